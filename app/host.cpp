@@ -1,0 +1,106 @@
+#include "host.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "core/boot_scene.h"
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/log.h"
+#include "platform/paths.h"
+#include "report.h"
+#include "sdl_host.h"
+
+namespace {
+
+// Applies the --seed option right after start-up, then forwards every
+// callback to the frame driver.
+class SeededApp : public plat::HostApp {
+ public:
+  SeededApp(GSYS& gsys, std::optional<int32_t> seed) : gsys_(gsys), seed_(seed) {}
+  void start() override {
+    gsys_.start();
+    if (seed_ && gsys_.game()) {
+      gameSystem& g = *gsys_.game();
+      g.core.set_seed(g.gameLibWork, 0, *seed_);
+    }
+  }
+  void update() override { gsys_.update(); }
+  void before_render() override { gsys_.before_render(); }
+  void after_render() override { gsys_.after_render(); }
+  void on_pause(bool p) override { gsys_.on_pause(p); }
+  void on_focus(bool f) override { gsys_.on_focus(f); }
+  void on_quit() override { gsys_.on_quit(); }
+
+ private:
+  GSYS& gsys_;
+  std::optional<int32_t> seed_;
+};
+
+std::string language_from_environment() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) {
+      std::string s(v);
+      if (s == "C" || s == "POSIX") return "en";
+      return s.substr(0, 2);
+    }
+  }
+  return "en";
+}
+
+}  // namespace
+
+int run_game(const HostOptions& opts) {
+  std::string assets = opts.assets.empty() ? std::string(MH_DEFAULT_ASSETS) : opts.assets;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets, ec)) {
+    std::fprintf(stderr, "murok-hunters: the resource folder \"%s\" does not exist\n", assets.c_str());
+    return 2;
+  }
+  std::string data;
+  if (!opts.data.empty()) {
+    data = plat::prepare_data_dir(opts.data);
+    if (data.empty()) {
+      std::fprintf(stderr, "murok-hunters: cannot use \"%s\" as the records folder\n", opts.data.c_str());
+      return 2;
+    }
+  }
+
+  std::unique_ptr<plat::Platform> platform;
+  // A screenshot needs real pixels: with --headless it is taken from the SDL
+  // back-end on the offscreen video driver (Mesa's software renderer).
+  if (opts.headless && opts.screenshot.empty()) {
+    auto h = std::make_unique<plat::HeadlessPlatform>(plat::HeadlessPlatform::Clock::Real);
+    h->set_files_dir(data.empty() ? plat::default_user_data_dir() : data);
+    h->set_language(opts.lang.empty() ? language_from_environment() : opts.lang);
+    h->set_record_limit(0);
+    platform = std::move(h);
+  } else {
+    std::string err;
+    platform = make_sdl_platform(opts, data, err);
+    if (!platform) {
+      std::fprintf(stderr, "murok-hunters: %s\n", err.c_str());
+      return 1;
+    }
+  }
+  platform->resources().set_root(assets);
+  make_boot_scene(platform->scene());
+
+  GSYS gsys(*platform);
+  SeededApp app(gsys, opts.seed);
+  int rc = platform->run(app, opts.frames);
+
+  if (!opts.screenshot.empty() && !platform->save_screenshot(opts.screenshot)) {
+    std::fprintf(stderr, "murok-hunters: could not write the screenshot \"%s\"\n", opts.screenshot.c_str());
+    rc = rc ? rc : 1;
+  }
+  if (!opts.dump.empty() && !write_frame_report(opts.dump, frame_report(gsys, platform->frames_run()))) {
+    std::fprintf(stderr, "murok-hunters: could not write the report \"%s\"\n", opts.dump.c_str());
+    rc = rc ? rc : 1;
+  }
+  return rc;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Command-line options of the desktop executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HostOptions {
+  std::string assets;      // resource folder ("" = the generated one)
+  std::string data;        // where records live ("" = the per-user folder)
+  bool headless = false;
+  long frames = 0;         // stop after this many display frames (0 = run until closed)
+  std::string screenshot;  // write the last frame as PNG
+  std::optional<int32_t> seed;  // seed of random lane 0
+  std::string lang;        // "ja", "en" or "" (device language)
+  std::string dump;        // frame report written at exit
+  bool help = false;
+};
+
+// Parses argv. On a bad option or value returns nothing and sets error to a
+// one-line message.
+std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error);
+
+const char* usage_text();

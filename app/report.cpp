@@ -1,0 +1,32 @@
+#include "report.h"
+
+#include <fstream>
+#include <vector>
+
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "sha256.h"
+
+std::string frame_report(GSYS& gsys, long frames_run) {
+  std::string out = "frames " + std::to_string(frames_run) + "\n";
+  gameSystem* g = gsys.game();
+  if (!g) return out + "gamPha none\n";
+  const GameLib& gl = g->gameLibWork;
+  out += "gamPha " + std::to_string(gl.gamPha) + "\n";
+  out += "scr_flg " + sha256_hex(gl.scr_flg.data(), gl.scr_flg.size()) + "\n";
+  std::vector<uint8_t> words;
+  words.reserve(gl.scr_hensu.size() * 2);
+  for (int16_t v : gl.scr_hensu) {
+    words.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) & 0xFF));
+    words.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
+  }
+  out += "scr_hensu " + sha256_hex(words.data(), words.size()) + "\n";
+  return out;
+}
+
+bool write_frame_report(const std::string& path, const std::string& report) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f << report;
+  return static_cast<bool>(f);
+}

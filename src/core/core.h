@@ -1,0 +1,145 @@
+#pragma once
+// Subsystem 1: the game frame, system initialisation, the screen size, the
+// packed values of the saved arrays, the play clock, the numeric helpers and
+// the random generator.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/scene.h"
+
+class gameSystem;
+struct GameLib;
+
+class Core {
+ public:
+  explicit Core(gameSystem& g);
+
+  // ---- logical screen (set by set_screen_size)
+  int32_t screen_width = 960, screen_height = 640;
+  int32_t screen_ofx = 0, screen_ofy = 0;
+  float draw_ofx = 0, draw_ofy = 0;
+  int32_t disp_size_ofs = 0;
+  uint8_t screen_rotate = 0;
+  float canvas_scale = 0, canvas_rotate = 0;
+  int32_t touch_screen_width = 0, touch_screen_height = 0, touch_offwidth = 0, touch_offheight = 0;
+  int32_t draw_pos_bai_flg = 0, draw_cut_bai_flg = 0;
+
+  // ---- frame driver state kept on the game object
+  int32_t not_render_flg = 0;      // 1 = run another (hidden) pass
+  int32_t map_img_set_flg = 0;     // 0 present, -1 release requested, -2 released, 1 rebuilding
+  uint8_t map_img_set_cnt = 0;     // rebuild step 0..4
+  int8_t coroutine_make_flg = 0;   // 1/2 start the map loader, 3/4 the packed-asset tasks
+  int8_t coroutine_pha = 0;        // 0 idle, 1 loading with images, 2 without
+  plat::SceneObject* camera = nullptr;  // the main camera object
+  int32_t init_flg_shadow_probe = 0;
+  bool shadow_use_flg = false;
+  plat::SceneObject* light_obj = nullptr;
+  plat::SceneObject* d_light = nullptr;
+  float light_intensity = 1.f;
+  int32_t movie_loop_cnt = 0, menu_stat_img_set_flg = 0;
+  int32_t ios_flg = 0, otoiawase_wait = 0;
+  bool kakin_point_henkou = false;
+  int32_t touch_time = 0;
+  int32_t pinch_flg = 0;
+  int32_t backKeyOnFlg = 0, backKeyPadFlg = 0, backKeyTrg = 0, backKeyChk = 0, menuKeyTrg = 0;
+
+  // ---- numeric constants
+  static constexpr int32_t search_fixpi = 12867;
+  static constexpr int64_t BFIXED = 4096;
+  static constexpr std::array<int32_t, 8> num_keta_tbl{0, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const std::string nums = "          ";
+  std::array<int32_t, 91> sin90_tbl{};
+  // sin(d degrees) * 65536 truncated toward zero, d = 0..90.
+  static std::array<int32_t, 91> make_sin90_tbl();
+
+  // ---- system initialisation
+  void game_sys_init();
+  void appCanvas(GameLib& gl);
+  void app_mem_init(GameLib& gl);
+  void gctrl_mem_init(GameLib& gl);
+  void set_screen_size();
+  int game_language_get();
+  void font_init();
+  // Writes the system record's defaults (all 256 bytes cleared first).
+  void sys_save_defaults(GameLib& gl);
+
+  // ---- game step (frame head pieces used by the driver)
+  void game_exec();
+  void not_flip_cnt_ctrl();
+  void init_start_draw();
+  void init_start_end();
+  int64_t currentTimeMillis();
+
+  // ---- packed values in the saved arrays
+  int32_t sint_get(GameLib& app, std::span<const int16_t> sdat, int idx);
+  void sint_set(GameLib& app, std::span<int16_t> sdat, int idx, int32_t dat);
+  void sint_add(GameLib& app, std::span<int16_t> sdat, int idx, int32_t add);
+  int32_t sint_cmp(GameLib& app, std::span<const int16_t> sdat, int idx, int32_t chk);
+  int32_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2);
+  int64_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3);
+  int64_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4);
+  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int32_t dat);
+  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int64_t dat);
+  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t dat);
+  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int32_t add);
+  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int32_t add);
+  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int32_t add);
+  int32_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int32_t chk);
+  int64_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int64_t chk);
+  int64_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t chk);
+  int64_t slong_get(GameLib& app, std::span<const int16_t> sdat, int idx);
+  void slong_set(GameLib& app, std::span<int16_t> sdat, int idx, int64_t dat);
+  void slong_add(GameLib& app, std::span<int16_t> sdat, int idx, int32_t add);
+  void byte_bit_set(GameLib& app, std::span<int8_t> sdat, int idx, int len, int bit, int set);
+  int byte_bit_get(GameLib& app, std::span<const int8_t> sdat, int idx, int len, int bit);
+  void bflg_set(GameLib& app, int idx, int num, int bit);
+  int bflg_chk(GameLib& app, int idx, int num);
+  void sint_bit_set(GameLib& app, std::span<int16_t> sdat, int idx, int len, int bit, int set);
+  int sint_bit_get(GameLib& app, std::span<const int16_t> sdat, int idx, int len, int bit);
+  void sint_bit_set2(GameLib& app, std::span<int16_t> sdat, std::span<const int16_t> para, int bit, int set);
+  int sint_bit_get2(GameLib& app, std::span<const int16_t> sdat, std::span<const int16_t> para, int bit);
+  int64_t get_game_time(GameLib& app);
+  int64_t now_get_game_time(GameLib& app);
+  void vib_set(GameLib& app);
+
+  // ---- random generator
+  int32_t srnd(GameLib& app);
+  int64_t srnd_i(GameLib& app, int64_t max);           // lane 0
+  int64_t srnd_i(GameLib& app, int idx, int64_t max);  // lane idx; lane 1 is mirrored into the system record
+  void set_seed(GameLib& app, int idx, int32_t seed);
+  void set_seed(GameLib& app, int idx, int64_t seed_x, int64_t seed_y, int64_t seed_z, int64_t seed_w);
+  void get_seed(GameLib& app, std::span<int64_t> ret);
+  void srnd_push(GameLib& app);
+  void srnd_pop(GameLib& app);
+
+  // ---- numeric helpers
+  void bdat_set(std::span<int8_t> bdat, int idx, int32_t dat, int siz);
+  int32_t bdat_get(std::span<const int8_t> bdat, int idx, int siz);
+  static int32_t abs(int32_t num);
+  static int32_t j_abs(int32_t num);
+  static float absf(float num);
+  static int32_t fixmul(int64_t x, int64_t y);
+  static int32_t fixdiv(int64_t x, int64_t y);
+  static int32_t fix_mul(int32_t x, int32_t y);
+  static int32_t fix_div(int32_t x, int32_t y);
+  static int16_t mulFX(int32_t a1w, int32_t a2w);
+  int32_t sin_get(int32_t ang) const;
+  int32_t cos_get(int32_t ang) const;
+  static int32_t _atan(int32_t t);
+  static int32_t _atan2(int32_t y, int32_t x);
+  static int32_t search_deg4096(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  int16_t sub_deg_get(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
+  static int32_t get_sqrt(int64_t r);
+  static int32_t get_sqrt(GameLib& app, int64_t r);
+  static int32_t sub_dis_get(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  static int32_t sub_dis_get_light(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  static int32_t math_log(int32_t dat);
+  static float toRadians(float f);
+  static std::string NumKeta(int32_t num, int keta);
+  std::string StrKeta(const std::string& str, int keta) const;
+
+ private:
+  gameSystem& g;
+};

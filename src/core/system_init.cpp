@@ -1,0 +1,210 @@
+#include <cmath>
+#include <limits>
+
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
+
+// ---- system initialisation ------------------------------------------------------
+
+void Core::game_sys_init() {
+  GameLib& gl = g.gameLibWork;
+  Render& r = g.render;
+
+  backKeyOnFlg = backKeyPadFlg = backKeyTrg = backKeyChk = menuKeyTrg = 0;
+  g.shared_data.menuKeyChk = 0;
+  touch_time = 0;
+  r.req_efe_idx = r.req_efe_idx2 = 0;
+  r.cam_shake_time = r.cam_shake_time2 = 0;
+  r.cam_shake_flg = false;
+  r.cam_shake_set_id = -1;
+  r.cam_flush_flg.fill(false);
+
+  g.device.key_old_posi_work_init();
+  g.device.sys_key_init(960, 640);
+  g.device.sys_key_req_init();
+
+  r.obj_del_flg_ini();
+  g.gsys.btl_release_tex_flg = g.gsys.btl_release_tex_flg2 = g.gsys.game_btl_flg = false;
+  gl.vib_cnt = 0;
+
+  g.script.sjis_tbl_set();
+  appCanvas(gl);
+
+  g.menu.menu_init();
+  pinch_flg = 0;
+}
+
+void Core::app_mem_init(GameLib& gl) {
+  gl.CoreRecordLib::reset_rows();
+  gl.RenderLib::reset_rows();
+  gl.ScriptLib::reset_rows();
+  gl.FieldMapLib::reset_rows();
+  gl.FieldChrLib::reset_rows();
+  gl.BattleRuleLib::reset_rows();
+  for (auto& k : g.shared_data.key_disp_ofs) k = KeyOfs{};
+  g.render.efe_all_reset();
+}
+
+void Core::gctrl_mem_init(GameLib& gl) {
+  app_mem_init(gl);
+  for (auto& row : g.device.spc_key_buff) row.fill(0);
+}
+
+void Core::sys_save_defaults(GameLib& gl) {
+  auto& s = gl.sys_save;
+  s.fill(0);
+  struct ByteDefault {
+    int idx;
+    int8_t value;
+  };
+  static constexpr ByteDefault defaults[] = {
+      {2, 40}, {3, 1},  {6, 1},  {21, 1}, {22, 1}, {25, 1}, {26, 60}, {29, 1},  {37, 1},  {44, 100}, {46, 1},
+      {54, 2}, {55, 1}, {56, 1}, {61, 1}, {64, 1}, {65, 1}, {131, 1}, {132, 1}, {138, 1}, {139, 2},
+  };
+  for (const auto& d : defaults) s[d.idx] = d.value;
+  // Lane 1 of the random generator, x y z w as little-endian 32-bit values.
+  for (int k = 0; k < 4; ++k) {
+    const auto& lane = k == 0 ? gl.srnd_x : k == 1 ? gl.srnd_y : k == 2 ? gl.srnd_z : gl.srnd_w;
+    bdat_set(s, 110 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(lane[1])), 4);
+  }
+  // The pad button assignment, one byte per function.
+  static constexpr int8_t pad[] = {9, 11, 4, 8, 10, 7, 5};
+  for (int i = 0; i < 7; ++i) s[102 + i] = pad[i];
+}
+
+void Core::appCanvas(GameLib& gl) {
+  gl.init_flg = 0;
+  app_mem_init(gl);
+  gctrl_mem_init(gl);
+  gl.offWidth = gl._offwidth;
+  gl.offHeight = gl._offheight;
+
+  gl.sftKeyChg = -1;
+  gl.sftKeyNum = 0;
+  g.menu.setSoftLabel(gl, 0, "");
+  gl.sftKeyChg2 = -1;
+  gl.sftKeyNum2 = 0;
+  g.menu.setSoftLabel(gl, 1, "");
+
+  gl.joy_mem = 0;
+  gl.key_stat = 0;
+  gl.joy = gl.joyTrg = gl.joyCnt = gl.joyCntPad = gl.joyCntPadCnt = gl.joyPad = gl.joy_wait = gl.joyOld = 0;
+
+  gl.srnd_num = 13;
+  gl.srnd_x[0] = 123456789;
+  gl.srnd_y[0] = 362436069;
+  gl.srnd_z[0] = 521288629;
+  gl.srnd_w[0] = 88675123;
+  gl.srnd_push_idx = 0;
+  set_seed(gl, 1, g.platform.local_time().millisecond + 1);
+
+  gl.sysTim = gl.gamPha = gl.gamMod = gl.errNum = 0;
+  gl.datIni = 0;
+  gl.get_res_mode = gl.get_res_mode_idx = 0;
+  gl.huti_col = 0;
+  gl.fontHeight = 15;
+  gl.fonty = 0;
+  g.render.old_font_size = 24;
+  g.render.set_font_type2(24);
+
+  gl.scrn_width = gl.width;
+  gl.scrn_height = gl.height;
+  gl.trans_mode = 0;
+  gl.nearest_mode = 0;
+  gl.color_kye_mode = 1;
+  gl.sync_time = 90;
+  gl.cut_cancel_flg = 0;
+  gl.img_type_tbl.fill(0);
+  gl.intFlg = false;
+  gl._intEve = false;
+
+  sys_save_defaults(gl);
+
+  gl._init_flg = 1;
+  gl.item_chk_cnt = 1;
+  gl.map_reload_flg = 0;
+  gl.enco_chk_flg = 0;
+  gl.keep_data_chk_start = 0;
+  gl.gage_disp_flg = 0;
+  gl.map_op_del_flg = false;
+  gl.gamPhaMem = 0;
+  gl.draw_tex_scale = 100;
+  gl.draw_req_alpha = 100;
+  kakin_point_henkou = false;
+
+  g.shared_data.all_img.fill(-1);
+  g.render.img_load_type.fill(0);
+  g.render.set_font_type(0);
+
+  // Real-time shadows are never switched on: the light stays dark.
+  shadow_use_flg = false;
+  light_obj = g.platform.scene().find("Directional light");
+  d_light = light_obj;
+  light_intensity = 0.f;
+  gl.efe_end_next_pha = 0;
+
+  for (int i = 0; i < 7; ++i) gl.ply_name_tbl[i] = g.tables.chr_name(i, g.japan);
+
+  movie_loop_cnt = 0;
+  g.device.back_draw_cnt = 0;
+  menu_stat_img_set_flg = 0;
+
+  Binding& b = g.device.binding;
+  b.qel_plugin_init();
+  g.device.sdcard_path = b.get_sdcard_path();
+  g.device.mem_path = b.get_mem_path();
+  g.device.pack_name = b.get_package_name();
+  b.qel_plugin_end();
+  if (g.device.mem_path.empty())
+    plat::log_error("no private files folder could be found: settings and saved games will not be stored");
+
+  g.render.g2d_init(screen_width, screen_height);
+  ios_flg = 0;
+  otoiawase_wait = 0;
+  g.device.news_flg = 0;
+  g.device.game_center_ctrl_init();
+}
+
+void Core::set_screen_size() {
+  screen_width = 960;
+  screen_height = 640;
+  screen_ofx = screen_ofy = 0;
+  screen_rotate = 0;
+  disp_size_ofs = 0;
+  draw_ofx = draw_ofy = 0;
+  const int pw = g.platform.pixel_width();
+  const int ph = g.platform.pixel_height();
+  const float r = static_cast<float>(pw) / static_cast<float>(ph);
+  const float r10 = r * 10.0f;
+  constexpr float five_thirds = 1.6666666f;
+  if (std::isinf(r10) || !(r10 == r10) || static_cast<int64_t>(r10) < 14) {
+    disp_size_ofs = 30;
+  } else if (r <= 1.5f) {
+    // 3:2 — nothing changes
+  } else if (r <= five_thirds) {
+    screen_width = 1067;
+    screen_ofx = 53;
+    disp_size_ofs = 30;
+    draw_ofx = 53;
+  } else {
+    screen_width = 1136;
+    screen_ofx = 88;
+    disp_size_ofs = 80;
+    draw_ofx = 88;
+  }
+  if (plat::SceneObject* cam = g.platform.scene().find("MainCamera"); cam && cam->camera)
+    cam->camera->clear = plat::ClearFlags::SolidColor;
+}
+
+int Core::game_language_get() {
+  GameLib& gl = g.gameLibWork;
+  int n = g.device.getRecord(0, gl.any_buff, static_cast<int>(gl.sys_save.size()));
+  if (n < 1) return -1;
+  return gl.any_buff[41];
+}
+
+void Core::font_init() { g.render.set_font_type(0); }

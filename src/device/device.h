@@ -1,0 +1,116 @@
+#pragma once
+// Subsystem 3: device services. This header holds the record store, the
+// resource reader, the host plug-in bridge, and the entry points of input,
+// sound, adverts and achievements that the frame driver and the system
+// initialisation call.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "device/binding.h"
+#include "device/sys_file.h"
+
+class gameSystem;
+struct GameLib;
+
+class Device {
+ public:
+  explicit Device(gameSystem& g);
+
+  // ---- paths and identity (filled at start-up from the host bridge)
+  std::string mem_path;     // private files directory with a trailing '/', "" = no storage
+  std::string sdcard_path;  // external storage path: always empty here
+  std::string pack_name;    // application identifier
+  std::string ver_str;      // "Ver:" + version text, built by the boot phase
+  std::string model_name;
+  int32_t news_flg = 0;
+  bool network_act = false;
+  int8_t back_draw_cnt = 0;
+  int32_t storage_mode = 0;
+
+  // ---- record store
+  static constexpr int kRecordAttempts = 5;
+  int setRecord(int num, std::span<const int8_t> obj, int length);
+  int getRecord(int num, std::span<int8_t> obj, int len);
+  int setRecordName(const std::string& name, std::span<const int8_t> obj, int length);
+  int getRecordName(const std::string& name, std::span<int8_t> obj, int len);
+  int data_idx_save(std::span<const int8_t> datap, int id, int pos, int size);
+  int data_idx_load(std::span<int8_t> datap, int id, int size);
+  int data_idx_save_short(std::span<const int16_t> datap, int id, int pos, int size);
+  int data_idx_load_short(std::span<int16_t> datap, int id, int size);
+  void _initRecordStore();
+  int initRecordStore();
+  void game_language_set();
+  int check_free_size(int size);
+  int file_free_size();
+  void data_move_byte2byte(std::span<int8_t> dbuf, std::span<const int8_t> sbuf, int dofs, int sofs, int size);
+  void data_move_short2byte(std::span<int8_t> bbuf, std::span<const int16_t> sbuf, int bofs, int sofs, int size);
+  void data_move_byte2short(std::span<int16_t> sbuf, std::span<const int8_t> bbuf, int sofs, int bofs, int size);
+  int16_t get_s_data_buff(std::span<const int8_t> buf, int pos);
+  void set_s_data_buff(std::span<int8_t> buf, int pos, int16_t value);
+  int32_t get_i_data_buff(std::span<const int8_t> buf, int pos);
+  void set_i_data_buff(std::span<int8_t> buf, int pos, int32_t value);
+  // The exact length of a record, or 0 for a record number the game never uses.
+  static int record_size(int num);
+
+  // ---- resources and packed asset files
+  SysFile sysFile;
+  int file_read(const std::string& fname, std::span<int8_t> data, int sta_idx, int data_size);
+  std::string get_data_bundle_name(const std::string& fname);
+  // The group (0..6) of the first entry of groups that holds fname, or -1:
+  // an entry equal to fname, or an entry "@part" when fname does not contain
+  // "png" and does contain part.
+  static int bundle_group_of(std::span<const std::vector<std::string>> groups, const std::string& fname);
+  std::string get_bgm_bundle_name();
+  std::string get_se_bundle_name();
+  std::string get_bvoice_bundle_name();
+  int res_data_read();
+  int res_data_read_num();
+  int res_data_read_sub();
+  int scr_data_read();
+  int get_bar_data();
+  int java_get_bar_data();
+
+  // ---- host bridge wrappers of the game object
+  Binding binding;
+  void otoiawase_req();
+  void news_window_ctrl();
+  void news_window_release();
+  void news_window_release2();
+  void news_window_init();
+  void review_jump_set();
+  int jump_web_page2(const std::string& url, const std::string& error_url);
+  int network_act_chk(int mode);
+  void java_string_field_get(const std::string& field, bool is_static, const std::string& data);
+
+  // ---- input (pending: key word, touch and on-screen buttons)
+  std::array<std::array<int64_t, 6>, 8> spc_key_buff{};
+  void key_old_posi_work_init();
+  void sys_key_init(int width, int height);
+  void sys_key_req_init();
+
+  // ---- sound driver (pending)
+  void snd_init();
+  void snd_table_set();
+  void snd_table_trans();
+  void snd_table_release(int mode);
+  void snd_resume(int bgm, int steps);
+  void se_stop(int ch);
+  void bgm_stop();
+  bool snd_initialised() const { return snd_init_flg; }
+  int snd_last_bgm() const { return snd_last_bgm_no; }
+  bool snd_pause_flg = false;
+  bool snd_init_flg = false;
+  int snd_last_bgm_no = -1;
+
+  // ---- adverts and achievements (pending)
+  void advert_init();
+  void advert_frame_step();
+  void game_center_ctrl_init();
+
+ private:
+  gameSystem& g;
+  std::string record_path(const std::string& file) const;
+};

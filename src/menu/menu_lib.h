@@ -1,0 +1,74 @@
+#pragma once
+// Fields of the shared game state owned by this subsystem. GameLib inherits
+// every such group, so each field keeps its plain name (gl.scr_flg).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/shared_types.h"
+#include "core/zero_fill.h"
+#include "platform/scene.h"
+
+// Menus, dialogs, shops, bestiary and help.
+struct MenuLib {
+  int32_t mnuFlg = 0;
+  int32_t dialogFlg = 0;
+  int8_t dialog_disp_flg = 0;
+  std::string diaStr{};
+  std::string diaSubStr{};
+  int32_t dia_sub_str_col_num = 0;
+  int32_t diaTim = 0;
+  int32_t selNum = 0;
+  int32_t selMax = 0;
+  int32_t selVec = 0;
+  int32_t selXlen = 0;
+  int32_t selLoopMode = 0;
+  int32_t selOpt = 0;
+  int32_t menu_sel = 0;
+  int16_t have_item_list_max = 0;
+  int32_t cptDrw = 0;
+  int16_t msgFlg = 0;
+  int32_t selMnu = 0;
+  int32_t selUse = 0;
+  int32_t selSys = 0;
+  int32_t selAsk = 0;
+  int32_t selEqu = 0;
+  int32_t selOdr = 0;
+  int32_t selGrp = 0;
+  int16_t sub_menu_flg = 0;
+  int8_t title_jump = 0;
+  int32_t itemIdx = 0;
+  int16_t use_item_num = 0;
+  int16_t use_item_chr = 0;
+  int16_t use_item_wait_cnt = 0;
+  int8_t player_max = 0;
+  int16_t selCurPos = 0;
+  std::string menu_title{};
+  int8_t shop_sel_flg = 0;
+  int16_t mnuMax = 0;
+  int32_t selOptIdx = 0;
+  int32_t selOptNum = 0;
+  int16_t help_idx_ana_y = 0;
+  int8_t review_flg = 0;
+  uint8_t ret_sel_flg = 0;
+  int32_t menu_pos_add_x = 0;
+  uint8_t now_loading_type = 0;
+  int32_t dlgDrwFlg = 0;
+  int16_t mon_zukan_atama_tbl_max = 0;
+  std::array<std::string, 5> dia_sub_str{};
+  std::array<int32_t, 5> sel_window_enable_tbl{};
+  std::array<int16_t, 700> shop_item_list{};
+  std::array<int32_t, 700> shop_price_list{};
+  std::array<int16_t, 700> shop_buy_num_list{};
+  std::array<int16_t, 700> have_item_list{};
+  std::array<std::string, 700> menu_one_page_data{};
+  std::array<std::string, 8> ply_name_tbl{};
+  std::array<int16_t, 8> mimic_idx_tbl{};
+  std::array<int16_t, 18> input_name{};
+  std::array<int32_t, 12> menu_move_time{};
+  std::array<int16_t, 9> zukan_emy_skill{};
+  std::array<int16_t, 1> zukan_monster_group_tbl{};
+  std::array<int32_t, 22> zukan_monster_dat_tbl{};
+  std::vector<int16_t> mon_zukan_atama_tbl{};
+};

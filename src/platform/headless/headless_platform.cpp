@@ -1,0 +1,135 @@
+#include "platform/headless/headless_platform.h"
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include "platform/log.h"
+
+namespace plat {
+namespace {
+double steady_ms() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+DateTime from_tm(const std::tm& tm, int ms) {
+  DateTime d;
+  d.year = tm.tm_year + 1900;
+  d.month = tm.tm_mon + 1;
+  d.day = tm.tm_mday;
+  d.hour = tm.tm_hour;
+  d.minute = tm.tm_min;
+  d.second = tm.tm_sec;
+  d.millisecond = ms;
+  return d;
+}
+
+DateTime wall_clock(bool utc) {
+  using namespace std::chrono;
+  auto now = system_clock::now();
+  std::time_t t = system_clock::to_time_t(now);
+  int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm tm{};
+  if (utc)
+    gmtime_r(&t, &tm);
+  else
+    localtime_r(&t, &tm);
+  return from_tm(tm, ms);
+}
+}  // namespace
+
+HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) { real_start_ = steady_ms(); }
+
+double HeadlessPlatform::now_ms() const {
+  return clock_ == Clock::Real ? steady_ms() - real_start_ : now_ms_;
+}
+
+float HeadlessPlatform::realtime_since_startup() { return static_cast<float>(now_ms() / 1000.0); }
+
+void HeadlessPlatform::sleep_ms(int ms) {
+  if (ms < 0) ms = 0;
+  sleeps_.push_back(ms);
+  if (sleeps_.size() > 100000) sleeps_.erase(sleeps_.begin(), sleeps_.begin() + 50000);
+  if (clock_ == Clock::Real)
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  else
+    now_ms_ += ms + oversleep_ms_;
+}
+
+DateTime HeadlessPlatform::local_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(false); }
+DateTime HeadlessPlatform::utc_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(true); }
+
+bool HeadlessPlatform::has_shader(const std::string& name) const { return !name.empty(); }
+
+bool HeadlessPlatform::save_screenshot(const std::string& path) {
+  log_warn("the headless back-end has no pixels to capture: " + path);
+  return false;
+}
+
+bool HeadlessPlatform::open_url(const std::string& url) {
+  log_info("open URL (headless, not opened): " + url);
+  opened_urls_.push_back(url);
+  return true;
+}
+
+void HeadlessPlatform::render() {
+  SubmittedFrame f;
+  f.index = rendered_++;
+  for (const SceneObject* co : scene_.cameras_in_order()) {
+    SubmittedCamera c;
+    c.object = co->name;
+    c.depth = co->camera->depth;
+    c.culling_mask = co->camera->culling_mask;
+    c.clear = co->camera->clear;
+    for (const auto& o : scene_.objects()) {
+      if (!o->renderer || !o->renderer->enabled || !o->renderer->mesh) continue;
+      if (!o->active_in_hierarchy()) continue;
+      if (!(c.culling_mask & (1u << (o->layer & 31)))) continue;
+      SubmittedMesh m;
+      m.object = o->name;
+      m.vertex_count = o->renderer->mesh->vertices.size();
+      const auto& subs = o->renderer->mesh->submeshes;
+      for (size_t i = 0; i < subs.size(); ++i) {
+        SubmittedSubMesh s;
+        s.index_count = subs[i].indices.size();
+        if (i < o->renderer->materials.size() && o->renderer->materials[i]) {
+          s.shader = o->renderer->materials[i]->shader;
+          s.texture = o->renderer->materials[i]->texture.get();
+        }
+        m.submeshes.push_back(std::move(s));
+      }
+      c.meshes.push_back(std::move(m));
+    }
+    f.cameras.push_back(std::move(c));
+  }
+  if (record_limit_ == 0) return;
+  if (frames_.size() >= record_limit_) frames_.erase(frames_.begin());
+  frames_.push_back(std::move(f));
+}
+
+int HeadlessPlatform::run(HostApp& app, long max_frames) {
+  app.start();
+  while (!quit_requested_ && (max_frames <= 0 || frames_run_ < max_frames)) {
+    auto range = events_.equal_range(frames_run_);
+    for (auto it = range.first; it != range.second; ++it) {
+      switch (it->second) {
+        case HostEvent::Pause: app.on_pause(true); break;
+        case HostEvent::Resume: app.on_pause(false); break;
+        case HostEvent::FocusLost: app.on_focus(false); break;
+        case HostEvent::FocusGained: app.on_focus(true); break;
+        case HostEvent::Quit: quit_requested_ = true; break;
+      }
+    }
+    if (quit_requested_) break;
+    app.update();
+    app.before_render();
+    render();
+    app.after_render();
+    ++frames_run_;
+  }
+  app.on_quit();
+  return 0;
+}
+
+}  // namespace plat

@@ -1,0 +1,103 @@
+#pragma once
+// The headless back-end: the same scene and callbacks as the SDL one, without
+// a window or a GPU. Its clock is either real (batch runs of the executable)
+// or stepped by the caller (tests): sleeping then advances the clock by the
+// time asked plus a configurable oversleep. Each rendered frame is recorded:
+// for every camera that drew, the meshes it saw, so tests can inspect what
+// the game submitted.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+struct SubmittedSubMesh {
+  size_t index_count = 0;
+  std::string shader;
+  const Texture* texture = nullptr;
+};
+struct SubmittedMesh {
+  std::string object;
+  size_t vertex_count = 0;
+  std::vector<SubmittedSubMesh> submeshes;
+};
+struct SubmittedCamera {
+  std::string object;
+  float depth = 0;
+  uint32_t culling_mask = 0;
+  ClearFlags clear = ClearFlags::SolidColor;
+  std::vector<SubmittedMesh> meshes;
+};
+struct SubmittedFrame {
+  long index = 0;
+  std::vector<SubmittedCamera> cameras;
+};
+
+enum class HostEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+
+class HeadlessPlatform : public Platform {
+ public:
+  enum class Clock { Real, Stepped };
+  explicit HeadlessPlatform(Clock clock = Clock::Stepped);
+
+  // ---- clock control (stepped clock)
+  void advance_ms(double ms) { now_ms_ += ms; }
+  double now_ms() const;
+  void set_oversleep_ms(double ms) { oversleep_ms_ = ms; }
+  const std::vector<int>& sleeps() const { return sleeps_; }
+  void clear_sleeps() { sleeps_.clear(); }
+
+  // ---- device set-up
+  void set_pixel_size(int w, int h) { pixel_w_ = w; pixel_h_ = h; }
+  void set_files_dir(std::string dir) { files_dir_ = std::move(dir); }
+  void set_language(std::string lang) { language_ = std::move(lang); }
+  void set_local_time(const DateTime& t) { fixed_local_ = t; has_fixed_local_ = true; }
+
+  // ---- scripted host events, delivered before the update of the given frame
+  void schedule(long frame, HostEvent ev) { events_.emplace(frame, ev); }
+
+  // ---- what was submitted
+  const std::vector<SubmittedFrame>& frames() const { return frames_; }
+  void set_record_limit(size_t n) { record_limit_ = n; }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+
+  // Renders (records) the scene once, as the run loop does after update().
+  void render();
+
+  // ---- Platform
+  int pixel_width() const override { return pixel_w_; }
+  int pixel_height() const override { return pixel_h_; }
+  bool has_shader(const std::string& name) const override;
+  bool save_screenshot(const std::string& path) override;
+  float realtime_since_startup() override;
+  void sleep_ms(int ms) override;
+  DateTime local_time() override;
+  DateTime utc_time() override;
+  std::string files_dir() override { return files_dir_; }
+  std::string language() override { return language_; }
+  bool open_url(const std::string& url) override;
+  int run(HostApp& app, long max_frames) override;
+
+ private:
+  Clock clock_;
+  double now_ms_ = 0;
+  double oversleep_ms_ = 0;
+  double real_start_ = 0;
+  std::vector<int> sleeps_;
+  int pixel_w_ = 960, pixel_h_ = 640;
+  std::string files_dir_;
+  std::string language_ = "en";
+  DateTime fixed_local_;
+  bool has_fixed_local_ = false;
+  std::multimap<long, HostEvent> events_;
+  std::vector<SubmittedFrame> frames_;
+  size_t record_limit_ = 1000;
+  long rendered_ = 0;
+  std::vector<std::string> opened_urls_;
+};
+
+}  // namespace plat

@@ -1,0 +1,85 @@
+#pragma once
+// The engine layer's interface: what the game asks of its host. Two back-ends
+// implement it: the SDL one (window, OpenGL, audio) and the headless one
+// (tests and batch runs, with a clock the caller can step).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "platform/scene.h"
+
+namespace plat {
+
+struct DateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+
+// The game's side of the host: the callbacks an engine makes on the frame
+// driver. The back-end's run loop calls them; everything runs on one thread.
+class HostApp {
+ public:
+  virtual ~HostApp() = default;
+  virtual void start() = 0;          // once, before the first frame
+  virtual void update() = 0;         // once per display frame
+  virtual void before_render() = 0;  // before the main camera renders
+  virtual void after_render() = 0;   // after the scene's objects rendered
+  virtual void on_pause(bool paused) = 0;
+  virtual void on_focus(bool focused) = 0;
+  virtual void on_quit() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // ---- scene and rendering
+  Scene& scene() { return scene_; }
+  // Device pixel size of the drawable (the main camera's pixel size).
+  virtual int pixel_width() const = 0;
+  virtual int pixel_height() const = 0;
+  // Uploads or refreshes a texture's pixels on the device.
+  virtual void texture_changed(const TextureRef& tex) { (void)tex; }
+  virtual void texture_released(Texture& tex) { (void)tex; }
+  // True when a shader of that name exists.
+  virtual bool has_shader(const std::string& name) const = 0;
+  // Writes the last rendered frame as a PNG file; false on failure.
+  virtual bool save_screenshot(const std::string& path) = 0;
+
+  // ---- time
+  // Real time since start-up in seconds, single precision (as engines give it).
+  virtual float realtime_since_startup() = 0;
+  virtual void sleep_ms(int ms) = 0;
+  virtual DateTime local_time() = 0;
+  virtual DateTime utc_time() = 0;
+
+  // ---- files and resources
+  // The private files directory with a trailing '/', or "" when none can be had.
+  virtual std::string files_dir() = 0;
+  ResourceFolder& resources() { return resources_; }
+
+  // ---- memory housekeeping (no-ops without a managed runtime)
+  virtual void collect_garbage() {}
+  virtual void unload_unused_resources() {}
+
+  // ---- host services
+  // Preferred language as a lower-case ISO 639-1 code ("ja", "en", ...).
+  virtual std::string language() = 0;
+  virtual bool open_url(const std::string& url) = 0;
+
+  // ---- the run loop: calls app's callbacks until quit or max_frames (0 = no limit).
+  virtual int run(HostApp& app, long max_frames) = 0;
+  // Asks the run loop to stop after the current frame.
+  void request_quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  long frames_run() const { return frames_run_; }
+
+ protected:
+  Scene scene_;
+  ResourceFolder resources_;
+  bool quit_requested_ = false;
+  long frames_run_ = 0;
+};
+
+}  // namespace plat

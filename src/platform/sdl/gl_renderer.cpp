@@ -1,0 +1,540 @@
+#include "platform/sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/log.h"
+
+namespace plat {
+namespace {
+
+constexpr GLuint kPosAttr = 0, kUvAttr = 1, kColorAttr = 2;
+constexpr int kFloatsPerVertex = 3 + 2 + 4;
+
+std::string shader_log(GLuint obj, bool program) {
+  GLint len = 0;
+  if (program)
+    glGetProgramiv(obj, GL_INFO_LOG_LENGTH, &len);
+  else
+    glGetShaderiv(obj, GL_INFO_LOG_LENGTH, &len);
+  std::string s(static_cast<size_t>(std::max(len, 1)), '\0');
+  if (program)
+    glGetProgramInfoLog(obj, len, nullptr, s.data());
+  else
+    glGetShaderInfoLog(obj, len, nullptr, s.data());
+  while (!s.empty() && (s.back() == '\0' || s.back() == '\n')) s.pop_back();
+  return s;
+}
+
+GLuint compile_stage(GLenum type, const std::string& src, std::string& err) {
+  GLuint sh = glCreateShader(type);
+  const char* p = src.c_str();
+  glShaderSource(sh, 1, &p, nullptr);
+  glCompileShader(sh);
+  GLint ok = 0;
+  glGetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    err = shader_log(sh, false);
+    glDeleteShader(sh);
+    return 0;
+  }
+  return sh;
+}
+
+struct Draw {
+  int queue;
+  size_t object;  // index in the scene, for the tie order
+  size_t sub;
+  const SceneObject* obj;
+  const Material* material;
+  const TextureRef* texture;
+};
+
+}  // namespace
+
+GlRenderer::GlRenderer(bool gles, const std::map<std::string, ShaderSpec>& shaders) : gles_(gles), shaders_(shaders) {}
+
+GlRenderer::~GlRenderer() {
+  for (auto& [name, p] : programs_)
+    if (p.id) glDeleteProgram(p.id);
+  for (auto& [id, e] : textures_) glDeleteTextures(1, &id);
+  if (!doomed_textures_.empty())
+    glDeleteTextures(static_cast<GLsizei>(doomed_textures_.size()), doomed_textures_.data());
+  for (auto& [m, e] : meshes_) {
+    glDeleteVertexArrays(1, &e.vao);
+    glDeleteBuffers(1, &e.vbo);
+    glDeleteBuffers(1, &e.ibo);
+  }
+  if (white_) glDeleteTextures(1, &white_);
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (color_rb_) glDeleteRenderbuffers(1, &color_rb_);
+  if (depth_rb_) glDeleteRenderbuffers(1, &depth_rb_);
+}
+
+bool GlRenderer::init(std::string& error) {
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_texture_size_);
+  glGenTextures(1, &white_);
+  glBindTexture(GL_TEXTURE_2D, white_);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  Program* def = program("default");
+  if (!def) {
+    error = "the default shader does not compile on this OpenGL driver (see the log)";
+    return false;
+  }
+  glDisable(GL_CULL_FACE);
+  return true;
+}
+
+// ---- shaders -----------------------------------------------------------------
+
+bool GlRenderer::compile(Program& p, const std::string& name) {
+  // One dialect for both: the bodies avoid what differs between GLSL 3.30
+  // core and GLSL ES 3.00, and the version line is chosen here.
+  const std::string prefix = std::string(gles_ ? "#version 300 es\n" : "#version 330 core\n") +
+                             "precision highp float;\nprecision mediump int;\n";
+  std::string err;
+  GLuint vs = compile_stage(GL_VERTEX_SHADER, prefix + p.spec.vertex, err);
+  if (!vs) {
+    log_error("shader \"" + name + "\": vertex stage: " + err);
+    return false;
+  }
+  GLuint fs = compile_stage(GL_FRAGMENT_SHADER, prefix + p.spec.fragment, err);
+  if (!fs) {
+    glDeleteShader(vs);
+    log_error("shader \"" + name + "\": fragment stage: " + err);
+    return false;
+  }
+  GLuint prog = glCreateProgram();
+  glAttachShader(prog, vs);
+  glAttachShader(prog, fs);
+  glLinkProgram(prog);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(prog, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    log_error("shader \"" + name + "\": link: " + shader_log(prog, true));
+    glDeleteProgram(prog);
+    return false;
+  }
+  p.id = prog;
+  p.u_mvp = glGetUniformLocation(prog, "u_mvp");
+  p.u_model = glGetUniformLocation(prog, "u_model");
+  p.u_color = glGetUniformLocation(prog, "u_color");
+  p.u_tex = glGetUniformLocation(prog, "u_tex");
+  glUseProgram(prog);
+  bound_program_ = prog;
+  if (p.u_tex >= 0) glUniform1i(p.u_tex, 0);
+  return true;
+}
+
+GlRenderer::Program* GlRenderer::program(const std::string& name) {
+  auto it = programs_.find(name);
+  if (it == programs_.end()) {
+    auto spec = shaders_.find(name);
+    if (spec == shaders_.end()) return nullptr;
+    Program p;
+    p.spec = spec->second;
+    p.failed = !compile(p, name);
+    it = programs_.emplace(name, std::move(p)).first;
+  }
+  return it->second.failed ? nullptr : &it->second;
+}
+
+void GlRenderer::forget_program(const std::string& name) {
+  auto it = programs_.find(name);
+  if (it == programs_.end()) return;
+  if (it->second.id) {
+    if (bound_program_ == it->second.id) bound_program_ = 0;
+    glDeleteProgram(it->second.id);
+  }
+  programs_.erase(it);
+}
+
+// ---- textures ----------------------------------------------------------------
+
+GLuint GlRenderer::texture_for(const TextureRef& tex) {
+  if (!tex) return white_;
+  const Texture& t = *tex;
+  if (t.width <= 0 || t.height <= 0 || t.width > max_texture_size_ || t.height > max_texture_size_ ||
+      t.pixels.size() != size_t(t.width) * size_t(t.height) * 4) {
+    log_once("gl-bad-texture-" + std::to_string(reinterpret_cast<uintptr_t>(&t)),
+             "texture " + std::to_string(t.width) + "x" + std::to_string(t.height) + " with " +
+                 std::to_string(t.pixels.size()) + " bytes cannot be drawn; white is used instead");
+    return white_;
+  }
+  TextureEntry* e = nullptr;
+  if (t.native) {
+    auto it = textures_.find(t.native);
+    // A copied Texture, or a handle from another context, is not ours.
+    if (it != textures_.end() && it->second.owner == &t && !it->second.alive.expired()) e = &it->second;
+  }
+  GLuint id = t.native;
+  bool fresh = false;
+  if (!e) {
+    glGenTextures(1, &id);
+    tex->native = id;
+    TextureEntry ne;
+    ne.owner = &t;
+    ne.alive = tex;
+    e = &textures_.insert_or_assign(id, ne).first->second;
+    fresh = true;
+  }
+  glBindTexture(GL_TEXTURE_2D, id);
+  if (fresh || e->dirty || e->generation != t.generation || e->width != t.width || e->height != t.height) {
+    // The game's pixels run top to bottom; GL's rows run bottom to top, so
+    // rows are reversed and uv (0, 0) lands on the image's bottom-left.
+    const size_t row = size_t(t.width) * 4;
+    std::vector<uint8_t> flipped(t.pixels.size());
+    for (int y = 0; y < t.height; ++y)
+      std::memcpy(flipped.data() + size_t(y) * row, t.pixels.data() + size_t(t.height - 1 - y) * row, row);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (fresh || e->width != t.width || e->height != t.height) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    }
+    e->generation = t.generation;
+    e->width = t.width;
+    e->height = t.height;
+    e->dirty = false;
+    e->nearest = !t.nearest;  // forces the filter below
+  }
+  if (e->nearest != t.nearest) {
+    const GLint f = t.nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    e->nearest = t.nearest;
+  }
+  return id;
+}
+
+void GlRenderer::texture_changed(const Texture& tex) {
+  auto it = textures_.find(tex.native);
+  if (it != textures_.end() && it->second.owner == &tex) it->second.dirty = true;
+}
+
+void GlRenderer::texture_released(Texture& tex) {
+  auto it = textures_.find(tex.native);
+  if (it != textures_.end() && it->second.owner == &tex) {
+    // Deleted at the next frame: only the render step touches GL.
+    doomed_textures_.push_back(tex.native);
+    textures_.erase(it);
+  }
+  tex.native = 0;
+}
+
+// ---- meshes ------------------------------------------------------------------
+
+GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
+  const Mesh& m = *mesh;
+  if (m.vertices.empty() || m.submeshes.empty()) return nullptr;
+  auto [it, inserted] = meshes_.try_emplace(&m);
+  MeshEntry& e = it->second;
+  bool stale = inserted || e.alive.expired() || e.generation != m.generation || e.vertex_count != m.vertices.size() ||
+               e.index_counts.size() != m.submeshes.size();
+  for (size_t i = 0; !stale && i < m.submeshes.size(); ++i) stale = e.index_counts[i] != m.submeshes[i].indices.size();
+  if (stale) {
+    if (!e.vao) {
+      glGenVertexArrays(1, &e.vao);
+      glGenBuffers(1, &e.vbo);
+      glGenBuffers(1, &e.ibo);
+      glBindVertexArray(e.vao);
+      glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+      const GLsizei stride = kFloatsPerVertex * sizeof(float);
+      glEnableVertexAttribArray(kPosAttr);
+      glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+      glEnableVertexAttribArray(kUvAttr);
+      glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+      glEnableVertexAttribArray(kColorAttr);
+      glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    }
+    e.alive = mesh;
+    upload_mesh(m, e);
+  }
+  return &e;
+}
+
+void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
+  const size_t n = m.vertices.size();
+  std::vector<float> v(n * kFloatsPerVertex);
+  for (size_t i = 0; i < n; ++i) {
+    float* p = &v[i * kFloatsPerVertex];
+    const glm::vec3& pos = m.vertices[i];
+    const glm::vec2 uv = i < m.uv.size() ? m.uv[i] : glm::vec2(0.f);
+    const Color c = i < m.colors.size() ? m.colors[i] : Color(1.f);  // no colours: white
+    p[0] = pos.x, p[1] = pos.y, p[2] = pos.z;
+    p[3] = uv.x, p[4] = uv.y;
+    p[5] = c.r, p[6] = c.g, p[7] = c.b, p[8] = c.a;
+  }
+  std::vector<uint32_t> idx;
+  e.index_counts.clear();
+  e.ranges.clear();
+  for (size_t s = 0; s < m.submeshes.size(); ++s) {
+    const auto& in = m.submeshes[s].indices;
+    e.index_counts.push_back(in.size());
+    SubRange r;
+    r.offset = idx.size();
+    // A sub-mesh that points past the vertices would read out of the buffer:
+    // it is left out, and the rest of the mesh still draws.
+    const bool bad = std::any_of(in.begin(), in.end(), [n](uint32_t i) { return i >= n; });
+    if (bad) {
+      log_once("gl-bad-indices-" + std::to_string(reinterpret_cast<uintptr_t>(&m)) + "-" + std::to_string(s),
+               "mesh sub-mesh " + std::to_string(s) + " has indices past its " + std::to_string(n) +
+                   " vertices; it is not drawn");
+    } else {
+      const size_t whole = in.size() - in.size() % 3;
+      idx.insert(idx.end(), in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
+      r.count = static_cast<GLsizei>(whole);
+    }
+    e.ranges.push_back(r);
+  }
+  glBindVertexArray(e.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
+               idx.empty() ? nullptr : idx.data(), GL_DYNAMIC_DRAW);
+  e.generation = m.generation;
+  e.vertex_count = n;
+}
+
+void GlRenderer::collect() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.alive.expired()) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.alive.expired()) {
+      doomed_textures_.push_back(it->first);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!doomed_textures_.empty()) {
+    glDeleteTextures(static_cast<GLsizei>(doomed_textures_.size()), doomed_textures_.data());
+    doomed_textures_.clear();
+  }
+}
+
+// ---- frame -------------------------------------------------------------------
+
+bool GlRenderer::ensure_target(int w, int h) {
+  if (w == target_w_ && h == target_h_ && fbo_) return true;
+  if (!fbo_) {
+    glGenFramebuffers(1, &fbo_);
+    glGenRenderbuffers(1, &color_rb_);
+    glGenRenderbuffers(1, &depth_rb_);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, color_rb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_rb_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_rb_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    log_once("gl-fbo", "the frame target " + std::to_string(w) + "x" + std::to_string(h) + " is incomplete",
+             LogLevel::Error);
+    target_w_ = target_h_ = 0;
+    return false;
+  }
+  target_w_ = w;
+  target_h_ = h;
+  // A fresh target starts black; afterwards pixels no camera clears keep the
+  // previous frame.
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return true;
+}
+
+void GlRenderer::apply_state(const ShaderSpec& spec, bool depth) {
+  if (depth && spec.depth_test) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(depth && spec.depth_write ? GL_TRUE : GL_FALSE);
+  const int b = static_cast<int>(spec.blend);
+  if (b == blend_state_) return;
+  blend_state_ = b;
+  if (spec.blend == Blend::Off) {
+    glDisable(GL_BLEND);
+    return;
+  }
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  switch (spec.blend) {
+    case Blend::Alpha:
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case Blend::Premultiplied:
+      glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case Blend::Additive:
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blend::Multiply:
+      glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+      break;
+    case Blend::Off:
+      break;
+  }
+}
+
+void GlRenderer::render(const Scene& scene, int dw, int dh) {
+  if (!doomed_textures_.empty()) {
+    glDeleteTextures(static_cast<GLsizei>(doomed_textures_.size()), doomed_textures_.data());
+    doomed_textures_.clear();
+  }
+  if (++frames_ % 300 == 0) collect();
+  if (dw <= 0 || dh <= 0 || !ensure_target(dw, dh)) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  blend_state_ = -1;
+  bound_program_ = 0;
+
+  const auto& objects = scene.objects();
+  std::vector<glm::mat4> world(objects.size());
+  std::vector<char> world_known(objects.size(), 0);
+  std::vector<Draw> draws;
+
+  glEnable(GL_SCISSOR_TEST);
+  for (const SceneObject* co : scene.cameras_in_order()) {
+    const Camera& cam = *co->camera;
+    int vx = 0, vy = 0, vw = dw, vh = dh;
+    if (cam.pw > 0) {
+      vx = static_cast<int>(std::lround(cam.px));
+      vy = static_cast<int>(std::lround(cam.py));
+      vw = static_cast<int>(std::lround(cam.pw));
+      vh = static_cast<int>(std::lround(cam.ph));
+    }
+    if (vw <= 0 || vh <= 0) continue;
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);  // clears obey the scissor, not the viewport
+
+    GLbitfield clear = 0;
+    if (cam.clear == ClearFlags::SolidColor || cam.clear == ClearFlags::Skybox) {
+      // No sky boxes here: the background colour stands in.
+      glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
+      clear = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (cam.clear == ClearFlags::DepthOnly) {
+      clear = GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) {
+      glDepthMask(GL_TRUE);
+      glClear(clear);
+    }
+
+    const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
+    glm::mat4 proj;
+    if (cam.orthographic) {
+      const float h = cam.orthographic_size;
+      const float w = h * aspect;
+      proj = glm::orthoLH_NO(-w, w, -h, h, cam.near_clip, cam.far_clip);
+    } else {
+      proj = glm::perspectiveLH_NO(glm::radians(cam.field_of_view), aspect, cam.near_clip, cam.far_clip);
+    }
+    const glm::mat4 view_proj = proj * glm::inverse(co->world_matrix());
+
+    draws.clear();
+    for (size_t i = 0; i < objects.size(); ++i) {
+      const SceneObject* o = objects[i].get();
+      const MeshRenderer* r = o->renderer.get();
+      if (!r || !r->enabled || !r->mesh) continue;
+      if (!(cam.culling_mask & (1u << (o->layer & 31)))) continue;
+      if (!o->active_in_hierarchy()) continue;
+      const size_t subs = std::min(r->mesh->submeshes.size(), r->materials.size());
+      for (size_t s = 0; s < subs; ++s) {
+        const Material* mat = r->materials[s].get();
+        if (!mat || r->mesh->submeshes[s].indices.empty()) continue;
+        draws.push_back(Draw{mat->render_queue, i, s, o, mat, &r->materials[s]->texture});
+      }
+    }
+    std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.queue < b.queue; });
+
+    for (const Draw& d : draws) {
+      MeshEntry* me = mesh_for(d.obj->renderer->mesh);
+      if (!me || me->ranges[d.sub].count == 0) continue;
+      Program* p = program(d.material->shader);
+      if (!p) {
+        log_once("gl-no-shader-" + d.material->shader,
+                 "shader \"" + d.material->shader + "\" is unknown or broken; drawing with \"default\"");
+        p = program("default");
+        if (!p) continue;
+      }
+      if (!world_known[d.object]) {
+        world[d.object] = d.obj->world_matrix();
+        world_known[d.object] = 1;
+      }
+      apply_state(p->spec, !cam.orthographic);
+      if (bound_program_ != p->id) {
+        glUseProgram(p->id);
+        bound_program_ = p->id;
+      }
+      const glm::mat4& model = world[d.object];
+      if (p->u_mvp >= 0) glUniformMatrix4fv(p->u_mvp, 1, GL_FALSE, glm::value_ptr(view_proj * model));
+      if (p->u_model >= 0) glUniformMatrix4fv(p->u_model, 1, GL_FALSE, glm::value_ptr(model));
+      if (p->u_color >= 0) glUniform4fv(p->u_color, 1, glm::value_ptr(d.material->color));
+      glActiveTexture(GL_TEXTURE0);
+      const GLuint tex = texture_for(*d.texture);
+      glBindTexture(GL_TEXTURE_2D, tex);
+      glBindVertexArray(me->vao);
+      const SubRange& r = me->ranges[d.sub];
+      glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset * sizeof(uint32_t)));
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  frame_w_ = dw;
+  frame_h_ = dh;
+  const GLenum err = glGetError();
+  if (err != GL_NO_ERROR)
+    log_once("gl-error-" + std::to_string(err), "OpenGL error " + std::to_string(err) + " in a frame");
+}
+
+void GlRenderer::present(int dw, int dh) {
+  if (!has_frame()) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, frame_w_, frame_h_, 0, 0, dw, dh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+bool GlRenderer::read_frame(RgbaImage& out) {
+  if (!has_frame() || frame_w_ != target_w_ || frame_h_ != target_h_) return false;
+  const int w = frame_w_, h = frame_h_;
+  std::vector<uint8_t> up(size_t(w) * size_t(h) * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, up.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  out.width = w;
+  out.height = h;
+  out.pixels.resize(up.size());
+  const size_t row = size_t(w) * 4;
+  for (int y = 0; y < h; ++y)
+    std::memcpy(out.pixels.data() + size_t(y) * row, up.data() + size_t(h - 1 - y) * row, row);
+  // The screen is opaque whatever alpha the blending left behind.
+  for (size_t i = 3; i < out.pixels.size(); i += 4) out.pixels[i] = 255;
+  return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace plat

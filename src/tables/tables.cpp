@@ -1,0 +1,7 @@
+#include "tables/tables.h"
+
+std::string Tables::chr_name(int idx, bool japan) const {
+  (void)idx;
+  (void)japan;
+  return {};
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A game on the headless back-end with a stepped clock and a private files
+// folder of its own, for tests.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/headless/headless_platform.h"
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The folder with a trailing '/'.
+  std::string str() const { return path_.string() + "/"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct TestGame {
+  explicit TestGame(const std::string& language = "ja", int pixel_w = 960, int pixel_h = 640);
+  TempDir dir;
+  plat::HeadlessPlatform platform;
+  std::unique_ptr<GSYS> gsys;
+  // Runs the driver's start-up (builds the game object and initialises it).
+  void start();
+  // Runs one display frame as the host loop does.
+  void frame();
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  gameSystem& g() { return *gsys->game(); }
+  GameLib& gl() { return g().gameLibWork; }
+};
