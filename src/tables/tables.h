@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
-struct Tables {
+#include "tables/layout_tables.h"
+#include "tables/sheet_tables.h"
+
+struct Tables : SheetTables, LayoutTables {
   // Small shared constants of the game object.
   static constexpr int32_t ONE_PAGE_SAVE = 10;
   static constexpr std::array<int32_t, 20> col_tbl{0xFFFFFF, 0x202020, 0xFF7676, 0x1FC2FF, 0x00FF7E, 0xFF9C00, 0xFFFC00,

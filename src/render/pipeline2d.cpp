@@ -1,0 +1,347 @@
+#include "render/pipeline2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_system.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace {
+constexpr int kTextured = 1;
+bool textured(int32_t flg) { return (flg & 0xF) == kTextured; }
+}  // namespace
+
+// ---- start-up ------------------------------------------------------------------
+
+void Pipeline2D::g2d_init(int w, int h) {
+  plat::Scene& scene = g.platform.scene();
+  if (g.core.camera && g.core.camera->camera) g.core.camera->camera->culling_mask = 0;
+  gcam_tbl[0] = gobj2d_tbl[0] = nullptr;
+  for (int i = 1; i <= kLayers; ++i) {
+    plat::SceneObject* cam = scene.create("camera " + std::to_string(i));
+    cam->camera = std::make_unique<plat::Camera>();
+    cam->camera->clear = plat::ClearFlags::DepthOnly;
+    if (i == 1) cam->camera->background = plat::Color(0, 0, 0, 1);
+    cam->active = false;
+    gcam_tbl[i] = cam;
+
+    plat::SceneObject* mesh = scene.create("mesh " + std::to_string(i));
+    mesh->renderer = std::make_unique<plat::MeshRenderer>();
+    mesh->renderer->mesh = std::make_shared<plat::Mesh>();
+    mesh->layer = i;
+    mesh->active = false;
+    gobj2d_tbl[i] = mesh;
+    layer_zoom[i] = 1.0f;
+  }
+  mtl_dict.clear();
+  mtl_idx = 0;
+  pofs = 0;
+  draw_pofs = 0;
+  g.render.tex_font_init();
+  for (auto& c : save_clip) c.fill(0);
+  disp_width = w;
+  disp_height = h;
+  g.render.setClip(-g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height);
+  save_clip_idx = 0;
+  clip_enable_flg = true;
+}
+
+// ---- frame protocol --------------------------------------------------------------
+
+void Pipeline2D::req_init() {
+  for (int i = 1; i <= kLayers; ++i) {
+    if (gcam_tbl[i]) gcam_tbl[i]->active = false;
+    if (gobj2d_tbl[i]) gobj2d_tbl[i]->active = false;
+  }
+  req_cnt = 0;
+  g3d_req_cnt = 0;
+  cam_layer = 1;
+  if (g.gameLibWork.game_end_flg == 4) g.gameLibWork.game_end_flg = 0;
+}
+
+void Pipeline2D::attach_layer() {
+  gobj2d->layer = cam_layer;
+  gcam->active = true;
+  gobj2d->active = true;
+}
+
+void Pipeline2D::g2d_req_init(float zoom) {
+  if (cam_layer < 1 || cam_layer > kLayers || !gcam_tbl[cam_layer]) {
+    plat::log_once("layer-limit", "more than 7 layers in one pass; the extra layers are not drawn");
+    gcam = gobj2d = nullptr;
+    return;
+  }
+  gcam = gcam_tbl[cam_layer];
+  gobj2d = gobj2d_tbl[cam_layer];
+  g2d_camera_init(zoom);
+  attach_layer();
+}
+
+void Pipeline2D::g2d_req_init(float zoom, float x, float y, float w, float h, float cx, float cy) {
+  if (cam_layer < 1 || cam_layer > kLayers || !gcam_tbl[cam_layer]) {
+    plat::log_once("layer-limit", "more than 7 layers in one pass; the extra layers are not drawn");
+    gcam = gobj2d = nullptr;
+    return;
+  }
+  gcam = gcam_tbl[cam_layer];
+  gobj2d = gobj2d_tbl[cam_layer];
+  g2d_camera_init(zoom, view_x + view_scale * x, view_y + (640 - (y + h)) * view_scale, view_scale * w,
+                  view_scale * h, 0, h, cx, cy);
+  attach_layer();
+}
+
+void Pipeline2D::g2d_camera_init(float zoom) {
+  if (!gcam) return;
+  plat::Camera& c = *gcam->camera;
+  c.depth = static_cast<float>(cam_layer);
+  c.culling_mask = 1u << cam_layer;
+  const float pw = static_cast<float>(g.platform.pixel_width());
+  const float ph = static_cast<float>(g.platform.pixel_height());
+  if (disp_width > 0 && disp_height > 0 && pw > 0 && ph > 0) {
+    view_scale = std::min(pw / static_cast<float>(disp_width), ph / static_cast<float>(disp_height));
+    const float bx = (pw - view_scale * static_cast<float>(disp_width)) * 0.5f;
+    const float by = (ph - view_scale * static_cast<float>(disp_height)) * 0.5f;
+    c.px = bx;
+    c.py = by;
+    c.pw = view_scale * static_cast<float>(disp_width);
+    c.ph = view_scale * static_cast<float>(disp_height);
+    view_x = bx;
+    view_y = by;
+  }
+  c.orthographic = true;
+  c.orthographic_size = static_cast<float>(disp_height / 2) / (zoom != 0 ? zoom : 1.0f);
+  c.near_clip = 0.3f;
+  c.far_clip = 5001.f;
+  gcam->transform.position = glm::vec3(static_cast<float>(disp_width / 2) + 0.5f,
+                                       static_cast<float>(disp_height / 2) + 0.5f, 5000.f);
+  gcam->transform.rotation = g.core.screen_rotate ? glm::quat(0, 0, 1, 0) : glm::quat(0, 1, 0, 0);
+}
+
+void Pipeline2D::g2d_camera_init(float zoom, float x, float y, float w, float h, float w2, float h2, float cx,
+                                 float cy) {
+  (void)w2;
+  if (!gcam) return;
+  plat::Camera& c = *gcam->camera;
+  c.depth = static_cast<float>(cam_layer);
+  c.culling_mask = 1u << cam_layer;
+  c.px = x;
+  c.py = y;
+  c.pw = w;
+  c.ph = h;
+  c.orthographic = true;
+  c.orthographic_size = h2 * 0.5f / (zoom != 0 ? zoom : 1.0f);
+  c.near_clip = 0.3f;
+  c.far_clip = 5001.f;
+  gcam->transform.position = glm::vec3(cx + 0.5f, cy + 0.5f, 5000.f);
+  gcam->transform.rotation = glm::quat(0, 1, 0, 0);
+}
+
+void Pipeline2D::req_end() { end_cam_layer = cam_layer > 1 ? cam_layer - 1 : cam_layer; }
+
+void Pipeline2D::g2d_camera_enable() {
+  for (int i = 1; i <= kLayers; ++i)
+    if (gcam_tbl[i]) gcam_tbl[i]->camera->enabled = true;
+}
+
+void Pipeline2D::g2d_camera_disable() {
+  for (int i = 1; i <= kLayers; ++i)
+    if (gcam_tbl[i]) gcam_tbl[i]->camera->enabled = false;
+}
+
+// ---- flush -------------------------------------------------------------------
+
+void Pipeline2D::req_flush(int mode) {
+  (void)mode;  // only the in-order flush is used
+  g.render.dynamic_font_pos_recalc();
+  if (!gobj2d) {
+    // No layer bound (past the seventh): the requests have nowhere to go.
+    req_refused += req_cnt;
+    req_cnt = 0;
+    return;
+  }
+  plat::MeshRenderer& r = *gobj2d->renderer;
+  plat::Mesh& m = *r.mesh;
+  m.clear();
+  r.materials.clear();
+
+  const int n = std::min(req_cnt, kRequests);
+  size_t verts = 0;
+  for (int i = 0; i < n; ++i) verts += static_cast<size_t>(req_vcnt[i] == 3 ? 3 : 4);
+  m.vertices.reserve(verts);
+  m.uv.reserve(verts);
+  m.colors.reserve(verts);
+
+  int runs = 0;
+  uint32_t base = 0;
+  plat::SubMesh* sub = nullptr;
+  for (int i = 0; i < n; ++i) {
+    if (!sub) {
+      if (runs == kRuns) {
+        plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
+        req_refused += n - i;
+        break;
+      }
+      m.submeshes.emplace_back();
+      sub = &m.submeshes.back();
+      mtl_tcnt[runs] = 0;
+    }
+    const int vc = req_vcnt[i] == 3 ? 3 : 4;
+    req_mtl[i] = runs;
+    mtl_tcnt[runs] += 3 * vc - 6;
+    for (int k = 0; k < vc; ++k) {
+      m.vertices.push_back(req_vert[i][k]);
+      m.uv.push_back(textured(req_flg[i]) ? req_uv[i][k] : glm::vec2(0, 0));
+      m.colors.push_back(req_col[i][k]);
+    }
+    sub->indices.insert(sub->indices.end(), {base, base + 1, base + 2});
+    if (vc == 4) sub->indices.insert(sub->indices.end(), {base + 2, base + 3, base});
+    base += static_cast<uint32_t>(vc);
+
+    const bool last = i == n - 1;
+    const bool ends = last || req_flg[i] != req_flg[i + 1] || (textured(req_flg[i]) && req_tno[i] != req_tno[i + 1]);
+    if (ends) {
+      mtl_flg[runs] = req_flg[i];
+      mtl_tno[runs] = req_tno[i];
+      mtl_s[runs] = 0x2000000;
+      const bool tex = textured(req_flg[i]);
+      const int dblend = (req_flg[i] >> 4) & 0xF;
+      const int tno = tex ? req_tno[i] : 0;
+      r.materials.push_back(makeMaterial(0, 1, dblend, 1, tex ? 1 : 0, tex && tno > 197 ? 1 : 0, 0, tno, 0));
+      ++runs;
+      sub = nullptr;
+    }
+  }
+  if (sub) {
+    // The run limit cut a run short: drop the unfinished sub-mesh.
+    m.submeshes.pop_back();
+  }
+  ++m.generation;
+
+  if (req_cnt > 0 || g3d_req_cnt > 0) {
+    req_cnt = 0;
+    g3d_req_cnt = 0;
+    ++cam_layer;
+  }
+}
+
+// ---- materials -----------------------------------------------------------------
+
+std::string Pipeline2D::shader_name(int zwrite_idx, int dblend_idx, int bind_idx, int combine_idx) {
+  std::string s;
+  if (zwrite_idx == 0) s += "zw0";
+  s += "db" + std::to_string(dblend_idx) + "bi" + std::to_string(bind_idx);
+  if (bind_idx == 1) s += "co" + std::to_string(combine_idx);
+  return s;
+}
+
+plat::MaterialRef Pipeline2D::loadMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
+                                           int bind_idx, int combine_idx, int light_idx) {
+  (void)properties_idx;
+  const std::string name = shader_name(zwrite_idx, dblend_idx, bind_idx, combine_idx);
+  if (cull_idx != 1 || light_idx != 0) return nullptr;
+  if (!g.platform.has_shader(name)) {
+    plat::log_once("shader:" + name, "no shader named \"" + name + "\"; its sub-meshes are not drawn");
+    return nullptr;
+  }
+  auto m = std::make_shared<plat::Material>();
+  m->shader = name;
+  return m;
+}
+
+plat::MaterialRef Pipeline2D::makeMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
+                                           int bind_idx, int combine_idx, int light_idx, int tno, int reset_mode) {
+  const int32_t state = zwrite_idx * 10 + properties_idx + dblend_idx * 100 + cull_idx * 1000 + bind_idx * 10000 +
+                        combine_idx * 100000 + light_idx * 1000000;
+  const int64_t key = static_cast<int64_t>(state) * 1000 + tno;
+  int32_t entry = -1;
+  auto it = mtl_dict.find(key);
+  if (reset_mode != 0 && it != mtl_dict.end()) {
+    entry = it->second;
+    mtl_tbl[static_cast<size_t>(entry)].reset();
+    mtl_dict.erase(it);
+    it = mtl_dict.end();
+  }
+  plat::MaterialRef mat;
+  if (it != mtl_dict.end()) {
+    mat = mtl_tbl[static_cast<size_t>(it->second)];
+  } else if (entry < 0) {
+    if (mtl_idx >= kMaterials) {
+      plat::log_once("material-limit", "more than 500 different materials; further ones are not cached");
+      ++req_refused;
+      return nullptr;
+    }
+    mtl_dict[key] = mtl_idx;
+    mat = mtl_tbl[static_cast<size_t>(mtl_idx)] =
+        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
+    ++mtl_idx;
+  } else {
+    mtl_dict[key] = entry;
+    mat = mtl_tbl[static_cast<size_t>(entry)] =
+        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
+  }
+  if (mat && bind_idx == 1) mat->texture = g.render.texture_at(tno);
+  return mat;
+}
+
+void Pipeline2D::deleteMaterial() {
+  for (auto& m : mtl_tbl) m.reset();
+  mtl_dict.clear();
+  mtl_idx = 0;
+}
+
+int Pipeline2D::KasanMaterialChk(const std::string& mat_name) {
+  return mat_name == "mon08_2 (Instance)" || mat_name == "mon08_g_2 (Instance)" ? 1 : 0;
+}
+
+// ---- vertex routines -------------------------------------------------------------
+
+int Pipeline2D::req_alloc() {
+  if (!gobj2d || req_cnt >= kRequests) {
+    if (gobj2d) plat::log_once("request-limit", "more than 5000 requests in one layer; the rest is not drawn");
+    ++req_refused;
+    return -1;
+  }
+  return req_cnt;
+}
+
+void Pipeline2D::set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2,
+                          float x3, float y3) {
+  const float ox = g.core.draw_ofx, oy = g.core.draw_ofy;
+  const float z = static_cast<float>(req_cnt);
+  vert[0] = glm::vec3(x0 + ox, y0 + oy, z);
+  vert[1] = glm::vec3(x1 + ox, y1 + oy, z);
+  vert[2] = glm::vec3(x2 + ox, y2 + oy, z);
+  vert[3] = glm::vec3(x3 + ox, y3 + oy, z);
+}
+
+void Pipeline2D::roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy) {
+  const float theta = static_cast<float>(static_cast<double>(roll) * M_PI / 180.0);
+  const double c = std::cos(static_cast<double>(theta));
+  const double s = std::sin(static_cast<double>(theta));
+  const double cx = static_cast<double>(g.core.draw_ofx) + rcx;
+  const double cy = static_cast<double>(g.core.draw_ofy) + rcy;
+  for (auto& p : vert) {
+    const double dx = p.x - cx, dy = p.y - cy;
+    p.x = static_cast<float>(c * dx + s * dy + cx);
+    p.y = static_cast<float>(cy - (s * dx - c * dy));
+  }
+}
+
+void Pipeline2D::set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten) {
+  const float W = static_cast<float>(g.render.tex_getWidth(tno));
+  const float H = static_cast<float>(g.render.tex_getHeight(tno));
+  if (W <= 0 || H <= 0) {
+    uv.fill(glm::vec2(0, 0));
+    return;
+  }
+  float uL = (pofs + x) / W;
+  float uR = (x + w - pofs) / W;
+  const float vT = 1 - (pofs + y) / H;
+  const float vB = 1 - (y + h - pofs) / H;
+  if (hanten != 0) std::swap(uL, uR);
+  uv[0] = glm::vec2(uL, vT);
+  uv[1] = glm::vec2(uR, vT);
+  uv[2] = glm::vec2(uR, vB);
+  uv[3] = glm::vec2(uL, vB);
+}

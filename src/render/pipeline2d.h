@@ -1,0 +1,102 @@
+#pragma once
+// The 2D request pipeline: drawing operations append requests (a textured or
+// plain quad, or a plain triangle) to the current layer; a flush turns the
+// layer's requests into one mesh with one sub-mesh per run of requests that
+// share a material, shown by the layer's orthographic camera. Up to seven
+// layers per pass, later ones drawn over earlier ones.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/scene.h"
+
+class gameSystem;
+
+class Pipeline2D {
+ public:
+  static constexpr int kRequests = 5000;
+  static constexpr int kLayers = 7;
+  static constexpr int kRuns = 500;
+  static constexpr int kMaterials = 500;
+  static constexpr int kClipStack = 10;
+
+  explicit Pipeline2D(gameSystem& g) : g(g) {}
+
+  // ---- request arrays of the current layer
+  std::array<int32_t, kRequests> req_tno{};
+  std::array<std::array<glm::vec3, 4>, kRequests> req_vert{};
+  std::array<std::array<glm::vec2, 4>, kRequests> req_uv{};
+  std::array<std::array<plat::Color, 4>, kRequests> req_col{};
+  std::array<int32_t, kRequests> req_vcnt{};
+  std::array<int32_t, kRequests> req_flg{};
+  std::array<int32_t, kRequests> req_mtl{};
+  int32_t req_cnt = 0;
+  int32_t g3d_req_cnt = 0;
+
+  // ---- layers
+  int32_t cam_layer = 0;
+  int32_t end_cam_layer = 0;
+  std::array<plat::SceneObject*, 8> gcam_tbl{};
+  std::array<plat::SceneObject*, 8> gobj2d_tbl{};
+  plat::SceneObject* gcam = nullptr;
+  plat::SceneObject* gobj2d = nullptr;
+  std::array<float, 8> layer_zoom{};
+  int32_t disp_width = 0, disp_height = 0;
+  float view_scale = 1.f, view_x = 0.f, view_y = 0.f;
+
+  // ---- insets and clip
+  float pofs = 0.f;
+  float draw_pofs = 0.f;
+  int32_t clip_x = 0, clip_y = 0, clip_w = 0, clip_h = 0;
+  bool clip_enable_flg = true;
+  std::array<std::array<int32_t, 4>, kClipStack> save_clip{};
+  int32_t save_clip_idx = 0;
+
+  // ---- material cache and per-run work of a flush
+  std::array<plat::MaterialRef, kMaterials> mtl_tbl{};
+  int32_t mtl_idx = 0;
+  std::unordered_map<int64_t, int32_t> mtl_dict;
+  std::array<int32_t, kRuns> mtl_tcnt{}, mtl_flg{}, mtl_tno{}, mtl_s{};
+
+  // Requests refused because a limit was reached (requests per layer,
+  // layers per pass, runs per layer, cached materials).
+  int64_t req_refused = 0;
+
+  // ---- frame protocol
+  void g2d_init(int w, int h);
+  void req_init();
+  void g2d_req_init(float zoom);
+  void g2d_req_init(float zoom, float x, float y, float w, float h, float cx, float cy);
+  void g2d_camera_init(float zoom);
+  void g2d_camera_init(float zoom, float x, float y, float w, float h, float w2, float h2, float cx, float cy);
+  void req_flush(int mode);
+  void req_end();
+  void g2d_camera_enable();
+  void g2d_camera_disable();
+
+  // ---- materials
+  plat::MaterialRef makeMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx, int bind_idx,
+                                 int combine_idx, int light_idx, int tno, int reset_mode);
+  plat::MaterialRef loadMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx, int bind_idx,
+                                 int combine_idx, int light_idx);
+  void deleteMaterial();
+  static int KasanMaterialChk(const std::string& mat_name);
+  static std::string shader_name(int zwrite_idx, int dblend_idx, int bind_idx, int combine_idx);
+
+  // ---- vertex routines shared by every drawing operation
+  // Reserves the next request slot of the current layer; -1 (and counted)
+  // when the layer is full or no layer is bound.
+  int req_alloc();
+  void set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                float y3);
+  void roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy);
+  void set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten);
+  void set_pofs(float ofs) { pofs = ofs; }
+  void set_tex_pofs(float ofs) { pofs = ofs; }
+  void set_draw_pofs(float ofs) { draw_pofs = ofs; }
+
+ private:
+  gameSystem& g;
+  void attach_layer();
+};

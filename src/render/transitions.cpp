@@ -1,0 +1,5 @@
+#include "render/transitions.h"
+
+#include "core/game_system.h"
+
+void Transitions::efe_all_reset() {}

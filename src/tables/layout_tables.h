@@ -1,0 +1,6 @@
+#pragma once
+// Screen layouts, portraits, colours and digits.
+#include <array>
+#include <cstdint>
+
+struct LayoutTables {};
