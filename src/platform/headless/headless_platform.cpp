@@ -1,10 +1,12 @@
 #include "platform/headless/headless_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/shader_names.h"
 
 namespace plat {
 namespace {
@@ -60,7 +62,10 @@ void HeadlessPlatform::sleep_ms(int ms) {
 DateTime HeadlessPlatform::local_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(false); }
 DateTime HeadlessPlatform::utc_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(true); }
 
-bool HeadlessPlatform::has_shader(const std::string& name) const { return !name.empty(); }
+bool HeadlessPlatform::has_shader(const std::string& name) const {
+  const auto& names = builtin_shader_names();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 bool HeadlessPlatform::save_screenshot(const std::string& path) {
   log_warn("the headless back-end has no pixels to capture: " + path);

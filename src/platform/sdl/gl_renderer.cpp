@@ -373,6 +373,13 @@ void GlRenderer::apply_state(const ShaderSpec& spec, bool depth) {
     glDisable(GL_DEPTH_TEST);
   }
   glDepthMask(depth && spec.depth_write ? GL_TRUE : GL_FALSE);
+  if (spec.cull_back) {
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
   const int b = static_cast<int>(spec.blend);
   if (b == blend_state_) return;
   blend_state_ = b;

@@ -45,6 +45,9 @@ struct ShaderSpec {
   // queue and scene order without a depth buffer.
   bool depth_test = true;
   bool depth_write = true;
+  // Cull back faces, front faces being clockwise on the screen (the winding
+  // of a 2D quad top-left, top-right, bottom-right, bottom-left).
+  bool cull_back = false;
 };
 
 class SdlPlatform : public Platform {

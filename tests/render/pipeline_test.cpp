@@ -1,0 +1,200 @@
+// The 2D request pipeline: runs and sub-meshes, layers, the material cache,
+// the vertex routines and the limits.
+#include <gtest/gtest.h>
+
+#include "support/test_game.h"
+
+namespace {
+
+class PipelineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.start();
+    auto tex = [](int w, int h) {
+      auto x = std::make_shared<plat::Texture>();
+      x->width = w;
+      x->height = h;
+      x->pixels.assign(static_cast<size_t>(w * h * 4), 255);
+      return x;
+    };
+    r().tex_tbl[3] = tex(64, 32);
+    r().tex_tbl[4] = tex(16, 16);
+    r().tex_tbl[198] = tex(256, 256);
+    r().req_init();
+    r().g2d_req_init(1.0f);
+  }
+  Render& r() { return t.g().render; }
+
+  // A request of kind flg (1 textured) on texture tno, 3 or 4 points.
+  void req(int flg, int tno, int vcnt = 4) {
+    int i = r().req_alloc();
+    ASSERT_GE(i, 0);
+    r().set_vert(r().req_vert[i], 0, 0, 10, 0, 10, 10, 0, 10);
+    r().req_col[i].fill(plat::Color(1, 1, 1, 1));
+    r().req_vcnt[i] = vcnt;
+    r().req_flg[i] = flg;
+    r().req_tno[i] = tno;
+    ++r().req_cnt;
+  }
+  const plat::MeshRenderer& layer(int n) { return *r().gobj2d_tbl[n]->renderer; }
+
+  TestGame t;
+};
+
+TEST_F(PipelineTest, RunsSplitOnFlagsAndOnTheTextureOfTexturedRequests) {
+  req(0, 3);
+  req(0, 4);  // plain: the texture slot does not matter
+  req(1, 3);
+  req(1, 4);
+  req(1, 3);
+  req(0x11, 3);  // additive textured
+  r().req_flush(1);
+  const auto& m = layer(1);
+  ASSERT_EQ(m.mesh->submeshes.size(), 5u);
+  ASSERT_EQ(m.materials.size(), 5u);
+  EXPECT_EQ(m.materials[0]->shader, "db0bi0");
+  EXPECT_EQ(m.materials[1]->shader, "db0bi1co0");
+  EXPECT_EQ(m.materials[1], m.materials[3]) << "texture A, B, A: the first and last run share the cached material";
+  EXPECT_NE(m.materials[1], m.materials[2]);
+  EXPECT_EQ(m.materials[4]->shader, "db1bi1co0");
+  EXPECT_EQ(m.materials[2]->texture, r().tex_tbl[4]);
+  EXPECT_EQ(m.mesh->submeshes[0].indices.size(), 12u);
+  EXPECT_EQ(r().mtl_tcnt[0], 12);
+  EXPECT_EQ(r().mtl_s[0], 0x2000000);
+  EXPECT_EQ(r().req_mtl[5], 4);
+  EXPECT_EQ(m.mesh->vertices.size(), 24u);
+  EXPECT_EQ(r().cam_layer, 2);
+}
+
+TEST_F(PipelineTest, GlyphRunsUseTheGlyphShader) {
+  req(1, 198);
+  r().req_flush(1);
+  EXPECT_EQ(layer(1).materials[0]->shader, "db0bi1co1");
+}
+
+TEST_F(PipelineTest, TriangleThenQuadIndices) {
+  req(0, 0, 3);
+  req(0, 0, 4);
+  r().req_flush(1);
+  const auto& idx = layer(1).mesh->submeshes.at(0).indices;
+  EXPECT_EQ(idx, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3}));
+  EXPECT_EQ(layer(1).mesh->vertices.size(), 7u);
+  EXPECT_EQ(layer(1).mesh->vertices[0].z, 0.f);
+  EXPECT_EQ(layer(1).mesh->vertices[3].z, 1.f) << "a request's depth is its own number";
+}
+
+TEST_F(PipelineTest, EmptyFlushKeepsTheLayerAndA3DObjectAdvancesIt) {
+  r().req_flush(1);
+  EXPECT_EQ(r().cam_layer, 1);
+  r().req_end();
+  EXPECT_EQ(r().end_cam_layer, 1);
+  r().g3d_req_cnt = 1;
+  r().req_flush(1);
+  EXPECT_EQ(r().cam_layer, 2);
+  r().g2d_req_init(1.0f);
+  req(0, 0);
+  r().req_flush(1);
+  r().req_end();
+  EXPECT_EQ(r().end_cam_layer, 2);
+  EXPECT_TRUE(r().gcam_tbl[2]->active);
+  EXPECT_FALSE(r().gcam_tbl[3]->active);
+  EXPECT_EQ(r().gobj2d_tbl[2]->layer, 2);
+  EXPECT_EQ(r().gcam_tbl[2]->camera->culling_mask, 1u << 2);
+  EXPECT_EQ(r().gcam_tbl[0], nullptr);
+  r().req_init();
+  for (int i = 1; i <= 7; ++i) EXPECT_FALSE(r().gcam_tbl[i]->active) << i;
+}
+
+TEST_F(PipelineTest, RequestLayerAndRunLimitsRefuseInsteadOfOverflowing) {
+  for (int i = 0; i < 5000; ++i) req(0, 0);
+  EXPECT_EQ(r().req_alloc(), -1);
+  EXPECT_EQ(r().req_refused, 1);
+  r().req_flush(1);
+  EXPECT_EQ(layer(1).mesh->vertices.size(), 20000u) << "a layer of exactly 5000 requests is drawn whole";
+
+  // 501 runs: the last one is dropped and counted.
+  r().g2d_req_init(1.0f);
+  for (int i = 0; i < 501; ++i) req(i % 2 ? 0x10 : 0, 0);
+  r().req_flush(1);
+  EXPECT_EQ(layer(2).mesh->submeshes.size(), 500u);
+  EXPECT_EQ(r().req_refused, 2);
+
+  // An eighth layer has nowhere to go.
+  for (int l = 3; l <= 7; ++l) {
+    r().g2d_req_init(1.0f);
+    req(0, 0);
+    r().req_flush(1);
+  }
+  EXPECT_EQ(r().cam_layer, 8);
+  r().g2d_req_init(1.0f);
+  EXPECT_EQ(r().req_alloc(), -1);
+  r().req_flush(1);
+  EXPECT_EQ(r().req_refused, 3);
+}
+
+TEST_F(PipelineTest, MaterialKeysAndShaderNames) {
+  EXPECT_EQ(Pipeline2D::shader_name(0, 1, 0, 1), "zw0db1bi0");
+  EXPECT_EQ(Pipeline2D::shader_name(1, 0, 1, 1), "db0bi1co1");
+  EXPECT_EQ(r().loadMaterial(0, 1, 0, 0, 0, 0, 0), nullptr) << "only back-face culling is provided";
+  EXPECT_EQ(r().loadMaterial(0, 1, 0, 1, 0, 0, 1), nullptr) << "no lit 2D shader";
+  auto a = r().makeMaterial(0, 1, 0, 1, 1, 0, 0, 3, 0);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(r().mtl_dict.count((10 + 1000 + 10000) * 1000LL + 3), 1u);
+  EXPECT_EQ(r().makeMaterial(0, 1, 0, 1, 1, 0, 0, 3, 0), a);
+  auto b = r().makeMaterial(0, 1, 0, 1, 1, 0, 0, 3, 1);  // reset: rebuilt in the same entry
+  EXPECT_NE(b, a);
+  EXPECT_EQ(r().mtl_idx, 1);
+  // A reloaded slot's picture is picked up by the cached material.
+  auto fresh = std::make_shared<plat::Texture>();
+  r().tex_tbl[3] = fresh;
+  EXPECT_EQ(r().makeMaterial(0, 1, 0, 1, 1, 0, 0, 3, 0)->texture, fresh);
+}
+
+TEST_F(PipelineTest, TextureCoordinatesWithInsetAndMirror) {
+  std::array<glm::vec2, 4> uv{};
+  r().set_pofs(0.5f);
+  r().set_uv(uv, 3, 8, 4, 16, 8, 1);
+  const float uL = 8.5f / 64, uR = 23.5f / 64, vT = 1 - 4.5f / 32, vB = 1 - 11.5f / 32;
+  EXPECT_FLOAT_EQ(uv[0].x, uR);
+  EXPECT_FLOAT_EQ(uv[0].y, vT);
+  EXPECT_FLOAT_EQ(uv[1].x, uL);
+  EXPECT_FLOAT_EQ(uv[2].x, uL);
+  EXPECT_FLOAT_EQ(uv[2].y, vB);
+  EXPECT_FLOAT_EQ(uv[3].x, uR);
+  r().set_uv(uv, 150, 0, 0, 8, 8, 0);  // an empty slot gives no coordinates, not a division by zero
+  EXPECT_EQ(uv[1], glm::vec2(0, 0));
+}
+
+TEST_F(PipelineTest, VerticesTakeTheDrawOffsetAndTurnAnticlockwise) {
+  t.g().core.draw_ofx = 88;
+  std::array<glm::vec3, 4> v{};
+  r().set_vert(v, 0, 0, 10, 0, 10, 10, 0, 10);
+  EXPECT_EQ(v[1], glm::vec3(98, 0, 0));
+  r().roll_vert(v, 90, 0, 0);
+  // (10, 0) from the centre turns to (0, -10): up the screen, anticlockwise.
+  EXPECT_NEAR(v[1].x, 88, 1e-4);
+  EXPECT_NEAR(v[1].y, -10, 1e-4);
+}
+
+TEST(LayerCameraTest, LetterboxOfAWideDevice) {
+  TestGame t("ja", 2400, 1080);
+  t.start();
+  Render& r = t.g().render;
+  ASSERT_EQ(t.g().core.screen_width, 1136);
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  EXPECT_FLOAT_EQ(r.view_scale, 1.6875f);
+  const plat::Camera& c = *r.gcam_tbl[1]->camera;
+  EXPECT_FLOAT_EQ(c.px, 241.5f);
+  EXPECT_FLOAT_EQ(c.pw, 1917.f);
+  EXPECT_FLOAT_EQ(c.ph, 1080.f);
+  EXPECT_FLOAT_EQ(c.orthographic_size, 320.f);
+  EXPECT_EQ(r.gcam_tbl[1]->transform.position, glm::vec3(568.5f, 320.5f, 5000.f));
+  EXPECT_EQ(c.depth, 1.f);
+  r.g2d_req_init(2.0f);
+  EXPECT_FLOAT_EQ(c.orthographic_size, 160.f);
+  // The main camera itself draws nothing.
+  EXPECT_EQ(t.platform.scene().find("MainCamera")->camera->culling_mask, 0u);
+}
+
+}  // namespace
