@@ -11,7 +11,7 @@ PACKAGES=(
   libpng-dev
   libtinygltf-dev nlohmann-json3-dev libstb-dev
   libglm-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
   xvfb xauth
 )
 

@@ -162,60 +162,85 @@ void Pipeline2D::req_flush(int mode) {
   }
   plat::MeshRenderer& r = *gobj2d->renderer;
   plat::Mesh& m = *r.mesh;
-  m.clear();
+  // The mesh is rebuilt in place: its lists keep their storage from frame to frame.
   r.materials.clear();
 
   const int n = std::min(req_cnt, kRequests);
-  size_t verts = 0;
-  for (int i = 0; i < n; ++i) verts += static_cast<size_t>(req_vcnt[i] == 3 ? 3 : 4);
-  m.vertices.reserve(verts);
-  m.uv.reserve(verts);
-  m.colors.reserve(verts);
 
+  // First pass: where the runs end (a run ends when the flags change, or,
+  // for textured requests, the texture), how many vertices and indices.
+  std::array<int32_t, kRuns>& run_end = mtl_s;  // reused as scratch until the runs are recorded
   int runs = 0;
-  uint32_t base = 0;
-  plat::SubMesh* sub = nullptr;
+  size_t verts = 0;
+  int32_t count = 0;
   for (int i = 0; i < n; ++i) {
-    if (!sub) {
-      if (runs == kRuns) {
-        plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
-        req_refused += n - i;
-        break;
-      }
-      m.submeshes.emplace_back();
-      sub = &m.submeshes.back();
-      mtl_tcnt[runs] = 0;
-    }
     const int vc = req_vcnt[i] == 3 ? 3 : 4;
     req_mtl[i] = runs;
-    mtl_tcnt[runs] += 3 * vc - 6;
-    for (int k = 0; k < vc; ++k) {
-      m.vertices.push_back(req_vert[i][k]);
-      m.uv.push_back(textured(req_flg[i]) ? req_uv[i][k] : glm::vec2(0, 0));
-      m.colors.push_back(req_col[i][k]);
-    }
-    sub->indices.insert(sub->indices.end(), {base, base + 1, base + 2});
-    if (vc == 4) sub->indices.insert(sub->indices.end(), {base + 2, base + 3, base});
-    base += static_cast<uint32_t>(vc);
-
-    const bool last = i == n - 1;
-    const bool ends = last || req_flg[i] != req_flg[i + 1] || (textured(req_flg[i]) && req_tno[i] != req_tno[i + 1]);
+    count += 3 * vc - 6;
+    verts += static_cast<size_t>(vc);
+    const bool ends = i == n - 1 || req_flg[i] != req_flg[i + 1] ||
+                      (textured(req_flg[i]) && req_tno[i] != req_tno[i + 1]);
     if (ends) {
-      mtl_flg[runs] = req_flg[i];
-      mtl_tno[runs] = req_tno[i];
-      mtl_s[runs] = 0x2000000;
-      const bool tex = textured(req_flg[i]);
-      const int dblend = (req_flg[i] >> 4) & 0xF;
-      const int tno = tex ? req_tno[i] : 0;
-      r.materials.push_back(makeMaterial(0, 1, dblend, 1, tex ? 1 : 0, tex && tno > 197 ? 1 : 0, 0, tno, 0));
-      ++runs;
-      sub = nullptr;
+      mtl_tcnt[runs] = count;
+      run_end[runs] = i;
+      count = 0;
+      if (++runs == kRuns && i < n - 1) {
+        plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
+        req_refused += n - 1 - i;
+        break;
+      }
     }
   }
-  if (sub) {
-    // The run limit cut a run short: drop the unfinished sub-mesh.
-    m.submeshes.pop_back();
+
+  // Second pass: vertices, coordinates and colours in request order, and
+  // each run's indices (a quad is the triangles 0-1-2 and 2-3-0).
+  m.vertices.resize(verts);
+  m.uv.resize(verts);
+  m.colors.resize(verts);
+  m.submeshes.resize(static_cast<size_t>(runs));
+  glm::vec3* V = m.vertices.data();
+  glm::vec2* U = m.uv.data();
+  plat::Color* C = m.colors.data();
+  uint32_t base = 0;
+  int i = 0;
+  for (int run = 0; run < runs; ++run) {
+    std::vector<uint32_t>& idx = m.submeshes[static_cast<size_t>(run)].indices;
+    idx.resize(static_cast<size_t>(mtl_tcnt[run]));
+    uint32_t* I = idx.data();
+    const int last = run_end[run];
+    const bool tex = textured(req_flg[last]);
+    for (; i <= last; ++i) {
+      const int vc = req_vcnt[i] == 3 ? 3 : 4;
+      std::copy_n(req_vert[i].data(), vc, V);
+      std::copy_n(req_col[i].data(), vc, C);
+      if (tex)
+        std::copy_n(req_uv[i].data(), vc, U);
+      else
+        std::fill_n(U, vc, glm::vec2(0, 0));
+      V += vc;
+      U += vc;
+      C += vc;
+      *I++ = base;
+      *I++ = base + 1;
+      *I++ = base + 2;
+      if (vc == 4) {
+        *I++ = base + 2;
+        *I++ = base + 3;
+        *I++ = base;
+      }
+      base += static_cast<uint32_t>(vc);
+    }
   }
+  for (int run = 0; run < runs; ++run) {
+    const int last = run_end[run];
+    mtl_flg[run] = req_flg[last];
+    mtl_tno[run] = req_tno[last];
+    const bool tex = textured(req_flg[last]);
+    const int dblend = (req_flg[last] >> 4) & 0xF;
+    const int tno = tex ? req_tno[last] : 0;
+    r.materials.push_back(makeMaterial(0, 1, dblend, 1, tex ? 1 : 0, tex && tno > 197 ? 1 : 0, 0, tno, 0));
+  }
+  for (int run = 0; run < runs; ++run) mtl_s[run] = 0x2000000;
   ++m.generation;
 
   if (req_cnt > 0 || g3d_req_cnt > 0) {
@@ -329,8 +354,9 @@ void Pipeline2D::roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx
 }
 
 void Pipeline2D::set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten) {
-  const float W = static_cast<float>(g.render.tex_getWidth(tno));
-  const float H = static_cast<float>(g.render.tex_getHeight(tno));
+  const plat::Texture* t = tno >= 0 && tno < TextureStore::kSlots ? g.render.tex_tbl[static_cast<size_t>(tno)].get() : nullptr;
+  const float W = t ? static_cast<float>(t->width) : 0.f;
+  const float H = t ? static_cast<float>(t->height) : 0.f;
   if (W <= 0 || H <= 0) {
     uv.fill(glm::vec2(0, 0));
     return;

@@ -1,0 +1,124 @@
+// The flush of a full layer (5,000 requests) split into 1, 8 or 64 material
+// runs, beside Dear ImGui's draw list building the same quads. Reports
+// nanoseconds per request; the side-by-side benchmark reports the ratio
+// ours / ImGui (below 1 is faster).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "bench_game.h"
+
+#ifdef MH_HAVE_IMGUI
+#include <imgui.h>
+#include <imgui_internal.h>
+#endif
+
+namespace {
+constexpr int kQuads = 5000;
+
+void setup_textures(gameSystem& g, int runs) {
+  for (int i = 0; i < runs; ++i) {
+    auto t = std::make_shared<plat::Texture>();
+    t->width = t->height = 256;
+    g.render.tex_tbl[static_cast<size_t>(i)] = t;
+  }
+}
+
+// Queues kQuads textured quads cycling over `runs` textures in blocks, as
+// drawing code does, then flushes the layer.
+void queue_and_flush(gameSystem& g, int runs) {
+  Render& r = g.render;
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  const int block = kQuads / runs;
+  for (int q = 0; q < kQuads; ++q) {
+    int i = r.req_alloc();
+    if (i < 0) break;
+    const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
+    r.set_vert(r.req_vert[i], x, y, x + 16, y, x + 16, y + 16, x, y + 16);
+    r.set_uv(r.req_uv[i], q / block % runs, 0, 0, 16, 16, 0);
+    r.req_col[i].fill(plat::Color(1, 1, 1, 1));
+    r.req_vcnt[i] = 4;
+    r.req_flg[i] = 1;
+    r.req_tno[i] = q / block % runs;
+    ++r.req_cnt;
+  }
+  r.req_flush(1);
+}
+
+void BM_Flush5000(benchmark::State& state) {
+  BenchGame b;
+  const int runs = static_cast<int>(state.range(0));
+  setup_textures(b.g(), runs);
+  for (auto _ : state) queue_and_flush(b.g(), runs);
+  state.counters["ns_per_request"] =
+      benchmark::Counter(static_cast<double>(kQuads), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Flush5000)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+#ifdef MH_HAVE_IMGUI
+struct ImGuiSide {
+  ImGuiContext* ctx;
+  ImDrawList* list;
+  ImGuiSide() {
+    ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(1136, 640);
+    unsigned char* px;
+    int w, h;
+    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+    list = new ImDrawList(ImGui::GetDrawListSharedData());
+  }
+  ~ImGuiSide() {
+    delete list;
+    ImGui::DestroyContext(ctx);
+  }
+  void build(int runs) {
+    list->_ResetForNewFrame();
+    list->PushClipRectFullScreen();
+    const int block = kQuads / runs;
+    for (int q = 0; q < kQuads; ++q) {
+      const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
+      list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(q / block % runs + 1)), ImVec2(x, y),
+                     ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+    }
+    benchmark::DoNotOptimize(list->CmdBuffer.Size);
+  }
+};
+
+void BM_ImGuiDrawList5000(benchmark::State& state) {
+  ImGuiSide im;
+  const int runs = static_cast<int>(state.range(0));
+  for (auto _ : state) im.build(runs);
+  state.counters["ns_per_request"] =
+      benchmark::Counter(static_cast<double>(kQuads), benchmark::Counter::kIsIterationInvariantRate |
+                                                          benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImGuiDrawList5000)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+
+// Both in one loop, alternating, so machine noise hits them alike.
+void BM_FlushVsImGui(benchmark::State& state) {
+  BenchGame b;
+  ImGuiSide im;
+  const int runs = static_cast<int>(state.range(0));
+  setup_textures(b.g(), runs);
+  double ours = 0, theirs = 0;
+  using clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    queue_and_flush(b.g(), runs);
+    auto t1 = clock::now();
+    im.build(runs);
+    auto t2 = clock::now();
+    ours += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    theirs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  state.counters["ours_ns_per_request"] = ours / static_cast<double>(state.iterations()) / kQuads;
+  state.counters["imgui_ns_per_request"] = theirs / static_cast<double>(state.iterations()) / kQuads;
+  state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+}
+BENCHMARK(BM_FlushVsImGui)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace
