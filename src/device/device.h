@@ -10,12 +10,25 @@
 #include <vector>
 
 #include "device/binding.h"
+#include "device/buttons.h"
+#include "device/controllers.h"
+#include "device/key_word.h"
+#include "device/pads.h"
+#include "device/sound.h"
+#include "device/tilt.h"
+#include "device/touch_input.h"
 #include "device/sys_file.h"
 
 class gameSystem;
 struct GameLib;
 
-class Device {
+class Device : public KeyWord,
+               public TouchInput,
+               public OnScreenButtons,
+               public PadInput,
+               public ExtControllers,
+               public TiltSensor,
+               public SoundDriver {
  public:
   explicit Device(gameSystem& g);
 
@@ -84,26 +97,6 @@ class Device {
   int jump_web_page2(const std::string& url, const std::string& error_url);
   int network_act_chk(int mode);
   void java_string_field_get(const std::string& field, bool is_static, const std::string& data);
-
-  // ---- input (pending: key word, touch and on-screen buttons)
-  std::array<std::array<int64_t, 6>, 8> spc_key_buff{};
-  void key_old_posi_work_init();
-  void sys_key_init(int width, int height);
-  void sys_key_req_init();
-
-  // ---- sound driver (pending)
-  void snd_init();
-  void snd_table_set();
-  void snd_table_trans();
-  void snd_table_release(int mode);
-  void snd_resume(int bgm, int steps);
-  void se_stop(int ch);
-  void bgm_stop();
-  bool snd_initialised() const { return snd_init_flg; }
-  int snd_last_bgm() const { return snd_last_bgm_no; }
-  bool snd_pause_flg = false;
-  bool snd_init_flg = false;
-  int snd_last_bgm_no = -1;
 
   // ---- adverts and achievements (pending)
   void advert_init();

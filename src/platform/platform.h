@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 
@@ -59,6 +60,9 @@ class Platform {
   virtual std::string files_dir() = 0;
   ResourceFolder& resources() { return resources_; }
 
+  // ---- input devices, polled once per frame
+  InputState& input() { return input_; }
+
   // ---- memory housekeeping (no-ops without a managed runtime)
   virtual void collect_garbage() {}
   virtual void unload_unused_resources() {}
@@ -78,6 +82,7 @@ class Platform {
  protected:
   Scene scene_;
   ResourceFolder resources_;
+  InputState input_;
   bool quit_requested_ = false;
   long frames_run_ = 0;
 };
