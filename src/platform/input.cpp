@@ -30,6 +30,14 @@ void InputState::begin_frame() {
                                 }),
                  touches_.end());
   for (auto& t : touches_) t.phase = TouchPhase::Stationary;
+  for (const Touch& l : lift_next_)
+    for (auto& t : touches_)
+      if (t.finger_id == l.finger_id) {
+        t.x = l.x;
+        t.y = l.y;
+        t.phase = TouchPhase::Ended;
+      }
+  lift_next_.clear();
 }
 
 void InputState::touch_down(int finger, float x, float y) {
@@ -58,6 +66,10 @@ void InputState::touch_move(int finger, float x, float y) {
 void InputState::touch_up(int finger, float x, float y) {
   for (auto& t : touches_)
     if (t.finger_id == finger) {
+      if (t.phase == TouchPhase::Began) {
+        lift_next_.push_back(Touch{finger, x, y, TouchPhase::Ended});
+        return;
+      }
       t.x = x;
       t.y = y;
       t.phase = TouchPhase::Ended;

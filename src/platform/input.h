@@ -70,6 +70,9 @@ class InputState {
     bool now = false, before = false;
   };
   std::vector<Touch> touches_;
+  // Fingers that went down and up within one frame: they are seen down in
+  // that frame and lifted in the next, so a quick tap is never lost.
+  std::vector<Touch> lift_next_;
   std::array<bool, static_cast<size_t>(Key::Count)> now_{}, before_{};
   std::unordered_map<std::string, ButtonState> buttons_;
   std::unordered_map<std::string, float> axes_;
