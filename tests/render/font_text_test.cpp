@@ -1,0 +1,366 @@
+// Text: sizes, measuring, the glyph queue and its resolution at the layer
+// flush (quads, texture coordinates, clip, draw offset, limits) and the text
+// operations with their alignment and effects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "render/text_probe.h"
+#include "support/test_game.h"
+
+namespace {
+
+class TextTest : public ::testing::Test {
+ protected:
+  explicit TextTest(const char* lang = "ja") : t(lang) {}
+  void SetUp() override {
+    t.start();
+    ASSERT_NE(r().tex_font_res[0], nullptr) << "IPA Gothic (fonts-ipafont-gothic) is expected on this machine";
+    r().req_init();
+    r().g2d_req_init(1.0f);
+    r().font_size = 31;
+    r().clip_x = -1000, r().clip_y = -1000, r().clip_w = 4000, r().clip_h = 4000;
+    g().core.draw_ofx = g().core.draw_ofy = 0;
+    r().__setColor(t.gl(), 0xFFFFFF);
+  }
+  gameSystem& g() { return t.g(); }
+  Render& r() { return t.g().render; }
+  plat::GlyphInfo glyph(char32_t c) {
+    plat::GlyphInfo gi;
+    EXPECT_TRUE(r().tex_font_res[0]->request(c, 31));
+    EXPECT_TRUE(r().tex_font_res[0]->info(c, 31, gi));
+    return gi;
+  }
+  const plat::Mesh& mesh(int layer) { return *r().gobj2d_tbl[layer]->renderer->mesh; }
+  // Flushes the layer and starts the next pass on layer 1.
+  void next_pass() {
+    r().req_flush(1);
+    r().req_init();
+    r().g2d_req_init(1.0f);
+  }
+
+  TestGame t;
+};
+
+class TextTestEn : public TextTest {
+ protected:
+  TextTestEn() : TextTest("en") {}
+};
+
+TEST_F(TextTest, SizesFollowTheLanguage) {
+  r().set_font_type(0);
+  EXPECT_EQ(r().font_size, 20);
+  r().set_font_type(1);
+  EXPECT_EQ(r().font_size, 14);
+  r().set_font_type(7);
+  EXPECT_EQ(r().font_size, 14) << "other types change nothing";
+  r().set_font_type2(24);
+  EXPECT_EQ(r().font_size, 22);
+  r().set_font_type_eng(40);
+  EXPECT_EQ(r().font_size, 22);
+  r().old_font_size = 24;
+  EXPECT_EQ(r().setFont(0, -4), 24);
+  EXPECT_EQ(r().font_size, 18);
+  EXPECT_EQ(r().setFont(0, 999), 20);
+  EXPECT_EQ(r().font_size, 18);
+  EXPECT_EQ(r().setFont(0, 32), 20);
+  EXPECT_EQ(r().font_size, 30);
+  EXPECT_EQ(r().str_getHeight(), 30);
+}
+
+TEST_F(TextTestEn, SizesFollowTheLanguage) {
+  r().set_font_type(0);
+  EXPECT_EQ(r().font_size, 18);
+  r().set_font_type(1);
+  EXPECT_EQ(r().font_size, 13);
+  r().set_font_type2(24);
+  EXPECT_EQ(r().font_size, 21);
+  r().set_font_type_eng(40);
+  EXPECT_EQ(r().font_size, 40);
+  r().old_font_size = 24;
+  EXPECT_EQ(r().setFont(0, -4), 24);
+  EXPECT_EQ(r().font_size, 17);
+}
+
+TEST_F(TextTest, MeasuredWidths) {
+  struct Case {
+    int size;
+    const char* text;
+    int width;
+  } cases[] = {
+      {31, "AB", 31},          // two half-width glyphs of 15.5
+      {31, "A", 16},           // 15.5 rounds up
+      {31, "あい", 62},
+      {31, "Aあ", 47},         // 46.5
+      {20, "あい", 40},        // 62 x 20 / 31
+      {20, "Hunter", 60},      // 6 x 15.5 x 20 / 31
+      {22, "ハンター", 88},
+      {31, "A\U0010FFFD", 16}, // a character no font has counts 0
+      {31, "", 0},
+  };
+  for (const Case& k : cases) {
+    r().font_size = k.size;
+    EXPECT_EQ(r().text_width(k.text), k.width) << k.text << " at " << k.size;
+    EXPECT_EQ(r().str_getWidth(k.text), k.width) << k.text << " at " << k.size;
+  }
+  EXPECT_EQ(r().req_cnt, 0) << "measuring draws nothing";
+}
+
+TEST_F(TextTest, GlyphsReserveSlotsAtOnceAndBecomeGlyphQuadsAtTheFlush) {
+  r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
+  r().__setColor(t.gl(), 0x204060);
+  r().drawString("あA", 100, 50);
+  ASSERT_EQ(r().req_cnt, 3) << "one request per character, reserved at once";
+  EXPECT_EQ(r().font_str_req_dict.size(), 2u);
+  EXPECT_EQ(r().req_col[1][0].a, 0.f) << "a reserved slot shows nothing until the flush";
+  r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
+
+  r().req_flush(1);
+  EXPECT_TRUE(r().font_str_req_dict.empty());
+  const plat::Mesh& m = mesh(1);
+  const auto& mats = r().gobj2d_tbl[1]->renderer->materials;
+  ASSERT_EQ(m.submeshes.size(), 3u) << "plain, the two glyphs in one run, plain";
+  ASSERT_NE(mats[1], nullptr);
+  EXPECT_EQ(mats[1]->shader, "db0bi1co1");
+  EXPECT_EQ(mats[1]->texture, r().tex_tbl[198]);
+  EXPECT_EQ(r().tex_tbl[198], r().tex_font_res[0]->texture());
+  EXPECT_EQ(m.submeshes[1].indices.size(), 12u);
+
+  const plat::Texture& tex = *r().tex_font_res[0]->texture();
+  const float W = static_cast<float>(tex.width), H = static_cast<float>(tex.height);
+  float pen = 100;
+  for (int q = 0; q < 2; ++q) {
+    const char32_t c = q == 0 ? U'あ' : U'A';
+    const plat::GlyphInfo gi = glyph(c);
+    const size_t b = 4 + 4 * q;  // vertices of request 1 + q
+    const float left = pen + gi.left, top = 50 + 28 - gi.top, bottom = top - gi.height;
+    EXPECT_FLOAT_EQ(m.vertices[b + 0].x, left);
+    EXPECT_FLOAT_EQ(m.vertices[b + 0].y, top);
+    EXPECT_FLOAT_EQ(m.vertices[b + 2].x, left + gi.width);
+    EXPECT_FLOAT_EQ(m.vertices[b + 2].y, bottom + 0.5f) << "the bottom edge reaches half a pixel lower";
+    EXPECT_FLOAT_EQ(m.vertices[b + 0].z, 4.f) << "the depth is the layer's count at the flush";
+    EXPECT_FLOAT_EQ(m.uv[b + 0].x, gi.u);
+    EXPECT_FLOAT_EQ(m.uv[b + 0].y, gi.v + gi.dv);
+    EXPECT_FLOAT_EQ(m.uv[b + 2].x, gi.u + gi.du);
+    EXPECT_FLOAT_EQ(m.uv[b + 2].y, gi.v - 0.5f / H);
+    EXPECT_EQ(m.colors[b + 3], plat::Color(0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1));
+    // The quad's texture coordinates frame the glyph's own pixels.
+    int ink = 0;
+    const int x0 = static_cast<int>(std::lround(gi.u * W)), y0 = static_cast<int>(std::lround((1 - gi.v - gi.dv) * H));
+    for (int y = y0; y < y0 + static_cast<int>(-gi.height); ++y)
+      for (int x = x0; x < x0 + static_cast<int>(gi.width); ++x) ink += tex.pixels[(y * tex.width + x) * 4 + 3];
+    EXPECT_GT(ink, 0);
+    pen += gi.advance;
+  }
+}
+
+TEST_F(TextTest, AdvanceScalesWithTheSizeAndMissingCharactersAdvanceAFullWidth) {
+  const float a = glyph(U'A').advance;
+  struct Case {
+    int size;
+    const char* text;
+    std::vector<float> pens;
+  } cases[] = {
+      {31, "AB", {10, 10 + a}},
+      {20, "AB", {10, 10 + a * (20.f / 31.f)}},
+      {20, "\U0010FFFDB", {10 + 31 * (20.f / 31.f)}},
+      {31, "　B", {41}},  // the ideographic space advances 31 x scale
+  };
+  for (const Case& k : cases) {
+    r().font_size = k.size;
+    r().tex_font_req(k.text, 10, 0, {1, 1, 1, 1});
+    std::vector<float> pens;
+    for (const auto& d : queued_glyphs(r()))
+      if (d.ch != "　") pens.push_back(d.x);
+    ASSERT_EQ(pens.size(), k.pens.size()) << k.text;
+    for (size_t i = 0; i < pens.size(); ++i) EXPECT_NEAR(pens[i], k.pens[i], 1e-4) << k.text << " #" << i;
+    next_pass();
+  }
+}
+
+TEST_F(TextTest, CharacterTheFirstFontLacksComesFromTheSecond) {
+  const char32_t sharp_s = 0x1E9E;  // not in IPA Gothic
+  ASSERT_FALSE(r().tex_font_res[0]->has_glyph(sharp_s));
+  if (!r().tex_font_res[1] || !r().tex_font_res[1]->has_glyph(sharp_s))
+    GTEST_SKIP() << "the system's fallback font has no U+1E9E";
+  r().drawString("A\u1E9E", 0, 0);
+  ASSERT_EQ(r().font_str_req_dict.size(), 2u);
+  EXPECT_EQ(r().font_str_req_dict[1].pos.font_idx, 1);
+  EXPECT_GT(r().text_width("\u1E9E"), 0);
+  r().req_flush(1);
+  const auto& mats = r().gobj2d_tbl[1]->renderer->materials;
+  ASSERT_EQ(mats.size(), 2u) << "one run per font texture";
+  EXPECT_EQ(mats[1]->texture, r().tex_font_res[1]->texture());
+  EXPECT_EQ(r().req_tno[1], 199);
+  EXPECT_GT(mesh(1).colors[4].a, 0.f);
+}
+
+TEST_F(TextTest, ClipRectangleOfTheDrawCutsTheGlyphAtTheFlush) {
+  const plat::GlyphInfo gi = glyph(U'あ');
+  const float left = 100 + gi.left, right = left + gi.width;
+  const int cut = static_cast<int>(right) - 5;  // the clip's right edge runs through the glyph
+  r().clip_x = 0, r().clip_y = 0, r().clip_w = cut, r().clip_h = 640;
+  r().drawString("あ", 100, 0);
+  r().clip_x = 200, r().clip_w = 100;  // wholly outside this rectangle: nothing drawn
+  r().drawString("あ", 100, 0);
+  r().clip_x = -1000, r().clip_w = 4000;  // changed before the flush: no effect on the queued glyphs
+  r().req_flush(1);
+
+  const plat::Mesh& m = mesh(1);
+  const float W = static_cast<float>(r().tex_font_res[0]->texture()->width);
+  EXPECT_FLOAT_EQ(m.vertices[0].x, left);
+  EXPECT_FLOAT_EQ(m.vertices[1].x, static_cast<float>(cut));
+  EXPECT_FLOAT_EQ(m.uv[0].x, gi.u);
+  EXPECT_FLOAT_EQ(m.uv[1].x, gi.u + gi.du - (right - cut) / W) << "the right edge moves in by the cut texels";
+  EXPECT_EQ(m.colors[4].a, 0.f) << "a glyph clipped away shows nothing";
+  EXPECT_EQ(m.vertices[4], m.vertices[6]);
+}
+
+TEST_F(TextTest, GlyphKeepsTheDrawOffsetInForceWhenItWasQueued) {
+  g().core.draw_ofx = 88;
+  g().core.draw_ofy = 4;
+  r().drawString("A", 100, 0);
+  g().core.draw_ofx = 0;  // as battle screens do between drawing and flushing
+  g().core.draw_ofy = 0;
+  r().drawString("A", 100, 0);
+  r().req_flush(1);
+  const plat::GlyphInfo gi = glyph(U'A');
+  const plat::Mesh& m = mesh(1);
+  EXPECT_FLOAT_EQ(m.vertices[0].x, 88 + 100 + gi.left);
+  EXPECT_FLOAT_EQ(m.vertices[0].y, 4 + 28 - gi.top);
+  EXPECT_FLOAT_EQ(m.vertices[4].x, 100 + gi.left);
+  EXPECT_FLOAT_EQ(m.vertices[4].y, 28 - gi.top);
+}
+
+TEST_F(TextTest, GlyphsPastTheRequestLimitAreRefused) {
+  r().req_cnt = Pipeline2D::kRequests - 2;
+  const auto refused = r().req_refused;
+  r().drawString("ABCD", 0, 0);
+  EXPECT_EQ(r().req_cnt, Pipeline2D::kRequests);
+  EXPECT_EQ(r().font_str_req_dict.size(), 2u);
+  EXPECT_EQ(r().req_refused, refused + 2);
+  r().req_flush(1);
+  EXPECT_TRUE(r().font_str_req_dict.empty());
+}
+
+// A font that stops reporting its glyphs, as after a rebuild that dropped them.
+class ForgetfulFont : public plat::Font {
+ public:
+  explicit ForgetfulFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  bool forget = false;
+  const std::string& file() const override { return f_->file(); }
+  const plat::TextureRef& texture() const override { return f_->texture(); }
+  bool has_glyph(char32_t c) const override { return f_->has_glyph(c); }
+  bool request(char32_t c, int size) override { return !forget && f_->request(c, size); }
+  bool info(char32_t c, int size, plat::GlyphInfo& out) const override { return !forget && f_->info(c, size, out); }
+  void next_frame() override { f_->next_frame(); }
+
+ private:
+  std::unique_ptr<plat::Font> f_;
+};
+
+TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
+  auto* f = new ForgetfulFont(std::move(r().tex_font_res[0]));
+  r().tex_font_res[0].reset(f);
+  r().drawString("AB", 0, 0);
+  f->forget = true;
+  r().req_flush(1);
+  const plat::Mesh& m = mesh(1);
+  ASSERT_EQ(m.vertices.size(), 8u);
+  for (const auto& c : m.colors) EXPECT_EQ(c.a, 0.f);
+}
+
+TEST_F(TextTest, WithoutFontsTextDrawsNothing) {
+  r().tex_font_res[0].reset();
+  r().tex_font_res[1].reset();
+  EXPECT_EQ(r().drawString("AあB", 0, 0), 0);
+  EXPECT_EQ(r().req_cnt, 0);
+  r().req_flush(1);
+  EXPECT_TRUE(r().font_str_req_dict.empty());
+}
+
+TEST_F(TextTest, WriterTakesAtMostMojiMaxCharactersAndReturnsThePenAfterThem) {
+  const int w = r().text_width("abc");
+  EXPECT_EQ(r().drawString_sub("abcde", 10, 0, true, 3), 10 + w);
+  EXPECT_EQ(r().req_cnt, 3);
+  EXPECT_EQ(r().drawString_sub("あいう", 10, 0, false, 2), 10 + 62) << "measured, not drawn";
+  EXPECT_EQ(r().req_cnt, 3);
+  EXPECT_EQ(r().drawString_sub("", 10, 0, true, 255), 10);
+}
+
+TEST_F(TextTest, AlignmentOfTheWrappers) {
+  const int w = r().text_width("AB");  // 31
+  g().shared_data.sys_2d_ofs_x = 7;    // the 2D offset of the converted forms
+  struct Case {
+    int (FontText::*op)(std::string_view, int, int);
+    float pen;
+  } cases[] = {
+      {&FontText::_drawStringWidth, 107},          {&FontText::_drawStringCenter, 100.f - w / 2},
+      {&FontText::drawStringCenter, 107.f - w / 2}, {&FontText::_drawStringWidthCenter, 107.f - w / 2},
+      {&FontText::drawStringRight, 100.f - w},      {&FontText::_drawStringRight, 107.f - w},
+  };
+  for (const Case& k : cases) {
+    (r().*k.op)("AB", 100, 0);
+    EXPECT_FLOAT_EQ(queued_glyphs(r()).at(0).x, k.pen);
+    next_pass();
+  }
+}
+
+TEST_F(TextTest, EffectPassesInOrderOfPrecedence) {
+  GameLib& gl = t.gl();
+  gl.huti_col = 0x000080;
+  gl.shadow_col = 0x303030;
+  r().__setColor(gl, 0xFFFFFF);
+  const plat::Color white(1, 1, 1, 1), huti(0, 0, 128 / 255.f, 1), shadow(0x30 / 255.f, 0x30 / 255.f, 0x30 / 255.f, 1);
+  struct Pass {
+    float x, y;
+    plat::Color col;
+  };
+  struct Case {
+    int type;
+    std::vector<Pass> passes;
+  } cases[] = {
+      {0, {{100, 50, white}}},
+      {2, {{100, 50, white}, {101, 50, white}}},
+      {6, {{100, 50, white}, {101, 50, white}}},  // bold wins over outline
+      {4, {{99, 50, huti}, {100, 49, huti}, {101, 50, huti}, {100, 51, huti}, {100, 50, white}}},
+      {8, {{101, 51, shadow}, {100, 50, white}}},
+      {12, {{99, 50, huti}, {100, 49, huti}, {101, 50, huti}, {100, 51, huti}, {100, 50, white}}},
+  };
+  for (const Case& k : cases) {
+    r().drawString_sub(gl, "A", 100, 50, k.type);
+    const auto d = queued_glyphs(r());
+    ASSERT_EQ(d.size(), k.passes.size()) << "type " << k.type;
+    for (size_t i = 0; i < d.size(); ++i) {
+      EXPECT_FLOAT_EQ(d[i].x, k.passes[i].x) << "type " << k.type << " pass " << i;
+      EXPECT_FLOAT_EQ(d[i].y, k.passes[i].y) << "type " << k.type << " pass " << i;
+      EXPECT_EQ(d[i].col, k.passes[i].col) << "type " << k.type << " pass " << i;
+    }
+    next_pass();
+  }
+  EXPECT_EQ(r().cur_col(), white) << "the colour is back to now_col";
+
+  gl.fonty = 3;
+  r().drawString_sub(gl, "AB", 100, 50, 1);  // centred on x, at y + fonty
+  const auto d = queued_glyphs(r());
+  EXPECT_FLOAT_EQ(d.at(0).x, 100.f - r().text_width("AB") / 2);
+  EXPECT_FLOAT_EQ(d.at(0).y, 53);
+}
+
+TEST_F(TextTest, FixedAdvanceDrawsCharacterByCharacter) {
+  GameLib& gl = t.gl();
+  gl.shadow_col = 0x303030;
+  const plat::Color white(1, 1, 1, 1);
+  r().drawString_sub(gl, "AあB", 100, 0, 1, 20);  // centred: 100 - 20 x 3 / 2
+  EXPECT_EQ(pens_in(r(), white), (std::vector<float>{70, 90, 110}));
+  next_pass();
+  r().drawString_sub(gl, "AB", 100, 0, 4, 20);  // outline two pixels out
+  const auto d = queued_glyphs(r());
+  ASSERT_EQ(d.size(), 10u);
+  EXPECT_FLOAT_EQ(d[0].x, 98);
+  EXPECT_FLOAT_EQ(d[2].x, 102);
+  EXPECT_FLOAT_EQ(d[3].y, 2);
+  EXPECT_EQ(pens_in(r(), white), (std::vector<float>{100, 120}));
+}
+
+}  // namespace
