@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/log.h"
@@ -62,6 +64,47 @@ std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes) {
     return std::nullopt;
   }
   return out;
+}
+
+uint32_t png_crc32(std::span<const uint8_t> bytes) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xFFFFFFFFu;
+  for (uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+namespace {
+uint32_t be32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+}  // namespace
+
+bool patch_png_palette(std::vector<uint8_t>& png, std::span<const uint8_t> palette, bool* clipped) {
+  if (clipped) *clipped = false;
+  constexpr size_t kIhdr = 8, kPlte = 33;
+  if (png.size() < kPngPaletteOffset || png_sig_cmp(png.data(), 0, 8) != 0) return false;
+  if (be32(&png[kIhdr]) != 13 || std::memcmp(&png[kIhdr + 4], "IHDR", 4) != 0) return false;
+  if (std::memcmp(&png[kPlte + 4], "PLTE", 4) != 0) return false;
+  const uint32_t len = be32(&png[kPlte]);
+  if (len == 0 || len > 768 || len % 3 != 0 || png.size() < kPngPaletteOffset + len + 4) return false;
+  const size_t n = std::min<size_t>(palette.size(), len);
+  if (clipped) *clipped = palette.size() > len;
+  std::memcpy(&png[kPngPaletteOffset], palette.data(), n);
+  const uint32_t crc = png_crc32(std::span<const uint8_t>(&png[kPlte + 4], len + 4));
+  uint8_t* out = &png[kPngPaletteOffset + len];
+  out[0] = static_cast<uint8_t>(crc >> 24);
+  out[1] = static_cast<uint8_t>(crc >> 16);
+  out[2] = static_cast<uint8_t>(crc >> 8);
+  out[3] = static_cast<uint8_t>(crc);
+  return true;
 }
 
 }  // namespace plat

@@ -24,4 +24,16 @@ bool write_png_rgba(const std::string& path, int width, int height, std::span<co
 // unreasonably large.
 std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes);
 
+// Palette swap of indexed sheets: the PLTE chunk of these files directly
+// follows the 13-byte IHDR chunk, so its colours start at byte 41. Copies
+// the palette's bytes over them and recomputes the chunk's CRC. The copy
+// never passes the chunk: a longer palette is cut to the chunk's length
+// (*clipped set). False, with the bytes unchanged, when they are not a PNG
+// with IHDR then PLTE at those offsets.
+constexpr size_t kPngPaletteOffset = 41;
+bool patch_png_palette(std::vector<uint8_t>& png, std::span<const uint8_t> palette, bool* clipped = nullptr);
+
+// CRC-32 as PNG chunks use it (over the chunk type and data).
+uint32_t png_crc32(std::span<const uint8_t> bytes);
+
 }  // namespace plat

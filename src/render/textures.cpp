@@ -1,6 +1,14 @@
 #include "render/textures.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/png_io.h"
 
 plat::TextureRef TextureStore::texture_at(int tno) const {
   if (tno < 0 || tno >= kSlots) return nullptr;
@@ -17,6 +25,174 @@ int TextureStore::tex_getHeight(int no) const {
   return t ? t->height : 0;
 }
 
-void TextureStore::image_set_tbl(int idx) { (void)idx; }
-void TextureStore::deleteTexture(int no) { (void)no; }
-void TextureStore::deleteTexture2(int no) { (void)no; }
+bool TextureStore::slot_ok(int no, const char* what) const {
+  if (no >= 0 && no < kSlots) return true;
+  plat::log_once(std::string("texture-slot:") + what + ":" + std::to_string(no),
+                 std::string(what) + ": texture slot " + std::to_string(no) + " is outside the table (0..199)");
+  return false;
+}
+
+void TextureStore::release(int no) {
+  plat::TextureRef& slot = tex_tbl[static_cast<size_t>(no)];
+  if (!slot) return;
+  g.platform.texture_released(*slot);
+  slot.reset();
+}
+
+// ---- building ------------------------------------------------------------------
+
+int TextureStore::makeTexture(int no, std::span<const uint8_t> buff, int type) {
+  return make_texture_from(no, buff, type, "texture slot " + std::to_string(no));
+}
+
+int TextureStore::make_texture_from(int no, std::span<const uint8_t> buff, int type, const std::string& what) {
+  if (!slot_ok(no, "makeTexture")) return -1;
+  deleteTexture(no);
+  auto img = plat::read_png_rgba(buff);
+  if (!img) {
+    plat::log_once("texture-decode:" + what, what + ": the picture does not decode; texture slot " +
+                                                 std::to_string(no) + " stays empty");
+    return -1;
+  }
+  auto tex = std::make_shared<plat::Texture>();
+  tex->width = img->width;
+  tex->height = img->height;
+  tex->nearest = type == 0;
+  tex->pixels = std::move(img->pixels);
+  tex->generation = 1;
+  tex_tbl[static_cast<size_t>(no)] = std::move(tex);
+  // A fresh texture is spared from a deletion asked for earlier in the frame.
+  cobj_tex_del_flg[static_cast<size_t>(no)] = false;
+  return no;
+}
+
+int TextureStore::makeTexture(int no, const std::string& name, int type) {
+  if (!slot_ok(no, "makeTexture")) return -1;
+  deleteTexture(no);
+  int len = 0;
+  const std::vector<int8_t>& buf =
+      g.device.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
+  if (len <= 0) return -1;
+  // The bytes form would clear the deletion request; this one keeps it.
+  const bool del = cobj_tex_del_flg[static_cast<size_t>(no)];
+  const int r = make_texture_from(
+      no, std::span(reinterpret_cast<const uint8_t*>(buf.data()), static_cast<size_t>(len)), type, name);
+  cobj_tex_del_flg[static_cast<size_t>(no)] = del;
+  return r;
+}
+
+void TextureStore::deleteTexture(int no) {
+  if (no < 0 || no >= kSlots) return;
+  release(no);
+}
+
+void TextureStore::deleteTexture2(int no) {
+  if (no < 0 || no >= kSlots) return;
+  release(no);
+}
+
+// ---- system textures --------------------------------------------------------------
+
+void TextureStore::image_set_tbl(int idx) {
+  if (idx < 0 || idx >= kSysTexCount) {
+    plat::log_once("sys-tex:" + std::to_string(idx), "system texture " + std::to_string(idx) + " does not exist (0..14)");
+    return;
+  }
+  const auto& names = g.japan ? g.tables.texture_tbl : g.tables.e_texture_tbl;
+  const std::string name(names[static_cast<size_t>(idx)]);
+  g.shared_data.sys_tex_font[static_cast<size_t>(idx)] = g.render.makeTexture_png(kSysTexFirst + idx, name, 0);
+}
+
+int TextureStore::FontReq(int idx) {
+  if (idx < 0 || idx >= kSysTexCount) {
+    plat::log_once("sys-tex:" + std::to_string(idx), "system texture " + std::to_string(idx) + " does not exist (0..14)");
+    return -1;
+  }
+  for (int no = kSysTexFirst; no <= kFontReqLast; ++no) {
+    if (tex_tbl[static_cast<size_t>(no)]) continue;
+    const auto& names = g.japan ? g.tables.texture_tbl : g.tables.e_texture_tbl;
+    return makeTexture(no, std::string(names[static_cast<size_t>(idx)]), 1);
+  }
+  return -1;
+}
+
+void TextureStore::FontFree(int no) { deleteTexture(no); }
+
+// ---- screen capture ----------------------------------------------------------------
+
+void TextureStore::screen_capture() {
+  // The engine layer gives the last rendered frame as a PNG file; it is read
+  // back from the private files folder and removed again.
+  release(kCaptureSlot);
+  const std::string dir = g.platform.files_dir();
+  if (dir.empty()) {
+    plat::log_once("capture-dir", "screen capture: there is no private files folder to take the frame through");
+    return;
+  }
+  const std::string path = dir + "capture_tmp.png";
+  if (!g.platform.save_screenshot(path)) {
+    plat::log_once("capture-frame", "screen capture: the back-end gave no frame; slot 197 stays empty");
+    return;
+  }
+  std::vector<uint8_t> data;
+  {
+    std::ifstream f(path, std::ios::binary);
+    data.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  auto img = plat::read_png_rgba(data);
+  if (!img) {
+    plat::log_once("capture-decode", "screen capture: the captured frame could not be read back");
+    return;
+  }
+  auto tex = std::make_shared<plat::Texture>();
+  tex->width = img->width;
+  tex->height = img->height;
+  tex->nearest = false;
+  tex->pixels = std::move(img->pixels);
+  tex->generation = 1;
+  tex_tbl[kCaptureSlot] = std::move(tex);
+}
+
+void TextureStore::screen_capture_delete() { tex_tbl[kCaptureSlot].reset(); }
+
+void TextureStore::capture_draw_start() {
+  Render& r = g.render;
+  if (!r.gcam || !r.gcam->camera) return;
+  const float w = static_cast<float>(g.platform.pixel_width());
+  const float h = static_cast<float>(g.platform.pixel_height());
+  plat::Camera& c = *r.gcam->camera;
+  c.px = 0;
+  c.py = 0;
+  c.pw = w;
+  c.ph = h;
+  c.orthographic_size = h * 0.5f;
+  r.gcam->transform.position = glm::vec3(w * 0.5f, h * 0.5f, 5000.f);
+  setClip2(0, 0, g.platform.pixel_width(), g.platform.pixel_height());
+}
+
+void TextureStore::capture_draw_end() {
+  Render& r = g.render;
+  r.req_flush(1);
+  r.g2d_req_init(r.layer_zoom[static_cast<size_t>(r.cam_layer) & 7]);
+  if (r.gcam && r.gcam->camera) {
+    const int sw = g.core.screen_width, sh = g.core.screen_height;
+    plat::Camera& c = *r.gcam->camera;
+    c.pw = r.view_scale * static_cast<float>(sw);
+    c.ph = r.view_scale * static_cast<float>(sh);
+    c.px = (static_cast<float>(g.platform.pixel_width()) - c.pw) * 0.5f;
+    c.py = (static_cast<float>(g.platform.pixel_height()) - c.ph) * 0.5f;
+    c.orthographic_size = static_cast<float>(sh / 2);
+    r.gcam->transform.position = glm::vec3(static_cast<float>(sw / 2), static_cast<float>(sh / 2), 5000.f);
+  }
+  r.setClip(0, 0, g.core.screen_width, g.core.screen_height);
+}
+
+void TextureStore::setClip2(int x, int y, int sx, int sy) {
+  Render& r = g.render;
+  r.clip_x = x;
+  r.clip_y = y;
+  r.clip_w = sx;
+  r.clip_h = sy;
+}

@@ -1,7 +1,13 @@
 #pragma once
 // The texture table: numbered slots of textures built from picture bytes, the system textures and the screen capture.
+//
+// Slots: 0..76 the textures of image slots 0..76 (sheets, render/sheets.h),
+// 77..91 system textures 0..14, 100..137 model textures, 197 the screen
+// capture, 198 and 199 the two glyph fonts. A slot is either empty or holds
+// a whole texture: a picture that cannot be read or decoded leaves it empty.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/scene.h"
@@ -13,6 +19,11 @@ class TextureStore {
  public:
   explicit TextureStore(gameSystem& g) : g(g) {}
   static constexpr int kSlots = 200;
+  static constexpr int kSysTexFirst = 77;   // system texture i lives in slot 77 + i
+  static constexpr int kSysTexCount = 15;
+  static constexpr int kFontReqLast = 196;  // FontReq searches 77..196
+  static constexpr int kCaptureSlot = 197;
+
   std::array<plat::TextureRef, kSlots> tex_tbl{};
   std::array<std::string, kSlots> keep_read_tex_name{};
   std::array<bool, kSlots> cobj_tex_del_flg{};
@@ -21,10 +32,46 @@ class TextureStore {
   plat::TextureRef texture_at(int tno) const;
   int tex_getWidth(int no) const;
   int tex_getHeight(int no) const;
-  void image_set_tbl(int idx);
+
+  // Builds slot no from the bytes of a picture file (PNG); type 0 samples by
+  // nearest point, any other value bilinearly. Returns no, or -1 when the
+  // slot number is outside the table or the bytes do not decode (the slot
+  // is then empty). The bytes form also clears the slot's deferred deletion
+  // request, so a deletion asked for earlier in the frame spares it.
+  int makeTexture(int no, std::span<const uint8_t> buff, int type);
+  // makeTexture of the bytes of `what` (a resource name for the log).
+  int make_texture_from(int no, std::span<const uint8_t> buff, int type, const std::string& what);
+  // The same with the bytes of the byte resource `name` (NAME.bytes in the
+  // resource folder, read with the language rule of the resource reader);
+  // leaves the deletion request alone.
+  int makeTexture(int no, const std::string& name, int type);
+  // Destroy the texture of slot no (textures built from bytes) / unload it
+  // (pictures loaded by name); both empty the slot. Negative, out-of-table
+  // and empty slots are left alone.
   void deleteTexture(int no);
   void deleteTexture2(int no);
 
+  // Loads system texture idx (0..14) by its name in the current language
+  // into slot 77 + idx and keeps the result (slot or -1) in sys_tex_font.
+  void image_set_tbl(int idx);
+  // Builds system texture idx into the first empty slot of 77..196 from its
+  // byte resource; the slot or -1. Nothing in the game calls these two.
+  int FontReq(int idx);
+  void FontFree(int no);
+
+  // ---- screen capture (nothing in the game calls these)
+  // Reads the last rendered frame into slot 197; the slot stays empty when
+  // the back-end cannot give the frame's pixels (the headless one cannot).
+  void screen_capture();
+  void screen_capture_delete();
+  // Makes the current layer camera draw in device pixels over the whole
+  // device screen, and back to the letterboxed logical screen on the next layer.
+  void capture_draw_start();
+  void capture_draw_end();
+  void setClip2(int x, int y, int sx, int sy);
+
  private:
   gameSystem& g;
+  bool slot_ok(int no, const char* what) const;
+  void release(int no);
 };

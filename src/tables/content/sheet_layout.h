@@ -1,0 +1,242 @@
+#pragma once
+// Where the rectangles of our own sheets lie. The pattern tables of
+// tables/sheet_tables.h are computed from these descriptions at compile
+// time, and the asset generator (tools/) draws its placeholder sheets from
+// those same tables, so a sheet and its table cannot disagree.
+//
+// Rules the descriptions keep (checked by tests/tables/sheet_tables_test.cpp):
+// - the pattern counts and the fixed pattern numbers that the code uses:
+//   digits 0-9 are 27x37 in one row at y 1, x = 1 + 28 x digit; element
+//   icons 70-74 are 68x68; monster icons 87, 88 and 210-241 are 32x22;
+//   menu icons 32-48 are 138x124; the window pieces have the sizes the frame
+//   drawers assume (22-pixel frame, 28-pixel frame with 52x52 fills,
+//   35-pixel large frame, 10-pixel thin frame, 948x4 lines);
+// - packed tables never overlap and fit a 2048x2048 sheet;
+// - the first field character cuts are 120x156 at (2 + 124 i, 2), drawn
+//   28 pixels above their position.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace sheet_layout {
+
+struct Size {
+  int16_t w = 48, h = 48;
+};
+
+// Shelf packing in pattern order: left to right from (x0, y0) with `gap`
+// pixels between neighbours, a new shelf when the next one would pass
+// max_w. Gives x, y, w, h per pattern.
+template <size_t N>
+constexpr std::array<int16_t, 4 * N> shelf(const std::array<Size, N>& sizes, int x0, int y0, int gap, int max_w) {
+  std::array<int16_t, 4 * N> out{};
+  int x = x0, y = y0, shelf_h = 0;
+  for (size_t i = 0; i < N; ++i) {
+    const Size s = sizes[i];
+    if (x > x0 && x + s.w > max_w) {
+      x = x0;
+      y += shelf_h + gap;
+      shelf_h = 0;
+    }
+    out[4 * i] = static_cast<int16_t>(x);
+    out[4 * i + 1] = static_cast<int16_t>(y);
+    out[4 * i + 2] = s.w;
+    out[4 * i + 3] = s.h;
+    x += s.w + gap;
+    if (s.h > shelf_h) shelf_h = s.h;
+  }
+  return out;
+}
+
+template <size_t N>
+constexpr void set_range(std::array<Size, N>& s, int first, int last, int w, int h) {
+  for (int i = first; i <= last; ++i) s[static_cast<size_t>(i)] = Size{static_cast<int16_t>(w), static_cast<int16_t>(h)};
+}
+
+// ---- system sheet ("set" 6, 358 patterns from pattern 0)
+constexpr std::array<Size, 358> sys00_sizes() {
+  std::array<Size, 358> s{};  // 48x48 where nothing below says otherwise
+  set_range(s, 0, 11, 27, 37);     // digits 0-9, then two signs in the same style
+  set_range(s, 12, 19, 28, 28);    // second 28-pixel frame: corners
+  s[13] = s[18] = Size{4, 28};     //   top and bottom edges
+  s[15] = s[16] = Size{28, 4};     //   left and right edges
+  set_range(s, 20, 20, 52, 52);    // its fill
+  set_range(s, 21, 28, 28, 28);    // first 28-pixel frame: corners
+  s[22] = s[27] = Size{4, 28};     //   top and bottom edges
+  s[24] = s[25] = Size{28, 4};     //   left and right edges
+  set_range(s, 29, 29, 52, 52);    // its fill
+  set_range(s, 31, 31, 240, 28);   // the now-loading sign
+  set_range(s, 32, 48, 138, 124);  // main and system menu icons
+  set_range(s, 49, 54, 68, 68);    // party icons of the choice buttons
+  set_range(s, 70, 74, 68, 68);    // element icons
+  set_range(s, 87, 88, 32, 22);    // monster icons
+  set_range(s, 120, 126, 10, 10);  // window fill pictures
+  set_range(s, 132, 135, 48, 48);  // balloon icons
+  set_range(s, 138, 139, 23, 48);  // tab caps
+  set_range(s, 140, 140, 60, 60);  // destination marker
+  set_range(s, 169, 184, 22, 22);  // 22-pixel window frame: corners and edges
+  set_range(s, 185, 188, 40, 40);  // stat icons
+  set_range(s, 195, 196, 948, 4);  // band lines
+  set_range(s, 197, 197, 32, 32);  // fill picture of colour set 6
+  set_range(s, 205, 206, 24, 32);  // stat-up and stat-down arrows
+  set_range(s, 210, 241, 32, 22);  // monster icons
+  set_range(s, 246, 249, 35, 35);  // large frame: corners
+  s[250] = s[252] = Size{4, 35};   //   top and bottom edges
+  s[251] = s[253] = Size{35, 4};   //   left and right edges
+  set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
+  set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
+  return s;
+}
+
+// ---- farm parts ("set" 18, 23 patterns): three pots, nine plants, eight icons, three bars
+constexpr std::array<Size, 23> sys02_sizes() {
+  std::array<Size, 23> s{};
+  set_range(s, 0, 2, 200, 200);
+  set_range(s, 3, 11, 120, 160);
+  set_range(s, 12, 19, 68, 68);
+  set_range(s, 20, 22, 300, 40);
+  return s;
+}
+
+// ---- battle command icons ("set" 24, 40 patterns): 32 squares, 8 wide plates
+constexpr std::array<Size, 40> sys07_sizes() {
+  std::array<Size, 40> s{};
+  set_range(s, 0, 31, 68, 68);
+  set_range(s, 32, 39, 180, 68);
+  return s;
+}
+
+// ---- message portraits ("set1" 0-9): the whole figure (pattern 0, 500x720
+// at (1, 1)), then 106x49 face patches four to a row from (1, 723); the
+// first five portraits add pattern 53, the cut shown by the menus.
+template <size_t N>
+constexpr std::array<int16_t, 4 * N> bup_table() {
+  static_assert(N == 53 || N == 54);
+  std::array<int16_t, 4 * N> t{};
+  t[0] = 1, t[1] = 1, t[2] = 500, t[3] = 720;
+  for (size_t i = 1; i < 53; ++i) {
+    const int col = static_cast<int>((i - 1) % 4), row = static_cast<int>((i - 1) / 4);
+    t[4 * i] = static_cast<int16_t>(1 + 108 * col);
+    t[4 * i + 1] = static_cast<int16_t>(723 + 51 * row);
+    t[4 * i + 2] = 106;
+    t[4 * i + 3] = 49;
+  }
+  if constexpr (N == 54) t[4 * 53] = 51, t[4 * 53 + 1] = 41, t[4 * 53 + 2] = 400, t[4 * 53 + 3] = 440;
+  return t;
+}
+
+// ---- status portraits ("set1" 12-16, 21 patterns): eight cuts of one
+// 220x300 figure at (1, 1) (the bodies of the display modes, all holding
+// the face, so the sheet-pixel face offsets fit every cut) and thirteen
+// 48x20 expression patches four to a row from (1, 303).
+constexpr std::array<int16_t, 84> st_bup_table() {
+  std::array<int16_t, 84> t{};
+  struct Cut {
+    int idx, x, y, w, h;
+  };
+  constexpr Cut bodies[] = {{0, 1, 1, 220, 300},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
+                            {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 100},
+                            {19, 1, 1, 220, 170},  {20, 21, 51, 180, 150}};
+  for (const Cut& c : bodies) {
+    t[4 * c.idx] = static_cast<int16_t>(c.x);
+    t[4 * c.idx + 1] = static_cast<int16_t>(c.y);
+    t[4 * c.idx + 2] = static_cast<int16_t>(c.w);
+    t[4 * c.idx + 3] = static_cast<int16_t>(c.h);
+  }
+  constexpr int patches[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17, 18};
+  int k = 0;
+  for (int idx : patches) {
+    t[4 * idx] = static_cast<int16_t>(1 + 50 * (k % 4));
+    t[4 * idx + 1] = static_cast<int16_t>(303 + 22 * (k / 4));
+    t[4 * idx + 2] = 48;
+    t[4 * idx + 3] = 20;
+    ++k;
+  }
+  return t;
+}
+
+// ---- battle backgrounds ("set" 50-68, from pattern 1316). The common
+// shape and field 1 are fixed; the other fields are packed from these sizes.
+template <size_t N>
+constexpr std::array<Size, N> sizes_of(const Size (&list)[N]) {
+  std::array<Size, N> s{};
+  for (size_t i = 0; i < N; ++i) s[i] = list[i];
+  return s;
+}
+template <size_t N>
+constexpr std::array<int16_t, 4 * N> btbg_pack(const Size (&list)[N]) {
+  return shelf(sizes_of(list), 2, 2, 2, 2048);
+}
+// Field 0: a ground band drawn three times, two hills, two drifting clouds.
+constexpr Size btbg_field0[] = {{379, 393}, {511, 287}, {625, 287}, {300, 80}, {300, 80}};
+// Field 7: a wall drawn three times across and five set pieces.
+constexpr Size btbg_field7[] = {{379, 720}, {300, 200}, {300, 200}, {300, 200}, {300, 200}, {300, 200}};
+// Field 9: a sea view and six set pieces.
+constexpr Size btbg_field9[] = {{960, 720}, {240, 160}, {240, 160}, {240, 160},
+                                {240, 160}, {240, 160}, {240, 160}};
+// Field 10: a hall, four pillars and a floor band.
+constexpr Size btbg_field10[] = {{960, 720}, {200, 200}, {200, 200}, {200, 200}, {200, 200}, {960, 112}};
+// Field 11: a cave and five rocks.
+constexpr Size btbg_field11[] = {{960, 720}, {200, 200}, {200, 200}, {200, 200}, {200, 200}, {200, 200}};
+// Fields 13 and 15: nine scrolling layers (512 wide, each lower on the
+// screen), two set pieces, four animation frames and seven more pieces.
+constexpr Size btbg_field13[] = {{512, 640}, {512, 634}, {512, 618}, {512, 600}, {512, 577}, {512, 553},
+                                 {512, 526}, {512, 500}, {512, 466}, {200, 200}, {200, 200}, {128, 128},
+                                 {128, 128}, {128, 128}, {128, 128}, {160, 120}, {160, 120}, {160, 120},
+                                 {160, 120}, {160, 120}, {160, 120}, {160, 120}};
+// Fields 16 and 17: ten bands of 512x64 and six set pieces.
+constexpr Size btbg_field16[] = {{512, 64}, {512, 64},  {512, 64},  {512, 64},  {512, 64},  {512, 64},
+                                 {512, 64}, {512, 64},  {512, 64},  {512, 64},  {240, 180}, {240, 180},
+                                 {240, 180}, {240, 180}, {240, 180}, {240, 180}};
+// Field 18: a sky, ten set pieces and two frames of a crossing flyer.
+constexpr Size btbg_field18[] = {{960, 720}, {200, 150}, {200, 150}, {200, 150}, {200, 150},
+                                 {200, 150}, {200, 150}, {200, 150}, {200, 150}, {200, 150},
+                                 {200, 150}, {160, 120}, {160, 120}};
+
+// ---- help pictures ("set" 4, 12, 13): 60 strips of 450x30 down one column.
+constexpr std::array<int16_t, 240> help_table() {
+  std::array<int16_t, 240> t{};
+  for (int i = 0; i < 60; ++i) {
+    t[static_cast<size_t>(4 * i)] = 0;
+    t[static_cast<size_t>(4 * i + 1)] = static_cast<int16_t>(30 * i);
+    t[static_cast<size_t>(4 * i + 2)] = 450;
+    t[static_cast<size_t>(4 * i + 3)] = 30;
+  }
+  return t;
+}
+
+// ---- a map's own extra sheet: 16 cells of 60x60 in a 4x4 grid.
+constexpr std::array<int16_t, 64> map_ex_table() {
+  std::array<Size, 16> s{};
+  set_range(s, 0, 15, 60, 60);
+  return shelf(s, 0, 0, 0, 240);
+}
+
+// ---- field character cuts (6 values: x, y, w, h, anchor x, anchor y),
+// shared by the character sheets ("set" 2, "set1" 20) and the object
+// sheets ("set1" 19, 21): cuts 0-197 are 120x156 characters drawn 28
+// pixels above their position, sixteen to a row stepping 124 across and
+// 157 down; cuts 198-262 are 48x48 objects in the free part of the last
+// row, 26 to a line. The sheet stays within 2048x2048.
+constexpr std::array<int16_t, 263 * 6> chr_table() {
+  std::array<int16_t, 263 * 6> t{};
+  for (int i = 0; i < 263; ++i) {
+    int x, y, w, h, ay;
+    if (i < 198) {
+      x = 2 + 124 * (i % 16), y = 2 + 157 * (i / 16), w = 120, h = 156, ay = 28;
+    } else {
+      const int j = i - 198;
+      x = 748 + 49 * (j % 26), y = 1886 + 49 * (j / 26), w = 48, h = 48, ay = 0;
+    }
+    const size_t k = static_cast<size_t>(6 * i);
+    t[k] = static_cast<int16_t>(x);
+    t[k + 1] = static_cast<int16_t>(y);
+    t[k + 2] = static_cast<int16_t>(w);
+    t[k + 3] = static_cast<int16_t>(h);
+    t[k + 4] = 0;
+    t[k + 5] = static_cast<int16_t>(ay);
+  }
+  return t;
+}
+
+}  // namespace sheet_layout
