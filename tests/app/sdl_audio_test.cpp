@@ -1,0 +1,70 @@
+// SDL_mixer audio on the dummy driver, and the silent fallback when no
+// device opens.
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+std::vector<uint8_t> wav(double seconds) {
+  std::vector<int16_t> s(static_cast<size_t>(seconds * 22050));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>((i % 50) * 400 - 10000);
+  return plat::encode_wav(s, 22050, 1);
+}
+
+TEST(SdlAudioTest, DummyDriverPlaysOverlappingOneShotsAndLoopingMusic) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::HeadlessPlatform clock;
+  plat::SdlAudio audio(clock);
+  ASSERT_TRUE(audio.open());
+  EXPECT_EQ(audio.driver_name(), "dummy");
+
+  auto shot = audio.load_clip("shot", wav(2.0));
+  ASSERT_TRUE(shot);
+  EXPECT_NEAR(shot->length, 2.0f, 0.01f);
+  EXPECT_FALSE(audio.load_clip("text", std::vector<uint8_t>(64, 'x')));
+
+  auto& fx = audio.effects();
+  fx.set_volume(0.5f);
+  for (int i = 0; i < 3; ++i) fx.play_one_shot(shot);
+  EXPECT_TRUE(fx.is_playing());
+  fx.stop();
+  EXPECT_FALSE(fx.is_playing());
+
+  auto& music = audio.music();
+  auto tune = audio.load_clip("tune", wav(0.05));
+  music.set_clip(tune);
+  music.set_loop(true);
+  music.play();
+  SDL_Delay(150);  // three lengths of the clip: still looping
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_FALSE(fx.is_playing()) << "the sources keep apart";
+  music.pause();
+  EXPECT_FALSE(music.is_playing());
+  music.play();
+  audio.unload_clip(tune);
+  EXPECT_FALSE(music.is_playing());
+  EXPECT_FALSE(music.clip());
+}
+
+TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  plat::HeadlessPlatform clock;
+  plat::SdlAudio audio(clock);
+  EXPECT_TRUE(audio.silent());
+  auto clip = audio.load_clip("shot", wav(0.5));
+  ASSERT_TRUE(clip);
+  audio.effects().play_one_shot(clip);
+  EXPECT_TRUE(audio.effects().is_playing());
+  clock.advance_ms(600);
+  EXPECT_FALSE(audio.effects().is_playing());
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
