@@ -17,3 +17,6 @@ Device::Device(gameSystem& game)
 void Device::advert_init() {}
 void Device::advert_frame_step() {}
 void Device::game_center_ctrl_init() {}
+void Device::notify_ctrl_init() {}
+void Device::notify_ctrl() {}
+int Device::game_center_ctrl() { return 0; }

@@ -102,6 +102,10 @@ class Device : public KeyWord,
   void advert_init();
   void advert_frame_step();
   void game_center_ctrl_init();
+  // The achievement banner and the game-service hand-over.
+  void notify_ctrl_init();
+  void notify_ctrl();
+  int game_center_ctrl();  // 1 while the hand-over holds the frame
 
  private:
   gameSystem& g;

@@ -25,6 +25,9 @@ int Field::map_img_set(GameLib& gl) {
   return 0;
 }
 
+// Waiting for tap-to-move.
+void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
+
 // Waiting for the map loader: it finishes at once.
 void Field::coroutine_map_res_read_start(GameLib& gl) { (void)gl; }
 bool Field::coroutine_map_res_read_step(GameLib& gl) {

@@ -14,6 +14,8 @@ class Field {
   // pending: the stepwise map loader; returns true while it has steps left
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
+  // pending: tap-to-move (drops the player's target)
+  void ply_next_pos_init(GameLib& gl);
 
  private:
   gameSystem& g;

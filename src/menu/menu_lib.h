@@ -42,6 +42,9 @@ struct MenuLib {
   int16_t use_item_num = 0;
   int16_t use_item_chr = 0;
   int16_t use_item_wait_cnt = 0;
+  int8_t item_use_mode = 0;             // 1, 2 item use; 5, 6 skill use; 0 none
+  int8_t show_chr = 0;                  // party position of the member shown
+  int8_t sub_cock_draw_cancel_flg = 0;  // hides the main menu's information panels
   int8_t player_max = 0;
   int16_t selCurPos = 0;
   std::string menu_title{};

@@ -5,3 +5,13 @@ std::string Tables::chr_name(int idx, bool japan) const {
   (void)japan;
   return {};
 }
+
+std::string Tables::soft_key_label(int n) const {
+  (void)n;
+  return {};
+}
+
+int Tables::skill_base_cost(int skill) const {
+  (void)skill;
+  return 0;
+}

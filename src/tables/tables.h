@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/input_tables.h"
 #include "tables/layout_tables.h"
 #include "tables/sheet_tables.h"
+#include "tables/sound_tables.h"
 
-struct Tables : SheetTables, LayoutTables {
+struct Tables : SheetTables, LayoutTables, InputTables, SoundTables {
   // Small shared constants of the game object.
   static constexpr int32_t ONE_PAGE_SAVE = 10;
   static constexpr std::array<int32_t, 20> col_tbl{0xFFFFFF, 0x202020, 0xFF7676, 0x1FC2FF, 0x00FF7E, 0xFF9C00, 0xFFFC00,
@@ -20,4 +22,10 @@ struct Tables : SheetTables, LayoutTables {
   // The first seven character names of the given language (pending: the
   // static name tables; empty until they land).
   std::string chr_name(int idx, bool japan) const;
+  // Soft-key label n of the 42-entry label table (pending: the static
+  // option and soft-key texts; the blank label until they land).
+  std::string soft_key_label(int n) const;
+  // The base energy cost of a skill, the first value of its skill record
+  // (pending: the skill records; 0 until they land).
+  int skill_base_cost(int skill) const;
 };

@@ -20,6 +20,7 @@ class PacingTest : public ::testing::TestWithParam<Pacing> {};
 TEST_P(PacingTest, SleepsTheIdealFrameLessTheWorkAndTheLastOversleep) {
   TestGame t;
   t.start();
+  t.frames(5);  // past the boot steps, whose screen change runs hidden passes
   const double step = GetParam().step_ms;
   t.gsys->pass_hook = [&] { t.platform.advance_ms(step); };
   t.platform.clear_sleeps();
@@ -54,7 +55,7 @@ TEST(FrameDriverTest, HiddenPassesFollowANotFlipCount) {
   for (int n : {1, 2, 5}) {
     TestGame t;
     t.start();
-    t.frames(2);
+    t.frames(5);  // past the boot steps, whose screen change runs hidden passes
     ASSERT_EQ(t.gsys->last_frame_passes, 1);
     bool set = false;
     t.gsys->pass_hook = [&] {
