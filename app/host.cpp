@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/boot_scene.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "report.h"
@@ -26,6 +28,11 @@ class SeededApp : public plat::HostApp {
     if (seed_ && gsys_.game()) {
       gameSystem& g = *gsys_.game();
       g.core.set_seed(g.gameLibWork, 0, *seed_);
+    }
+    // Scripted touches are placed on the logical screen the game chose.
+    if (plat::InputScript* script = gsys_.platform.input_script(); script && gsys_.game()) {
+      const Core& c = gsys_.game()->core;
+      script->set_logical_screen({c.screen_width, c.screen_height, c.screen_ofx, c.screen_ofy});
     }
   }
   void update() override { gsys_.update(); }
@@ -70,6 +77,16 @@ int run_game(const HostOptions& opts) {
     }
   }
 
+  std::optional<plat::InputScript> script;
+  if (!opts.input.empty()) {
+    std::string err;
+    script = plat::InputScript::load(opts.input, err);
+    if (!script) {
+      std::fprintf(stderr, "murok-hunters: %s\n", err.c_str());
+      return 2;
+    }
+  }
+
   std::unique_ptr<plat::Platform> platform;
   // A screenshot needs real pixels: with --headless it is taken from the SDL
   // back-end on the offscreen video driver (Mesa's software renderer).
@@ -88,6 +105,7 @@ int run_game(const HostOptions& opts) {
     }
   }
   platform->resources().set_root(assets);
+  if (script) platform->set_input_script(std::move(*script));
   make_boot_scene(platform->scene());
 
   GSYS gsys(*platform);

@@ -19,7 +19,7 @@ bool parse_long(const std::string& s, long long lo, long long hi, long long& out
 
 const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--frames N] [--screenshot FILE]\n"
-         "                     [--seed N] [--lang ja|en] [--dump FILE]\n";
+         "                     [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n";
 }
 
 std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -47,6 +47,8 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--dump") {
       if (!value(o.dump)) return std::nullopt;
+    } else if (a == "--input") {
+      if (!value(o.input)) return std::nullopt;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       long long n = 0;

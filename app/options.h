@@ -14,6 +14,7 @@ struct HostOptions {
   std::optional<int32_t> seed;  // seed of random lane 0
   std::string lang;        // "ja", "en" or "" (device language)
   std::string dump;        // frame report written at exit
+  std::string input;       // scripted input file played into the devices
   bool help = false;
 };
 

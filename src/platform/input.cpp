@@ -22,6 +22,7 @@ float InputState::axis(const std::string& name) const {
 }
 
 void InputState::begin_frame() {
+  ++frame_;
   before_ = now_;
   for (auto& [name, b] : buttons_) b.before = b.now;
   touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -38,6 +39,14 @@ void InputState::begin_frame() {
         t.phase = TouchPhase::Ended;
       }
   lift_next_.clear();
+}
+
+void InputState::release_all() {
+  now_.fill(false);
+  for (auto& [name, b] : buttons_) b.now = false;
+  for (auto& [name, v] : axes_) v = 0.f;
+  for (const Touch& t : touches_)
+    if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touch_up(t.finger_id, t.x, t.y);
 }
 
 void InputState::touch_down(int finger, float x, float y) {

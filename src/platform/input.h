@@ -48,9 +48,15 @@ class InputState {
   glm::vec3 acceleration() const { return acceleration_; }
   bool has_accelerometer() const { return has_accelerometer_; }
 
+  // Number of begin_frame() calls so far: tells one polled frame from the next.
+  long frame() const { return frame_; }
+
   // ---- written by the back-ends
   // Starts a frame: the held states become last frame's, ended touches go.
   void begin_frame();
+  // Lets go of everything (the window lost the focus): every key and button
+  // up, every axis at rest, every finger lifted.
+  void release_all();
   void set_key(Key k, bool down) { now_[idx(k)] = down; }
   void set_button(const std::string& name, bool down) { buttons_[name].now = down; }
   void set_axis(const std::string& name, float v) { axes_[name] = v; }
@@ -79,6 +85,7 @@ class InputState {
   bool pad_connected_ = false;
   glm::vec3 acceleration_{0, 0, 0};
   bool has_accelerometer_ = false;
+  long frame_ = 0;
 };
 
 }  // namespace plat

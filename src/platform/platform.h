@@ -3,11 +3,14 @@
 // implement it: the SDL one (window, OpenGL, audio) and the headless one
 // (tests and batch runs, with a clock the caller can step).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/input_script.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 
@@ -62,6 +65,19 @@ class Platform {
 
   // ---- input devices, polled once per frame
   InputState& input() { return input_; }
+  // A script of device events that the run loop plays into input() at the
+  // start of each display frame, after the devices' own events: the events
+  // of frame N reach the game's update N (frames counted from 0).
+  void set_input_script(InputScript script) { input_script_ = std::move(script); }
+  InputScript* input_script() { return input_script_ ? &*input_script_ : nullptr; }
+
+  // ---- audio and vibration
+  // The music and effect sources. A back-end without audio of its own gets a
+  // recorder that plays nothing (platform/headless/headless_audio.h).
+  virtual Audio& audio();
+  // One vibration pulse of about ms milliseconds (controller rumble on the
+  // desktop); nothing where the device cannot vibrate.
+  virtual void vibrate(int ms) { (void)ms; }
 
   // ---- memory housekeeping (no-ops without a managed runtime)
   virtual void collect_garbage() {}
@@ -83,8 +99,16 @@ class Platform {
   Scene scene_;
   ResourceFolder resources_;
   InputState input_;
+  std::optional<InputScript> input_script_;
+  std::unique_ptr<Audio> default_audio_;
   bool quit_requested_ = false;
   long frames_run_ = 0;
+
+  // Plays the script's events of the frame about to run (run loops call it
+  // after begin_frame() and the devices' events).
+  void play_input_script() {
+    if (input_script_) input_script_->apply(frames_run_, input_, pixel_width(), pixel_height());
+  }
 };
 
 }  // namespace plat

@@ -56,4 +56,21 @@ TEST(InputStateTest, ATapWithinOneFrameIsSeenDownThenLifted) {
   in.begin_frame();
   EXPECT_TRUE(in.touches().empty());
 }
+TEST(InputStateTest, FramesAreCountedAndReleaseAllLetsGoOfEverything) {
+  InputState in;
+  EXPECT_EQ(in.frame(), 0);
+  in.begin_frame();
+  in.set_key(Key::Up, true);
+  in.set_button("AndroidBButton", true);
+  in.set_axis("AndroidLeftStickX", 0.5f);
+  in.touch_down(0, 1, 2);
+  in.begin_frame();
+  EXPECT_EQ(in.frame(), 2);
+  in.release_all();
+  EXPECT_TRUE(in.key_up(Key::Up));
+  EXPECT_TRUE(in.button_up("AndroidBButton"));
+  EXPECT_EQ(in.axis("AndroidLeftStickX"), 0.f);
+  ASSERT_EQ(in.touches().size(), 1u);
+  EXPECT_EQ(in.touches()[0].phase, TouchPhase::Ended);
+}
 }  // namespace

@@ -127,6 +127,8 @@ int HeadlessPlatform::run(HostApp& app, long max_frames) {
       }
     }
     if (quit_requested_) break;
+    input_.begin_frame();
+    play_input_script();
     app.update();
     app.before_render();
     render();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_audio.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -64,6 +65,8 @@ class HeadlessPlatform : public Platform {
   const std::vector<SubmittedFrame>& frames() const { return frames_; }
   void set_record_limit(size_t n) { record_limit_ = n; }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+  // Every vibration pulse asked for, in milliseconds.
+  const std::vector<int>& vibrations() const { return vibrations_; }
 
   // Renders (records) the scene once, as the run loop does after update().
   void render();
@@ -80,6 +83,9 @@ class HeadlessPlatform : public Platform {
   std::string files_dir() override { return files_dir_; }
   std::string language() override { return language_; }
   bool open_url(const std::string& url) override;
+  // The recorder on this platform's clock.
+  HeadlessAudio& audio() override { return audio_; }
+  void vibrate(int ms) override { vibrations_.push_back(ms); }
   int run(HostApp& app, long max_frames) override;
 
  private:
@@ -98,6 +104,8 @@ class HeadlessPlatform : public Platform {
   size_t record_limit_ = 1000;
   long rendered_ = 0;
   std::vector<std::string> opened_urls_;
+  std::vector<int> vibrations_;
+  HeadlessAudio audio_{[this] { return realtime_since_startup(); }};
 };
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -68,6 +69,11 @@ SdlPlatform::SdlPlatform(Options options) : options_(std::move(options)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  for (auto& [id, c] : controllers_) SDL_GameControllerClose(c.pad);
+  controllers_.clear();
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
+  accelerometer_ = nullptr;
+  if (input_systems_) SDL_QuitSubSystem(input_systems_);
   if (renderer_ && gl_context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_context_));
   renderer_.reset();
   if (gl_context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(gl_context_));
@@ -92,6 +98,7 @@ bool SdlPlatform::init() {
   }
   sdl_inited_ = true;
   ++g_instances;
+  init_input_devices();
   counter_start_ = SDL_GetPerformanceCounter();
   counter_freq_ = static_cast<double>(SDL_GetPerformanceFrequency());
 
@@ -212,10 +219,247 @@ bool SdlPlatform::save_screenshot(const std::string& path) {
   return write_png_rgba(path, img.width, img.height, img.pixels);
 }
 
+// ---- input devices ---------------------------------------------------------------
+
+namespace {
+
+constexpr int64_t kMouseDevice = -1;
+
+std::optional<Key> key_of(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  switch (k) {
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_MENU:
+    case SDLK_APPLICATION:
+    case SDLK_F10: return Key::Menu;
+    case SDLK_F1: return Key::F1;
+    case SDLK_F2: return Key::F2;
+    case SDLK_F3: return Key::F3;
+    case SDLK_F4: return Key::F4;
+    case SDLK_F5: return Key::F5;
+    case SDLK_F6: return Key::F6;
+    default: return std::nullopt;
+  }
+}
+
+const char* button_name(int b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return "AndroidAButton";
+    case SDL_CONTROLLER_BUTTON_B: return "AndroidBButton";
+    case SDL_CONTROLLER_BUTTON_X: return "AndroidXButton";
+    case SDL_CONTROLLER_BUTTON_Y: return "AndroidYButton";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "AndroidLBButton";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "AndroidRBButton";
+    case SDL_CONTROLLER_BUTTON_GUIDE: return "AndroidHomeButton";
+    case SDL_CONTROLLER_BUTTON_START: return "AndroidStartButton";
+    case SDL_CONTROLLER_BUTTON_BACK: return "AndroidBackButton";
+    default: return nullptr;
+  }
+}
+
+std::string or_unknown(const char* s) { return s ? s : "?"; }
+
+// A stick or trigger value -32768..32767 as -1..1.
+float axis_value(int v) { return std::clamp(static_cast<float>(v) / 32767.0f, -1.0f, 1.0f); }
+
+}  // namespace
+
+void SdlPlatform::init_input_devices() {
+  for (Uint32 sys : {Uint32{SDL_INIT_GAMECONTROLLER}, Uint32{SDL_INIT_SENSOR}}) {
+    if (SDL_InitSubSystem(sys) == 0)
+      input_systems_ |= sys;
+    else
+      log_warn(std::string("SDL input: ") + (sys == SDL_INIT_SENSOR ? "sensors" : "game controllers") +
+               " are not available: " + SDL_GetError());
+  }
+  // Controllers present at start-up arrive as "device added" events.
+  if (input_systems_ & SDL_INIT_SENSOR) {
+    for (int i = 0; i < SDL_NumSensors(); ++i) {
+      if (SDL_SensorGetDeviceType(i) != SDL_SENSOR_ACCEL) continue;
+      accelerometer_ = SDL_SensorOpen(i);
+      if (accelerometer_) {
+        log_info(std::string("SDL input: accelerometer ") + or_unknown(SDL_SensorGetName(accelerometer_)));
+        break;
+      }
+    }
+  }
+}
+
+void SdlPlatform::map_touch(int64_t device, int64_t finger, int phase, float x, float y) {
+  const auto key = std::make_pair(device, finger);
+  auto it = fingers_.find(key);
+  if (phase == 0) {
+    if (it != fingers_.end()) {
+      input_.touch_move(it->second, x, y);
+      return;
+    }
+    int id = 0;  // the lowest id no finger holds
+    auto taken = [&](int n) {
+      for (const auto& [k, v] : fingers_)
+        if (v == n) return true;
+      return false;
+    };
+    while (taken(id)) ++id;
+    fingers_[key] = id;
+    input_.touch_down(id, x, y);
+  } else if (it != fingers_.end()) {
+    if (phase == 1) {
+      input_.touch_move(it->second, x, y);
+    } else {
+      input_.touch_up(it->second, x, y);
+      fingers_.erase(it);
+    }
+  }
+}
+
+void SdlPlatform::set_dpad_axes(int32_t controller) {
+  auto it = controllers_.find(controller);
+  if (it == controllers_.end()) return;
+  const Controller& c = it->second;
+  input_.set_axis("AndroidDpadX", static_cast<float>(int{c.right} - int{c.left}));
+  input_.set_axis("AndroidDpadY", static_cast<float>(int{c.up} - int{c.down}));
+}
+
+void SdlPlatform::map_input(const SDL_Event& ev) {
+  const float pw = static_cast<float>(pixel_width());
+  const float ph = static_cast<float>(pixel_height());
+  // Window coordinates (mouse) to drawable pixels.
+  auto mouse_to_device = [&](int mx, int my, float& x, float& y) {
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = ww > 0 ? pw / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? ph / static_cast<float>(wh) : 1.0f;
+    x = static_cast<float>(mx) * sx;
+    y = ph - static_cast<float>(my) * sy;
+  };
+  switch (ev.type) {
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (ev.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // made up from the mouse, which is read itself
+      const int phase = ev.type == SDL_FINGERDOWN ? 0 : ev.type == SDL_FINGERMOTION ? 1 : 2;
+      map_touch(static_cast<int64_t>(ev.tfinger.touchId), static_cast<int64_t>(ev.tfinger.fingerId), phase,
+                ev.tfinger.x * pw, (1.0f - ev.tfinger.y) * ph);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+      float x = 0, y = 0;
+      mouse_to_device(ev.button.x, ev.button.y, x, y);
+      map_touch(kMouseDevice, 0, ev.type == SDL_MOUSEBUTTONDOWN ? 0 : 2, x, y);
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (ev.motion.which == SDL_TOUCH_MOUSEID || !(ev.motion.state & SDL_BUTTON_LMASK)) break;
+      if (!fingers_.count({kMouseDevice, 0})) break;
+      float x = 0, y = 0;
+      mouse_to_device(ev.motion.x, ev.motion.y, x, y);
+      map_touch(kMouseDevice, 0, 1, x, y);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (ev.key.repeat) break;
+      if (auto k = key_of(ev.key.keysym.sym)) input_.set_key(*k, ev.type == SDL_KEYDOWN);
+      break;
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
+      if (!pad) {
+        log_warn(std::string("SDL input: a game controller could not be opened: ") + SDL_GetError());
+        break;
+      }
+      const int32_t id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      if (controllers_.count(id)) {
+        SDL_GameControllerClose(pad);  // opened twice: SDL counts the references
+        break;
+      }
+      controllers_[id].pad = pad;
+      input_.set_pad_connected(true);
+      log_info(std::string("SDL input: game controller ") + or_unknown(SDL_GameControllerName(pad)));
+      break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = controllers_.find(ev.cdevice.which);
+      if (it == controllers_.end()) break;
+      SDL_GameControllerClose(it->second.pad);
+      controllers_.erase(it);
+      if (controllers_.empty()) {
+        input_.set_pad_connected(false);
+        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+          if (const char* n = button_name(b)) input_.set_button(n, false);
+        for (const char* a : {"AndroidDpadX", "AndroidDpadY", "AndroidLeftStickX", "AndroidLeftStickY",
+                              "AndroidRightStickX", "AndroidRightStickY", "AndroidLTButton", "AndroidRTButton"})
+          input_.set_axis(a, 0.f);
+      }
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      auto it = controllers_.find(ev.cbutton.which);
+      switch (ev.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+          if (it == controllers_.end()) break;
+          (ev.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP     ? it->second.up
+           : ev.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ? it->second.down
+           : ev.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT ? it->second.left
+                                                                   : it->second.right) = down;
+          set_dpad_axes(ev.cbutton.which);
+          break;
+        default:
+          if (const char* n = button_name(ev.cbutton.button)) input_.set_button(n, down);
+          break;
+      }
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = axis_value(ev.caxis.value);
+      switch (ev.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: input_.set_axis("AndroidLeftStickX", v); break;
+        case SDL_CONTROLLER_AXIS_LEFTY: input_.set_axis("AndroidLeftStickY", -v); break;  // SDL's y grows downwards
+        case SDL_CONTROLLER_AXIS_RIGHTX: input_.set_axis("AndroidRightStickX", v); break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: input_.set_axis("AndroidRightStickY", -v); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: input_.set_axis("AndroidLTButton", std::max(0.f, v)); break;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: input_.set_axis("AndroidRTButton", std::max(0.f, v)); break;
+        default: break;
+      }
+      break;
+    }
+    case SDL_SENSORUPDATE:
+      if (accelerometer_ && ev.sensor.which == SDL_SensorGetInstanceID(accelerometer_))
+        input_.set_acceleration(glm::vec3(ev.sensor.data[0], ev.sensor.data[1], ev.sensor.data[2]) /
+                                    SDL_STANDARD_GRAVITY,
+                                true);
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        input_.release_all();
+        fingers_.clear();
+        for (auto& [id, c] : controllers_) c.up = c.down = c.left = c.right = false;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
 // ---- events and the run loop ---------------------------------------------------
 
 void SdlPlatform::handle_event(HostApp& app, const SDL_Event& ev) {
   if (event_hook_) event_hook_(ev);
+  map_input(ev);
   auto set_paused = [&](bool p) {
     if (p == paused_) return;  // a minimise and a background notice may both come
     paused_ = p;
@@ -267,10 +511,12 @@ int SdlPlatform::run(HostApp& app, long max_frames) {
   while (!quit_requested_ && (max_frames <= 0 || frames_run_ < max_frames)) {
     const uint64_t frame_start = SDL_GetPerformanceCounter();
     slept_this_frame_ = false;
+    input_.begin_frame();
     SDL_Event ev;
     if (minimized_ && SDL_WaitEventTimeout(&ev, kMinimizedWaitMs)) handle_event(app, ev);
     while (SDL_PollEvent(&ev)) handle_event(app, ev);
     if (quit_requested_) break;
+    play_input_script();
 
     app.update();
     app.before_render();

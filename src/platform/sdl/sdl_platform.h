@@ -4,10 +4,26 @@
 // frame, maps the window's life-cycle events to the game's pause, focus and
 // quit callbacks, and serves time, files, language and URLs from SDL.
 //
+// Input: every frame starts a new InputState frame, then SDL's events fill
+// it: touches (finger ids 0, 1, 2 ... as fingers go down) and the left mouse
+// button as one more finger, both in drawable pixels with the origin at the
+// bottom left; the keyboard (Escape and the Android Back key are
+// Key::Escape, the Back key of the game; the Application/Menu key and F10
+// are Key::Menu); game controllers through SDL's built-in mapping database,
+// as the named buttons "Android" + AButton, BButton, XButton, YButton,
+// LBButton, RBButton, HomeButton (guide), StartButton, BackButton and the
+// axes AndroidDpadX / AndroidDpadY (+1 right / up, from the D-pad buttons),
+// AndroidLeftStickX / AndroidLeftStickY (+1 right / up), AndroidRightStickX /
+// AndroidRightStickY, AndroidLTButton and AndroidRTButton (0..1); and the
+// first accelerometer, when the device has one, in units of g. Losing the
+// window's focus lets go of everything held.
+//
 // Only the desktop executable and its tests include this header; the game
 // sees the Platform interface alone.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -15,6 +31,8 @@
 
 union SDL_Event;
 struct SDL_Window;
+struct _SDL_GameController;
+struct _SDL_Sensor;
 
 namespace plat {
 
@@ -111,7 +129,12 @@ class SdlPlatform : public Platform {
 
  private:
   bool init();
+  void init_input_devices();
   void present();
+  // Turns one SDL event into InputState changes.
+  void map_input(const SDL_Event& ev);
+  void map_touch(int64_t device, int64_t finger, int phase, float x, float y);
+  void set_dpad_axes(int32_t controller);
 
   Options options_;
   bool ok_ = false;
@@ -123,6 +146,18 @@ class SdlPlatform : public Platform {
   std::unique_ptr<GlRenderer> renderer_;
   std::map<std::string, ShaderSpec> shaders_;
   std::function<void(const SDL_Event&)> event_hook_;
+
+  // ---- input devices
+  uint32_t input_systems_ = 0;  // SDL subsystems started for input (controllers, sensors)
+  // Touch points as (touch device, SDL finger) -> the finger id the game sees;
+  // the mouse is the device -1.
+  std::map<std::pair<int64_t, int64_t>, int> fingers_;
+  struct Controller {
+    _SDL_GameController* pad = nullptr;
+    bool up = false, down = false, left = false, right = false;
+  };
+  std::map<int32_t, Controller> controllers_;  // by joystick instance id
+  _SDL_Sensor* accelerometer_ = nullptr;
 
   uint64_t counter_start_ = 0;
   double counter_freq_ = 1;

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The --input option: a good script plays through a headless run; a bad line
+# or an unreadable file is refused with its line number and exit code 2
+# before anything runs.
+set -euo pipefail
+bin="$1"
+assets="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/good.txt" <<'SCRIPT'
+# tap the middle of the screen, then press Back
+3 touch down 0 480 320
+5 touch up 0 480 320
+8 key down escape
+9 key up escape
+10 pad down AButton
+11 pad up AButton
+SCRIPT
+"$bin" --headless --assets "$assets" --frames 15 --lang en --data "$work/data" --input "$work/good.txt" \
+  --dump "$work/report" 2>"$work/err.good"
+grep -q '^frames 15$' "$work/report" || { echo "FAIL: a scripted run should run its 15 frames"; exit 1; }
+
+printf '3 touch down 0 480 320\n4 touch down 0 480 320\n' >"$work/bad.txt"
+check_refused() {
+  local what="$1"
+  shift
+  set +e
+  "$bin" --headless --assets "$assets" --frames 5 --data "$work/data" "$@" >/dev/null 2>"$work/err"
+  local rc=$?
+  set -e
+  if [ "$rc" -ne 2 ]; then
+    echo "FAIL: $what should exit 2 (got $rc)"
+    exit 1
+  fi
+  cat "$work/err"
+}
+check_refused "a finger put down twice" --input "$work/bad.txt"
+grep -q 'bad.txt line 2: finger 0 is already down' "$work/err" || { echo "FAIL: the error should name line 2"; exit 1; }
+check_refused "a missing script" --input "$work/none.txt"
+grep -q 'cannot read the input script' "$work/err" || { echo "FAIL: the error should say the file cannot be read"; exit 1; }
+check_refused "--input without a file" --input
+echo "ok"
