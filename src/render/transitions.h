@@ -1,7 +1,9 @@
 #pragma once
-// Screen transitions and the 2D effect queue.
+// Screen transitions (one timed full-screen effect at a time), the queue of
+// 2D effect animations and the reset of the effect slot pool.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/scene.h"
@@ -12,8 +14,35 @@ struct GameLib;
 class Transitions {
  public:
   explicit Transitions(gameSystem& g) : g(g) {}
-  void efe_all_reset();
+
+  static constexpr int kEffectSlots = 200;
+  static constexpr int kQueue = 10;
+  static constexpr int kEnded = 0x80;
+
+  // 1 once a layer-1 zoom transition has brought the zoom back to 100 %.
+  uint8_t zoom_normal_flg = 0;
+
+  // ---- screen transitions
+  // Starts kind flg for 2 * time frames (at least one frame).
+  void efe_set(GameLib& app, int flg, int time, int spd, int bg, int key_wait);
+  // One frame of countdown; true on the frame on which the transition ends.
+  bool disp_efe_ctrl(GameLib& app);
+  void efe_draw(GameLib& app);
+
+  // ---- effect slots
+  void efe_all_reset(int bmp_st = 0, int cut_st = 0);
+  void efe_kill(int buff_no);
+
+  // ---- 2D effect queue
+  void draw_2d_req_init(GameLib& app);
+  void draw_2d_req(GameLib& app, int efe_no, int x, int y);
+  // Queues every (effect, wait) pair of one effect group row, up to its -1
+  // end mark; a pair with no free entry is dropped.
+  void draw_2d_req_link(GameLib& app, std::span<const int32_t> row, int x, int y);
+  void draw_2d_req_draw(GameLib& app);
 
  private:
   gameSystem& g;
+  bool draw_2d_req_put(GameLib& app, int efe_no, int x, int y, int wait);
+  void efe_fill(int x, int y, int w, int h);
 };
