@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/sdl/sdl_audio.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -62,6 +64,17 @@ struct ContextKind {
 
 }  // namespace
 
+Audio& SdlPlatform::audio() {
+  // The mixer opens its device on first use; without one it plays silently.
+  if (!audio_) audio_ = std::make_unique<SdlAudio>(*this);
+  return *audio_;
+}
+
+void SdlPlatform::vibrate(int ms) {
+  for (auto& [id, c] : controllers_)
+    if (c.pad) SDL_GameControllerRumble(c.pad, 0xC000, 0xC000, static_cast<uint32_t>(ms > 0 ? ms : 0));
+}
+
 SdlPlatform::SdlPlatform(Options options) : options_(std::move(options)) {
   for (auto& [name, spec] : builtin_shaders()) shaders_[name] = std::move(spec);
   ok_ = init();
@@ -69,6 +82,7 @@ SdlPlatform::SdlPlatform(Options options) : options_(std::move(options)) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  audio_.reset();  // closes the mixer before SDL goes
   for (auto& [id, c] : controllers_) SDL_GameControllerClose(c.pad);
   controllers_.clear();
   if (accelerometer_) SDL_SensorClose(accelerometer_);

@@ -37,6 +37,7 @@ struct _SDL_Sensor;
 namespace plat {
 
 class GlRenderer;
+class SdlAudio;
 
 // How a shader's output is combined with what is already drawn.
 enum class Blend {
@@ -122,6 +123,9 @@ class SdlPlatform : public Platform {
   std::string language() override;
   bool open_url(const std::string& url) override;
   int run(HostApp& app, long max_frames) override;
+  Audio& audio() override;
+  // A rumble of the connected game controllers; nothing without one.
+  void vibrate(int ms) override;
 
   // Draws the scene once into the frame buffer the next swap shows (the run
   // loop does this after before_render()).
@@ -144,6 +148,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   void* gl_context_ = nullptr;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
   std::map<std::string, ShaderSpec> shaders_;
   std::function<void(const SDL_Event&)> event_hook_;
 
