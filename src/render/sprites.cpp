@@ -41,12 +41,14 @@ float pct(int v) { return static_cast<float>(v) / 100.f; }
 
 // ---- pattern store lookups ---------------------------------------------------------
 
+// Patterns past the store (the portrait ranges of the sheet store) are read
+// through the sheet store like the store's own.
 int Sprites::ptn_slot(int ptn) const {
-  if (ptn < 0 || ptn >= kPatterns) {
+  if (ptn < 0 || ptn >= SheetStore::kPtnAll) {
     plat::log_once("draw:pattern", "pattern " + std::to_string(ptn) + " is outside the pattern store; nothing drawn");
     return -1;
   }
-  const int slot = g.gameLibWork.all_idx[static_cast<size_t>(ptn)];
+  const int slot = g.render.ptn_img(ptn);
   if (slot < 0 || slot >= static_cast<int>(g.shared_data.all_img.size())) {
     plat::log_once("draw:pattern-slot", "pattern " + std::to_string(ptn) + " names image slot " +
                                             std::to_string(slot) + ", outside the image table; nothing drawn");
@@ -76,18 +78,13 @@ int Sprites::slot_type(int img) const {
 }
 
 bool Sprites::ptn_cut(int ptn, int img, Cut& c) const {
-  if (ptn < 0 || ptn >= kPatterns) {
+  if (ptn < 0 || ptn >= SheetStore::kPtnAll) {
     plat::log_once("draw:pattern", "pattern " + std::to_string(ptn) + " is outside the pattern store; nothing drawn");
     return false;
   }
   c.tex = slot_tex(img);
   if (c.tex < 0) return false;
-  const auto& p = g.gameLibWork.all_ptn;
-  c.x = p[static_cast<size_t>(4 * ptn)];
-  c.y = p[static_cast<size_t>(4 * ptn + 1)];
-  c.w = p[static_cast<size_t>(4 * ptn + 2)];
-  c.h = p[static_cast<size_t>(4 * ptn + 3)];
-  return true;
+  return g.render.ptn_rect(ptn, c.x, c.y, c.w, c.h);
 }
 
 int Sprites::trans_turn() {
@@ -217,11 +214,12 @@ void Sprites::draw_ptn_sub2f(GameLib& app, int ptn, int x, int y, float zoomx, f
 
 void Sprites::draw_ptn_center(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha,
                               int rgb_alpha) {
-  if (ptn < 0 || ptn >= kPatterns) {
+  int px, py, pw, ph;
+  if (ptn < 0 || ptn >= SheetStore::kPtnAll || !g.render.ptn_rect(ptn, px, py, pw, ph)) {
     ptn_slot(ptn);  // logs the bad number
     return;
   }
-  const auto w = static_cast<uint16_t>(app.all_ptn[static_cast<size_t>(4 * ptn + 2)]);
+  const auto w = static_cast<uint16_t>(pw);
   const int cx = x - static_cast<int>(static_cast<int64_t>(scalex) * w / 200);
   draw_ptn_sub2(app, ptn, cx, y, scalex, scaley, 0, alpha, rgb_alpha, 0, 0, 0, 0, 0, 0);
 }

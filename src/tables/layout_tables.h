@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "tables/sheet_tables.h"
+
 struct LayoutTables {
   // ---- message portraits
   // Row = portrait number - 1 (rows 0..9); row 10 serves every number above
@@ -17,11 +19,11 @@ struct LayoutTables {
       {919, 0, 2, 0},
       {973, 0, 3, 0},
       {1027, 0, 4, 0},
-      {1081, 0, 5, 0},
-      {1128, 0, 6, 0},
-      {1175, 0, 7, 0},
-      {1222, 0, 8, 0},
-      {1269, 0, 9, 0},
+      {SheetTables::bup_first_ptn[5], 0, 5, 0},
+      {SheetTables::bup_first_ptn[6], 0, 6, 0},
+      {SheetTables::bup_first_ptn[7], 0, 7, 0},
+      {SheetTables::bup_first_ptn[8], 0, 8, 0},
+      {SheetTables::bup_first_ptn[9], 0, 9, 0},
       {1316, 0, 12, 0},
   }};
   // Centre x of the three portrait positions: middle, left, right.

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/headless/headless_platform.h"
+#include "support/test_game.h"
 
 namespace {
 using plat::InputScript;
@@ -165,6 +167,25 @@ TEST(InputScriptTest, TheHeadlessRunLoopPlaysFrameNBeforeUpdateN) {
   app.p = &h;
   h.run(app, 5);
   EXPECT_EQ(app.held, (std::vector<bool>{false, true, true, false, false}));
+}
+
+// The test fixture's frame runs the script the same way: frame N's events are
+// in the input state while game update N runs.
+TEST(InputScriptTest, TheTestGameFramePlaysFrameNBeforeUpdateN) {
+  TestGame t;
+  std::string err;
+  auto s = InputScript::parse("1 key down space\n3 key up space\n", err);
+  ASSERT_TRUE(s) << err;
+  t.platform.set_input_script(std::move(*s));
+  t.start();
+  std::vector<bool> held;
+  for (int i = 0; i < 5; ++i) {
+    t.frame();
+    held.push_back(t.platform.input().key_held(Key::Space));
+  }
+  EXPECT_EQ(held, (std::vector<bool>{false, true, true, false, false}));
+  EXPECT_EQ(t.frames_run, 5);
+  EXPECT_TRUE(t.platform.input_script()->finished());
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // the refusals of unknown patterns and slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 
+#include "render/asset_fixture.h"
 #include "support/test_game.h"
 
 namespace {
@@ -293,6 +296,58 @@ TEST_F(SpriteTest, NumberWidthsAndDigitTexts) {
   EXPECT_GT(q[0].pos.x, q[1].pos.x);
   EXPECT_GT(q[1].pos.x, q[2].pos.x);
   EXPECT_EQ(r().req_cnt, 3);
+}
+
+// Portrait 9 lives past the 1,471-pattern store; drawing it must read its own
+// range, and loading it must leave the battle background from 1316 alone.
+TEST(SpritePortraitTest, APortraitPastTheStoreDrawsAndTheBattleBackgroundKeepsItsPatterns) {
+  AssetFolder assets;
+  for (const char* f : {"set1_009", "set_052"}) assets.sheet(f);
+  TestGame t;
+  t.platform.resources().set_root(assets.path());
+  t.start();
+  Render& r = t.g().render;
+  GameLib& gl = t.gl();
+  const Tables& tb = t.g().tables;
+  const int first = tb.bup_num_tbl[8][0];  // portrait 9's row
+  ASSERT_GE(first + 52, SheetStore::kPtnStore) << "portrait 9 is expected past the store";
+
+  r.image_ptn_set_name_png(gl, "set", 32, tb.btbg02_ptn, 1316, 52, 120);
+  std::array<std::array<int, 4>, 6> bg{};
+  for (int p = 1316; p < 1322; ++p)
+    ASSERT_TRUE(r.ptn_rect(p, bg[p - 1316][0], bg[p - 1316][1], bg[p - 1316][2], bg[p - 1316][3]));
+  r.image_ptn_set_name_png(gl, "set1", 4, tb.bup09_ptn, first, 9, 120);
+  for (int p = 1316; p < 1322; ++p) {
+    std::array<int, 4> now{};
+    EXPECT_EQ(r.ptn_img(p), 32) << p;
+    ASSERT_TRUE(r.ptn_rect(p, now[0], now[1], now[2], now[3]));
+    EXPECT_EQ(now, bg[p - 1316]) << p;
+  }
+
+  // The last pattern of portrait 9 and the background's first, one request each.
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  r.draw_ptn_sub(gl, first + 52, 100, 100, 100, 100, 0);
+  r.draw_ptn_sub(gl, 1316, 0, 0, 100, 100, 0);
+  ASSERT_EQ(r.req_cnt, 2);
+  r.req_flush(1);
+  const plat::MeshRenderer& mr = *r.gobj2d_tbl[r.cam_layer - 1]->renderer;
+  const plat::Mesh& m = *mr.mesh;
+  ASSERT_EQ(m.vertices.size(), 8u);
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f;
+  for (size_t k = 0; k < 4; ++k) {
+    x0 = std::min(x0, m.vertices[k].x), x1 = std::max(x1, m.vertices[k].x);
+    y0 = std::min(y0, m.vertices[k].y), y1 = std::max(y1, m.vertices[k].y);
+    u0 = std::min(u0, m.uv[k].x);
+  }
+  int px, py, pw, ph;
+  ASSERT_TRUE(r.ptn_rect(first + 52, px, py, pw, ph));
+  EXPECT_NEAR(x1 - x0, pw, 1e-3);
+  EXPECT_NEAR(y1 - y0, ph, 1e-3);
+  EXPECT_NEAR(u0, static_cast<float>(px) / static_cast<float>(r.tex_getWidth(4)), 1e-6);
+  ASSERT_EQ(mr.materials.size(), 2u);
+  EXPECT_EQ(mr.materials[0]->texture, r.tex_tbl[4]);
+  EXPECT_EQ(mr.materials[1]->texture, r.tex_tbl[32]);
 }
 
 }  // namespace

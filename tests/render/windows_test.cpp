@@ -405,8 +405,11 @@ TEST_F(WindowTest, ButtonsRegisterTheirTouchKeys) {
   EXPECT_EQ(key(40), (std::array<int64_t, 4>{8 + 507, 328, 310, 70})) << "key_add: every answer on one key";
   EXPECT_EQ(key(41)[0], -1);
   r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 2, 0, -1, 0, 0, 0);
-  for (int s = 0; s < 56; ++s)
-    if (s != 14 && s != 20 && s != 21 && s != 30 && s != 31 && s != 40) EXPECT_EQ(key(s)[0], -1) << s;
+  for (int s = 0; s < 56; ++s) {
+    if (s != 14 && s != 20 && s != 21 && s != 30 && s != 31 && s != 40) {
+      EXPECT_EQ(key(s)[0], -1) << s;
+    }
+  }
 }
 
 TEST_F(WindowTest, MessageBandAndNameWindow) {

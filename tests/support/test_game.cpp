@@ -26,8 +26,12 @@ TestGame::TestGame(const std::string& language, int pixel_w, int pixel_h) : plat
 void TestGame::start() { gsys->start(); }
 
 void TestGame::frame() {
+  platform.input().begin_frame();
+  if (plat::InputScript* script = platform.input_script())
+    script->apply(frames_run, platform.input(), platform.pixel_width(), platform.pixel_height());
   gsys->update();
   gsys->before_render();
   platform.render();
   gsys->after_render();
+  ++frames_run;
 }

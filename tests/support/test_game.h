@@ -30,8 +30,12 @@ struct TestGame {
   std::unique_ptr<GSYS> gsys;
   // Runs the driver's start-up (builds the game object and initialises it).
   void start();
-  // Runs one display frame as the host loop does.
+  // Runs one display frame as the host loop does: the input frame begins, the
+  // platform's input script (when one is set) plays the events of this frame,
+  // then the game's update and render passes.
   void frame();
+  // Display frames run so far; the input script numbers frames from 0.
+  long frames_run = 0;
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }
