@@ -361,7 +361,6 @@ void Core::draw_gage(GameLib& gl, int len) {
 // Entry points of the screens that own the phases; each stays empty until its
 // screen is built, so a pass in such a phase runs only the frame head and tail.
 
-void Core::phase_boot(GameLib& gl) { (void)gl; }
 void Core::phase_version(GameLib& gl) { (void)gl; }
 void Core::phase_logo_load(GameLib& gl) { (void)gl; }
 void Core::phase_logo(GameLib& gl) { (void)gl; }

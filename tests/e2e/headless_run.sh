@@ -30,6 +30,10 @@ cat "$work/report1"
 grep -q '^frames 90$' "$work/report1" || { echo "FAIL: the report should count 90 frames"; exit 1; }
 grep -q '^gamPha ' "$work/report1" || { echo "FAIL: the report has no phase"; exit 1; }
 cmp "$work/report1" "$work/report2" || { echo "FAIL: two runs with one seed differ"; exit 1; }
+for n in 1 2; do
+  size=$(stat -c %s "$work/data$n/savedata0" 2>/dev/null || echo 0)
+  [ "$size" -eq 256 ] || { echo "FAIL: the system record should be 256 bytes, is $size"; exit 1; }
+done
 
 # Bad option values are refused with exit code 2.
 for bad in "--frames -1" "--frames x" "--lang de" "--seed 1.5" "--bogus"; do

@@ -1,0 +1,74 @@
+// The boot phase: the record check writes the system record at a first
+// start, and a later start restores random lane 1 from it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/test_game.h"
+
+namespace {
+
+std::vector<int8_t> read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<int8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(PhaseBootTest, FirstStartWritesTheSystemRecordAndASecondStartRestoresLaneOne) {
+  TempDir data;
+  int64_t lane1_x = 0, lane1_w = 0;
+  {
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    t.frames(12);
+    EXPECT_EQ(t.gl().gamPha, 9) << "the boot hands over to the splash";
+    const auto rec = read_file(data.str() + "savedata0");
+    ASSERT_EQ(rec.size(), 256u);
+    EXPECT_EQ(rec[0], 1) << "first start done";
+    EXPECT_EQ(rec[41], 1) << "an English device stays English";
+    EXPECT_EQ(rec[2], 40);
+    lane1_x = t.gl().srnd_x[1];
+    lane1_w = t.gl().srnd_w[1];
+    // Step lane 1 as the game does; its words follow into the record at the next write.
+    t.g().core.srnd_i(t.gl(), 1, 100);
+    lane1_x = t.gl().srnd_x[1];
+    lane1_w = t.gl().srnd_w[1];
+    t.g().device.setRecord(0, t.gl().sys_save, 256);
+  }
+  {
+    TestGame t("ja");
+    t.platform.set_files_dir(data.str());
+    plat::DateTime other;
+    other.millisecond = 777;  // a different clock: lane 1 must come from the record
+    t.platform.set_local_time(other);
+    t.start();
+    t.frames(12);
+    EXPECT_EQ(t.gl().srnd_x[1], lane1_x);
+    EXPECT_EQ(t.gl().srnd_w[1], lane1_w);
+    EXPECT_FALSE(t.g().japan) << "the stored language decides";
+    EXPECT_EQ(t.gl().gamPha, 9);
+  }
+}
+
+TEST(PhaseBootTest, ARecordWithoutLaneOneGetsAFreshSeedWrittenBack) {
+  TempDir data;
+  std::vector<int8_t> rec(256, 0);
+  rec[0] = 1;
+  {
+    std::ofstream f(data.str() + "savedata0", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(rec.data()), 256);
+  }
+  TestGame t("ja");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  t.frames(12);
+  const auto back = read_file(data.str() + "savedata0");
+  ASSERT_EQ(back.size(), 256u);
+  const uint32_t x = static_cast<uint8_t>(back[110]) | static_cast<uint8_t>(back[111]) << 8 |
+                     static_cast<uint8_t>(back[112]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(back[113])) << 24;
+  EXPECT_NE(x, 0u);
+  EXPECT_EQ(static_cast<int64_t>(x), t.gl().srnd_x[1]);
+}
+
+}  // namespace
