@@ -128,8 +128,9 @@ int64_t ExtControllers::icase_joy_act_chk(int button) const {
   if (!button_ok(button)) return 0;
   const size_t i = static_cast<size_t>(button);
   const int row = icade_joy_data_idx[i];
-  if (row < 0 || row >= static_cast<int>(icade_joy_tbl.size())) return 0;
-  const auto& v = icade_joy_tbl[static_cast<size_t>(row)];
+  const auto& joy = Tables::icade_joy_tbl;  // rows 0..3 directions, 4 + j function j
+  if (row < 0 || row >= static_cast<int>(joy.size())) return 0;
+  const auto& v = joy[static_cast<size_t>(row)];
   if (icade_joy_act_chk[i] == 0) return v[0];
   switch (icade_joy_act[i]) {
     case 1: return v[0];

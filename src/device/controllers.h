@@ -40,22 +40,6 @@ class ExtControllers {
       {32, 0, 0x106C, 0, 1},     {32, 1, 0x106C, 1, 1},     {33, 0, 0x106A, 0, 1},     {33, 1, 0x106A, 1, 1},
       {-1, 0, 0, 0, 0},
   }};
-  // Key bits of the game functions: rows 0..3 the directions, 4 + j function
-  // j; -2 asks for the Back key, -3 for the Menu key; on-request rows
-  // (functions 3..6) give their first or second value as the screen asks.
-  static constexpr std::array<std::array<int64_t, 2>, 11> icade_joy_tbl{{
-      {0x1, 0},
-      {0x40, 0},
-      {0x8, 0},
-      {0x80, 0},
-      {0x400, 0},
-      {-2, 0},
-      {-3, 0},
-      {0x200, 0x200},
-      {0x10000, 0x8000000},
-      {0x4000, 0x8000000},
-      {0x8000, 0},
-  }};
   static constexpr std::array<int8_t, MAP_BYTES> icade_btn_default{9, 11, 4, 8, 10, 7, 5};
 
   // ---- logical buttons

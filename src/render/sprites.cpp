@@ -390,22 +390,6 @@ void Sprites::id_drawImageNum(GameLib& app, int idx, int x, int y) {
 }
 
 void Sprites::drawAtPointMapBuff_Write_id(int tex_idx, int x, int y, int wx, int wy, int szx, int szy, int mode) {
-  if (tex_idx == -1) return;
-  if (g.core.draw_pos_bai_flg != 0) {
-    x *= 2;
-    y *= 2;
-  }
-  if (g.core.draw_cut_bai_flg != 0) {
-    wx *= 2;
-    wy *= 2;
-    szx *= 2;
-    szy *= 2;
-  }
-  if (mode == 1) {
-    x += g.shared_data.sys_2d_ofs_x + g.shared_data.offwidth;
-    y += g.shared_data.sys_2d_ofs_y + g.shared_data.offheight;
-  }
-  g.render.drawImage(tex_idx, static_cast<float>(x), static_cast<float>(y), static_cast<float>(wx),
-                     static_cast<float>(wy), static_cast<float>(szx), static_cast<float>(szy), 1, 1, 0, 0, 0, kWhite,
-                     kWhite, kWhite, kWhite, 0, 0);
+  // The same cell draw, taking the 2D offset only for mode 1.
+  g.render.drawAtPointMapBuff_Write(tex_idx, x, y, wx, wy, szx, szy, mode == 1 ? 1 : 0);
 }
