@@ -10,13 +10,8 @@ Device::Device(gameSystem& game)
       ExtControllers(game),
       TiltSensor(game),
       SoundDriver(game),
+      GameSave(game),
+      Adverts(game),
+      Achievements(game),
       binding(game.platform),
       g(game) {}
-
-// ---- adverts and achievements: waiting for their code.
-void Device::advert_init() {}
-void Device::advert_frame_step() {}
-void Device::game_center_ctrl_init() {}
-void Device::notify_ctrl_init() {}
-void Device::notify_ctrl() {}
-int Device::game_center_ctrl() { return 0; }

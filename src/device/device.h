@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "device/achievements.h"
+#include "device/adverts.h"
 #include "device/binding.h"
+#include "device/game_save.h"
 #include "device/buttons.h"
 #include "device/controllers.h"
 #include "device/key_word.h"
@@ -28,7 +31,10 @@ class Device : public KeyWord,
                public PadInput,
                public ExtControllers,
                public TiltSensor,
-               public SoundDriver {
+               public SoundDriver,
+               public GameSave,
+               public Adverts,
+               public Achievements {
  public:
   explicit Device(gameSystem& g);
 
@@ -97,15 +103,6 @@ class Device : public KeyWord,
   int jump_web_page2(const std::string& url, const std::string& error_url);
   int network_act_chk(int mode);
   void java_string_field_get(const std::string& field, bool is_static, const std::string& data);
-
-  // ---- adverts and achievements (pending)
-  void advert_init();
-  void advert_frame_step();
-  void game_center_ctrl_init();
-  // The achievement banner and the game-service hand-over.
-  void notify_ctrl_init();
-  void notify_ctrl();
-  int game_center_ctrl();  // 1 while the hand-over holds the frame
 
  private:
   gameSystem& g;

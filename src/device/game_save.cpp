@@ -1,0 +1,3 @@
+#include "device/game_save.h"
+
+#include "core/game_system.h"
