@@ -1,3 +1,301 @@
 #include "device/game_save.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <span>
+#include <system_error>
+
 #include "core/game_system.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr int kItemMark = 537;        // the item whose ownership system byte 147 remembers
+constexpr int kSysLastSlot = 4;       // system byte: last slot used
+constexpr int kSysContinue = 17;      // system byte: a continue save exists
+constexpr int kSysDifficulty = 25;    // system byte: copy of the difficulty flag
+constexpr int kSysItemMark = 147;     // system byte: item 537 was owned once
+constexpr int kPartyPlaces = 6;
+constexpr int kMaxMember = 5;         // member numbers 0..5; anything else is an empty place
+constexpr int kNameFlags = 1352;      // flags of member c's name: 1352 + 20c, ten 16-bit glyphs
+constexpr int kNameGlyphs = 10;
+
+// The 32-bit value whose low word is v[lo] and high word v[hi].
+int32_t word_pair(std::span<const int16_t> v, int lo, int hi) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(v[lo])) |
+                              (static_cast<uint32_t>(static_cast<uint16_t>(v[hi])) << 16));
+}
+
+int16_t low_word(int32_t x) { return static_cast<int16_t>(static_cast<uint32_t>(x) & 0xFFFF); }
+int16_t high_word(int32_t x) { return static_cast<int16_t>(static_cast<uint32_t>(x) >> 16); }
+
+// Unpacks a game record into flags and variables.
+void unpack_record(std::span<const int8_t> rec, std::span<int8_t> f, std::span<int16_t> v) {
+  std::copy_n(rec.begin(), GameSave::kFlagBytes, f.begin());
+  for (int k = 0; k < GameSave::kVarWords; ++k) {
+    const int b = GameSave::kFlagBytes + 2 * k;
+    v[k] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(rec[b])) |
+                                (static_cast<uint16_t>(static_cast<uint8_t>(rec[b + 1])) << 8));
+  }
+}
+
+}  // namespace
+
+int GameSave::save_no_of_slot(int sel) {
+  if (sel < 0 || sel >= kSlotCount) return -1;
+  return sel > 2 ? sel + 1 : sel;
+}
+
+int GameSave::record_of_save(int save_no) {
+  if (save_no < 0 || save_no > 5) return -1;
+  return save_no <= 3 ? save_no + 2 : save_no + 3;  // record 6 is the point record
+}
+
+int GameSave::slot_of_save(int save_no) {
+  if (save_no < 0 || save_no > 5 || save_no == kContinueSave) return -1;
+  return save_no > 2 ? save_no - 1 : save_no;
+}
+
+void GameSave::write_system_record(GameLib& gl) {
+  g.device.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
+}
+
+void GameSave::q_save(GameLib& gl, int x, int y, int muki) {
+  gl.mem_flg_q = gl.scr_flg;
+  gl.mem_hensu_q = gl.scr_hensu;
+  gl.mem_hensu_q[294] = static_cast<int16_t>(x);
+  gl.mem_hensu_q[295] = static_cast<int16_t>(y);
+  gl.mem_hensu_q[1110] = static_cast<int16_t>(muki);
+}
+
+int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
+  const int r = record_of_save(save_no);
+  if (r < 0) {
+    plat::log_once("save-bad-number:" + std::to_string(save_no),
+                   "save number " + std::to_string(save_no) + " does not exist; nothing saved");
+    return -1;
+  }
+  auto& v = gl.scr_hensu;
+  gl.startGameTime = g.core.currentTimeMillis();
+
+  // Play time: 64-bit in 280..283 (280 lowest), whole hours, seconds within the hour.
+  const uint64_t t = static_cast<uint64_t>(timew);
+  for (int k = 0; k < 4; ++k) v[280 + k] = static_cast<int16_t>((t >> (16 * k)) & 0xFFFF);
+  v[284] = static_cast<int16_t>(timew / 3600000);
+  v[285] = static_cast<int16_t>((timew / 1000) % 3600);
+
+  g.script.sp_chr_save(gl, v[299], v[300]);
+  if (gl.yuka_dam_ptn != -1) {
+    v[1083] = gl.yuka_dam_posx;
+    v[1084] = gl.yuka_dam_posy;
+    v[1082] = gl.yuka_dam_ptn;
+  }
+  if (save_no != kContinueSave) v[765] = static_cast<int16_t>(g.party.get_now_quest(gl, gl.scr_flg, 0));
+
+  gl.mem_flg = gl.scr_flg;
+  gl.mem_hensu = gl.scr_hensu;
+
+  if (save_no == kContinueSave) {
+    if (gl.clr_save_flg == 0) {
+      const int p = gl.plyIdx;
+      if (p >= 0 && p < static_cast<int>(gl.gchr_object_x.size())) {
+        v[294] = gl.mem_hensu[294] = gl.gchr_object_x[p];
+        v[295] = gl.mem_hensu[295] = gl.gchr_object_y[p];
+        v[1110] = gl.mem_hensu[1110] = gl.gchr_muki[p];
+      } else {
+        // No player character to take the position from: keep the last one.
+        plat::log_once("save-no-player", "continue save: player index out of range; position kept");
+      }
+    }
+  } else {
+    q_save(gl, v[294], v[295], v[1110]);
+  }
+
+  auto& buf = gl.any_buff;
+  std::copy(gl.scr_flg.begin(), gl.scr_flg.end(), buf.begin());
+  for (int k = 0; k < kVarWords; ++k) {
+    const uint16_t w = static_cast<uint16_t>(v[k]);
+    buf[kFlagBytes + 2 * k] = static_cast<int8_t>(w & 0xFF);
+    buf[kFlagBytes + 2 * k + 1] = static_cast<int8_t>(w >> 8);
+  }
+  const int rc = g.device.setRecord(r, buf, kGameRecordSize);
+
+  if (save_no == kContinueSave) {
+    if (rc >= 1) {
+      gl.sys_save[kSysContinue] = 1;
+      write_system_record(gl);
+    }
+  } else {
+    if (gl.sys_save[kSysItemMark] == 0 && g.party.get_have_item_num(gl, kItemMark, 0, 0) != 0)
+      gl.sys_save[kSysItemMark] = 1;
+    gl.sys_save[kSysLastSlot] = static_cast<int8_t>(slot_of_save(save_no));
+    // The system and point records are written whatever became of the slot.
+    write_system_record(gl);
+    g.device.data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
+  }
+  return rc < 0 ? -1 : rc;
+}
+
+int GameSave::game_load(GameLib& gl, int load_no) {
+  const int r = record_of_save(load_no);
+  if (r < 0) {
+    plat::log_once("load-bad-number:" + std::to_string(load_no),
+                   "save number " + std::to_string(load_no) + " does not exist; nothing loaded");
+    return 0;
+  }
+  // The record is read and checked in a scratch buffer first: a missing,
+  // damaged or short record must not wipe the running game and start it
+  // afresh as if a save had been loaded.
+  std::vector<int8_t> rec(kGameRecordSize, 0);
+  const int got = g.device.getRecord(r, rec, kGameRecordSize);
+  if (got != kGameRecordSize) {
+    plat::log_once("load-failed:" + std::to_string(r),
+                   "record " + std::to_string(r) + " could not be read whole (" + std::to_string(got) +
+                       " bytes); nothing loaded");
+    return 0;
+  }
+
+  gl.mem_flg.fill(0);
+  gl.mem_hensu.fill(0);
+  std::copy(rec.begin(), rec.end(), gl.any_buff.begin());
+  unpack_record(rec, gl.scr_flg, gl.scr_hensu);
+  auto& v = gl.scr_hensu;
+
+  // The item 537 mark is shared by all slots.
+  const bool owns_mark_item = g.party.get_have_item_num(gl, kItemMark, 0, 0) != 0;
+  if (gl.sys_save[kSysItemMark] != 0) {
+    if (!owns_mark_item) g.party.item_chk(gl, kItemMark, 1);
+  } else if (owns_mark_item) {
+    gl.sys_save[kSysItemMark] = 1;
+    write_system_record(gl);
+  }
+  if (v[3467] == 0) {
+    g.party.sozai_all_pack(gl);
+    v[3467] = 1;
+  }
+  v[59] = 0;
+  load_set(gl, load_no == kContinueSave ? 1 : 0);
+
+  game_q_save_flg = 1;  // the first frame at rest in the field writes a continue save
+  gl.bk_layer_zoom = 0;
+  gl.game_load_flg = 1;
+  g.device.trophy_data_chk(-1);  // re-evaluates every achievement counter
+  g.menu.monster_zukan_ctrl_all_init(gl);
+  g.script.story_notify_init(gl);
+  g.core.exp_event_req_flg = 0;
+  return 1;
+}
+
+void GameSave::load_set(GameLib& gl, int qflg) {
+  for (int c = 0; c < 4; ++c) g.menu.name_str_set(gl, c);
+  gl.fldNum = -1;
+  gl.plaNum = -1;
+  gl.continue_flg = 1;
+  gl.gamPha = 11;
+  gl.mini_map_pos = 255;
+  gl.mini_map_wait = 0;
+  gl.mem_flg = gl.scr_flg;
+  gl.mem_hensu = gl.scr_hensu;
+  gl.sftKeyChg = 0;
+  gl.title_jump = 0;
+  btl_jump = 0;
+  // The leader's picture; a leader number outside the party's range (a
+  // damaged save) shows member 0 rather than some unrelated picture.
+  int leader = gl.scr_hensu[269];
+  if (leader < 0 || leader > kMaxMember) leader = 0;
+  gl.image_ptn[1] = static_cast<int16_t>(leader + 49);
+  gl.map_name_idx = -1;
+  gl.suspendTime = 0;
+  gl.startGameTime = g.core.currentTimeMillis();
+  gl.map_name_cancel = 0;
+  gl.battle_flg = false;
+  if (qflg == 0) {
+    if (gl.menu_sel >= 0 && gl.menu_sel <= 4) {
+      gl.sys_save[kSysLastSlot] = static_cast<int8_t>(gl.menu_sel);
+      write_system_record(gl);
+    }
+    if (gl.bk_gamPha == 34) gl.bk_gamPha = 21;
+  }
+  gl.sys_save[kSysDifficulty] = gl.scr_flg[140];
+  gl.keep_data_chk_start = 1;
+  gl.debComIdx = 0;
+  g.script.msg_rireki_init(gl);
+}
+
+int GameSave::quick_save_chk() {
+  const std::string& dir = g.device.mem_path;
+  if (dir.empty()) return 0;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir + "savedata" + std::to_string(record_of_save(kContinueSave)), ec) ? 1
+                                                                                                             : 0;
+}
+
+void GameSave::fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
+                                const std::array<int16_t, kVarWords>& v) {
+  auto& h = gl.sav_tmp_dat[s];
+  h[0] = static_cast<int16_t>(1 + 2 * (v[90] & 3));
+  h[1] = static_cast<int8_t>(v[260] & 0xFF);
+  h[2] = v[284];
+  const int sec = v[285];
+  h[3] = static_cast<int16_t>(((sec / 60) << 8) | ((sec % 60) & 0xFF));
+  h[4] = v[765];
+  h[5] = 0;
+  h[6] = v[308];
+  h[7] = v[309];
+  h[64] = f[140];
+  const auto& glyphs = g.menu.name_str_tbl;
+  for (int i = 0; i < kPartyPlaces; ++i) {
+    const int c = v[269 + i];
+    // A number above 5 taken unsigned (so also any negative one) is an empty place.
+    if (static_cast<uint16_t>(c) > kMaxMember) continue;
+    h[8 + i] = static_cast<int16_t>(c);
+    h[16 + i] = v[738 + c];
+    const int32_t hp = word_pair(v, 394 + c, 1115 + c);
+    h[24 + i] = low_word(hp);
+    h[89 + i] = high_word(hp);
+    h[32 + i] = v[410 + c];
+    h[40 + i] = v[1040 + c];
+    const uint32_t sum = static_cast<uint32_t>(word_pair(v, 402 + c, 1123 + c)) +
+                         static_cast<uint32_t>(word_pair(v, 546 + c, 1131 + c)) +
+                         static_cast<uint32_t>(word_pair(v, 722 + c, 1139 + c));
+    h[48 + i] = low_word(static_cast<int32_t>(sum));
+    h[97 + i] = high_word(static_cast<int32_t>(sum));
+    h[56 + i] = static_cast<int16_t>(v[418 + c] + v[554 + c] + v[730 + c]);
+    h[65 + i] = c != 0 ? v[38 + c] : 0;
+    h[105 + i] = v[800 + c];
+    h[113 + i] = v[792 + c];
+
+    std::string name;
+    for (int k = 0; k < kNameGlyphs; ++k) {
+      const int b = kNameFlags + 20 * c + 2 * k;
+      const int idx = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(f[b])) |
+                                           (static_cast<uint16_t>(static_cast<uint8_t>(f[b + 1])) << 8));
+      if (idx == -1) continue;
+      // A glyph number outside the table (a damaged save) adds nothing.
+      if (idx < 0 || idx >= static_cast<int>(glyphs.size())) continue;
+      name += glyphs[static_cast<size_t>(idx)];
+    }
+    gl.sav_tmp_dat_name[s][i] = name;
+  }
+}
+
+void GameSave::save_item_make(GameLib& gl) {
+  std::array<int8_t, kFlagBytes> f{};
+  std::array<int16_t, kVarWords> v{};
+  for (int s = 0; s < kSlotCount; ++s) {
+    gl.menu_one_page_data[s] =
+        (g.japan ? std::string("データ．") : std::string("Data slot ")) + g.render.get_str_large_num(gl, s + 1, 1);
+    const int r = record_of_save(save_no_of_slot(s));
+    const int got = g.device.getRecord(r, gl.any_buff, kGameRecordSize);
+    if (got < kGameRecordSize) {
+      // Unreadable, damaged or short: an empty slot the load screen never offers.
+      auto& h = gl.sav_tmp_dat[s];
+      h[0] = 0;
+      h[1] = 47;
+      h[64] = 1;
+      continue;
+    }
+    unpack_record(std::span<const int8_t>(gl.any_buff.data(), kGameRecordSize), f, v);
+    fill_slot_header(gl, s, f, v);
+  }
+}

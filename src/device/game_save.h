@@ -1,5 +1,8 @@
 #pragma once
 // Game save and load: the five slots, the continue save and their headers.
+//
+// A game record is the flags and the variables written whole: bytes 0..1999
+// the flags, bytes 2000..13999 the variables as little-endian 16-bit words.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,6 +15,49 @@ class GameSave {
  public:
   explicit GameSave(gameSystem& g) : g(g) {}
 
+  static constexpr int kGameRecordSize = 14000;
+  static constexpr int kFlagBytes = 2000;
+  static constexpr int kVarWords = 6000;
+  static constexpr int kContinueSave = 3;  // save number of the continue save
+  static constexpr int kSlotCount = 5;
+  static constexpr int kHeaderWords = 121;
+
+  // Save number of slot sel of the slot list (0..4), or -1 for no slot.
+  static int save_no_of_slot(int sel);
+  // Record number of save number save_no (0..5), or -1 for no save number.
+  static int record_of_save(int save_no);
+  // The slot of the list that save number save_no belongs to (the continue
+  // save has none: -1).
+  static int slot_of_save(int save_no);
+
+  // Saves the game into save number save_no with the play time timew (ms).
+  // Returns the record store's result: 14000, or -1 when the record could
+  // not be written (or save_no is no save number).
+  int game_save(GameLib& gl, int64_t timew, int save_no);
+  // Loads save number load_no and hands over to the game-start phase.
+  // Returns 1 when loaded; 0 when the record is missing, damaged or of the
+  // wrong length, in which case nothing of the running game is touched and
+  // the caller shows the failure.
+  int game_load(GameLib& gl, int load_no);
+  // The common end of a load; qflg 1 for the continue save.
+  void load_set(GameLib& gl, int qflg);
+  // Rebuilds the five slot headers, their member names and the slot labels.
+  void save_item_make(GameLib& gl);
+  // 1 when the continue record exists, else 0.
+  int quick_save_chk();
+  // The further snapshot of the arrays, with the given continue position.
+  void q_save(GameLib& gl, int x, int y, int muki);
+
+  // Frames with movement input since the last continue save; the field's
+  // walking rest writes a continue save when it is above 0.
+  int32_t game_q_save_flg = 0;
+  int32_t game_q_save_wait = 0;
+  // The battle jump of the title's debug entry; every load clears it.
+  int8_t btl_jump = 0;
+
  private:
   gameSystem& g;
+  void write_system_record(GameLib& gl);
+  void fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
+                        const std::array<int16_t, kVarWords>& v);
 };
