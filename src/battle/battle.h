@@ -12,6 +12,20 @@ class Battle {
   void btl_fbx_tex_release(GameLib& gl);
   void btl_fbx_tex_reset(GameLib& gl);
 
+  // pending: the battle phases (each sets the next phase itself once built)
+  // and the release of the battle actors
+  void pha_btl_ini(GameLib& gl);
+  void pha_btl_retry_ini(GameLib& gl);
+  void pha_btl_ini_map(GameLib& gl);
+  void pha_btl_ini_map2(GameLib& gl);
+  void pha_btl_ini2(GameLib& gl);
+  void pha_btl_ini3(GameLib& gl);
+  void pha_btl(GameLib& gl);
+  void pha_btl_end_ini(GameLib& gl);
+  void pha_btl_end(GameLib& gl);
+  void pha_btl_game_over(GameLib& gl);
+  void btl_chr_img_init(GameLib& gl);
+
  private:
   gameSystem& g;
 };

@@ -177,6 +177,21 @@ class Core {
   void phase_agreement_setup(GameLib& gl);          // 112, continues into 113
   void phase_agreement(GameLib& gl);                // 113
 
+  // ---- game start and field support
+  // Reads the monster data file whole into monster_all_data; a missing file
+  // or one too short for its header leaves it empty (logged once).
+  void monster_data_all_read(GameLib& gl);
+  // Value k of monster record m (the harder record on difficulty 2 for
+  // monsters above 199). False when there is no data or the value lies
+  // outside the file.
+  bool monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const;
+  // Turns the end request in variable 6 into a phase change.
+  void game_end_chk(GameLib& gl);
+  // Characters of the next map are placed by the warp.
+  void worp_char_make_set(GameLib& gl);
+  // 1 while a script or an event holds the field.
+  int Scr_lock_chk(GameLib& gl);
+
   // ---- packed values in the saved arrays
   int32_t sint_get(GameLib& app, std::span<const int16_t> sdat, int idx);
   void sint_set(GameLib& app, std::span<int16_t> sdat, int idx, int32_t dat);
@@ -244,6 +259,13 @@ class Core {
   static float toRadians(float f);
   static std::string NumKeta(int32_t num, int keta);
   std::string StrKeta(const std::string& str, int keta) const;
+
+  // ---- new game
+  // Clears the saved flags and variables and fills them with the opening
+  // state of a new game (party, equipment, names, starting map, story flags).
+  void game_data_init(GameLib& gl);
+  // Set when an event asks for experience; a new game clears it.
+  int32_t exp_event_req_flg = 0;
 
  private:
   gameSystem& g;

@@ -1,27 +1,238 @@
-// The battle chain, game over, world map, staff roll, clear notice, introduction and pad set-up.
-// Each handler is the entry point of its screen and does nothing until
-// that screen is built.
-#include "core/game_system.h"
+// The battle chain, game over, world map, staff roll, clear notice,
+// introduction and pad set-up. Each battle phase runs its battle operation,
+// which sets the next phase itself.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
 
-void Core::phase_battle_entry(GameLib& gl) { (void)gl; }
-void Core::phase_battle_map_setup(GameLib& gl) { (void)gl; }
-void Core::phase_battle(GameLib& gl) { (void)gl; }
-void Core::phase_battle_exit(GameLib& gl) { (void)gl; }
-void Core::phase_game_over_setup(GameLib& gl) { (void)gl; }
-void Core::phase_game_over(GameLib& gl) { (void)gl; }
+#include "core/game_system.h"
+#include "core/gsys.h"
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr int64_t kDecide = int64_t{1} << 10;
+
+// The staff-roll rows {colour number, line}: a game resource that is not in
+// the build yet, so the roll scrolls an empty list.
+constexpr std::span<const std::array<const char*, 2>> staff_rows() { return {}; }
+
+}  // namespace
+
+// ---- battle entry ------------------------------------------------------------------
+
+void Core::phase_battle_entry(GameLib& gl) {
+  g.battle.pha_btl_ini(gl);
+  g.field.route_ctrl_init(gl, 1);
+  g.field.ply_next_pos_init(gl);
+}
+void Core::phase_battle_snapshot(GameLib& gl) { g.battle.pha_btl_retry_ini(gl); }
+void Core::phase_battle_map_setup(GameLib& gl) { g.battle.pha_btl_ini_map(gl); }
+void Core::phase_battle_stage_setup(GameLib& gl) { g.battle.pha_btl_ini_map2(gl); }
+
+// ---- phase 75: six passes of the now-loading sign while the sheets load
+void Core::phase_battle_loading(GameLib& gl) {
+  Render& r = g.render;
+  g.gsys.game_btl_flg = true;
+  r.char_font_set(gl, 0x10);
+  r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+  draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
+  const int before = gl.ply_fbx_load_idx++;
+  if (before >= 5) {
+    gl.gamPha = 76;
+    gl.ply_fbx_load_idx = 0;
+  }
+}
+void Core::phase_battle_combatants(GameLib& gl) { g.battle.pha_btl_ini2(gl); }
+void Core::phase_battle_start(GameLib& gl) { g.battle.pha_btl_ini3(gl); }
+void Core::phase_battle(GameLib& gl) { g.battle.pha_btl(gl); }
+
+// ---- battle exit and game over ---------------------------------------------------------
+
+void Core::phase_battle_end_setup(GameLib& gl) { g.battle.pha_btl_end_ini(gl); }
+void Core::phase_battle_exit(GameLib& gl) { g.battle.pha_btl_end(gl); }
+
+void Core::phase_game_over_setup(GameLib& gl) {
+  gl.genCnt = 0;
+  gl.sftKeyChg = 0;
+  gl.sftKeyChg2 = 0;
+  gl.q_active = 0;
+  gl.gamPha = 39;
+}
+void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
+
+// ---- screens nothing enters: left out --------------------------------------------------
+
 void Core::phase_world_map_setup(GameLib& gl) { (void)gl; }
 void Core::phase_world_map(GameLib& gl) { (void)gl; }
-void Core::phase_staff_roll_setup(GameLib& gl) { (void)gl; }
-void Core::phase_staff_roll(GameLib& gl) { (void)gl; }
-void Core::phase_clear_notice(GameLib& gl) { (void)gl; }
-void Core::phase_battle_end_setup(GameLib& gl) { (void)gl; }
-void Core::phase_battle_snapshot(GameLib& gl) { (void)gl; }
 void Core::phase_clear_notice_start(GameLib& gl) { (void)gl; }
-void Core::phase_battle_stage_setup(GameLib& gl) { (void)gl; }
-void Core::phase_pad_setup_start(GameLib& gl) { (void)gl; }
-void Core::phase_pad_setup(GameLib& gl) { (void)gl; }
-void Core::phase_battle_loading(GameLib& gl) { (void)gl; }
-void Core::phase_battle_combatants(GameLib& gl) { (void)gl; }
-void Core::phase_battle_start(GameLib& gl) { (void)gl; }
 void Core::phase_intro_start(GameLib& gl) { (void)gl; }
 void Core::phase_intro(GameLib& gl) { (void)gl; }
+
+void Core::phase_pad_setup_start(GameLib& gl) {
+  g.menu.icade_config_init(gl);
+  gl.gamPha = 59;
+}
+void Core::phase_pad_setup(GameLib& gl) {
+  const int keep = draw_pos_bai_flg;
+  draw_pos_bai_flg = 0;
+  g.menu.icade_config_ctrl(gl);
+  draw_pos_bai_flg = keep;
+}
+
+// ---- staff roll -----------------------------------------------------------------------
+
+void Core::phase_staff_roll_setup(GameLib& gl) {
+  gl.gamPha = 43;
+  gl.proPha = 1;
+}
+
+void Core::phase_staff_roll(GameLib& gl) {
+  Render& r = g.render;
+  Device& d = g.device;
+  const int keep = draw_pos_bai_flg;
+  draw_pos_bai_flg = 0;
+  r.fillRectRGB(0, 0, 960, 640, 0xFF000000u | (12u << 16) | (6u << 8) | 58u, 0, 0);
+  d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
+  const bool fast = (gl.joyPad & 0x400) != 0;
+  gl.genCnt += fast ? 16 : 1;
+
+  const auto rows = staff_rows();
+  const int n = static_cast<int>(rows.size());
+  auto background = [&] {
+    const int w = r.ptn_getWidth(1), h = r.ptn_getHeight(1);
+    if (w > 0 && h > 0) r._drawImage(1, -88, -64, 113600 / w, 76800 / h);
+  };
+  auto leave = [&] {
+    r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+    r.Iimage_free(1);
+  };
+  auto finish = [&] {
+    gl.efe_draw_flg = 0;
+    d.snd_stop(0);
+    gl.sftKeyChg = 0;
+  };
+
+  if (gl.proPha == 0) {
+    d.bgm_req(8);
+    gl.proPha = 5;
+    gl.pro_fill_ht = 40;
+    r.efe_set(gl, 13, 10, 0, 0, 0);
+  }
+  switch (gl.proPha) {
+    case 5:
+      background();
+      if (!r.disp_efe_ctrl(gl)) {
+        r.efe_draw(gl);
+      } else {
+        gl.genCnt = 0;
+        gl.pro_str_idx = -9;
+        gl.proPha = 6;
+      }
+      break;
+    case 6:
+      background();
+      r.setClipPush();
+      r.setClip(0, 115, 960, 429);
+      if (gl.genCnt >= gl.pro_str_idx * 26 + 260) ++gl.pro_str_idx;
+      for (int i = 0; i < 9; ++i) {
+        const int m = gl.pro_str_idx + i;
+        if (m < 0 || m >= n) continue;
+        const int c = std::stoi(rows[static_cast<size_t>(m)][0]);
+        const uint32_t col = (c >= 0 && c < static_cast<int>(g.tables.col_tbl.size()))
+                                 ? static_cast<uint32_t>(g.tables.col_tbl[static_cast<size_t>(c)])
+                                 : 0xFFFFFFu;
+        r.setColor((col >> 16) & 0xFF, (col >> 8) & 0xFF, col & 0xFF, 255);
+        r.drawStringCenter(rows[static_cast<size_t>(m)][1], 480, 128 + 52 * i - (gl.genCnt % 26) * 2);
+      }
+      r.setClipPop();
+      if (gl.genCnt > n * 26 + 238) {
+        gl.proPha = 7;
+        r.efe_set(gl, 14, 10, 0, 0, 0);
+      }
+      break;
+    case 7:
+      background();
+      if (!r.disp_efe_ctrl(gl)) {
+        r.efe_draw(gl);
+        break;
+      }
+      leave();
+      if (gl.scr_hensu[90] != 0) {
+        gl.gamPha = 5;
+      } else if (gl.scr_hensu[89] != 0) {
+        gl.credit_idx = 0;
+        gl.sftKeyChg2 = 0;
+        gl.gamPha = 44;
+        gl.genCnt = 30;
+      } else {
+        gl.gamPha = 11;
+        gl.scr_flg[60] = 1;
+        gl.scr_hensu[88] = 99;
+        gl.scr_hensu[89] = 1;
+      }
+      finish();
+      break;
+    case 8:
+      leave();
+      gl.gamPha = 11;
+      finish();
+      break;
+    default:
+      break;
+  }
+  draw_pos_bai_flg = keep;
+}
+
+// ---- phase 44: the clear notice ----------------------------------------------------------
+
+void Core::phase_clear_notice(GameLib& gl) {
+  Render& r = g.render;
+  Device& d = g.device;
+  r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+  r.msg_window_draw2(gl, 0, 0, 0, 640);
+  r.setFont(0, 24);
+  if (gl.credit_idx == 0) {
+    struct Line {
+      int y;
+      uint8_t cr, cg, cb;
+      const char* en;
+      const char* ja;
+    };
+    static constexpr std::array<Line, 7> lines{{
+        {160, 255, 255, 255, "When you save completed game data, a \u25c6 mark will be shown next to the data.",
+         "クリアデータをセーブすると「◆」マークがつきます。"},
+        {220, 0, 255, 255, "Loading saved data with a \u25c6 mark:", "「◆」マークのついたセーブデータをロードすると、"},
+        {280, 255, 255, 255, "If you load saved data with a \u25c6 mark, you can start from", "ギルドからスタートします。"},
+        {310, 255, 255, 255, "the Guild and continue to enjoy the game, filling the Catalog",
+         "図鑑やレシピを集めたり、さらなる強さを求めたりと"},
+        {340, 255, 255, 255, "and collecting recipes, aiming for ever greater strength.",
+         "引き続き、ゲームをお楽しみください。"},
+        {400, 255, 0, 0, "\u203b Caution: saved data with a \u25c6 mark is data from after the battle with Shadow Zadiv.",
+         "※注意！　「◆」マークのセーブデータは、rur影との戦闘後データになりますので、"},
+        {430, 255, 0, 0, "Please be careful when saving data.", "保存先には、十分ご注意ください。"},
+    }};
+    for (const Line& l : lines) {
+      r.setColor(l.cr, l.cg, l.cb, 255);
+      r.drawStringCenter(g.japan ? l.ja : l.en, 480, l.y);
+    }
+  }
+  r.draw_ptn_sub(gl, 204, screen_ofx + 894, 572 + screen_ofy + (gl.sysTim / 4) % 5, 100, 100, 0);
+  d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
+
+  if (gl.genCnt > 0) {
+    --gl.genCnt;
+    return;
+  }
+  if ((gl.joyTrg & kDecide) == 0) return;
+  d.snd_req_sub(23, 1);
+  if (gl.credit_idx++ != 0) return;
+  gl.clr_save_flg = 1;
+  gl.gamPha = 24;
+  gl.title_jump = 1;
+  g.menu.clear_save_make(gl);
+  gl.sys_save[19] = 1;
+  d.setRecord(0, gl.sys_save, 256);
+  gl.sftKeyChg = 9;
+}

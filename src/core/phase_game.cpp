@@ -1,9 +1,332 @@
-// Game start, map load, the field, and the map change after a battle.
-// Each handler is the entry point of its screen and does nothing until
-// that screen is built.
-#include "core/game_system.h"
+// Game start, map load, the field, and the map change after a battle; the
+// monster data file and the end-request check of the field.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
-void Core::phase_game_start(GameLib& gl) { (void)gl; }
-void Core::phase_map_load_wait(GameLib& gl) { (void)gl; }
-void Core::phase_field(GameLib& gl) { (void)gl; }
-void Core::phase_map_change_after_battle(GameLib& gl) { (void)gl; }
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/log.h"
+
+namespace {
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+
+// Flag of scr_flg that chooses the loading screen: 0 black with the
+// now-loading sign, 2 white, anything else plain black.
+constexpr int kLoadScreenFlag = 101;
+constexpr int kDifficultyFlag = 140;
+
+// Variables of scr_hensu.
+constexpr int kEndRequestVar = 6;
+constexpr int kMapVar = 299;
+constexpr int kPlaceVar = 300;
+constexpr int kLogicalMapVar = 260;
+
+constexpr int kMonsterFile = 22;
+constexpr int kMonsterFileRoom = 0x80000;
+constexpr int kMonsterHeader = 4;
+
+void fill_load_screen(Render& r, const GameLib& gl) {
+  r.fillRectRGB(0, 0, 960, 640, gl.scr_flg[kLoadScreenFlag] == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
+}
+
+}  // namespace
+
+// ---- monster data ----------------------------------------------------------------
+
+void Core::monster_data_all_read(GameLib& gl) {
+  gl.monster_all_data.clear();
+  char name[16];
+  std::snprintf(name, sizeof name, "set1_%03d", kMonsterFile);
+  const int len = g.device.file_read(name, gl.any_buff, 0, kMonsterFileRoom);
+  if (len < kMonsterHeader) {
+    // Without the header there is no record count to read records by.
+    plat::log_once("monster-data", std::string("monster data \"") + name + "\" is missing or too short: no monster data");
+    return;
+  }
+  const size_t n = std::min(static_cast<size_t>(len), gl.any_buff.size());
+  gl.monster_all_data.resize(n);
+  std::memcpy(gl.monster_all_data.data(), gl.any_buff.data(), n);
+}
+
+bool Core::monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const {
+  const auto& d = gl.monster_all_data;
+  if (d.size() < static_cast<size_t>(kMonsterHeader) || m < 0 || k < 0) return false;
+  const int64_t per = static_cast<int64_t>(d[2]) | (static_cast<int64_t>(d[3]) << 8);
+  if (k >= per) return false;
+  int64_t rec = m;
+  if (m > 199 && gl.scr_flg[kDifficultyFlag] == 2) rec += 100;
+  const int64_t off = kMonsterHeader + 4 * (per * rec + k);
+  if (off + 4 > static_cast<int64_t>(d.size())) return false;
+  const auto at = static_cast<size_t>(off);
+  out = static_cast<int32_t>(static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
+                             (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24));
+  return true;
+}
+
+// ---- phase 11: game start and map load start ---------------------------------------
+
+void Core::phase_game_start(GameLib& gl) {
+  Render& r = g.render;
+  g.script.story_notify_init(gl);
+  g.menu.zukan_atama_init(gl);
+  r.ctl_img_free(gl);
+  g.battle.btl_chr_img_init(gl);
+  g.field.map_chr_img_free(gl);
+  monster_data_all_read(gl);
+  for (int slot : {50, 51, 57, 11, 49, 1}) r.Iimage_free(slot);
+
+  if (gl.continue_flg != 0 && gl.scr_flg[60] == 0) {
+    gl.worpWalk = 0;
+    gl.efe_wait_pha = 2;  // the field opens with an iris on the player
+  }
+
+  gl.draw_gage_len = 0;
+  gl.sftKeyChg = 0;
+  gl.get_res_mode = 2;
+  gl.get_res_mode_idx = 0;
+  gl.gamPha = 12;
+  gl.bk_sftKeyChg = -1;
+  gl.niku_reset_cancel_flg = 0;
+  gl.sub_cock_draw_cancel_flg = 0;
+  gl.game_load_flg = 0;
+  g.shared_data.key_spr_not_draw = 0;
+  r.layer_zoom[1] = 1.0f;
+  g.gsys.res_unload_req_flg = 1;
+  g.device.key_buf_clear();
+
+  fill_load_screen(r, gl);
+  coroutine_make_flg = 1;  // the driver starts the map loader after this pass
+}
+
+// ---- phase 12: map load wait -------------------------------------------------------
+
+void Core::phase_map_load_wait(GameLib& gl) {
+  Render& r = g.render;
+  r.layer_zoom[1] = 1.0f;
+  fill_load_screen(r, gl);
+  if (gl.scr_flg[kLoadScreenFlag] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
+
+  if (coroutine_pha == 0 && coroutine_make_flg == 0) {
+    g.field.route_ctrl_init(gl, 1);
+    gl.gamPha = 13;
+    gl.scr_flg[28] = 16;
+    gl.scr_flg[63] = 0;
+    gl.now_loading_type = 0;
+
+    const bool world = gl.scr_hensu[kMapVar] < 1;
+    g.tables.cel_move_cnt = (world && gl.scr_flg[37] != 2) ? 6 : 4;
+
+    g.field.map_bgm_req_set(gl);
+    g.party.wep_work_err_chk(gl);
+    if (world) g.field.world_data_init(gl);
+
+    if (gl.map_warp_fade_in_req == 2) r.efe_set(gl, 11, 4, 480, 320, 0);
+    else if (gl.map_warp_fade_in_req == 1) r.efe_set(gl, 13, 10, 0, 0, 0);
+    gl.map_warp_fade_in_req = 0;
+  }
+  g.shared_data.sys_window_flg = 0x10;
+}
+
+// ---- phase 13: the field -----------------------------------------------------------
+
+void Core::phase_field(GameLib& gl) {
+  SHARED_DATA& sd = g.shared_data;
+  g.script.monster_zukan_ctrl_init(gl);
+  sd.sys_window_flg |= 0x10;
+
+  if (gl.rireki_disp_flg != 0) {
+    // The message history is up: the field is drawn but does not think.
+    gl.cptDrw |= gl.msgFlg;
+    if (gl.scr_msg_wait == 3 || gl.scr_msg_wait == 4) {
+      gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
+    } else if (gl.scr_msg_wait == 2) {
+      if (gl.uin_cnt > 0) gl.uin_cnt_copy = gl.uin_cnt;
+      gl.uin_cnt = 0;
+    }
+  } else {
+    const bool effect_running = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0;
+    if (Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
+      g.field.route_ctrl_init(gl, 1);
+      g.field.ply_next_pos_init(gl);
+    } else if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 ||
+               gl.map_trap_menu_flg != 0) {
+      g.field.route_ctrl_init(gl, 1);
+      g.field.ply_next_pos_init(gl);
+    }
+    g.field.run_scr(gl);
+    if (gl.game_load_flg != 0) {
+      gl.game_load_flg = 0;
+      return;
+    }
+  }
+
+  g.field.paint_scr(gl);
+  g.script.monster_zukan_ctrl(gl);
+  g.script.story_notify_ctrl(gl);
+  game_end_chk(gl);
+
+}
+
+// ---- the end request of a script ---------------------------------------------------
+
+int Core::Scr_lock_chk(GameLib& gl) {
+  int32_t& win = g.shared_data.sys_window_flg;
+  if (gl.npc_eve_req != -1 && gl.player_walk_end_flg != 7) {
+    win |= 0x100;
+    return 1;
+  }
+  const int w = gl.scr_msg_wait;
+  if (w == 3 && !gl.mov_next_chk) return 0;
+  if (gl.scr_flg[36] == 0 && gl.scr_hensu[3] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
+  if (w == 2) win &= ~0x100;
+  else win |= 0x100;
+  return 1;
+}
+
+void Core::worp_char_make_set(GameLib& gl) {
+  gl.chr_make_pos_typ = 1;
+  g.field.route_ctrl_init(gl, 1);
+  g.field.ply_next_pos_init(gl);
+}
+
+void Core::game_end_chk(GameLib& gl) {
+  auto& v = gl.scr_hensu;
+  const int req = v[kEndRequestVar];
+  if (gl.efe_wait_pha == 1 || req == 0) return;
+  if (req == 8) {
+    v[kEndRequestVar] = 3;
+    return;
+  }
+
+  gl.sftKeyChg = -1;
+  gl.sftKeyChg2 = -1;
+  gl.sftKeyNum = 0;
+  gl.sftKeyNum2 = 0;
+  if (req != 6 && !(gl.gamPha == 13 && req == 10)) g.device.snd_stop(0);
+  fill_load_screen(g.render, gl);
+  g.render.ctl_img_free(gl);
+  if (gl.gamPha == 13 && req != 6) {
+    gl.fldNum = -1;
+    gl.plaNum = -1;
+    gl.scr_flg[15] = 0;
+  }
+
+  switch (req) {
+    case 1:
+      gl.gamPha = 5;
+      break;
+    case 2:
+      g.field.route_ctrl_init(gl, 1);
+      gl.worpWalk = 4;
+      gl.gamPha = 11;
+      break;
+    case 6: {
+      worp_char_make_set(gl);
+      const int t = (gl.worpMap >> 2) & 0x3F;
+      const int p = gl.worpMap & 3;
+      if (t == v[kMapVar] && p == v[kPlaceVar] && gl.map_reload_flg == 0) {
+        gl.gamPha = 12;
+        gl.niku_reset_cancel_flg = 1;
+        coroutine_make_flg = 2;  // reload without images
+      } else {
+        if (v[kMapVar] == 34) g.field.set_map_pos(gl, t);
+        if (t == 0 && v[kMapVar] == 1) gl.home_flg = 1;
+        if (t == 1 && v[kMapVar] == 0) g.party.random_quest_set(gl);
+        if (t == 0)
+          for (int i = 61; i <= 69; ++i) v[static_cast<size_t>(i)] = 0;
+        gl.scr_flg[15] = 0;
+        v[kMapVar] = static_cast<int16_t>(t);
+        v[kPlaceVar] = static_cast<int16_t>(p);
+        v[5802] = static_cast<int16_t>(t);
+        gl.gamPha = 11;
+        gl.map_reload_flg = 0;
+        if (gl.worp_name_bk != -1) {
+          v[kLogicalMapVar] = gl.worp_name_bk;
+          if (gl.worp_name_bk == 1) v[1114] = 1;
+        }
+        if (gl.worp_bit_bk >= 1) {
+          v[268] = gl.worp_bit_bk;
+          if (sint_bit_get(gl, v, 312, 3, gl.worp_bit_bk) == 0) sint_bit_set(gl, v, 312, 3, gl.worp_bit_bk, 1);
+        }
+      }
+      gl.worp_name_bk = -1;
+      gl.worp_bit_bk = -1;
+      gl.scr_flg[59] = 0;
+      gl.scr_flg[56] = 0;
+      gl.worpWalk = 4;
+      if (g.device.MapWarpRequestShowTarvoAds())
+        g.device.setRecord(0, gl.sys_save, 256);
+      break;
+    }
+    case 7:
+      gl.sftKeyChg2 = 0;
+      gl.gamPha = 44;
+      gl.sftKeyChg = 18;
+      gl.credit_idx = 0;
+      g.shared_data.sys_window_flg |= 0x20;
+      gl.genCnt = 30;
+      break;
+    case 10:
+      gl.gamPha = 43;
+      gl.proPha = 0;
+      g.shared_data.key_spr_not_draw = 1;
+      g.render.image_ptn_set_name_png(gl, "set1", 1, {}, -1, 27, SheetStore::kNoPalette);
+      break;
+    default:
+      gl.not_flip_cnt = 0;
+      break;
+  }
+}
+
+// ---- phase 71: back to the field after a battle --------------------------------------
+
+void Core::phase_map_change_after_battle(GameLib& gl) {
+  Render& r = g.render;
+  r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+  if (gl.genCnt >= 1) {
+    --gl.genCnt;
+    draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
+    return;
+  }
+
+  g.field.map_chr_img_set(gl, gl.scr_hensu[kMapVar]);
+  if (gl.map_op_del_flg) {
+    r.char_font_set(gl, gl.scr_hensu[kMapVar] == 0 ? 32 : 64);
+    gl.map_op_del_flg = false;
+  }
+  if (gl.scr_hensu[261] == 2) {
+    gl.scr_hensu[261] = 0;
+    r.efe_set(gl, 13, 5, 0, 0, 0);
+  }
+
+  gl.selMnu = 0;
+  gl.map_rewrite_flg = 1;
+  gl.mnuFlg = 0;
+  gl.gamPha = 13;
+  gl.bk_gamPha = 13;
+  g.shared_data.key_spr_not_draw = 0;
+  g.shared_data.sys_window_flg &= ~0x20;
+  if (gl.bk_layer_zoom != 0) {
+    r.layer_zoom[1] = gl.bk_layer_zoom;
+    gl.bk_layer_zoom = 0;
+  }
+  g.device.key_buf_clear();
+
+  if (gl.btl_shouhi_agp_num != 0) {
+    sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
+    g.device.data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
+    gl.btl_shouhi_agp_num = 0;
+  }
+
+  gl.tougijyou_next_flg = 0;
+  gl.scr_flg[142] = 0;
+  if (gl.scr_hensu[317] == 250) gl.not_flip_cnt = 1;
+
+  const int u = g.party.auto_quest_end_chk(gl);
+  if (u != -1 && u >= 0 && u < 6) g.party.auto_quest_eve_set(gl, gl.scr_hensu[static_cast<size_t>(1251 + u)] - 9001);
+}

@@ -1,13 +1,418 @@
 // Splash, logo and title phases, and the new-game confirmation.
-// Each handler is the entry point of its screen and does nothing until
-// that screen is built.
-#include "core/game_system.h"
+#include <array>
+#include <string>
 
-void Core::phase_version(GameLib& gl) { (void)gl; }
-void Core::phase_logo_load(GameLib& gl) { (void)gl; }
-void Core::phase_logo(GameLib& gl) { (void)gl; }
-void Core::phase_title_setup(GameLib& gl) { (void)gl; }
-void Core::phase_title_menu_setup(GameLib& gl) { (void)gl; }
-void Core::phase_title_menu(GameLib& gl) { (void)gl; }
-void Core::phase_splash(GameLib& gl) { (void)gl; }
-void Core::phase_new_game(GameLib& gl) { (void)gl; }
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
+constexpr int64_t kDecide = key_bit(10);
+constexpr int64_t kCancel = key_bit(8);
+
+// Black over the whole screen with alpha fade * 255 / 5.
+void cover_black(Render& r, int fade) {
+  const uint32_t a = static_cast<uint32_t>(fade * 255 / 5) & 0xFFu;
+  r.fillRectRGB(0, 0, 960, 640, a << 24, 0, 0);
+}
+
+bool continue_save_exists(gameSystem& g) { return g.device.quick_save_chk() != 0; }
+
+// pending: the touch-mode switch of the input code; the pad/keyboard rule
+// (first press only moves the cursor) holds until it lands.
+bool touch_mode(const gameSystem& g) {
+  (void)g;
+  return false;
+}
+
+bool any_slot_saved(const GameLib& gl) {
+  for (const auto& head : gl.sav_tmp_dat)
+    if (head[0] != 0) return true;
+  return false;
+}
+
+// The title cursor is remembered across screens in the shared _selNum.
+void restore_cursor(gameSystem& g, GameLib& gl) {
+  int32_t& shared = g.shared_data._selNum;
+  if (shared == -1) shared = gl.selNum;
+  gl.selNum = shared;
+}
+
+}  // namespace
+
+// ---- phase 9: the start screen darkens over six passes
+void Core::phase_splash(GameLib& gl) {
+  if (gl.fade_cnt == 0) g.render.char_font_set(gl, 0x80);
+  ++gl.fade_cnt;
+  if (gl.fade_cnt >= 5) {
+    gl.gamPha = 2;
+    return;
+  }
+  init_start_draw();
+  if (gl.fade_cnt >= 1) cover_black(g.render, gl.fade_cnt);
+}
+
+// ---- phase 2: version text, then into the logo load
+void Core::phase_version(GameLib& gl) {
+  gl.sftKeyChg = -1;
+  gl.logo_idx = 0;
+  gl.fade_cnt = 0;
+  g.device.ver_str = "Ver:" + g.device.binding.ver_str_get();
+  init_start_end();
+}
+
+// ---- phase 3
+void Core::phase_logo_load(GameLib& gl) {
+  g.render.image_ptn_set_name_png(gl, "set", 1, {}, -1, 1, SheetStore::kNoPalette);
+  gl.fade_cnt = 5;
+  gl.logo_cnt = g.tables.logo_cnt_tim[static_cast<size_t>(gl.logo_idx)];
+  gl.gamPha = 4;
+}
+
+// ---- phase 4: the logo fades in, holds and fades out
+void Core::phase_logo(GameLib& gl) {
+  Render& r = g.render;
+  const auto& t = g.tables;
+  const size_t li = static_cast<size_t>(gl.logo_idx) < t.logo_cnt_tim.size() ? static_cast<size_t>(gl.logo_idx) : 0;
+  r.fillRectRGB(0, 0, 960, 640, 0xFFFFFFFFu, 0, 0);
+  const int w = r.tex_getWidth(1), h = r.tex_getHeight(1);
+  if (w > 0 && h > 0) {
+    const bool clip = r.clip_enable_flg;
+    r.clip_enable_flg = false;
+    r.SprReqSubF(1, -88, 0, -1, 0, w, h, 0, 0, 1136.0f / static_cast<float>(w), 640.0f / static_cast<float>(h), 0, 0, 0,
+                 255, 0);
+    r.clip_enable_flg = clip;
+  }
+  cover_black(r, gl.fade_cnt);
+
+  if (gl.logo_cnt != 0) {
+    if (gl.logo_cnt == t.logo_cnt_tim[li]) {
+      gl.def_chr_obj_num = gl.sys_save[43];
+      for (int i = 0; i < gl.def_chr_obj_num; ++i) {
+        r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
+        // pending: the slot query of the 3D objects; nothing is placed by the
+        // loader yet, so no shadow is attached.
+        const bool slot_holds_object = false;
+        if (!shadow_use_flg && slot_holds_object) {
+          r.fbx_data_read(i + 52, "cha/S");
+          r.obj_parent_set(i, i + 52, "shadow");
+        }
+      }
+    }
+    g.device.sys_key_req(14, 0, 0, 960, 640, 0, 0);
+    if (gl.fade_cnt == 0 && (gl.joyTrg & (kDecide | key_bit(14)))) gl.logo_cnt = 5;
+    const int old = gl.logo_cnt--;
+    if (old >= 1 && old <= 5)
+      ++gl.fade_cnt;
+    else if (gl.fade_cnt != 0)
+      --gl.fade_cnt;
+  }
+  if (gl.logo_cnt == 0) {
+    gl.gamPha = t.logo_pha_chg[li];
+    ++gl.logo_idx;
+    if (gl.gamPha == 5) {
+      r.fillRectRGB(0, 0, 960, 640, 0xFF000000u, 0, 0);
+      gl.genCnt = 0;
+    }
+  }
+}
+
+// ---- phase 5: title set-up (also on every return to the title)
+void Core::phase_title_setup(GameLib& gl) {
+  Render& r = g.render;
+  Device& d = g.device;
+  const auto& t = g.tables;
+  if (gl.map_op_del_flg) {
+    // pending: the spent-points settlement of the battle code
+    // (btl_shouhi_agp_num and record 6).
+    r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, SheetStore::kNoPalette);
+    r.image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, SheetStore::kNoPalette);
+    r.menu_bup_img_reset(gl);
+    for (int i = 0; i <= 13; ++i) r.image_set_tbl(i);
+    gl.map_op_del_flg = 0;
+  }
+
+  d.data_idx_load_short(gl.kakin_hensu, 6, static_cast<int>(gl.kakin_hensu.size()));
+  g.shared_data.sys_window_flg = 4;
+  gl.joy_wait = 6;
+  gl.joyTrg = 0;
+  gl.selOpt = 0;
+  d.snd_stop(0);
+  d.snd_stop(1);
+  r.ctl_img_free(gl);
+  r.map_chr_img_free(gl);
+  g.gsys.game_btl_flg = false;
+  gl.fldNum = gl.plaNum = -1;
+  gl.cur_col = 0;
+  gl.clr_save_flg = 0;
+  gl.startGameTime = gl.suspendTime = 0;
+  if (d.icade_btn_data_init_chk()) d.icade_btn_data_init();
+  d.icade_joy_data_work_set();
+  gl.keep_data_chk_start = 0;
+
+  r.image_ptn_set_name_png(gl, "set", 1, t.title_new_ptn, 456, 0, SheetStore::kNoPalette);
+  r.image_ptn_set_name_png(gl, "set", 2, {}, -1, 3, SheetStore::kNoPalette);
+  r.image_ptn_set_name_png(gl, "set", 9, t.kumo03_ptn, 461, 7, SheetStore::kNoPalette);
+  r.image_ptn_set_name_png(gl, "set", 3, {}, -1, 10, SheetStore::kNoPalette);
+  r.image_ptn_set_name_png(gl, "set", 10, {}, -1, 8, SheetStore::kNoPalette);
+
+  gl.title_bg_add = 0x7FFF;
+  gl.title_bg_add_hugo = 1;
+  g.menu.draw_title_init(gl);
+  gl.logo_cnt = 0;
+  gl.fade_cnt = 5;
+  for (int i = 1; i <= 7; ++i) r.layer_zoom[static_cast<size_t>(i)] = 1.0f;
+  gl.bk_layer_zoom = 0;
+  gl.game_load_flg = 0;
+  gl.review_flg = 0;
+  r.chr_draw_scale_half_flg = 0;
+  d.back_enable_flg = 1;
+  g.menu.cock_half_wait_init(gl);
+  gl.now_loading_type = 0;
+  gl.menu_pos_add_x = 0;
+  g.menu.menu_work_init(gl);
+  gl.map_warp_fade_in_req = 0;
+  gl.tougijyou_next_flg = 0;
+  gl.zenmetu_bonus_item_cnt = 0;
+  gl.auto_eve_chk_set_flg = 0;
+  gl.continue_pos_chk_flg = 0;
+  // pending: the title-screen counters and the shop, jump and trap flags of
+  // the screens that own them.
+  d.CreateTarvoAds();
+  gl.gamPha = 6;  // on into the title menu set-up
+}
+
+// ---- phase 6: title menu set-up, then into the menu
+void Core::phase_title_menu_setup(GameLib& gl) {
+  Device& d = g.device;
+  gl.ttlDsp = 0;
+  gl.worpWalk = 0;
+  gl.mini_map_wait = 0;
+  gl.mini_map_pos = 255;
+
+  d.save_item_make(gl);
+  int cursor = 0;
+  if (any_slot_saved(gl)) {
+    gl.ttlDsp = 1;
+    cursor = 2;
+  }
+  const bool cont = continue_save_exists(g);
+  if (cont) cursor = 1;
+  gl.selNum = cursor;
+  gl.selMax = 5;
+  gl.selVec = 1;
+  gl.selXlen = 1;
+  gl.selLoopMode = 0;
+
+  if (gl.sys_save[101] != 0) d.icade_btn_on_cnt = 99999;
+  g.shared_data._selNum = -1;
+  gl.efe_wait_worp_x = -1;
+  gl.endFlg = 0;
+  gl.genFlg = 0;
+  gl.genCnt = 0;
+  gl.sftKeyChg = 0;
+  gl.sftKeyChg2 = 0;
+  gl.efe_wait_pha = 0;
+  gl.debComIdx = 0;
+  gl.bk_gamPha = 6;
+  gl.gamPha = 7;
+  gl.keep_data_chk_start = 0;
+  g.shared_data.sys_window_flg = 0x10;
+  g.shared_data.key_spr_not_draw = 1;
+  g.field.gctrl_game_init(gl);
+  gl.review_flg = 0;
+  movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
+  gl.mnuFlg = 0;
+  gl.efe_end_next_pha = 0;
+
+  int n = 0;
+  for (int e = 0; e <= 5; ++e)
+    if (cont || e != 1) gl.have_item_list[static_cast<size_t>(n++)] = static_cast<int16_t>(e);
+  gl.have_item_list_max = static_cast<int16_t>(n);
+  gl.itemIdx = 0;
+  g.menu.dram_roll_init(gl, 0, 1, 300, 262, gl.have_item_list.data(), 300, 60, n, 5, gl.selNum, 2);
+}
+
+// ---- phase 7: the title menu
+void Core::phase_title_menu(GameLib& gl) {
+  Render& r = g.render;
+  Device& d = g.device;
+  const bool cont = continue_save_exists(g);
+  d.bgm_req(0);
+  restore_cursor(g, gl);
+  r.setColor(12, 0, 55, 255);
+  g.menu.draw_title(gl);
+  r.setColor(255, 255, 0, 255);
+
+  const bool saved = gl.ttlDsp != 0;
+  if (gl.logo_cnt == -1) {
+    struct Btn {
+      int x, y, key, entry;
+      bool grey;
+    };
+    const std::array<Btn, 6> btns{{{32, 395, 26, 1, !cont},
+                                   {347, 395, 14, 0, false},
+                                   {662, 395, 16, 2, !saved},
+                                   {32, 514, 15, 4, false},
+                                   {347, 514, 17, 3, false},
+                                   {662, 514, 19, 5, false}}};
+    const auto& labels = g.japan ? g.tables.title_str_tbl : g.tables.e_title_str_tbl;
+    for (const Btn& b : btns)
+      r.draw_ptn_key_sub(gl, labels[static_cast<size_t>(b.entry)], b.x, b.y, 266, 78, b.key, b.entry, gl.selNum,
+                         b.grey ? 1 : 0);
+    if (gl.fade_cnt == 0) d.news_window_ctrl();
+    if (otoiawase_wait != 0) {
+      --otoiawase_wait;
+      gl.joyTrg = 0;
+    } else {
+      const bool pad_csr = gl.sys_save[31] != 0;
+      r.window_draw(gl, screen_ofx + 721, 2 - screen_ofy, 220, 40, (gl.selNum == 6 && pad_csr) ? 0x4010 : 0x10, 0, 100);
+      r.setColor(255, 255, 255, 255);
+      r.setFont(0, 18);
+      r.drawStringCenter(g.japan ? "攻略／お問い合わせ" : "Contact us", screen_ofx + 831, 2 - screen_ofy + 11);
+      d.sys_key_req_num_tag(6, 1);
+      d.sys_key_req(24, screen_ofx + 721, 2 - screen_ofy, 220, 40, 0, 0);
+      // pending: the social-page icon sprite of image slot 10.
+      d.sys_key_req_num_tag(7, 1);
+      d.sys_key_req(25, 19 - screen_ofx, 2 - screen_ofy, 150, 50, 0, 0);
+    }
+  } else {
+    d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
+    if (gl.joyTrg & kDecide) gl.logo_cnt = -1;
+  }
+
+  const int64_t trg = gl.joyTrg;
+  constexpr int64_t kTitleKeys =
+      key_bit(14) | key_bit(15) | key_bit(16) | key_bit(17) | key_bit(18) | key_bit(19) | key_bit(20) | key_bit(26);
+  bool handled = false;
+  // pending: the moving menu background's timer (menu_act_time) is always 0.
+  if (gl.endFlg != 0 || ((trg & kTitleKeys) && gl.logo_cnt == -1 && gl.fade_cnt == 0)) {
+    int want = gl.selNum;
+    bool valid = true;
+    if (gl.endFlg == 0) {
+      if (trg & key_bit(14))
+        want = 0;
+      else if (trg & key_bit(15))
+        want = 4;
+      else if (trg & key_bit(16)) {
+        want = 2;
+        valid = saved;
+      } else if (trg & key_bit(17))
+        want = 3;
+      else if (trg & key_bit(19))
+        want = 5;
+      else if (trg & key_bit(26)) {
+        want = 1;
+        valid = cont;
+      }
+    }
+    if (valid && want >= 0 && want <= 5) {
+      handled = true;
+      if (want != gl.selNum && !touch_mode(g)) {
+        gl.selNum = g.shared_data._selNum = want;
+        d.snd_req_sub(22, 1);
+      } else {
+        gl.selNum = g.shared_data._selNum = want;
+        d.news_window_release();
+        gl.sftKeyChg = gl.sftKeyChg2 = -1;
+        gl.continue_flg = 0;
+        gl.worpFlg = 0;
+        gl.joy_wait = 2;
+        gl.efe_draw_flg = 0;
+        d.snd_req_sub(23, 1);
+        g.menu.changeNextPhasePhaTit(gl, want, 0);
+      }
+    }
+  }
+  if (!handled && gl.fade_cnt == 0 && gl.gamPha == 7 && gl.logo_cnt == -1) {
+    if ((trg & key_bit(24)) || ((trg & kDecide) && gl.selNum == 6)) {
+      d.snd_req_sub(23, 1);
+      gl.gamPha = 106;
+    } else if ((trg & key_bit(25)) || ((trg & kDecide) && gl.selNum == 7)) {
+      d.snd_req_sub(23, 1);
+      gl.gamPha = 100;
+    }
+  }
+
+  if (gl.fade_cnt > 0) {
+    cover_black(r, gl.fade_cnt);
+    --gl.fade_cnt;
+  }
+}
+
+// ---- phase 57: new game with its difficulty choice
+void Core::phase_new_game(GameLib& gl) {
+  Render& r = g.render;
+  Device& d = g.device;
+  d.bgm_req(0);
+  restore_cursor(g, gl);
+  g.menu.draw_title(gl);
+
+  const bool ja = g.japan;
+  r.draw_ptn_key_sub(gl, ja ? "さくさく" : "Easy", 142, 385, 202, 72, 14, 0, gl.selNum, 0);
+  r.draw_ptn_key_sub(gl, ja ? "じっくり" : "Tough", 592, 385, 202, 72, 16, 2, gl.selNum, 0);
+  r.fillRectRGB(0, screen_ofy + 480, 960, 160, 0xCC000000u, 0, 0);
+  r.setColor(255, 255, 160, 255);
+  r.drawStringCenter(ja ? "ゲームモードを選択してください。" : "Please select the game mode.", 480, screen_ofy + 490);
+  r.setColor(255, 255, 255, 255);
+  r.drawStringCenter(ja ? "さくさく: 敵の難易度は低めなので、ＲＰＧ初心者におすすめ！"
+                        : "Easy: enemies are fairly easy to defeat. Great for RPG beginners!",
+                     480, screen_ofy + 535);
+  r.setColor(255, 160, 160, 255);
+  r.drawStringCenter(ja ? "じっくり: 敵は強くヒトクセ有り！　戦闘をジックリ、プレイ！"
+                        : "Tough: enemies are strong and challenging! Plan battles carefully!",
+                     480, screen_ofy + 580);
+
+  const int64_t trg = gl.joyTrg;
+  constexpr int64_t kChoiceKeys = key_bit(14) | key_bit(15) | key_bit(16) | key_bit(17);
+  bool start = gl.genFlg != 0;
+  if (!start) {
+    if (!(trg & kChoiceKeys)) {
+      if (trg & kCancel) {
+        d.snd_req_sub(23, 1);
+        gl.gamPha = 6;
+        gl.sftKeyChg = 0;
+      }
+    } else {
+      int want = gl.selNum;
+      if ((trg & key_bit(14)) && gl.selNum != 0)
+        want = 0;
+      else if ((trg & key_bit(16)) && gl.selNum != 2)
+        want = 2;
+      if (want != gl.selNum && !touch_mode(g)) {
+        gl.selNum = g.shared_data._selNum = want;
+        d.snd_req_sub(22, 1);
+      } else {
+        gl.selNum = g.shared_data._selNum = want;
+        d.snd_req_sub(23, 1);
+        gl.genFlg = 1;
+        gl.sftKeyChg = 0;
+      }
+    }
+  }
+  g.menu.cock_waku_draw(gl, 0);
+  if (!start) return;
+
+  // Start the game.
+  d.snd_stop(0);
+  for (int s : {1, 2, 9, 3, 10}) r.image_delete(gl, s);
+  r.fillRectRGB(0, 0, 960, 640, 0xFF000000u, 0, 0);
+  game_data_init(gl);
+  // Only Easy (0) and Tough (2) exist; any other cursor value counts as Easy.
+  const int8_t diff = gl.selNum == 2 ? 2 : 0;
+  gl.scr_flg[140] = diff;
+  gl.sys_save[25] = diff;
+  d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
+  gl.map_name_idx = gl.scr_hensu[260];
+  gl.map_name_cancel = 0;
+  gl.battle_flg = 0;
+  gl.sftKeyChg = 0;
+  gl.gamPha = 11;
+  gl.genCnt = gl.genFlg = 0;
+  gl.image_ptn[1] = static_cast<int16_t>(gl.scr_hensu[269] + 49);
+  gl.startGameTime = static_cast<int64_t>(g.platform.realtime_since_startup() * 1000.0f);
+  gl.suspendTime = 0;
+  g.script.msg_rireki_init(gl);
+}

@@ -35,3 +35,18 @@ bool Field::coroutine_map_res_read_step(GameLib& gl) {
   g.core.coroutine_pha = 0;
   return false;
 }
+
+// Waiting for the map marks and the traps.
+void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
+void Field::trap_data_init(GameLib& gl) { (void)gl; }
+void Field::gctrl_game_init(GameLib& gl) { (void)gl; }
+
+// Waiting for the field frame, tap-to-move, the character images and the map music.
+void Field::run_scr(GameLib& gl) { (void)gl; }
+void Field::paint_scr(GameLib& gl) { (void)gl; }
+void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Field::map_chr_img_free(GameLib& gl) { (void)gl; }
+void Field::map_chr_img_set(GameLib& gl, int map) { (void)gl, (void)map; }
+void Field::map_bgm_req_set(GameLib& gl) { (void)gl; }
+void Field::world_data_init(GameLib& gl) { (void)gl; }
+void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }

@@ -17,3 +17,46 @@ void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 void Menu::setSoftLabel(GameLib& gl, int mode, const std::string& text) {
   if (mode >= 0 && mode < 2) gl.soft_label[mode] = text;
 }
+
+// Waiting for the name glyph table and the bestiary notices.
+void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
+void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { (void)gl; }
+
+// Waiting for the title screen and the menu framework.
+void Menu::draw_title_init(GameLib& gl) { (void)gl; }
+void Menu::draw_title(GameLib& gl) { (void)gl; }
+void Menu::title_menu_back(GameLib& gl) { (void)gl; }
+void Menu::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) { (void)gl, (void)entry, (void)mode; }
+void Menu::dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
+                          int vis, int ofs, int mode) {
+  (void)gl, (void)kind, (void)dir, (void)x, (void)y, (void)list, (void)w, (void)h, (void)cnt, (void)vis, (void)ofs,
+      (void)mode;
+}
+void Menu::cock_half_wait_init(GameLib& gl) { (void)gl; }
+void Menu::menu_work_init(GameLib& gl) { (void)gl; }
+void Menu::cock_waku_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
+
+// Waiting for the name entry.
+void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }
+
+// Waiting for the screens over the title, the clear save and the pad set-up.
+void Menu::menu_help_init(GameLib& gl) { (void)gl; }
+void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }
+void Menu::menu_help_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_option_init(GameLib& gl) { (void)gl; }
+void Menu::menu_option_ctrl(GameLib& gl) { (void)gl; }
+void Menu::menu_setting_ctrl(GameLib& gl) { (void)gl; }
+void Menu::menu_option_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_setting_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_load_init(GameLib& gl) { (void)gl; }
+void Menu::menu_load_ctrl(GameLib& gl) { (void)gl; }
+void Menu::menu_load_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_save_init(GameLib& gl) { (void)gl; }
+void Menu::menu_save_ctrl(GameLib& gl) { (void)gl; }
+void Menu::menu_save_draw(GameLib& gl) { (void)gl; }
+void Menu::kakin_chk_ctrl(GameLib& gl) { (void)gl; }
+void Menu::kakin_menu_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Menu::clear_save_make(GameLib& gl) { (void)gl; }
+void Menu::icade_config_init(GameLib& gl) { (void)gl; }
+void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }
+void Menu::zukan_atama_init(GameLib& gl) { (void)gl; }

@@ -2,6 +2,7 @@
 // Subsystems 11 and 12: the menu framework, HUD, system screens and menu screens.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class gameSystem;
 struct GameLib;
@@ -19,6 +20,49 @@ class Menu {
   void _setSoftLabel(GameLib& gl, int key, const std::string& text);
   int select_btn_typ_get(GameLib& gl);
   void pad_chg_chk(GameLib& gl);
+  // pending: rebuilding a player name from its stored glyphs, and the name
+  // glyph table (one character per glyph number; empty until it lands)
+  void name_str_set(GameLib& gl, int chr_no);
+  std::vector<std::string> name_str_tbl;
+  // pending: the title screen's drawing, its menu background, the title
+  // routing, the drum-roll list, the HUD fade and buttons, the menu stack
+  void draw_title_init(GameLib& gl);
+  void draw_title(GameLib& gl);
+  void title_menu_back(GameLib& gl);
+  void changeNextPhasePhaTit(GameLib& gl, int entry, int mode);
+  void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
+                      int vis, int ofs, int mode);
+  void cock_half_wait_init(GameLib& gl);
+  void menu_work_init(GameLib& gl);
+  void cock_waku_draw(GameLib& gl, int mode);
+
+  // pending: storing a member's name as glyph indexes, and clearing the
+  // queued bestiary notices (new-game set-up calls them)
+  void name_data_set(GameLib& gl, const std::string& name, int chr_no);
+  void monster_zukan_ctrl_all_init(GameLib& gl);
+
+  // pending: the help, options, load, save and point-shop screens, the
+  // clear-data save, the pad set-up and the bestiary headings
+  void menu_help_init(GameLib& gl);
+  void menu_help_ctrl(GameLib& gl);
+  void menu_help_draw(GameLib& gl);
+  void menu_option_init(GameLib& gl);
+  void menu_option_ctrl(GameLib& gl);
+  void menu_setting_ctrl(GameLib& gl);
+  void menu_option_draw(GameLib& gl);
+  void menu_setting_draw(GameLib& gl);
+  void menu_load_init(GameLib& gl);
+  void menu_load_ctrl(GameLib& gl);
+  void menu_load_draw(GameLib& gl);
+  void menu_save_init(GameLib& gl);
+  void menu_save_ctrl(GameLib& gl);
+  void menu_save_draw(GameLib& gl);
+  void kakin_chk_ctrl(GameLib& gl);
+  void kakin_menu_draw(GameLib& gl, int mode);
+  void clear_save_make(GameLib& gl);
+  void icade_config_init(GameLib& gl);
+  void icade_config_ctrl(GameLib& gl);
+  void zukan_atama_init(GameLib& gl);
 
  private:
   gameSystem& g;

@@ -20,6 +20,10 @@ class Objects3D {
   // The deferred delete sweep (mode -1) and the immediate releases.
   void deleteModelObject(int no, int mode);
   void obj_del_flg_ini();
+  // pending: model placement and attaching one slot's instance to a named
+  // node of another's
+  void fbx_data_read(int obj_idx, const std::string& fname);
+  void obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname);
 
  private:
   gameSystem& g;

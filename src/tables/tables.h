@@ -5,12 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/achievement_tables.h"
 #include "tables/input_tables.h"
 #include "tables/layout_tables.h"
+#include "tables/monster_tables.h"
+#include "tables/party_tables.h"
 #include "tables/sheet_tables.h"
 #include "tables/sound_tables.h"
+#include "tables/title_tables.h"
 
-struct Tables : SheetTables, LayoutTables, InputTables, SoundTables {
+struct Tables : SheetTables, LayoutTables, InputTables, SoundTables, PartyTables, MonsterTables, TitleTables, AchievementTables {
   // Small shared constants of the game object.
   static constexpr int32_t ONE_PAGE_SAVE = 10;
   static constexpr std::array<int32_t, 20> col_tbl{0xFFFFFF, 0x202020, 0xFF7676, 0x1FC2FF, 0x00FF7E, 0xFF9C00, 0xFFFC00,

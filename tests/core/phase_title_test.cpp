@@ -1,0 +1,236 @@
+// From the first pass to the title menu: splash, logo and title set-up, and
+// the new-game confirmation's difficulty choice.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
+
+std::vector<int8_t> read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<int8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Runs frames until the title menu runs (at most `limit`); returns the
+// handler runs per phase and the frames each phase's handlers ran in.
+struct PhaseLog {
+  std::map<int, int> runs;
+  std::vector<std::vector<int>> per_frame;
+  int frames = 0;
+};
+
+PhaseLog run_to_title(TestGame& t, int limit) {
+  PhaseLog log;
+  std::vector<int> cur;
+  t.g().core.phase_hook = [&](int pha) {
+    ++log.runs[pha];
+    cur.push_back(pha);
+  };
+  while (log.frames < limit && log.runs[7] == 0) {
+    cur.clear();
+    t.frame();
+    ++log.frames;
+    log.per_frame.push_back(cur);
+  }
+  t.g().core.phase_hook = nullptr;
+  return log;
+}
+
+void expect_boot_path(const PhaseLog& log, GameLib& gl) {
+  ASSERT_EQ(gl.gamPha, 7);
+  EXPECT_EQ(log.runs.at(9), 6) << "the splash lasts six passes";
+  EXPECT_EQ(log.runs.at(4), 45) << "one logo of 45 passes";
+  for (int p : {2, 3, 5, 6, 7}) EXPECT_EQ(log.runs.at(p), 1) << "phase " << p;
+  // 2 continues into 3 in one pass; 5 into 6 into 7 in another.
+  bool ver_pass = false, title_pass = false;
+  for (const auto& f : log.per_frame) {
+    if (f == std::vector<int>{2, 3}) ver_pass = true;
+    if (f == std::vector<int>{5, 6, 7}) title_pass = true;
+  }
+  EXPECT_TRUE(ver_pass);
+  EXPECT_TRUE(title_pass);
+  EXPECT_EQ(gl.logo_cnt, 0) << "the title still waits for its first tap";
+  EXPECT_EQ(gl.fade_cnt, 4) << "the title's first pass started its fade-in";
+}
+
+TEST(PhaseTitleTest, BootsThroughSplashAndLogoToTheTitleWithAndWithoutARecord) {
+  TempDir data;
+  int first_frames = 0, first_boot_runs = 0;
+  {
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    const PhaseLog log = run_to_title(t, 400);
+    expect_boot_path(log, t.gl());
+    first_frames = log.frames;
+    first_boot_runs = log.runs.at(0);
+    EXPECT_EQ(t.gl().selNum, 0) << "no save: the cursor starts on New Game";
+    EXPECT_EQ(t.gl().ttlDsp, 0);
+    EXPECT_EQ(t.gl().have_item_list_max, 5) << "no continue save: Continue is left out of the list";
+    EXPECT_EQ(t.g().device.ver_str.rfind("Ver:", 0), 0u);
+    ASSERT_EQ(read_file(data.str() + "savedata0").size(), 256u);
+  }
+  {
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    const PhaseLog log = run_to_title(t, 400);
+    expect_boot_path(log, t.gl());
+    EXPECT_EQ(log.frames, first_frames - 1) << "the same path without the first-start step";
+    EXPECT_EQ(log.runs.at(0), first_boot_runs - 1);
+  }
+}
+
+TEST(PhaseTitleTest, AContinueSaveOffersContinueAndPutsTheCursorOnIt) {
+  TempDir data;
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  run_to_title(t, 400);
+  {
+    std::ofstream f(data.str() + "savedata" + std::to_string(GameSave::record_of_save(GameSave::kContinueSave)),
+                    std::ios::binary);
+    f << "x";
+  }
+  GameLib& gl = t.gl();
+  gl.gamPha = 6;
+  t.g().core.phase_title_menu_setup(gl);
+  EXPECT_EQ(gl.selNum, 1);
+  ASSERT_EQ(gl.have_item_list_max, 6);
+  for (int e = 0; e < 6; ++e) EXPECT_EQ(gl.have_item_list[static_cast<size_t>(e)], e);
+}
+
+TEST(PhaseTitleTest, LogoSkipsToItsFadeOutOnlyWhileHeld) {
+  TestGame t("en");
+  t.start();
+  GameLib& gl = t.gl();
+  struct Case {
+    int logo_cnt, fade_cnt;
+    int64_t trg;
+    int want_logo, want_fade;
+  };
+  const Case cases[] = {
+      {45, 5, key_bit(10), 44, 4},  // fade-in: input ignored
+      {30, 0, key_bit(10), 4, 1},   // hold: decide jumps to the fade-out
+      {30, 0, key_bit(14), 4, 1},   // hold: the full-screen button likewise
+      {30, 0, 0, 29, 0},            // hold without input
+      {3, 2, key_bit(10), 2, 3},    // fade-out: input ignored
+  };
+  for (const Case& c : cases) {
+    gl.gamPha = 4;
+    gl.logo_idx = 0;
+    gl.logo_cnt = c.logo_cnt;
+    gl.fade_cnt = c.fade_cnt;
+    gl.joyTrg = c.trg;
+    t.g().core.phase_logo(gl);
+    EXPECT_EQ(gl.logo_cnt, c.want_logo) << c.logo_cnt << "/" << c.fade_cnt;
+    EXPECT_EQ(gl.fade_cnt, c.want_fade) << c.logo_cnt << "/" << c.fade_cnt;
+    EXPECT_EQ(gl.gamPha, 4);
+  }
+  gl.logo_cnt = 1;
+  gl.fade_cnt = 4;
+  gl.joyTrg = 0;
+  t.g().core.phase_logo(gl);
+  EXPECT_EQ(gl.gamPha, 5) << "the last logo pass hands over to the title set-up";
+  EXPECT_EQ(gl.logo_idx, 1);
+}
+
+TEST(PhaseTitleTest, FirstTapRevealsTheButtonsAndAKeyOnAnotherEntryOnlyMovesTheCursor) {
+  TempDir data;
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  run_to_title(t, 400);
+  GameLib& gl = t.gl();
+  Core& core = t.g().core;
+  gl.fade_cnt = 0;
+  gl.joyTrg = key_bit(10);
+  core.phase_title_menu(gl);
+  EXPECT_EQ(gl.logo_cnt, -1) << "the first tap reveals the buttons";
+  EXPECT_EQ(gl.selNum, 0) << "and decides nothing";
+
+  gl.joyTrg = key_bit(16);  // Load Game without a save: ignored
+  core.phase_title_menu(gl);
+  EXPECT_EQ(gl.selNum, 0);
+  gl.joyTrg = key_bit(26);  // Continue without a continue save: ignored
+  core.phase_title_menu(gl);
+  EXPECT_EQ(gl.selNum, 0);
+  gl.joyTrg = key_bit(17);  // Options: the cursor moves there, remembered across screens
+  core.phase_title_menu(gl);
+  EXPECT_EQ(gl.selNum, 3);
+  EXPECT_EQ(t.g().shared_data._selNum, 3);
+  EXPECT_EQ(gl.gamPha, 7);
+}
+
+TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
+  struct Case {
+    int start_sel;
+    std::vector<int64_t> presses;  // trigger words of the passes before the start pass
+    int8_t want;
+  };
+  const Case cases[] = {
+      {2, {key_bit(14), key_bit(14)}, 0},  // move to Easy, then choose it
+      {0, {key_bit(16), key_bit(16)}, 2},  // move to Tough, then choose it
+      {2, {key_bit(15)}, 2},               // key 15 chooses the selected entry
+      {0, {key_bit(14)}, 0},               // a key on the selected entry chooses it
+  };
+  for (const Case& c : cases) {
+    TempDir data;
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    run_to_title(t, 400);
+    GameLib& gl = t.gl();
+    gl.gamPha = 57;
+    gl.genFlg = 0;
+    gl.selNum = c.start_sel;
+    t.g().shared_data._selNum = c.start_sel;
+    for (size_t i = 0; i < c.presses.size(); ++i) {
+      gl.joyTrg = c.presses[i];
+      t.g().core.phase_new_game(gl);
+      EXPECT_EQ(gl.gamPha, 57) << "no start before the pass after the choice";
+      EXPECT_EQ(gl.genFlg, i + 1 == c.presses.size() ? 1 : 0) << "a move is not a choice";
+    }
+    gl.joyTrg = 0;
+    t.g().core.phase_new_game(gl);
+    EXPECT_EQ(gl.gamPha, 11);
+    EXPECT_EQ(gl.genFlg, 0);
+    EXPECT_EQ(gl.scr_flg[140], c.want);
+    EXPECT_EQ(gl.sys_save[25], c.want);
+    const auto rec = read_file(data.str() + "savedata0");
+    ASSERT_EQ(rec.size(), 256u);
+    EXPECT_EQ(rec[25], c.want);
+  }
+}
+
+TEST(PhaseTitleTest, NewGameCancelGoesBackToTheTitleMenu) {
+  TestGame t("ja");
+  t.start();
+  GameLib& gl = t.gl();
+  gl.gamPha = 57;
+  gl.genFlg = 0;
+  gl.joyTrg = key_bit(8);
+  t.g().core.phase_new_game(gl);
+  EXPECT_EQ(gl.gamPha, 6);
+  EXPECT_EQ(gl.genFlg, 0);
+}
+
+TEST(PhaseTitleTest, TitleTables) {
+  const Tables& tb = TestGame("en").g().tables;
+  for (size_t i = 0; i < tb.sound_test_num_tbl.size(); ++i)
+    EXPECT_EQ(tb.sound_test_num_tbl[i], static_cast<int16_t>(i));
+  EXPECT_EQ(tb.rireki_str_tbl.size() - tb.kRirekiFirstPage, 2u) << "two rows on the second page";
+  EXPECT_EQ(tb.get_res_mode_map.back(), 4);
+  for (const auto& row : tb.data_in_bundle_tbl) EXPECT_TRUE(row.empty());
+  EXPECT_TRUE(tb.tougijyou_emy_grp_name_at(0).empty());
+  EXPECT_TRUE(tb.tougijyou_emy_grp_name_at(-5).empty());
+  for (size_t i = 1; i < tb.help_head_setumei.size(); i += 2) EXPECT_TRUE(tb.help_head_setumei[i].empty());
+}
+
+}  // namespace
