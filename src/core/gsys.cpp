@@ -288,22 +288,22 @@ void GSYS::before_render() {
     int was = next_pause_wait--;
     if (was == 1 && next_pause_on == 2) on_pause(false);
   }
-  gameSystem* g = game();
-  if (pause_render_flg == 2) {
-    pause_render_flg = 3;
-    if (g) {
-      g->render.g2d_camera_disable();
-      if (g->core.camera && g->core.camera->camera) g->core.camera->camera->enabled = false;
-    }
-  }
-  if (pause_render_flg == 4) {
-    pause_render_flg = 5;
-    if (g) {
-      g->render.g2d_camera_enable();
-      if (g->core.camera && g->core.camera->camera) g->core.camera->camera->enabled = true;
-    }
-  }
+  switch_cameras();
   render_wait_exec_flg = 0;
+}
+
+// A pending camera switch of a pause (2: off) or a resume (4: on).
+void GSYS::switch_cameras() {
+  gameSystem* g = game();
+  const bool off = pause_render_flg == 2, on = pause_render_flg == 4;
+  if (!off && !on) return;
+  pause_render_flg = off ? 3 : 5;
+  if (!g) return;
+  if (off)
+    g->render.g2d_camera_disable();
+  else
+    g->render.g2d_camera_enable();
+  if (g->core.camera && g->core.camera->camera) g->core.camera->camera->enabled = on;
 }
 
 void GSYS::after_render() {
@@ -322,20 +322,7 @@ void GSYS::drender_wait() {
     if (render_wait_flg_pre == 0) platform.sleep_ms(20);
   }
   render_wait_flg = render_wait_flg_pre = render_wait_exec_flg = 0;
-  gameSystem* g = game();
-  if (pause_render_flg == 2) {
-    pause_render_flg = 3;
-    if (g) {
-      g->render.g2d_camera_disable();
-      if (g->core.camera && g->core.camera->camera) g->core.camera->camera->enabled = false;
-    }
-  } else if (pause_render_flg == 4) {
-    pause_render_flg = 5;
-    if (g) {
-      g->render.g2d_camera_enable();
-      if (g->core.camera && g->core.camera->camera) g->core.camera->camera->enabled = true;
-    }
-  }
+  switch_cameras();
 }
 
 // ---- pause and focus ----------------------------------------------------------

@@ -115,6 +115,7 @@ class GSYS : public plat::HostApp {
   void rebuild_step();
   void pace();
   void gc_collect();
+  void switch_cameras();
   void release_images();
   bool loader_running_ = false;
 };

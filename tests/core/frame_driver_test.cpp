@@ -97,10 +97,14 @@ TEST(FrameDriverTest, PauseThenResumeRebuildsBehindDarkFrames) {
   t.gsys->on_pause(true);
   EXPECT_EQ(t.g().core.map_img_set_flg, -2);
   EXPECT_EQ(t.gsys->pause_render_flg, 3);
+  EXPECT_FALSE(t.platform.scene().find("MainCamera")->camera->enabled) << "cameras off while away";
+  EXPECT_FALSE(t.g().render.gcam_tbl[1]->camera->enabled);
   EXPECT_EQ(t.gsys->focus_pause, 1);
   EXPECT_NE(t.gl().suspendTime, 0);
   t.gsys->on_pause(false);
   EXPECT_EQ(t.gsys->pause_render_flg, 0);
+  EXPECT_TRUE(t.platform.scene().find("MainCamera")->camera->enabled);
+  EXPECT_TRUE(t.g().render.gcam_tbl[1]->camera->enabled);
   EXPECT_EQ(t.g().core.map_img_set_flg, 1);
   EXPECT_EQ(t.g().core.map_img_set_cnt, 0);
 
