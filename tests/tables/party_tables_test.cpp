@@ -84,7 +84,9 @@ TEST(PartyTablesTest, AuthoredStatRowsKeepTheCurve) {
     for (int s = 0; s < 6; ++s) {
       EXPECT_GE(T::stat_tbl[r][s], lo[s]) << r;
       EXPECT_LE(T::stat_tbl[r][s], hi[s]) << r;
-      if (r > 0) EXPECT_LE(T::stat_tbl[r - 1][s], T::stat_tbl[r][s]) << r << " " << s;
+      if (r > 0) {
+        EXPECT_LE(T::stat_tbl[r - 1][s], T::stat_tbl[r][s]) << r << " " << s;
+      }
     }
   }
   EXPECT_EQ(T::stat_tbl[1], (std::array<int16_t, 6>{29, 33, 28, 34, 16, 55}));
