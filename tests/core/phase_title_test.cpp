@@ -222,7 +222,7 @@ TEST(PhaseTitleTest, NewGameCancelGoesBackToTheTitleMenu) {
 }
 
 TEST(PhaseTitleTest, TitleTables) {
-  const Tables& tb = TestGame("en").g().tables;
+  const Tables tb{};
   for (size_t i = 0; i < tb.sound_test_num_tbl.size(); ++i)
     EXPECT_EQ(tb.sound_test_num_tbl[i], static_cast<int16_t>(i));
   EXPECT_EQ(tb.rireki_str_tbl.size() - tb.kRirekiFirstPage, 2u) << "two rows on the second page";
