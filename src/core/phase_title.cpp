@@ -20,12 +20,9 @@ void cover_black(Render& r, int fade) {
 
 bool continue_save_exists(gameSystem& g) { return g.device.quick_save_chk() != 0; }
 
-// pending: the touch-mode switch of the input code; the pad/keyboard rule
-// (first press only moves the cursor) holds until it lands.
-bool touch_mode(const gameSystem& g) {
-  (void)g;
-  return false;
-}
+// With touch operation a key press on another entry selects it at once;
+// keys only (touch_mode 0) would make the first press just move the cursor.
+bool touch_mode(const gameSystem& g) { return g.device.touch_mode != 0; }
 
 bool any_slot_saved(const GameLib& gl) {
   for (const auto& head : gl.sav_tmp_dat)

@@ -25,6 +25,9 @@ class TouchInput {
   explicit TouchInput(gameSystem& g) : g(g) {}
 
   static constexpr int TOUCH_CTRL_MAX = 3;  // touches handled at once
+  // Touch operation (1); nothing changes it, so readers always take the
+  // touch behaviour (0 would mean keys only).
+  uint8_t touch_mode = 1;
   static constexpr int SYS_TOUCH_MAX = 150;  // events per ring half
   static constexpr float DOUBLE_TOUCH_TIME = 0.3f;  // seconds between the taps of a double tap
   static constexpr float PINCH_NONE = 9999.f;

@@ -173,12 +173,15 @@ TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
     int start_sel;
     std::vector<int64_t> presses;  // trigger words of the passes before the start pass
     int8_t want;
+    bool keys_only = false;  // touch_mode 0
   };
   const Case cases[] = {
-      {2, {key_bit(14), key_bit(14)}, 0},  // move to Easy, then choose it
-      {0, {key_bit(16), key_bit(16)}, 2},  // move to Tough, then choose it
-      {2, {key_bit(15)}, 2},               // key 15 chooses the selected entry
-      {0, {key_bit(14)}, 0},               // a key on the selected entry chooses it
+      {2, {key_bit(14)}, 0},                     // a tap on Easy chooses it at once
+      {0, {key_bit(16)}, 2},                     // a tap on Tough chooses it at once
+      {2, {key_bit(14), key_bit(14)}, 0, true},  // keys only: move to Easy, then choose it
+      {0, {key_bit(16), key_bit(16)}, 2, true},  // keys only: move to Tough, then choose it
+      {2, {key_bit(15)}, 2},                     // key 15 chooses the selected entry
+      {0, {key_bit(14)}, 0},                     // a key on the selected entry chooses it
   };
   for (const Case& c : cases) {
     TempDir data;
@@ -187,6 +190,7 @@ TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
     t.start();
     run_to_title(t, 400);
     GameLib& gl = t.gl();
+    t.g().device.touch_mode = c.keys_only ? 0 : 1;
     gl.gamPha = 57;
     gl.genFlg = 0;
     gl.selNum = c.start_sel;
