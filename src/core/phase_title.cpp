@@ -79,7 +79,7 @@ void Core::phase_logo(GameLib& gl) {
     const bool clip = r.clip_enable_flg;
     r.clip_enable_flg = false;
     r.SprReqSubF(1, -88, 0, -1, 0, w, h, 0, 0, 1136.0f / static_cast<float>(w), 640.0f / static_cast<float>(h), 0, 0, 0,
-                 255, 0);
+                 100, 100);
     r.clip_enable_flg = clip;
   }
   cover_black(r, gl.fade_cnt);

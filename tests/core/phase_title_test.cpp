@@ -238,3 +238,34 @@ TEST(PhaseTitleTest, TitleTables) {
 }
 
 }  // namespace
+
+namespace {
+TEST(PhaseTitleTest, TheLogoIsDrawnInFullColourOverTheWhiteScreen) {
+  TestGame t("en");
+  t.start();
+  auto logo = std::make_shared<plat::Texture>();
+  logo->width = 900;
+  logo->height = 500;
+  logo->pixels.assign(900 * 500 * 4, 255);
+  Render& r = t.g().render;
+  r.tex_tbl[1] = logo;
+  t.g().shared_data.all_img[1] = 1;
+  GameLib& gl = t.gl();
+  gl.gamPha = 4;
+  gl.logo_cnt = 30;
+  gl.fade_cnt = 0;
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  t.g().core.phase_logo(gl);
+  r.req_flush(1);
+  const plat::Mesh& m = *r.gobj2d_tbl[1]->renderer->mesh;
+  bool found = false;
+  for (size_t k = 0; k + 3 < m.vertices.size(); k += 4) {
+    if (m.vertices[k].x == -88 + t.g().core.draw_ofx && m.vertices[k + 2].x == 1048 + t.g().core.draw_ofx) {
+      found = true;
+      EXPECT_EQ(m.colors[k], plat::Color(1, 1, 1, 1)) << "the logo keeps its own colours";
+    }
+  }
+  EXPECT_TRUE(found) << "the logo quad spans 1136 pixels from x -88";
+}
+}  // namespace
