@@ -5,14 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace {
-
-std::vector<int8_t> read_file(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<int8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 TEST(PhaseBootTest, FirstStartWritesTheSystemRecordAndASecondStartRestoresLaneOne) {
   TempDir data;
@@ -23,7 +19,7 @@ TEST(PhaseBootTest, FirstStartWritesTheSystemRecordAndASecondStartRestoresLaneOn
     t.start();
     t.frames(12);
     EXPECT_EQ(t.gl().gamPha, 9) << "the boot hands over to the splash";
-    const auto rec = read_file(data.str() + "savedata0");
+    const auto rec = file_bytes(data.str() + "savedata0");
     ASSERT_EQ(rec.size(), 256u);
     EXPECT_EQ(rec[0], 1) << "first start done";
     EXPECT_EQ(rec[41], 1) << "an English device stays English";
@@ -63,7 +59,7 @@ TEST(PhaseBootTest, ARecordWithoutLaneOneGetsAFreshSeedWrittenBack) {
   t.platform.set_files_dir(data.str());
   t.start();
   t.frames(12);
-  const auto back = read_file(data.str() + "savedata0");
+  const auto back = file_bytes(data.str() + "savedata0");
   ASSERT_EQ(back.size(), 256u);
   const uint32_t x = static_cast<uint8_t>(back[110]) | static_cast<uint8_t>(back[111]) << 8 |
                      static_cast<uint8_t>(back[112]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(back[113])) << 24;

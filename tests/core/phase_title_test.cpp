@@ -6,16 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "support/files.h"
 #include "support/test_game.h"
 
 namespace {
 
 constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
-
-std::vector<int8_t> read_file(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<int8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // Runs frames until the title menu runs (at most `limit`); returns the
 // handler runs per phase and the frames each phase's handlers ran in.
@@ -74,7 +70,7 @@ TEST(PhaseTitleTest, BootsThroughSplashAndLogoToTheTitleWithAndWithoutARecord) {
     EXPECT_EQ(t.gl().ttlDsp, 0);
     EXPECT_EQ(t.gl().have_item_list_max, 5) << "no continue save: Continue is left out of the list";
     EXPECT_EQ(t.g().device.ver_str.rfind("Ver:", 0), 0u);
-    ASSERT_EQ(read_file(data.str() + "savedata0").size(), 256u);
+    ASSERT_EQ(file_bytes(data.str() + "savedata0").size(), 256u);
   }
   {
     TestGame t("en");
@@ -207,7 +203,7 @@ TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
     EXPECT_EQ(gl.genFlg, 0);
     EXPECT_EQ(gl.scr_flg[140], c.want);
     EXPECT_EQ(gl.sys_save[25], c.want);
-    const auto rec = read_file(data.str() + "savedata0");
+    const auto rec = file_bytes(data.str() + "savedata0");
     ASSERT_EQ(rec.size(), 256u);
     EXPECT_EQ(rec[25], c.want);
   }

@@ -7,16 +7,11 @@
 #include <vector>
 
 #include "support/test_game.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<int8_t> file_bytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::vector<char> raw((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return {raw.begin(), raw.end()};
-}
 
 void write_file(const fs::path& p, const std::vector<char>& raw) {
   std::ofstream f(p, std::ios::binary | std::ios::trunc);

@@ -9,6 +9,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "support/test_game.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,6 @@ class FailingHost : public plat::HeadlessPlatform {
   std::string files_dir() override { throw std::runtime_error("no activity"); }
   bool open_url(const std::string&) override { throw std::runtime_error("no browser"); }
 };
-
-std::vector<int8_t> file_bytes(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::vector<char> raw((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return {raw.begin(), raw.end()};
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/test_game.h"
+#include "support/mesh_expect.h"
 
 namespace {
 
@@ -52,17 +53,6 @@ class PrimWideTest : public PrimTest {
  protected:
   PrimWideTest() : PrimTest(2272, 1280) {}
 };
-
-void expect_vert(const plat::Mesh& m, size_t k, float x, float y) {
-  ASSERT_LT(k, m.vertices.size());
-  EXPECT_NEAR(m.vertices[k].x, x, 1e-3) << "vertex " << k;
-  EXPECT_NEAR(m.vertices[k].y, y, 1e-3) << "vertex " << k;
-}
-
-void expect_col(const plat::Mesh& m, size_t k, plat::Color c) {
-  ASSERT_LT(k, m.colors.size());
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.colors[k][i], c[i], 1e-6) << "colour " << k << " channel " << i;
-}
 
 // A 32 x 16 source drawn against the clip rectangle (100, 0)-(300, 640).
 TEST_F(PrimTest, DrawImageClipsTheSourceSoTheVisiblePixelsStayPut) {

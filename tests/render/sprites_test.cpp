@@ -10,6 +10,7 @@
 
 #include "render/asset_fixture.h"
 #include "support/test_game.h"
+#include "support/mesh_expect.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ class SpriteTest : public ::testing::Test {
   }
   TestGame t;
 };
-
-void expect_vert(const plat::Mesh& m, size_t k, float x, float y) {
-  ASSERT_LT(k, m.vertices.size());
-  EXPECT_NEAR(m.vertices[k].x, x, 1e-3) << "vertex " << k;
-  EXPECT_NEAR(m.vertices[k].y, y, 1e-3) << "vertex " << k;
-}
-
-void expect_col(const plat::Mesh& m, size_t k, plat::Color c) {
-  ASSERT_LT(k, m.colors.size());
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.colors[k][i], c[i], 1e-6) << "colour " << k << " channel " << i;
-}
 
 constexpr float kUL = 8 / 64.f, kUR = 28 / 64.f;  // pattern 20's u range
 
