@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "support/phase_pass.h"
 #include "support/test_game.h"
 
 namespace {
@@ -30,18 +31,7 @@ class PhaseDispatchTest : public ::testing::Test {
   GameLib& gl() { return t.gl(); }
   Core& core() { return t.g().core; }
   // One pass of the dispatcher; returns the handlers that ran, in order.
-  std::vector<int> pass() {
-    Render& r = t.g().render;
-    r.req_init();
-    r.g2d_req_init(1.0f);
-    std::vector<int> ran;
-    core().phase_hook = [&](int p) {
-      ran.push_back(p);
-      if (auto it = sets.find(p); it != sets.end()) gl().gamPha = it->second;
-    };
-    core().paint_sub(gl());
-    return ran;
-  }
+  std::vector<int> pass() { return run_dispatch_pass(t.g(), sets); }
   TestGame t;
   std::map<int, int> sets;  // handler -> the phase it writes (stands in for the screens)
 };

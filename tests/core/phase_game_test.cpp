@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/phase_pass.h"
 #include "support/test_game.h"
 
 namespace {
@@ -25,18 +26,7 @@ class PhaseGameTest : public ::testing::Test {
   // One pass of the dispatcher; returns the handlers that ran, in order.
   // `sets` stands in for screens that are not built: a handler listed there
   // writes the phase given when it runs.
-  std::vector<int> pass() {
-    Render& r = t.g().render;
-    r.req_init();
-    r.g2d_req_init(1.0f);
-    std::vector<int> ran;
-    core().phase_hook = [&](int p) {
-      ran.push_back(p);
-      if (auto it = sets.find(p); it != sets.end()) gl().gamPha = it->second;
-    };
-    core().paint_sub(gl());
-    return ran;
-  }
+  std::vector<int> pass() { return run_dispatch_pass(t.g(), sets); }
   void write_asset(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream f(assets.str() + name, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
