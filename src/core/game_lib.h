@@ -7,8 +7,11 @@
 #include "core/core_lib.h"
 #include "device/device_lib.h"
 #include "field/field_lib.h"
+#include "menu/menu_draw_lib.h"
+#include "menu/menu_frame_lib.h"
 #include "menu/menu_lib.h"
 #include "party/party_lib.h"
+#include "render/render3d_lib.h"
 #include "render/render_lib.h"
 #include "script/script_lib.h"
 
@@ -20,12 +23,15 @@ struct GameLib : CoreFrameLib,
                  DeviceKeyLib,
                  DeviceSoundLib,
                  RenderLib,
+                 Render3DLib,
                  ScriptLib,
                  FieldMapLib,
                  FieldChrLib,
                  BattleRuleLib,
                  BattleViewLib,
                  MenuLib,
+                 MenuFrameLib,
+                 MenuDrawLib,
                  PartyLib {
   GameLib();
 };

@@ -2,31 +2,20 @@
 
 #include "core/game_system.h"
 
-Menu::Menu(gameSystem& game) : g(game) {}
+Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), g(game) {}
 
-// Waiting for the menu framework.
-void Menu::menu_init() {}
-void Menu::dialog(GameLib& gl, const std::string& text) { (void)gl, (void)text; }
-void Menu::draw_end_dialog(GameLib& gl) { (void)gl; }
-void Menu::_setSoftLabel(GameLib& gl, int key, const std::string& text) { (void)gl, (void)key, (void)text; }
+// Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {
   (void)gl;
   return 0;
 }
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
-void Menu::setSoftLabel(GameLib& gl, int mode, const std::string& text) {
-  if (mode >= 0 && mode < 2) gl.soft_label[mode] = text;
-}
 
 // Waiting for the name glyph table and the bestiary notices.
 void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
 void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { (void)gl; }
 
-// Waiting for the title screen and the menu framework.
-void Menu::draw_title_init(GameLib& gl) { (void)gl; }
-void Menu::draw_title(GameLib& gl) { (void)gl; }
-void Menu::title_menu_back(GameLib& gl) { (void)gl; }
-void Menu::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) { (void)gl, (void)entry, (void)mode; }
+// Waiting for the menu screens.
 void Menu::dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
                           int vis, int ofs, int mode) {
   (void)gl, (void)kind, (void)dir, (void)x, (void)y, (void)list, (void)w, (void)h, (void)cnt, (void)vis, (void)ofs,

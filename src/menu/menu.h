@@ -4,32 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "menu/menu_draw.h"
+#include "menu/menu_frame.h"
+
 class gameSystem;
 struct GameLib;
 
-class Menu {
+// One object made of the menu framework's parts, each in its own header.
+class Menu : public MenuFrame, public MenuDraw {
  public:
   explicit Menu(gameSystem& g);
-  // pending: the menu stack and the soft-key labels
-  void menu_init();
-  void setSoftLabel(GameLib& gl, int mode, const std::string& text);
-  // pending: the dialog box, the end dialog, the soft-key setter with its
-  // return codes, the field's select button and the pad switch key
-  void dialog(GameLib& gl, const std::string& text);
-  void draw_end_dialog(GameLib& gl);
-  void _setSoftLabel(GameLib& gl, int key, const std::string& text);
+  // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);
   void pad_chg_chk(GameLib& gl);
   // pending: rebuilding a player name from its stored glyphs, and the name
   // glyph table (one character per glyph number; empty until it lands)
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
-  // pending: the title screen's drawing, its menu background, the title
-  // routing, the drum-roll list, the HUD fade and buttons, the menu stack
-  void draw_title_init(GameLib& gl);
-  void draw_title(GameLib& gl);
-  void title_menu_back(GameLib& gl);
-  void changeNextPhasePhaTit(GameLib& gl, int entry, int mode);
+  // pending: the drum-roll list, the HUD fade and buttons, the menu stack
   void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
                       int vis, int ofs, int mode);
   void cock_half_wait_init(GameLib& gl);

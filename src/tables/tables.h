@@ -6,15 +6,21 @@
 #include <string>
 
 #include "tables/achievement_tables.h"
+#include "tables/battle_data_tables.h"
+#include "tables/feature_tables.h"
 #include "tables/input_tables.h"
+#include "tables/item_tables.h"
 #include "tables/layout_tables.h"
+#include "tables/menu_text_tables.h"
 #include "tables/monster_tables.h"
 #include "tables/party_tables.h"
 #include "tables/sheet_tables.h"
 #include "tables/sound_tables.h"
 #include "tables/title_tables.h"
+#include "tables/world_tables.h"
 
-struct Tables : SheetTables, LayoutTables, InputTables, SoundTables, PartyTables, MonsterTables, TitleTables, AchievementTables {
+struct Tables : SheetTables, LayoutTables, InputTables, SoundTables, PartyTables, MonsterTables, TitleTables, AchievementTables,
+                ItemTables, BattleDataTables, WorldTables, FeatureTables, MenuTextTables {
   // Small shared constants of the game object.
   static constexpr int32_t ONE_PAGE_SAVE = 10;
   static constexpr std::array<int32_t, 20> col_tbl{0xFFFFFF, 0x202020, 0xFF7676, 0x1FC2FF, 0x00FF7E, 0xFF9C00, 0xFFFC00,
@@ -23,13 +29,4 @@ struct Tables : SheetTables, LayoutTables, InputTables, SoundTables, PartyTables
   // Pixel sizes (width, height) of the system pictures.
   static constexpr std::array<int32_t, 14> image_file_size{114, 114, 114, 114, 256, 256, 256,
                                                            256, 256, 256, 256, 256, 256, 256};
-  // The first seven character names of the given language (pending: the
-  // static name tables; empty until they land).
-  std::string chr_name(int idx, bool japan) const;
-  // Soft-key label n of the 42-entry label table (pending: the static
-  // option and soft-key texts; the blank label until they land).
-  std::string soft_key_label(int n) const;
-  // The base energy cost of a skill, the first value of its skill record
-  // (pending: the skill records; 0 until they land).
-  int skill_base_cost(int skill) const;
 };

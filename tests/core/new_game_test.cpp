@@ -64,8 +64,9 @@ TEST_F(NewGameTest, CharacterRecords) {
     SCOPED_TRACE(c);
     EXPECT_EQ(v(738 + c), c >= 6 ? 1 : 0);  // level value
     // Characters 4..7 have no starting equipment: every place stays empty.
-    if (c >= 4)
+    if (c >= 4) {
       for (int base : equip_bases) EXPECT_EQ(v(base + c), -1) << base;
+    }
     for (int k = 0; k < 4; ++k) EXPECT_EQ(v(864 + 4 * c + k), -1);
     for (int i : {538, 984, 992, 784, 768}) EXPECT_EQ(v(i + c), 0) << i;
     EXPECT_EQ(v(792 + c), 100);

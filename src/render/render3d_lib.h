@@ -1,0 +1,10 @@
+#pragma once
+// Fields of the shared game state for 3D objects, views and effects.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/shared_types.h"
+#include "core/zero_fill.h"
+
+struct Render3DLib {};

@@ -1,0 +1,1 @@
+#include "tables/feature_tables.h"

@@ -1,0 +1,1 @@
+#include "tables/item_tables.h"

@@ -1,0 +1,7 @@
+#include "tables/world_tables.h"
+
+std::string WorldTables::chr_name(int idx, bool japan) const {
+  (void)idx;
+  (void)japan;
+  return {};
+}
