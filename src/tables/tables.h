@@ -11,6 +11,7 @@
 #include "tables/input_tables.h"
 #include "tables/item_tables.h"
 #include "tables/layout_tables.h"
+#include "tables/map_area_tables.h"
 #include "tables/menu_text_tables.h"
 #include "tables/monster_tables.h"
 #include "tables/party_tables.h"
@@ -20,7 +21,7 @@
 #include "tables/world_tables.h"
 
 struct Tables : SheetTables, LayoutTables, InputTables, SoundTables, PartyTables, MonsterTables, TitleTables, AchievementTables,
-                ItemTables, BattleDataTables, WorldTables, FeatureTables, MenuTextTables {
+                MapAreaTables, ItemTables, BattleDataTables, WorldTables, FeatureTables, MenuTextTables {
   // Small shared constants of the game object.
   static constexpr int32_t ONE_PAGE_SAVE = 10;
   static constexpr std::array<int32_t, 20> col_tbl{0xFFFFFF, 0x202020, 0xFF7676, 0x1FC2FF, 0x00FF7E, 0xFF9C00, 0xFFFC00,
