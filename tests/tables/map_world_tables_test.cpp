@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tables/world_tables.h"
+
+namespace {
+using W = WorldTables;
+
+TEST(MapTables, FileNamesAndRows) {
+  EXPECT_EQ(W::map_ptn_file_tbl[0][0], "w_map00_mp");
+  EXPECT_EQ(W::map_ptn_file_tbl[0][4], "");
+  EXPECT_EQ(W::map_ptn_file_tbl[2][5], "w_map00_ms_mp");
+  EXPECT_EQ(W::map_ptn_file_tbl[30][7], "l_map03_3_mp");
+  for (int r = 0; r < 31; ++r) EXPECT_EQ(W::map_ptn_file_tbl[r][6], "") << r;
+  for (int r : {0, 2, 3, 9, 17, 20, 22}) EXPECT_EQ(W::map_ptn_file_tbl[r][4], "") << r;
+  EXPECT_EQ(W::map_atr_file_table[19][1], "d_map_png");
+  EXPECT_EQ(W::map_atr_file_table[30][3], "mini30");
+  struct Case {
+    int map, place, row;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{29, 0, 29}, Case{30, 0, 30}}) {
+    EXPECT_EQ(W::map_idx_get(c.map, c.place), c.row);
+    EXPECT_EQ(W::gctrl_map_idx_get(c.map, c.place), c.row);
+    EXPECT_EQ(W::map_file_tbl_idx_get(c.map, c.place), c.map);
+  }
+  EXPECT_EQ(W::gctrl_map_idx_get(-4, 2), 2);
+  EXPECT_EQ(W::map_idx_get(53, 0), -1);
+  EXPECT_EQ(W::map_png_kind_of_map(8), 3);  // j family
+  EXPECT_EQ(W::map_png_kind_of_map(31), -1);
+  EXPECT_EQ(W::map_png_kind("x_map_png"), -1);
+}
+
+TEST(MapTables, LinksAndWarps) {
+  struct Case {
+    int id, mode, group;
+  };
+  for (const Case c : {Case{0, 3, 0}, Case{16, 3, 2}, Case{8, 3, 6}, Case{35, 3, 22}, Case{36, 3, -1}, Case{22, 2, 22},
+                       Case{32, 2, 30}, Case{42, 1, 8}, Case{1, 1, -1}, Case{5, 4, -1}, Case{5, 0, -1}}) {
+    SCOPED_TRACE(c.id * 10 + c.mode);
+    EXPECT_EQ(W::map_land_chg(c.id, c.mode), c.group);
+  }
+  EXPECT_EQ(W::trap_warp_map(36), -1);  // map 31 has no file row
+  EXPECT_EQ(W::trap_warp_map(35), 30);
+  EXPECT_EQ(W::trap_warp_map(47), 22);
+  EXPECT_EQ(W::trap_warp_map(52), -1);
+  EXPECT_EQ(W::trap_warp_map(-1), -1);
+  WorldTables t;
+  EXPECT_EQ(t.map_to_scr(5), 5);
+  EXPECT_EQ(t.map_to_scr(31), 36);
+  EXPECT_EQ(t.map_to_scr(-2), 0);
+  EXPECT_EQ(t.map_to_scr(40), 0);
+  EXPECT_EQ(t.cash_map_to_scr[31], 36);
+  EXPECT_EQ(t.map_to_scr(150), 0);  // past the cache: looked up, not stored
+  t.map_to_scr_init();
+  EXPECT_EQ(t.cash_map_to_scr[31], -1);
+  // Vehicles: 24 rows against 43 destinations.
+  int x = -9, y = -9;
+  EXPECT_TRUE(W::vehicle_jump_pos(2, 23, x, y));
+  EXPECT_EQ(x, 87);
+  EXPECT_EQ(y, 176);
+  x = y = -9;
+  EXPECT_FALSE(W::vehicle_jump_pos(1, 24, x, y));
+  EXPECT_FALSE(W::vehicle_jump_pos(3, 42, x, y));
+  EXPECT_FALSE(W::vehicle_jump_pos(0, 1, x, y));
+  EXPECT_EQ(x, -9);
+  EXPECT_TRUE(W::vehicle_jump_pos(3, 3, x, y));
+  EXPECT_EQ(x, 10);
+  for (int d : {11, 12, 13, 15, 21, 23, 26, 27, 28, 30, 31}) EXPECT_EQ(W::map_jump_pos_tbl[d][0], 0) << d;
+  EXPECT_EQ(W::map_jump_pos_tbl[42][0], 30);
+  EXPECT_EQ(W::map_pos_tbl[28][1], 25);
+  EXPECT_EQ(W::map_pos_tbl[65][0], 10);
+  for (const auto& r : W::map_escape_tbl) EXPECT_EQ(r[0], -1);
+}
+
+TEST(MapTables, TileAnimationFillAndDamage) {
+  // Kind 1 list 0: 194 steps 195, 196 every six frames; frame 0 leaves the base.
+  EXPECT_EQ(W::map_ani_tile(1, 0, 194, 0), 194);
+  EXPECT_EQ(W::map_ani_tile(1, 0, 194, 6), 195);
+  EXPECT_EQ(W::map_ani_tile(1, 0, 194, 12), 196);
+  EXPECT_EQ(W::map_ani_tile(1, 0, 194, 18), 194);
+  EXPECT_EQ(W::map_ani_tile(1, 0, 195, 6), 195);  // not a base tile
+  EXPECT_EQ(W::map_ani_tile(1, 1, 194, 6), 194);  // list without animation
+  EXPECT_EQ(W::map_ani_tile(-1, 0, 8, 8), 8);
+  EXPECT_EQ(W::map_ani_tile(5, 0, 8, 8), 8);
+  // Kind 3 tile 157: nine frames, the base for six steps of each nine.
+  int base = 0;
+  for (int s = 0; s < 9; ++s) base += W::map_ani_tile(3, 0, 157, s * 6) == 157;
+  EXPECT_EQ(base, 6);
+  // Kind 0 lists 8 twice: the first entry that yields a frame wins.
+  EXPECT_EQ(W::map_ani_tile(0, 0, 8, 16), 10);
+  EXPECT_EQ(W::map_over_tile(13, 4), 4);
+  EXPECT_EQ(W::map_over_tile(13, 5), 0xFFFF);
+  EXPECT_EQ(W::map_over_tile(18, 2), 18);
+  EXPECT_EQ(W::map_over_tile(1, 0), 0xFFFF);
+  EXPECT_EQ(W::map_over_tile(43, 0), 0xFFFF);
+  EXPECT_EQ(W::map_dmg_ptn_tbl[2][0], 42);
+  EXPECT_EQ(W::map_dmg_ptn_tbl[4][0], -1);
+}
+
+TEST(FieldTables, PatternWordsToCuts) {
+  struct Case {
+    int word, muki, cnt, cut;
+  };
+  for (const Case c :
+       {Case{0x8000 + 213, 2, 17, 213}, Case{0, 3, 0, 0}, Case{0, 0, 6, 3}, Case{32, 1, 23, 197}, Case{49, 3, 6, 6},
+        Case{49, 0, 18, 8}, Case{65, 3, 0, 6}, Case{44, 2, 0, 119}, Case{44, 2, 6, -1}, Case{38, 0, 12, -1},
+        Case{81, 0, 0, -1}, Case{0, 4, 0, -1}, Case{0, 0, 24, -1}}) {
+    SCOPED_TRACE(c.word * 1000 + c.muki * 100 + c.cnt);
+    EXPECT_EQ(W::chr_ptn_cut(c.word, c.muki, c.cnt), c.cut);
+  }
+  // Row 65 + k is row 2k + 1; row r + 16 is the standing block of walking row r.
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(W::chr_ptn_tbl[65 + k], W::chr_ptn_tbl[2 * k + 1]);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[1][0], 49);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[94][0], W::chr_ptn_idx_tbl[95][0]);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[48][0] & 0x7FFF, 117);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[110][1], 11);
+  for (int i = 58; i <= 61; ++i) EXPECT_EQ(W::chr_ptn_idx_tbl[i][1], 0);
+  EXPECT_EQ(W::saikoro_next_image(5, 87), 89);
+  EXPECT_EQ(W::saikoro_next_image(5, 89), 87);
+  EXPECT_EQ(W::saikoro_next_image(6, 88), 89);
+  EXPECT_EQ(W::saikoro_next_image(6, 50), 88);
+  EXPECT_EQ(W::saikoro_next_image(4, 87), -1);
+  EXPECT_TRUE(W::top_obj_area_on(2, 0));
+  EXPECT_TRUE(W::top_obj_area_on(22, 5));
+  EXPECT_FALSE(W::top_obj_area_on(3, 1));
+  EXPECT_FALSE(W::top_obj_area_on(1, 0));
+  EXPECT_FALSE(W::top_obj_area_on(55, 0));
+  EXPECT_EQ(W::nuru_chk_tbl_world[0][0], 6);
+  EXPECT_EQ(W::nuru_chk_tbl_base[4].size(), 18u);
+  EXPECT_EQ(W::ply_act_ach_tbl[3].size(), 8u);
+}
+
+TEST(FieldTables, GimmickAndProbeRows) {
+  EXPECT_EQ(W::kakusi_yuka_tbl[0].size(), 1u);
+  EXPECT_EQ(W::kakusi_yuka_tbl[0][0], -1);
+  EXPECT_EQ(W::kakusi_yuka_tbl[1][1], 165);
+  EXPECT_EQ(W::kakusi_yuka_tbl[4][0], 110);
+  EXPECT_EQ(W::kakusi_yuka_tbl[11][0], -1);
+  EXPECT_EQ(W::MyukaTbl[4][0], 284);
+  EXPECT_EQ(W::MyukaTbl[5][0], -1);
+  EXPECT_EQ(W::KyukaTbl[5][1], 1);
+  EXPECT_EQ(W::flo_thk_tbl.size(), 1u);
+  EXPECT_EQ(W::flo_thk_tbl[0][0], -1);
+  EXPECT_EQ(W::fall_worp_tbl.size(), W::fall_area_tbl.size());
+  // Straight moves lead with two corners, diagonals with three.
+  for (int d = 0; d < 8; ++d) EXPECT_EQ(W::move_point_tbl[d].size(), d < 4 ? 2u : 3u) << d;
+  // Alignment: a rule for two corners of one edge, none for a diagonal pair.
+  for (int a = 0; a < 4; ++a)
+    for (int b = 0; b < 4; ++b) {
+      EXPECT_EQ(W::chr_ver_chk_tbl[a][b], W::chr_ver_chk_tbl[b][a]);
+      if (a + b == 3 || a == b) {
+        EXPECT_EQ(W::chr_ver_chk_tbl[a][b], 127) << a << b;
+      }
+    }
+  EXPECT_EQ(W::chr_ver_chk_tbl[1][3], 0);
+  // Every slide row closes with {-1, -1}.
+  for (const auto* t : {&W::nuru_chk_tbl_base, &W::nuru_chk_tbl_world})
+    for (const auto& row : *t) {
+      ASSERT_EQ(row.size() % 3, 0u);
+      EXPECT_EQ(row[row.size() - 3], -1);
+      EXPECT_EQ(row[row.size() - 2], -1);
+    }
+}
+
+TEST(WorldMapTables, PointsRidesAndIcons) {
+  EXPECT_EQ(W::world_point_tbl[0], W::world_point_tbl[1]);
+  EXPECT_EQ(W::world_point_tbl[46][2], -1);
+  EXPECT_TRUE(W::point_label_absolute(W::world_point_str_pos_tbl[2][0]));
+  EXPECT_EQ(W::world_point_str_pos_tbl[2][0] & 0x7FF, 226);
+  EXPECT_FALSE(W::point_label_absolute(W::world_point_str_pos_tbl[0][0]));
+  EXPECT_EQ(W::world_point_str_pos_tbl[0][1], -66);
+  EXPECT_EQ(W::world_map_data_tbl[16][6], -1);
+  EXPECT_EQ(W::world_map_data_tbl[30][6], 35);
+  EXPECT_EQ(W::point_icon_ptn(0), 303);
+  EXPECT_EQ(W::point_icon_ptn(-1), -1);
+  EXPECT_EQ(W::point_icon_ptn(2), -1);
+  EXPECT_EQ(W::home_icon_ptn(4), 328);
+  EXPECT_EQ(W::home_icon_ptn(0), 303);
+
+  std::vector<int16_t> v(6000, 0);
+  std::vector<int8_t> f(2000, 0);
+  W::world_flg_ride_map_set(1, 0, 1, f);
+  EXPECT_EQ(f[54], 1);
+  EXPECT_EQ(W::world_flg_ride_map_get(1, 0, f), 1);
+  EXPECT_EQ(W::world_flg_ride_map_get(1, 1, f), 0);  // worlds above 0
+  f[138] = 1;
+  EXPECT_EQ(W::world_flg_ride_map_get(0, 0, f), 1);
+  W::world_flg_ride_map_set(3, 0, 1, f);  // the third vehicle has no flag
+  EXPECT_EQ(W::world_flg_ride_map_get(3, 0, f), 0);
+  W::world_ride_pos_set(1, 0, 0, 777, v, f);
+  W::world_ride_pos_set(1, 2, 0, 3, v, f);
+  EXPECT_EQ(v[93], 777);
+  EXPECT_EQ(f[40], 3);
+  EXPECT_EQ(W::world_ride_pos_get(1, 0, 0, v, f), 777);
+  EXPECT_EQ(W::world_ride_pos_get(1, 2, 0, v, f), 3);
+  W::world_ride_pos_set(2, 0, 0, 55, v, f);  // the third vehicle's position is not stored
+  EXPECT_EQ(W::world_ride_pos_get(2, 0, 0, v, f), 0);
+  W::world_ride_pos_set(2, 2, 0, 3, v, f);
+  EXPECT_EQ(f[31], 3);
+  EXPECT_EQ(W::world_ride_pos_get(0, 3, 0, v, f), 0);
+  EXPECT_EQ(W::world_ride_pos_get(3, 0, 0, v, f), 0);
+}
+
+}  // namespace
