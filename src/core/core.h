@@ -51,7 +51,8 @@ class Core {
   // ---- numeric constants
   static constexpr int32_t search_fixpi = 12867;
   static constexpr int64_t BFIXED = 4096;
-  static constexpr std::array<int32_t, 8> num_keta_tbl{0, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  static constexpr std::array<int64_t, 10> num_keta_tbl{0,       10,       100,       1000,       10000,
+                                                        100000, 1000000, 10000000, 100000000, 1000000000};
   const std::string nums = "          ";
   std::array<int32_t, 91> sin90_tbl{};
   // sin(d degrees) * 65536 truncated toward zero, d = 0..90.

@@ -245,16 +245,16 @@ float Core::toRadians(float f) { return static_cast<float>(static_cast<double>(f
 // ---- fixed-width text
 
 // k is the width, taken modulo 10 for widths of 10 and more. Non-negative
-// numbers get leading zeros to k digits by adding 10^k and dropping the first
-// digit; negative ones get "-" and leading zeros to k-1 digits. Widths of 10
+// numbers get leading zeros to k digits by adding 10^k (in 64 bits, so a
+// large number cannot wrap) and dropping the first digit; negative ones get "-" and leading zeros to k-1 digits. Widths of 10
 // and more then pad in front with spaces to k characters.
 std::string Core::NumKeta(int32_t num, int keta) {
   const int k = keta < 10 ? keta : keta % 10;
   std::string s;
   if (k == 0 && keta < 10) return std::to_string(num);
   if (num >= 0) {
-    if (k >= 1 && k <= 7) {
-      s = std::to_string(add32(num, num_keta_tbl[static_cast<size_t>(k)])).substr(1);
+    if (k >= 1 && k < static_cast<int>(num_keta_tbl.size())) {
+      s = std::to_string(int64_t{num} + num_keta_tbl[static_cast<size_t>(k)]).substr(1);
     } else {
       s = std::to_string(num);
       if (k > 0 && static_cast<int>(s.size()) < k) s.insert(0, static_cast<size_t>(k) - s.size(), '0');

@@ -175,7 +175,9 @@ TEST_F(NumericTest, FixedWidthText) {
     const char* text;
   };
   for (Num k : {Num{7, 2, "07"}, Num{-7, 3, "-07"}, Num{-7, 0, "-7"}, Num{123, 0, "123"}, Num{0, 7, "0000000"},
-                Num{123, 2, "23"}, Num{-7, 1, "-7"}, Num{-1234, 3, "-1234"}, Num{INT32_MIN, 0, "-2147483648"}})
+                Num{123, 2, "23"}, Num{-7, 1, "-7"}, Num{-1234, 3, "-1234"}, Num{INT32_MIN, 0, "-2147483648"},
+                Num{42, 9, "000000042"}, Num{INT32_MAX, 7, "157483647"}, Num{INT32_MAX, 9, "147483647"},
+                Num{-42, 9, "-00000042"}, Num{0, 8, "00000000"}})
     EXPECT_EQ(Core::NumKeta(k.num, k.keta), k.text) << k.num << " width " << k.keta;
 
   struct Str {
