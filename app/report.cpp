@@ -13,6 +13,8 @@ std::string frame_report(GSYS& gsys, long frames_run) {
   if (!g) return out + "gamPha none\n";
   const GameLib& gl = g->gameLibWork;
   out += "gamPha " + std::to_string(gl.gamPha) + "\n";
+  out += "selNum " + std::to_string(gl.selNum) + "\n";
+  out += "game_end_flg " + std::to_string(gl.game_end_flg) + "\n";
   out += "scr_flg " + sha256_hex(gl.scr_flg.data(), gl.scr_flg.size()) + "\n";
   std::vector<uint8_t> words;
   words.reserve(gl.scr_hensu.size() * 2);

@@ -185,6 +185,7 @@ void Core::paint_sub(GameLib& gl) {
     gl.dialog_disp_flg = 0;
     gl.dlgDrwFlg = 0;
     gl.dia_sub_str_col_num = 0;
+    gl.dia_str_col_num = 0;
     gl.map_rewrite_flg = 1;
     gl.joy_wait = 5;
     gl.sysTim = gl.diaTim;

@@ -22,7 +22,6 @@ void Menu::dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const in
       (void)mode;
 }
 void Menu::cock_half_wait_init(GameLib& gl) { (void)gl; }
-void Menu::menu_work_init(GameLib& gl) { (void)gl; }
 void Menu::cock_waku_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the name entry.

@@ -25,7 +25,6 @@ class Menu : public MenuFrame, public MenuDraw {
   void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
                       int vis, int ofs, int mode);
   void cock_half_wait_init(GameLib& gl);
-  void menu_work_init(GameLib& gl);
   void cock_waku_draw(GameLib& gl, int mode);
 
   // pending: storing a member's name as glyph indexes, and clearing the

@@ -1,24 +1,99 @@
 #pragma once
 // The menu framework: the screen stack, the selection cursor and soft keys,
 // the overlay compositor and the dialog boxes.
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class gameSystem;
 struct GameLib;
 
+// A screen handler: one call with the shared game state.
+using Delegate = std::function<void(GameLib&)>;
+
 class MenuFrame {
  public:
   explicit MenuFrame(gameSystem& g) : g(g) {}
-  // pending: the menu stack and the soft-key labels
+
+  // ---- menu screen stack (menu_frame_stack.cpp)
+  static constexpr int kMenuLevels = 10;
+  static constexpr int kMenuCtrl = 0, kMenuDraw = 1, kMenuRet = 2;
+  // Ten levels of {control, draw, return}; the top screen is level
+  // delegate_idx - 1.
+  std::array<std::array<Delegate, 3>, kMenuLevels> menu_func_tbl{};
+  int delegate_idx = 0;
+
   void menu_init();
+  void menu_work_init(GameLib& gl);
+  // Pushes a screen; false (and nothing changes) when the stack is full or
+  // the next level is still taken.
+  bool add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret);
+  void kill_menu();
+  void kill_menu_all();
+  void menu_exec(GameLib& gl, int idx);
+  void kill_menu_ret_all(GameLib& gl);
+
+  // ---- selection cursor and soft keys (menu_frame_cursor.cpp)
+  void sel_ctrl_init(GameLib& gl, int vec, int sel, int max);
+  void sel_ctrl_sub_init(GameLib& gl, int vec, int sel, int max, int x_len, int loop_mode);
+  int sel_ctrl(GameLib& gl);
+  void _setSoftLabel(GameLib& gl, int mode, const std::string& msg);
   void setSoftLabel(GameLib& gl, int mode, const std::string& text);
-  // pending: the dialog box, the end dialog, the soft-key setter with its
-  // return codes
-  void dialog(GameLib& gl, const std::string& text);
+  int soft_all_chg_chk(GameLib& gl);
+  void key_make(GameLib& gl) { (void)gl; }
+
+  // ---- overlay compositor (menu_frame_compositor.cpp)
+  void cock_disp(GameLib& gl);
+  int cock_wrt(GameLib& gl, int flg);
+
+  // ---- dialog box and end dialog (menu_frame_dialog.cpp)
+  void dialog(GameLib& gl, const std::string& bstr);
   void draw_end_dialog(GameLib& gl);
-  void _setSoftLabel(GameLib& gl, int key, const std::string& text);
+  void sys_dialog_req(GameLib& gl, const std::string& title, const std::string& msg) {
+    (void)gl, (void)title, (void)msg;
+  }
+
+  // ---- pending: menu parts the compositor and the dialog box hand over to,
+  // built with the screens that own them (do nothing until then)
+  void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
+  void item_use_window_draw(GameLib& gl);               // the item and skill use windows
+  void shop_window_draw(GameLib& gl);                   // the shop window
+  void name_input_draw(GameLib& gl, int input_mode);    // name input
+  void select_shop_item(GameLib& gl, int mode);         // one frame of the open shop
+
+  // ---- pending: operations of other subsystems that the compositor and
+  // the dialog box call. They do nothing here; once their owners declare
+  // them, each becomes a call of the owner's (g.script..., g.field...,
+  // g.battle..., g.party...).
+  // (script)
+  void scr_msg_code_set(GameLib& gl);
+  void scr_msg_draw(GameLib& gl);
+  void scr_name_draw(GameLib& gl);
+  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
+                    int tere_type, int bup_cnt, int rgb_alpha);
+  void procSetumeiWinCtrl(GameLib& gl);
+  void map_name_ctrl(GameLib& gl);
+  void top_msg_draw(GameLib& gl);
+  void rireki_draw(GameLib& gl);
+  // (field)
+  void mini_map_draw(GameLib& gl);
+  void gctrl_v2_ctrl_draw(GameLib& gl);
+  // (battle presentation)
+  void energy_gage_draw(GameLib& gl, int x, int y);
+  void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);
+  void emy_stat_draw(GameLib& gl, int x, int y);
+  void btl_draw_result(GameLib& gl);
+  void btl_skill_item_menu(GameLib& gl);
+  // (party: crafting)
+  void menu_gousei_draw(GameLib& gl);
 
  private:
   gameSystem& g;
+  void battle_panel_draw(GameLib& gl);
+  void bust_ups_draw(GameLib& gl);
+  void script_tint(GameLib& gl);
+  void dialog_draw(GameLib& gl);
+  void end_dialog_draw(GameLib& gl);
+  void end_dialog_decide(GameLib& gl, int k);
 };

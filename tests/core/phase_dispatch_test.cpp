@@ -127,7 +127,7 @@ TEST_F(PhaseDispatchTest, NothingRunsBehindTheDialogAndClosingRestoresTheFrameCo
   gl().dia_sub_str[1] = "line";
   EXPECT_TRUE(pass().empty()) << "the closing pass runs no phase";
   EXPECT_EQ(gl().dialogFlg, 0);
-  EXPECT_EQ(gl().sysTim, 5);
+  EXPECT_EQ(gl().sysTim, 9) << "the dialog's own frame count (5 + 4 drawn frames) carries on";
   EXPECT_EQ(gl().not_flip_cnt, 2) << "the field rebuilds its screen in hidden passes";
   EXPECT_EQ(gl().joy_wait, 5);
   EXPECT_EQ(gl().map_rewrite_flg, 1);

@@ -1,0 +1,268 @@
+// The overlay compositor: game logic requests overlay parts by OR-ing bits
+// into cptDrw during its control step; one pass per frame draws them in a
+// fixed order. A part that was drawn must be requested again next frame; a
+// request the pass did not handle stays until it is drawn or withdrawn.
+#include <algorithm>
+
+#include "core/game_system.h"
+#include "menu/menu_frame.h"
+
+namespace {
+
+// Request bits.
+constexpr int kReqNone = 0x1;
+constexpr int kReqBattlePanel = 0x2;
+constexpr int kReqBattleList = 0x4;
+constexpr int kReqMsgWindow = 0x8;
+constexpr int kReqStackTop = 0x10;
+constexpr int kReqMainMenu = 0x20;
+constexpr int kReqItemUse = 0x80;
+constexpr int kReqBustUps = 0x200;
+constexpr int kReqScriptMsg = 0x400;
+constexpr int kReqBattleResult = 0x800;
+constexpr int kReqShop = 0x1000;
+constexpr int kReqSkillUse = 0x2000;
+constexpr int kReqNameInput = 0x10000;
+constexpr int kReqCrafting = 0x1000000;
+constexpr int kReqPointShop = 0x4000000;
+
+// Script flags and variables read here.
+constexpr int kTintFlag = 56;     // tint on; value - 1 = blend mode
+constexpr int kFillFlag = 59;     // script screen fills
+constexpr int kTintAlphaFlag = 64;  // tint opacity in percent
+constexpr int kTintColLo = 262, kTintColHi = 263;
+constexpr int kShopReqVar = 301;
+
+constexpr int kPhaseField = 13, kPhaseBattle = 34, kPhaseWorldMap = 40;
+
+bool battle_panel_phase(int pha) { return pha == kPhaseBattle || pha == 55 || pha == 56; }
+
+// Screen effects during which the message window is held back.
+bool holds_msg_window(int kind) { return (kind >= 1 && kind <= 3) || (kind >= 13 && kind <= 16); }
+
+}  // namespace
+
+void MenuFrame::cock_disp(GameLib& gl) {
+  Render& r = g.render;
+  Core& c = g.core;
+
+  if (gl.map_rewrite_flg != 0) gl.map_rewrite_flg = 0;
+
+  // Bits raised during the pass (by the draw handlers) survive for the next
+  // frame, as do the requests the pass did not handle.
+  const int flg = gl.cptDrw;
+  gl.cptDrw = 0;
+  const int done = cock_wrt(gl, flg);
+  gl.cptDrw |= flg & ~done;
+
+  procSetumeiWinCtrl(gl);
+
+  const int fill = gl.scr_flg[kFillFlag];
+  if (fill != 0) {
+    r.__setColor(gl, 0x000000);
+    switch (fill) {
+      case 1:
+        r._fillRect(0, 0, 960, 640);
+        break;
+      case 3:
+        r.__setColor(gl, 0xFFFFFF);
+        r._fillRect(0, 0, 960, 640);
+        break;
+      case 5:
+        r._fillRect(0, 0, 960, c.screen_ofy + 480);
+        break;
+      case 6:
+        r.__setColor(gl, 0xFFFFFF);
+        r._fillRect(0, 0, 960, c.screen_ofy + 480);
+        break;
+      default:
+        break;
+    }
+  }
+
+  if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
+  if (gl.gamPha != kPhaseBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
+  map_name_ctrl(gl);
+  if (gl.top_msg_tbl_cnt >= 1) top_msg_draw(gl);
+  if (gl.rireki_disp_flg != 0) rireki_draw(gl);
+}
+
+int MenuFrame::cock_wrt(GameLib& gl, int flg) {
+  Render& r = g.render;
+  Core& c = g.core;
+  gl.clrDrw = 0;
+  int m = flg;  // what may still be drawn in this pass
+  int res = flg & kReqNone;
+
+  if (m & kReqBattlePanel) {
+    if (battle_panel_phase(gl.gamPha) && gl.btl_result_flg == 0 && gl.btl_end_flg == 0) battle_panel_draw(gl);
+    res |= kReqBattlePanel;
+    // A menu screen over the panel drops the message window request unshown.
+    if (m & kReqStackTop) {
+      m &= ~kReqMsgWindow;
+      res |= kReqMsgWindow;
+    }
+  }
+
+  // The script message is prepared before anything is drawn; it is reported
+  // when it is drawn (below), so a screen that holds it back keeps it.
+  if (m & kReqScriptMsg) {
+    scr_msg_code_set(gl);
+    if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
+  }
+
+  if ((gl.gamPha == kPhaseField || gl.gamPha == kPhaseWorldMap) && gl.scr_flg[kTintFlag] != 0) script_tint(gl);
+
+  const int fill = gl.scr_flg[kFillFlag];
+  if ((fill == 2 || fill == 4) && (gl.gamPha == kPhaseWorldMap || gl.gamPha == kPhaseField) && gl.mnuFlg == 0) {
+    r.__setColor(gl, fill == 2 ? 0x000000 : 0xFFFFFF);
+    r._fillRect(0, 0, 960, 640);
+  }
+
+  if (m & kReqPointShop) {
+    m &= ~(kReqMsgWindow | kReqMainMenu | kReqScriptMsg);
+    g.menu.kakin_menu_draw(gl, m);
+    res |= kReqPointShop;
+  }
+
+  // The main menu stays requested under an open screen; the point shop hides
+  // it without dropping it.
+  if ((m & kReqMainMenu) && gl.kakin_shop_flg == 0) {
+    menu_main_draw(gl, 0, m);
+    if ((m & kReqStackTop) == 0) res |= kReqMainMenu;
+  }
+
+  if (m & kReqStackTop) {
+    menu_exec(gl, kMenuDraw);
+    res |= kReqStackTop;
+  }
+
+  if (m & (kReqItemUse | kReqSkillUse)) {
+    item_use_window_draw(gl);
+    res |= kReqItemUse | kReqSkillUse;
+  }
+
+  if (m & kReqBattleResult) {
+    btl_draw_result(gl);
+    res |= kReqBattleResult;
+  }
+  if (m & kReqBattleList) {
+    btl_skill_item_menu(gl);
+    res |= kReqBattleList;
+  }
+  if (m & kReqNameInput) {
+    m &= ~(kReqMsgWindow | kReqScriptMsg);
+    name_input_draw(gl, 0);
+    res |= kReqNameInput;
+  }
+  if (m & kReqCrafting) {
+    m &= ~(kReqMsgWindow | kReqScriptMsg);
+    menu_gousei_draw(gl);
+    res |= kReqCrafting;
+  }
+  if (m & kReqShop) {
+    shop_window_draw(gl);
+    res |= kReqShop;
+  }
+
+  // The bust-ups are never reported: they stay until the script clears them.
+  if (m & kReqBustUps) bust_ups_draw(gl);
+
+  if ((m & kReqMsgWindow) || gl.scr_msg_win_put_flg != 0) {
+    if (!(gl.actMessageGameWait && gl.isHideWindowMessageGameWait)) {
+      if (gl.scr_tbox_msg_flg == 0) {
+        r.msg_window_draw(gl, -c.screen_ofx, c.screen_ofy + 480);
+      } else if (gl.scr_msg_wait != 2) {
+        r.window_draw(gl, 80, 160, 800, 242, 8, 5, 100);
+      }
+    }
+    res |= kReqMsgWindow;
+  }
+
+  if (m & kReqScriptMsg) {
+    scr_msg_draw(gl);
+    scr_name_draw(gl);
+    res |= kReqScriptMsg;
+  }
+
+  if (gl.mini_map_wait >= 1) --gl.mini_map_wait;
+
+  res |= gl.clrDrw;
+  gl.clrDrw = 0;
+  return res;
+}
+
+void MenuFrame::battle_panel_draw(GameLib& gl) {
+  Render& r = g.render;
+  const int ofx = g.core.screen_ofx;
+  const int dy = -g.core.screen_ofy - 70 * gl.command_ini_wait_time;
+
+  if (gl.btl_pha == 8 || gl.btl_pha == 9) r.window_draw(gl, 0, 144, 960, 496, 32, 11, 100);
+  r.window_draw(gl, ofx + 472, dy, 488, 108, 0x800, 8, 100);
+  // Separator lines: pattern 310 stretched to 384 x 6 (nothing while its
+  // picture is not loaded).
+  const int pw = r.get_ptn_width(gl, 310), ph = r.get_ptn_height(gl, 310);
+  if (pw > 0 && ph > 0) {
+    const float sx = 384.f / static_cast<float>(pw), sy = 6.f / static_cast<float>(ph);
+    for (int k = 1; k <= 3; ++k) r.draw_ptn_sub2f(gl, 310, ofx + 570, dy + 25 * k, sx, sy, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+  }
+  r.window_draw(gl, ofx + 570, dy + 107, 390, 30, 0x800, 8, 100);
+  energy_gage_draw(gl, ofx + 570, dy + 110);
+  ply_stat_one_draw_sub(gl, ofx + 472, dy, 1);
+  emy_stat_draw(gl, -ofx, dy);
+  if (gl.draw_stat_str_chg_tim != 0) --gl.draw_stat_str_chg_tim;
+}
+
+void MenuFrame::script_tint(GameLib& gl) {
+  Render& r = g.render;
+  SHARED_DATA& sd = g.shared_data;
+  auto& flg = gl.scr_flg;
+
+  sd.alpha_mode = static_cast<int8_t>(flg[kTintFlag] - 1);
+  const uint32_t col = (static_cast<uint32_t>(static_cast<uint16_t>(gl.scr_hensu[kTintColHi])) << 16) |
+                       static_cast<uint16_t>(gl.scr_hensu[kTintColLo]);
+  // The opacity is a script value: outside 0..100 it would spill into the
+  // colour bits.
+  const int pct = std::clamp<int>(flg[kTintAlphaFlag], 0, 100);
+  const uint32_t alpha = static_cast<uint32_t>(pct * 255 / 100);
+  r.fillRectRGB(0, 0, 960, 640, (alpha << 24) + (col & 0xFFFFFFu), 0, 0);
+
+  if (gl.data_FlgHalfDrawAlphaWait >= 1) {
+    if (gl.data_FlgHalfDrawAlphaWait == 1) {
+      flg[kTintAlphaFlag] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaObj);
+      if (gl.data_FlgHalfDrawAlphaObj == 0) flg[kTintFlag] = 0;
+    } else {
+      gl.data_FlgHalfDrawAlphaWork += gl.data_FlgHalfDrawAlphaAdd;
+      flg[kTintAlphaFlag] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaWork / 4096);
+    }
+    --gl.data_FlgHalfDrawAlphaWait;
+  }
+  sd.alpha_mode = 0;
+
+  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[kShopReqVar] == 0)
+    mini_map_draw(gl);
+}
+
+void MenuFrame::bust_ups_draw(GameLib& gl) {
+  SHARED_DATA& sd = g.shared_data;
+  const int ofx = g.core.screen_ofx;
+  for (int k = 2; k >= 0; --k) {
+    const auto i = static_cast<size_t>(k);
+    if (gl.bupNum[i] == 0) continue;
+    int x = gl.bupPosX[i];
+    const int y = gl.bupPosY[i];
+    if (gl.bupImg[i] >= 11) {
+      g.render.java__drawImageNum(4, x, y);
+      continue;
+    }
+    if (k == 1) {
+      x -= ofx;
+      if (gl.bupChr[1] != 2) sd.sprite_hanten_flg = 1;
+    } else if (k == 2) {
+      x += ofx;
+    }
+    msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
+                 gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
+    sd.sprite_hanten_flg = 0;
+  }
+}

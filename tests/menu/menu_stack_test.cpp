@@ -1,0 +1,127 @@
+// The stack of menu screens: push, pop, the top screen's handlers, the full
+// stack, and unwinding every screen through its return handler.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace {
+
+class MenuStackTest : public ::testing::Test {
+ protected:
+  void SetUp() override { t.start(); }
+  MenuFrame& mf() { return t.g().menu; }
+  GameLib& gl() { return t.gl(); }
+
+  // Pushes screen `name`; its return handler pops after `ret_calls` calls
+  // (0: never pops).
+  bool push(const std::string& name, int ret_calls = 1) {
+    auto count = std::make_shared<int>(0);
+    return mf().add_menu([this, name](GameLib&) { log.push_back(name + ".ctrl"); },
+                         [this, name](GameLib&) { log.push_back(name + ".draw"); },
+                         [this, name, ret_calls, count](GameLib&) {
+                           log.push_back(name + ".ret");
+                           if (ret_calls != 0 && ++*count >= ret_calls) mf().kill_menu();
+                         });
+  }
+
+  TestGame t;
+  std::vector<std::string> log;
+};
+
+TEST_F(MenuStackTest, TheTopScreenGetsTheCallsAndPopsBackToTheOneBelow) {
+  ASSERT_EQ(mf().delegate_idx, 0);
+  mf().menu_exec(gl(), 0);
+  mf().kill_menu();
+  EXPECT_EQ(mf().delegate_idx, 0) << "nothing happens on an empty stack";
+  EXPECT_TRUE(log.empty());
+
+  ASSERT_TRUE(push("items"));
+  ASSERT_TRUE(push("warp"));
+  EXPECT_EQ(mf().delegate_idx, 2);
+  for (int idx : {0, 1, 2, 3, -1}) mf().menu_exec(gl(), idx);
+  EXPECT_EQ(log, (std::vector<std::string>{"warp.ctrl", "warp.draw", "warp.ret"}))
+      << "only the top screen runs; the return handler popped itself while running";
+  EXPECT_EQ(mf().delegate_idx, 1);
+  for (const auto& slot : mf().menu_func_tbl[1]) EXPECT_FALSE(slot) << "a popped level is empty";
+
+  log.clear();
+  mf().menu_exec(gl(), 1);
+  EXPECT_EQ(log, std::vector<std::string>{"items.draw"});
+}
+
+TEST_F(MenuStackTest, AFullStackRefusesTheEleventhScreenAndKeepsTheTen) {
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(push("s" + std::to_string(i)));
+  EXPECT_FALSE(push("extra"));
+  EXPECT_EQ(mf().delegate_idx, 10);
+  mf().menu_exec(gl(), 0);
+  EXPECT_EQ(log, std::vector<std::string>{"s9.ctrl"}) << "the tenth screen is still on top";
+
+  // Going back to the title empties the stack without any return handler.
+  log.clear();
+  mf().menu_work_init(gl());
+  EXPECT_EQ(mf().delegate_idx, 0);
+  EXPECT_TRUE(log.empty());
+  ASSERT_TRUE(push("again"));
+  EXPECT_EQ(mf().delegate_idx, 1);
+}
+
+TEST_F(MenuStackTest, ALevelStillInUseRefusesAPush) {
+  ASSERT_TRUE(push("a"));
+  // A depth that lost track of a level: the level above it is still taken.
+  ASSERT_TRUE(push("b"));
+  mf().delegate_idx = 1;
+  EXPECT_FALSE(push("c"));
+  EXPECT_EQ(mf().delegate_idx, 1);
+  mf().delegate_idx = 2;
+  mf().menu_exec(gl(), 0);
+  EXPECT_EQ(log, std::vector<std::string>{"b.ctrl"});
+}
+
+TEST_F(MenuStackTest, UnwindingCallsEveryReturnHandlerAndClosesTheMenu) {
+  struct Case {
+    const char* what;
+    std::vector<int> ret_calls;  // per screen, bottom first
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"an empty stack calls nothing", {}, {}},
+      {"top first; a screen with an inner state pops on its second call",
+       {1, 2, 1},
+       {"s2.ret", "s1.ret", "s1.ret", "s0.ret"}},
+      {"a return handler that never pops is bounded and closed by force",
+       {1, 0},
+       {"s1.ret", "s1.ret", "s1.ret", "s1.ret", "s0.ret"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    mf().menu_work_init(gl());
+    log.clear();
+    for (size_t i = 0; i < c.ret_calls.size(); ++i) ASSERT_TRUE(push("s" + std::to_string(i), c.ret_calls[i]));
+    gl().mnuFlg = 0x30;
+    gl().sftKeyChg = 3;
+    gl().sftKeyChg2 = 5;
+    gl().map_rewrite_flg = 0;
+    mf().kill_menu_ret_all(gl());
+    EXPECT_EQ(log, c.expected);
+    EXPECT_EQ(mf().delegate_idx, 0);
+    EXPECT_EQ(gl().mnuFlg, 0x20) << "only the stack bit is cleared";
+    EXPECT_EQ(gl().sftKeyChg, 0);
+    EXPECT_EQ(gl().sftKeyChg2, 0);
+    EXPECT_EQ(gl().map_rewrite_flg, 1);
+  }
+}
+
+TEST_F(MenuStackTest, InitEmptiesTheStackAndTheReturnFlags) {
+  ASSERT_TRUE(push("a"));
+  gl().menu_ret_snd_cancel_flg = gl().menu_ret_cancel_flg = gl().menu_ret_req_flg = 1;
+  mf().menu_init();
+  EXPECT_EQ(mf().delegate_idx, 0);
+  EXPECT_FALSE(mf().menu_func_tbl[0][0]);
+  EXPECT_EQ(gl().menu_ret_snd_cancel_flg + gl().menu_ret_cancel_flg + gl().menu_ret_req_flg, 0);
+}
+
+}  // namespace
