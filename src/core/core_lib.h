@@ -122,3 +122,22 @@ struct CoreBufferLib {
 struct CoreDebugLib {
   int32_t debComIdx = 0;
 };
+
+// Flags of later screens that the title phases reset when the game returns
+// to the title (each screen reads them once it is built).
+struct CoreTitleResetLib {
+  int64_t game_q_save_data = -1;  // -1 untested, 1 a continue save exists, 0 none
+  int32_t title_bg_cnt = 0;
+  int16_t kakin_jump_flg = 0;      // the save screen was opened by the point shop
+  uint8_t soft_key_ret_hide = 0;   // non-zero hides the soft-key Back label
+  int32_t zukan_jump_flg = 0;      // bestiary opened on a habitat point
+  uint8_t kakin_gatya_flg = 0;     // the point shop was opened by the lottery pot
+  int32_t menu_pos_spd_x = 0;      // speed of a running menu flick
+  int8_t taiken_save_flg = 0;
+  int8_t ttl_btl_flg = 0;          // a battle entered from the title
+  int32_t zoom_tx = -1, zoom_ty = -1;  // the field's zoom targets
+  int8_t auto_quest_eve_flg = 0;
+  int8_t auto_quest_lock_flg = 0;
+  bool trap_btl_set_flg = false;   // the battle's monsters come from a trap
+  int8_t mini_map_draw_wait = 0;
+};

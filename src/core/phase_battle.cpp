@@ -25,6 +25,7 @@ constexpr std::span<const std::array<const char*, 2>> staff_rows() { return {}; 
 void Core::phase_battle_entry(GameLib& gl) {
   g.battle.pha_btl_ini(gl);
   g.field.route_ctrl_init(gl, 1);
+  gl.zoom_tx = gl.zoom_ty = -1;
   g.field.ply_next_pos_init(gl);
 }
 void Core::phase_battle_snapshot(GameLib& gl) { g.battle.pha_btl_retry_ini(gl); }

@@ -112,7 +112,9 @@ void Core::phase_map_load_wait(GameLib& gl) {
   if (gl.scr_flg[kLoadScreenFlag] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
 
   if (coroutine_pha == 0 && coroutine_make_flg == 0) {
+    g.tables.all_kaifuku_chk = 1;
     g.field.route_ctrl_init(gl, 1);
+    gl.zoom_tx = gl.zoom_ty = -1;
     gl.gamPha = 13;
     gl.scr_flg[28] = 16;
     gl.scr_flg[63] = 0;

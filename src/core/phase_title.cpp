@@ -131,11 +131,13 @@ void Core::phase_title_setup(GameLib& gl) {
     gl.map_op_del_flg = 0;
   }
 
+  gl.game_q_save_data = -1;
   d.data_idx_load_short(gl.kakin_hensu, 6, static_cast<int>(gl.kakin_hensu.size()));
   g.shared_data.sys_window_flg = 4;
   gl.joy_wait = 6;
   gl.joyTrg = 0;
   gl.selOpt = 0;
+  gl.selOptSta = 0;
   d.snd_stop(0);
   d.snd_stop(1);
   r.ctl_img_free(gl);
@@ -155,6 +157,7 @@ void Core::phase_title_setup(GameLib& gl) {
   r.image_ptn_set_name_png(gl, "set", 3, {}, -1, 10, SheetStore::kNoPalette);
   r.image_ptn_set_name_png(gl, "set", 10, {}, -1, 8, SheetStore::kNoPalette);
 
+  gl.title_bg_cnt = gl.title_bg_cnt2 = 0;
   gl.title_bg_add = 0x7FFF;
   gl.title_bg_add_hugo = 1;
   g.menu.draw_title_init(gl);
@@ -164,19 +167,28 @@ void Core::phase_title_setup(GameLib& gl) {
   gl.bk_layer_zoom = 0;
   gl.game_load_flg = 0;
   gl.review_flg = 0;
+  gl.kakin_shop_flg = 0;
+  gl.kakin_jump_flg = 0;
+  gl.menu_ret_cancel_flg = 0;
   r.chr_draw_scale_half_flg = 0;
   d.back_enable_flg = 1;
   g.menu.cock_half_wait_init(gl);
+  gl.soft_key_ret_hide = 0;
+  gl.zukan_jump_flg = 0;
+  gl.kakin_gatya_flg = 0;
   gl.now_loading_type = 0;
   gl.menu_pos_add_x = 0;
+  gl.menu_pos_spd_x = 0;
   g.menu.menu_work_init(gl);
   gl.map_warp_fade_in_req = 0;
   gl.tougijyou_next_flg = 0;
   gl.zenmetu_bonus_item_cnt = 0;
+  gl.auto_quest_eve_flg = 0;
+  gl.auto_quest_lock_flg = 0;
+  gl.trap_btl_set_flg = false;
+  gl.mini_map_draw_wait = 0;
   gl.auto_eve_chk_set_flg = 0;
   gl.continue_pos_chk_flg = 0;
-  // pending: the title-screen counters and the shop, jump and trap flags of
-  // the screens that own them.
   d.CreateTarvoAds();
   gl.gamPha = 6;  // on into the title menu set-up
 }
@@ -184,6 +196,8 @@ void Core::phase_title_setup(GameLib& gl) {
 // ---- phase 6: title menu set-up, then into the menu
 void Core::phase_title_menu_setup(GameLib& gl) {
   Device& d = g.device;
+  d.game_q_save_flg = 1;
+  gl.game_q_save_data = -1;
   gl.ttlDsp = 0;
   gl.worpWalk = 0;
   gl.mini_map_wait = 0;
@@ -211,6 +225,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.genCnt = 0;
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
+  gl.taiken_save_flg = 0;
   gl.efe_wait_pha = 0;
   gl.debComIdx = 0;
   gl.bk_gamPha = 6;
@@ -218,6 +233,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = 0x10;
   g.shared_data.key_spr_not_draw = 1;
+  gl.menu_act_time = 0;
   g.field.gctrl_game_init(gl);
   gl.review_flg = 0;
   movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
@@ -237,6 +253,11 @@ void Core::phase_title_menu(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   const bool cont = continue_save_exists(g);
+  if (gl.game_q_save_data == -1) gl.game_q_save_data = cont ? 1 : 0;
+  d.snd_vol_chg();
+  gl.ttl_btl_flg = 0;
+  d.btl_jump = 0;
+  gl.kakin_jump_flg = 0;
   d.bgm_req(0);
   restore_cursor(g, gl);
   r.setColor(12, 0, 55, 255);
@@ -284,8 +305,8 @@ void Core::phase_title_menu(GameLib& gl) {
   constexpr int64_t kTitleKeys =
       key_bit(14) | key_bit(15) | key_bit(16) | key_bit(17) | key_bit(18) | key_bit(19) | key_bit(20) | key_bit(26);
   bool handled = false;
-  // pending: the moving menu background's timer (menu_act_time) is always 0.
-  if (gl.endFlg != 0 || ((trg & kTitleKeys) && gl.logo_cnt == -1 && gl.fade_cnt == 0)) {
+  if (gl.menu_act_time == 0 &&
+      (gl.endFlg != 0 || ((trg & kTitleKeys) && gl.logo_cnt == -1 && gl.fade_cnt == 0))) {
     int want = gl.selNum;
     bool valid = true;
     if (gl.endFlg == 0) {
@@ -337,6 +358,7 @@ void Core::phase_title_menu(GameLib& gl) {
     cover_black(r, gl.fade_cnt);
     --gl.fade_cnt;
   }
+  if (gl.menu_act_time != 0) g.menu.title_menu_back(gl);
 }
 
 // ---- phase 57: new game with its difficulty choice

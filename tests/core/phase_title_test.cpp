@@ -173,6 +173,40 @@ TEST(PhaseTitleTest, FirstTapRevealsTheButtonsAndAKeyMovesTheCursorOrOpensItsEnt
   EXPECT_EQ(gl.gamPha, 80) << "the review page";
 }
 
+TEST(PhaseTitleTest, ReturningToTheTitleResetsTheFlagsOfLaterScreens) {
+  TempDir data;
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  run_to_title(t, 400);
+  GameLib& gl = t.gl();
+  gl.game_q_save_data = 1;
+  gl.selOptSta = gl.title_bg_cnt = gl.title_bg_cnt2 = 3;
+  gl.kakin_shop_flg = gl.kakin_jump_flg = gl.menu_ret_cancel_flg = 1;
+  gl.soft_key_ret_hide = gl.zukan_jump_flg = gl.kakin_gatya_flg = 1;
+  gl.menu_pos_spd_x = 12;
+  gl.auto_quest_eve_flg = gl.auto_quest_lock_flg = gl.mini_map_draw_wait = 1;
+  gl.trap_btl_set_flg = true;
+  gl.taiken_save_flg = gl.ttl_btl_flg = 1;
+  gl.menu_act_time = 4;
+  gl.gamPha = 5;
+  t.g().core.phase_title_setup(gl);
+  for (int v : {int(gl.selOptSta), int(gl.title_bg_cnt), int(gl.title_bg_cnt2), int(gl.kakin_shop_flg),
+                int(gl.kakin_jump_flg), int(gl.menu_ret_cancel_flg), int(gl.soft_key_ret_hide),
+                int(gl.zukan_jump_flg), int(gl.kakin_gatya_flg), int(gl.menu_pos_spd_x), int(gl.auto_quest_eve_flg),
+                int(gl.auto_quest_lock_flg), int(gl.mini_map_draw_wait), int(gl.trap_btl_set_flg)})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(gl.game_q_save_data, -1);
+  EXPECT_EQ(gl.gamPha, 6);
+  t.g().core.phase_title_menu_setup(gl);
+  EXPECT_EQ(gl.taiken_save_flg, 0);
+  EXPECT_EQ(gl.menu_act_time, 0);
+  EXPECT_EQ(gl.game_q_save_data, -1);
+  t.g().core.phase_title_menu(gl);
+  EXPECT_EQ(gl.game_q_save_data, 0) << "no continue save";
+  EXPECT_EQ(gl.ttl_btl_flg, 0);
+}
+
 TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
   struct Case {
     int start_sel;
