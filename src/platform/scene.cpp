@@ -1,14 +1,60 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/anim.h"
+#include "platform/model.h"
+#include "platform/particles.h"
 
 namespace plat {
 
+// ---- materials -----------------------------------------------------------------
+
+bool Material::has_color(const std::string& prop) const {
+  if (prop == "_Color") return has_main_color;
+  return colors.count(prop) != 0;
+}
+
+Color Material::get_color(const std::string& prop) const {
+  if (prop == "_Color") return has_main_color ? color : Color(1.f);
+  auto it = colors.find(prop);
+  return it == colors.end() ? Color(1.f) : it->second;
+}
+
+bool Material::set_color(const std::string& prop, Color c) {
+  if (prop == "_Color") {
+    if (!has_main_color) return false;
+    color = c;
+    return true;
+  }
+  auto it = colors.find(prop);
+  if (it == colors.end()) return false;
+  it->second = c;
+  return true;
+}
+
+// ---- transforms ----------------------------------------------------------------
+
+glm::quat safe_rotation(glm::quat q) {
+  const float n2 = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+  if (!std::isfinite(n2) || n2 < 1e-12f) return glm::quat(1, 0, 0, 0);
+  return q * (1.f / std::sqrt(n2));
+}
+
+glm::mat4 Transform::matrix() const {
+  return glm::translate(glm::mat4(1.f), position) * glm::mat4_cast(safe_rotation(rotation)) *
+         glm::scale(glm::mat4(1.f), scale);
+}
+
+SceneObject::SceneObject(std::string n) : name(std::move(n)) {}
+SceneObject::~SceneObject() = default;
+
 glm::mat4 SceneObject::world_matrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.f), transform.position) * glm::mat4_cast(transform.rotation) *
-                glm::scale(glm::mat4(1.f), transform.scale);
-  return parent ? parent->world_matrix() * m : m;
+  glm::mat4 m = transform.matrix();
+  for (const SceneObject* p = parent; p; p = p->parent) m = p->transform.matrix() * m;
+  return m;
 }
 
 bool SceneObject::active_in_hierarchy() const {
@@ -16,6 +62,57 @@ bool SceneObject::active_in_hierarchy() const {
     if (!o->active) return false;
   return true;
 }
+
+glm::vec3 SceneObject::world_position() const {
+  if (!parent) return transform.position;
+  return glm::vec3(parent->world_matrix() * glm::vec4(transform.position, 1.f));
+}
+
+void SceneObject::set_world_position(glm::vec3 p) {
+  if (!parent) {
+    transform.position = p;
+    return;
+  }
+  transform.position = glm::vec3(glm::inverse(parent->world_matrix()) * glm::vec4(p, 1.f));
+}
+
+glm::quat SceneObject::world_rotation() const {
+  glm::quat q = safe_rotation(transform.rotation);
+  for (const SceneObject* p = parent; p; p = p->parent) q = safe_rotation(p->transform.rotation) * q;
+  return safe_rotation(q);
+}
+
+void SceneObject::set_world_rotation(glm::quat q) {
+  q = safe_rotation(q);
+  if (!parent) {
+    transform.rotation = q;
+    return;
+  }
+  transform.set_rotation(glm::inverse(parent->world_rotation()) * q);
+}
+
+static void collect(SceneObject* o, bool active_only, std::vector<SceneObject*>& out) {
+  out.push_back(o);
+  for (SceneObject* c : o->children)
+    if (!active_only || c->active) collect(c, active_only, out);
+}
+
+std::vector<SceneObject*> SceneObject::hierarchy(bool active_only) {
+  std::vector<SceneObject*> out;
+  collect(this, active_only, out);
+  return out;
+}
+
+static SceneObject* find_rec(SceneObject* o, const std::string& n) {
+  if (o->name == n) return o;
+  for (SceneObject* c : o->children)
+    if (SceneObject* f = find_rec(c, n)) return f;
+  return nullptr;
+}
+
+SceneObject* SceneObject::find_in_hierarchy(const std::string& n) { return find_rec(this, n); }
+
+// ---- scene -----------------------------------------------------------------------
 
 SceneObject* Scene::create(const std::string& name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(name));
@@ -30,6 +127,13 @@ SceneObject* Scene::find(const std::string& name) const {
   return nullptr;
 }
 
+bool Scene::contains(const SceneObject* obj) const {
+  if (!obj) return false;
+  for (const auto& o : objects_)
+    if (o.get() == obj) return true;
+  return false;
+}
+
 void Scene::set_parent(SceneObject* obj, SceneObject* parent) {
   if (!obj) return;
   if (obj->parent) {
@@ -42,10 +146,23 @@ void Scene::set_parent(SceneObject* obj, SceneObject* parent) {
 
 void Scene::destroy(SceneObject* obj) {
   if (!obj) return;
-  while (!obj->children.empty()) destroy(obj->children.back());
+  std::vector<SceneObject*> doomed = obj->hierarchy();
   set_parent(obj, nullptr);
+  // Animators and skins elsewhere (an instance whose node got another
+  // model attached, or that was attached under another's node) forget the
+  // objects going away.
+  for (const auto& o : objects_) {
+    if (o->animator)
+      for (SceneObject* d : doomed) o->animator->forget(d);
+    if (o->skin)
+      for (SceneObject*& j : o->skin->joints)
+        if (std::find(doomed.begin(), doomed.end(), j) != doomed.end()) j = nullptr;
+  }
+  std::sort(doomed.begin(), doomed.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                [obj](const std::unique_ptr<SceneObject>& p) { return p.get() == obj; }),
+                                [&doomed](const std::unique_ptr<SceneObject>& p) {
+                                  return std::binary_search(doomed.begin(), doomed.end(), p.get());
+                                }),
                  objects_.end());
 }
 
@@ -56,6 +173,43 @@ std::vector<const SceneObject*> Scene::cameras_in_order() const {
   std::stable_sort(cams.begin(), cams.end(),
                    [](const SceneObject* a, const SceneObject* b) { return a->camera->depth < b->camera->depth; });
   return cams;
+}
+
+void Scene::update(float dt, Audio* audio) {
+  if (!(dt >= 0.f) || !std::isfinite(dt)) dt = 0.f;
+  uint32_t seen = 0;
+  for (const SceneObject* c : cameras_in_order()) seen |= c->camera->culling_mask;
+  // Pointers first: a sound or particle step never adds or removes objects,
+  // but the list is walked by index to stay safe if one ever does.
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject* o = objects_[i].get();
+    if (o->animator && (o->animator->always_animate || (seen & (1u << (o->layer & 31))))) o->animator->update(dt);
+  }
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject* o = objects_[i].get();
+    if (!o->particles && !o->trail && !o->sound) continue;
+    if (!o->active_in_hierarchy()) continue;
+    if (o->particles) {
+      ParticleSystem& ps = *o->particles;
+      if (!ps.awake) {
+        ps.awake = true;
+        if (ps.settings.play_on_awake && ps.is_stopped()) ps.play();
+      }
+      ps.update(dt, o->world_matrix());
+    }
+    if (o->trail) {
+      const bool on = !o->renderer || o->renderer->kind != RendererKind::Trail || o->renderer->enabled;
+      if (on) o->trail->update(dt, o->world_position());
+    }
+    if (o->sound) {
+      EffectSound& s = *o->sound;
+      if (!s.awake) {
+        s.awake = true;
+        if (s.play_on_awake && !s.pending() && s.starts() == 0) s.play();
+      }
+      s.update(dt, audio);
+    }
+  }
 }
 
 }  // namespace plat

@@ -1,13 +1,25 @@
 #pragma once
 // The scene the game builds and the back-ends draw: named objects with
 // transforms and children, orthographic (or perspective) cameras with a
-// viewport, depth order, culling mask and clear flags, and mesh renderers
-// whose sub-meshes carry materials made from named shaders.
+// viewport, depth order, culling mask and clear flags, and renderers whose
+// sub-meshes carry materials made from named shaders.
 //
 // The scene is plain data. Only a back-end's render step turns it into
 // pixels (the SDL back-end) or into a record of what was submitted (the
 // headless back-end).
+//
+// 3D parts (see model.h, anim.h, particles.h, effect_template.h): an object
+// may also carry a skin (its mesh deformed by joint objects), an animator
+// (named clips posing the objects of a model instance), a particle system, a
+// trail, an effect sound and the track parameters of an effect template.
+// Scene::update() advances the animators, particle systems, trails and
+// delayed sounds; the game calls it once per display frame, after its own
+// step and before the frame is rendered.
+//
+// Coordinates are left-handed: +X right, +Y up, +Z away from a camera that
+// has no rotation (cameras look along their object's local +Z).
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +27,16 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/effect_params.h"
+
 namespace plat {
+
+class Audio;
+class Animator;
+class ParticleSystem;
+class TrailRenderer;
+class EffectSound;
+struct Skin;
 
 using Color = glm::vec4;  // r, g, b, a in 0..1
 
@@ -27,15 +48,35 @@ struct Texture {
   std::vector<uint8_t> pixels;   // kept for the headless back-end and for re-uploads
   uint32_t native = 0;           // back-end handle (GL texture name), 0 = not uploaded
   uint64_t generation = 0;       // bumped whenever pixels change
+  bool repeat = false;           // wrap uv outside 0..1 (scrolled and flip-book textures); else clamp
 };
 using TextureRef = std::shared_ptr<Texture>;
 
 // A material: a named shader with a texture, a colour and a render queue.
+//
+// Colour properties by name: "_Color" is `color` (every material has it
+// unless has_main_color is false); other names ("_TintColor") live in
+// `colors` and exist only when a material was given them. The shaders draw
+// texture × vertex colour × "_Color" × (2 × "_TintColor" when present).
+//
+// The main texture's offset and scale map a vertex's uv to
+// uv × texture_scale + texture_offset (flip-books and scrolling).
 struct Material {
   std::string shader;            // name of a shader the back-end knows
   TextureRef texture;            // may be empty
   Color color{1, 1, 1, 1};
   int render_queue = 3000;
+  std::string name;              // the material's name in its model ("cha_00"), "" for game-made ones
+  glm::vec2 texture_offset{0, 0};
+  glm::vec2 texture_scale{1, 1};
+  bool has_main_color = true;    // false: the material has no "_Color" property
+  std::map<std::string, Color> colors;  // further colour properties by name
+
+  bool has_color(const std::string& prop) const;
+  // The property's colour; opaque white when the material lacks it.
+  Color get_color(const std::string& prop) const;
+  // Sets an existing property; false (nothing changed) when the material lacks it.
+  bool set_color(const std::string& prop, Color c);
 };
 using MaterialRef = std::shared_ptr<Material>;
 
@@ -48,21 +89,36 @@ struct Mesh {
   std::vector<glm::vec2> uv;
   std::vector<Color> colors;
   std::vector<SubMesh> submeshes;
+  // Skinned meshes: per vertex up to four joint indexes (into the Skin of the
+  // object that draws the mesh) and their weights (summing to 1). Empty for
+  // rigid meshes.
+  std::vector<glm::u16vec4> joints;
+  std::vector<glm::vec4> weights;
   uint64_t generation = 0;        // bumped by the game whenever the mesh is rebuilt
   void clear() {
     vertices.clear();
     uv.clear();
     colors.clear();
     submeshes.clear();
+    joints.clear();
+    weights.clear();
     ++generation;
   }
 };
 using MeshRef = std::shared_ptr<Mesh>;
 
+// What a renderer draws: its mesh, the object's particle system (camera-facing
+// quads, one per particle) or the object's trail (a camera-facing band along
+// the path the object took). Every kind takes its materials from `materials`
+// (particles and trails use the first), so colour and alpha set on "every
+// material of every renderer" reach particles and trails too.
+enum class RendererKind { Mesh, Particles, Trail };
+
 struct MeshRenderer {
   MeshRef mesh;
   std::vector<MaterialRef> materials;  // one per sub-mesh
   bool enabled = true;
+  RendererKind kind = RendererKind::Mesh;
 };
 
 enum class ClearFlags { Nothing, DepthOnly, SolidColor, Skybox };
@@ -83,15 +139,25 @@ struct Camera {
   Color background{0, 0, 0, 1};
 };
 
+// A rotation as objects keep it: unit length; the all-zero quaternion (and
+// anything not finite) means no rotation.
+glm::quat safe_rotation(glm::quat q);
+
 struct Transform {
   glm::vec3 position{0, 0, 0};
-  glm::quat rotation{1, 0, 0, 0};
+  glm::quat rotation{1, 0, 0, 0};   // set it through set_rotation (normalised)
   glm::vec3 scale{1, 1, 1};
+  void set_rotation(glm::quat q) { rotation = safe_rotation(q); }
+  glm::mat4 matrix() const;
 };
 
 class SceneObject {
  public:
-  explicit SceneObject(std::string n) : name(std::move(n)) {}
+  explicit SceneObject(std::string n);
+  ~SceneObject();
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
   std::string name;
   bool active = true;
   int layer = 0;                      // 0..31, tested against camera culling masks
@@ -101,10 +167,35 @@ class SceneObject {
   std::unique_ptr<Camera> camera;
   std::unique_ptr<MeshRenderer> renderer;
 
+  // ---- 3D parts (each optional; see the headers named at the top)
+  std::unique_ptr<Skin> skin;                 // model.h: joints deforming renderer->mesh
+  std::unique_ptr<Animator> animator;         // anim.h: on the root of a model instance
+  std::unique_ptr<ParticleSystem> particles;  // particles.h (drawn by a Particles renderer)
+  std::unique_ptr<TrailRenderer> trail;       // particles.h (drawn by a Trail renderer)
+  std::unique_ptr<EffectSound> sound;         // particles.h: the effect's own audio source
+  // The tracks an effect template puts on this object, in template order
+  // (effect_params.h); empty for everything else. The game builds its track
+  // behaviours from them.
+  std::vector<TrackSpec> tracks;
+
   // World matrix from the transforms of this object and its parents.
   glm::mat4 world_matrix() const;
   // Active in the hierarchy: this object and every parent active.
   bool active_in_hierarchy() const;
+
+  // ---- transform helpers (world space through the parents)
+  glm::vec3 world_position() const;
+  void set_world_position(glm::vec3 p);
+  glm::quat world_rotation() const;
+  // Zero or non-unit quaternions are normalised as set_rotation does.
+  void set_world_rotation(glm::quat q);
+  void set_rotation(glm::quat q) { transform.set_rotation(q); }
+
+  // This object and all its descendants, the object first, depth first in
+  // child order (the order instantiation gives: the model's node order).
+  std::vector<SceneObject*> hierarchy(bool active_only = false);
+  // The first object of hierarchy() with that name, or nullptr.
+  SceneObject* find_in_hierarchy(const std::string& n);
 };
 
 class Scene {
@@ -118,6 +209,18 @@ class Scene {
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   // Cameras that draw this frame, in depth order (ties keep creation order).
   std::vector<const SceneObject*> cameras_in_order() const;
+  // True while obj is an object of this scene (not destroyed).
+  bool contains(const SceneObject* obj) const;
+
+  // Advances every animator (then poses its model), particle system, trail
+  // and delayed effect sound by dt seconds of frame time. Sounds start on
+  // audio's effect source; with no audio they only count as started.
+  // Animators run whether their model is shown or not, except those whose
+  // always_animate is off: they run only while their object's layer is in
+  // the culling mask of an enabled camera. Particle systems, trails and
+  // sounds of inactive objects are left alone; a trail whose Trail renderer
+  // is switched off records nothing.
+  void update(float dt, Audio* audio = nullptr);
 
  private:
   std::vector<std::unique_ptr<SceneObject>> objects_;

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "platform/log.h"
+#include "platform/model.h"
+#include "platform/particles.h"
 #include "platform/shader_names.h"
 
 namespace plat {
@@ -64,7 +66,9 @@ DateTime HeadlessPlatform::utc_time() { return has_fixed_local_ ? fixed_local_ :
 
 bool HeadlessPlatform::has_shader(const std::string& name) const {
   const auto& names = builtin_shader_names();
-  return std::find(names.begin(), names.end(), name) != names.end();
+  if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+  const auto& models = model_shader_names();
+  return std::find(models.begin(), models.end(), name) != models.end();
 }
 
 bool HeadlessPlatform::save_screenshot(const std::string& path) {
@@ -88,20 +92,43 @@ void HeadlessPlatform::render() {
     c.culling_mask = co->camera->culling_mask;
     c.clear = co->camera->clear;
     for (const auto& o : scene_.objects()) {
-      if (!o->renderer || !o->renderer->enabled || !o->renderer->mesh) continue;
+      const MeshRenderer* r = o->renderer.get();
+      if (!r || !r->enabled) continue;
+      if (r->kind == RendererKind::Mesh && !r->mesh) continue;
+      if (r->kind == RendererKind::Particles && !o->particles) continue;
+      if (r->kind == RendererKind::Trail && !o->trail) continue;
       if (!o->active_in_hierarchy()) continue;
       if (!(c.culling_mask & (1u << (o->layer & 31)))) continue;
       SubmittedMesh m;
       m.object = o->name;
-      m.vertex_count = o->renderer->mesh->vertices.size();
-      const auto& subs = o->renderer->mesh->submeshes;
-      for (size_t i = 0; i < subs.size(); ++i) {
-        SubmittedSubMesh s;
-        s.index_count = subs[i].indices.size();
-        if (i < o->renderer->materials.size() && o->renderer->materials[i]) {
-          s.shader = o->renderer->materials[i]->shader;
-          s.texture = o->renderer->materials[i]->texture.get();
+      m.kind = r->kind;
+      m.mirrored = glm::determinant(glm::mat3(o->world_matrix())) < 0;
+      m.skinned = o->skin && r->mesh && !r->mesh->joints.empty();
+      auto material = [&](size_t i, SubmittedSubMesh& s) {
+        if (i < r->materials.size() && r->materials[i]) {
+          s.shader = r->materials[i]->shader;
+          s.texture = r->materials[i]->texture.get();
+          s.render_queue = r->materials[i]->render_queue;
+          s.color = r->materials[i]->color;
         }
+      };
+      if (r->kind == RendererKind::Mesh) {
+        m.vertex_count = r->mesh->vertices.size();
+        const auto& subs = r->mesh->submeshes;
+        for (size_t i = 0; i < subs.size(); ++i) {
+          SubmittedSubMesh s;
+          s.index_count = subs[i].indices.size();
+          material(i, s);
+          m.submeshes.push_back(std::move(s));
+        }
+      } else {
+        // Particles and trails: one quad per particle, two vertices per trail point.
+        const size_t n = r->kind == RendererKind::Particles ? o->particles->particle_count() : o->trail->points().size();
+        if (n == 0 || (r->kind == RendererKind::Trail && n < 2)) continue;
+        m.vertex_count = r->kind == RendererKind::Particles ? n * 4 : n * 2;
+        SubmittedSubMesh s;
+        s.index_count = r->kind == RendererKind::Particles ? n * 6 : (n - 1) * 6;
+        material(0, s);
         m.submeshes.push_back(std::move(s));
       }
       c.meshes.push_back(std::move(m));

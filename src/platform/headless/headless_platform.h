@@ -20,9 +20,17 @@ struct SubmittedSubMesh {
   size_t index_count = 0;
   std::string shader;
   const Texture* texture = nullptr;
+  int render_queue = 0;
+  Color color{1, 1, 1, 1};   // the material's "_Color"
 };
+// One renderer that a camera drew: a mesh, or a particle system's quads, or
+// a trail's band (their vertex and index counts as the SDL back-end would
+// draw them). Skinned meshes are recorded unskinned.
 struct SubmittedMesh {
   std::string object;
+  RendererKind kind = RendererKind::Mesh;
+  bool mirrored = false;     // world matrix with a negative determinant (culling flipped)
+  bool skinned = false;
   size_t vertex_count = 0;
   std::vector<SubmittedSubMesh> submeshes;
 };

@@ -58,6 +58,56 @@ void main() {
   frag_color = vec4(v_color.rgb, texture(u_tex, v_uv).a * v_color.a);
 }
 )";
+// The 3D shaders: unlit, texture × vertex colour × material colour (the
+// renderer folds "_TintColor" into u_color), with the material's texture
+// offset and scale (u_uv = offset.xy, scale.zw).
+const char* const kModelVertex = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_mvp;
+uniform vec4 u_uv;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv * u_uv.zw + u_uv.xy;
+  v_color = a_color;
+  gl_Position = u_mvp * vec4(a_pos, 1.0);
+}
+)";
+// Skinned: u_mvp is the view-projection alone; the joint matrices take the
+// bind-pose vertex to world space.
+const char* const kSkinnedVertex = R"(
+layout(location = 0) in vec3 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec4 a_joints;
+layout(location = 4) in vec4 a_weights;
+uniform mat4 u_mvp;
+uniform vec4 u_uv;
+uniform mat4 u_joints[48];
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  mat4 skin = a_weights.x * u_joints[int(a_joints.x)] + a_weights.y * u_joints[int(a_joints.y)] +
+              a_weights.z * u_joints[int(a_joints.z)] + a_weights.w * u_joints[int(a_joints.w)];
+  v_uv = a_uv * u_uv.zw + u_uv.xy;
+  v_color = a_color;
+  gl_Position = u_mvp * (skin * vec4(a_pos, 1.0));
+}
+)";
+const char* const kModelFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+uniform vec4 u_color;
+out vec4 frag_color;
+void main() {
+  vec4 c = texture(u_tex, v_uv) * v_color * u_color;
+  if (c.a <= 0.002) discard;
+  frag_color = c;
+}
+)";
 }  // namespace
 
 std::vector<std::pair<std::string, ShaderSpec>> builtin_shaders() {
@@ -89,6 +139,35 @@ std::vector<std::pair<std::string, ShaderSpec>> builtin_shaders() {
     s.depth_write = false;
     s.cull_back = true;
     v.emplace_back(n.name, s);
+  }
+
+  // Model and effect shaders (platform/model.h names them): depth tested on
+  // orthographic cameras too, back faces culled for models.
+  struct Model3D {
+    const char* name;
+    const char* vertex;
+    Blend blend;
+    bool depth_write;
+    bool cull;
+  };
+  const Model3D models[] = {
+      {"model", kModelVertex, Blend::Alpha, true, true},
+      {"model_alpha", kModelVertex, Blend::Alpha, false, true},
+      {"model_skinned", kSkinnedVertex, Blend::Alpha, true, true},
+      {"model_skinned_alpha", kSkinnedVertex, Blend::Alpha, false, true},
+      {"model_add", kModelVertex, Blend::Additive, false, false},
+      {"particle_alpha", kModelVertex, Blend::Alpha, false, false},
+      {"particle_add", kModelVertex, Blend::Additive, false, false},
+  };
+  for (const Model3D& m : models) {
+    ShaderSpec s;
+    s.vertex = m.vertex;
+    s.fragment = kModelFragment;
+    s.blend = m.blend;
+    s.depth_test = true;
+    s.depth_write = m.depth_write;
+    s.cull_back = m.cull;
+    v.emplace_back(m.name, s);
   }
   return v;
 }

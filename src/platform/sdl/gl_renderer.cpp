@@ -7,12 +7,16 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/log.h"
+#include "platform/model.h"
+#include "platform/particles.h"
 
 namespace plat {
 namespace {
 
-constexpr GLuint kPosAttr = 0, kUvAttr = 1, kColorAttr = 2;
+constexpr GLuint kPosAttr = 0, kUvAttr = 1, kColorAttr = 2, kJointAttr = 3, kWeightAttr = 4;
 constexpr int kFloatsPerVertex = 3 + 2 + 4;
+constexpr int kSkinnedFloatsPerVertex = kFloatsPerVertex + 4 + 4;
+constexpr size_t kMaxJoints = 48;  // u_joints[48] in the skinned shaders
 
 std::string shader_log(GLuint obj, bool program) {
   GLint len = 0;
@@ -53,6 +57,14 @@ struct Draw {
   const TextureRef* texture;
 };
 
+// The colour a material draws with: "_Color" × 2 × "_TintColor" (when it has one).
+Color draw_color(const Material& m) {
+  Color c = m.has_main_color ? m.color : Color(1.f);
+  auto it = m.colors.find("_TintColor");
+  if (it != m.colors.end()) c *= it->second * 2.f;
+  return c;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer(bool gles, const std::map<std::string, ShaderSpec>& shaders) : gles_(gles), shaders_(shaders) {}
@@ -67,6 +79,11 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &e.vao);
     glDeleteBuffers(1, &e.vbo);
     glDeleteBuffers(1, &e.ibo);
+  }
+  if (stream_.vao) {
+    glDeleteVertexArrays(1, &stream_.vao);
+    glDeleteBuffers(1, &stream_.vbo);
+    glDeleteBuffers(1, &stream_.ibo);
   }
   if (white_) glDeleteTextures(1, &white_);
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -129,6 +146,10 @@ bool GlRenderer::compile(Program& p, const std::string& name) {
   p.u_model = glGetUniformLocation(prog, "u_model");
   p.u_color = glGetUniformLocation(prog, "u_color");
   p.u_tex = glGetUniformLocation(prog, "u_tex");
+  p.u_uv = glGetUniformLocation(prog, "u_uv");
+  p.u_joints = glGetUniformLocation(prog, "u_joints");
+  const auto& models = model_shader_names();
+  p.model3d = std::find(models.begin(), models.end(), name) != models.end();
   glUseProgram(prog);
   bound_program_ = prog;
   if (p.u_tex >= 0) glUniform1i(p.u_tex, 0);
@@ -209,6 +230,12 @@ GLuint GlRenderer::texture_for(const TextureRef& tex) {
     e->dirty = false;
     e->nearest = !t.nearest;  // forces the filter below
   }
+  if (fresh || e->repeat != t.repeat) {
+    const GLint w = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, w);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, w);
+    e->repeat = t.repeat;
+  }
   if (e->nearest != t.nearest) {
     const GLint f = t.nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
@@ -240,24 +267,37 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
   if (m.vertices.empty() || m.submeshes.empty()) return nullptr;
   auto [it, inserted] = meshes_.try_emplace(&m);
   MeshEntry& e = it->second;
+  const bool skinned = !m.joints.empty() && m.joints.size() == m.vertices.size() && m.weights.size() == m.vertices.size();
   bool stale = inserted || e.alive.expired() || e.generation != m.generation || e.vertex_count != m.vertices.size() ||
-               e.index_counts.size() != m.submeshes.size();
+               e.index_counts.size() != m.submeshes.size() || e.skinned != skinned;
   for (size_t i = 0; !stale && i < m.submeshes.size(); ++i) stale = e.index_counts[i] != m.submeshes[i].indices.size();
   if (stale) {
-    if (!e.vao) {
-      glGenVertexArrays(1, &e.vao);
-      glGenBuffers(1, &e.vbo);
-      glGenBuffers(1, &e.ibo);
+    if (!e.vao || e.skinned != skinned) {
+      if (!e.vao) {
+        glGenVertexArrays(1, &e.vao);
+        glGenBuffers(1, &e.vbo);
+        glGenBuffers(1, &e.ibo);
+      }
       glBindVertexArray(e.vao);
       glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-      const GLsizei stride = kFloatsPerVertex * sizeof(float);
+      const GLsizei stride = (skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex) * sizeof(float);
       glEnableVertexAttribArray(kPosAttr);
       glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
       glEnableVertexAttribArray(kUvAttr);
       glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
       glEnableVertexAttribArray(kColorAttr);
       glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+      if (skinned) {
+        glEnableVertexAttribArray(kJointAttr);
+        glVertexAttribPointer(kJointAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
+        glEnableVertexAttribArray(kWeightAttr);
+        glVertexAttribPointer(kWeightAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(13 * sizeof(float)));
+      } else {
+        glDisableVertexAttribArray(kJointAttr);
+        glDisableVertexAttribArray(kWeightAttr);
+      }
+      e.skinned = skinned;
     }
     e.alive = mesh;
     upload_mesh(m, e);
@@ -267,9 +307,18 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
 
 void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
   const size_t n = m.vertices.size();
-  std::vector<float> v(n * kFloatsPerVertex);
+  const size_t per = e.skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex;
+  std::vector<float> v(n * per);
   for (size_t i = 0; i < n; ++i) {
-    float* p = &v[i * kFloatsPerVertex];
+    float* p = &v[i * per];
+    if (e.skinned) {
+      for (int k = 0; k < 4; ++k) {
+        const uint16_t j = m.joints[i][k];
+        // A joint past the shader's table is dropped with its weight.
+        p[9 + k] = j < kMaxJoints ? static_cast<float>(j) : 0.f;
+        p[13 + k] = j < kMaxJoints ? m.weights[i][k] : 0.f;
+      }
+    }
     const glm::vec3& pos = m.vertices[i];
     const glm::vec2 uv = i < m.uv.size() ? m.uv[i] : glm::vec2(0.f);
     const Color c = i < m.colors.size() ? m.colors[i] : Color(1.f);  // no colours: white
@@ -365,7 +414,7 @@ bool GlRenderer::ensure_target(int w, int h) {
   return true;
 }
 
-void GlRenderer::apply_state(const ShaderSpec& spec, bool depth) {
+void GlRenderer::apply_state(const ShaderSpec& spec, bool depth, bool mirrored) {
   if (depth && spec.depth_test) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -375,7 +424,7 @@ void GlRenderer::apply_state(const ShaderSpec& spec, bool depth) {
   glDepthMask(depth && spec.depth_write ? GL_TRUE : GL_FALSE);
   if (spec.cull_back) {
     glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
   } else {
     glDisable(GL_CULL_FACE);
@@ -465,21 +514,38 @@ void GlRenderer::render(const Scene& scene, int dw, int dh) {
     for (size_t i = 0; i < objects.size(); ++i) {
       const SceneObject* o = objects[i].get();
       const MeshRenderer* r = o->renderer.get();
-      if (!r || !r->enabled || !r->mesh) continue;
+      if (!r || !r->enabled) continue;
       if (!(cam.culling_mask & (1u << (o->layer & 31)))) continue;
       if (!o->active_in_hierarchy()) continue;
-      const size_t subs = std::min(r->mesh->submeshes.size(), r->materials.size());
-      for (size_t s = 0; s < subs; ++s) {
-        const Material* mat = r->materials[s].get();
-        if (!mat || r->mesh->submeshes[s].indices.empty()) continue;
-        draws.push_back(Draw{mat->render_queue, i, s, o, mat, &r->materials[s]->texture});
+      if (r->kind == RendererKind::Mesh) {
+        if (!r->mesh) continue;
+        const size_t subs = std::min(r->mesh->submeshes.size(), r->materials.size());
+        for (size_t s = 0; s < subs; ++s) {
+          const Material* mat = r->materials[s].get();
+          if (!mat || r->mesh->submeshes[s].indices.empty()) continue;
+          draws.push_back(Draw{mat->render_queue, i, s, o, mat, &r->materials[s]->texture});
+        }
+      } else {
+        if (r->materials.empty() || !r->materials[0]) continue;
+        if (r->kind == RendererKind::Particles && (!o->particles || o->particles->particle_count() == 0)) continue;
+        if (r->kind == RendererKind::Trail && (!o->trail || o->trail->points().size() < 2)) continue;
+        const Material* mat = r->materials[0].get();
+        draws.push_back(Draw{mat->render_queue, i, 0, o, mat, &r->materials[0]->texture});
       }
     }
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) { return a.queue < b.queue; });
 
+    const glm::mat4 cam_world = co->world_matrix();
+    // Depth-tested 3D shaders get this camera's own depth buffer, cleared
+    // once before the first of them (unless the camera's clear did it).
+    bool depth_ready = (clear & GL_DEPTH_BUFFER_BIT) != 0;
     for (const Draw& d : draws) {
-      MeshEntry* me = mesh_for(d.obj->renderer->mesh);
-      if (!me || me->ranges[d.sub].count == 0) continue;
+      const MeshRenderer& rend = *d.obj->renderer;
+      MeshEntry* me = nullptr;
+      if (rend.kind == RendererKind::Mesh) {
+        me = mesh_for(rend.mesh);
+        if (!me || me->ranges[d.sub].count == 0) continue;
+      }
       Program* p = program(d.material->shader);
       if (!p) {
         log_once("gl-no-shader-" + d.material->shader,
@@ -487,22 +553,50 @@ void GlRenderer::render(const Scene& scene, int dw, int dh) {
         p = program("default");
         if (!p) continue;
       }
+      const bool skinned = me && me->skinned && p->u_joints >= 0 && d.obj->skin;
+      if (rend.kind != RendererKind::Mesh && !build_stream(*d.obj, cam_world)) continue;
       if (!world_known[d.object]) {
         world[d.object] = d.obj->world_matrix();
         world_known[d.object] = 1;
       }
-      apply_state(p->spec, !cam.orthographic);
+      const glm::mat4& model = world[d.object];
+      const bool depth = !cam.orthographic || p->model3d;
+      if (depth && p->spec.depth_test && !depth_ready) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depth_ready = true;
+      }
+      const bool mirrored = rend.kind == RendererKind::Mesh && glm::determinant(glm::mat3(model)) < 0;
+      apply_state(p->spec, depth, mirrored);
       if (bound_program_ != p->id) {
         glUseProgram(p->id);
         bound_program_ = p->id;
       }
-      const glm::mat4& model = world[d.object];
-      if (p->u_mvp >= 0) glUniformMatrix4fv(p->u_mvp, 1, GL_FALSE, glm::value_ptr(view_proj * model));
-      if (p->u_model >= 0) glUniformMatrix4fv(p->u_model, 1, GL_FALSE, glm::value_ptr(model));
-      if (p->u_color >= 0) glUniform4fv(p->u_color, 1, glm::value_ptr(d.material->color));
+      // Streams are built in world space; skinned meshes reach it through
+      // their joints.
+      const bool world_space = skinned || rend.kind != RendererKind::Mesh;
+      const glm::mat4 m = world_space ? glm::mat4(1.f) : model;
+      if (p->u_mvp >= 0) glUniformMatrix4fv(p->u_mvp, 1, GL_FALSE, glm::value_ptr(view_proj * m));
+      if (p->u_model >= 0) glUniformMatrix4fv(p->u_model, 1, GL_FALSE, glm::value_ptr(m));
+      if (p->u_color >= 0) glUniform4fv(p->u_color, 1, glm::value_ptr(draw_color(*d.material)));
+      if (p->u_uv >= 0)
+        glUniform4f(p->u_uv, d.material->texture_offset.x, d.material->texture_offset.y, d.material->texture_scale.x,
+                    d.material->texture_scale.y);
+      if (p->u_joints >= 0) {
+        std::vector<glm::mat4> joints;
+        if (skinned) joints = d.obj->skin->joint_matrices();
+        joints.resize(kMaxJoints, skinned ? glm::mat4(1.f) : model);
+        if (!skinned) joints.assign(kMaxJoints, model);  // a rigid mesh on a skinned shader
+        glUniformMatrix4fv(p->u_joints, static_cast<GLsizei>(kMaxJoints), GL_FALSE, glm::value_ptr(joints[0]));
+        if (!skinned && p->u_mvp >= 0) glUniformMatrix4fv(p->u_mvp, 1, GL_FALSE, glm::value_ptr(view_proj));
+      }
       glActiveTexture(GL_TEXTURE0);
       const GLuint tex = texture_for(*d.texture);
       glBindTexture(GL_TEXTURE_2D, tex);
+      if (rend.kind != RendererKind::Mesh) {
+        draw_stream();
+        continue;
+      }
       glBindVertexArray(me->vao);
       const SubRange& r = me->ranges[d.sub];
       glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(r.offset * sizeof(uint32_t)));
@@ -515,6 +609,89 @@ void GlRenderer::render(const Scene& scene, int dw, int dh) {
   const GLenum err = glGetError();
   if (err != GL_NO_ERROR)
     log_once("gl-error-" + std::to_string(err), "OpenGL error " + std::to_string(err) + " in a frame");
+}
+
+bool GlRenderer::build_stream(const SceneObject& obj, const glm::mat4& cam_world) {
+  Stream& st = stream_;
+  st.v.clear();
+  st.idx.clear();
+  const glm::vec3 right = glm::normalize(glm::vec3(cam_world[0]) + glm::vec3(1e-9f, 0, 0));
+  const glm::vec3 up = glm::normalize(glm::vec3(cam_world[1]) + glm::vec3(0, 1e-9f, 0));
+  const glm::vec3 forward = glm::normalize(glm::vec3(cam_world[2]) + glm::vec3(0, 0, 1e-9f));
+  auto vertex = [&st](glm::vec3 p, glm::vec2 uv, Color c) {
+    st.v.insert(st.v.end(), {p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  };
+  const glm::mat4 world = obj.world_matrix();
+  if (obj.renderer->kind == RendererKind::Particles && obj.particles) {
+    const ParticleSystem& ps = *obj.particles;
+    const ParticleSettings& set = ps.settings;
+    const float scale = std::cbrt(std::fabs(glm::determinant(glm::mat3(world))));
+    const int cols = std::max(1, set.sheet_columns), rows = std::max(1, set.sheet_rows);
+    for (const Particle& pt : ps.particles()) {
+      const glm::vec3 c = set.world_space ? pt.position : glm::vec3(world * glm::vec4(pt.position, 1.f));
+      const float h = pt.size * (set.world_space ? 1.f : scale) * 0.5f;
+      const float a = glm::radians(pt.rotation);
+      const glm::vec3 r = (right * std::cos(a) + up * std::sin(a)) * h;
+      const glm::vec3 u = (up * std::cos(a) - right * std::sin(a)) * h;
+      const float u0 = static_cast<float>(pt.cell % cols) / static_cast<float>(cols);
+      const float v0 = 1.f - static_cast<float>(pt.cell / cols + 1) / static_cast<float>(rows);
+      const float du = 1.f / static_cast<float>(cols), dv = 1.f / static_cast<float>(rows);
+      const uint32_t base = static_cast<uint32_t>(st.v.size() / kFloatsPerVertex);
+      // Top-left, top-right, bottom-right, bottom-left: clockwise on the screen.
+      vertex(c - r + u, {u0, v0 + dv}, pt.color);
+      vertex(c + r + u, {u0 + du, v0 + dv}, pt.color);
+      vertex(c + r - u, {u0 + du, v0}, pt.color);
+      vertex(c - r - u, {u0, v0}, pt.color);
+      st.idx.insert(st.idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  } else if (obj.renderer->kind == RendererKind::Trail && obj.trail) {
+    const TrailRenderer& tr = *obj.trail;
+    const auto& pts = tr.points();
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+      const glm::vec3 a = pts[i > 0 ? i - 1 : 0].position, b = pts[i + 1 < n ? i + 1 : n - 1].position;
+      glm::vec3 dir = a - b;
+      glm::vec3 side = glm::cross(dir, forward);
+      const float len = glm::length(side);
+      side = len > 1e-6f ? side / len : right;
+      const float f = tr.time > 0 ? std::clamp(pts[i].age / tr.time, 0.f, 1.f) : 1.f;
+      const float w = (tr.start_width + (tr.end_width - tr.start_width) * f) * 0.5f;
+      const Color col = tr.start_color + (tr.end_color - tr.start_color) * f;
+      const float u = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.f;
+      vertex(pts[i].position + side * w, {u, 1}, col);
+      vertex(pts[i].position - side * w, {u, 0}, col);
+      if (i + 1 < n) {
+        const uint32_t k = static_cast<uint32_t>(i * 2);
+        st.idx.insert(st.idx.end(), {k, k + 2, k + 3, k, k + 3, k + 1});
+      }
+    }
+  }
+  return !st.idx.empty();
+}
+
+void GlRenderer::draw_stream() {
+  Stream& st = stream_;
+  if (!st.vao) {
+    glGenVertexArrays(1, &st.vao);
+    glGenBuffers(1, &st.vbo);
+    glGenBuffers(1, &st.ibo);
+    glBindVertexArray(st.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.ibo);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    glEnableVertexAttribArray(kPosAttr);
+    glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(kUvAttr);
+    glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(kColorAttr);
+    glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  }
+  glBindVertexArray(st.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(st.v.size() * sizeof(float)), st.v.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(st.idx.size() * sizeof(uint32_t)), st.idx.data(),
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(st.idx.size()), GL_UNSIGNED_INT, nullptr);
 }
 
 void GlRenderer::present(int dw, int dh) {

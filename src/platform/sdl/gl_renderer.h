@@ -8,8 +8,13 @@
 //  - a camera looks along its object's local +Z axis, +X right, +Y up; the
 //    view is the inverse of the camera object's world matrix;
 //  - uv (0, 0) is the bottom-left corner of a texture (its last pixel row);
-//  - orthographic cameras draw without depth testing, in render-queue then
-//    scene order; perspective cameras test depth as the shader asks.
+//  - cameras draw in render-queue then scene order; 2D shaders never test
+//    depth, the 3D shaders of platform/model.h test it on every camera
+//    (a camera's depth buffer is cleared before its first such draw);
+//  - front faces are clockwise on the screen; an object whose world matrix
+//    mirrors gets the other winding;
+//  - particle systems and trails are drawn as camera-facing quads and bands
+//    built each frame; skinned meshes are deformed in the vertex shader.
 #include <epoxy/gl.h>
 
 #include <cstdint>
@@ -54,7 +59,8 @@ class GlRenderer {
   struct Program {
     GLuint id = 0;
     bool failed = false;
-    GLint u_mvp = -1, u_model = -1, u_color = -1, u_tex = -1;
+    GLint u_mvp = -1, u_model = -1, u_color = -1, u_tex = -1, u_uv = -1, u_joints = -1;
+    bool model3d = false;  // one of model_shader_names(): depth on every camera
     ShaderSpec spec;
   };
   struct TextureEntry {
@@ -63,6 +69,7 @@ class GlRenderer {
     uint64_t generation = 0;
     int width = 0, height = 0;
     bool nearest = false;
+    bool repeat = false;
     bool dirty = false;
   };
   struct SubRange {
@@ -75,7 +82,14 @@ class GlRenderer {
     size_t vertex_count = 0;
     std::vector<size_t> index_counts;  // as given, to notice a rebuild without a bump
     std::vector<SubRange> ranges;      // as uploaded (empty count = skipped)
+    bool skinned = false;              // joints and weights uploaded too
     GLuint vao = 0, vbo = 0, ibo = 0;
+  };
+  // Geometry built each frame (particles, trails).
+  struct Stream {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    std::vector<float> v;
+    std::vector<uint32_t> idx;
   };
 
   Program* program(const std::string& name);
@@ -84,7 +98,11 @@ class GlRenderer {
   MeshEntry* mesh_for(const MeshRef& mesh);
   void upload_mesh(const Mesh& mesh, MeshEntry& e);
   bool ensure_target(int w, int h);
-  void apply_state(const ShaderSpec& spec, bool depth);
+  void apply_state(const ShaderSpec& spec, bool depth, bool mirrored);
+  // Fills stream_ with a particle system's or trail's quads for a camera
+  // whose world matrix is cam_world; false when there is nothing to draw.
+  bool build_stream(const SceneObject& obj, const glm::mat4& cam_world);
+  void draw_stream();
 
   bool gles_;
   const std::map<std::string, ShaderSpec>& shaders_;
@@ -92,6 +110,7 @@ class GlRenderer {
   std::unordered_map<GLuint, TextureEntry> textures_;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
   std::vector<GLuint> doomed_textures_;
+  Stream stream_;
   GLuint white_ = 0;
   GLuint fbo_ = 0, color_rb_ = 0, depth_rb_ = 0;
   int target_w_ = 0, target_h_ = 0;

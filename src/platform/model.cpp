@@ -1,0 +1,527 @@
+#include "platform/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/matrix_decompose.hpp>
+
+#include "platform/log.h"
+#include "platform/png_io.h"
+
+#define TINYGLTF_IMPLEMENTATION
+#define TINYGLTF_NO_STB_IMAGE
+#define TINYGLTF_NO_STB_IMAGE_WRITE
+#define TINYGLTF_NO_EXTERNAL_IMAGE
+#define TINYGLTF_USE_CPP14
+#include <tiny_gltf.h>
+
+namespace plat {
+
+const std::vector<std::string>& model_shader_names() {
+  static const std::vector<std::string> names = {"model",         "model_alpha",    "model_skinned",
+                                                 "model_skinned_alpha", "model_add", "particle_alpha",
+                                                 "particle_add"};
+  return names;
+}
+
+std::vector<glm::mat4> Skin::joint_matrices() const {
+  std::vector<glm::mat4> m(joints.size(), glm::mat4(1.f));
+  for (size_t i = 0; i < joints.size(); ++i)
+    if (joints[i]) m[i] = joints[i]->world_matrix() * (i < inverse_bind.size() ? inverse_bind[i] : glm::mat4(1.f));
+  return m;
+}
+
+std::vector<glm::vec3> skin_vertices(const Mesh& mesh, const Skin& skin) {
+  const std::vector<glm::mat4> jm = skin.joint_matrices();
+  std::vector<glm::vec3> out(mesh.vertices.size());
+  for (size_t v = 0; v < mesh.vertices.size(); ++v) {
+    const glm::vec4 p(mesh.vertices[v], 1.f);
+    if (v >= mesh.joints.size() || v >= mesh.weights.size() || jm.empty()) {
+      out[v] = mesh.vertices[v];
+      continue;
+    }
+    glm::vec4 acc(0);
+    float wsum = 0;
+    for (int k = 0; k < 4; ++k) {
+      const float w = mesh.weights[v][k];
+      const size_t j = mesh.joints[v][k];
+      if (w <= 0 || j >= jm.size()) continue;
+      acc += jm[j] * p * w;
+      wsum += w;
+    }
+    out[v] = wsum > 0 ? glm::vec3(acc) / wsum : mesh.vertices[v];
+  }
+  return out;
+}
+
+namespace {
+
+// glTF is right-handed; the engine is left-handed. Mirroring x maps one to
+// the other.
+glm::vec3 mirror_pos(glm::vec3 p) { return glm::vec3(-p.x, p.y, p.z); }
+glm::quat mirror_rot(glm::quat q) { return glm::quat(q.w, q.x, -q.y, -q.z); }
+glm::mat4 mirror_mat(glm::mat4 m) {
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r)
+      if ((r == 0) != (c == 0)) m[c][r] = -m[c][r];
+  return m;
+}
+
+int component_count(int type) {
+  switch (type) {
+    case TINYGLTF_TYPE_SCALAR: return 1;
+    case TINYGLTF_TYPE_VEC2: return 2;
+    case TINYGLTF_TYPE_VEC3: return 3;
+    case TINYGLTF_TYPE_VEC4: return 4;
+    case TINYGLTF_TYPE_MAT4: return 16;
+    default: return 0;
+  }
+}
+
+// An accessor's values as floats (normalised integers scaled to 0..1 or -1..1,
+// other integers as they are), comps per element. False when it cannot be read.
+bool read_floats(const tinygltf::Model& m, int accessor, std::vector<float>& out, int& comps) {
+  if (accessor < 0 || accessor >= static_cast<int>(m.accessors.size())) return false;
+  const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(accessor)];
+  comps = component_count(a.type);
+  if (comps == 0) return false;
+  out.assign(a.count * static_cast<size_t>(comps), 0.f);
+  if (a.bufferView < 0) return true;  // all zeros (sparse accessors are not used)
+  if (a.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
+  const tinygltf::BufferView& bv = m.bufferViews[static_cast<size_t>(a.bufferView)];
+  if (bv.buffer < 0 || bv.buffer >= static_cast<int>(m.buffers.size())) return false;
+  const std::vector<unsigned char>& buf = m.buffers[static_cast<size_t>(bv.buffer)].data;
+  const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
+  if (csize <= 0) return false;
+  const size_t elem = static_cast<size_t>(csize) * static_cast<size_t>(comps);
+  const size_t stride = bv.byteStride ? bv.byteStride : elem;
+  const size_t base = bv.byteOffset + a.byteOffset;
+  if (a.count > 0) {
+    const size_t last = base + stride * (a.count - 1) + elem;
+    if (last > buf.size() || last > bv.byteOffset + bv.byteLength) return false;
+  }
+  for (size_t i = 0; i < a.count; ++i) {
+    const unsigned char* p = buf.data() + base + stride * i;
+    for (int c = 0; c < comps; ++c) {
+      const unsigned char* q = p + static_cast<size_t>(c) * static_cast<size_t>(csize);
+      float v = 0;
+      switch (a.componentType) {
+        case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: v = a.normalized ? *q / 255.f : *q; break;
+        case TINYGLTF_COMPONENT_TYPE_BYTE: {
+          const int8_t s = static_cast<int8_t>(*q);
+          v = a.normalized ? std::max(s / 127.f, -1.f) : s;
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: {
+          uint16_t s;
+          std::memcpy(&s, q, 2);
+          v = a.normalized ? s / 65535.f : s;
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_SHORT: {
+          int16_t s;
+          std::memcpy(&s, q, 2);
+          v = a.normalized ? std::max(s / 32767.f, -1.f) : s;
+          break;
+        }
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: {
+          uint32_t s;
+          std::memcpy(&s, q, 4);
+          v = static_cast<float>(s);
+          break;
+        }
+        default: return false;
+      }
+      out[i * static_cast<size_t>(comps) + static_cast<size_t>(c)] = v;
+    }
+  }
+  return true;
+}
+
+bool read_indices(const tinygltf::Model& m, int accessor, std::vector<uint32_t>& out) {
+  std::vector<float> f;
+  int comps = 0;
+  if (accessor < 0 || accessor >= static_cast<int>(m.accessors.size())) return false;
+  const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(accessor)];
+  if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
+    // Read exactly: floats would lose large indexes.
+    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
+    const tinygltf::BufferView& bv = m.bufferViews[static_cast<size_t>(a.bufferView)];
+    if (bv.buffer < 0 || bv.buffer >= static_cast<int>(m.buffers.size())) return false;
+    const auto& buf = m.buffers[static_cast<size_t>(bv.buffer)].data;
+    const size_t stride = bv.byteStride ? bv.byteStride : 4;
+    const size_t base = bv.byteOffset + a.byteOffset;
+    if (a.count && base + stride * (a.count - 1) + 4 > buf.size()) return false;
+    out.resize(a.count);
+    for (size_t i = 0; i < a.count; ++i) std::memcpy(&out[i], buf.data() + base + stride * i, 4);
+    return true;
+  }
+  if (!read_floats(m, accessor, f, comps) || comps != 1) return false;
+  out.resize(f.size());
+  for (size_t i = 0; i < f.size(); ++i) out[i] = static_cast<uint32_t>(f[i]);
+  return true;
+}
+
+bool load_png_image(tinygltf::Image* image, const int, std::string* err, std::string*, int, int,
+                    const unsigned char* bytes, int size, void*) {
+  auto img = read_png_rgba(std::span<const uint8_t>(bytes, static_cast<size_t>(std::max(size, 0))));
+  if (!img) {
+    // Not fatal: the material goes without its texture.
+    if (err) *err += "an embedded image is not a PNG this loader reads; it is left out\n";
+    image->width = image->height = 0;
+    image->image.clear();
+    return true;
+  }
+  image->width = img->width;
+  image->height = img->height;
+  image->component = 4;
+  image->bits = 8;
+  image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+  image->image = std::move(img->pixels);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std::string& name, std::string* error) {
+  tinygltf::TinyGLTF loader;
+  loader.SetImageLoader(load_png_image, nullptr);
+  loader.SetStoreOriginalJSONForExtrasAndExtensions(false);
+  tinygltf::Model gm;
+  std::string err, warn;
+  bool ok = false;
+  if (bytes.size() >= 12 && bytes.size() < (1ull << 31)) {
+    try {
+      ok = loader.LoadBinaryFromMemory(&gm, &err, &warn, bytes.data(), static_cast<unsigned int>(bytes.size()), "");
+    } catch (const std::exception& e) {
+      err = e.what();
+      ok = false;
+    }
+  } else {
+    err = "too short or too long for a glTF binary";
+  }
+  if (!ok) {
+    if (error) *error = err.empty() ? "not a glTF binary" : err;
+    return nullptr;
+  }
+  auto model = std::make_shared<Model>();
+  model->name_ = name;
+
+  // Textures from the images.
+  std::vector<TextureRef> images;
+  for (const tinygltf::Image& im : gm.images) {
+    if (im.width <= 0 || im.height <= 0 || im.image.size() != size_t(im.width) * size_t(im.height) * 4) {
+      images.push_back(nullptr);
+      continue;
+    }
+    auto t = std::make_shared<Texture>();
+    t->width = im.width;
+    t->height = im.height;
+    t->pixels = im.image;
+    images.push_back(std::move(t));
+  }
+  auto texture_of = [&](int tex_index) -> TextureRef {
+    if (tex_index < 0 || tex_index >= static_cast<int>(gm.textures.size())) return nullptr;
+    const tinygltf::Texture& t = gm.textures[static_cast<size_t>(tex_index)];
+    if (t.source < 0 || t.source >= static_cast<int>(images.size())) return nullptr;
+    TextureRef ref = images[static_cast<size_t>(t.source)];
+    if (ref && t.sampler >= 0 && t.sampler < static_cast<int>(gm.samplers.size())) {
+      const tinygltf::Sampler& s = gm.samplers[static_cast<size_t>(t.sampler)];
+      ref->nearest = s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST;
+      ref->repeat = s.wrapS == TINYGLTF_TEXTURE_WRAP_REPEAT || s.wrapT == TINYGLTF_TEXTURE_WRAP_REPEAT;
+    }
+    return ref;
+  };
+
+  for (const tinygltf::Material& gmat : gm.materials) {
+    auto mat = std::make_shared<Material>();
+    mat->name = gmat.name;
+    const auto& f = gmat.pbrMetallicRoughness.baseColorFactor;
+    if (f.size() == 4) mat->color = Color(f[0], f[1], f[2], f[3]);
+    mat->texture = texture_of(gmat.pbrMetallicRoughness.baseColorTexture.index);
+    mat->shader = gmat.alphaMode == "BLEND" ? "model_alpha" : "model";
+    mat->render_queue = gmat.alphaMode == "BLEND" ? 3000 : 2000;
+    model->materials_.push_back(std::move(mat));
+  }
+
+  for (const tinygltf::Mesh& gmesh : gm.meshes) {
+    MeshPart part;
+    part.mesh = std::make_shared<Mesh>();
+    Mesh& mesh = *part.mesh;
+    for (const tinygltf::Primitive& prim : gmesh.primitives) {
+      if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
+      auto pos_it = prim.attributes.find("POSITION");
+      if (pos_it == prim.attributes.end()) continue;
+      std::vector<float> pos, uv, col, jnt, wgt;
+      int pc = 0, uc = 0, cc = 0, jc = 0, wc = 0;
+      if (!read_floats(gm, pos_it->second, pos, pc) || pc != 3) continue;
+      const size_t n = pos.size() / 3;
+      auto attr = [&](const char* nm, std::vector<float>& v, int& c) {
+        auto it = prim.attributes.find(nm);
+        return it != prim.attributes.end() && read_floats(gm, it->second, v, c) && v.size() / size_t(std::max(c, 1)) == n;
+      };
+      const bool has_uv = attr("TEXCOORD_0", uv, uc) && uc == 2;
+      const bool has_col = attr("COLOR_0", col, cc) && (cc == 3 || cc == 4);
+      const bool has_skin = attr("JOINTS_0", jnt, jc) && jc == 4 && attr("WEIGHTS_0", wgt, wc) && wc == 4;
+      const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
+      const bool was_skinned = !mesh.joints.empty();
+      if (has_skin && !was_skinned && first > 0) {
+        mesh.joints.resize(first, glm::u16vec4(0));
+        mesh.weights.resize(first, glm::vec4(1, 0, 0, 0));
+      }
+      for (size_t i = 0; i < n; ++i) {
+        mesh.vertices.push_back(mirror_pos(glm::vec3(pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2])));
+        // glTF's uv origin is the top-left corner, ours the bottom-left.
+        mesh.uv.push_back(has_uv ? glm::vec2(uv[i * 2], 1.f - uv[i * 2 + 1]) : glm::vec2(0));
+        if (has_col)
+          mesh.colors.push_back(Color(col[i * static_cast<size_t>(cc)], col[i * static_cast<size_t>(cc) + 1],
+                                      col[i * static_cast<size_t>(cc) + 2],
+                                      cc == 4 ? col[i * static_cast<size_t>(cc) + 3] : 1.f));
+        else
+          mesh.colors.push_back(Color(1.f));
+        if (has_skin) {
+          mesh.joints.push_back(glm::u16vec4(jnt[i * 4], jnt[i * 4 + 1], jnt[i * 4 + 2], jnt[i * 4 + 3]));
+          glm::vec4 w(wgt[i * 4], wgt[i * 4 + 1], wgt[i * 4 + 2], wgt[i * 4 + 3]);
+          const float s = w.x + w.y + w.z + w.w;
+          mesh.weights.push_back(s > 0 ? w / s : glm::vec4(1, 0, 0, 0));
+        } else if (!mesh.joints.empty()) {
+          mesh.joints.push_back(glm::u16vec4(0));
+          mesh.weights.push_back(glm::vec4(1, 0, 0, 0));
+        }
+      }
+      SubMesh sub;
+      std::vector<uint32_t> idx;
+      if (prim.indices >= 0) {
+        if (!read_indices(gm, prim.indices, idx)) continue;
+      } else {
+        idx.resize(n);
+        for (size_t i = 0; i < n; ++i) idx[i] = static_cast<uint32_t>(i);
+      }
+      idx.resize(idx.size() - idx.size() % 3);
+      bool bad = false;
+      for (size_t i = 0; i < idx.size(); i += 3) {
+        if (idx[i] >= n || idx[i + 1] >= n || idx[i + 2] >= n) bad = true;
+        // Mirroring turns the winding over; swap two corners back.
+        sub.indices.push_back(first + idx[i]);
+        sub.indices.push_back(first + idx[i + 2]);
+        sub.indices.push_back(first + idx[i + 1]);
+      }
+      if (bad) {
+        if (error) *error = "mesh \"" + gmesh.name + "\" has indices past its vertices";
+        return nullptr;
+      }
+      mesh.submeshes.push_back(std::move(sub));
+      part.materials.push_back(prim.material >= 0 && prim.material < static_cast<int>(model->materials_.size())
+                                   ? prim.material
+                                   : -1);
+    }
+    model->meshes_.push_back(std::move(part));
+  }
+
+  for (const tinygltf::Skin& gs : gm.skins) {
+    SkinPart sp;
+    for (int j : gs.joints) sp.joints.push_back(j >= 0 && j < static_cast<int>(gm.nodes.size()) ? j : -1);
+    std::vector<float> m;
+    int c = 0;
+    if (gs.inverseBindMatrices >= 0 && read_floats(gm, gs.inverseBindMatrices, m, c) && c == 16) {
+      for (size_t i = 0; i + 16 <= m.size(); i += 16) sp.inverse_bind.push_back(mirror_mat(glm::make_mat4(&m[i])));
+    }
+    sp.inverse_bind.resize(sp.joints.size(), glm::mat4(1.f));
+    model->skins_.push_back(std::move(sp));
+  }
+
+  model->nodes_.resize(gm.nodes.size());
+  for (size_t i = 0; i < gm.nodes.size(); ++i) {
+    const tinygltf::Node& gn = gm.nodes[i];
+    Node& nd = model->nodes_[i];
+    nd.name = gn.name;
+    nd.mesh = gn.mesh >= 0 && gn.mesh < static_cast<int>(model->meshes_.size()) ? gn.mesh : -1;
+    nd.skin = gn.skin >= 0 && gn.skin < static_cast<int>(model->skins_.size()) ? gn.skin : -1;
+    if (gn.matrix.size() == 16) {
+      glm::mat4 m(1.f);
+      for (int k = 0; k < 16; ++k) glm::value_ptr(m)[k] = static_cast<float>(gn.matrix[static_cast<size_t>(k)]);
+      m = mirror_mat(m);
+      glm::vec3 s, t, skew;
+      glm::vec4 persp;
+      glm::quat q;
+      if (glm::decompose(m, s, q, t, skew, persp)) {
+        nd.rest.position = t;
+        nd.rest.set_rotation(q);
+        nd.rest.scale = s;
+      }
+    } else {
+      if (gn.translation.size() == 3)
+        nd.rest.position = mirror_pos(glm::vec3(gn.translation[0], gn.translation[1], gn.translation[2]));
+      if (gn.rotation.size() == 4)
+        nd.rest.set_rotation(mirror_rot(glm::quat(static_cast<float>(gn.rotation[3]), static_cast<float>(gn.rotation[0]),
+                                                  static_cast<float>(gn.rotation[1]),
+                                                  static_cast<float>(gn.rotation[2]))));
+      if (gn.scale.size() == 3) nd.rest.scale = glm::vec3(gn.scale[0], gn.scale[1], gn.scale[2]);
+    }
+  }
+  for (size_t i = 0; i < gm.nodes.size(); ++i)
+    for (int c : gm.nodes[i].children)
+      if (c >= 0 && c < static_cast<int>(gm.nodes.size()) && static_cast<size_t>(c) != i &&
+          model->nodes_[static_cast<size_t>(c)].parent < 0)
+        model->nodes_[static_cast<size_t>(c)].parent = static_cast<int>(i);
+  // A node that is its own ancestor would loop: cut such links.
+  for (size_t i = 0; i < model->nodes_.size(); ++i) {
+    int p = model->nodes_[i].parent;
+    for (size_t steps = 0; p >= 0; ++steps) {
+      if (static_cast<size_t>(p) == i || steps > model->nodes_.size()) {
+        model->nodes_[i].parent = -1;
+        break;
+      }
+      p = model->nodes_[static_cast<size_t>(p)].parent;
+    }
+  }
+
+  for (const tinygltf::Animation& ga : gm.animations) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = ga.name;
+    if (ga.extras.IsObject() && ga.extras.Has("wrap") && ga.extras.Get("wrap").IsString())
+      parse_wrap_mode(ga.extras.Get("wrap").Get<std::string>(), clip->wrap);
+    for (const tinygltf::AnimationChannel& gc : ga.channels) {
+      if (gc.sampler < 0 || gc.sampler >= static_cast<int>(ga.samplers.size())) continue;
+      if (gc.target_node < 0 || gc.target_node >= static_cast<int>(gm.nodes.size())) continue;
+      const tinygltf::AnimationSampler& gsmp = ga.samplers[static_cast<size_t>(gc.sampler)];
+      AnimChannel ch;
+      ch.node = gc.target_node;
+      if (gc.target_path == "translation") ch.path = AnimChannel::Path::Translation;
+      else if (gc.target_path == "rotation") ch.path = AnimChannel::Path::Rotation;
+      else if (gc.target_path == "scale") ch.path = AnimChannel::Path::Scale;
+      else continue;
+      const bool cubic = gsmp.interpolation == "CUBICSPLINE";
+      ch.interp = gsmp.interpolation == "STEP" ? AnimChannel::Interp::Step : AnimChannel::Interp::Linear;
+      std::vector<float> in, out;
+      int ic = 0, oc = 0;
+      if (!read_floats(gm, gsmp.input, in, ic) || ic != 1) continue;
+      if (!read_floats(gm, gsmp.output, out, oc)) continue;
+      const int want = ch.path == AnimChannel::Path::Rotation ? 4 : 3;
+      if (oc != want) continue;
+      const size_t per = cubic ? 3 : 1;
+      if (out.size() != in.size() * per * static_cast<size_t>(oc)) continue;
+      for (size_t k = 0; k < in.size(); ++k) {
+        const float* v = &out[(k * per + (cubic ? 1 : 0)) * static_cast<size_t>(oc)];
+        glm::vec4 val;
+        if (ch.path == AnimChannel::Path::Rotation) {
+          glm::quat q = mirror_rot(safe_rotation(glm::quat(v[3], v[0], v[1], v[2])));
+          val = glm::vec4(q.x, q.y, q.z, q.w);
+        } else if (ch.path == AnimChannel::Path::Translation) {
+          val = glm::vec4(mirror_pos(glm::vec3(v[0], v[1], v[2])), 0);
+        } else {
+          val = glm::vec4(v[0], v[1], v[2], 0);
+        }
+        if (!ch.times.empty() && in[k] < ch.times.back()) break;  // keys must not run backwards
+        ch.times.push_back(in[k]);
+        ch.values.push_back(val);
+      }
+      if (ch.times.empty()) continue;
+      clip->length = std::max(clip->length, ch.times.back());
+      clip->channels.push_back(std::move(ch));
+    }
+    model->clips_.push_back(std::move(clip));
+  }
+  return model;
+}
+
+std::shared_ptr<Model> Model::load(const ResourceFolder& folder, const std::string& name, std::string* error) {
+  auto bytes = folder.read(name, ResourceKind::Model);
+  if (!bytes) {
+    if (error) *error = "no model resource \"" + name + "\"";
+    log_once("model-missing-" + name, "model \"" + name + "\" is not in the resource folder");
+    return nullptr;
+  }
+  std::string err;
+  auto m = from_glb(*bytes, name, &err);
+  if (!m) {
+    if (error) *error = err;
+    log_once("model-bad-" + name, "model \"" + name + "\" cannot be read: " + err);
+  }
+  return m;
+}
+
+const AnimationClip* Model::clip(const std::string& n) const {
+  for (const ClipPtr& c : clips_)
+    if (c->name == n) return c.get();
+  return nullptr;
+}
+
+int Model::find_node(const std::string& n) const {
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].name == n) return static_cast<int>(i);
+  return -1;
+}
+
+SceneObject* Model::instantiate(Scene& scene, SceneObject* parent, int layer) const {
+  std::string root_name = name_;
+  if (auto slash = root_name.find_last_of('/'); slash != std::string::npos) root_name = root_name.substr(slash + 1);
+  SceneObject* root = scene.create(root_name, parent);
+  root->layer = layer;
+  std::vector<SceneObject*> objs(nodes_.size(), nullptr);
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    objs[i] = scene.create(nodes_[i].name);
+    objs[i]->layer = layer;
+    objs[i]->transform = nodes_[i].rest;
+  }
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const int p = nodes_[i].parent;
+    scene.set_parent(objs[i], p >= 0 && static_cast<size_t>(p) < objs.size() ? objs[static_cast<size_t>(p)] : root);
+  }
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& nd = nodes_[i];
+    if (nd.mesh < 0) continue;
+    const MeshPart& part = meshes_[static_cast<size_t>(nd.mesh)];
+    auto r = std::make_unique<MeshRenderer>();
+    r->mesh = part.mesh;
+    const bool skinned = nd.skin >= 0 && !part.mesh->joints.empty();
+    for (int mi : part.materials) {
+      auto copy = std::make_shared<Material>();
+      if (mi >= 0) *copy = *materials_[static_cast<size_t>(mi)];
+      else {
+        copy->shader = "model";
+        copy->render_queue = 2000;
+      }
+      if (skinned) copy->shader = copy->shader == "model_alpha" ? "model_skinned_alpha" : "model_skinned";
+      r->materials.push_back(std::move(copy));
+    }
+    objs[i]->renderer = std::move(r);
+    if (skinned) {
+      auto sk = std::make_unique<Skin>();
+      const SkinPart& sp = skins_[static_cast<size_t>(nd.skin)];
+      for (int j : sp.joints) sk->joints.push_back(j >= 0 && static_cast<size_t>(j) < objs.size() ? objs[static_cast<size_t>(j)] : nullptr);
+      sk->inverse_bind = sp.inverse_bind;
+      objs[i]->skin = std::move(sk);
+    }
+  }
+  if (!clips_.empty()) {
+    std::vector<Transform> rest;
+    for (const Node& nd : nodes_) rest.push_back(nd.rest);
+    root->animator = std::make_unique<Animator>(objs, std::move(rest));
+    for (const ClipPtr& c : clips_) root->animator->add_clip(c);
+  }
+  return root;
+}
+
+TextureRef load_texture(const ResourceFolder& folder, const std::string& name) {
+  auto bytes = folder.read(name, ResourceKind::Image);
+  if (!bytes) {
+    log_once("texture-missing-" + name, "texture \"" + name + "\" is not in the resource folder");
+    return nullptr;
+  }
+  auto img = read_png_rgba(*bytes);
+  if (!img) {
+    log_once("texture-bad-" + name, "texture \"" + name + "\" is not a readable PNG");
+    return nullptr;
+  }
+  auto t = std::make_shared<Texture>();
+  t->width = img->width;
+  t->height = img->height;
+  t->pixels = std::move(img->pixels);
+  return t;
+}
+
+}  // namespace plat

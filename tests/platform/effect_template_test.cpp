@@ -1,0 +1,207 @@
+// Effect templates: parsing the JSON format, the object tree with its
+// particle systems, quads, trails, sounds, models and track parameters, and
+// the asset cache that does not keep failed loads.
+#include "platform/effect_template.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/headless_audio.h"
+#include "platform/particles.h"
+#include "tools/model_gen.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+const char* const kHit = R"({
+  "format": "mh-effect", "version": 1,
+  "root": {
+    "position": [0, 1, 2], "scale": 2,
+    "particles": {"duration": 0.5, "looping": false, "bursts": [{"time": 0, "count": 12}],
+                  "start_size": [0.5, 1.5], "start_color": [1, 0.5, 0], "shape": "sphere"},
+    "material": {"shader": "particle_add", "tint_color": [0.5, 0.5, 0.5, 0.5]},
+    "sound": {"clip": "se_hit", "volume": 0.7},
+    "tracks": [
+      {"kind": "star2"},
+      {"kind": "SeWait", "params": {"wait": [0, 0.5], "plyspd": 2}},
+      {"kind": "cam_set", "params": {"c_dat": [
+        {"PosMode": "act", "camPosX": 1, "camPosY": 2, "camPosZ": -3, "moveTime": 0.5},
+        {"PosMode": "end", "wait": 1.0}]}}
+    ],
+    "children": [
+      {"name": "shake", "particles": {"duration": 0.2}, "active": false},
+      {"name": "flush", "euler": [0, 90, 0], "mesh": {"quad": [2, 1]},
+       "material": {"texture": "fx/spark", "texture_scale": [0.25, 0.5]},
+       "tracks": [{"kind": "EFE_MeshAnime", "params": {"uvX": 4, "uvY": 2, "onceFlg": true}}]},
+      {"name": "blade", "trail": {"time": 0.3, "enabled": false}, "model": "fx/fig"}
+    ]
+  }
+})";
+
+class EffectTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / "mh_effect_template_test";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "efe");
+    fs::create_directories(dir_ / "fx");
+    write("efe/ef001.json", kHit);
+    folder_.set_root(dir_.string());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream f(dir_ / name, std::ios::binary);
+    f << text;
+  }
+  fs::path dir_;
+  plat::ResourceFolder folder_;
+  plat::Scene scene_;
+};
+
+TEST_F(EffectTemplates, InstantiateBuildsTheTreeWithItsPartsAndTrackParameters) {
+  plat::EffectAssets assets(folder_, nullptr);
+  auto t = assets.effect("efe/ef001");
+  ASSERT_TRUE(t);
+  plat::SceneObject* root = t->instantiate(scene_, assets);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->name, "ef001");
+  EXPECT_EQ(root->transform.position, glm::vec3(0, 1, 2));
+  EXPECT_EQ(root->transform.scale, glm::vec3(2));
+  ASSERT_TRUE(root->particles);
+  EXPECT_FALSE(root->particles->settings.looping);
+  ASSERT_EQ(root->particles->settings.bursts.size(), 1u);
+  EXPECT_EQ(root->particles->settings.bursts[0].count, 12);
+  EXPECT_FLOAT_EQ(root->particles->start_size(), 1.5f);
+  EXPECT_EQ(root->particles->start_color(), plat::Color(1, 0.5f, 0, 1));
+  ASSERT_TRUE(root->renderer);
+  EXPECT_EQ(root->renderer->kind, plat::RendererKind::Particles);
+  const plat::Material& m = *root->renderer->materials[0];
+  EXPECT_TRUE(m.has_color("_TintColor"));
+  EXPECT_TRUE(m.has_color("_Color"));
+  ASSERT_TRUE(root->sound);
+  EXPECT_EQ(root->sound->clip_name, "se_hit");
+  EXPECT_FALSE(root->sound->clip);  // no audio given
+  EXPECT_FLOAT_EQ(root->sound->volume, 0.7f);
+
+  // Tracks in template order, with their parameters.
+  ASSERT_EQ(root->tracks.size(), 3u);
+  EXPECT_EQ(root->tracks[0].kind, "star2");
+  EXPECT_EQ(root->tracks[1].params.reals("wait"), (std::vector<float>{0, 0.5f}));
+  EXPECT_FLOAT_EQ(root->tracks[1].params.real("plyspd", 1), 2.f);
+  EXPECT_FLOAT_EQ(root->tracks[1].params.real("pro_wait", 99), 99.f);  // left out: the default
+  const auto keys = root->tracks[2].params.records("c_dat");
+  ASSERT_EQ(keys.size(), 2u);
+  EXPECT_EQ(keys[0]->text("PosMode"), "act");
+  EXPECT_FLOAT_EQ(keys[0]->real("camPosZ"), -3.f);
+  EXPECT_FLOAT_EQ(keys[1]->real("wait"), 1.f);
+  EXPECT_FLOAT_EQ(keys[1]->real("camFov", 20), 20.f);
+
+  // Children in order; hierarchy order is the template's.
+  std::vector<std::string> names;
+  for (plat::SceneObject* o : root->hierarchy()) names.push_back(o->name);
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+            (std::vector<std::string>{"ef001", "shake", "flush", "blade"}));
+  plat::SceneObject* shake = root->find_in_hierarchy("shake");
+  EXPECT_FALSE(shake->active);
+  plat::SceneObject* flush = root->find_in_hierarchy("flush");
+  ASSERT_TRUE(flush->renderer && flush->renderer->mesh);
+  EXPECT_EQ(flush->renderer->mesh->vertices.size(), 4u);
+  EXPECT_FLOAT_EQ(flush->renderer->mesh->vertices[1].x, 1.f);
+  EXPECT_EQ(flush->renderer->materials[0]->texture_scale, glm::vec2(0.25f, 0.5f));
+  EXPECT_FALSE(flush->renderer->materials[0]->texture);  // fx/spark is missing
+  EXPECT_NEAR(glm::angle(flush->transform.rotation), glm::radians(90.f), 1e-4);
+  EXPECT_EQ(flush->tracks[0].params.integer("uvX"), 4);
+  EXPECT_TRUE(flush->tracks[0].params.flag("onceFlg"));
+  plat::SceneObject* blade = root->find_in_hierarchy("blade");
+  ASSERT_TRUE(blade->trail && blade->renderer);
+  EXPECT_EQ(blade->renderer->kind, plat::RendererKind::Trail);
+  EXPECT_FALSE(blade->renderer->enabled);
+  EXPECT_TRUE(blade->children.empty());  // fx/fig does not exist yet
+}
+
+TEST_F(EffectTemplates, FailedLoadsAreNotKeptAndRetrySucceeds) {
+  plat::HeadlessAudio audio([] { return 0.f; });
+  plat::EffectAssets assets(folder_, &audio);
+  EXPECT_FALSE(assets.texture("fx/spark"));
+  EXPECT_FALSE(assets.model("fx/fig"));
+  EXPECT_FALSE(assets.effect("efe/ef002"));
+  EXPECT_FALSE(assets.clip("se_hit"));
+  // The files appear: the next requests load them.
+  std::vector<uint8_t> glb = mhtools::figure_glb(mhtools::body_spec());
+  {
+    std::ofstream f(dir_ / "fx" / "fig.glb", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(glb.data()), static_cast<std::streamsize>(glb.size()));
+  }
+  {
+    const std::vector<int16_t> samples(800, 0);
+    const auto wav = plat::encode_wav(samples, 8000, 1);
+    std::ofstream f(dir_ / "se_hit.wav", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  write("efe/ef002.json", R"({"root": {"name": "x"}})");
+  EXPECT_TRUE(assets.model("fx/fig"));
+  EXPECT_TRUE(assets.effect("efe/ef002"));
+  EXPECT_TRUE(assets.clip("se_hit"));
+  EXPECT_EQ(assets.model("fx/fig"), assets.model("fx/fig"));  // kept once loaded
+  plat::SceneObject* root = assets.effect("efe/ef001")->instantiate(scene_, assets);
+  plat::SceneObject* blade = root->find_in_hierarchy("blade");
+  ASSERT_EQ(blade->children.size(), 1u);
+  EXPECT_TRUE(blade->children[0]->animator);
+  EXPECT_TRUE(root->sound->clip);
+}
+
+TEST(EffectTemplateParse, RejectsWhatIsNotATemplate) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"", false},
+      {"{", false},
+      {"[1, 2]", false},
+      {R"({"format": "other", "root": {}})", false},
+      {R"({"version": 1})", false},
+      {R"({"root": 3})", false},
+      {R"({"root": {}, "notes": "free text"})", true},
+      {R"({"root": {"tracks": [{"params": {}}, 5, {"kind": "star"}], "children": [7]}})", true},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    auto t = plat::EffectTemplate::parse(c.text, "t", &err);
+    EXPECT_EQ(static_cast<bool>(t), c.ok) << c.text << " " << err;
+    if (!t) EXPECT_FALSE(err.empty()) << c.text;
+  }
+  // Tracks without a kind and non-record children are skipped.
+  plat::Scene scene;
+  plat::EffectAssets assets(plat::ResourceFolder{}, nullptr);
+  auto t = plat::EffectTemplate::parse(cases[7].text, "t");
+  plat::SceneObject* root = t->instantiate(scene, assets);
+  ASSERT_EQ(root->tracks.size(), 1u);
+  EXPECT_EQ(root->tracks[0].kind, "star");
+  EXPECT_TRUE(root->children.empty());
+}
+
+TEST(EffectParams, VectorsColoursAndDefaults) {
+  auto t = plat::EffectTemplate::parse(
+      R"({"root": {"tracks": [{"kind": "k", "params": {
+          "v": [1, 2, 3], "r": {"x": 4, "z": 6}, "c": [0.5, 0.25, 0], "q": [0, 0, 0, 0],
+          "n": "text", "b": 1, "f": 2.9, "big": 1e20}}]}})",
+      "t");
+  ASSERT_TRUE(t);
+  const auto& tracks = t->root().get("tracks").items();
+  const plat::ParamObject& p = tracks[0].fields().get("params").fields();
+  EXPECT_EQ(p.vec3("v"), glm::vec3(1, 2, 3));
+  EXPECT_EQ(p.vec3("r", glm::vec3(9)), glm::vec3(4, 9, 6));
+  EXPECT_EQ(p.vec4("c", glm::vec4(1)), glm::vec4(0.5f, 0.25f, 0, 1));
+  EXPECT_FLOAT_EQ(p.real("n", 7), 7.f);  // a text is not a number
+  EXPECT_TRUE(p.flag("b"));
+  EXPECT_EQ(p.integer("f"), 2);
+  EXPECT_EQ(p.integer("big"), 2147483647);
+  EXPECT_EQ(p.text("missing", "d"), "d");
+  EXPECT_TRUE(p.records("v").empty());
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// Reading generated .glb figures: nodes, meshes, skins, materials and clips,
+// the handedness conversion, instances with their own materials, and what a
+// bad file or a missing resource gives.
+#include "platform/model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/log.h"
+#include "tools/model_gen.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::shared_ptr<plat::Model> body() {
+  std::string err;
+  auto m = plat::Model::from_glb(mhtools::figure_glb(mhtools::body_spec()), "test/body", &err);
+  EXPECT_TRUE(m) << err;
+  return m;
+}
+
+TEST(ModelLoad, FigureHasNamedNodesSkinMaterialsAndClipsWithWrapModes) {
+  auto m = body();
+  ASSERT_TRUE(m);
+  for (const char* n : {"root", "body", "head", "arm_l", "arm_r", "weapon", "shadow", "mesh"})
+    EXPECT_GE(m->find_node(n), 0) << n;
+  EXPECT_EQ(m->find_node("nothing"), -1);
+  EXPECT_EQ(m->nodes()[static_cast<size_t>(m->find_node("weapon"))].parent, m->find_node("arm_r"));
+
+  ASSERT_EQ(m->meshes().size(), 1u);
+  const plat::Mesh& mesh = *m->meshes()[0].mesh;
+  EXPECT_EQ(mesh.submeshes.size(), 4u);
+  EXPECT_EQ(mesh.joints.size(), mesh.vertices.size());
+  ASSERT_EQ(m->skins().size(), 1u);
+  EXPECT_EQ(m->skins()[0].joints.size(), 5u);
+
+  std::vector<std::string> mats;
+  for (const auto& mat : m->materials()) mats.push_back(mat->name);
+  EXPECT_EQ(mats, (std::vector<std::string>{"body", "head", "arm", "weapon"}));
+
+  struct Want {
+    const char* name;
+    plat::WrapMode wrap;
+    float length;
+  };
+  for (const Want& w : {Want{"idle", plat::WrapMode::Loop, 1.f}, Want{"attack", plat::WrapMode::Once, 0.6f},
+                        Want{"down", plat::WrapMode::ClampForever, 0.5f}}) {
+    const plat::AnimationClip* c = m->clip(w.name);
+    ASSERT_TRUE(c) << w.name;
+    EXPECT_EQ(c->wrap, w.wrap) << w.name;
+    EXPECT_NEAR(c->length, w.length, 1e-5) << w.name;
+  }
+}
+
+TEST(ModelLoad, RightHandedFileIsMirroredInX) {
+  auto m = body();
+  ASSERT_TRUE(m);
+  // "arm_l" sits at +x in the file: at -x here. Heights are kept.
+  const auto& arm = m->nodes()[static_cast<size_t>(m->find_node("arm_l"))].rest;
+  EXPECT_FLOAT_EQ(arm.position.x, -0.45f);
+  EXPECT_FLOAT_EQ(arm.position.y, 0.1f);
+  // The skinned bind pose matches the rest pose: CPU skinning of the rest
+  // instance leaves the vertices where the file put them (mirrored).
+  plat::Scene scene;
+  plat::SceneObject* root = m->instantiate(scene);
+  plat::SceneObject* mesh_obj = root->find_in_hierarchy("mesh");
+  ASSERT_TRUE(mesh_obj && mesh_obj->skin && mesh_obj->renderer);
+  const auto skinned = plat::skin_vertices(*mesh_obj->renderer->mesh, *mesh_obj->skin);
+  const auto& bind = mesh_obj->renderer->mesh->vertices;
+  ASSERT_EQ(skinned.size(), bind.size());
+  for (size_t i = 0; i < bind.size(); ++i) ASSERT_NEAR(glm::distance(skinned[i], bind[i]), 0.f, 1e-4f) << i;
+}
+
+TEST(ModelLoad, InstancesCopyMaterialsShareMeshAndCarryAnimatorAndSkin) {
+  auto m = body();
+  ASSERT_TRUE(m);
+  plat::Scene scene;
+  plat::SceneObject* a = m->instantiate(scene, nullptr, 7);
+  plat::SceneObject* b = m->instantiate(scene);
+  EXPECT_EQ(a->name, "body");
+  ASSERT_TRUE(a->animator);
+  EXPECT_EQ(a->animator->default_clip(), "idle");
+  for (plat::SceneObject* o : a->hierarchy()) EXPECT_EQ(o->layer, 7) << o->name;
+
+  plat::SceneObject* ma = a->find_in_hierarchy("mesh");
+  plat::SceneObject* mb = b->find_in_hierarchy("mesh");
+  ASSERT_TRUE(ma && mb);
+  EXPECT_EQ(ma->renderer->mesh, mb->renderer->mesh);
+  ASSERT_EQ(ma->renderer->materials.size(), 4u);
+  EXPECT_NE(ma->renderer->materials[0], mb->renderer->materials[0]);
+  EXPECT_EQ(ma->renderer->materials[0]->shader, "model_skinned");
+  ma->renderer->materials[0]->color = plat::Color(1, 0, 0, 0.5f);
+  EXPECT_EQ(mb->renderer->materials[0]->color, plat::Color(1));
+  EXPECT_EQ(m->materials()[0]->color, plat::Color(1));
+  // Joints of the skin are the instance's own objects.
+  ASSERT_EQ(ma->skin->joints.size(), 5u);
+  // (The root is named "body" after the resource; the node is its child.)
+  EXPECT_EQ(ma->skin->joints[1], a->animator->nodes()[static_cast<size_t>(m->find_node("body"))]);
+  EXPECT_EQ(ma->skin->joints[1]->parent->name, "root");
+}
+
+TEST(ModelLoad, EmbeddedTextureIsDecoded) {
+  auto spec = mhtools::body_spec();
+  spec.embed_texture = true;
+  auto m = plat::Model::from_glb(mhtools::figure_glb(spec), "t");
+  ASSERT_TRUE(m);
+  ASSERT_TRUE(m->materials()[0]->texture);
+  EXPECT_EQ(m->materials()[0]->texture->width, 4);
+  EXPECT_EQ(m->materials()[0]->texture->pixels.size(), 64u);
+  EXPECT_FALSE(m->materials()[1]->texture);
+}
+
+TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {
+  std::string err;
+  const std::vector<uint8_t> junk = {'g', 'l', 'T', 'F', 2, 0, 0, 0, 99, 0, 0, 0, 1, 2, 3};
+  EXPECT_FALSE(plat::Model::from_glb(junk, "junk", &err));
+  EXPECT_FALSE(err.empty());
+  auto good = mhtools::figure_glb(mhtools::body_spec());
+  good.resize(good.size() / 2);  // cut short
+  EXPECT_FALSE(plat::Model::from_glb(good, "cut"));
+
+  const fs::path dir = fs::temp_directory_path() / "mh_model_load_test";
+  fs::create_directories(dir / "m");
+  plat::ResourceFolder folder;
+  folder.set_root(dir.string());
+  EXPECT_FALSE(plat::Model::load(folder, "m/none"));
+  EXPECT_FALSE(plat::load_texture(folder, "m/none"));
+  {
+    std::ofstream f(dir / "m" / "bad.png", std::ios::binary);
+    f << "not a png";
+  }
+  EXPECT_FALSE(plat::load_texture(folder, "m/bad"));
+  auto bytes = mhtools::figure_glb(mhtools::body_spec());
+  {
+    std::ofstream f(dir / "m" / "fig.glb", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  auto m = plat::Model::load(folder, "m/fig");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->name(), "m/fig");
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,380 @@
+#include "tools/model_gen.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <nlohmann/json.hpp>
+
+#include "tools/png_write.h"
+
+namespace mhtools {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kFloat = 5126, kUShort = 5123, kUInt = 5125;
+
+// Accumulates the binary chunk and the accessors pointing into it.
+struct Glb {
+  std::vector<uint8_t> bin;
+  json accessors = json::array();
+  json views = json::array();
+
+  int add_view(const void* data, size_t bytes, int target) {
+    while (bin.size() % 4) bin.push_back(0);
+    const size_t off = bin.size();
+    bin.insert(bin.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + bytes);
+    json v = {{"buffer", 0}, {"byteOffset", off}, {"byteLength", bytes}};
+    if (target) v["target"] = target;
+    views.push_back(v);
+    return static_cast<int>(views.size()) - 1;
+  }
+  int add_floats(const std::vector<float>& f, int comps, const char* type, int target, bool minmax = false) {
+    const int view = add_view(f.data(), f.size() * sizeof(float), target);
+    json a = {{"bufferView", view}, {"componentType", kFloat}, {"count", f.size() / static_cast<size_t>(comps)},
+              {"type", type}};
+    if (minmax && !f.empty()) {
+      std::vector<float> lo(f.begin(), f.begin() + comps), hi = lo;
+      for (size_t i = 0; i < f.size(); ++i) {
+        const size_t c = i % static_cast<size_t>(comps);
+        lo[c] = std::min(lo[c], f[i]);
+        hi[c] = std::max(hi[c], f[i]);
+      }
+      a["min"] = lo;
+      a["max"] = hi;
+    }
+    accessors.push_back(a);
+    return static_cast<int>(accessors.size()) - 1;
+  }
+  int add_ushorts(const std::vector<uint16_t>& u, int comps, const char* type, int target) {
+    const int view = add_view(u.data(), u.size() * sizeof(uint16_t), target);
+    accessors.push_back({{"bufferView", view},
+                         {"componentType", kUShort},
+                         {"count", u.size() / static_cast<size_t>(comps)},
+                         {"type", type}});
+    return static_cast<int>(accessors.size()) - 1;
+  }
+  int add_indices(const std::vector<uint32_t>& u) {
+    const int view = add_view(u.data(), u.size() * sizeof(uint32_t), 34963);
+    accessors.push_back({{"bufferView", view}, {"componentType", kUInt}, {"count", u.size()}, {"type", "SCALAR"}});
+    return static_cast<int>(accessors.size()) - 1;
+  }
+};
+
+std::vector<uint8_t> pack(json& doc, Glb& g) {
+  while (g.bin.size() % 4) g.bin.push_back(0);
+  doc["buffers"] = json::array({{{"byteLength", g.bin.size()}}});
+  doc["bufferViews"] = g.views;
+  doc["accessors"] = g.accessors;
+  std::string text = doc.dump();
+  while (text.size() % 4) text.push_back(' ');
+  std::vector<uint8_t> out;
+  auto u32 = [&out](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t total = 12 + 8 + static_cast<uint32_t>(text.size()) + 8 + static_cast<uint32_t>(g.bin.size());
+  u32(0x46546C67);  // "glTF"
+  u32(2);
+  u32(total);
+  u32(static_cast<uint32_t>(text.size()));
+  u32(0x4E4F534A);  // "JSON"
+  out.insert(out.end(), text.begin(), text.end());
+  u32(static_cast<uint32_t>(g.bin.size()));
+  u32(0x004E4942);  // "BIN\0"
+  out.insert(out.end(), g.bin.begin(), g.bin.end());
+  return out;
+}
+
+glm::vec4 rgb(uint32_t c, float scale = 1.f) {
+  return glm::vec4(std::min(1.f, ((c >> 16) & 255) / 255.f * scale), std::min(1.f, ((c >> 8) & 255) / 255.f * scale),
+                   std::min(1.f, (c & 255) / 255.f * scale), 1.f);
+}
+
+struct MeshData {
+  std::vector<float> pos, uv, col, wgt;
+  std::vector<uint16_t> jnt;
+  std::vector<std::vector<uint32_t>> subs;
+};
+
+// A box of 24 vertices (4 per face, counter-clockwise seen from outside in
+// the file's right-handed space) bound to one joint, into sub-mesh sub.
+void add_box(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 size, uint16_t joint, glm::vec4 colour) {
+  const glm::vec3 h = size * 0.5f;
+  struct Face {
+    glm::vec3 n, u, v;
+  };
+  const Face faces[6] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                         {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+                         {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
+  if (m.subs.size() <= sub) m.subs.resize(sub + 1);
+  for (const Face& f : faces) {
+    const uint32_t base = static_cast<uint32_t>(m.pos.size() / 3);
+    // The front (-z) is lighter, the top a little, the rest darker.
+    const float shade = f.n.z < 0 ? 1.f : (f.n.y > 0 ? 0.8f : 0.55f);
+    const glm::vec4 col(glm::vec3(colour) * shade, colour.a);
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const glm::vec2& k : corners) {
+      const glm::vec3 p = c + f.n * h + f.u * (k.x * glm::dot(glm::abs(f.u), h)) + f.v * (k.y * glm::dot(glm::abs(f.v), h));
+      m.pos.insert(m.pos.end(), {p.x, p.y, p.z});
+      m.uv.insert(m.uv.end(), {(k.x + 1) / 2, (1 - k.y) / 2});
+      m.col.insert(m.col.end(), {col.r, col.g, col.b, col.a});
+      m.jnt.insert(m.jnt.end(), {joint, 0, 0, 0});
+      m.wgt.insert(m.wgt.end(), {1.f, 0.f, 0.f, 0.f});
+    }
+    m.subs[sub].insert(m.subs[sub].end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+}
+
+// Node indexes of the figure.
+enum Node { kRoot, kBody, kHead, kArmL, kArmR, kWeapon, kShadow, kMesh, kNodeCount };
+const glm::vec3 kRest[kNodeCount] = {{0, 0, 0},     {0, 1.0f, 0},  {0, 0.75f, 0}, {0.45f, 0.1f, 0},
+                                     {-0.45f, 0.1f, 0}, {0, -0.5f, 0}, {0, 0.01f, 0}, {0, 0, 0}};
+const int kParent[kNodeCount] = {-1, kRoot, kBody, kBody, kBody, kArmR, kRoot, -1};
+const char* const kNodeName[kNodeCount] = {"root", "body", "head", "arm_l", "arm_r", "weapon", "shadow", "mesh"};
+
+glm::vec3 bind_pos(int n) {
+  glm::vec3 p(0);
+  for (int i = n; i >= 0; i = kParent[i]) p += kRest[i];
+  return p;
+}
+
+void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c) {
+  auto channel = [&](int node, const char* path, const std::vector<float>& times, const std::vector<float>& values,
+                     int comps) {
+    const int in = g.add_floats(times, 1, "SCALAR", 0, true);
+    const int out = g.add_floats(values, comps, comps == 4 ? "VEC4" : "VEC3", 0);
+    samplers.push_back({{"input", in}, {"output", out}, {"interpolation", "LINEAR"}});
+    channels.push_back({{"sampler", samplers.size() - 1}, {"target", {{"node", node}, {"path", path}}}});
+  };
+  const float L = std::max(0.05f, c.length);
+  const glm::vec3 b = kRest[kBody];
+  switch (c.motion) {
+    case Motion::Still:
+      channel(kBody, "translation", {0, L}, {b.x, b.y, b.z, b.x, b.y, b.z}, 3);
+      break;
+    case Motion::Bob:
+      channel(kBody, "translation", {0, L / 2, L}, {b.x, b.y, b.z, b.x, b.y + 0.08f, b.z, b.x, b.y, b.z}, 3);
+      break;
+    case Motion::Swing: {
+      const glm::quat up = glm::angleAxis(glm::radians(-100.f), glm::vec3(1, 0, 0));
+      const glm::quat id(1, 0, 0, 0);
+      std::vector<float> v;
+      for (glm::quat q : {id, up, id}) v.insert(v.end(), {q.x, q.y, q.z, q.w});
+      channel(kArmR, "rotation", {0, L / 2, L}, v, 4);
+      break;
+    }
+    case Motion::Fall: {
+      const glm::quat down = glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));
+      const glm::quat id(1, 0, 0, 0);
+      std::vector<float> v;
+      for (glm::quat q : {id, down}) v.insert(v.end(), {q.x, q.y, q.z, q.w});
+      channel(kRoot, "rotation", {0, L}, v, 4);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+ModelSpec body_spec() {
+  ModelSpec s;
+  s.name = "test/body";
+  s.clips = {{"idle", Motion::Bob, plat::WrapMode::Loop, 1.f},
+             {"attack", Motion::Swing, plat::WrapMode::Once, 0.6f},
+             {"down", Motion::Fall, plat::WrapMode::ClampForever, 0.5f}};
+  return s;
+}
+
+ModelSpec party_spec(int c) {
+  ModelSpec s;
+  s.name = "cha/cha0" + std::to_string(c);
+  static const uint32_t colours[4] = {0x3070D0, 0xD04040, 0x40A050, 0xC0A030};
+  s.color = colours[c & 3];
+  const std::string m = "cha_0" + std::to_string(c);
+  s.body_material = m;
+  s.head_material = m + "h";
+  s.arm_material = m + "a";
+  s.weapon_material = m + "w";
+  using W = plat::WrapMode;
+  // The clips of the party table; the resting, guarding, weak, casting and
+  // victory poses loop, the death and the held attack stay on their last frame.
+  s.clips = {{"wait00", Motion::Bob, W::Loop, 1.2f},    {"wait01", Motion::Bob, W::Once, 1.0f},
+             {"dam00", Motion::Fall, W::Once, 0.4f},    {"def00", Motion::Still, W::Loop, 1.0f},
+             {"skl00", Motion::Bob, W::Loop, 0.8f},     {"skl01", Motion::Swing, W::Once, 0.8f},
+             {"skl02", Motion::Swing, W::Once, 0.8f},   {"ijyo00", Motion::Bob, W::Loop, 1.6f},
+             {"death", Motion::Fall, W::ClampForever, 0.6f}, {"win00", Motion::Bob, W::Loop, 0.8f},
+             {"atk00", Motion::Swing, W::Once, 0.7f},   {"atk01", Motion::Swing, W::Once, 0.7f},
+             {"atk02", Motion::Swing, W::ClampForever, 0.7f}, {"etc00", Motion::Bob, W::Once, 0.6f},
+             {"etc01", Motion::Bob, W::Once, 0.6f},     {"etc02", Motion::Bob, W::Loop, 0.6f},
+             {"etc03", Motion::Swing, W::Once, 0.6f},   {"etc04", Motion::Swing, W::Once, 0.6f},
+             {"etc05", Motion::Fall, W::Once, 0.6f},    {"etc06", Motion::Fall, W::Once, 0.6f},
+             {"etc07", Motion::Bob, W::Once, 0.6f},     {"etc08", Motion::Bob, W::Once, 0.6f},
+             {"etc26", Motion::Still, W::Loop, 1.0f},   {"etc27", Motion::Still, W::Loop, 1.0f}};
+  return s;
+}
+
+ModelSpec monster_spec(int n, const std::string& name) {
+  ModelSpec s;
+  s.name = name;
+  s.color = 0x602080u + static_cast<uint32_t>(n) * 0x0A1408u;
+  s.color &= 0xFFFFFFu;
+  s.body_material = s.head_material = s.arm_material = s.weapon_material = "mon";
+  using W = plat::WrapMode;
+  s.clips = {{"wait00", Motion::Bob, W::Loop, 1.0f},  {"wait01", Motion::Bob, W::Once, 1.0f},
+             {"act00", Motion::Swing, W::Once, 0.8f}, {"act01", Motion::Swing, W::Once, 0.8f},
+             {"dam00", Motion::Fall, W::Once, 0.4f},  {"death", Motion::Fall, W::ClampForever, 0.6f}};
+  return s;
+}
+
+std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
+  Glb g;
+  MeshData m;
+  const glm::vec4 body = rgb(spec.color), head = rgb(spec.color, 1.3f), arm = rgb(spec.color, 0.8f);
+  const glm::vec4 weapon(0.85f, 0.85f, 0.9f, 1.f);
+  add_box(m, 0, {0, 1.0f, 0}, {0.6f, 0.8f, 0.35f}, 1, body);    // torso on "body"
+  add_box(m, 0, {0, 0.3f, 0}, {0.45f, 0.6f, 0.3f}, 0, body);    // legs on "root"
+  add_box(m, 1, {0, 1.75f, 0}, {0.45f, 0.45f, 0.45f}, 2, head); // head
+  add_box(m, 2, {0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 3, arm);
+  add_box(m, 2, {-0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 4, arm);
+  add_box(m, 3, {-0.45f, 0.35f, -0.25f}, {0.08f, 0.08f, 0.6f}, 4, weapon);  // a blade in the right hand
+
+  json doc;
+  doc["asset"] = {{"version", "2.0"}, {"generator", "mh-gen-assets model_gen"}};
+  doc["scene"] = 0;
+  json nodes = json::array();
+  for (int i = 0; i < kNodeCount; ++i) {
+    json n = {{"name", kNodeName[i]}};
+    if (kRest[i] != glm::vec3(0)) n["translation"] = json::array({kRest[i].x, kRest[i].y, kRest[i].z});
+    json kids = json::array();
+    for (int k = 0; k < kNodeCount; ++k)
+      if (kParent[k] == i) kids.push_back(k);
+    if (!kids.empty()) n["children"] = kids;
+    nodes.push_back(n);
+  }
+  nodes[kMesh]["mesh"] = 0;
+  nodes[kMesh]["skin"] = 0;
+  doc["nodes"] = nodes;
+  doc["scenes"] = json::array({{{"nodes", json::array({kRoot, kMesh})}}});
+
+  // Materials, with an optional embedded texture on the body.
+  const std::string names[4] = {spec.body_material, spec.head_material, spec.arm_material, spec.weapon_material};
+  json materials = json::array();
+  std::vector<int> sub_material(4);
+  for (int i = 0; i < 4; ++i) {
+    int found = -1;
+    for (size_t k = 0; k < materials.size(); ++k)
+      if (materials[k]["name"] == names[i]) found = static_cast<int>(k);
+    if (found < 0) {
+      json mat = {{"name", names[i]}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 1}}}}};
+      if (i == 0 && spec.embed_texture) mat["pbrMetallicRoughness"]["baseColorTexture"] = {{"index", 0}};
+      materials.push_back(mat);
+      found = static_cast<int>(materials.size()) - 1;
+    }
+    sub_material[static_cast<size_t>(i)] = found;
+  }
+  doc["materials"] = materials;
+  if (spec.embed_texture) {
+    std::vector<uint8_t> white(4 * 4 * 4, 255);
+    std::vector<uint8_t> png = encode_png_rgba(4, 4, white);
+    const int view = g.add_view(png.data(), png.size(), 0);
+    doc["images"] = json::array({{{"bufferView", view}, {"mimeType", "image/png"}}});
+    doc["samplers"] = json::array({{{"magFilter", 9728}, {"minFilter", 9728}}});
+    doc["textures"] = json::array({{{"source", 0}, {"sampler", 0}}});
+  }
+
+  const int pos = g.add_floats(m.pos, 3, "VEC3", 34962, true);
+  const int uv = g.add_floats(m.uv, 2, "VEC2", 34962);
+  const int col = g.add_floats(m.col, 4, "VEC4", 34962);
+  const int jnt = g.add_ushorts(m.jnt, 4, "VEC4", 34962);
+  const int wgt = g.add_floats(m.wgt, 4, "VEC4", 34962);
+  json prims = json::array();
+  for (size_t s = 0; s < m.subs.size(); ++s) {
+    const int idx = g.add_indices(m.subs[s]);
+    prims.push_back({{"attributes", {{"POSITION", pos}, {"TEXCOORD_0", uv}, {"COLOR_0", col}, {"JOINTS_0", jnt}, {"WEIGHTS_0", wgt}}},
+                     {"indices", idx},
+                     {"material", sub_material[s]}});
+  }
+  doc["meshes"] = json::array({{{"name", "figure"}, {"primitives", prims}}});
+
+  // Joints root, body, head, arm_l, arm_r: inverse bind = move back from the
+  // joint's bind position.
+  std::vector<float> ibm;
+  const int joints[5] = {kRoot, kBody, kHead, kArmL, kArmR};
+  for (int j : joints) {
+    glm::mat4 inv(1.f);
+    inv[3] = glm::vec4(-bind_pos(j), 1.f);
+    const float* f = glm::value_ptr(inv);
+    ibm.insert(ibm.end(), f, f + 16);
+  }
+  const int ibm_acc = g.add_floats(ibm, 16, "MAT4", 0);
+  doc["skins"] = json::array({{{"joints", json::array({kRoot, kBody, kHead, kArmL, kArmR})},
+                               {"inverseBindMatrices", ibm_acc},
+                               {"skeleton", kRoot}}});
+
+  json anims = json::array();
+  for (const ClipSpec& c : spec.clips) {
+    json channels = json::array(), samplers = json::array();
+    add_motion(channels, samplers, g, c);
+    anims.push_back({{"name", c.name},
+                     {"channels", channels},
+                     {"samplers", samplers},
+                     {"extras", {{"wrap", plat::wrap_mode_name(c.wrap)}}}});
+  }
+  if (!anims.empty()) doc["animations"] = anims;
+  return pack(doc, g);
+}
+
+std::vector<uint8_t> shadow_glb() {
+  Glb g;
+  // A square on the ground, facing up (+y), counter-clockwise seen from above.
+  const float h = 0.6f;
+  std::vector<float> pos = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
+  std::vector<float> col(16, 0.f);
+  for (int i = 0; i < 4; ++i) col[static_cast<size_t>(i) * 4 + 3] = 1.f;
+  std::vector<uint32_t> idx = {0, 1, 2, 0, 2, 3};
+  json doc;
+  doc["asset"] = {{"version", "2.0"}, {"generator", "mh-gen-assets model_gen"}};
+  doc["scene"] = 0;
+  doc["nodes"] = json::array({{{"name", "shadow_mesh"}, {"mesh", 0}}});
+  doc["scenes"] = json::array({{{"nodes", json::array({0})}}});
+  doc["materials"] = json::array(
+      {{{"name", "shadow"}, {"alphaMode", "BLEND"}, {"pbrMetallicRoughness", {{"baseColorFactor", {1, 1, 1, 0.5}}}}}});
+  const int p = g.add_floats(pos, 3, "VEC3", 34962, true);
+  const int c = g.add_floats(col, 4, "VEC4", 34962);
+  const int i = g.add_indices(idx);
+  doc["meshes"] = json::array(
+      {{{"name", "shadow"},
+        {"primitives", json::array({{{"attributes", {{"POSITION", p}, {"COLOR_0", c}}}, {"indices", i}, {"material", 0}}})}}});
+  return pack(doc, g);
+}
+
+int write_models(const std::string& dir) {
+  namespace fs = std::filesystem;
+  int files = 0;
+  auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    const fs::path p = fs::path(dir) / (name + ".glb");
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    if (!write_file(p.string(), bytes)) return false;
+    ++files;
+    return true;
+  };
+  if (!put("test/body", figure_glb(body_spec()))) return -1;
+  for (int c = 0; c < 4; ++c)
+    if (!put("cha/cha0" + std::to_string(c), figure_glb(party_spec(c)))) return -1;
+  if (!put("cha/S", shadow_glb())) return -1;
+  for (int n = 0; n < 26; ++n) {
+    const std::string name = std::string("mon/mon") + (n < 10 ? "0" : "") + std::to_string(n);
+    if (!put(name, figure_glb(monster_spec(n, name)))) return -1;
+  }
+  for (int n = 26; n < 29; ++n) {
+    const std::string name = "mon/boss" + std::to_string(n);
+    if (!put(name, figure_glb(monster_spec(n, name)))) return -1;
+  }
+  return files;
+}
+
+}  // namespace mhtools

@@ -1,0 +1,66 @@
+#pragma once
+// Our own placeholder 3D models, written as glTF 2.0 binaries (.glb): a
+// jointed box figure skinned to a small skeleton, with named clips, named
+// materials and the attach nodes the game looks for, and a flat blob shadow.
+//
+// The figure (in the file's right-handed space, +y up, feet at y = 0, about
+// two units tall, its front facing -z):
+//   nodes  "root" (joint) ─ "body" (joint) ─ "head", "arm_l", "arm_r" (joints)
+//                           "arm_r" ─ "weapon" (attach point)
+//          "root" ─ "shadow" (attach point for a shadow model, on the ground)
+//          "mesh" (the skinned mesh, skin 0)
+//   sub-meshes and materials: body (torso and legs), head, arms, weapon, named
+//   by ModelSpec (e.g. "cha_00", "cha_00h", "cha_00a", "cha_00w").
+//   Every box has its front face (-z) lighter than its other faces.
+//
+// Motions a clip can carry: Bob (the body rises and sinks: idle), Swing (the
+// right arm swings down and back: attack), Fall (the whole figure tips over
+// backwards and stays down: a "down" or death), Still (rest pose only).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/anim.h"
+
+namespace mhtools {
+
+enum class Motion { Still, Bob, Swing, Fall };
+
+struct ClipSpec {
+  std::string name;
+  Motion motion = Motion::Still;
+  plat::WrapMode wrap = plat::WrapMode::Once;
+  float length = 1.f;  // seconds
+};
+
+struct ModelSpec {
+  std::string name;                         // resource name ("cha/cha00")
+  uint32_t color = 0x4080C0;                // 0xRRGGBB of the body
+  // Material names of the body, head, arms and weapon sub-meshes.
+  std::string body_material = "body", head_material = "head", arm_material = "arm",
+              weapon_material = "weapon";
+  std::vector<ClipSpec> clips;
+  bool embed_texture = false;               // a 4 × 4 white PNG as the body's base texture
+};
+
+// The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,
+// 0.6 s), "down" (Fall, hold, 0.5 s).
+ModelSpec body_spec();
+// The party figure of character c (0..3): materials "cha_0c", "cha_0ch",
+// "cha_0ca", "cha_0cw"; the 24 party clips.
+ModelSpec party_spec(int c);
+// Monster figure n: the 6 monster clips.
+ModelSpec monster_spec(int n, const std::string& name);
+
+// The .glb bytes of a figure.
+std::vector<uint8_t> figure_glb(const ModelSpec& spec);
+// A flat square blob shadow (material "shadow", black at half alpha, blended)
+// lying on the ground plane, 1.2 units across.
+std::vector<uint8_t> shadow_glb();
+
+// Writes every model of the data set into dir ("test/body", "cha/cha00" ..
+// "cha/cha03", "cha/S", "mon/mon00" .. "mon/mon25", "mon/boss26" ..
+// "mon/boss28"), creating sub-folders; the number of files, -1 on failure.
+int write_models(const std::string& dir);
+
+}  // namespace mhtools
