@@ -342,6 +342,9 @@ int generate_assets(const std::string& dir) {
   files += static_cast<int>(system_texture_names().size());
   if (!write_palettes(dir)) return -1;
   files += kPaletteCount;
+  if (int write_effects(const std::string&), n = write_effects(dir); n >= 0) files += n; else return -1;
+  if (int write_models(const std::string&), n = write_models(dir); n >= 0) files += n; else return -1;
+  if (int write_monster_data(const std::string&), n = write_monster_data(dir); n >= 0) files += n; else return -1;
   return files;
 }
 

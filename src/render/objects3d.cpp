@@ -1,17 +1,291 @@
 #include "render/objects3d.h"
 
-#include "core/game_system.h"
+#include <algorithm>
+#include <cctype>
 
-// Waiting for the 3D object slots: the sweep has nothing to release yet.
-void Objects3D::deleteModelObject(int no, int mode) { (void)no, (void)mode; }
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/log.h"
+#include "render/effect_host.h"
+#include "tables/feature_tables.h"
+#include "tables/item_tables.h"
+
+namespace {
+
+// A cache name that equals no file name.
+const std::string kNoName(1, '\0');
+
+}  // namespace
+
+plat::SceneObject* Objects3D::cobj(int no) const {
+  if (no < 0 || no >= kObjSlots) return nullptr;
+  return g.gsys.cobj_data_obj[static_cast<size_t>(no)];
+}
+
+// ---- deletion ---------------------------------------------------------------------
+
+void Objects3D::deleteModelObject(int no, int mode) {
+  GSYS& d = g.gsys;
+  if (mode == 0) {
+    if (no < 0 || no >= kTemplateSlots || !d.gobj3d_tbl[static_cast<size_t>(no)]) return;
+    d.gobj3d_tbl[static_cast<size_t>(no)].reset();
+    d.res_unload_req_flg = 1;
+    cobj_data_del_flg[static_cast<size_t>(no)] = false;
+    d.keep_read_fbx_name[static_cast<size_t>(no)] = kNoName;
+    d.cobj_ply_motion_name[static_cast<size_t>(no)].clear();
+    return;
+  }
+  if (mode == 1) {
+    if (!g.render.texture_at(no)) return;
+    g.render.deleteTexture2(no);
+    d.res_unload_req_flg = 1;
+    g.render.cobj_tex_del_flg[static_cast<size_t>(no)] = false;
+    g.render.keep_read_tex_name[static_cast<size_t>(no)].clear();
+    return;
+  }
+  if (mode != -1) return;
+
+  efe_auto_frame();
+  bool emptied = false;
+  for (int i = kModelTexFirst; i <= kModelTexLast; ++i) {
+    const auto s = static_cast<size_t>(i);
+    if (!g.render.cobj_tex_del_flg[s]) continue;
+    if (g.render.texture_at(i)) {
+      g.render.deleteTexture2(i);
+      emptied = true;
+    }
+    g.render.cobj_tex_del_flg[s] = false;
+    g.render.keep_read_tex_name[s].clear();
+  }
+  for (int i = 0; i < kTemplateSlots; ++i) {
+    const auto s = static_cast<size_t>(i);
+    if (!cobj_data_del_flg[s]) continue;
+    if (d.gobj3d_tbl[s]) emptied = true;
+    d.gobj3d_tbl[s].reset();
+    if (plat::SceneObject* o = d.cobj_data_obj[s]) {
+      efe_obj_destroy(o);
+      emptied = true;
+    }
+    d.cobj_data_obj[s] = nullptr;
+    cobj_data_del_flg[s] = false;
+    d.keep_read_fbx_name[s] = kNoName;
+    d.cobj_ply_motion_name[s].clear();
+  }
+  if (emptied) {
+    d.res_unload_req_flg = 1;
+    d.emy_tex_png_flg = false;
+  }
+}
+
+void Objects3D::deleteModelObjectRec(int no) {
+  if (cobj(no)) cobj_data_del_flg[static_cast<size_t>(no)] = true;
+}
+
+void Objects3D::deleteTexRec(int no) {
+  if (no >= 0 && g.render.texture_at(no)) g.render.cobj_tex_del_flg[static_cast<size_t>(no)] = true;
+}
+
+void Objects3D::keep_read_tex_name_reset() {
+  for (auto& s : g.render.keep_read_tex_name) s.clear();
+}
 
 void Objects3D::obj_del_flg_ini() {
   for (int i = 0; i < 35; ++i) cobj_data_del_flg[static_cast<size_t>(i)] = false;
   g.render.cobj_tex_del_flg.fill(false);
+  g.gsys.btl_release_tex_flg = g.gsys.btl_release_tex_flg2 = g.gsys.game_btl_flg = false;
 }
 
-// Waiting for the 3D model loader.
-void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) { (void)obj_idx, (void)fname; }
+// ---- loading ----------------------------------------------------------------------
+
+void Objects3D::makeModelObject(int no, const std::string& name) {
+  if (no < 0 || no >= kTemplateSlots) {
+    plat::log_once("model-slot:" + std::to_string(no), "model \"" + name + "\": template slot " +
+                                                          std::to_string(no) + " does not exist (0..68)");
+    return;
+  }
+  deleteModelObject(no, 0);
+  g.gsys.gobj3d_tbl[static_cast<size_t>(no)] = efe::host::load_model(g, name);
+}
+
+int Objects3D::fbx_read_chk(const std::string& fname) const {
+  const auto& names = g.gsys.keep_read_fbx_name;
+  for (int i = 0; i < kObjSlots; ++i) {
+    const std::string& n = names[static_cast<size_t>(i)];
+    // An entry never filled is empty; like the cleared entry it names no file.
+    if (!n.empty() && n == fname) return i;
+  }
+  return -1;
+}
+
+void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
+  if (obj_idx < 0 || obj_idx >= kObjSlots) {
+    plat::log_once("model-slot:" + std::to_string(obj_idx),
+                   "model \"" + fname + "\": object slot " + std::to_string(obj_idx) + " does not exist (0..137)");
+    return;
+  }
+  GSYS& d = g.gsys;
+  int idx = fbx_read_chk(fname);
+  if (idx == -1) {
+    // Only template slots 0..68 exist: a slot above them takes a model that
+    // is loaded already, never a new one.
+    if (obj_idx >= kTemplateSlots) {
+      plat::log_once("model-slot-high:" + fname, "model \"" + fname + "\" is not loaded yet and object slot " +
+                                                     std::to_string(obj_idx) + " has no template slot; not placed");
+    } else {
+      makeModelObject(obj_idx, fname);
+      if (d.gobj3d_tbl[static_cast<size_t>(obj_idx)]) d.keep_read_fbx_name[static_cast<size_t>(obj_idx)] = fname;
+      idx = obj_idx;
+    }
+  }
+  if (idx >= 0 && idx < kTemplateSlots) {
+    if (const auto& t = d.gobj3d_tbl[static_cast<size_t>(idx)]) {
+      d.cobj_data_obj[static_cast<size_t>(obj_idx)] = efe::host::instantiate_model(g, *t);
+    }
+  }
+  const auto s = static_cast<size_t>(obj_idx);
+  cobj_data_del_flg[s] = false;
+  cobj_ani_tim[s] = cobj_ani_st[s] = cobj_ani_stop[s] = 0;
+  cobj_ani_loop_flg[s] = false;
+}
+
 void Objects3D::obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname) {
-  (void)chr_obj_idx, (void)wep_obj_idx, (void)pname;
+  plat::SceneObject* chr = cobj(chr_obj_idx);
+  plat::SceneObject* wep = cobj(wep_obj_idx);
+  if (!chr || !wep) return;
+  plat::SceneObject* node = efe::host::find_in_hierarchy(chr, pname);
+  if (!node || node == wep) return;
+  g.platform.scene().set_parent(wep, node);
+  // The attached piece takes its node's orientation (an all-zero rotation
+  // is no rotation; the identity stands for it).
+  efe::host::set_world_rotation(wep, glm::quat(1, 0, 0, 0));
+  wep->transform.position = glm::vec3(0, 0, 0);
+  wep->transform.scale = glm::vec3(1, 1, 1);
+}
+
+// ---- materials --------------------------------------------------------------------
+
+int Objects3D::tex_name_to_no(const std::string& name) {
+  std::string n = name.substr(0, name.find(' '));
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static constexpr std::array<const char*, 4> kSuffix{"", "w", "a", "h"};
+  static constexpr std::array<int, 4> kBase{100, 114, 119, 124};
+  for (int c = 0; c < 4; ++c)
+    for (size_t k = 0; k < kSuffix.size(); ++k)
+      if (n == "cha_0" + std::to_string(c) + kSuffix[k]) return kBase[k] + c;
+  return -1;
+}
+
+void Objects3D::set_material(int cobj_num, int tex_num, int dblend, int flg, int reset_mode) {
+  (void)dblend, (void)flg, (void)reset_mode;
+  plat::SceneObject* o = cobj(cobj_num);
+  if (!o) return;
+  for (plat::SceneObject* n : efe::host::hierarchy(o)) {
+    if (!n->renderer) continue;
+    for (plat::MaterialRef& m : n->renderer->materials) {
+      if (!m) continue;
+      const int t = tex_num == -2 ? tex_name_to_no(efe::host::material_name(*m)) : tex_num;
+      if (t == -1 && tex_num == -2) continue;
+      // Instances own their materials; the texture is shared with the slot,
+      // so a later release of the slot leaves the model dressed.
+      m->texture = g.render.texture_at(t);
+    }
+  }
+}
+
+// ---- party models -----------------------------------------------------------------
+
+// The picture worn when the armour's or head piece's own picture is missing.
+std::string Objects3D::amr_tex_fallback(int amr) {
+  return ItemTables::chr_armour_tex_name(amr) == "cha/a99p0" ? std::string() : std::string("cha/a00p0");
+}
+std::string Objects3D::hed_tex_fallback(int hed) {
+  return ItemTables::chr_head_tex_name(hed) == "cha/h99p0" ? std::string() : std::string("cha/h00p0");
+}
+
+void Objects3D::makeTexture_png_sub(int obj_idx, int tex_idx, const std::string& tex_name, int dblend, int flg,
+                                    int reset_mode) {
+  auto& names = g.render.keep_read_tex_name;
+  for (int t = 0; t < static_cast<int>(names.size()); ++t) {
+    if (!names[static_cast<size_t>(t)].empty() && names[static_cast<size_t>(t)] == tex_name) {
+      set_material(obj_idx, t, dblend, flg, reset_mode);
+      return;
+    }
+  }
+  if (tex_idx < 0 || tex_idx >= static_cast<int>(names.size())) return;
+  // Only a picture that loaded is remembered; a failed one is tried again
+  // by the next model that asks for it.
+  if (g.render.makeTexture_png(tex_idx, tex_name, 0) != -1) names[static_cast<size_t>(tex_idx)] = tex_name;
+  else names[static_cast<size_t>(tex_idx)].clear();
+  set_material(obj_idx, tex_idx, dblend, flg, reset_mode);
+}
+
+// Loads picture name into slot, or the fallback picture when that one is missing.
+bool Objects3D::tex_load_piece(int slot, const std::string& name, const std::string& fallback) {
+  int r = g.render.makeTexture_png(slot, name, 0);
+  if (r == -1 && !fallback.empty() && fallback != name) r = g.render.makeTexture_png(slot, fallback, 0);
+  if (r != -1) g.render.cobj_tex_del_flg[static_cast<size_t>(slot)] = false;
+  return r != -1;
+}
+
+namespace {
+bool party_chr_ok(int chr, const char* what) {
+  // Texture slots chr + 124 must stay within the model textures (100..137).
+  if (chr >= 0 && chr <= 13) return true;
+  plat::log_once(std::string("party-model:") + what + std::to_string(chr),
+                 std::string(what) + ": character " + std::to_string(chr) + " has no model slots; nothing loaded");
+  return false;
+}
+}  // namespace
+
+void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr,
+                                  int ace, int hed) {
+  (void)ace;
+  const int n = (idx >= 0 && 269 + idx < static_cast<int>(app.scr_hensu.size()))
+                    ? app.scr_hensu[static_cast<size_t>(269 + idx)]
+                    : -1;
+  if (n == -1 || !party_chr_ok(n, "soubi_chr_img_get")) {
+    g.gsys.res_unload_req_flg = 1;
+    return;
+  }
+  const std::string c = std::to_string(n);
+  fbx_data_read(n, "cha/cha0" + c);
+  if (cobj(n)) M_postScale(n, scalex, scaley, scalez);
+  tex_load_piece(n + 100, ItemTables::chr_body_tex_name(n, amr, hed), "");
+  tex_load_piece(n + 114, ItemTables::chr_wep_tex_name(n, wep), "cha/w0" + c + "p0");
+  tex_load_piece(n + 119, ItemTables::chr_armour_tex_name(amr), amr_tex_fallback(amr));
+  tex_load_piece(n + 124, ItemTables::chr_head_tex_name(hed), hed_tex_fallback(hed));
+  set_material(n, -2, 0, 1, 0);
+  g.gsys.res_unload_req_flg = 1;
+}
+
+void Objects3D::SetTexture(GameLib& app, int chr) {
+  if (!party_chr_ok(chr, "SetTexture")) return;
+  deleteTexRec(chr + 114);
+  deleteTexRec(chr + 124);
+  deleteTexRec(chr + 119);
+  deleteTexRec(chr + 100);
+  keep_read_tex_name_reset();
+  g.gsys.res_unload_req_flg = 1;
+  const std::string c = std::to_string(chr);
+  tex_load_piece(chr + 100, ItemTables::chr_body_tex_name(chr, app.equ_amr, app.equ_hed), "");
+  tex_load_piece(chr + 114, ItemTables::chr_wep_tex_name(chr, app.equ_wep), "cha/w0" + c + "p0");
+  tex_load_piece(chr + 124, ItemTables::chr_head_tex_name(app.equ_hed), hed_tex_fallback(app.equ_hed));
+  tex_load_piece(chr + 119, ItemTables::chr_armour_tex_name(app.equ_amr), amr_tex_fallback(app.equ_amr));
+  set_material(chr, -2, 0, 1, 1);
+}
+
+void Objects3D::soubi_chr_img_del(GameLib& app, int chr) {
+  (void)app;
+  if (!party_chr_ok(chr, "soubi_chr_img_del")) return;
+  deleteModelObjectRec(chr);
+  deleteTexRec(chr + 100);
+  deleteTexRec(chr + 114);
+  deleteTexRec(chr + 119);
+  deleteTexRec(chr + 124);
+  keep_read_tex_name_reset();
+  g.gsys.res_unload_req_flg = 1;
+}
+
+int Objects3D::hanten_emy_chk(int model_no) const {
+  return FeatureTables::hanten_emy_chk(model_no);
 }

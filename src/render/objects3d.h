@@ -1,30 +1,184 @@
 #pragma once
-// 3D object slots and effect objects (their deferred deletion and the battle effect counters).
+// 3D objects: the numbered model and texture slots with their name cache and
+// deferred deletion (objects3d.cpp), the 3D views between 2D layers, the
+// camera and the per-slot setters (views3d.cpp), and the effect objects:
+// the spawner, the running effects and their tracks (effect_*.cpp).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
+#include "platform/model.h"
 #include "platform/scene.h"
+#include "render/effect_tracks.h"
 
 class gameSystem;
 struct GameLib;
 
+namespace plat {
+class EffectAssets;
+}
+
+// A loaded model template: what a model slot is instantiated from.
+struct ModelTemplate {
+  std::string name;
+  plat::ModelPtr model;
+};
+
 class Objects3D {
  public:
+  static constexpr int kObjSlots = 138;
+  static constexpr int kTemplateSlots = 69;
+  static constexpr int kModelTexFirst = 100, kModelTexLast = 137;
+  static constexpr int kHiddenLayer = 20;
+
   explicit Objects3D(gameSystem& g) : g(g) {}
-  std::array<bool, 138> cobj_data_del_flg{};
-  std::array<bool, 3> cam_flush_flg{};
-  int32_t req_efe_idx = 0, req_efe_idx2 = 0;
-  int32_t cam_shake_time = 0, cam_shake_time2 = 0, cam_shake_set_id = -1;
+
+  // ---- slot state of the game object
+  std::array<bool, kObjSlots> cobj_data_del_flg{};
+  std::array<int16_t, kObjSlots> cobj_ani_tim{}, cobj_ani_st{}, cobj_ani_ed{}, cobj_ani_stop{};
+  std::array<bool, kObjSlots> cobj_ani_loop_flg{};
+
+  // ---- camera shake and screen flash
   bool cam_shake_flg = false;
-  // The deferred delete sweep (mode -1) and the immediate releases.
+  int32_t cam_shake_time = 0, cam_shake_time2 = 0, cam_shake_set_id = -1;
+  std::array<bool, 3> cam_flush_flg{};
+  std::array<uint8_t, 3> cam_flush_num{}, cam_flush_tim{};
+  std::array<plat::Color, 3> cam_flush_col{};
+
+  // ---- battle camera pose (the battle frame places the 3D camera from it)
+  glm::vec3 _cam{0, 0, 0};
+  glm::quat _rot{1, 0, 0, 0};
+  float field_of_view = 20.f;
+  glm::vec3 def_cam_pos{0, 0, 0};
+  glm::quat def_cam_rot{1, 0, 0, 0};
+  plat::SceneObject* gcam_kp = nullptr;
+
+  // ---- spawn context of the next effect
+  float req_efe_delay = 0, req_efe_speed = 1, req_efe_size = 1;
+  int32_t req_efe_idx = 0, req_efe_idx2 = 0;
+  plat::SceneObject* now_act_ply_obj = nullptr;
+  uint8_t now_act_ply_obj_idx = 0;
+  glm::vec3 now_act_ply_pos{0, 0, 0}, now_act_ply_scale{1, 1, 1};
+  std::string now_ply_motion_name;
+  plat::SceneObject* now_tag_obj = nullptr;
+  glm::vec3 now_tag_pos{0, 0, 0};
+  std::string del_motion_name;
+
+  // ---- model slots (2.114)
   void deleteModelObject(int no, int mode);
-  void obj_del_flg_ini();
-  // pending: model placement and attaching one slot's instance to a named
-  // node of another's
+  void makeModelObject(int no, const std::string& name);
+  int fbx_read_chk(const std::string& fname) const;
   void fbx_data_read(int obj_idx, const std::string& fname);
   void obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname);
+  static int tex_name_to_no(const std::string& name);
+  void set_material(int cobj_num, int tex_num, int dblend, int flg, int reset_mode);
+  void deleteModelObjectRec(int no);
+  void deleteTexRec(int no);
+  void keep_read_tex_name_reset();
+  void obj_del_flg_ini();
+  void soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr, int ace,
+                         int hed);
+  void SetTexture(GameLib& app, int chr);
+  void soubi_chr_img_del(GameLib& app, int chr);
+  int hanten_emy_chk(int model_no) const;
+  void btl_animation_gobj_set(int chr_idx) { (void)chr_idx; }
+  // The instance in object slot no, or nullptr (empty slot, number outside the table).
+  plat::SceneObject* cobj(int no) const;
+  // The picture worn when an armour's or head piece's own picture is missing.
+  static std::string amr_tex_fallback(int amr);
+  static std::string hed_tex_fallback(int hed);
+  // Gives model slot obj_idx the picture tex_name, loading it into texture
+  // slot tex_idx unless a slot holds that name already.
+  void makeTexture_png_sub(int obj_idx, int tex_idx, const std::string& tex_name, int dblend, int flg,
+                           int reset_mode);
+
+  // ---- 3D views (2.115)
+  void g3d_req_init(float x, float y, float w, float h, float c_near, float c_far);
+  void g3d_camera_init(float x, float y, float w, float h, float c_near, float c_far);
+  void draw3d_start(float x, float y, float w, float h);
+  void draw3d_start_sub(float x, float y, float w, float h, float c_near, float c_far);
+  void draw3d_end();
+  void g3d_init() {}
+  void draw3d_camera2(glm::vec3 cam, glm::quat rot, glm::vec3 up, float fov);
+  void draw3d_camera(glm::vec3 cam, glm::vec3 look, glm::vec3 up);
+  void draw3d_camera(const glm::mat4& mat);
+  glm::vec3 draw3d_camera_pos_get() const;
+  glm::quat draw3d_camera_rot_get() const;
+  glm::vec3 shake_cam_chk(glm::vec3 v);
+  void cam_aspect_chk();
+  void g3d_req(plat::SceneObject* gobj);
+  void g3d_del_req(plat::SceneObject* gobj);
+  void M_postScale(int cobj_num, float x, float y, float z);
+  void M_postTranslate2(int cobj_num, float x, float y, float z);
+  void M_postRotate(int cobj_num, float x, float y, float z);
+  void g3d_col_set(int gobj_idx, plat::Color col);
+  void g3d_col_set2(int gobj_idx, plat::Color col, const std::string& ren_name);
+  static void g3d_col_set_sub(plat::SceneObject* obj, plat::Color col);
+  static void g3d_col_set_sub2(plat::SceneObject* obj, plat::Color col, const std::string& ren_name);
+  void g3d_animation(plat::SceneObject* gobj, float time, bool loop);
+  void M_animate2(int cobj_num);
+  // 3D-space requests on the current layer (named apart from the 2D ones
+  // of the same shape).
+  static void set_vert3(std::array<glm::vec3, 4>& vert, float x0, float y0, float z0, float x1, float y1, float z1,
+                        float x2, float y2, float z2, float x3, float y3, float z3);
+  void fillRect3(glm::vec3 ver0, glm::vec3 ver1, glm::vec3 ver2, glm::vec3 ver3, int flg, plat::Color col0,
+                 plat::Color col1, plat::Color col2, plat::Color col3);
+  void fillTriangle3(glm::vec3 ver0, glm::vec3 ver1, glm::vec3 ver2, int flg, plat::Color col0, plat::Color col1,
+                     plat::Color col2);
+  void drawLine3(glm::vec3 ver0, glm::vec3 ver1, plat::Color col0, plat::Color col1, float h);
+  // Viewport point (0..1, origin bottom-left, z = distance along the view)
+  // of a world point on the current 3D camera, and back.
+  glm::vec3 world_to_viewport(glm::vec3 p) const;
+  glm::vec3 viewport_to_world(glm::vec3 v) const;
+
+  // ---- effects (2.120 - 2.124)
+  // ParticleScript2.make_particle2: spawns effect template fname.
+  void make_particle2(const std::string& fname, float x, float y, float z, float sx, float sy, float sz, float rot_y,
+                      float x_vec, glm::vec3 tag, glm::vec3 tag2, float vol, const std::string& par_name, int mode,
+                      bool mo_flg);
+  // ParticleScript.make_particle: the touch sparkle (template particle_name).
+  void make_particle(float x, float y);
+  std::string particle_name = "efe/touch";
+  // One display frame of dt seconds for the 3D scene: the tracks' first
+  // operations and steps, the engine's scene update (clips, particles,
+  // trails, delayed sounds), then the late steps. The sweep at the start of
+  // a pass runs it once per display frame (by the platform clock).
+  void efe_obj_frame(float dt);
+  // Removes an object (with its children and the effect tracks they carry)
+  // at once, or at the end of the running effect frame.
+  void efe_obj_destroy(plat::SceneObject* obj);
+  void efe_obj_destroy_later(plat::SceneObject* obj);
+  // True while obj is in the scene (as of the start of the effect frame).
+  bool efe_obj_alive(const plat::SceneObject* obj) const;
+  // The counter that a template which cannot be loaded gives back: 0
+  // req_efe_idx (the default), 1 req_efe_idx2, -1 none (uncounted effects).
+  int req_efe_cnt_mode = 0;
+  // Running effect objects (roots).
+  std::vector<plat::SceneObject*> efe_obj_list() const;
+  // The tracks of a running effect's object, for inspection.
+  std::vector<efe::Track*> efe_tracks_of(const plat::SceneObject* obj) const;
+  // The effect templates and what they refer to, loaded once by name.
+  plat::EffectAssets& efe_assets();
+  // Row (0..44) of the monster offsets of chr_mov keys with modes 1 and 2.
+  static glm::vec3 efe_mon_ofs(int row);
 
  private:
   gameSystem& g;
+  struct RunningEffect {
+    plat::SceneObject* root = nullptr;
+    std::vector<std::unique_ptr<efe::Track>> tracks;
+  };
+  std::vector<RunningEffect> efe_objs_;
+  std::shared_ptr<plat::EffectAssets> efe_assets_;
+  std::vector<plat::SceneObject*> efe_doomed_;
+  std::unordered_set<const plat::SceneObject*> efe_live_;
+  bool efe_in_frame_ = false;
+  void efe_live_refresh();
+  double efe_last_clock_ = -1;
+  void efe_auto_frame();
+  void efe_sweep();
+  bool tex_load_piece(int slot, const std::string& name, const std::string& fallback);
 };

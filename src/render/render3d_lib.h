@@ -7,4 +7,7 @@
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
 
-struct Render3DLib {};
+struct Render3DLib {
+  // The equipment a party model is re-dressed with (SetTexture).
+  int16_t equ_wep = -1, equ_amr = -1, equ_hed = -1;
+};

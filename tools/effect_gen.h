@@ -1,0 +1,38 @@
+#pragma once
+// The generator of effect templates: the battle effects "efe/ef000" ..
+// "efe/ef382" and the touch sparkle "efe/touch", written as effect template
+// files (NAME.json, the engine's effect template format,
+// src/platform/effect_template.h), with the short clips their sounds play
+// ("efe/se_0" .. "efe/se_3", NAME.wav).
+//
+// A battle effect: a burst of particles in a colour of its own number that
+// ends by itself (its "star2" lifetime track counts it out of the running
+// effects), and a sound scheduled by its "SeWait" after the spawn delay.
+// Every tenth effect also shakes the screen (a "shake" child) and every
+// fifteenth flashes it once (a "flush" child).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mhtools {
+
+constexpr int kEffectCount = 383;  // effect numbers 0..382
+constexpr int kEffectSounds = 4;
+
+// Resource name of effect number n: "efe/ef" and n in at least three digits.
+std::string effect_name(int n);
+// Template text of battle effect n (0 .. kEffectCount - 1).
+std::string battle_effect_json(int n);
+// Template text of the touch sparkle.
+std::string touch_sparkle_json();
+// Effect sound k (0 .. kEffectSounds - 1) as WAV bytes, and its resource name.
+std::vector<uint8_t> effect_sound_wav(int k);
+std::string effect_sound_name(int k);
+
+// Writes a template's text as NAME.json under dir (sub-folders made);
+// false on failure.
+bool write_effect_template(const std::string& dir, const std::string& name, const std::string& text);
+// Every effect template and sound; the number of files written, or -1.
+int write_effects(const std::string& dir);
+
+}  // namespace mhtools
