@@ -3,10 +3,55 @@
 // of each monster model and the reference level of each encounter area.
 #include <array>
 #include <cstdint>
+#include <span>
 
+#include "tables/content/monster_records.h"
 #include "tables/content/monster_stat_rows.h"
 
 struct MonsterTables {
+  // ---- monster records
+  static constexpr int MONSTER_MAX = 401;  // monster numbers 0-400
+  // Row = monster number: {image (model | colour << 8), size class, scale
+  // percent, base level, 17, home map (-1 none)}.
+  static constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2 = monster_rows::monster_dat_tbl2;
+  // Width and height of each field monster image 0-40.
+  static constexpr std::array<int32_t, 82> monster_image_size = [] {
+    std::array<int32_t, 82> t{};
+    for (auto& v : t) v = 64;
+    return t;
+  }();
+  // Column col of monster m's record; fallback for a number outside 0-400
+  // (a single-kind battle number can reach 1023) or a column outside 0-5.
+  static int monster_dat(int m, int col, int fallback = 0) {
+    if (m < 0 || m >= MONSTER_MAX || col < 0 || col >= 6) return fallback;
+    return monster_dat_tbl2[m][col];
+  }
+  // Model number 0-40 of monster m (the image's low byte), -1 outside.
+  static int monster_model(int m) { return m < 0 || m >= MONSTER_MAX ? -1 : monster_dat_tbl2[m][0] & 0xFF; }
+  // The record row a reader takes for monster m at a difficulty: m + 100 for
+  // monsters 200-248 on difficulty 2.
+  static int monster_row_for(int m, int difficulty) { return difficulty == 2 && m >= 200 && m <= 248 ? m + 100 : m; }
+  // Capture size 0 small, 1 medium, 2 large of a size class.
+  static int capture_size(int size_class) { return size_class == 0 ? 0 : size_class == 1 ? 1 : 2; }
+  // Width (flag other than 1) or height (flag 1) of field monster image i;
+  // 0 outside 0-40.
+  static int32_t get_mon_image_size(int i, int flag) {
+    if (i < 0 || i > 40) return 0;
+    return monster_image_size[2 * i + (flag == 1 ? 1 : 0)];
+  }
+
+  // ---- the monster data file ("set1_022"): 2 unread bytes, the number N
+  // of values per record (16-bit little-endian), then one record of N
+  // signed 32-bit little-endian values per monster number.
+  static constexpr int MONSTER_FILE_HEADER = 4;
+  // N of a file image; 0 when the image is too short to hold its header.
+  static int monster_file_values(std::span<const uint8_t> data);
+  // Number of whole records the image holds (0 = no data).
+  static int monster_file_records(std::span<const uint8_t> data);
+  // Value k of record r; false (out untouched) when the image holds no such
+  // value, so a short file reads as no data instead of past its end.
+  static bool monster_file_value(std::span<const uint8_t> data, int record, int k, int32_t& out);
+
   // Row = level - 1: Max HP, Max EN, str, def, mnd, mdef, agl, EXP, Energy.
   static constexpr std::array<std::array<int16_t, 9>, 99> monster_stat_tbl = monster_stat_rows::monster_stat_tbl;
   // [model 0-40][difficulty 0-3][Max HP, str, def, mnd, mdef, agl, EXP, Energy]
