@@ -172,7 +172,9 @@ TEST(EffectTemplateParse, RejectsWhatIsNotATemplate) {
     std::string err;
     auto t = plat::EffectTemplate::parse(c.text, "t", &err);
     EXPECT_EQ(static_cast<bool>(t), c.ok) << c.text << " " << err;
-    if (!t) EXPECT_FALSE(err.empty()) << c.text;
+    if (!t) {
+      EXPECT_FALSE(err.empty()) << c.text;
+    }
   }
   // Tracks without a kind and non-record children are skipped.
   plat::Scene scene;

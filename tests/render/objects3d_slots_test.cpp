@@ -10,36 +10,19 @@
 #include "core/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
+#include "tools/model_gen.h"
 
 namespace {
 
-// A glTF binary holding only named nodes: a root "frame" with the children
-// "body" and "hand_r".
-std::vector<uint8_t> node_glb() {
-  std::string j =
-      R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)"
-      R"("nodes":[{"name":"frame","children":[1,2]},{"name":"body","translation":[0,1,0]},)"
-      R"({"name":"hand_r","translation":[0.5,1,0]}]})";
-  while (j.size() % 4) j += ' ';
-  std::vector<uint8_t> b;
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-  };
-  b.insert(b.end(), {'g', 'l', 'T', 'F'});
-  u32(2);
-  u32(static_cast<uint32_t>(20 + j.size()));
-  u32(static_cast<uint32_t>(j.size()));
-  u32(0x4E4F534Au);
-  b.insert(b.end(), j.begin(), j.end());
-  return b;
-}
+// The generated test figure: its nodes include "body", "weapon" and "shadow".
+std::vector<uint8_t> figure() { return mhtools::figure_glb(mhtools::body_spec()); }
 
 struct SlotGame {
   AssetFolder assets;
   TestGame t;
   SlotGame() {
-    assets.bytes("mdl_a.glb", node_glb());
-    assets.bytes("mdl_b.glb", node_glb());
+    assets.bytes("mdl_a.glb", figure());
+    assets.bytes("mdl_b.glb", figure());
     for (const char* sub : {"cha", "mon"}) std::filesystem::create_directories(assets.path() + sub);
     t.platform.resources().set_root(assets.path());
     t.start();
@@ -121,9 +104,9 @@ TEST(Objects3DSlots, AttachingTakesTheNodeWithNoRotationOfItsOwn) {
   s.r().obj_parent_set(1, 2, "no_such_node");
   EXPECT_EQ(wep->parent, nullptr);
 
-  s.r().obj_parent_set(1, 2, "hand_r");
+  s.r().obj_parent_set(1, 2, "weapon");
   ASSERT_NE(wep->parent, nullptr);
-  EXPECT_EQ(wep->parent->name, "hand_r");
+  EXPECT_EQ(wep->parent->name, "weapon");
   EXPECT_EQ(wep->transform.position, glm::vec3(0, 0, 0));
   EXPECT_EQ(wep->transform.scale, glm::vec3(1, 1, 1));
   const glm::quat q = wep->world_rotation();
