@@ -67,7 +67,7 @@ class Objects3D {
   glm::vec3 now_tag_pos{0, 0, 0};
   std::string del_motion_name;
 
-  // ---- model slots (2.114)
+  // ---- model slots
   void deleteModelObject(int no, int mode);
   void makeModelObject(int no, const std::string& name);
   int fbx_read_chk(const std::string& fname) const;
@@ -95,7 +95,7 @@ class Objects3D {
   void makeTexture_png_sub(int obj_idx, int tex_idx, const std::string& tex_name, int dblend, int flg,
                            int reset_mode);
 
-  // ---- 3D views (2.115)
+  // ---- 3D views
   void g3d_req_init(float x, float y, float w, float h, float c_near, float c_far);
   void g3d_camera_init(float x, float y, float w, float h, float c_near, float c_far);
   void draw3d_start(float x, float y, float w, float h);
@@ -134,7 +134,7 @@ class Objects3D {
   glm::vec3 world_to_viewport(glm::vec3 p) const;
   glm::vec3 viewport_to_world(glm::vec3 v) const;
 
-  // ---- effects (2.120 - 2.124)
+  // ---- effects
   // ParticleScript2.make_particle2: spawns effect template fname.
   void make_particle2(const std::string& fname, float x, float y, float z, float sx, float sy, float sz, float rot_y,
                       float x_vec, glm::vec3 tag, glm::vec3 tag2, float vol, const std::string& par_name, int mode,
