@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless_audio.h"
 #include "platform/particles.h"
+#include "support/test_game.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -43,18 +44,17 @@ const char* const kHit = R"({
 class EffectTemplates : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "mh_effect_template_test";
-    fs::remove_all(dir_);
+    dir_ = tmp_.path();
     fs::create_directories(dir_ / "efe");
     fs::create_directories(dir_ / "fx");
     write("efe/ef001.json", kHit);
     folder_.set_root(dir_.string());
   }
-  void TearDown() override { fs::remove_all(dir_); }
   void write(const std::string& name, const std::string& text) {
     std::ofstream f(dir_ / name, std::ios::binary);
     f << text;
   }
+  TempDir tmp_;
   fs::path dir_;
   plat::ResourceFolder folder_;
   plat::Scene scene_;

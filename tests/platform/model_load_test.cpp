@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/log.h"
+#include "support/test_game.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -121,7 +122,8 @@ TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {
   good.resize(good.size() / 2);  // cut short
   EXPECT_FALSE(plat::Model::from_glb(good, "cut"));
 
-  const fs::path dir = fs::temp_directory_path() / "mh_model_load_test";
+  TempDir tmp;
+  const fs::path dir = tmp.path();
   fs::create_directories(dir / "m");
   plat::ResourceFolder folder;
   folder.set_root(dir.string());
@@ -140,7 +142,6 @@ TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {
   auto m = plat::Model::load(folder, "m/fig");
   ASSERT_TRUE(m);
   EXPECT_EQ(m->name(), "m/fig");
-  fs::remove_all(dir);
 }
 
 }  // namespace
