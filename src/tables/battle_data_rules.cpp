@@ -2,7 +2,7 @@
 // weapon options, ally calls, and the element and box names.
 #include "tables/battle_data_tables.h"
 #include "tables/content/battle_cannon_rows.h"
-#include "tables/content/battle_special_names.h"
+#include "tables/content/treasure_box_combatant_names.h"
 
 const std::array<int16_t, 401> BattleDataTables::taihou_str_tbl = battle_rows::taihou_str_tbl;
 const std::array<std::string_view, 6> BattleDataTables::hako_name_tbl = battle_texts::hako_name_tbl;
