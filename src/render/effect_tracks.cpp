@@ -22,6 +22,29 @@ float clamp01(float t) { return std::min(std::max(t, 0.f), 1.f); }
 float progress(float act_time, float wait, float dur) { return dur == 0 ? 1.f : (act_time - wait) / dur; }
 glm::vec3 lerp3(glm::vec3 a, glm::vec3 b, float t) { return a + (b - a) * t; }
 
+// One step of keys that each blend a vector to their target (x, y, z): a key
+// starts at its wait time from where `from_of` says the vector stands (or
+// stood at the start, for a key without a wait) and reaches the target over
+// its time; `apply` writes the blended vector.
+template <class Key, class FromFn, class ApplyFn>
+void step_vec3_keys(KeyState& k, const std::vector<Key>& keys, glm::vec3& from, FromFn from_of, ApplyFn apply) {
+  for (size_t i = 0; i < keys.size() && i < k.end_flg.size(); ++i) {
+    const Key& d = keys[i];
+    if (!(d.wait <= k.act_time)) continue;
+    if (!k.fset_flg[i]) {
+      from = from_of(d);
+      k.fset_flg[i] = true;
+    }
+    if (k.end_flg[i]) continue;
+    float t = progress(k.act_time, d.wait, d.time);
+    if (t >= 1) {
+      k.end_flg[i] = true;
+      t = 1;
+    }
+    apply(lerp3(from, glm::vec3(d.x, d.y, d.z), clamp01(t)));
+  }
+}
+
 void set_cam_fov(plat::SceneObject* cam, float fov) {
   if (cam && cam->camera) cam->camera->field_of_view = fov;
 }
@@ -149,21 +172,10 @@ void chr_mov::first(gameSystem& g) {
 
 void chr_mov::step(gameSystem& g, float dt) {
   if (alive(g, kp_act_obj)) {
-    for (size_t i = 0; i < mv_dat.size() && i < k.end_flg.size(); ++i) {
-      const MoveData& d = mv_dat[i];
-      if (!(d.wait <= k.act_time)) continue;
-      if (!k.fset_flg[i]) {
-        now_pos = d.wait == 0 ? kp_pos : host::world_position(kp_act_obj);
-        k.fset_flg[i] = true;
-      }
-      if (k.end_flg[i]) continue;
-      float t = progress(k.act_time, d.wait, d.time);
-      if (t >= 1) {
-        k.end_flg[i] = true;
-        t = 1;
-      }
-      host::set_world_position(kp_act_obj, lerp3(now_pos, glm::vec3(d.x, d.y, d.z), clamp01(t)));
-    }
+    step_vec3_keys(
+        k, mv_dat, now_pos,
+        [&](const MoveData& d) { return d.wait == 0 ? kp_pos : host::world_position(kp_act_obj); },
+        [&](glm::vec3 p) { host::set_world_position(kp_act_obj, p); });
   }
   k.act_time += dt;
 }
@@ -188,21 +200,10 @@ void chr_scale::first(gameSystem& g) {
 
 void chr_scale::step(gameSystem& g, float dt) {
   if (alive(g, kp_act_obj)) {
-    for (size_t i = 0; i < sc_dat.size() && i < k.end_flg.size(); ++i) {
-      const ScaleData& d = sc_dat[i];
-      if (!(d.wait <= k.act_time)) continue;
-      if (!k.fset_flg[i]) {
-        now_scale = d.wait == 0 ? kp_scale : kp_act_obj->transform.scale;
-        k.fset_flg[i] = true;
-      }
-      if (k.end_flg[i]) continue;
-      float t = progress(k.act_time, d.wait, d.time);
-      if (t >= 1) {
-        k.end_flg[i] = true;
-        t = 1;
-      }
-      kp_act_obj->transform.scale = lerp3(now_scale, glm::vec3(d.x, d.y, d.z), clamp01(t));
-    }
+    step_vec3_keys(
+        k, sc_dat, now_scale,
+        [&](const ScaleData& d) { return d.wait == 0 ? kp_scale : kp_act_obj->transform.scale; },
+        [&](glm::vec3 v) { kp_act_obj->transform.scale = v; });
   }
   k.act_time += dt;
 }
