@@ -18,6 +18,34 @@ constexpr int kFloatsPerVertex = 3 + 2 + 4;
 constexpr int kSkinnedFloatsPerVertex = kFloatsPerVertex + 4 + 4;
 constexpr size_t kMaxJoints = 48;  // u_joints[48] in the skinned shaders
 
+// A new vertex array with its vertex and index buffers.
+void make_vertex_arrays(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+}
+
+// The interleaved vertex layout of the bound vertex array: position, uv and
+// colour, then joints and weights for skinned meshes.
+void set_vertex_layout(bool skinned) {
+  const GLsizei stride = (skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex) * sizeof(float);
+  glEnableVertexAttribArray(kPosAttr);
+  glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(kUvAttr);
+  glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(kColorAttr);
+  glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  if (skinned) {
+    glEnableVertexAttribArray(kJointAttr);
+    glVertexAttribPointer(kJointAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
+    glEnableVertexAttribArray(kWeightAttr);
+    glVertexAttribPointer(kWeightAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(13 * sizeof(float)));
+  } else {
+    glDisableVertexAttribArray(kJointAttr);
+    glDisableVertexAttribArray(kWeightAttr);
+  }
+}
+
 std::string shader_log(GLuint obj, bool program) {
   GLint len = 0;
   if (program)
@@ -273,30 +301,11 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
   for (size_t i = 0; !stale && i < m.submeshes.size(); ++i) stale = e.index_counts[i] != m.submeshes[i].indices.size();
   if (stale) {
     if (!e.vao || e.skinned != skinned) {
-      if (!e.vao) {
-        glGenVertexArrays(1, &e.vao);
-        glGenBuffers(1, &e.vbo);
-        glGenBuffers(1, &e.ibo);
-      }
+      if (!e.vao) make_vertex_arrays(e.vao, e.vbo, e.ibo);
       glBindVertexArray(e.vao);
       glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-      const GLsizei stride = (skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex) * sizeof(float);
-      glEnableVertexAttribArray(kPosAttr);
-      glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-      glEnableVertexAttribArray(kUvAttr);
-      glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-      glEnableVertexAttribArray(kColorAttr);
-      glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-      if (skinned) {
-        glEnableVertexAttribArray(kJointAttr);
-        glVertexAttribPointer(kJointAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
-        glEnableVertexAttribArray(kWeightAttr);
-        glVertexAttribPointer(kWeightAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(13 * sizeof(float)));
-      } else {
-        glDisableVertexAttribArray(kJointAttr);
-        glDisableVertexAttribArray(kWeightAttr);
-      }
+      set_vertex_layout(skinned);
       e.skinned = skinned;
     }
     e.alive = mesh;
@@ -672,19 +681,11 @@ bool GlRenderer::build_stream(const SceneObject& obj, const glm::mat4& cam_world
 void GlRenderer::draw_stream() {
   Stream& st = stream_;
   if (!st.vao) {
-    glGenVertexArrays(1, &st.vao);
-    glGenBuffers(1, &st.vbo);
-    glGenBuffers(1, &st.ibo);
+    make_vertex_arrays(st.vao, st.vbo, st.ibo);
     glBindVertexArray(st.vao);
     glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, st.ibo);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
-    glEnableVertexAttribArray(kPosAttr);
-    glVertexAttribPointer(kPosAttr, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(kUvAttr);
-    glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(kColorAttr);
-    glVertexAttribPointer(kColorAttr, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    set_vertex_layout(false);
   }
   glBindVertexArray(st.vao);
   glBindBuffer(GL_ARRAY_BUFFER, st.vbo);
