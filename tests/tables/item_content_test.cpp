@@ -15,6 +15,7 @@
 
 #include "platform/font.h"
 #include "support/test_game.h"
+#include "support/text.h"
 #include "tables/battle_data_tables.h"
 #include "tables/content/item_values.h"
 #include "tables/item_tables.h"
@@ -23,11 +24,6 @@ namespace {
 
 using T = ItemTables;
 
-std::u32string u32(std::string_view s) {
-  std::u32string out;
-  for (size_t p = 0; p < s.size();) out.push_back(plat::utf8_next(s, p));
-  return out;
-}
 size_t chars(std::string_view s) { return plat::utf8_length(s); }
 
 // Cells of one character in the fixed-pitch layout: ASCII one, full-width
@@ -47,7 +43,7 @@ std::string hex(char32_t c) {
 }
 int cells(std::string_view s) {
   int n = 0;
-  for (char32_t c : u32(s)) n += cell(c);
+  for (char32_t c : code_points(s)) n += cell(c);
   return n;
 }
 std::string fw(int v) {
@@ -97,7 +93,7 @@ std::string_view line(int id, int l, bool ja) { return ja ? T::item_setumei_tbl[
 // Numbers written before a percent sign (ASCII or full-width digits).
 std::multiset<int> percents(std::string_view s) {
   std::multiset<int> out;
-  const auto u = u32(s);
+  const auto u = code_points(s);
   for (size_t k = 0; k < u.size(); ++k) {
     if (u[k] != U'%' && u[k] != U'％') continue;
     int v = 0, mul = 1;
@@ -181,7 +177,7 @@ TEST(ItemContent, NameLengthsAndCharacters) {
   for (int id = 0; id < 538; ++id) {
     const std::string ja = std::regex_replace(std::string(nam(id, true)), stat_abbr, "");
     bool digits = false;
-    for (char32_t c : u32(ja)) {
+    for (char32_t c : code_points(ja)) {
       if (c >= U'0' && c <= U'9') digits = true;
       else if (cell(c) != 2) r.add(id, "ja name character " + hex(c));
     }
@@ -215,12 +211,12 @@ TEST(ItemContent, DescriptionLayoutByCategory) {
       if (blank != (l0.empty() && l1.empty())) r.add(id, lang + (blank ? "should be blank" : "is blank"));
       if (l0.empty() && !l1.empty()) r.add(id, lang + "second line without a first");
       for (auto l : {l0, l1}) {
-        for (char32_t c : u32(l)) {
+        for (char32_t c : code_points(l)) {
           if (c < 0x20 || c == 0x7F) r.add(id, lang + "control character");
           if (ja && cell(c) == 0) r.add(id, lang + "character of neither width " + hex(c));
           if (!ja && c > 0x7E && !(c == 0x3000 && id >= 358 && id <= 444)) r.add(id, lang + "non-ASCII character");
         }
-        const auto u = u32(l);
+        const auto u = code_points(l);
         for (size_t k = 0; k < u.size(); ++k)
           if (u[k] == U'%' && (k + 1 == u.size() || u[k + 1] == U'P')) r.add(id, lang + "% at the end or before P");
         if (contains(l, "%P") || contains(l, "&")) r.add(id, lang + "text code");
@@ -236,7 +232,7 @@ TEST(ItemContent, DescriptionLayoutByCategory) {
       }
       // Trailing blanks only where the layout or the stated lines have them.
       for (int k = 0; k < 2; ++k) {
-        const auto u = u32(k ? l1 : l0);
+        const auto u = code_points(k ? l1 : l0);
         if (u.empty() || (u.back() != U' ' && u.back() != 0x3000)) continue;
         const bool ok = (id >= 358 && id <= 444 && (ja || k == 0)) || (ja && k == 0 && (id <= 10 || id == 12 || id == 204));
         if (!ok) r.add(id, lang + "line " + std::to_string(k) + " ends with a blank");
@@ -333,13 +329,13 @@ TEST(ItemContent, AccessoryColumnFormat) {
       if (cells(gj) != (row.power ? 22 : 10)) r.add(id, "column group width");
       const auto j0 = line(id, 0, true), j1 = line(id, 1, true), e0 = line(id, 0, false), e1 = line(id, 1, false);
       if (cells(j0) != 66 || cells(j1) != 66) r.add(id, "ja lines not 66 cells");
-      auto u0 = u32(j0);
+      auto u0 = code_points(j0);
       if (!strip_fill(u0) || u0.empty()) r.add(id, "ja first line fill");
       if (!ends_with(j1, gj)) {
         r.add(id, "ja second line does not end with its columns");
         continue;
       }
-      auto head = u32(j1.substr(0, j1.size() - gj.size()));
+      auto head = code_points(j1.substr(0, j1.size() - gj.size()));
       if (!strip_fill(head)) r.add(id, "ja second line fill");
       std::string prefix;
       for (char32_t c : head) {
@@ -366,7 +362,7 @@ TEST(ItemContent, AccessoryColumnFormat) {
       if (!heal && cap != 0) r.add(id, "heal cap outside the water heals");
       if (!ends_with(e1, ge)) r.add(id, "en second line does not end with its columns");
       else if (e1.size() > ge.size()) {
-        const auto before = u32(e1.substr(0, e1.size() - ge.size()));
+        const auto before = code_points(e1.substr(0, e1.size() - ge.size()));
         if (before.back() != U' ' && before.back() != 0x3000) r.add(id, "en columns not set apart");
       }
       if (e0.empty()) r.add(id, "en first line empty");

@@ -11,11 +11,7 @@ namespace {
 
 using T = Tables;
 
-size_t chars(std::string_view s) {
-  size_t n = 0;
-  for (size_t p = 0; p < s.size(); ++n) plat::utf8_next(s, p);
-  return n;
-}
+size_t chars(std::string_view s) { return plat::utf8_length(s); }
 
 std::set<int> empty_ids() {
   std::set<int> e{16, 17, 40, 41, 64, 65, 77, 83, 112, 113, 131, 143, 155, 167, 179, 187, 242, 342};

@@ -9,22 +9,18 @@
 
 #include "platform/font.h"
 #include "support/test_game.h"
+#include "support/text.h"
 #include "tables/tables.h"
 
 namespace {
 
 using T = Tables;
 
-std::u32string u32(std::string_view s) {
-  std::u32string out;
-  for (size_t p = 0; p < s.size();) out.push_back(plat::utf8_next(s, p));
-  return out;
-}
 // Half-width cells: ASCII counts one, everything else (the ideographic
 // space and the marks included) two.
 int cells(std::string_view s) {
   int n = 0;
-  for (char32_t c : u32(s)) n += c < 0x80 ? 1 : 2;
+  for (char32_t c : code_points(s)) n += c < 0x80 ? 1 : 2;
   return n;
 }
 std::string fmt(const char* f, int v) {
@@ -49,7 +45,7 @@ TEST(SkillTextsTest, Names) {
     const auto ja = T::skill_name_tbl[s], en = T::e_skill_name_tbl[s];
     ASSERT_FALSE(ja.empty());
     ASSERT_FALSE(en.empty());
-    const auto j = u32(ja);
+    const auto j = code_points(ja);
     const size_t jmax = s < 87 ? 9 : s < 151 ? 10 : 12;
     EXPECT_LE(j.size(), jmax);
     EXPECT_LE(en.size(), s < 87 ? 14u : 21u);
