@@ -32,6 +32,10 @@ struct TitleApp : plat::HostApp {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha != 7) return;
     gl.logo_cnt = -1;
+    // The drifting clouds start where the clock's milliseconds put them;
+    // they are left out of the picture so the empty space between the rows
+    // is the same on every run.
+    gl.title_bg_use.fill(0);
     if (++title_frames >= 10) platform.request_quit();
   }
   void before_render() override { gsys.before_render(); }
