@@ -6,8 +6,15 @@
 #include <span>
 #include <string>
 
+#include "battle/battle.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

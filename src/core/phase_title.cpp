@@ -2,9 +2,16 @@
 #include <array>
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 namespace {
 

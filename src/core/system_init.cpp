@@ -1,10 +1,16 @@
 #include <cmath>
 #include <limits>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
+#include "menu/menu.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
 

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
+#include "tables/tables.h"
 
 namespace {
 

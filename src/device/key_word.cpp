@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
 
 namespace {

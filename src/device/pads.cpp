@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <array>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

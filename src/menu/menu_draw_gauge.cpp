@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "menu/menu_draw.h"
+#include "render/render.h"
+#include "tables/item_tables.h"
 
 namespace {
 

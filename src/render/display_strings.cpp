@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

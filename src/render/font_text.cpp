@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/gsys.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core.h"
 #include "core/def.h"
 #include "core/game_system.h"
 #include "platform/log.h"
+#include "render/render.h"
 
 namespace {
 

@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 static_assert(SheetStore::kPtnStore == Tables::kPtnStoreEnd);
 static_assert(SheetStore::kPtnExtFirst == SheetStore::kPtnStore);

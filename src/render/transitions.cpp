@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "menu/menu.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

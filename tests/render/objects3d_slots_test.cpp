@@ -10,6 +10,7 @@
 #include "core/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 #include "tools/model_gen.h"
 
 namespace {
