@@ -238,11 +238,11 @@ bool party_chr_ok(int chr, const char* what) {
 }
 }  // namespace
 
-void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr,
+void Objects3D::soubi_chr_img_get(GameLib& gl, int idx, float scalex, float scaley, float scalez, int wep, int amr,
                                   int ace, int hed) {
   (void)ace;
-  const int n = (idx >= 0 && 269 + idx < static_cast<int>(app.scr_hensu.size()))
-                    ? app.scr_hensu[static_cast<size_t>(269 + idx)]
+  const int n = (idx >= 0 && 269 + idx < static_cast<int>(gl.scr_hensu.size()))
+                    ? gl.scr_hensu[static_cast<size_t>(269 + idx)]
                     : -1;
   if (n == -1 || !party_chr_ok(n, "soubi_chr_img_get")) {
     g.gsys.res_unload_req_flg = 1;
@@ -259,7 +259,7 @@ void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float sca
   g.gsys.res_unload_req_flg = 1;
 }
 
-void Objects3D::SetTexture(GameLib& app, int chr) {
+void Objects3D::SetTexture(GameLib& gl, int chr) {
   if (!party_chr_ok(chr, "SetTexture")) return;
   deleteTexRec(chr + 114);
   deleteTexRec(chr + 124);
@@ -268,15 +268,15 @@ void Objects3D::SetTexture(GameLib& app, int chr) {
   keep_read_tex_name_reset();
   g.gsys.res_unload_req_flg = 1;
   const std::string c = std::to_string(chr);
-  tex_load_piece(chr + 100, ItemTables::chr_body_tex_name(chr, app.equ_amr, app.equ_hed), "");
-  tex_load_piece(chr + 114, ItemTables::chr_wep_tex_name(chr, app.equ_wep), "cha/w0" + c + "p0");
-  tex_load_piece(chr + 124, ItemTables::chr_head_tex_name(app.equ_hed), hed_tex_fallback(app.equ_hed));
-  tex_load_piece(chr + 119, ItemTables::chr_armour_tex_name(app.equ_amr), amr_tex_fallback(app.equ_amr));
+  tex_load_piece(chr + 100, ItemTables::chr_body_tex_name(chr, gl.equ_amr, gl.equ_hed), "");
+  tex_load_piece(chr + 114, ItemTables::chr_wep_tex_name(chr, gl.equ_wep), "cha/w0" + c + "p0");
+  tex_load_piece(chr + 124, ItemTables::chr_head_tex_name(gl.equ_hed), hed_tex_fallback(gl.equ_hed));
+  tex_load_piece(chr + 119, ItemTables::chr_armour_tex_name(gl.equ_amr), amr_tex_fallback(gl.equ_amr));
   set_material(chr, -2, 0, 1, 1);
 }
 
-void Objects3D::soubi_chr_img_del(GameLib& app, int chr) {
-  (void)app;
+void Objects3D::soubi_chr_img_del(GameLib& gl, int chr) {
+  (void)gl;
   if (!party_chr_ok(chr, "soubi_chr_img_del")) return;
   deleteModelObjectRec(chr);
   deleteTexRec(chr + 100);

@@ -79,10 +79,10 @@ class Objects3D {
   void deleteTexRec(int no);
   void keep_read_tex_name_reset();
   void obj_del_flg_ini();
-  void soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr, int ace,
+  void soubi_chr_img_get(GameLib& gl, int idx, float scalex, float scaley, float scalez, int wep, int amr, int ace,
                          int hed);
-  void SetTexture(GameLib& app, int chr);
-  void soubi_chr_img_del(GameLib& app, int chr);
+  void SetTexture(GameLib& gl, int chr);
+  void soubi_chr_img_del(GameLib& gl, int chr);
   int hanten_emy_chk(int model_no) const;
   void btl_animation_gobj_set(int chr_idx) { (void)chr_idx; }
   // The instance in object slot no, or nullptr (empty slot, number outside the table).
