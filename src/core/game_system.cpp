@@ -11,11 +11,40 @@
 #include "script/script.h"
 #include "tables/tables.h"
 
+namespace {
+
+// What a save and a load run in the party, the script and the menu.
+class GameSaveHooks final : public SaveHooks {
+ public:
+  explicit GameSaveHooks(gameSystem& g) : g(g) {}
+  void sp_chr_save(GameLib& gl, int map, int pla) override { g.script.sp_chr_save(gl, map, pla); }
+  void story_notify_init(GameLib& gl) override { g.script.story_notify_init(gl); }
+  void msg_rireki_init(GameLib& gl) override { g.script.msg_rireki_init(gl); }
+  int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode) override {
+    return g.party.get_now_quest(gl, flg, mode);
+  }
+  int get_have_item_num(GameLib& gl, int item_no, int flg, int mode) override {
+    return g.party.get_have_item_num(gl, item_no, flg, mode);
+  }
+  void item_chk(GameLib& gl, int num, int flg) override { g.party.item_chk(gl, num, flg); }
+  void sozai_all_pack(GameLib& gl) override { g.party.sozai_all_pack(gl); }
+  void monster_zukan_ctrl_all_init(GameLib& gl) override { g.menu.monster_zukan_ctrl_all_init(gl); }
+  void name_str_set(GameLib& gl, int chr_no) override { g.menu.name_str_set(gl, chr_no); }
+  const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
+
+ private:
+  gameSystem& g;
+};
+
+}  // namespace
+
 // Subsystem constructors only keep the game object; none reaches another
 // subsystem while the parts are being built.
 struct gameSystem::Parts {
   explicit Parts(gameSystem& g)
-      : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g) {}
+      : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g), save_hooks(g) {
+    device.set_save_hooks(save_hooks);
+  }
   Tables tables;
   Core core;
   Render render;
@@ -25,6 +54,7 @@ struct gameSystem::Parts {
   Field field;
   Battle battle;
   Menu menu;
+  GameSaveHooks save_hooks;
 };
 
 gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)

@@ -8,11 +8,8 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
-#include "menu/menu.h"
-#include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
-#include "script/script.h"
 
 namespace {
 
@@ -90,13 +87,13 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
   v[284] = static_cast<int16_t>(timew / 3600000);
   v[285] = static_cast<int16_t>((timew / 1000) % 3600);
 
-  g.script.sp_chr_save(gl, v[299], v[300]);
+  hooks().sp_chr_save(gl, v[299], v[300]);
   if (gl.yuka_dam_ptn != -1) {
     v[1083] = gl.yuka_dam_posx;
     v[1084] = gl.yuka_dam_posy;
     v[1082] = gl.yuka_dam_ptn;
   }
-  if (save_no != kContinueSave) v[765] = static_cast<int16_t>(g.party.get_now_quest(gl, gl.scr_flg, 0));
+  if (save_no != kContinueSave) v[765] = static_cast<int16_t>(hooks().get_now_quest(gl, gl.scr_flg, 0));
 
   gl.mem_flg = gl.scr_flg;
   gl.mem_hensu = gl.scr_hensu;
@@ -132,7 +129,7 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
       write_system_record(gl);
     }
   } else {
-    if (gl.sys_save[kSysItemMark] == 0 && g.party.get_have_item_num(gl, kItemMark, 0, 0) != 0)
+    if (gl.sys_save[kSysItemMark] == 0 && hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0)
       gl.sys_save[kSysItemMark] = 1;
     gl.sys_save[kSysLastSlot] = static_cast<int8_t>(slot_of_save(save_no));
     // The system and point records are written whatever became of the slot.
@@ -168,15 +165,15 @@ int GameSave::game_load(GameLib& gl, int load_no) {
   auto& v = gl.scr_hensu;
 
   // The item 537 mark is shared by all slots.
-  const bool owns_mark_item = g.party.get_have_item_num(gl, kItemMark, 0, 0) != 0;
+  const bool owns_mark_item = hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0;
   if (gl.sys_save[kSysItemMark] != 0) {
-    if (!owns_mark_item) g.party.item_chk(gl, kItemMark, 1);
+    if (!owns_mark_item) hooks().item_chk(gl, kItemMark, 1);
   } else if (owns_mark_item) {
     gl.sys_save[kSysItemMark] = 1;
     write_system_record(gl);
   }
   if (v[3467] == 0) {
-    g.party.sozai_all_pack(gl);
+    hooks().sozai_all_pack(gl);
     v[3467] = 1;
   }
   v[59] = 0;
@@ -186,14 +183,14 @@ int GameSave::game_load(GameLib& gl, int load_no) {
   gl.bk_layer_zoom = 0;
   gl.game_load_flg = 1;
   g.device.trophy_data_chk(-1);  // re-evaluates every achievement counter
-  g.menu.monster_zukan_ctrl_all_init(gl);
-  g.script.story_notify_init(gl);
+  hooks().monster_zukan_ctrl_all_init(gl);
+  hooks().story_notify_init(gl);
   g.core.exp_event_req_flg = 0;
   return 1;
 }
 
 void GameSave::load_set(GameLib& gl, int qflg) {
-  for (int c = 0; c < 4; ++c) g.menu.name_str_set(gl, c);
+  for (int c = 0; c < 4; ++c) hooks().name_str_set(gl, c);
   gl.fldNum = -1;
   gl.plaNum = -1;
   gl.continue_flg = 1;
@@ -225,7 +222,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
   gl.sys_save[kSysDifficulty] = gl.scr_flg[140];
   gl.keep_data_chk_start = 1;
   gl.debComIdx = 0;
-  g.script.msg_rireki_init(gl);
+  hooks().msg_rireki_init(gl);
 }
 
 int GameSave::quick_save_chk() {
@@ -249,7 +246,7 @@ void GameSave::fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFl
   h[6] = v[308];
   h[7] = v[309];
   h[64] = f[140];
-  const auto& glyphs = g.menu.name_str_tbl;
+  const auto& glyphs = hooks().name_str_tbl();
   for (int i = 0; i < kPartyPlaces; ++i) {
     const int c = v[269 + i];
     // A number above 5 taken unsigned (so also any negative one) is an empty place.

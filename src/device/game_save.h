@@ -5,11 +5,32 @@
 // the flags, bytes 2000..13999 the variables as little-endian 16-bit words.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 class gameSystem;
 struct GameLib;
+
+// What a save and a load ask of the subsystems above the device: the
+// party's items and quest, the script's special characters, notices and
+// message history, and the menu's member names and bestiary notices. The
+// game object supplies it.
+class SaveHooks {
+ public:
+  virtual ~SaveHooks() = default;
+  virtual void sp_chr_save(GameLib& gl, int map, int pla) = 0;
+  virtual void story_notify_init(GameLib& gl) = 0;
+  virtual void msg_rireki_init(GameLib& gl) = 0;
+  virtual int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode) = 0;
+  virtual int get_have_item_num(GameLib& gl, int item_no, int flg, int mode) = 0;
+  virtual void item_chk(GameLib& gl, int num, int flg) = 0;
+  virtual void sozai_all_pack(GameLib& gl) = 0;
+  virtual void monster_zukan_ctrl_all_init(GameLib& gl) = 0;
+  virtual void name_str_set(GameLib& gl, int chr_no) = 0;
+  // The name glyph table: one character per glyph number.
+  virtual const std::vector<std::string>& name_str_tbl() const = 0;
+};
 
 class GameSave {
  public:
@@ -55,8 +76,13 @@ class GameSave {
   // The battle jump of the title's debug entry; every load clears it.
   int8_t btl_jump = 0;
 
+  // The game object hands its hooks over once, when it is built.
+  void set_save_hooks(SaveHooks& hooks) { hooks_ = &hooks; }
+
  private:
   gameSystem& g;
+  SaveHooks* hooks_ = nullptr;
+  SaveHooks& hooks() { return *hooks_; }
   void write_system_record(GameLib& gl);
   void fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
                         const std::array<int16_t, kVarWords>& v);

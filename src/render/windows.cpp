@@ -5,7 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "device/device.h"
+#include "device/buttons.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -268,7 +268,7 @@ void Windows::name_window_draw(GameLib& gl, int x, int y, int wh, int ht) {
 
 void Windows::win_key_req(GameLib& gl, int key, int x, int y, int w, int h) {
   (void)gl;
-  g.device.sys_key_req(key, x, y, w, h, 1, 2);
+  screen_buttons(g).sys_key_req(key, x, y, w, h, 1, 2);
 }
 
 void Windows::draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, int w, int h, int key, int idx,
@@ -299,7 +299,7 @@ void Windows::draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, 
   }
   r.old_font_size = 24;
   r.set_font_type2(24);
-  Device& d = g.device;
+  OnScreenButtons& d = screen_buttons(g);
   d.sys_key_req_num = idx;
   d.sys_key_req_tag = 1;
   d.dim_key_flg = 1;
