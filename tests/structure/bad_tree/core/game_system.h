@@ -1,0 +1,4 @@
+#pragma once
+#include "core/game_lib.h"
+#include "field/field.h"
+class gameSystem {};

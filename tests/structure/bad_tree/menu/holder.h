@@ -1,0 +1,5 @@
+#pragma once
+#include "field/field.h"
+class Holder {
+  Field field;
+};
