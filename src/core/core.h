@@ -2,6 +2,15 @@
 // Subsystem 1: the game frame, system initialisation, the screen size, the
 // packed values of the saved arrays, the play clock, the numeric helpers and
 // the random generator.
+//
+// How it grows: this header lists the entry points that the frame driver,
+// the phases and the other subsystems call. The rules behind them go in
+// sources of their own, one file per rule group (phase_*.cpp,
+// packed_values.cpp, random.cpp, ...), and a rule group with state of its
+// own gets a part header beside it. The frame driver (gsys.h), the game
+// object (game_system.h) and the shared state (game_lib.h, shared_data.h,
+// core_state.h) live here too. The folder holds this subsystem's files and
+// nothing else.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -123,8 +132,8 @@ class Core {
   // Called with the phase number right before each handler runs (tests).
   std::function<void(int)> phase_hook;
 
-  // Phase handlers. Each is an entry point of the screen that owns the phase
-  // and does nothing until that screen is built.
+  // Phase handlers. Each is an entry point of the screen that owns the phase;
+  // the handlers of pending screens do nothing.
   void phase_boot(GameLib& gl);                     // 0
   void phase_version(GameLib& gl);                  // 2, continues into 3
   void phase_logo_load(GameLib& gl);                // 3

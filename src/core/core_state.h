@@ -124,7 +124,7 @@ struct CoreDebugLib {
 };
 
 // Flags of later screens that the title phases reset when the game returns
-// to the title (each screen reads them once it is built).
+// to the title; the screens that own them read them.
 struct CoreTitleResetLib {
   int64_t game_q_save_data = -1;  // -1 untested, 1 a continue save exists, 0 none
   int32_t title_bg_cnt = 0;

@@ -168,7 +168,7 @@ void Achievements::tropy_data_achivement_exec(int mode) {
     if (mode == 0) return;
     if (bit_data_get(earned, b, 64) && bit_data_get(handed, b, 64)) return;
   }
-  // Mended: only bits not yet earned are set again. With no game service
+  // Only bits not yet earned are set again. With no game service
   // nothing is ever handed over, so re-setting earned bits would rewrite the
   // record on every later step of the counter.
   for (int j = 1; j < level; ++j) {
@@ -251,8 +251,8 @@ int Achievements::trophy_trans_chk() const {
 
 void Achievements::trophy_set(int mode, int num) {
   trophy_set_sub(mode, num, 0);
-  // Mended: without a game service there is nothing to hand over, and the
-  // hand-over would only hold the game for five hidden frames.
+  // Without a game service there is nothing to hand over, so the game is
+  // not held for the hand-over's five hidden frames.
   if (gc_isGameCenterAvailable() && trophy_trans_chk()) game_center_access = 1;
 }
 
@@ -352,8 +352,8 @@ void Achievements::notify_ctrl_init() {
 }
 
 void Achievements::notify_req(const std::string& title, const std::string& message) {
-  // Mended: an eleventh waiting notice would overwrite the oldest unshown one
-  // while the count still promised a banner for each; the newest is dropped.
+  // With ten notices waiting the newest is dropped: an eleventh would
+  // overwrite the oldest unshown one while the count promised a banner for each.
   if (notify_req_cnt >= kNotifyQueue) {
     plat::log_warn("notice banner: ten notices are already waiting; \"" + title + "\" is dropped");
     return;

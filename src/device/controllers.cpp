@@ -200,8 +200,8 @@ void ExtControllers::icade_joy_data_work_set() {
   }
   for (int b = 4; b < ICADE_BUTTONS; ++b) {
     const size_t i = static_cast<size_t>(b);
-    // Mended: a button the map does not name does nothing (it used to keep
-    // an old row, so an unassigned button read as "up" or doubled another).
+    // A button the map does not name does nothing: its row is cleared
+    // before the map is read, so it never reads as "up" or doubles another.
     icade_joy_data_idx[i] = -1;
     icade_joy_act_chk[i] = 0;
     for (int j = 0; j < MAP_BYTES; ++j) {

@@ -3,6 +3,13 @@
 // resource reader, the host plug-in bridge, and the entry points of input,
 // sound, adverts and achievements that the frame driver and the system
 // initialisation call.
+//
+// How it grows: one part header and its sources per rule group (key_word,
+// touch_input, buttons, pads, sound, game_save, ...), each a part the Device
+// object inherits; this header keeps the record store, the resource reader
+// and the plug-in bridge, which have no part of their own. The fields this
+// subsystem owns in the shared game state sit in device_state.h. The folder
+// holds this subsystem's files and nothing else.
 #include <array>
 #include <cstdint>
 #include <span>

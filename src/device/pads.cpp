@@ -427,9 +427,8 @@ void PadInput::dim_key_move_ctrl() {
     pad_decide = Input_GetButton(4);
   } else {
     // Stick up is +y, which search_deg4096 counts as a quarter turn (1024).
-    // Mended: the sectors are centred like the virtual pad's (303 - theta);
-    // taken as 512 - theta they sat 209 units off, so a push at exactly 45
-    // degrees read as straight right.
+    // The sectors are centred like the virtual pad's (303 - theta), so a
+    // push at exactly 45 degrees reads as the diagonal it points at.
     const int32_t theta = Core::search_deg4096(100, 100, (x + 1000) / 10, (y + 1000) / 10);
     const int32_t h = ((303 - theta) % 4096 + 4096) % 4096;
     real_ana_key |= sector_bits(h);

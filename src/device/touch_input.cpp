@@ -92,7 +92,7 @@ void TouchInput::set_last_touch_pos(int track, int32_t x, int32_t y) {
 void TouchInput::tap_effect(int32_t x, int32_t y) {
   if (g.gameLibWork.sys_save[46] == 0) return;
   // pending (effects): one particle of Wk.touch_particle at (x, y) through
-  // make_particle; until it lands the request is only counted.
+  // make_particle; the request is only counted.
   ++tap_effect_cnt;
   tap_effect_x = x;
   tap_effect_y = y;

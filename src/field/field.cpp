@@ -8,8 +8,8 @@ Field::Field(gameSystem& game) : g(game) {}
 // Waiting for the field's image sheets: nothing is released yet.
 void Field::map_img_free(GameLib& gl) { (void)gl; }
 
-// One resume rebuild step. The sheets themselves are reloaded by the field's
-// loaders once they exist; the step's answer already follows the rebuild
+// One resume rebuild step. The sheets themselves are not reloaded (pending:
+// the field's loaders reload them); the step's answer follows the rebuild
 // rule: counts 1 to 3 are done at once, any other count is retried, and
 // every tenth retry in a row gives up on it.
 int Field::map_img_set(GameLib& gl) {

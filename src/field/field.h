@@ -1,5 +1,13 @@
 #pragma once
 // Subsystem 8: field maps and characters.
+//
+// How it grows: this header lists the entry points that the frame driver
+// and the other subsystems call. The rules behind them go in part headers
+// and sources of their own, one file per rule group, each a part the
+// Field object inherits (as the renderer's and the device's parts are);
+// route_search.h holds the tap-to-move state. The fields this subsystem
+// owns in the shared game state sit in field_state.h. The folder holds this
+// subsystem's files and nothing else.
 #include <cstdint>
 
 #include "field/route_search.h"

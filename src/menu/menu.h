@@ -1,5 +1,14 @@
 #pragma once
 // Subsystems 11 and 12: the menu framework, HUD, system screens and menu screens.
+//
+// How it grows: this header lists the entry points that the phases and the
+// other subsystems call. The framework's rule groups are parts the Menu
+// object inherits, one part header and its sources each (menu_frame,
+// menu_draw); each screen is one small type with its init, control, draw
+// and return steps, one file per screen under screens/. The fields this subsystem owns in
+// the shared game state sit in menu_state.h, menu_frame_state.h and
+// menu_draw_state.h. The folder holds this subsystem's files and nothing
+// else.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,7 +27,7 @@ class Menu : public MenuFrame, public MenuDraw {
   int select_btn_typ_get(GameLib& gl);
   void pad_chg_chk(GameLib& gl);
   // pending: rebuilding a player name from its stored glyphs, and the name
-  // glyph table (one character per glyph number; empty until it lands)
+  // glyph table (one character per glyph number; empty)
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
   // pending: the drum-roll list, the HUD fade and buttons, the menu stack

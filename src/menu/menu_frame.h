@@ -55,7 +55,7 @@ class MenuFrame {
   }
 
   // ---- pending: menu parts the compositor and the dialog box hand over to,
-  // built with the screens that own them (do nothing until then)
+  // owned by their screens (each does nothing)
   void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
   void item_use_window_draw(GameLib& gl);               // the item and skill use windows
   void shop_window_draw(GameLib& gl);                   // the shop window

@@ -1,5 +1,12 @@
 #pragma once
 // Subsystem 6: party, inventory and progression.
+//
+// How it grows: this header lists the entry points that the frame driver
+// and the other subsystems call. The rules behind them go in part headers
+// and sources of their own, one file per rule group, each a part the
+// Party object inherits (as the renderer's and the device's parts are).
+// The fields this subsystem owns in the shared game state sit in
+// party_state.h. The folder holds this subsystem's files and nothing else.
 #include <cstdint>
 #include <span>
 

@@ -1,6 +1,14 @@
 #pragma once
 // Subsystem 2: rendering. One object made of the renderer's parts, each in
 // its own header; operations keep their names (g.render.fillRectRGB(...)).
+//
+// How it grows: this header lists the parts, and each part header lists its
+// entry points; one part header and its sources per rule group
+// (pipeline2d, primitives, font_text, windows, objects3d with views3d and
+// the effect sources, ...). A new rule group is a new part the Render object
+// inherits. The fields this subsystem owns in the shared game state sit in
+// render_state.h and render3d_state.h. The folder holds this subsystem's
+// files and nothing else.
 #include "render/display_strings.h"
 #include "render/font_text.h"
 #include "render/objects3d.h"

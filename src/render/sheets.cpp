@@ -392,7 +392,7 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
   if (flg & 0x40) {
     image_ptn_set_name_png(gl, "set1", 11, {}, -1, 19, kNoPalette);
     // pending: the area kind of the map's top objects (top_obj_make_area_tbl);
-    // until it lands every field map takes the clouds of the other areas
+    // every field map takes the clouds of the other areas
     image_ptn_set_name_png(gl, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
     if (gl.map_op_del_flg) reloads();
   }

@@ -381,7 +381,7 @@ void Transitions::draw_2d_req(GameLib& gl, int efe_no, int x, int y) {
   }
   if (efe_no > 5099) {
     // pending: the effect group rows (anime_link_tbl of the battle animation
-    // tables); until they land a group has no row and queues nothing.
+    // tables); a group has no row and queues nothing.
     // draw_2d_req_link queues one row.
     plat::log_once("draw-2d-group", "2D effect group " + std::to_string(efe_no) + " has no row; nothing queued");
     return;

@@ -316,8 +316,8 @@ void Windows::draw_ptn_key2(GameLib& gl, std::string_view str, int x, int y, int
 }
 
 int Windows::party_count(const GameLib& gl) const {
-  // The party's member count (places 0..5 that hold a character); the party
-  // subsystem's player_num_get gives the same once it lands.
+  // The party's member count (places 0..5 that hold a character), counted
+  // as the party subsystem's player_num_get counts it.
   int n = 0;
   for (int i = 269; i <= 274; ++i)
     if (gl.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;

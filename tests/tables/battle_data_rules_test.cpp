@@ -1,5 +1,5 @@
 // Thinking tables, skill sets, auto-battle and battle rule tables, with the
-// mended edges: characters without damage rates, the twelfth buff.
+// edges that must stay sound: characters without damage rates, the twelfth buff.
 #include <gtest/gtest.h>
 
 #include <vector>
