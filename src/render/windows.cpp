@@ -311,15 +311,6 @@ void Windows::draw_ptn_key2(GameLib& app, std::string_view str, int x, int y, in
   draw_ptn_key_sub(app, str, x, y, idx >= 3 ? 200 : 266, 78, key, idx, csr, sel);
 }
 
-int Windows::party_count(const GameLib& app) const {
-  // The party's member count (places 0..5 that hold a character); the party
-  // subsystem's player_num_get gives the same once it lands.
-  int n = 0;
-  for (int i = 269; i <= 274; ++i)
-    if (app.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;
-  return n;
-}
-
 void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const std::string_view> str_tbl,
                                   std::span<const std::string_view> btn_str_tbl, std::span<const int8_t> btn_enable_tbl,
                                   int sel_max, int sel, int key_start, int key_add, int cur_use, int ico_mode) {
@@ -332,7 +323,7 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
       count = sel_max;
       if (app.scr_hensu[20] < 30) --count;
     } else {
-      count = party_count(app);
+      count = g.party.player_num_get(app);
     }
     row = count + 4;
   } else {
