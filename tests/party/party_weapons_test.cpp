@@ -54,6 +54,21 @@ TEST_F(WeaponStock, AnOrphanedRecordIsFreedByTheNextCreation) {
   EXPECT_EQ(party().get_wep_param(gl(), orphan, 1), 7);
 }
 
+TEST_F(WeaponStock, RemovingAWeaponByNumberTakesItOffFirst) {
+  members({0});
+  stock_weapon(101);
+  stock_weapon(100, 1);
+  wear_from_stock(0, party().add_have_wep_item(gl(), 100, 2, std::vector<int16_t>{2}));
+  ASSERT_EQ(party().get_have_wep_num(gl()), 3);
+  party().del_have_wep_item2(gl(), 100);
+  EXPECT_EQ(var(hensu::EQ_WEAPON), -1);
+  EXPECT_EQ(party().get_have_wep_num(gl()), 2);
+  EXPECT_EQ(party().get_have_wep_num(gl(), 100, 0), 1);
+  EXPECT_EQ(stock_size(), 2);
+  party().del_have_wep_item2(gl(), 140);  // none held: nothing changes
+  EXPECT_EQ(party().get_have_wep_num(gl()), 2);
+}
+
 TEST_F(WeaponStock, CreationParametersFillLevelAndOptionSlots) {
   const int16_t para[3] = {5, 33, 3};
   const int place = party().add_have_wep_item(gl(), 120, 2, para);
