@@ -12,6 +12,16 @@
 
 // Party, equipment, crafting, strengthening, quests and lottery.
 struct PartyLib {
+  // Stock place + 1 of the last weapon an item add created (0 none).
+  int16_t tbox_wep_idx = 0;
+  // Item number of the last worn item whose effect matched an effect sum.
+  int16_t kouka_hatudou_soubi = 0;
+  // Set by every item add or remove: the map's character list runs again.
+  bool chrMakChk = false;
+  // First shown entry of the item menu's list.
+  int32_t itemIdxSta = 0;
+  // Party combatants of the current battle (the first places of the order).
+  int16_t btl_ply_max = 0;
   std::array<int16_t, 5> custom_idx_list{};
   std::array<int16_t, 5> bcombo_skl_keep_tbl{};
   std::array<int16_t, 4> slot_param_mode{};

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "party/party.h"
 #include "device/buttons.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -315,15 +316,6 @@ void Windows::draw_ptn_key2(GameLib& gl, std::string_view str, int x, int y, int
   draw_ptn_key_sub(gl, str, x, y, idx >= 3 ? 200 : 266, 78, key, idx, csr, sel);
 }
 
-int Windows::party_count(const GameLib& gl) const {
-  // The party's member count (places 0..5 that hold a character), counted
-  // as the party subsystem's player_num_get counts it.
-  int n = 0;
-  for (int i = 269; i <= 274; ++i)
-    if (gl.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;
-  return n;
-}
-
 void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
                                   std::span<const std::string_view> btn_str_tbl, std::span<const int8_t> btn_enable_tbl,
                                   int sel_max, int sel, int key_start, int key_add, int cur_use, int ico_mode) {
@@ -336,7 +328,7 @@ void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std
       count = sel_max;
       if (gl.scr_hensu[20] < 30) --count;
     } else {
-      count = party_count(gl);
+      count = g.party.player_num_get(gl);
     }
     row = count + 4;
   } else {

@@ -76,5 +76,4 @@ class Windows {
   void win_frame22(GameLib& gl, int x, int y, int wh, int ht, const Frame22& f, int grey);
   void win_lines(GameLib& gl, int x, int y, int wh, int ht, int col_num, int grey);
   void win_key_req(GameLib& gl, int key, int x, int y, int w, int h);
-  int party_count(const GameLib& gl) const;
 };

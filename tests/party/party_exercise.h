@@ -1,0 +1,73 @@
+#pragma once
+// Loads bytes into the party's part of the saved arrays, as a damaged save
+// would leave them, and runs the party's operations over them. Used by the
+// damaged-save test and the saved-state fuzz target.
+#include <cstddef>
+#include <cstdint>
+
+#include "core/game_system.h"
+#include "party/party.h"
+#include "party/party_index.h"
+
+namespace party_exercise {
+
+inline void load(GameLib& gl, const uint8_t* data, size_t size) {
+  if (size == 0) return;
+  size_t at = 0;
+  const auto next = [&] { return data[at++ % size]; };
+  for (auto& w : gl.scr_hensu) w = static_cast<int16_t>(next() | (next() << 8));
+  for (auto& f : gl.scr_flg) f = static_cast<int8_t>(next());
+  gl.item_chk_cnt = static_cast<int8_t>(next());
+  gl.btl_ply_max = static_cast<int16_t>(next() % 16);
+  gl.battle_flg = (next() & 1) != 0;
+}
+
+inline void run(gameSystem& g) {
+  GameLib& gl = g.gameLibWork;
+  Party& p = g.party;
+  gl.keep_data_chk_start = 1;
+  p.ijyou_soubi_chk(gl);
+  p.chr_soubi_keep(gl);
+  if (p.have_item_list_err_chk(gl) != 0) p.have_item_list_init(gl);
+  p.have_item_list_reset(gl);
+  p.wep_work_err_chk(gl);
+  p.narabi_chk(gl);
+  for (int c = -1; c <= 8; ++c) {
+    p.all_stat_add(gl, c, 0);
+    for (int m = 0; m <= 10; ++m) p.chr_para_get(gl, c, m);
+    for (int s = 0; s < 6; ++s) p.get_stat(gl, c, s, 2);
+    p.get_equ_wep_atk(gl, c, 0);
+    p.get_equ_wep_next_exp(gl, c);
+    p.all_zoku_max_chk(gl, c);
+    for (int slot = 0; slot < 9; ++slot) p.soubi_list_set(gl, c, slot);
+    p.saikyou_soubi_set(gl, c, 0);
+    p.stat_add_set(gl, c, (c & 7) % 6, 5, 1);
+    p.lvup_dat_set(gl, c, 0);
+  }
+  for (int idx = -1; idx <= 6; ++idx) {
+    p.soubi_kouka_chk(gl, idx, 122);
+    p.fly_down_chk(gl, idx);
+    p.chr_soubi_chk(gl, idx, 380);
+    for (int n = 1; n <= 4; ++n) p.ring_soubi_ok_chk(gl, idx, n, 400);
+  }
+  p.all_chr_soubi_chk(gl, 287, 0);
+  p.all_chr_soubi_chk(gl, 287, 1);
+  for (int grp = 0; grp <= 12; ++grp) p.item_list_make(gl, grp);
+  gl.selGrp = 1;
+  p.item_reset(gl, 4, 2, 1);
+  for (int i = 0; i < 158; ++i) {
+    p.get_have_wep_name_code(gl, i, 1);
+    p.get_have_wep_next_exp(gl, i);
+    p.chk_wep_slot_lv(gl, i, 0, 1, 150, 0);
+  }
+  for (int item : {0, 5, 100, 259, 300, 400, 470, 531, 537}) {
+    for (int flg = 0; flg <= 4; ++flg) p.item_chk(gl, item, flg);
+    p.get_have_item_num(gl, item, 0, 1);
+  }
+  p.del_have_wep_item2(gl, 100);
+  p.add_chr_sp(gl, 0, -500);
+  p.hen_gold_add(gl, 70000);
+  p.get_energy_max(gl);
+}
+
+}  // namespace party_exercise
