@@ -91,7 +91,8 @@ int run_game(const HostOptions& opts) {
   // A screenshot needs real pixels: with --headless it is taken from the SDL
   // back-end on the offscreen video driver (Mesa's software renderer).
   if (opts.headless && opts.screenshot.empty()) {
-    auto h = std::make_unique<plat::HeadlessPlatform>(plat::HeadlessPlatform::Clock::Real);
+    auto h = std::make_unique<plat::HeadlessPlatform>(opts.unpaced ? plat::HeadlessPlatform::Clock::Frames
+                                                                     : plat::HeadlessPlatform::Clock::Real);
     h->set_files_dir(data.empty() ? plat::default_user_data_dir() : data);
     h->set_language(opts.lang.empty() ? language_from_environment() : opts.lang);
     h->set_record_limit(0);

@@ -18,8 +18,8 @@ bool parse_long(const std::string& s, long long lo, long long hi, long long& out
 }  // namespace
 
 const char* usage_text() {
-  return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--frames N] [--screenshot FILE]\n"
-         "                     [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n";
+  return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
+         "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n";
 }
 
 std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -39,6 +39,8 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--unpaced") {
+      o.unpaced = true;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else if (a == "--data") {

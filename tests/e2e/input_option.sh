@@ -17,7 +17,7 @@ cat >"$work/good.txt" <<'SCRIPT'
 10 pad down AButton
 11 pad up AButton
 SCRIPT
-"$bin" --headless --assets "$assets" --frames 15 --lang en --data "$work/data" --input "$work/good.txt" \
+"$bin" --headless --unpaced --assets "$assets" --frames 15 --lang en --data "$work/data" --input "$work/good.txt" \
   --dump "$work/report" 2>"$work/err.good"
 grep -q '^frames 15$' "$work/report" || { echo "FAIL: a scripted run should run its 15 frames"; exit 1; }
 
@@ -26,7 +26,7 @@ check_refused() {
   local what="$1"
   shift
   set +e
-  "$bin" --headless --assets "$assets" --frames 5 --data "$work/data" "$@" >/dev/null 2>"$work/err"
+  "$bin" --headless --unpaced --assets "$assets" --frames 5 --data "$work/data" "$@" >/dev/null 2>"$work/err"
   local rc=$?
   set -e
   if [ "$rc" -ne 2 ]; then

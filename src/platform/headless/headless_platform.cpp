@@ -57,7 +57,7 @@ void HeadlessPlatform::sleep_ms(int ms) {
   if (sleeps_.size() > 100000) sleeps_.erase(sleeps_.begin(), sleeps_.begin() + 50000);
   if (clock_ == Clock::Real)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  else
+  else if (clock_ == Clock::Stepped)
     now_ms_ += ms + oversleep_ms_;
 }
 
@@ -154,6 +154,7 @@ int HeadlessPlatform::run(HostApp& app, long max_frames) {
       }
     }
     if (quit_requested_) break;
+    if (clock_ == Clock::Frames) now_ms_ = static_cast<double>(frames_run_) * kSteppedFrameSeconds * 1000.0;
     input_.begin_frame();
     play_input_script();
     app.update();
