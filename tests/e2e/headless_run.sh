@@ -54,7 +54,7 @@ else
 fi
 
 # Bad option values are refused with exit code 2.
-for bad in "--frames -1" "--frames x" "--lang de" "--seed 1.5" "--bogus"; do
+for bad in "--frames -1" "--frames x" "--frames +5" "--frames 0x10" "--lang de" "--seed 1.5" "--seed +7" "--bogus"; do
   set +e
   # shellcheck disable=SC2086
   "$bin" --headless $bad >/dev/null 2>"$work/err"
@@ -65,4 +65,9 @@ for bad in "--frames -1" "--frames x" "--lang de" "--seed 1.5" "--bogus"; do
     exit 1
   fi
 done
+set +e
+"$bin" --headless --frames " 5" >/dev/null 2>"$work/err"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || { echo "FAIL: --frames \" 5\" should exit 2 (got $rc)"; exit 1; }
 echo "ok"

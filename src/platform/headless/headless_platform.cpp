@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/model.h"
 #include "platform/particles.h"
+#include "platform/quoted.h"
 #include "platform/shader_names.h"
 
 namespace plat {
@@ -72,7 +73,7 @@ bool HeadlessPlatform::has_shader(const std::string& name) const {
 }
 
 bool HeadlessPlatform::save_screenshot(const std::string& path) {
-  log_warn("the headless back-end has no pixels to capture: " + path);
+  log_warn("the headless back-end has no pixels to capture: " + quoted(path));
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/png_io.h"
+#include "platform/quoted.h"
 #include "platform/sdl/builtin_shaders.h"
 #include "platform/sdl/gl_renderer.h"
 
@@ -227,7 +228,7 @@ void SdlPlatform::unload_unused_resources() {
 bool SdlPlatform::save_screenshot(const std::string& path) {
   RgbaImage img;
   if (!renderer_ || !renderer_->read_frame(img)) {
-    log_warn("screenshot " + path + ": no frame has been rendered");
+    log_warn("screenshot " + quoted(path) + ": no frame has been rendered");
     return false;
   }
   return write_png_rgba(path, img.width, img.height, img.pixels);
