@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/boot_scene.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/headless/headless_platform.h"

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "bench_game.h"
+#include "render/render.h"
 
 #ifdef MH_HAVE_IMGUI
 #include <imgui.h>

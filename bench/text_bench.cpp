@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench_game.h"
+#include "render/render.h"
 
 namespace {
 

@@ -194,46 +194,46 @@ class Core {
   int Scr_lock_chk(GameLib& gl);
 
   // ---- packed values in the saved arrays
-  int32_t sint_get(GameLib& app, std::span<const int16_t> sdat, int idx);
-  void sint_set(GameLib& app, std::span<int16_t> sdat, int idx, int32_t dat);
-  void sint_add(GameLib& app, std::span<int16_t> sdat, int idx, int32_t add);
-  int32_t sint_cmp(GameLib& app, std::span<const int16_t> sdat, int idx, int32_t chk);
-  int32_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2);
-  int64_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3);
-  int64_t sint_get2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4);
-  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int32_t dat);
-  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int64_t dat);
-  void sint_set2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t dat);
-  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int32_t add);
-  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int32_t add);
-  void sint_add2(GameLib& app, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int32_t add);
-  int32_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int32_t chk);
-  int64_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int64_t chk);
-  int64_t sint_cmp2(GameLib& app, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t chk);
-  int64_t slong_get(GameLib& app, std::span<const int16_t> sdat, int idx);
-  void slong_set(GameLib& app, std::span<int16_t> sdat, int idx, int64_t dat);
-  void slong_add(GameLib& app, std::span<int16_t> sdat, int idx, int32_t add);
-  void byte_bit_set(GameLib& app, std::span<int8_t> sdat, int idx, int len, int bit, int set);
-  int byte_bit_get(GameLib& app, std::span<const int8_t> sdat, int idx, int len, int bit);
-  void bflg_set(GameLib& app, int idx, int num, int bit);
-  int bflg_chk(GameLib& app, int idx, int num);
-  void sint_bit_set(GameLib& app, std::span<int16_t> sdat, int idx, int len, int bit, int set);
-  int sint_bit_get(GameLib& app, std::span<const int16_t> sdat, int idx, int len, int bit);
-  void sint_bit_set2(GameLib& app, std::span<int16_t> sdat, std::span<const int16_t> para, int bit, int set);
-  int sint_bit_get2(GameLib& app, std::span<const int16_t> sdat, std::span<const int16_t> para, int bit);
-  int64_t get_game_time(GameLib& app);
-  int64_t now_get_game_time(GameLib& app);
-  void vib_set(GameLib& app);
+  int32_t sint_get(GameLib& gl, std::span<const int16_t> sdat, int idx);
+  void sint_set(GameLib& gl, std::span<int16_t> sdat, int idx, int32_t dat);
+  void sint_add(GameLib& gl, std::span<int16_t> sdat, int idx, int32_t add);
+  int32_t sint_cmp(GameLib& gl, std::span<const int16_t> sdat, int idx, int32_t chk);
+  int32_t sint_get2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2);
+  int64_t sint_get2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2, int idx3);
+  int64_t sint_get2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4);
+  void sint_set2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int32_t dat);
+  void sint_set2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int idx3, int64_t dat);
+  void sint_set2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t dat);
+  void sint_add2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int32_t add);
+  void sint_add2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int idx3, int32_t add);
+  void sint_add2(GameLib& gl, std::span<int16_t> sdat, int idx, int idx2, int idx3, int idx4, int32_t add);
+  int32_t sint_cmp2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2, int32_t chk);
+  int64_t sint_cmp2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int64_t chk);
+  int64_t sint_cmp2(GameLib& gl, std::span<const int16_t> sdat, int idx, int idx2, int idx3, int idx4, int64_t chk);
+  int64_t slong_get(GameLib& gl, std::span<const int16_t> sdat, int idx);
+  void slong_set(GameLib& gl, std::span<int16_t> sdat, int idx, int64_t dat);
+  void slong_add(GameLib& gl, std::span<int16_t> sdat, int idx, int32_t add);
+  void byte_bit_set(GameLib& gl, std::span<int8_t> sdat, int idx, int len, int bit, int set);
+  int byte_bit_get(GameLib& gl, std::span<const int8_t> sdat, int idx, int len, int bit);
+  void bflg_set(GameLib& gl, int idx, int num, int bit);
+  int bflg_chk(GameLib& gl, int idx, int num);
+  void sint_bit_set(GameLib& gl, std::span<int16_t> sdat, int idx, int len, int bit, int set);
+  int sint_bit_get(GameLib& gl, std::span<const int16_t> sdat, int idx, int len, int bit);
+  void sint_bit_set2(GameLib& gl, std::span<int16_t> sdat, std::span<const int16_t> para, int bit, int set);
+  int sint_bit_get2(GameLib& gl, std::span<const int16_t> sdat, std::span<const int16_t> para, int bit);
+  int64_t get_game_time(GameLib& gl);
+  int64_t now_get_game_time(GameLib& gl);
+  void vib_set(GameLib& gl);
 
   // ---- random generator
-  int32_t srnd(GameLib& app);
-  int64_t srnd_i(GameLib& app, int64_t max);           // lane 0
-  int64_t srnd_i(GameLib& app, int idx, int64_t max);  // lane idx; lane 1 is mirrored into the system record
-  void set_seed(GameLib& app, int idx, int32_t seed);
-  void set_seed(GameLib& app, int idx, int64_t seed_x, int64_t seed_y, int64_t seed_z, int64_t seed_w);
-  void get_seed(GameLib& app, std::span<int64_t> ret);
-  void srnd_push(GameLib& app);
-  void srnd_pop(GameLib& app);
+  int32_t srnd(GameLib& gl);
+  int64_t srnd_i(GameLib& gl, int64_t max);           // lane 0
+  int64_t srnd_i(GameLib& gl, int idx, int64_t max);  // lane idx; lane 1 is mirrored into the system record
+  void set_seed(GameLib& gl, int idx, int32_t seed);
+  void set_seed(GameLib& gl, int idx, int64_t seed_x, int64_t seed_y, int64_t seed_z, int64_t seed_w);
+  void get_seed(GameLib& gl, std::span<int64_t> ret);
+  void srnd_push(GameLib& gl);
+  void srnd_pop(GameLib& gl);
 
   // ---- numeric helpers
   void bdat_set(std::span<int8_t> bdat, int idx, int32_t dat, int siz);
@@ -253,7 +253,7 @@ class Core {
   static int32_t search_deg4096(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   int16_t sub_deg_get(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
   static int32_t get_sqrt(int64_t r);
-  static int32_t get_sqrt(GameLib& app, int64_t r);
+  static int32_t get_sqrt(GameLib& gl, int64_t r);
   static int32_t sub_dis_get(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   static int32_t sub_dis_get_light(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
   static int32_t math_log(int32_t dat);

@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -2,30 +2,36 @@
 // The one game object. It owns the shared state, the tables and one object
 // per subsystem; operations live in the subsystem objects and keep their
 // names (g.core.sint_get(gl, ...), g.device.setRecord(...)).
+//
+// This header only declares: the subsystem objects are reached through
+// references to objects owned in game_system.cpp, so a source file includes
+// the header of every subsystem it calls and nothing else, and a change to
+// one subsystem's header rebuilds only its users.
 #include <memory>
 
-#include "battle/battle.h"
-#include "core/core.h"
 #include "core/game_lib.h"
 #include "core/shared_data.h"
-#include "device/device.h"
-#include "field/field.h"
-#include "menu/menu.h"
-#include "party/party.h"
-#include "render/render.h"
-#include "script/script.h"
-#include "tables/tables.h"
 
 namespace plat {
 class Platform;
 }
 class GSYS;
+struct Tables;
+class Core;
+class Render;
+class Device;
+class Party;
+class Script;
+class Field;
+class Battle;
+class Menu;
 
 class gameSystem {
  public:
   // Builds the tables and the shared state, chooses the language from the
   // device and sets the logical screen size. Reads no file.
   gameSystem(GSYS& driver, plat::Platform& platform);
+  ~gameSystem();
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;
 
@@ -38,16 +44,22 @@ class gameSystem {
   bool japan = true;
   bool lang_flg = false;
 
-  Tables tables;
   GameLib gameLibWork;
   SHARED_DATA shared_data;
 
-  Core core;
-  Render render;
-  Device device;
-  Party party;
-  Script script;
-  Field field;
-  Battle battle;
-  Menu menu;
+ private:
+  // The tables and the subsystem objects, in construction order.
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+
+ public:
+  Tables& tables;
+  Core& core;
+  Render& render;
+  Device& device;
+  Party& party;
+  Script& script;
+  Field& field;
+  Battle& battle;
+  Menu& menu;
 };

@@ -5,8 +5,14 @@
 #include <fstream>
 #include <limits>
 
+#include "battle/battle.h"
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "party/party.h"
 #include "platform/log.h"
+#include "render/render.h"
 
 GSYS::GSYS(plat::Platform& p) : platform(p) {}
 GSYS::~GSYS() = default;

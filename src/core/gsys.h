@@ -3,18 +3,15 @@
 // frame as one or more passes, paces the frames to 30 per second by
 // sleeping, and carries the game through application pause, resume and
 // focus changes.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "core/def.h"
-#include "core/shared_types.h"
 #include "platform/platform.h"
 
 class gameSystem;
-struct ModelTemplate;  // a loaded 3D model template (defined by the 3D slot code)
 
 // Global work of the driver.
 struct WkData {
@@ -55,25 +52,6 @@ class GSYS : public plat::HostApp {
   int32_t next_bgm_fukki = 0;
   int32_t back_bgm = -1;
   uint8_t res_unload_req_flg = 0;
-
-  // ---- 3D objects (filled by the 3D slot code)
-  std::array<std::shared_ptr<ModelTemplate>, 69> gobj3d_tbl{};
-  std::array<plat::SceneObject*, 138> cobj_data_obj{};
-  std::array<std::string, 138> cobj_ply_motion_name{};
-  std::array<std::string, 138> keep_read_fbx_name{};
-  bool btl_release_tex_flg = false, btl_release_tex_flg2 = false, game_btl_flg = false, emy_tex_png_flg = false;
-
-  // ---- tap-to-move route search (used by the field)
-  int32_t route_map_num = -1, map_ride_mode_old = -1;
-  Point2D next_pos, before_end_pos, goal_pos;
-  int32_t map_goal_hit_place = 0, next_goal_pos_init = 0, route_key_wait = 0, root_map_set_flg = 0;
-  std::unique_ptr<std::array<std::array<char16_t, 514>, 514>> root_map;
-  static constexpr std::array<std::array<char16_t, 4>, 12> char_map_hit_tbl{{
-      {u'#', u'#', u' ', u' '}, {u' ', u' ', u'#', u'#'}, {u'#', u' ', u'#', u' '}, {u' ', u'#', u' ', u'#'},
-      {u'#', u'#', u'#', u' '}, {u'#', u'#', u' ', u'#'}, {u'#', u' ', u'#', u'#'}, {u' ', u'#', u'#', u'#'},
-      {u'#', u' ', u' ', u' '}, {u' ', u'#', u' ', u' '}, {u' ', u' ', u'#', u' '}, {u' ', u' ', u' ', u'#'},
-  }};
-  int32_t route_chk_size_half = 25;
 
   // ---- engine callbacks
   void start() override;

@@ -3,6 +3,12 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 // The variable bases of the nine equipment places (eight wide, one word per

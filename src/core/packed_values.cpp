@@ -244,16 +244,16 @@ int Core::byte_bit_get(GameLib&, std::span<const int8_t> sdat, int idx, int len,
   return get_byte_bit(sdat, p);
 }
 
-void Core::bflg_set(GameLib& app, int idx, int num, int bit) {
+void Core::bflg_set(GameLib& gl, int idx, int num, int bit) {
   BitPlace p{};
-  if (!byte_place("bflg_set", app.scr_flg.size(), idx, num, p)) return;
-  set_byte_bit(app.scr_flg, p, bit);
+  if (!byte_place("bflg_set", gl.scr_flg.size(), idx, num, p)) return;
+  set_byte_bit(gl.scr_flg, p, bit);
 }
 
-int Core::bflg_chk(GameLib& app, int idx, int num) {
+int Core::bflg_chk(GameLib& gl, int idx, int num) {
   BitPlace p{};
-  if (!byte_place("bflg_chk", app.scr_flg.size(), idx, num, p)) return 0;
-  return get_byte_bit(app.scr_flg, p);
+  if (!byte_place("bflg_chk", gl.scr_flg.size(), idx, num, p)) return 0;
+  return get_byte_bit(gl.scr_flg, p);
 }
 
 // Bits count from 1: bit b is bit (b-1)%16 of word idx + (b-1)/16.
@@ -308,16 +308,16 @@ int Core::sint_bit_get2(GameLib&, std::span<const int16_t> sdat, std::span<const
 // ---- the play clock
 
 // Play time in ms as it stood at the last save (variables 280..283).
-int64_t Core::get_game_time(GameLib& app) { return sint_get2(app, app.scr_hensu, 280, 281, 282, 283); }
+int64_t Core::get_game_time(GameLib& gl) { return sint_get2(gl, gl.scr_hensu, 280, 281, 282, 283); }
 
 // Saved play time plus the real time of the current stretch of play, shown
 // at most as 999:59:59. Pauses are left out by moving startGameTime forward.
-int64_t Core::now_get_game_time(GameLib& app) {
-  const uint64_t stretch = static_cast<uint64_t>(currentTimeMillis()) - static_cast<uint64_t>(app.startGameTime);
-  const auto t = static_cast<int64_t>(static_cast<uint64_t>(get_game_time(app)) + stretch);
+int64_t Core::now_get_game_time(GameLib& gl) {
+  const uint64_t stretch = static_cast<uint64_t>(currentTimeMillis()) - static_cast<uint64_t>(gl.startGameTime);
+  const auto t = static_cast<int64_t>(static_cast<uint64_t>(get_game_time(gl)) + stretch);
   return t < kPlayTimeCap ? t : kPlayTimeCap;
 }
 
 // One vibration pulse, regardless of the vibration setting (nothing calls it;
 // the game's own vibration goes through the sound requests).
-void Core::vib_set(GameLib& app) { app.vib_cnt = 1; }
+void Core::vib_set(GameLib& gl) { gl.vib_cnt = 1; }

@@ -6,8 +6,14 @@
 #include <span>
 #include <string>
 
+#include "battle/battle.h"
+#include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -35,7 +41,7 @@ void Core::phase_battle_stage_setup(GameLib& gl) { g.battle.pha_btl_ini_map2(gl)
 // ---- phase 75: six passes of the now-loading sign while the sheets load
 void Core::phase_battle_loading(GameLib& gl) {
   Render& r = g.render;
-  g.gsys.game_btl_flg = true;
+  g.render.game_btl_flg = true;
   r.char_font_set(gl, 0x10);
   r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));

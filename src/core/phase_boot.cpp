@@ -1,8 +1,11 @@
 // Phase 0, the boot: opens the record store, reads or creates the system
 // record and restores the persistent random lane, behind the start screen.
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 void Core::phase_boot(GameLib& gl) {
   Device& d = g.device;

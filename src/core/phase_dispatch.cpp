@@ -4,7 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 namespace {
 

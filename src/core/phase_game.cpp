@@ -6,9 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "battle/battle.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -5,8 +5,12 @@
 // its control step has not changed the phase.
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 namespace {
 

@@ -2,9 +2,15 @@
 #include <array>
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -142,7 +148,7 @@ void Core::phase_title_setup(GameLib& gl) {
   d.snd_stop(1);
   r.ctl_img_free(gl);
   r.map_chr_img_free(gl);
-  g.gsys.game_btl_flg = false;
+  g.render.game_btl_flg = false;
   gl.fldNum = gl.plaNum = -1;
   gl.cur_col = 0;
   gl.clr_save_flg = 0;

@@ -1,10 +1,15 @@
 #include <cmath>
 #include <limits>
 
+#include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "device/device.h"
+#include "menu/menu.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
 
 Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
 
@@ -28,7 +33,7 @@ void Core::game_sys_init() {
   g.device.sys_key_req_init();
 
   r.obj_del_flg_ini();
-  g.gsys.btl_release_tex_flg = g.gsys.btl_release_tex_flg2 = g.gsys.game_btl_flg = false;
+  g.render.btl_release_tex_flg = g.render.btl_release_tex_flg2 = g.render.game_btl_flg = false;
   gl.vib_cnt = 0;
 
   g.script.sjis_tbl_set();

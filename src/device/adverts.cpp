@@ -1,6 +1,7 @@
 #include "device/adverts.h"
 
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
 
 // This build talks to no advert network: the host has neither the

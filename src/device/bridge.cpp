@@ -1,6 +1,7 @@
 // The game object's side of the host bridge: the contact mail, the news
 // pop-up, the store review link and the network check.
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
 #include "platform/platform.h"

@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -610,12 +613,12 @@ void OnScreenButtons::key_pos_chg(int32_t dx, int32_t dy) {
   if (dy != 9999) o.ofsY = static_cast<int16_t>(dy);
 }
 
-void OnScreenButtons::key_pos_save(GameLib& app, int32_t x, int32_t y) {
-  app.sys_save[200] = static_cast<int8_t>(x & 0xFF);
-  app.sys_save[201] = static_cast<int8_t>((x >> 8) & 0xFF);
-  app.sys_save[202] = static_cast<int8_t>(y & 0xFF);
-  app.sys_save[203] = static_cast<int8_t>((y >> 8) & 0xFF);
-  g.device.setRecord(0, app.sys_save, 256);
+void OnScreenButtons::key_pos_save(GameLib& gl, int32_t x, int32_t y) {
+  gl.sys_save[200] = static_cast<int8_t>(x & 0xFF);
+  gl.sys_save[201] = static_cast<int8_t>((x >> 8) & 0xFF);
+  gl.sys_save[202] = static_cast<int8_t>(y & 0xFF);
+  gl.sys_save[203] = static_cast<int8_t>((y >> 8) & 0xFF);
+  g.device.setRecord(0, gl.sys_save, 256);
 }
 
 // ---- drag areas -----------------------------------------------------------------

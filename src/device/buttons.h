@@ -140,7 +140,7 @@ class OnScreenButtons {
 
   // ---- virtual pad offset
   void key_pos_chg(int32_t dx, int32_t dy);
-  void key_pos_save(GameLib& app, int32_t x, int32_t y);
+  void key_pos_save(GameLib& gl, int32_t x, int32_t y);
 
   // ---- drag areas
   void drag_area_set_sub(int id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t x2, int32_t y2, int32_t w2,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "device/device.h"
+#include "tables/tables.h"
 
 namespace {
 constexpr int kEndCode = -1;

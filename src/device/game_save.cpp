@@ -5,8 +5,14 @@
 #include <span>
 #include <system_error>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
+#include "menu/menu.h"
+#include "party/party.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "script/script.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
 
 namespace {
@@ -57,59 +59,59 @@ void KeyWord::key_ctrl() {
   // with clearKeyData (the advert state of the frame driver is not built).
 }
 
-void KeyWord::_key_set(GameLib& app, int64_t now_key, int64_t up_key) {
-  app.joyOffTrg = up_key;
-  app.joyKeyOld = app.joy;
-  app.joy = now_key;
+void KeyWord::_key_set(GameLib& gl, int64_t now_key, int64_t up_key) {
+  gl.joyOffTrg = up_key;
+  gl.joyKeyOld = gl.joy;
+  gl.joy = now_key;
 }
 
-void KeyWord::_key_make(GameLib& app) {
+void KeyWord::_key_make(GameLib& gl) {
   Core& c = g.core;
-  const int64_t J = app.joy, O = app.joyOld, A = app.joyAddOld;
-  app.joyTrg = J & ~O;
-  app.joyAdd = J | O;
-  app.joyAddTrg = (J | O) & ~A;
+  const int64_t J = gl.joy, O = gl.joyOld, A = gl.joyAddOld;
+  gl.joyTrg = J & ~O;
+  gl.joyAdd = J | O;
+  gl.joyAddTrg = (J | O) & ~A;
   c.backKeyOnFlg = (c.backKeyTrg != 0 && c.backKeyPadFlg != 0) ? 1 : 0;
   c.backKeyPadFlg = 0;
-  app.joyNowTrg = app.joyTrg;
+  gl.joyNowTrg = gl.joyTrg;
   // Buttons trigger on release; Back and Menu arrive as triggers only.
-  app.joyTrg = int64_t{c.backKeyTrg} | (app.joy & app.joyOffTrg) | int64_t{c.menuKeyTrg};
-  app.joyJustTrg = app.joyTrg;
+  gl.joyTrg = int64_t{c.backKeyTrg} | (gl.joy & gl.joyOffTrg) | int64_t{c.menuKeyTrg};
+  gl.joyJustTrg = gl.joyTrg;
   c.backKeyTrg = 0;
   c.menuKeyTrg = 0;
-  auto silence = [&] { app.joy = app.joyTrg = app.joyNowTrg = app.joyAdd = app.joyAddTrg = 0; };
-  if (app.not_flip_cnt != 0 || app.not_flip_cnt_w != 0) {
+  auto silence = [&] { gl.joy = gl.joyTrg = gl.joyNowTrg = gl.joyAdd = gl.joyAddTrg = 0; };
+  if (gl.not_flip_cnt != 0 || gl.not_flip_cnt_w != 0) {
     // An unshown pass: no keys now, nor for the next 6 passes.
     silence();
-    app.joy_wait = 7;
-  } else if (app.joy_wait > 0) {
-    const int64_t w = app.joy_wait--;
+    gl.joy_wait = 7;
+  } else if (gl.joy_wait > 0) {
+    const int64_t w = gl.joy_wait--;
     if (w > 1) silence();
   }
-  app.joyOld = J;
-  app.joyAddOld = app.joyAdd;
+  gl.joyOld = J;
+  gl.joyAddOld = gl.joyAdd;
 }
 
-void KeyWord::key_proc(GameLib& app) {
-  const int64_t J = app.joy;
-  app.key_stat = 0;
-  app.joyCnt = app.joyNowTrg;
-  if (J != 0 && J == app.joy_mem) {
-    ++app.joyCnt_cnt;
+void KeyWord::key_proc(GameLib& gl) {
+  const int64_t J = gl.joy;
+  gl.key_stat = 0;
+  gl.joyCnt = gl.joyNowTrg;
+  if (J != 0 && J == gl.joy_mem) {
+    ++gl.joyCnt_cnt;
     if ((J & _KEY_DIR_SELECT) != 0) {
       // Decide repeats late: 33 frames after the press, then every 3.
-      if (app.joyCnt_cnt >= 33) {
-        app.joyCnt_cnt = 30;
-        app.joyCnt = J;
+      if (gl.joyCnt_cnt >= 33) {
+        gl.joyCnt_cnt = 30;
+        gl.joyCnt = J;
       }
-    } else if (app.joyCnt_cnt >= 8) {
-      app.joyCnt_cnt = 4;
-      app.joyCnt = J;
+    } else if (gl.joyCnt_cnt >= 8) {
+      gl.joyCnt_cnt = 4;
+      gl.joyCnt = J;
     }
-  } else if (app.not_flip_cnt == 0 && app.joy_wait == 0) {
+  } else if (gl.not_flip_cnt == 0 && gl.joy_wait == 0) {
     // A new combination starts counting; while input is silenced the old one stays.
-    app.joy_mem = J;
-    app.joyCnt_cnt = 0;
+    gl.joy_mem = J;
+    gl.joyCnt_cnt = 0;
   }
   // pending: while any of the three drag lists still moves
   // (drag_button_stat_chk of the menu framework, lists 0, 1, 2), decide is

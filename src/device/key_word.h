@@ -101,10 +101,10 @@ class KeyWord {
   // ---- per frame
   // Assembles this frame's key word (after the touch events, before the pad cursor).
   void key_ctrl();
-  void _key_set(GameLib& app, int64_t now_key, int64_t up_key);
-  void _key_make(GameLib& app);
+  void _key_set(GameLib& gl, int64_t now_key, int64_t up_key);
+  void _key_make(GameLib& gl);
   // Auto-repeat: once per frame from the frame head.
-  void key_proc(GameLib& app);
+  void key_proc(GameLib& gl);
 
   // ---- clearing
   void clearKeyData();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/platform.h"
 
 namespace {
@@ -606,14 +608,14 @@ void PadInput::check_dem_key_csr_pos_set(int num, int wait) {
   check_dim_key_csr_num_chg_wait = wait;
 }
 
-void PadInput::selOpt_selOptNum_set(GameLib& app, int option, int base, std::span<const int8_t> counts,
+void PadInput::selOpt_selOptNum_set(GameLib& gl, int option, int base, std::span<const int8_t> counts,
                                     std::span<const int8_t> bytes) {
   int first = 0;
   for (size_t r = 0; r < counts.size(); ++r) {
     if (option >= first && option < first + counts[r]) {
-      app.selOptIdx = static_cast<int32_t>(r);
-      app.selOptNum = option - first;
-      if (r < bytes.size()) app.selOpt = bytes[r] - base;
+      gl.selOptIdx = static_cast<int32_t>(r);
+      gl.selOptNum = option - first;
+      if (r < bytes.size()) gl.selOpt = bytes[r] - base;
       return;
     }
     first += counts[r];

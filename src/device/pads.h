@@ -105,7 +105,7 @@ class PadInput {
   void dim_key_work_free();
   void dim_key_reset();
   void check_dem_key_csr_pos_set(int num, int wait);
-  void selOpt_selOptNum_set(GameLib& app, int option, int base, std::span<const int8_t> counts,
+  void selOpt_selOptNum_set(GameLib& gl, int option, int base, std::span<const int8_t> counts,
                             std::span<const int8_t> bytes);
 
   // The slot in grid cell (column, row), -1 for an empty cell or one off the grid.

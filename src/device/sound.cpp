@@ -5,8 +5,10 @@
 
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "tables/tables.h"
 
 namespace {
 bool valid_id(int id) { return id >= 0 && id < Def::SeMax2; }

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 namespace {
 using plat::TouchPhase;

@@ -1,5 +1,6 @@
 #include "field/field.h"
 
+#include "core/core.h"
 #include "core/game_system.h"
 
 Field::Field(gameSystem& game) : g(game) {}

@@ -2,10 +2,12 @@
 // Subsystem 8: field maps and characters.
 #include <cstdint>
 
+#include "field/route_search.h"
+
 class gameSystem;
 struct GameLib;
 
-class Field {
+class Field : public RouteSearch {
  public:
   explicit Field(gameSystem& g);
   // pending: image release and the resume rebuild of the field's sheets

@@ -4,8 +4,11 @@
 // request the pass did not handle stays until it is drawn or withdrawn.
 #include <algorithm>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "menu/menu.h"
 #include "menu/menu_frame.h"
+#include "render/render.h"
 
 namespace {
 

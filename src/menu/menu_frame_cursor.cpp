@@ -1,7 +1,9 @@
 // The one selection cursor every choice menu moves (vertical lists,
 // horizontal rows and grids), and the two soft-key labels.
 #include "core/game_system.h"
+#include "device/device.h"
 #include "menu/menu_frame.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -3,9 +3,13 @@
 // key ("End game?" on the title, "Return to the title?" in play).
 #include <algorithm>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
 #include "menu/menu_frame.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

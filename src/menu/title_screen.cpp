@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "menu/menu_draw.h"
 #include "platform/platform.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -17,8 +19,8 @@ const std::array<std::string_view, 10>& large_digits(bool japan) {
 
 }  // namespace
 
-std::string DisplayStrings::get_str_large_num(GameLib& app, int64_t data, int zketa) {
-  (void)app;
+std::string DisplayStrings::get_str_large_num(GameLib& gl, int64_t data, int zketa) {
+  (void)gl;
   const auto& digits = large_digits(g.japan);
   uint64_t a = magnitude(data);
   int z = std::max(zketa, 0);
@@ -48,7 +50,7 @@ int DisplayStrings::digits_width(uint64_t d, int zketa, int mode, int ofs) {
   return sum;
 }
 
-void DisplayStrings::draw_kazu_str_sub(GameLib& app, int64_t data, int zketa, int psX, int psY, int mode, int type,
+void DisplayStrings::draw_kazu_str_sub(GameLib& gl, int64_t data, int zketa, int psX, int psY, int mode, int type,
                                        int ofs) {
   const auto& table = mode == 0 ? Tables::e_num_str_large : large_digits(g.japan);
   uint64_t d = magnitude(data);
@@ -64,22 +66,22 @@ void DisplayStrings::draw_kazu_str_sub(GameLib& app, int64_t data, int zketa, in
   }
   for (;;) {
     const std::string_view digit = table[d % 10];
-    g.render.drawString_sub(app, digit, b, psY, type);
+    g.render.drawString_sub(gl, digit, b, psY, type);
     b -= ofs >= 0 ? ofs : mode == 0 ? one : g.render.text_width(digit);
     if (d <= 9 && z <= 1) break;
     z = std::max(z - 1, 0);
     d /= 10;
   }
-  if (data < 0) g.render.drawString_sub(app, g.japan && mode != 0 ? "－" : "-", b, psY, type);
+  if (data < 0) g.render.drawString_sub(gl, g.japan && mode != 0 ? "－" : "-", b, psY, type);
 }
 
-std::string DisplayStrings::get_pname_chg(GameLib& app, std::string_view name) {
+std::string DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name) {
   std::string out;
   out.reserve(name.size());
   auto name_of = [&](int chr) -> std::string_view {
     // A character number outside the name table has no name.
-    if (chr < 0 || chr >= static_cast<int>(app.ply_name_tbl.size())) return {};
-    return app.ply_name_tbl[static_cast<size_t>(chr)];
+    if (chr < 0 || chr >= static_cast<int>(gl.ply_name_tbl.size())) return {};
+    return gl.ply_name_tbl[static_cast<size_t>(chr)];
   };
   for (size_t i = 0; i < name.size();) {
     const bool code = name[i] == '%' && i + 2 < name.size() && (name[i + 1] == 'I' || name[i + 1] == 'P') &&
@@ -90,7 +92,7 @@ std::string DisplayStrings::get_pname_chg(GameLib& app, std::string_view name) {
     }
     const int n = name[i + 2] - '0';
     if (name[i + 1] == 'I') {
-      if (n < app.player_max) out += name_of(app.scr_hensu[static_cast<size_t>(269 + n)]);
+      if (n < gl.player_max) out += name_of(gl.scr_hensu[static_cast<size_t>(269 + n)]);
       else out += '%';
     } else {
       if (n <= 3) out += name_of(n);
@@ -101,31 +103,31 @@ std::string DisplayStrings::get_pname_chg(GameLib& app, std::string_view name) {
   return out;
 }
 
-void DisplayStrings::time_draw(GameLib& app, int x, int y, int mode, int hour, int minute, int second) {
+void DisplayStrings::time_draw(GameLib& gl, int x, int y, int mode, int hour, int minute, int second) {
   Render& r = g.render;
   if (mode == 0) {
-    r.window_draw(app, x, y, second == -1 ? 148 : 212, 54, 1, 2, 100);
+    r.window_draw(gl, x, y, second == -1 ? 148 : 212, 54, 1, 2, 100);
     x += 170;
   }
-  r.__setColor(app, 0xFFFFFF);
+  r.__setColor(gl, 0xFFFFFF);
   const int psY = y + 14;
   const std::string_view dash = g.japan ? "－" : "-";
   const std::string_view colon = g.japan ? "：" : ": ";
-  auto text = [&](std::string_view s, int px) { r.drawString_sub(app, s, px, psY, 8); };
+  auto text = [&](std::string_view s, int px) { r.drawString_sub(gl, s, px, psY, 8); };
 
   if (hour == -1) {
     text(dash, x - 114);
     text(dash, x - 133);
     text(dash, x - 152);
   } else {
-    draw_kazu_str_sub(app, hour, 1, x - 114, psY, 1, 8, 19);
+    draw_kazu_str_sub(gl, hour, 1, x - 114, psY, 1, 8, 19);
   }
   text(colon, x - 95);
   if (hour == -1) {
     text(dash, x - 57);
     text(dash, x - 76);
   } else {
-    draw_kazu_str_sub(app, minute, 2, x - 57, psY, 1, 8, 19);
+    draw_kazu_str_sub(gl, minute, 2, x - 57, psY, 1, 8, 19);
   }
   if (second == -1) return;
   text(colon, x - 38);
@@ -133,6 +135,6 @@ void DisplayStrings::time_draw(GameLib& app, int x, int y, int mode, int hour, i
     text(dash, x);
     text(dash, x - 19);
   } else {
-    draw_kazu_str_sub(app, second, 2, x, psY, 1, 8, 19);
+    draw_kazu_str_sub(gl, second, 2, x, psY, 1, 8, 19);
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/particles.h"
 #include "platform/platform.h"
 #include "render/effect_tracks.h"
+#include "render/render.h"
 
 namespace efe::host {
 namespace {

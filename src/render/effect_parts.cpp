@@ -7,6 +7,7 @@
 #include "core/gsys.h"
 #include "render/effect_host.h"
 #include "render/effect_tracks.h"
+#include "render/render.h"
 
 namespace efe {
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "render/effect_host.h"
 #include "render/objects3d.h"
+#include "render/render.h"
 #include "tables/feature_tables.h"
 
 namespace {

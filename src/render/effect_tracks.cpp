@@ -11,6 +11,7 @@
 
 #include "core/game_system.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 
 namespace efe {
 namespace {

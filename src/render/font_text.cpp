@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 namespace {
 
@@ -337,40 +339,40 @@ int FontText::_drawStringRight(std::string_view str, int x, int y) {
 
 // ---- text with effects ------------------------------------------------------------------
 
-void FontText::j_drawString(GameLib& app, std::string_view str, int x, int y, int flg) {
-  (void)app;
+void FontText::j_drawString(GameLib& gl, std::string_view str, int x, int y, int flg) {
+  (void)gl;
   if (flg & 1) _drawStringWidthCenter(str, x, y);
   else _drawStringWidth(str, x, y);
 }
 
-void FontText::drawString_sub(GameLib& app, std::string_view str, int x, int y, int type) {
+void FontText::drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type) {
   const int f = type & 1;
-  const int yy = y + app.fonty;
+  const int yy = y + gl.fonty;
   const int32_t now = g.shared_data.now_col;
   // Only the first of bold, outline and shadow applies.
   if (type & 2) {
-    j_drawString(app, str, x, yy, f);
-    j_drawString(app, str, x + 1, yy, f);
+    j_drawString(gl, str, x, yy, f);
+    j_drawString(gl, str, x + 1, yy, f);
     return;
   }
   if (type & 4) {
-    g.render._setColor(app.huti_col);
-    j_drawString(app, str, x - 1, yy, f);
-    j_drawString(app, str, x, yy - 1, f);
-    j_drawString(app, str, x + 1, yy, f);
-    j_drawString(app, str, x, yy + 1, f);
-    g.render.__setColor(app, now);
+    g.render._setColor(gl.huti_col);
+    j_drawString(gl, str, x - 1, yy, f);
+    j_drawString(gl, str, x, yy - 1, f);
+    j_drawString(gl, str, x + 1, yy, f);
+    j_drawString(gl, str, x, yy + 1, f);
+    g.render.__setColor(gl, now);
   } else if (type & 8) {
-    g.render._setColor(app.shadow_col);
-    j_drawString(app, str, x + 1, yy + 1, f);
-    g.render.__setColor(app, now);
+    g.render._setColor(gl.shadow_col);
+    j_drawString(gl, str, x + 1, yy + 1, f);
+    g.render.__setColor(gl, now);
   }
-  j_drawString(app, str, x, yy, f);
+  j_drawString(gl, str, x, yy, f);
 }
 
-void FontText::drawString_sub(GameLib& app, std::string_view str, int x, int y, int type, int ofx) {
+void FontText::drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type, int ofx) {
   if (type & 1) x -= ofx * static_cast<int>(plat::utf8_length(str)) / 2;
-  y += app.fonty;
+  y += gl.fonty;
   const int32_t now = g.shared_data.now_col;
   for (size_t p = 0; p < str.size();) {
     const size_t st = p;
@@ -380,17 +382,17 @@ void FontText::drawString_sub(GameLib& app, std::string_view str, int x, int y, 
       _drawStringWidth(ch, x, y);
       _drawStringWidth(ch, x + 1, y);
     } else if (type & 4) {
-      g.render._setColor(app.huti_col);
+      g.render._setColor(gl.huti_col);
       _drawStringWidth(ch, x - 2, y);
       _drawStringWidth(ch, x, y - 2);
       _drawStringWidth(ch, x + 2, y);
       _drawStringWidth(ch, x, y + 2);
-      g.render.__setColor(app, now);
+      g.render.__setColor(gl, now);
       _drawStringWidth(ch, x, y);
     } else if (type & 8) {
-      g.render._setColor(app.shadow_col);
+      g.render._setColor(gl.shadow_col);
       _drawStringWidth(ch, x + 1, y + 1);
-      g.render.__setColor(app, now);
+      g.render.__setColor(gl, now);
       _drawStringWidth(ch, x, y);
     } else {
       _drawStringWidth(ch, x, y);
@@ -399,12 +401,12 @@ void FontText::drawString_sub(GameLib& app, std::string_view str, int x, int y, 
   }
 }
 
-void FontText::drawStringRight_sub(GameLib& app, std::string_view str, int x, int y, int type) {
+void FontText::drawStringRight_sub(GameLib& gl, std::string_view str, int x, int y, int type) {
   if (type & 8) {
-    g.render._setColor(app.shadow_col);
-    _drawStringRight(str, x + 1, y + app.fonty + 1);
-    g.render.__setColor(app, g.shared_data.now_col);
-    _drawStringRight(str, x, y + app.fonty);
+    g.render._setColor(gl.shadow_col);
+    _drawStringRight(str, x + 1, y + gl.fonty + 1);
+    g.render.__setColor(gl, g.shared_data.now_col);
+    _drawStringRight(str, x, y + gl.fonty);
   } else {
     _drawStringRight(str, x, y);
   }

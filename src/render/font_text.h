@@ -97,10 +97,10 @@ class FontText {
   int _drawStringRight(std::string_view str, int x, int y);
 
   // ---- text with effects (type bit 0 centre, 1 bold, 2 outline, 3 shadow)
-  void j_drawString(GameLib& app, std::string_view str, int x, int y, int flg);
-  void drawString_sub(GameLib& app, std::string_view str, int x, int y, int type);
-  void drawString_sub(GameLib& app, std::string_view str, int x, int y, int type, int ofx);
-  void drawStringRight_sub(GameLib& app, std::string_view str, int x, int y, int type);
+  void j_drawString(GameLib& gl, std::string_view str, int x, int y, int flg);
+  void drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type);
+  void drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type, int ofx);
+  void drawStringRight_sub(GameLib& gl, std::string_view str, int x, int y, int type);
 
  private:
   gameSystem& g;

@@ -7,6 +7,7 @@
 #include "core/gsys.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 
@@ -19,7 +20,7 @@ const std::string kNoName(1, '\0');
 
 plat::SceneObject* Objects3D::cobj(int no) const {
   if (no < 0 || no >= kObjSlots) return nullptr;
-  return g.gsys.cobj_data_obj[static_cast<size_t>(no)];
+  return cobj_data_obj[static_cast<size_t>(no)];
 }
 
 // ---- deletion ---------------------------------------------------------------------
@@ -27,12 +28,12 @@ plat::SceneObject* Objects3D::cobj(int no) const {
 void Objects3D::deleteModelObject(int no, int mode) {
   GSYS& d = g.gsys;
   if (mode == 0) {
-    if (no < 0 || no >= kTemplateSlots || !d.gobj3d_tbl[static_cast<size_t>(no)]) return;
-    d.gobj3d_tbl[static_cast<size_t>(no)].reset();
+    if (no < 0 || no >= kTemplateSlots || !gobj3d_tbl[static_cast<size_t>(no)]) return;
+    gobj3d_tbl[static_cast<size_t>(no)].reset();
     d.res_unload_req_flg = 1;
     cobj_data_del_flg[static_cast<size_t>(no)] = false;
-    d.keep_read_fbx_name[static_cast<size_t>(no)] = kNoName;
-    d.cobj_ply_motion_name[static_cast<size_t>(no)].clear();
+    keep_read_fbx_name[static_cast<size_t>(no)] = kNoName;
+    cobj_ply_motion_name[static_cast<size_t>(no)].clear();
     return;
   }
   if (mode == 1) {
@@ -60,20 +61,20 @@ void Objects3D::deleteModelObject(int no, int mode) {
   for (int i = 0; i < kTemplateSlots; ++i) {
     const auto s = static_cast<size_t>(i);
     if (!cobj_data_del_flg[s]) continue;
-    if (d.gobj3d_tbl[s]) emptied = true;
-    d.gobj3d_tbl[s].reset();
-    if (plat::SceneObject* o = d.cobj_data_obj[s]) {
+    if (gobj3d_tbl[s]) emptied = true;
+    gobj3d_tbl[s].reset();
+    if (plat::SceneObject* o = cobj_data_obj[s]) {
       efe_obj_destroy(o);
       emptied = true;
     }
-    d.cobj_data_obj[s] = nullptr;
+    cobj_data_obj[s] = nullptr;
     cobj_data_del_flg[s] = false;
-    d.keep_read_fbx_name[s] = kNoName;
-    d.cobj_ply_motion_name[s].clear();
+    keep_read_fbx_name[s] = kNoName;
+    cobj_ply_motion_name[s].clear();
   }
   if (emptied) {
     d.res_unload_req_flg = 1;
-    d.emy_tex_png_flg = false;
+    emy_tex_png_flg = false;
   }
 }
 
@@ -92,7 +93,7 @@ void Objects3D::keep_read_tex_name_reset() {
 void Objects3D::obj_del_flg_ini() {
   for (int i = 0; i < 35; ++i) cobj_data_del_flg[static_cast<size_t>(i)] = false;
   g.render.cobj_tex_del_flg.fill(false);
-  g.gsys.btl_release_tex_flg = g.gsys.btl_release_tex_flg2 = g.gsys.game_btl_flg = false;
+  btl_release_tex_flg = btl_release_tex_flg2 = game_btl_flg = false;
 }
 
 // ---- loading ----------------------------------------------------------------------
@@ -104,11 +105,11 @@ void Objects3D::makeModelObject(int no, const std::string& name) {
     return;
   }
   deleteModelObject(no, 0);
-  g.gsys.gobj3d_tbl[static_cast<size_t>(no)] = efe::host::load_model(g, name);
+  gobj3d_tbl[static_cast<size_t>(no)] = efe::host::load_model(g, name);
 }
 
 int Objects3D::fbx_read_chk(const std::string& fname) const {
-  const auto& names = g.gsys.keep_read_fbx_name;
+  const auto& names = keep_read_fbx_name;
   for (int i = 0; i < kObjSlots; ++i) {
     const std::string& n = names[static_cast<size_t>(i)];
     // An entry never filled is empty; like the cleared entry it names no file.
@@ -123,7 +124,6 @@ void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
                    "model \"" + fname + "\": object slot " + std::to_string(obj_idx) + " does not exist (0..137)");
     return;
   }
-  GSYS& d = g.gsys;
   int idx = fbx_read_chk(fname);
   if (idx == -1) {
     // Only template slots 0..68 exist: a slot above them takes a model that
@@ -133,13 +133,13 @@ void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
                                                      std::to_string(obj_idx) + " has no template slot; not placed");
     } else {
       makeModelObject(obj_idx, fname);
-      if (d.gobj3d_tbl[static_cast<size_t>(obj_idx)]) d.keep_read_fbx_name[static_cast<size_t>(obj_idx)] = fname;
+      if (gobj3d_tbl[static_cast<size_t>(obj_idx)]) keep_read_fbx_name[static_cast<size_t>(obj_idx)] = fname;
       idx = obj_idx;
     }
   }
   if (idx >= 0 && idx < kTemplateSlots) {
-    if (const auto& t = d.gobj3d_tbl[static_cast<size_t>(idx)]) {
-      d.cobj_data_obj[static_cast<size_t>(obj_idx)] = efe::host::instantiate_model(g, *t);
+    if (const auto& t = gobj3d_tbl[static_cast<size_t>(idx)]) {
+      cobj_data_obj[static_cast<size_t>(obj_idx)] = efe::host::instantiate_model(g, *t);
     }
   }
   const auto s = static_cast<size_t>(obj_idx);
@@ -237,11 +237,11 @@ bool party_chr_ok(int chr, const char* what) {
 }
 }  // namespace
 
-void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr,
+void Objects3D::soubi_chr_img_get(GameLib& gl, int idx, float scalex, float scaley, float scalez, int wep, int amr,
                                   int ace, int hed) {
   (void)ace;
-  const int n = (idx >= 0 && 269 + idx < static_cast<int>(app.scr_hensu.size()))
-                    ? app.scr_hensu[static_cast<size_t>(269 + idx)]
+  const int n = (idx >= 0 && 269 + idx < static_cast<int>(gl.scr_hensu.size()))
+                    ? gl.scr_hensu[static_cast<size_t>(269 + idx)]
                     : -1;
   if (n == -1 || !party_chr_ok(n, "soubi_chr_img_get")) {
     g.gsys.res_unload_req_flg = 1;
@@ -258,7 +258,7 @@ void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float sca
   g.gsys.res_unload_req_flg = 1;
 }
 
-void Objects3D::SetTexture(GameLib& app, int chr) {
+void Objects3D::SetTexture(GameLib& gl, int chr) {
   if (!party_chr_ok(chr, "SetTexture")) return;
   deleteTexRec(chr + 114);
   deleteTexRec(chr + 124);
@@ -267,15 +267,15 @@ void Objects3D::SetTexture(GameLib& app, int chr) {
   keep_read_tex_name_reset();
   g.gsys.res_unload_req_flg = 1;
   const std::string c = std::to_string(chr);
-  tex_load_piece(chr + 100, ItemTables::chr_body_tex_name(chr, app.equ_amr, app.equ_hed), "");
-  tex_load_piece(chr + 114, ItemTables::chr_wep_tex_name(chr, app.equ_wep), "cha/w0" + c + "p0");
-  tex_load_piece(chr + 124, ItemTables::chr_head_tex_name(app.equ_hed), hed_tex_fallback(app.equ_hed));
-  tex_load_piece(chr + 119, ItemTables::chr_armour_tex_name(app.equ_amr), amr_tex_fallback(app.equ_amr));
+  tex_load_piece(chr + 100, ItemTables::chr_body_tex_name(chr, gl.equ_amr, gl.equ_hed), "");
+  tex_load_piece(chr + 114, ItemTables::chr_wep_tex_name(chr, gl.equ_wep), "cha/w0" + c + "p0");
+  tex_load_piece(chr + 124, ItemTables::chr_head_tex_name(gl.equ_hed), hed_tex_fallback(gl.equ_hed));
+  tex_load_piece(chr + 119, ItemTables::chr_armour_tex_name(gl.equ_amr), amr_tex_fallback(gl.equ_amr));
   set_material(chr, -2, 0, 1, 1);
 }
 
-void Objects3D::soubi_chr_img_del(GameLib& app, int chr) {
-  (void)app;
+void Objects3D::soubi_chr_img_del(GameLib& gl, int chr) {
+  (void)gl;
   if (!party_chr_ok(chr, "soubi_chr_img_del")) return;
   deleteModelObjectRec(chr);
   deleteTexRec(chr + 100);

@@ -41,6 +41,13 @@ class Objects3D {
   std::array<int16_t, kObjSlots> cobj_ani_tim{}, cobj_ani_st{}, cobj_ani_ed{}, cobj_ani_stop{};
   std::array<bool, kObjSlots> cobj_ani_loop_flg{};
 
+  // ---- model templates and their instances by slot
+  std::array<std::shared_ptr<ModelTemplate>, kTemplateSlots> gobj3d_tbl{};
+  std::array<plat::SceneObject*, kObjSlots> cobj_data_obj{};
+  std::array<std::string, kObjSlots> cobj_ply_motion_name{};
+  std::array<std::string, kObjSlots> keep_read_fbx_name{};
+  bool btl_release_tex_flg = false, btl_release_tex_flg2 = false, game_btl_flg = false, emy_tex_png_flg = false;
+
   // ---- camera shake and screen flash
   bool cam_shake_flg = false;
   int32_t cam_shake_time = 0, cam_shake_time2 = 0, cam_shake_set_id = -1;
@@ -79,10 +86,10 @@ class Objects3D {
   void deleteTexRec(int no);
   void keep_read_tex_name_reset();
   void obj_del_flg_ini();
-  void soubi_chr_img_get(GameLib& app, int idx, float scalex, float scaley, float scalez, int wep, int amr, int ace,
+  void soubi_chr_img_get(GameLib& gl, int idx, float scalex, float scaley, float scalez, int wep, int amr, int ace,
                          int hed);
-  void SetTexture(GameLib& app, int chr);
-  void soubi_chr_img_del(GameLib& app, int chr);
+  void SetTexture(GameLib& gl, int chr);
+  void soubi_chr_img_del(GameLib& gl, int chr);
   int hanten_emy_chk(int model_no) const;
   void btl_animation_gobj_set(int chr_idx) { (void)chr_idx; }
   // The instance in object slot no, or nullptr (empty slot, number outside the table).

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "render/render.h"
 
 namespace {
 constexpr int kTextured = 1;

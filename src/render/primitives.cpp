@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core.h"
 #include "core/def.h"
 #include "core/game_system.h"
 #include "platform/log.h"
+#include "render/render.h"
 
 namespace {
 
@@ -56,8 +58,8 @@ void Primitives2D::_setColor(int32_t col) {
   req_col2_a = 1.f;
 }
 
-void Primitives2D::__setColor(GameLib& app, int32_t col) {
-  (void)app;
+void Primitives2D::__setColor(GameLib& gl, int32_t col) {
+  (void)gl;
   _setColor(col);
   g.shared_data.now_col = col;
 }
@@ -75,8 +77,8 @@ void Primitives2D::setColor(int32_t r, int32_t gg, int32_t b, int32_t a) {
   req_col2_a = 1.f;
 }
 
-void Primitives2D::setHutiColor(GameLib& app, int32_t col) { app.huti_col = col; }
-void Primitives2D::setShadowColor(GameLib& app, int32_t col) { app.shadow_col = col; }
+void Primitives2D::setHutiColor(GameLib& gl, int32_t col) { gl.huti_col = col; }
+void Primitives2D::setShadowColor(GameLib& gl, int32_t col) { gl.shadow_col = col; }
 
 // ---- the two bases ---------------------------------------------------------------
 
@@ -348,14 +350,14 @@ void Primitives2D::java__drawImageNum(int idx, int x, int y) {
             0, 0, kWhite, kWhite, kWhite, kWhite, 0, g.shared_data.sprite_hanten_flg);
 }
 
-void Primitives2D::_drawImageNum(GameLib& app, int idx, int x, int y) {
-  (void)app;
+void Primitives2D::_drawImageNum(GameLib& gl, int idx, int x, int y) {
+  (void)gl;
   java__drawImageNum(idx, x, y);
 }
 
-void Primitives2D::drawImageNum(GameLib& app, int idx, int x, int y) {
+void Primitives2D::drawImageNum(GameLib& gl, int idx, int x, int y) {
   if (idx < 0 || idx > 255) return;
-  const int line = app.map_cel_line_x, size = app.map_cel_size;
+  const int line = gl.map_cel_line_x, size = gl.map_cel_size;
   if (line <= 0) {
     plat::log_once("draw:map-cell-line", "map cell draw before the map cell geometry is set; nothing drawn");
     return;
@@ -448,15 +450,15 @@ void Primitives2D::SprReqSubGrad(int no, int x, int y, int cutx, int cuty, int s
                         plat::Color(g2, g2, g2, o2), f);
 }
 
-void Primitives2D::draw_ptn(GameLib& app, int ptn, int x, int y) { g.render.draw_ptn_sub(app, ptn, x, y, 100, 100, 0); }
+void Primitives2D::draw_ptn(GameLib& gl, int ptn, int x, int y) { g.render.draw_ptn_sub(gl, ptn, x, y, 100, 100, 0); }
 
-void Primitives2D::drawTex3D_old(GameLib& app, int img_idx, int x, int y, int z, int alpha_flg, int size, int ang,
+void Primitives2D::drawTex3D_old(GameLib& gl, int img_idx, int x, int y, int z, int alpha_flg, int size, int ang,
                                  int hanten, int pri) {
   (void)z;
   int8_t& mirror = g.shared_data.sprite_hanten_flg;
   const int8_t kept = mirror;
   if (hanten != 0) mirror = 1;
-  g.render.draw_ptn_sub2(app, img_idx, x, y, size, size, alpha_flg == 2 ? 4096 : 0, alpha_flg == 1 ? 50 : 100, 100,
+  g.render.draw_ptn_sub2(gl, img_idx, x, y, size, size, alpha_flg == 2 ? 4096 : 0, alpha_flg == 1 ? 50 : 100, 100,
                          0, 0, 0, 0, ang, pri);
   mirror = kept;
 }
@@ -468,8 +470,8 @@ int Primitives2D::half_flg() const {
   return m == 0 ? 1 : m == 1 ? 2 : 3;
 }
 
-void Primitives2D::fillRectHalf(GameLib& app, int x, int y, int z, int wh, int ht, int32_t color) {
-  (void)app;
+void Primitives2D::fillRectHalf(GameLib& gl, int x, int y, int z, int wh, int ht, int32_t color) {
+  (void)gl;
   fillRectPoly(x, y, z, wh, ht, color, half_flg());
 }
 
@@ -493,8 +495,8 @@ void Primitives2D::drawPoly_col(int x, int y, int szx, int szy, int deg, std::sp
   }
 }
 
-void Primitives2D::fillRectHalfAng(GameLib& app, int x, int y, int z, int wh, int ht, int32_t color, int ang) {
-  (void)app;
+void Primitives2D::fillRectHalfAng(GameLib& gl, int x, int y, int z, int wh, int ht, int32_t color, int ang) {
+  (void)gl;
   fillRectHalfAng(x, y, z, wh, ht, color, ang);
 }
 
@@ -514,9 +516,9 @@ void Primitives2D::fillRectPolyAng(int x, int y, int z, int wh, int ht, int32_t 
   }
 }
 
-void Primitives2D::fillTriangleHalf(GameLib& app, int x1, int y1, int x2, int y2, int x3, int y3, int z,
+void Primitives2D::fillTriangleHalf(GameLib& gl, int x1, int y1, int x2, int y2, int x3, int y3, int z,
                                     int32_t color) {
-  (void)app;
+  (void)gl;
   fillTrianglePoly(x1, y1, x2, y2, x3, y3, z, color, half_flg());
 }
 
@@ -549,8 +551,8 @@ void Primitives2D::drawTriangle_col(std::span<const int32_t> point, int point_cn
                static_cast<float>(p[3]), static_cast<float>(p[4]), static_cast<float>(p[5]), blend, c, c, c);
 }
 
-void Primitives2D::drawLineHalf(GameLib& app, int x, int y, int x2, int y2, int z, int32_t color) {
-  (void)app;
+void Primitives2D::drawLineHalf(GameLib& gl, int x, int y, int x2, int y2, int z, int32_t color) {
+  (void)gl;
   drawLinePoly(x, y, x2, y2, z, color, 0);
 }
 
@@ -567,8 +569,8 @@ void Primitives2D::drawLineHalf(int x, int y, int x2, int y2, int z, int32_t col
            rgb_col(color, normal ? 0.5f : 1.f), 1.f, normal ? 0 : kAdditive);
 }
 
-void Primitives2D::drawRectPoly(GameLib& app, int x, int y, int z, int w, int h, int32_t color) {
-  (void)app, (void)z;
+void Primitives2D::drawRectPoly(GameLib& gl, int x, int y, int z, int w, int h, int32_t color) {
+  (void)gl, (void)z;
   _setColor(color);
   drawLine(x, y, x + w, y);
   drawLine(x + w, y, x + w, y + h);
@@ -576,15 +578,15 @@ void Primitives2D::drawRectPoly(GameLib& app, int x, int y, int z, int w, int h,
   drawLine(x, y + h, x, y);
 }
 
-void Primitives2D::drawRectHalf(GameLib& app, int x, int y, int z, int w, int h, int32_t color, int ang) {
+void Primitives2D::drawRectHalf(GameLib& gl, int x, int y, int z, int w, int h, int32_t color, int ang) {
   if (ang == 0)
-    drawRectPoly(app, x, y, z, w, h, color);
+    drawRectPoly(gl, x, y, z, w, h, color);
   else
-    drawRectPolyAng(app, x, y, z, w, h, color, half_flg(), ang);
+    drawRectPolyAng(gl, x, y, z, w, h, color, half_flg(), ang);
 }
 
-void Primitives2D::drawRectPolyAng(GameLib& app, int x, int y, int z, int w, int h, int32_t color, int flg, int ang) {
-  (void)app, (void)z, (void)flg;
+void Primitives2D::drawRectPolyAng(GameLib& gl, int x, int y, int z, int w, int h, int32_t color, int flg, int ang) {
+  (void)gl, (void)z, (void)flg;
   const int rt = norm360(-static_cast<int64_t>(ang));
   const int cx = x + (w >> 1), cy = y - (h >> 1);
   std::array<std::array<int32_t, 2>, 4> p{{{x, y}, {x + w, y}, {x + w, y - h}, {x, y - h}}};
@@ -607,8 +609,8 @@ void Primitives2D::drawRectPolyAng(int x, int y, int z, int w, int h, int32_t co
   for (size_t k = 0; k < 4; ++k) drawLine(p[k][0], p[k][1], p[(k + 1) % 4][0], p[(k + 1) % 4][1]);
 }
 
-void Primitives2D::drawCircle(GameLib& app, int x, int y, int rx, int ry) {
-  (void)app;
+void Primitives2D::drawCircle(GameLib& gl, int x, int y, int rx, int ry) {
+  (void)gl;
   _drawCircle(x, y, rx, ry);
 }
 
@@ -660,9 +662,9 @@ void Primitives2D::drawCirclePoly(int rx, int ry, int cen_x, int cen_y, int z, i
   }
 }
 
-void Primitives2D::drawCircleHalf(GameLib& app, int rx, int ry, int cen_x, int cen_y, int z, int32_t color,
+void Primitives2D::drawCircleHalf(GameLib& gl, int rx, int ry, int cen_x, int cen_y, int z, int32_t color,
                                   int fast_angle, int angle_max) {
-  (void)app;
+  (void)gl;
   drawCirclePoly(rx, ry, cen_x, cen_y, z, color, fast_angle, angle_max);
 }
 
@@ -683,9 +685,9 @@ void Primitives2D::fillCirclePoly(int rx, int ry, int cen_x, int cen_y, int z, i
   }
 }
 
-void Primitives2D::fillCircleHalf(GameLib& app, int rx, int ry, int cen_x, int cen_y, int z, int32_t color,
+void Primitives2D::fillCircleHalf(GameLib& gl, int rx, int ry, int cen_x, int cen_y, int z, int32_t color,
                                   int fast_angle, int angle_max) {
-  (void)app;
+  (void)gl;
   fillCirclePoly(rx, ry, cen_x, cen_y, z, color, fast_angle, angle_max, half_flg());
 }
 
@@ -709,9 +711,9 @@ void Primitives2D::fillCirclePoly2(int rx, int ry, int cen_x, int cen_y, int z, 
   }
 }
 
-void Primitives2D::fillRoundRectPoly(GameLib& app, int w, int h, int rw, int rh, int x, int y, int z, int32_t color,
+void Primitives2D::fillRoundRectPoly(GameLib& gl, int w, int h, int rw, int rh, int x, int y, int z, int32_t color,
                                      int flg) {
-  (void)app;
+  (void)gl;
   fillRoundRectPoly(w, h, rw, rh, x, y, z, color, flg);
 }
 
@@ -732,8 +734,8 @@ void Primitives2D::fillRoundRectHalf(int w, int h, int rw, int rh, int x, int y,
 }
 
 // Rows (or columns) of a ramp, drawn as bands of equal colour.
-void Primitives2D::gradation(GameLib& app, int x, int y, int w, int h, int32_t col, int32_t col2) {
-  (void)app;
+void Primitives2D::gradation(GameLib& gl, int x, int y, int w, int h, int32_t col, int32_t col2) {
+  (void)gl;
   if (w < 1 || h < 1) return;
   int j0 = 0;
   int32_t c0 = ramp(col, col2, 0, h - 1);
@@ -747,8 +749,8 @@ void Primitives2D::gradation(GameLib& app, int x, int y, int w, int h, int32_t c
   }
 }
 
-void Primitives2D::gradationV(GameLib& app, int x, int y, int w, int h, int32_t col, int32_t col2) {
-  (void)app;
+void Primitives2D::gradationV(GameLib& gl, int x, int y, int w, int h, int32_t col, int32_t col2) {
+  (void)gl;
   if (w < 1 || h < 1) return;
   int j0 = 0;
   int32_t c0 = ramp(col, col2, 0, w - 1);
@@ -762,9 +764,9 @@ void Primitives2D::gradationV(GameLib& app, int x, int y, int w, int h, int32_t 
   }
 }
 
-void Primitives2D::fillRectGradationY(GameLib& app, int x1, int y1, int sx, int sy, int32_t col, int32_t col2,
+void Primitives2D::fillRectGradationY(GameLib& gl, int x1, int y1, int sx, int sy, int32_t col, int32_t col2,
                                       int dankai) {
-  (void)app;
+  (void)gl;
   if (sx < 1 || sy < 1) return;
   // dankai -1 (or any count below 1) gives one-row bands.
   const int band = dankai >= 1 ? std::max(1, sy / dankai) : 1;

@@ -32,11 +32,11 @@ class Primitives2D {
 
   // ---- colours
   void _setColor(int32_t col);
-  void __setColor(GameLib& app, int32_t col);
+  void __setColor(GameLib& gl, int32_t col);
   void setColor(int32_t rgb, int32_t a);
   void setColor(int32_t r, int32_t g, int32_t b, int32_t a);
-  void setHutiColor(GameLib& app, int32_t col);
-  void setShadowColor(GameLib& app, int32_t col);
+  void setHutiColor(GameLib& gl, int32_t col);
+  void setShadowColor(GameLib& gl, int32_t col);
 
   // ---- the two bases
   void drawImage(int tno, float x, float y, float u, float v, float w, float h, float sx, float sy, float roll,
@@ -77,8 +77,8 @@ class Primitives2D {
   // ---- image draws
   void drawAtPointMapBuff_Write(int tex_idx, int x, int y, int wx, int wy, int szx, int szy, int mode);
   void java__drawImageNum(int idx, int x, int y);
-  void _drawImageNum(GameLib& app, int idx, int x, int y);
-  void drawImageNum(GameLib& app, int idx, int x, int y);
+  void _drawImageNum(GameLib& gl, int idx, int x, int y);
+  void drawImageNum(GameLib& gl, int idx, int x, int y);
   int ptn_getWidth(int num);
   int ptn_getHeight(int num);
   void _drawImage_f(int num, float x, float y, float perx, float pery, float alpha, float rgb_alpha);
@@ -88,13 +88,13 @@ class Primitives2D {
   void _drawImageCenter(int num, int x, int y);
   void SprReqSubGrad(int no, int x, int y, int cutx, int cuty, int sizex, int sizey, int cenx, int ceny, int zoomx,
                      int zoomy, int turn, int pri, int flg, int alpha, int alpha2, int rgb_alpha, int rgb_alpha2);
-  void draw_ptn(GameLib& app, int ptn, int x, int y);
-  void drawTex3D_old(GameLib& app, int img_idx, int x, int y, int z, int alpha_flg, int size, int ang, int hanten,
+  void draw_ptn(GameLib& gl, int ptn, int x, int y);
+  void drawTex3D_old(GameLib& gl, int img_idx, int x, int y, int z, int alpha_flg, int size, int ang, int hanten,
                      int pri);
 
   // ---- operations without effect (whatever their arguments)
-  void drawTex3D_img_sub(GameLib& app, int img, int ptn, int x, int y, int z, int flg) {
-    (void)app, (void)img, (void)ptn, (void)x, (void)y, (void)z, (void)flg;
+  void drawTex3D_img_sub(GameLib& gl, int img, int ptn, int x, int y, int z, int flg) {
+    (void)gl, (void)img, (void)ptn, (void)x, (void)y, (void)z, (void)flg;
   }
   template <class... A> void drawTex3D(A&&...) {}
   template <class... A> void drawTex3D_img(A&&...) {}
@@ -108,53 +108,53 @@ class Primitives2D {
   template <class... A> void drawTexNorPoly(A&&...) {}
   template <class... A> void i3d_flush(A&&...) {}
   template <class... A> void fillRoundRect(A&&...) {}
-  void fillCircle(GameLib& app, int x, int y, int rx, int ry) { (void)app, (void)x, (void)y, (void)rx, (void)ry; }
+  void fillCircle(GameLib& gl, int x, int y, int rx, int ry) { (void)gl, (void)x, (void)y, (void)rx, (void)ry; }
   void _fillCircle(int x, int y, int rx, int ry) { (void)x, (void)y, (void)rx, (void)ry; }
 
   // ---- the integer families (complete; the game itself does not use them)
   // 1 while alpha_mode is 0, 2 while it is 1, else 3.
   int half_flg() const;
-  void fillRectHalf(GameLib& app, int x, int y, int z, int wh, int ht, int32_t color);
+  void fillRectHalf(GameLib& gl, int x, int y, int z, int wh, int ht, int32_t color);
   void fillRectPoly(int x, int y, int z, int wh, int ht, int32_t color, int flg);
   void drawPoly_col(int x, int y, int szx, int szy, int deg, std::span<const int32_t> col, int col_cnt,
                     int blend_mode);
-  void fillRectHalfAng(GameLib& app, int x, int y, int z, int wh, int ht, int32_t color, int ang);
+  void fillRectHalfAng(GameLib& gl, int x, int y, int z, int wh, int ht, int32_t color, int ang);
   void fillRectHalfAng(int x, int y, int z, int wh, int ht, int32_t color, int ang);
   void fillRectPolyAng(int x, int y, int z, int wh, int ht, int32_t color, int flg, int ang);
-  void fillTriangleHalf(GameLib& app, int x1, int y1, int x2, int y2, int x3, int y3, int z, int32_t color);
+  void fillTriangleHalf(GameLib& gl, int x1, int y1, int x2, int y2, int x3, int y3, int z, int32_t color);
   void fillTrianglePoly(int x1, int y1, int x2, int y2, int x3, int y3, int z, int32_t color, int flg);
   void drawTriangle_col(std::span<const int32_t> point, int point_cnt, int deg, std::span<const int32_t> col,
                         int col_cnt, int blend_mode);
-  void drawLineHalf(GameLib& app, int x, int y, int x2, int y2, int z, int32_t color);
+  void drawLineHalf(GameLib& gl, int x, int y, int x2, int y2, int z, int32_t color);
   void drawLinePoly(int x, int y, int x2, int y2, int z, int32_t color, int flg);
   void drawLineHalf(int x, int y, int x2, int y2, int z, int32_t color);
-  void drawRectPoly(GameLib& app, int x, int y, int z, int w, int h, int32_t color);
-  void drawRectHalf(GameLib& app, int x, int y, int z, int w, int h, int32_t color, int ang);
-  void drawRectPolyAng(GameLib& app, int x, int y, int z, int w, int h, int32_t color, int flg, int ang);
+  void drawRectPoly(GameLib& gl, int x, int y, int z, int w, int h, int32_t color);
+  void drawRectHalf(GameLib& gl, int x, int y, int z, int w, int h, int32_t color, int ang);
+  void drawRectPolyAng(GameLib& gl, int x, int y, int z, int w, int h, int32_t color, int flg, int ang);
   void drawRectHalf(int x, int y, int z, int w, int h, int32_t color, int ang);
   void drawRectPolyAng(int x, int y, int z, int w, int h, int32_t color, int flg, int ang);
-  void drawCircle(GameLib& app, int x, int y, int rx, int ry);
+  void drawCircle(GameLib& gl, int x, int y, int rx, int ry);
   void _drawCircle(int x, int y, int rx, int ry);
   void drawRoundRect(int x, int y, int sx, int sy, int aw, int ah);
   void drawRoundRectPoly(int w, int h, int rw, int rh, int x, int y, int z, int32_t color, int flg);
   void drawRoundRectHalf(int w, int h, int rw, int rh, int x, int y, int z, int32_t color);
   void drawCirclePoly(int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle, int angle_max);
-  void drawCircleHalf(GameLib& app, int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle,
+  void drawCircleHalf(GameLib& gl, int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle,
                       int angle_max);
   void drawCircleHalf(int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle, int angle_max);
   void fillCirclePoly(int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle, int angle_max,
                       int flg);
-  void fillCircleHalf(GameLib& app, int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle,
+  void fillCircleHalf(GameLib& gl, int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle,
                       int angle_max);
   void fillCircleHalf(int rx, int ry, int cen_x, int cen_y, int z, int32_t color, int fast_angle, int angle_max);
   void fillCirclePoly2(int rx, int ry, int cen_x, int cen_y, int z, int32_t col, int32_t col2, int fast_angle,
                        int angle_max, int flg);
-  void fillRoundRectPoly(GameLib& app, int w, int h, int rw, int rh, int x, int y, int z, int32_t color, int flg);
+  void fillRoundRectPoly(GameLib& gl, int w, int h, int rw, int rh, int x, int y, int z, int32_t color, int flg);
   void fillRoundRectPoly(int w, int h, int rw, int rh, int x, int y, int z, int32_t color, int flg);
   void fillRoundRectHalf(int w, int h, int rw, int rh, int x, int y, int z, int32_t color);
-  void gradation(GameLib& app, int x, int y, int w, int h, int32_t col, int32_t col2);
-  void gradationV(GameLib& app, int x, int y, int w, int h, int32_t col, int32_t col2);
-  void fillRectGradationY(GameLib& app, int x1, int y1, int sx, int sy, int32_t col, int32_t col2, int dankai);
+  void gradation(GameLib& gl, int x, int y, int w, int h, int32_t col, int32_t col2);
+  void gradationV(GameLib& gl, int x, int y, int w, int h, int32_t col, int32_t col2);
+  void fillRectGradationY(GameLib& gl, int x1, int y1, int sx, int sy, int32_t col, int32_t col2, int dankai);
   void spr_rotate2(int rt, int cx, int cy, std::span<int32_t> pos);
   void spr_rotate(int rt, int cx, int cy, std::span<int32_t> pos);
 

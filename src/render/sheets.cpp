@@ -2,11 +2,15 @@
 
 #include <cstdio>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 static_assert(SheetStore::kPtnStore == Tables::kPtnStoreEnd);
 static_assert(SheetStore::kPtnExtFirst == SheetStore::kPtnStore);
@@ -84,7 +88,7 @@ bool SheetStore::read_raw_sheet(const std::string& file, std::vector<uint8_t>& o
 
 // ---- loaders ------------------------------------------------------------------------
 
-void SheetStore::java_image_ptn_set_file_png(GameLib& app, const std::string& file, int imgIdx,
+void SheetStore::java_image_ptn_set_file_png(GameLib& gl, const std::string& file, int imgIdx,
                                              std::span<const int16_t> ptnTbl, int ptnIdx, int pal, bool cen_flg) {
   (void)pal;
   if (!sheet_slot_ok(imgIdx, "sheet")) return;
@@ -99,10 +103,10 @@ void SheetStore::java_image_ptn_set_file_png(GameLib& app, const std::string& fi
   }
   g.shared_data.all_img[static_cast<size_t>(imgIdx)] = r;
   img_load_type[static_cast<size_t>(imgIdx)] = 1;
-  copy_patterns(app, imgIdx, ptnTbl, ptnIdx, cen_flg, cen_start);
+  copy_patterns(gl, imgIdx, ptnTbl, ptnIdx, cen_flg, cen_start);
 }
 
-void SheetStore::java_image_ptn_set_file(GameLib& app, const std::string& file, int imgIdx,
+void SheetStore::java_image_ptn_set_file(GameLib& gl, const std::string& file, int imgIdx,
                                          std::span<const int16_t> ptnTbl, int ptnIdx, int pal, bool cen_flg) {
   if (!sheet_slot_ok(imgIdx, "raw sheet")) return;
   const int cen_start = g.shared_data.cut_cen_idx;
@@ -137,10 +141,10 @@ void SheetStore::java_image_ptn_set_file(GameLib& app, const std::string& file, 
     }
   }
   g.shared_data.all_img[static_cast<size_t>(imgIdx)] = g.render.make_texture_from(imgIdx, bytes, 1, "raw sheet \"" + file + "\"");
-  copy_patterns(app, imgIdx, ptnTbl, ptnIdx, cen_flg, cen_start);
+  copy_patterns(gl, imgIdx, ptnTbl, ptnIdx, cen_flg, cen_start);
 }
 
-void SheetStore::image_ptn_set_name_png(GameLib& app, const std::string& name, int imgIdx,
+void SheetStore::image_ptn_set_name_png(GameLib& gl, const std::string& name, int imgIdx,
                                         std::span<const int16_t> ptnTbl, int ptnIdx, int num, int pal) {
   if (!sheet_slot_ok(imgIdx, "sheet")) return;
   if (num < 0 || num > kMaxSheetNumber) {
@@ -148,12 +152,12 @@ void SheetStore::image_ptn_set_name_png(GameLib& app, const std::string& name, i
                    "sheet \"" + name + "\" number " + std::to_string(num) + " does not exist; nothing is loaded");
     Iimage_free(imgIdx);
   } else {
-    java_image_ptn_set_file_png(app, sheet_name(name, num), imgIdx, ptnTbl, ptnIdx, pal, app.cut_cen_data_flg);
+    java_image_ptn_set_file_png(gl, sheet_name(name, num), imgIdx, ptnTbl, ptnIdx, pal, gl.cut_cen_data_flg);
   }
-  app.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
+  gl.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
 }
 
-void SheetStore::image_ptn_set_name(GameLib& app, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
+void SheetStore::image_ptn_set_name(GameLib& gl, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
                                     int ptnIdx, int num, int pal) {
   if (!sheet_slot_ok(imgIdx, "raw sheet")) return;
   if (num < 0 || num > kMaxSheetNumber) {
@@ -161,16 +165,16 @@ void SheetStore::image_ptn_set_name(GameLib& app, const std::string& name, int i
                    "raw sheet \"" + name + "\" number " + std::to_string(num) + " does not exist; nothing is loaded");
     Iimage_free(imgIdx);
   } else {
-    java_image_ptn_set_file(app, sheet_name(name, num), imgIdx, ptnTbl, ptnIdx, pal, app.cut_cen_data_flg);
+    java_image_ptn_set_file(gl, sheet_name(name, num), imgIdx, ptnTbl, ptnIdx, pal, gl.cut_cen_data_flg);
   }
-  app.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
+  gl.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
 }
 
-int SheetStore::image_set_png(GameLib& app, const std::string& name, int imgIdx) {
+int SheetStore::image_set_png(GameLib& gl, const std::string& name, int imgIdx) {
   if (!sheet_slot_ok(imgIdx, "picture")) return -1;
-  java_image_ptn_set_file_png(app, name, imgIdx, {}, -1, kNoPalette, app.cut_cen_data_flg);
+  java_image_ptn_set_file_png(gl, name, imgIdx, {}, -1, kNoPalette, gl.cut_cen_data_flg);
   const int r = g.shared_data.all_img[static_cast<size_t>(imgIdx)];
-  if (r != -1) app.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
+  if (r != -1) gl.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
   return r;
 }
 
@@ -184,15 +188,15 @@ int SheetStore::java_image_set(std::span<const uint8_t> buf, int imgIdx, int siz
   return r;
 }
 
-int SheetStore::image_set(GameLib& app, std::span<const uint8_t> buf, int imgIdx, int size) {
+int SheetStore::image_set(GameLib& gl, std::span<const uint8_t> buf, int imgIdx, int size) {
   const int r = java_image_set(buf, imgIdx, size);
-  if (r != -1) app.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
+  if (r != -1) gl.img_type_tbl[static_cast<size_t>(imgIdx)] = 1;
   return r;
 }
 
 // ---- the pattern store ---------------------------------------------------------------
 
-void SheetStore::copy_patterns(GameLib& app, int imgIdx, std::span<const int16_t> ptnTbl, int ptnIdx, bool cen_flg,
+void SheetStore::copy_patterns(GameLib& gl, int imgIdx, std::span<const int16_t> ptnTbl, int ptnIdx, bool cen_flg,
                                int cen_start) {
   if (ptnIdx == -1 || ptnTbl.empty() || g.shared_data.all_img[static_cast<size_t>(imgIdx)] == -1) return;
   // Where the table goes: the store, or the own range of portraits 5-9.
@@ -200,8 +204,8 @@ void SheetStore::copy_patterns(GameLib& app, int imgIdx, std::span<const int16_t
   int16_t* slots;
   int first, limit;
   if (ptnIdx >= 0 && ptnIdx < kPtnStore) {
-    rects = app.all_ptn.data();
-    slots = app.all_idx.data();
+    rects = gl.all_ptn.data();
+    slots = gl.all_idx.data();
     first = 0;
     limit = kPtnStore;
   } else if (const int k = portrait_range(ptnIdx); k >= 0) {
@@ -270,17 +274,17 @@ bool SheetStore::ptn_rect(int ptn, int& x, int& y, int& w, int& h) const {
   return true;
 }
 
-int SheetStore::get_ptn_width(GameLib& app, int ptn) {
+int SheetStore::get_ptn_width(GameLib& gl, int ptn) {
   const int slot = ptn_img(ptn);
   int x, y, w, h;
-  if (chk_use_image(app, slot) == 0 || !ptn_rect(ptn, x, y, w, h)) return 0;
+  if (chk_use_image(gl, slot) == 0 || !ptn_rect(ptn, x, y, w, h)) return 0;
   return w;
 }
 
-int SheetStore::get_ptn_height(GameLib& app, int ptn) {
+int SheetStore::get_ptn_height(GameLib& gl, int ptn) {
   const int slot = ptn_img(ptn);
   int x, y, w, h;
-  if (chk_use_image(app, slot) == 0 || !ptn_rect(ptn, x, y, w, h)) return 0;
+  if (chk_use_image(gl, slot) == 0 || !ptn_rect(ptn, x, y, w, h)) return 0;
   return h;
 }
 
@@ -302,19 +306,19 @@ void SheetStore::Iimage_free(int num) {
   g.gsys.res_unload_req_flg = 1;
 }
 
-void SheetStore::image_delete(GameLib& app, int imgIdx) {
+void SheetStore::image_delete(GameLib& gl, int imgIdx) {
   Iimage_free(imgIdx);
-  if (imgIdx >= 0 && imgIdx < kSheetSlots) app.img_type_tbl[static_cast<size_t>(imgIdx)] = 0;
+  if (imgIdx >= 0 && imgIdx < kSheetSlots) gl.img_type_tbl[static_cast<size_t>(imgIdx)] = 0;
 }
 
-int SheetStore::get_image_size(GameLib& app, int imgIdx, int get_size_flg) {
-  if (chk_use_image(app, imgIdx) == 0) return 0;
+int SheetStore::get_image_size(GameLib& gl, int imgIdx, int get_size_flg) {
+  if (chk_use_image(gl, imgIdx) == 0) return 0;
   const int tex = g.shared_data.all_img[static_cast<size_t>(imgIdx)];
   return get_size_flg == 0 ? g.render.tex_getWidth(tex) : g.render.tex_getHeight(tex);
 }
 
-int SheetStore::chk_use_image(GameLib& app, int imgIdx) {
-  (void)app;
+int SheetStore::chk_use_image(GameLib& gl, int imgIdx) {
+  (void)gl;
   if (imgIdx < 0 || imgIdx >= kImgSlots) return 0;
   return g.shared_data.all_img[static_cast<size_t>(imgIdx)] != -1 ? 1 : 0;
 }
@@ -328,68 +332,68 @@ void SheetStore::app_image_load() {
   for (int i = 0; i < 14; ++i) g.render.image_set_tbl(i);
 }
 
-void SheetStore::menu_bup_img_set(GameLib& app) {
+void SheetStore::menu_bup_img_set(GameLib& gl) {
   const Tables& t = g.tables;
-  image_ptn_set_name_png(app, "set1", 35, t.st_bup00_ptn, 462, 12, kNoPalette);
-  image_ptn_set_name_png(app, "set1", 36, t.st_bup01_ptn, 483, 13, kNoPalette);
-  image_ptn_set_name_png(app, "set1", 46, t.st_bup02_ptn, 504, 14, kNoPalette);
-  image_ptn_set_name_png(app, "set1", 47, t.st_bup03_ptn, 525, 15, kNoPalette);
-  image_ptn_set_name_png(app, "set1", 54, t.st_bup04_ptn, 546, 16, kNoPalette);
+  image_ptn_set_name_png(gl, "set1", 35, t.st_bup00_ptn, 462, 12, kNoPalette);
+  image_ptn_set_name_png(gl, "set1", 36, t.st_bup01_ptn, 483, 13, kNoPalette);
+  image_ptn_set_name_png(gl, "set1", 46, t.st_bup02_ptn, 504, 14, kNoPalette);
+  image_ptn_set_name_png(gl, "set1", 47, t.st_bup03_ptn, 525, 15, kNoPalette);
+  image_ptn_set_name_png(gl, "set1", 54, t.st_bup04_ptn, 546, 16, kNoPalette);
 }
 
-void SheetStore::ctl_img_free(GameLib& app) {
+void SheetStore::ctl_img_free(GameLib& gl) {
   // pending: the bust-up work reset bup_init of the message portraits
-  for (int s : {4, 5, 6, 3}) image_delete(app, s);
+  for (int s : {4, 5, 6, 3}) image_delete(gl, s);
 }
 
-void SheetStore::map_chr_img_free(GameLib& app) {
-  for (int s : {0, 12, 13, 14, 15, 16}) image_delete(app, s);
+void SheetStore::map_chr_img_free(GameLib& gl) {
+  for (int s : {0, 12, 13, 14, 15, 16}) image_delete(gl, s);
 }
 
-void SheetStore::char_font_set(GameLib& app, int flg) {
+void SheetStore::char_font_set(GameLib& gl, int flg) {
   const Tables& t = g.tables;
   auto reloads = [&] {
-    image_ptn_set_name_png(app, "set1", 39, {}, -1, 25, kNoPalette);
-    image_ptn_set_name_png(app, "set", 44, t.sys01_ptn, 358, 5, kNoPalette);
+    image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, kNoPalette);
+    image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, kNoPalette);
     app_image_load();
   };
   if (flg & 1) {
-    image_ptn_set_name_png(app, "set", 52, t.sys00_ptn, 0, 6, kNoPalette);
-    image_ptn_set_name_png(app, "set", 44, t.sys01_ptn, 358, 5, kNoPalette);
-    image_ptn_set_name_png(app, "set", 31, t.sys05_ptn, 399, 19, kNoPalette);
-    image_ptn_set_name_png(app, "set", 59, t.sys06_ptn, 400, 25, kNoPalette);
-    image_ptn_set_name_png(app, "set1", 39, {}, -1, 25, kNoPalette);
+    image_ptn_set_name_png(gl, "set", 52, t.sys00_ptn, 0, 6, kNoPalette);
+    image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, kNoPalette);
+    image_ptn_set_name_png(gl, "set", 31, t.sys05_ptn, 399, 19, kNoPalette);
+    image_ptn_set_name_png(gl, "set", 59, t.sys06_ptn, 400, 25, kNoPalette);
+    image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, kNoPalette);
   }
   if (flg & 0x80) {
-    app.map_put_size_x = app.map_cel_line_x = static_cast<int16_t>((g.core.screen_width + 59) / 60);
-    app.map_put_size_y = static_cast<int16_t>((g.core.screen_height + 59) / 60);
-    app.map_cel_size = 60;
+    gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>((g.core.screen_width + 59) / 60);
+    gl.map_put_size_y = static_cast<int16_t>((g.core.screen_height + 59) / 60);
+    gl.map_cel_size = 60;
     // pending: the moving-floor check reset mov_yuka_chk_init of the field
     app_image_load();
-    menu_bup_img_set(app);
+    menu_bup_img_set(gl);
   }
   if (flg & 0x10) {
     g.shared_data.cut_cen_idx = 0;
-    app.cut_cen_data_flg = true;
+    gl.cut_cen_data_flg = true;
     // pending: the battle model load btl_chr_fbx_road_idx of party position
     // ply_fbx_load_idx (read mode 1 or 2)
-    app.cut_cen_data_flg = false;
+    gl.cut_cen_data_flg = false;
   }
   if (flg & 2) {
     // pending: the copy of column 0 of the field character table
     // chr_ptn_idx_tbl into image_ptn (entries 1..111)
-    app.image_ptn[1] = 49;
+    gl.image_ptn[1] = 49;
   }
   if (flg & 0x20) {
-    image_ptn_set_name_png(app, "set1", 11, {}, -1, 21, kNoPalette);
-    image_ptn_set_name_png(app, "set1", 49, t.kumo01_ptn, 457, 24, kNoPalette);
-    if (app.map_op_del_flg) reloads();
+    image_ptn_set_name_png(gl, "set1", 11, {}, -1, 21, kNoPalette);
+    image_ptn_set_name_png(gl, "set1", 49, t.kumo01_ptn, 457, 24, kNoPalette);
+    if (gl.map_op_del_flg) reloads();
   }
   if (flg & 0x40) {
-    image_ptn_set_name_png(app, "set1", 11, {}, -1, 19, kNoPalette);
+    image_ptn_set_name_png(gl, "set1", 11, {}, -1, 19, kNoPalette);
     // pending: the area kind of the map's top objects (top_obj_make_area_tbl);
     // until it lands every field map takes the clouds of the other areas
-    image_ptn_set_name_png(app, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
-    if (app.map_op_del_flg) reloads();
+    image_ptn_set_name_png(gl, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
+    if (gl.map_op_del_flg) reloads();
   }
 }

@@ -54,16 +54,16 @@ class SheetStore {
   }();
 
   // ---- loaders (ptnTbl: 4 values per pattern, 6 with centre points; empty = none)
-  void image_ptn_set_name_png(GameLib& app, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
+  void image_ptn_set_name_png(GameLib& gl, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
                               int ptnIdx, int num, int pal);
-  void image_ptn_set_name(GameLib& app, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
+  void image_ptn_set_name(GameLib& gl, const std::string& name, int imgIdx, std::span<const int16_t> ptnTbl,
                           int ptnIdx, int num, int pal);
-  void java_image_ptn_set_file_png(GameLib& app, const std::string& file, int imgIdx, std::span<const int16_t> ptnTbl,
+  void java_image_ptn_set_file_png(GameLib& gl, const std::string& file, int imgIdx, std::span<const int16_t> ptnTbl,
                                    int ptnIdx, int pal, bool cen_flg);
-  void java_image_ptn_set_file(GameLib& app, const std::string& file, int imgIdx, std::span<const int16_t> ptnTbl,
+  void java_image_ptn_set_file(GameLib& gl, const std::string& file, int imgIdx, std::span<const int16_t> ptnTbl,
                                int ptnIdx, int pal, bool cen_flg);
-  int image_set_png(GameLib& app, const std::string& name, int imgIdx);
-  int image_set(GameLib& app, std::span<const uint8_t> buf, int imgIdx, int size);
+  int image_set_png(GameLib& gl, const std::string& name, int imgIdx);
+  int image_set(GameLib& gl, std::span<const uint8_t> buf, int imgIdx, int size);
   int java_image_set(std::span<const uint8_t> buf, int imgIdx, int size);
   // The picture NAME.png into texture slot no; no, or -1 when nothing was loaded.
   int makeTexture_png(int no, const std::string& name, int type);
@@ -72,14 +72,14 @@ class SheetStore {
 
   // ---- release and queries
   void Iimage_free(int num);
-  void image_delete(GameLib& app, int imgIdx);
-  int get_image_size(GameLib& app, int imgIdx, int get_size_flg);
-  int chk_use_image(GameLib& app, int imgIdx);
+  void image_delete(GameLib& gl, int imgIdx);
+  int get_image_size(GameLib& gl, int imgIdx, int get_size_flg);
+  int chk_use_image(GameLib& gl, int imgIdx);
   int Iget_image_width(int no);
   int Iget_image_height(int no);
-  int get_ptn_width(GameLib& app, int ptn);
-  int get_ptn_height(GameLib& app, int ptn);
-  int16_t get_ply_ptn(GameLib& app, int chr) { (void)app; return static_cast<int16_t>(chr + 49); }
+  int get_ptn_width(GameLib& gl, int ptn);
+  int get_ptn_height(GameLib& gl, int ptn);
+  int16_t get_ply_ptn(GameLib& gl, int chr) { (void)gl; return static_cast<int16_t>(chr + 49); }
 
   // Image slot of pattern ptn (-1 for a number outside 0..1735, logged once,
   // or a portrait pattern never loaded) and its rectangle (false likewise).
@@ -87,11 +87,11 @@ class SheetStore {
   bool ptn_rect(int ptn, int& x, int& y, int& w, int& h) const;
 
   // ---- fixed sheet sets
-  void char_font_set(GameLib& app, int flg);
+  void char_font_set(GameLib& gl, int flg);
   void app_image_load();
-  void menu_bup_img_set(GameLib& app);
-  void ctl_img_free(GameLib& app);
-  void map_chr_img_free(GameLib& app);
+  void menu_bup_img_set(GameLib& gl);
+  void ctl_img_free(GameLib& gl);
+  void map_chr_img_free(GameLib& gl);
 
   // ---- operations without effect (they take whatever a caller passes)
   template <class... A>
@@ -108,7 +108,7 @@ class SheetStore {
   bool sheet_slot_ok(int imgIdx, const char* what) const;
   // Copies a pattern table into the store from ptnIdx (the stop rules of
   // the loaders, the store's end and the portrait ranges applied).
-  void copy_patterns(GameLib& app, int imgIdx, std::span<const int16_t> ptnTbl, int ptnIdx, bool cen_flg,
+  void copy_patterns(GameLib& gl, int imgIdx, std::span<const int16_t> ptnTbl, int ptnIdx, bool cen_flg,
                      int cen_start);
   // The raw sheet's bytes (NAME.png, with the reader's English rule).
   bool read_raw_sheet(const std::string& file, std::vector<uint8_t>& out) const;

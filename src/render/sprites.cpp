@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -160,31 +163,31 @@ void Sprites::SprReqSubRGB(int no, int x, int y, int cutx, int cuty, int sizex, 
 
 // ---- pattern draws ---------------------------------------------------------------
 
-void Sprites::draw_ptn_sub(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha_flg) {
+void Sprites::draw_ptn_sub(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha_flg) {
   const int slot = ptn_slot(ptn);
   const int type = slot < 0 ? 0 : slot_type(slot);
   if (type == 2) {
-    g.render.drawTex3D_img_sub(app, slot, ptn, x, y, 0, alpha_flg);
+    g.render.drawTex3D_img_sub(gl, slot, ptn, x, y, 0, alpha_flg);
   } else if (type == 1) {
     const int turn = trans_turn();
     int flag = 0, opacity = 100;
-    alpha_mode_of(alpha_flg, app.draw_req_alpha, flag, opacity);
+    alpha_mode_of(alpha_flg, gl.draw_req_alpha, flag, opacity);
     Cut c{};
     if (ptn_cut(ptn, slot, c)) SprReqSub(c.tex, x, y, c.x, c.y, c.w, c.h, 0, 0, scalex, scaley, turn, 0, flag, opacity, 100);
   }
   g.shared_data.sprite_hanten_flg = 0;
 }
 
-void Sprites::draw_ptn_sub_rgb(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha_flg,
+void Sprites::draw_ptn_sub_rgb(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha_flg,
                                int32_t rgb) {
   const int slot = ptn_slot(ptn);
   const int type = slot < 0 ? 0 : slot_type(slot);
   if (type == 2) {
-    g.render.drawTex3D_img_sub(app, slot, ptn, x, y, 0, alpha_flg);
+    g.render.drawTex3D_img_sub(gl, slot, ptn, x, y, 0, alpha_flg);
   } else if (type == 1) {
     const int turn = trans_turn();
     int flag = 0, opacity = 100;
-    alpha_mode_of(alpha_flg, app.draw_req_alpha, flag, opacity);
+    alpha_mode_of(alpha_flg, gl.draw_req_alpha, flag, opacity);
     Cut c{};
     if (ptn_cut(ptn, slot, c))
       SprReqSubRGB(c.tex, x, y, c.x, c.y, c.w, c.h, 0, 0, pct(scalex), pct(scaley), turn, 0, flag, opacity, rgb);
@@ -192,9 +195,9 @@ void Sprites::draw_ptn_sub_rgb(GameLib& app, int ptn, int x, int y, int scalex, 
   g.shared_data.sprite_hanten_flg = 0;
 }
 
-void Sprites::draw_ptn_sub2(GameLib& app, int ptn, int x, int y, int zoomx, int zoomy, int flg, int alpha,
+void Sprites::draw_ptn_sub2(GameLib& gl, int ptn, int x, int y, int zoomx, int zoomy, int flg, int alpha,
                             int rgb_alpha, int ofx, int ofy, int ofw, int ofh, int deg, int pri) {
-  (void)app;
+  (void)gl;
   const int slot = ptn_slot(ptn);
   Cut c{};
   if (slot < 0 || !ptn_cut(ptn, slot, c)) return;
@@ -202,9 +205,9 @@ void Sprites::draw_ptn_sub2(GameLib& app, int ptn, int x, int y, int zoomx, int 
             rgb_alpha);
 }
 
-void Sprites::draw_ptn_sub2f(GameLib& app, int ptn, int x, int y, float zoomx, float zoomy, int flg, int alpha,
+void Sprites::draw_ptn_sub2f(GameLib& gl, int ptn, int x, int y, float zoomx, float zoomy, int flg, int alpha,
                              int rgb_alpha, int ofx, int ofy, int ofw, int ofh, int deg, int pri) {
-  (void)app;
+  (void)gl;
   const int slot = ptn_slot(ptn);
   Cut c{};
   if (slot < 0 || !ptn_cut(ptn, slot, c)) return;
@@ -212,7 +215,7 @@ void Sprites::draw_ptn_sub2f(GameLib& app, int ptn, int x, int y, float zoomx, f
              rgb_alpha);
 }
 
-void Sprites::draw_ptn_center(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha,
+void Sprites::draw_ptn_center(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha,
                               int rgb_alpha) {
   int px, py, pw, ph;
   if (ptn < 0 || ptn >= SheetStore::kPtnAll || !g.render.ptn_rect(ptn, px, py, pw, ph)) {
@@ -221,14 +224,14 @@ void Sprites::draw_ptn_center(GameLib& app, int ptn, int x, int y, int scalex, i
   }
   const auto w = static_cast<uint16_t>(pw);
   const int cx = x - static_cast<int>(static_cast<int64_t>(scalex) * w / 200);
-  draw_ptn_sub2(app, ptn, cx, y, scalex, scaley, 0, alpha, rgb_alpha, 0, 0, 0, 0, 0, 0);
+  draw_ptn_sub2(gl, ptn, cx, y, scalex, scaley, 0, alpha, rgb_alpha, 0, 0, 0, 0, 0, 0);
 }
 
-void Sprites::draw_ptn_clip(GameLib& app, int ptn, int x, int y, int cx, int cy, int cwh, int cht) {
+void Sprites::draw_ptn_clip(GameLib& gl, int ptn, int x, int y, int cx, int cy, int cwh, int cht) {
   const int slot = ptn_slot(ptn);
   const int type = slot < 0 ? 0 : slot_type(slot);
   if (type == 2) {
-    g.render.drawTex3D_img_sub(app, slot, ptn, x, y, 0, 0);
+    g.render.drawTex3D_img_sub(gl, slot, ptn, x, y, 0, 0);
     return;
   }
   Cut c{};
@@ -240,36 +243,36 @@ void Sprites::draw_ptn_clip(GameLib& app, int ptn, int x, int y, int cx, int cy,
   IdrawImageNumCut(slot, dx, dy, c.x, c.y, w, h);
 }
 
-void Sprites::draw_ptn_trans(GameLib& app, int ptn, int x, int y, int flg, int alpha) {
+void Sprites::draw_ptn_trans(GameLib& gl, int ptn, int x, int y, int flg, int alpha) {
   const int slot = ptn_slot(ptn);
   const int type = slot < 0 ? 0 : slot_type(slot);
   if (type == 2) {
     int mode = 0;
     for (int k = 0; k < 7; ++k)
       if (flg == 1 << k) mode = k + 1;
-    app.trans_mode = static_cast<int16_t>(mode);
-    g.render.drawTex3D_img_sub(app, slot, ptn, x, y, 0, alpha);
-    app.trans_mode = 0;
+    gl.trans_mode = static_cast<int16_t>(mode);
+    g.render.drawTex3D_img_sub(gl, slot, ptn, x, y, 0, alpha);
+    gl.trans_mode = 0;
     return;
   }
   Cut c{};
   if (type == 1 && ptn_cut(ptn, slot, c)) IdrawImageNumCut(slot, x, y, c.x, c.y, c.w, c.h);
 }
 
-void Sprites::draw_ptn_img(GameLib& app, int ptn, int x, int y, int img) {
+void Sprites::draw_ptn_img(GameLib& gl, int ptn, int x, int y, int img) {
   const int type = slot_type(img);
   if (type == 2) {
-    g.render.drawTex3D_img_sub(app, img, ptn, x, y, 0, 0);
+    g.render.drawTex3D_img_sub(gl, img, ptn, x, y, 0, 0);
     return;
   }
   Cut c{};
   if (type == 1 && ptn_cut(ptn, img, c)) IdrawImageNumCut(img, x, y, c.x, c.y, c.w, c.h);
 }
 
-void Sprites::draw_ptn_img_scale(GameLib& app, int ptn, int x, int y, int img, int scale, int flg) {
+void Sprites::draw_ptn_img_scale(GameLib& gl, int ptn, int x, int y, int img, int scale, int flg) {
   const int type = slot_type(img);
   if (type == 2) {
-    g.render.drawTex3D_img_sub(app, img, ptn, x, y, 0, flg);
+    g.render.drawTex3D_img_sub(gl, img, ptn, x, y, 0, flg);
   } else if (type == 1) {
     const int turn = trans_turn();
     const int f = flg == 2 ? 4096 : flg == 4 ? 8192 : 0;
@@ -279,8 +282,8 @@ void Sprites::draw_ptn_img_scale(GameLib& app, int ptn, int x, int y, int img, i
   g.shared_data.sprite_hanten_flg = 0;
 }
 
-void Sprites::draw_ptn_sub_old(GameLib& app, int ptn, int x, int y, int img, int zoom) {
-  (void)app;
+void Sprites::draw_ptn_sub_old(GameLib& gl, int ptn, int x, int y, int img, int zoom) {
+  (void)gl;
   Cut c{};
   if (ptn_cut(ptn, img, c)) SprReq(c.tex, x, y, c.x, c.y, c.w, c.h, 0, 0, zoom, zoom, 0, 0, 0);
 }
@@ -295,15 +298,15 @@ void Sprites::IdrawImageNumCut(int num, int x, int y, int px, int py, int sx, in
 
 // ---- numbers and text --------------------------------------------------------------
 
-void Sprites::draw_kazu(GameLib& app, int32_t data, int zketa, int psX, int psY) {
-  draw_kazu_img_sub(app, data, zketa, psX, psY, 100, 100, 0, 0, 0);
+void Sprites::draw_kazu(GameLib& gl, int32_t data, int zketa, int psX, int psY) {
+  draw_kazu_img_sub(gl, data, zketa, psX, psY, 100, 100, 0, 0, 0);
 }
 
-void Sprites::draw_kazu_img(GameLib& app, int32_t data, int zketa, int psX, int psY, int col, int img_no) {
-  draw_kazu_img_sub(app, data, zketa, psX, psY, 100, 100, col, img_no, 0);
+void Sprites::draw_kazu_img(GameLib& gl, int32_t data, int zketa, int psX, int psY, int col, int img_no) {
+  draw_kazu_img_sub(gl, data, zketa, psX, psY, 100, 100, col, img_no, 0);
 }
 
-void Sprites::draw_kazu_img_sub(GameLib& app, int32_t data, int zketa, int psX, int psY, int scalex, int scaley,
+void Sprites::draw_kazu_img_sub(GameLib& gl, int32_t data, int zketa, int psX, int psY, int scalex, int scaley,
                                 int col, int img_no, int w_size) {
   const auto& top = Tables::ptn_top_tbl;
   const auto& sizes = Tables::num_size_tbl;
@@ -318,11 +321,11 @@ void Sprites::draw_kazu_img_sub(GameLib& app, int32_t data, int zketa, int psX, 
     const int ptn = top[static_cast<size_t>(col)] + static_cast<int>(a % 10);
     int step = 0;
     if (w_size != 0) {
-      draw_ptn_sub(app, ptn, psX, psY, scalex, scaley, 0);
+      draw_ptn_sub(gl, ptn, psX, psY, scalex, scaley, 0);
       step = w_size;
     } else {
       const auto& s = sizes[static_cast<size_t>(img_no)];
-      draw_ptn_sub(app, ptn, psX, psY, s[0], s[0], app.draw_req_alpha == 100 ? 0 : 5);
+      draw_ptn_sub(gl, ptn, psX, psY, s[0], s[0], gl.draw_req_alpha == 100 ? 0 : 5);
       step = s[1];
     }
     psX -= step;
@@ -332,8 +335,8 @@ void Sprites::draw_kazu_img_sub(GameLib& app, int32_t data, int zketa, int psX, 
   }
 }
 
-void Sprites::draw_kazu_str(GameLib& app, int32_t data, int zketa, int psX, int psY) {
-  (void)app;
+void Sprites::draw_kazu_str(GameLib& gl, int32_t data, int zketa, int psX, int psY) {
+  (void)gl;
   const int step = str_getWidth("1");
   int64_t a = std::llabs(static_cast<int64_t>(data));
   for (;;) {
@@ -378,9 +381,9 @@ int Sprites::str_getWidth(std::string_view str) { return g.render.text_width(str
 
 // ---- map cells -------------------------------------------------------------------
 
-void Sprites::id_drawImageNum(GameLib& app, int idx, int x, int y) {
+void Sprites::id_drawImageNum(GameLib& gl, int idx, int x, int y) {
   if (idx < 0 || idx > 255) return;
-  const int line = app.map_cel_line_x, size = app.map_cel_size;
+  const int line = gl.map_cel_line_x, size = gl.map_cel_size;
   if (line <= 0) {
     plat::log_once("draw:map-cell-line", "map cell draw before the map cell geometry is set; nothing drawn");
     return;

@@ -38,32 +38,32 @@ class Sprites {
                     int turn, plat::Color top, plat::Color bottom, int req_flg);
 
   // ---- pattern draws
-  void draw_ptn_sub(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha_flg);
-  void draw_ptn_sub_rgb(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha_flg, int32_t rgb);
-  void draw_ptn_sub2(GameLib& app, int ptn, int x, int y, int zoomx, int zoomy, int flg, int alpha, int rgb_alpha,
+  void draw_ptn_sub(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha_flg);
+  void draw_ptn_sub_rgb(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha_flg, int32_t rgb);
+  void draw_ptn_sub2(GameLib& gl, int ptn, int x, int y, int zoomx, int zoomy, int flg, int alpha, int rgb_alpha,
                      int ofx, int ofy, int ofw, int ofh, int deg, int pri);
-  void draw_ptn_sub2f(GameLib& app, int ptn, int x, int y, float zoomx, float zoomy, int flg, int alpha,
+  void draw_ptn_sub2f(GameLib& gl, int ptn, int x, int y, float zoomx, float zoomy, int flg, int alpha,
                       int rgb_alpha, int ofx, int ofy, int ofw, int ofh, int deg, int pri);
-  void draw_ptn_center(GameLib& app, int ptn, int x, int y, int scalex, int scaley, int alpha, int rgb_alpha);
-  void draw_ptn_clip(GameLib& app, int ptn, int x, int y, int cx, int cy, int cwh, int cht);
-  void draw_ptn_trans(GameLib& app, int ptn, int x, int y, int flg, int alpha);
-  void draw_ptn_img(GameLib& app, int ptn, int x, int y, int img);
-  void draw_ptn_img_scale(GameLib& app, int ptn, int x, int y, int img, int scale, int flg);
-  void draw_ptn_sub_old(GameLib& app, int ptn, int x, int y, int img, int zoom);
+  void draw_ptn_center(GameLib& gl, int ptn, int x, int y, int scalex, int scaley, int alpha, int rgb_alpha);
+  void draw_ptn_clip(GameLib& gl, int ptn, int x, int y, int cx, int cy, int cwh, int cht);
+  void draw_ptn_trans(GameLib& gl, int ptn, int x, int y, int flg, int alpha);
+  void draw_ptn_img(GameLib& gl, int ptn, int x, int y, int img);
+  void draw_ptn_img_scale(GameLib& gl, int ptn, int x, int y, int img, int scale, int flg);
+  void draw_ptn_sub_old(GameLib& gl, int ptn, int x, int y, int img, int zoom);
   void IdrawImageNumCut(int num, int x, int y, int px, int py, int sx, int sy);
 
   // ---- numbers and text
-  void draw_kazu(GameLib& app, int32_t data, int zketa, int psX, int psY);
-  void draw_kazu_img(GameLib& app, int32_t data, int zketa, int psX, int psY, int col, int img_no);
-  void draw_kazu_img_sub(GameLib& app, int32_t data, int zketa, int psX, int psY, int scalex, int scaley, int col,
+  void draw_kazu(GameLib& gl, int32_t data, int zketa, int psX, int psY);
+  void draw_kazu_img(GameLib& gl, int32_t data, int zketa, int psX, int psY, int col, int img_no);
+  void draw_kazu_img_sub(GameLib& gl, int32_t data, int zketa, int psX, int psY, int scalex, int scaley, int col,
                          int img_no, int w_size);
-  void draw_kazu_str(GameLib& app, int32_t data, int zketa, int psX, int psY);
+  void draw_kazu_str(GameLib& gl, int32_t data, int zketa, int psX, int psY);
   int kazu_str_width_get(int32_t data, int zketa, int mode, int ofs);
   void _drawString(std::string_view str, int x, int y);
   int str_getWidth(std::string_view str);
 
   // ---- map cells
-  void id_drawImageNum(GameLib& app, int idx, int x, int y);
+  void id_drawImageNum(GameLib& gl, int idx, int x, int y);
   void drawAtPointMapBuff_Write_id(int tex_idx, int x, int y, int wx, int wy, int szx, int szy, int mode);
 
   // ---- operations without effect

@@ -4,11 +4,15 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 plat::TextureRef TextureStore::texture_at(int tno) const {
   if (tno < 0 || tno >= kSlots) return nullptr;

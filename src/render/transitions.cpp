@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -31,20 +34,20 @@ constexpr std::array<int, 7> kArrowH{2, 3, 3, 4, 3, 3, 2};
 
 // ---- starting and counting down --------------------------------------------------------
 
-void Transitions::efe_set(GameLib& app, int flg, int time, int spd, int bg, int key_wait) {
+void Transitions::efe_set(GameLib& gl, int flg, int time, int spd, int bg, int key_wait) {
   Core& c = g.core;
   if (flg == 11 || flg == 12) {
     // 9999: the screen centre; 9998: the centre of the followed field character.
-    const int ch = app.v2_scr_chr;
-    const bool follow = ch >= 0 && ch < static_cast<int>(app.gchr_x.size());
+    const int ch = gl.v2_scr_chr;
+    const bool follow = ch >= 0 && ch < static_cast<int>(gl.gchr_x.size());
     auto cx = [&] {
-      return follow ? app.gchr_x[static_cast<size_t>(ch)] + app.gchr_atr_size_x[static_cast<size_t>(ch)] / 2 -
-                          app.scr_now_x
+      return follow ? gl.gchr_x[static_cast<size_t>(ch)] + gl.gchr_atr_size_x[static_cast<size_t>(ch)] / 2 -
+                          gl.scr_now_x
                     : 480;
     };
     auto cy = [&] {
-      return follow ? app.gchr_y[static_cast<size_t>(ch)] + app.gchr_atr_size_y[static_cast<size_t>(ch)] / 2 -
-                          app.scr_now_y
+      return follow ? gl.gchr_y[static_cast<size_t>(ch)] + gl.gchr_atr_size_y[static_cast<size_t>(ch)] / 2 -
+                          gl.scr_now_y
                     : 320;
     };
     if (spd == 9999) spd = 480;
@@ -57,43 +60,43 @@ void Transitions::efe_set(GameLib& app, int flg, int time, int spd, int bg, int 
   // reaches its end and nothing divides by zero.
   const int T = static_cast<int>(std::clamp<int64_t>(2 * static_cast<int64_t>(time), 1,
                                                      std::numeric_limits<int32_t>::max()));
-  app.efe_draw_flg = flg;
-  app.efe_draw_spd = spd;
-  app.efe_draw_time = app.efe_draw_st_time = T;
-  app.efe_draw_next_bg = bg == 9 ? app.scr_hensu[1090] : bg;
-  app.efe_draw_key_wait = key_wait;
+  gl.efe_draw_flg = flg;
+  gl.efe_draw_spd = spd;
+  gl.efe_draw_time = gl.efe_draw_st_time = T;
+  gl.efe_draw_next_bg = bg == 9 ? gl.scr_hensu[1090] : bg;
+  gl.efe_draw_key_wait = key_wait;
 
   switch (flg) {
     case 19:
     case 20:
       for (int i = 0; i < 32; ++i) {
-        app.efe_draw_slide_x[static_cast<size_t>(i)] = to_i16(i < 16 ? -8 * i : 8 * (i - 16) - 128);
-        app.efe_draw_slide_spd[static_cast<size_t>(i)] = to_i16(1440 / T);
+        gl.efe_draw_slide_x[static_cast<size_t>(i)] = to_i16(i < 16 ? -8 * i : 8 * (i - 16) - 128);
+        gl.efe_draw_slide_spd[static_cast<size_t>(i)] = to_i16(1440 / T);
       }
       break;
     case 21: {
       const float z = g.render.layer_zoom[1];
-      app.efe_draw_next_bg = static_cast<int32_t>((static_cast<float>(spd) / 100.0f - z) * 65536.0f /
+      gl.efe_draw_next_bg = static_cast<int32_t>((static_cast<float>(spd) / 100.0f - z) * 65536.0f /
                                                   static_cast<float>(T));
-      app.efe_para_fix[0] = static_cast<int32_t>(z * 65536.0f);
+      gl.efe_para_fix[0] = static_cast<int32_t>(z * 65536.0f);
       break;
     }
     case 4:
     case 5:
       for (int i = 0; i < 32; ++i) {
-        const int start = -40 - 5 * (g.core.srnd(app) % 30);
-        app.efe_draw_slide_x[static_cast<size_t>(i)] = to_i16(start);
-        app.efe_draw_slide_spd[static_cast<size_t>(i)] = to_i16((33536 - 32 * static_cast<int64_t>(start)) / T);
+        const int start = -40 - 5 * (g.core.srnd(gl) % 30);
+        gl.efe_draw_slide_x[static_cast<size_t>(i)] = to_i16(start);
+        gl.efe_draw_slide_spd[static_cast<size_t>(i)] = to_i16((33536 - 32 * static_cast<int64_t>(start)) / T);
       }
       break;
     case 11:
     case 12: {
-      app.efe_draw_spd = app.efe_draw_next_bg = 0;
+      gl.efe_draw_spd = gl.efe_draw_next_bg = 0;
       const int64_t Tp = std::max(T, 1);
-      app.efe_para_fix[0] = static_cast<int32_t>(static_cast<int64_t>(bg) * 4096 / Tp);
-      app.efe_para_fix[1] = static_cast<int32_t>(static_cast<int64_t>(c.screen_height - bg) * 4096 / Tp);
-      app.efe_para_fix[2] = static_cast<int32_t>(static_cast<int64_t>(spd) * 4096 / Tp);
-      app.efe_para_fix[3] = static_cast<int32_t>(static_cast<int64_t>(c.screen_width - spd) * 4096 / Tp);
+      gl.efe_para_fix[0] = static_cast<int32_t>(static_cast<int64_t>(bg) * 4096 / Tp);
+      gl.efe_para_fix[1] = static_cast<int32_t>(static_cast<int64_t>(c.screen_height - bg) * 4096 / Tp);
+      gl.efe_para_fix[2] = static_cast<int32_t>(static_cast<int64_t>(spd) * 4096 / Tp);
+      gl.efe_para_fix[3] = static_cast<int32_t>(static_cast<int64_t>(c.screen_width - spd) * 4096 / Tp);
       break;
     }
     default:
@@ -101,47 +104,47 @@ void Transitions::efe_set(GameLib& app, int flg, int time, int spd, int bg, int 
   }
 }
 
-bool Transitions::disp_efe_ctrl(GameLib& app) {
+bool Transitions::disp_efe_ctrl(GameLib& gl) {
   // An ended (or never started) transition stays at 0 frames left instead of
   // counting on below zero.
-  if (app.efe_draw_time <= 0) return false;
-  const int kind = app.efe_draw_flg;
-  if (app.efe_draw_time == app.efe_draw_st_time && is_opening(kind)) {
-    app.scr_flg[59] = 0;
-    if (app.scr_flg[177] == 2) app.scr_flg[177] = 0;
+  if (gl.efe_draw_time <= 0) return false;
+  const int kind = gl.efe_draw_flg;
+  if (gl.efe_draw_time == gl.efe_draw_st_time && is_opening(kind)) {
+    gl.scr_flg[59] = 0;
+    if (gl.scr_flg[177] == 2) gl.scr_flg[177] = 0;
   }
-  if (app.efe_draw_time-- != 1) return false;
+  if (gl.efe_draw_time-- != 1) return false;
 
   if (is_closing(kind)) {
-    app.not_flip_cnt = 1;
-    app.scr_flg[59] = kind == 16 ? 3 : 1;
+    gl.not_flip_cnt = 1;
+    gl.scr_flg[59] = kind == 16 ? 3 : 1;
   } else if (kind == 21) {
-    g.render.layer_zoom[1] = static_cast<float>(app.efe_draw_spd) / 100.0f;
-    if (app.efe_draw_spd == 100) zoom_normal_flg = 1;
+    g.render.layer_zoom[1] = static_cast<float>(gl.efe_draw_spd) / 100.0f;
+    if (gl.efe_draw_spd == 100) zoom_normal_flg = 1;
   }
-  app.efe_draw_flg |= kEnded;
-  if (app.game_end_flg >= 2) return true;
+  gl.efe_draw_flg |= kEnded;
+  if (gl.game_end_flg >= 2) return true;
 
-  if (app.efe_wait_pha == 3) {
-    app.efe_wait_pha = 0;
-    app.efe_draw_flg = 0;
-  } else if (app.efe_wait_pha == 1) {
-    app.efe_wait_pha = 2;
-    if (app.efe_wait_worp_x != -1) {
-      // pending: the field's warp of the player (chara_worp (app,
+  if (gl.efe_wait_pha == 3) {
+    gl.efe_wait_pha = 0;
+    gl.efe_draw_flg = 0;
+  } else if (gl.efe_wait_pha == 1) {
+    gl.efe_wait_pha = 2;
+    if (gl.efe_wait_worp_x != -1) {
+      // pending: the field's warp of the player (chara_worp (gl,
       // efe_wait_worp_x, efe_wait_worp_y, efe_wait_worp_muki)).
-      app.efe_wait_worp_x = -1;
+      gl.efe_wait_worp_x = -1;
     }
     // pending: when scr_hensu[6] is 0, the field frame's iris on the player
-    // (efe_wait_set (app, 3)); the field frame also opens it from
+    // (efe_wait_set (gl, 3)); the field frame also opens it from
     // efe_wait_pha 2.
   }
 
   // -1 marks a switch made earlier in this frame, not a phase to enter.
-  if (app.efe_end_next_pha > 0) {
-    app.gamPha = app.efe_end_next_pha;
-    app.efe_end_next_pha = -1;
-    if (app.efe_draw_flg == (14 | kEnded)) efe_set(app, 13, 5, 0, 0, 0);
+  if (gl.efe_end_next_pha > 0) {
+    gl.gamPha = gl.efe_end_next_pha;
+    gl.efe_end_next_pha = -1;
+    if (gl.efe_draw_flg == (14 | kEnded)) efe_set(gl, 13, 5, 0, 0, 0);
   }
   return true;
 }
@@ -153,8 +156,8 @@ void Transitions::efe_fill(int x, int y, int w, int h) {
   g.render._fillRect(x, y, w, h);
 }
 
-void Transitions::efe_draw(GameLib& app) {
-  const int kind = app.efe_draw_flg;
+void Transitions::efe_draw(GameLib& gl) {
+  const int kind = gl.efe_draw_flg;
   if (kind < 1 || kind > 22 || kind == 7) return;  // none, ended (0x80) or the empty kind
   Render& r = g.render;
   const Core& c = g.core;
@@ -162,13 +165,13 @@ void Transitions::efe_draw(GameLib& app) {
   const int W = c.screen_ofx != 0 ? c.screen_width : 960;
   const int sy = c.screen_ofy != 0 ? -c.screen_ofy : 0;
   const int H = c.screen_ofy != 0 ? c.screen_height : 640;
-  const int T = std::max(app.efe_draw_st_time, 1);
-  const int t = app.efe_draw_time;
-  const int e = app.efe_draw_st_time - t;
-  const int spd = app.efe_draw_spd, bg = app.efe_draw_next_bg;
-  auto& sx_tbl = app.efe_draw_slide_x;
-  auto& sp_tbl = app.efe_draw_slide_spd;
-  r.__setColor(app, 0x000000);
+  const int T = std::max(gl.efe_draw_st_time, 1);
+  const int t = gl.efe_draw_time;
+  const int e = gl.efe_draw_st_time - t;
+  const int spd = gl.efe_draw_spd, bg = gl.efe_draw_next_bg;
+  auto& sx_tbl = gl.efe_draw_slide_x;
+  auto& sp_tbl = gl.efe_draw_slide_spd;
+  r.__setColor(gl, 0x000000);
 
   // Fades and flashes: one rectangle whose alpha is the top byte of the colour.
   auto fade = [&](int rgb, int alpha, int blend_mode, int height) {
@@ -185,13 +188,13 @@ void Transitions::efe_draw(GameLib& app) {
       if ((t / 2) % period <= 1) {
         const auto& col = g.tables.col_tbl;
         if (bg >= 0 && bg < static_cast<int>(col.size())) {
-          r.__setColor(app, col[static_cast<size_t>(bg)]);
+          r.__setColor(gl, col[static_cast<size_t>(bg)]);
           efe_fill(sx, sy, W, c.screen_height);
         } else {
           plat::log_once("efe-flash-col", "flash colour " + std::to_string(bg) + " is not in the palette");
         }
       }
-      app.map_rewrite_flg = 1;
+      gl.map_rewrite_flg = 1;
       break;
     }
     case 2:
@@ -205,7 +208,7 @@ void Transitions::efe_draw(GameLib& app) {
           efe_fill(sx + 20 * k, sy, std::min(W / 12, spd * e + 2), h);
         }
       }
-      app.map_rewrite_flg = 1;
+      gl.map_rewrite_flg = 1;
       break;
     }
     case 4:
@@ -247,14 +250,14 @@ void Transitions::efe_draw(GameLib& app) {
       efe_fill(sx, 640 - b, W, b);
       efe_fill(sx, b, b, 640 - 2 * b);
       efe_fill(sx + W - b, b, b, 640 - 2 * b);
-      app.map_rewrite_flg = 1;
+      gl.map_rewrite_flg = 1;
       break;
     }
     case 11:
     case 12: {
       const int64_t n = kind == 11 ? t + 1 : e + 1;
       auto part = [&](int k) {
-        return static_cast<int>(static_cast<float>(n * app.efe_para_fix[static_cast<size_t>(k)]) / 4096.0f);
+        return static_cast<int>(static_cast<float>(n * gl.efe_para_fix[static_cast<size_t>(k)]) / 4096.0f);
       };
       efe_fill(sx, sy, W, part(0));
       const int h1 = part(1);
@@ -313,8 +316,8 @@ void Transitions::efe_draw(GameLib& app) {
       }
       break;
     case 21:
-      r.layer_zoom[1] = static_cast<float>(app.efe_para_fix[0]) / 65536.0f +
-                        static_cast<float>(app.efe_draw_next_bg) / 65536.0f * static_cast<float>(e);
+      r.layer_zoom[1] = static_cast<float>(gl.efe_para_fix[0]) / 65536.0f +
+                        static_cast<float>(gl.efe_draw_next_bg) / 65536.0f * static_cast<float>(e);
       break;
     case 22:
       if (e < 6) break;
@@ -356,14 +359,14 @@ void Transitions::efe_kill(int buff_no) {
 
 // ---- 2D effect queue -----------------------------------------------------------------------------
 
-void Transitions::draw_2d_req_init(GameLib& app) {
-  for (auto& e : app.draw_2d_req_efe_tbl) e = {-1, -1, -1, 0};
+void Transitions::draw_2d_req_init(GameLib& gl) {
+  for (auto& e : gl.draw_2d_req_efe_tbl) e = {-1, -1, -1, 0};
   g.render.req_efe_idx = 0;
   g.render.req_efe_idx2 = 0;
 }
 
-bool Transitions::draw_2d_req_put(GameLib& app, int efe_no, int x, int y, int wait) {
-  for (auto& e : app.draw_2d_req_efe_tbl) {
+bool Transitions::draw_2d_req_put(GameLib& gl, int efe_no, int x, int y, int wait) {
+  for (auto& e : gl.draw_2d_req_efe_tbl) {
     if (e[0] != -1) continue;
     e = {efe_no, x, y, wait};
     return true;
@@ -371,7 +374,7 @@ bool Transitions::draw_2d_req_put(GameLib& app, int efe_no, int x, int y, int wa
   return false;  // all 10 entries taken: dropped
 }
 
-void Transitions::draw_2d_req(GameLib& app, int efe_no, int x, int y) {
+void Transitions::draw_2d_req(GameLib& gl, int efe_no, int x, int y) {
   if (!g.japan) {
     if (efe_no == 435) efe_no = 704;
     else if (efe_no == 436) efe_no = 705;
@@ -383,17 +386,17 @@ void Transitions::draw_2d_req(GameLib& app, int efe_no, int x, int y) {
     plat::log_once("draw-2d-group", "2D effect group " + std::to_string(efe_no) + " has no row; nothing queued");
     return;
   }
-  draw_2d_req_put(app, efe_no, x, y, 0);
+  draw_2d_req_put(gl, efe_no, x, y, 0);
 }
 
-void Transitions::draw_2d_req_link(GameLib& app, std::span<const int32_t> row, int x, int y) {
+void Transitions::draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, int x, int y) {
   for (size_t i = 0; i + 1 < row.size() && row[i] != -1; i += 2) {
-    if (draw_2d_req_put(app, std::abs(row[i]), x, y, row[i + 1])) ++g.render.req_efe_idx;
+    if (draw_2d_req_put(gl, std::abs(row[i]), x, y, row[i + 1])) ++g.render.req_efe_idx;
   }
 }
 
-void Transitions::draw_2d_req_draw(GameLib& app) {
-  (void)app;
-  // pending: the menu framework's queue player (draw_2d_req_draw_sub (app, 2)),
+void Transitions::draw_2d_req_draw(GameLib& gl) {
+  (void)gl;
+  // pending: the menu framework's queue player (draw_2d_req_draw_sub (gl, 2)),
   // which counts the waits down and starts each effect on layer 2.
 }

@@ -24,25 +24,25 @@ class Transitions {
 
   // ---- screen transitions
   // Starts kind flg for 2 * time frames (at least one frame).
-  void efe_set(GameLib& app, int flg, int time, int spd, int bg, int key_wait);
+  void efe_set(GameLib& gl, int flg, int time, int spd, int bg, int key_wait);
   // One frame of countdown; true on the frame on which the transition ends.
-  bool disp_efe_ctrl(GameLib& app);
-  void efe_draw(GameLib& app);
+  bool disp_efe_ctrl(GameLib& gl);
+  void efe_draw(GameLib& gl);
 
   // ---- effect slots
   void efe_all_reset(int bmp_st = 0, int cut_st = 0);
   void efe_kill(int buff_no);
 
   // ---- 2D effect queue
-  void draw_2d_req_init(GameLib& app);
-  void draw_2d_req(GameLib& app, int efe_no, int x, int y);
+  void draw_2d_req_init(GameLib& gl);
+  void draw_2d_req(GameLib& gl, int efe_no, int x, int y);
   // Queues every (effect, wait) pair of one effect group row, up to its -1
   // end mark; a pair with no free entry is dropped.
-  void draw_2d_req_link(GameLib& app, std::span<const int32_t> row, int x, int y);
-  void draw_2d_req_draw(GameLib& app);
+  void draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, int x, int y);
+  void draw_2d_req_draw(GameLib& gl);
 
  private:
   gameSystem& g;
-  bool draw_2d_req_put(GameLib& app, int efe_no, int x, int y, int wait);
+  bool draw_2d_req_put(GameLib& gl, int efe_no, int x, int y, int wait);
   void efe_fill(int x, int y, int w, int h);
 };

@@ -2,11 +2,13 @@
 // requests that take 3D vertices.
 #include <cmath>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
 #include "render/objects3d.h"
+#include "render/render.h"
 
 namespace {
 constexpr float kDeg = 0.017453292f;

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -41,8 +45,8 @@ int Windows::icade_col_par_get_sub(int wait, int time) {
 
 // ---- pieces -------------------------------------------------------------------------
 
-int Windows::win_brightness(const GameLib& app, int mode) {
-  if (mode & 0x100000) return (app.sysTim / 2) % 2 != 0 ? 100 : 50;
+int Windows::win_brightness(const GameLib& gl, int mode) {
+  if (mode & 0x100000) return (gl.sysTim / 2) % 2 != 0 ? 100 : 50;
   if (mode & 0x4000) return icade_col_par_get();
   return 100;
 }
@@ -56,23 +60,23 @@ int Windows::win_fill_ptn(int col_num) {
   return -1;
 }
 
-void Windows::win_piece(GameLib& app, int ptn, int x, int y, int zoomx, int zoomy, int grey) {
-  g.render.draw_ptn_sub2(app, ptn, x, y, zoomx, zoomy, 0, 100, grey, 0, 0, 0, 0, 0, 0);
+void Windows::win_piece(GameLib& gl, int ptn, int x, int y, int zoomx, int zoomy, int grey) {
+  g.render.draw_ptn_sub2(gl, ptn, x, y, zoomx, zoomy, 0, 100, grey, 0, 0, 0, 0, 0, 0);
 }
 
-void Windows::win_fill(GameLib& app, int x, int y, int wh, int ht, int col_num, int grey) {
+void Windows::win_fill(GameLib& gl, int x, int y, int wh, int ht, int col_num, int grey) {
   const int ptn = win_fill_ptn(col_num);
   if (ptn < 0) return;
-  const int zx = win_par(wh - 8, col_num == 6 ? g.render.get_ptn_width(app, 197) : 10);
-  const int zy = win_par(ht - 8, g.render.get_ptn_height(app, ptn));
-  win_piece(app, ptn, x + 4, y + 4, zx, zy, grey);
+  const int zx = win_par(wh - 8, col_num == 6 ? g.render.get_ptn_width(gl, 197) : 10);
+  const int zy = win_par(ht - 8, g.render.get_ptn_height(gl, ptn));
+  win_piece(gl, ptn, x + 4, y + 4, zx, zy, grey);
 }
 
 // Vertical gradient between colours first and first + 1 of a colour set,
 // each channel scaled by scale percent.
-void Windows::win_gradient(GameLib& app, int x, int y, int wh, int ht, int col_num, int first, int alpha,
+void Windows::win_gradient(GameLib& gl, int x, int y, int wh, int ht, int col_num, int first, int alpha,
                            int scale) {
-  (void)app;
+  (void)gl;
   const auto& t = g.tables.win_col_tbl;
   if (col_num < 0 || col_num >= static_cast<int>(t.size())) {
     plat::log_once("win-grad:" + std::to_string(col_num),
@@ -85,71 +89,71 @@ void Windows::win_gradient(GameLib& app, int x, int y, int wh, int ht, int col_n
 }
 
 // The 22-pixel frame: corners unstretched, edges stretched between them.
-void Windows::win_frame22(GameLib& app, int x, int y, int wh, int ht, const Frame22& f, int grey) {
+void Windows::win_frame22(GameLib& gl, int x, int y, int wh, int ht, const Frame22& f, int grey) {
   const int R = x + wh - 22, B = y + ht - 22;
   const int ph = win_par(wh - 8, 22), pv = win_par(ht - 8, 22);
-  win_piece(app, f.tl, x, y, 100, 100, grey);
-  win_piece(app, f.tr, R, y, 100, 100, grey);
-  win_piece(app, f.br, R, B, 100, 100, grey);
-  win_piece(app, f.bl, x, B, 100, 100, grey);
-  win_piece(app, f.top, x + 4, y, ph, 100, grey);
-  win_piece(app, f.bottom, x + 4, B, ph, 100, grey);
+  win_piece(gl, f.tl, x, y, 100, 100, grey);
+  win_piece(gl, f.tr, R, y, 100, 100, grey);
+  win_piece(gl, f.br, R, B, 100, 100, grey);
+  win_piece(gl, f.bl, x, B, 100, 100, grey);
+  win_piece(gl, f.top, x + 4, y, ph, 100, grey);
+  win_piece(gl, f.bottom, x + 4, B, ph, 100, grey);
   // Where an edge has two pieces, the second is laid over the first.
-  win_piece(app, f.left, x, y + 4, 100, pv, grey);
-  if (f.left2 >= 0) win_piece(app, f.left2, x, y + 4, 100, pv, grey);
-  win_piece(app, f.right, R, y + 4, 100, pv, grey);
-  if (f.right2 >= 0) win_piece(app, f.right2, R, y + 4, 100, pv, grey);
+  win_piece(gl, f.left, x, y + 4, 100, pv, grey);
+  if (f.left2 >= 0) win_piece(gl, f.left2, x, y + 4, 100, pv, grey);
+  win_piece(gl, f.right, R, y + 4, 100, pv, grey);
+  if (f.right2 >= 0) win_piece(gl, f.right2, R, y + 4, 100, pv, grey);
 }
 
 // The two horizontal rules across the top and bottom of a band.
-void Windows::win_lines(GameLib& app, int x, int y, int wh, int ht, int col_num, int grey) {
+void Windows::win_lines(GameLib& gl, int x, int y, int wh, int ht, int col_num, int grey) {
   const int ptn = col_num == 1 ? 195 : 196;
   const int p = win_par(wh, 948);
-  win_piece(app, ptn, x, y, p, 100, grey);
-  win_piece(app, ptn, x, y + ht - 4, p, 100, grey);
+  win_piece(gl, ptn, x, y, p, 100, grey);
+  win_piece(gl, ptn, x, y + ht - 4, p, 100, grey);
 }
 
 // ---- frames ---------------------------------------------------------------------------
 
-void Windows::window_draw(GameLib& app, int x, int y, int wh, int ht, int mode, int col_num, int rgb_alpha) {
+void Windows::window_draw(GameLib& gl, int x, int y, int wh, int ht, int mode, int col_num, int rgb_alpha) {
   Render& r = g.render;
-  int e = win_brightness(app, mode);
+  int e = win_brightness(gl, mode);
   if (mode & 0x8000) e = (mode & 0x4000) ? e / 2 : 30;
   const int a = rgb_alpha * e / 100;
   static constexpr Frame22 kStandard{178, 171, 177, 175, 170, 176, 172, -1, 174, -1};
 
   if (mode & (0x01 | 0x80)) {
     if (mode & 0x80)
-      win_fill(app, x, y, wh, ht, col_num, a);
+      win_fill(gl, x, y, wh, ht, col_num, a);
     else
-      win_gradient(app, x + 2, y + 2, wh - 4, ht - 4, col_num, 0, 75, a);
-    win_frame22(app, x, y, wh, ht, Frame22{169, 180, 182, 181, 170, 176, 172, 183, 174, 184}, rgb_alpha);
+      win_gradient(gl, x + 2, y + 2, wh - 4, ht - 4, col_num, 0, 75, a);
+    win_frame22(gl, x, y, wh, ht, Frame22{169, 180, 182, 181, 170, 176, 172, 183, 174, 184}, rgb_alpha);
   } else if (mode & (0x04 | 0x400)) {
-    win_gradient(app, x, y, wh, ht, col_num, 2, 75, 100);
-    if (!(mode & 0x400)) win_lines(app, x, y, wh, ht, col_num, rgb_alpha);
+    win_gradient(gl, x, y, wh, ht, col_num, 2, 75, 100);
+    if (!(mode & 0x400)) win_lines(gl, x, y, wh, ht, col_num, rgb_alpha);
   } else if (mode & 0x08) {
-    win_fill(app, x, y, wh, ht, col_num, a);
-    win_frame22(app, x, y, wh, ht, Frame22{169, 171, 177, 181, 170, 176, 172, 183, 174, -1}, rgb_alpha);
+    win_fill(gl, x, y, wh, ht, col_num, a);
+    win_frame22(gl, x, y, wh, ht, Frame22{169, 171, 177, 181, 170, 176, 172, 183, 174, -1}, rgb_alpha);
   } else if (mode & 0x10) {
-    win_fill(app, x, y, wh, ht, col_num, a);
-    win_frame22(app, x, y, wh, ht, kStandard, rgb_alpha);
+    win_fill(gl, x, y, wh, ht, col_num, a);
+    win_frame22(gl, x, y, wh, ht, kStandard, rgb_alpha);
   } else if (mode & (0x20 | 0x200)) {
     if (!(mode & 0x200)) r.fillRectGradationRGB(x, y, wh, ht, 0x36007F, 0x000000, 80, 80, 0);
-    win_frame22(app, x, y, wh, ht, kStandard, 100);
+    win_frame22(gl, x, y, wh, ht, kStandard, 100);
   } else if (mode & 0x100) {
     const int R = x + wh - 35, B = y + ht - 35;
-    win_piece(app, 246, x, y, 100, 100, 100);
-    win_piece(app, 247, R, y, 100, 100, 100);
-    win_piece(app, 249, R, B, 100, 100, 100);
-    win_piece(app, 248, x, B, 100, 100, 100);
+    win_piece(gl, 246, x, y, 100, 100, 100);
+    win_piece(gl, 247, R, y, 100, 100, 100);
+    win_piece(gl, 249, R, B, 100, 100, 100);
+    win_piece(gl, 248, x, B, 100, 100, 100);
     const int ph = win_par(wh - 62, 4), pv = win_par(ht - 62, 4);
     if (ph >= 1) {
-      win_piece(app, 250, x + 31, y, ph, 100, 100);
-      win_piece(app, 252, x + 31, B, ph, 100, 100);
+      win_piece(gl, 250, x + 31, y, ph, 100, 100);
+      win_piece(gl, 252, x + 31, B, ph, 100, 100);
     }
     if (pv >= 1) {
-      win_piece(app, 251, x, y + 31, 100, pv, 100);
-      win_piece(app, 253, R, y + 31, 100, pv, 100);
+      win_piece(gl, 251, x, y + 31, 100, pv, 100);
+      win_piece(gl, 253, R, y + 31, 100, pv, 100);
     }
   } else if (mode & 0x40) {
     uint32_t col = 0x7F000000u;
@@ -158,17 +162,17 @@ void Windows::window_draw(GameLib& app, int x, int y, int wh, int ht, int mode, 
                                    std::clamp(e * 255 / 100, 0, 255));
     r.fillRectRGB(x, y, wh, ht, col, 0, 0);
   } else if (mode & 0x800) {
-    win_fill(app, x, y, wh, ht, col_num, a);
+    win_fill(gl, x, y, wh, ht, col_num, a);
     const int R = x + wh - 10, B = y + ht - 10;
-    win_piece(app, 305, x, y, 100, 100, rgb_alpha);
-    win_piece(app, 307, R, y, 100, 100, rgb_alpha);
-    win_piece(app, 309, R, B, 100, 100, rgb_alpha);
-    win_piece(app, 311, x, B, 100, 100, rgb_alpha);
+    win_piece(gl, 305, x, y, 100, 100, rgb_alpha);
+    win_piece(gl, 307, R, y, 100, 100, rgb_alpha);
+    win_piece(gl, 309, R, B, 100, 100, rgb_alpha);
+    win_piece(gl, 311, x, B, 100, 100, rgb_alpha);
     auto thin = [&](int ptn, int px, int py, bool horizontal) {
-      const int len = horizontal ? g.render.get_ptn_width(app, ptn) : g.render.get_ptn_height(app, ptn);
+      const int len = horizontal ? g.render.get_ptn_width(gl, ptn) : g.render.get_ptn_height(gl, ptn);
       if (len <= 0) return;  // sheet not loaded: nothing to stretch
       const float s = static_cast<float>((horizontal ? wh : ht) - 20) / static_cast<float>(len);
-      r.draw_ptn_sub2f(app, ptn, px, py, horizontal ? s : 1.0f, horizontal ? 1.0f : s, 0, 100, rgb_alpha, 0, 0, 0, 0,
+      r.draw_ptn_sub2f(gl, ptn, px, py, horizontal ? s : 1.0f, horizontal ? 1.0f : s, 0, 100, rgb_alpha, 0, 0, 0, 0,
                        0, 0);
     };
     thin(306, x + 10, y, true);
@@ -176,30 +180,30 @@ void Windows::window_draw(GameLib& app, int x, int y, int wh, int ht, int mode, 
     thin(312, x, y + 10, false);
     thin(308, R, y + 10, false);
   } else if (mode & 0x1000) {
-    win_lines(app, x, y, wh, ht, col_num, rgb_alpha);
-    win_piece(app, 312, x - 6, y, 100, 100, rgb_alpha);
-    win_piece(app, 308, x + wh - 4, y, 100, 100, rgb_alpha);
+    win_lines(gl, x, y, wh, ht, col_num, rgb_alpha);
+    win_piece(gl, 312, x - 6, y, 100, 100, rgb_alpha);
+    win_piece(gl, 308, x + wh - 4, y, 100, 100, rgb_alpha);
   } else if (mode & (0x2000 | 0x20000 | 0x40000)) {
     // Tabs: 0x40000 closed at both ends, 0x2000 open on the left, 0x20000 open on the right.
     const int L = (mode & 0x2000) ? 0 : 7;
     const int J = (mode & (0x2000 | 0x20000)) ? 1 : 0;
-    const int bw = g.render.get_ptn_width(app, 121), bh = g.render.get_ptn_height(app, 121);
+    const int bw = g.render.get_ptn_width(gl, 121), bh = g.render.get_ptn_height(gl, 121);
     if (bw > 0 && bh > 0)
-      r.draw_ptn_sub2f(app, 121, x + L, y + 8, static_cast<float>(wh - 14 + 7 * J) / static_cast<float>(bw),
+      r.draw_ptn_sub2f(gl, 121, x + L, y + 8, static_cast<float>(wh - 14 + 7 * J) / static_cast<float>(bw),
                        static_cast<float>(ht - 16) / static_cast<float>(bh), 0, 100, a, 0, 0, 0, 0, 0, 0);
-    if (!(mode & 0x2000)) r.draw_ptn_sub(app, 138, x, y, 100, 100, 0);
-    if ((mode & 0x2000) || !(mode & 0x20000)) r.draw_ptn_sub(app, 139, x + wh - 23, y, 100, 100, 0);
-    const int lw = g.render.get_ptn_width(app, 195);
+    if (!(mode & 0x2000)) r.draw_ptn_sub(gl, 138, x, y, 100, 100, 0);
+    if ((mode & 0x2000) || !(mode & 0x20000)) r.draw_ptn_sub(gl, 139, x + wh - 23, y, 100, 100, 0);
+    const int lw = g.render.get_ptn_width(gl, 195);
     if (lw > 0) {
       const float s = static_cast<float>(wh - 42 + 21 * J) / static_cast<float>(lw);
-      r.draw_ptn_sub2f(app, 195, x + 3 * L, y + 3, s, 1.0f, 0, 100, a, 0, 0, 0, 0, 0, 0);
-      r.draw_ptn_sub2f(app, 195, x + 3 * L, y + ht - 11, s, 1.0f, 0, 100, a, 0, 0, 0, 0, 0, 0);
+      r.draw_ptn_sub2f(gl, 195, x + 3 * L, y + 3, s, 1.0f, 0, 100, a, 0, 0, 0, 0, 0, 0);
+      r.draw_ptn_sub2f(gl, 195, x + 3 * L, y + ht - 11, s, 1.0f, 0, 100, a, 0, 0, 0, 0, 0, 0);
     }
   }
 }
 
-void Windows::window_draw3(GameLib& app, int x, int y, int wh, int ht, int mode) {
-  const int a = win_brightness(app, mode);
+void Windows::window_draw3(GameLib& gl, int x, int y, int wh, int ht, int mode) {
+  const int a = win_brightness(gl, mode);
   if (!(mode & 0x1860)) return;
   const int grey = (mode & 0x8000) ? 30 : a;
   if (!(mode & 0x800)) {
@@ -209,71 +213,71 @@ void Windows::window_draw3(GameLib& app, int x, int y, int wh, int ht, int mode)
       const float q = static_cast<float>(len - 10) / 52.0f;
       return static_cast<int>((static_cast<double>(q) + 0.009) * 100.0);
     };
-    win_piece(app, ptn, x + 5, y + 5, fill_pct(wh), fill_pct(ht), grey);
+    win_piece(gl, ptn, x + 5, y + 5, fill_pct(wh), fill_pct(ht), grey);
   }
   if (mode & 0x1000) return;
   const int k = (mode & 0x40) ? 9 : 0;
   auto edge_pct = [](int len) { return static_cast<int>((static_cast<double>(len - 56) * 0.25 + 0.009) * 100.0); };
   const int R = x + wh - 28, B = y + ht - 28;
-  win_piece(app, 21 - k, x, y, 100, 100, grey);
-  win_piece(app, 23 - k, R, y, 100, 100, grey);
-  win_piece(app, 26 - k, x, B, 100, 100, grey);
-  win_piece(app, 28 - k, R, B, 100, 100, grey);
-  win_piece(app, 22 - k, x + 28, y, edge_pct(wh), 100, grey);
-  win_piece(app, 27 - k, x + 28, B, edge_pct(wh), 100, grey);
-  win_piece(app, 24 - k, x, y + 28, 100, edge_pct(ht), grey);
-  win_piece(app, 25 - k, R, y + 28, 100, edge_pct(ht), grey);
+  win_piece(gl, 21 - k, x, y, 100, 100, grey);
+  win_piece(gl, 23 - k, R, y, 100, 100, grey);
+  win_piece(gl, 26 - k, x, B, 100, 100, grey);
+  win_piece(gl, 28 - k, R, B, 100, 100, grey);
+  win_piece(gl, 22 - k, x + 28, y, edge_pct(wh), 100, grey);
+  win_piece(gl, 27 - k, x + 28, B, edge_pct(wh), 100, grey);
+  win_piece(gl, 24 - k, x, y + 28, 100, edge_pct(ht), grey);
+  win_piece(gl, 25 - k, R, y + 28, 100, edge_pct(ht), grey);
 }
 
-void Windows::draw_win_cur_area(GameLib& app, int x, int y, int wh, int ht, int mode, int key_req) {
-  window_draw3(app, x, y, wh, ht, mode);
+void Windows::draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int key_req) {
+  window_draw3(gl, x, y, wh, ht, mode);
   if (key_req == 0) return;
-  app.sys_key_req_hosei_flg = 0;  // small keys keep their size here
-  win_key_req(app, key_req, x, y, wh, ht);
-  app.sys_key_req_hosei_flg = 1;
+  gl.sys_key_req_hosei_flg = 0;  // small keys keep their size here
+  win_key_req(gl, key_req, x, y, wh, ht);
+  gl.sys_key_req_hosei_flg = 1;
 }
 
-void Windows::draw_win_cur_area(GameLib& app, int x, int y, int wh, int ht, int mode, int col, int rgb_alpha,
+void Windows::draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int col, int rgb_alpha,
                                 int key_req) {
-  window_draw(app, x, y, wh, ht, mode, col, rgb_alpha);
+  window_draw(gl, x, y, wh, ht, mode, col, rgb_alpha);
   if (key_req == 0) return;
-  app.sys_key_req_hosei_flg = 0;
-  win_key_req(app, key_req, x, y, wh, ht);
-  app.sys_key_req_hosei_flg = 1;
+  gl.sys_key_req_hosei_flg = 0;
+  win_key_req(gl, key_req, x, y, wh, ht);
+  gl.sys_key_req_hosei_flg = 1;
 }
 
-void Windows::msg_window_draw(GameLib& app, int x, int y, int mode) { msg_window_draw2(app, x, y, mode, 160); }
+void Windows::msg_window_draw(GameLib& gl, int x, int y, int mode) { msg_window_draw2(gl, x, y, mode, 160); }
 
-void Windows::msg_window_draw2(GameLib& app, int x, int y, int mode, int heigth) {
+void Windows::msg_window_draw2(GameLib& gl, int x, int y, int mode, int heigth) {
   (void)mode;
   Render& r = g.render;
   const int w = g.core.screen_width;
   r.fillRectGradationRGB(x, y, w, heigth, 0x38495A, 0x1E2533, 70, 70, 0);
   const int p = win_par(w, 948);
-  r.draw_ptn_sub(app, 195, x, y, p, 100, 0);
-  r.draw_ptn_sub(app, 195, x, y + heigth - 4, p, 100, 0);
+  r.draw_ptn_sub(gl, 195, x, y, p, 100, 0);
+  r.draw_ptn_sub(gl, 195, x, y + heigth - 4, p, 100, 0);
 }
 
-void Windows::name_window_draw(GameLib& app, int x, int y, int wh, int ht) {
+void Windows::name_window_draw(GameLib& gl, int x, int y, int wh, int ht) {
   (void)wh;
   (void)ht;
-  window_draw(app, x, y, 366, 52, 1, 7, 100);
+  window_draw(gl, x, y, 366, 52, 1, 7, 100);
 }
 
 // ---- buttons ------------------------------------------------------------------------
 
-void Windows::win_key_req(GameLib& app, int key, int x, int y, int w, int h) {
-  (void)app;
+void Windows::win_key_req(GameLib& gl, int key, int x, int y, int w, int h) {
+  (void)gl;
   g.device.sys_key_req(key, x, y, w, h, 1, 2);
 }
 
-void Windows::draw_ptn_key_sub(GameLib& app, std::string_view str, int x, int y, int w, int h, int key, int idx,
+void Windows::draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, int w, int h, int key, int idx,
                                int csr, int sel) {
   Render& r = g.render;
   int col = 0xFFFFFF;
-  app.shadow_col = 0;
+  gl.shadow_col = 0;
   int mode = 0x10, set = 0;
-  if (idx == csr && app.sys_save[31] != 0) {
+  if (idx == csr && gl.sys_save[31] != 0) {
     col = 0xFFFF00;
     mode = 0x4010;
     set = 4;
@@ -282,16 +286,16 @@ void Windows::draw_ptn_key_sub(GameLib& app, std::string_view str, int x, int y,
     col = 0xB4B4B4;
     mode |= 0x8000;
   }
-  window_draw(app, x, y, w, h, mode, set, 100);
-  r.__setColor(app, col);
+  window_draw(gl, x, y, w, h, mode, set, 100);
+  r.__setColor(gl, col);
   if (g.japan) {
     r.old_font_size = 32;
     r.set_font_type2(32);
-    r.drawString_sub(app, str, x + w / 2 - 4, y + 22, 9, 32);
+    r.drawString_sub(gl, str, x + w / 2 - 4, y + 22, 9, 32);
   } else {
     r.old_font_size = 30;
     r.set_font_type2(30);
-    r.drawString_sub(app, str, x + w / 2, y + 22, 9);
+    r.drawString_sub(gl, str, x + w / 2, y + 22, 9);
   }
   r.old_font_size = 24;
   r.set_font_type2(24);
@@ -300,27 +304,27 @@ void Windows::draw_ptn_key_sub(GameLib& app, std::string_view str, int x, int y,
   d.sys_key_req_tag = 1;
   d.dim_key_flg = 1;
   d.tag_typ_flg |= 2;
-  win_key_req(app, key, x, y, w, h);
+  win_key_req(gl, key, x, y, w, h);
 }
 
-void Windows::draw_ptn_key(GameLib& app, std::string_view str, int x, int y, int key, int idx, int csr) {
-  draw_ptn_key_sub(app, str, x, y, 266, 78, key, idx, csr, 0);
+void Windows::draw_ptn_key(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr) {
+  draw_ptn_key_sub(gl, str, x, y, 266, 78, key, idx, csr, 0);
 }
 
-void Windows::draw_ptn_key2(GameLib& app, std::string_view str, int x, int y, int key, int idx, int csr, int sel) {
-  draw_ptn_key_sub(app, str, x, y, idx >= 3 ? 200 : 266, 78, key, idx, csr, sel);
+void Windows::draw_ptn_key2(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr, int sel) {
+  draw_ptn_key_sub(gl, str, x, y, idx >= 3 ? 200 : 266, 78, key, idx, csr, sel);
 }
 
-int Windows::party_count(const GameLib& app) const {
+int Windows::party_count(const GameLib& gl) const {
   // The party's member count (places 0..5 that hold a character); the party
   // subsystem's player_num_get gives the same once it lands.
   int n = 0;
   for (int i = 269; i <= 274; ++i)
-    if (app.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;
+    if (gl.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;
   return n;
 }
 
-void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const std::string_view> str_tbl,
+void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
                                   std::span<const std::string_view> btn_str_tbl, std::span<const int8_t> btn_enable_tbl,
                                   int sel_max, int sel, int key_start, int key_add, int cur_use, int ico_mode) {
   Render& r = g.render;
@@ -330,9 +334,9 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
   if (party) {
     if (ico_mode != 0) {
       count = sel_max;
-      if (app.scr_hensu[20] < 30) --count;
+      if (gl.scr_hensu[20] < 30) --count;
     } else {
-      count = party_count(app);
+      count = party_count(gl);
     }
     row = count + 4;
   } else {
@@ -340,10 +344,10 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
     row = count - 1;
   }
 
-  window_draw(app, x, y, 944, 230, 1, 5, 100);
+  window_draw(gl, x, y, 944, 230, 1, 5, 100);
   for (size_t i = 0; i < str_tbl.size(); ++i) {
-    r.__setColor(app, 0xFFFFFF);
-    r.drawString_sub(app, str_tbl[i], 480, y + 22 + 32 * static_cast<int>(i), 9);
+    r.__setColor(gl, 0xFFFFFF);
+    r.drawString_sub(gl, str_tbl[i], 480, y + 22 + 32 * static_cast<int>(i), 9);
   }
   if (count <= 0) return;
   const auto& pos = g.tables.sel_btn_pos_tbl;
@@ -358,47 +362,47 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
   for (int i = 0; i < count; ++i) {
     const int bx = x + off + i * step;
     int mode = 0x10, set = 0, col = 0xFFFFFF;
-    if (i == sel && (cur_use != 0 || app.sys_save[31] != 0)) {
+    if (i == sel && (cur_use != 0 || gl.sys_save[31] != 0)) {
       mode = 0x4010;
       set = 4;
       col = 0xFFFF00;
     }
     bool grey = static_cast<size_t>(i) < btn_enable_tbl.size() && btn_enable_tbl[static_cast<size_t>(i)] != 0;
     // "%P2" lists: a place held by character 0 shows as "%P0", greyed.
-    if (party_grey_hero && app.scr_hensu[static_cast<size_t>(269 + i)] == 0) grey = true;
+    if (party_grey_hero && gl.scr_hensu[static_cast<size_t>(269 + i)] == 0) grey = true;
     const int lvl = grey ? 50 : 100;
     if (grey) col = 0x949494;
     if (!party) {
-      window_draw(app, bx, y + 123, width, 70, mode, set, lvl);
-      r.__setColor(app, col);
+      window_draw(gl, bx, y + 123, width, 70, mode, set, lvl);
+      r.__setColor(gl, col);
       const std::string_view label = static_cast<size_t>(i) < btn_str_tbl.size() ? btn_str_tbl[static_cast<size_t>(i)]
                                                                                   : std::string_view{};
-      r.drawString_sub(app, label, bx + width / 2, y + 147, 9);
+      r.drawString_sub(gl, label, bx + width / 2, y + 147, 9);
     } else {
       const bool pulsing = (mode & 0x4000) != 0;
       const int bright = pulsing ? pulse : lvl;
       if (ico_mode == 2 || ico_mode == 1) {
         const int ptn = ico_mode == 2 ? 54 : 49 + i;
-        win_piece(app, ptn, bx + 5, y + 124, 133, 133, bright);
+        win_piece(gl, ptn, bx + 5, y + 124, 133, 133, bright);
       } else {
-        menu_bup_draw_sub(app, bx, y + 124, app.scr_hensu[static_cast<size_t>(269 + i)], 7, 0,
+        menu_bup_draw_sub(gl, bx, y + 124, gl.scr_hensu[static_cast<size_t>(269 + i)], 7, 0,
                           (grey ? 1 : 0) + (pulsing ? 2 : 0), 0, -1);
       }
     }
     if (key_start != -1 && !grey)
-      win_key_req(app, key_add != 0 ? key_start : key_start + i, bx, y + 123, width, party ? 90 : 70);
+      win_key_req(gl, key_add != 0 ? key_start : key_start + i, bx, y + 123, width, party ? 90 : 70);
   }
 }
 
-void Windows::sel_window_draw(GameLib& app, int x, int y, std::span<const std::string_view> str_tbl,
+void Windows::sel_window_draw(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
                               std::span<const std::string_view> btn_str_tbl, int sel_max, int sel, int key_start,
                               int key_add) {
-  sel_window_draw_sub(app, x, y, str_tbl, btn_str_tbl, {}, sel_max, sel, key_start, key_add, 0, 0);
+  sel_window_draw_sub(gl, x, y, str_tbl, btn_str_tbl, {}, sel_max, sel, key_start, key_add, 0, 0);
 }
 
 // ---- portraits ---------------------------------------------------------------------------
 
-void Windows::menu_bup_draw_sub(GameLib& app, int x, int y, int chr, int mode, int hyoujyou, int gray_flg,
+void Windows::menu_bup_draw_sub(GameLib& gl, int x, int y, int chr, int mode, int hyoujyou, int gray_flg,
                                 int ofs_w, int sin) {
   const auto& t = g.tables;
   if (chr < 0 || chr >= static_cast<int>(t.stat_bup_start_tbl.size())) return;
@@ -425,22 +429,22 @@ void Windows::menu_bup_draw_sub(GameLib& app, int x, int y, int chr, int mode, i
     default: break;
   }
   const int body = b + body_ofs;
-  g.render.draw_ptn_sub2(app, body, x, y, 100, 100, 0, 100, grey, -(ofs_w / 2), 0, ofs_w, 0, 0, 0);
+  g.render.draw_ptn_sub2(gl, body, x, y, 100, 100, 0, 100, grey, -(ofs_w / 2), 0, ofs_w, 0, 0, 0);
 
   int c = hyoujyou - 1;
   if (chr > 0 && sin != -2) {
-    if (sin == -1) sin = app.scr_hensu[static_cast<size_t>(38 + chr)];
+    if (sin == -1) sin = gl.scr_hensu[static_cast<size_t>(38 + chr)];
     if (sin >= 85) c = c < 0 ? 3 : hyoujyou + 3;
   }
   // Sheet positions of the patches are relative to the sheet; move them to the body on screen.
-  const int ox = x + ofs_w / 2 - app.all_ptn[static_cast<size_t>(4 * body)];
-  const int oy = y - app.all_ptn[static_cast<size_t>(4 * body + 1)];
+  const int ox = x + ofs_w / 2 - gl.all_ptn[static_cast<size_t>(4 * body)];
+  const int oy = y - gl.all_ptn[static_cast<size_t>(4 * body + 1)];
   const auto& ofs = t.stat_hyoujyou_ofs_tbl[static_cast<size_t>(chr)];
   const int first = t.stat_hyoujyou_start_tbl[static_cast<size_t>(chr)];
-  if (c >= 0 && ptn_ok(first + c)) win_piece(app, first + c, ox + ofs[0], oy + ofs[1], 100, 100, grey);
+  if (c >= 0 && ptn_ok(first + c)) win_piece(gl, first + c, ox + ofs[0], oy + ofs[1], 100, 100, grey);
   if (hyoujyou != 0) {
     const int p = first + hyoujyou + (mode == 0 ? 7 : 6);
-    if (ptn_ok(p)) win_piece(app, p, ox + ofs[2], oy + ofs[3], 100, 100, grey);
+    if (ptn_ok(p)) win_piece(gl, p, ox + ofs[2], oy + ofs[3], 100, 100, grey);
   }
 }
 
@@ -475,12 +479,12 @@ void Windows::setClipPop() {
   setClip(c[0], c[1], c[2], c[3]);
 }
 
-void Windows::clip_display(GameLib& app, int x, int y, int wh, int ht) {
-  (void)app;
+void Windows::clip_display(GameLib& gl, int x, int y, int wh, int ht) {
+  (void)gl;
   (void)x;
   (void)y;
   (void)wh;
   (void)ht;
 }
 
-void Windows::reset_clip_display(GameLib& app) { (void)app; }
+void Windows::reset_clip_display(GameLib& gl) { (void)gl; }

@@ -14,6 +14,7 @@
 #include "core/gsys.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
+#include "render/render.h"
 
 namespace {
 namespace fs = std::filesystem;

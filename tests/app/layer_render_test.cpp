@@ -9,11 +9,13 @@
 #include <functional>
 
 #include "core/boot_scene.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/png_io.h"
-#include "platform/shader_names.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/shader_names.h"
+#include "render/render.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -11,10 +11,12 @@
 #include <fstream>
 
 #include "core/boot_scene.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
+#include "render/render.h"
 
 namespace {
 namespace fs = std::filesystem;

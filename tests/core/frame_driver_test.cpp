@@ -4,6 +4,9 @@
 
 #include <numeric>
 
+#include "core/core.h"
+#include "device/device.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

@@ -7,6 +7,9 @@
 #include <array>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

@@ -4,7 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

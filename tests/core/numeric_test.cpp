@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/core.h"
 #include "support/test_game.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "core/core.h"
 #include "platform/log.h"
 #include "support/test_game.h"
 

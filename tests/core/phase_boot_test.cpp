@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "support/files.h"
 #include "support/test_game.h"
 

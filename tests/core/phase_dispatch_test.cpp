@@ -6,6 +6,8 @@
 #include <map>
 #include <vector>
 
+#include "core/core.h"
+#include "render/render.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 

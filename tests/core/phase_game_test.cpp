@@ -8,9 +8,11 @@
 #include <map>
 #include <vector>
 
+#include "core/core.h"
 #include "platform/log.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -6,8 +6,12 @@
 #include <map>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
+#include "render/render.h"
 #include "support/files.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

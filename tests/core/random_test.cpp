@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/core.h"
 #include "support/test_game.h"
 
 namespace {

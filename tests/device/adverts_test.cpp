@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "device/device.h"
 #include "support/test_game.h"
 
 namespace {

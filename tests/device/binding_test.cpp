@@ -7,9 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "platform/headless/headless_platform.h"
-#include "support/test_game.h"
 #include "support/files.h"
+#include "support/test_game.h"
 
 namespace fs = std::filesystem;
 

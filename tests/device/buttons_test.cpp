@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "support/test_game.h"
 

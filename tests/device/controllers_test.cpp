@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "device/device.h"
+#include "menu/menu.h"
 #include "support/test_game.h"
 
 namespace {

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "support/test_game.h"
+#include "device/device.h"
+#include "menu/menu.h"
+#include "render/render.h"
 #include "support/files.h"
+#include "support/test_game.h"
 
 namespace fs = std::filesystem;
 

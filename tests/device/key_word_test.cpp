@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "support/test_game.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "support/test_game.h"
 
 namespace {

@@ -6,8 +6,9 @@
 #include <iterator>
 #include <vector>
 
-#include "support/test_game.h"
+#include "device/device.h"
 #include "support/files.h"
+#include "support/test_game.h"
 
 namespace fs = std::filesystem;
 

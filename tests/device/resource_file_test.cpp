@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "device/device.h"
 #include "device/sys_file.h"
 #include "platform/resources.h"
 #include "support/test_game.h"

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "device/device.h"
 #include "platform/audio.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

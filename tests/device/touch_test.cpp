@@ -4,7 +4,10 @@
 
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
 #include "platform/input_script.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "menu/menu.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {
@@ -75,10 +77,10 @@ TEST_F(MenuCompositorTest, HandledBitsAreDroppedAndTheOthersStayRequested) {
 TEST_F(MenuCompositorTest, TheTopScreenDrawsAndItsDrawHandlerCanRaiseOrClearBits) {
   int draws = 0;
   ASSERT_TRUE(mf().add_menu([](GameLib&) {},
-                            [&](GameLib& app) {
+                            [&](GameLib& gl) {
                               ++draws;
-                              app.clrDrw |= 0x20000000;  // the farm declares its bit handled
-                              app.cptDrw |= 0x40;        // a request for the next frame
+                              gl.clrDrw |= 0x20000000;  // the farm declares its bit handled
+                              gl.cptDrw |= 0x40;        // a request for the next frame
                             },
                             [](GameLib&) {}));
   gl().mnuFlg = 0x20000010;

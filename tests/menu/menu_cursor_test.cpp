@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "device/device.h"
+#include "menu/menu.h"
 #include "platform/audio.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

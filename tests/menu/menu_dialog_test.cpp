@@ -8,6 +8,10 @@
 #include <map>
 #include <vector>
 
+#include "core/core.h"
+#include "device/device.h"
+#include "menu/menu.h"
+#include "render/render.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 

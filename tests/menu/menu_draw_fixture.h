@@ -6,6 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/core.h"
+#include "menu/menu.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 class MenuDrawFixture : public ::testing::Test {

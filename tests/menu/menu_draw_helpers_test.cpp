@@ -3,6 +3,7 @@
 // 2D effect slots.
 #include <gtest/gtest.h>
 
+#include "core/core.h"
 #include "menu/menu_draw_fixture.h"
 #include "render/text_probe.h"
 

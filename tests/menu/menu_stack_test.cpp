@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/menu.h"
 #include "support/test_game.h"
 
 namespace {

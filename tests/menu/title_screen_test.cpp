@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "core/core.h"
 #include "menu/menu_draw_fixture.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "render/render.h"
 #include "support/test_game.h"
 #include "tools/asset_gen.h"
 #include "tools/png_write.h"

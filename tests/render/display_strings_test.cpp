@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/core.h"
+#include "render/render.h"
 #include "render/text_probe.h"
 #include "support/test_game.h"
 

@@ -8,6 +8,7 @@
 #include "platform/particles.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 #include "tools/effect_gen.h"
 
 namespace {

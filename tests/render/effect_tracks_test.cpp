@@ -8,6 +8,7 @@
 #include "platform/particles.h"
 #include "render/effect_host.h"
 #include "render/effect_tracks.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

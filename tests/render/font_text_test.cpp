@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "core/core.h"
+#include "render/render.h"
 #include "render/text_probe.h"
 #include "support/test_game.h"
 

@@ -10,6 +10,7 @@
 #include "core/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
+#include "render/render.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -35,9 +36,9 @@ TEST(Objects3DSlots, OneTemplatePerNameAndOneInstancePerSlot) {
   SlotGame s;
   s.r().fbx_data_read(3, "mdl_a");
   s.r().fbx_data_read(5, "mdl_a");
-  EXPECT_TRUE(s.d().gobj3d_tbl[3]);
-  EXPECT_FALSE(s.d().gobj3d_tbl[5]) << "the second slot reuses the cached template";
-  EXPECT_EQ(s.d().keep_read_fbx_name[3], "mdl_a");
+  EXPECT_TRUE(s.r().gobj3d_tbl[3]);
+  EXPECT_FALSE(s.r().gobj3d_tbl[5]) << "the second slot reuses the cached template";
+  EXPECT_EQ(s.r().keep_read_fbx_name[3], "mdl_a");
   EXPECT_EQ(s.r().fbx_read_chk("mdl_a"), 3);
   ASSERT_NE(s.r().cobj(3), nullptr);
   ASSERT_NE(s.r().cobj(5), nullptr);
@@ -78,7 +79,7 @@ TEST(Objects3DSlots, DeletionIsCarriedOutAtTheStartOfTheNextPass) {
 
   s.t.frame();
   EXPECT_EQ(s.r().cobj(3), nullptr);
-  EXPECT_FALSE(s.d().gobj3d_tbl[3]);
+  EXPECT_FALSE(s.r().gobj3d_tbl[3]);
   EXPECT_EQ(s.r().fbx_read_chk("mdl_a"), -1);
   EXPECT_FALSE(s.t.platform.scene().contains(inst));
   EXPECT_FALSE(s.r().texture_at(101));
@@ -89,7 +90,7 @@ TEST(Objects3DSlots, DeletionIsCarriedOutAtTheStartOfTheNextPass) {
 
   // The name loads again.
   s.r().fbx_data_read(3, "mdl_a");
-  EXPECT_TRUE(s.d().gobj3d_tbl[3]);
+  EXPECT_TRUE(s.r().gobj3d_tbl[3]);
 }
 
 TEST(Objects3DSlots, AttachingTakesTheNodeWithNoRotationOfItsOwn) {
@@ -135,7 +136,7 @@ TEST(Objects3DSlots, MaterialNamesChooseTextureSlots) {
   }
   plat::TextureRef keep = std::make_shared<plat::Texture>();
   o->renderer->materials[1]->texture = keep;
-  s.d().cobj_data_obj[2] = o;
+  s.r().cobj_data_obj[2] = o;
   s.r().set_material(2, -2, 0, 1, 0);
   EXPECT_EQ(o->renderer->materials[0]->texture, s.r().texture_at(101));
   EXPECT_EQ(o->renderer->materials[1]->texture, keep) << "a name that selects nothing keeps its texture";

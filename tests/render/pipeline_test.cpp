@@ -2,6 +2,8 @@
 // the vertex routines and the limits.
 #include <gtest/gtest.h>
 
+#include "core/core.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

@@ -5,8 +5,10 @@
 
 #include <cmath>
 
-#include "support/test_game.h"
+#include "core/core.h"
+#include "render/render.h"
 #include "support/mesh_expect.h"
+#include "support/test_game.h"
 
 namespace {
 

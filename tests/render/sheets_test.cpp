@@ -5,6 +5,8 @@
 
 #include "core/gsys.h"
 #include "render/asset_fixture.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 

@@ -8,9 +8,12 @@
 #include <climits>
 #include <cstring>
 
+#include "core/core.h"
 #include "render/asset_fixture.h"
-#include "support/test_game.h"
+#include "render/render.h"
 #include "support/mesh_expect.h"
+#include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 

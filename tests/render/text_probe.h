@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "render/render.h"
 
 struct DrawnGlyph {
   std::string ch;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render/asset_fixture.h"
+#include "render/render.h"
 
 namespace {
 

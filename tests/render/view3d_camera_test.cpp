@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/anim.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "device/device.h"
+#include "render/render.h"
 #include "support/test_game.h"
 
 namespace {

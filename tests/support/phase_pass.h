@@ -6,7 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "render/render.h"
 
 inline std::vector<int> run_dispatch_pass(gameSystem& g, const std::map<int, int>& sets) {
   GameLib& gl = g.gameLibWork;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "render/render.h"
 #include "support/test_game.h"
 #include "support/text.h"
 #include "tables/battle_data_tables.h"

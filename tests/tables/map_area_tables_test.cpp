@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 
+#include "render/render.h"
 #include "support/test_game.h"
 #include "tables/map_area_tables.h"
 

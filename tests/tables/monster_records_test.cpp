@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/core.h"
 #include "support/test_game.h"
 #include "tables/content/monster_file_rows.h"
 #include "tables/tables.h"

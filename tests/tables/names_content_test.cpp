@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/core.h"
 #include "support/test_game.h"
 #include "tables/feature_tables.h"
 #include "tables/world_tables.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "render/render.h"
 #include "support/test_game.h"
 #include "support/text.h"
 #include "tables/tables.h"

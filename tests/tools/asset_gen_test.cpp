@@ -7,6 +7,8 @@
 
 #include "platform/png_io.h"
 #include "render/asset_fixture.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
