@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "core/phases.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 
@@ -41,7 +42,7 @@ void Core::phase_battle_loading(GameLib& gl) {
   draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
   const int before = gl.ply_fbx_load_idx++;
   if (before >= 5) {
-    gl.gamPha = 76;
+    gl.gamPha = pha::kBattleCombatants;
     gl.ply_fbx_load_idx = 0;
   }
 }
@@ -59,7 +60,7 @@ void Core::phase_game_over_setup(GameLib& gl) {
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.q_active = 0;
-  gl.gamPha = 39;
+  gl.gamPha = pha::kGameOver;
 }
 void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
 
@@ -73,7 +74,7 @@ void Core::phase_intro(GameLib& gl) { (void)gl; }
 
 void Core::phase_pad_setup_start(GameLib& gl) {
   g.menu.icade_config_init(gl);
-  gl.gamPha = 59;
+  gl.gamPha = pha::kPadSetup;
 }
 void Core::phase_pad_setup(GameLib& gl) {
   const int keep = draw_pos_bai_flg;
@@ -85,7 +86,7 @@ void Core::phase_pad_setup(GameLib& gl) {
 // ---- staff roll -----------------------------------------------------------------------
 
 void Core::phase_staff_roll_setup(GameLib& gl) {
-  gl.gamPha = 43;
+  gl.gamPha = pha::kStaffRoll;
   gl.proPha = 1;
 }
 
@@ -161,14 +162,14 @@ void Core::phase_staff_roll(GameLib& gl) {
       }
       leave();
       if (gl.scr_hensu[90] != 0) {
-        gl.gamPha = 5;
+        gl.gamPha = pha::kTitleSetup;
       } else if (gl.scr_hensu[89] != 0) {
         gl.credit_idx = 0;
         gl.sftKeyChg2 = 0;
-        gl.gamPha = 44;
+        gl.gamPha = pha::kClearNotice;
         gl.genCnt = 30;
       } else {
-        gl.gamPha = 11;
+        gl.gamPha = pha::kGameStart;
         gl.scr_flg[60] = 1;
         gl.scr_hensu[88] = 99;
         gl.scr_hensu[89] = 1;
@@ -177,7 +178,7 @@ void Core::phase_staff_roll(GameLib& gl) {
       break;
     case 8:
       leave();
-      gl.gamPha = 11;
+      gl.gamPha = pha::kGameStart;
       finish();
       break;
     default:
@@ -230,7 +231,7 @@ void Core::phase_clear_notice(GameLib& gl) {
   d.snd_req_sub(23, 1);
   if (gl.credit_idx++ != 0) return;
   gl.clr_save_flg = 1;
-  gl.gamPha = 24;
+  gl.gamPha = pha::kSaveSetup;
   gl.title_jump = 1;
   g.menu.clear_save_make(gl);
   gl.sys_save[19] = 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Names of the phase numbers held in GameLib::gamPha (and bk_gamPha,
-// efe_end_next_pha): the screen each game pass runs. Phases without a handler
+// a positive efe_end_next_pha): the screen each game pass runs. Phases without a handler
 // run only the fixed frame head and tail.
 
 namespace pha {
@@ -40,6 +40,8 @@ inline constexpr int kBattleEndSetup = 47;
 inline constexpr int kBattleSnapshot = 49;
 inline constexpr int kClearNoticeStart = 50;
 inline constexpr int kBattleStageSetup = 52;
+inline constexpr int kNoHandler55 = 55;         // no handler; the battle panel is drawn in it
+inline constexpr int kNoHandler56 = 56;         // no handler; the battle panel is drawn in it
 inline constexpr int kNewGame = 57;
 inline constexpr int kPadSetupStart = 58;       // falls into kPadSetup
 inline constexpr int kPadSetup = 59;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/phases.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "platform/log.h"
