@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -47,7 +48,7 @@ void Core::phase_battle_loading(GameLib& gl) {
   draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
   const int before = gl.ply_fbx_load_idx++;
   if (before >= 5) {
-    gl.gamPha = 76;
+    gl.gamPha = pha::kBattleCombatants;
     gl.ply_fbx_load_idx = 0;
   }
 }
@@ -65,7 +66,7 @@ void Core::phase_game_over_setup(GameLib& gl) {
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.q_active = 0;
-  gl.gamPha = 39;
+  gl.gamPha = pha::kGameOver;
 }
 void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
 
@@ -79,7 +80,7 @@ void Core::phase_intro(GameLib& gl) { (void)gl; }
 
 void Core::phase_pad_setup_start(GameLib& gl) {
   g.menu.icade_config_init(gl);
-  gl.gamPha = 59;
+  gl.gamPha = pha::kPadSetup;
 }
 void Core::phase_pad_setup(GameLib& gl) {
   const int keep = draw_pos_bai_flg;
@@ -91,7 +92,7 @@ void Core::phase_pad_setup(GameLib& gl) {
 // ---- staff roll -----------------------------------------------------------------------
 
 void Core::phase_staff_roll_setup(GameLib& gl) {
-  gl.gamPha = 43;
+  gl.gamPha = pha::kStaffRoll;
   gl.proPha = 1;
 }
 
@@ -167,14 +168,14 @@ void Core::phase_staff_roll(GameLib& gl) {
       }
       leave();
       if (gl.scr_hensu[90] != 0) {
-        gl.gamPha = 5;
+        gl.gamPha = pha::kTitleSetup;
       } else if (gl.scr_hensu[89] != 0) {
         gl.credit_idx = 0;
         gl.sftKeyChg2 = 0;
-        gl.gamPha = 44;
+        gl.gamPha = pha::kClearNotice;
         gl.genCnt = 30;
       } else {
-        gl.gamPha = 11;
+        gl.gamPha = pha::kGameStart;
         gl.scr_flg[60] = 1;
         gl.scr_hensu[88] = 99;
         gl.scr_hensu[89] = 1;
@@ -183,7 +184,7 @@ void Core::phase_staff_roll(GameLib& gl) {
       break;
     case 8:
       leave();
-      gl.gamPha = 11;
+      gl.gamPha = pha::kGameStart;
       finish();
       break;
     default:
@@ -236,7 +237,7 @@ void Core::phase_clear_notice(GameLib& gl) {
   d.snd_req_sub(23, 1);
   if (gl.credit_idx++ != 0) return;
   gl.clr_save_flg = 1;
-  gl.gamPha = 24;
+  gl.gamPha = pha::kSaveSetup;
   gl.title_jump = 1;
   g.menu.clear_save_make(gl);
   gl.sys_save[19] = 1;

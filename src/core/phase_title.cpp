@@ -4,6 +4,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -50,7 +51,7 @@ void Core::phase_splash(GameLib& gl) {
   if (gl.fade_cnt == 0) g.render.char_font_set(gl, 0x80);
   ++gl.fade_cnt;
   if (gl.fade_cnt >= 5) {
-    gl.gamPha = 2;
+    gl.gamPha = pha::kVersion;
     return;
   }
   init_start_draw();
@@ -71,7 +72,7 @@ void Core::phase_logo_load(GameLib& gl) {
   g.render.image_ptn_set_name_png(gl, "set", 1, {}, -1, 1, SheetStore::kNoPalette);
   gl.fade_cnt = 5;
   gl.logo_cnt = g.tables.logo_cnt_tim[static_cast<size_t>(gl.logo_idx)];
-  gl.gamPha = 4;
+  gl.gamPha = pha::kLogo;
 }
 
 // ---- phase 4: the logo fades in, holds and fades out
@@ -115,7 +116,7 @@ void Core::phase_logo(GameLib& gl) {
   if (gl.logo_cnt == 0) {
     gl.gamPha = t.logo_pha_chg[li];
     ++gl.logo_idx;
-    if (gl.gamPha == 5) {
+    if (gl.gamPha == pha::kTitleSetup) {
       r.fillRectRGB(0, 0, 960, 640, 0xFF000000u, 0, 0);
       gl.genCnt = 0;
     }
@@ -196,7 +197,7 @@ void Core::phase_title_setup(GameLib& gl) {
   gl.auto_eve_chk_set_flg = 0;
   gl.continue_pos_chk_flg = 0;
   d.CreateTarvoAds();
-  gl.gamPha = 6;  // on into the title menu set-up
+  gl.gamPha = pha::kTitleMenuSetup;  // on into the title menu set-up
 }
 
 // ---- phase 6: title menu set-up, then into the menu
@@ -234,8 +235,8 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.taiken_save_flg = 0;
   gl.efe_wait_pha = 0;
   gl.debComIdx = 0;
-  gl.bk_gamPha = 6;
-  gl.gamPha = 7;
+  gl.bk_gamPha = pha::kTitleMenuSetup;
+  gl.gamPha = pha::kTitleMenu;
   gl.keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = 0x10;
   g.shared_data.key_spr_not_draw = 1;
@@ -350,13 +351,13 @@ void Core::phase_title_menu(GameLib& gl) {
       }
     }
   }
-  if (!handled && gl.fade_cnt == 0 && gl.gamPha == 7 && gl.logo_cnt == -1) {
+  if (!handled && gl.fade_cnt == 0 && gl.gamPha == pha::kTitleMenu && gl.logo_cnt == -1) {
     if ((trg & key_bit(24)) || ((trg & kDecide) && gl.selNum == 6)) {
       d.snd_req_sub(23, 1);
-      gl.gamPha = 106;
+      gl.gamPha = pha::kContact;
     } else if ((trg & key_bit(25)) || ((trg & kDecide) && gl.selNum == 7)) {
       d.snd_req_sub(23, 1);
-      gl.gamPha = 100;
+      gl.gamPha = pha::kSocialPage;
     }
   }
 
@@ -397,7 +398,7 @@ void Core::phase_new_game(GameLib& gl) {
     if (!(trg & kChoiceKeys)) {
       if (trg & kCancel) {
         d.snd_req_sub(23, 1);
-        gl.gamPha = 6;
+        gl.gamPha = pha::kTitleMenuSetup;
         gl.sftKeyChg = 0;
       }
     } else {
@@ -434,7 +435,7 @@ void Core::phase_new_game(GameLib& gl) {
   gl.map_name_cancel = 0;
   gl.battle_flg = 0;
   gl.sftKeyChg = 0;
-  gl.gamPha = 11;
+  gl.gamPha = pha::kGameStart;
   gl.genCnt = gl.genFlg = 0;
   gl.image_ptn[1] = static_cast<int16_t>(gl.scr_hensu[269] + 49);
   gl.startGameTime = static_cast<int64_t>(g.platform.realtime_since_startup() * 1000.0f);

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "menu/menu_draw.h"
 #include "platform/platform.h"
@@ -143,7 +144,7 @@ void MenuDraw::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) {
       gl.not_flip_cnt = 2;
       break;
     case 2:  // load
-      gl.gamPha = 20;
+      gl.gamPha = pha::kLoadSetup;
       gl.selMnu = 8;
       gl.title_jump = 1;
       gl.selGrp = 1;
@@ -153,7 +154,7 @@ void MenuDraw::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) {
       gl.sftKeyChg = 0;
       gl.selOpt = 0;
       gl.selOptSta = 0;
-      gl.gamPha = 17;
+      gl.gamPha = pha::kOptionsSetup;
       gl.selMnu = 8;
       gl.title_jump = 1;
       gl.selGrp = 4;
@@ -165,17 +166,17 @@ void MenuDraw::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) {
       gl.help_idx_sta = 0;
       gl.sftKeyChg = 0;
       gl.selMnu = 8;
-      gl.gamPha = 14;
+      gl.gamPha = pha::kHelpSetup;
       gl.title_jump = 1;
       gl.selGrp = 3;
       gl.selSys = 3;
       break;
     case 5:  // review
-      gl.gamPha = 80;
+      gl.gamPha = pha::kPointShopStart;
       gl.title_jump = 1;
       break;
     default:  // new game, and any row outside the menu
-      gl.gamPha = 57;
+      gl.gamPha = pha::kNewGame;
       gl.sftKeyChg = 3;
       g.shared_data._selNum = -1;
       gl.selVec = 1;
