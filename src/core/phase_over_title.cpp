@@ -27,10 +27,10 @@ constexpr const char* kSocialPageEn = "https://example.com/murok-hunters/en";
 void Core::phase_help_setup(GameLib& gl) { g.menu.menu_help_init(gl); }
 void Core::phase_help(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.menu_help_ctrl(gl);
   if (gl.gamPha != pha::kHelp) return;
-  m.title_menu_back(gl);
+  m.title.title_menu_back(gl);
   m.menu_help_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -39,11 +39,11 @@ void Core::phase_help(GameLib& gl) {
 void Core::phase_options_setup(GameLib& gl) { g.menu.menu_option_init(gl); }
 void Core::phase_options(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_ctrl(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_ctrl(gl);
   if (gl.gamPha != pha::kOptions) return;
-  m.title_menu_back(gl);
+  m.title.title_menu_back(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_draw(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
@@ -53,10 +53,10 @@ void Core::phase_options(GameLib& gl) {
 void Core::phase_load_setup(GameLib& gl) { g.menu.menu_load_init(gl); }
 void Core::phase_load(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.menu_load_ctrl(gl);
   if (gl.gamPha != pha::kLoad) return;
-  m.title_menu_back(gl);
+  m.title.title_menu_back(gl);
   m.menu_load_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -68,7 +68,7 @@ void Core::phase_save(GameLib& gl) {
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   m.menu_save_ctrl(gl);
   if (gl.gamPha != pha::kSave) return;
-  m.title_menu_back(gl);
+  m.title.title_menu_back(gl);
   m.menu_save_draw(gl);
   if (gl.title_jump != 0 || gl.clr_save_flg != 0) m.cock_waku_draw(gl, 0);
 }
@@ -84,7 +84,7 @@ void Core::phase_point_shop_start(GameLib& gl) {
 }
 void Core::phase_point_shop(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.kakin_chk_ctrl(gl);
   if (gl.gamPha != pha::kPointShop) return;
   m.kakin_menu_draw(gl, 0);
