@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "battle/battle.h"
 #include "core/core.h"
@@ -21,9 +22,11 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int64_t kDecide = int64_t{1} << 10;
 
-// The staff-roll rows {colour number, line}: a game resource that is not in
-// the build yet, so the roll scrolls an empty list.
-constexpr std::span<const std::array<const char*, 2>> staff_rows() { return {}; }
+// The staff-roll rows {colour number, line} of the language shown.
+std::span<const std::array<std::string_view, 2>> staff_rows(bool japan) {
+  if (japan) return FeatureTables::prologue2_str;
+  return FeatureTables::e_prologue2_str;
+}
 
 }  // namespace
 
@@ -66,6 +69,7 @@ void Core::phase_game_over_setup(GameLib& gl) {
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.q_active = 0;
+  gl.q_active2 = 0;
   gl.gamPha = pha::kGameOver;
 }
 void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
@@ -103,10 +107,11 @@ void Core::phase_staff_roll(GameLib& gl) {
   draw_pos_bai_flg = 0;
   r.fillRectRGB(0, 0, 960, 640, 0xFF000000u | (12u << 16) | (6u << 8) | 58u, 0, 0);
   d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
-  const bool fast = (gl.joyPad & 0x400) != 0;
+  // Sixteen times faster while decide is held, on the keys or on the pad.
+  const bool fast = ((gl.joy | gl.joyPad) & kDecide) != 0;
   gl.genCnt += fast ? 16 : 1;
 
-  const auto rows = staff_rows();
+  const auto rows = staff_rows(g.japan);
   const int n = static_cast<int>(rows.size());
   auto background = [&] {
     const int w = r.ptn_getWidth(1), h = r.ptn_getHeight(1);
@@ -147,7 +152,7 @@ void Core::phase_staff_roll(GameLib& gl) {
       for (int i = 0; i < 9; ++i) {
         const int m = gl.pro_str_idx + i;
         if (m < 0 || m >= n) continue;
-        const int c = std::stoi(rows[static_cast<size_t>(m)][0]);
+        const int c = FeatureTables::staff_roll_colour(rows[static_cast<size_t>(m)][0]);
         const uint32_t col = (c >= 0 && c < static_cast<int>(g.tables.col_tbl.size()))
                                  ? static_cast<uint32_t>(g.tables.col_tbl[static_cast<size_t>(c)])
                                  : 0xFFFFFFu;
