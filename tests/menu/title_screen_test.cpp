@@ -198,4 +198,51 @@ TEST_F(TitleScreenTest, MenuRowsLeadToTheirPhases) {
   }
 }
 
+TEST_F(TitleScreenTest, TheSocialPageIconIsDrawnAndPulsesYellowUnderThePadCursor) {
+  constexpr int kIconTex = 53;
+  auto tex = std::make_shared<plat::Texture>();
+  tex->width = 150;
+  tex->height = 50;
+  tex->pixels.assign(150 * 50 * 4, 255);
+  r().tex_tbl[kIconTex] = tex;
+  sd().all_img[10] = kIconTex;
+  gl().logo_cnt = -1;
+  gl().sys_save[31] = 1;  // the pad cursor is shown
+  struct Case {
+    int sel, sys_tim, wait;
+    bool drawn, yellow;
+    float alpha;
+  };
+  const Case cases[] = {
+      {0, 0, 0, true, false, 1.0f},   // another row selected: plain
+      {7, 0, 0, true, true, 0.6f},    // the icon's row: yellow, pulsing from 60 %
+      {7, 8, 0, true, true, 1.0f},    // to 100 % eight frames later
+      {7, 0, 3, false, false, 0.0f},  // not while the title ignores input after the contact form
+  };
+  for (const Case& c : cases) {
+    begin();
+    gl().selNum = c.sel;
+    gl().sysTim = c.sys_tim;
+    t.g().core.otoiawase_wait = c.wait;
+    title().draw(gl());
+    std::vector<Quad> icon;
+    for (const Quad& q : quads(kIconTex)) icon.push_back(q);
+    ASSERT_EQ(icon.size(), c.drawn ? 1u : 0u) << c.sel << " " << c.wait;
+    if (!c.drawn) continue;
+    const Core& core = t.g().core;
+    EXPECT_FLOAT_EQ(icon[0].x0, static_cast<float>(19 - core.screen_ofx));
+    EXPECT_FLOAT_EQ(icon[0].y0, static_cast<float>(2 - core.screen_ofy));
+    EXPECT_FLOAT_EQ(icon[0].x1 - icon[0].x0, 150.0f);
+    EXPECT_NEAR(icon[0].alpha, c.alpha, 0.01f);
+    for (int i = 0; i < r().req_cnt; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      if (r().req_tno[k] != kIconTex) continue;
+      const plat::Color col = r().req_col[k][0];
+      EXPECT_FLOAT_EQ(col.r, 1.0f);
+      EXPECT_FLOAT_EQ(col.g, 1.0f);
+      EXPECT_FLOAT_EQ(col.b, c.yellow ? 0.0f : 1.0f) << c.sel;
+    }
+  }
+}
+
 }  // namespace
