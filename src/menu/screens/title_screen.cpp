@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -100,7 +101,7 @@ void TitleScreen::draw(GameLib& gl) {
   // The contact button and the social-page icon are left out while the
   // title ignores input after the contact form.
   if (c.otoiawase_wait != 0) return;
-  const bool pad_csr = gl.sys_save[31] != 0;
+  const bool pad_csr = gl.sys_save[sys::kPadCursorShown] != 0;
   r.window_draw(gl, c.screen_ofx + 721, 2 - c.screen_ofy, 220, 40, (gl.selNum == kRowContact && pad_csr) ? 0x4010 : 0x10,
                 0, 100);
   r.setColor(255, 255, 255, 255);
