@@ -14,6 +14,7 @@
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/quoted.h"
 #include "report.h"
 #include "sdl_host.h"
 
@@ -66,18 +67,9 @@ int run_game(const HostOptions& opts) {
   std::string assets = opts.assets.empty() ? std::string(MH_DEFAULT_ASSETS) : opts.assets;
   std::error_code ec;
   if (!std::filesystem::is_directory(assets, ec)) {
-    std::fprintf(stderr, "murok-hunters: the resource folder \"%s\" does not exist\n", assets.c_str());
+    std::fprintf(stderr, "murok-hunters: the resource folder %s does not exist\n", plat::quoted(assets).c_str());
     return 2;
   }
-  std::string data;
-  if (!opts.data.empty()) {
-    data = plat::prepare_data_dir(opts.data);
-    if (data.empty()) {
-      std::fprintf(stderr, "murok-hunters: cannot use \"%s\" as the records folder\n", opts.data.c_str());
-      return 2;
-    }
-  }
-
   std::optional<plat::InputScript> script;
   if (!opts.input.empty()) {
     std::string err;
@@ -88,11 +80,21 @@ int run_game(const HostOptions& opts) {
     }
   }
 
+  std::string data;
+  if (!opts.data.empty()) {
+    data = plat::prepare_data_dir(opts.data);
+    if (data.empty()) {
+      std::fprintf(stderr, "murok-hunters: cannot use %s as the records folder\n", plat::quoted(opts.data).c_str());
+      return 2;
+    }
+  }
+
   std::unique_ptr<plat::Platform> platform;
   // A screenshot needs real pixels: with --headless it is taken from the SDL
   // back-end on the offscreen video driver (Mesa's software renderer).
   if (opts.headless && opts.screenshot.empty()) {
-    auto h = std::make_unique<plat::HeadlessPlatform>(plat::HeadlessPlatform::Clock::Real);
+    auto h = std::make_unique<plat::HeadlessPlatform>(opts.unpaced ? plat::HeadlessPlatform::Clock::Frames
+                                                                     : plat::HeadlessPlatform::Clock::Real);
     h->set_files_dir(data.empty() ? plat::default_user_data_dir() : data);
     h->set_language(opts.lang.empty() ? language_from_environment() : opts.lang);
     h->set_record_limit(0);
@@ -114,11 +116,11 @@ int run_game(const HostOptions& opts) {
   int rc = platform->run(app, opts.frames);
 
   if (!opts.screenshot.empty() && !platform->save_screenshot(opts.screenshot)) {
-    std::fprintf(stderr, "murok-hunters: could not write the screenshot \"%s\"\n", opts.screenshot.c_str());
+    std::fprintf(stderr, "murok-hunters: could not write the screenshot %s\n", plat::quoted(opts.screenshot).c_str());
     rc = rc ? rc : 1;
   }
   if (!opts.dump.empty() && !write_frame_report(opts.dump, frame_report(gsys, platform->frames_run()))) {
-    std::fprintf(stderr, "murok-hunters: could not write the report \"%s\"\n", opts.dump.c_str());
+    std::fprintf(stderr, "murok-hunters: could not write the report %s\n", plat::quoted(opts.dump).c_str());
     rc = rc ? rc : 1;
   }
   return rc;

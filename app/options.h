@@ -9,6 +9,7 @@ struct HostOptions {
   std::string assets;      // resource folder ("" = the generated one)
   std::string data;        // where records live ("" = the per-user folder)
   bool headless = false;
+  bool unpaced = false;    // stepped clock: frames run back to back, 1/30 s apart on the game's clock
   long frames = 0;         // stop after this many display frames (0 = run until closed)
   std::string screenshot;  // write the last frame as PNG
   std::optional<int32_t> seed;  // seed of random lane 0

@@ -78,6 +78,7 @@ std::vector<SheetSpec> make_catalogue() {
   // Whole pictures: title backgrounds, the overlay sheet, portrait pictures.
   c.push_back(picture("set", 3, 960, 640));
   c.push_back(picture("set", 10, 960, 640));
+  c.push_back(picture("set", 8, 150, 50));  // the title's social-page icon
   c.push_back(picture("set1", 25, 512, 512));
   for (int n : {28, 29, 30}) c.push_back(picture("set1", n, 960, 640));
   // Raw field monster sheets (9999 + monster image 0-40) for the palette swap.

@@ -74,6 +74,7 @@ struct CoreRecordLib {
   int8_t continue_flg = 0;
   int8_t clr_save_flg = 0;
   int16_t q_active = 0;
+  int16_t q_active2 = 0;
   uint8_t game_load_flg = 0;
   std::array<int8_t, 256> sys_save{};
   std::array<int16_t, 605> tmp_hensu{};

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -215,7 +216,7 @@ void Core::paint(GameLib& gl) {
     gl.map_rewrite_flg = 1;
     gl.joy_wait = 5;
     gl.Pause_flg = 0;
-    if (gl.gamPha == 10) gl.pause_bgm_flg = 1;
+    if (gl.gamPha == pha::kNoHandler10) gl.pause_bgm_flg = 1;
     g.device.vib_time_set(99);
     if (gl.ret_title != 0) {
       gl.ret_title = 2;

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -20,9 +22,11 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int64_t kDecide = int64_t{1} << 10;
 
-// The staff-roll rows {colour number, line}: a game resource that is not in
-// the build yet, so the roll scrolls an empty list.
-constexpr std::span<const std::array<const char*, 2>> staff_rows() { return {}; }
+// The staff-roll rows {colour number, line} of the language shown.
+std::span<const std::array<std::string_view, 2>> staff_rows(bool japan) {
+  if (japan) return FeatureTables::prologue2_str;
+  return FeatureTables::e_prologue2_str;
+}
 
 }  // namespace
 
@@ -47,7 +51,7 @@ void Core::phase_battle_loading(GameLib& gl) {
   draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
   const int before = gl.ply_fbx_load_idx++;
   if (before >= 5) {
-    gl.gamPha = 76;
+    gl.gamPha = pha::kBattleCombatants;
     gl.ply_fbx_load_idx = 0;
   }
 }
@@ -65,7 +69,8 @@ void Core::phase_game_over_setup(GameLib& gl) {
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.q_active = 0;
-  gl.gamPha = 39;
+  gl.q_active2 = 0;
+  gl.gamPha = pha::kGameOver;
 }
 void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
 
@@ -79,7 +84,7 @@ void Core::phase_intro(GameLib& gl) { (void)gl; }
 
 void Core::phase_pad_setup_start(GameLib& gl) {
   g.menu.icade_config_init(gl);
-  gl.gamPha = 59;
+  gl.gamPha = pha::kPadSetup;
 }
 void Core::phase_pad_setup(GameLib& gl) {
   const int keep = draw_pos_bai_flg;
@@ -91,7 +96,7 @@ void Core::phase_pad_setup(GameLib& gl) {
 // ---- staff roll -----------------------------------------------------------------------
 
 void Core::phase_staff_roll_setup(GameLib& gl) {
-  gl.gamPha = 43;
+  gl.gamPha = pha::kStaffRoll;
   gl.proPha = 1;
 }
 
@@ -102,10 +107,11 @@ void Core::phase_staff_roll(GameLib& gl) {
   draw_pos_bai_flg = 0;
   r.fillRectRGB(0, 0, 960, 640, 0xFF000000u | (12u << 16) | (6u << 8) | 58u, 0, 0);
   d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
-  const bool fast = (gl.joyPad & 0x400) != 0;
+  // Sixteen times faster while decide is held, on the keys or on the pad.
+  const bool fast = ((gl.joy | gl.joyPad) & kDecide) != 0;
   gl.genCnt += fast ? 16 : 1;
 
-  const auto rows = staff_rows();
+  const auto rows = staff_rows(g.japan);
   const int n = static_cast<int>(rows.size());
   auto background = [&] {
     const int w = r.ptn_getWidth(1), h = r.ptn_getHeight(1);
@@ -146,7 +152,7 @@ void Core::phase_staff_roll(GameLib& gl) {
       for (int i = 0; i < 9; ++i) {
         const int m = gl.pro_str_idx + i;
         if (m < 0 || m >= n) continue;
-        const int c = std::stoi(rows[static_cast<size_t>(m)][0]);
+        const int c = FeatureTables::staff_roll_colour(rows[static_cast<size_t>(m)][0]);
         const uint32_t col = (c >= 0 && c < static_cast<int>(g.tables.col_tbl.size()))
                                  ? static_cast<uint32_t>(g.tables.col_tbl[static_cast<size_t>(c)])
                                  : 0xFFFFFFu;
@@ -167,14 +173,14 @@ void Core::phase_staff_roll(GameLib& gl) {
       }
       leave();
       if (gl.scr_hensu[90] != 0) {
-        gl.gamPha = 5;
+        gl.gamPha = pha::kTitleSetup;
       } else if (gl.scr_hensu[89] != 0) {
         gl.credit_idx = 0;
         gl.sftKeyChg2 = 0;
-        gl.gamPha = 44;
+        gl.gamPha = pha::kClearNotice;
         gl.genCnt = 30;
       } else {
-        gl.gamPha = 11;
+        gl.gamPha = pha::kGameStart;
         gl.scr_flg[60] = 1;
         gl.scr_hensu[88] = 99;
         gl.scr_hensu[89] = 1;
@@ -183,7 +189,7 @@ void Core::phase_staff_roll(GameLib& gl) {
       break;
     case 8:
       leave();
-      gl.gamPha = 11;
+      gl.gamPha = pha::kGameStart;
       finish();
       break;
     default:
@@ -236,7 +242,7 @@ void Core::phase_clear_notice(GameLib& gl) {
   d.snd_req_sub(23, 1);
   if (gl.credit_idx++ != 0) return;
   gl.clr_save_flg = 1;
-  gl.gamPha = 24;
+  gl.gamPha = pha::kSaveSetup;
   gl.title_jump = 1;
   g.menu.clear_save_make(gl);
   gl.sys_save[19] = 1;

@@ -2,6 +2,7 @@
 // record and restores the persistent random lane, behind the start screen.
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -70,7 +71,7 @@ void Core::phase_boot(GameLib& gl) {
       gl.draw_gage_len = 0;
       gl.get_res_mode = 1;
       gl.get_res_mode_idx = 0;
-      gl.gamPha = 9;
+      gl.gamPha = pha::kSplash;
       gl.fade_cnt = -1;
       g.shared_data.key_spr_not_draw = 1;
       if (d.icade_btn_data_init_chk()) d.icade_btn_data_init();

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -62,58 +63,58 @@ void arm_cursor(GameLib& gl, int vec, int max) {
 
 const std::array<Core::PhaseEntry, 52>& Core::phase_table() {
   static const std::array<PhaseEntry, 52> table{{
-      {0, -1, &Core::phase_boot, "boot"},
-      {2, 3, &Core::phase_version, "version"},
-      {3, -1, &Core::phase_logo_load, "logo load"},
-      {4, -1, &Core::phase_logo, "logo"},
-      {5, 6, &Core::phase_title_setup, "title set-up"},
-      {6, 7, &Core::phase_title_menu_setup, "title menu set-up"},
-      {7, -1, &Core::phase_title_menu, "title menu"},
-      {9, -1, &Core::phase_splash, "splash"},
-      {11, -1, &Core::phase_game_start, "game start"},
-      {12, -1, &Core::phase_map_load_wait, "map load wait"},
-      {13, -1, &Core::phase_field, "field"},
-      {14, 18, &Core::phase_help_setup, "help set-up"},
-      {17, 19, &Core::phase_options_setup, "options set-up"},
-      {18, -1, &Core::phase_help, "help"},
-      {19, -1, &Core::phase_options, "options"},
-      {20, 21, &Core::phase_load_setup, "load set-up"},
-      {21, -1, &Core::phase_load, "load"},
-      {24, 25, &Core::phase_save_setup, "save set-up"},
-      {25, -1, &Core::phase_save, "save"},
-      {32, -1, &Core::phase_battle_entry, "battle entry"},
-      {33, -1, &Core::phase_battle_map_setup, "battle map set-up"},
-      {34, -1, &Core::phase_battle, "battle"},
-      {37, -1, &Core::phase_battle_exit, "battle exit"},
-      {38, 39, &Core::phase_game_over_setup, "game over set-up"},
-      {39, -1, &Core::phase_game_over, "game over"},
-      {40, -1, &Core::phase_world_map_setup, "world map set-up"},
-      {41, -1, &Core::phase_world_map, "world map"},
-      {42, 43, &Core::phase_staff_roll_setup, "staff roll set-up"},
-      {43, -1, &Core::phase_staff_roll, "staff roll"},
-      {44, -1, &Core::phase_clear_notice, "clear notice"},
-      {47, -1, &Core::phase_battle_end_setup, "battle end set-up"},
-      {49, -1, &Core::phase_battle_snapshot, "battle snapshot"},
-      {50, -1, &Core::phase_clear_notice_start, "clear notice start"},
-      {52, -1, &Core::phase_battle_stage_setup, "battle stage set-up"},
-      {57, -1, &Core::phase_new_game, "new game"},
-      {58, 59, &Core::phase_pad_setup_start, "pad set-up start"},
-      {59, -1, &Core::phase_pad_setup, "pad set-up"},
-      {71, -1, &Core::phase_map_change_after_battle, "map change after battle"},
-      {75, -1, &Core::phase_battle_loading, "battle loading"},
-      {76, -1, &Core::phase_battle_combatants, "combatant set-up"},
-      {77, -1, &Core::phase_battle_start, "battle start"},
-      {78, 79, &Core::phase_intro_start, "introduction start"},
-      {79, -1, &Core::phase_intro, "introduction"},
-      {80, 81, &Core::phase_point_shop_start, "point shop start"},
-      {81, -1, &Core::phase_point_shop, "point shop"},
-      {100, 102, &Core::phase_social_page, "social page"},
-      {101, -1, &Core::phase_social_question, "social page question"},
-      {102, -1, &Core::phase_open_link, "open link"},
-      {106, 107, &Core::phase_contact, "contact"},
-      {107, 7, &Core::phase_contact_mail, "contact mail"},
-      {112, 113, &Core::phase_agreement_setup, "agreement set-up"},
-      {113, -1, &Core::phase_agreement, "agreement"},
+      {pha::kBoot, -1, &Core::phase_boot, "boot"},
+      {pha::kVersion, pha::kLogoLoad, &Core::phase_version, "version"},
+      {pha::kLogoLoad, -1, &Core::phase_logo_load, "logo load"},
+      {pha::kLogo, -1, &Core::phase_logo, "logo"},
+      {pha::kTitleSetup, pha::kTitleMenuSetup, &Core::phase_title_setup, "title set-up"},
+      {pha::kTitleMenuSetup, pha::kTitleMenu, &Core::phase_title_menu_setup, "title menu set-up"},
+      {pha::kTitleMenu, -1, &Core::phase_title_menu, "title menu"},
+      {pha::kSplash, -1, &Core::phase_splash, "splash"},
+      {pha::kGameStart, -1, &Core::phase_game_start, "game start"},
+      {pha::kMapLoadWait, -1, &Core::phase_map_load_wait, "map load wait"},
+      {pha::kField, -1, &Core::phase_field, "field"},
+      {pha::kHelpSetup, pha::kHelp, &Core::phase_help_setup, "help set-up"},
+      {pha::kOptionsSetup, pha::kOptions, &Core::phase_options_setup, "options set-up"},
+      {pha::kHelp, -1, &Core::phase_help, "help"},
+      {pha::kOptions, -1, &Core::phase_options, "options"},
+      {pha::kLoadSetup, pha::kLoad, &Core::phase_load_setup, "load set-up"},
+      {pha::kLoad, -1, &Core::phase_load, "load"},
+      {pha::kSaveSetup, pha::kSave, &Core::phase_save_setup, "save set-up"},
+      {pha::kSave, -1, &Core::phase_save, "save"},
+      {pha::kBattleEntry, -1, &Core::phase_battle_entry, "battle entry"},
+      {pha::kBattleMapSetup, -1, &Core::phase_battle_map_setup, "battle map set-up"},
+      {pha::kBattle, -1, &Core::phase_battle, "battle"},
+      {pha::kBattleExit, -1, &Core::phase_battle_exit, "battle exit"},
+      {pha::kGameOverSetup, pha::kGameOver, &Core::phase_game_over_setup, "game over set-up"},
+      {pha::kGameOver, -1, &Core::phase_game_over, "game over"},
+      {pha::kWorldMapSetup, -1, &Core::phase_world_map_setup, "world map set-up"},
+      {pha::kWorldMap, -1, &Core::phase_world_map, "world map"},
+      {pha::kStaffRollSetup, pha::kStaffRoll, &Core::phase_staff_roll_setup, "staff roll set-up"},
+      {pha::kStaffRoll, -1, &Core::phase_staff_roll, "staff roll"},
+      {pha::kClearNotice, -1, &Core::phase_clear_notice, "clear notice"},
+      {pha::kBattleEndSetup, -1, &Core::phase_battle_end_setup, "battle end set-up"},
+      {pha::kBattleSnapshot, -1, &Core::phase_battle_snapshot, "battle snapshot"},
+      {pha::kClearNoticeStart, -1, &Core::phase_clear_notice_start, "clear notice start"},
+      {pha::kBattleStageSetup, -1, &Core::phase_battle_stage_setup, "battle stage set-up"},
+      {pha::kNewGame, -1, &Core::phase_new_game, "new game"},
+      {pha::kPadSetupStart, pha::kPadSetup, &Core::phase_pad_setup_start, "pad set-up start"},
+      {pha::kPadSetup, -1, &Core::phase_pad_setup, "pad set-up"},
+      {pha::kMapChangeAfterBattle, -1, &Core::phase_map_change_after_battle, "map change after battle"},
+      {pha::kBattleLoading, -1, &Core::phase_battle_loading, "battle loading"},
+      {pha::kBattleCombatants, -1, &Core::phase_battle_combatants, "combatant set-up"},
+      {pha::kBattleStart, -1, &Core::phase_battle_start, "battle start"},
+      {pha::kIntroStart, pha::kIntro, &Core::phase_intro_start, "introduction start"},
+      {pha::kIntro, -1, &Core::phase_intro, "introduction"},
+      {pha::kPointShopStart, pha::kPointShop, &Core::phase_point_shop_start, "point shop start"},
+      {pha::kPointShop, -1, &Core::phase_point_shop, "point shop"},
+      {pha::kSocialPage, pha::kOpenLink, &Core::phase_social_page, "social page"},
+      {pha::kSocialQuestion, -1, &Core::phase_social_question, "social page question"},
+      {pha::kOpenLink, -1, &Core::phase_open_link, "open link"},
+      {pha::kContact, pha::kContactMail, &Core::phase_contact, "contact"},
+      {pha::kContactMail, pha::kTitleMenu, &Core::phase_contact_mail, "contact mail"},
+      {pha::kAgreementSetup, pha::kAgreement, &Core::phase_agreement_setup, "agreement set-up"},
+      {pha::kAgreement, -1, &Core::phase_agreement, "agreement"},
   }};
   return table;
 }
@@ -133,7 +134,7 @@ void Core::phase_dispatch(GameLib& gl) {
     if (e->falls_into < 0) break;
     // A handler continues into the next one only once it has set gamPha to
     // it; the version pass goes on into the logo load as it is.
-    if (e->pha != 2 && gl.gamPha != e->falls_into) break;
+    if (e->pha != pha::kVersion && gl.gamPha != e->falls_into) break;
     e = phase_entry(e->falls_into);
   }
 }
@@ -186,7 +187,7 @@ void Core::paint_sub(GameLib& gl) {
     g.menu.dialog(gl, "rewrite");
     if ((gl.joyTrg & (0x400 | 0x8000)) == 0) return;
 
-    if (gl.gamPha == 13 || gl.gamPha == 10) gl.not_flip_cnt = 2;
+    if (gl.gamPha == pha::kField || gl.gamPha == pha::kNoHandler10) gl.not_flip_cnt = 2;
     gl.diaSubStr.clear();
     for (auto& s : gl.dia_sub_str) s.clear();
     gl.dialogFlg = 0;

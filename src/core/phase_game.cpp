@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -98,7 +99,7 @@ void Core::phase_game_start(GameLib& gl) {
   gl.sftKeyChg = 0;
   gl.get_res_mode = 2;
   gl.get_res_mode_idx = 0;
-  gl.gamPha = 12;
+  gl.gamPha = pha::kMapLoadWait;
   gl.bk_sftKeyChg = -1;
   gl.niku_reset_cancel_flg = 0;
   gl.sub_cock_draw_cancel_flg = 0;
@@ -124,7 +125,7 @@ void Core::phase_map_load_wait(GameLib& gl) {
     g.tables.all_kaifuku_chk = 1;
     g.field.route_ctrl_init(gl, 1);
     gl.zoom_tx = gl.zoom_ty = -1;
-    gl.gamPha = 13;
+    gl.gamPha = pha::kField;
     gl.scr_flg[28] = 16;
     gl.scr_flg[63] = 0;
     gl.now_loading_type = 0;
@@ -218,10 +219,10 @@ void Core::game_end_chk(GameLib& gl) {
   gl.sftKeyChg2 = -1;
   gl.sftKeyNum = 0;
   gl.sftKeyNum2 = 0;
-  if (req != 6 && !(gl.gamPha == 13 && req == 10)) g.device.snd_stop(0);
+  if (req != 6 && !(gl.gamPha == pha::kField && req == 10)) g.device.snd_stop(0);
   fill_load_screen(g.render, gl);
   g.render.ctl_img_free(gl);
-  if (gl.gamPha == 13 && req != 6) {
+  if (gl.gamPha == pha::kField && req != 6) {
     gl.fldNum = -1;
     gl.plaNum = -1;
     gl.scr_flg[15] = 0;
@@ -229,19 +230,19 @@ void Core::game_end_chk(GameLib& gl) {
 
   switch (req) {
     case 1:
-      gl.gamPha = 5;
+      gl.gamPha = pha::kTitleSetup;
       break;
     case 2:
       g.field.route_ctrl_init(gl, 1);
       gl.worpWalk = 4;
-      gl.gamPha = 11;
+      gl.gamPha = pha::kGameStart;
       break;
     case 6: {
       worp_char_make_set(gl);
       const int t = (gl.worpMap >> 2) & 0x3F;
       const int p = gl.worpMap & 3;
       if (t == v[kMapVar] && p == v[kPlaceVar] && gl.map_reload_flg == 0) {
-        gl.gamPha = 12;
+        gl.gamPha = pha::kMapLoadWait;
         gl.niku_reset_cancel_flg = 1;
         coroutine_make_flg = 2;  // reload without images
       } else {
@@ -254,7 +255,7 @@ void Core::game_end_chk(GameLib& gl) {
         v[kMapVar] = static_cast<int16_t>(t);
         v[kPlaceVar] = static_cast<int16_t>(p);
         v[5802] = static_cast<int16_t>(t);
-        gl.gamPha = 11;
+        gl.gamPha = pha::kGameStart;
         gl.map_reload_flg = 0;
         if (gl.worp_name_bk != -1) {
           v[kLogicalMapVar] = gl.worp_name_bk;
@@ -276,14 +277,14 @@ void Core::game_end_chk(GameLib& gl) {
     }
     case 7:
       gl.sftKeyChg2 = 0;
-      gl.gamPha = 44;
+      gl.gamPha = pha::kClearNotice;
       gl.sftKeyChg = 18;
       gl.credit_idx = 0;
       g.shared_data.sys_window_flg |= 0x20;
       gl.genCnt = 30;
       break;
     case 10:
-      gl.gamPha = 43;
+      gl.gamPha = pha::kStaffRoll;
       gl.proPha = 0;
       g.shared_data.key_spr_not_draw = 1;
       g.render.image_ptn_set_name_png(gl, "set1", 1, {}, -1, 27, SheetStore::kNoPalette);
@@ -318,8 +319,8 @@ void Core::phase_map_change_after_battle(GameLib& gl) {
   gl.selMnu = 0;
   gl.map_rewrite_flg = 1;
   gl.mnuFlg = 0;
-  gl.gamPha = 13;
-  gl.bk_gamPha = 13;
+  gl.gamPha = pha::kField;
+  gl.bk_gamPha = pha::kField;
   g.shared_data.key_spr_not_draw = 0;
   g.shared_data.sys_window_flg &= ~0x20;
   if (gl.bk_layer_zoom != 0) {

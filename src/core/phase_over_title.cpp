@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -26,10 +27,10 @@ constexpr const char* kSocialPageEn = "https://example.com/murok-hunters/en";
 void Core::phase_help_setup(GameLib& gl) { g.menu.menu_help_init(gl); }
 void Core::phase_help(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.menu_help_ctrl(gl);
-  if (gl.gamPha != 18) return;
-  m.title_menu_back(gl);
+  if (gl.gamPha != pha::kHelp) return;
+  m.title.title_menu_back(gl);
   m.menu_help_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -38,11 +39,11 @@ void Core::phase_help(GameLib& gl) {
 void Core::phase_options_setup(GameLib& gl) { g.menu.menu_option_init(gl); }
 void Core::phase_options(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_ctrl(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_ctrl(gl);
-  if (gl.gamPha != 19) return;
-  m.title_menu_back(gl);
+  if (gl.gamPha != pha::kOptions) return;
+  m.title.title_menu_back(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_draw(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
@@ -52,10 +53,10 @@ void Core::phase_options(GameLib& gl) {
 void Core::phase_load_setup(GameLib& gl) { g.menu.menu_load_init(gl); }
 void Core::phase_load(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.menu_load_ctrl(gl);
-  if (gl.gamPha != 21) return;
-  m.title_menu_back(gl);
+  if (gl.gamPha != pha::kLoad) return;
+  m.title.title_menu_back(gl);
   m.menu_load_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -66,8 +67,8 @@ void Core::phase_save(GameLib& gl) {
   Menu& m = g.menu;
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   m.menu_save_ctrl(gl);
-  if (gl.gamPha != 25) return;
-  m.title_menu_back(gl);
+  if (gl.gamPha != pha::kSave) return;
+  m.title.title_menu_back(gl);
   m.menu_save_draw(gl);
   if (gl.title_jump != 0 || gl.clr_save_flg != 0) m.cock_waku_draw(gl, 0);
 }
@@ -78,14 +79,14 @@ void Core::phase_point_shop_start(GameLib& gl) {
   gl.selGrp = 5;
   gl.selSys = 1;
   gl.sftKeyChg = 4;
-  gl.gamPha = 81;
+  gl.gamPha = pha::kPointShop;
   gl.menu_title = g.japan ? "レビュー" : "Review";
 }
 void Core::phase_point_shop(GameLib& gl) {
   Menu& m = g.menu;
-  m.draw_title(gl);
+  m.title.draw_title(gl);
   m.kakin_chk_ctrl(gl);
-  if (gl.gamPha != 81) return;
+  if (gl.gamPha != pha::kPointShop) return;
   m.kakin_menu_draw(gl, 0);
   m.cock_waku_draw(gl, 0);
 }
@@ -93,10 +94,10 @@ void Core::phase_point_shop(GameLib& gl) {
 // ---- social page (100, 102) -------------------------------------------------------------
 void Core::phase_social_page(GameLib& gl) {
   g.device.news_window_release();
-  gl.gamPha = 102;
+  gl.gamPha = pha::kOpenLink;
 }
 void Core::phase_open_link(GameLib& gl) {
-  gl.gamPha = 5;
+  gl.gamPha = pha::kTitleSetup;
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   g.platform.open_url(g.japan ? kSocialPageJa : kSocialPageEn);
 }
@@ -104,10 +105,10 @@ void Core::phase_open_link(GameLib& gl) {
 // ---- contact mail (106, 107) ------------------------------------------------------------
 void Core::phase_contact(GameLib& gl) {
   g.device.news_window_release();
-  gl.gamPha = 107;
+  gl.gamPha = pha::kContactMail;
 }
 void Core::phase_contact_mail(GameLib& gl) {
-  gl.gamPha = 7;
+  gl.gamPha = pha::kTitleMenu;
   otoiawase_wait = 8;  // the title ignores input for 8 passes
   g.device.otoiawase_req();
 }

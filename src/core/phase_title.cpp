@@ -1,9 +1,11 @@
-// Splash, logo and title phases, and the new-game confirmation.
+// Splash, logo and title phases, and the new-game confirmation. The title
+// screen itself (picture, buttons, cursor, routing) is menu/screens/title_screen.
 #include <array>
 #include <string>
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -24,17 +26,9 @@ void cover_black(Render& r, int fade) {
   r.fillRectRGB(0, 0, 960, 640, a << 24, 0, 0);
 }
 
-bool continue_save_exists(gameSystem& g) { return g.device.quick_save_chk() != 0; }
-
 // With touch operation a key press on another entry selects it at once;
 // keys only (touch_mode 0) would make the first press just move the cursor.
 bool touch_mode(const gameSystem& g) { return g.device.touch_mode != 0; }
-
-bool any_slot_saved(const GameLib& gl) {
-  for (const auto& head : gl.sav_tmp_dat)
-    if (head[0] != 0) return true;
-  return false;
-}
 
 // The title cursor is remembered across screens in the shared _selNum.
 void restore_cursor(gameSystem& g, GameLib& gl) {
@@ -50,7 +44,7 @@ void Core::phase_splash(GameLib& gl) {
   if (gl.fade_cnt == 0) g.render.char_font_set(gl, 0x80);
   ++gl.fade_cnt;
   if (gl.fade_cnt >= 5) {
-    gl.gamPha = 2;
+    gl.gamPha = pha::kVersion;
     return;
   }
   init_start_draw();
@@ -59,6 +53,7 @@ void Core::phase_splash(GameLib& gl) {
 
 // ---- phase 2: version text, then into the logo load
 void Core::phase_version(GameLib& gl) {
+  gl.game_q_save_data = -1;
   gl.sftKeyChg = -1;
   gl.logo_idx = 0;
   gl.fade_cnt = 0;
@@ -71,7 +66,7 @@ void Core::phase_logo_load(GameLib& gl) {
   g.render.image_ptn_set_name_png(gl, "set", 1, {}, -1, 1, SheetStore::kNoPalette);
   gl.fade_cnt = 5;
   gl.logo_cnt = g.tables.logo_cnt_tim[static_cast<size_t>(gl.logo_idx)];
-  gl.gamPha = 4;
+  gl.gamPha = pha::kLogo;
 }
 
 // ---- phase 4: the logo fades in, holds and fades out
@@ -95,10 +90,7 @@ void Core::phase_logo(GameLib& gl) {
       gl.def_chr_obj_num = gl.sys_save[43];
       for (int i = 0; i < gl.def_chr_obj_num; ++i) {
         r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
-        // pending: the slot query of the 3D objects; nothing is placed by the
-        // loader yet, so no shadow is attached.
-        const bool slot_holds_object = false;
-        if (!shadow_use_flg && slot_holds_object) {
+        if (!shadow_use_flg && r.cobj(i) != nullptr) {
           r.fbx_data_read(i + 52, "cha/S");
           r.obj_parent_set(i, i + 52, "shadow");
         }
@@ -115,7 +107,7 @@ void Core::phase_logo(GameLib& gl) {
   if (gl.logo_cnt == 0) {
     gl.gamPha = t.logo_pha_chg[li];
     ++gl.logo_idx;
-    if (gl.gamPha == 5) {
+    if (gl.gamPha == pha::kTitleSetup) {
       r.fillRectRGB(0, 0, 960, 640, 0xFF000000u, 0, 0);
       gl.genCnt = 0;
     }
@@ -166,7 +158,7 @@ void Core::phase_title_setup(GameLib& gl) {
   gl.title_bg_cnt = gl.title_bg_cnt2 = 0;
   gl.title_bg_add = 0x7FFF;
   gl.title_bg_add_hugo = 1;
-  g.menu.draw_title_init(gl);
+  g.menu.title.draw_title_init(gl);
   gl.logo_cnt = 0;
   gl.fade_cnt = 5;
   for (int i = 1; i <= 7; ++i) r.layer_zoom[static_cast<size_t>(i)] = 1.0f;
@@ -196,7 +188,7 @@ void Core::phase_title_setup(GameLib& gl) {
   gl.auto_eve_chk_set_flg = 0;
   gl.continue_pos_chk_flg = 0;
   d.CreateTarvoAds();
-  gl.gamPha = 6;  // on into the title menu set-up
+  gl.gamPha = pha::kTitleMenuSetup;  // on into the title menu set-up
 }
 
 // ---- phase 6: title menu set-up, then into the menu
@@ -209,20 +201,6 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.mini_map_wait = 0;
   gl.mini_map_pos = 255;
 
-  d.save_item_make(gl);
-  int cursor = 0;
-  if (any_slot_saved(gl)) {
-    gl.ttlDsp = 1;
-    cursor = 2;
-  }
-  const bool cont = continue_save_exists(g);
-  if (cont) cursor = 1;
-  gl.selNum = cursor;
-  gl.selMax = 5;
-  gl.selVec = 1;
-  gl.selXlen = 1;
-  gl.selLoopMode = 0;
-
   if (gl.sys_save[101] != 0) d.icade_btn_on_cnt = 99999;
   g.shared_data._selNum = -1;
   gl.efe_wait_worp_x = -1;
@@ -234,8 +212,8 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.taiken_save_flg = 0;
   gl.efe_wait_pha = 0;
   gl.debComIdx = 0;
-  gl.bk_gamPha = 6;
-  gl.gamPha = 7;
+  gl.bk_gamPha = pha::kTitleMenuSetup;
+  gl.gamPha = pha::kTitleMenu;
   gl.keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = 0x10;
   g.shared_data.key_spr_not_draw = 1;
@@ -245,126 +223,29 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
   gl.mnuFlg = 0;
   gl.efe_end_next_pha = 0;
-
-  int n = 0;
-  for (int e = 0; e <= 5; ++e)
-    if (cont || e != 1) gl.have_item_list[static_cast<size_t>(n++)] = static_cast<int16_t>(e);
-  gl.have_item_list_max = static_cast<int16_t>(n);
-  gl.itemIdx = 0;
-  g.menu.dram_roll_init(gl, 0, 1, 300, 262, gl.have_item_list.data(), 300, 60, n, 5, gl.selNum, 2);
+  // The menu's cursor and rows.
+  g.menu.title.init(gl);
 }
 
 // ---- phase 7: the title menu
 void Core::phase_title_menu(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
-  const bool cont = continue_save_exists(g);
-  if (gl.game_q_save_data == -1) gl.game_q_save_data = cont ? 1 : 0;
+  if (gl.game_q_save_data == -1) gl.game_q_save_data = d.quick_save_chk() != 0 ? 1 : 0;
   d.snd_vol_chg();
   gl.ttl_btl_flg = 0;
   d.btl_jump = 0;
   gl.kakin_jump_flg = 0;
   d.bgm_req(0);
   restore_cursor(g, gl);
-  r.setColor(12, 0, 55, 255);
-  g.menu.draw_title(gl);
-  r.setColor(255, 255, 0, 255);
-
-  const bool saved = gl.ttlDsp != 0;
-  if (gl.logo_cnt == -1) {
-    struct Btn {
-      int x, y, key, entry;
-      bool grey;
-    };
-    const std::array<Btn, 6> btns{{{32, 395, 26, 1, !cont},
-                                   {347, 395, 14, 0, false},
-                                   {662, 395, 16, 2, !saved},
-                                   {32, 514, 15, 4, false},
-                                   {347, 514, 17, 3, false},
-                                   {662, 514, 19, 5, false}}};
-    const auto& labels = g.japan ? g.tables.title_str_tbl : g.tables.e_title_str_tbl;
-    for (const Btn& b : btns)
-      r.draw_ptn_key_sub(gl, labels[static_cast<size_t>(b.entry)], b.x, b.y, 266, 78, b.key, b.entry, gl.selNum,
-                         b.grey ? 1 : 0);
-    if (gl.fade_cnt == 0) d.news_window_ctrl();
-    if (otoiawase_wait != 0) {
-      --otoiawase_wait;
-      gl.joyTrg = 0;
-    } else {
-      const bool pad_csr = gl.sys_save[31] != 0;
-      r.window_draw(gl, screen_ofx + 721, 2 - screen_ofy, 220, 40, (gl.selNum == 6 && pad_csr) ? 0x4010 : 0x10, 0, 100);
-      r.setColor(255, 255, 255, 255);
-      r.setFont(0, 18);
-      r.drawStringCenter(g.japan ? "攻略／お問い合わせ" : "Contact us", screen_ofx + 831, 2 - screen_ofy + 11);
-      d.sys_key_req_num_tag(6, 1);
-      d.sys_key_req(24, screen_ofx + 721, 2 - screen_ofy, 220, 40, 0, 0);
-      // pending: the social-page icon sprite of image slot 10.
-      d.sys_key_req_num_tag(7, 1);
-      d.sys_key_req(25, 19 - screen_ofx, 2 - screen_ofy, 150, 50, 0, 0);
-    }
-  } else {
-    d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
-    if (gl.joyTrg & kDecide) gl.logo_cnt = -1;
-  }
-
-  const int64_t trg = gl.joyTrg;
-  constexpr int64_t kTitleKeys =
-      key_bit(14) | key_bit(15) | key_bit(16) | key_bit(17) | key_bit(18) | key_bit(19) | key_bit(20) | key_bit(26);
-  bool handled = false;
-  if (gl.menu_act_time == 0 &&
-      (gl.endFlg != 0 || ((trg & kTitleKeys) && gl.logo_cnt == -1 && gl.fade_cnt == 0))) {
-    int want = gl.selNum;
-    bool valid = true;
-    if (gl.endFlg == 0) {
-      if (trg & key_bit(14))
-        want = 0;
-      else if (trg & key_bit(15))
-        want = 4;
-      else if (trg & key_bit(16)) {
-        want = 2;
-        valid = saved;
-      } else if (trg & key_bit(17))
-        want = 3;
-      else if (trg & key_bit(19))
-        want = 5;
-      else if (trg & key_bit(26)) {
-        want = 1;
-        valid = cont;
-      }
-    }
-    if (valid && want >= 0 && want <= 5) {
-      handled = true;
-      if (want != gl.selNum && !touch_mode(g)) {
-        gl.selNum = g.shared_data._selNum = want;
-        d.snd_req_sub(22, 1);
-      } else {
-        gl.selNum = g.shared_data._selNum = want;
-        d.news_window_release();
-        gl.sftKeyChg = gl.sftKeyChg2 = -1;
-        gl.continue_flg = 0;
-        gl.worpFlg = 0;
-        gl.joy_wait = 2;
-        gl.efe_draw_flg = 0;
-        d.snd_req_sub(23, 1);
-        g.menu.changeNextPhasePhaTit(gl, want, 0);
-      }
-    }
-  }
-  if (!handled && gl.fade_cnt == 0 && gl.gamPha == 7 && gl.logo_cnt == -1) {
-    if ((trg & key_bit(24)) || ((trg & kDecide) && gl.selNum == 6)) {
-      d.snd_req_sub(23, 1);
-      gl.gamPha = 106;
-    } else if ((trg & key_bit(25)) || ((trg & kDecide) && gl.selNum == 7)) {
-      d.snd_req_sub(23, 1);
-      gl.gamPha = 100;
-    }
-  }
-
+  TitleScreen& title = g.menu.title;
+  title.draw(gl);
+  title.ctrl(gl);
   if (gl.fade_cnt > 0) {
     cover_black(r, gl.fade_cnt);
     --gl.fade_cnt;
   }
-  if (gl.menu_act_time != 0) g.menu.title_menu_back(gl);
+  if (gl.menu_act_time != 0) title.title_menu_back(gl);
 }
 
 // ---- phase 57: new game with its difficulty choice
@@ -373,7 +254,7 @@ void Core::phase_new_game(GameLib& gl) {
   Device& d = g.device;
   d.bgm_req(0);
   restore_cursor(g, gl);
-  g.menu.draw_title(gl);
+  g.menu.title.draw_title(gl);
 
   const bool ja = g.japan;
   r.draw_ptn_key_sub(gl, ja ? "さくさく" : "Easy", 142, 385, 202, 72, 14, 0, gl.selNum, 0);
@@ -397,7 +278,7 @@ void Core::phase_new_game(GameLib& gl) {
     if (!(trg & kChoiceKeys)) {
       if (trg & kCancel) {
         d.snd_req_sub(23, 1);
-        gl.gamPha = 6;
+        gl.gamPha = pha::kTitleMenuSetup;
         gl.sftKeyChg = 0;
       }
     } else {
@@ -434,7 +315,7 @@ void Core::phase_new_game(GameLib& gl) {
   gl.map_name_cancel = 0;
   gl.battle_flg = 0;
   gl.sftKeyChg = 0;
-  gl.gamPha = 11;
+  gl.gamPha = pha::kGameStart;
   gl.genCnt = gl.genFlg = 0;
   gl.image_ptn[1] = static_cast<int16_t>(gl.scr_hensu[269] + 49);
   gl.startGameTime = static_cast<int64_t>(g.platform.realtime_since_startup() * 1000.0f);

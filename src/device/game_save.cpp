@@ -1,3 +1,4 @@
+#include "core/phases.h"
 #include "device/game_save.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
   gl.fldNum = -1;
   gl.plaNum = -1;
   gl.continue_flg = 1;
-  gl.gamPha = 11;
+  gl.gamPha = pha::kGameStart;
   gl.mini_map_pos = 255;
   gl.mini_map_wait = 0;
   gl.mem_flg = gl.scr_flg;
@@ -217,7 +218,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
       gl.sys_save[kSysLastSlot] = static_cast<int8_t>(gl.menu_sel);
       write_system_record(gl);
     }
-    if (gl.bk_gamPha == 34) gl.bk_gamPha = 21;
+    if (gl.bk_gamPha == pha::kBattle) gl.bk_gamPha = pha::kLoad;
   }
   gl.sys_save[kSysDifficulty] = gl.scr_flg[140];
   gl.keep_data_chk_start = 1;

@@ -1,3 +1,4 @@
+#include "core/phases.h"
 #include "device/touch_input.h"
 
 #include <algorithm>
@@ -438,7 +439,7 @@ void TouchInput::onKeyEventBack(int mode) {
         break;
       default:
         gl.game_end_flg = 4;
-        if (gl.gamPha == 7) {
+        if (gl.gamPha == pha::kTitleMenu) {
           g.device.sys_key_work_init();
           g.device.check_dim_key_csr_num = gl.selNum;
           g.device.check_dim_key_csr_num_chg_wait = -1;

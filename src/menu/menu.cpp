@@ -2,7 +2,7 @@
 
 #include "core/game_system.h"
 
-Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), g(game) {}
+Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), g(game) {}
 
 // Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {

@@ -15,6 +15,7 @@
 
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
+#include "menu/screens/title_screen.h"
 
 class gameSystem;
 struct GameLib;
@@ -23,6 +24,10 @@ struct GameLib;
 class Menu : public MenuFrame, public MenuDraw {
  public:
   explicit Menu(gameSystem& g);
+
+  // ---- screens (one type per screen, in menu/screens/)
+  TitleScreen title;
+
   // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);
   void pad_chg_chk(GameLib& gl);

@@ -1,6 +1,6 @@
 #pragma once
-// Menu drawing: the drawing helpers, gauges, difference numbers, the menu
-// information panel and the title screen.
+// Menu drawing: the drawing helpers, gauges, difference numbers and the menu
+// information panel.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -58,20 +58,13 @@ class MenuDraw {
   // for the next rank (-1 at the top rank).
   static void hunter_rank_of(int32_t exp, int& rank, int32_t& next);
 
-  // ---- title screen
-  void draw_title_init(GameLib& gl);
-  void draw_title(GameLib& gl);
-  void title_menu_back(GameLib& gl);
-  void title_menu_back_end(GameLib& gl) { (void)gl; }
-  void changeNextPhasePhaTit(GameLib& gl, int entry, int mode);
-
-
- private:
-  gameSystem& g;
   // Texture and cut rectangle of a pattern; false when its picture is not
   // loaded or the pattern is empty (nothing is drawn then).
   struct PtnSource {
     int tex = -1, x = 0, y = 0, w = 0, h = 0;
   };
   bool ptn_source(int ptn, PtnSource& out);
+
+ private:
+  gameSystem& g;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 class gameSystem;
+class MenuScreen;
 struct GameLib;
 
 // A screen handler: one call with the shared game state.
@@ -29,6 +30,10 @@ class MenuFrame {
   // Pushes a screen; false (and nothing changes) when the stack is full or
   // the next level is still taken.
   bool add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret);
+  // Opens a screen on the stack: its init runs, then its control, draw and
+  // return become the new level's handlers. False (and init does not run)
+  // when the stack has no free level. The screen must outlive its level.
+  bool open_screen(GameLib& gl, MenuScreen& screen);
   void kill_menu();
   void kill_menu_all();
   void menu_exec(GameLib& gl, int idx);

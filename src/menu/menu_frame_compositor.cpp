@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "menu/menu.h"
 #include "menu/menu_frame.h"
 #include "render/render.h"
@@ -36,9 +37,8 @@ constexpr int kTintAlphaFlag = 64;  // tint opacity in percent
 constexpr int kTintColLo = 262, kTintColHi = 263;
 constexpr int kShopReqVar = 301;
 
-constexpr int kPhaseField = 13, kPhaseBattle = 34, kPhaseWorldMap = 40;
 
-bool battle_panel_phase(int pha) { return pha == kPhaseBattle || pha == 55 || pha == 56; }
+bool battle_panel_phase(int p) { return p == pha::kBattle || p == pha::kNoHandler55 || p == pha::kNoHandler56; }
 
 // Screen effects during which the message window is held back.
 bool holds_msg_window(int kind) { return (kind >= 1 && kind <= 3) || (kind >= 13 && kind <= 16); }
@@ -84,7 +84,7 @@ void MenuFrame::cock_disp(GameLib& gl) {
   }
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
-  if (gl.gamPha != kPhaseBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
+  if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
   map_name_ctrl(gl);
   if (gl.top_msg_tbl_cnt >= 1) top_msg_draw(gl);
   if (gl.rireki_disp_flg != 0) rireki_draw(gl);
@@ -114,10 +114,10 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
-  if ((gl.gamPha == kPhaseField || gl.gamPha == kPhaseWorldMap) && gl.scr_flg[kTintFlag] != 0) script_tint(gl);
+  if ((gl.gamPha == pha::kField || gl.gamPha == pha::kWorldMapSetup) && gl.scr_flg[kTintFlag] != 0) script_tint(gl);
 
   const int fill = gl.scr_flg[kFillFlag];
-  if ((fill == 2 || fill == 4) && (gl.gamPha == kPhaseWorldMap || gl.gamPha == kPhaseField) && gl.mnuFlg == 0) {
+  if ((fill == 2 || fill == 4) && (gl.gamPha == pha::kWorldMapSetup || gl.gamPha == pha::kField) && gl.mnuFlg == 0) {
     r.__setColor(gl, fill == 2 ? 0x000000 : 0xFFFFFF);
     r._fillRect(0, 0, 960, 640);
   }

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "core/gsys.h"
 #include "device/device.h"
 #include "menu/menu_frame.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kSeCursor = 22, kSeDecide = 23;
-constexpr int kPhaseBoot = 0, kPhaseTitleSetup = 5, kPhaseTitleMenu = 7, kPhaseField = 13;
 constexpr int kShopReqVar = 301;
 constexpr int kKeyCursorShown = 31;  // system byte: a pad or keyboard is in use
 constexpr int kPointRecord = 6;
@@ -24,7 +24,7 @@ constexpr int kDialogArrowPtn = 204;
 
 constexpr int kEndYes = 0, kEndNo = 1;
 
-bool on_title(int pha) { return pha >= kPhaseTitleSetup && pha <= kPhaseTitleMenu; }
+bool on_title(int p) { return p >= pha::kTitleSetup && p <= pha::kTitleMenu; }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void MenuFrame::dialog_draw(GameLib& gl) {
   const bool sub = !gl.diaSubStr.empty();
   const int b = !sub ? 0 : (!gl.dia_sub_str[0].empty() ? -32 : -16);
 
-  if (gl.gamPha == kPhaseBoot) {
+  if (gl.gamPha == pha::kBoot) {
     r.__setColor(gl, 0x000000);
     r._fillRect(0, 0, 960, 640);
     if (gl.draw_gage_flg != 0) c.draw_gage(gl, gl.draw_gage_len);
@@ -74,7 +74,7 @@ void MenuFrame::dialog_draw(GameLib& gl) {
 
   // What lies beneath stays drawn: the field's pad, the open menu, the shop
   // and whatever the caller asked for.
-  if (gl.gamPha == kPhaseField) gctrl_v2_ctrl_draw(gl);
+  if (gl.gamPha == pha::kField) gctrl_v2_ctrl_draw(gl);
   if (gl.mnuFlg != 0) gl.cptDrw |= gl.mnuFlg;
   if (gl.scr_hensu[kShopReqVar] != 0) select_shop_item(gl, 0);
   if (gl.dlgDrwFlg != 0) gl.cptDrw |= gl.dlgDrwFlg;
@@ -143,7 +143,7 @@ void MenuFrame::draw_end_dialog(GameLib& gl) {
     r.__setColor(gl, 0x000000);
     r._fillRect(0, 0, 960, 640);
     if (gl.mnuFlg != 0) menu_work_init(gl);
-    gl.gamPha = kPhaseTitleSetup;
+    gl.gamPha = pha::kTitleSetup;
     gl.game_end_flg = 4;
     gl.efe_draw_flg = 0;
     d.TitleRequestShowTarvoAds();
@@ -232,7 +232,7 @@ void MenuFrame::end_dialog_decide(GameLib& gl, int k) {
   Device& d = g.device;
   if (k == kEndNo) {
     gl.game_end_flg = 4;
-    if (gl.gamPha == kPhaseTitleMenu) {
+    if (gl.gamPha == pha::kTitleMenu) {
       d.sys_key_work_init();
       d.check_dim_key_csr_num = gl.selNum;
       d.check_dim_key_csr_num_chg_wait = -1;

@@ -3,6 +3,7 @@
 // are frozen until it pops.
 #include "core/game_system.h"
 #include "menu/menu_frame.h"
+#include "menu/screens/menu_screen.h"
 #include "platform/log.h"
 
 namespace {
@@ -44,6 +45,14 @@ bool MenuFrame::add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_r
   level[kMenuRet] = std::move(func_ret);
   ++delegate_idx;
   return true;
+}
+
+bool MenuFrame::open_screen(GameLib& gl, MenuScreen& screen) {
+  if (delegate_idx < 0 || delegate_idx >= kMenuLevels || menu_func_tbl[static_cast<size_t>(delegate_idx)][kMenuCtrl])
+    return add_menu(nullptr, nullptr, nullptr);  // refused, with add_menu's message
+  screen.init(gl);
+  return add_menu([&screen](GameLib& l) { screen.ctrl(l); }, [&screen](GameLib& l) { screen.draw(l); },
+                  [&screen](GameLib& l) { screen.ret(l); });
 }
 
 void MenuFrame::kill_menu() {

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/quoted.h"
 
 namespace plat {
 namespace {
@@ -86,7 +92,7 @@ std::vector<std::string_view> words_of(std::string_view line) {
 // Parses the words of one non-empty line; returns the error text or "".
 std::string parse_event(const std::vector<std::string_view>& w, ScriptEvent& ev) {
   if (!parse_long(w[0], ev.frame) || ev.frame < 0 || ev.frame > kMaxFrame)
-    return "\"" + std::string(w[0]) + "\" is not a frame number (a whole number from 0)";
+    return quoted(w[0]) + " is not a frame number (a whole number from 0)";
   if (w.size() < 2) return "the event is missing after the frame number";
   const std::string what = lower(w[1]);
   auto want = [&](size_t n, const char* form) -> std::string {
@@ -106,30 +112,30 @@ std::string parse_event(const std::vector<std::string_view>& w, ScriptEvent& ev)
     if (phase == "down") ev.kind = ScriptEvent::Kind::TouchDown;
     else if (phase == "move") ev.kind = ScriptEvent::Kind::TouchMove;
     else if (phase == "up") ev.kind = ScriptEvent::Kind::TouchUp;
-    else return "a touch is down, move or up, not \"" + std::string(w[2]) + "\"";
+    else return "a touch is down, move or up, not " + quoted(w[2]);
     long finger = 0;
     if (!parse_long(w[3], finger) || finger < 0 || finger > kMaxFinger)
-      return "the finger is a number from 0 to " + std::to_string(kMaxFinger) + ", not \"" + std::string(w[3]) + "\"";
+      return "the finger is a number from 0 to " + std::to_string(kMaxFinger) + ", not " + quoted(w[3]);
     ev.finger = static_cast<int>(finger);
     if (!parse_float(w[4], ev.x) || !parse_float(w[5], ev.y))
-      return "the touch position \"" + std::string(w[4]) + " " + std::string(w[5]) + "\" is not two numbers";
+      return "the touch position " + quoted(w[4]) + " " + quoted(w[5]) + " is not two numbers";
     return {};
   }
   if (what == "key") {
     if (auto e = want(4, "key down|up NAME"); !e.empty()) return e;
     if (!up_down(w[2], ScriptEvent::Kind::KeyDown, ScriptEvent::Kind::KeyUp))
-      return "a key goes down or up, not \"" + std::string(w[2]) + "\"";
+      return "a key goes down or up, not " + quoted(w[2]);
     auto k = key_named(w[3]);
-    if (!k) return "unknown key \"" + std::string(w[3]) + "\"";
+    if (!k) return "unknown key " + quoted(w[3]);
     ev.key = *k;
     return {};
   }
   if (what == "pad") {
     if (auto e = want(4, "pad down|up BUTTON"); !e.empty()) return e;
     if (!up_down(w[2], ScriptEvent::Kind::PadDown, ScriptEvent::Kind::PadUp))
-      return "a pad button goes down or up, not \"" + std::string(w[2]) + "\"";
+      return "a pad button goes down or up, not " + quoted(w[2]);
     auto n = known_name(w[3], kPadButtons);
-    if (!n) return "unknown pad button \"" + std::string(w[3]) + "\"";
+    if (!n) return "unknown pad button " + quoted(w[3]);
     ev.name = *n;
     return {};
   }
@@ -137,10 +143,10 @@ std::string parse_event(const std::vector<std::string_view>& w, ScriptEvent& ev)
     if (auto e = want(4, "axis NAME VALUE"); !e.empty()) return e;
     ev.kind = ScriptEvent::Kind::Axis;
     auto n = known_name(w[2], kPadAxes);
-    if (!n) return "unknown axis \"" + std::string(w[2]) + "\"";
+    if (!n) return "unknown axis " + quoted(w[2]);
     ev.name = *n;
     if (!parse_float(w[3], ev.value) || ev.value < -1.f || ev.value > 1.f)
-      return "an axis value is a number from -1 to 1, not \"" + std::string(w[3]) + "\"";
+      return "an axis value is a number from -1 to 1, not " + quoted(w[3]);
     return {};
   }
   if (what == "accel") {
@@ -150,7 +156,7 @@ std::string parse_event(const std::vector<std::string_view>& w, ScriptEvent& ev)
       return "the accelerometer sample is three numbers";
     return {};
   }
-  return "unknown event \"" + std::string(w[1]) + "\" (touch, key, pad, axis or accel)";
+  return "unknown event " + quoted(w[1]) + " (touch, key, pad, axis or accel)";
 }
 
 }  // namespace
@@ -227,17 +233,40 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read the input script \"" + path + "\"";
+  const std::string name = quoted(path);
+  auto fail = [&](const std::string& why) {
+    error = "cannot read the input script " + name + ": " + why;
     return std::nullopt;
+  };
+  // Opened without waiting (a FIFO with no writer would block) and checked on
+  // the open file, so what is read is what was checked.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return fail(std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return fail("it is a folder");
+  if (!S_ISREG(st.st_mode)) return fail("it is not a regular file");
+  if (st.st_size > static_cast<off_t>(kMaxScriptBytes))
+    return fail("it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
+  // Read to the end, but never past the limit (the file may be growing).
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(std::strerror(errno));
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > kMaxScriptBytes)
+      return fail("it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB");
   }
-  std::string text{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  if (f.bad()) {
-    error = "cannot read the input script \"" + path + "\"";
-    return std::nullopt;
-  }
-  return parse(text, error, path);
+  return parse(text, error, name);
 }
 
 void InputScript::apply(long frame, InputState& in, int pw, int ph) {

@@ -22,6 +22,7 @@
 // window size. Pad names get the platform prefix "Android" ("AndroidAButton")
 // and any pad event marks a pad as connected. Keys, buttons and axes keep
 // their state until a later event changes it.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,11 +73,14 @@ struct ScriptEvent {
 class InputScript {
  public:
   // Parses a whole script. On the first bad line returns nothing and sets
-  // error to "SOURCE line N: what is wrong".
+  // error to "SOURCE line N: what is wrong", the line's words quoted.
   static std::optional<InputScript> parse(std::string_view text, std::string& error,
                                           const std::string& source = "input script");
-  // Reads and parses a file; a file that cannot be read is an error too.
+  // Reads and parses a file; a file that cannot be read is an error too, and
+  // so is anything but a regular file of at most kMaxScriptBytes. Errors
+  // name the file quoted: "\"PATH\" line N: ...".
   static std::optional<InputScript> load(const std::string& path, std::string& error);
+  static constexpr size_t kMaxScriptBytes = size_t{8} << 20;
 
   // Events in the order they apply (by frame, then by line).
   const std::vector<ScriptEvent>& events() const { return events_; }

@@ -16,6 +16,11 @@
 
 namespace plat {
 
+// The clock step of an unpaced run: each display frame moves the clock on by
+// one thirtieth of a second, however long the frame took, and sleeping does
+// not move it at all.
+inline constexpr double kSteppedFrameSeconds = 1.0 / 30.0;
+
 struct DateTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
 };

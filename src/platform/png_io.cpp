@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace plat {
 namespace {
@@ -18,11 +19,11 @@ constexpr size_t kMaxPixels = size_t{64} * 1024 * 1024;
 bool write_png_rgba(const std::string& path, int width, int height, std::span<const uint8_t> rgba_top_down) {
   if (width <= 0 || height <= 0 || static_cast<png_uint_32>(width) > kMaxSide ||
       static_cast<png_uint_32>(height) > kMaxSide) {
-    log_error("PNG " + path + ": bad size " + std::to_string(width) + "x" + std::to_string(height));
+    log_error("PNG " + quoted(path) + ": bad size " + std::to_string(width) + "x" + std::to_string(height));
     return false;
   }
   if (rgba_top_down.size() != size_t(width) * size_t(height) * 4) {
-    log_error("PNG " + path + ": " + std::to_string(rgba_top_down.size()) + " bytes for a " + std::to_string(width) +
+    log_error("PNG " + quoted(path) + ": " + std::to_string(rgba_top_down.size()) + " bytes for a " + std::to_string(width) +
               "x" + std::to_string(height) + " RGBA image");
     return false;
   }
@@ -33,7 +34,7 @@ bool write_png_rgba(const std::string& path, int width, int height, std::span<co
   img.height = static_cast<png_uint_32>(height);
   img.format = PNG_FORMAT_RGBA;
   if (!png_image_write_to_file(&img, path.c_str(), 0, rgba_top_down.data(), 0, nullptr)) {
-    log_error("PNG " + path + ": cannot write (" + img.message + ")");
+    log_error("PNG " + quoted(path) + ": cannot write (" + img.message + ")");
     png_image_free(&img);
     return false;
   }

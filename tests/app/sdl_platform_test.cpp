@@ -296,6 +296,60 @@ TEST_F(SdlPlatformTest, UnpacedFramesLastAtLeastSixteenMilliseconds) {
   EXPECT_LT(b - a, 1.0f);
 }
 
+TEST_F(SdlPlatformTest, SteppedClockRunDrawsOnlyItsLastFrame) {
+  p_.reset();
+  plat::SdlPlatform::Options o;
+  o.offscreen = true;
+  o.width = kW;
+  o.height = kH;
+  o.files_dir = (dir_ / "records").string();
+  o.stepped_clock = true;
+  o.draw_last_frame_only = true;
+  p_ = std::make_unique<plat::SdlPlatform>(o);
+  ASSERT_TRUE(p_->ok()) << p_->error();
+  plat::SceneObject* cam = camera("MainCamera", {1, 0, 0, 1});
+
+  // The frame max_frames ends on is the one drawn; sleeps do not wait.
+  RecordingApp app;
+  std::vector<float> clock;
+  bool drawn_early = false;
+  app.on_update = [&](long n) {
+    clock.push_back(p_->realtime_since_startup());
+    p_->sleep_ms(500);
+    if (n > 1) drawn_early |= p_->save_screenshot((dir_ / "early.png").string());
+    cam->camera->background = n == 5 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+  };
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(p_->run(app, 5), 0);
+  using ms = std::chrono::duration<double, std::milli>;
+  EXPECT_LT(ms(std::chrono::steady_clock::now() - t0).count(), 2000.0);
+  EXPECT_FALSE(drawn_early) << "no frame before the last is drawn";
+  ASSERT_EQ(clock.size(), 5u);
+  for (size_t i = 0; i < clock.size(); ++i) EXPECT_FLOAT_EQ(clock[i], static_cast<float>(i / 30.0));
+  const auto path = (dir_ / "last.png").string();
+  ASSERT_TRUE(p_->save_screenshot(path));
+  std::ifstream f(path, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  auto img = plat::read_png_rgba(bytes);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(at(*img, kW / 2, kH / 2), kBlue);
+
+  // A quit asked during an update draws that frame.
+  RecordingApp quitting;
+  quitting.on_update = [&](long n) {
+    cam->camera->background = Color{0, 1, 0, 1};
+    if (n == 2) p_->request_quit();
+  };
+  EXPECT_EQ(p_->run(quitting, 100), 0);
+  EXPECT_EQ(quitting.updates, 2);
+  ASSERT_TRUE(p_->save_screenshot(path));
+  std::ifstream g(path, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(g), std::istreambuf_iterator<char>());
+  img = plat::read_png_rgba(bytes);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(at(*img, kW / 2, kH / 2), kGreen);
+}
+
 TEST_F(SdlPlatformTest, HostServices) {
   // The named records folder is created and given absolute with a trailing '/'.
   const std::string files = p_->files_dir();

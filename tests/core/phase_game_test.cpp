@@ -6,10 +6,14 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/core.h"
 #include "platform/log.h"
+#include "render/render.h"
+#include "render/text_probe.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -244,8 +248,58 @@ TEST_F(PhaseGameTest, BattleLoadingLastsSixPassesAndGameOverGoesOn) {
 
   gl().gamPha = 38;
   gl().genCnt = 9;
+  gl().q_active = gl().q_active2 = 3;
   EXPECT_EQ(pass(), (std::vector<int>{38, 39}));
   EXPECT_EQ(gl().genCnt, 0);
+  EXPECT_EQ(gl().q_active, 0);
+  EXPECT_EQ(gl().q_active2, 0);
+}
+
+TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
+  Render& r = t.g().render;
+  for (bool japan : {true, false}) {
+    t.g().japan = japan;
+    const std::span<const std::array<std::string_view, 2>> rows =
+        japan ? std::span<const std::array<std::string_view, 2>>(FeatureTables::prologue2_str)
+              : std::span<const std::array<std::string_view, 2>>(FeatureTables::e_prologue2_str);
+    gl().gamPha = 43;
+    gl().proPha = 6;
+    gl().pro_str_idx = 0;
+    gl().genCnt = 0;
+    gl().joy = gl().joyPad = 0;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.font_str_req_dict.clear();
+    core().phase_staff_roll(gl());
+    EXPECT_EQ(gl().genCnt, 1);
+    // The nine visible lines are the table's first rows, in their order.
+    std::string drawn, want;
+    for (const auto& q : queued_glyphs(r)) drawn += q.ch;
+    for (size_t m = 0; m < 9; ++m) want += rows[m][1];
+    const auto strip = [](std::string s) {
+      for (const char* sp : {"　", " "})
+        for (size_t p; (p = s.find(sp)) != std::string::npos;) s.erase(p, std::string(sp).size());
+      return s;
+    };
+    EXPECT_EQ(strip(drawn), strip(want)) << (japan ? "ja" : "en");
+    // Long after an empty roll would have ended, the rows still scroll.
+    gl().genCnt = 300;
+    core().phase_staff_roll(gl());
+    EXPECT_EQ(gl().proPha, 6);
+  }
+  struct Case {
+    int64_t joy, pad;
+    int step;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{int64_t{1} << 10, 0, 16}, Case{0, int64_t{1} << 10, 16}}) {
+    gl().proPha = 6;
+    gl().genCnt = 0;
+    gl().pro_str_idx = 0;
+    gl().joy = c.joy;
+    gl().joyPad = c.pad;
+    core().phase_staff_roll(gl());
+    EXPECT_EQ(gl().genCnt, c.step) << c.joy << " " << c.pad;
+  }
 }
 
 TEST_F(PhaseGameTest, ClearNoticeIgnoresDecideAtFirstAndSetsUpTheSaveOnce) {

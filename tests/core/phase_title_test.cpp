@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
+#include "tools/model_gen.h"
 
 namespace {
 
@@ -139,6 +140,53 @@ TEST(PhaseTitleTest, LogoSkipsToItsFadeOutOnlyWhileHeld) {
   t.g().core.phase_logo(gl);
   EXPECT_EQ(gl.gamPha, 5) << "the last logo pass hands over to the title set-up";
   EXPECT_EQ(gl.logo_idx, 1);
+}
+
+TEST(PhaseTitleTest, TheLogosFirstPassLoadsTheTitleModelsWithTheirShadows) {
+  TempDir assets;
+  ASSERT_GT(mhtools::write_models(assets.str()), 0);
+  for (bool shadows_off : {false, true}) {
+    TestGame t("en");
+    t.platform.resources().set_root(assets.str());
+    t.start();
+    GameLib& gl = t.gl();
+    Render& r = t.g().render;
+    t.g().core.shadow_use_flg = shadows_off;
+    gl.sys_save[43] = 2;
+    gl.gamPha = 4;
+    gl.logo_idx = 0;
+    gl.logo_cnt = t.g().tables.logo_cnt_tim[0];
+    gl.fade_cnt = 5;
+    gl.joyTrg = 0;
+    t.g().core.phase_logo(gl);
+    EXPECT_EQ(gl.def_chr_obj_num, 2);
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_NE(r.cobj(i), nullptr) << i;
+      plat::SceneObject* shadow = r.cobj(i + 52);
+      if (shadows_off) {
+        EXPECT_EQ(shadow, nullptr) << i;
+        continue;
+      }
+      ASSERT_NE(shadow, nullptr) << i;
+      ASSERT_NE(shadow->parent, nullptr);
+      EXPECT_EQ(shadow->parent->name, "shadow");
+      const plat::SceneObject* top = shadow->parent;
+      while (top->parent) top = top->parent;
+      EXPECT_EQ(top, r.cobj(i)) << "the shadow hangs under model " << i;
+    }
+    EXPECT_EQ(r.cobj(2), nullptr);
+    EXPECT_EQ(r.cobj(54), nullptr);
+  }
+}
+
+TEST(PhaseTitleTest, TheVersionPhaseForgetsTheContinueSaveTest) {
+  TestGame t("en");
+  t.start();
+  GameLib& gl = t.gl();
+  gl.game_q_save_data = 1;
+  gl.gamPha = 2;
+  t.g().core.phase_version(gl);
+  EXPECT_EQ(gl.game_q_save_data, -1);
 }
 
 TEST(PhaseTitleTest, FirstTapRevealsTheButtonsAndAKeyMovesTheCursorOrOpensItsEntry) {

@@ -1,42 +1,60 @@
 #!/usr/bin/env bash
-# Runs the headless game twice for 90 frames with the same seed: each run
-# exits 0 after about three seconds of paced frames, and both write the
-# same frame report.
+# Runs the headless game for 90 frames with one seed, paced and unpaced:
+# the paced run takes about three seconds, the unpaced one writes the same
+# frame report, and 900 unpaced frames take far less than their 30 paced
+# seconds. An unpaced offscreen screenshot is the title picture.
 set -euo pipefail
 bin="$1"
 assets="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# run N FRAMES [OPTION...]: prints the run's wall time in milliseconds
 run() {
-  local n="$1"
-  local start end
+  local n="$1" frames="$2" start end
+  shift 2
   start=$(date +%s%N)
-  "$bin" --headless --assets "$assets" --frames 90 --seed 7 --lang en --data "$work/data$n" --dump "$work/report$n"
+  "$bin" --headless --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data$n" \
+    --dump "$work/report$n" "$@"
   end=$(date +%s%N)
   echo $(( (end - start) / 1000000 ))
 }
 
-ms1=$(run 1)
-ms2=$(run 2)
-echo "run 1: ${ms1} ms, run 2: ${ms2} ms"
-for ms in "$ms1" "$ms2"; do
-  if [ "$ms" -lt 2500 ] || [ "$ms" -gt 6000 ]; then
-    echo "FAIL: 90 paced frames should take about 3 s, took ${ms} ms"
-    exit 1
-  fi
-done
+ms1=$(run 1 90)
+ms2=$(run 2 90 --unpaced)
+ms3=$(run 3 900 --unpaced)
+echo "paced: ${ms1} ms, unpaced: ${ms2} ms, 900 unpaced frames: ${ms3} ms"
+if [ "$ms1" -lt 2500 ] || [ "$ms1" -gt 6000 ]; then
+  echo "FAIL: 90 paced frames should take about 3 s, took ${ms1} ms"
+  exit 1
+fi
+if [ "$ms3" -gt 10000 ]; then
+  echo "FAIL: 900 unpaced frames should not wait for their 30 s, took ${ms3} ms"
+  exit 1
+fi
 cat "$work/report1"
 grep -q '^frames 90$' "$work/report1" || { echo "FAIL: the report should count 90 frames"; exit 1; }
 grep -q '^gamPha ' "$work/report1" || { echo "FAIL: the report has no phase"; exit 1; }
-cmp "$work/report1" "$work/report2" || { echo "FAIL: two runs with one seed differ"; exit 1; }
+cmp "$work/report1" "$work/report2" || { echo "FAIL: the paced and unpaced runs with one seed differ"; exit 1; }
+grep -q '^frames 900$' "$work/report3" || { echo "FAIL: the unpaced report should count 900 frames"; exit 1; }
 for n in 1 2; do
   size=$(stat -c %s "$work/data$n/savedata0" 2>/dev/null || echo 0)
   [ "$size" -eq 256 ] || { echo "FAIL: the system record should be 256 bytes, is $size"; exit 1; }
 done
 
+# Offscreen, unpaced: the screenshot is the title at 960 x 640.
+if SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$bin" --headless --unpaced --assets "$assets" --frames 70 \
+    --seed 7 --lang en --data "$work/shot" --screenshot "$work/shot.png" 2>"$work/err.shot"; then
+  dims=$(od -An -tu1 -j16 -N8 "$work/shot.png" | tr -s ' ')
+  [ "$dims" = " 0 0 3 192 0 0 2 128" ] || { echo "FAIL: the screenshot should be 960 x 640, header says$dims"; exit 1; }
+else
+  cat "$work/err.shot"
+  echo "FAIL: the unpaced offscreen screenshot run failed"
+  exit 1
+fi
+
 # Bad option values are refused with exit code 2.
-for bad in "--frames -1" "--frames x" "--lang de" "--seed 1.5" "--bogus"; do
+for bad in "--frames -1" "--frames x" "--frames +5" "--frames 0x10" "--lang de" "--seed 1.5" "--seed +7" "--bogus"; do
   set +e
   # shellcheck disable=SC2086
   "$bin" --headless $bad >/dev/null 2>"$work/err"
@@ -47,4 +65,9 @@ for bad in "--frames -1" "--frames x" "--lang de" "--seed 1.5" "--bogus"; do
     exit 1
   fi
 done
+set +e
+"$bin" --headless --frames " 5" >/dev/null 2>"$work/err"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] || { echo "FAIL: --frames \" 5\" should exit 2 (got $rc)"; exit 1; }
 echo "ok"

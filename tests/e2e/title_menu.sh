@@ -4,7 +4,7 @@
 # taps; New Game through the difficulty choice into the map load with the
 # system record written; the end dialog's states on the title, and "Yes"
 # ending the game. Each check is one run stopped at a chosen frame, read
-# back from its --dump report.
+# back from its --dump report. The runs are unpaced.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -21,7 +21,7 @@ run() {
   local name="$1" frames="$2" script="$3"
   printf '%s\n' "$script" >"$work/$name.txt"
   rm -rf "$work/data"
-  "$bin" --headless --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
+  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
     --input "$work/$name.txt" --dump "$work/$name.$frames" 2>/dev/null
 }
 # expect NAME FRAMES FIELD VALUE

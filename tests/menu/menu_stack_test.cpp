@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu/menu.h"
+#include "menu/screens/menu_screen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -123,6 +124,40 @@ TEST_F(MenuStackTest, InitEmptiesTheStackAndTheReturnFlags) {
   EXPECT_EQ(mf().delegate_idx, 0);
   EXPECT_FALSE(mf().menu_func_tbl[0][0]);
   EXPECT_EQ(gl().menu_ret_snd_cancel_flg + gl().menu_ret_cancel_flg + gl().menu_ret_req_flg, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen type that records its four handlers.
+struct LoggingScreen : MenuScreen {
+  std::vector<std::string>& log;
+  MenuFrame& frame;
+  explicit LoggingScreen(std::vector<std::string>& l, MenuFrame& f) : log(l), frame(f) {}
+  void init(GameLib&) override { log.push_back("init"); }
+  void ctrl(GameLib&) override { log.push_back("ctrl"); }
+  void draw(GameLib&) override { log.push_back("draw"); }
+  void ret(GameLib&) override {
+    log.push_back("ret");
+    frame.kill_menu();
+  }
+};
+
+TEST_F(MenuStackTest, AScreenTypeOpensOnTheStackWithItsFourHandlers) {
+  LoggingScreen s(log, mf());
+  ASSERT_TRUE(mf().open_screen(gl(), s));
+  EXPECT_EQ(mf().delegate_idx, 1);
+  for (int idx : {MenuFrame::kMenuCtrl, MenuFrame::kMenuDraw, MenuFrame::kMenuRet}) mf().menu_exec(gl(), idx);
+  EXPECT_EQ(log, (std::vector<std::string>{"init", "ctrl", "draw", "ret"}));
+  EXPECT_EQ(mf().delegate_idx, 0) << "its return handler closed it";
+
+  // On a full stack the screen is not opened and its init does not run.
+  for (int i = 0; i < MenuFrame::kMenuLevels; ++i) ASSERT_TRUE(push("s" + std::to_string(i)));
+  log.clear();
+  EXPECT_FALSE(mf().open_screen(gl(), s));
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(mf().delegate_idx, MenuFrame::kMenuLevels);
 }
 
 }  // namespace

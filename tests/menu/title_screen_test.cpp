@@ -19,6 +19,7 @@ class TitleScreenTest : public MenuDrawFixture {
     ptn(456, 0, 0, kLogoW, 40);  // logo
     ptn(461, 0, 64, 64, 32);     // cloud
   }
+  TitleScreen& title() { return t.g().menu.title; }
   std::vector<Quad> logo_quads() {
     std::vector<Quad> out;
     for (const Quad& q : quads(kSlot))
@@ -31,7 +32,7 @@ TEST_F(TitleScreenTest, InitPlacesThreeCloudsAndLeavesTheRandomSequenceAlone) {
   const int64_t x = gl().srnd_x[0], y = gl().srnd_y[0], z = gl().srnd_z[0], w = gl().srnd_w[0];
   gl().title_bg_use.fill(1);
   gl().title_bg_cnt2 = 77;
-  md().draw_title_init(gl());
+  title().draw_title_init(gl());
   EXPECT_EQ(gl().srnd_x[0], x);
   EXPECT_EQ(gl().srnd_y[0], y);
   EXPECT_EQ(gl().srnd_z[0], z);
@@ -56,7 +57,7 @@ TEST_F(TitleScreenTest, CloudsSpawnAtTheRightEdgeAndLeaveOnceOffScreen) {
   gl().title_bg_cnt2 = 0;
   gl().logo_cnt = -1;
   const int64_t w_before = gl().srnd_w[0];
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_NE(gl().srnd_w[0], w_before) << "the spawn's draws advance random lane 0";
   ASSERT_EQ(gl().title_bg_use[0], 1);
   EXPECT_EQ(gl().title_bg_x[0], c.screen_width * 65535 - gl().title_bg_spd[0]) << "moved once after drawing";
@@ -64,7 +65,7 @@ TEST_F(TitleScreenTest, CloudsSpawnAtTheRightEdgeAndLeaveOnceOffScreen) {
 
   // No spawn until the counter comes round; it wraps at 30000.
   gl().title_bg_cnt2 = 29999;
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_EQ(gl().title_bg_cnt2, 0);
   EXPECT_EQ(gl().title_bg_use[1], 0);
 
@@ -72,9 +73,9 @@ TEST_F(TitleScreenTest, CloudsSpawnAtTheRightEdgeAndLeaveOnceOffScreen) {
   gl().title_bg_x[0] = -63 * 65535;
   gl().title_bg_spd[0] = 65535;
   gl().title_bg_cnt2 = 5;
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_EQ(gl().title_bg_use[0], 1) << "at x -64 it still touches the screen's edge";
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_EQ(gl().title_bg_use[0], 0);
 
   // All ten slots in use: a spawn does nothing.
@@ -83,7 +84,7 @@ TEST_F(TitleScreenTest, CloudsSpawnAtTheRightEdgeAndLeaveOnceOffScreen) {
   auto before = gl().title_bg_y;
   gl().title_bg_cnt2 = 1000;
   const int64_t w0 = gl().srnd_w[0];
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_EQ(gl().srnd_w[0], w0);
   EXPECT_EQ(gl().title_bg_y, before);
 }
@@ -97,7 +98,7 @@ TEST_F(TitleScreenTest, LogoRevealsInSlicesAndIsNeverWiderThanItself) {
   int frame = 0;
   for (; frame < 200 && gl().logo_cnt != -1; ++frame) {
     begin();
-    md().draw_title(gl());
+    title().draw_title(gl());
     const auto q = logo_quads();
     float right = 0;
     for (const Quad& s : q) {
@@ -116,7 +117,7 @@ TEST_F(TitleScreenTest, LogoRevealsInSlicesAndIsNeverWiderThanItself) {
   }
   EXPECT_EQ(frame, frames_to_full);
   begin();
-  md().draw_title(gl());
+  title().draw_title(gl());
   const auto q = logo_quads();
   ASSERT_EQ(q.size(), 1u) << "the complete logo is one piece";
   EXPECT_FLOAT_EQ(q[0].x1 - q[0].x0, kLogoW);
@@ -130,7 +131,7 @@ TEST_F(TitleScreenTest, PicturesThatAreNotLoadedDrawNothing) {
   ptn(461, 0, 0, 64, 32, 53);
   gl().logo_cnt = 0;
   gl().title_bg_cnt2 = 0;
-  md().draw_title(gl());
+  title().draw_title(gl());
   EXPECT_TRUE(quads().empty());
   EXPECT_EQ(gl().logo_cnt, 1) << "the reveal counter runs on";
 }
@@ -138,7 +139,7 @@ TEST_F(TitleScreenTest, PicturesThatAreNotLoadedDrawNothing) {
 TEST_F(TitleScreenTest, TallScreensMoveTheLogoUp) {
   t.g().core.screen_ofy = 40;
   gl().logo_cnt = -1;
-  md().draw_title(gl());
+  title().draw_title(gl());
   bool found = false;
   for (const Quad& q : quads(kSlot))
     if (q.y1 == 10 - 40 + 40 && q.x1 - q.x0 == kLogoW) found = true;  // its top is clipped
@@ -155,7 +156,7 @@ TEST_F(TitleScreenTest, MenuBackgroundOnlyWhileTheScreenOverTheTitleIsUp) {
     begin();
     gl().menu_act_time = c.act_time;
     gl().title_menu_end_flg = static_cast<int8_t>(c.end_flg);
-    md().title_menu_back(gl());
+    title().title_menu_back(gl());
     EXPECT_EQ(!quads(kSlot).empty(), c.drawn) << c.act_time << " " << c.end_flg;
   }
 }
@@ -169,7 +170,7 @@ TEST_F(TitleScreenTest, MenuRowsLeadToTheirPhases) {
     gl().gamPha = 7;
     gl().title_jump = 0;
     gl().sftKeyChg = -1;
-    md().changeNextPhasePhaTit(gl(), c.row, 0);
+    title().changeNextPhasePhaTit(gl(), c.row, 0);
     EXPECT_EQ(gl().gamPha, c.pha) << c.row;
     EXPECT_EQ(gl().title_jump, 1);
     EXPECT_EQ(gl().selMnu, 8);
@@ -178,7 +179,7 @@ TEST_F(TitleScreenTest, MenuRowsLeadToTheirPhases) {
     EXPECT_EQ(gl().sftKeyChg, c.row == 2 ? -1 : 0);
   }
   gl().gamPha = 7;
-  md().changeNextPhasePhaTit(gl(), 5, 0);
+  title().changeNextPhasePhaTit(gl(), 5, 0);
   EXPECT_EQ(gl().gamPha, 80);
 
   // New game, and any row outside the menu: the confirmation.
@@ -186,7 +187,7 @@ TEST_F(TitleScreenTest, MenuRowsLeadToTheirPhases) {
     gl().gamPha = 7;
     sd()._selNum = 3;
     gl().genFlg = 1;
-    md().changeNextPhasePhaTit(gl(), row, 0);
+    title().changeNextPhasePhaTit(gl(), row, 0);
     EXPECT_EQ(gl().gamPha, 57) << row;
     EXPECT_EQ(sd()._selNum, -1);
     EXPECT_EQ(gl().selNum, 1);
@@ -194,6 +195,53 @@ TEST_F(TitleScreenTest, MenuRowsLeadToTheirPhases) {
     EXPECT_EQ(gl().selVec, 1);
     EXPECT_EQ(gl().sftKeyChg, 3);
     EXPECT_EQ(gl().genFlg, 0);
+  }
+}
+
+TEST_F(TitleScreenTest, TheSocialPageIconIsDrawnAndPulsesYellowUnderThePadCursor) {
+  constexpr int kIconTex = 53;
+  auto tex = std::make_shared<plat::Texture>();
+  tex->width = 150;
+  tex->height = 50;
+  tex->pixels.assign(150 * 50 * 4, 255);
+  r().tex_tbl[kIconTex] = tex;
+  sd().all_img[10] = kIconTex;
+  gl().logo_cnt = -1;
+  gl().sys_save[31] = 1;  // the pad cursor is shown
+  struct Case {
+    int sel, sys_tim, wait;
+    bool drawn, yellow;
+    float alpha;
+  };
+  const Case cases[] = {
+      {0, 0, 0, true, false, 1.0f},   // another row selected: plain
+      {7, 0, 0, true, true, 0.6f},    // the icon's row: yellow, pulsing from 60 %
+      {7, 8, 0, true, true, 1.0f},    // to 100 % eight frames later
+      {7, 0, 3, false, false, 0.0f},  // not while the title ignores input after the contact form
+  };
+  for (const Case& c : cases) {
+    begin();
+    gl().selNum = c.sel;
+    gl().sysTim = c.sys_tim;
+    t.g().core.otoiawase_wait = c.wait;
+    title().draw(gl());
+    std::vector<Quad> icon;
+    for (const Quad& q : quads(kIconTex)) icon.push_back(q);
+    ASSERT_EQ(icon.size(), c.drawn ? 1u : 0u) << c.sel << " " << c.wait;
+    if (!c.drawn) continue;
+    const Core& core = t.g().core;
+    EXPECT_FLOAT_EQ(icon[0].x0, static_cast<float>(19 - core.screen_ofx));
+    EXPECT_FLOAT_EQ(icon[0].y0, static_cast<float>(2 - core.screen_ofy));
+    EXPECT_FLOAT_EQ(icon[0].x1 - icon[0].x0, 150.0f);
+    EXPECT_NEAR(icon[0].alpha, c.alpha, 0.01f);
+    for (int i = 0; i < r().req_cnt; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      if (r().req_tno[k] != kIconTex) continue;
+      const plat::Color col = r().req_col[k][0];
+      EXPECT_FLOAT_EQ(col.r, 1.0f);
+      EXPECT_FLOAT_EQ(col.g, 1.0f);
+      EXPECT_FLOAT_EQ(col.b, c.yellow ? 0.0f : 1.0f) << c.sel;
+    }
   }
 }
 

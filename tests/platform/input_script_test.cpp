@@ -6,10 +6,13 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/headless/headless_platform.h"
 #include "support/test_game.h"
 
 namespace {
+namespace fs = std::filesystem;
 using plat::InputScript;
 using plat::Key;
 using plat::LogicalScreen;
@@ -79,6 +82,55 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
   std::string err;
   EXPECT_FALSE(InputScript::load("/nonexistent/input.txt", err));
   EXPECT_NE(err.find("cannot read"), std::string::npos);
+}
+
+TEST(InputScriptTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+  const fs::path dir = fs::temp_directory_path() / "mh_input_script_files";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path fifo = dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path big = dir / "big.txt";
+  { std::ofstream(big) << "1 key down a\n"; }
+  fs::resize_file(big, InputScript::kMaxScriptBytes + 1);
+  const fs::path limit = dir / "limit.txt";
+  {
+    std::ofstream f(limit);
+    f << "1 key down a\n";
+  }
+  fs::resize_file(limit, InputScript::kMaxScriptBytes);  // the rest are NUL bytes: a bad line, but read
+  struct Case {
+    fs::path path;
+    const char* says;
+  };
+  const Case cases[] = {
+      {dir, "it is a folder"},
+      {"/dev/zero", "not a regular file"},  // would read forever
+      {fifo, "not a regular file"},         // no writer: would block
+      {big, "larger than 8 MiB"},
+      {dir / "missing.txt", "No such file"},
+      {limit, "line 2: "},
+  };
+  for (const Case& c : cases) {
+    std::string err;
+    EXPECT_FALSE(InputScript::load(c.path.string(), err)) << c.path;
+    EXPECT_NE(err.find("\"" + c.path.string() + "\""), std::string::npos) << err;
+    EXPECT_NE(err.find(c.says), std::string::npos) << c.path << " -> " << err;
+    EXPECT_EQ(err.find('\n'), std::string::npos) << err;
+  }
+  fs::remove_all(dir);
+}
+
+TEST(InputScriptTest, ErrorsQuoteAndShortenTheWordsTheyShow) {
+  std::string err;
+  EXPECT_FALSE(InputScript::parse("5 key down \x1b[2J\n", err, "s.txt"));
+  EXPECT_EQ(err, "s.txt line 1: unknown key \"\\x1B[2J\"");
+  const std::string token(10 * 1024 * 1024, 'z');
+  EXPECT_FALSE(InputScript::parse("5 " + token + "\n", err, "s.txt"));
+  EXPECT_LT(err.size(), 200u) << err.substr(0, 200);
+  EXPECT_NE(err.find("(10485760 bytes)"), std::string::npos);
+  EXPECT_FALSE(InputScript::parse(token, err, "s.txt"));
+  EXPECT_LT(err.size(), 200u) << err.substr(0, 200);
 }
 
 TEST(InputScriptTest, LogicalScreenAndLetterboxOfADrawable) {

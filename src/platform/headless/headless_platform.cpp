@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/model.h"
 #include "platform/particles.h"
+#include "platform/quoted.h"
 #include "platform/shader_names.h"
 
 namespace plat {
@@ -57,7 +58,7 @@ void HeadlessPlatform::sleep_ms(int ms) {
   if (sleeps_.size() > 100000) sleeps_.erase(sleeps_.begin(), sleeps_.begin() + 50000);
   if (clock_ == Clock::Real)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  else
+  else if (clock_ == Clock::Stepped)
     now_ms_ += ms + oversleep_ms_;
 }
 
@@ -72,7 +73,7 @@ bool HeadlessPlatform::has_shader(const std::string& name) const {
 }
 
 bool HeadlessPlatform::save_screenshot(const std::string& path) {
-  log_warn("the headless back-end has no pixels to capture: " + path);
+  log_warn("the headless back-end has no pixels to capture: " + quoted(path));
   return false;
 }
 
@@ -154,6 +155,7 @@ int HeadlessPlatform::run(HostApp& app, long max_frames) {
       }
     }
     if (quit_requested_) break;
+    if (clock_ == Clock::Frames) now_ms_ = static_cast<double>(frames_run_) * kSteppedFrameSeconds * 1000.0;
     input_.begin_frame();
     play_input_script();
     app.update();

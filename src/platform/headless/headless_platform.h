@@ -1,8 +1,10 @@
 #pragma once
 // The headless back-end: the same scene and callbacks as the SDL one, without
-// a window or a GPU. Its clock is either real (batch runs of the executable)
-// or stepped by the caller (tests): sleeping then advances the clock by the
-// time asked plus a configurable oversleep. Each rendered frame is recorded:
+// a window or a GPU. Its clock is real (paced batch runs of the executable),
+// stepped by the caller (tests: sleeping then advances the clock by the time
+// asked plus a configurable oversleep), or stepped by the frames (unpaced
+// batch runs: each display frame is kSteppedFrameSeconds later than the one
+// before, and sleeping returns at once). Each rendered frame is recorded:
 // for every camera that drew, the meshes it saw, so tests can inspect what
 // the game submitted.
 #include <cstdint>
@@ -50,7 +52,7 @@ enum class HostEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
 class HeadlessPlatform : public Platform {
  public:
-  enum class Clock { Real, Stepped };
+  enum class Clock { Real, Stepped, Frames };
   explicit HeadlessPlatform(Clock clock = Clock::Stepped);
 
   // ---- clock control (stepped clock)

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 #include "platform/png_io.h"
+#include "platform/quoted.h"
 #include "platform/sdl/builtin_shaders.h"
 #include "platform/sdl/gl_renderer.h"
 
@@ -227,7 +228,7 @@ void SdlPlatform::unload_unused_resources() {
 bool SdlPlatform::save_screenshot(const std::string& path) {
   RgbaImage img;
   if (!renderer_ || !renderer_->read_frame(img)) {
-    log_warn("screenshot " + path + ": no frame has been rendered");
+    log_warn("screenshot " + quoted(path) + ": no frame has been rendered");
     return false;
   }
   return write_png_rgba(path, img.width, img.height, img.pixels);
@@ -534,17 +535,25 @@ int SdlPlatform::run(HostApp& app, long max_frames) {
 
     app.update();
     app.before_render();
-    if (!minimized_) {  // nothing to show while minimised
+    const bool last = (max_frames > 0 && frames_run_ + 1 >= max_frames) || quit_requested_;
+    if (!minimized_ && (!options_.draw_last_frame_only || last)) {  // nothing to show while minimised
       render();
       present();
+      drawn_frame_ = frames_run_;
     }
     app.after_render();
     ++frames_run_;
 
-    if (!slept_this_frame_) {
+    if (!slept_this_frame_ && !options_.stepped_clock) {
       const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) * 1000.0 / counter_freq_;
       if (elapsed < kMinFrameMs) SDL_Delay(static_cast<Uint32>(kMinFrameMs - elapsed + 0.5));
     }
+  }
+  // A run stopped by an event before its frame was drawn keeps the scene
+  // as its last update left it.
+  if (options_.draw_last_frame_only && frames_run_ > 0 && drawn_frame_ != frames_run_ - 1) {
+    render();
+    drawn_frame_ = frames_run_ - 1;
   }
   app.on_quit();
   return 0;
@@ -553,12 +562,13 @@ int SdlPlatform::run(HostApp& app, long max_frames) {
 // ---- time ----------------------------------------------------------------------
 
 float SdlPlatform::realtime_since_startup() {
+  if (options_.stepped_clock) return static_cast<float>(static_cast<double>(frames_run_) * kSteppedFrameSeconds);
   return static_cast<float>(static_cast<double>(SDL_GetPerformanceCounter() - counter_start_) / counter_freq_);
 }
 
 void SdlPlatform::sleep_ms(int ms) {
   slept_this_frame_ = true;
-  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  if (ms > 0 && !options_.stepped_clock) SDL_Delay(static_cast<Uint32>(ms));
 }
 
 DateTime SdlPlatform::local_time() { return wall_clock(false); }

@@ -80,6 +80,12 @@ class SdlPlatform : public Platform {
     bool offscreen = false;
     std::string files_dir;  // records folder; "" = SDL's per-user folder
     std::string language;   // "" = the device's preferred language
+    // Unpaced: the clock is stepped by the frames (kSteppedFrameSeconds each),
+    // sleeping returns at once and frames follow each other without delay.
+    bool stepped_clock = false;
+    // Only the last frame of the run is drawn (the one a screenshot keeps):
+    // the frame max_frames ends on, or the one during which quit was asked.
+    bool draw_last_frame_only = false;
   };
 
   explicit SdlPlatform(Options options);
@@ -167,6 +173,7 @@ class SdlPlatform : public Platform {
   uint64_t counter_start_ = 0;
   double counter_freq_ = 1;
   bool slept_this_frame_ = false;
+  long drawn_frame_ = -1;  // the frame (frames_run_ numbering) last drawn
   bool minimized_ = false;
   bool paused_ = false;
   bool files_dir_known_ = false;

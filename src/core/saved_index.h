@@ -1,0 +1,287 @@
+#pragma once
+// Named indexes of the saved arrays: the event variables scr_hensu (16-bit
+// words), the event flags scr_flg (bytes) and the system record sys_save
+// (bytes). Each array has one list here, grouped by the subsystem that owns
+// the entries:
+//
+//   X(owner, name, first, count)
+//
+// `first` is the first element, `count` the number of elements the entry
+// covers: a 32-bit value in two adjacent words covers 2, a per-character
+// block of eight words covers 8, a bit field covers the words or bytes that
+// hold its bits. A value whose halves lie apart is two entries (its low and
+// its high half). The lists expand into `inline constexpr int` names in
+// namespaces hensu, flg and sys, and into tables that a test walks to find
+// an element claimed by two entries.
+//
+// Owners: core, render, device, party, script, field, battle, menu.
+// Per-character blocks are indexed by the character number c (0..7) unless
+// their comment says otherwise.
+
+#include <array>
+#include <cstddef>
+
+// clang-format off
+
+// ---- scr_hensu: the event variables (6,000 signed 16-bit words) ----
+#define MH_SCR_HENSU_INDEXES(X) \
+  X(script, kScriptState,        0,  1)   /* the running script's state word */ \
+  X(script, kEventLock,          3,  1)   /* non-zero while an event holds the field */ \
+  X(script, kEndRequest,         6,  1)   /* end request of a script: 1 title, 2 map reload, 6 warp, 7 clear notice, 10 staff roll */ \
+  X(script, kEventTimer,         20, 1)   /* event timer; some windows hide a row while it is below 30 */ \
+  X(party,  kHunterRank,         26, 1)   /* hunter rank, kept in step with the hunter experience */ \
+  X(render, kFaceExpression,     38, 8)   /* facial expression of character c (38 + c) */ \
+  X(script, kScreenDark,         59, 1)   /* the screen stays dark between a closing and an opening effect */ \
+  X(script, kMusicRequest,       88, 1)   /* pending music request of the scripts: -1 none, 99 stop */ \
+  X(script, kStaffRollRequest,   89, 1)   /* the staff roll is to follow */ \
+  X(script, kClearCount,         90, 1)   /* times the game has been cleared; non-zero ends the staff roll on the title */ \
+  X(party,  kQuestBoard,         120, 30) /* board availability of guild quest q (120 + q) */ \
+  X(party,  kCoinsLow,           255, 1)  /* coins, low word (high word kCoinsHigh) */ \
+  X(script, kMapMusicHold,       259, 1)  /* map music hold; 99 when released */ \
+  X(field,  kLogicalMap,         260, 1)  /* the logical map the game resumes on */ \
+  X(battle, kRetryState,         261, 1)  /* battle retry state: 2 fade in after a retry */ \
+  X(script, kTintColour,         262, 2)  /* colour of the script tint, 32-bit ARGB: 262 low, 263 high */ \
+  X(party,  kPartyOrder,         269, 6)  /* party order: up to six character numbers, the first negative ends it */ \
+  X(party,  kPartyOrderEnd,      275, 1)  /* set to 9999 by a new game */ \
+  X(script, kMessageGameState,   276, 1)  /* message game: 2 start, 3 running, 1 ended, 0 none */ \
+  X(script, kMessageGameKind,    277, 1)  /* kind of the running message game */ \
+  X(core,   kPlayTime,           280, 4)  /* play time in ms, 64-bit, 280 lowest */ \
+  X(core,   kPlayHours,          284, 1)  /* whole hours of the play time */ \
+  X(core,   kPlaySeconds,        285, 1)  /* seconds within the hour of the play time */ \
+  X(menu,   kShopWeaponTab,      287, 1)  /* the sell screen's weapon tab is chosen */ \
+  X(party,  kLastItemRef,        288, 1)  /* reference of the last item given or taken */ \
+  X(party,  kPartyEnd2,          293, 1)  /* set to 9999 by a new game */ \
+  X(field,  kContinueX,          294, 1)  /* continue position: x */ \
+  X(field,  kContinueY,          295, 1)  /* continue position: y */ \
+  X(field,  kFieldMap,           299, 1)  /* number of the current field map */ \
+  X(field,  kFieldPlace,         300, 1)  /* place within the current field map */ \
+  X(menu,   kShopRequest,        301, 1)  /* pending shop of the scripts; 0 none */ \
+  X(field,  kDamageFloorLock,    304, 1)  /* damage floors locked when non-zero */ \
+  X(party,  kEnergyPool,         308, 2)  /* the energy pool, 32-bit */ \
+  X(field,  kVisitedBits,        312, 3)  /* visited world-map points, bits from 1 */ \
+  X(script, kMessageGameParam,   317, 1)  /* parameter of the running message game (arena group, 250, 999) */ \
+  X(field,  kBoxOpenBits,        320, 28) /* opened treasure boxes: bit b in 320 + b / 16 */ \
+  X(party,  kHpLow,              394, 8)  /* current HP of c, low word (high word kHpHigh) */ \
+  X(party,  kHpLevelLow,         402, 8)  /* HP level word of c, low word (high word kHpLevelHigh) */ \
+  X(party,  kEnergy,             410, 8)  /* current EN of c */ \
+  X(party,  kEnLevel,            418, 8)  /* EN level word of c */ \
+  X(party,  kResist,             426, 40) /* five blocks of eight set to 0 by a new game (426, 434, 442, 450, 458 + c) */ \
+  X(party,  kEquipPlace4,        466, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kStrLevel,           474, 8)  /* STR level word of c */ \
+  X(party,  kVitLevel,           490, 8)  /* VIT level word of c */ \
+  X(party,  kIntLevel,           498, 8)  /* INT level word of c */ \
+  X(party,  kSpdLevel,           506, 8)  /* SPD level word of c */ \
+  X(party,  kEquipPlace0,        514, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace1,        522, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace2,        530, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kBattleRow,          538, 8)  /* battle row of c: 0 front, else rear */ \
+  X(party,  kHpPermLow,          546, 8)  /* HP permanent word of c, low word (high word kHpPermHigh) */ \
+  X(party,  kEnPerm,             554, 8)  /* EN permanent word of c */ \
+  X(party,  kStrPerm,            562, 8)  /* STR permanent word of c */ \
+  X(party,  kVitPerm,            570, 8)  /* VIT permanent word of c */ \
+  X(party,  kSpdPerm,            578, 8)  /* SPD permanent word of c */ \
+  X(party,  kIntPerm,            586, 8)  /* INT permanent word of c */ \
+  X(party,  kEquipPlace5,        594, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kSkillBits,          602, 120) /* skill bit field of c: 15 words at 602 + 15c */ \
+  X(party,  kHpEquipLow,         722, 8)  /* HP equipment word of c, low word (high word kHpEquipHigh) */ \
+  X(party,  kEnEquip,            730, 8)  /* EN equipment word of c */ \
+  X(party,  kLevel,              738, 8)  /* level of c */ \
+  X(party,  kExpToNext,          746, 16) /* experience still needed by c, 32-bit at 746 + 2c */ \
+  X(party,  kCurrentQuest,       765, 1)  /* the current quest, written by slot saves */ \
+  X(party,  kCharWord768,        768, 8)  /* set to 0 by a new game */ \
+  X(party,  kCharWord776,        776, 8)  /* set to 3 by a new game */ \
+  X(party,  kCharWord784,        784, 8)  /* set to 0 by a new game */ \
+  X(party,  kCharWord792,        792, 8)  /* set to 100 by a new game */ \
+  X(party,  kCharWord800,        800, 8)  /* set to 100 by a new game */ \
+  X(party,  kInitialGear,        864, 32) /* four initial words of c at 864 + 4c */ \
+  X(party,  kElements,           896, 40) /* five element blocks of eight (896, 904, 912, 920, 928 + c) */ \
+  X(party,  kStrEquip,           936, 8)  /* STR equipment word of c */ \
+  X(party,  kVitEquip,           944, 8)  /* VIT equipment word of c */ \
+  X(party,  kSpdEquip,           952, 8)  /* SPD equipment word of c */ \
+  X(party,  kIntEquip,           960, 8)  /* INT equipment word of c */ \
+  X(party,  kAtkBonus,           968, 8)  /* ATK percentage of c */ \
+  X(party,  kDefBonus,           976, 8)  /* DEF percentage of c */ \
+  X(party,  kCharWord984,        984, 8)  /* set to 0 by a new game */ \
+  X(party,  kCharWord992,        992, 8)  /* set to 0 by a new game */ \
+  X(device, kStatBattleValue,    1003, 2) /* achievement counter: a value set by the battle rules, 32-bit */ \
+  X(device, kStatUnused1007,     1007, 2) /* achievement counter without a caller, 32-bit */ \
+  X(device, kStatOverkills,      1009, 1) /* achievement counter: most overkills in a row */ \
+  X(device, kStatBigDamage,      1010, 2) /* achievement counter: largest damage of the battle display, 32-bit */ \
+  X(device, kStatHits,           1012, 1) /* achievement counter: most consecutive hits */ \
+  X(party,  kCharWord1013,       1013, 8) /* set to 2 by a new game */ \
+  X(device, kStatHarvests,       1037, 1) /* achievement counter: plant-pot harvests */ \
+  X(party,  kStatus,             1040, 8) /* status bits of c */ \
+  X(device, kStatRefines,        1048, 1) /* achievement counter: energy refinements */ \
+  X(device, kStatResultCount,    1049, 1) /* achievement counter kept by the battle result */ \
+  X(device, kStatQuests,         1057, 1) /* achievement counter: quests cleared */ \
+  X(device, kStatSteals,         1073, 2) /* achievement counter: steals and battle results, 32-bit */ \
+  X(device, kStatUnused1075,     1075, 2) /* achievement counter without a caller, 32-bit */ \
+  X(battle, kBestTotalDamage,    1079, 3) /* highest total damage in one battle, 48-bit */ \
+  X(field,  kFloorDamagePattern, 1082, 1) /* floor-damage spot: pattern */ \
+  X(field,  kFloorDamageX,       1083, 1) /* floor-damage spot: x */ \
+  X(field,  kFloorDamageY,       1084, 1) /* floor-damage spot: y */ \
+  X(device, kStatSkills,         1085, 2) /* achievement counter: skills used, 32-bit */ \
+  X(script, kFieldEvent,         1090, 1) /* the current event of the field; the back picture of effect 9 */ \
+  X(device, kStatPaces,          1097, 2) /* achievement counter: paces walked, 32-bit */ \
+  X(device, kStatDefeated,       1099, 2) /* achievement counter: enemies defeated, 32-bit */ \
+  X(device, kStatItems,          1101, 2) /* achievement counter: items used, 32-bit */ \
+  X(device, kStatTopDamage,      1103, 2) /* achievement counter: largest damage dealt, 32-bit */ \
+  X(device, kStatBoxes,          1105, 1) /* achievement counter: boxes opened by scripts */ \
+  X(field,  kContinueFacing,     1110, 1) /* continue position: facing */ \
+  X(party,  kNewGameWord1114,    1114, 1) /* set to 2 by a new game */ \
+  X(party,  kHpHigh,             1115, 8) /* current HP of c, high word */ \
+  X(party,  kHpLevelHigh,        1123, 8) /* HP level word of c, high word */ \
+  X(party,  kHpPermHigh,         1131, 8) /* HP permanent word of c, high word */ \
+  X(party,  kHpEquipHigh,        1139, 8) /* HP equipment word of c, high word */ \
+  X(party,  kEquipPlace6,        1219, 8) /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace7,        1227, 8) /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace8,        1235, 8) /* an equipment place of c (-1 empty) */ \
+  X(party,  kCoinsHigh,          1249, 1) /* coins, high word */ \
+  X(party,  kAcceptedQuests,     1251, 6) /* the six accepted quest slots; a generated hunt is 9001 + slot */ \
+  X(party,  kHunterExp,          1257, 1) /* hunter experience, read unsigned */ \
+  X(device, kStatBestiary,       3190, 1) /* achievement counter: bestiary entries */ \
+  X(device, kStatCaptures,       3191, 1) /* achievement counter: monsters captured */ \
+  X(party,  kEquipPlace3,        3192, 8) /* an equipment place of c (-1 empty) */ \
+  X(device, kStatUnused3228,     3228, 1) /* achievement counter without a caller */ \
+  X(party,  kCarriedMaterials,   3229, 6) /* carried material slots */ \
+  X(party,  kHomeMaterials,      3245, 100) /* home material slots */ \
+  X(party,  kCarriedElements,    3450, 6) /* element of the material in carried slot i */ \
+  X(party,  kMaterialsPacked,    3467, 1) /* 1 once the material lists of a loaded game were packed */ \
+  X(field,  kPlayerActions,      3700, 1) /* player action bits */ \
+  X(field,  kControlledMember,   3701, 1) /* the controlled party character (0 or 1) */ \
+  X(field,  kTargetX,            3714, 2) /* saved target x of party characters 0 and 1 */ \
+  X(field,  kTargetY,            3716, 2) /* saved target y of party characters 0 and 1 */ \
+  X(field,  kSavedHp,            3718, 2) /* saved field HP of party characters 0 and 1 */ \
+  X(field,  kFallDamage,         3720, 8) /* fall damage base of member m (3720 + m) */ \
+  X(field,  kReturnMap,          3730, 2) /* where party character k was last placed: map (place + 4 x map) */ \
+  X(field,  kReturnX,            3732, 2) /* where party character k was last placed: x */ \
+  X(field,  kReturnY,            3734, 2) /* where party character k was last placed: y */ \
+  X(field,  kSpecialCount,       3736, 1) /* number of special characters (0..20) */ \
+  X(field,  kFloorRecords,       3737, 3) /* moving floor 0: x, y, direction | speed << 8 */ \
+  X(field,  kSpecialX,           3740, 20) /* special character slot i: x */ \
+  X(field,  kSpecialY,           3760, 20) /* special character slot i: y */ \
+  X(field,  kSpecialChara,       3780, 20) /* special character slot i: character number, 0 empty */ \
+  X(field,  kSpecialImage,       3800, 20) /* special character slot i: image number */ \
+  X(field,  kSpecialFacing,      3820, 20) /* special character slot i: facing */
+
+// ---- scr_flg: the event flags (2,000 signed bytes) ----
+#define MH_SCR_FLG_INDEXES(X) \
+  X(script, kFieldInputLock,     15,  1)  /* cleared when the field changes phase */ \
+  X(script, kScriptFlag26,       26,  1)  /* a script flag read by the menus */ \
+  X(field,  kFieldSpeedFlag,     28,  1)  /* set to 16 when the field opens */ \
+  X(script, kEventRunning,       36,  1)  /* an event is running */ \
+  X(field,  kWorldMoveMode,      37,  1)  /* 2: world-map steps of four cells */ \
+  X(script, kTint,               56,  1)  /* script tint on; value - 1 = blend mode */ \
+  X(render, kScreenFill,         59,  1)  /* script screen fill: 1 black, 3 white, 2 and 4 partial */ \
+  X(script, kNoOpeningEffect,    60,  1)  /* the field opens without its opening effect */ \
+  X(field,  kFieldFlag63,        63,  1)  /* cleared when the field opens */ \
+  X(script, kTintAlpha,          64,  1)  /* script tint opacity in percent */ \
+  X(core,   kLoadScreen,         101, 1)  /* loading screen: 0 black with the sign, 2 white, else plain black */ \
+  X(device, kTitleMusic,         103, 1)  /* the title music plays on the field */ \
+  X(party,  kDifficulty,         140, 1)  /* difficulty: 0 easy, 1 normal, 2 tough */ \
+  X(battle, kGameOverChoice,     142, 1)  /* game-over choice; 2 after a give-up */ \
+  X(device, kAchievementLevels,  160, 7)  /* achievement levels of the counter rows (160..166) */ \
+  X(script, kHistoryFlag,        177, 1)  /* story history display state */ \
+  X(menu,   kNameGlyphs,         1352, 80) /* names of members 0..3: ten 16-bit glyphs at 1352 + 20c */ \
+  X(party,  kQuestState,         400, 179) /* state of quest q (400 + q) */ \
+  X(party,  kKeyItemsOwned,      600, 73) /* key items 465..537 owned (135 + id) */ \
+  X(party,  kItemsOwned,         720, 465) /* items 0..464 owned (720 + id) */ \
+  X(script, kBestiaryBits,       1601, 100) /* bestiary bits, two per monster */ \
+  X(field,  kFieldFlag1702,      1702, 1) /* party-switch permission of the field */ \
+  X(party,  kPointKeyBought,     1711, 1) /* purchases of the point-shop key row ever made */ \
+  X(party,  kRecipeBits,         1800, 50) /* recipe bits */
+
+// ---- sys_save: the system record (signed bytes) ----
+#define MH_SYS_SAVE_INDEXES(X) \
+  X(core,   kFirstStartDone,     0,   1)  /* 1 once the first start has run */ \
+  X(device, kMusicVolume,        2,   1)  /* music volume in percent */ \
+  X(device, kVibration,          3,   1)  /* vibration on */ \
+  X(device, kLastSlot,           4,   1)  /* the save slot last used */ \
+  X(menu,   kTextSpeed,          6,   1)  /* text display speed 0..2 */ \
+  X(device, kContinueSaved,      17,  1)  /* 1 once a continue save was written */ \
+  X(device, kTouchByPosition,    18,  1)  /* tell touches apart by position */ \
+  X(core,   kGameCleared,        19,  1)  /* 1 once the game has been cleared */ \
+  X(device, kSoundOff,           20,  1)  /* all sound off */ \
+  X(battle, kBattleEffects,      22,  1)  /* display battle effects */ \
+  X(party,  kDifficultyCopy,     25,  1)  /* copy of the difficulty flag */ \
+  X(device, kEffectVolume,       26,  1)  /* effect volume in percent */ \
+  X(device, kVoiceVolume,        27,  1)  /* voice volume in percent */ \
+  X(device, kControlMode,        28,  1)  /* movement keys: 0/1 touch, 2 pad, 3 large pad */ \
+  X(menu,   kHpShortcut,         29,  1)  /* HP restore shortcut */ \
+  X(field,  kZoomMode,           30,  1)  /* zoom mode */ \
+  X(device, kPadCursorShown,     31,  1)  /* 1 while a pad or keyboard drives the cursor */ \
+  X(device, kReviewDone,         32,  1)  /* the store review page has been opened */ \
+  X(device, kLanguage,           41,  1)  /* 0 Japanese, 1 English */ \
+  X(device, kPadSize,            42,  1)  /* on-screen pad at 120 percent */ \
+  X(battle, kKeptPartyModels,    43,  1)  /* party models kept loaded after a battle, 0..3 */ \
+  X(device, kButtonOpacity,      44,  1)  /* opacity of the field buttons in percent */ \
+  X(battle, kBattleShortcuts,    45,  1)  /* battle shortcuts */ \
+  X(device, kTapEffects,         46,  1)  /* display tap effects */ \
+  X(menu,   kPointShopSeen,      47,  1)  /* the point-shop notice has been seen */ \
+  X(device, kSignInUsed,         50,  1)  /* the achievement sign-in button was used */ \
+  X(field,  kAutoMove,           51,  1)  /* automatic movement */ \
+  X(party,  kBattlesForPoint,    52,  1)  /* battles since the last point award */ \
+  X(battle, kBattleMenuPos,      53,  1)  /* battle menu position */ \
+  X(field,  kEncounterAdjust,    54,  1)  /* encounter adjustment 0..4 */ \
+  X(menu,   kSaveShortcut,       55,  1)  /* save shortcut */ \
+  X(field,  kWorldMapButton,     56,  1)  /* world map button */ \
+  X(field,  kEncounterWarning,   61,  1)  /* encounter warning display */ \
+  X(device, kPadLayout,          62,  1)  /* pad layout read by the pad change check */ \
+  X(menu,   kMenuTransparency,   63,  1)  /* menu transparency */ \
+  X(battle, kRememberCommands,   64,  1)  /* remember battle commands */ \
+  X(field,  kMiniMap,            65,  1)  /* mini map display 0..2 */ \
+  X(device, kAutoSignIn,         66,  1)  /* automatic sign-in */ \
+  X(menu,   kMenuPosition,       67,  1)  /* menu position */ \
+  X(party,  kBattlesForBonus,    69,  1)  /* battles since the last bonus item */ \
+  X(device, kAdvertStoryMark,    70,  1)  /* a story flag was set under the alternate advert thresholds */ \
+  X(party,  kBattlesForTip,      81,  1)  /* battles since the last point tip */ \
+  X(battle, kEnemySelection,     88,  1)  /* enemy selection in battles */ \
+  X(battle, kNextBattleTip,      89,  1)  /* index of the next battle tip */ \
+  X(party,  kHarvestTime,        90,  10) /* UTC time of the last harvest check, five 16-bit values */ \
+  X(device, kPadInUse,           101, 1)  /* a game pad is in use */ \
+  X(device, kPadButtons,         102, 7)  /* pad button assignment, one byte per function */ \
+  X(core,   kRandomLane1,        110, 16) /* state of random lane 1: x, y, z, w, 32-bit each */ \
+  X(party,  kPotLocked,          130, 3)  /* plant pots 0..2 locked */ \
+  X(menu,   kExtraSkillSlot1,    133, 8)  /* first extra skill slot of c bought */ \
+  X(menu,   kExtraSkillSlot2,    143, 4)  /* second extra skill slot of c bought (143 + c, c 0..3) */ \
+  X(device, kItemMark,           147, 1)  /* the mark of item 537 kept across saves */ \
+  X(device, kAdvertCounters,     165, 4)  /* occasion counters of the four advert kinds */ \
+  X(core,   kAgreementAccepted,  199, 1)  /* the licence agreement has been accepted */ \
+  X(device, kPadPosition,        200, 4)  /* on-screen pad position: x in 200-201, y in 202-203 */
+
+// clang-format on
+
+namespace hensu {
+#define MH_SAVED_NAME(owner, name, first, count) inline constexpr int name = first;
+MH_SCR_HENSU_INDEXES(MH_SAVED_NAME)
+}  // namespace hensu
+
+namespace flg {
+MH_SCR_FLG_INDEXES(MH_SAVED_NAME)
+// The adverts take the state of quest 79 as their switch to the alternate
+// thresholds: a reader of a quest state, not an element of its own.
+inline constexpr int kAlternateAdverts = kQuestState + 79;
+}  // namespace flg
+
+namespace sys {
+MH_SYS_SAVE_INDEXES(MH_SAVED_NAME)
+#undef MH_SAVED_NAME
+}  // namespace sys
+
+namespace saved_index {
+
+// One entry of the lists above, as the overlap check reads it.
+struct Entry {
+  const char* owner;
+  const char* name;
+  int first;
+  int count;
+};
+
+#define MH_SAVED_ENTRY(owner, name, first, count) Entry{#owner, #name, first, count},
+inline constexpr Entry kHensu[] = {MH_SCR_HENSU_INDEXES(MH_SAVED_ENTRY)};
+inline constexpr Entry kFlg[] = {MH_SCR_FLG_INDEXES(MH_SAVED_ENTRY)};
+inline constexpr Entry kSys[] = {MH_SYS_SAVE_INDEXES(MH_SAVED_ENTRY)};
+#undef MH_SAVED_ENTRY
+
+}  // namespace saved_index
