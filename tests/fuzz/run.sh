@@ -12,6 +12,7 @@
 # left in build-fuzz/fuzz-artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+bash scripts/deps.sh
 seconds="${1:-30}"
 case "$seconds" in
   ''|*[!0-9]*) echo "usage: tests/fuzz/run.sh [SECONDS]" >&2; exit 2 ;;
