@@ -5,6 +5,7 @@
 #
 #   tests/fuzz/run.sh [SECONDS]
 #
+# MH_BUILD_JOBS sets the build's parallel jobs (default: the number of cores);
 # MH_FUZZ_JOBS sets how many targets run at once (default: all of them, at
 # most the number of cores). Each target keeps its growing corpus in
 # build-fuzz/fuzz-corpus/TARGET (seeded from the generated seeds) and its
@@ -23,7 +24,7 @@ launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DMH_FUZZ=ON -DMH_BUILD_TESTS=OFF -DMH_BUILD_BENCH=OFF -DMH_BUILD_SDL=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+cmake --build "$build" -j"${MH_BUILD_JOBS:-$(nproc)}" >/dev/null
 
 targets=(fuzz_records fuzz_packed_values fuzz_png fuzz_monster_data fuzz_gltf
          fuzz_effect fuzz_input_script fuzz_options fuzz_sound)
