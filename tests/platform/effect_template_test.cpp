@@ -180,7 +180,8 @@ TEST(EffectTemplateParse, RejectsWhatIsNotATemplate) {
   }
   // Tracks without a kind and non-record children are skipped.
   plat::Scene scene;
-  plat::EffectAssets assets(plat::ResourceFolder{}, nullptr);
+  const plat::ResourceFolder no_folder;  // the assets keep a reference to it
+  plat::EffectAssets assets(no_folder, nullptr);
   auto t = plat::EffectTemplate::parse(cases[7].text, "t");
   plat::SceneObject* root = t->instantiate(scene, assets);
   ASSERT_EQ(root->tracks.size(), 1u);
