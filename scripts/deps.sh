@@ -12,6 +12,7 @@ PACKAGES=(
   libtinygltf-dev nlohmann-json3-dev libstb-dev
   libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
+  clang libclang-rt-14-dev llvm
   xvfb xauth
 )
 

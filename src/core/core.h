@@ -77,6 +77,11 @@ class Core {
   void font_init();
   // Writes the system record's defaults (all 256 bytes cleared first).
   void sys_save_defaults(GameLib& gl);
+  // Puts every setting of the system record that is out of its range back
+  // to its default (a damaged record never gives, say, 127 % volume).
+  void sys_save_settings_check(GameLib& gl);
+  // A setting byte of a system record image, or def when out of its range.
+  static int setting_byte_checked(std::span<const int8_t> record, int idx, int def);
 
   // ---- game step (frame head pieces used by the driver)
   void game_exec();

@@ -31,6 +31,7 @@ void Core::phase_boot(GameLib& gl) {
       if (!gl.gamIniFlg && n > 0 && gl.any_buff[0] != 0) {
         // A stored system record from an earlier start.
         d.getRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
+        sys_save_settings_check(gl);
         d.snd_vol_chg();
         const int16_t px = d.get_s_data_buff(gl.sys_save, 200);
         const int16_t py = d.get_s_data_buff(gl.sys_save, 202);

@@ -82,6 +82,47 @@ void Core::sys_save_defaults(GameLib& gl) {
   for (int i = 0; i < 7; ++i) s[102 + i] = pad[i];
 }
 
+namespace {
+// The settings the options screen edits: byte, default, largest value (the
+// smallest is 0).
+struct SettingRange {
+  int idx;
+  int8_t def;
+  int8_t max;
+};
+constexpr int kLanguageByte = 41;
+constexpr SettingRange kSettingRanges[] = {
+    {2, 40, 100}, {26, 60, 100}, {27, 0, 100}, {28, 0, 3}, {29, 1, 1}, {30, 0, 1}, {3, 1, 1},  {kLanguageByte, 0, 1},
+    {25, 1, 2},   {43, 0, 3},    {22, 1, 1},   {45, 0, 1}, {46, 1, 1}, {51, 0, 1}, {67, 0, 1}, {53, 0, 1},
+    {54, 2, 4},   {55, 1, 1},    {56, 1, 1},   {61, 1, 1}, {63, 0, 1}, {64, 1, 1}, {65, 1, 2}, {66, 0, 1},
+    {6, 1, 2},    {88, 0, 1},    {44, 100, 100}, {42, 0, 1},
+};
+}  // namespace
+
+void Core::sys_save_settings_check(GameLib& gl) {
+  auto& s = gl.sys_save;
+  for (const SettingRange& r : kSettingRanges) {
+    int8_t& b = s[static_cast<size_t>(r.idx)];
+    if (b >= 0 && b <= r.max) continue;
+    // A damaged language byte falls back to the device's language, as a first
+    // start chooses it.
+    const int8_t def = r.idx == kLanguageByte ? static_cast<int8_t>(g.japan ? 0 : 1) : r.def;
+    plat::log_once("sys-save-range-" + std::to_string(r.idx), "system record byte " + std::to_string(r.idx) + " holds " +
+                                                                  std::to_string(b) + ", out of range; its default " +
+                                                                  std::to_string(def) + " is used");
+    b = def;
+  }
+}
+
+int Core::setting_byte_checked(std::span<const int8_t> record, int idx, int def) {
+  for (const SettingRange& r : kSettingRanges)
+    if (r.idx == idx) {
+      const int8_t b = record[static_cast<size_t>(idx)];
+      return b >= 0 && b <= r.max ? b : def;
+    }
+  return record[static_cast<size_t>(idx)];
+}
+
 void Core::appCanvas(GameLib& gl) {
   gl.init_flg = 0;
   app_mem_init(gl);
@@ -167,6 +208,8 @@ void Core::appCanvas(GameLib& gl) {
   b.qel_plugin_end();
   if (g.device.mem_path.empty())
     plat::log_error("no private files folder could be found: settings and saved games will not be stored");
+  else
+    g.device.remove_stale_record_temporaries();
 
   g.render.g2d_init(screen_width, screen_height);
   ios_flg = 0;
@@ -210,7 +253,8 @@ int Core::game_language_get() {
   GameLib& gl = g.gameLibWork;
   int n = g.device.getRecord(0, gl.any_buff, static_cast<int>(gl.sys_save.size()));
   if (n < 1) return -1;
-  return gl.any_buff[41];
+  // A damaged language byte counts as no choice: the device's language holds.
+  return setting_byte_checked(gl.any_buff, kLanguageByte, -1);
 }
 
 void Core::font_init() { g.render.set_font_type(0); }

@@ -363,5 +363,7 @@ bool ExtControllers::xplay_key_down_chk(int code) { return g.device.key_code_eve
 int ExtControllers::auto_sign_in_chk() {
   GameLib& gl = g.gameLibWork;
   const int n = g.device.getRecord(0, gl.any_buff, static_cast<int>(gl.sys_save.size()));
-  return n >= 1 ? gl.any_buff[66] : 0;
+  // The automatic sign-in setting is 0 or 1; anything else is damage: off.
+  const int8_t b = gl.any_buff[66];
+  return n >= 1 && (b == 0 || b == 1) ? b : 0;
 }

@@ -111,6 +111,10 @@ class Device : public KeyWord,
   int network_act_chk(int mode);
   void java_string_field_get(const std::string& field, bool is_static, const std::string& data);
 
+  // Removes the temporary files that record writes cut short left in the
+  // records folder; the count removed.
+  int remove_stale_record_temporaries();
+
  private:
   gameSystem& g;
   std::string record_path(const std::string& file) const;

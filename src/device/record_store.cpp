@@ -5,6 +5,9 @@
 // record, are flushed, and the temporary file is renamed over the record, so
 // a crash or a full disk never leaves half a record behind. A record read
 // back must have its exact length; anything else is treated as damaged.
+// After the rename the folder itself is flushed, so a power loss cannot undo
+// the rename; a temporary file left by a write that was cut short is removed
+// at start-up.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "platform/log.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -27,6 +31,22 @@ namespace {
 
 constexpr const char* kAchievementRecord = "gc_save";
 constexpr int kAchievementRecordSize = 16;
+// No record of the game comes near this; a larger file is not read.
+constexpr uintmax_t kMaxRecordBytes = 1 << 20;
+constexpr const char* kTempSuffix = ".tmp";
+
+// Flushes a folder's entries (a rename in it) to the disk.
+void sync_folder(const fs::path& dir) {
+#if defined(__unix__) || defined(__APPLE__)
+  const std::string d = dir.empty() ? std::string(".") : dir.string();
+  const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+#else
+  (void)dir;
+#endif
+}
 
 // A name given as text must stay a plain file name in the records folder.
 bool plain_record_name(const std::string& name) {
@@ -39,7 +59,7 @@ bool plain_record_name(const std::string& name) {
 
 // One write attempt: temporary file, flush, rename over the record.
 bool write_attempt(const std::string& path, const std::vector<int8_t>& bytes, std::string& why) {
-  const std::string tmp = path + ".tmp";
+  const std::string tmp = path + kTempSuffix;
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
     why = std::strerror(errno);
@@ -62,6 +82,8 @@ bool write_attempt(const std::string& path, const std::vector<int8_t>& bytes, st
     if (ec) {
       ok = false;
       why = ec.message();
+    } else {
+      sync_folder(fs::path(path).parent_path());
     }
   }
   if (!ok) fs::remove(tmp, ec);  // only our own temporary file; the record stays as it was
@@ -78,9 +100,17 @@ bool read_attempt(const std::string& path, std::vector<int8_t>& bytes, bool& mis
     why = "no such file";
     return false;
   }
+  if (!fs::is_regular_file(path, ec)) {
+    why = "not a regular file";
+    return false;
+  }
   const auto size = fs::file_size(path, ec);
   if (ec) {
     why = ec.message();
+    return false;
+  }
+  if (size > kMaxRecordBytes) {
+    why = "larger than any record (" + std::to_string(size) + " bytes)";
     return false;
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -178,6 +208,36 @@ int fit_count(int64_t off, int64_t size, int64_t avail, int64_t item = 1) {
 }  // namespace
 
 std::string Device::record_path(const std::string& file) const { return mem_path + file; }
+
+int Device::remove_stale_record_temporaries() {
+  if (mem_path.empty()) return 0;
+  // Only the temporaries of the game's own records: "savedataN.tmp" and the
+  // named records'.
+  auto ours = [](const std::string& name) {
+    const std::string suffix = kTempSuffix;
+    if (name.size() <= suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+      return false;
+    const std::string base = name.substr(0, name.size() - suffix.size());
+    if (base == kAchievementRecord) return true;
+    const std::string lead = "savedata";
+    if (base.size() <= lead.size() || base.compare(0, lead.size(), lead) != 0) return false;
+    return std::all_of(base.begin() + static_cast<long>(lead.size()), base.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(mem_path, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code ec2;
+    if (!ours(name) || !it->is_regular_file(ec2)) continue;
+    if (fs::remove(it->path(), ec2)) {
+      ++removed;
+      plat::log_once("record-stale-tmp:" + name, "removed " + name + ", left by a record write that was cut short",
+                     plat::LogLevel::Info);
+    }
+  }
+  return removed;
+}
 
 int Device::record_size(int num) {
   switch (num) {

@@ -53,6 +53,7 @@ glm::vec4 sample_channel(const AnimChannel& ch, float t) {
   if (n == 1 || t <= ts[0]) return ch.values[0];
   if (t >= ts[n - 1]) return ch.values[n - 1];
   const size_t hi = static_cast<size_t>(std::upper_bound(ts.begin(), ts.begin() + static_cast<long>(n), t) - ts.begin());
+  if (hi == 0 || hi >= n) return ch.values[n - 1];  // keys out of order: hold the last
   const size_t lo = hi - 1;
   if (ch.interp == AnimChannel::Interp::Step) return ch.values[lo];
   const float span = ts[hi] - ts[lo];

@@ -38,7 +38,11 @@ class ParamValue {
   bool is_null() const { return kind_ == Kind::Null; }
   // Numbers (a boolean reads as 0 or 1); def for anything else.
   double as_number(double def = 0) const;
-  float as_float(float def = 0) const { return static_cast<float>(as_number(def)); }
+  // A number too large for a float is no number: def.
+  float as_float(float def = 0) const {
+    const double v = as_number(def);
+    return v >= -3.4028234663852886e38 && v <= 3.4028234663852886e38 ? static_cast<float>(v) : def;
+  }
   int as_int(int def = 0) const;  // truncated toward zero
   // Booleans; a number reads as true when it is not 0.
   bool as_bool(bool def = false) const;

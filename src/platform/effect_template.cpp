@@ -1,5 +1,6 @@
 #include "platform/effect_template.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,9 +69,11 @@ void read_particles(const ParamObject& p, ParticleSettings& s) {
   s.random_color = p.flag("random_color", s.random_color);
   s.gravity = p.vec3("gravity", s.gravity);
   s.world_space = p.flag("world_space", s.world_space);
-  s.rate_over_time = p.real("rate_over_time", s.rate_over_time);
-  for (const ParamObject* b : p.records("bursts")) s.bursts.push_back(ParticleBurst{b->real("time"), b->integer("count", 1)});
-  s.max_particles = p.integer("max_particles", s.max_particles);
+  s.rate_over_time = std::clamp(p.real("rate_over_time", s.rate_over_time), 0.f, kMaxRateOverTime);
+  for (const ParamObject* b : p.records("bursts"))
+    if (s.bursts.size() < kMaxBursts)
+      s.bursts.push_back(ParticleBurst{b->real("time"), std::clamp(b->integer("count", 1), 0, kMaxBurstCount)});
+  s.max_particles = std::clamp(p.integer("max_particles", s.max_particles), 0, kMaxParticlesLimit);
   const std::string shape = p.text("shape");
   if (shape == "point") s.shape = EmitShape::Point;
   else if (shape == "sphere") s.shape = EmitShape::Sphere;

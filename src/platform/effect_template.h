@@ -62,6 +62,11 @@
 // SOUND: "clip" (a sound resource name, NAME.ogg or NAME.wav), "volume",
 //   "loop", "play_on_awake".
 //
+// Numbers must be finite and fit a float (others count as left out).
+// "max_particles" and a burst's "count" are capped at 10000, "rate_over_time"
+// at 10000 per second, and a system keeps its first 256 bursts
+// (particles.h, kMaxParticlesLimit and its neighbours).
+//
 // A template that is not valid JSON, or whose root is not a record, does not
 // load; unknown fields are ignored, so templates may carry notes.
 #include <map>

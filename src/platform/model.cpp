@@ -74,32 +74,76 @@ int component_count(int type) {
   }
 }
 
-// An accessor's values as floats (normalised integers scaled to 0..1 or -1..1,
-// other integers as they are), comps per element. False when it cannot be read.
-bool read_floats(const tinygltf::Model& m, int accessor, std::vector<float>& out, int& comps) {
+// Largest element count an accessor without a buffer view (all zeros) may
+// declare: such an accessor is stored in no bytes, so its count is capped
+// apart from the file's size.
+constexpr uint64_t kMaxZeroElements = uint64_t{1} << 20;
+
+// Where an accessor's elements lie in its buffer, with every size checked in
+// 64-bit arithmetic that cannot wrap. data is null for an accessor without a
+// buffer view (its elements are zeros).
+struct AccessorView {
+  const unsigned char* data = nullptr;
+  uint64_t count = 0;
+  uint64_t stride = 0;
+  int comps = 0;
+  int csize = 0;
+};
+
+bool add_u64(uint64_t a, uint64_t b, uint64_t& out) { return !__builtin_add_overflow(a, b, &out); }
+bool mul_u64(uint64_t a, uint64_t b, uint64_t& out) { return !__builtin_mul_overflow(a, b, &out); }
+
+bool accessor_view(const tinygltf::Model& m, int accessor, AccessorView& v) {
   if (accessor < 0 || accessor >= static_cast<int>(m.accessors.size())) return false;
   const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(accessor)];
-  comps = component_count(a.type);
-  if (comps == 0) return false;
-  out.assign(a.count * static_cast<size_t>(comps), 0.f);
-  if (a.bufferView < 0) return true;  // all zeros (sparse accessors are not used)
+  v.comps = component_count(a.type);
+  if (v.comps == 0) return false;
+  v.csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
+  if (v.csize <= 0) return false;
+  v.count = a.count;
+  uint64_t elem = 0;
+  if (!mul_u64(static_cast<uint64_t>(v.csize), static_cast<uint64_t>(v.comps), elem)) return false;
+  if (a.bufferView < 0) {
+    v.data = nullptr;
+    v.stride = elem;
+    return v.count <= kMaxZeroElements;
+  }
   if (a.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
   const tinygltf::BufferView& bv = m.bufferViews[static_cast<size_t>(a.bufferView)];
   if (bv.buffer < 0 || bv.buffer >= static_cast<int>(m.buffers.size())) return false;
   const std::vector<unsigned char>& buf = m.buffers[static_cast<size_t>(bv.buffer)].data;
-  const int csize = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(a.componentType));
-  if (csize <= 0) return false;
-  const size_t elem = static_cast<size_t>(csize) * static_cast<size_t>(comps);
-  const size_t stride = bv.byteStride ? bv.byteStride : elem;
-  const size_t base = bv.byteOffset + a.byteOffset;
-  if (a.count > 0) {
-    const size_t last = base + stride * (a.count - 1) + elem;
-    if (last > buf.size() || last > bv.byteOffset + bv.byteLength) return false;
+  // The view must lie inside its buffer, the elements inside the view.
+  uint64_t view_end = 0;
+  if (!add_u64(bv.byteOffset, bv.byteLength, view_end) || view_end > buf.size()) return false;
+  v.stride = bv.byteStride ? bv.byteStride : elem;
+  if (v.stride < elem) return false;
+  if (a.byteOffset > bv.byteLength) return false;
+  if (v.count > 0) {
+    uint64_t span = 0, last = 0;
+    if (!mul_u64(v.stride, v.count - 1, span) || !add_u64(span, elem, span) ||
+        !add_u64(span, a.byteOffset, last) || last > bv.byteLength)
+      return false;
   }
-  for (size_t i = 0; i < a.count; ++i) {
-    const unsigned char* p = buf.data() + base + stride * i;
+  v.data = buf.data() + bv.byteOffset + a.byteOffset;
+  return true;
+}
+
+// An accessor's values as floats (normalised integers scaled to 0..1 or -1..1,
+// other integers as they are), comps per element. False when it cannot be read.
+bool read_floats(const tinygltf::Model& m, int accessor, std::vector<float>& out, int& comps) {
+  AccessorView view;
+  if (!accessor_view(m, accessor, view)) return false;
+  const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(accessor)];
+  comps = view.comps;
+  // view.count × comps fits: the count is bounded by the buffer's bytes (or
+  // by kMaxZeroElements).
+  out.assign(static_cast<size_t>(view.count) * static_cast<size_t>(comps), 0.f);
+  if (!view.data) return true;  // all zeros (sparse accessors are not used)
+  const size_t csize = static_cast<size_t>(view.csize);
+  for (size_t i = 0; i < view.count; ++i) {
+    const unsigned char* p = view.data + view.stride * i;
     for (int c = 0; c < comps; ++c) {
-      const unsigned char* q = p + static_cast<size_t>(c) * static_cast<size_t>(csize);
+      const unsigned char* q = p + static_cast<size_t>(c) * csize;
       float v = 0;
       switch (a.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT: std::memcpy(&v, q, 4); break;
@@ -135,29 +179,54 @@ bool read_floats(const tinygltf::Model& m, int accessor, std::vector<float>& out
   return true;
 }
 
-bool read_indices(const tinygltf::Model& m, int accessor, std::vector<uint32_t>& out) {
-  std::vector<float> f;
-  int comps = 0;
-  if (accessor < 0 || accessor >= static_cast<int>(m.accessors.size())) return false;
+// An accessor of unsigned integers (glTF allows UNSIGNED_BYTE, UNSIGNED_SHORT
+// and UNSIGNED_INT for indices, the first two for joints), read exactly.
+bool read_uints(const tinygltf::Model& m, int accessor, bool allow_u32, std::vector<uint32_t>& out, int& comps) {
+  AccessorView view;
+  if (!accessor_view(m, accessor, view)) return false;
   const tinygltf::Accessor& a = m.accessors[static_cast<size_t>(accessor)];
-  if (a.componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT) {
-    // Read exactly: floats would lose large indexes.
-    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(m.bufferViews.size())) return false;
-    const tinygltf::BufferView& bv = m.bufferViews[static_cast<size_t>(a.bufferView)];
-    if (bv.buffer < 0 || bv.buffer >= static_cast<int>(m.buffers.size())) return false;
-    const auto& buf = m.buffers[static_cast<size_t>(bv.buffer)].data;
-    const size_t stride = bv.byteStride ? bv.byteStride : 4;
-    const size_t base = bv.byteOffset + a.byteOffset;
-    if (a.count && base + stride * (a.count - 1) + 4 > buf.size()) return false;
-    out.resize(a.count);
-    for (size_t i = 0; i < a.count; ++i) std::memcpy(&out[i], buf.data() + base + stride * i, 4);
-    return true;
-  }
-  if (!read_floats(m, accessor, f, comps) || comps != 1) return false;
-  out.resize(f.size());
-  for (size_t i = 0; i < f.size(); ++i) out[i] = static_cast<uint32_t>(f[i]);
+  if (a.normalized) return false;
+  const int ct = a.componentType;
+  if (ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && ct != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+      !(allow_u32 && ct == TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT))
+    return false;
+  comps = view.comps;
+  out.assign(static_cast<size_t>(view.count) * static_cast<size_t>(comps), 0u);
+  if (!view.data) return true;
+  const size_t csize = static_cast<size_t>(view.csize);
+  for (size_t i = 0; i < view.count; ++i)
+    for (int c = 0; c < comps; ++c) {
+      const unsigned char* q = view.data + view.stride * i + static_cast<size_t>(c) * csize;
+      uint32_t v = 0;
+      if (csize == 1) v = *q;
+      else if (csize == 2) {
+        uint16_t s;
+        std::memcpy(&s, q, 2);
+        v = s;
+      } else std::memcpy(&v, q, 4);
+      out[i * static_cast<size_t>(comps) + static_cast<size_t>(c)] = v;
+    }
   return true;
 }
+
+bool read_indices(const tinygltf::Model& m, int accessor, std::vector<uint32_t>& out) {
+  int comps = 0;
+  return read_uints(m, accessor, true, out, comps) && comps == 1;
+}
+
+bool all_finite(const std::vector<float>& v) {
+  return std::all_of(v.begin(), v.end(), [](float f) { return std::isfinite(f); });
+}
+
+// The loader reads no file but the bytes it is given: a buffer or image that
+// names another file is refused.
+bool no_file_exists(const std::string&, void*) { return false; }
+std::string no_expand(const std::string& path, void*) { return path; }
+bool no_read(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+  if (err) *err += "an outside file is not read: \"" + path.substr(0, 64) + "\"\n";
+  return false;
+}
+bool no_write(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
 bool load_png_image(tinygltf::Image* image, const int, std::string* err, std::string*, int, int,
                     const unsigned char* bytes, int size, void*) {
@@ -180,9 +249,30 @@ bool load_png_image(tinygltf::Image* image, const int, std::string* err, std::st
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, std::string* error);
+
+}  // namespace
+
 std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std::string& name, std::string* error) {
+  // Nothing a file holds may throw past the loader: a failed allocation or a
+  // library error is a file that cannot be read.
+  try {
+    return from_glb_checked(bytes, name, error);
+  } catch (const std::exception& e) {
+    if (error) *error = std::string("the model cannot be read: ") + e.what();
+  } catch (...) {
+    if (error) *error = "the model cannot be read";
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Model> Model::from_glb_checked(std::span<const uint8_t> bytes, const std::string& name,
+                                               std::string* error) {
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(load_png_image, nullptr);
+  loader.SetFsCallbacks(tinygltf::FsCallbacks{no_file_exists, no_expand, no_read, no_write, nullptr});
   loader.SetStoreOriginalJSONForExtrasAndExtensions(false);
   tinygltf::Model gm;
   std::string err, warn;
@@ -201,8 +291,17 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
     if (error) *error = err.empty() ? "not a glTF binary" : err;
     return nullptr;
   }
+  return build_model(gm, name, error);
+}
+
+namespace {
+
+std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, std::string* error) {
+  using MeshPart = Model::MeshPart;
+  using SkinPart = Model::SkinPart;
+  using Node = Model::Node;
   auto model = std::make_shared<Model>();
-  model->name_ = name;
+  model->set_name(name);
 
   // Textures from the images.
   std::vector<TextureRef> images;
@@ -238,7 +337,7 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
     mat->texture = texture_of(gmat.pbrMetallicRoughness.baseColorTexture.index);
     mat->shader = gmat.alphaMode == "BLEND" ? "model_alpha" : "model";
     mat->render_queue = gmat.alphaMode == "BLEND" ? 3000 : 2000;
-    model->materials_.push_back(std::move(mat));
+    model->edit_materials().push_back(std::move(mat));
   }
 
   for (const tinygltf::Mesh& gmesh : gm.meshes) {
@@ -249,7 +348,8 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       if (prim.mode != TINYGLTF_MODE_TRIANGLES && prim.mode != -1) continue;
       auto pos_it = prim.attributes.find("POSITION");
       if (pos_it == prim.attributes.end()) continue;
-      std::vector<float> pos, uv, col, jnt, wgt;
+      std::vector<float> pos, uv, col, wgt;
+      std::vector<uint32_t> jnt;
       int pc = 0, uc = 0, cc = 0, jc = 0, wc = 0;
       if (!read_floats(gm, pos_it->second, pos, pc) || pc != 3) continue;
       const size_t n = pos.size() / 3;
@@ -259,7 +359,12 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       };
       const bool has_uv = attr("TEXCOORD_0", uv, uc) && uc == 2;
       const bool has_col = attr("COLOR_0", col, cc) && (cc == 3 || cc == 4);
-      const bool has_skin = attr("JOINTS_0", jnt, jc) && jc == 4 && attr("WEIGHTS_0", wgt, wc) && wc == 4;
+      auto joints_attr = [&]() {
+        auto it = prim.attributes.find("JOINTS_0");
+        return it != prim.attributes.end() && read_uints(gm, it->second, false, jnt, jc) && jc == 4 &&
+               jnt.size() / 4 == n;
+      };
+      const bool has_skin = joints_attr() && attr("WEIGHTS_0", wgt, wc) && wc == 4 && all_finite(wgt);
       const uint32_t first = static_cast<uint32_t>(mesh.vertices.size());
       const bool was_skinned = !mesh.joints.empty();
       if (has_skin && !was_skinned && first > 0) {
@@ -279,8 +384,9 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
         if (has_skin) {
           mesh.joints.push_back(glm::u16vec4(jnt[i * 4], jnt[i * 4 + 1], jnt[i * 4 + 2], jnt[i * 4 + 3]));
           glm::vec4 w(wgt[i * 4], wgt[i * 4 + 1], wgt[i * 4 + 2], wgt[i * 4 + 3]);
+          w = glm::max(w, glm::vec4(0));
           const float s = w.x + w.y + w.z + w.w;
-          mesh.weights.push_back(s > 0 ? w / s : glm::vec4(1, 0, 0, 0));
+          mesh.weights.push_back(s > 0 && std::isfinite(s) ? w / s : glm::vec4(1, 0, 0, 0));
         } else if (!mesh.joints.empty()) {
           mesh.joints.push_back(glm::u16vec4(0));
           mesh.weights.push_back(glm::vec4(1, 0, 0, 0));
@@ -308,11 +414,11 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
         return nullptr;
       }
       mesh.submeshes.push_back(std::move(sub));
-      part.materials.push_back(prim.material >= 0 && prim.material < static_cast<int>(model->materials_.size())
+      part.materials.push_back(prim.material >= 0 && prim.material < static_cast<int>(model->edit_materials().size())
                                    ? prim.material
                                    : -1);
     }
-    model->meshes_.push_back(std::move(part));
+    model->edit_meshes().push_back(std::move(part));
   }
 
   for (const tinygltf::Skin& gs : gm.skins) {
@@ -324,16 +430,16 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       for (size_t i = 0; i + 16 <= m.size(); i += 16) sp.inverse_bind.push_back(mirror_mat(glm::make_mat4(&m[i])));
     }
     sp.inverse_bind.resize(sp.joints.size(), glm::mat4(1.f));
-    model->skins_.push_back(std::move(sp));
+    model->edit_skins().push_back(std::move(sp));
   }
 
-  model->nodes_.resize(gm.nodes.size());
+  model->edit_nodes().resize(gm.nodes.size());
   for (size_t i = 0; i < gm.nodes.size(); ++i) {
     const tinygltf::Node& gn = gm.nodes[i];
-    Node& nd = model->nodes_[i];
+    Node& nd = model->edit_nodes()[i];
     nd.name = gn.name;
-    nd.mesh = gn.mesh >= 0 && gn.mesh < static_cast<int>(model->meshes_.size()) ? gn.mesh : -1;
-    nd.skin = gn.skin >= 0 && gn.skin < static_cast<int>(model->skins_.size()) ? gn.skin : -1;
+    nd.mesh = gn.mesh >= 0 && gn.mesh < static_cast<int>(model->edit_meshes().size()) ? gn.mesh : -1;
+    nd.skin = gn.skin >= 0 && gn.skin < static_cast<int>(model->edit_skins().size()) ? gn.skin : -1;
     if (gn.matrix.size() == 16) {
       glm::mat4 m(1.f);
       for (int k = 0; k < 16; ++k) glm::value_ptr(m)[k] = static_cast<float>(gn.matrix[static_cast<size_t>(k)]);
@@ -356,20 +462,33 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       if (gn.scale.size() == 3) nd.rest.scale = glm::vec3(gn.scale[0], gn.scale[1], gn.scale[2]);
     }
   }
+  // A skinned mesh may only name joints its skin has (a joint of no weight
+  // does not count).
+  for (const Node& nd : model->nodes()) {
+    if (nd.mesh < 0 || nd.skin < 0) continue;
+    const Mesh& mesh = *model->meshes()[static_cast<size_t>(nd.mesh)].mesh;
+    const size_t joints = model->skins()[static_cast<size_t>(nd.skin)].joints.size();
+    for (size_t v = 0; v < mesh.joints.size() && v < mesh.weights.size(); ++v)
+      for (int k = 0; k < 4; ++k)
+        if (mesh.weights[v][k] > 0 && mesh.joints[v][k] >= joints) {
+          if (error) *error = "node \"" + nd.name.substr(0, 64) + "\" names a joint its skin does not have";
+          return nullptr;
+        }
+  }
   for (size_t i = 0; i < gm.nodes.size(); ++i)
     for (int c : gm.nodes[i].children)
       if (c >= 0 && c < static_cast<int>(gm.nodes.size()) && static_cast<size_t>(c) != i &&
-          model->nodes_[static_cast<size_t>(c)].parent < 0)
-        model->nodes_[static_cast<size_t>(c)].parent = static_cast<int>(i);
+          model->edit_nodes()[static_cast<size_t>(c)].parent < 0)
+        model->edit_nodes()[static_cast<size_t>(c)].parent = static_cast<int>(i);
   // A node that is its own ancestor would loop: cut such links.
-  for (size_t i = 0; i < model->nodes_.size(); ++i) {
-    int p = model->nodes_[i].parent;
+  for (size_t i = 0; i < model->edit_nodes().size(); ++i) {
+    int p = model->edit_nodes()[i].parent;
     for (size_t steps = 0; p >= 0; ++steps) {
-      if (static_cast<size_t>(p) == i || steps > model->nodes_.size()) {
-        model->nodes_[i].parent = -1;
+      if (static_cast<size_t>(p) == i || steps > model->edit_nodes().size()) {
+        model->edit_nodes()[i].parent = -1;
         break;
       }
-      p = model->nodes_[static_cast<size_t>(p)].parent;
+      p = model->edit_nodes()[static_cast<size_t>(p)].parent;
     }
   }
 
@@ -394,6 +513,8 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       int ic = 0, oc = 0;
       if (!read_floats(gm, gsmp.input, in, ic) || ic != 1) continue;
       if (!read_floats(gm, gsmp.output, out, oc)) continue;
+      // A NaN or infinite key would pass the order check and break sampling.
+      if (!all_finite(in) || !all_finite(out)) continue;
       const int want = ch.path == AnimChannel::Path::Rotation ? 4 : 3;
       if (oc != want) continue;
       const size_t per = cubic ? 3 : 1;
@@ -417,10 +538,12 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
       clip->length = std::max(clip->length, ch.times.back());
       clip->channels.push_back(std::move(ch));
     }
-    model->clips_.push_back(std::move(clip));
+    model->edit_clips().push_back(std::move(clip));
   }
   return model;
 }
+
+}  // namespace
 
 std::shared_ptr<Model> Model::load(const ResourceFolder& folder, const std::string& name, std::string* error) {
   auto bytes = folder.read(name, ResourceKind::Model);

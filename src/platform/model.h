@@ -88,7 +88,12 @@ class Model {
   };
 
   // Reads a .glb file's bytes; nullptr (and *error) when they are not a
-  // glTF binary this loader can use. name is the resource name.
+  // glTF binary this loader can use. name is the resource name. Only the
+  // bytes given are read (a buffer naming an outside file is refused); every
+  // accessor must fit its buffer view (an accessor without a view, all
+  // zeros, holds at most 2^20 elements); indices are unsigned integers,
+  // joints unsigned bytes or shorts within the mesh's skin; animation keys
+  // whose times or values are not finite are left out.
   static std::shared_ptr<Model> from_glb(std::span<const uint8_t> bytes, const std::string& name,
                                          std::string* error = nullptr);
   // NAME.glb from the resource folder; nullptr when missing or unreadable
@@ -120,6 +125,8 @@ class Model {
   void set_name(std::string n) { name_ = std::move(n); }
 
  private:
+  static std::shared_ptr<Model> from_glb_checked(std::span<const uint8_t> bytes, const std::string& name,
+                                                 std::string* error);
   std::string name_;
   std::vector<Node> nodes_;
   std::vector<MeshPart> meshes_;

@@ -79,7 +79,8 @@ bool ParticleSystem::is_alive() const {
 
 void ParticleSystem::emit(int n, const glm::mat4& world) {
   const ParticleSettings& s = settings;
-  for (int i = 0; i < n && static_cast<int>(particles_.size()) < std::max(0, s.max_particles); ++i) {
+  const int cap = std::clamp(s.max_particles, 0, kMaxParticlesLimit);
+  for (int i = 0; i < n && static_cast<int>(particles_.size()) < cap; ++i) {
     Particle p;
     glm::vec3 pos(0), dir(0, 0, 1);
     const float r = s.shape_radius;
@@ -183,7 +184,9 @@ void ParticleSystem::update(float dt, const glm::mat4& world) {
         burst_done_[b] = true;
       }
     }
-    emit_acc_ += std::max(0.f, s.rate_over_time) * (t1 - t0);
+    emit_acc_ += std::clamp(s.rate_over_time, 0.f, kMaxRateOverTime) * (t1 - t0);
+    // A system never holds more than max_particles: more owed is dropped.
+    emit_acc_ = std::min(emit_acc_, static_cast<float>(std::clamp(s.max_particles, 0, kMaxParticlesLimit)));
     const int n = static_cast<int>(emit_acc_);
     if (n > 0) {
       emit(n, world);

@@ -42,6 +42,13 @@ struct ParticleBurst {
 
 enum class EmitShape { Point, Sphere, Hemisphere, Cone, Box, Circle };
 
+// Limits on what a template may ask of one particle system; larger values are
+// capped to them when a template is read.
+inline constexpr int kMaxParticlesLimit = 10000;      // "max_particles"
+inline constexpr int kMaxBurstCount = 10000;          // a burst's "count"
+inline constexpr float kMaxRateOverTime = 10000.f;    // "rate_over_time", per second
+inline constexpr size_t kMaxBursts = 256;             // bursts per system
+
 // What a particle system does; template data.
 struct ParticleSettings {
   float duration = 5;           // seconds of one emission cycle

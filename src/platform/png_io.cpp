@@ -98,6 +98,7 @@ bool patch_png_palette(std::vector<uint8_t>& png, std::span<const uint8_t> palet
   if (len == 0 || len > 768 || len % 3 != 0 || png.size() < kPngPaletteOffset + len + 4) return false;
   const size_t n = std::min<size_t>(palette.size(), len);
   if (clipped) *clipped = palette.size() > len;
+  if (n == 0) return true;  // nothing to copy: the file stays as it is
   std::memcpy(&png[kPngPaletteOffset], palette.data(), n);
   const uint32_t crc = png_crc32(std::span<const uint8_t>(&png[kPlte + 4], len + 4));
   uint8_t* out = &png[kPngPaletteOffset + len];

@@ -28,7 +28,7 @@ std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes);
 // follows the 13-byte IHDR chunk, so its colours start at byte 41. Copies
 // the palette's bytes over them and recomputes the chunk's CRC. The copy
 // never passes the chunk: a longer palette is cut to the chunk's length
-// (*clipped set). False, with the bytes unchanged, when they are not a PNG
+// (*clipped set); an empty palette leaves the bytes as they are. False, with the bytes unchanged, when they are not a PNG
 // with IHDR then PLTE at those offsets.
 constexpr size_t kPngPaletteOffset = 41;
 bool patch_png_palette(std::vector<uint8_t>& png, std::span<const uint8_t> palette, bool* clipped = nullptr);

@@ -70,3 +70,44 @@ TEST(PhaseBootTest, ARecordWithoutLaneOneGetsAFreshSeedWrittenBack) {
 }
 
 }  // namespace
+
+// A damaged system record: each setting out of its range goes back to its
+// default (the language to the device's), the settings in range are kept.
+TEST(PhaseBootTest, SettingsOutOfRangeInTheSystemRecordFallBackToTheirDefaults) {
+  TempDir data;
+  {
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    t.frames(12);
+  }
+  auto rec = file_bytes(data.str() + "savedata0");
+  ASSERT_EQ(rec.size(), 256u);
+  struct Setting {
+    size_t byte;
+    int8_t stored, want;
+  };
+  const Setting settings[] = {
+      {2, 127, 40},  // music volume: 127 %
+      {26, -3, 60},  // effect volume
+      {27, 100, 100},  // voice volume at its top: kept
+      {28, 3, 3},    // large on-screen pad: kept
+      {6, 5, 1},     // text speed
+      {54, 4, 4},    // encounter adjustment at its top: kept
+      {65, 3, 1},    // mini map
+      {44, 101, 100},  // button opacity
+      {41, 9, 1},    // language: the device's (English)
+  };
+  for (const Setting& s : settings) rec[s.byte] = s.stored;
+  {
+    std::ofstream f(data.str() + "savedata0", std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
+  }
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  t.frames(12);
+  for (const Setting& s : settings) EXPECT_EQ(t.gl().sys_save[s.byte], s.want) << "byte " << s.byte;
+  EXPECT_FLOAT_EQ(t.g().shared_data.sound_main_vol, 0.4f) << "the music plays at its default volume";
+  EXPECT_EQ(t.g().core.game_language_get(), -1) << "the damaged byte on disk counts as no choice";
+}

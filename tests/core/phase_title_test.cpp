@@ -2,6 +2,7 @@
 // the new-game confirmation's difficulty choice.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -360,3 +361,27 @@ TEST(PhaseTitleTest, TheLogoIsDrawnInFullColourOverTheWhiteScreen) {
   EXPECT_TRUE(found) << "the logo quad spans 1136 pixels from x -88";
 }
 }  // namespace
+
+TEST(PhaseTitleTest, ThePointRecordComesBackWholeThroughTheTitle) {
+  TempDir data;
+  std::array<int16_t, 20> words{};
+  for (size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int16_t>(0x0101 * (i + 1) - (i == 19 ? 0x9000 : 0));
+  {
+    TestGame t("en");
+    t.platform.set_files_dir(data.str());
+    t.start();
+    run_to_title(t, 400);
+    t.gl().kakin_hensu = words;
+    t.g().device.data_idx_save_short(t.gl().kakin_hensu, 6, 0, 20);
+  }
+  const std::vector<int8_t> before = file_bytes(data.str() + "savedata6");
+  ASSERT_EQ(before.size(), 40u);
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  run_to_title(t, 400);
+  EXPECT_EQ(t.gl().kakin_hensu, words) << "all twenty words are read back at the title";
+  // The next save of the record writes back what was read.
+  t.g().device.data_idx_save_short(t.gl().kakin_hensu, 6, 0, 20);
+  EXPECT_EQ(file_bytes(data.str() + "savedata6"), before);
+}

@@ -270,3 +270,27 @@ TEST_F(RecordStoreTest, PackingHelpersCopyOnlyWhatFits) {
   dev().set_i_data_buff(b, 1, 0x77777777);
   EXPECT_EQ(b, std::vector<int8_t>(4, 9));
 }
+
+// A write cut short leaves NAME.tmp beside the record: the next start removes
+// the game's own temporaries and nothing else in the folder.
+TEST(RecordStoreBoot, StaleTemporariesOfRecordsAreRemovedAtStart) {
+  TempDir data;
+  for (const char* f : {"savedata0.tmp", "savedata5.tmp", "gc_save.tmp"}) write_file(fs::path(data.str()) / f, 9, 1);
+  for (const char* f : {"notes.tmp", "savedata.tmp", "savedataX.tmp", "savedata5"}) write_file(fs::path(data.str()) / f, 9, 1);
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  for (const char* f : {"savedata0.tmp", "savedata5.tmp", "gc_save.tmp"})
+    EXPECT_FALSE(fs::exists(fs::path(data.str()) / f)) << f;
+  for (const char* f : {"notes.tmp", "savedata.tmp", "savedataX.tmp", "savedata5"})
+    EXPECT_TRUE(fs::exists(fs::path(data.str()) / f)) << f;
+}
+
+TEST_F(RecordStoreTest, AFolderOrAnOversizedFileInPlaceOfARecordReadsAsNoData) {
+  std::vector<int8_t> buf(256, 5);
+  fs::create_directory(rec("savedata6"));
+  EXPECT_EQ(dev().getRecord(6, buf, 40), -1);
+  write_file(rec("gc_save"), size_t{2} << 20, 1);
+  EXPECT_EQ(dev().getRecordName("gc_save", buf, 16), -1);
+  EXPECT_EQ(buf, std::vector<int8_t>(256, 5)) << "the buffer is left alone";
+}

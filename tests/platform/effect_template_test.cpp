@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/headless/headless_audio.h"
 #include "platform/particles.h"
 #include "support/test_game.h"
+#include "tools/fuzz_cases.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -178,7 +180,8 @@ TEST(EffectTemplateParse, RejectsWhatIsNotATemplate) {
   }
   // Tracks without a kind and non-record children are skipped.
   plat::Scene scene;
-  plat::EffectAssets assets(plat::ResourceFolder{}, nullptr);
+  const plat::ResourceFolder no_folder;  // the assets keep a reference to it
+  plat::EffectAssets assets(no_folder, nullptr);
   auto t = plat::EffectTemplate::parse(cases[7].text, "t");
   plat::SceneObject* root = t->instantiate(scene, assets);
   ASSERT_EQ(root->tracks.size(), 1u);
@@ -207,3 +210,39 @@ TEST(EffectParams, VectorsColoursAndDefaults) {
 }
 
 }  // namespace
+
+// Counts past the template limits are capped; numbers that are not finite
+// or do not fit a float count as left out; a capped system never holds more
+// than its limit however long a step.
+TEST(EffectTemplateParse, OversizedCountsAreCappedAndNumbersPastAFloatLeftOut) {
+  const plat::ResourceFolder none;
+  plat::EffectAssets assets(none, nullptr);
+  plat::Scene scene;
+  std::map<std::string, plat::SceneObject*> roots;
+  for (const auto& c : mhtools::effect_regressions()) {
+    std::string err;
+    auto t = plat::EffectTemplate::parse(std::string(c.bytes.begin(), c.bytes.end()), c.name, &err);
+    ASSERT_TRUE(t) << c.name << ": " << err;
+    roots[c.name] = t->instantiate(scene, assets);
+    ASSERT_TRUE(roots[c.name]->particles) << c.name;
+  }
+  const plat::ParticleSettings& rate = roots["rate_huge"]->particles->settings;
+  EXPECT_EQ(rate.rate_over_time, plat::kMaxRateOverTime);
+  const plat::ParticleSettings& counts = roots["counts_huge"]->particles->settings;
+  EXPECT_EQ(counts.max_particles, plat::kMaxParticlesLimit);
+  ASSERT_EQ(counts.bursts.size(), 1u);
+  EXPECT_EQ(counts.bursts[0].count, plat::kMaxBurstCount);
+  const plat::SceneObject* past = roots["numbers_past_float"];
+  const plat::ParticleSettings defaults;
+  EXPECT_EQ(past->particles->settings.duration, defaults.duration);
+  EXPECT_EQ(past->particles->settings.start_lifetime.min, defaults.start_lifetime.min);
+  EXPECT_EQ(past->particles->settings.start_lifetime.max, defaults.start_lifetime.max);
+  EXPECT_EQ(past->particles->settings.rate_over_time, defaults.rate_over_time);
+  EXPECT_EQ(past->transform.scale, glm::vec3(1));
+
+  for (auto& [name, root] : roots) root->particles->play();
+  for (int i = 0; i < 3; ++i) scene.update(1.f);
+  scene.update(1e30f);
+  for (auto& [name, root] : roots)
+    EXPECT_LE(root->particles->particle_count(), static_cast<size_t>(plat::kMaxParticlesLimit)) << name;
+}

@@ -10,6 +10,7 @@
 
 #include "platform/log.h"
 #include "support/test_game.h"
+#include "tools/fuzz_cases.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -145,3 +146,56 @@ TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {
 }
 
 }  // namespace
+
+// Files that once wrote past a buffer, threw past the loader, converted
+// floats out of range or read one key past the end: each is refused, or
+// loads without the part that does not fit.
+TEST(ModelLoad, DamagedAccessorsJointsAndKeysAreRefusedOrLeftOut) {
+  struct Expect {
+    const char* name;
+    bool loads;
+  };
+  const Expect expected[] = {
+      {"skin_count_wraps", true},   {"index_count_huge", true}, {"no_view_count_huge", true},
+      {"float_indices", true},      {"float_joints", true},     {"joint_past_skin", false},
+      {"nan_key_time", true},       {"outside_buffer", false},
+  };
+  const auto cases = mhtools::gltf_regressions();
+  ASSERT_EQ(cases.size(), std::size(expected));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& c = cases[i];
+    ASSERT_EQ(c.name, expected[i].name);
+    std::string err;
+    auto m = plat::Model::from_glb(c.bytes, "test/" + c.name, &err);
+    ASSERT_EQ(m != nullptr, expected[i].loads) << c.name << ": " << err;
+    if (!m) {
+      EXPECT_FALSE(err.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(m->meshes().size(), 1u) << c.name;
+    const plat::Mesh& mesh = *m->meshes()[0].mesh;
+    const std::string n = c.name;
+    if (n == "skin_count_wraps") {
+      // The matrices do not fit their view: the joint keeps the identity.
+      ASSERT_EQ(m->skins().size(), 1u);
+      ASSERT_EQ(m->skins()[0].inverse_bind.size(), 1u);
+      EXPECT_EQ(m->skins()[0].inverse_bind[0], glm::mat4(1.f));
+    } else if (n == "index_count_huge" || n == "float_indices") {
+      EXPECT_TRUE(mesh.submeshes.empty()) << n << ": the triangle with unreadable indices is left out";
+    } else if (n == "no_view_count_huge") {
+      ASSERT_EQ(mesh.uv.size(), 3u);
+      EXPECT_EQ(mesh.uv[0], glm::vec2(0)) << "the oversized texture coordinates are not read";
+    } else if (n == "float_joints") {
+      EXPECT_TRUE(mesh.joints.empty()) << "FLOAT joints are not joints";
+    } else if (n == "nan_key_time") {
+      const plat::AnimationClip* clip = m->clip("move");
+      ASSERT_NE(clip, nullptr);
+      EXPECT_TRUE(clip->channels.empty()) << "a channel with a NaN key is left out";
+      plat::Scene scene;
+      plat::SceneObject* root = m->instantiate(scene);
+      ASSERT_TRUE(root->animator);
+      root->animator->play("move");
+      scene.update(0.7f);
+    }
+  }
+}

@@ -60,3 +60,12 @@ TEST(PngPalette, RefusesFilesWithoutThePaletteAtByte41) {
 }
 
 }  // namespace
+
+TEST(PngPalette, AnEmptyPaletteLeavesTheFileAsItIs) {
+  auto png = indexed_sheet(4);
+  const auto before = png;
+  bool clipped = true;
+  EXPECT_TRUE(plat::patch_png_palette(png, {}, &clipped));
+  EXPECT_FALSE(clipped);
+  EXPECT_EQ(png, before);
+}

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Random sessions: seeded random touches, keys, pad buttons, axes and tilt
+# for 1,500 frames each, played headless into the game; every run
+# must end cleanly (exit 0, its report written), also under the sanitizers.
+set -euo pipefail
+bin="$1"
+assets="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+frames="${MH_RANDOM_SESSION_FRAMES:-1500}"
+
+# One script of random events for the given seed (awk's generator, so the
+# same seed gives the same session).
+make_script() {
+  awk -v seed="$1" -v frames="$frames" 'BEGIN {
+    srand(seed)
+    split("up down left right return escape space menu a s z x f1 f2", keys, " ")
+    split("AButton BButton XButton YButton LBButton RBButton StartButton BackButton HomeButton", pads, " ")
+    split("DpadX DpadY LeftStickX LeftStickY RightStickX RightStickY LTButton RTButton", axes, " ")
+    for (f = 0; f < frames; f++) {
+      n = int(rand() * 3)
+      for (e = 0; e < n; e++) {
+        r = rand()
+        if (r < 0.45) {
+          finger = int(rand() * 2)
+          x = int(rand() * 960); y = int(rand() * 640)
+          if (!(finger in down)) { print f, "touch down", finger, x, y; down[finger] = 1 }
+          else if (rand() < 0.6) print f, "touch move", finger, x, y
+          else { print f, "touch up", finger, x, y; delete down[finger] }
+        } else if (r < 0.7) {
+          k = keys[1 + int(rand() * 14)]
+          if (k in held) { print f, "key up", k; delete held[k] } else { print f, "key down", k; held[k] = 1 }
+        } else if (r < 0.88) {
+          b = pads[1 + int(rand() * 9)]
+          if (b in pressed) { print f, "pad up", b; delete pressed[b] } else { print f, "pad down", b; pressed[b] = 1 }
+        } else if (r < 0.97) {
+          printf "%d axis %s %.2f\n", f, axes[1 + int(rand() * 8)], rand() * 2 - 1
+        } else {
+          printf "%d accel %.2f %.2f %.2f\n", f, rand() * 2 - 1, rand() * 2 - 1, rand() * 2 - 1
+        }
+      }
+    }
+  }'
+}
+
+# The sessions run side by side: the game paces its frames, so this keeps
+# the test short.
+run_session() {
+  local seed="$1"
+  make_script "$seed" >"$work/s$seed.txt"
+  "$bin" --headless --assets "$assets" --frames "$frames" --seed "$seed" --lang en --data "$work/data$seed" \
+    --input "$work/s$seed.txt" --dump "$work/report$seed" 2>"$work/err$seed"
+  echo $? >"$work/rc$seed"
+}
+seeds=(11 29 47)
+for seed in "${seeds[@]}"; do (set +e; run_session "$seed") & done
+wait
+for seed in "${seeds[@]}"; do
+  rc="$(cat "$work/rc$seed")"
+  if [ "$rc" -ne 0 ]; then
+    echo "FAIL: random session $seed ended with exit code $rc"
+    tail -20 "$work/err$seed"
+    exit 1
+  fi
+  grep -q '^frames ' "$work/report$seed" || { echo "FAIL: random session $seed wrote no report"; exit 1; }
+  echo "session $seed: $(grep '^frames ' "$work/report$seed")"
+done
+echo "ok"

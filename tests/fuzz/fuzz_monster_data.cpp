@@ -1,0 +1,35 @@
+// The monster data file: read whole by the game, then values looked up by
+// monster number and column (also past the records the file holds).
+#include <cstdint>
+#include <span>
+
+#include "fuzz_support.h"
+#include "core/game_system.h"
+#include "tables/monster_tables.h"
+
+namespace {
+constexpr size_t kDifficultyFlag = 140;  // story flag of the difficulty level
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static fuzz::ResourceGame game;
+  const std::span<const uint8_t> bytes(data, size);
+  GameLib& gl = game.t.gl();
+  Core& core = game.t.g().core;
+  fuzz::write_file(game.path("set1_022.bytes"), bytes);
+  core.monster_data_all_read(gl);
+
+  const int records = MonsterTables::monster_file_records(bytes);
+  const int values = MonsterTables::monster_file_values(bytes);
+  for (int diff : {0, 2}) {
+    gl.scr_flg[kDifficultyFlag] = static_cast<int8_t>(diff);
+    for (int m : {-1, 0, 1, 199, 200, 248, 249, 300, 400, 401, 1023, records - 1, records})
+      for (int k : {-1, 0, 1, 16, values - 1, values, 65535}) {
+        int32_t out = 0;
+        (void)core.monster_data_value(gl, m, k, out);
+        (void)MonsterTables::monster_file_value(bytes, m, k, out);
+        (void)MonsterTables::monster_file_value(bytes, MonsterTables::monster_row_for(m, diff), k, out);
+      }
+  }
+  return 0;
+}

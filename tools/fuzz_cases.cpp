@@ -1,0 +1,315 @@
+#include "tools/fuzz_cases.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <filesystem>
+
+#include "platform/audio.h"
+#include "tools/asset_gen.h"
+#include "tools/effect_gen.h"
+#include "tools/model_gen.h"
+#include "tools/monster_data_gen.h"
+#include "tools/sound_gen.h"
+
+namespace mhtools {
+namespace {
+
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+  for (int k = 0; k < 4; ++k) v.push_back(static_cast<uint8_t>(x >> (8 * k)));
+}
+void put16(std::vector<uint8_t>& v, uint32_t x) {
+  v.push_back(static_cast<uint8_t>(x));
+  v.push_back(static_cast<uint8_t>(x >> 8));
+}
+void put_float(std::vector<uint8_t>& v, float f) {
+  uint32_t u;
+  std::memcpy(&u, &f, 4);
+  put32(v, u);
+}
+
+std::vector<uint8_t> text(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+// One triangle: three positions (36 bytes) then the binary data the case
+// adds at byte 36.
+std::vector<uint8_t> triangle_bin(const std::vector<uint8_t>& extra) {
+  std::vector<uint8_t> bin;
+  for (float f : {0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 1.f, 0.f}) put_float(bin, f);
+  bin.insert(bin.end(), extra.begin(), extra.end());
+  return bin;
+}
+
+// A model of one triangle mesh, with the accessors, views, attributes and
+// the further parts the case gives (JSON fragments).
+std::string triangle_json(size_t bin_size, const std::string& views, const std::string& accessors,
+                          const std::string& attributes, const std::string& primitive_extra,
+                          const std::string& rest) {
+  return std::string("{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":") + std::to_string(bin_size) +
+         "}],\"bufferViews\":[{\"buffer\":0,\"byteOffset\":0,\"byteLength\":36}" + views +
+         "],\"accessors\":[{\"bufferView\":0,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}" + accessors +
+         "],\"meshes\":[{\"name\":\"tri\",\"primitives\":[{\"attributes\":{\"POSITION\":0" + attributes + "}" +
+         primitive_extra + "}]}]" + rest + "}";
+}
+
+std::vector<uint8_t> floats_bytes(std::initializer_list<float> fs) {
+  std::vector<uint8_t> v;
+  for (float f : fs) put_float(v, f);
+  return v;
+}
+
+}  // namespace
+
+std::vector<uint8_t> glb_container(const std::string& json, const std::vector<uint8_t>& bin) {
+  std::string j = json;
+  while (j.size() % 4) j.push_back(' ');
+  std::vector<uint8_t> b = bin;
+  while (b.size() % 4) b.push_back(0);
+  std::vector<uint8_t> out;
+  put32(out, 0x46546C67);  // "glTF"
+  put32(out, 2);
+  put32(out, static_cast<uint32_t>(12 + 8 + j.size() + (b.empty() ? 0 : 8 + b.size())));
+  put32(out, static_cast<uint32_t>(j.size()));
+  put32(out, 0x4E4F534A);  // "JSON"
+  out.insert(out.end(), j.begin(), j.end());
+  if (!b.empty()) {
+    put32(out, static_cast<uint32_t>(b.size()));
+    put32(out, 0x004E4942);  // "BIN"
+    out.insert(out.end(), b.begin(), b.end());
+  }
+  return out;
+}
+
+std::vector<FuzzInput> gltf_regressions() {
+  std::vector<FuzzInput> out;
+  auto add = [&](const std::string& name, const std::vector<uint8_t>& extra, const std::string& views,
+                 const std::string& accessors, const std::string& attributes, const std::string& prim,
+                 const std::string& rest) {
+    const std::vector<uint8_t> bin = triangle_bin(extra);
+    out.push_back({"fuzz_gltf", name,
+                   glb_container(triangle_json(bin.size(), views, accessors, attributes, prim, rest), bin)});
+  };
+  // A skin whose inverse-bind matrices claim 2^60 + 1 elements: 64 × 2^60
+  // wraps to 0 in 64-bit arithmetic, so an unchecked bound passes.
+  add("skin_count_wraps", std::vector<uint8_t>(64, 0), ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":64}",
+      ",{\"bufferView\":1,\"componentType\":5126,\"count\":1152921504606846977,\"type\":\"MAT4\"}", "", "",
+      ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],"
+      "\"skins\":[{\"joints\":[0],\"inverseBindMatrices\":1}]");
+  // An index accessor of 2^40 elements in a 6-byte view.
+  add("index_count_huge", {0, 0, 1, 0, 2, 0}, ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":6}",
+      ",{\"bufferView\":1,\"componentType\":5123,\"count\":1099511627776,\"type\":\"SCALAR\"}", "",
+      ",\"indices\":1", "");
+  // Texture coordinates of 10^12 elements without a buffer view.
+  add("no_view_count_huge", {}, "", ",{\"componentType\":5126,\"count\":1000000000000,\"type\":\"VEC2\"}",
+      ",\"TEXCOORD_0\":1", "", "");
+  // FLOAT indices out of any index's range.
+  add("float_indices", floats_bytes({-1.f, 5e9f, 0.f}), ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12}",
+      ",{\"bufferView\":1,\"componentType\":5126,\"count\":3,\"type\":\"SCALAR\"}", "", ",\"indices\":1", "");
+  // FLOAT joints (-1, 70000) on a skinned triangle.
+  {
+    std::vector<uint8_t> extra = floats_bytes({-1.f, 70000.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});
+    const std::vector<uint8_t> w = floats_bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    extra.insert(extra.end(), w.begin(), w.end());
+    add("float_joints", extra,
+        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":84,\"byteLength\":48}",
+        ",{\"bufferView\":1,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"},"
+        "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"}",
+        ",\"JOINTS_0\":1,\"WEIGHTS_0\":2", "",
+        ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],\"skins\":[{\"joints\":[0]}]");
+  }
+  // Unsigned-byte joints past the skin's one joint.
+  {
+    std::vector<uint8_t> extra = {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint8_t> w = floats_bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    extra.insert(extra.end(), w.begin(), w.end());
+    add("joint_past_skin", extra,
+        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":48}",
+        ",{\"bufferView\":1,\"componentType\":5121,\"count\":3,\"type\":\"VEC4\"},"
+        "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"}",
+        ",\"JOINTS_0\":1,\"WEIGHTS_0\":2", "",
+        ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],\"skins\":[{\"joints\":[0]}]");
+  }
+  // An animation whose last key time is NaN.
+  {
+    std::vector<uint8_t> extra = floats_bytes({0.f, 0.5f, std::numeric_limits<float>::quiet_NaN()});
+    const std::vector<uint8_t> v = floats_bytes({0, 0, 0, 1, 0, 0, 2, 0, 0});
+    extra.insert(extra.end(), v.begin(), v.end());
+    add("nan_key_time", extra,
+        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":36}",
+        ",{\"bufferView\":1,\"componentType\":5126,\"count\":3,\"type\":\"SCALAR\"},"
+        "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC3\"}",
+        "", "",
+        ",\"nodes\":[{\"name\":\"m\",\"mesh\":0}],\"animations\":[{\"name\":\"move\",\"samplers\":"
+        "[{\"input\":1,\"output\":2}],\"channels\":[{\"sampler\":0,\"target\":{\"node\":0,\"path\":\"translation\"}}]}]");
+  }
+  // A buffer that names a file outside the model.
+  out.push_back({"fuzz_gltf", "outside_buffer",
+                 glb_container("{\"asset\":{\"version\":\"2.0\"},\"buffers\":[{\"byteLength\":8,\"uri\":\"/etc/hostname\"}]}",
+                               {})});
+  return out;
+}
+
+std::vector<FuzzInput> effect_regressions() {
+  return {
+      {"fuzz_effect", "rate_huge",
+       text("{\"format\":\"mh-effect\",\"root\":{\"particles\":{\"rate_over_time\":1e12,\"duration\":1}}}")},
+      {"fuzz_effect", "counts_huge",
+       text("{\"format\":\"mh-effect\",\"root\":{\"particles\":{\"max_particles\":2000000000,"
+            "\"bursts\":[{\"time\":0,\"count\":2000000000}]}}}")},
+      {"fuzz_effect", "numbers_past_float",
+       text("{\"root\":{\"particles\":{\"duration\":1e300,\"start_lifetime\":[1e39,-1e300],\"rate_over_time\":-1e300},"
+            "\"scale\":1e40}}")},
+  };
+}
+
+std::vector<uint8_t> png_target_input(uint8_t mode, const std::vector<uint8_t>& palette,
+                                      const std::vector<int16_t>& table, int16_t first_pattern, uint8_t slot,
+                                      const std::vector<uint8_t>& png) {
+  std::vector<uint8_t> v;
+  v.push_back(mode);
+  put16(v, static_cast<uint32_t>(palette.size()));
+  v.insert(v.end(), palette.begin(), palette.end());
+  v.push_back(static_cast<uint8_t>(table.size()));
+  for (int16_t t : table) put16(v, static_cast<uint16_t>(t));
+  put16(v, static_cast<uint16_t>(first_pattern));
+  v.push_back(slot);
+  v.insert(v.end(), png.begin(), png.end());
+  return v;
+}
+
+std::vector<FuzzInput> fuzz_corpus() {
+  std::vector<FuzzInput> out;
+  // Records: the first byte picks the record (0 = the system record, 6 =
+  // the point record, 1 = save slot 2, 11 = the achievement record).
+  {
+    std::vector<uint8_t> sys(257, 0);
+    sys[0] = 0;
+    sys[1] = 1;
+    sys[1 + 2] = 40;
+    sys[1 + 26] = 60;
+    out.push_back({"fuzz_records", "system_record", sys});
+    std::vector<uint8_t> damaged = sys;
+    damaged[1 + 2] = 127;   // music volume
+    damaged[1 + 26] = static_cast<uint8_t>(-3);
+    damaged[1 + 41] = 9;    // language
+    out.push_back({"fuzz_records", "system_record_damaged", damaged});
+    std::vector<uint8_t> points(41);
+    points[0] = 6;
+    for (size_t i = 1; i < points.size(); ++i) points[i] = static_cast<uint8_t>(i);
+    out.push_back({"fuzz_records", "point_record", points});
+    std::vector<uint8_t> slot(14001, 0);
+    slot[0] = 1;
+    out.push_back({"fuzz_records", "save_slot", slot});
+    std::vector<uint8_t> slot_tmp = slot;
+    slot_tmp[0] = 0x80 | 4;  // the continue save, with a stale temporary beside it
+    slot_tmp.resize(7000);
+    out.push_back({"fuzz_records", "continue_short_with_tmp", slot_tmp});
+    std::vector<uint8_t> gc(17, 1);
+    gc[0] = 11;
+    out.push_back({"fuzz_records", "achievement_record", gc});
+  }
+  // Packed values: any bytes make a program.
+  out.push_back({"fuzz_packed_values", "zeros", std::vector<uint8_t>(64, 0)});
+  out.push_back({"fuzz_packed_values", "ramp", [] {
+                   std::vector<uint8_t> v(256);
+                   for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<uint8_t>(i * 37);
+                   return v;
+                 }()});
+  // Pictures: small sheets of the data set, a raw sheet with a palette, and
+  // the empty palette that once reached a copy from a null pointer.
+  {
+    int added = 0;
+    for (const SheetSpec& s : sheet_catalogue()) {
+      int w = 0, h = 0;
+      sheet_size(s, w, h);
+      if (w * h > 256 * 256 || added >= 3) continue;
+      const std::vector<uint8_t> png = sheet_png(s);
+      const std::vector<int16_t> table = {0, 0, 16, 16, 16, 0, 16, 16};
+      out.push_back({"fuzz_png", "sheet_" + std::to_string(added), png_target_input(0, {}, table, 0, 5, png)});
+      ++added;
+    }
+    const std::vector<uint8_t> raw = [] {
+      for (const SheetSpec& s : sheet_catalogue()) {
+        const std::vector<uint8_t> png = sheet_png(s);
+        if (png.size() > 41 && std::memcmp(&png[37], "PLTE", 4) == 0 && png.size() < 60000) return png;
+      }
+      return std::vector<uint8_t>{};
+    }();
+    if (!raw.empty()) {
+      out.push_back({"fuzz_png", "raw_sheet_palette",
+                     png_target_input(1 | 4, palette_bytes(3), {0, 0, 8, 8}, 0, 6, raw)});
+      out.push_back({"fuzz_png", "raw_sheet_empty_palette", png_target_input(1 | 4, {}, {}, 0, 6, raw)});
+    }
+  }
+  // The monster data file, whole and cut short.
+  {
+    const std::vector<uint8_t> m = monster_data_bytes();
+    out.push_back({"fuzz_monster_data", "monster_data", m});
+    out.push_back({"fuzz_monster_data", "header_only", std::vector<uint8_t>(m.begin(), m.begin() + 4)});
+    out.push_back({"fuzz_monster_data", "cut_short", std::vector<uint8_t>(m.begin(), m.begin() + m.size() / 3)});
+  }
+  // Models.
+  out.push_back({"fuzz_gltf", "body", figure_glb(body_spec())});
+  out.push_back({"fuzz_gltf", "shadow", shadow_glb()});
+  {
+    ModelSpec s = body_spec();
+    s.embed_texture = true;
+    out.push_back({"fuzz_gltf", "body_textured", figure_glb(s)});
+  }
+  for (FuzzInput& f : gltf_regressions()) out.push_back(std::move(f));
+  // Effect templates.
+  out.push_back({"fuzz_effect", "touch_sparkle", text(touch_sparkle_json())});
+  for (int n : {0, 1, 5}) out.push_back({"fuzz_effect", "battle_" + std::to_string(n), text(battle_effect_json(n))});
+  out.push_back({"fuzz_effect", "named_parts",
+                 text("{\"root\":{\"model\":\"shadow\",\"material\":{\"texture\":\"tex\"},\"mesh\":{\"quad\":[1,1]},"
+                      "\"sound\":{\"clip\":\"snd\",\"play_on_awake\":true},\"trail\":{\"time\":0.5},"
+                      "\"children\":[{\"particles\":{\"bursts\":[{\"time\":0,\"count\":30}],\"shape\":\"sphere\"}}]}}")});
+  for (FuzzInput& f : effect_regressions()) out.push_back(std::move(f));
+  // Scripted input.
+  out.push_back({"fuzz_input_script", "touches_keys_pads",
+                 text("# a short session\n0 touch down 0 480 320\n2 touch move 0 500 330\n3 touch up 0\n"
+                      "5 key down Return\n6 key up Return\n8 pad down AButton\n9 pad up AButton\n"
+                      "10 axis LeftStickX 0.8\n12 accel 0 -1 0\n")});
+  out.push_back({"fuzz_input_script", "bad_line", text("0 touch down 0 480\n")});
+  out.push_back({"fuzz_input_script", "control_bytes", text(std::string("0 key down \x01\x1b[2J\n", 15))});
+  // Options, NUL-separated.
+  auto args = [](std::initializer_list<std::string> a) {
+    std::vector<uint8_t> v;
+    for (const std::string& s : a) {
+      v.insert(v.end(), s.begin(), s.end());
+      v.push_back(0);
+    }
+    return v;
+  };
+  out.push_back({"fuzz_options", "full", args({"--headless", "--frames", "90", "--seed", "7", "--lang", "en",
+                                               "--data", "/tmp/mh", "--dump", "r.txt", "--input", "s.txt"})});
+  out.push_back({"fuzz_options", "lenient_numbers", args({"--frames", " 5", "--seed", "+5"})});
+  out.push_back({"fuzz_options", "control_bytes", args({"--lang", "e\nn\x1b", "--bogus"})});
+  // Sounds: the first byte chooses a clip (even) or the music pack (odd).
+  {
+    auto clip = [](std::vector<uint8_t> b) {
+      b.insert(b.begin(), 0);
+      return b;
+    };
+    const std::vector<int16_t> pcm = synth_sound(14);
+    std::vector<int16_t> shortpcm(pcm.begin(), pcm.begin() + std::min<size_t>(pcm.size(), 2000));
+    out.push_back({"fuzz_sound", "effect_wav", clip(plat::encode_wav(shortpcm, kSoundRate, 1))});
+    out.push_back({"fuzz_sound", "stereo_wav", clip(plat::encode_wav(shortpcm, kSoundRate, 2))});
+    out.push_back({"fuzz_sound", "ogg_head", clip(text(std::string("OggS\0\x02", 6) + std::string(22, '\0') +
+                                                      "\x01vorbis" + std::string(23, '\0')))});
+    const std::string tmp = (std::filesystem::temp_directory_path() / "mh-fuzz-seed.pack").string();
+    if (plat::PackedFile::write(tmp, {{"bgm_01", plat::encode_wav(shortpcm, kSoundRate, 1)}, {"jin_02", {1, 2, 3}}})) {
+      std::vector<uint8_t> pack;
+      if (FILE* f = std::fopen(tmp.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(f)) != EOF) pack.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+      }
+      std::filesystem::remove(tmp);
+      pack.insert(pack.begin(), 1);
+      out.push_back({"fuzz_sound", "music_pack", pack});
+    }
+  }
+  return out;
+}
+
+}  // namespace mhtools
