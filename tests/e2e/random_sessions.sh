@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Random sessions: seeded random touches, keys, pad buttons, axes and tilt
-# for 1,500 frames each, played headless into the game; every run
+# for 4,000 frames each, played headless into the game; every run
 # must end cleanly (exit 0, its report written), also under the sanitizers.
 set -euo pipefail
 bin="$1"
 assets="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-frames="${MH_RANDOM_SESSION_FRAMES:-1500}"
+frames="${MH_RANDOM_SESSION_FRAMES:-4000}"
 
 # One script of random events for the given seed (awk's generator, so the
 # same seed gives the same session).
@@ -43,12 +43,11 @@ make_script() {
   }'
 }
 
-# The sessions run side by side: the game paces its frames, so this keeps
-# the test short.
+# The sessions run side by side on the stepped clock, unpaced.
 run_session() {
   local seed="$1"
   make_script "$seed" >"$work/s$seed.txt"
-  "$bin" --headless --assets "$assets" --frames "$frames" --seed "$seed" --lang en --data "$work/data$seed" \
+  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed "$seed" --lang en --data "$work/data$seed" \
     --input "$work/s$seed.txt" --dump "$work/report$seed" 2>"$work/err$seed"
   echo $? >"$work/rc$seed"
 }
