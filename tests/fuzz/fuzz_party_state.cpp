@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "fuzz_support.h"
 #include "party/party_exercise.h"
 #include "support/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::unique_ptr<TestGame> game = [] {
+    fuzz::quiet();
     auto t = std::make_unique<TestGame>("ja");
     t->start();
     return t;
