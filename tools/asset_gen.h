@@ -14,6 +14,11 @@
 
 namespace mhtools {
 
+// How the sheets are drawn: the game's pictures, or each pattern as a
+// rectangle of its own colour labelled with its number (for checking the
+// pattern tables; test fixtures use it because its colours are predictable).
+enum class Look { Art, Numbered };
+
 struct SheetSpec {
   std::string file;                // resource name, e.g. "set_006"
   std::span<const int16_t> table;  // the pattern table cut from it; empty for a whole picture
@@ -43,7 +48,7 @@ size_t pattern_count(const SheetSpec& s);
 // number at its top left when the label fits.
 Canvas draw_sheet(const SheetSpec& s);
 // The sheet as a PNG file's bytes (indexed for raw sheets).
-std::vector<uint8_t> sheet_png(const SheetSpec& s);
+std::vector<uint8_t> sheet_png(const SheetSpec& s, Look look = Look::Numbered);
 // Where a label of pattern rectangle r would go (false when it does not fit).
 bool label_box(const Rect& r, int number, Rect& box, int& scale);
 
@@ -67,10 +72,10 @@ std::vector<std::string> system_texture_names();
 
 // Writes one sheet, the system textures, the palettes or everything into
 // dir (which must exist). Return false or -1 on the first failure.
-bool write_sheet(const SheetSpec& s, const std::string& dir);
-bool write_system_textures(const std::string& dir);
-bool write_palettes(const std::string& dir);
-// Everything; the number of files written, or -1.
-int generate_assets(const std::string& dir);
+bool write_sheet(const SheetSpec& s, const std::string& dir, Look look = Look::Numbered);
+bool write_system_textures(const std::string& dir, Look look = Look::Numbered);
+bool write_palettes(const std::string& dir, Look look = Look::Numbered);
+// Everything, drawn in parallel; the number of files written, or -1.
+int generate_assets(const std::string& dir, Look look = Look::Art);
 
 }  // namespace mhtools
