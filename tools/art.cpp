@@ -307,11 +307,17 @@ void logo(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   for (int pass = 0; pass < 2; ++pass) {
     const std::string s = pass == 0 ? "ムロックハンター" : "Murok Hunters";
-    const double size = pass == 0 ? h * 0.3 : h * 0.14, cy = pass == 0 ? h * 0.42 : h * 0.68;
+    double size = pass == 0 ? h * 0.3 : h * 0.14;
+    const double cy = pass == 0 ? h * 0.42 : h * 0.68;
     cairo_select_font_face(cr, "IPAGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);
+    if (e.width > w * 0.8) {
+      size *= w * 0.8 / e.width;
+      cairo_set_font_size(cr, size);
+      cairo_text_extents(cr, s.c_str(), &e);
+    }
     cairo_new_path(cr);
     cairo_move_to(cr, w / 2 - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_text_path(cr, s.c_str());

@@ -560,8 +560,9 @@ Look look_of(int c) {
                                {hex(0xffb070), hex(0xd86a2a), hex(0x7a3410)}, {hex(0xa8e0a0), hex(0x4c9c58), hex(0x20502c)}};
   static const Ramp* cloths[] = {&pal::cloth_blue, &pal::cloth_red, &pal::cloth_green, &pal::cloth_violet, &pal::earth,
                                  &pal::metal, &pal::water, &pal::gold};
-  const int n = ((c % 8) + 8) % 8;
-  return {hairs[n], *cloths[(n * 3 + 1) % 8], hairs[(n + 2) % 8].dark, (c / 2) % 4};
+  c = std::max(c, 0);
+  const int n = c % 8, k = c / 8;
+  return {hairs[n], *cloths[(n * 3 + k * 5 + 1) % 8], hairs[(n + 2 + k) % 8].dark, (c / 2 + k) % 4};
 }
 }  // namespace
 

@@ -197,13 +197,20 @@ void text(cairo_t* cr, const std::string& s, double cx, double cy, double size, 
 }
 
 void cloud(cairo_t* cr, double x, double y, double w, double h, int seed, double alpha) {
-  const int n = 7;
+  // Puffs along a flat base, the middle ones tallest, each fading out at its rim.
+  const int n = 6;
+  const double unit = std::min(w / 4.2, h / 1.9);
   for (int i = 0; i < n; ++i) {
-    const double t = (i + 0.5) / n;
-    const double cx = x + w * (0.12 + 0.76 * t), bump = std::sin(t * M_PI);
-    const double r = h * (0.28 + 0.22 * bump + 0.1 * hash01(seed, i));
-    const double cy = y + h * 0.62 - r * 0.45 * bump;
-    rgrad(cr, cx, cy, r, Col{1, 1, 1, alpha}, Col{1, 1, 1, 0});
+    const double t = (i + 0.5) / n, bump = std::sin(t * M_PI);
+    const double r = unit * (0.55 + 0.45 * bump) * (0.85 + 0.3 * hash01(seed, i));
+    const double cx = std::clamp(x + w * (0.1 + 0.8 * t), x + r, x + w - r);
+    const double cy = std::min(y + h * 0.5 + unit * 0.35 - r * 0.55 * bump, y + h - r);
+    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 1, 1, alpha * 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.92, 0.95, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
   }
