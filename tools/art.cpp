@@ -215,7 +215,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
   if (n >= 169 && n <= 184) {
     // 22-pixel frame: 169/178 top left, 171/180 top right, 177/182 bottom
     // right, 175/181 bottom left, 170 top, 176 bottom, 172 left, 174 right,
-    // 183/184 inner highlights of the left and right edges.
+    // 183/184 clear overlays of the left and right edges.
     int sides = 0;
     switch (n) {
       case 169: case 178: sides = 9; break;
@@ -226,12 +226,8 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
       case 176: case 179: sides = 4; break;
       case 172: sides = 8; break;
       case 174: sides = 2; break;
-      default: {
-        rrect(cr, n == 183 ? 4 : w - 6, 0, 2, h, 0);
-        set(cr, with_alpha(pal::frame_light, 0.35));
-        cairo_fill(cr);
+      default:  // 183, 184: the second edge pieces are laid over the first; they add nothing
         return;
-      }
     }
     return frame_piece(cr, w, h, sides, 4, false, pal::panel);
   }
@@ -335,6 +331,29 @@ void logo(cairo_t* cr, double w, double h) {
   }
 }
 
+// The logo screen: the whole sheet is stretched over a 1136 x 640 screen,
+// so it is drawn squeezed to look right once stretched.
+void logo_screen(cairo_t* cr, double w, double h) {
+  rrect(cr, 0, 0, w, h, 0);
+  set(cr, hex(0xffffff));
+  cairo_fill(cr);
+  const double sy = (h / 640.0) / (w / 1136.0), vh = h / sy;  // the drawing's height before the squeeze
+  cairo_save(cr);
+  cairo_scale(cr, 1, sy);
+  // An emblem: a shield with a crossed sword over a rising sun.
+  cairo_save(cr);
+  cairo_translate(cr, w / 2 - vh * 0.2, vh * 0.08);
+  rgrad(cr, vh * 0.2, vh * 0.26, vh * 0.3, with_alpha(pal::light.mid, 0.9), with_alpha(pal::light.light, 0));
+  cairo_arc(cr, vh * 0.2, vh * 0.26, vh * 0.3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  item(cr, vh * 0.4, vh * 0.46, Item::Shield, 0);
+  item(cr, vh * 0.4, vh * 0.46, Item::Sword, 1);
+  cairo_restore(cr);
+  text(cr, "Murok Hunters", w / 2, vh * 0.7, vh * 0.12, pal::panel.mid, hex(0xffffff), 0);
+  text(cr, "ムロックハンター", w / 2, vh * 0.84, vh * 0.06, pal::panel.light, hex(0xffffff), 0);
+  cairo_restore(cr);
+}
+
 enum class Family { System, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
 Family family_of(const std::string& f) {
@@ -357,8 +376,10 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
   const int n = static_cast<int>(i), num = number_of(s.file);
   switch (fam) {
     case Family::System: return system_pattern(cr, n, w, h);
-    case Family::Logo: return logo(cr, w, h);
-    case Family::Cloud: return cloud(cr, 0, 0, w, h, num * 7 + n, 0.95);
+    case Family::Logo:
+      if (s.file == "set_001") return logo_screen(cr, w, h);
+      return logo(cr, w, h);
+    case Family::Cloud: return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
     case Family::WorldMap: {
       landscape(cr, w, h, num, Ramp{pal::water.light, pal::water.mid, pal::water.dark}, pal::grass);
       for (int k = 0; k < 5; ++k) {
@@ -404,6 +425,39 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
   }
 }
 
+// Copies each pattern's border pixels two pixels out into the empty space
+// around it, so that a pattern drawn stretched with smooth filtering does
+// not fade into its transparent surroundings at its edges.
+void pad_edges(Canvas& c, const SheetSpec& s) {
+  const int w = c.width(), h = c.height();
+  std::vector<uint8_t> mask(size_t(w) * size_t(h), 0);
+  for (size_t i = 0; i < pattern_count(s); ++i) {
+    const Rect r = pattern_rect(s, i);
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, h); ++y)
+      std::fill_n(mask.begin() + ptrdiff_t(size_t(y) * size_t(w) + size_t(std::max(r.x, 0))),
+                  std::max(0, std::min(r.x + r.w, w) - std::max(r.x, 0)), uint8_t{1});
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::pair<size_t, Rgba>> grown;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t k = size_t(y) * size_t(w) + size_t(x);
+        if (mask[k] != 0) continue;
+        static constexpr int d[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        for (const auto& o : d) {
+          const int nx = x + o[0], ny = y + o[1];
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || mask[size_t(ny) * size_t(w) + size_t(nx)] == 0) continue;
+          grown.emplace_back(k, c.at(nx, ny));
+          break;
+        }
+      }
+    for (const auto& [k, col] : grown) {
+      mask[k] = 2;
+      c.put(int(k % size_t(w)), int(k / size_t(w)), col);
+    }
+  }
+}
+
 }  // namespace
 
 Canvas draw_art_sheet(const SheetSpec& s) {
@@ -415,7 +469,18 @@ Canvas draw_art_sheet(const SheetSpec& s) {
   if (n == 0) {
     // Whole pictures: title backgrounds, menu backgrounds, the overlay.
     const int num = number_of(s.file);
-    if (s.file == "set1_025") {
+    if (s.file == "set_010") {
+      // The strip at the foot of the title screen: only its top rows show,
+      // continuing the hills' ground.
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, 48, pal::grass.mid, pal::grass.dark);
+      cairo_fill(cr);
+      for (int i = 0; i < w; i += 24) {
+        ellipse(cr, i + 12 * hash01(i, 10), 6 + 10 * hash01(i, 11), 10, 4);
+        set(cr, with_alpha(pal::grass.light, 0.35));
+        cairo_fill(cr);
+      }
+    } else if (s.file == "set1_025") {
       cloud(cr, 0, w * 0.2, w, h * 0.6, 25, 0.9);
     } else {
       const bool night = s.file.rfind("set1_", 0) == 0;
@@ -447,7 +512,9 @@ Canvas draw_art_sheet(const SheetSpec& s) {
     draw_pattern(cr, fam, s, i, r.w, r.h);
     cairo_restore(cr);
   }
-  return surf.canvas();
+  Canvas c = surf.canvas();
+  pad_edges(c, s);
+  return c;
 }
 
 // ---- raw monster sheets -----------------------------------------------------------
