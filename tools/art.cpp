@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
@@ -354,10 +355,118 @@ void logo_screen(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
-enum class Family { System, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
+// A battle background's pattern n of field f: the main picture and the side
+// strips continue one landscape; wide bands are ground, tall 512-wide layers
+// hill silhouettes, the rest set pieces standing on transparency.
+void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
+  static const Ramp* grounds[] = {&pal::grass, &pal::earth, &pal::stone, &pal::wind, &pal::wood};
+  const Ramp& ground = *grounds[f % 5];
+  const Ramp sky = f % 4 == 3 ? Ramp{hex(0x8a6aa8), hex(0x4a3a7a), hex(0x1e1a40)} : pal::sky;
+  if (n == 0 || h >= 2 * w) return landscape(cr, w, h, f * 13, sky, ground);
+  if (h * 4 <= w) {
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, ground.mid, ground.dark);
+    cairo_fill(cr);
+    for (int i = 0; i < w / 16; ++i) {
+      ellipse(cr, i * 16 + 8 * hash01(f, n, i), h * (0.2 + 0.6 * hash01(i, n, f)), 7, 2.5);
+      set(cr, with_alpha(ground.light, 0.4));
+      cairo_fill(cr);
+    }
+    return;
+  }
+  if (w == 512 && h >= 400) {
+    const double t = std::clamp((640 - h) / 180.0, 0.0, 1.0);  // lower layers are nearer
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h);
+    for (int i = 0; i <= 16; ++i)
+      cairo_line_to(cr, w * i / 16.0, h * 0.35 + h * 0.08 * std::sin(i * 0.9 + n * 1.7));
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    vgrad(cr, h * 0.3, h, mix(mix(ground.light, sky.light, 0.6), ground.mid, t), mix(ground.mid, ground.dark, t));
+    cairo_fill(cr);
+    return;
+  }
+  const double m = std::min(w, h), lw = std::max(1.5, m / 60);
+  cairo_save(cr);
+  cairo_translate(cr, (w - m) / 2, h - m);
+  switch ((f + n) % 4) {
+    case 0:  // a tree
+      rrect(cr, m * 0.44, m * 0.5, m * 0.12, m * 0.48, m * 0.03);
+      set(cr, pal::wood.mid);
+      fill_ink(cr, lw);
+      for (auto [x, y, r] : {std::tuple{0.5, 0.3, 0.26}, {0.32, 0.44, 0.2}, {0.68, 0.44, 0.2}}) ball(cr, x * m, y * m, r * m, r * m, pal::grass, lw);
+      break;
+    case 1:  // a rock
+      cairo_new_path(cr);
+      cairo_move_to(cr, m * 0.08, m * 0.98);
+      cairo_line_to(cr, m * 0.16, m * 0.55);
+      cairo_line_to(cr, m * 0.42, m * 0.36);
+      cairo_line_to(cr, m * 0.72, m * 0.42);
+      cairo_line_to(cr, m * 0.92, m * 0.72);
+      cairo_line_to(cr, m * 0.92, m * 0.98);
+      cairo_close_path(cr);
+      vgrad(cr, m * 0.36, m, pal::stone.light, pal::stone.dark);
+      fill_ink(cr, lw);
+      break;
+    case 2:  // a pillar
+      rrect(cr, m * 0.3, m * 0.12, m * 0.4, m * 0.86, m * 0.02);
+      vgrad(cr, 0, m, pal::stone.light, pal::stone.mid);
+      fill_ink(cr, lw);
+      for (double y : {0.06, 0.9}) {
+        rrect(cr, m * 0.24, y * m, m * 0.52, m * 0.08, m * 0.02);
+        set(cr, pal::stone.mid);
+        fill_ink(cr, lw);
+      }
+      break;
+    default:  // a bush with flowers
+      for (double x : {0.3, 0.7, 0.5}) ball(cr, x * m, (x == 0.5 ? 0.66 : 0.78) * m, 0.24 * m, 0.2 * m, ground, lw);
+      for (int i = 0; i < 5; ++i) ball(cr, m * (0.25 + 0.12 * i), m * (0.62 + 0.1 * hash01(i, f)), m * 0.04, m * 0.04, pal::cloth_red, lw * 0.5);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+// The farm sheet: three pots, nine plants growing, eight icons, three gauges.
+void farm_piece(cairo_t* cr, int n, double w, double h) {
+  if (n <= 2) return art::field_object(cr, w, h, 3);
+  if (n <= 11) {
+    const int stage = (n - 3) % 3, kind = (n - 3) / 3;
+    const double lw = 2.5;
+    cairo_set_line_width(cr, lw * 2);
+    set(cr, pal::grass.dark);
+    cairo_move_to(cr, w / 2, h);
+    cairo_line_to(cr, w / 2, h * (0.75 - 0.22 * stage));
+    cairo_stroke(cr);
+    for (int k = 0; k <= stage; ++k)
+      for (int sd : {-1, 1}) {
+        ellipse(cr, w / 2 + sd * w * 0.16, h * (0.85 - 0.18 * k), w * 0.15, h * 0.05);
+        set(cr, pal::grass.mid);
+        fill_ink(cr, lw * 0.6);
+      }
+    if (stage == 2) {
+      static const Ramp* fruit[] = {&pal::cloth_red, &pal::gold, &pal::cloth_violet};
+      ball(cr, w / 2, h * 0.28, w * 0.2, w * 0.2, *fruit[kind], lw);
+    }
+    return;
+  }
+  if (n <= 19) return art::item_icon(cr, w, h, n * 3);
+  rrect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+  set(cr, pal::ink);
+  cairo_fill(cr);
+  rrect(cr, 4, 4, w - 8, h - 8, h / 2 - 4);
+  vgrad(cr, 4, h - 4, n == 20 ? pal::wind.light : n == 21 ? pal::frost.light : pal::fire.light,
+        n == 20 ? pal::wind.dark : n == 21 ? pal::frost.dark : pal::fire.dark);
+  cairo_fill(cr);
+  rrect(cr, 8, 6, w - 16, (h - 12) * 0.35, (h - 12) * 0.17);
+  set(cr, Col{1, 1, 1, 0.35});
+  cairo_fill(cr);
+}
+
+enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
 Family family_of(const std::string& f) {
   if (f == "set_006") return Family::System;
+  if (f == "set_018") return Family::Farm;
   if (f == "set_000" || f == "set_001") return Family::Logo;
   if (f == "set1_023" || f == "set1_024" || f == "set1_026" || f == "set_007" || f == "set_009") return Family::Cloud;
   if (f == "set_011" || f == "set_015" || f == "set_016" || f == "set_017" || f == "set_021") return Family::WorldMap;
@@ -396,12 +505,8 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n == 0) return art::bust(cr, w, h, num, true);
       if (n == 53) return art::bust(cr, w, h, num, false);
       return art::face_patch(cr, w, h, num, n - 1);
-    case Family::BattleBg: {
-      const int field = num - 50;
-      static const Ramp* grounds[] = {&pal::grass, &pal::earth, &pal::stone, &pal::wind, &pal::wood};
-      const Ramp sky = field % 4 == 3 ? Ramp{hex(0x8a6aa8), hex(0x4a3a7a), hex(0x1e1a40)} : pal::sky;
-      return landscape(cr, w, h, field * 13 + n, sky, *grounds[field % 5]);
-    }
+    case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
+    case Family::Farm: return farm_piece(cr, n, w, h);
     case Family::Help: {
       rrect(cr, 1, 1, w - 2, h - 2, h * 0.3);
       vgrad(cr, 0, h, hex(0xfff6e0), hex(0xe8d6b0));
