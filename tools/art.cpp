@@ -548,13 +548,18 @@ void pad_edges(Canvas& c, const SheetSpec& s) {
       for (int x = 0; x < w; ++x) {
         const size_t k = size_t(y) * size_t(w) + size_t(x);
         if (mask[k] != 0) continue;
+        // The most opaque neighbour wins (a gap shared by two cuts takes the one that shows).
         static constexpr int d[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        bool found = false;
+        Rgba best{};
         for (const auto& o : d) {
           const int nx = x + o[0], ny = y + o[1];
           if (nx < 0 || ny < 0 || nx >= w || ny >= h || mask[size_t(ny) * size_t(w) + size_t(nx)] == 0) continue;
-          grown.emplace_back(k, c.at(nx, ny));
-          break;
+          const Rgba col = c.at(nx, ny);
+          if (!found || col.a > best.a) best = col;
+          found = true;
         }
+        if (found) grown.emplace_back(k, best);
       }
     for (const auto& [k, col] : grown) {
       mask[k] = 2;
