@@ -102,7 +102,7 @@ void button(cairo_t* cr, double w, double h, int state, const std::string& label
                                : state == 2 ? Ramp{hex(0x6b6b74), hex(0x4a4a52), hex(0x2a2a30)} : pal::panel;
   const double r = std::min(h * 0.3, 16.0);
   panel(cr, 0, 0, w, h, r, face, std::max(1.5, h / 14));
-  if (!label.empty()) text(cr, label, w / 2, h / 2, h * 0.45, pal::text_white, pal::ink, h / 20);
+  if (!label.empty()) text(cr, label, w / 2, h / 2, h * 0.45, pal::text_white, pal::ink, std::max(1.0, h / 40));
 }
 
 void digit(cairo_t* cr, double w, double h, const std::string& s) {
@@ -462,6 +462,106 @@ void farm_piece(cairo_t* cr, int n, double w, double h) {
   cairo_fill(cr);
 }
 
+// A world seen from above: sea with wave marks, islands with beaches,
+// forests, snowy mountains, towns joined by a road.
+void world_map(cairo_t* cr, double w, double h, int seed) {
+  rrect(cr, 0, 0, w, h, 0);
+  vgrad(cr, 0, h, pal::water.mid, pal::water.dark);
+  cairo_fill(cr);
+  set(cr, with_alpha(pal::water.light, 0.45));
+  cairo_set_line_width(cr, 2);
+  for (int i = 0; i < 60; ++i) {
+    const double x = w * hash01(seed, i, 1), y = h * hash01(seed, i, 2);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 6, y - 4, x + 10, y - 4, x + 16, y);
+    cairo_stroke(cr);
+  }
+  struct Isle {
+    double x, y, r;
+  };
+  std::vector<Isle> isles;
+  for (int k = 0; k < 4; ++k)
+    isles.push_back({w * (0.2 + 0.6 * hash01(seed, k, 3)), h * (0.22 + 0.56 * hash01(seed, k, 4)),
+                     std::min(w, h) * (0.14 + 0.1 * hash01(seed, k, 5))});
+  const auto outline = [&](const Isle& is, double grow) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= 24; ++i) {
+      const double a = i * 2 * M_PI / 24;
+      const double rr = is.r * (0.75 + 0.35 * hash01(seed, int(is.x), i % 24)) + grow;
+      const double x = is.x + rr * 1.3 * std::cos(a), y = is.y + rr * std::sin(a);
+      i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+  };
+  for (const Isle& is : isles) {
+    outline(is, 8);
+    set(cr, pal::earth.light);
+    cairo_fill(cr);
+  }
+  // Outlines first, fills over them: overlapping islands merge into one coast.
+  for (const Isle& is : isles) {
+    outline(is, 0);
+    set(cr, pal::grass.dark);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  }
+  for (const Isle& is : isles) {
+    outline(is, 0);
+    rgrad(cr, is.x - is.r * 0.3, is.y - is.r * 0.3, is.r * 1.6, pal::grass.light, pal::grass.mid);
+    cairo_fill(cr);
+  }
+  for (size_t k = 0; k < isles.size(); ++k) {
+    const Isle& is = isles[k];
+    for (int i = 0; i < 7; ++i) {  // forest
+      const double x = is.x - is.r * 0.6 + is.r * 0.4 * hash01(seed, int(k), i), y = is.y + is.r * 0.1 + is.r * 0.3 * hash01(int(k), seed, i);
+      ball(cr, x, y, 9, 9, pal::grass, 1.5);
+    }
+    for (int i = 0; i < 3; ++i) {  // mountains
+      const double x = is.x + is.r * (0.2 + 0.25 * i), y = is.y - is.r * 0.25 + 6 * (i % 2);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 22, y + 18);
+      cairo_line_to(cr, x, y - 22);
+      cairo_line_to(cr, x + 22, y + 18);
+      cairo_close_path(cr);
+      vgrad(cr, y - 22, y + 18, pal::stone.light, pal::stone.dark);
+      fill_ink(cr, 2);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 7, y - 9);
+      cairo_line_to(cr, x, y - 22);
+      cairo_line_to(cr, x + 7, y - 9);
+      cairo_close_path(cr);
+      set(cr, hex(0xffffff));
+      cairo_fill(cr);
+    }
+    // A town: two roofs.
+    for (int i = 0; i < 2; ++i) {
+      const double x = is.x - is.r * 0.1 + 16 * i, y = is.y + is.r * 0.45 - 6 * i;
+      rrect(cr, x - 8, y - 4, 16, 12, 1);
+      set(cr, hex(0xfff0d0));
+      fill_ink(cr, 1.5);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 11, y - 3);
+      cairo_line_to(cr, x, y - 14);
+      cairo_line_to(cr, x + 11, y - 3);
+      cairo_close_path(cr);
+      set(cr, pal::cloth_red.mid);
+      fill_ink(cr, 1.5);
+    }
+  }
+  // The road between the towns.
+  cairo_new_path(cr);
+  for (size_t k = 0; k < isles.size(); ++k) {
+    const double x = isles[k].x - isles[k].r * 0.1, y = isles[k].y + isles[k].r * 0.45 + 10;
+    k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  const double dash[] = {8, 6};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 3);
+  set(cr, with_alpha(pal::wood.dark, 0.8));
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
 Family family_of(const std::string& f) {
@@ -489,16 +589,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (s.file == "set_001") return logo_screen(cr, w, h);
       return logo(cr, w, h);
     case Family::Cloud: return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
-    case Family::WorldMap: {
-      landscape(cr, w, h, num, Ramp{pal::water.light, pal::water.mid, pal::water.dark}, pal::grass);
-      for (int k = 0; k < 5; ++k) {
-        const double cx = w * (0.15 + 0.7 * hash01(num, k)), cy = h * (0.2 + 0.6 * hash01(num, k, 2));
-        ellipse(cr, cx, cy, w * (0.08 + 0.08 * hash01(k, num)), h * (0.06 + 0.06 * hash01(num, k, 5)));
-        vgrad(cr, cy - h * 0.1, cy + h * 0.1, pal::grass.light, pal::grass.dark);
-        fill_ink(cr, 3, pal::earth.dark);
-      }
+    case Family::WorldMap:  // the cloud bands under the map
+      for (int k = 0; k < 4; ++k) cloud(cr, w * (0.02 + 0.25 * k), 0, w * 0.22, h, num * 5 + k, 0.8);
       return;
-    }
     case Family::Status:
       return n == 0 || (n != 2 && h > 60) ? art::bust(cr, w, h, num - 12, true) : art::face_patch(cr, w, h, num - 12, n);
     case Family::Portrait:
@@ -618,8 +711,13 @@ Canvas draw_art_sheet(const SheetSpec& s) {
     cairo_save(cr);
     cairo_rectangle(cr, r.x, r.y, r.w, r.h);
     cairo_clip(cr);
-    cairo_translate(cr, r.x, r.y);
-    draw_pattern(cr, fam, s, i, r.w, r.h);
+    if (fam == Family::WorldMap && r.h >= 120) {
+      // The map's cuts overlap: each shows its part of one picture in sheet coordinates.
+      world_map(cr, 969, 720, number_of(s.file));
+    } else {
+      cairo_translate(cr, r.x, r.y);
+      draw_pattern(cr, fam, s, i, r.w, r.h);
+    }
     cairo_restore(cr);
   }
   Canvas c = surf.canvas();
