@@ -216,7 +216,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
   if (n >= 169 && n <= 184) {
     // 22-pixel frame: 169/178 top left, 171/180 top right, 177/182 bottom
     // right, 175/181 bottom left, 170 top, 176 bottom, 172 left, 174 right,
-    // 183/184 clear overlays of the left and right edges.
+    // 183/184 second pieces laid over the left and right edges.
     int sides = 0;
     switch (n) {
       case 169: case 178: sides = 9; break;
@@ -225,10 +225,8 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
       case 175: case 181: sides = 12; break;
       case 170: case 173: sides = 1; break;
       case 176: case 179: sides = 4; break;
-      case 172: sides = 8; break;
-      case 174: sides = 2; break;
-      default:  // 183, 184: the second edge pieces are laid over the first; they add nothing
-        return;
+      case 172: case 183: sides = 8; break;  // 183 and 184 are laid over 172 and 174: the same edge
+      default: sides = 2; break;
     }
     return frame_piece(cr, w, h, sides, 4, false, pal::panel);
   }

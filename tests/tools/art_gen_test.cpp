@@ -32,11 +32,8 @@ TEST(ArtSheets, EveryPatternHasAPictureInItsCutAndNothingStraysFarOutside) {
     mhtools::sheet_size(s, w, h);
     ASSERT_EQ(c.width(), w) << s.file;
     ASSERT_EQ(c.height(), h) << s.file;
-    // Only the two clear overlay pieces of the 22-pixel frame are empty.
-    for (size_t i = 0; i < n; ++i) {
-      const bool clear_overlay = s.file == "set_006" && (i == 183 || i == 184);
-      EXPECT_EQ(opaque_inside(c, mhtools::pattern_rect(s, i)), !clear_overlay) << s.file << " pattern " << i;
-    }
+    for (size_t i = 0; i < n; ++i)
+      EXPECT_TRUE(opaque_inside(c, mhtools::pattern_rect(s, i))) << s.file << " pattern " << i;
     // Beyond the two pixels of edge padding around the cuts, the sheet is clear.
     std::vector<uint8_t> near(size_t(w) * size_t(h), 0);
     for (size_t i = 0; i < n; ++i) {
