@@ -615,7 +615,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
-      return art::field_object(cr, w, h, n + num);
+      return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       return generic_pattern(cr, n, w, h, num * 5);
   }
