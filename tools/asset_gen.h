@@ -1,8 +1,9 @@
 #pragma once
-// The generator of our own placeholder data set: image sheets cut exactly as
-// the pattern tables say (each pattern a rectangle of its own colour with
-// its number drawn in), whole pictures, the raw sheets that take a palette
-// swap with their palette files, and the system textures. The game's
+// The generator of our own data set: image sheets cut exactly as the
+// pattern tables say, whole pictures, the raw sheets that take a palette
+// swap with their palette files, and the system textures. The art look
+// (tools/art.h, tools/ART.md) draws what each pattern is; the numbered look
+// draws each pattern as a rectangle of its own colour with its number in. The game's
 // resource folder maps a resource to a file by kind: pictures and sheets are
 // NAME.png, palettes NAME.bytes (see src/render/sheets.h).
 #include <cstdint>
