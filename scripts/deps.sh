@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 libgl1-mesa-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
-  libpng-dev
+  libpng-dev libcairo2-dev
   libtinygltf-dev nlohmann-json3-dev libstb-dev
   libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev

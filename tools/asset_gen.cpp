@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <atomic>
+#include <thread>
 
 #include "tables/sheet_tables.h"
+#include "tools/art.h"
 #include "tools/png_write.h"
 
 namespace mhtools {
@@ -212,15 +215,16 @@ std::vector<uint8_t> raw_sheet_indices(const SheetSpec& s, int w, int h) {
 
 }  // namespace
 
-std::vector<uint8_t> sheet_png(const SheetSpec& s) {
+std::vector<uint8_t> sheet_png(const SheetSpec& s, Look look) {
   int w, h;
   sheet_size(s, w, h);
   if (s.raw) {
     std::vector<uint8_t> alpha(kRawColours, 255);
     alpha[0] = 0;
+    if (look == Look::Art) return encode_png_indexed(w, h, art_raw_indices(s), art_raw_palette(), alpha);
     return encode_png_indexed(w, h, raw_sheet_indices(s, w, h), raw_sheet_palette(), alpha);
   }
-  const Canvas c = draw_sheet(s);
+  const Canvas c = look == Look::Art ? draw_art_sheet(s) : draw_sheet(s);
   return encode_png_rgba(c.width(), c.height(), c.pixels());
 }
 
@@ -308,8 +312,8 @@ std::string join(const std::string& dir, const std::string& file) {
 }
 }  // namespace
 
-bool write_sheet(const SheetSpec& s, const std::string& dir) {
-  const auto png = sheet_png(s);
+bool write_sheet(const SheetSpec& s, const std::string& dir, Look look) {
+  const auto png = sheet_png(s, look);
   if (png.empty()) {
     std::fprintf(stderr, "mh-gen-assets: cannot encode %s\n", s.file.c_str());
     return false;
@@ -317,31 +321,52 @@ bool write_sheet(const SheetSpec& s, const std::string& dir) {
   return write_file(join(dir, s.file + ".png"), png);
 }
 
-bool write_system_textures(const std::string& dir) {
+bool write_system_textures(const std::string& dir, Look look) {
   const auto names = system_texture_names();
   for (size_t i = 0; i < names.size(); ++i) {
-    const Canvas c = draw_system_texture(i < 15 ? static_cast<int>(i) : 11);
+    const int idx = i < 15 ? static_cast<int>(i) : 11;
+    const Canvas c = look == Look::Art ? draw_art_system_texture(idx) : draw_system_texture(idx);
     const auto png = encode_png_rgba(c.width(), c.height(), c.pixels());
     if (png.empty() || !write_file(join(dir, names[i] + ".png"), png)) return false;
   }
   return true;
 }
 
-bool write_palettes(const std::string& dir) {
+bool write_palettes(const std::string& dir, Look look) {
   for (int p = 0; p < kPaletteCount; ++p)
-    if (!write_file(join(dir, name3("set", p + 9999) + ".bytes"), palette_bytes(p))) return false;
+    if (!write_file(join(dir, name3("set", p + 9999) + ".bytes"),
+                    look == Look::Art ? art_palette_bytes(p) : palette_bytes(p)))
+      return false;
   return true;
 }
 
-int generate_assets(const std::string& dir) {
-  int files = 0;
-  for (const SheetSpec& s : sheet_catalogue()) {
-    if (!write_sheet(s, dir)) return -1;
-    ++files;
-  }
-  if (!write_system_textures(dir)) return -1;
+int generate_assets(const std::string& dir, Look look) {
+  // The sheets are drawn by a few threads, the largest first.
+  const auto& cat = sheet_catalogue();
+  std::vector<size_t> order(cat.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  const auto area = [&](size_t i) {
+    int w, h;
+    sheet_size(cat[i], w, h);
+    return int64_t(w) * h;
+  };
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
+  std::atomic<size_t> next{0};
+  std::atomic<bool> failed{false};
+  const auto work = [&] {
+    for (size_t k; (k = next++) < order.size();)
+      if (!write_sheet(cat[order[k]], dir, look)) failed = true;
+  };
+  const unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < n; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  if (failed) return -1;
+  int files = static_cast<int>(cat.size());
+  if (!write_system_textures(dir, look)) return -1;
   files += static_cast<int>(system_texture_names().size());
-  if (!write_palettes(dir)) return -1;
+  if (!write_palettes(dir, look)) return -1;
   files += kPaletteCount;
   if (int write_effects(const std::string&), n = write_effects(dir); n >= 0) files += n; else return -1;
   if (int write_models(const std::string&), n = write_models(dir); n >= 0) files += n; else return -1;

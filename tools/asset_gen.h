@@ -1,8 +1,9 @@
 #pragma once
-// The generator of our own placeholder data set: image sheets cut exactly as
-// the pattern tables say (each pattern a rectangle of its own colour with
-// its number drawn in), whole pictures, the raw sheets that take a palette
-// swap with their palette files, and the system textures. The game's
+// The generator of our own data set: image sheets cut exactly as the
+// pattern tables say, whole pictures, the raw sheets that take a palette
+// swap with their palette files, and the system textures. The art look
+// (tools/art.h, tools/ART.md) draws what each pattern is; the numbered look
+// draws each pattern as a rectangle of its own colour with its number in. The game's
 // resource folder maps a resource to a file by kind: pictures and sheets are
 // NAME.png, palettes NAME.bytes (see src/render/sheets.h).
 #include <cstdint>
@@ -13,6 +14,11 @@
 #include "tools/canvas.h"
 
 namespace mhtools {
+
+// How the sheets are drawn: the game's pictures, or each pattern as a
+// rectangle of its own colour labelled with its number (for checking the
+// pattern tables; test fixtures use it because its colours are predictable).
+enum class Look { Art, Numbered };
 
 struct SheetSpec {
   std::string file;                // resource name, e.g. "set_006"
@@ -43,7 +49,7 @@ size_t pattern_count(const SheetSpec& s);
 // number at its top left when the label fits.
 Canvas draw_sheet(const SheetSpec& s);
 // The sheet as a PNG file's bytes (indexed for raw sheets).
-std::vector<uint8_t> sheet_png(const SheetSpec& s);
+std::vector<uint8_t> sheet_png(const SheetSpec& s, Look look = Look::Numbered);
 // Where a label of pattern rectangle r would go (false when it does not fit).
 bool label_box(const Rect& r, int number, Rect& box, int& scale);
 
@@ -67,10 +73,10 @@ std::vector<std::string> system_texture_names();
 
 // Writes one sheet, the system textures, the palettes or everything into
 // dir (which must exist). Return false or -1 on the first failure.
-bool write_sheet(const SheetSpec& s, const std::string& dir);
-bool write_system_textures(const std::string& dir);
-bool write_palettes(const std::string& dir);
-// Everything; the number of files written, or -1.
-int generate_assets(const std::string& dir);
+bool write_sheet(const SheetSpec& s, const std::string& dir, Look look = Look::Numbered);
+bool write_system_textures(const std::string& dir, Look look = Look::Numbered);
+bool write_palettes(const std::string& dir, Look look = Look::Numbered);
+// Everything, drawn in parallel; the number of files written, or -1.
+int generate_assets(const std::string& dir, Look look = Look::Art);
 
 }  // namespace mhtools

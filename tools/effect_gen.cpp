@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio.h"
+#include "tools/paint.h"
+#include "tools/png_write.h"
 
 namespace mhtools {
 namespace {
@@ -60,11 +62,38 @@ std::string effect_name(int n) {
 
 std::string effect_sound_name(int k) { return "efe/se_" + std::to_string(k); }
 
+std::string effect_sprite_name(int k) { return k == 0 ? "efe/glow" : "efe/star"; }
+
+std::vector<uint8_t> effect_sprite_png(int k) {
+  using namespace paint;
+  constexpr int size = 64;
+  Surface surf(size, size);
+  cairo_t* cr = surf.cr();
+  // A white glow fading to nothing at the rim; the particle's colour tints it.
+  rgrad(cr, 32, 32, 31, Col{1, 1, 1, k == 0 ? 0.95 : 0.6}, Col{1, 1, 1, 0});
+  cairo_arc(cr, 32, 32, 31, 0, 2 * M_PI);
+  cairo_fill(cr);
+  if (k != 0) {
+    // A four-point star over the glow.
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * M_PI / 4, r = i % 2 ? 5 : 30;
+      const double x = 32 + r * std::cos(a), y = 32 + r * std::sin(a);
+      i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    rgrad(cr, 32, 32, 30, Col{1, 1, 1, 1}, Col{1, 1, 1, 0.1});
+    cairo_fill(cr);
+  }
+  const Canvas c = surf.canvas();
+  return encode_png_rgba(c.width(), c.height(), c.pixels());
+}
+
 std::string battle_effect_json(int n) {
   const float duration = 0.5f + 0.1f * static_cast<float>(n % 5);
   json root = {{"name", effect_name(n).substr(4)},
                {"particles", burst(12 + n % 8, duration, 0.4f + 0.05f * static_cast<float>(n % 4), hue_colour(n, 1))},
-               {"material", {{"shader", "particle_add"}}},
+               {"material", {{"shader", "particle_add"}, {"texture", effect_sprite_name(n % kEffectSprites)}}},
                {"tracks", json::array({{{"kind", "star2"}},
                                        {{"kind", "SeWait"}, {"params", {{"wait", json::array({0.0f})}}}}})}};
   json children = json::array();
@@ -86,7 +115,7 @@ std::string battle_effect_json(int n) {
 std::string touch_sparkle_json() {
   json root = {{"name", "touch"},
                {"particles", burst(8, 0.3f, 12.f, json::array({1, 1, 0.8f, 1}))},
-               {"material", {{"shader", "particle_add"}}},
+               {"material", {{"shader", "particle_add"}, {"texture", effect_sprite_name(1)}}},
                {"tracks", json::array({{{"kind", "star"}}})}};
   return dump(root);
 }
@@ -123,6 +152,13 @@ int write_effects(const std::string& dir) {
   }
   if (!write_effect_template(dir, "efe/touch", touch_sparkle_json())) return -1;
   ++files;
+  for (int k = 0; k < kEffectSprites; ++k) {
+    const std::filesystem::path p = std::filesystem::path(dir) / (effect_sprite_name(k) + ".png");
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    if (!write_file(p.string(), effect_sprite_png(k))) return -1;
+    ++files;
+  }
   for (int k = 0; k < kEffectSounds; ++k) {
     const std::vector<uint8_t> wav = effect_sound_wav(k);
     const std::filesystem::path p = std::filesystem::path(dir) / (effect_sound_name(k) + ".wav");

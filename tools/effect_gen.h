@@ -5,7 +5,8 @@
 // src/platform/effect_template.h), with the short clips their sounds play
 // ("efe/se_0" .. "efe/se_3", NAME.wav).
 //
-// A battle effect: a burst of particles in a colour of its own number that
+// A battle effect: a burst of soft sprites ("efe/glow" or "efe/star") in a
+// colour of its own number that
 // ends by itself (its "star2" lifetime track counts it out of the running
 // effects), and a sound scheduled by its "SeWait" after the spawn delay.
 // Every tenth effect also shakes the screen (a "shake" child) and every
@@ -18,6 +19,7 @@ namespace mhtools {
 
 constexpr int kEffectCount = 383;  // effect numbers 0..382
 constexpr int kEffectSounds = 4;
+constexpr int kEffectSprites = 2;  // the particles' soft sprites: a glow and a star
 
 // Resource name of effect number n: "efe/ef" and n in at least three digits.
 std::string effect_name(int n);
@@ -28,6 +30,9 @@ std::string touch_sparkle_json();
 // Effect sound k (0 .. kEffectSounds - 1) as WAV bytes, and its resource name.
 std::vector<uint8_t> effect_sound_wav(int k);
 std::string effect_sound_name(int k);
+// Particle sprite k (0 .. kEffectSprites - 1): its resource name and PNG bytes.
+std::string effect_sprite_name(int k);
+std::vector<uint8_t> effect_sprite_png(int k);
 
 // Writes a template's text as NAME.json under dir (sub-folders made);
 // false on failure.

@@ -1,17 +1,21 @@
-// mh-gen-assets DIR: writes the placeholder data set into DIR (created when missing).
+// mh-gen-assets [--numbered] DIR: writes the data set into DIR (created when
+// missing); --numbered draws every pattern as a numbered rectangle instead.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "tools/asset_gen.h"
 #include "tools/sound_gen.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: mh-gen-assets DIR\n");
+  mhtools::Look look = mhtools::Look::Art;
+  if (argc == 3 && std::string(argv[1]) == "--numbered") look = mhtools::Look::Numbered;
+  if (argc != 2 && look != mhtools::Look::Numbered) {
+    std::fprintf(stderr, "usage: mh-gen-assets [--numbered] DIR\n");
     return 2;
   }
-  const std::string dir = argv[1];
+  const std::string dir = argv[argc - 1];
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (!std::filesystem::is_directory(dir, ec)) {
@@ -19,7 +23,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto t0 = std::chrono::steady_clock::now();
-  const int images = mhtools::generate_assets(dir);
+  const int images = mhtools::generate_assets(dir, look);
   const int sounds = images < 0 ? -1 : mhtools::generate_sounds(dir);
   if (sounds < 0) return 1;
   const int files = images + sounds;
@@ -28,3 +32,9 @@ int main(int argc, char** argv) {
   std::printf("mh-gen-assets: %d files in %s (%lld ms)\n", files, dir.c_str(), static_cast<long long>(ms));
   return 0;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Cairo's text goes through fontconfig, whose configuration parser leaks a
+// few hundred bytes once per process; keep leak checks about our own code.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -1,6 +1,8 @@
 #include "tools/model_gen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <cstring>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -128,6 +130,99 @@ void add_box(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 size, uint16_t join
   }
 }
 
+glm::vec4 with_glow(glm::vec4 c) { return glm::vec4(glm::min(glm::vec3(c) * 1.3f, glm::vec3(1.f)), c.a); }
+
+// Light falling from the upper front left; a vertex's colour is its base
+// colour lit by it (the figures are drawn unlit).
+glm::vec4 lit(glm::vec4 c, glm::vec3 n) {
+  const glm::vec3 light = glm::normalize(glm::vec3(0.45f, 0.7f, -0.6f));
+  const float k = 0.42f + 0.58f * std::max(0.f, glm::dot(glm::normalize(n), light));
+  return glm::vec4(glm::vec3(c) * k, c.a);
+}
+
+void add_vertex(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv, uint16_t joint, glm::vec4 colour) {
+  const glm::vec4 col = lit(colour, n);
+  m.pos.insert(m.pos.end(), {p.x, p.y, p.z});
+  m.uv.insert(m.uv.end(), {uv.x, uv.y});
+  m.col.insert(m.col.end(), {col.r, col.g, col.b, col.a});
+  m.jnt.insert(m.jnt.end(), {joint, 0, 0, 0});
+  m.wgt.insert(m.wgt.end(), {1.f, 0.f, 0.f, 0.f});
+}
+
+// A triangle facing the way of `out` (counter-clockwise seen from there).
+void add_tri(MeshData& m, size_t sub, uint32_t a, uint32_t b, uint32_t c, glm::vec3 out) {
+  auto at = [&](uint32_t i) { return glm::vec3(m.pos[3 * i], m.pos[3 * i + 1], m.pos[3 * i + 2]); };
+  const glm::vec3 n = glm::cross(at(b) - at(a), at(c) - at(a));
+  if (glm::dot(n, out) < 0) std::swap(b, c);
+  m.subs[sub].insert(m.subs[sub].end(), {a, b, c});
+}
+
+// A grid of rings x segments vertices given by f(ring t, segment s) ->
+// (position, outward normal), closed around the segments.
+template <class F>
+void add_surface(MeshData& m, size_t sub, int rings, int segs, uint16_t joint, glm::vec4 colour, F f) {
+  if (m.subs.size() <= sub) m.subs.resize(sub + 1);
+  const uint32_t base = static_cast<uint32_t>(m.pos.size() / 3);
+  std::vector<glm::vec3> normals;
+  for (int i = 0; i <= rings; ++i)
+    for (int j = 0; j <= segs; ++j) {
+      const auto [p, n] = f(float(i) / float(rings), float(j) / float(segs));
+      add_vertex(m, p, n, {float(j) / float(segs), float(i) / float(rings)}, joint, colour);
+      normals.push_back(n);
+    }
+  const auto id = [&](int i, int j) { return base + static_cast<uint32_t>(i * (segs + 1) + j); };
+  for (int i = 0; i < rings; ++i)
+    for (int j = 0; j < segs; ++j) {
+      const glm::vec3 out = normals[size_t(i * (segs + 1) + j)] + normals[size_t((i + 1) * (segs + 1) + j + 1)];
+      add_tri(m, sub, id(i, j), id(i, j + 1), id(i + 1, j + 1), out);
+      add_tri(m, sub, id(i, j), id(i + 1, j + 1), id(i + 1, j), out);
+    }
+}
+
+void frame_of(glm::vec3 d, glm::vec3& u, glm::vec3& v) {
+  const glm::vec3 ref = std::fabs(d.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+  u = glm::normalize(glm::cross(d, ref));
+  v = glm::cross(d, u);
+}
+
+// An ellipsoid of radii r around c.
+void add_ellipsoid(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 r, uint16_t joint, glm::vec4 colour) {
+  add_surface(m, sub, 10, 16, joint, colour, [&](float t, float s) {
+    const float th = glm::pi<float>() * (t - 0.5f), ph = 2 * glm::pi<float>() * s;
+    const glm::vec3 unit(std::cos(th) * std::cos(ph), std::sin(th), std::cos(th) * std::sin(ph));
+    return std::pair{c + unit * r, unit / r};
+  });
+}
+
+// A capsule of radius r from a to b.
+void add_capsule(MeshData& m, size_t sub, glm::vec3 a, glm::vec3 b, float r, uint16_t joint, glm::vec4 colour) {
+  const glm::vec3 d = glm::length(b - a) > 1e-5f ? glm::normalize(b - a) : glm::vec3(0, 1, 0);
+  glm::vec3 u, v;
+  frame_of(d, u, v);
+  add_surface(m, sub, 12, 16, joint, colour, [&](float t, float s) {
+    // The first half of the rings is a's cap, the second b's.
+    const float th = glm::pi<float>() * (t - 0.5f), ph = 2 * glm::pi<float>() * s;
+    const glm::vec3 n = std::cos(th) * (std::cos(ph) * u + std::sin(ph) * v) + std::sin(th) * d;
+    return std::pair{(t < 0.5f ? a : b) + n * r, n};
+  });
+}
+
+// A cone from a base disc of radius r around c to the apex.
+void add_cone(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 apex, float r, uint16_t joint, glm::vec4 colour) {
+  const glm::vec3 d = glm::normalize(apex - c);
+  const float len = glm::length(apex - c);
+  glm::vec3 u, v;
+  frame_of(d, u, v);
+  add_surface(m, sub, 3, 14, joint, colour, [&](float t, float s) {
+    const float ph = 2 * glm::pi<float>() * s;
+    const glm::vec3 radial = std::cos(ph) * u + std::sin(ph) * v;
+    const glm::vec3 n = glm::normalize(radial * len + d * r);
+    if (t < 0.34f) return std::pair{c + radial * (r * t / 0.34f), -d};  // the base
+    const float k = (t - 0.34f) / 0.66f;
+    return std::pair{c + radial * (r * (1 - k)) + d * (len * k), n};
+  });
+}
+
 // Node indexes of the figure.
 enum Node { kRoot, kBody, kHead, kArmL, kArmR, kWeapon, kShadow, kMesh, kNodeCount };
 const glm::vec3 kRest[kNodeCount] = {{0, 0, 0},     {0, 1.0f, 0},  {0, 0.75f, 0}, {0.45f, 0.1f, 0},
@@ -191,8 +286,11 @@ ModelSpec body_spec() {
 ModelSpec party_spec(int c) {
   ModelSpec s;
   s.name = "cha/cha0" + std::to_string(c);
-  static const uint32_t colours[4] = {0x3070D0, 0xD04040, 0x40A050, 0xC0A030};
+  static const uint32_t colours[4] = {0x3F66C0, 0xC6403A, 0x3F9C5A, 0x7D52B8};
+  static const uint32_t hair[4] = {0xE3B23E, 0x6A3A24, 0x5F8FD8, 0xD85A84};
+  s.build = Build::Hero;
   s.color = colours[c & 3];
+  s.accent = hair[c & 3];
   const std::string m = "cha_0" + std::to_string(c);
   s.body_material = m;
   s.head_material = m + "h";
@@ -219,8 +317,20 @@ ModelSpec party_spec(int c) {
 ModelSpec monster_spec(int n, const std::string& name) {
   ModelSpec s;
   s.name = name;
-  s.color = 0x602080u + static_cast<uint32_t>(n) * 0x0A1408u;
-  s.color &= 0xFFFFFFu;
+  // Colours from a hue of the monster's own, its accent a lighter tone.
+  const float h = std::fmod(0.07f + 0.618034f * static_cast<float>(n), 1.f);
+  const auto hsv = [](float hh, float sat, float val) {
+    const float k = hh * 6;
+    const int i = static_cast<int>(k) % 6;
+    const float f = k - std::floor(k), p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
+    const float rgb3[6][3] = {{val, t, p}, {q, val, p}, {p, val, t}, {p, q, val}, {t, p, val}, {val, p, q}};
+    const auto b = [](float x) { return static_cast<uint32_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
+    return b(rgb3[i][0]) << 16 | b(rgb3[i][1]) << 8 | b(rgb3[i][2]);
+  };
+  s.build = Build::Monster;
+  s.family = n % kModelFamilies;
+  s.color = hsv(h, 0.6f, 0.8f);
+  s.accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
   s.body_material = s.head_material = s.arm_material = s.weapon_material = "mon";
   using W = plat::WrapMode;
   s.clips = {{"wait00", Motion::Bob, W::Loop, 1.0f},  {"wait01", Motion::Bob, W::Once, 1.0f},
@@ -229,17 +339,128 @@ ModelSpec monster_spec(int n, const std::string& name) {
   return s;
 }
 
+namespace {
+
+// Joints: 0 root, 1 body, 2 head, 3 arm_l, 4 arm_r. Sub-meshes: 0 body,
+// 1 head, 2 arms, 3 weapon. The figure's front faces -z; its right hand is
+// at -x.
+void build_hero(MeshData& m, const ModelSpec& spec) {
+  const glm::vec4 cloth = rgb(spec.color), dark = rgb(spec.color, 0.6f), hair = rgb(spec.accent);
+  const glm::vec4 skin(0.98f, 0.84f, 0.7f, 1.f), steel(0.86f, 0.88f, 0.93f, 1.f), leather(0.45f, 0.3f, 0.18f, 1.f);
+  for (float x : {0.13f, -0.13f}) {
+    add_capsule(m, 0, {x, 0.1f, 0}, {x, 0.55f, 0}, 0.11f, 0, dark);  // legs on "root"
+    add_ellipsoid(m, 0, {x, 0.06f, -0.05f}, {0.12f, 0.07f, 0.17f}, 0, leather);
+  }
+  add_capsule(m, 0, {0, 0.8f, 0}, {0, 1.15f, 0}, 0.27f, 1, cloth);  // torso on "body"
+  add_ellipsoid(m, 0, {0, 0.72f, 0}, {0.3f, 0.12f, 0.24f}, 1, leather);  // belt
+  add_ellipsoid(m, 1, {0, 1.72f, 0}, {0.27f, 0.27f, 0.26f}, 2, skin);    // head
+  add_ellipsoid(m, 1, {0, 1.8f, 0.03f}, {0.3f, 0.24f, 0.29f}, 2, hair);  // hair over the crown
+  for (float x : {0.1f, -0.1f}) add_ellipsoid(m, 1, {x, 1.72f, -0.24f}, {0.035f, 0.05f, 0.02f}, 2, {0.1f, 0.08f, 0.15f, 1});
+  add_capsule(m, 2, {0.42f, 1.05f, 0}, {0.45f, 0.6f, 0}, 0.09f, 3, cloth);  // arms
+  add_capsule(m, 2, {-0.42f, 1.05f, 0}, {-0.45f, 0.6f, 0}, 0.09f, 4, cloth);
+  add_ellipsoid(m, 2, {0.45f, 0.52f, 0}, {0.08f, 0.08f, 0.08f}, 3, skin);
+  add_ellipsoid(m, 2, {-0.45f, 0.52f, 0}, {0.08f, 0.08f, 0.08f}, 4, skin);
+  // A sword held forward in the right hand: grip, guard, blade, point.
+  add_capsule(m, 3, {-0.45f, 0.5f, 0.05f}, {-0.45f, 0.5f, -0.12f}, 0.03f, 4, leather);
+  add_box(m, 3, {-0.45f, 0.5f, -0.15f}, {0.26f, 0.05f, 0.05f}, 4, rgb(0xE9B445));
+  add_box(m, 3, {-0.45f, 0.5f, -0.5f}, {0.07f, 0.02f, 0.62f}, 4, steel);
+  add_cone(m, 3, {-0.45f, 0.5f, -0.81f}, {-0.45f, 0.5f, -0.93f}, 0.04f, 4, steel);
+}
+
+void build_monster(MeshData& m, const ModelSpec& spec) {
+  const glm::vec4 body = rgb(spec.color), shade = rgb(spec.color, 0.7f), accent = rgb(spec.accent);
+  const glm::vec4 eye(1, 1, 1, 1), pupil(0.1f, 0.08f, 0.14f, 1), horn(0.95f, 0.92f, 0.84f, 1);
+  const auto eyes = [&](glm::vec3 c, float gap, float r) {
+    for (float s : {1.f, -1.f}) {
+      add_ellipsoid(m, 1, c + glm::vec3(s * gap, 0, 0), glm::vec3(r), 2, eye);
+      add_ellipsoid(m, 1, c + glm::vec3(s * gap, 0, -r * 0.7f), glm::vec3(r * 0.55f), 2, pupil);
+    }
+  };
+  switch (spec.family % kModelFamilies) {
+    case 0:  // slime: a wide drop of jelly
+      add_ellipsoid(m, 0, {0, 0.55f, 0}, {0.75f, 0.55f, 0.7f}, 1, body);
+      add_cone(m, 1, {0, 0.95f, 0}, {0, 1.5f, 0.1f}, 0.32f, 2, body);
+      eyes({0, 0.8f, -0.55f}, 0.22f, 0.12f);
+      add_ellipsoid(m, 2, {0.55f, 0.35f, -0.2f}, {0.18f, 0.14f, 0.18f}, 3, shade);
+      add_ellipsoid(m, 2, {-0.55f, 0.35f, -0.2f}, {0.18f, 0.14f, 0.18f}, 4, shade);
+      add_ellipsoid(m, 3, {-0.5f, 0.3f, -0.45f}, {0.08f, 0.08f, 0.08f}, 4, accent);
+      break;
+    case 1:  // beast: four legs, long body, head forward, ears
+      add_capsule(m, 0, {0, 0.85f, 0.45f}, {0, 0.9f, -0.35f}, 0.32f, 1, body);
+      for (float x : {0.22f, -0.22f})
+        for (float z : {0.45f, -0.3f}) add_capsule(m, 0, {x, 0.12f, z}, {x, 0.6f, z}, 0.1f, 0, shade);
+      add_capsule(m, 0, {0, 0.95f, 0.75f}, {0, 1.3f, 1.05f}, 0.07f, 1, shade);  // tail
+      add_ellipsoid(m, 1, {0, 1.3f, -0.75f}, {0.28f, 0.26f, 0.3f}, 2, body);
+      add_ellipsoid(m, 1, {0, 1.2f, -1.02f}, {0.14f, 0.12f, 0.14f}, 2, accent);
+      for (float x : {0.16f, -0.16f}) add_cone(m, 1, {x, 1.48f, -0.7f}, {x * 1.3f, 1.78f, -0.68f}, 0.08f, 2, shade);
+      eyes({0, 1.38f, -1.0f}, 0.13f, 0.06f);
+      add_capsule(m, 2, {0.3f, 0.85f, -0.5f}, {0.32f, 0.55f, -0.6f}, 0.06f, 3, shade);
+      add_capsule(m, 2, {-0.3f, 0.85f, -0.5f}, {-0.32f, 0.55f, -0.6f}, 0.06f, 4, shade);
+      add_cone(m, 3, {-0.32f, 0.5f, -0.62f}, {-0.32f, 0.38f, -0.75f}, 0.05f, 4, horn);
+      break;
+    case 2:  // bird: round body, spread wings, beak, thin legs
+      add_ellipsoid(m, 0, {0, 1.0f, 0}, {0.4f, 0.42f, 0.48f}, 1, body);
+      add_ellipsoid(m, 0, {0, 0.9f, -0.25f}, {0.28f, 0.3f, 0.22f}, 1, accent);
+      for (float x : {0.12f, -0.12f}) add_capsule(m, 0, {x, 0.05f, 0}, {x, 0.6f, 0}, 0.035f, 0, horn);
+      add_ellipsoid(m, 1, {0, 1.55f, -0.15f}, {0.24f, 0.24f, 0.24f}, 2, body);
+      add_cone(m, 1, {0, 1.52f, -0.36f}, {0, 1.48f, -0.62f}, 0.08f, 2, rgb(0xE9B445));
+      eyes({0, 1.62f, -0.34f}, 0.11f, 0.05f);
+      add_ellipsoid(m, 2, {0.62f, 1.1f, 0.05f}, {0.42f, 0.06f, 0.26f}, 3, shade);
+      add_ellipsoid(m, 2, {-0.62f, 1.1f, 0.05f}, {0.42f, 0.06f, 0.26f}, 4, shade);
+      add_cone(m, 3, {-0.9f, 1.1f, 0.05f}, {-1.15f, 1.05f, 0.1f}, 0.06f, 4, accent);
+      break;
+    case 3:  // golem: heavy rounded blocks of stone
+      for (float x : {0.25f, -0.25f}) add_box(m, 0, {x, 0.3f, 0}, {0.3f, 0.6f, 0.35f}, 0, shade);
+      add_ellipsoid(m, 0, {0, 1.05f, 0}, {0.55f, 0.5f, 0.4f}, 1, body);
+      add_box(m, 1, {0, 1.7f, 0}, {0.38f, 0.32f, 0.36f}, 2, body);
+      for (float x : {0.09f, -0.09f}) add_ellipsoid(m, 1, {x, 1.72f, -0.19f}, {0.05f, 0.035f, 0.02f}, 2, accent);
+      add_capsule(m, 2, {0.62f, 1.25f, 0}, {0.7f, 0.55f, 0}, 0.17f, 3, shade);
+      add_capsule(m, 2, {-0.62f, 1.25f, 0}, {-0.7f, 0.55f, 0}, 0.17f, 4, shade);
+      add_ellipsoid(m, 3, {-0.7f, 0.4f, 0}, {0.22f, 0.2f, 0.22f}, 4, body);
+      break;
+    case 4:  // ghost: a floating cone of cloth with a round head
+      add_cone(m, 0, {0, 0.3f, 0}, {0, 1.5f, 0}, 0.55f, 1, body);
+      add_ellipsoid(m, 1, {0, 1.45f, 0}, {0.38f, 0.36f, 0.36f}, 2, body);
+      for (float x : {0.13f, -0.13f}) add_ellipsoid(m, 1, {x, 1.5f, -0.33f}, {0.07f, 0.1f, 0.04f}, 2, pupil);
+      add_capsule(m, 2, {0.35f, 1.1f, 0}, {0.7f, 0.8f, -0.25f}, 0.08f, 3, shade);
+      add_capsule(m, 2, {-0.35f, 1.1f, 0}, {-0.7f, 0.8f, -0.25f}, 0.08f, 4, shade);
+      add_ellipsoid(m, 3, {-0.75f, 0.78f, -0.3f}, {0.12f, 0.12f, 0.12f}, 4, with_glow(accent));
+      break;
+    default:  // dragon: body, neck and horned head, wings and a tail
+      add_ellipsoid(m, 0, {0, 0.85f, 0.1f}, {0.45f, 0.5f, 0.55f}, 1, body);
+      add_ellipsoid(m, 0, {0, 0.8f, -0.25f}, {0.3f, 0.38f, 0.22f}, 1, accent);
+      for (float x : {0.25f, -0.25f}) add_capsule(m, 0, {x, 0.12f, 0.1f}, {x, 0.45f, 0.1f}, 0.13f, 0, shade);
+      add_capsule(m, 0, {0, 0.6f, 0.55f}, {0, 0.3f, 1.2f}, 0.12f, 1, body);
+      add_capsule(m, 1, {0, 1.3f, -0.2f}, {0, 1.7f, -0.35f}, 0.14f, 2, body);
+      add_ellipsoid(m, 1, {0, 1.8f, -0.5f}, {0.24f, 0.2f, 0.32f}, 2, body);
+      for (float x : {0.13f, -0.13f}) add_cone(m, 1, {x, 1.92f, -0.4f}, {x * 1.4f, 2.2f, -0.2f}, 0.06f, 2, horn);
+      eyes({0, 1.88f, -0.72f}, 0.12f, 0.05f);
+      add_cone(m, 2, {0.35f, 1.2f, 0.1f}, {1.25f, 1.6f, 0.35f}, 0.32f, 3, shade);
+      add_cone(m, 2, {-0.35f, 1.2f, 0.1f}, {-1.25f, 1.6f, 0.35f}, 0.32f, 4, shade);
+      add_cone(m, 3, {-0.4f, 0.6f, -0.3f}, {-0.45f, 0.45f, -0.5f}, 0.06f, 4, horn);
+      break;
+  }
+}
+
+}  // namespace
+
 std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   Glb g;
   MeshData m;
-  const glm::vec4 body = rgb(spec.color), head = rgb(spec.color, 1.3f), arm = rgb(spec.color, 0.8f);
-  const glm::vec4 weapon(0.85f, 0.85f, 0.9f, 1.f);
-  add_box(m, 0, {0, 1.0f, 0}, {0.6f, 0.8f, 0.35f}, 1, body);    // torso on "body"
-  add_box(m, 0, {0, 0.3f, 0}, {0.45f, 0.6f, 0.3f}, 0, body);    // legs on "root"
-  add_box(m, 1, {0, 1.75f, 0}, {0.45f, 0.45f, 0.45f}, 2, head); // head
-  add_box(m, 2, {0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 3, arm);
-  add_box(m, 2, {-0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 4, arm);
-  add_box(m, 3, {-0.45f, 0.35f, -0.25f}, {0.08f, 0.08f, 0.6f}, 4, weapon);  // a blade in the right hand
+  if (spec.build == Build::Hero) {
+    build_hero(m, spec);
+  } else if (spec.build == Build::Monster) {
+    build_monster(m, spec);
+  } else {
+    const glm::vec4 body = rgb(spec.color), head = rgb(spec.color, 1.3f), arm = rgb(spec.color, 0.8f);
+    const glm::vec4 weapon(0.85f, 0.85f, 0.9f, 1.f);
+    add_box(m, 0, {0, 1.0f, 0}, {0.6f, 0.8f, 0.35f}, 1, body);    // torso on "body"
+    add_box(m, 0, {0, 0.3f, 0}, {0.45f, 0.6f, 0.3f}, 0, body);    // legs on "root"
+    add_box(m, 1, {0, 1.75f, 0}, {0.45f, 0.45f, 0.45f}, 2, head); // head
+    add_box(m, 2, {0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 3, arm);
+    add_box(m, 2, {-0.45f, 0.8f, 0}, {0.18f, 0.6f, 0.18f}, 4, arm);
+    add_box(m, 3, {-0.45f, 0.35f, -0.25f}, {0.08f, 0.08f, 0.6f}, 4, weapon);  // a blade in the right hand
+  }
 
   json doc;
   doc["asset"] = {{"version", "2.0"}, {"generator", "mh-gen-assets model_gen"}};

@@ -1,7 +1,9 @@
 #pragma once
-// Our own placeholder 3D models, written as glTF 2.0 binaries (.glb): a
-// jointed box figure skinned to a small skeleton, with named clips, named
-// materials and the attach nodes the game looks for, and a flat blob shadow.
+// Our own 3D models, written as glTF 2.0 binaries (.glb): a jointed figure
+// (boxes for the test figure, smooth capsules, spheres and cones for the
+// party and the monsters) skinned to a small skeleton, with named clips,
+// named materials and the attach nodes the game looks for, and a flat blob
+// shadow. Colours are baked into the vertices, lit from the upper front left.
 //
 // The figure (in the file's right-handed space, +y up, feet at y = 0, about
 // two units tall, its front facing -z):
@@ -33,8 +35,17 @@ struct ClipSpec {
   float length = 1.f;  // seconds
 };
 
+// How a figure is built: the jointed boxes (the test figure, whose faces
+// tests look for), a party member of smooth capsules and spheres, or a
+// monster of one of kModelFamilies silhouettes.
+enum class Build { Boxes, Hero, Monster };
+constexpr int kModelFamilies = 6;  // slime, beast, bird, golem, ghost, dragon
+
 struct ModelSpec {
   std::string name;                         // resource name ("cha/cha00")
+  Build build = Build::Boxes;
+  int family = 0;                           // a monster's silhouette (0 .. kModelFamilies - 1)
+  uint32_t accent = 0xF0E0C0;               // 0xRRGGBB of hair, belly or wings
   uint32_t color = 0x4080C0;                // 0xRRGGBB of the body
   // Material names of the body, head, arms and weapon sub-meshes.
   std::string body_material = "body", head_material = "head", arm_material = "arm",

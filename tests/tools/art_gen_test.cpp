@@ -1,0 +1,127 @@
+// The drawn data set: every pattern has a picture inside its own cut, the
+// raw monster sheets stay indexed for the palette swap, the numbered look is
+// still there for checking the tables, and the smooth figures keep the
+// nodes, sub-meshes and clips the game uses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/model.h"
+#include "platform/png_io.h"
+#include "render/asset_fixture.h"
+#include "tools/art.h"
+#include "tools/model_gen.h"
+
+namespace {
+
+using mhtools::Rect;
+
+bool opaque_inside(const mhtools::Canvas& c, const Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (c.at(x, y).a > 0) return true;
+  return false;
+}
+
+TEST(ArtSheets, EveryPatternHasAPictureInItsCutAndNothingStraysFarOutside) {
+  for (const mhtools::SheetSpec& s : mhtools::sheet_catalogue()) {
+    const size_t n = mhtools::pattern_count(s);
+    if (n == 0 || s.raw) continue;
+    const mhtools::Canvas c = mhtools::draw_art_sheet(s);
+    int w, h;
+    mhtools::sheet_size(s, w, h);
+    ASSERT_EQ(c.width(), w) << s.file;
+    ASSERT_EQ(c.height(), h) << s.file;
+    for (size_t i = 0; i < n; ++i)
+      EXPECT_TRUE(opaque_inside(c, mhtools::pattern_rect(s, i))) << s.file << " pattern " << i;
+    // Beyond the two pixels of edge padding around the cuts, the sheet is clear.
+    std::vector<uint8_t> near(size_t(w) * size_t(h), 0);
+    for (size_t i = 0; i < n; ++i) {
+      const Rect r = mhtools::pattern_rect(s, i);
+      for (int y = std::max(0, r.y - 2); y < std::min(h, r.y + r.h + 2); ++y)
+        for (int x = std::max(0, r.x - 2); x < std::min(w, r.x + r.w + 2); ++x) near[size_t(y) * size_t(w) + size_t(x)] = 1;
+    }
+    int strays = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (!near[size_t(y) * size_t(w) + size_t(x)] && c.at(x, y).a != 0) ++strays;
+    EXPECT_EQ(strays, 0) << s.file;
+  }
+}
+
+TEST(ArtSheets, StretchedWindowFillsKeepTheirColourAtTheEdges) {
+  // A 10x10 fill picture is stretched over a whole window; the padding
+  // around it repeats its border (or its neighbour's, in a shared gap) so
+  // the window's edges do not fade into transparency.
+  const mhtools::Canvas c = mhtools::draw_art_sheet(*mhtools::find_sheet("set_006"));
+  const auto& t = SheetTables::sys00_ptn;
+  const Rect r{t[4 * 120], t[4 * 120 + 1], t[4 * 120 + 2], t[4 * 120 + 3]};
+  for (auto [x, y] : {std::pair{r.x - 1, r.y + 5}, {r.x + r.w, r.y + 5}, {r.x + 5, r.y - 1}, {r.x + 5, r.y + r.h}})
+    EXPECT_EQ(c.at(x, y).a, 255) << x << "," << y;
+}
+
+TEST(ArtSheets, RawMonsterSheetsAreIndexedDrawingsThatTakeAPalette) {
+  for (int img : {0, 13, 40}) {
+    const mhtools::SheetSpec& s = *mhtools::find_sheet("set_" + std::to_string(9999 + img));
+    const auto idx = mhtools::art_raw_indices(s);
+    ASSERT_EQ(idx.size(), 64u * 64u);
+    std::array<int, 256> used{};
+    for (uint8_t v : idx) ++used[v];
+    for (int v = mhtools::kRawColours; v < 256; ++v) EXPECT_EQ(used[size_t(v)], 0) << "index " << v;
+    EXPECT_GT(used[0], 0) << "transparent surroundings";
+    EXPECT_GT(used[1], 200) << "the body";
+    EXPECT_GT(used[2], 50) << "the outline";
+    EXPECT_EQ(idx[0], 0) << "a clear corner";
+  }
+  // Written with the art look, the file's own palette is the default ramp and
+  // a swapped palette recolours the body.
+  const auto png = mhtools::sheet_png(*mhtools::find_sheet("set_9999"), mhtools::Look::Art);
+  auto patched = png;
+  const auto pal = mhtools::art_palette_bytes(7);
+  ASSERT_EQ(pal.size(), size_t(3 * mhtools::kRawColours));
+  ASSERT_TRUE(plat::patch_png_palette(patched, pal));
+  const auto img = plat::read_png_rgba(patched);
+  ASSERT_TRUE(img);
+  const auto idx = mhtools::art_raw_indices(*mhtools::find_sheet("set_9999"));
+  const size_t body = static_cast<size_t>(std::find(idx.begin(), idx.end(), 1) - idx.begin());
+  ASSERT_LT(body, idx.size());
+  EXPECT_EQ(img->pixels[4 * body], pal[3]);
+  EXPECT_EQ(img->pixels[4 * body + 1], pal[4]);
+  EXPECT_EQ(img->pixels[4 * body + 2], pal[5]);
+  EXPECT_NE(mhtools::art_palette_bytes(7), mhtools::art_palette_bytes(8));
+}
+
+TEST(ArtSheets, TheNumberedLookRemainsForCheckingTables) {
+  TempDir dir;
+  ASSERT_GT(mhtools::generate_assets(dir.str(), mhtools::Look::Numbered), 0);
+  const std::string path = dir.str() + "/set_025.png";
+  std::ifstream f(path, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  const auto img = plat::read_png_rgba(bytes);
+  ASSERT_TRUE(img);
+  const uint8_t* p = &img->pixels[(size_t(1 + 29 - 3) * size_t(img->width) + size_t(175 + 80 - 3)) * 4];
+  EXPECT_EQ((mhtools::Rgba{p[0], p[1], p[2], p[3]}), mhtools::pattern_colour(401));
+}
+
+TEST(ArtFigures, SmoothFiguresKeepTheNodesSubMeshesAndClipsOfTheBoxFigure) {
+  for (const mhtools::ModelSpec& spec :
+       {mhtools::party_spec(0), mhtools::party_spec(3), mhtools::monster_spec(0, "mon/mon00"),
+        mhtools::monster_spec(5, "mon/mon05"), mhtools::monster_spec(27, "mon/boss27")}) {
+    std::string err;
+    auto m = plat::Model::from_glb(mhtools::figure_glb(spec), spec.name, &err);
+    ASSERT_TRUE(m) << spec.name << ": " << err;
+    for (const char* n : {"shadow", "weapon", "body", "head", "arm_r"}) EXPECT_GE(m->find_node(n), 0) << spec.name << " " << n;
+    ASSERT_EQ(m->meshes().size(), 1u);
+    const plat::Mesh& mesh = *m->meshes()[0].mesh;
+    EXPECT_EQ(mesh.submeshes.size(), 4u) << spec.name;
+    for (const auto& sub : mesh.submeshes) EXPECT_FALSE(sub.indices.empty()) << spec.name;
+    EXPECT_GT(mesh.vertices.size(), 500u) << spec.name << ": built from smooth surfaces, not boxes";
+    // Standing on the ground: feet at y 0, nothing below (the ghosts, family 4, float).
+    float lowest = 1e9f;
+    for (const auto& v : mesh.vertices) lowest = std::min(lowest, v.y);
+    EXPECT_NEAR(lowest, 0.f, 0.06f) << spec.name;
+    for (const mhtools::ClipSpec& c : spec.clips) EXPECT_TRUE(m->clip(c.name)) << spec.name << " " << c.name;
+  }
+}
+
+}  // namespace

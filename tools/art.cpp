@@ -1,0 +1,841 @@
+#include "tools/art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+
+#include "tools/art_shapes.h"
+#include "tools/paint.h"
+
+namespace mhtools {
+using namespace paint;
+using art::Item;
+using art::item;
+
+int monster_family(int image) { return ((image % kMonsterFamilies) + kMonsterFamilies) % kMonsterFamilies; }
+
+namespace {
+
+// ---- backgrounds ----------------------------------------------------------------
+
+// Sky, far hills, near hills and a few soft clouds over w x h.
+void landscape(cairo_t* cr, double w, double h, int seed, const Ramp& sky, const Ramp& ground) {
+  rrect(cr, 0, 0, w, h, 0);
+  vgrad(cr, 0, h, sky.dark, sky.light);
+  cairo_fill(cr);
+  for (int i = 0; i < 3; ++i)
+    cloud(cr, w * (0.05 + 0.32 * i + 0.1 * hash01(seed, i)), h * (0.08 + 0.1 * hash01(seed, i, 1)), w * 0.3, h * 0.16,
+          seed + i, 0.75);
+  for (int layer = 0; layer < 2; ++layer) {
+    const double base = h * (layer ? 0.72 : 0.6);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h);
+    for (int i = 0; i <= 24; ++i) {
+      const double x = w * i / 24.0;
+      cairo_line_to(cr, x, base - h * 0.07 * (1 + std::sin(i * 0.7 + seed + layer * 2)) * (layer ? 0.7 : 1));
+    }
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    vgrad(cr, base - h * 0.14, h, layer ? ground.mid : mix(ground.light, sky.mid, 0.5),
+          layer ? ground.dark : ground.mid);
+    cairo_fill(cr);
+  }
+}
+
+// ---- window pieces ---------------------------------------------------------------
+
+// Which sides of a frame piece carry the border: bits 1 top, 2 right, 4 bottom, 8 left.
+void frame_piece(cairo_t* cr, double w, double h, int sides, double t, bool fill_inside, const Ramp& fill) {
+  if (fill_inside) {
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, fill.mid, fill.dark);
+    cairo_fill(cr);
+  }
+  const double r = t * 1.5;
+  // The frame as a rounded ring clipped to the piece: the ring's box is
+  // extended past every open side.
+  const double x0 = (sides & 8) ? 0 : -4 * t - r, y0 = (sides & 1) ? 0 : -4 * t - r;
+  const double x1 = (sides & 2) ? w : w + 4 * t + r, y1 = (sides & 4) ? h : h + 4 * t + r;
+  cairo_save(cr);
+  rrect(cr, 0, 0, w, h, 0);
+  cairo_clip(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  const auto ring = [&](double a, double b, Col c) {
+    rrect(cr, x0 + a, y0 + a, x1 - x0 - 2 * a, y1 - y0 - 2 * a, std::max(0.0, r - a));
+    rrect(cr, x0 + b, y0 + b, x1 - x0 - 2 * b, y1 - y0 - 2 * b, std::max(0.0, r - b));
+    set(cr, c);
+    cairo_fill(cr);
+  };
+  ring(0, t * 0.25, pal::ink);
+  ring(t * 0.25, t * 0.75, pal::frame_light);
+  ring(t * 0.75, t, pal::frame_mid);
+  cairo_restore(cr);
+}
+
+// Fill pictures of the window colour sets.
+const Ramp& fill_ramp(int ptn) {
+  static const Ramp sets[] = {pal::panel,
+                              {hex(0x7a5a3a), hex(0x553b24), hex(0x2f2014)},
+                              {hex(0x2f6a7a), hex(0x1d4656), hex(0x0f2632)},
+                              {hex(0x6a3a6a), hex(0x4a2450), hex(0x26122c)},
+                              {hex(0x2f6a44), hex(0x1e4a2e), hex(0x0e2816)},
+                              {hex(0x4a4e5e), hex(0x30333f), hex(0x181a22)},
+                              {hex(0x44307a), hex(0x2c1f58), hex(0x160f30)},
+                              {hex(0x6e2f2f), hex(0x4e1e1e), hex(0x2a0e0e)},
+                              {hex(0x3a5aa8), hex(0x28408a), hex(0x142250)}};
+  switch (ptn) {
+    case 120: return sets[0];
+    case 121: return sets[1];
+    case 122: return sets[2];
+    case 123: return sets[3];
+    case 124: return sets[4];
+    case 125: return sets[5];
+    case 126: return sets[6];
+    case 197: return sets[7];
+    default: return sets[8];
+  }
+}
+
+void button(cairo_t* cr, double w, double h, int state, const std::string& label) {
+  const Ramp face = state == 1 ? Ramp{hex(0x6f5aa8), hex(0x4a3a86), hex(0x2a1f52)}
+                               : state == 2 ? Ramp{hex(0x6b6b74), hex(0x4a4a52), hex(0x2a2a30)} : pal::panel;
+  const double r = std::min(h * 0.3, 16.0);
+  panel(cr, 0, 0, w, h, r, face, std::max(1.5, h / 14));
+  if (!label.empty()) text(cr, label, w / 2, h / 2, h * 0.45, pal::text_white, pal::ink, std::max(1.0, h / 40));
+}
+
+void digit(cairo_t* cr, double w, double h, const std::string& s) {
+  cairo_select_font_face(cr, "IPAGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, h * 1.05);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  cairo_new_path(cr);
+  cairo_move_to(cr, w / 2 - e.width / 2 - e.x_bearing, h / 2 - e.height / 2 - e.y_bearing);
+  cairo_text_path(cr, s.c_str());
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, 3.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  vgrad(cr, 0, h, hex(0xffffff), hex(0xffd86a));
+  cairo_fill(cr);
+}
+
+void arrow(cairo_t* cr, double w, double h, bool up, const Ramp& r) {
+  cairo_new_path(cr);
+  const double y0 = up ? 0.1 : 0.9, y1 = up ? 0.55 : 0.45, y2 = up ? 0.9 : 0.1;
+  cairo_move_to(cr, 0.5 * w, y0 * h);
+  cairo_line_to(cr, 0.95 * w, y1 * h);
+  cairo_line_to(cr, 0.68 * w, y1 * h);
+  cairo_line_to(cr, 0.68 * w, y2 * h);
+  cairo_line_to(cr, 0.32 * w, y2 * h);
+  cairo_line_to(cr, 0.32 * w, y1 * h);
+  cairo_line_to(cr, 0.05 * w, y1 * h);
+  cairo_close_path(cr);
+  vgrad(cr, 0, h, r.light, r.dark);
+  fill_ink(cr, std::max(1.0, w / 14));
+}
+
+void balloon(cairo_t* cr, double w, double h, const std::string& mark) {
+  rrect(cr, 0.06 * w, 0.06 * h, 0.88 * w, 0.7 * h, 0.25 * w);
+  cairo_move_to(cr, 0.4 * w, 0.74 * h);
+  cairo_line_to(cr, 0.34 * w, 0.96 * h);
+  cairo_line_to(cr, 0.6 * w, 0.74 * h);
+  set(cr, hex(0xffffff));
+  fill_ink(cr, std::max(1.0, w / 24));
+  text(cr, mark, w / 2, 0.42 * h, h * 0.5, hex(0xd84a3a), pal::ink, 0);
+}
+
+// The system sheet's pattern n in its w x h box.
+void system_pattern(cairo_t* cr, int n, double w, double h) {
+  static const Item menu_icons[] = {Item::Bag, Item::Sword, Item::Book, Item::Heart, Item::Armor, Item::Scroll,
+                                    Item::Gear, Item::Key, Item::Star, Item::Coins, Item::Shield, Item::Potion,
+                                    Item::Gem, Item::Helmet, Item::Boots, Item::Ring, Item::Staff};
+  if (n <= 9) return digit(cr, w, h, std::to_string(n));
+  if (n <= 11) return digit(cr, w, h, n == 10 ? "+" : "-");
+  if (n <= 29) {
+    // 12-20 and 21-29: nine-slice frames (corners, edges, fill).
+    const int k = (n - 12) % 9;
+    static const int sides[] = {9, 1, 3, 8, 2, 12, 4, 6, 0};
+    const Ramp& f = n < 21 ? Ramp{hex(0x7a5a3a), hex(0x553b24), hex(0x2f2014)} : pal::panel;
+    return frame_piece(cr, w, h, sides[k], 4, true, f);
+  }
+  if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
+  if (n >= 32 && n <= 48) {
+    panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
+    cairo_save(cr);
+    cairo_translate(cr, (w - h * 0.8) / 2, h * 0.1);
+    item(cr, h * 0.8, h * 0.8, menu_icons[n - 32], n);
+    cairo_restore(cr);
+    return;
+  }
+  if (n >= 49 && n <= 54) {
+    ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.1, h * 0.08);
+    art::bust(cr, w * 0.8, h * 0.84, n - 49, false);
+    cairo_restore(cr);
+    return;
+  }
+  if (n >= 70 && n <= 74) {
+    static const int elements[] = {0, 1, 3, 2, 4};  // 70 fire, 71 water, 72 wind, 73 earth, 74 none
+    return art::element_icon(cr, w, h, elements[n - 70]);
+  }
+  if (n == 87 || n == 88 || (n >= 210 && n <= 241)) {
+    const int img = n == 87 ? 32 : n == 88 ? 33 : n - 210;
+    return art::monster(cr, w, h, monster_family(img), img / kMonsterFamilies,
+                        art::monster_inks(ramp_of(img)), std::max(1.0, w / 24));
+  }
+  if ((n >= 120 && n <= 126) || n == 197 || n == 329) {
+    const Ramp& f = fill_ramp(n);
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, f.mid, f.dark);
+    cairo_fill(cr);
+    return;
+  }
+  if (n >= 132 && n <= 135) {
+    static const char* marks[] = {"!", "?", "…", "♪"};
+    return balloon(cr, w, h, marks[n - 132]);
+  }
+  if (n == 138 || n == 139) {
+    rrect(cr, n == 138 ? 2 : -20, 2, w + 18, h - 4, 10);
+    vgrad(cr, 0, h, pal::frame_light, pal::frame_mid);
+    fill_ink(cr, 2);
+    return;
+  }
+  if (n == 140) {
+    for (int i = 0; i < 2; ++i) {
+      cairo_new_path(cr);
+      cairo_arc(cr, w / 2, h / 2, w * (0.4 - 0.16 * i), 0, 2 * M_PI);
+      set(cr, i ? hex(0xfff2a0) : hex(0xffffff, 0.9));
+      cairo_set_line_width(cr, w * 0.08);
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  if (n >= 169 && n <= 184) {
+    // 22-pixel frame: 169/178 top left, 171/180 top right, 177/182 bottom
+    // right, 175/181 bottom left, 170 top, 176 bottom, 172 left, 174 right,
+    // 183/184 second pieces laid over the left and right edges.
+    int sides = 0;
+    switch (n) {
+      case 169: case 178: sides = 9; break;
+      case 171: case 180: sides = 3; break;
+      case 177: case 182: sides = 6; break;
+      case 175: case 181: sides = 12; break;
+      case 170: case 173: sides = 1; break;
+      case 176: case 179: sides = 4; break;
+      case 172: case 183: sides = 8; break;  // 183 and 184 are laid over 172 and 174: the same edge
+      default: sides = 2; break;
+    }
+    return frame_piece(cr, w, h, sides, 4, false, pal::panel);
+  }
+  if (n >= 185 && n <= 188) {
+    static const Item stats[] = {Item::Sword, Item::Shield, Item::Boots, Item::Star};
+    return item(cr, w, h, stats[n - 185], 1);
+  }
+  if (n == 195 || n == 196) {
+    rrect(cr, 0, 0, w, h, 0);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
+    const Col c = n == 195 ? pal::frame_light : pal::text_gold;
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.15, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.85, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+    return;
+  }
+  if (n == 205 || n == 206) return arrow(cr, w, h, n == 205, n == 205 ? pal::fire : pal::frost);
+  if (n >= 246 && n <= 253) {
+    // Large frame: 246 top left, 247 top right, 249 bottom right, 248 bottom
+    // left, 250 top, 252 bottom, 251 left, 253 right; the inside stays clear.
+    static const int sides[] = {9, 3, 12, 6, 1, 8, 4, 2};
+    frame_piece(cr, w, h, sides[n - 246], 7, false, pal::panel);
+    if (n <= 249) {
+      const double cx = (n == 247 || n == 249) ? w - 8 : 8, cy = n >= 248 ? h - 8 : 8;
+      ball(cr, cx, cy, 6, 6, pal::gold, 1.2);
+    }
+    return;
+  }
+  if (n >= 305 && n <= 312) {
+    // Thin frame: 305 top left, 306 top, 307 top right, 308 right, 309
+    // bottom right, 310 bottom, 311 bottom left, 312 left.
+    static const int sides[] = {9, 1, 3, 2, 6, 4, 12, 8};
+    return frame_piece(cr, w, h, sides[n - 305], 3, false, pal::panel);
+  }
+  if (w >= 100 && h >= 100) return panel(cr, 1, 1, w - 2, h - 2, 12, pal::panel, 3);
+  if (w >= 2.5 * h) return button(cr, w, h, n % 3, "");
+  art::item_icon(cr, w, h, n);
+}
+
+// Any other sheet's pattern, by its shape.
+void generic_pattern(cairo_t* cr, int n, double w, double h, int sheet_seed) {
+  if (w >= 2.5 * h && h <= 120) {
+    button(cr, w, h, n % 3, "");
+    return;
+  }
+  if (w >= 160 && h >= 160) {
+    panel(cr, 1, 1, w - 2, h - 2, 14, pal::panel, 3);
+    return;
+  }
+  rrect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.2);
+  set(cr, with_alpha(pal::panel.dark, 0.85));
+  fill_ink(cr, 1.5);
+  cairo_save(cr);
+  const double m = std::min(w, h) * 0.86;
+  cairo_translate(cr, (w - m) / 2, (h - m) / 2);
+  art::item_icon(cr, m, m, n + sheet_seed);
+  cairo_restore(cr);
+}
+
+// The whole logo: the game's name in both scripts on a gold ribbon.
+void logo(cairo_t* cr, double w, double h) {
+  // A banner plate behind the letters keeps them readable on any sky.
+  rrect(cr, w * 0.04, h * 0.12, w * 0.92, h * 0.72, h * 0.2);
+  vgrad(cr, h * 0.12, h * 0.84, hex(0x2e4d9a, 0.92), hex(0x111c45, 0.92));
+  fill_ink(cr, 4);
+  rrect(cr, w * 0.04 + 6, h * 0.12 + 6, w * 0.92 - 12, h * 0.72 - 12, h * 0.2 - 6);
+  set(cr, with_alpha(pal::text_gold, 0.9));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::string s = pass == 0 ? "ムロックハンター" : "Murok Hunters";
+    double size = pass == 0 ? h * 0.3 : h * 0.14;
+    const double cy = pass == 0 ? h * 0.42 : h * 0.68;
+    cairo_select_font_face(cr, "IPAGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, s.c_str(), &e);
+    if (e.width > w * 0.8) {
+      size *= w * 0.8 / e.width;
+      cairo_set_font_size(cr, size);
+      cairo_text_extents(cr, s.c_str(), &e);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2 - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+    cairo_text_path(cr, s.c_str());
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, size * 0.16);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - size / 2, 0, cy + size / 2);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.86);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.84, 0.36);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.5, 0.16);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+  }
+}
+
+// The logo screen: the whole sheet is stretched over a 1136 x 640 screen,
+// so it is drawn squeezed to look right once stretched.
+void logo_screen(cairo_t* cr, double w, double h) {
+  rrect(cr, 0, 0, w, h, 0);
+  set(cr, hex(0xffffff));
+  cairo_fill(cr);
+  const double sy = (h / 640.0) / (w / 1136.0), vh = h / sy;  // the drawing's height before the squeeze
+  cairo_save(cr);
+  cairo_scale(cr, 1, sy);
+  // An emblem: a shield with a crossed sword over a rising sun.
+  cairo_save(cr);
+  cairo_translate(cr, w / 2 - vh * 0.2, vh * 0.08);
+  rgrad(cr, vh * 0.2, vh * 0.26, vh * 0.3, with_alpha(pal::light.mid, 0.9), with_alpha(pal::light.light, 0));
+  cairo_arc(cr, vh * 0.2, vh * 0.26, vh * 0.3, 0, 2 * M_PI);
+  cairo_fill(cr);
+  item(cr, vh * 0.4, vh * 0.46, Item::Shield, 0);
+  item(cr, vh * 0.4, vh * 0.46, Item::Sword, 1);
+  cairo_restore(cr);
+  text(cr, "Murok Hunters", w / 2, vh * 0.7, vh * 0.12, pal::panel.mid, hex(0xffffff), 0);
+  text(cr, "ムロックハンター", w / 2, vh * 0.84, vh * 0.06, pal::panel.light, hex(0xffffff), 0);
+  cairo_restore(cr);
+}
+
+// A battle background's pattern n of field f: the main picture and the side
+// strips continue one landscape; wide bands are ground, tall 512-wide layers
+// hill silhouettes, the rest set pieces standing on transparency.
+void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
+  static const Ramp* grounds[] = {&pal::grass, &pal::earth, &pal::stone, &pal::wind, &pal::wood};
+  const Ramp& ground = *grounds[f % 5];
+  const Ramp sky = f % 4 == 3 ? Ramp{hex(0x8a6aa8), hex(0x4a3a7a), hex(0x1e1a40)} : pal::sky;
+  if (n == 0 || h >= 2 * w) return landscape(cr, w, h, f * 13, sky, ground);
+  if (h * 4 <= w) {
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, ground.mid, ground.dark);
+    cairo_fill(cr);
+    for (int i = 0; i < w / 16; ++i) {
+      ellipse(cr, i * 16 + 8 * hash01(f, n, i), h * (0.2 + 0.6 * hash01(i, n, f)), 7, 2.5);
+      set(cr, with_alpha(ground.light, 0.4));
+      cairo_fill(cr);
+    }
+    return;
+  }
+  if (w == 512 && h >= 400) {
+    const double t = std::clamp((640 - h) / 180.0, 0.0, 1.0);  // lower layers are nearer
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h);
+    for (int i = 0; i <= 16; ++i)
+      cairo_line_to(cr, w * i / 16.0, h * 0.35 + h * 0.08 * std::sin(i * 0.9 + n * 1.7));
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    vgrad(cr, h * 0.3, h, mix(mix(ground.light, sky.light, 0.6), ground.mid, t), mix(ground.mid, ground.dark, t));
+    cairo_fill(cr);
+    return;
+  }
+  const double m = std::min(w, h), lw = std::max(1.5, m / 60);
+  cairo_save(cr);
+  cairo_translate(cr, (w - m) / 2, h - m);
+  switch ((f + n) % 4) {
+    case 0:  // a tree
+      rrect(cr, m * 0.44, m * 0.5, m * 0.12, m * 0.48, m * 0.03);
+      set(cr, pal::wood.mid);
+      fill_ink(cr, lw);
+      for (auto [x, y, r] : {std::tuple{0.5, 0.3, 0.26}, {0.32, 0.44, 0.2}, {0.68, 0.44, 0.2}}) ball(cr, x * m, y * m, r * m, r * m, pal::grass, lw);
+      break;
+    case 1:  // a rock
+      cairo_new_path(cr);
+      cairo_move_to(cr, m * 0.08, m * 0.98);
+      cairo_line_to(cr, m * 0.16, m * 0.55);
+      cairo_line_to(cr, m * 0.42, m * 0.36);
+      cairo_line_to(cr, m * 0.72, m * 0.42);
+      cairo_line_to(cr, m * 0.92, m * 0.72);
+      cairo_line_to(cr, m * 0.92, m * 0.98);
+      cairo_close_path(cr);
+      vgrad(cr, m * 0.36, m, pal::stone.light, pal::stone.dark);
+      fill_ink(cr, lw);
+      break;
+    case 2:  // a pillar
+      rrect(cr, m * 0.3, m * 0.12, m * 0.4, m * 0.86, m * 0.02);
+      vgrad(cr, 0, m, pal::stone.light, pal::stone.mid);
+      fill_ink(cr, lw);
+      for (double y : {0.06, 0.9}) {
+        rrect(cr, m * 0.24, y * m, m * 0.52, m * 0.08, m * 0.02);
+        set(cr, pal::stone.mid);
+        fill_ink(cr, lw);
+      }
+      break;
+    default:  // a bush with flowers
+      for (double x : {0.3, 0.7, 0.5}) ball(cr, x * m, (x == 0.5 ? 0.66 : 0.78) * m, 0.24 * m, 0.2 * m, ground, lw);
+      for (int i = 0; i < 5; ++i) ball(cr, m * (0.25 + 0.12 * i), m * (0.62 + 0.1 * hash01(i, f)), m * 0.04, m * 0.04, pal::cloth_red, lw * 0.5);
+      break;
+  }
+  cairo_restore(cr);
+}
+
+// The farm sheet: three pots, nine plants growing, eight icons, three gauges.
+void farm_piece(cairo_t* cr, int n, double w, double h) {
+  if (n <= 2) return art::field_object(cr, w, h, 3);
+  if (n <= 11) {
+    const int stage = (n - 3) % 3, kind = (n - 3) / 3;
+    const double lw = 2.5;
+    cairo_set_line_width(cr, lw * 2);
+    set(cr, pal::grass.dark);
+    cairo_move_to(cr, w / 2, h);
+    cairo_line_to(cr, w / 2, h * (0.75 - 0.22 * stage));
+    cairo_stroke(cr);
+    for (int k = 0; k <= stage; ++k)
+      for (int sd : {-1, 1}) {
+        ellipse(cr, w / 2 + sd * w * 0.16, h * (0.85 - 0.18 * k), w * 0.15, h * 0.05);
+        set(cr, pal::grass.mid);
+        fill_ink(cr, lw * 0.6);
+      }
+    if (stage == 2) {
+      static const Ramp* fruit[] = {&pal::cloth_red, &pal::gold, &pal::cloth_violet};
+      ball(cr, w / 2, h * 0.28, w * 0.2, w * 0.2, *fruit[kind], lw);
+    }
+    return;
+  }
+  if (n <= 19) return art::item_icon(cr, w, h, n * 3);
+  rrect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+  set(cr, pal::ink);
+  cairo_fill(cr);
+  rrect(cr, 4, 4, w - 8, h - 8, h / 2 - 4);
+  vgrad(cr, 4, h - 4, n == 20 ? pal::wind.light : n == 21 ? pal::frost.light : pal::fire.light,
+        n == 20 ? pal::wind.dark : n == 21 ? pal::frost.dark : pal::fire.dark);
+  cairo_fill(cr);
+  rrect(cr, 8, 6, w - 16, (h - 12) * 0.35, (h - 12) * 0.17);
+  set(cr, Col{1, 1, 1, 0.35});
+  cairo_fill(cr);
+}
+
+// A world seen from above: sea with wave marks, islands with beaches,
+// forests, snowy mountains, towns joined by a road.
+void world_map(cairo_t* cr, double w, double h, int seed) {
+  rrect(cr, 0, 0, w, h, 0);
+  vgrad(cr, 0, h, pal::water.mid, pal::water.dark);
+  cairo_fill(cr);
+  set(cr, with_alpha(pal::water.light, 0.45));
+  cairo_set_line_width(cr, 2);
+  for (int i = 0; i < 60; ++i) {
+    const double x = w * hash01(seed, i, 1), y = h * hash01(seed, i, 2);
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 6, y - 4, x + 10, y - 4, x + 16, y);
+    cairo_stroke(cr);
+  }
+  struct Isle {
+    double x, y, r;
+  };
+  std::vector<Isle> isles;
+  for (int k = 0; k < 4; ++k)
+    isles.push_back({w * (0.2 + 0.6 * hash01(seed, k, 3)), h * (0.22 + 0.56 * hash01(seed, k, 4)),
+                     std::min(w, h) * (0.14 + 0.1 * hash01(seed, k, 5))});
+  const auto outline = [&](const Isle& is, double grow) {
+    cairo_new_path(cr);
+    for (int i = 0; i <= 24; ++i) {
+      const double a = i * 2 * M_PI / 24;
+      const double rr = is.r * (0.75 + 0.35 * hash01(seed, int(is.x), i % 24)) + grow;
+      const double x = is.x + rr * 1.3 * std::cos(a), y = is.y + rr * std::sin(a);
+      i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+  };
+  for (const Isle& is : isles) {
+    outline(is, 8);
+    set(cr, pal::earth.light);
+    cairo_fill(cr);
+  }
+  // Outlines first, fills over them: overlapping islands merge into one coast.
+  for (const Isle& is : isles) {
+    outline(is, 0);
+    set(cr, pal::grass.dark);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  }
+  for (const Isle& is : isles) {
+    outline(is, 0);
+    rgrad(cr, is.x - is.r * 0.3, is.y - is.r * 0.3, is.r * 1.6, pal::grass.light, pal::grass.mid);
+    cairo_fill(cr);
+  }
+  for (size_t k = 0; k < isles.size(); ++k) {
+    const Isle& is = isles[k];
+    for (int i = 0; i < 7; ++i) {  // forest
+      const double x = is.x - is.r * 0.6 + is.r * 0.4 * hash01(seed, int(k), i), y = is.y + is.r * 0.1 + is.r * 0.3 * hash01(int(k), seed, i);
+      ball(cr, x, y, 9, 9, pal::grass, 1.5);
+    }
+    for (int i = 0; i < 3; ++i) {  // mountains
+      const double x = is.x + is.r * (0.2 + 0.25 * i), y = is.y - is.r * 0.25 + 6 * (i % 2);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 22, y + 18);
+      cairo_line_to(cr, x, y - 22);
+      cairo_line_to(cr, x + 22, y + 18);
+      cairo_close_path(cr);
+      vgrad(cr, y - 22, y + 18, pal::stone.light, pal::stone.dark);
+      fill_ink(cr, 2);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 7, y - 9);
+      cairo_line_to(cr, x, y - 22);
+      cairo_line_to(cr, x + 7, y - 9);
+      cairo_close_path(cr);
+      set(cr, hex(0xffffff));
+      cairo_fill(cr);
+    }
+    // A town: two roofs.
+    for (int i = 0; i < 2; ++i) {
+      const double x = is.x - is.r * 0.1 + 16 * i, y = is.y + is.r * 0.45 - 6 * i;
+      rrect(cr, x - 8, y - 4, 16, 12, 1);
+      set(cr, hex(0xfff0d0));
+      fill_ink(cr, 1.5);
+      cairo_new_path(cr);
+      cairo_move_to(cr, x - 11, y - 3);
+      cairo_line_to(cr, x, y - 14);
+      cairo_line_to(cr, x + 11, y - 3);
+      cairo_close_path(cr);
+      set(cr, pal::cloth_red.mid);
+      fill_ink(cr, 1.5);
+    }
+  }
+  // The road between the towns.
+  cairo_new_path(cr);
+  for (size_t k = 0; k < isles.size(); ++k) {
+    const double x = isles[k].x - isles[k].r * 0.1, y = isles[k].y + isles[k].r * 0.45 + 10;
+    k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  const double dash[] = {8, 6};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 3);
+  set(cr, with_alpha(pal::wood.dark, 0.8));
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
+
+Family family_of(const std::string& f) {
+  if (f == "set_006") return Family::System;
+  if (f == "set_018") return Family::Farm;
+  if (f == "set_000" || f == "set_001") return Family::Logo;
+  if (f == "set1_023" || f == "set1_024" || f == "set1_026" || f == "set_007" || f == "set_009") return Family::Cloud;
+  if (f == "set_011" || f == "set_015" || f == "set_016" || f == "set_017" || f == "set_021") return Family::WorldMap;
+  if (f >= "set1_012" && f <= "set1_016") return Family::Status;
+  if (f >= "set1_000" && f <= "set1_009") return Family::Portrait;
+  if (f >= "set_050" && f <= "set_068") return Family::BattleBg;
+  if (f == "set_004" || f == "set_012" || f == "set_013") return Family::Help;
+  if (f == "set_002" || f == "set1_020") return Family::Characters;
+  if (f == "set1_019" || f == "set1_021") return Family::Objects;
+  return Family::Other;
+}
+
+int number_of(const std::string& f) { return std::atoi(f.c_str() + f.find('_') + 1); }
+
+void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double w, double h) {
+  const int n = static_cast<int>(i), num = number_of(s.file);
+  switch (fam) {
+    case Family::System: return system_pattern(cr, n, w, h);
+    case Family::Logo:
+      if (s.file == "set_001") return logo_screen(cr, w, h);
+      return logo(cr, w, h);
+    case Family::Cloud: return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
+    case Family::WorldMap:  // the cloud bands under the map
+      for (int k = 0; k < 4; ++k) cloud(cr, w * (0.02 + 0.25 * k), 0, w * 0.22, h, num * 5 + k, 0.8);
+      return;
+    case Family::Status:
+      return n == 0 || (n != 2 && h > 60) ? art::bust(cr, w, h, num - 12, true) : art::face_patch(cr, w, h, num - 12, n);
+    case Family::Portrait:
+      if (n == 0) return art::bust(cr, w, h, num, true);
+      if (n == 53) return art::bust(cr, w, h, num, false);
+      return art::face_patch(cr, w, h, num, n - 1);
+    case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
+    case Family::Farm: return farm_piece(cr, n, w, h);
+    case Family::Help: {
+      rrect(cr, 1, 1, w - 2, h - 2, h * 0.3);
+      vgrad(cr, 0, h, hex(0xfff6e0), hex(0xe8d6b0));
+      fill_ink(cr, 1.5, pal::wood.dark);
+      cairo_save(cr);
+      cairo_translate(cr, 4, 2);
+      art::item_icon(cr, h - 4, h - 4, n);
+      cairo_restore(cr);
+      set(cr, with_alpha(pal::wood.dark, 0.5));
+      for (int k = 0; k < 3; ++k) rrect(cr, h + 8 + k * (w - h - 16) / 3, h * 0.42, (w - h - 16) / 3 - 10, h * 0.16, 2);
+      cairo_fill(cr);
+      return;
+    }
+    case Family::Characters:
+      if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
+      return art::field_object(cr, w, h, n);
+    case Family::Objects:
+      return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
+    default:
+      return generic_pattern(cr, n, w, h, num * 5);
+  }
+}
+
+// Copies each pattern's border pixels two pixels out into the empty space
+// around it, so that a pattern drawn stretched with smooth filtering does
+// not fade into its transparent surroundings at its edges.
+void pad_edges(Canvas& c, const SheetSpec& s) {
+  const int w = c.width(), h = c.height();
+  std::vector<uint8_t> mask(size_t(w) * size_t(h), 0);
+  for (size_t i = 0; i < pattern_count(s); ++i) {
+    const Rect r = pattern_rect(s, i);
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.h, h); ++y)
+      std::fill_n(mask.begin() + ptrdiff_t(size_t(y) * size_t(w) + size_t(std::max(r.x, 0))),
+                  std::max(0, std::min(r.x + r.w, w) - std::max(r.x, 0)), uint8_t{1});
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<std::pair<size_t, Rgba>> grown;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t k = size_t(y) * size_t(w) + size_t(x);
+        if (mask[k] != 0) continue;
+        // The most opaque neighbour wins (a gap shared by two cuts takes the one that shows).
+        static constexpr int d[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+        bool found = false;
+        Rgba best{};
+        for (const auto& o : d) {
+          const int nx = x + o[0], ny = y + o[1];
+          if (nx < 0 || ny < 0 || nx >= w || ny >= h || mask[size_t(ny) * size_t(w) + size_t(nx)] == 0) continue;
+          const Rgba col = c.at(nx, ny);
+          if (!found || col.a > best.a) best = col;
+          found = true;
+        }
+        if (found) grown.emplace_back(k, best);
+      }
+    for (const auto& [k, col] : grown) {
+      mask[k] = 2;
+      c.put(int(k % size_t(w)), int(k / size_t(w)), col);
+    }
+  }
+}
+
+}  // namespace
+
+Canvas draw_art_sheet(const SheetSpec& s) {
+  int w, h;
+  sheet_size(s, w, h);
+  Surface surf(w, h);
+  cairo_t* cr = surf.cr();
+  const size_t n = pattern_count(s);
+  if (n == 0) {
+    // Whole pictures: title backgrounds, menu backgrounds, the overlay.
+    const int num = number_of(s.file);
+    if (s.file == "set_010") {
+      // The strip at the foot of the title screen: only its top rows show,
+      // continuing the hills' ground.
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, 48, pal::grass.mid, pal::grass.dark);
+      cairo_fill(cr);
+      for (int i = 0; i < w; i += 24) {
+        ellipse(cr, i + 12 * hash01(i, 10), 6 + 10 * hash01(i, 11), 10, 4);
+        set(cr, with_alpha(pal::grass.light, 0.35));
+        cairo_fill(cr);
+      }
+    } else if (s.file == "set1_025") {
+      cloud(cr, 0, w * 0.2, w, h * 0.6, 25, 0.9);
+    } else {
+      const bool night = s.file.rfind("set1_", 0) == 0;
+      landscape(cr, w, h, num, night ? Ramp{hex(0x6a8ad0), hex(0x2e4a9a), hex(0x141e4a)} : pal::sky,
+                night ? pal::cloth_green : pal::grass);
+    }
+    return surf.canvas();
+  }
+  const Family fam = family_of(s.file);
+  std::vector<size_t> order(n);
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const Rect ra = pattern_rect(s, a), rb = pattern_rect(s, b);
+    return int64_t(ra.w) * ra.h > int64_t(rb.w) * rb.h;
+  });
+  std::vector<Rect> drawn;
+  for (size_t i : order) {
+    const Rect r = pattern_rect(s, i);
+    // A cut lying inside one already drawn shows part of that picture.
+    const bool inside = std::any_of(drawn.begin(), drawn.end(), [&](const Rect& o) {
+      return r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h;
+    });
+    if (inside) continue;
+    drawn.push_back(r);
+    cairo_save(cr);
+    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_clip(cr);
+    if (fam == Family::WorldMap && r.h >= 120) {
+      // The map's cuts overlap: each shows its part of one picture in sheet coordinates.
+      world_map(cr, 969, 720, number_of(s.file));
+    } else {
+      cairo_translate(cr, r.x, r.y);
+      draw_pattern(cr, fam, s, i, r.w, r.h);
+    }
+    cairo_restore(cr);
+  }
+  Canvas c = surf.canvas();
+  pad_edges(c, s);
+  return c;
+}
+
+// ---- raw monster sheets -----------------------------------------------------------
+
+std::vector<uint8_t> art_raw_indices(const SheetSpec& s) {
+  int w, h;
+  sheet_size(s, w, h);
+  Surface surf(w, h);
+  cairo_t* cr = surf.cr();
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const auto idx = [](int i) { return Col{i / 255.0, 0, 0, 1}; };
+  const art::MonsterInks k{idx(1), idx(3), idx(4), idx(2), idx(5), idx(6), idx(7), idx(8), idx(9)};
+  cairo_translate(cr, 2, 2);
+  art::monster(cr, w - 4, h - 4, monster_family(s.first), s.first / kMonsterFamilies, k, 2);
+  const Canvas c = surf.canvas();
+  std::vector<uint8_t> out(size_t(w) * size_t(h));
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = c.pixels()[4 * i + 3] < 128 ? 0 : std::min<uint8_t>(c.pixels()[4 * i], kRawColours - 1);
+  return out;
+}
+
+namespace {
+void put_rgb(std::vector<uint8_t>& p, int i, Col c) {
+  p[size_t(3 * i)] = uint8_t(std::lround(std::clamp(c.r, 0.0, 1.0) * 255));
+  p[size_t(3 * i + 1)] = uint8_t(std::lround(std::clamp(c.g, 0.0, 1.0) * 255));
+  p[size_t(3 * i + 2)] = uint8_t(std::lround(std::clamp(c.b, 0.0, 1.0) * 255));
+}
+std::vector<uint8_t> monster_palette(const Ramp& r, const Ramp& accent) {
+  std::vector<uint8_t> p(kRawColours * 3);
+  for (int i = 0; i < kRawColours; ++i) put_rgb(p, i, Col{i / 16.0, i / 16.0, i / 16.0});
+  put_rgb(p, 0, Col{0, 0, 0});
+  put_rgb(p, 1, r.mid);
+  put_rgb(p, 2, pal::ink);
+  put_rgb(p, 3, r.light);
+  put_rgb(p, 4, r.dark);
+  put_rgb(p, 5, hex(0xffffff));
+  put_rgb(p, 6, pal::ink);
+  put_rgb(p, 7, accent.light);
+  put_rgb(p, 8, accent.mid);
+  put_rgb(p, 9, hex(0xf1ead8));
+  return p;
+}
+}  // namespace
+
+std::vector<uint8_t> art_raw_palette() { return monster_palette(pal::grass, pal::earth); }
+
+std::vector<uint8_t> art_palette_bytes(int p) { return monster_palette(ramp_of(p + 40), ramp_of(p * 7 + 3)); }
+
+// ---- system textures ------------------------------------------------------------------
+
+Canvas draw_art_system_texture(int idx) {
+  int w = 64, h = 64;
+  if (idx <= 1) w = h = 114;
+  else if (idx <= 10) w = h = 256;
+  else if (idx == 11) w = 191, h = 46;
+  else if (idx >= 14) w = 1136, h = 768;
+  Surface surf(w, h);
+  cairo_t* cr = surf.cr();
+  switch (idx) {
+    case 0:
+    case 1: {  // the action button, released and pressed
+      const Ramp face = idx == 0 ? pal::panel : Ramp{pal::panel.mid, pal::panel.dark, hex(0x080c20)};
+      ball(cr, 57, 57, 52, 52, face, 3);
+      cairo_new_path(cr);
+      cairo_arc(cr, 57, 57, 46, 0, 2 * M_PI);
+      set(cr, with_alpha(pal::frame_light, 0.8));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      text(cr, "A", 57, 57 + (idx ? 2 : 0), 52, pal::text_white, pal::ink, 2.5);
+      break;
+    }
+    case 2:  // the direction pad
+      ball(cr, 128, 128, 122, 122, Ramp{hex(0x3a4a6a, 0.7), hex(0x1d2a48, 0.7), hex(0x0e1428, 0.7)}, 3);
+      rrect(cr, 98, 30, 60, 196, 14);
+      rrect(cr, 30, 98, 196, 60, 14);
+      vgrad(cr, 30, 226, pal::metal.light, pal::metal.dark);
+      cairo_fill(cr);
+      break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: {
+      // right, up, left, down, right-up, left-up, left-down, right-down
+      static constexpr double angle[8] = {0, -90, 180, 90, -45, -135, 135, 45};
+      ball(cr, 128, 128, 122, 122, Ramp{hex(0x3a4a6a, 0.7), hex(0x1d2a48, 0.7), hex(0x0e1428, 0.7)}, 3);
+      cairo_translate(cr, 128, 128);
+      cairo_rotate(cr, angle[idx - 3] * M_PI / 180);
+      cairo_new_path(cr);
+      cairo_move_to(cr, 100, 0);
+      cairo_line_to(cr, -20, 80);
+      cairo_line_to(cr, 0, 0);
+      cairo_line_to(cr, -20, -80);
+      cairo_close_path(cr);
+      vgrad(cr, -80, 80, pal::gold.light, pal::gold.dark);
+      fill_ink(cr, 4);
+      break;
+    }
+    case 11:  // the sign-in button of the game service
+      button(cr, w, h, 1, "SIGN IN");
+      break;
+    case 12:
+    case 13:
+      ball(cr, 32, 32, 29, 29, idx == 12 ? pal::cloth_green : pal::gold, 2.5);
+      cairo_translate(cr, 12, 12);
+      item(cr, 40, 40, idx == 12 ? Item::Gear : Item::Star, 0);
+      break;
+    default: {  // 14: the start picture; the 960x640 screen sees its middle
+      landscape(cr, w, h, 3, Ramp{hex(0x6a8ad0), hex(0x2e4a9a), hex(0x141e4a)}, pal::cloth_green);
+      cairo_translate(cr, 88, 64);
+      cairo_save(cr);
+      cairo_translate(cr, 30, 60);
+      logo(cr, 900, 350);
+      cairo_restore(cr);
+      text(cr, "NOW LOADING", 480, 500, 34, pal::text_white, pal::ink, 3);
+      break;
+    }
+  }
+  return surf.canvas();
+}
+
+}  // namespace mhtools

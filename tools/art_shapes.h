@@ -1,0 +1,37 @@
+#pragma once
+// The drawn subjects the sheets share: item and menu icons, monsters,
+// faces and small field figures, each drawn into the box (0, 0, w, h) of
+// the current Cairo transform.
+#include <cairo.h>
+
+#include "tools/paint.h"
+
+namespace mhtools::art {
+
+// The colours a monster is drawn in; raw sheets pass palette indexes
+// encoded in the red channel.
+struct MonsterInks {
+  paint::Col body, light, shade, outline, eye, pupil, accent, accent_shade, horn;
+};
+MonsterInks monster_inks(const paint::Ramp& r);
+// Monster family f (0 .. kMonsterFamilies - 1), variety v.
+void monster(cairo_t* cr, double w, double h, int family, int variety, const MonsterInks& k, double lw);
+
+// Item icon number n (cycles through the kinds), drawn in a w x h box.
+void item_icon(cairo_t* cr, double w, double h, int n);
+enum class Item { Sword, Shield, Potion, Gem, Herb, Scroll, Key, Coins, Ring, Bow, Staff, Axe, Helmet, Boots, Book,
+                  Bomb, Armor, Bag, Gear, Star, Heart, Count };
+void item(cairo_t* cr, double w, double h, Item kind, int variety);
+// Element e: 0 fire, 1 water, 2 wind, 3 earth, 4 none (a plain star).
+void element_icon(cairo_t* cr, double w, double h, int e);
+
+// A bust portrait of character c: head, hair, clothes (whole figure box).
+void bust(cairo_t* cr, double w, double h, int c, bool full_body);
+// A face patch of character c, kind k (eyes open/closed/smiling, mouths, blush).
+void face_patch(cairo_t* cr, double w, double h, int c, int k);
+// A small field figure of character c facing f (0 down, 1 side, 2 up), frame 0/1.
+void field_figure(cairo_t* cr, double w, double h, int c, int facing, int frame);
+// A field object (chest, barrel, crate, pot, sign, lamp, rock, bush).
+void field_object(cairo_t* cr, double w, double h, int n);
+
+}  // namespace mhtools::art
