@@ -16,6 +16,7 @@
 #include "platform/input_script.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
+#include "render/render.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include "platform/model.h"
 #include "platform/png_io.h"
 #include "render/asset_fixture.h"
+#include "tables/sheet_tables.h"
 #include "tools/art.h"
 #include "tools/model_gen.h"
 
