@@ -4,6 +4,7 @@
 #include <span>
 
 #include "fuzz_support.h"
+#include "core/core.h"
 #include "core/game_system.h"
 #include "tables/monster_tables.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "fuzz_support.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "render/render.h"
 #include "fuzz_support.h"
 #include "platform/png_io.h"
 

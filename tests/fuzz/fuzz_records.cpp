@@ -10,6 +10,7 @@
 
 #include "fuzz_support.h"
 #include "core/game_system.h"
+#include "device/device.h"
 
 namespace {
 constexpr int kNumbers[] = {0, 2, 3, 4, 5, 6, 7, 8, 1, 9, -1};
