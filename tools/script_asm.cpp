@@ -261,6 +261,7 @@ class Assembler {
   }
 
   void collect_names() {
+    std::map<std::string, int> own;
     bool text = false;
     for (size_t i = 0; i < lines_.size(); ++i) {
       line_ = static_cast<int>(i) + 1;
@@ -276,10 +277,13 @@ class Assembler {
       if (!n) continue;
       defined_.insert(static_cast<int>(*n));
       if (w.size() >= 2) {
-        if (names_.count(w[1])) error("label name " + w[1] + " is given twice");
-        names_[w[1]] = static_cast<int>(*n);
+        if (own.count(w[1])) error("label name " + w[1] + " is given twice");
+        own[w[1]] = static_cast<int>(*n);
       }
     }
+    names_ = opt_.names;
+    for (const auto& [k, v] : own) names_[k] = v;
+    out_.names = own;
   }
 
   // A label number from "@N" or "@name"; -1 with an error when unknown.
@@ -955,13 +959,17 @@ int write_scripts(const std::string& dir, const std::string& src_dir) {
   int files = 0;
   for (bool ja : {true, false}) {
     int common = 0;
+    std::map<std::string, int> common_names;
     for (const ScriptSource& s : src) {
-      const AsmResult r = assemble_script(s.source, {ja, s.number == 0 ? 0 : common});
+      const AsmResult r = assemble_script(s.source, {ja, s.number == 0 ? 0 : common, common_names});
       if (!r.ok()) {
         std::fprintf(stderr, "%s (%s):\n%s", s.name.c_str(), ja ? "ja" : "en", r.error_text().c_str());
         return -1;
       }
-      if (s.number == 0) common = static_cast<int>(r.bytes.size());
+      if (s.number == 0) {
+        common = static_cast<int>(r.bytes.size());
+        common_names = r.names;
+      }
       char name[32];
       std::snprintf(name, sizeof name, "%s_%03d.bytes", ja ? "mstr" : "emstr", s.number);
       if (!write(name, r.bytes.data(), r.bytes.size())) return -1;

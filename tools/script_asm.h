@@ -11,7 +11,8 @@
 //   # comment               a '#' starts a comment everywhere but in a text block
 //   @N [name]               a label marker (bytes FF FC N), N = 0..199; the
 //                           optional name can be used as @name afterwards (and
-//                           before: names are resolved over the whole source)
+//                           before: names are resolved over the whole source);
+//                           a map file may use the common file's names
 //   OPNAME operand ...      an instruction (opcode byte and its operand words)
 //   op CODE operand ...     an instruction by number (CODE 0..251 or 255)
 //
@@ -127,12 +128,16 @@ struct AsmMessage {
 struct AsmOptions {
   bool japanese = true;  // which text blocks go in
   int base = 0;          // bytes that lie in front of this file in the buffer (the common file)
+  // Label names of the common file that a map file may use (a name the
+  // file defines itself wins).
+  std::map<std::string, int> names;
 };
 
 struct AsmResult {
   std::vector<uint8_t> bytes;
   std::vector<AsmMessage> errors;
   std::map<int, int> labels;  // label number -> position in this file (after the marker)
+  std::map<std::string, int> names;  // the label names the file defines
   bool ok() const { return errors.empty(); }
   std::string error_text() const;  // "line N: message" lines
 };

@@ -150,7 +150,7 @@ TEST(ScriptAsm, TheDataSetScriptsAssemble) {
     EXPECT_EQ(common.bytes[1], 0xFC);
     EXPECT_EQ(common.bytes[2], 0);
     for (size_t i = 1; i < src.size(); ++i) {
-      const auto r = assemble_script(src[i].source, {ja, static_cast<int>(common.bytes.size())});
+      const auto r = assemble_script(src[i].source, {ja, static_cast<int>(common.bytes.size()), common.names});
       EXPECT_TRUE(r.ok()) << src[i].name << "\n" << r.error_text();
     }
   }
