@@ -2,6 +2,7 @@
 // Subsystem 6: party, inventory and progression.
 #include <cstdint>
 #include <span>
+#include <string>
 
 class gameSystem;
 struct GameLib;
@@ -41,6 +42,14 @@ class Party {
   void random_quest_set(GameLib& gl);
   int auto_quest_end_chk(GameLib& gl);
   void auto_quest_eve_set(GameLib& gl, int hunt);
+
+  // pending: what the script's box and write opcodes need of the party:
+  // the energy cap, a weapon's coloured name, quest records and statistics
+  int32_t get_energy_max(GameLib& gl);
+  std::string get_wep_name_code(GameLib& gl, int item, int level, int col, int mode);
+  int quest_record_chk(GameLib& gl, int record);
+  void quest_record_set(GameLib& gl, int record, int value);
+  int get_stat(GameLib& gl, int chr, int stat, int mode);  // mode 1: without equipment
 
  private:
   gameSystem& g;

@@ -63,6 +63,31 @@ struct ScriptLib {
   std::array<std::array<int16_t, 9>, 30> top_msg_tbl{};
   std::vector<std::string> memo_dialog_str{};
 
+  // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
+  int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill
+  int32_t scr_idx = -1, scr_idxw = -1;
+  int32_t get_w = 0, get_w2 = 0, get_lidx = 0;
+  int32_t ret_cnt = 0;
+  bool chrMakChk = false, ply_atr_now_eve_set_flg = true;
+  int32_t scr_work32 = 0;
+  int32_t makParCnt = 0, set_par_flg = 0;
+  int8_t scr_unprotect_flg = 0;
+  int32_t bk_bgm = -1;
+  int32_t wk_scr_ofs_x = 0, wk_scr_ofs_y = 0, wk_scr_ofs_chr = 0;
+  int32_t wk_scr_gosub_cnt = -1, wk_scr_gosub_chr = -1, wk_scr_gosub_ret_key = 0;
+  int32_t scr_msg_spd = 0;
+  int32_t mes_befe_cnt = 0, mes_befe_bit = 0, mes_fuki_cnt = 0, mes_fuki_bit = 0;
+  int32_t mes_kakin_point_flg = 0, mes_quest_count_flg = 0, mes_flg_hen_rnd_cnt = 0, mes_flg_hen_rnd_bit = 0;
+  // Key suppression around message changes (scr_go).
+  int32_t spc_key_zero_cnt_time = 0, not_key_zero_cnt_time = 0, key_zero_cnt_time = 0, not_scr_msg_draw_cnt = 0;
+  int32_t item_col_idx = 0, item_col_idx2 = -1;
+  int32_t top_msg_id = 0;
+  // Field state that the warp and the box opcodes write (the field's own
+  // group takes them over when the field lands).
+  int16_t air_ship_addy = 0;
+  int32_t scr_tobi_flg = 0, map_name_floor_flg = -1, map_name_wait = 0;
+  int32_t tboxIdx = 0, mapNum = 0;
+
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {
     zero_fill(uin_posi);
