@@ -107,7 +107,7 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   // The script message is prepared before anything is drawn; it is reported
   // when it is drawn (below), so a screen that holds it back keeps it.
   if (m & kReqScriptMsg) {
-    scr_msg_code_set(gl);
+    g.script.scr_msg_code_set(gl);
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
@@ -180,8 +180,8 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   }
 
   if (m & kReqScriptMsg) {
-    scr_msg_draw(gl);
-    scr_name_draw(gl);
+    g.script.scr_msg_draw(gl);
+    g.script.scr_name_draw(gl);
     res |= kReqScriptMsg;
   }
 

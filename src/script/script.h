@@ -30,6 +30,85 @@ class Script {
   void monster_zukan_ctrl(GameLib& gl);
   void story_notify_ctrl(GameLib& gl);
 
+  // ---- message pages (msg_page.cpp)
+  // The page reader: reads bytes from scr_msg_idx until the page is complete,
+  // a wait state is set or the message ends.
+  void scr_msg_read(GameLib& gl);
+  void read_code(GameLib& gl, const std::string& t);
+  // The reader's flags of the page being read: no visible character yet, a
+  // code was read, every code read was a jump code, and the current line is
+  // an entry header.
+  struct MsgPageFlags {
+    bool empty = true, codes = false, jumps_only = true, header_line = false;
+  };
+  MsgPageFlags msg_page{};
+  // Position after the header of the first entry numbered num (or 9999)
+  // from start on, before the block's end marker; -1 when none.
+  int chk_scr_msg(GameLib& gl, int start, int num);
+  void scr_msg_clr(GameLib& gl);
+  void txt_spd_chg(GameLib& gl);
+  // Runs the page's text codes once without drawing.
+  void scr_msg_code_set(GameLib& gl);
+  void del_msg_com(GameLib& gl);
+  void del_msg_str(GameLib& gl);
+  std::string get_quest_setumei_chg(GameLib& gl, const std::string& str);
+  std::string get_tut_pname_chg(GameLib& gl, const std::string& str);
+  int tut_pname_last = 0;
+
+  // ---- message flow (msg_flow.cpp)
+  // The message half of scr_go_sub: runs while a message is open
+  // (scr_msg_idx != -1 or scr_msg_wait != 0); returns 1.
+  int scr_go_sub_msg(GameLib& gl, int mode);
+  void next_msg_set(GameLib& gl);
+  void msg_jmp_chk(GameLib& gl);
+  int hp_history_btn_chk(int mode);
+  void msg_choice_step(GameLib& gl);
+  void confirm_choice(GameLib& gl, bool cancel);
+  void clear_page_masks(GameLib& gl);
+  void end_msg_sequence(GameLib& gl);
+
+  // ---- message window and speaker plate (msg_window.cpp)
+  void scr_msg_draw(GameLib& gl);
+  void scr_name_draw(GameLib& gl);
+  void header_line_draw(GameLib& gl, int x, int y);
+  void money_box_draw(GameLib& gl);
+  // Stores the archived page (save_now_scr_msg) in the history.
+  void msg_rireki_set(GameLib& gl);
+  int getScrSelWakuX();
+  int getScrSelWakuW();
+  bool isHideMessageWindow(GameLib& gl);
+  int32_t maxTimeHideScrWindow = 10;
+  int32_t cntTimeHideScrWindow = 0;
+  bool isSetTimeHideScrWindow = false;
+  void initHideScrWindow();
+  void clearHideScrWindow();
+  bool isHideScrWindow() const;
+  void procHideScrWindow();
+  void checkHideScrWindow();
+  void setHideScrWindow();
+  void setMaxTimeHideScrWindow(int max);
+  // Font-size correction of the page lines (kept during a choice).
+  int32_t msg_font_hosei = 0;
+
+  // ---- text-code executor (msg_code.cpp): draws the visible characters of
+  // a code line in reveal, draw, execute or draw-and-execute passes.
+  int _code_drawString(GameLib& gl, const std::string& menustr, int start, int len, int x, int y, int put_flg,
+                       int put_cnt);
+  void code_string_draw(GameLib& gl, const std::string& str, int x, int y, int col, int cen, int bold);
+
+  // ---- pending: operations of later parts of this subsystem that the
+  // message pages, flow and window call (do nothing until they land)
+  void rireki_init(GameLib& gl);           // opens the history view
+  void bup_set(GameLib& gl, int num, int pos);  // shows or clears bust-up portraits
+  void bup_init(GameLib& gl);              // clears every portrait
+  void clearUpdateBustupPosition(GameLib& gl);  // resets the portraits' positions
+  void mes_chr_make_chk(GameLib& gl);      // makes the characters the codes created
+  void msg_game_set(GameLib& gl);          // reads a message game's parameters after \G
+  void exitMessageGameWait(GameLib& gl);   // leaves a message game's flag wait
+  void checkClearSetumeiWinCtrl(GameLib& gl);  // closes explanation windows when due
+  int get_top_msg_idx2(GameLib& gl);       // the free ticker slot, -1 when none
+  void flg_eve_sys_set(GameLib& gl, int eve);  // marks a map event done
+
   // ==== script buffer, interpreter, guarded writes, notices, Shift-JIS ====
   // Files: script_loader.cpp, script_step.cpp, script_ops.cpp,
   // script_writes.cpp, script_notify.cpp, sjis.cpp; saved-array indexes in

@@ -63,6 +63,66 @@ struct ScriptLib {
   std::array<std::array<int16_t, 9>, 30> top_msg_tbl{};
   std::vector<std::string> memo_dialog_str{};
 
+  // ---- message pages, flow and window (msg_page.cpp, msg_flow.cpp, msg_window.cpp)
+  int32_t scr_msg_idx_mem = 0;
+  int32_t scr_msg_line = 0;
+  int32_t scr_msg_cnt_max = 0;
+  int32_t scr_msg_put_cnt = 0;
+  int32_t scr_msg_cnt_add = 5;
+  int32_t msg_null_flg = 1;
+  int32_t old_scr_msg_wait = 0;
+  int32_t can_idx = -1;
+  int32_t sel_cnt = 0;
+  int32_t rnd_line_sta = 10, rnd_line_end = 0;
+  int32_t rnd_idx = -1;
+  int16_t sel_idx = 0;
+  int16_t uin_sindo = 0;
+  int16_t uin_cnt_max = 0;
+  int8_t kaiwa_sel_flg = 0;
+  int32_t kaiwa_time = 0;
+  int16_t kaiwa_time_add = 0;
+  int8_t top_msg_flg = 0;
+  int32_t scr_now_chk_msg = -1;
+  bool bup_not_clr = false;
+  int32_t scr_msg_draw_cnt = 0, scr_msg_draw_cnt_old = 0;
+  int32_t scr_msg_draw_chk = 0;
+  int32_t scr_msg_record = 0;
+  int32_t scr_msg_draw_flg_cnt = 0, scr_msg_draw_flg_cnt_max = 0;
+  int32_t scr_keep_msg_idx2 = 9999;
+  int32_t bk_scr_msg_up_flg = 0, bk_scr_msg_user_x = -1, bk_scr_msg_user_y = -1;
+  int32_t scr_msg_up_flg = 0, scr_msg_user_x = -1, scr_msg_user_y = -1;
+  int32_t scr_msg_wait_cnt = 0;
+  int16_t cur_center_flg = 0, cur_msg_len = 0;
+  int32_t scr_msg_x = 64, scr_msg_y = 186;
+  int32_t scr_yad_flg = 0, scr_tp_add_flg = 0;
+  int32_t scr_font_size = -1;
+  int16_t scr_msg_sel_wait = 0;
+  int8_t bup_all_clr_flg = 0;
+  int32_t name_win_cod = 999, name_win_idx = 0;
+  int32_t yad_plate_flg = 0;
+  int32_t scr_msg_shop_msg_flg = 0;
+  int32_t scr_msg_disp_up_flg = 0;
+  int32_t scr_msg_fuki_cancel_flg = 0, scr_msg_fuki_pos_x = 0;
+  int16_t scr_voice_req_flg = 0, scr_voice_req_flg_bk = 0, scr_snd_req_flg = 0, scr_bgm_req_flg = 0;
+  int8_t mes_vib_flg = 0, mes_gold_flg = 0, mes_medal_flg = 0, mes_clear_save_flg = 0;
+  // Once-per-page masks of the text codes (counter, bit mask) by kind.
+  int32_t mes_flg_cnt = 0, mes_flg_bit = 0, mes_hen_cnt = 0, mes_hen_bit = 0;
+  int32_t item_set_cnt = 0, item_set_flg = 0, item_clr_cnt = 0, item_clr_flg = 0;
+  int32_t top_msg_set_cnt = 0, top_msg_set_flg = 0, tefe_set_cnt = 0, tefe_set_flg = 0;
+  int8_t tefe_lock_cnt = 0;
+  int32_t map_name_pha = 0;
+  int32_t mes_worp_flg = 0;
+  int8_t msg_jmp_flg = 0;
+  int32_t msg_jmp_lavel = 0, msg_jmp_map = 0, msg_jmp_x = -1, msg_jmp_y = -1, msg_jmp_muki = -1;
+  int32_t msg_if_jmp_cnt = 0, msg_if_jyoken = -1;
+  int32_t map_msg_eve = 0;
+  int32_t tbox_wep_idx = 0;
+  int32_t ply_next_pos_wait = 0;
+  int32_t bk_talk_id = 0;
+  int32_t player_walk_end_flg_bk = 0;
+  int32_t last_cur_col = 0;
+  int16_t bup_active_num = -1;
+
   // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
   int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill
   int32_t scr_idx = -1, scr_idxw = -1;
