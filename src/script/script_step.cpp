@@ -321,7 +321,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       const int item = o.v(0);
       if (item != kNoItem) {
         g.party.item_chk(gl, item, o.v(1));
-        gl.scr_flg[flg::kFacingTurn] = gl.scr_flg[flg::kItemResult];
+        gl.scr_flg[flg::kItemOp] = gl.scr_flg[flg::kItemResult];  // item_chk leaves its result in flag 2
       }
       gl.item_chk_cnt = 1;
       o.skip(3);

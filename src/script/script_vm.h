@@ -57,6 +57,7 @@ inline constexpr int kCount = 6000;
 
 namespace flg {
 inline constexpr int kFacingTurn = 1;      // writing it turns the event character
+inline constexpr int kItemOp = 1;          // result of the item opcode (the same flag)
 inline constexpr int kItemResult = 2;      // item_chk result
 inline constexpr int kBoxState = 3;        // box state (99: no sound, no opened mark)
 inline constexpr int kViewStop = 13;

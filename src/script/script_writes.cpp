@@ -27,7 +27,7 @@ bool flag_writable(int idx, bool unprotected) {
 void Script::scr_flg_set(GameLib& gl, int idx, int data) {
   auto& f = gl.scr_flg;
   // The story notice comes before the protection test, whatever the value.
-  if (idx > flg::kStoryNoticeAbove && flg_get(gl, idx, "scr_flg_set") == 0 && idx < flg::kCount) {
+  if (idx > flg::kStoryNoticeAbove && idx < flg::kCount && f[static_cast<size_t>(idx)] == 0) {
     if (g.japan) story_notify_req(gl, "シナリオ進行", "クエスト情報が更新されました。");
     else story_notify_req(gl, "Scenario progress", "On to the next part of the story!");
   }
