@@ -88,8 +88,9 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   const int kind = h[hv::kEventKind];
   if (f[msg_flg::kNoSkip] == 0 && (kind == 22 || kind == 4) && gl.rireki_disp_flg == 0 && gl.mes_worp_flg == 0 &&
       h[hv::kMsgGame] == 0 && f[msg_flg::kSkipDone] == 0) {
+    // The skip label switches double-touch detection on.
     gl.sftKeyChg = 17;
-    g.device.double_touch_init(1);
+    if (!g.device.double_touch_chk_flg) g.device.double_touch_init(1);
     if (g.device.double_touch_chk(-1) != 0 || (gl.joyTrg & kSoft1) != 0) {
       g.device.snd_req_sub(kSndDecide, 1);
       f[msg_flg::kSkipDone] = 2;
@@ -262,7 +263,8 @@ void Script::msg_choice_step(GameLib& gl) {
     const bool timed = gl.kaiwa_sel_flg != 0 && gl.kaiwa_time >= kTimedChoiceEnd;
     if (delayed || cancel || tap_decide || select || timed) {
       if (cancel || delayed || gl.yad_plate_flg > 2) {
-        if (cancel) g.device.snd_req_sub(kSndDecide, 1);
+        // A confirm delay that ran out plays no further sound.
+        if (!delayed) g.device.snd_req_sub(kSndDecide, 1);
         confirm_choice(gl, cancel);
       } else {
         g.device.snd_req_sub(kSndDecide, 1);
@@ -312,7 +314,6 @@ void Script::clear_page_masks(GameLib& gl) {
 }
 
 void Script::next_msg_set(GameLib& gl) {
-  auto& h = gl.scr_hensu;
   gl.scr_voice_req_flg_bk = gl.scr_voice_req_flg;
   gl.scr_voice_req_flg = gl.scr_snd_req_flg = gl.scr_bgm_req_flg = 0;
   gl.mes_vib_flg = gl.mes_gold_flg = gl.mes_medal_flg = 0;

@@ -152,14 +152,25 @@ TEST_F(MsgFlowTest, TheLastPageEndsTheSequence) {
 
 TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
   const std::string b = L("One\\K") + L("Two\\K") + L("Three\\E");
-  for (int kind : {22, 4, 0}) {
+  struct Case {
+    int kind;
+    bool double_touch;  // else the back key
+  };
+  for (const Case c : {Case{22, false}, Case{4, true}, Case{0, false}}) {
+    const int kind = c.kind;
     SCOPED_TRACE(kind);
     gl().scr_flg[msg_flg::kSkipDone] = 0;
     gl().scr_hensu[msg_hensu::kEventKind] = static_cast<int16_t>(kind);
     gl().name_win_cod = 3;
     start(block(b));
     step();
-    step(kSoft1);
+    if (c.double_touch) {
+      ASSERT_TRUE(t.g().device.double_touch_chk_flg);  // the skip label switched it on
+      t.g().device.double_touch_stat[1] = 2;
+      step();
+    } else {
+      step(kSoft1);
+    }
     if (kind == 0) {
       EXPECT_NE(gl().scr_msg_idx, -1);
       EXPECT_EQ(gl().sftKeyChg, 0);
