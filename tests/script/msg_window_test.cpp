@@ -113,6 +113,27 @@ TEST_F(MsgWindowTest, ChoiceWindowsAndTheirTouchAreas) {
   }
 }
 
+TEST_F(MsgWindowTest, ChoicesBeyondTheFourPositionsAreNotMeasured) {
+  // Five choices (and a first choice of 9): the positions hold four, the
+  // rest is drawn as text and offers no window.
+  std::string b = "\\S9";
+  for (int i = 0; i < 5; ++i) b += "\\PX\\P";
+  page(L(b) + "\\U");
+  for (int i = 0; i < 3; ++i) {
+    gl().uin_cnt = 0;
+    draw();
+  }
+  EXPECT_EQ(gl().uin_cnt, 8);
+  EXPECT_EQ(gl().sel_idx, 9);
+  gl().uin_cnt_copy = gl().uin_cnt;
+  gl().sel_idx = 0;
+  gl().uin_cnt = 0;
+  t.g().device.sys_key_req_init();
+  draw();
+  EXPECT_NE(touch_rect(17)[1], -1);
+  EXPECT_EQ(touch_rect(18)[1], -1);
+}
+
 TEST_F(MsgWindowTest, MoneyBoxByShopKind) {
   gl().scr_msg_shop_msg_flg = 1;
   gl().scr_hensu[msg_hensu::kCoinsLo] = 12;
