@@ -295,6 +295,9 @@ void Script::confirm_choice(GameLib& gl, bool cancel) {
   gl.scr_msg_idx = chk_scr_msg(gl, gl.scr_msg_idx, gl.sel_idx + gl.uin_sindo * 10 + 3990);
   scr_msg_clr(gl);
   clear_page_masks(gl);
+  gl.scr_snd_req_flg = gl.scr_bgm_req_flg = 0;
+  gl.mes_vib_flg = gl.mes_medal_flg = 0;  // the energy flag stays for the page
+  gl.mes_kakin_point_flg = gl.mes_quest_count_flg = 0;
   gl.cptDrw &= ~kReqWindow;
   if (h[hv::kWindowStyle] == 0) gl.map_rewrite_flg = 1;
   bup_set(gl, 0, 3);
