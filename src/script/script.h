@@ -138,6 +138,9 @@ class Script {
   // position once per site name).
   bool scr_pos_ok(int idx, const char* site);
   bool scr_fault = false;  // a bad position stopped this frame's run
+  // Instructions one frame may run before a loop without a yield is stopped
+  // (the fuzz targets lower it).
+  long scr_frame_limit = 1000000;
   std::array<int32_t, 64> itemNumTbxTbl{};
   int32_t itemNumTbxTblMax = 0;
 

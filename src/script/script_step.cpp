@@ -9,9 +9,6 @@
 
 namespace {
 
-// A script never needs this many instructions in one frame; a loop that does
-// not yield is stopped here instead of hanging the game.
-constexpr long kFrameInstructionLimit = 1000000;
 constexpr int kNoItem = 65535;
 constexpr int kParamSound = 5555;
 constexpr int kLastSound = 41;
@@ -136,8 +133,10 @@ int Script::scr_go_sub(GameLib& gl, int mode) {
   if (gl.scr_msg_shop_msg_flg != 0) gl.scr_msg_shop_msg_flg = 0;
   scr_fault = false;
   for (long n = 0;; ++n) {
-    if (n >= kFrameInstructionLimit) {
-      plat::log_once("script-no-yield", "script: " + std::to_string(kFrameInstructionLimit) +
+    // A script never needs this many instructions in one frame; a loop that
+    // does not yield is stopped here instead of hanging the game.
+    if (n >= scr_frame_limit) {
+      plat::log_once("script-no-yield", "script: " + std::to_string(scr_frame_limit) +
                                             " instructions without a yield; the frame's run stops at " +
                                             std::to_string(gl.scr_idx));
       break;

@@ -26,6 +26,7 @@ struct Game {
     make_boot_scene(platform.scene());
     gsys = std::make_unique<GSYS>(platform);
     gsys->start();
+    gsys->game()->script.scr_frame_limit = 20000;
   }
 };
 
