@@ -250,7 +250,7 @@ std::string Script::get_tut_pname_chg(GameLib& gl, const std::string& str) {
       while (i + 1 < str.size() && (static_cast<uint8_t>(str[i + 1]) & 0xC0) == 0x80) ++i;
     }
     tut_pname_last = m;
-    if (gl.title_jump != 0 || gl.scr_hensu[31] < m || m > 3)
+    if (gl.title_jump != 0 || gl.scr_hensu[msg_hensu::kMembersJoined] < m || m > 3)
       out += g.japan ? "？？？" : "???";
     else
       out += gl.ply_name_tbl[static_cast<size_t>(m)];

@@ -13,6 +13,7 @@ inline constexpr int kEventKind = 3;       // kind of the running event (0 none)
 inline constexpr int kChoice = 4;          // the choice last taken
 inline constexpr int kFieldEnd = 6;        // field-end request (6 = warp)
 inline constexpr int kWindowStyle = 7;     // message window style (0 or 1)
+inline constexpr int kMembersJoined = 31;  // party members who have joined
 inline constexpr int kEventChr = 10;       // character an event concerns
 inline constexpr int kCauseChr = 11;       // character that caused it
 inline constexpr int kArenaDiff = 18, kArenaTier = 19, kArenaGroup = 48;  // arena group of %n9

@@ -29,7 +29,7 @@ class OpeningSceneTest : public ::testing::TestWithParam<const char*> {
     t.start();
     gl().gamPha = 13;
     gl().ply_name_tbl[0] = ja() ? "レオン" : "Leon";
-    gl().scr_hensu[299] = kFirstField;
+    gl().scr_hensu[msg_hensu::kMapNum] = kFirstField;
     ASSERT_GT(g().script.scr_data_load(gl()), 0);
   }
   bool ja() const { return std::string(GetParam()) == "ja"; }

@@ -146,8 +146,9 @@ TEST_F(MsgPageTest, CodePagesWaitByWhatTheyHold) {
 
 TEST_F(MsgPageTest, ParseTimeCodesAreResolvedWhenTheLineIsRead) {
   gl().ply_name_tbl[2] = "Serena";
-  gl().scr_hensu[123] = 41;
-  gl().scr_flg[12] = 7;
+  constexpr int kVar = 123, kFlag = 12;  // the ones the codes below name
+  gl().scr_hensu[kVar] = 41;
+  gl().scr_flg[kFlag] = 7;
   gl().code_put_work_str[1] = "%C3Sword%C";
   struct Case {
     const char* what;
