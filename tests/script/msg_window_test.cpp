@@ -63,6 +63,28 @@ TEST_F(MsgWindowTest, TheRevealCounterShowsWholeCharactersAcrossTheLines) {
   EXPECT_EQ(arrows(), 0u);
 }
 
+TEST_F(MsgWindowTest, APassDrawsTheFirstCharactersOrAllOrNone) {
+  struct Case {
+    int count;
+    const char* drawn;
+  };
+  const Case cases[] = {{0, ""}, {3, "ABC"}, {kDrawOnly, "ABCD"}, {kExecOnly, ""}, {kDrawExec, "ABCD"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    begin();
+    sc()._code_drawString(gl(), "AB%C2CD", 0, 0, 25, 496, 0, c.count);
+    EXPECT_EQ(drawn_text(r()), c.drawn);
+  }
+  // The colour code changes the colour of what follows it.
+  begin();
+  sc()._code_drawString(gl(), "AB%C2CD", 0, 0, 25, 496, 0, 3);
+  const auto g = queued_glyphs(r());
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_FLOAT_EQ(g[0].col.g, 1.0f);  // white
+  EXPECT_NEAR(g[2].col.r, 1.0f, 0.01);  // 0xFF7676
+  EXPECT_NEAR(g[2].col.g, 0x76 / 255.0f, 0.01);
+}
+
 TEST_F(MsgWindowTest, AFinishedPageReachesTheHistoryOnce) {
   gl().name_win_cod = 0;
   gl().ply_name_tbl[0] = "Rin";
