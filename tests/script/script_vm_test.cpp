@@ -300,6 +300,48 @@ TEST_F(ScriptOps, AWarpWithFourParametersRequestsAMapChange) {
   EXPECT_EQ(var(6), 6);
 }
 
+TEST_F(ScriptOps, AnEventCodeEntryNumberSelectsTheNextMessageEntry) {
+  load("@0\n  goto @1\n@1\n  yield\n",
+       "@1\n  evcode @code\n  say_entry @m 1\n  yield\n@50 code\n.word 0\n@51 m\n.text\n\\1\nfirst\n\\70304\nsecond\n.end\n"
+       "@52\n.word 0\n");
+  gl().makParCnt = 3;
+  gl().makParDat[0] = 4;
+  gl().makParDat[1] = 3;
+  gl().makParDat[2] = 4;
+  step();
+  // 4 + 4 * 10000 + 3 * 100 + 30000 = 70304 does not fit a word: it waits in
+  // scr_work32 and the next message opcode takes it as its entry number.
+  EXPECT_EQ(gl().scr_work32, 0);
+  const int m = gl().scr_label[51];
+  EXPECT_EQ(s().chk_scr_msg(gl(), m, 70304), m + 9 + 7);
+  EXPECT_NE(gl().scr_msg_idx, -1);
+}
+
+TEST_F(ScriptOps, AScreenEffectHoldsTheScriptUntilItEnds) {
+  load("@0\n  goto @1\n@1\n  effect 13 3 0 0 0\n  var 150 1\n  yield\n", "");
+  step();
+  EXPECT_NE(gl().efe_draw_flg, 0);
+  EXPECT_EQ(var(150), 0);
+  int frames = 1;
+  while (var(150) == 0 && frames < 10) {
+    step();
+    ++frames;
+  }
+  EXPECT_EQ(var(150), 1);
+  EXPECT_GE(frames, 3);
+  EXPECT_EQ(gl().efe_draw_flg, 0);
+}
+
+TEST_F(ScriptOps, AYieldMakesCharactersOnlyWhenTheListIsKnown) {
+  load("@0\n  goto @1\n@1\n  flag 100 1\n  yield\n  yield\n", "");
+  gl().scr_hensu[1] = 0;
+  step();
+  EXPECT_TRUE(gl().chrMakChk);  // kept for when the character list is known
+  gl().scr_hensu[1] = 40;
+  step();
+  EXPECT_FALSE(gl().chrMakChk);
+}
+
 TEST_F(ScriptOps, AnInfiniteLoopWithoutAYieldEndsTheFrame) {
   load("@0\n  goto @0\n", "");
   step();  // returns instead of hanging
