@@ -26,9 +26,9 @@ TEST_F(Sjis, SingleAndDoubleByteCodesDecodeThroughTheTable) {
   EXPECT_EQ(sc.sjis_to_unicode(text, 4, 5), "");
   EXPECT_EQ(sc.sjis_to_unicode(text, 99, 5), "");
   EXPECT_EQ(sc.sjis_to_unicode(text, -1, 5), "");
-  // A lead byte as the last byte of the range reads its trail beyond it;
-  // as the last byte of the buffer it has none and reads nothing more.
-  EXPECT_EQ(sc.sjis_to_unicode(text, 1, 1), "あ");
+  // A lead byte as the last byte of the range or of the buffer reads
+  // nothing beyond it.
+  EXPECT_EQ(sc.sjis_to_unicode(text, 0, 2), "A");
   const std::vector<uint8_t> cut = {0x41, 0x82};
   EXPECT_EQ(sc.sjis_to_unicode(cut, 0, 5), "A");
 }
