@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <filesystem>
 
 #include "platform/audio.h"
@@ -10,6 +11,7 @@
 #include "tools/effect_gen.h"
 #include "tools/model_gen.h"
 #include "tools/monster_data_gen.h"
+#include "tools/script_asm.h"
 #include "tools/sound_gen.h"
 
 namespace mhtools {
@@ -178,6 +180,36 @@ std::vector<uint8_t> png_target_input(uint8_t mode, const std::vector<uint8_t>& 
 
 std::vector<FuzzInput> fuzz_corpus() {
   std::vector<FuzzInput> out;
+  // Scripts: the data set's assembled scripts, each map file behind the
+  // common file as a map load joins them; the message page reader and the
+  // Shift-JIS decoder take the same bytes.
+  {
+    const std::vector<ScriptSource> sources = script_sources();
+    for (bool ja : {true, false}) {
+      std::vector<uint8_t> common;
+      std::map<std::string, int> names;
+      for (const ScriptSource& src : sources) {
+        if (src.number != 0) continue;
+        AsmOptions opt;
+        opt.japanese = ja;
+        AsmResult r = assemble_script(src.source, opt);
+        if (r.ok()) common = r.bytes, names = r.names;
+      }
+      for (const ScriptSource& src : sources) {
+        AsmOptions opt;
+        opt.japanese = ja;
+        if (src.number != 0) opt.base = static_cast<int>(common.size()), opt.names = names;
+        AsmResult r = assemble_script(src.source, opt);
+        if (!r.ok()) continue;
+        const std::string name = (ja ? "mstr_" : "emstr_") + std::to_string(src.number);
+        std::vector<uint8_t> joined = src.number == 0 ? r.bytes : common;
+        if (src.number != 0) joined.insert(joined.end(), r.bytes.begin(), r.bytes.end());
+        out.push_back({"fuzz_script_load", name, joined});
+        out.push_back({"fuzz_msg_page", name, r.bytes});
+        out.push_back({"fuzz_sjis", name, r.bytes});
+      }
+    }
+  }
   // Records: the first byte picks the record (0 = the system record, 6 =
   // the point record, 1 = save slot 2, 11 = the achievement record).
   {

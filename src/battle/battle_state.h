@@ -13,6 +13,9 @@
 // Battle rules: combatants, action queue, damage, capture, cannon and enemy thinking.
 struct BattleRuleLib {
   int8_t keep_data_chk_start = 0;
+  // The total damage of the last battle and its break level (messages show them).
+  int64_t btl_total_dam = 0;
+  int32_t btl_toppa_klv = 0;
   bool battle_flg = false;
   int32_t btl_shouhi_agp_num = 0;
   int16_t btl_tut_flg = 0;

@@ -207,6 +207,9 @@ class Core {
   // 1 while a script or an event holds the field.
   int Scr_lock_chk(GameLib& gl);
 
+  // pending: the closing screen effect of a warp on the player's position
+  void efe_wait_set(GameLib& gl, int pha);
+
   // ---- packed values in the saved arrays
   int32_t sint_get(GameLib& gl, std::span<const int16_t> sdat, int idx);
   void sint_set(GameLib& gl, std::span<int16_t> sdat, int idx, int32_t dat);

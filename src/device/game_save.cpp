@@ -303,3 +303,9 @@ void GameSave::save_item_make(GameLib& gl) {
     fill_slot_header(gl, s, f, v);
   }
 }
+
+// Waiting for the field's special characters: none has moved.
+int GameSave::sp_chr_save_chk(GameLib& gl) {
+  (void)gl;
+  return 0;
+}

@@ -55,6 +55,9 @@ class GameSave {
   // Returns the record store's result: 14000, or -1 when the record could
   // not be written (or save_no is no save number).
   int game_save(GameLib& gl, int64_t timew, int save_no);
+  // pending: 1 when a special field character stands, faces or moves
+  // otherwise than its record (the field characters decide it); 0 until then
+  int sp_chr_save_chk(GameLib& gl);
   // Loads save number load_no and hands over to the game-start phase.
   // Returns 1 when loaded; 0 when the record is missing, damaged or of the
   // wrong length, in which case nothing of the running game is touched and

@@ -51,3 +51,16 @@ void Field::map_chr_img_set(GameLib& gl, int map) { (void)gl, (void)map; }
 void Field::map_bgm_req_set(GameLib& gl) { (void)gl; }
 void Field::world_data_init(GameLib& gl) { (void)gl; }
 void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
+
+// Waiting for the field characters: balloons, the facing check, warps and
+// character images (the message flow calls them).
+void Field::fukidasi_ctrl(GameLib& gl, int mode) { (void)gl, (void)mode; }
+int Field::talk_chk(GameLib& gl) {
+  (void)gl;
+  return 0;
+}
+void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
+int Field::gchr_img_num(GameLib& gl, int chr) {
+  (void)gl, (void)chr;
+  return 0;
+}

@@ -44,6 +44,21 @@ class Field : public RouteSearch {
   void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
 
+  // pending: the speech balloons (254 clears them for a new page, 253 ends
+  // them), the character the player faces, a character's warp, and a
+  // character's image number
+  void fukidasi_ctrl(GameLib& gl, int mode);
+  int talk_chk(GameLib& gl);
+  void chara_worp(GameLib& gl, int x, int y, int muki);
+  int gchr_img_num(GameLib& gl, int chr);
+
+  // pending: field operations of the script's warp and box opcodes
+  void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
+  void map_name_chk(GameLib& gl, int place);            // starts or ends the map-name banner
+  int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
+  void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
+  void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+
  private:
   gameSystem& g;
   int map_img_set_misses = 0;

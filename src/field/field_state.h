@@ -176,6 +176,10 @@ struct FieldMapLib {
 
 // Field characters, the player, scripted moves and projectiles.
 struct FieldChrLib {
+  // The character an event was started with, and the scripted moves still
+  // running (the message flow waits for them).
+  int32_t eve_chr_num = 0;
+  int32_t move_chr_cnt = 0, move_act_flg = 0, move_aft_eve = -1;
   int32_t player_walk_end_flg = 0;
   int16_t eveChrCnt = 0;
   int32_t npc_eve_req = 0;

@@ -1,6 +1,7 @@
 #include "menu/menu.h"
 
 #include "core/game_system.h"
+#include "script/script.h"
 
 Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), g(game) {}
 
@@ -13,7 +14,7 @@ void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
 // Waiting for the name glyph table and the bestiary notices.
 void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
-void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { (void)gl; }
+void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { g.script.monster_zukan_ctrl_all_init(gl); }
 
 // Waiting for the menu screens.
 void Menu::dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,

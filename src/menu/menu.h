@@ -41,10 +41,12 @@ class Menu : public MenuFrame, public MenuDraw {
   void cock_half_wait_init(GameLib& gl);
   void cock_waku_draw(GameLib& gl, int mode);
 
-  // pending: storing a member's name as glyph indexes, and clearing the
-  // queued bestiary notices (new-game set-up calls them)
+  // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
+  // Clears the queued bestiary notices (the script's notices do it).
   void monster_zukan_ctrl_all_init(GameLib& gl);
+  // pending: builds the goods of a shop from its list and opens the shop screen
+  void shop_menu_make(GameLib& gl, int list, int shop);
 
   // pending: the help, options, load, save and point-shop screens, the
   // clear-data save, the pad set-up and the bestiary headings

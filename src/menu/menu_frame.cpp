@@ -9,10 +9,7 @@ void MenuFrame::shop_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
 void MenuFrame::select_shop_item(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
-// Waiting for the script engine's message, portrait and history drawing.
-void MenuFrame::scr_msg_code_set(GameLib& gl) { (void)gl; }
-void MenuFrame::scr_msg_draw(GameLib& gl) { (void)gl; }
-void MenuFrame::scr_name_draw(GameLib& gl) { (void)gl; }
+// Waiting for the script engine's portrait and history drawing.
 void MenuFrame::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
                              int tere_type, int bup_cnt, int rgb_alpha) {
   (void)gl, (void)x, (void)y, (void)bup_chr, (void)base_ptn, (void)face_type, (void)mouth_type, (void)tere_type,

@@ -72,9 +72,6 @@ class MenuFrame {
   // them, each becomes a call of the owner's (g.script..., g.field...,
   // g.battle..., g.party...).
   // (script)
-  void scr_msg_code_set(GameLib& gl);
-  void scr_msg_draw(GameLib& gl);
-  void scr_name_draw(GameLib& gl);
   void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
                     int tere_type, int bup_cnt, int rgb_alpha);
   void procSetumeiWinCtrl(GameLib& gl);

@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "menu/menu_frame.h"
 #include "render/render.h"
+#include "script/script.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   // The script message is prepared before anything is drawn; it is reported
   // when it is drawn (below), so a screen that holds it back keeps it.
   if (m & kReqScriptMsg) {
-    scr_msg_code_set(gl);
+    g.script.scr_msg_code_set(gl);
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
@@ -183,8 +184,8 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   }
 
   if (m & kReqScriptMsg) {
-    scr_msg_draw(gl);
-    scr_name_draw(gl);
+    g.script.scr_msg_draw(gl);
+    g.script.scr_name_draw(gl);
     res |= kReqScriptMsg;
   }
 

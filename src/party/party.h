@@ -153,6 +153,10 @@ class Party {
   int auto_quest_end_chk(GameLib& gl);
   void auto_quest_eve_set(GameLib& gl, int hunt);
 
+  // pending: the quest records that the script's write opcodes read and set
+  int quest_record_chk(GameLib& gl, int record);
+  void quest_record_set(GameLib& gl, int record, int value);
+
  private:
   gameSystem& g;
   // Item counts kept in scr_flg; an item outside 0-537 reads 0 and is not written.

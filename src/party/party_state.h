@@ -16,8 +16,6 @@ struct PartyLib {
   int16_t tbox_wep_idx = 0;
   // Item number of the last worn item whose effect matched an effect sum.
   int16_t kouka_hatudou_soubi = 0;
-  // Set by every item add or remove: the map's character list runs again.
-  bool chrMakChk = false;
   // First shown entry of the item menu's list.
   int32_t itemIdxSta = 0;
   // Party combatants of the current battle (the first places of the order).

@@ -63,6 +63,93 @@ struct ScriptLib {
   std::array<std::array<int16_t, 9>, 30> top_msg_tbl{};
   std::vector<std::string> memo_dialog_str{};
 
+  // ---- message pages, flow and window (msg_page.cpp, msg_flow.cpp, msg_window.cpp)
+  int32_t scr_msg_idx_mem = 0;
+  int32_t scr_msg_line = 0;
+  int32_t scr_msg_cnt_max = 0;
+  int32_t scr_msg_put_cnt = 0;
+  int32_t scr_msg_cnt_add = 5;
+  int32_t msg_null_flg = 1;
+  int32_t old_scr_msg_wait = 0;
+  int32_t can_idx = -1;
+  int32_t sel_cnt = 0;
+  int32_t rnd_line_sta = 10, rnd_line_end = 0;
+  int32_t rnd_idx = -1;
+  int16_t sel_idx = 0;
+  int16_t uin_sindo = 0;
+  int16_t uin_cnt_max = 0;
+  int8_t kaiwa_sel_flg = 0;
+  int32_t kaiwa_time = 0;
+  int16_t kaiwa_time_add = 0;
+  int8_t top_msg_flg = 0;
+  int32_t scr_now_chk_msg = -1;
+  bool bup_not_clr = false;
+  int32_t scr_msg_draw_cnt = 0, scr_msg_draw_cnt_old = 0;
+  int32_t scr_msg_draw_chk = 0;
+  int32_t scr_msg_record = 0;
+  int32_t scr_msg_draw_flg_cnt = 0, scr_msg_draw_flg_cnt_max = 0;
+  int32_t scr_keep_msg_idx2 = 9999;
+  int32_t bk_scr_msg_up_flg = 0, bk_scr_msg_user_x = -1, bk_scr_msg_user_y = -1;
+  int32_t scr_msg_up_flg = 0, scr_msg_user_x = -1, scr_msg_user_y = -1;
+  int32_t scr_msg_wait_cnt = 0;
+  int16_t cur_center_flg = 0, cur_msg_len = 0;
+  int32_t scr_msg_x = 64, scr_msg_y = 186;
+  int32_t scr_yad_flg = 0, scr_tp_add_flg = 0;
+  int32_t scr_font_size = -1;
+  int16_t scr_msg_sel_wait = 0;
+  int8_t bup_all_clr_flg = 0;
+  int32_t name_win_cod = 999, name_win_idx = 0;
+  int32_t yad_plate_flg = 0;
+  int32_t scr_msg_shop_msg_flg = 0;
+  int32_t scr_msg_disp_up_flg = 0;
+  int32_t scr_msg_fuki_cancel_flg = 0, scr_msg_fuki_pos_x = 0;
+  int16_t scr_voice_req_flg = 0, scr_voice_req_flg_bk = 0, scr_snd_req_flg = 0, scr_bgm_req_flg = 0;
+  int8_t mes_vib_flg = 0, mes_gold_flg = 0, mes_medal_flg = 0, mes_clear_save_flg = 0;
+  // Once-per-page masks of the text codes (counter, bit mask) by kind.
+  int32_t mes_flg_cnt = 0, mes_flg_bit = 0, mes_hen_cnt = 0, mes_hen_bit = 0;
+  int32_t item_set_cnt = 0, item_set_flg = 0, item_clr_cnt = 0, item_clr_flg = 0;
+  int32_t top_msg_set_cnt = 0, top_msg_set_flg = 0, tefe_set_cnt = 0, tefe_set_flg = 0;
+  int8_t tefe_lock_cnt = 0;
+  int32_t map_name_pha = 0;
+  int32_t mes_worp_flg = 0;
+  int8_t msg_jmp_flg = 0;
+  int32_t msg_jmp_lavel = 0, msg_jmp_map = 0, msg_jmp_x = -1, msg_jmp_y = -1, msg_jmp_muki = -1;
+  int32_t msg_if_jmp_cnt = 0, msg_if_jyoken = -1;
+  int32_t map_msg_eve = 0;
+  int32_t ply_next_pos_wait = 0;
+  int32_t bk_talk_id = 0;
+  int32_t player_walk_end_flg_bk = 0;
+  int32_t last_cur_col = 0;
+  int16_t bup_active_num = -1;
+
+  // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
+  int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill
+  int32_t scr_idx = -1, scr_idxw = -1;
+  int32_t get_w = 0, get_w2 = 0, get_lidx = 0;
+  int32_t ret_cnt = 0;
+  // Set by every item add or remove (and the event opcodes): the map's
+  // character list runs again.
+  bool chrMakChk = false;
+  bool ply_atr_now_eve_set_flg = true;
+  int32_t scr_work32 = 0;
+  int32_t makParCnt = 0, set_par_flg = 0;
+  int8_t scr_unprotect_flg = 0;
+  int32_t bk_bgm = -1;
+  int32_t wk_scr_ofs_x = 0, wk_scr_ofs_y = 0, wk_scr_ofs_chr = 0;
+  int32_t wk_scr_gosub_cnt = -1, wk_scr_gosub_chr = -1, wk_scr_gosub_ret_key = 0;
+  int32_t scr_msg_spd = 0;
+  int32_t mes_befe_cnt = 0, mes_befe_bit = 0, mes_fuki_cnt = 0, mes_fuki_bit = 0;
+  int32_t mes_kakin_point_flg = 0, mes_quest_count_flg = 0, mes_flg_hen_rnd_cnt = 0, mes_flg_hen_rnd_bit = 0;
+  // Key suppression around message changes (scr_go).
+  int32_t spc_key_zero_cnt_time = 0, not_key_zero_cnt_time = 0, key_zero_cnt_time = 0, not_scr_msg_draw_cnt = 0;
+  int32_t item_col_idx = 0, item_col_idx2 = -1;
+  int32_t top_msg_id = 0;
+  // Field state that the warp and the box opcodes write (the field's own
+  // group takes them over when the field lands).
+  int16_t air_ship_addy = 0;
+  int32_t scr_tobi_flg = 0, map_name_floor_flg = -1, map_name_wait = 0;
+  int32_t tboxIdx = 0, mapNum = 0;
+
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {
     zero_fill(uin_posi);

@@ -1,0 +1,48 @@
+// Fuzz target: the Shift-JIS code table reader and the decoder. The first
+// byte splits the input into a table text and a byte range to decode; the
+// next two bytes choose the range's start and length, which may run past
+// the buffer.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "core/boot_scene.h"
+#include "core/game_system.h"
+#include "core/gsys.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/log.h"
+#include "support/test_game.h"
+
+namespace {
+
+struct Game {
+  TempDir files;  // the records a run writes stay out of shared folders
+  plat::HeadlessPlatform platform{plat::HeadlessPlatform::Clock::Stepped};
+  std::unique_ptr<GSYS> gsys;
+  Game() {
+    plat::set_log_threshold(plat::LogLevel::Error);
+    platform.set_language("ja");
+    platform.set_files_dir(files.str());
+    make_boot_scene(platform.scene());
+    gsys = std::make_unique<GSYS>(platform);
+    gsys->start();
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Game game;
+  Script& s = game.gsys->game()->script;
+  if (size < 3) return 0;
+  const size_t split = std::min<size_t>(size - 3, data[0] * 4u);
+  const std::span<const uint8_t> rest(data + 3, size - 3);
+  s.sjis_tbl_build(rest.first(split));
+  const auto text = rest.subspan(split);
+  const int start = data[1] - 16;
+  const int len = data[2] * 2;
+  (void)s.sjis_to_unicode(text, start, len);
+  (void)s.sjis_to_unicode(text, 0, static_cast<int>(text.size()));
+  return 0;
+}
