@@ -5,8 +5,8 @@
 // its control step has not changed the phase.
 #include <string>
 
-#include "core/phases.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "platform/platform.h"
 
 namespace {

@@ -26,23 +26,28 @@
 // ---- scr_hensu: the event variables (6,000 signed 16-bit words) ----
 #define MH_SCR_HENSU_INDEXES(X) \
   X(script, kScriptState,        0,  1)   /* the running script's state word */ \
-  X(script, kEventLock,          3,  1)   /* non-zero while an event holds the field */ \
+  X(script, kEventKind,          3,  1)   /* kind of the running event, 0 none: the field's event lock */ \
+  X(script, kEventStart,         10, 2)   /* event start data */ \
   X(script, kEndRequest,         6,  1)   /* end request of a script: 1 title, 2 map reload, 6 warp, 7 clear notice, 10 staff roll */ \
   X(script, kEventTimer,         20, 1)   /* event timer; some windows hide a row while it is below 30 */ \
   X(party,  kHunterRank,         26, 1)   /* hunter rank, kept in step with the hunter experience */ \
   X(render, kFaceExpression,     38, 8)   /* facial expression of character c (38 + c) */ \
-  X(script, kScreenDark,         59, 1)   /* the screen stays dark between a closing and an opening effect */ \
+  X(device, kLoadCleared,        59, 1)   /* cleared by every load */ \
+  X(field,  kHomeWords,          61, 9)   /* cleared on entering map 0 */ \
   X(script, kMusicRequest,       88, 1)   /* pending music request of the scripts: -1 none, 99 stop */ \
   X(script, kStaffRollRequest,   89, 1)   /* the staff roll is to follow */ \
   X(script, kClearCount,         90, 1)   /* times the game has been cleared; non-zero ends the staff roll on the title */ \
+  X(script, kNewGameWord98,      98, 1)   /* set to -1 by a new game */ \
   X(party,  kQuestBoard,         120, 30) /* board availability of guild quest q (120 + q) */ \
   X(party,  kCoinsLow,           255, 1)  /* coins, low word (high word kCoinsHigh) */ \
+  X(field,  kWorldDestination,   258, 1)  /* world-map destination word; -1 at a new game */ \
   X(script, kMapMusicHold,       259, 1)  /* map music hold; 99 when released */ \
   X(field,  kLogicalMap,         260, 1)  /* the logical map the game resumes on */ \
   X(battle, kRetryState,         261, 1)  /* battle retry state: 2 fade in after a retry */ \
   X(script, kTintColour,         262, 2)  /* colour of the script tint, 32-bit ARGB: 262 low, 263 high */ \
+  X(field,  kEntrance,           268, 1)  /* entrance of the map being entered; cleared by the map loader */ \
   X(party,  kPartyOrder,         269, 6)  /* party order: up to six character numbers, the first negative ends it */ \
-  X(party,  kPartyOrderEnd,      275, 1)  /* set to 9999 by a new game */ \
+  X(party,  kNewGameWord275,     275, 1)  /* set to 9999 by a new game */ \
   X(script, kMessageGameState,   276, 1)  /* message game: 2 start, 3 running, 1 ended, 0 none */ \
   X(script, kMessageGameKind,    277, 1)  /* kind of the running message game */ \
   X(core,   kPlayTime,           280, 4)  /* play time in ms, 64-bit, 280 lowest */ \
@@ -50,9 +55,12 @@
   X(core,   kPlaySeconds,        285, 1)  /* seconds within the hour of the play time */ \
   X(menu,   kShopWeaponTab,      287, 1)  /* the sell screen's weapon tab is chosen */ \
   X(party,  kLastItemRef,        288, 1)  /* reference of the last item given or taken */ \
-  X(party,  kPartyEnd2,          293, 1)  /* set to 9999 by a new game */ \
+  X(field,  kViewCount,          290, 1)  /* number of viewports minus one (0 or 1) */ \
+  X(field,  kViewChars,          291, 2)  /* field character that viewport i follows */ \
+  X(party,  kNewGameWord293,     293, 1)  /* set to 9999 by a new game */ \
   X(field,  kContinueX,          294, 1)  /* continue position: x */ \
   X(field,  kContinueY,          295, 1)  /* continue position: y */ \
+  X(field,  kViewWord296,        296, 1)  /* listed with the view words by the field phases */ \
   X(field,  kFieldMap,           299, 1)  /* number of the current field map */ \
   X(field,  kFieldPlace,         300, 1)  /* place within the current field map */ \
   X(menu,   kShopRequest,        301, 1)  /* pending shop of the scripts; 0 none */ \
@@ -61,19 +69,20 @@
   X(field,  kVisitedBits,        312, 3)  /* visited world-map points, bits from 1 */ \
   X(script, kMessageGameParam,   317, 1)  /* parameter of the running message game (arena group, 250, 999) */ \
   X(field,  kBoxOpenBits,        320, 28) /* opened treasure boxes: bit b in 320 + b / 16 */ \
+  X(party,  kChartCount,         393, 1)  /* chart counter; chart 1 is due when it equals kChartGoal */ \
   X(party,  kHpLow,              394, 8)  /* current HP of c, low word (high word kHpHigh) */ \
   X(party,  kHpLevelLow,         402, 8)  /* HP level word of c, low word (high word kHpLevelHigh) */ \
   X(party,  kEnergy,             410, 8)  /* current EN of c */ \
   X(party,  kEnLevel,            418, 8)  /* EN level word of c */ \
   X(party,  kResist,             426, 40) /* five blocks of eight set to 0 by a new game (426, 434, 442, 450, 458 + c) */ \
-  X(party,  kEquipPlace4,        466, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace4,        466, 8)  /* equipment place 4 of c, -1 empty */ \
   X(party,  kStrLevel,           474, 8)  /* STR level word of c */ \
   X(party,  kVitLevel,           490, 8)  /* VIT level word of c */ \
   X(party,  kIntLevel,           498, 8)  /* INT level word of c */ \
   X(party,  kSpdLevel,           506, 8)  /* SPD level word of c */ \
-  X(party,  kEquipPlace0,        514, 8)  /* an equipment place of c (-1 empty) */ \
-  X(party,  kEquipPlace1,        522, 8)  /* an equipment place of c (-1 empty) */ \
-  X(party,  kEquipPlace2,        530, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace0,        514, 8)  /* equipment place 0 of c, -1 empty */ \
+  X(party,  kEquipPlace1,        522, 8)  /* equipment place 1 of c, -1 empty */ \
+  X(party,  kEquipPlace3,        530, 8)  /* equipment place 3 of c, -1 empty */ \
   X(party,  kBattleRow,          538, 8)  /* battle row of c: 0 front, else rear */ \
   X(party,  kHpPermLow,          546, 8)  /* HP permanent word of c, low word (high word kHpPermHigh) */ \
   X(party,  kEnPerm,             554, 8)  /* EN permanent word of c */ \
@@ -81,34 +90,37 @@
   X(party,  kVitPerm,            570, 8)  /* VIT permanent word of c */ \
   X(party,  kSpdPerm,            578, 8)  /* SPD permanent word of c */ \
   X(party,  kIntPerm,            586, 8)  /* INT permanent word of c */ \
-  X(party,  kEquipPlace5,        594, 8)  /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace5,        594, 8)  /* equipment place 5 of c, -1 empty */ \
   X(party,  kSkillBits,          602, 120) /* skill bit field of c: 15 words at 602 + 15c */ \
   X(party,  kHpEquipLow,         722, 8)  /* HP equipment word of c, low word (high word kHpEquipHigh) */ \
   X(party,  kEnEquip,            730, 8)  /* EN equipment word of c */ \
   X(party,  kLevel,              738, 8)  /* level of c */ \
   X(party,  kExpToNext,          746, 16) /* experience still needed by c, 32-bit at 746 + 2c */ \
+  X(party,  kChartGoal,          762, 1)  /* chart goal (111 at a new game) */ \
   X(party,  kCurrentQuest,       765, 1)  /* the current quest, written by slot saves */ \
-  X(party,  kCharWord768,        768, 8)  /* set to 0 by a new game */ \
+  X(battle, kSkillCursor,        768, 8)  /* last cursor of c in the battle-skill list */ \
   X(party,  kCharWord776,        776, 8)  /* set to 3 by a new game */ \
-  X(party,  kCharWord784,        784, 8)  /* set to 0 by a new game */ \
-  X(party,  kCharWord792,        792, 8)  /* set to 100 by a new game */ \
-  X(party,  kCharWord800,        800, 8)  /* set to 100 by a new game */ \
-  X(party,  kInitialGear,        864, 32) /* four initial words of c at 864 + 4c */ \
-  X(party,  kElements,           896, 40) /* five element blocks of eight (896, 904, 912, 920, 928 + c) */ \
+  X(battle, kMagicCursor,        784, 8)  /* last cursor of c in the magic list */ \
+  X(battle, kSkillGaugeMax,      792, 8)  /* skill gauge limit of c (100 at a new game) */ \
+  X(battle, kSkillGauge,         800, 8)  /* skill gauge of c */ \
+  X(party,  kElementSlots,       864, 32) /* four element slots of c at 864 + 4c, -1 empty */ \
+  X(party,  kElementWords,       896, 40) /* five element words of c (896, 904, 912, 920, 928 + c) */ \
   X(party,  kStrEquip,           936, 8)  /* STR equipment word of c */ \
   X(party,  kVitEquip,           944, 8)  /* VIT equipment word of c */ \
   X(party,  kSpdEquip,           952, 8)  /* SPD equipment word of c */ \
   X(party,  kIntEquip,           960, 8)  /* INT equipment word of c */ \
   X(party,  kAtkBonus,           968, 8)  /* ATK percentage of c */ \
   X(party,  kDefBonus,           976, 8)  /* DEF percentage of c */ \
-  X(party,  kCharWord984,        984, 8)  /* set to 0 by a new game */ \
-  X(party,  kCharWord992,        992, 8)  /* set to 0 by a new game */ \
+  X(battle, kSemiAutoAction,     984, 8)  /* semi-automatic action of c: last command */ \
+  X(battle, kSemiAutoData,       992, 8)  /* semi-automatic action of c: its item or skill */ \
+  X(party,  kFormationWord,      1000, 1) /* formation word, swapped with 1072 by the formation copy */ \
   X(device, kStatBattleValue,    1003, 2) /* achievement counter: a value set by the battle rules, 32-bit */ \
+  X(device, kStatEnergySpent,    1005, 2) /* achievement counter: energy spent, 32-bit */ \
   X(device, kStatUnused1007,     1007, 2) /* achievement counter without a caller, 32-bit */ \
   X(device, kStatOverkills,      1009, 1) /* achievement counter: most overkills in a row */ \
   X(device, kStatBigDamage,      1010, 2) /* achievement counter: largest damage of the battle display, 32-bit */ \
   X(device, kStatHits,           1012, 1) /* achievement counter: most consecutive hits */ \
-  X(party,  kCharWord1013,       1013, 8) /* set to 2 by a new game */ \
+  X(battle, kTactic,             1013, 8) /* tactic of c, 0..4 */ \
   X(device, kStatHarvests,       1037, 1) /* achievement counter: plant-pot harvests */ \
   X(party,  kStatus,             1040, 8) /* status bits of c */ \
   X(device, kStatRefines,        1048, 1) /* achievement counter: energy refinements */ \
@@ -128,25 +140,27 @@
   X(device, kStatTopDamage,      1103, 2) /* achievement counter: largest damage dealt, 32-bit */ \
   X(device, kStatBoxes,          1105, 1) /* achievement counter: boxes opened by scripts */ \
   X(field,  kContinueFacing,     1110, 1) /* continue position: facing */ \
-  X(party,  kNewGameWord1114,    1114, 1) /* set to 2 by a new game */ \
+  X(field,  kLogicalMapMark,    1114, 1) /* 2 at a new game, 1 after a warp to logical map 1 */ \
   X(party,  kHpHigh,             1115, 8) /* current HP of c, high word */ \
   X(party,  kHpLevelHigh,        1123, 8) /* HP level word of c, high word */ \
   X(party,  kHpPermHigh,         1131, 8) /* HP permanent word of c, high word */ \
   X(party,  kHpEquipHigh,        1139, 8) /* HP equipment word of c, high word */ \
-  X(party,  kEquipPlace6,        1219, 8) /* an equipment place of c (-1 empty) */ \
-  X(party,  kEquipPlace7,        1227, 8) /* an equipment place of c (-1 empty) */ \
-  X(party,  kEquipPlace8,        1235, 8) /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace6,        1219, 8) /* equipment place 6 of c, -1 empty */ \
+  X(party,  kEquipPlace7,        1227, 8) /* equipment place 7 of c, -1 empty */ \
+  X(party,  kEquipPlace8,        1235, 8) /* equipment place 8 of c, -1 empty */ \
   X(party,  kCoinsHigh,          1249, 1) /* coins, high word */ \
   X(party,  kAcceptedQuests,     1251, 6) /* the six accepted quest slots; a generated hunt is 9001 + slot */ \
   X(party,  kHunterExp,          1257, 1) /* hunter experience, read unsigned */ \
+  X(party,  kStatEnergyGained,   3188, 2) /* energy gained, 32-bit */ \
   X(device, kStatBestiary,       3190, 1) /* achievement counter: bestiary entries */ \
   X(device, kStatCaptures,       3191, 1) /* achievement counter: monsters captured */ \
-  X(party,  kEquipPlace3,        3192, 8) /* an equipment place of c (-1 empty) */ \
+  X(party,  kEquipPlace2,        3192, 8) /* equipment place 2 of c, -1 empty */ \
   X(device, kStatUnused3228,     3228, 1) /* achievement counter without a caller */ \
   X(party,  kCarriedMaterials,   3229, 6) /* carried material slots */ \
   X(party,  kHomeMaterials,      3245, 100) /* home material slots */ \
   X(party,  kCarriedElements,    3450, 6) /* element of the material in carried slot i */ \
   X(party,  kMaterialsPacked,    3467, 1) /* 1 once the material lists of a loaded game were packed */ \
+  X(field,  kTrapDestinations,   3470, 18) /* trap destinations */ \
   X(field,  kPlayerActions,      3700, 1) /* player action bits */ \
   X(field,  kControlledMember,   3701, 1) /* the controlled party character (0 or 1) */ \
   X(field,  kTargetX,            3714, 2) /* saved target x of party characters 0 and 1 */ \
@@ -162,27 +176,33 @@
   X(field,  kSpecialY,           3760, 20) /* special character slot i: y */ \
   X(field,  kSpecialChara,       3780, 20) /* special character slot i: character number, 0 empty */ \
   X(field,  kSpecialImage,       3800, 20) /* special character slot i: image number */ \
-  X(field,  kSpecialFacing,      3820, 20) /* special character slot i: facing */
+  X(field,  kSpecialFacing,      3820, 20) /* special character slot i: facing */ \
+  X(field,  kFieldMapCopy,       5802, 1) /* copy of the field map, written by a warp */
 
 // ---- scr_flg: the event flags (2,000 signed bytes) ----
 #define MH_SCR_FLG_INDEXES(X) \
   X(script, kFieldInputLock,     15,  1)  /* cleared when the field changes phase */ \
   X(script, kScriptFlag26,       26,  1)  /* a script flag read by the menus */ \
-  X(field,  kFieldSpeedFlag,     28,  1)  /* set to 16 when the field opens */ \
+  X(field,  kFieldEntryMark,     28,  1)  /* set to 16 when the field opens */ \
   X(script, kEventRunning,       36,  1)  /* an event is running */ \
   X(field,  kWorldMoveMode,      37,  1)  /* 2: world-map steps of four cells */ \
   X(script, kTint,               56,  1)  /* script tint on; value - 1 = blend mode */ \
-  X(render, kScreenFill,         59,  1)  /* script screen fill: 1 black, 3 white, 2 and 4 partial */ \
+  X(render, kScreenFill,         59,  1)  /* screen dark between effects, script fills: 0 clear, 1 black, 3 white, 2 and 4 partial */ \
   X(script, kNoOpeningEffect,    60,  1)  /* the field opens without its opening effect */ \
-  X(field,  kFieldFlag63,        63,  1)  /* cleared when the field opens */ \
+  X(field,  kFieldEntryClear,    63,  1)  /* cleared when the field opens */ \
   X(script, kTintAlpha,          64,  1)  /* script tint opacity in percent */ \
   X(core,   kLoadScreen,         101, 1)  /* loading screen: 0 black with the sign, 2 white, else plain black */ \
   X(device, kTitleMusic,         103, 1)  /* the title music plays on the field */ \
+  X(script, kEventFlag137,       137, 1)  /* an event flag set by a new game */ \
   X(party,  kDifficulty,         140, 1)  /* difficulty: 0 easy, 1 normal, 2 tough */ \
   X(battle, kGameOverChoice,     142, 1)  /* game-over choice; 2 after a give-up */ \
-  X(device, kAchievementLevels,  160, 7)  /* achievement levels of the counter rows (160..166) */ \
+  X(device, kBestiaryLevel,      160, 1)  /* achievement level of the bestiary completion */ \
+  X(device, kCaptureLevel,       161, 1)  /* achievement level of the captures */ \
+  X(device, kRefineLevel,        164, 1)  /* achievement level of the energy refinements */ \
+  X(device, kQuestLevel,         165, 1)  /* achievement level of the quests cleared */ \
+  X(device, kHarvestLevel,       166, 1)  /* achievement level of the harvests */ \
   X(script, kHistoryFlag,        177, 1)  /* story history display state */ \
-  X(menu,   kNameGlyphs,         1352, 80) /* names of members 0..3: ten 16-bit glyphs at 1352 + 20c */ \
+  X(menu,   kNameGlyphs,         1352, 120) /* name of character c (0..5): ten 16-bit glyphs at 1352 + 20c */ \
   X(party,  kQuestState,         400, 179) /* state of quest q (400 + q) */ \
   X(party,  kKeyItemsOwned,      600, 73) /* key items 465..537 owned (135 + id) */ \
   X(party,  kItemsOwned,         720, 465) /* items 0..464 owned (720 + id) */ \

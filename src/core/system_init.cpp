@@ -1,9 +1,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/phases.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/phases.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 

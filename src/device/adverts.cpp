@@ -1,6 +1,7 @@
 #include "device/adverts.h"
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 // This build talks to no advert network: the host has neither the
@@ -53,7 +54,7 @@ bool Adverts::IsOnlineTarvoAds(int kind) {
 bool Adverts::IsShowAds(int kind, bool online) {
   const TarvoAdsData* row = GetTarvoAdsData(m_TarvoAdmobDataTbl, kind);
   if (!row) return false;
-  const bool alternate = g.gameLibWork.scr_flg[479] != 0;
+  const bool alternate = g.gameLibWork.scr_flg[flg::kAlternateAdverts] != 0;
   const int32_t threshold =
       alternate ? (online ? row->CntOnline2 : row->CntOffline2) : (online ? row->CntOnline : row->CntOffline);
   if (threshold <= 0) return false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 namespace {
@@ -611,10 +612,10 @@ void OnScreenButtons::key_pos_chg(int32_t dx, int32_t dy) {
 }
 
 void OnScreenButtons::key_pos_save(GameLib& app, int32_t x, int32_t y) {
-  app.sys_save[200] = static_cast<int8_t>(x & 0xFF);
-  app.sys_save[201] = static_cast<int8_t>((x >> 8) & 0xFF);
-  app.sys_save[202] = static_cast<int8_t>(y & 0xFF);
-  app.sys_save[203] = static_cast<int8_t>((y >> 8) & 0xFF);
+  app.sys_save[sys::kPadPosition] = static_cast<int8_t>(x & 0xFF);
+  app.sys_save[sys::kPadPosition + 1] = static_cast<int8_t>((x >> 8) & 0xFF);
+  app.sys_save[sys::kPadPosition + 2] = static_cast<int8_t>(y & 0xFF);
+  app.sys_save[sys::kPadPosition + 3] = static_cast<int8_t>((y >> 8) & 0xFF);
   g.device.setRecord(0, app.sys_save, 256);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "menu/menu_draw.h"
 
 namespace {
@@ -136,7 +137,7 @@ void MenuDraw::time_gold_draw(GameLib& app, int x, int y, int mode) {
     // The balance is the 32-bit value of words 0 and 1 of the point record.
     int64_t points = c.sint_get(app, app.kakin_hensu, 0);
     if (app.battle_flg) points += app.btl_shouhi_agp_num;
-    const int64_t money = c.sint_get(app, app.scr_hensu, 308);
+    const int64_t money = c.sint_get(app, app.scr_hensu, hensu::kEnergyPool);
     r.draw_kazu_str_sub(app, points, 1, x + 81, y + 28, 1, 8, 19);
     r.draw_kazu_str_sub(app, money, 1, x + 81, y, 1, 8, 19);
     r.draw_ptn_sub(app, kIconMoney, x - 82, y - 4, 100, 100, 0);
@@ -159,12 +160,12 @@ void MenuDraw::time_gold_draw(GameLib& app, int x, int y, int mode) {
   }
 
   r.window_draw(app, x2 + 8, y - 12, 227, 74, 1, 2, 100);
-  const int32_t exp = static_cast<uint16_t>(app.scr_hensu[1257]);
+  const int32_t exp = static_cast<uint16_t>(app.scr_hensu[hensu::kHunterExp]);
   int rank = 0;
   int32_t next = 0;
   hunter_rank_of(exp, rank, next);
   // Drawing the panel keeps the stored rank in step with the experience.
-  if (app.scr_hensu[26] != rank) app.scr_hensu[26] = static_cast<int16_t>(rank);
+  if (app.scr_hensu[hensu::kHunterRank] != rank) app.scr_hensu[hensu::kHunterRank] = static_cast<int16_t>(rank);
 
   const bool ja = g.japan;
   r.__setColor(app, 0xFEFEFE);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/phases.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "menu/menu_draw.h"
 #include "platform/platform.h"
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "core/gsys.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
@@ -241,7 +242,7 @@ void Objects3D::soubi_chr_img_get(GameLib& app, int idx, float scalex, float sca
                                   int ace, int hed) {
   (void)ace;
   const int n = (idx >= 0 && 269 + idx < static_cast<int>(app.scr_hensu.size()))
-                    ? app.scr_hensu[static_cast<size_t>(269 + idx)]
+                    ? app.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)]
                     : -1;
   if (n == -1 || !party_chr_ok(n, "soubi_chr_img_get")) {
     g.gsys.res_unload_req_flg = 1;

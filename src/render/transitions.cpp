@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 namespace {
@@ -60,7 +61,7 @@ void Transitions::efe_set(GameLib& app, int flg, int time, int spd, int bg, int 
   app.efe_draw_flg = flg;
   app.efe_draw_spd = spd;
   app.efe_draw_time = app.efe_draw_st_time = T;
-  app.efe_draw_next_bg = bg == 9 ? app.scr_hensu[1090] : bg;
+  app.efe_draw_next_bg = bg == 9 ? app.scr_hensu[hensu::kFieldEvent] : bg;
   app.efe_draw_key_wait = key_wait;
 
   switch (flg) {
@@ -107,14 +108,14 @@ bool Transitions::disp_efe_ctrl(GameLib& app) {
   if (app.efe_draw_time <= 0) return false;
   const int kind = app.efe_draw_flg;
   if (app.efe_draw_time == app.efe_draw_st_time && is_opening(kind)) {
-    app.scr_flg[59] = 0;
-    if (app.scr_flg[177] == 2) app.scr_flg[177] = 0;
+    app.scr_flg[flg::kScreenFill] = 0;
+    if (app.scr_flg[flg::kHistoryFlag] == 2) app.scr_flg[flg::kHistoryFlag] = 0;
   }
   if (app.efe_draw_time-- != 1) return false;
 
   if (is_closing(kind)) {
     app.not_flip_cnt = 1;
-    app.scr_flg[59] = kind == 16 ? 3 : 1;
+    app.scr_flg[flg::kScreenFill] = kind == 16 ? 3 : 1;
   } else if (kind == 21) {
     g.render.layer_zoom[1] = static_cast<float>(app.efe_draw_spd) / 100.0f;
     if (app.efe_draw_spd == 100) zoom_normal_flg = 1;
@@ -132,7 +133,7 @@ bool Transitions::disp_efe_ctrl(GameLib& app) {
       // efe_wait_worp_x, efe_wait_worp_y, efe_wait_worp_muki)).
       app.efe_wait_worp_x = -1;
     }
-    // pending: when scr_hensu[6] is 0, the field frame's iris on the player
+    // pending: when scr_hensu[hensu::kEndRequest] is 0, the field frame's iris on the player
     // (efe_wait_set (app, 3)); the field frame also opens it from
     // efe_wait_pha 2.
   }

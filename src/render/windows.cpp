@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 namespace {
@@ -273,7 +274,7 @@ void Windows::draw_ptn_key_sub(GameLib& app, std::string_view str, int x, int y,
   int col = 0xFFFFFF;
   app.shadow_col = 0;
   int mode = 0x10, set = 0;
-  if (idx == csr && app.sys_save[31] != 0) {
+  if (idx == csr && app.sys_save[sys::kPadCursorShown] != 0) {
     col = 0xFFFF00;
     mode = 0x4010;
     set = 4;
@@ -312,11 +313,11 @@ void Windows::draw_ptn_key2(GameLib& app, std::string_view str, int x, int y, in
 }
 
 int Windows::party_count(const GameLib& app) const {
-  // The party's member count (places 0..5 that hold a character); the party
-  // subsystem's player_num_get gives the same once it lands.
+  // The party's member count (places 0..5 that hold a character), as the
+  // party subsystem's player_num_get gives it.
   int n = 0;
-  for (int i = 269; i <= 274; ++i)
-    if (app.scr_hensu[static_cast<size_t>(i)] >= 0) ++n;
+  for (int i = 0; i < 6; ++i)
+    if (app.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] >= 0) ++n;
   return n;
 }
 
@@ -330,7 +331,7 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
   if (party) {
     if (ico_mode != 0) {
       count = sel_max;
-      if (app.scr_hensu[20] < 30) --count;
+      if (app.scr_hensu[hensu::kEventTimer] < 30) --count;
     } else {
       count = party_count(app);
     }
@@ -358,14 +359,14 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
   for (int i = 0; i < count; ++i) {
     const int bx = x + off + i * step;
     int mode = 0x10, set = 0, col = 0xFFFFFF;
-    if (i == sel && (cur_use != 0 || app.sys_save[31] != 0)) {
+    if (i == sel && (cur_use != 0 || app.sys_save[sys::kPadCursorShown] != 0)) {
       mode = 0x4010;
       set = 4;
       col = 0xFFFF00;
     }
     bool grey = static_cast<size_t>(i) < btn_enable_tbl.size() && btn_enable_tbl[static_cast<size_t>(i)] != 0;
     // "%P2" lists: a place held by character 0 shows as "%P0", greyed.
-    if (party_grey_hero && app.scr_hensu[static_cast<size_t>(269 + i)] == 0) grey = true;
+    if (party_grey_hero && app.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] == 0) grey = true;
     const int lvl = grey ? 50 : 100;
     if (grey) col = 0x949494;
     if (!party) {
@@ -381,7 +382,7 @@ void Windows::sel_window_draw_sub(GameLib& app, int x, int y, std::span<const st
         const int ptn = ico_mode == 2 ? 54 : 49 + i;
         win_piece(app, ptn, bx + 5, y + 124, 133, 133, bright);
       } else {
-        menu_bup_draw_sub(app, bx, y + 124, app.scr_hensu[static_cast<size_t>(269 + i)], 7, 0,
+        menu_bup_draw_sub(app, bx, y + 124, app.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)], 7, 0,
                           (grey ? 1 : 0) + (pulsing ? 2 : 0), 0, -1);
       }
     }
@@ -429,7 +430,7 @@ void Windows::menu_bup_draw_sub(GameLib& app, int x, int y, int chr, int mode, i
 
   int c = hyoujyou - 1;
   if (chr > 0 && sin != -2) {
-    if (sin == -1) sin = app.scr_hensu[static_cast<size_t>(38 + chr)];
+    if (sin == -1) sin = app.scr_hensu[static_cast<size_t>(hensu::kFaceExpression + chr)];
     if (sin >= 85) c = c < 0 ? 3 : hyoujyou + 3;
   }
   // Sheet positions of the patches are relative to the sheet; move them to the body on screen.
