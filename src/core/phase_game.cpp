@@ -195,9 +195,9 @@ void Core::worp_char_make_set(GameLib& gl) {
 void Core::game_end_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
   const int req = v[hensu::kEndRequest];
-  if (gl.efe_wait_pha == 1 || req == 0) return;
-  if (req == 8) {
-    v[hensu::kEndRequest] = 3;
+  if (gl.efe_wait_pha == 1 || req == end_req::kNone) return;
+  if (req == end_req::kDeferred) {
+    v[hensu::kEndRequest] = end_req::kCommonOnly;
     return;
   }
 
@@ -205,25 +205,25 @@ void Core::game_end_chk(GameLib& gl) {
   gl.sftKeyChg2 = -1;
   gl.sftKeyNum = 0;
   gl.sftKeyNum2 = 0;
-  if (req != 6 && !(gl.gamPha == pha::kField && req == 10)) g.device.snd_stop(0);
+  if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
   fill_load_screen(g.render, gl);
   g.render.ctl_img_free(gl);
-  if (gl.gamPha == pha::kField && req != 6) {
+  if (gl.gamPha == pha::kField && req != end_req::kWarp) {
     gl.fldNum = -1;
     gl.plaNum = -1;
     gl.scr_flg[flg::kFieldInputLock] = 0;
   }
 
   switch (req) {
-    case 1:
+    case end_req::kTitle:
       gl.gamPha = pha::kTitleSetup;
       break;
-    case 2:
+    case end_req::kMapReload:
       g.field.route_ctrl_init(gl, 1);
       gl.worpWalk = 4;
       gl.gamPha = pha::kGameStart;
       break;
-    case 6: {
+    case end_req::kWarp: {
       worp_char_make_set(gl);
       const int t = (gl.worpMap >> 2) & 0x3F;
       const int p = gl.worpMap & 3;
@@ -261,7 +261,7 @@ void Core::game_end_chk(GameLib& gl) {
         g.device.setRecord(0, gl.sys_save, 256);
       break;
     }
-    case 7:
+    case end_req::kClearNotice:
       gl.sftKeyChg2 = 0;
       gl.gamPha = pha::kClearNotice;
       gl.sftKeyChg = 18;
@@ -269,7 +269,7 @@ void Core::game_end_chk(GameLib& gl) {
       g.shared_data.sys_window_flg |= 0x20;
       gl.genCnt = 30;
       break;
-    case 10:
+    case end_req::kStaffRoll:
       gl.gamPha = pha::kStaffRoll;
       gl.proPha = 0;
       g.shared_data.key_spr_not_draw = 1;
