@@ -14,7 +14,7 @@
 struct CoreFrameLib {
   int32_t endFlg = 0;
   uint8_t game_end_flg = 0;
-  int32_t gamPha = 0;
+  int32_t gamPha{};  // starts at the boot phase
   int16_t not_flip_cnt = 0;
   int16_t not_flip_cnt_w = 0;
   bool gamIniFlg = false;
@@ -27,7 +27,7 @@ struct CoreFrameLib {
   int32_t curTim2 = 0;
   int32_t gamMod = 0;
   int32_t errNum = 0;
-  int32_t bk_gamPha = 0;
+  int32_t bk_gamPha{};
   bool intFlg = false;
   int32_t Pause_flg = 0;
   int32_t ret_title = 0;

@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "core/gsys.h"
 #include "core/phases.h"
 #include "device/device.h"
@@ -27,11 +28,8 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kHalfBlack = 0x80000000u;
 
 // System record bytes read by the frame keys.
-constexpr int kControlMode = 28;   // 0/1 touch, 2 and 3 the on-screen pad (3: enlarged)
-constexpr int kPadCursorShown = 31;
 
 // Variable of scr_hensu that is 1 or more while the player is on a field map.
-constexpr int kFieldMapVar = 299;
 
 // Resets the paint re-entry guard even when a phase handler throws, so one
 // failed pass does not lock the dispatcher out for the rest of the run.
@@ -141,7 +139,7 @@ void Core::game_frame_keys(GameLib& gl) {
     blocked = (flg & 0x101) != 0 || ((flg & 0x2F) != 0 && !list_window_only);
   }
 
-  const bool on_field = gl.scr_hensu[kFieldMapVar] >= 1;
+  const bool on_field = gl.scr_hensu[hensu::kFieldMap] >= 1;
   bool pad_shown = false;
   if (blocked) {
     // A modal window takes the whole screen as its select button.
@@ -151,8 +149,8 @@ void Core::game_frame_keys(GameLib& gl) {
     if (g.menu.select_btn_typ_get(gl) != 0 && on_field) {
       d.sys_key_req(10, disp_size_ofs + 726, screen_ofy + 448, ifs[0] + 40, ifs[1] + 40, 1, 2);
     }
-    const int mode = gl.sys_save[kControlMode];
-    if (mode >= 2 && gl.sys_save[kPadCursorShown] == 0) {
+    const int mode = gl.sys_save[sys::kControlMode];
+    if (mode >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
       pad_shown = true;
       if ((flg & 0x10) && wait <= 12) wait = 13;
       if ((gl.joy & 0xC9) == 0) sd.key_deg = -1;

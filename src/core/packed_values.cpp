@@ -18,6 +18,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 namespace {
@@ -308,7 +309,7 @@ int Core::sint_bit_get2(GameLib&, std::span<const int16_t> sdat, std::span<const
 // ---- the play clock
 
 // Play time in ms as it stood at the last save (variables 280..283).
-int64_t Core::get_game_time(GameLib& gl) { return sint_get2(gl, gl.scr_hensu, 280, 281, 282, 283); }
+int64_t Core::get_game_time(GameLib& gl) { return sint_get2(gl, gl.scr_hensu, hensu::kPlayTime, hensu::kPlayTime + 1, hensu::kPlayTime + 2, hensu::kPlayTime + 3); }
 
 // Saved play time plus the real time of the current stretch of play, shown
 // at most as 999:59:59. Pauses are left out by moving startGameTime forward.

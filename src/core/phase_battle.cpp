@@ -10,7 +10,9 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -172,18 +174,18 @@ void Core::phase_staff_roll(GameLib& gl) {
         break;
       }
       leave();
-      if (gl.scr_hensu[90] != 0) {
+      if (gl.scr_hensu[hensu::kClearCount] != 0) {
         gl.gamPha = pha::kTitleSetup;
-      } else if (gl.scr_hensu[89] != 0) {
+      } else if (gl.scr_hensu[hensu::kStaffRollRequest] != 0) {
         gl.credit_idx = 0;
         gl.sftKeyChg2 = 0;
         gl.gamPha = pha::kClearNotice;
         gl.genCnt = 30;
       } else {
         gl.gamPha = pha::kGameStart;
-        gl.scr_flg[60] = 1;
-        gl.scr_hensu[88] = 99;
-        gl.scr_hensu[89] = 1;
+        gl.scr_flg[flg::kNoOpeningEffect] = 1;
+        gl.scr_hensu[hensu::kMusicRequest] = 99;
+        gl.scr_hensu[hensu::kStaffRollRequest] = 1;
       }
       finish();
       break;
@@ -245,7 +247,7 @@ void Core::phase_clear_notice(GameLib& gl) {
   gl.gamPha = pha::kSaveSetup;
   gl.title_jump = 1;
   g.menu.clear_save_make(gl);
-  gl.sys_save[19] = 1;
+  gl.sys_save[sys::kGameCleared] = 1;
   d.setRecord(0, gl.sys_save, 256);
   gl.sftKeyChg = 9;
 }

@@ -3,6 +3,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -38,12 +39,12 @@ void Core::phase_boot(GameLib& gl) {
         d.key_pos_chg(px, py);
         int64_t w[4];
         for (int k = 0; k < 4; ++k)
-          w[k] = static_cast<int64_t>(static_cast<uint32_t>(bdat_get(gl.sys_save, 110 + 4 * k, 4)));
+          w[k] = static_cast<int64_t>(static_cast<uint32_t>(bdat_get(gl.sys_save, sys::kRandomLane1 + 4 * k, 4)));
         if (w[0] == 0 && w[1] == 0 && w[2] == 0 && w[3] == 0) {
           set_seed(gl, 1, g.platform.local_time().millisecond + 1);
           const int64_t* lane[4] = {&gl.srnd_x[1], &gl.srnd_y[1], &gl.srnd_z[1], &gl.srnd_w[1]};
           for (int k = 0; k < 4; ++k)
-            bdat_set(gl.sys_save, 110 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(*lane[k])), 4);
+            bdat_set(gl.sys_save, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(*lane[k])), 4);
           d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
         } else {
           set_seed(gl, 1, w[0], w[1], w[2], w[3]);
@@ -62,8 +63,8 @@ void Core::phase_boot(GameLib& gl) {
       break;
     }
     case 1:
-      if (gl.sys_save[0] != 1) {
-        gl.sys_save[0] = 1;
+      if (gl.sys_save[sys::kFirstStartDone] != 1) {
+        gl.sys_save[sys::kFirstStartDone] = 1;
         d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
       }
       gl.gamMod = 2;
@@ -77,7 +78,7 @@ void Core::phase_boot(GameLib& gl) {
       g.shared_data.key_spr_not_draw = 1;
       if (d.icade_btn_data_init_chk()) d.icade_btn_data_init();
       d.icade_joy_data_work_set();
-      if (gl.sys_save[101] != 0) d.icade_btn_on_cnt = 99999;
+      if (gl.sys_save[sys::kPadInUse] != 0) d.icade_btn_on_cnt = 99999;
       g.shared_data._selNum = -1;
       break;
     default:

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -26,15 +27,12 @@ constexpr int kTutorialAutoLabel = 6;  // the right key's "auto" label, hidden i
 constexpr int kPartyCursorLabel = 21;
 
 // Party order variables and member status words of scr_hensu.
-constexpr int kPartyOrderVar = 269;
 constexpr int kPartyPlaces = 6;
-constexpr int kStatusWordVar = 1040;
 constexpr int kCharacters = 8;
 constexpr int16_t kNoCastBits = static_cast<int16_t>(0x8400);  // ailments that stop a skill
 
 // Flag of scr_flg that chooses the loading screen: 0 black with the
 // now-loading sign, 2 white, anything else plain black.
-constexpr int kLoadScreenFlag = 101;
 
 bool label_ok(int n) { return n >= 0 && n < kSoftLabels; }
 
@@ -225,12 +223,12 @@ void Core::paint_sub(GameLib& gl) {
       case 5:
       case 6: {
         const int place = gl.show_chr;
-        const int chr = (place >= 0 && place < kPartyPlaces) ? gl.scr_hensu[static_cast<size_t>(kPartyOrderVar + place)]
+        const int chr = (place >= 0 && place < kPartyPlaces) ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + place)]
                                                             : -1;
         // An empty place or a member who cannot act leaves the use waiting.
         if (chr < 0 || chr >= kCharacters) return;
         if (g.party.chr_para_get(gl, chr, 6) <= 0) return;
-        if (gl.scr_hensu[static_cast<size_t>(kStatusWordVar + chr)] & kNoCastBits) return;
+        if (gl.scr_hensu[static_cast<size_t>(hensu::kStatus + chr)] & kNoCastBits) return;
         const int skill = gl.use_item_num;
         const int cost = g.party.ace_shouhi_sp_get(gl, g.party.btl_narabi_idx_get(gl, gl.use_item_chr),
                                                    g.tables.skill_base_cost(skill), skill);
@@ -291,7 +289,7 @@ void Core::paint_sub(GameLib& gl) {
     if (mode == 1) {
       init_start_draw();
     } else {
-      const int8_t screen = gl.scr_flg[kLoadScreenFlag];
+      const int8_t screen = gl.scr_flg[flg::kLoadScreen];
       r.fillRectRGB(0, 0, 960, 640, screen == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
       if (screen == 0) draw_now_loading(gl, gl.curTim, r.icade_col_par_get_sub(1, gl.curTim));
     }

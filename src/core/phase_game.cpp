@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -27,21 +28,15 @@ constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 // Flag of scr_flg that chooses the loading screen: 0 black with the
 // now-loading sign, 2 white, anything else plain black.
-constexpr int kLoadScreenFlag = 101;
-constexpr int kDifficultyFlag = 140;
 
 // Variables of scr_hensu.
-constexpr int kEndRequestVar = 6;
-constexpr int kMapVar = 299;
-constexpr int kPlaceVar = 300;
-constexpr int kLogicalMapVar = 260;
 
 constexpr int kMonsterFile = 22;
 constexpr int kMonsterFileRoom = 0x80000;
 constexpr int kMonsterHeader = 4;
 
 void fill_load_screen(Render& r, const GameLib& gl) {
-  r.fillRectRGB(0, 0, 960, 640, gl.scr_flg[kLoadScreenFlag] == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
+  r.fillRectRGB(0, 0, 960, 640, gl.scr_flg[flg::kLoadScreen] == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ bool Core::monster_data_value(const GameLib& gl, int m, int k, int32_t& out) con
   const int64_t per = static_cast<int64_t>(d[2]) | (static_cast<int64_t>(d[3]) << 8);
   if (k >= per) return false;
   int64_t rec = m;
-  if (m > 199 && gl.scr_flg[kDifficultyFlag] == 2) rec += 100;
+  if (m > 199 && gl.scr_flg[flg::kDifficulty] == 2) rec += 100;
   const int64_t off = kMonsterHeader + 4 * (per * rec + k);
   if (off + 4 > static_cast<int64_t>(d.size())) return false;
   const auto at = static_cast<size_t>(off);
@@ -90,7 +85,7 @@ void Core::phase_game_start(GameLib& gl) {
   monster_data_all_read(gl);
   for (int slot : {50, 51, 57, 11, 49, 1}) r.Iimage_free(slot);
 
-  if (gl.continue_flg != 0 && gl.scr_flg[60] == 0) {
+  if (gl.continue_flg != 0 && gl.scr_flg[flg::kNoOpeningEffect] == 0) {
     gl.worpWalk = 0;
     gl.efe_wait_pha = 2;  // the field opens with an iris on the player
   }
@@ -119,19 +114,19 @@ void Core::phase_map_load_wait(GameLib& gl) {
   Render& r = g.render;
   r.layer_zoom[1] = 1.0f;
   fill_load_screen(r, gl);
-  if (gl.scr_flg[kLoadScreenFlag] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
+  if (gl.scr_flg[flg::kLoadScreen] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
 
   if (coroutine_pha == 0 && coroutine_make_flg == 0) {
     g.tables.all_kaifuku_chk = 1;
     g.field.route_ctrl_init(gl, 1);
     gl.zoom_tx = gl.zoom_ty = -1;
     gl.gamPha = pha::kField;
-    gl.scr_flg[28] = 16;
-    gl.scr_flg[63] = 0;
+    gl.scr_flg[flg::kFieldEntryMark] = 16;
+    gl.scr_flg[flg::kFieldEntryClear] = 0;
     gl.now_loading_type = 0;
 
-    const bool world = gl.scr_hensu[kMapVar] < 1;
-    g.tables.cel_move_cnt = (world && gl.scr_flg[37] != 2) ? 6 : 4;
+    const bool world = gl.scr_hensu[hensu::kFieldMap] < 1;
+    g.tables.cel_move_cnt = (world && gl.scr_flg[flg::kWorldMoveMode] != 2) ? 6 : 4;
 
     g.field.map_bgm_req_set(gl);
     g.party.wep_work_err_chk(gl);
@@ -194,7 +189,7 @@ int Core::Scr_lock_chk(GameLib& gl) {
   }
   const int w = gl.scr_msg_wait;
   if (w == 3 && !gl.mov_next_chk) return 0;
-  if (gl.scr_flg[36] == 0 && gl.scr_hensu[3] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
+  if (gl.scr_flg[flg::kEventRunning] == 0 && gl.scr_hensu[hensu::kEventKind] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
   if (w == 2) win &= ~0x100;
   else win |= 0x100;
   return 1;
@@ -208,10 +203,10 @@ void Core::worp_char_make_set(GameLib& gl) {
 
 void Core::game_end_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
-  const int req = v[kEndRequestVar];
-  if (gl.efe_wait_pha == 1 || req == 0) return;
-  if (req == 8) {
-    v[kEndRequestVar] = 3;
+  const int req = v[hensu::kEndRequest];
+  if (gl.efe_wait_pha == 1 || req == end_req::kNone) return;
+  if (req == end_req::kDeferred) {
+    v[hensu::kEndRequest] = end_req::kCommonOnly;
     return;
   }
 
@@ -219,63 +214,63 @@ void Core::game_end_chk(GameLib& gl) {
   gl.sftKeyChg2 = -1;
   gl.sftKeyNum = 0;
   gl.sftKeyNum2 = 0;
-  if (req != 6 && !(gl.gamPha == pha::kField && req == 10)) g.device.snd_stop(0);
+  if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
   fill_load_screen(g.render, gl);
   g.render.ctl_img_free(gl);
-  if (gl.gamPha == pha::kField && req != 6) {
+  if (gl.gamPha == pha::kField && req != end_req::kWarp) {
     gl.fldNum = -1;
     gl.plaNum = -1;
-    gl.scr_flg[15] = 0;
+    gl.scr_flg[flg::kFieldInputLock] = 0;
   }
 
   switch (req) {
-    case 1:
+    case end_req::kTitle:
       gl.gamPha = pha::kTitleSetup;
       break;
-    case 2:
+    case end_req::kMapReload:
       g.field.route_ctrl_init(gl, 1);
       gl.worpWalk = 4;
       gl.gamPha = pha::kGameStart;
       break;
-    case 6: {
+    case end_req::kWarp: {
       worp_char_make_set(gl);
       const int t = (gl.worpMap >> 2) & 0x3F;
       const int p = gl.worpMap & 3;
-      if (t == v[kMapVar] && p == v[kPlaceVar] && gl.map_reload_flg == 0) {
+      if (t == v[hensu::kFieldMap] && p == v[hensu::kFieldPlace] && gl.map_reload_flg == 0) {
         gl.gamPha = pha::kMapLoadWait;
         gl.niku_reset_cancel_flg = 1;
         coroutine_make_flg = 2;  // reload without images
       } else {
-        if (v[kMapVar] == 34) g.field.set_map_pos(gl, t);
-        if (t == 0 && v[kMapVar] == 1) gl.home_flg = 1;
-        if (t == 1 && v[kMapVar] == 0) g.party.random_quest_set(gl);
+        if (v[hensu::kFieldMap] == 34) g.field.set_map_pos(gl, t);
+        if (t == 0 && v[hensu::kFieldMap] == 1) gl.home_flg = 1;
+        if (t == 1 && v[hensu::kFieldMap] == 0) g.party.random_quest_set(gl);
         if (t == 0)
-          for (int i = 61; i <= 69; ++i) v[static_cast<size_t>(i)] = 0;
-        gl.scr_flg[15] = 0;
-        v[kMapVar] = static_cast<int16_t>(t);
-        v[kPlaceVar] = static_cast<int16_t>(p);
-        v[5802] = static_cast<int16_t>(t);
+          for (int i = 0; i < 9; ++i) v[static_cast<size_t>(hensu::kHomeWords + i)] = 0;
+        gl.scr_flg[flg::kFieldInputLock] = 0;
+        v[hensu::kFieldMap] = static_cast<int16_t>(t);
+        v[hensu::kFieldPlace] = static_cast<int16_t>(p);
+        v[hensu::kFieldMapCopy] = static_cast<int16_t>(t);
         gl.gamPha = pha::kGameStart;
         gl.map_reload_flg = 0;
         if (gl.worp_name_bk != -1) {
-          v[kLogicalMapVar] = gl.worp_name_bk;
-          if (gl.worp_name_bk == 1) v[1114] = 1;
+          v[hensu::kLogicalMap] = gl.worp_name_bk;
+          if (gl.worp_name_bk == 1) v[hensu::kLogicalMapMark] = 1;
         }
         if (gl.worp_bit_bk >= 1) {
-          v[268] = gl.worp_bit_bk;
-          if (sint_bit_get(gl, v, 312, 3, gl.worp_bit_bk) == 0) sint_bit_set(gl, v, 312, 3, gl.worp_bit_bk, 1);
+          v[hensu::kEntrance] = gl.worp_bit_bk;
+          if (sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk) == 0) sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk, 1);
         }
       }
       gl.worp_name_bk = -1;
       gl.worp_bit_bk = -1;
-      gl.scr_flg[59] = 0;
-      gl.scr_flg[56] = 0;
+      gl.scr_flg[flg::kScreenFill] = 0;
+      gl.scr_flg[flg::kTint] = 0;
       gl.worpWalk = 4;
       if (g.device.MapWarpRequestShowTarvoAds())
         g.device.setRecord(0, gl.sys_save, 256);
       break;
     }
-    case 7:
+    case end_req::kClearNotice:
       gl.sftKeyChg2 = 0;
       gl.gamPha = pha::kClearNotice;
       gl.sftKeyChg = 18;
@@ -283,7 +278,7 @@ void Core::game_end_chk(GameLib& gl) {
       g.shared_data.sys_window_flg |= 0x20;
       gl.genCnt = 30;
       break;
-    case 10:
+    case end_req::kStaffRoll:
       gl.gamPha = pha::kStaffRoll;
       gl.proPha = 0;
       g.shared_data.key_spr_not_draw = 1;
@@ -306,13 +301,13 @@ void Core::phase_map_change_after_battle(GameLib& gl) {
     return;
   }
 
-  g.field.map_chr_img_set(gl, gl.scr_hensu[kMapVar]);
+  g.field.map_chr_img_set(gl, gl.scr_hensu[hensu::kFieldMap]);
   if (gl.map_op_del_flg) {
-    r.char_font_set(gl, gl.scr_hensu[kMapVar] == 0 ? 32 : 64);
+    r.char_font_set(gl, gl.scr_hensu[hensu::kFieldMap] == 0 ? 32 : 64);
     gl.map_op_del_flg = false;
   }
-  if (gl.scr_hensu[261] == 2) {
-    gl.scr_hensu[261] = 0;
+  if (gl.scr_hensu[hensu::kRetryState] == 2) {
+    gl.scr_hensu[hensu::kRetryState] = 0;
     r.efe_set(gl, 13, 5, 0, 0, 0);
   }
 
@@ -336,9 +331,9 @@ void Core::phase_map_change_after_battle(GameLib& gl) {
   }
 
   gl.tougijyou_next_flg = 0;
-  gl.scr_flg[142] = 0;
-  if (gl.scr_hensu[317] == 250) gl.not_flip_cnt = 1;
+  gl.scr_flg[flg::kGameOverChoice] = 0;
+  if (gl.scr_hensu[hensu::kMessageGameParam] == 250) gl.not_flip_cnt = 1;
 
   const int u = g.party.auto_quest_end_chk(gl);
-  if (u != -1 && u >= 0 && u < 6) g.party.auto_quest_eve_set(gl, gl.scr_hensu[static_cast<size_t>(1251 + u)] - 9001);
+  if (u != -1 && u >= 0 && u < 6) g.party.auto_quest_eve_set(gl, gl.scr_hensu[static_cast<size_t>(hensu::kAcceptedQuests + u)] - 9001);
 }

@@ -5,7 +5,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -88,7 +90,7 @@ void Core::phase_logo(GameLib& gl) {
 
   if (gl.logo_cnt != 0) {
     if (gl.logo_cnt == t.logo_cnt_tim[li]) {
-      gl.def_chr_obj_num = gl.sys_save[43];
+      gl.def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
       for (int i = 0; i < gl.def_chr_obj_num; ++i) {
         r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
         if (!shadow_use_flg && r.cobj(i) != nullptr) {
@@ -203,7 +205,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.mini_map_wait = 0;
   gl.mini_map_pos = 255;
 
-  if (gl.sys_save[101] != 0) d.icade_btn_on_cnt = 99999;
+  if (gl.sys_save[sys::kPadInUse] != 0) d.icade_btn_on_cnt = 99999;
   g.shared_data._selNum = -1;
   gl.efe_wait_worp_x = -1;
   gl.endFlg = 0;
@@ -310,16 +312,16 @@ void Core::phase_new_game(GameLib& gl) {
   game_data_init(gl);
   // Only Easy (0) and Tough (2) exist; any other cursor value counts as Easy.
   const int8_t diff = gl.selNum == 2 ? 2 : 0;
-  gl.scr_flg[140] = diff;
-  gl.sys_save[25] = diff;
+  gl.scr_flg[flg::kDifficulty] = diff;
+  gl.sys_save[sys::kDifficultyCopy] = diff;
   d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
-  gl.map_name_idx = gl.scr_hensu[260];
+  gl.map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
   gl.map_name_cancel = 0;
   gl.battle_flg = 0;
   gl.sftKeyChg = 0;
   gl.gamPha = pha::kGameStart;
   gl.genCnt = gl.genFlg = 0;
-  gl.image_ptn[1] = static_cast<int16_t>(gl.scr_hensu[269] + 49);
+  gl.image_ptn[1] = static_cast<int16_t>(gl.scr_hensu[hensu::kPartyOrder] + 49);
   gl.startGameTime = static_cast<int64_t>(g.platform.realtime_since_startup() * 1000.0f);
   gl.suspendTime = 0;
   g.script.msg_rireki_init(gl);

@@ -62,3 +62,18 @@ inline constexpr int kAgreementSetup = 112;     // falls into kAgreement
 inline constexpr int kAgreement = 113;
 
 }  // namespace pha
+
+// End requests of the scripts (scr_hensu[hensu::kEndRequest]), which the
+// end check turns into phase changes.
+namespace end_req {
+
+inline constexpr int kNone = 0;
+inline constexpr int kTitle = 1;
+inline constexpr int kMapReload = 2;
+inline constexpr int kCommonOnly = 3;  // runs only the steps every request shares
+inline constexpr int kWarp = 6;
+inline constexpr int kClearNotice = 7;
+inline constexpr int kDeferred = 8;    // becomes kCommonOnly one pass later
+inline constexpr int kStaffRoll = 10;
+
+}  // namespace end_req

@@ -7,12 +7,12 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 namespace {
 
 constexpr int kLanes = 2;
-constexpr int kLane1RecordByte = 110;  // x, y, z, w: 4 little-endian bytes each
 
 bool lane_ok(const char* op, int idx) {
   if (idx >= 0) return true;
@@ -62,10 +62,10 @@ int64_t Core::srnd_i(GameLib& gl, int idx, int64_t max) {
   if (idx == 1) {
     // Only the record's bytes change here; the record file is written by its owner.
     const auto i = static_cast<size_t>(idx);
-    bdat_set(gl.sys_save, kLane1RecordByte + 0, static_cast<int32_t>(gl.srnd_x[i]), 4);
-    bdat_set(gl.sys_save, kLane1RecordByte + 4, static_cast<int32_t>(gl.srnd_y[i]), 4);
-    bdat_set(gl.sys_save, kLane1RecordByte + 8, static_cast<int32_t>(gl.srnd_z[i]), 4);
-    bdat_set(gl.sys_save, kLane1RecordByte + 12, static_cast<int32_t>(gl.srnd_w[i]), 4);
+    bdat_set(gl.sys_save, sys::kRandomLane1 + 0, static_cast<int32_t>(gl.srnd_x[i]), 4);
+    bdat_set(gl.sys_save, sys::kRandomLane1 + 4, static_cast<int32_t>(gl.srnd_y[i]), 4);
+    bdat_set(gl.sys_save, sys::kRandomLane1 + 8, static_cast<int32_t>(gl.srnd_z[i]), 4);
+    bdat_set(gl.sys_save, sys::kRandomLane1 + 12, static_cast<int32_t>(gl.srnd_w[i]), 4);
   }
   return reduce("srnd_i", w, max);
 }

@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/gsys.h"
 #include "core/phases.h"
 #include "device/device.h"
 #include "menu/menu.h"

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -25,11 +26,11 @@ struct LevelRow {
   int first_bit;
 };
 constexpr std::array<LevelRow, 5> kLevelRows{{
-    {1048, 164, {1, 10, 60, 100}, 4},
-    {1057, 165, {5, 30, 100, 0}, 18},
-    {1037, 166, {1, 20, 0, 0}, 21},
-    {3190, 160, {20, 50, 100, 0}, 15},
-    {3191, 161, {1, 30, 100, 300}, 0},
+    {hensu::kStatRefines, flg::kRefineLevel, {1, 10, 60, 100}, 4},
+    {hensu::kStatQuests, flg::kQuestLevel, {5, 30, 100, 0}, 18},
+    {hensu::kStatHarvests, flg::kHarvestLevel, {1, 20, 0, 0}, 21},
+    {hensu::kStatBestiary, flg::kBestiaryLevel, {20, 50, 100, 0}, 15},
+    {hensu::kStatCaptures, flg::kCaptureLevel, {1, 30, 100, 300}, 0},
 }};
 
 const LevelRow* level_row(int counter) {
@@ -39,8 +40,24 @@ const LevelRow* level_row(int counter) {
 }
 
 // The order in which the full check walks the counters.
-constexpr std::array<int, 17> kCheckAll{1097, 1099, 1101, 1003, 1012, 1009, 1085, 1103, 1010,
-                                        1105, 1079, 1005, 1048, 1057, 1037, 3190, 3191};
+constexpr std::array<int, 17> kCheckAll{
+    hensu::kStatPaces,
+    hensu::kStatDefeated,
+    hensu::kStatItems,
+    hensu::kStatBattleValue,
+    hensu::kStatHits,
+    hensu::kStatOverkills,
+    hensu::kStatSkills,
+    hensu::kStatTopDamage,
+    hensu::kStatBigDamage,
+    hensu::kStatBoxes,
+    hensu::kBestTotalDamage,
+    hensu::kStatEnergySpent,
+    hensu::kStatRefines,
+    hensu::kStatQuests,
+    hensu::kStatHarvests,
+    hensu::kStatBestiary,
+    hensu::kStatCaptures};
 
 // Size of the bestiary (its order table less the heading rows). Pending:
 // the bestiary order tables are not built yet, so the size is 0 and the
@@ -68,41 +85,41 @@ void Achievements::Update_Counter(int idx, int32_t data) {
     if (g.core.sint_get(gl, words, idx) >= kCap32) g.core.sint_set(gl, words, idx, kCap32);
   };
   switch (idx) {
-    case 1003:
+    case hensu::kStatBattleValue:
       g.core.sint_set(gl, words, idx, data);
       cap32();
       break;
-    case 1007:
-    case 1073:
-    case 1075:
-    case 1085:
-    case 1097:
-    case 1099:
-    case 1101:
+    case hensu::kStatUnused1007:
+    case hensu::kStatSteals:
+    case hensu::kStatUnused1075:
+    case hensu::kStatSkills:
+    case hensu::kStatPaces:
+    case hensu::kStatDefeated:
+    case hensu::kStatItems:
       g.core.sint_add(gl, words, idx, data);
       cap32();
       break;
-    case 1010:
-    case 1103: {
+    case hensu::kStatBigDamage:
+    case hensu::kStatTopDamage: {
       const int32_t amount = std::min(data, kDamageCap);
       const int32_t old = g.core.sint_get(gl, words, idx);
       g.core.sint_set(gl, words, idx, std::min(std::max(old, amount), kDamageCap));
       break;
     }
-    case 1009:
-    case 1012:
+    case hensu::kStatOverkills:
+    case hensu::kStatHits:
       max16(9999);
       break;
-    case 1037:
-    case 1048:
-    case 1049:
-    case 1057:
-    case 1105:
-    case 3190:
-    case 3191:
+    case hensu::kStatHarvests:
+    case hensu::kStatRefines:
+    case hensu::kStatResultCount:
+    case hensu::kStatQuests:
+    case hensu::kStatBoxes:
+    case hensu::kStatBestiary:
+    case hensu::kStatCaptures:
       add16(9999);
       break;
-    case 3228:
+    case hensu::kStatUnused3228:
       add16(999);
       break;
     default:
@@ -114,7 +131,7 @@ void Achievements::Update_Counter(int idx, int32_t data) {
 int32_t Achievements::counter_value(int idx) {
   const GameLib& gl = g.gameLibWork;
   if (idx < 0 || idx >= static_cast<int>(gl.scr_hensu.size())) return 0;
-  if (idx == 3190) {
+  if (idx == hensu::kStatBestiary) {
     const int size = bestiary_size(g);
     return size <= 0 ? 0 : gl.scr_hensu[idx] * 100 / size;
   }

@@ -1,6 +1,7 @@
 #include "device/adverts.h"
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 
@@ -54,7 +55,7 @@ bool Adverts::IsOnlineTarvoAds(int kind) {
 bool Adverts::IsShowAds(int kind, bool online) {
   const TarvoAdsData* row = GetTarvoAdsData(m_TarvoAdmobDataTbl, kind);
   if (!row) return false;
-  const bool alternate = g.gameLibWork.scr_flg[479] != 0;
+  const bool alternate = g.gameLibWork.scr_flg[flg::kAlternateAdverts] != 0;
   const int32_t threshold =
       alternate ? (online ? row->CntOnline2 : row->CntOffline2) : (online ? row->CntOnline : row->CntOffline);
   if (threshold <= 0) return false;

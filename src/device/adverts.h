@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/saved_index.h"
+
 class gameSystem;
 struct GameLib;
 
@@ -28,10 +30,10 @@ class Adverts {
   };
   // The unit identifiers are settings of the build; this build has none.
   static constexpr std::array<TarvoAdsData, 4> m_TarvoAdmobDataTbl{{
-      {TypeTarvoAds::Save, "", 165, 1, 1, 1, 1},
-      {TypeTarvoAds::BattleResult, "", 166, 4, 4, 3, 3},
-      {TypeTarvoAds::MapWarp, "", 167, 12, 12, 6, 6},
-      {TypeTarvoAds::TitleRet, "", 168, 1, 1, 1, 1},
+      {TypeTarvoAds::Save, "", sys::kAdvertCounters, 1, 1, 1, 1},
+      {TypeTarvoAds::BattleResult, "", sys::kAdvertCounters + 1, 4, 4, 3, 3},
+      {TypeTarvoAds::MapWarp, "", sys::kAdvertCounters + 2, 12, 12, 6, 6},
+      {TypeTarvoAds::TitleRet, "", sys::kAdvertCounters + 3, 1, 1, 1, 1},
   }};
 
   explicit Adverts(gameSystem& g) : g(g) {}

@@ -3,6 +3,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/platform.h"
 
@@ -48,14 +49,14 @@ void Device::review_jump_set() {
   binding.open_store_page(pack_name);
   gl.review_flg = 0;
   back_draw_cnt = 3;
-  gl.sys_save[32] = 1;  // review done
+  gl.sys_save[sys::kReviewDone] = 1;
   setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
   data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
   if (gl.title_jump != 0) return;
   // End a review message game that is running.
-  if (gl.scr_hensu[277] == 9) {
-    gl.scr_hensu[276] = 1;
-    gl.scr_hensu[277] = 0;
+  if (gl.scr_hensu[hensu::kMessageGameKind] == 9) {
+    gl.scr_hensu[hensu::kMessageGameState] = 1;
+    gl.scr_hensu[hensu::kMessageGameKind] = 0;
   }
   gl.cptDrw &= ~(1 << 26);  // the review link's draw request
 }

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "tables/tables.h"
@@ -616,10 +617,10 @@ void OnScreenButtons::key_pos_chg(int32_t dx, int32_t dy) {
 }
 
 void OnScreenButtons::key_pos_save(GameLib& gl, int32_t x, int32_t y) {
-  gl.sys_save[200] = static_cast<int8_t>(x & 0xFF);
-  gl.sys_save[201] = static_cast<int8_t>((x >> 8) & 0xFF);
-  gl.sys_save[202] = static_cast<int8_t>(y & 0xFF);
-  gl.sys_save[203] = static_cast<int8_t>((y >> 8) & 0xFF);
+  gl.sys_save[sys::kPadPosition] = static_cast<int8_t>(x & 0xFF);
+  gl.sys_save[sys::kPadPosition + 1] = static_cast<int8_t>((x >> 8) & 0xFF);
+  gl.sys_save[sys::kPadPosition + 2] = static_cast<int8_t>(y & 0xFF);
+  gl.sys_save[sys::kPadPosition + 3] = static_cast<int8_t>((y >> 8) & 0xFF);
   g.device.setRecord(0, gl.sys_save, 256);
 }
 

@@ -1,4 +1,3 @@
-#include "core/phases.h"
 #include "device/game_save.h"
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -15,13 +16,8 @@
 namespace {
 
 constexpr int kItemMark = 537;        // the item whose ownership system byte 147 remembers
-constexpr int kSysLastSlot = 4;       // system byte: last slot used
-constexpr int kSysContinue = 17;      // system byte: a continue save exists
-constexpr int kSysDifficulty = 25;    // system byte: copy of the difficulty flag
-constexpr int kSysItemMark = 147;     // system byte: item 537 was owned once
 constexpr int kPartyPlaces = 6;
 constexpr int kMaxMember = 5;         // member numbers 0..5; anything else is an empty place
-constexpr int kNameFlags = 1352;      // flags of member c's name: 1352 + 20c, ten 16-bit glyphs
 constexpr int kNameGlyphs = 10;
 
 // The 32-bit value whose low word is v[lo] and high word v[hi].
@@ -67,9 +63,9 @@ void GameSave::write_system_record(GameLib& gl) {
 void GameSave::q_save(GameLib& gl, int x, int y, int muki) {
   gl.mem_flg_q = gl.scr_flg;
   gl.mem_hensu_q = gl.scr_hensu;
-  gl.mem_hensu_q[294] = static_cast<int16_t>(x);
-  gl.mem_hensu_q[295] = static_cast<int16_t>(y);
-  gl.mem_hensu_q[1110] = static_cast<int16_t>(muki);
+  gl.mem_hensu_q[hensu::kContinueX] = static_cast<int16_t>(x);
+  gl.mem_hensu_q[hensu::kContinueY] = static_cast<int16_t>(y);
+  gl.mem_hensu_q[hensu::kContinueFacing] = static_cast<int16_t>(muki);
 }
 
 int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
@@ -84,17 +80,17 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
 
   // Play time: 64-bit in 280..283 (280 lowest), whole hours, seconds within the hour.
   const uint64_t t = static_cast<uint64_t>(timew);
-  for (int k = 0; k < 4; ++k) v[280 + k] = static_cast<int16_t>((t >> (16 * k)) & 0xFFFF);
-  v[284] = static_cast<int16_t>(timew / 3600000);
-  v[285] = static_cast<int16_t>((timew / 1000) % 3600);
+  for (int k = 0; k < 4; ++k) v[hensu::kPlayTime + k] = static_cast<int16_t>((t >> (16 * k)) & 0xFFFF);
+  v[hensu::kPlayHours] = static_cast<int16_t>(timew / 3600000);
+  v[hensu::kPlaySeconds] = static_cast<int16_t>((timew / 1000) % 3600);
 
-  hooks().sp_chr_save(gl, v[299], v[300]);
+  hooks().sp_chr_save(gl, v[hensu::kFieldMap], v[hensu::kFieldPlace]);
   if (gl.yuka_dam_ptn != -1) {
-    v[1083] = gl.yuka_dam_posx;
-    v[1084] = gl.yuka_dam_posy;
-    v[1082] = gl.yuka_dam_ptn;
+    v[hensu::kFloorDamageX] = gl.yuka_dam_posx;
+    v[hensu::kFloorDamageY] = gl.yuka_dam_posy;
+    v[hensu::kFloorDamagePattern] = gl.yuka_dam_ptn;
   }
-  if (save_no != kContinueSave) v[765] = static_cast<int16_t>(hooks().get_now_quest(gl, gl.scr_flg, 0));
+  if (save_no != kContinueSave) v[hensu::kCurrentQuest] = static_cast<int16_t>(hooks().get_now_quest(gl, gl.scr_flg, 0));
 
   gl.mem_flg = gl.scr_flg;
   gl.mem_hensu = gl.scr_hensu;
@@ -103,16 +99,16 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
     if (gl.clr_save_flg == 0) {
       const int p = gl.plyIdx;
       if (p >= 0 && p < static_cast<int>(gl.gchr_object_x.size())) {
-        v[294] = gl.mem_hensu[294] = gl.gchr_object_x[p];
-        v[295] = gl.mem_hensu[295] = gl.gchr_object_y[p];
-        v[1110] = gl.mem_hensu[1110] = gl.gchr_muki[p];
+        v[hensu::kContinueX] = gl.mem_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
+        v[hensu::kContinueY] = gl.mem_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
+        v[hensu::kContinueFacing] = gl.mem_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
       } else {
         // No player character to take the position from: keep the last one.
         plat::log_once("save-no-player", "continue save: player index out of range; position kept");
       }
     }
   } else {
-    q_save(gl, v[294], v[295], v[1110]);
+    q_save(gl, v[hensu::kContinueX], v[hensu::kContinueY], v[hensu::kContinueFacing]);
   }
 
   auto& buf = gl.any_buff;
@@ -126,13 +122,13 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
 
   if (save_no == kContinueSave) {
     if (rc >= 1) {
-      gl.sys_save[kSysContinue] = 1;
+      gl.sys_save[sys::kContinueSaved] = 1;
       write_system_record(gl);
     }
   } else {
-    if (gl.sys_save[kSysItemMark] == 0 && hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0)
-      gl.sys_save[kSysItemMark] = 1;
-    gl.sys_save[kSysLastSlot] = static_cast<int8_t>(slot_of_save(save_no));
+    if (gl.sys_save[sys::kItemMark] == 0 && hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0)
+      gl.sys_save[sys::kItemMark] = 1;
+    gl.sys_save[sys::kLastSlot] = static_cast<int8_t>(slot_of_save(save_no));
     // The system and point records are written whatever became of the slot.
     write_system_record(gl);
     g.device.data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
@@ -167,17 +163,17 @@ int GameSave::game_load(GameLib& gl, int load_no) {
 
   // The item 537 mark is shared by all slots.
   const bool owns_mark_item = hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0;
-  if (gl.sys_save[kSysItemMark] != 0) {
+  if (gl.sys_save[sys::kItemMark] != 0) {
     if (!owns_mark_item) hooks().item_chk(gl, kItemMark, 1);
   } else if (owns_mark_item) {
-    gl.sys_save[kSysItemMark] = 1;
+    gl.sys_save[sys::kItemMark] = 1;
     write_system_record(gl);
   }
-  if (v[3467] == 0) {
+  if (v[hensu::kMaterialsPacked] == 0) {
     hooks().sozai_all_pack(gl);
-    v[3467] = 1;
+    v[hensu::kMaterialsPacked] = 1;
   }
-  v[59] = 0;
+  v[hensu::kLoadCleared] = 0;
   load_set(gl, load_no == kContinueSave ? 1 : 0);
 
   game_q_save_flg = 1;  // the first frame at rest in the field writes a continue save
@@ -205,7 +201,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
   btl_jump = 0;
   // The leader's picture; a leader number outside the party's range (a
   // damaged save) shows member 0 rather than some unrelated picture.
-  int leader = gl.scr_hensu[269];
+  int leader = gl.scr_hensu[hensu::kPartyOrder];
   if (leader < 0 || leader > kMaxMember) leader = 0;
   gl.image_ptn[1] = static_cast<int16_t>(leader + 49);
   gl.map_name_idx = -1;
@@ -215,12 +211,12 @@ void GameSave::load_set(GameLib& gl, int qflg) {
   gl.battle_flg = false;
   if (qflg == 0) {
     if (gl.menu_sel >= 0 && gl.menu_sel <= 4) {
-      gl.sys_save[kSysLastSlot] = static_cast<int8_t>(gl.menu_sel);
+      gl.sys_save[sys::kLastSlot] = static_cast<int8_t>(gl.menu_sel);
       write_system_record(gl);
     }
     if (gl.bk_gamPha == pha::kBattle) gl.bk_gamPha = pha::kLoad;
   }
-  gl.sys_save[kSysDifficulty] = gl.scr_flg[140];
+  gl.sys_save[sys::kDifficultyCopy] = gl.scr_flg[flg::kDifficulty];
   gl.keep_data_chk_start = 1;
   gl.debComIdx = 0;
   hooks().msg_rireki_init(gl);
@@ -237,41 +233,41 @@ int GameSave::quick_save_chk() {
 void GameSave::fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
                                 const std::array<int16_t, kVarWords>& v) {
   auto& h = gl.sav_tmp_dat[s];
-  h[0] = static_cast<int16_t>(1 + 2 * (v[90] & 3));
-  h[1] = static_cast<int8_t>(v[260] & 0xFF);
-  h[2] = v[284];
-  const int sec = v[285];
+  h[0] = static_cast<int16_t>(1 + 2 * (v[hensu::kClearCount] & 3));
+  h[1] = static_cast<int8_t>(v[hensu::kLogicalMap] & 0xFF);
+  h[2] = v[hensu::kPlayHours];
+  const int sec = v[hensu::kPlaySeconds];
   h[3] = static_cast<int16_t>(((sec / 60) << 8) | ((sec % 60) & 0xFF));
-  h[4] = v[765];
+  h[4] = v[hensu::kCurrentQuest];
   h[5] = 0;
-  h[6] = v[308];
-  h[7] = v[309];
-  h[64] = f[140];
+  h[6] = v[hensu::kEnergyPool];
+  h[7] = v[hensu::kEnergyPool + 1];
+  h[64] = f[flg::kDifficulty];
   const auto& glyphs = hooks().name_str_tbl();
   for (int i = 0; i < kPartyPlaces; ++i) {
-    const int c = v[269 + i];
+    const int c = v[hensu::kPartyOrder + i];
     // A number above 5 taken unsigned (so also any negative one) is an empty place.
     if (static_cast<uint16_t>(c) > kMaxMember) continue;
     h[8 + i] = static_cast<int16_t>(c);
-    h[16 + i] = v[738 + c];
-    const int32_t hp = word_pair(v, 394 + c, 1115 + c);
+    h[16 + i] = v[hensu::kLevel + c];
+    const int32_t hp = word_pair(v, hensu::kHpLow + c, hensu::kHpHigh + c);
     h[24 + i] = low_word(hp);
     h[89 + i] = high_word(hp);
-    h[32 + i] = v[410 + c];
-    h[40 + i] = v[1040 + c];
-    const uint32_t sum = static_cast<uint32_t>(word_pair(v, 402 + c, 1123 + c)) +
-                         static_cast<uint32_t>(word_pair(v, 546 + c, 1131 + c)) +
-                         static_cast<uint32_t>(word_pair(v, 722 + c, 1139 + c));
+    h[32 + i] = v[hensu::kEnergy + c];
+    h[40 + i] = v[hensu::kStatus + c];
+    const uint32_t sum = static_cast<uint32_t>(word_pair(v, hensu::kHpLevelLow + c, hensu::kHpLevelHigh + c)) +
+                         static_cast<uint32_t>(word_pair(v, hensu::kHpPermLow + c, hensu::kHpPermHigh + c)) +
+                         static_cast<uint32_t>(word_pair(v, hensu::kHpEquipLow + c, hensu::kHpEquipHigh + c));
     h[48 + i] = low_word(static_cast<int32_t>(sum));
     h[97 + i] = high_word(static_cast<int32_t>(sum));
-    h[56 + i] = static_cast<int16_t>(v[418 + c] + v[554 + c] + v[730 + c]);
-    h[65 + i] = c != 0 ? v[38 + c] : 0;
-    h[105 + i] = v[800 + c];
-    h[113 + i] = v[792 + c];
+    h[56 + i] = static_cast<int16_t>(v[hensu::kEnLevel + c] + v[hensu::kEnPerm + c] + v[hensu::kEnEquip + c]);
+    h[65 + i] = c != 0 ? v[hensu::kFaceExpression + c] : 0;
+    h[105 + i] = v[hensu::kSkillGauge + c];
+    h[113 + i] = v[hensu::kSkillGaugeMax + c];
 
     std::string name;
     for (int k = 0; k < kNameGlyphs; ++k) {
-      const int b = kNameFlags + 20 * c + 2 * k;
+      const int b = flg::kNameGlyphs + 20 * c + 2 * k;
       const int idx = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(f[b])) |
                                            (static_cast<uint16_t>(static_cast<uint8_t>(f[b + 1])) << 8));
       if (idx == -1) continue;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 
@@ -360,7 +361,7 @@ void Device::game_language_set() {
   gl.any_buff[41] = g.japan ? 0 : 1;
   // The language byte goes into the system record before it is written, so a
   // first start on an English device stays English on the next start.
-  gl.sys_save[41] = gl.any_buff[41];
+  gl.sys_save[sys::kLanguage] = gl.any_buff[41];
   setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -254,25 +255,20 @@ void SndDrv::voi_table_set(std::span<const AudioTable> table, int idx, int num) 
 
 namespace {
 // System record bytes read by the sound requests.
-constexpr int kMusicVolume = 2;
-constexpr int kVibration = 3;
-constexpr int kSoundOff = 20;
-constexpr int kEffectVolume = 26;
-constexpr int kVoiceVolume = 27;
 }  // namespace
 
 void SoundDriver::snd_table_set() { snd_drv.snd_table_set(g.tables.sample_table, 0, 0, 0); }
 
 void SoundDriver::snd_req_sub(int no, int ch) {
   const auto& s = g.gameLibWork.sys_save;
-  int8_t vol = ch == AudioTable::CH_BGM ? s[kMusicVolume] : s[kEffectVolume];
-  if (vol != 0 && s[kSoundOff] == 0) snd_drv.se_req(no, ch);
+  int8_t vol = ch == AudioTable::CH_BGM ? s[sys::kMusicVolume] : s[sys::kEffectVolume];
+  if (vol != 0 && s[sys::kSoundOff] == 0) snd_drv.se_req(no, ch);
 }
 
 void SoundDriver::bgm_req(int no) {
   const auto& s = g.gameLibWork.sys_save;
   g.shared_data.bgm_no = no;  // the wanted music, played or not
-  if (s[kMusicVolume] != 0 && s[kSoundOff] == 0) snd_drv.bgm_req(no);
+  if (s[sys::kMusicVolume] != 0 && s[sys::kSoundOff] == 0) snd_drv.bgm_req(no);
 }
 
 void SoundDriver::bgm_stop() {
@@ -284,9 +280,9 @@ void SoundDriver::snd_stop(int ch) { snd_drv.se_stop(ch); }
 
 void SoundDriver::snd_vol_chg() {
   const auto& s = g.gameLibWork.sys_save;
-  float music = s[kMusicVolume] / 100.0f;
+  float music = s[sys::kMusicVolume] / 100.0f;
   g.shared_data.sound_main_vol = music;
-  snd_drv.vol_set(music, s[kEffectVolume] / 100.0f, s[kVoiceVolume] / 100.0f);
+  snd_drv.vol_set(music, s[sys::kEffectVolume] / 100.0f, s[sys::kVoiceVolume] / 100.0f);
 }
 
 void SoundDriver::snd_vol_chg_idx(int idx, int vol) {
@@ -309,25 +305,25 @@ void SoundDriver::snd_vol_chg_idx(int idx, int vol) {
 
 void SoundDriver::jingle_play_chk() {
   const auto& s = g.gameLibWork.sys_save;
-  if (s[kEffectVolume] != 0 && s[kSoundOff] == 0) snd_drv.jingle_play_chk();
+  if (s[sys::kEffectVolume] != 0 && s[sys::kSoundOff] == 0) snd_drv.jingle_play_chk();
 }
 
 void SoundDriver::map_bgm_req_set() {
   GameLib& gl = g.gameLibWork;
-  int r = gl.scr_hensu[88];
+  int r = gl.scr_hensu[hensu::kMusicRequest];
   if (r >= 0) {
     if (r == 99)
       bgm_stop();
     else
       bgm_req(r);
-    gl.scr_hensu[88] = -1;
+    gl.scr_hensu[hensu::kMusicRequest] = -1;
     return;
   }
-  if (gl.scr_flg[103] != 0) {
+  if (gl.scr_flg[flg::kTitleMusic] != 0) {
     bgm_req(1);
     return;
   }
-  int m = gl.scr_hensu[299];
+  int m = gl.scr_hensu[hensu::kFieldMap];
   if (m <= 0) {
     bgm_req(5);
     return;
@@ -362,7 +358,7 @@ void SoundDriver::map_bgm_req_set() {
 }
 
 void SoundDriver::vib_time_set(int time) {
-  if (time != 99 && g.gameLibWork.sys_save[kVibration] != 0) g.gameLibWork.vib_cnt = 1;
+  if (time != 99 && g.gameLibWork.sys_save[sys::kVibration] != 0) g.gameLibWork.vib_cnt = 1;
 }
 
 void SoundDriver::play_movie(const std::string& fname) {

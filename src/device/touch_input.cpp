@@ -1,4 +1,3 @@
-#include "core/phases.h"
 #include "device/touch_input.h"
 
 #include <algorithm>
@@ -7,6 +6,8 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -91,7 +92,7 @@ void TouchInput::set_last_touch_pos(int track, int32_t x, int32_t y) {
 }
 
 void TouchInput::tap_effect(int32_t x, int32_t y) {
-  if (g.gameLibWork.sys_save[46] == 0) return;
+  if (g.gameLibWork.sys_save[sys::kTapEffects] == 0) return;
   // pending (effects): one particle of Wk.touch_particle at (x, y) through
   // make_particle; the request is only counted.
   ++tap_effect_cnt;
@@ -171,7 +172,7 @@ void TouchInput::onTouchEvent() {
     const bool moving = t.phase == TouchPhase::Moved;
     const int32_t near_dist = moving ? 0 : 26, far_dist = moving ? 80 : 26;
     int track;
-    if (gl.sys_save[18] != 0) {
+    if (gl.sys_save[sys::kTouchByPosition] != 0) {
       track = getPointerId(key_newx[k], key_newy[k], near_dist, far_dist);
     } else {
       track = t.finger_id;

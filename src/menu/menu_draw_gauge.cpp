@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "menu/menu_draw.h"
 #include "render/render.h"
 #include "tables/item_tables.h"
@@ -139,7 +140,7 @@ void MenuDraw::time_gold_draw(GameLib& gl, int x, int y, int mode) {
     // The balance is the 32-bit value of words 0 and 1 of the point record.
     int64_t points = c.sint_get(gl, gl.kakin_hensu, 0);
     if (gl.battle_flg) points += gl.btl_shouhi_agp_num;
-    const int64_t money = c.sint_get(gl, gl.scr_hensu, 308);
+    const int64_t money = c.sint_get(gl, gl.scr_hensu, hensu::kEnergyPool);
     r.draw_kazu_str_sub(gl, points, 1, x + 81, y + 28, 1, 8, 19);
     r.draw_kazu_str_sub(gl, money, 1, x + 81, y, 1, 8, 19);
     r.draw_ptn_sub(gl, kIconMoney, x - 82, y - 4, 100, 100, 0);
@@ -162,12 +163,12 @@ void MenuDraw::time_gold_draw(GameLib& gl, int x, int y, int mode) {
   }
 
   r.window_draw(gl, x2 + 8, y - 12, 227, 74, 1, 2, 100);
-  const int32_t exp = static_cast<uint16_t>(gl.scr_hensu[1257]);
+  const int32_t exp = static_cast<uint16_t>(gl.scr_hensu[hensu::kHunterExp]);
   int rank = 0;
   int32_t next = 0;
   hunter_rank_of(exp, rank, next);
   // Drawing the panel keeps the stored rank in step with the experience.
-  if (gl.scr_hensu[26] != rank) gl.scr_hensu[26] = static_cast<int16_t>(rank);
+  if (gl.scr_hensu[hensu::kHunterRank] != rank) gl.scr_hensu[hensu::kHunterRank] = static_cast<int16_t>(rank);
 
   const bool ja = g.japan;
   r.__setColor(gl, 0xFEFEFE);

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "core/phases.h"
 #include "menu/menu.h"
 #include "menu/menu_frame.h"
@@ -32,11 +33,6 @@ constexpr int kReqCrafting = 0x1000000;
 constexpr int kReqPointShop = 0x4000000;
 
 // Script flags and variables read here.
-constexpr int kTintFlag = 56;     // tint on; value - 1 = blend mode
-constexpr int kFillFlag = 59;     // script screen fills
-constexpr int kTintAlphaFlag = 64;  // tint opacity in percent
-constexpr int kTintColLo = 262, kTintColHi = 263;
-constexpr int kShopReqVar = 301;
 
 
 bool battle_panel_phase(int p) { return p == pha::kBattle || p == pha::kNoHandler55 || p == pha::kNoHandler56; }
@@ -61,7 +57,7 @@ void MenuFrame::cock_disp(GameLib& gl) {
 
   procSetumeiWinCtrl(gl);
 
-  const int fill = gl.scr_flg[kFillFlag];
+  const int fill = gl.scr_flg[flg::kScreenFill];
   if (fill != 0) {
     r.__setColor(gl, 0x000000);
     switch (fill) {
@@ -115,9 +111,9 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
-  if ((gl.gamPha == pha::kField || gl.gamPha == pha::kWorldMapSetup) && gl.scr_flg[kTintFlag] != 0) script_tint(gl);
+  if ((gl.gamPha == pha::kField || gl.gamPha == pha::kWorldMapSetup) && gl.scr_flg[flg::kTint] != 0) script_tint(gl);
 
-  const int fill = gl.scr_flg[kFillFlag];
+  const int fill = gl.scr_flg[flg::kScreenFill];
   if ((fill == 2 || fill == 4) && (gl.gamPha == pha::kWorldMapSetup || gl.gamPha == pha::kField) && gl.mnuFlg == 0) {
     r.__setColor(gl, fill == 2 ? 0x000000 : 0xFFFFFF);
     r._fillRect(0, 0, 960, 640);
@@ -222,28 +218,28 @@ void MenuFrame::script_tint(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   auto& flg = gl.scr_flg;
 
-  sd.alpha_mode = static_cast<int8_t>(flg[kTintFlag] - 1);
-  const uint32_t col = (static_cast<uint32_t>(static_cast<uint16_t>(gl.scr_hensu[kTintColHi])) << 16) |
-                       static_cast<uint16_t>(gl.scr_hensu[kTintColLo]);
+  sd.alpha_mode = static_cast<int8_t>(flg[flg::kTint] - 1);
+  const uint32_t col = (static_cast<uint32_t>(static_cast<uint16_t>(gl.scr_hensu[hensu::kTintColour + 1])) << 16) |
+                       static_cast<uint16_t>(gl.scr_hensu[hensu::kTintColour]);
   // The opacity is a script value: outside 0..100 it would spill into the
   // colour bits.
-  const int pct = std::clamp<int>(flg[kTintAlphaFlag], 0, 100);
+  const int pct = std::clamp<int>(flg[flg::kTintAlpha], 0, 100);
   const uint32_t alpha = static_cast<uint32_t>(pct * 255 / 100);
   r.fillRectRGB(0, 0, 960, 640, (alpha << 24) + (col & 0xFFFFFFu), 0, 0);
 
   if (gl.data_FlgHalfDrawAlphaWait >= 1) {
     if (gl.data_FlgHalfDrawAlphaWait == 1) {
-      flg[kTintAlphaFlag] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaObj);
-      if (gl.data_FlgHalfDrawAlphaObj == 0) flg[kTintFlag] = 0;
+      flg[flg::kTintAlpha] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaObj);
+      if (gl.data_FlgHalfDrawAlphaObj == 0) flg[flg::kTint] = 0;
     } else {
       gl.data_FlgHalfDrawAlphaWork += gl.data_FlgHalfDrawAlphaAdd;
-      flg[kTintAlphaFlag] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaWork / 4096);
+      flg[flg::kTintAlpha] = static_cast<int8_t>(gl.data_FlgHalfDrawAlphaWork / 4096);
     }
     --gl.data_FlgHalfDrawAlphaWait;
   }
   sd.alpha_mode = 0;
 
-  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[kShopReqVar] == 0)
+  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
     mini_map_draw(gl);
 }
 

@@ -5,8 +5,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/phases.h"
+#include "core/saved_index.h"
 #include "core/gsys.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "menu/menu_frame.h"
 #include "render/render.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int kSeCursor = 22, kSeDecide = 23;
-constexpr int kShopReqVar = 301;
-constexpr int kKeyCursorShown = 31;  // system byte: a pad or keyboard is in use
 constexpr int kPointRecord = 6;
 constexpr int kDialogKey = 15;   // the whole screen while the box is up
 constexpr int kYesNoKey = 14;    // 14 "Yes", 15 "No"
@@ -76,7 +75,7 @@ void MenuFrame::dialog_draw(GameLib& gl) {
   // and whatever the caller asked for.
   if (gl.gamPha == pha::kField) gctrl_v2_ctrl_draw(gl);
   if (gl.mnuFlg != 0) gl.cptDrw |= gl.mnuFlg;
-  if (gl.scr_hensu[kShopReqVar] != 0) select_shop_item(gl, 0);
+  if (gl.scr_hensu[hensu::kShopRequest] != 0) select_shop_item(gl, 0);
   if (gl.dlgDrwFlg != 0) gl.cptDrw |= gl.dlgDrwFlg;
   cock_disp(gl);
 
@@ -213,7 +212,7 @@ void MenuFrame::end_dialog_draw(GameLib& gl) {
 
   const auto& pos = Tables::sel_btn_pos_tbl[0];  // first x, width, step
   const auto& ask = Tables::ask(ja);             // index 0 "No", 1 "Yes"
-  const bool cursor_shown = gl.sys_save[kKeyCursorShown] != 0;
+  const bool cursor_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   for (int i = 0; i < 2; ++i) {
     const int x = pos[0] + pos[2] * (1 - i) + 8;
     const bool lit = i == gl.end_idx && cursor_shown;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -92,7 +93,7 @@ std::string DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name) {
     }
     const int n = name[i + 2] - '0';
     if (name[i + 1] == 'I') {
-      if (n < gl.player_max) out += name_of(gl.scr_hensu[static_cast<size_t>(269 + n)]);
+      if (n < gl.player_max) out += name_of(gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + n)]);
       else out += '%';
     } else {
       if (n <= 3) out += name_of(n);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "core/gsys.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
@@ -240,8 +241,8 @@ bool party_chr_ok(int chr, const char* what) {
 void Objects3D::soubi_chr_img_get(GameLib& gl, int idx, float scalex, float scaley, float scalez, int wep, int amr,
                                   int ace, int hed) {
   (void)ace;
-  const int n = (idx >= 0 && 269 + idx < static_cast<int>(gl.scr_hensu.size()))
-                    ? gl.scr_hensu[static_cast<size_t>(269 + idx)]
+  const int n = (idx >= 0 && hensu::kPartyOrder + idx < static_cast<int>(gl.scr_hensu.size()))
+                    ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)]
                     : -1;
   if (n == -1 || !party_chr_ok(n, "soubi_chr_img_get")) {
     g.gsys.res_unload_req_flg = 1;

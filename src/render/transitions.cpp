@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -63,7 +64,7 @@ void Transitions::efe_set(GameLib& gl, int flg, int time, int spd, int bg, int k
   gl.efe_draw_flg = flg;
   gl.efe_draw_spd = spd;
   gl.efe_draw_time = gl.efe_draw_st_time = T;
-  gl.efe_draw_next_bg = bg == 9 ? gl.scr_hensu[1090] : bg;
+  gl.efe_draw_next_bg = bg == 9 ? gl.scr_hensu[hensu::kFieldEvent] : bg;
   gl.efe_draw_key_wait = key_wait;
 
   switch (flg) {
@@ -110,14 +111,14 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
   if (gl.efe_draw_time <= 0) return false;
   const int kind = gl.efe_draw_flg;
   if (gl.efe_draw_time == gl.efe_draw_st_time && is_opening(kind)) {
-    gl.scr_flg[59] = 0;
-    if (gl.scr_flg[177] == 2) gl.scr_flg[177] = 0;
+    gl.scr_flg[flg::kScreenFill] = 0;
+    if (gl.scr_flg[flg::kHistoryFlag] == 2) gl.scr_flg[flg::kHistoryFlag] = 0;
   }
   if (gl.efe_draw_time-- != 1) return false;
 
   if (is_closing(kind)) {
     gl.not_flip_cnt = 1;
-    gl.scr_flg[59] = kind == 16 ? 3 : 1;
+    gl.scr_flg[flg::kScreenFill] = kind == 16 ? 3 : 1;
   } else if (kind == 21) {
     g.render.layer_zoom[1] = static_cast<float>(gl.efe_draw_spd) / 100.0f;
     if (gl.efe_draw_spd == 100) zoom_normal_flg = 1;
@@ -135,7 +136,7 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
       // efe_wait_worp_x, efe_wait_worp_y, efe_wait_worp_muki)).
       gl.efe_wait_worp_x = -1;
     }
-    // pending: when scr_hensu[6] is 0, the field frame's iris on the player
+    // pending: when scr_hensu[hensu::kEndRequest] is 0, the field frame's iris on the player
     // (efe_wait_set (gl, 3)); the field frame also opens it from
     // efe_wait_pha 2.
   }

@@ -5,8 +5,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "party/party.h"
+#include "core/saved_index.h"
 #include "device/buttons.h"
+#include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -278,7 +279,7 @@ void Windows::draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, 
   int col = 0xFFFFFF;
   gl.shadow_col = 0;
   int mode = 0x10, set = 0;
-  if (idx == csr && gl.sys_save[31] != 0) {
+  if (idx == csr && gl.sys_save[sys::kPadCursorShown] != 0) {
     col = 0xFFFF00;
     mode = 0x4010;
     set = 4;
@@ -326,7 +327,7 @@ void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std
   if (party) {
     if (ico_mode != 0) {
       count = sel_max;
-      if (gl.scr_hensu[20] < 30) --count;
+      if (gl.scr_hensu[hensu::kEventTimer] < 30) --count;
     } else {
       count = g.party.player_num_get(gl);
     }
@@ -354,14 +355,14 @@ void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std
   for (int i = 0; i < count; ++i) {
     const int bx = x + off + i * step;
     int mode = 0x10, set = 0, col = 0xFFFFFF;
-    if (i == sel && (cur_use != 0 || gl.sys_save[31] != 0)) {
+    if (i == sel && (cur_use != 0 || gl.sys_save[sys::kPadCursorShown] != 0)) {
       mode = 0x4010;
       set = 4;
       col = 0xFFFF00;
     }
     bool grey = static_cast<size_t>(i) < btn_enable_tbl.size() && btn_enable_tbl[static_cast<size_t>(i)] != 0;
     // "%P2" lists: a place held by character 0 shows as "%P0", greyed.
-    if (party_grey_hero && gl.scr_hensu[static_cast<size_t>(269 + i)] == 0) grey = true;
+    if (party_grey_hero && gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] == 0) grey = true;
     const int lvl = grey ? 50 : 100;
     if (grey) col = 0x949494;
     if (!party) {
@@ -377,7 +378,7 @@ void Windows::sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std
         const int ptn = ico_mode == 2 ? 54 : 49 + i;
         win_piece(gl, ptn, bx + 5, y + 124, 133, 133, bright);
       } else {
-        menu_bup_draw_sub(gl, bx, y + 124, gl.scr_hensu[static_cast<size_t>(269 + i)], 7, 0,
+        menu_bup_draw_sub(gl, bx, y + 124, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)], 7, 0,
                           (grey ? 1 : 0) + (pulsing ? 2 : 0), 0, -1);
       }
     }
@@ -425,7 +426,7 @@ void Windows::menu_bup_draw_sub(GameLib& gl, int x, int y, int chr, int mode, in
 
   int c = hyoujyou - 1;
   if (chr > 0 && sin != -2) {
-    if (sin == -1) sin = gl.scr_hensu[static_cast<size_t>(38 + chr)];
+    if (sin == -1) sin = gl.scr_hensu[static_cast<size_t>(hensu::kFaceExpression + chr)];
     if (sin >= 85) c = c < 0 ? 3 : hyoujyou + 3;
   }
   // Sheet positions of the patches are relative to the sheet; move them to the body on screen.

@@ -267,7 +267,7 @@ int Script::int_Parse(const std::string& numStr) {
 }
 
 void Script::makeItemNumTbxTbl(GameLib& gl) {
-  int p = static_cast<uint16_t>(gl.scr_hensu[hensu::kEventListPos]);
+  int p = static_cast<uint16_t>(gl.scr_hensu[hensu::kMapEventList]);
   int n = 0;
   bool any = false;
   while (p < scrfmt::kBufferSize) {

@@ -3,17 +3,16 @@
 // interpreter, the guarded writes and the notices use by name.
 #include <cstdint>
 
+#include "core/saved_index.h"
+
 namespace hensu {
 inline constexpr int kFieldState = 0;         // 3 after a map load, 2 while an event starts
-inline constexpr int kCharListPos = 1;        // position of the map's character list
 inline constexpr int kEventScanPos = 2;       // event-list scan position
-inline constexpr int kEventKind = 3;          // kind of the running event (0 none)
-inline constexpr int kEndRequest = 6;         // field-end request (6 warp)
 inline constexpr int kEndRequest2 = 7;        // cleared with the end request at a map load
 inline constexpr int kEventChr = 10;          // character an event concerns (200 none)
 inline constexpr int kCauseChr = 11;          // character that caused the event (200 none)
 inline constexpr int kRandomKind = 12;        // special write: 2 kept, 3 random, 14 parameter code
-inline constexpr int kEventListPos = 15;      // position of the map's event list
+inline constexpr int kMapEventList = 15;      // position of the map's event list
 inline constexpr int kProtectedFirst = 18;    // first variable writable while protected
 inline constexpr int kProtectedLast = 268;    // last variable writable while protected
 inline constexpr int kStatSum = 50;           // 9999 writes character 1's unequipped statistics sum
@@ -28,7 +27,6 @@ inline constexpr int kMsgCode = 288;          // event message code source (6666
 inline constexpr int kRandomOut = 289;        // the random draw of variable 257
 inline constexpr int kActX = 294;             // acting position
 inline constexpr int kActY = 295;
-inline constexpr int kRandomMax = 298;        // range of the variable-12 draw
 inline constexpr int kField = 299;            // current field number
 inline constexpr int kMapInField = 300;       // place within the field
 inline constexpr int kShop = 301;             // opens the shop screen
@@ -45,7 +43,6 @@ inline constexpr int kQuestRecordValue = 1263;  // writes the record of variable
 inline constexpr int kStatQuestsDone = 1057;  // statistic: board quests completed
 inline constexpr int kStatBoxesOpened = 1105;  // statistic: boxes opened
 inline constexpr int kEnergyEarnedLo = 3188;  // energy earned total (32 bits)
-inline constexpr int kStatBestiary = 3190;    // statistic: bestiary entries completed
 inline constexpr int kTrophyLatch = 3996;     // latches an achievement number
 inline constexpr int kTrophySet = 3997;       // reports the latched achievement
 inline constexpr int kBestiaryInfo = 5400;    // 5400 + m / 2: bestiary levels, one byte per monster
@@ -63,7 +60,6 @@ inline constexpr int kBoxState = 3;        // box state (99: no sound, no opened
 inline constexpr int kViewStop = 13;
 inline constexpr int kEventStart = 36;     // set while an event starts
 inline constexpr int kVehicle = 37;        // vehicle in use (1, 2, 5)
-inline constexpr int kShipFacing = 39;
 inline constexpr int kAirFacing = 40;
 inline constexpr int kBoatFacing = 31;
 inline constexpr int kWritable27 = 27;     // writable while protected
@@ -81,7 +77,6 @@ inline constexpr int kQuestFirst = 400;     // 400 + q: quest state
 inline constexpr int kQuestLast = 600;
 inline constexpr int kStoryNoticeAbove = 438;  // first writes above it queue a story notice
 inline constexpr int kReviewMark = 479;     // sets system-record byte 70
-inline constexpr int kBestiaryBits = 1601;  // 100 bytes: seen (2m) and viewed (2m + 1) bits
 inline constexpr int kBestiaryBytes = 100;
 inline constexpr int kCount = 2000;
 }  // namespace flg

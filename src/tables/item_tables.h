@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/saved_index.h"
+
 struct ItemTables {
   // ---- the id space
   static constexpr int ITEM_MAX = 538;        // ids 0..537
@@ -169,7 +171,7 @@ struct ItemTables {
   // Rows {price, -1, item id, pack size, limit, -1}.
   static const std::array<std::array<int16_t, 6>, 15> kakin_item_para;
   static constexpr int KAKIN_KEY_ID = 480;   // the row whose limit counts purchases ever made
-  static constexpr int KAKIN_KEY_BOUGHT_FLG = 1711;
+  static constexpr int KAKIN_KEY_BOUGHT_FLG = flg::kPointKeyBought;
 
   // Name of id in the language; "" for an id outside 0-537.
   static std::string_view item_name(int id, bool japan);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/phases.h"
+
 struct TitleTables {
   // Title menu labels by entry number (0 New Game .. 5 Review).
   static constexpr std::array<std::string_view, 6> title_str_tbl{"ニューゲーム", "コンティニュー", "ロードゲーム",
@@ -13,9 +15,9 @@ struct TitleTables {
   static constexpr std::array<std::string_view, 6> e_title_str_tbl{"New Game", "Continue", "Load Game",
                                                                    "Options",  "Help",     "Review"};
 
-  // The logo: passes it stays up, and the phase after it (5 = title set-up).
+  // The logo: passes it stays up, and the phase after it.
   static constexpr std::array<int32_t, 1> logo_cnt_tim{45};
-  static constexpr std::array<int32_t, 1> logo_pha_chg{5};
+  static constexpr std::array<int32_t, 1> logo_pha_chg{pha::kTitleSetup};
 
   // Title background drift: start rows and leftward speeds (1/65535 pixel).
   static constexpr std::array<int16_t, 4> title_bg_y_tbl{0, 150, 300, 450};

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/saved_index.h"
 #include "core/shared_types.h"
 
 struct WorldTables {
@@ -99,7 +100,7 @@ struct WorldTables {
   static void quest_word_apply(int32_t w, bool accept, std::span<int16_t> hensu, std::span<int8_t> flg);
 
   // ----- visited bits (scr_hensu[312..314], bit n counted from 1)
-  static constexpr int VISIT_WORD = 312;
+  static constexpr int VISIT_WORD = hensu::kVisitedBits;
   static constexpr int VISIT_BITS = 48;
   static bool visited_bit_get(std::span<const int16_t> hensu, int n);
   static void visited_bit_set(std::span<int16_t> hensu, int n);
@@ -153,7 +154,7 @@ struct WorldTables {
   // =========================================================== treasure boxes
   static constexpr int TBOX_RECORD = 14;
   static constexpr int TBOX_RECORDS = 433;
-  static constexpr int TBOX_BIT_WORD = 320;  // first save variable of the open bits
+  static constexpr int TBOX_BIT_WORD = hensu::kBoxOpenBits;  // first save variable of the open bits
   static const std::array<int16_t, 6063> tbox_data;
   static const std::array<ItemTbxPicChangeTbl, 17> itemTbxPicChangeTbl;
   // The first picture record matching item, -1 when none does.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/saved_index.h"
 #include "tables/content/quest_texts_en.h"
 #include "tables/content/quest_texts_ja.h"
 #include "tables/item_tables.h"
@@ -99,7 +100,7 @@ inline constexpr std::array<int32_t, 2> housyu_38{6, 10};
 // ---- availability words: quest q is listed once scr_hensu[120 + q] >= 1
 constexpr auto kMakeRows = [] {
   std::array<std::array<int32_t, 1>, 30> t{};
-  for (int q = 0; q < 30; ++q) t[static_cast<size_t>(q)][0] = W::quest_word(1, 120 + q, 1);
+  for (int q = 0; q < 30; ++q) t[static_cast<size_t>(q)][0] = W::quest_word(1, hensu::kQuestBoard + q, 1);
   return t;
 }();
 
@@ -114,7 +115,7 @@ const std::array<std::array<std::vector<int32_t>, 2>, 39> kChgRows = [] {
     auto& acc = t[static_cast<size_t>(q)][0];
     auto& can = t[static_cast<size_t>(q)][1];
     const int bit = map0[static_cast<size_t>(q)];
-    const int avail = 120 + q;
+    const int avail = hensu::kQuestBoard + q;
     switch (q) {
       case 0:
       case 1:
