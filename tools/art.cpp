@@ -247,6 +247,16 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     cairo_fill(cr);
     return;
   }
+  if (n == 204) {
+    // The message window's page arrow: a gold triangle pointing down.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0.12 * w, 0.25 * h);
+    cairo_line_to(cr, 0.88 * w, 0.25 * h);
+    cairo_line_to(cr, 0.5 * w, 0.85 * h);
+    cairo_close_path(cr);
+    vgrad(cr, 0, h, pal::gold.light, pal::gold.dark);
+    return fill_ink(cr, std::max(1.0, w / 14));
+  }
   if (n == 205 || n == 206) return arrow(cr, w, h, n == 205, n == 205 ? pal::fire : pal::frost);
   if (n >= 246 && n <= 253) {
     // Large frame: 246 top left, 247 top right, 249 bottom right, 248 bottom
@@ -679,6 +689,23 @@ Canvas draw_art_sheet(const SheetSpec& s) {
       for (int i = 0; i < w; i += 24) {
         ellipse(cr, i + 12 * hash01(i, 10), 6 + 10 * hash01(i, 11), 10, 4);
         set(cr, with_alpha(pal::grass.light, 0.35));
+        cairo_fill(cr);
+      }
+    } else if (s.file == "set_008") {
+      // The title's social-page button: a framed plate with a speech
+      // bubble of three dots.
+      panel(cr, 1, 1, w - 2, h - 2, 10, pal::panel, 2);
+      const double bx = w * 0.5 - h * 0.55, by = h * 0.2, bw = h * 1.1, bh = h * 0.5;
+      rrect(cr, bx, by, bw, bh, bh * 0.4);
+      cairo_move_to(cr, bx + bw * 0.25, by + bh - 1);
+      cairo_line_to(cr, bx + bw * 0.18, by + bh + h * 0.18);
+      cairo_line_to(cr, bx + bw * 0.45, by + bh - 1);
+      cairo_close_path(cr);
+      set(cr, pal::text_white);
+      cairo_fill(cr);
+      for (int k = 0; k < 3; ++k) {
+        ellipse(cr, bx + bw * (0.28 + 0.22 * k), by + bh * 0.5, bh * 0.11, bh * 0.11);
+        set(cr, pal::panel.dark);
         cairo_fill(cr);
       }
     } else if (s.file == "set1_025") {

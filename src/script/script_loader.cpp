@@ -135,7 +135,10 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
   }
 
   gl.ret_cnt = 0;
-  gl.chrMakChk = gl.mov_next_chk = gl.mov_next_flg = gl.bup_not_clr = false;
+  gl.chrMakChk = false;
+  gl.mov_next_chk = false;
+  gl.mov_next_flg = false;
+  gl.bup_not_clr = false;
   for (int f : kFlagsClearedAtLoad) gl.scr_flg[static_cast<size_t>(f)] = 0;
   for (int v : kVarsClearedAtLoad) gl.scr_hensu[static_cast<size_t>(v)] = 0;
   gl.scr_hensu[hensu::kMapEventMsg] = kNoEntry;

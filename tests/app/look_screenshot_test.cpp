@@ -76,6 +76,7 @@ Shot take(const std::string& name, const std::string& lang, const std::string& i
   fs::remove_all(dir);
   plat::SdlPlatform::Options o;
   o.offscreen = true;
+  o.stepped_clock = true;  // frames back to back: the picture does not depend on pacing
   o.files_dir = (dir / "data").string();
   o.language = lang;
   plat::SdlPlatform p(o);

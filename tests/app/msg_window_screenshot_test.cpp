@@ -97,6 +97,7 @@ Shot take(const std::string& lang) {
   fs::remove_all(dir);
   plat::SdlPlatform::Options o;
   o.offscreen = true;
+  o.stepped_clock = true;  // frames back to back: the picture does not depend on pacing
   o.files_dir = (dir / "data").string();
   o.language = lang;
   plat::SdlPlatform p(o);

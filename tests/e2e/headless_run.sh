@@ -24,11 +24,13 @@ ms1=$(run 1 90)
 ms2=$(run 2 90 --unpaced)
 ms3=$(run 3 900 --unpaced)
 echo "paced: ${ms1} ms, unpaced: ${ms2} ms, 900 unpaced frames: ${ms3} ms"
-if [ "$ms1" -lt 2500 ] || [ "$ms1" -gt 6000 ]; then
-  echo "FAIL: 90 paced frames should take about 3 s, took ${ms1} ms"
+# Pacing, not speed: paced frames wait for their 1/30 s each (a slow or
+# loaded machine may take longer), unpaced ones never wait for theirs.
+if [ "$ms1" -lt 2500 ]; then
+  echo "FAIL: 90 paced frames should take at least 3 s, took ${ms1} ms"
   exit 1
 fi
-if [ "$ms3" -gt 10000 ]; then
+if [ "$ms3" -ge 30000 ]; then
   echo "FAIL: 900 unpaced frames should not wait for their 30 s, took ${ms3} ms"
   exit 1
 fi

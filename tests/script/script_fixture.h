@@ -37,13 +37,13 @@ class ScriptFixture : public ::testing::Test {
   int load(const std::string& common, const std::string& map, int field = 0) {
     int size = 0;
     for (bool ja : {true, false}) {
-      const auto c = mhtools::assemble_script(common, {ja, 0});
+      const auto c = mhtools::assemble_script(common, {ja, 0, {}});
       EXPECT_TRUE(c.ok()) << c.error_text();
       const auto m = mhtools::assemble_script(map, {ja, static_cast<int>(c.bytes.size()), c.names});
       EXPECT_TRUE(m.ok()) << m.error_text();
       const std::string pre = ja ? "mstr_" : "emstr_";
       write(pre + "000.bytes", c.bytes);
-      char num[8];
+      char num[16];
       std::snprintf(num, sizeof num, "%03d", field + 1);
       if (!map.empty()) write(pre + num + ".bytes", m.bytes);
       if (ja) size = static_cast<int>(c.bytes.size());
