@@ -10,6 +10,7 @@
 #include "core/boot_scene.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "script/script.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 #include "support/test_game.h"
