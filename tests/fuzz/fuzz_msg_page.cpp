@@ -7,26 +7,20 @@
 #include <memory>
 #include <string>
 
-#include "core/boot_scene.h"
 #include "core/game_system.h"
+#include "fuzz_support.h"
 #include "render/render.h"
 #include "script/script.h"
 #include "core/gsys.h"
-#include "platform/headless/headless_platform.h"
-#include "support/test_game.h"
 
 namespace {
 
+// A started Japanese game on the headless back-end, kept for the whole run.
 struct Game {
-  TempDir files;  // the records a run writes stay out of shared folders
-  plat::HeadlessPlatform platform{plat::HeadlessPlatform::Clock::Stepped};
-  std::unique_ptr<GSYS> gsys;
+  TestGame t{"ja"};
   Game() {
-    platform.set_language("ja");
-    platform.set_files_dir(files.str());
-    make_boot_scene(platform.scene());
-    gsys = std::make_unique<GSYS>(platform);
-    gsys->start();
+    fuzz::quiet();
+    t.start();
     std::string tbl;
     char buf[32];
     for (int c = 0x20; c < 0x7F; ++c) {
@@ -34,7 +28,7 @@ struct Game {
       tbl += buf;
     }
     tbl += "82A0\t3042\n82A2\t3044\n";
-    gsys->game()->script.sjis_tbl_build(
+    t.g().script.sjis_tbl_build(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tbl.data()), tbl.size()));
   }
 };
@@ -43,7 +37,7 @@ struct Game {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Game game;
-  gameSystem& g = *game.gsys->game();
+  gameSystem& g = game.t.g();
   GameLib& gl = g.gameLibWork;
   auto& buf = gl.scr_data;
   // The input is placed at the end of the buffer so that reads past it show.

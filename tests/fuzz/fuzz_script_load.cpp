@@ -8,28 +8,20 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/boot_scene.h"
 #include "core/game_system.h"
+#include "fuzz_support.h"
 #include "script/script.h"
 #include "core/gsys.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/log.h"
-#include "support/test_game.h"
 
 namespace {
 
+// A started Japanese game on the headless back-end, kept for the whole run.
 struct Game {
-  TempDir files;  // the records a run writes stay out of shared folders
-  plat::HeadlessPlatform platform{plat::HeadlessPlatform::Clock::Stepped};
-  std::unique_ptr<GSYS> gsys;
+  TestGame t{"ja"};
   Game() {
-    plat::set_log_threshold(plat::LogLevel::Error);
-    platform.set_language("ja");
-    platform.set_files_dir(files.str());
-    make_boot_scene(platform.scene());
-    gsys = std::make_unique<GSYS>(platform);
-    gsys->start();
-    gsys->game()->script.scr_frame_limit = 20000;
+    fuzz::quiet();
+    t.start();
+    t.g().script.scr_frame_limit = 20000;
   }
 };
 
@@ -37,7 +29,7 @@ struct Game {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Game game;
-  gameSystem& g = *game.gsys->game();
+  gameSystem& g = game.t.g();
   GameLib& gl = g.gameLibWork;
   auto& buf = gl.scr_data;
   std::fill(buf.begin(), buf.end(), int8_t{0});

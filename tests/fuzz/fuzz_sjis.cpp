@@ -7,27 +7,19 @@
 #include <memory>
 #include <span>
 
-#include "core/boot_scene.h"
 #include "core/game_system.h"
+#include "fuzz_support.h"
 #include "core/gsys.h"
 #include "script/script.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/log.h"
-#include "support/test_game.h"
 
 namespace {
 
+// A started Japanese game on the headless back-end, kept for the whole run.
 struct Game {
-  TempDir files;  // the records a run writes stay out of shared folders
-  plat::HeadlessPlatform platform{plat::HeadlessPlatform::Clock::Stepped};
-  std::unique_ptr<GSYS> gsys;
+  TestGame t{"ja"};
   Game() {
-    plat::set_log_threshold(plat::LogLevel::Error);
-    platform.set_language("ja");
-    platform.set_files_dir(files.str());
-    make_boot_scene(platform.scene());
-    gsys = std::make_unique<GSYS>(platform);
-    gsys->start();
+    fuzz::quiet();
+    t.start();
   }
 };
 
@@ -35,7 +27,7 @@ struct Game {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Game game;
-  Script& s = game.gsys->game()->script;
+  Script& s = game.t.g().script;
   if (size < 3) return 0;
   const size_t split = std::min<size_t>(size - 3, data[0] * 4u);
   const std::span<const uint8_t> rest(data + 3, size - 3);
