@@ -9,6 +9,7 @@
 // party_state.h. The folder holds this subsystem's files and nothing else.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -166,4 +167,5 @@ class Party {
   // the slot changes (new_from_stock: the new weapon leaves the stock).
   bool wep_return_fits(GameLib& gl, int chr, bool new_counted, bool new_from_stock);
   void wep_stock_compact(GameLib& gl, int from);
+  void list_matching(GameLib& gl, int mode, const std::function<bool(int)>& fits);
 };

@@ -4,6 +4,7 @@
 // guard against impossible slot contents.
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "core/game_system.h"
 #include "party/party.h"
@@ -174,46 +175,50 @@ int Party::get_soubi_item_narabi_idx(int item_no) const { return ItemTables::get
 namespace {
 bool wears_kind(int n, int kind) { return (ItemTables::item_kind(n) & kind) != 0; }
 bool may_wear(int n, int chr) { return chr >= 0 && chr < 8 && (ItemTables::item_dat(n, 3, 0) & (1 << chr)) != 0; }
+// Appends one entry to the shared list buffer (a full buffer drops it).
+void list_push(GameLib& gl, int value) {
+  if (gl.have_item_list_max < static_cast<int>(gl.have_item_list.size()))
+    gl.have_item_list[static_cast<size_t>(gl.have_item_list_max++)] = static_cast<int16_t>(value);
+}
 }  // namespace
 
-void Party::soubi_list_set(GameLib& gl, int soubi_chr, int mode) {
-  gl.have_item_list_max = 0;
-  if (mode < 0 || mode >= kSlots || (soubi_chr != -1 && !party_store::chr_ok(soubi_chr, "soubi_list_set"))) return;
-  const auto push = [&](int value) {
-    if (gl.have_item_list_max < static_cast<int>(gl.have_item_list.size()))
-      gl.have_item_list[static_cast<size_t>(gl.have_item_list_max++)] = static_cast<int16_t>(value);
-  };
-  const int kind = ItemTables::item_type_tbl[static_cast<size_t>(ItemTables::soubi_type_tbl[static_cast<size_t>(mode)])];
-  const bool anyone = soubi_chr == -1;
-  if (!anyone && slot_ref(gl, mode, soubi_chr) >= 0) push(kRemove);
-  const int lead = gl.have_item_list_max;
-  const auto fits = [&](int n) { return wears_kind(n, kind) && (anyone || may_wear(n, soubi_chr)); };
+// Lists what slot `mode` may take and fits() accepts: owned armour and head
+// items in display order (slots 1 and 2), weapon stock places (slot 0), or
+// owned items by number (the crystal slots).
+void Party::list_matching(GameLib& gl, int mode, const std::function<bool(int)>& fits) {
   if (mode == 1 || mode == 2) {
     for (int k = 160; k <= 257; ++k) {
       const int n = ItemTables::soubi_item_narabi_chg_tbl[static_cast<size_t>(k)];
-      if (item_count(gl, n) >= 1 && fits(n)) push(n);
+      if (item_count(gl, n) >= 1 && fits(n)) list_push(gl, n);
     }
   } else if (mode == 0) {
     const int cap = get_now_wep_have_max(gl);
     for (int p = 0; p < cap; ++p) {
       const int e = wep_stock_entry(gl, p);
-      if (e != 0xFFFF && fits((e & 0xFF) + 100)) push(p);
+      if (e != 0xFFFF && fits((e & 0xFF) + 100)) list_push(gl, p);
     }
-    wep_sort_list(gl, gl.have_item_list, lead, gl.have_item_list_max);
   } else {
     for (int n = 0; n <= 464; ++n)
-      if (item_count(gl, n) >= 1 && fits(n)) push(n);
+      if (item_count(gl, n) >= 1 && fits(n)) list_push(gl, n);
   }
+}
+
+void Party::soubi_list_set(GameLib& gl, int soubi_chr, int mode) {
+  gl.have_item_list_max = 0;
+  if (mode < 0 || mode >= kSlots || (soubi_chr != -1 && !party_store::chr_ok(soubi_chr, "soubi_list_set"))) return;
+  const int kind = ItemTables::item_type_tbl[static_cast<size_t>(ItemTables::soubi_type_tbl[static_cast<size_t>(mode)])];
+  const bool anyone = soubi_chr == -1;
+  if (!anyone && slot_ref(gl, mode, soubi_chr) >= 0) list_push(gl, kRemove);
+  const int lead = gl.have_item_list_max;
+  const auto fits = [&](int n) { return wears_kind(n, kind) && (anyone || may_wear(n, soubi_chr)); };
+  list_matching(gl, mode, fits);
+  if (mode == 0) wep_sort_list(gl, gl.have_item_list, lead, gl.have_item_list_max);
 }
 
 void Party::soubi_list_set_sub(GameLib& gl, int soubi_chr, int mode) {
   gl.have_item_list_max = 0;
   if (mode < 0 || mode >= kSlots || !party_store::chr_ok(soubi_chr, "soubi_list_set_sub")) return;
-  const auto push = [&](int value) {
-    if (gl.have_item_list_max < static_cast<int>(gl.have_item_list.size()))
-      gl.have_item_list[static_cast<size_t>(gl.have_item_list_max++)] = static_cast<int16_t>(value);
-  };
-  push(kRemove);
+  list_push(gl, kRemove);
   const int kind = ItemTables::item_type_tbl[static_cast<size_t>(ItemTables::soubi_type_tbl[static_cast<size_t>(mode)])];
   const int worn = slot_ref(gl, mode, soubi_chr);
   const bool same_sub = (mode == 0 || mode == 1) && worn >= 0;
@@ -221,21 +226,7 @@ void Party::soubi_list_set_sub(GameLib& gl, int soubi_chr, int mode) {
   const auto fits = [&](int n) {
     return wears_kind(n, kind) && may_wear(n, soubi_chr) && (!same_sub || ItemTables::item_dat(n, 1, -2) == worn_sub);
   };
-  if (mode == 1 || mode == 2) {
-    for (int k = 160; k <= 257; ++k) {
-      const int n = ItemTables::soubi_item_narabi_chg_tbl[static_cast<size_t>(k)];
-      if (item_count(gl, n) >= 1 && fits(n)) push(n);
-    }
-  } else if (mode == 0) {
-    const int cap = get_now_wep_have_max(gl);
-    for (int p = 0; p < cap; ++p) {
-      const int e = wep_stock_entry(gl, p);
-      if (e != 0xFFFF && fits((e & 0xFF) + 100)) push(p);
-    }
-  } else {
-    for (int n = 0; n <= 464; ++n)
-      if (item_count(gl, n) >= 1 && fits(n)) push(n);
-  }
+  list_matching(gl, mode, fits);
 }
 
 void Party::saikyou_soubi_set(GameLib& gl, int chr, int mode) {
