@@ -57,13 +57,15 @@ int digit_val(int b) { return digit(b) ? b - '0' : 0; }
 using PageFlags = Script::MsgPageFlags;
 
 int read_int(std::string_view s, bool& ok) {
+  // At most nine digits, so the value always fits.
   ok = !s.empty() && s.size() <= 9;
+  if (!ok) return 0;
   int v = 0;
   for (const char c : s) {
-    if (c < '0' || c > '9') ok = false;
+    if (c < '0' || c > '9') return ok = false, 0;
     v = v * 10 + (c - '0');
   }
-  return ok ? v : 0;
+  return v;
 }
 
 }  // namespace
@@ -78,8 +80,11 @@ static int saved_value(GameLib& gl, bool hensu, int n) {
 int Script::chk_scr_msg(GameLib& gl, int start, int num) {
   gl.scr_now_chk_msg = -1;
   int p = std::max(start, 0);
+  // The search ends with the loaded files: what lies past them is no
+  // message of this map's (at most the rest of an earlier, longer one).
+  const int end = gl.scr_size > 0 ? gl.scr_size : static_cast<int>(gl.scr_data.size());
   while (true) {
-    const int b = byte_at(gl, p);
+    const int b = p < end ? byte_at(gl, p) : -1;
     if (b < 0 || end_marker(gl, p)) return -1;
     // A two-byte character is skipped whole: its trail byte may be 0x5C.
     if (lead_byte(b)) {

@@ -41,6 +41,12 @@ TEST_F(MsgPageTest, EntrySearchFindsTheNumberOrTheDefaultEntry) {
   // The search stops at the block's end marker.
   block(L("A") + "\xFF\xFC\x05" + L("\\4000") + L("B"));
   EXPECT_EQ(sc().chk_scr_msg(gl(), kBase, 4000), -1);
+  // ... and with the loaded files: bytes past them (an earlier, longer
+  // map's) hold no entry of this map's.
+  const int p = block(L("A") + L("\\4000") + L("B\\E"));
+  gl().scr_size = p + 1;
+  EXPECT_EQ(sc().chk_scr_msg(gl(), p, 4000), -1);
+  gl().scr_size = 0;
 }
 
 TEST_F(MsgPageTest, APageHoldsThreeLinesAndTheFourthStartsTheNext) {
@@ -163,6 +169,8 @@ TEST_F(MsgPageTest, ParseTimeCodesAreResolvedWhenTheLineIsRead) {
       {"the first characters of a member's name", "%n23%", "Ser", "Ser"},
       {"a work string cut between its colour codes", "%b1%", "Sword", "%w2"},
       {"a variable beyond the table reads 0", "%q(10,99999)%", "0", "0"},
+      {"nine characters that are no number", "%q(10,eeeeeeeee)%", "##エラー##", "##エラー##"},
+      {"a number of more than nine digits", "%q(10,9999999999999)%", "##エラー##", "##エラー##"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
