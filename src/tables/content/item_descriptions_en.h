@@ -23,15 +23,15 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Recovery: 5000",  // 4.1
     "A divine herb that fully heals one ally.",  // 5.0
     "Recovery: 9999",  // 5.1
-    "Incense whose smoke restores the HP of all allies.",  // 6.0
+    "A potion whose vapour restores the HP of all allies.",  // 6.0
     "Recovery: 100",  // 6.1
-    "Fine incense that restores the HP of all allies.",  // 7.0
+    "A stronger potion that restores the HP of all allies.",  // 7.0
     "Recovery: 300",  // 7.1
-    "Rare incense that restores the HP of all allies.",  // 8.0
+    "A large potion that restores the HP of all allies.",  // 8.0
     "Recovery: 1000",  // 8.1
-    "Incense full of spirit power that heals all allies.",  // 9.0
+    "A potion full of spirit power that heals all allies.",  // 9.0
     "Recovery: 3000",  // 9.1
-    "Divine incense that fully heals all allies.",  // 10.0
+    "A divine potion that fully heals all allies.",  // 10.0
     "Recovery: 9999",  // 10.1
     "Revives a fallen ally with 25% of max HP.",  // 11.0
     "",  // 11.1
@@ -85,7 +85,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Makes one enemy far less resistant to capture.",  // 35.1
     "A smoke bomb that spreads strength-sapping fumes.",  // 36.0
     "Makes all enemies less resistant to capture.",  // 36.1
-    "A smoke bomb that spreads strong strength-sapping fumes.",  // 37.0
+    "A bomb whose deafening blast saps the strength of all enemies.",  // 37.0
     "Makes all enemies far less resistant to capture.",  // 37.1
     "A magic stone that seals a Murok inside.",  // 38.0
     "Captures one enemy. Capture rate 20%.",  // 38.1
@@ -115,21 +115,21 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Rare ones may come too.",  // 50.1
     "The finest marbled meat, for trap bait.",  // 51.0
     "Draws big Muroks.",  // 51.1
-    "A small cartridge filled with Energy.",  // 52.0
+    "A small portable charger that refills Energy.",  // 52.0
     "Adds 50 Energy to your pool.",  // 52.1
-    "A small cartridge filled with Energy.",  // 53.0
+    "A small portable charger that refills Energy.",  // 53.0
     "Adds 100 Energy to your pool.",  // 53.1
-    "A medium cartridge filled with Energy.",  // 54.0
+    "A medium portable charger that refills Energy.",  // 54.0
     "Adds 250 Energy to your pool.",  // 54.1
-    "A medium cartridge filled with Energy.",  // 55.0
+    "A medium portable charger that refills Energy.",  // 55.0
     "Adds 500 Energy to your pool.",  // 55.1
-    "A large cartridge filled with Energy.",  // 56.0
+    "A large portable charger that refills Energy.",  // 56.0
     "Adds 1000 Energy to your pool.",  // 56.1
-    "A large cartridge filled with Energy.",  // 57.0
+    "A large portable charger that refills Energy.",  // 57.0
     "Adds 2500 Energy to your pool.",  // 57.1
-    "A huge cartridge filled with Energy.",  // 58.0
+    "A huge portable charger that refills Energy.",  // 58.0
     "Adds 5000 Energy to your pool.",  // 58.1
-    "A huge cartridge filled with Energy.",  // 59.0
+    "A huge portable charger that refills Energy.",  // 59.0
     "Adds 10000 Energy to your pool.",  // 59.1
     "The ultimate capture gem, polished by a legendary master.",  // 60.0
     "Captures one enemy. Capture rate 100%.",  // 60.1
@@ -1001,67 +1001,67 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "",  // 493.1
     "",  // 494.0
     "",  // 494.1
-    "Enables use of the battle skill 'Gale Slash'.",  // 495.0
+    "Enables use of the battle skill 'Weapon Break'.",  // 495.0
     "",  // 495.1
-    "Enables use of the battle skill 'Thousand Blades'.",  // 496.0
+    "Enables use of the battle skill 'Sky Slash'.",  // 496.0
     "",  // 496.1
     "Enables use of the battle skill 'Spare'.",  // 497.0
     "",  // 497.1
     "Enables use of the capture skill 'Flat-of-Blade Capture'.",  // 498.0
     "",  // 498.1
-    "Enables use of the capture skill 'Binding Blade'.",  // 499.0
+    "Enables use of the capture skill 'Binding Cut'.",  // 499.0
     "",  // 499.1
-    "Enables use of the capture skill 'Shadow Stitch'.",  // 500.0
+    "Enables use of the capture skill 'Sheath Blow'.",  // 500.0
     "",  // 500.1
-    "Enables use of the capture skill 'Disarming Capture'.",  // 501.0
+    "Enables use of the capture skill 'Dragon Bind'.",  // 501.0
     "",  // 501.1
     "Enables use of the capture skill 'Spare'.",  // 502.0
     "",  // 502.1
-    "Enables use of the battle skill 'Spiral Thrust'.",  // 503.0
+    "Enables use of the battle skill 'Meteor Lance'.",  // 503.0
     "",  // 503.1
-    "Enables use of the battle skill 'Meteor Lance'.",  // 504.0
+    "Enables use of the battle skill 'Dragon Slayer'.",  // 504.0
     "",  // 504.1
     "Enables use of the battle skill 'Spare'.",  // 505.0
     "",  // 505.1
-    "Enables use of the capture skill 'Shaft Strike'.",  // 506.0
+    "Enables use of the capture skill 'Butt Strike'.",  // 506.0
     "",  // 506.1
-    "Enables use of the capture skill 'Entangle'.",  // 507.0
+    "Enables use of the capture skill 'Lasso Lance'.",  // 507.0
     "",  // 507.1
-    "Enables use of the capture skill 'Leg Sweep'.",  // 508.0
+    "Enables use of the capture skill 'Shaft Sweep'.",  // 508.0
     "",  // 508.1
-    "Enables use of the capture skill 'Snaring Dance'.",  // 509.0
+    "Enables use of the capture skill 'Beast Bind'.",  // 509.0
     "",  // 509.1
     "Enables use of the capture skill 'Spare'.",  // 510.0
     "",  // 510.1
-    "Enables use of the battle skill 'Piercing Shot'.",  // 511.0
+    "Enables use of the battle skill 'Scatter Shot'.",  // 511.0
     "",  // 511.1
-    "Enables use of the battle skill 'Bullet Storm'.",  // 512.0
+    "Enables use of the battle skill 'Seal Shot'.",  // 512.0
     "",  // 512.1
     "Enables use of the battle skill 'Spare'.",  // 513.0
     "",  // 513.1
-    "Enables use of the capture skill 'Tranquilizer Shot'.",  // 514.0
+    "Enables use of the capture skill 'Net Shot'.",  // 514.0
     "",  // 514.1
-    "Enables use of the capture skill 'Net Shot'.",  // 515.0
+    "Enables use of the capture skill 'Capture Shot'.",  // 515.0
     "",  // 515.1
-    "Enables use of the capture skill 'Wire Snare'.",  // 516.0
+    "Enables use of the capture skill 'Tranquilizer'.",  // 516.0
     "",  // 516.1
-    "Enables use of the capture skill 'Stun Bullet'.",  // 517.0
+    "Enables use of the capture skill 'Lime Shot'.",  // 517.0
     "",  // 517.1
     "Enables use of the capture skill 'Spare'.",  // 518.0
     "",  // 518.1
-    "Enables use of the battle skill 'Whirlwind Claws'.",  // 519.0
+    "Enables use of the battle skill 'Beast God Blow'.",  // 519.0
     "",  // 519.1
-    "Enables use of the battle skill 'Beast King's Barrage'.",  // 520.0
+    "Enables use of the battle skill 'Hobble Claw'.",  // 520.0
     "",  // 520.1
     "Enables use of the battle skill 'Spare'.",  // 521.0
     "",  // 521.1
-    "Enables use of the capture skill 'Startle Clap'.",  // 522.0
+    "Enables use of the capture skill 'Pin Down'.",  // 522.0
     "",  // 522.1
-    "Enables use of the capture skill 'Pin Down'.",  // 523.0
+    "Enables use of the capture skill 'Choke Hold'.",  // 523.0
     "",  // 523.1
-    "Enables use of the capture skill 'Scruff Grab'.",  // 524.0
+    "Enables use of the capture skill 'Wild Capture'.",  // 524.0
     "",  // 524.1
-    "Enables use of the capture skill 'Wild Capture'.",  // 525.0
+    "Enables use of the capture skill 'Intimidate'.",  // 525.0
     "",  // 525.1
     "Enables use of the capture skill 'Spare'.",  // 526.0
     "",  // 526.1
