@@ -173,6 +173,29 @@ TEST(ContentWorld, CharactersAndBlanks) {
   EXPECT_NONE(r);
 }
 
+// One word for one thing: the monsters, their plural, the currency and the
+// shared gauge of skills and magic.
+TEST(ContentWorld, OneWordPerThing) {
+  struct Stray {
+    std::regex word;
+    const char* use;
+  };
+  const Stray strays[] = {
+      {std::regex("Muroks"), "Murokes"},
+      {std::regex("(^|[^ヘ])ムロック"), "ムロク"},  // the hemlock of ヘムロック is no Murok
+      {std::regex("[Mm]oney"), "MRP"},
+      {std::regex("\\bMP\\b|ＭＰ"), "Energy / エナジ"},
+      {std::regex("ガンガンいこう|いのちだいじに"), "the game's own tactic names"},
+  };
+  Violations r;
+  for (const Text& t : authored_texts()) {
+    const std::string s(t.s);
+    for (const Stray& w : strays)
+      if (std::regex_search(s, w.word)) r.add(t.where, "\"" + s + "\" should say " + w.use);
+  }
+  EXPECT_NONE(r);
+}
+
 // Placeholders and codes a text hands to the code that fills it.
 std::multiset<std::string> codes(std::string_view s) {
   static const std::regex re(R"(\{\d\}|%[PI]\d)");

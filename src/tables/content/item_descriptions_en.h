@@ -865,9 +865,9 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "every turn.　Earth Heal　Lv 3",  // 425.1
     "Restores a little of every ally's HP every turn.",  // 426.0
     "Earth Heal　Lv 6",  // 426.1
-    "Restores a little of one ally's MP ",  // 427.0
+    "Restores a little of one ally's Energy ",  // 427.0
     "every turn.　Earth Heal　Lv 3",  // 427.1
-    "Restores a little of every ally's MP every turn.",  // 428.0
+    "Restores a little of every ally's Energy every turn.",  // 428.0
     "Earth Heal　Lv 6",  // 428.1
     "Strikes one enemy with wind and lightning magic.",  // 429.0
     "Wind Atk　Lv 1　Power:  162",  // 429.1
