@@ -218,7 +218,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A sword of good steel that grows on its user.",  // 102.0
     "A favorite of seasoned hunters.",  // 102.1
     "A sword issued by the Hunters' Guild for live captures.",  // 103.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 103.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 103.1
     "A sword made to wear prey down without harming it.",  // 104.0
     "A trapper's tool. Carries the Capture rate up option.",  // 104.1
     "A sword engraved with a crest that",  // 105.0
@@ -298,7 +298,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A spear of good steel that grows on its user.",  // 142.0
     "A favorite of seasoned hunters.",  // 142.1
     "A spear issued by the Hunters' Guild for live captures.",  // 143.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 143.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 143.1
     "A spear made to wear prey down without harming it.",  // 144.0
     "A trapper's tool. Carries the Capture rate up option.",  // 144.1
     "A spear engraved with a crest that",  // 145.0
@@ -378,7 +378,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A gun of good steel that grows on its user.",  // 182.0
     "A favorite of seasoned hunters.",  // 182.1
     "A gun issued by the Hunters' Guild for live captures.",  // 183.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 183.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 183.1
     "A gun made to wear prey down without harming it.",  // 184.0
     "A trapper's tool. Carries the Capture rate up option.",  // 184.1
     "A gun engraved with a crest that",  // 185.0
@@ -458,7 +458,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A claw of good steel that grows on its user.",  // 222.0
     "A favorite of seasoned hunters.",  // 222.1
     "A claw issued by the Hunters' Guild for live captures.",  // 223.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 223.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 223.1
     "A claw made to wear prey down without harming it.",  // 224.0
     "A trapper's tool. Carries the Capture rate up option.",  // 224.1
     "A claw engraved with a crest that",  // 225.0
