@@ -274,7 +274,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A divine sword said to have come from the clouds of heaven.",  // 130.0
     "The strongest sword of all.",  // 130.1
     "A wooden practice sword.",  // 131.0
-    "It hardly counts as a weapon.",  // 131.1
+    "Hard oak that hits harder than it looks.",  // 131.1
     "",  // 132.0
     "",  // 132.1
     "",  // 133.0
@@ -383,7 +383,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A trapper's tool. Carries the Capture rate up option.",  // 184.1
     "A gun engraved with a crest that",  // 185.0
     "strengthens its bearer's life force. Max HP +5%.",  // 185.1
-    "A large, heavy and sturdy gun.",  // 186.0
+    "A short carbine, solid and weighty for its size.",  // 186.0
     "Its weight steadies the body. Max HP +5%.",  // 186.1
     "A fine gun favored by veteran warriors.",  // 187.0
     "Its maker's blessing toughens the body. Max HP +10%.",  // 187.1
