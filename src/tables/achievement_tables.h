@@ -163,48 +163,49 @@ struct AchievementTables {
   static constexpr std::array<std::string_view, 2> eula_pp_str{"規約等同意事項", "（ver.{0}）"};
   static constexpr std::array<std::string_view, 2> e_eula_pp_str{"Agreement & Consent", "（ver.{0}）"};
 
-  // Font licence notice of the options screen.
+  // Licence notice of the font the game renders its text with (IPA Gothic);
+  // the button to the licence text stands over the blank lines.
   static constexpr std::string_view VodeFontButtonStr = "権利表記について";
   static constexpr std::string_view e_VodeFontButtonStr = "Expression of Rights";
   static constexpr std::array<std::string_view, 18> VodeFontMsgStr{
-      "本ソフトウェアには Apache License 2.0 で配布されている製作物が含まれています。",
-      "This software includes the work that is distributed in the Apache License 2.0",
+      "本ソフトウェアには IPAフォントライセンスv1.0 で配布されているフォントが含まれています。",
+      "This software includes a font distributed under the IPA Font License v1.0",
       " ",
-      "・VodeFont",
-      "Copyright (C) 2014 The VodeFont Authors",
+      "・IPAゴシック（IPA Gothic）",
+      "Copyright(c) Information-technology Promotion Agency, Japan (IPA), 2003-2011",
       " ",
-      "Licensed under the Apache License, Version 2.0 (the ”License”);",
-      "you may not use this file except in compliance with the License.",
-      "You may obtain a copy of the License at",
-      " ",
-      " ",
+      "The IPA Font is licensed under the IPA Font License Agreement v1.0;",
+      "any use, reproduction or distribution of it constitutes acceptance",
+      "of that Agreement. You may obtain a copy of the Agreement at",
       " ",
       " ",
-      "Unless required by applicable law or agreed to in writing, software",
-      "distributed under the License is distributed on an ”AS IS” BASIS,",
-      "WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.",
-      "See the License for the specific language governing permissions and",
-      "limitations under the License.",
+      " ",
+      " ",
+      "The Licensed Program is provided ”as is”, without warranty of any",
+      "kind, either express or implied, including but not limited to the",
+      "warranties of technical merit, non-infringement of third-party",
+      "rights and fitness for a particular purpose. See the Agreement for",
+      "the specific terms and conditions.",
   };
   static constexpr std::array<std::string_view, 18> e_VodeFontMsgStr{
-      "This software includes the work that is distributed in the Apache License 2.0",
+      "This software includes a font distributed under the IPA Font License v1.0",
       " ",
-      "・VodeFont",
-      "Copyright (C) 2014 The VodeFont Authors",
+      "・IPAゴシック（IPA Gothic）",
+      "Copyright(c) Information-technology Promotion Agency, Japan (IPA), 2003-2011",
       " ",
-      "Licensed under the Apache License, Version 2.0 (the ”License”);",
-      "you may not use this file except in compliance with the License.",
-      "You may obtain a copy of the License at",
-      " ",
-      " ",
+      "The IPA Font is licensed under the IPA Font License Agreement v1.0;",
+      "any use, reproduction or distribution of it constitutes acceptance",
+      "of that Agreement. You may obtain a copy of the Agreement at",
       " ",
       " ",
       " ",
-      "Unless required by applicable law or agreed to in writing, software",
-      "distributed under the License is distributed on an ”AS IS” BASIS,",
-      "WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, either express or implied.",
-      "See the License for the specific language governing permissions and",
-      "limitations under the License.",
+      " ",
+      " ",
+      "The Licensed Program is provided ”as is”, without warranty of any",
+      "kind, either express or implied, including but not limited to the",
+      "warranties of technical merit, non-infringement of third-party",
+      "rights and fitness for a particular purpose. See the Agreement for",
+      "the specific terms and conditions.",
   };
-  static constexpr std::string_view VodeFontPrivacyUrl = "https://www.apache.org/licenses/LICENSE-2.0";
+  static constexpr std::string_view VodeFontPrivacyUrl = "https://moji.or.jp/ipafont/license/";
 };

@@ -126,7 +126,9 @@ TEST(BestiaryTablesTest, CamerasAndHabitats) {
   for (int m = 1; m < 52; ++m) {
     if (m >= 36 && m <= 40) continue;
     const auto e = T::seisoku_name(m, false);
-    EXPECT_TRUE(e.find(" Island (") != std::string_view::npos || e.find(" Is. (") != std::string_view::npos) << e;
+    EXPECT_TRUE(e.find(" Island (") != std::string_view::npos || e.find(" Is. (") != std::string_view::npos ||
+                e.find(" Domain (") != std::string_view::npos)
+        << e;
     abbreviated += e.find(" Is. (") != std::string_view::npos;
     longest = std::max(longest, e.size());
   }

@@ -23,15 +23,15 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Recovery: 5000",  // 4.1
     "A divine herb that fully heals one ally.",  // 5.0
     "Recovery: 9999",  // 5.1
-    "Incense whose smoke restores the HP of all allies.",  // 6.0
+    "A potion whose vapour restores the HP of all allies.",  // 6.0
     "Recovery: 100",  // 6.1
-    "Fine incense that restores the HP of all allies.",  // 7.0
+    "A stronger potion that restores the HP of all allies.",  // 7.0
     "Recovery: 300",  // 7.1
-    "Rare incense that restores the HP of all allies.",  // 8.0
+    "A large potion that restores the HP of all allies.",  // 8.0
     "Recovery: 1000",  // 8.1
-    "Incense full of spirit power that heals all allies.",  // 9.0
+    "A potion full of spirit power that heals all allies.",  // 9.0
     "Recovery: 3000",  // 9.1
-    "Divine incense that fully heals all allies.",  // 10.0
+    "A divine potion that fully heals all allies.",  // 10.0
     "Recovery: 9999",  // 10.1
     "Revives a fallen ally with 25% of max HP.",  // 11.0
     "",  // 11.1
@@ -75,9 +75,9 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Silences one enemy with a 33% chance.",  // 30.1
     "A smoke bomb that spreads voice-sealing fumes.",  // 31.0
     "Silences all enemies with a 33% chance.",  // 31.1
-    "A powder with a scent that Muroks love.",  // 32.0
+    "A powder with a scent that Murokes love.",  // 32.0
     "Makes one enemy easier to capture.",  // 32.1
-    "A smoke bomb with a scent that Muroks love.",  // 33.0
+    "A smoke bomb with a scent that Murokes love.",  // 33.0
     "Makes all enemies easier to capture.",  // 33.1
     "A powder that saps the strength of whoever breathes it.",  // 34.0
     "Makes one enemy less resistant to capture.",  // 34.1
@@ -85,7 +85,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Makes one enemy far less resistant to capture.",  // 35.1
     "A smoke bomb that spreads strength-sapping fumes.",  // 36.0
     "Makes all enemies less resistant to capture.",  // 36.1
-    "A smoke bomb that spreads strong strength-sapping fumes.",  // 37.0
+    "A bomb whose deafening blast saps the strength of all enemies.",  // 37.0
     "Makes all enemies far less resistant to capture.",  // 37.1
     "A magic stone that seals a Murok inside.",  // 38.0
     "Captures one enemy. Capture rate 20%.",  // 38.1
@@ -93,7 +93,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Captures one enemy. Capture rate 40%.",  // 39.1
     "A capture gem polished by a master.",  // 40.0
     "Captures one enemy. Capture rate 60%.",  // 40.1
-    "A net that catches several Muroks at once.",  // 41.0
+    "A net that catches several Murokes at once.",  // 41.0
     "Captures all enemies. Capture rate 15%.",  // 41.1
     "A capture net woven from strong thread.",  // 42.0
     "Captures all enemies. Capture rate 30%.",  // 42.1
@@ -102,34 +102,34 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Keeps monsters away for a while.",  // 44.0
     "",  // 44.1
     "A small trap to set in the field.",  // 45.0
-    "Catches small Muroks.",  // 45.1
+    "Catches small Murokes.",  // 45.1
     "A medium trap to set in the field.",  // 46.0
-    "Catches Muroks up to medium size.",  // 46.1
+    "Catches Murokes up to medium size.",  // 46.1
     "A large trap to set in the field.",  // 47.0
-    "Catches even large Muroks.",  // 47.1
+    "Catches even large Murokes.",  // 47.1
     "Ordinary bait to put in a trap.",  // 48.0
-    "Draws a few Muroks.",  // 48.1
+    "Draws a few Murokes.",  // 48.1
     "Choice bait to put in a trap.",  // 49.0
-    "Draws Muroks well.",  // 49.1
-    "A fruit whose sweet smell lures Muroks to a trap.",  // 50.0
+    "Draws Murokes well.",  // 49.1
+    "A fruit whose sweet smell lures Murokes to a trap.",  // 50.0
     "Rare ones may come too.",  // 50.1
     "The finest marbled meat, for trap bait.",  // 51.0
-    "Draws big Muroks.",  // 51.1
-    "A small cartridge filled with Energy.",  // 52.0
+    "Draws big Murokes.",  // 51.1
+    "A small portable charger that refills Energy.",  // 52.0
     "Adds 50 Energy to your pool.",  // 52.1
-    "A small cartridge filled with Energy.",  // 53.0
+    "A small portable charger that refills Energy.",  // 53.0
     "Adds 100 Energy to your pool.",  // 53.1
-    "A medium cartridge filled with Energy.",  // 54.0
+    "A medium portable charger that refills Energy.",  // 54.0
     "Adds 250 Energy to your pool.",  // 54.1
-    "A medium cartridge filled with Energy.",  // 55.0
+    "A medium portable charger that refills Energy.",  // 55.0
     "Adds 500 Energy to your pool.",  // 55.1
-    "A large cartridge filled with Energy.",  // 56.0
+    "A large portable charger that refills Energy.",  // 56.0
     "Adds 1000 Energy to your pool.",  // 56.1
-    "A large cartridge filled with Energy.",  // 57.0
+    "A large portable charger that refills Energy.",  // 57.0
     "Adds 2500 Energy to your pool.",  // 57.1
-    "A huge cartridge filled with Energy.",  // 58.0
+    "A huge portable charger that refills Energy.",  // 58.0
     "Adds 5000 Energy to your pool.",  // 58.1
-    "A huge cartridge filled with Energy.",  // 59.0
+    "A huge portable charger that refills Energy.",  // 59.0
     "Adds 10000 Energy to your pool.",  // 59.1
     "The ultimate capture gem, polished by a legendary master.",  // 60.0
     "Captures one enemy. Capture rate 100%.",  // 60.1
@@ -218,7 +218,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A sword of good steel that grows on its user.",  // 102.0
     "A favorite of seasoned hunters.",  // 102.1
     "A sword issued by the Hunters' Guild for live captures.",  // 103.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 103.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 103.1
     "A sword made to wear prey down without harming it.",  // 104.0
     "A trapper's tool. Carries the Capture rate up option.",  // 104.1
     "A sword engraved with a crest that",  // 105.0
@@ -274,7 +274,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A divine sword said to have come from the clouds of heaven.",  // 130.0
     "The strongest sword of all.",  // 130.1
     "A wooden practice sword.",  // 131.0
-    "It hardly counts as a weapon.",  // 131.1
+    "Hard oak that hits harder than it looks.",  // 131.1
     "",  // 132.0
     "",  // 132.1
     "",  // 133.0
@@ -298,7 +298,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A spear of good steel that grows on its user.",  // 142.0
     "A favorite of seasoned hunters.",  // 142.1
     "A spear issued by the Hunters' Guild for live captures.",  // 143.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 143.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 143.1
     "A spear made to wear prey down without harming it.",  // 144.0
     "A trapper's tool. Carries the Capture rate up option.",  // 144.1
     "A spear engraved with a crest that",  // 145.0
@@ -378,12 +378,12 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A gun of good steel that grows on its user.",  // 182.0
     "A favorite of seasoned hunters.",  // 182.1
     "A gun issued by the Hunters' Guild for live captures.",  // 183.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 183.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 183.1
     "A gun made to wear prey down without harming it.",  // 184.0
     "A trapper's tool. Carries the Capture rate up option.",  // 184.1
     "A gun engraved with a crest that",  // 185.0
     "strengthens its bearer's life force. Max HP +5%.",  // 185.1
-    "A large, heavy and sturdy gun.",  // 186.0
+    "A short carbine, solid and weighty for its size.",  // 186.0
     "Its weight steadies the body. Max HP +5%.",  // 186.1
     "A fine gun favored by veteran warriors.",  // 187.0
     "Its maker's blessing toughens the body. Max HP +10%.",  // 187.1
@@ -458,7 +458,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A claw of good steel that grows on its user.",  // 222.0
     "A favorite of seasoned hunters.",  // 222.1
     "A claw issued by the Hunters' Guild for live captures.",  // 223.0
-    "Made to spare the prey. Carries the Capture rate up option.",  // 223.1
+    "Built to take its prey alive. Comes with the Capture rate up option.",  // 223.1
     "A claw made to wear prey down without harming it.",  // 224.0
     "A trapper's tool. Carries the Capture rate up option.",  // 224.1
     "A claw engraved with a crest that",  // 225.0
@@ -865,9 +865,9 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "every turn.　Earth Heal　Lv 3",  // 425.1
     "Restores a little of every ally's HP every turn.",  // 426.0
     "Earth Heal　Lv 6",  // 426.1
-    "Restores a little of one ally's MP ",  // 427.0
+    "Restores a little of one ally's Energy ",  // 427.0
     "every turn.　Earth Heal　Lv 3",  // 427.1
-    "Restores a little of every ally's MP every turn.",  // 428.0
+    "Restores a little of every ally's Energy every turn.",  // 428.0
     "Earth Heal　Lv 6",  // 428.1
     "Strikes one enemy with wind and lightning magic.",  // 429.0
     "Wind Atk　Lv 1　Power:  162",  // 429.1
@@ -957,7 +957,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Good for one voyage.",  // 471.1
     "A lamp for lighting the lighthouse fire.",  // 472.0
     "The keeper would be glad to have it back.",  // 472.1
-    "A journal recording the habits of Muroks.",  // 473.0
+    "A journal recording the habits of Murokes.",  // 473.0
     "It seems to belong to the institute's professor.",  // 473.1
     "An old compass whose needle has stopped.",  // 474.0
     "",  // 474.1
@@ -1001,67 +1001,67 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "",  // 493.1
     "",  // 494.0
     "",  // 494.1
-    "Enables use of the battle skill 'Gale Slash'.",  // 495.0
+    "Enables use of the battle skill 'Weapon Break'.",  // 495.0
     "",  // 495.1
-    "Enables use of the battle skill 'Thousand Blades'.",  // 496.0
+    "Enables use of the battle skill 'Sky Slash'.",  // 496.0
     "",  // 496.1
     "Enables use of the battle skill 'Spare'.",  // 497.0
     "",  // 497.1
     "Enables use of the capture skill 'Flat-of-Blade Capture'.",  // 498.0
     "",  // 498.1
-    "Enables use of the capture skill 'Binding Blade'.",  // 499.0
+    "Enables use of the capture skill 'Binding Cut'.",  // 499.0
     "",  // 499.1
-    "Enables use of the capture skill 'Shadow Stitch'.",  // 500.0
+    "Enables use of the capture skill 'Sheath Blow'.",  // 500.0
     "",  // 500.1
-    "Enables use of the capture skill 'Disarming Capture'.",  // 501.0
+    "Enables use of the capture skill 'Dragon Bind'.",  // 501.0
     "",  // 501.1
     "Enables use of the capture skill 'Spare'.",  // 502.0
     "",  // 502.1
-    "Enables use of the battle skill 'Spiral Thrust'.",  // 503.0
+    "Enables use of the battle skill 'Meteor Lance'.",  // 503.0
     "",  // 503.1
-    "Enables use of the battle skill 'Meteor Lance'.",  // 504.0
+    "Enables use of the battle skill 'Dragon Slayer'.",  // 504.0
     "",  // 504.1
     "Enables use of the battle skill 'Spare'.",  // 505.0
     "",  // 505.1
-    "Enables use of the capture skill 'Shaft Strike'.",  // 506.0
+    "Enables use of the capture skill 'Butt Strike'.",  // 506.0
     "",  // 506.1
-    "Enables use of the capture skill 'Entangle'.",  // 507.0
+    "Enables use of the capture skill 'Lasso Lance'.",  // 507.0
     "",  // 507.1
-    "Enables use of the capture skill 'Leg Sweep'.",  // 508.0
+    "Enables use of the capture skill 'Shaft Sweep'.",  // 508.0
     "",  // 508.1
-    "Enables use of the capture skill 'Snaring Dance'.",  // 509.0
+    "Enables use of the capture skill 'Beast Bind'.",  // 509.0
     "",  // 509.1
     "Enables use of the capture skill 'Spare'.",  // 510.0
     "",  // 510.1
-    "Enables use of the battle skill 'Piercing Shot'.",  // 511.0
+    "Enables use of the battle skill 'Scatter Shot'.",  // 511.0
     "",  // 511.1
-    "Enables use of the battle skill 'Bullet Storm'.",  // 512.0
+    "Enables use of the battle skill 'Seal Shot'.",  // 512.0
     "",  // 512.1
     "Enables use of the battle skill 'Spare'.",  // 513.0
     "",  // 513.1
-    "Enables use of the capture skill 'Tranquilizer Shot'.",  // 514.0
+    "Enables use of the capture skill 'Net Shot'.",  // 514.0
     "",  // 514.1
-    "Enables use of the capture skill 'Net Shot'.",  // 515.0
+    "Enables use of the capture skill 'Capture Shot'.",  // 515.0
     "",  // 515.1
-    "Enables use of the capture skill 'Wire Snare'.",  // 516.0
+    "Enables use of the capture skill 'Tranquilizer'.",  // 516.0
     "",  // 516.1
-    "Enables use of the capture skill 'Stun Bullet'.",  // 517.0
+    "Enables use of the capture skill 'Lime Shot'.",  // 517.0
     "",  // 517.1
     "Enables use of the capture skill 'Spare'.",  // 518.0
     "",  // 518.1
-    "Enables use of the battle skill 'Whirlwind Claws'.",  // 519.0
+    "Enables use of the battle skill 'Beast God Blow'.",  // 519.0
     "",  // 519.1
-    "Enables use of the battle skill 'Beast King's Barrage'.",  // 520.0
+    "Enables use of the battle skill 'Hobble Claw'.",  // 520.0
     "",  // 520.1
     "Enables use of the battle skill 'Spare'.",  // 521.0
     "",  // 521.1
-    "Enables use of the capture skill 'Startle Clap'.",  // 522.0
+    "Enables use of the capture skill 'Pin Down'.",  // 522.0
     "",  // 522.1
-    "Enables use of the capture skill 'Pin Down'.",  // 523.0
+    "Enables use of the capture skill 'Choke Hold'.",  // 523.0
     "",  // 523.1
-    "Enables use of the capture skill 'Scruff Grab'.",  // 524.0
+    "Enables use of the capture skill 'Wild Capture'.",  // 524.0
     "",  // 524.1
-    "Enables use of the capture skill 'Wild Capture'.",  // 525.0
+    "Enables use of the capture skill 'Intimidate'.",  // 525.0
     "",  // 525.1
     "Enables use of the capture skill 'Spare'.",  // 526.0
     "",  // 526.1

@@ -14,11 +14,11 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "霊薬草",  // 3
     "仙薬草",  // 4
     "神薬草",  // 5
-    "回復香",  // 6
-    "上回復香",  // 7
-    "特回復香",  // 8
-    "霊回復香",  // 9
-    "神回復香",  // 10
+    "回復薬（小）",  // 6
+    "回復薬（中）",  // 7
+    "回復薬（大）",  // 8
+    "回復薬（特）",  // 9
+    "回復薬（神）",  // 10
     "蘇生の水",  // 11
     "蘇生の霊水",  // 12
     "万能薬",  // 13
@@ -45,13 +45,13 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "脱力の粉",  // 34
     "強脱力の粉",  // 35
     "脱力の煙玉",  // 36
-    "強脱力の煙玉",  // 37
+    "超音爆弾",  // 37
     "捕獲石",  // 38
     "上捕獲石",  // 39
     "特上捕獲石",  // 40
-    "捕獲網",  // 41
-    "上捕獲網",  // 42
-    "特上捕獲網",  // 43
+    "特製捕獲ネット",  // 41
+    "超捕獲ネット",  // 42
+    "極上捕獲ネット",  // 43
     "魔除けの香",  // 44
     "小型トラップ",  // 45
     "中型トラップ",  // 46
@@ -60,15 +60,15 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "極上のエサ",  // 49
     "ムロク寄せの甘い果実",  // 50
     "霜降り肉",  // 51
-    "エナジ充填ボトル50",  // 52
-    "エナジ充填ボトル100",  // 53
-    "エナジ充填ボトル250",  // 54
-    "エナジ充填ボトル500",  // 55
-    "エナジ充填ボトル1000",  // 56
-    "エナジ充填ボトル2500",  // 57
-    "エナジ充填ボトル5000",  // 58
-    "エナジ充填ボトル10000",  // 59
-    "極上捕獲石",  // 60
+    "携帯チャージャー50",  // 52
+    "携帯チャージャー100",  // 53
+    "携帯チャージャー250",  // 54
+    "携帯チャージャー500",  // 55
+    "携帯チャージャー1000",  // 56
+    "携帯チャージャー2500",  // 57
+    "携帯チャージャー5000",  // 58
+    "携帯チャージャー10000",  // 59
+    "アルティメット捕縛玉",  // 60
     "STRの実",  // 61
     "VITの実",  // 62
     "INTの実",  // 63
@@ -503,49 +503,49 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "",  // 492
     "",  // 493
     "",  // 494
-    "疾風斬り",  // 495
-    "千刃乱舞",  // 496
+    "武器破壊",  // 495
+    "天翔斬",  // 496
     "予備",  // 497
     "峰打ち",  // 498
-    "捕縛剣",  // 499
-    "影縫い",  // 500
-    "無刀取り",  // 501
+    "捕縛斬",  // 499
+    "鞘打ち",  // 500
+    "竜縛り",  // 501
     "予備",  // 502
-    "螺旋突き",  // 503
-    "流星槍",  // 504
+    "流星槍",  // 503
+    "竜殺し",  // 504
     "予備",  // 505
-    "柄打ち",  // 506
-    "絡め取り",  // 507
-    "足払い",  // 508
-    "捕縛の舞",  // 509
+    "石突き打ち",  // 506
+    "投げ縄槍",  // 507
+    "柄払い",  // 508
+    "獣縛り",  // 509
     "予備",  // 510
-    "ピアシングショット",  // 511
-    "バレットストーム",  // 512
+    "散弾",  // 511
+    "封印弾",  // 512
     "予備",  // 513
-    "麻酔弾",  // 514
-    "捕獲ネット弾",  // 515
-    "捕縛ワイヤー",  // 516
-    "スタンバレット",  // 517
+    "網弾",  // 514
+    "捕獲弾",  // 515
+    "麻酔弾",  // 516
+    "鳥もち弾",  // 517
     "予備",  // 518
-    "旋風爪",  // 519
-    "獣王連撃",  // 520
+    "獣神撃",  // 519
+    "足止め爪",  // 520
     "予備",  // 521
-    "猫だまし",  // 522
-    "押さえ込み",  // 523
-    "首根っこ掴み",  // 524
-    "ワイルドキャプチャー",  // 525
+    "押さえ込み",  // 522
+    "締め上げ",  // 523
+    "ワイルドキャプチャー",  // 524
+    "威圧",  // 525
     "予備",  // 526
-    "経験の護符",  // 527
+    "経験値のお守り",  // 527
     "黄金の護符",  // 528
     "コインの護符",  // 529
-    "幸運の四つ葉",  // 530
-    "武器庫拡張証",  // 531
-    "スロット消去石",  // 532
-    "成長促進剤",  // 533
-    "記念メダル",  // 534
+    "盗賊のお守り",  // 530
+    "武器庫開放の札",  // 531
+    "剥奪の鍛冶具",  // 532
+    "成長剤Ｚ",  // 533
+    "ハンター記念メダル",  // 534
     "謎のメダル",  // 535
     "生成釜の引換券",  // 536
-    "エナジタンク拡張器",  // 537
+    "四次元タンク",  // 537
 };
 inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Herb",  // 0
@@ -554,11 +554,11 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Spirit Herb",  // 3
     "Sage Herb",  // 4
     "Divine Herb",  // 5
-    "Healing Incense",  // 6
-    "Fine Incense",  // 7
-    "Rare Incense",  // 8
-    "Spirit Incense",  // 9
-    "Divine Incense",  // 10
+    "Restore Potion (S)",  // 6
+    "Restore Potion (M)",  // 7
+    "Restore Potion (L)",  // 8
+    "Restore Potion (XL)",  // 9
+    "Restore Potion (XXL)",  // 10
     "Revival Water",  // 11
     "Holy Revival Water",  // 12
     "Panacea",  // 13
@@ -585,13 +585,13 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Limp Powder",  // 34
     "Strong Limp Powder",  // 35
     "Limp Smoke Bomb",  // 36
-    "Strong Limp Smoke",  // 37
+    "Super Sound Bomb",  // 37
     "Capture Gem",  // 38
     "Fine Capture Gem",  // 39
     "Superb Capture Gem",  // 40
-    "Capture Net",  // 41
-    "Fine Capture Net",  // 42
-    "Superb Capture Net",  // 43
+    "Special Capture Net",  // 41
+    "Super Capture Net",  // 42
+    "Supreme Capture Net",  // 43
     "Monster Repellent",  // 44
     "Small Trap",  // 45
     "Medium Trap",  // 46
@@ -600,15 +600,15 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Choice Feed",  // 49
     "Murok-Luring Fruit",  // 50
     "Marbled Meat",  // 51
-    "Energy Cartridge 50",  // 52
-    "Energy Cartridge 100",  // 53
-    "Energy Cartridge 250",  // 54
-    "Energy Cartridge 500",  // 55
-    "Energy Cartridge 1000",  // 56
-    "Energy Cartridge 2500",  // 57
-    "Energy Cartridge 5000",  // 58
-    "Energy Cartridge 10000",  // 59
-    "Supreme Capture Gem",  // 60
+    "Portable Charger 50",  // 52
+    "Portable Charger 100",  // 53
+    "Portable Charger 250",  // 54
+    "Portable Charger 500",  // 55
+    "Portable Charger 1000",  // 56
+    "Portable Charger 2500",  // 57
+    "Portable Charger 5000",  // 58
+    "Portable Charger 10000",  // 59
+    "Ultimate Capture Gem",  // 60
     "STR Fruit",  // 61
     "VIT Fruit",  // 62
     "INT Fruit",  // 63
@@ -1043,48 +1043,48 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "",  // 492
     "",  // 493
     "",  // 494
-    "Gale Slash",  // 495
-    "Thousand Blades",  // 496
+    "Weapon Break",  // 495
+    "Sky Slash",  // 496
     "Spare",  // 497
     "Flat-of-Blade Capture",  // 498
-    "Binding Blade",  // 499
-    "Shadow Stitch",  // 500
-    "Disarming Capture",  // 501
+    "Binding Cut",  // 499
+    "Sheath Blow",  // 500
+    "Dragon Bind",  // 501
     "Spare",  // 502
-    "Spiral Thrust",  // 503
-    "Meteor Lance",  // 504
+    "Meteor Lance",  // 503
+    "Dragon Slayer",  // 504
     "Spare",  // 505
-    "Shaft Strike",  // 506
-    "Entangle",  // 507
-    "Leg Sweep",  // 508
-    "Snaring Dance",  // 509
+    "Butt Strike",  // 506
+    "Lasso Lance",  // 507
+    "Shaft Sweep",  // 508
+    "Beast Bind",  // 509
     "Spare",  // 510
-    "Piercing Shot",  // 511
-    "Bullet Storm",  // 512
+    "Scatter Shot",  // 511
+    "Seal Shot",  // 512
     "Spare",  // 513
-    "Tranquilizer Shot",  // 514
-    "Net Shot",  // 515
-    "Wire Snare",  // 516
-    "Stun Bullet",  // 517
+    "Net Shot",  // 514
+    "Capture Shot",  // 515
+    "Tranquilizer",  // 516
+    "Lime Shot",  // 517
     "Spare",  // 518
-    "Whirlwind Claws",  // 519
-    "Beast King's Barrage",  // 520
+    "Beast God Blow",  // 519
+    "Hobble Claw",  // 520
     "Spare",  // 521
-    "Startle Clap",  // 522
-    "Pin Down",  // 523
-    "Scruff Grab",  // 524
-    "Wild Capture",  // 525
+    "Pin Down",  // 522
+    "Choke Hold",  // 523
+    "Wild Capture",  // 524
+    "Intimidate",  // 525
     "Spare",  // 526
-    "Charm of Experience",  // 527
+    "Experience Amulet",  // 527
     "Charm of Fortune",  // 528
     "Charm of Coins",  // 529
-    "Lucky Clover",  // 530
-    "Armory Expansion Deed",  // 531
-    "Slot Eraser Stone",  // 532
-    "Growth Accelerant",  // 533
-    "Commemorative Medal",  // 534
+    "Bandit Amulet",  // 530
+    "Weapon Store Release",  // 531
+    "Deprivation Tool",  // 532
+    "Growth Herbs Z",  // 533
+    "Hunter Memorial Medal",  // 534
     "Mysterious Medal",  // 535
     "Creation Pot Ticket",  // 536
-    "Energy Tank Expander",  // 537
+    "Fourth Dimension Tank",  // 537
 };
 }  // namespace item_content

@@ -194,20 +194,20 @@ inline constexpr std::array<std::string_view, 179> name{
 };
 
 inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
-    {"An old stone tablet seems to have turned up in the ruins on Elna Island.", "Please go and look into it.", "", "Guild Receptionist", "Elna Island (ruins)", "Small Trap ×3", "Honey Bait ×3", ""},  // 0
-    {"Go and see how things stand on Kardo Island.", "The regular boat stopped running, and nobody knows what is happening there.", "", "%P1", "Kardo Island", "Small Jewel", "Heal", ""},  // 1
-    {"Monsters have moved into the cave on Kardo Island and the miners are in trouble.", "Please defeat about five of them.", "", "Head Miner", "Kardo Island (cave)", "Defense", "", ""},  // 2
-    {"We have heard nothing from the survey team that went to Selim Island.", "Please find out where they went.", " ", "Chief Researcher", "Selim Island", "High Care", "", ""},  // 3
-    {"They say there is a door deep in the ruins on Selim Island that will not open.", "Find out what lies beyond it.", "", "Archaeologist", "Selim Island (ruins)", "Splash", "", ""},  // 4
+    {"An old stone tablet seems to have turned up in the ruins on Elna Island.", "Please go and look into it.", "", "Guild Receptionist", "Elna Island (ruins)", "Small Trap ×3", "Murok Feed ×3", ""},  // 0
+    {"Go and see how things stand on Kardo Island.", "The regular boat stopped running, and nobody knows what is happening there.", "", "%P1", "Kardo Island", "Moonstone", "Heal", ""},  // 1
+    {"Monsters have moved into the cave on Kardo Island and the miners are in trouble.", "Please defeat about five of them.", "", "Head Miner", "Kardo Island (cave)", "Fortress", "", ""},  // 2
+    {"We have heard nothing from the survey team that went to Selim Island.", "Please find out where they went.", " ", "Chief Researcher", "Selim Island", "High Heal All", "", ""},  // 3
+    {"They say there is a door deep in the ruins on Selim Island that will not open.", "Find out what lies beyond it.", "", "Archaeologist", "Selim Island (ruins)", "Aqua Line", "", ""},  // 4
     {"A rare monster lives on Norn Island.", "Please capture two of them for our research.", "", "Researcher", "Norn Island", "Revive", "", ""},  // 5
-    {"The underground lake in the cave on Norn Island is said to glow at night.", "Find out why.", "", "Lighthouse Keeper", "Norn Island (cave)", "Magic Block", "", ""},  // 6
+    {"The underground lake in the cave on Norn Island is said to glow at night.", "Find out why.", "", "Lighthouse Keeper", "Norn Island (cave)", "Ward All", "", ""},  // 6
     {"A storm washed a ship's cargo overboard, and it came ashore on Norn Island.", "Will you bring it back for us?", "", "Ship's Captain", "Norn Island", "High Revive", "Portable Charger 250", ""},  // 7
-    {"The seal of the shrine on Vaska Island seems to be weakening.", "Please go and see how it is.", "", "Priest", "Vaska Island", "Geyser", "", ""},  // 8
-    {"Legend says the shrine on Vaska Island holds a hall of prayer.", "Please find where it is.", "", "Shrine Maiden", "Vaska Island (shrine)", "All Attack", "", ""},  // 9
-    {"The forests of Tiol Island have suddenly begun to wither.", "Find out what is going on.", "", "Island Elder", "Tiol Island", "Aqua Geyser", "", ""},  // 10
-    {"Monsters are swarming in the passage on Tiol Island and nobody can get through.", "Please get rid of them.", "", "Guard", "Tiol Island (passage)", "Meteo Swarm", "", ""},  // 11
+    {"The seal of the shrine on Vaska Island seems to be weakening.", "Please go and see how it is.", "", "Priest", "Vaska Island", "Splash", "", ""},  // 8
+    {"Legend says the shrine on Vaska Island holds a hall of prayer.", "Please find where it is.", "", "Shrine Maiden", "Vaska Island (shrine)", "Power All", "", ""},  // 9
+    {"The forests of Tiol Island have suddenly begun to wither.", "Find out what is going on.", "", "Island Elder", "Tiol Island", "Splash Line", "", ""},  // 10
+    {"Monsters are swarming in the passage on Tiol Island and nobody can get through.", "Please get rid of them.", "", "Guard", "Tiol Island (passage)", "Starfall", "", ""},  // 11
     {"The volcano on Garm Island has started smoking again.", "Please go and check on the mountain.", "", "Explorer", "Garm Island", "Giga Heal", "", ""},  // 12
-    {"A black mist hangs over the entrance to the Umbra Domain.", "Please find out what lies beyond it.", "", "Galeos", "Umbra D. (ent.)", "All Revive", "", ""},  // 13
+    {"A black mist hangs over the entrance to the Umbra Domain.", "Please find out what lies beyond it.", "", "Galeos", "Umbra D. (ent.)", "Full Revive", "", ""},  // 13
     {"There is a tale that pirates of old hid treasure on Luka Island.", "Go and see whether it is true.", "", "Bard", "Luka Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 14
     {"A monster said to be a phantom has been sighted on Milo Island.", "Please capture one of them.", "", "Chief Researcher", "Milo Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 15
     {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Commander", "Umbra D. (ent.)", "Portable Charger 2500", "", ""},  // 16
@@ -215,15 +215,15 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"A monster is running wild on Peto Island and ruining the fields.", "Please defeat it.", "", "Farmer", "Peto Island", "Portable Charger 2500", "", ""},  // 18
     {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Guardian of the Isle", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
     {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain (core)", "Portable Charger 2500", "", ""},  // 20
-    {"Gather materials and try crafting some armour.", "You can find the materials on Elna Island.", "", "Alchemist", "Elna Island", "Casual Armor", "Casual Helmet", ""},  // 21
-    {"Gather materials in the cave on Kardo Island and craft some ice magic.", "We want to use it for our research.", "", "Alchemist", "Kardo Island (cave)", "Freeze", "", ""},  // 22
+    {"Gather materials and try crafting some armour.", "You can find the materials on Elna Island.", "", "Alchemist", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
+    {"Gather materials in the cave on Kardo Island and craft some ice magic.", "We want to use it for our research.", "", "Alchemist", "Kardo Island (cave)", "Blizzard", "", ""},  // 22
     {"I dropped a precious charm on Garm Island.", "Would you look for it?", "", "Traveller", "Garm Island", "Portable Charger 1000", "", ""},  // 23
-    {"A child has got lost on Tiol Island.", "Please hurry and find them.", "", "Mother", "Tiol Island", "Knight Armor", "Knight Helmet", ""},  // 24
-    {"Please gather the herbs that grow on Luka Island.", "We are short of ingredients for medicine.", "", "Item Shopkeeper", "Luka Island", "Medium Trap ×2", "Fruit Bait ×2", ""},  // 25
-    {"Gather the ore that can be mined on Sora Island.", "I want to forge a new weapon.", "", "Blacksmith", "Sora Island", "Super Capture Gem", "Scent Gem ×3", ""},  // 26
+    {"A child has got lost on Tiol Island.", "Please hurry and find them.", "", "Mother", "Tiol Island", "Plate Mail", "Knight Helm", ""},  // 24
+    {"Please gather the herbs that grow on Luka Island.", "We are short of ingredients for medicine.", "", "Item Shopkeeper", "Luka Island", "Medium Trap ×2", "Choice Feed ×2", ""},  // 25
+    {"Gather the ore that can be mined on Sora Island.", "I want to forge a new weapon.", "", "Blacksmith", "Sora Island", "Fine Capture Gem", "Lure Powder ×3", ""},  // 26
     {"Go to Yuno Island and collect the rubbish", "left there by hunters.", "", "Island Clean-Up Club", "Yuno Island", "Special Capture Net", "Super Sound Bomb", "Restore Potion (L)"},  // 27
-    {"There are far too many monsters on Milo Island.", "Please defeat about ten of them.", "", "Veteran Hunter", "Milo Island", "Herbs (S) ×4", "Special Capture Net ×3", ""},  // 28
-    {"Monsters on Peto Island keep attacking the ranch.", "Please defeat about ten of them.", "", "Rancher", "Peto Island", "Herbs (M)", "Water of Life ×2", ""},  // 29
+    {"There are far too many monsters on Milo Island.", "Please defeat about ten of them.", "", "Veteran Hunter", "Milo Island", "Fine Herb ×4", "Special Capture Net ×3", ""},  // 28
+    {"Monsters on Peto Island keep attacking the ranch.", "Please defeat about ten of them.", "", "Rancher", "Peto Island", "Rare Herb", "Revival Water ×2", ""},  // 29
     {"", "", ""},  // 30
     {"", "", ""},  // 31
     {"", "", ""},  // 32

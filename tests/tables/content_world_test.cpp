@@ -1,0 +1,388 @@
+// The authored texts read together: what one table names, another table
+// holds under the same name, in both languages. Each check lists every
+// violation with the id it was found at.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tables/achievement_tables.h"
+#include "tables/battle_data_tables.h"
+#include "tables/content/credits.h"
+#include "tables/feature_tables.h"
+#include "tables/item_tables.h"
+#include "tables/world_tables.h"
+
+namespace {
+
+using IT = ItemTables;
+using BT = BattleDataTables;
+using WT = WorldTables;
+using FT = FeatureTables;
+
+struct Violations {
+  std::vector<std::string> v;
+  void add(const std::string& where, const std::string& what) { v.push_back(where + ": " + what); }
+  std::string text() const {
+    std::string s = std::to_string(v.size()) + " violations:\n";
+    for (const auto& e : v) s += e + "\n";
+    return s;
+  }
+};
+#define EXPECT_NONE(r) EXPECT_TRUE((r).v.empty()) << (r).text()
+
+// Decodes UTF-8 into code points (malformed bytes become U+FFFD).
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + static_cast<size_t>(n) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = n == 1 ? c : c & (0x7F >> n);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<size_t>(n);
+  }
+  return out;
+}
+
+// Full-width digits read as ASCII digits, so that "２５０" and "250" compare equal.
+std::string ascii_digits(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xEF && static_cast<unsigned char>(s[i + 1]) == 0xBC &&
+        static_cast<unsigned char>(s[i + 2]) >= 0x90 && static_cast<unsigned char>(s[i + 2]) <= 0x99) {
+      out.push_back(static_cast<char>('0' + static_cast<unsigned char>(s[i + 2]) - 0x90));
+      i += 2;
+    } else {
+      out.push_back(s[i]);
+    }
+  }
+  return out;
+}
+
+bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+bool all_blank(std::string_view s) {
+  const auto u = decode(s);
+  return std::all_of(u.begin(), u.end(), is_blank);
+}
+
+// One authored text and where it lives.
+struct Text {
+  std::string where;
+  std::string_view s;
+  bool padded = false;  // a column layout that fills the line with blanks
+};
+
+std::vector<Text> authored_texts() {
+  std::vector<Text> t;
+  auto add = [&](const std::string& name, std::span<const std::string_view> tbl, bool padded = false) {
+    for (size_t i = 0; i < tbl.size(); ++i) t.push_back({name + "[" + std::to_string(i) + "]", tbl[i], padded});
+  };
+  add("item_nam_tbl", IT::item_nam_tbl);
+  add("e_item_nam_tbl", IT::e_item_nam_tbl);
+  for (size_t i = 0; i < IT::item_setumei_tbl.size(); ++i) {
+    const int id = static_cast<int>(i / 2);
+    // The recovery and accessory columns, and the two first lines whose
+    // closing U+3000 takes part in their centring.
+    const bool columns = id <= 10 || (id >= 358 && id <= 444) || ((id == 12 || id == 204) && i % 2 == 0);
+    t.push_back({"item_setumei_tbl[" + std::to_string(i) + "]", IT::item_setumei_tbl[i], columns});
+    t.push_back({"e_item_setumei_tbl[" + std::to_string(i) + "]", IT::e_item_setumei_tbl[i], columns});
+  }
+  add("skill_name_tbl", BT::skill_name_tbl);
+  add("e_skill_name_tbl", BT::e_skill_name_tbl);
+  add("skill_setumei_tbl", BT::skill_setumei_tbl, true);
+  add("e_skill_setumei_tbl", BT::e_skill_setumei_tbl, true);
+  add("monster_name_tbl", BT::monster_name_tbl);
+  add("e_monster_name_tbl", BT::e_monster_name_tbl);
+  add("seisoku_point_name", BT::seisoku_point_name);
+  add("e_seisoku_point_name", BT::e_seisoku_point_name);
+  add("quest_name_tbl", WT::quest_name_tbl);
+  add("e_quest_name_tbl", WT::e_quest_name_tbl);
+  add("quest_mini_setumei_tbl", WT::quest_mini_setumei_tbl);
+  add("e_quest_mini_setumei_tbl", WT::e_quest_mini_setumei_tbl);
+  for (size_t q = 0; q < WT::quest_setumei_tbl.size(); ++q) {
+    add("quest_setumei_tbl[" + std::to_string(q) + "]", WT::quest_setumei_tbl[q]);
+    add("e_quest_setumei_tbl[" + std::to_string(q) + "]", WT::e_quest_setumei_tbl[q]);
+  }
+  add("map_str", WT::map_str);
+  add("e_map_str", WT::e_map_str);
+  add("quest_map_str", WT::quest_map_str);
+  add("e_quest_map_str", WT::e_quest_map_str);
+  add("chr_name_tbl", WT::chr_name_tbl);
+  add("e_chr_name_tbl", WT::e_chr_name_tbl);
+  add("help_head", FT::help_head);
+  add("e_help_head", FT::e_help_head);
+  for (size_t p = 0; p < FT::help.size(); ++p) {
+    add("help[" + std::to_string(p) + "]", FT::help[p]);
+    add("e_help[" + std::to_string(p) + "]", FT::e_help[p]);
+  }
+  for (size_t m = 0; m < FT::prologue2_str.size(); ++m) t.push_back({"prologue2_str[" + std::to_string(m) + "]", FT::prologue2_str[m][1]});
+  for (size_t m = 0; m < FT::e_prologue2_str.size(); ++m)
+    t.push_back({"e_prologue2_str[" + std::to_string(m) + "]", FT::e_prologue2_str[m][1]});
+  add("VodeFontMsgStr", AchievementTables::VodeFontMsgStr);
+  add("e_VodeFontMsgStr", AchievementTables::e_VodeFontMsgStr);
+  return t;
+}
+
+// The text of a help row after its layout codes ("#nnn", "$n$", "@d", "*").
+std::string_view help_text(std::string_view s) {
+  for (;;) {
+    if (s.starts_with('#') && s.size() >= 4) {
+      s.remove_prefix(4);
+    } else if (s.starts_with('$')) {
+      const auto e = s.find('$', 1);
+      if (e == std::string_view::npos) return s;
+      s.remove_prefix(e + 1);
+    } else if (s.starts_with('@') && s.size() >= 2) {
+      s.remove_prefix(2);
+    } else if (s.starts_with('*')) {
+      s.remove_prefix(1);
+    } else {
+      return s;
+    }
+  }
+}
+
+TEST(ContentWorld, CharactersAndBlanks) {
+  Violations r;
+  for (const Text& t : authored_texts()) {
+    std::string_view s = t.s;
+    const bool help = t.where.find("help[") != std::string::npos;
+    if (help) s = help_text(s);
+    const auto u = decode(s);
+    for (char32_t c : u) {
+      if (c < 0x20 || c == 0x7F) r.add(t.where, "control character");
+      if (c >= 0xFF61 && c <= 0xFF9F) r.add(t.where, "half-width katakana");
+      if (c == 0xFFFD) r.add(t.where, "malformed UTF-8");
+    }
+    if (u.empty() || all_blank(s)) continue;
+    // Help rows start their text one blank after the codes; padded columns fill with blanks.
+    if (!help && !t.padded && is_blank(u.front())) r.add(t.where, "leading blank");
+    if (!t.padded && is_blank(u.back())) r.add(t.where, "trailing blank");
+  }
+  EXPECT_NONE(r);
+}
+
+// One word for one thing: the monsters, their plural, the currency and the
+// shared gauge of skills and magic.
+TEST(ContentWorld, OneWordPerThing) {
+  struct Stray {
+    std::regex word;
+    const char* use;
+  };
+  const Stray strays[] = {
+      {std::regex("Muroks"), "Murokes"},
+      {std::regex("(^|[^ヘ])ムロック"), "ムロク"},  // the hemlock of ヘムロック is no Murok
+      {std::regex("[Mm]oney"), "MRP"},
+      {std::regex("\\bMP\\b|ＭＰ"), "Energy / エナジ"},
+      {std::regex("ガンガンいこう|いのちだいじに"), "the game's own tactic names"},
+  };
+  Violations r;
+  for (const Text& t : authored_texts()) {
+    const std::string s(t.s);
+    for (const Stray& w : strays)
+      if (std::regex_search(s, w.word)) r.add(t.where, "\"" + s + "\" should say " + w.use);
+  }
+  EXPECT_NONE(r);
+}
+
+// Placeholders and codes a text hands to the code that fills it.
+std::multiset<std::string> codes(std::string_view s) {
+  static const std::regex re(R"(\{\d\}|%[PI]\d)");
+  std::multiset<std::string> out;
+  const std::string str(s);
+  for (auto it = std::sregex_iterator(str.begin(), str.end(), re); it != std::sregex_iterator(); ++it) out.insert(it->str());
+  return out;
+}
+
+TEST(ContentWorld, PlaceholdersAgreeBetweenLanguages) {
+  Violations r;
+  auto cmp = [&](const std::string& where, std::string_view ja, std::string_view en) {
+    if (codes(ja) != codes(en)) r.add(where, "placeholders differ between languages");
+  };
+  for (size_t q = 0; q < WT::quest_setumei_tbl.size(); ++q) {
+    const auto ja = WT::quest_setumei_tbl[q], en = WT::e_quest_setumei_tbl[q];
+    if (ja.size() != en.size()) r.add("quest " + std::to_string(q), "line counts differ");
+    for (size_t k = 0; k < std::min(ja.size(), en.size()); ++k) cmp("quest " + std::to_string(q) + "." + std::to_string(k), ja[k], en[k]);
+  }
+  for (size_t q = 0; q < WT::quest_name_tbl.size(); ++q)
+    cmp("quest name " + std::to_string(q), WT::quest_name_tbl[q], WT::e_quest_name_tbl[q]);
+  for (size_t i = 0; i < IT::item_setumei_tbl.size(); ++i)
+    cmp("item line " + std::to_string(i), IT::item_setumei_tbl[i], IT::e_item_setumei_tbl[i]);
+  for (size_t i = 0; i < BT::skill_setumei_tbl.size(); ++i)
+    cmp("skill line " + std::to_string(i), BT::skill_setumei_tbl[i], BT::e_skill_setumei_tbl[i]);
+  EXPECT_NONE(r);
+}
+
+// The reward lines of a guild request repeat its rewards: each line the item's
+// name, with "×" and the count when it states one; a request with more than
+// three rewards ends with one line that counts the skill-unlock items.
+TEST(ContentWorld, RewardLinesNameTheRewardItems) {
+  Violations r;
+  for (int q = 0; q < 30; ++q) {
+    const auto rewards = WT::quest_housyu_tbl[static_cast<size_t>(q)];
+    const size_t n = rewards.size() / 2;
+    for (const bool ja : {true, false}) {
+      const auto lines = (ja ? WT::quest_setumei_tbl : WT::e_quest_setumei_tbl)[static_cast<size_t>(q)];
+      const std::string where = std::string(ja ? "ja" : "en") + " quest " + std::to_string(q);
+      ASSERT_EQ(lines.size(), 8u) << where;
+      const std::string times = ja ? "×" : " ×";
+      for (size_t k = 0; k < 3; ++k) {
+        const std::string line = ascii_digits(lines[5 + k]);
+        if (n > 3 && k == 1) {
+          const std::string group = std::string(ja ? "スキル習得アイテム×" : "Skill unlock items ×") + std::to_string(n - 1);
+          if (line != group) r.add(where, "line " + std::to_string(5 + k) + " should read \"" + group + "\"");
+          for (size_t p = 1; p < n; ++p)
+            if (rewards[2 * p] < IT::ITEM_UNLOCK_TOP || rewards[2 * p] > 526)
+              r.add(where, "reward " + std::to_string(rewards[2 * p]) + " counted as a skill-unlock item");
+          continue;
+        }
+        const bool has_reward = k < n && !(n > 3 && k > 1);
+        if (!has_reward) {
+          if (!line.empty()) r.add(where, "line " + std::to_string(5 + k) + " names no reward: \"" + line + "\"");
+          continue;
+        }
+        const int item = rewards[2 * k], count = rewards[2 * k + 1];
+        const std::string name = ascii_digits(IT::item_name(item, ja));
+        const std::string counted = name + times + std::to_string(count);
+        if (line != name && line != counted)
+          r.add(where, "line " + std::to_string(5 + k) + " \"" + line + "\" is not item " + std::to_string(item) + " \"" + name + "\"");
+      }
+    }
+  }
+  EXPECT_NONE(r);
+}
+
+// Unlock item 495 + 8w + k teaches the weapon art in slot 8 + k of weapon type w.
+TEST(ContentWorld, UnlockItemsNameTheirSkills) {
+  Violations r;
+  for (int id = IT::ITEM_UNLOCK_TOP; id <= 526; ++id) {
+    const int w = (id - IT::ITEM_UNLOCK_TOP) / 8, k = (id - IT::ITEM_UNLOCK_TOP) % 8;
+    const int skill = 87 + 16 * w + 8 + k;
+    for (const bool ja : {true, false}) {
+      const auto item = IT::item_name(id, ja), art = BT::skill_name(skill, ja);
+      if (item != art)
+        r.add(std::string(ja ? "ja" : "en") + " item " + std::to_string(id),
+              "\"" + std::string(item) + "\" teaches skill " + std::to_string(skill) + " \"" + std::string(art) + "\"");
+      const std::string quoted = ja ? "「" + std::string(art) + "」" : "'" + std::string(art) + "'";
+      if (IT::item_setumei(id, 0, ja).find(quoted) == std::string_view::npos)
+        r.add(std::string(ja ? "ja" : "en") + " item " + std::to_string(id), "description does not name " + quoted);
+    }
+  }
+  EXPECT_NONE(r);
+}
+
+// The island or realm of a place: Japanese up to the first blank or "（",
+// English up to " (" with "Is." read as "Island".
+std::string realm(std::string_view s, bool ja) {
+  std::string r(s.substr(0, std::min(s.find(ja ? "（" : " ("), ja ? s.find(' ') : std::string_view::npos)));
+  if (!ja && r.ends_with(" Is.")) r = r.substr(0, r.size() - 3) + "Island";
+  return r;
+}
+
+std::set<std::string> world_realms(bool ja) {
+  std::set<std::string> out;
+  for (const auto s : ja ? WT::map_str : WT::e_map_str) out.insert(realm(s, ja));
+  return out;
+}
+
+TEST(ContentWorld, PlacesAreTheWorldMapsPlaces) {
+  Violations r;
+  for (const bool ja : {true, false}) {
+    const auto realms = world_realms(ja);
+    const auto& hab = ja ? BT::seisoku_point_name : BT::e_seisoku_point_name;
+    for (size_t m = 0; m < hab.size(); ++m)
+      if (!realms.count(realm(hab[m], ja)))
+        r.add(std::string(ja ? "ja" : "en") + " habitat " + std::to_string(m), "\"" + std::string(hab[m]) + "\" is no place of the world map");
+    // A habitat and its twin name the same place.
+    for (size_t m = 0; m < hab.size() && ja; ++m) {
+      const auto ja_realm = realm(BT::seisoku_point_name[m], true), en_realm = realm(BT::e_seisoku_point_name[m], false);
+      for (size_t i = 0; i < WT::map_str.size(); ++i)
+        if (realm(WT::map_str[i], true) == ja_realm && realm(WT::e_map_str[i], false) != en_realm)
+          r.add("habitat " + std::to_string(m), "\"" + ja_realm + "\" and \"" + en_realm + "\" are different places");
+    }
+  }
+  // Every island an English text names is an island of the world map.
+  const auto realms = world_realms(false);
+  static const std::regex island(R"(([A-Z][a-z]+) (Island(?![a-z])|Is\.))");
+  for (const Text& t : authored_texts()) {
+    if (!t.where.starts_with("e_")) continue;
+    const std::string s(t.s);
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), island); it != std::sregex_iterator(); ++it) {
+      const std::string name = (*it)[1].str() + " Island";
+      if (!realms.count(name)) r.add(t.where, "names \"" + name + "\", no island of the world map");
+    }
+  }
+  EXPECT_NONE(r);
+}
+
+using Row = std::array<std::string_view, 2>;
+
+// The heading a roll row stands under.
+std::string_view heading_of(std::span<const Row> roll, size_t m) {
+  for (size_t i = m + 1; i-- > 0;)
+    if (roll[i][1].starts_with("― ")) return roll[i][1];
+  return {};
+}
+
+TEST(ContentWorld, CreditsNameTheWorksTheBuildUses) {
+  Violations r;
+  for (const bool ja : {true, false}) {
+    const std::span<const Row> roll = ja ? std::span<const Row>(FT::prologue2_str) : std::span<const Row>(FT::e_prologue2_str);
+    const std::string lang = ja ? "ja" : "en";
+    for (const auto& w : credits_content::credited_works) {
+      bool under_licence = false;
+      for (size_t m = 0; m < roll.size(); ++m) {
+        const auto line = roll[m][1];
+        const bool named = line == w.name || line.starts_with(std::string(w.name) + "（") || line.starts_with(std::string(w.name) + " (") ||
+                           (w.name == "FreeType" && line.find("The FreeType") != std::string_view::npos);
+        if (named && heading_of(roll, m).find(w.licence) != std::string_view::npos) under_licence = true;
+      }
+      if (!under_licence) r.add(lang + " roll", std::string(w.name) + " is not credited under its " + std::string(w.licence) + " licence");
+    }
+    // FreeType's acknowledgement, in its own words, over consecutive rows.
+    std::string joined;
+    for (const Row& row : roll) {
+      if (row[1].starts_with("Portions of this software")) joined = std::string(row[1]);
+      else if (!joined.empty() && joined.size() < credits_content::freetype_acknowledgement.size() && !all_blank(row[1]))
+        joined += " " + std::string(row[1]);
+    }
+    if (joined != credits_content::freetype_acknowledgement) r.add(lang + " roll", "FreeType acknowledgement reads \"" + joined + "\"");
+    const auto font = ja ? credits_content::font_name_ja : credits_content::font_name_en;
+    const auto font_licence = ja ? credits_content::font_licence_ja : credits_content::font_licence_en;
+    bool font_ok = false, licence_ok = false;
+    for (const Row& row : roll) {
+      font_ok |= row[1] == font;
+      licence_ok |= row[1].starts_with(font_licence);
+    }
+    if (!font_ok || !licence_ok) r.add(lang + " roll", "font or font licence missing");
+    // The options screen's notice names the same font, its rights line and its licence.
+    const auto& notice = ja ? AchievementTables::VodeFontMsgStr : AchievementTables::e_VodeFontMsgStr;
+    auto holds = [&](std::string_view what) {
+      return std::any_of(notice.begin(), notice.end(), [&](std::string_view l) { return l.find(what) != std::string_view::npos; });
+    };
+    for (const auto what : {credits_content::font_name_ja, credits_content::font_name_en, credits_content::font_rights,
+                            credits_content::font_licence_en})
+      if (!holds(what)) r.add(lang + " notice", "does not name \"" + std::string(what) + "\"");
+    for (const auto stale : {"Apache", "VodeFont"})
+      if (holds(stale)) r.add(lang + " notice", std::string("still names ") + stale);
+    // The link button covers the blank rows: four in Japanese, five in English.
+    const size_t first_blank = ja ? 9 : 8;
+    for (size_t i = first_blank; i < 13; ++i)
+      if (notice[i] != " ") r.add(lang + " notice", "row " + std::to_string(i) + " under the link button is not blank");
+  }
+  EXPECT_EQ(AchievementTables::VodeFontPrivacyUrl, credits_content::font_licence_url);
+  EXPECT_NONE(r);
+}
+
+}  // namespace
