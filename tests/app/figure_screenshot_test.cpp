@@ -5,13 +5,10 @@
 // working folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "offscreen_shot.h"
 #include "platform/model.h"
-#include "platform/png_io.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -22,15 +19,8 @@ struct Rgb {
 };
 
 TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const fs::path dir = fs::temp_directory_path() / "mh_figure_screenshot";
-  fs::create_directories(dir);
-  plat::SdlPlatform::Options o;
-  o.width = 960;
-  o.height = 640;
-  o.offscreen = true;
-  o.files_dir = (dir / "data").string();
-  plat::SdlPlatform p(o);
+  plat::SdlPlatform p(offscreen::options(dir));
   ASSERT_TRUE(p.ok()) << p.error();
   p.resources().set_root(MH_DEFAULT_ASSETS);
 
@@ -63,11 +53,7 @@ TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
   }
   scene.update(1.f / 30.f);
   p.render();
-  const std::string shot = (fs::current_path() / "figures.png").string();
-  ASSERT_TRUE(p.save_screenshot(shot));
-  std::ifstream file(shot, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  auto img = plat::read_png_rgba(bytes);
+  auto img = offscreen::save_and_read(p, (fs::current_path() / "figures.png").string());
   ASSERT_TRUE(img);
   auto at = [&](float x, float y) {  // world units to screen pixels
     const int px = static_cast<int>(480 + x * 80), py = static_cast<int>(320 - y * 80);

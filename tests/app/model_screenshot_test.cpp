@@ -6,12 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "offscreen_shot.h"
 #include "platform/model.h"
 #include "platform/particles.h"
-#include "platform/png_io.h"
-#include "platform/sdl/sdl_platform.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,15 +56,8 @@ plat::SceneObject* camera(plat::Scene& scene, const char* name, float depth, int
 }
 
 TEST(ModelScreenshotTest, ModelBetweenTwoLayersTintedMirroredAndSkinned) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const fs::path dir = fs::temp_directory_path() / "mh_model_screenshot";
-  fs::create_directories(dir);
-  plat::SdlPlatform::Options o;
-  o.width = 960;
-  o.height = 640;
-  o.offscreen = true;
-  o.files_dir = (dir / "data").string();
-  plat::SdlPlatform p(o);
+  plat::SdlPlatform p(offscreen::options(dir));
   ASSERT_TRUE(p.ok()) << p.error();
   p.resources().set_root(MH_DEFAULT_ASSETS);
   auto model = plat::Model::load(p.resources(), "test/body");
@@ -135,11 +126,7 @@ TEST(ModelScreenshotTest, ModelBetweenTwoLayersTintedMirroredAndSkinned) {
 
   scene.update(1.f / 30.f);
   p.render();
-  const std::string shot = (dir / "model.png").string();
-  ASSERT_TRUE(p.save_screenshot(shot));
-  std::ifstream f(shot, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  auto img = plat::read_png_rgba(bytes);
+  auto img = offscreen::save_and_read(p, (dir / "model.png").string());
   ASSERT_TRUE(img);
   ASSERT_EQ(img->width, 960);
   auto at = [&](int x, int y) {

@@ -1,0 +1,124 @@
+#include "offscreen_shot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/boot_scene.h"
+#include "core/core.h"
+#include "core/game_system.h"
+#include "platform/input_script.h"
+#include "render/render.h"
+
+namespace offscreen {
+namespace fs = std::filesystem;
+
+plat::SdlPlatform::Options options(const fs::path& dir) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  plat::SdlPlatform::Options o;
+  o.width = 960;
+  o.height = 640;
+  o.offscreen = true;
+  o.files_dir = (dir / "data").string();
+  return o;
+}
+
+std::optional<plat::RgbaImage> read_png_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  return plat::read_png_rgba(bytes);
+}
+
+std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path) {
+  if (!p.save_screenshot(path)) {
+    ADD_FAILURE() << "the screenshot could not be saved as " << path;
+    return std::nullopt;
+  }
+  return read_png_file(path);
+}
+
+bool Shot::has(int lx, int ly) const {
+  const int x = static_cast<int>(view_x + (static_cast<float>(lx + ofx) + 0.5f) * scale);
+  const int y = static_cast<int>((static_cast<float>(ly + ofy) + 0.5f) * scale);
+  return x >= 0 && y >= 0 && x < img->width && y < img->height;
+}
+
+Px Shot::at(int lx, int ly) const {
+  const int x = static_cast<int>(view_x + (static_cast<float>(lx + ofx) + 0.5f) * scale);
+  const int y = static_cast<int>((static_cast<float>(ly + ofy) + 0.5f) * scale);
+  const uint8_t* q = &img->pixels[(static_cast<size_t>(y) * static_cast<size_t>(img->width) + static_cast<size_t>(x)) * 4];
+  return Px{q[0], q[1], q[2]};
+}
+
+int Shot::brightest(int x0, int y0, int x1, int y1) const {
+  int best = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) best = std::max(best, at(x, y).sum());
+  return best;
+}
+
+int Shot::darkest(int x0, int y0, int x1, int y1) const {
+  int best = 765;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) best = std::min(best, at(x, y).sum());
+  return best;
+}
+
+int Shot::bright(int x0, int y0, int x1, int y1, int threshold) const {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (has(x, y) && at(x, y).sum() > threshold) ++n;
+  return n;
+}
+
+void GameApp::update() {
+  if (before_update) before_update(gsys);
+  gsys.update();
+  if (after_update && after_update(gsys)) platform.request_quit();
+}
+
+Shot take(const GameRun& run) {
+  const fs::path dir = fs::temp_directory_path() / ("mh_shot_" + run.name);
+  plat::SdlPlatform::Options o = options(dir);
+  o.stepped_clock = true;
+  o.language = run.lang;
+  plat::SdlPlatform p(o);
+  Shot s;
+  EXPECT_TRUE(p.ok()) << p.error();
+  if (!p.ok()) return s;
+  p.resources().set_root(MH_DEFAULT_ASSETS);
+  if (!run.input.empty()) {
+    std::string error;
+    auto script = plat::InputScript::parse(run.input, error);
+    EXPECT_TRUE(script) << error;
+    if (script) p.set_input_script(std::move(*script));
+  }
+  make_boot_scene(p.scene());
+  GSYS gsys(p);
+  GameApp app(gsys, p);
+  app.before_update = run.before_update;
+  app.after_update = run.after_update;
+  EXPECT_EQ(p.run(app, run.max_frames), 0);
+  if (run.at_end) run.at_end(gsys);
+  auto img = save_and_read(p, (fs::current_path() / (run.name + ".png")).string());
+  if (img) s.img = std::make_unique<plat::RgbaImage>(std::move(*img));
+  const Render& r = gsys.game()->render;
+  s.view_x = r.view_x;
+  s.view_y = r.view_y;
+  s.scale = r.view_scale;
+  s.ofx = gsys.game()->core.screen_ofx;
+  s.ofy = gsys.game()->core.screen_ofy;
+  fs::remove_all(dir);
+  return s;
+}
+
+}  // namespace offscreen

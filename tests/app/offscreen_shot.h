@@ -1,0 +1,83 @@
+// Screenshots of the real renderer in an offscreen window (SDL's offscreen
+// video driver, Mesa's software renderer) with the generated data set: the
+// window set-up, a game run with hooks around every update, and the kept
+// picture read back with pixel access in the game's 960 x 640 coordinates.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/gsys.h"
+#include "platform/png_io.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace offscreen {
+
+// Options for a 960 x 640 offscreen window whose records go to dir/data;
+// dir starts empty. Also selects the offscreen video and dummy audio drivers.
+plat::SdlPlatform::Options options(const std::filesystem::path& dir);
+
+// A PNG file decoded to RGBA; nothing when it cannot be read or decoded.
+std::optional<plat::RgbaImage> read_png_file(const std::string& path);
+
+// Saves the platform's last frame as the PNG at path and reads it back.
+std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path);
+
+struct Px {
+  int r, g, b;
+  int sum() const { return r + g + b; }
+};
+
+// A kept picture of the game, with the view's placement in the window.
+struct Shot {
+  std::unique_ptr<plat::RgbaImage> img;
+  float view_x = 0, view_y = 0, scale = 1;
+  int ofx = 0, ofy = 0;
+
+  // Whether the pixel of the 960 x 640 game screen lies in the picture.
+  bool has(int lx, int ly) const;
+  // A pixel of the 960 x 640 game screen.
+  Px at(int lx, int ly) const;
+  // The largest and smallest r + g + b in the box [x0, x1) x [y0, y1).
+  int brightest(int x0, int y0, int x1, int y1) const;
+  int darkest(int x0, int y0, int x1, int y1) const;
+  // Pixels of the box (those in the picture) brighter than the threshold.
+  int bright(int x0, int y0, int x1, int y1, int threshold = 500) const;
+};
+
+// Forwards everything to the game, with hooks before and after each update;
+// the run ends once after_update returns true.
+struct GameApp : plat::HostApp {
+  GSYS& gsys;
+  plat::Platform& platform;
+  std::function<void(GSYS&)> before_update;
+  std::function<bool(GSYS&)> after_update;
+  GameApp(GSYS& g, plat::Platform& p) : gsys(g), platform(p) {}
+  void start() override { gsys.start(); }
+  void update() override;
+  void before_render() override { gsys.before_render(); }
+  void after_render() override { gsys.after_render(); }
+  void on_pause(bool p) override { gsys.on_pause(p); }
+  void on_focus(bool f) override { gsys.on_focus(f); }
+  void on_quit() override { gsys.on_quit(); }
+};
+
+struct GameRun {
+  std::string name;   // the picture is kept as name.png in the working folder
+  std::string lang;   // "ja" or "en"
+  std::string input;  // an input script; "" for none
+  long max_frames = 900;
+  std::function<void(GSYS&)> before_update;
+  std::function<bool(GSYS&)> after_update;  // true ends the run
+  std::function<void(GSYS&)> at_end;        // reads the game once the run is over
+};
+
+// Boots the game from the boot scene on the stepped clock (frames back to
+// back, so the picture does not depend on pacing), runs it and keeps the
+// last frame. The shot has no image when the window could not be made.
+Shot take(const GameRun& run);
+
+}  // namespace offscreen
