@@ -66,9 +66,9 @@ Instrument bell() { return voice(Wave::Sine, Wave::Sine, 0.35, 0, {0.003, 0.8, 0
 Instrument pad_soft() { return voice(Wave::Saw, Wave::Triangle, 1, 8, {0.4, 0.5, 0.8, 0.8}, 900, 0.3, 0.14); }
 Instrument pad_organ() { return voice(Wave::Square, Wave::Sine, 0.8, 0, {0.08, 0.2, 0.85, 0.3}, 1400, 0, 0.11); }
 Instrument pluck() { return voice(Wave::Pulse, Wave::Saw, 0.4, 5, {0.002, 0.25, 0.0, 0.1}, 2200, 2.5, 0.24); }
-Instrument bass_round() { return voice(Wave::Triangle, Wave::Sine, 0.8, 0, {0.005, 0.3, 0.7, 0.08}, 700, 0.8, 0.75); }
-Instrument bass_saw() { return voice(Wave::Saw, Wave::Square, 0.5, 0, {0.003, 0.15, 0.6, 0.06}, 520, 2.5, 0.5); }
-Instrument bass_deep() { return voice(Wave::Sine, Wave::Triangle, 0.4, 0, {0.02, 0.4, 0.8, 0.2}, 400, 0.2, 0.9); }
+Instrument bass_round() { return voice(Wave::Triangle, Wave::Sine, 0.8, 0, {0.005, 0.3, 0.7, 0.08}, 700, 0.8, 0.4); }
+Instrument bass_saw() { return voice(Wave::Saw, Wave::Square, 0.5, 0, {0.003, 0.15, 0.6, 0.06}, 520, 2.5, 0.32); }
+Instrument bass_deep() { return voice(Wave::Sine, Wave::Triangle, 0.4, 0, {0.02, 0.4, 0.8, 0.2}, 400, 0.2, 0.45); }
 
 Instrument with_pw(Instrument i, double pw) {
   i.pulse_width = pw;

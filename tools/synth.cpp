@@ -134,7 +134,7 @@ void play_drum(Track& t, Drum d, size_t at, double vel, double pan, uint32_t see
       case Drum::Kick: {
         const double hz = tune * (48 + 110 * std::exp(-s * 28));
         phase += hz / kRate;
-        v = std::sin(2 * kPi * phase) * std::exp(-s * 9) + 0.3 * r.bi() * std::exp(-s * 300);
+        v = 0.7 * std::sin(2 * kPi * phase) * std::exp(-s * 9) + 0.25 * r.bi() * std::exp(-s * 300);
         break;
       }
       case Drum::Snare: {
