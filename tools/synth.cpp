@@ -53,7 +53,10 @@ double Osc::next(double hz) {
 }
 
 double Svf::run(double in, double cutoff_hz, double q, double* band_out, double* high_out) {
-  const double f = 2 * std::sin(kPi * std::clamp(cutoff_hz, 20.0, kRate / 6.5) / kRate);
+  if (std::abs(cutoff_hz - last_cutoff) > last_cutoff * 0.002) {
+    last_cutoff = cutoff_hz;
+    f = 2 * std::sin(kPi * std::clamp(cutoff_hz, 20.0, kRate / 6.5) / kRate);
+  }
   const double damp = 1 / std::max(q, 0.5);
   low += f * band;
   const double high = in - low - damp * band;
@@ -98,14 +101,17 @@ void play_note(Track& t, const Instrument& ins, size_t at, double held, double n
   const double base = midi_hz(note);
   const double ratio2 = std::pow(2.0, ins.octave2 + ins.detune / 1200);
   const size_t n = static_cast<size_t>((held + ins.env.r) * kRate);
+  double hz = base, cut = ins.cutoff;
   for (size_t i = 0; i < n; ++i) {
     const double s = static_cast<double>(i) / kRate;
-    double hz = base;
-    if (ins.vib_depth > 0 && s > 0.2)
-      hz *= std::pow(2.0, ins.vib_depth * std::min(1.0, (s - 0.2) * 3) * std::sin(2 * kPi * ins.vib_hz * s) / 12);
+    if (i % 16 == 0) {  // pitch and cutoff move slowly: updated every 16 samples
+      hz = base;
+      if (ins.vib_depth > 0 && s > 0.2)
+        hz *= std::exp2(ins.vib_depth * std::min(1.0, (s - 0.2) * 3) * std::sin(2 * kPi * ins.vib_hz * s) / 12);
+      cut = ins.cutoff * (1 + ins.cutoff_env * std::exp(-s / ins.cutoff_fall));
+    }
     double v = o1.next(hz);
     if (ins.mix2 > 0) v += ins.mix2 * o2.next(hz * ratio2);
-    const double cut = ins.cutoff * (1 + ins.cutoff_env * std::exp(-s / ins.cutoff_fall));
     v = f.run(v, cut, ins.q);
     t.add(at + i, v * ins.env.at(s, held) * vel * ins.gain, pan);
   }

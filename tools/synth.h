@@ -42,6 +42,7 @@ struct Osc {
 // Chamberlin state-variable filter.
 struct Svf {
   double low = 0, band = 0;
+  double last_cutoff = -1, f = 0;  // the coefficient of the last cutoff
   // Returns the low-pass output; `band_out`/`high_out` when asked.
   double run(double in, double cutoff_hz, double q, double* band_out = nullptr, double* high_out = nullptr);
 };

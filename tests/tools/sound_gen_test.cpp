@@ -17,18 +17,16 @@
 
 namespace {
 
-// The samples of every generated sound, made once (several at a time) for
-// the measurements below.
-const std::vector<std::vector<int16_t>>& all_sounds() {
-  static const std::vector<std::vector<int16_t>> v = [] {
+// The samples of every piece of music, made several at a time.
+std::vector<std::vector<int16_t>> all_music() {
+  {
     std::vector<std::future<std::vector<int16_t>>> jobs;
-    for (int id = 0; id < mhtools::kSoundCount; ++id)
+    for (int id = 0; id < mhtools::kMusicCount; ++id)
       jobs.push_back(std::async(std::launch::async, [id] { return mhtools::synth_sound(id); }));
     std::vector<std::vector<int16_t>> out;
     for (auto& j : jobs) out.push_back(j.get());
     return out;
-  }();
-  return v;
+  }
 }
 
 double rms(const std::vector<int16_t>& s, size_t from, size_t to, size_t stride) {
@@ -56,9 +54,8 @@ TEST(SoundGenTest, EveryPlayedRowGetsAFileOfItsKind) {
     const bool jingle = !music && id < mhtools::kMusicCount + mhtools::kJingleCount;
     EXPECT_EQ(fmt->kind, music || jingle ? plat::ClipFormat::Kind::Ogg : plat::ClipFormat::Kind::Wav);
     EXPECT_EQ(fmt->channels, music || jingle ? 2 : 1);
-    // The file holds every sample the generator made.
-    const auto& pcm = all_sounds()[size_t(id)];
-    EXPECT_NEAR(fmt->length, double(pcm.size()) / fmt->channels / 44100, 0.001);
+    if (!music && !jingle)  // the file holds every sample the synthesiser made
+      EXPECT_NEAR(fmt->length, double(mhtools::synth_sound(id).size()) / 44100, 1e-6);
     if (music) {
       EXPECT_GE(fmt->length, 60.0);
       EXPECT_LE(fmt->length, 120.0);
@@ -87,9 +84,10 @@ TEST(SoundGenTest, AFileOfTheOtherKindLeftFromAnOlderSetIsRemoved) {
 }
 
 TEST(SoundGenTest, MusicLoopsWithoutAClickAndIsNeverSilent) {
+  const auto music = all_music();
   for (int k = 0; k < mhtools::kMusicCount; ++k) {
     SCOPED_TRACE(mhtools::music_mood_name(k));
-    const auto& s = all_sounds()[size_t(k)];
+    const auto& s = music[size_t(k)];
     ASSERT_GE(s.size(), 4u);
     const size_t frames = s.size() / 2;
     for (size_t ch = 0; ch < 2; ++ch) {
@@ -100,8 +98,11 @@ TEST(SoundGenTest, MusicLoopsWithoutAClickAndIsNeverSilent) {
       // The loop point is not a cut: the join is no rougher than a typical step.
       EXPECT_LT(across, inside / 2 + 1) << "channel " << ch;
     }
-    // Loud enough as a whole, and no stretch of five seconds falls silent.
-    EXPECT_GT(rms(s, 0, s.size(), 1), 0.1);
+    // At the common loudness (RMS in dBFS), and no stretch of five seconds
+    // falls silent.
+    const double db = 20 * std::log10(rms(s, 0, s.size(), 1));
+    EXPECT_GT(db, -22.0);
+    EXPECT_LT(db, -14.0);
     const size_t window = 5 * 44100 * 2;
     for (size_t at = 0; at + window <= s.size(); at += window)
       EXPECT_GT(rms(s, at, at + window, 1), 0.03) << "silent from " << at / 2 / 44100 << " s";
@@ -113,10 +114,13 @@ TEST(SoundGenTest, MusicLoopsWithoutAClickAndIsNeverSilent) {
 TEST(SoundGenTest, EffectsAreShortAudibleAndUnclipped) {
   for (int e = 0; e < mhtools::kEffectRows; ++e) {
     SCOPED_TRACE(mhtools::effect_meaning(e));
-    const auto& s = all_sounds()[size_t(e + mhtools::kMusicCount + mhtools::kJingleCount)];
+    const auto s = mhtools::synth_effect(e);
     ASSERT_FALSE(s.empty());
     EXPECT_LT(s.size(), 44100u);
-    EXPECT_GT(rms(s, 0, s.size(), 1), 0.05);
+    // Near the music's loudness (the cursor, heard most, a little under).
+    const double db = 20 * std::log10(rms(s, 0, s.size(), 1));
+    EXPECT_GT(db, -24.0);
+    EXPECT_LT(db, -14.0);
     int peak = 0;
     for (int16_t x : s) peak = std::max(peak, std::abs(int(x)));
     EXPECT_LT(peak, 32000);
@@ -127,16 +131,15 @@ TEST(SoundGenTest, EffectsAreShortAudibleAndUnclipped) {
   EXPECT_TRUE(mhtools::synth_effect(-1).empty());
 }
 
-TEST(SoundGenTest, LoudnessIsCommonAcrossMusicJinglesAndEffects) {
-  // RMS in dBFS within a band, so switching from music to an effect does
-  // not jump in level.
-  for (int id = 0; id < mhtools::kSoundCount; ++id) {
-    SCOPED_TRACE(mhtools::sound_name(id));
-    const auto& s = all_sounds()[size_t(id)];
+TEST(SoundGenTest, JinglesAreAtTheCommonLoudness) {
+  for (int j = 0; j < mhtools::kJingleCount; ++j) {
+    const auto s = mhtools::compose_jingle(j);
     const double db = 20 * std::log10(rms(s, 0, s.size(), 1));
-    EXPECT_GT(db, -24.0);
-    EXPECT_LT(db, -14.0);
+    EXPECT_GT(db, -22.0) << j;
+    EXPECT_LT(db, -14.0) << j;
   }
+  EXPECT_TRUE(mhtools::compose_jingle(mhtools::kJingleCount).empty());
+  EXPECT_TRUE(mhtools::compose_music(-1).empty());
 }
 
 TEST(SoundGenTest, OggEncoderRefusesBadInput) {
@@ -147,6 +150,12 @@ TEST(SoundGenTest, OggEncoderRefusesBadInput) {
   auto fmt = plat::probe_clip(empty);
   ASSERT_TRUE(fmt);
   EXPECT_EQ(fmt->length, 0);
+  // Every frame given comes back in the stream's length.
+  auto ogg = mhtools::encode_ogg(std::vector<int16_t>(2 * 12345, 1000), 2, 44100, 0);
+  fmt = plat::probe_clip(ogg);
+  ASSERT_TRUE(fmt);
+  EXPECT_EQ(fmt->channels, 2);
+  EXPECT_NEAR(fmt->length, 12345.0 / 44100, 1e-6);
 }
 
 }  // namespace
