@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Prints the measurements of every generated sound in a data set folder:
-# length (s), peak and RMS level (dBFS), the step between the last and the
-# first sample against the largest step inside, and the frequency holding
-# the most energy. Needs sox. Usage: tools/sound_stats.sh build/assets
+# length (s), peak and RMS level (dBFS), crest factor (peak / RMS) and the
+# spectral centroid of the mono mix. Needs sox. Usage: tools/sound_stats.sh build/assets
 set -euo pipefail
 dir=${1:-build/assets}
-printf '%-8s %7s %7s %7s %7s %9s\n' name len_s peak_dB rms_dB crest_dB centroid
+printf '%-8s %7s %7s %7s %7s %9s\n' name len_s peak_dB rms_dB crest centroid
 for f in "$dir"/bgm_*.ogg "$dir"/jin_*.ogg "$dir"/se_*.wav; do
   [ -e "$f" ] || continue
   name=$(basename "${f%.*}")
