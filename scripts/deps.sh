@@ -9,6 +9,7 @@ PACKAGES=(
   libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 libgl1-mesa-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
   libpng-dev libcairo2-dev
+  libvorbis-dev sox
   libtinygltf-dev nlohmann-json3-dev libstb-dev
   libglm-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libimgui-dev
