@@ -54,8 +54,9 @@ TEST(SoundGenTest, EveryPlayedRowGetsAFileOfItsKind) {
     const bool jingle = !music && id < mhtools::kMusicCount + mhtools::kJingleCount;
     EXPECT_EQ(fmt->kind, music || jingle ? plat::ClipFormat::Kind::Ogg : plat::ClipFormat::Kind::Wav);
     EXPECT_EQ(fmt->channels, music || jingle ? 2 : 1);
-    if (!music && !jingle)  // the file holds every sample the synthesiser made
+    if (!music && !jingle) {  // the file holds every sample the synthesiser made
       EXPECT_NEAR(fmt->length, double(mhtools::synth_sound(id).size()) / 44100, 1e-6);
+    }
     if (music) {
       EXPECT_GE(fmt->length, 60.0);
       EXPECT_LE(fmt->length, 120.0);
