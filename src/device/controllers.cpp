@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "tables/tables.h"
 
@@ -348,14 +349,14 @@ void ExtControllers::xplay_ctrl() {
     if (xplay_chk_cnt <= 0) {
       xplay_chk_cnt = 30;
       const bool present = xplay_key_chk() != 0;
-      s[31] = present ? 1 : 0;
+      s[sys::kPadCursorShown] = present ? 1 : 0;
       p.icade_btn_on_cnt = present ? 99999 : 0;
     } else {
       --xplay_chk_cnt;
     }
     return;
   }
-  s[31] = p.icade_btn_on_cnt >= 1 ? 1 : 0;
+  s[sys::kPadCursorShown] = p.icade_btn_on_cnt >= 1 ? 1 : 0;
 }
 
 bool ExtControllers::xplay_key_down_chk(int code) { return g.device.key_code_event_down_chk(code); }
