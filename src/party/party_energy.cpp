@@ -15,8 +15,6 @@ constexpr int64_t kTotalCap = 99'999'999;
 constexpr int32_t kPointCap = 99'999;
 constexpr int32_t kUnlimitedCap = 999'999;
 constexpr int kCapItem = 537;
-constexpr int kPointRecord = 6;
-constexpr int kSpentStatistic = hensu::kStatEnergySpent;
 constexpr std::array<int32_t, 8> kRankCap{500, 1000, 3000, 6000, 15000, 40000, 60000, 100000};
 }  // namespace
 
@@ -71,7 +69,7 @@ void Party::hen_gold_add(GameLib& gl, int gold) {
       amount = e;
     }
     book(g.core, gl, hensu::kStatEnergySpent, hensu::kStatEnergySpent + 1, amount);
-    g.device.trophy_data_chk(kSpentStatistic);
+    g.device.trophy_data_chk(hensu::kStatEnergySpent);
   } else if (gold > 0) {
     // kept: a pool above a lowered cap books the cut as a negative earning
     book(g.core, gl, hensu::kStatEnergyGained, hensu::kStatEnergyGained + 1, capped ? cap - e : gold);
@@ -84,5 +82,5 @@ void Party::kakin_point_add(GameLib& gl, int addPoint, int req) {
   const int64_t b = int64_t{g.core.sint_get(gl, gl.kakin_hensu, 0)} + addPoint;
   // The balance stays within 0..99,999 whatever the caller passes.
   g.core.sint_set(gl, gl.kakin_hensu, 0, static_cast<int32_t>(std::clamp<int64_t>(b, 0, kPointCap)));
-  g.device.data_idx_save_short(gl.kakin_hensu, kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+  g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
 }
