@@ -345,7 +345,7 @@
   X(battle, kLevel100,            217,  1)   /* set from level 100 on */ \
   X(menu,   kMenuForbidden,       219,  1)   /* the menu is forbidden */ \
   X(battle, kTextDamage,          221,  2)   /* text code number sources (221, 222) */ \
-  X(script, kEventDone,           230,  167) /* event-done flags of events 0..166 (230 + e) */ \
+  X(script, kEventDone,           230,  167) /* event-done flags of events 0..166 (230 + e); those of 167..169 would be 397..399 */ \
   X(party,  kQuestAccepted,       397,  1)   /* set whenever a quest is accepted */ \
   X(party,  kQuestRecordFlags,    398,  2)   /* quest record flags (398, 399) */ \
   X(party,  kQuestState,          400,  179) /* state of quest q (400 + q) */ \
@@ -452,6 +452,8 @@ inline constexpr int kAlternateAdverts = kQuestState + 79;
 // Ranges of the script writes, not elements of their own.
 inline constexpr int kProtectedFirst = 53;   // 53..599 writable while protected
 inline constexpr int kProtectedLast = 599;
+// Marking an event done accepts events 0..169, so events 167..169 would mark
+// kQuestAccepted and kQuestRecordFlags: event tables use numbers up to 166.
 inline constexpr int kEventFlagsFirst = kEventDone;  // 230..399: event-done flags
 inline constexpr int kEventFlagsLast = 399;
 inline constexpr int kQuestLast = 600;       // end of the quest states a write records
