@@ -81,8 +81,8 @@ void Core::game_data_init(GameLib& gl) {
     v[hensu::kSkillCursor + c] = 0;
   }
 
-  v[hensu::kNewGameWord275] = 9999;
-  v[hensu::kNewGameWord293] = 9999;
+  v[hensu::kMapEvent] = 9999;
+  v[hensu::kJumpLabel] = 9999;
   v[hensu::kFieldMap] = 2;
 
   f[flg::kDifficulty] = 0;  // difficulty: the caller stores the player's choice
@@ -121,6 +121,6 @@ void Core::game_data_init(GameLib& gl) {
   }
 
   v[hensu::kLoadCleared] = 0;
-  f[flg::kEventFlag137] = 1;
+  f[flg::kNoSkip] = 1;
   f[flg::kHistoryFlag] = 1;
 }

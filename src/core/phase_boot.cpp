@@ -34,8 +34,8 @@ void Core::phase_boot(GameLib& gl) {
         d.getRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
         sys_save_settings_check(gl);
         d.snd_vol_chg();
-        const int16_t px = d.get_s_data_buff(gl.sys_save, 200);
-        const int16_t py = d.get_s_data_buff(gl.sys_save, 202);
+        const int16_t px = d.get_s_data_buff(gl.sys_save, sys::kPadPosition);
+        const int16_t py = d.get_s_data_buff(gl.sys_save, sys::kPadPosition + 2);
         d.key_pos_chg(px, py);
         int64_t w[4];
         for (int k = 0; k < 4; ++k)

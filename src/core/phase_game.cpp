@@ -126,7 +126,7 @@ void Core::phase_map_load_wait(GameLib& gl) {
     gl.now_loading_type = 0;
 
     const bool world = gl.scr_hensu[hensu::kFieldMap] < 1;
-    g.tables.cel_move_cnt = (world && gl.scr_flg[flg::kWorldMoveMode] != 2) ? 6 : 4;
+    g.tables.cel_move_cnt = (world && gl.scr_flg[flg::kVehicle] != 2) ? 6 : 4;
 
     g.field.map_bgm_req_set(gl);
     g.party.wep_work_err_chk(gl);

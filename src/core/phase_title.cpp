@@ -21,7 +21,6 @@ namespace {
 constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
 constexpr int64_t kDecide = key_bit(10);
 constexpr int64_t kCancel = key_bit(8);
-constexpr int kPointRecord = 6;  // record of the spent-points words (kakin_hensu)
 
 // Black over the whole screen with alpha fade * 255 / 5.
 void cover_black(Render& r, int fade) {
@@ -134,7 +133,7 @@ void Core::phase_title_setup(GameLib& gl) {
 
   gl.game_q_save_data = -1;
   // The point record is read back whole: its length is given in bytes.
-  d.data_idx_load_short(gl.kakin_hensu, kPointRecord, static_cast<int>(2 * gl.kakin_hensu.size()));
+  d.data_idx_load_short(gl.kakin_hensu, Device::kPointRecord, static_cast<int>(2 * gl.kakin_hensu.size()));
   g.shared_data.sys_window_flg = 4;
   gl.joy_wait = 6;
   gl.joyTrg = 0;

@@ -29,7 +29,9 @@
   X(script, kChoiceIndex,         4,    1)   /* index of the choice taken in a message */ \
   X(script, kEndRequest,          6,    1)   /* end request of a script: 1 title, 2 map reload, 6 warp, 7 clear notice, 10 staff roll */ \
   X(script, kMessageStyle,        7,    1)   /* message window style, 0 or 1 */ \
-  X(script, kEventStart,          10,   2)   /* event start data */ \
+  X(script, kEventChr,            10,   1)   /* character an event concerns, 200 none */ \
+  X(script, kCauseChr,            11,   1)   /* character that caused the event, 200 none */ \
+  X(script, kRandomKind,          12,   1)   /* special write: 2 kept, 3 random, 14 parameter code */ \
   X(script, kDiceFace,            13,   1)   /* dice face or member type handed to an event */ \
   X(script, kEventListStart,      15,   1)   /* start of the map's event list, read unsigned */ \
   X(party,  kArenaCourseNameRow,  18,   2)   /* arena name rows: course and round (18, 19) */ \
@@ -74,7 +76,7 @@
   X(field,  kReturnPos,           265,  3)   /* return position x, y and facing (low byte) */ \
   X(field,  kEntrance,            268,  1)   /* entrance of the map being entered; cleared by the map loader */ \
   X(party,  kPartyOrder,          269,  6)   /* party order: up to six character numbers, the first negative ends it */ \
-  X(party,  kNewGameWord275,      275,  1)   /* set to 9999 by a new game */ \
+  X(script, kMapEvent,            275,  1)   /* the current map event; 9999 none (set by a new game) */ \
   X(script, kMessageGameState,    276,  1)   /* message game: 2 start, 3 running, 1 ended, 0 none */ \
   X(script, kMessageGameKind,     277,  1)   /* kind of the running message game */ \
   X(script, kMessageEntry,        278,  1)   /* message entry state: 9999 none, 10000 + entry */ \
@@ -87,7 +89,7 @@
   X(script, kRandomDraw,          289,  1)   /* random number drawn before a variable test */ \
   X(field,  kViewCount,           290,  1)   /* number of viewports minus one (0 or 1) */ \
   X(field,  kViewChars,           291,  2)   /* field character that viewport i follows */ \
-  X(party,  kNewGameWord293,      293,  1)   /* set to 9999 by a new game */ \
+  X(script, kJumpLabel,           293,  1)   /* label of the last message jump to a map event; 9999 at a new game */ \
   X(field,  kContinueX,           294,  1)   /* continue position: x */ \
   X(field,  kContinueY,           295,  1)   /* continue position: y */ \
   X(field,  kViewWord296,         296,  1)   /* listed with the view words by the field phases */ \
@@ -220,7 +222,7 @@
   X(party,  kQuestRecords,        1263, 39)  /* quest records, two bits each (1263 + r / 8) */ \
   X(party,  kHaveItemCount,       1302, 1)   /* number of entries of the owned-item list */ \
   X(party,  kHaveItemList,        1303, 335) /* the owned-item list, in order of first acquisition */ \
-  X(party,  kWornWeaponInstance,  1694, 4)   /* instance number of the weapon worn by c (0..3) */ \
+  X(party,  kWornWeaponInstance,  1694, 6)   /* instance number of the weapon worn by c (1694 + c, c 0..5; 0..3 wear weapons) */ \
   X(party,  kWeaponStock,         1700, 150) /* weapon stock places */ \
   X(party,  kWeaponWork,          1850, 1200) /* weapon work records n = 1..150, eight words at 1850 + 8(n - 1) */ \
   X(party,  kStatEnergyGained,    3188, 2)   /* energy gained, 32-bit */ \
@@ -269,11 +271,16 @@
   X(menu,   kMonsterInfo,         5400, 113) /* information level of monster m: a byte of 5400 + m / 2 */ \
   X(script, kMessageSearchBase,   5800, 1)   /* third start of a message search */ \
   X(field,  kFieldMapCopy,        5802, 1)   /* copy of the field map, written by a warp */ \
-  X(field,  kNewPlaceMarks,       5810, 8)   /* new-place marks, 2 bits per destination */ \
-  X(field,  kTrapsReady,          5910, 1)   /* when 1, every trap counts as ready */
+  X(field,  kNewPlaceMarks,       5810, 6)   /* new-place marks of the 48 destinations, 2 bits each (5810 + k / 8) */ \
+  X(script, kUnguardedWord,       5817, 1)   /* a word scripts write without the write protection */ \
+  X(field,  kTrapsReady,          5910, 1)   /* when 1, every trap counts as ready */ \
+  X(script, kUnshownPasses,       5999, 1)   /* writing it raises the count of passes without a flip */
 
 // ---- scr_flg: the event flags (2,000 signed bytes) ----
 #define MH_SCR_FLG_INDEXES(X) \
+  X(script, kItemOpResult,        1,    1)   /* result of the item opcode; a script write of it turns the event character */ \
+  X(party,  kItemResult,          2,    1)   /* result of the last item check: 0 none owned, 1 owned, 2 full */ \
+  X(script, kBoxState,            3,    1)   /* state of the box being opened (99: no sound, no opened mark) */ \
   X(script, kEventBitFlags,       6,    4)   /* bit flags; bit (flag 10 & 31) of flags 6..9 */ \
   X(script, kEventBitNumber,      10,   1)   /* bit number used by flags 6..9 */ \
   X(field,  kViewLock,            13,   1)   /* view follow off */ \
@@ -287,7 +294,7 @@
   X(field,  kVehicle3Facing,      31,   1)   /* third vehicle facing */ \
   X(script, kLoopRunning,         35,   1)   /* the event loop is running */ \
   X(script, kEventRunning,        36,   1)   /* an event is running */ \
-  X(field,  kWorldMoveMode,       37,   1)   /* 2: world-map steps of four cells */ \
+  X(field,  kVehicle,             37,   1)   /* vehicle in use: 1 ship, 2 airship (world steps of four cells), 5 third vehicle */ \
   X(battle, kNextArenaFight,      38,   1)   /* fight the next arena fight */ \
   X(field,  kShipFacing,          39,   1)   /* ship facing */ \
   X(field,  kAirshipFacing,       40,   1)   /* airship facing */ \
@@ -295,11 +302,12 @@
   X(party,  kFormationRows,       47,   6)   /* battle row copy (47 + k) */ \
   X(field,  kWarpFade,            53,   1)   /* warp fade state */ \
   X(field,  kShipState,           54,   1)   /* ship ride state */ \
+  X(script, kCancelNine,          55,   1)   /* cancel takes choice 9 in events of kind 4 */ \
   X(script, kTint,                56,   1)   /* script tint on; value - 1 = blend mode */ \
   X(field,  kAirshipState,        58,   1)   /* airship ride state */ \
   X(render, kScreenFill,          59,   1)   /* screen dark between effects, script fills: 0 clear, 1 black, 3 white, 2 and 4 partial */ \
   X(script, kNoOpeningEffect,     60,   1)   /* the field opens without its opening effect */ \
-  X(field,  kReturnByFlag62,      62,   1)   /* return to the position in kReturnPos */ \
+  X(field,  kAirshipArrival,      62,   1)   /* airship arrival: 2 lands on the world map; non-zero returns to kReturnPos */ \
   X(field,  kFieldEntryClear,     63,   1)   /* cleared when the field opens */ \
   X(script, kTintAlpha,           64,   1)   /* script tint opacity in percent */ \
   X(field,  kVehicle3State,       65,   1)   /* third vehicle ride state */ \
@@ -317,7 +325,7 @@
   X(script, kStoryFlag120,        120,  3)   /* story flags read by the map music and the airship (120..122) */ \
   X(menu,   kArenaFourth,         128,  1)   /* the arena menu offers four entries */ \
   X(script, kMessageSkip,         136,  1)   /* message skip state */ \
-  X(script, kEventFlag137,        137,  1)   /* an event flag set by a new game */ \
+  X(script, kNoSkip,              137,  1)   /* messages cannot be skipped (set by a new game) */ \
   X(field,  kWorldRide,           138,  2)   /* ride state of the first world; 139 stops map animation */ \
   X(party,  kDifficulty,          140,  1)   /* difficulty: 0 easy, 1 normal, 2 tough */ \
   X(battle, kGameOverChoice,      142,  1)   /* game-over choice; 2 after a give-up */ \
@@ -337,7 +345,7 @@
   X(battle, kLevel100,            217,  1)   /* set from level 100 on */ \
   X(menu,   kMenuForbidden,       219,  1)   /* the menu is forbidden */ \
   X(battle, kTextDamage,          221,  2)   /* text code number sources (221, 222) */ \
-  X(script, kEventDone,           230,  167) /* event-done flags of events 0..166 (230 + e) */ \
+  X(script, kEventDone,           230,  167) /* event-done flags of events 0..166 (230 + e); those of 167..169 would be 397..399 */ \
   X(party,  kQuestAccepted,       397,  1)   /* set whenever a quest is accepted */ \
   X(party,  kQuestRecordFlags,    398,  2)   /* quest record flags (398, 399) */ \
   X(party,  kQuestState,          400,  179) /* state of quest q (400 + q) */ \
@@ -363,7 +371,9 @@
   X(device, kTouchByPosition,     18,   1)   /* tell touches apart by position */ \
   X(core,   kGameCleared,         19,   1)   /* 1 once the game has been cleared */ \
   X(device, kSoundOff,            20,   1)   /* all sound off */ \
+  X(core,   kFirstStartByte21,    21,   1)   /* given 1 at the first start; nothing reads it */ \
   X(battle, kBattleEffects,       22,   1)   /* display battle effects */ \
+  X(core,   kFirstStartByte23,    23,   1)   /* given 0 at the first start; nothing reads it */ \
   X(field,  kMoveSpeedBits,       24,   1)   /* low four bits non-zero: scripted moves at double speed */ \
   X(party,  kDifficultyCopy,      25,   1)   /* copy of the difficulty flag */ \
   X(device, kEffectVolume,        26,   1)   /* effect volume in percent */ \
@@ -373,6 +383,7 @@
   X(field,  kZoomMode,            30,   1)   /* zoom mode */ \
   X(device, kPadCursorShown,      31,   1)   /* 1 while a pad or keyboard drives the cursor */ \
   X(device, kReviewDone,          32,   1)   /* the store review page has been opened */ \
+  X(core,   kStartCountdown,      37,   1)   /* below 3, counted down to 0 (0 becomes 2) at each title set-up */ \
   X(device, kLanguage,            41,   1)   /* 0 Japanese, 1 English */ \
   X(device, kPadSize,             42,   1)   /* on-screen pad at 120 percent */ \
   X(battle, kKeptPartyModels,     43,   1)   /* party models kept loaded after a battle, 0..3 */ \
@@ -404,8 +415,9 @@
   X(device, kPadButtons,          102,  7)   /* pad button assignment, one byte per function */ \
   X(core,   kRandomLane1,         110,  16)  /* state of random lane 1: x, y, z, w, 32-bit each */ \
   X(party,  kPotLocked,           130,  3)   /* plant pots 0..2 locked */ \
-  X(menu,   kExtraSkillSlot1,     133,  8)   /* first extra skill slot of c bought */ \
-  X(menu,   kExtraSkillSlot2,     143,  4)   /* second extra skill slot of c bought (143 + c, c 0..3) */ \
+  X(menu,   kExtraSkillSlot1,     133,  5)   /* first extra skill slot of c bought (133 + c, c 0..4) */ \
+  X(core,   kFirstStartBytes138,  138,  2)   /* given 1 and 2 at the first start; nothing reads them */ \
+  X(menu,   kExtraSkillSlot2,     143,  4)   /* second extra skill slot of c bought (143 + c, c 0..3; c 4 would be kItemMark) */ \
   X(device, kItemMark,            147,  1)   /* the mark of item 537 kept across saves */ \
   X(device, kAdvertCounters,      165,  4)   /* occasion counters of the four advert kinds */ \
   X(core,   kAgreementAccepted,   199,  1)   /* the licence agreement has been accepted */ \
@@ -416,6 +428,20 @@
 namespace hensu {
 #define MH_SAVED_NAME(owner, name, first, count) inline constexpr int name = first;
 MH_SCR_HENSU_INDEXES(MH_SAVED_NAME)
+// Sizes within the entries above that code walks.
+inline constexpr int kPartyPlaces = 6;       // places of kPartyOrder
+inline constexpr int kSkillBitWords = 15;    // words of kSkillBits per character
+inline constexpr int kWornWeaponChars = 6;   // characters with a kWornWeaponInstance word
+inline constexpr int kHaveItemMax = 335;     // places of kHaveItemList
+// Ranges and special numbers of the script writes, not elements of their own.
+inline constexpr int kProtectedFirst = 18;   // first variable writable while protected
+inline constexpr int kProtectedLast = 268;   // last variable writable while protected
+inline constexpr int kQuestRecordFirst = 120;  // 120..310: a write of 1 records a quest
+inline constexpr int kQuestRecordLast = 310;
+inline constexpr int kQuestRecordSplit = 135;  // from here the other story flag
+inline constexpr int kAcceptedQuestsLast = kAcceptedQuests + 5;
+inline constexpr int kUnprotect = 9999;      // a write of 1 lifts the write protection
+inline constexpr int kCount = 6000;          // variables in scr_hensu
 }  // namespace hensu
 
 namespace flg {
@@ -423,6 +449,17 @@ MH_SCR_FLG_INDEXES(MH_SAVED_NAME)
 // The adverts take the state of quest 79 as their switch to the alternate
 // thresholds: a reader of a quest state, not an element of its own.
 inline constexpr int kAlternateAdverts = kQuestState + 79;
+// Ranges of the script writes, not elements of their own.
+inline constexpr int kProtectedFirst = 53;   // 53..599 writable while protected
+inline constexpr int kProtectedLast = 599;
+// Marking an event done accepts events 0..169, so events 167..169 would mark
+// kQuestAccepted and kQuestRecordFlags: event tables use numbers up to 166.
+inline constexpr int kEventFlagsFirst = kEventDone;  // 230..399: event-done flags
+inline constexpr int kEventFlagsLast = 399;
+inline constexpr int kQuestLast = 600;       // end of the quest states a write records
+inline constexpr int kStoryNoticeAbove = 438;  // first writes above it queue a story notice
+inline constexpr int kBestiaryBytes = 100;   // bytes of kBestiaryBits
+inline constexpr int kCount = 2000;          // flags in scr_flg
 }  // namespace flg
 
 namespace sys {

@@ -5,6 +5,7 @@
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/log.h"
@@ -69,18 +70,37 @@ void Core::sys_save_defaults(GameLib& gl) {
     int8_t value;
   };
   static constexpr ByteDefault defaults[] = {
-      {2, 40}, {3, 1},  {6, 1},  {21, 1}, {22, 1}, {25, 1}, {26, 60}, {29, 1},  {37, 1},  {44, 100}, {46, 1},
-      {54, 2}, {55, 1}, {56, 1}, {61, 1}, {64, 1}, {65, 1}, {131, 1}, {132, 1}, {138, 1}, {139, 2},
+      {sys::kMusicVolume, 40},
+      {sys::kVibration, 1},
+      {sys::kTextSpeed, 1},
+      {sys::kFirstStartByte21, 1},
+      {sys::kBattleEffects, 1},
+      {sys::kDifficultyCopy, 1},
+      {sys::kEffectVolume, 60},
+      {sys::kHpShortcut, 1},
+      {sys::kStartCountdown, 1},
+      {sys::kButtonOpacity, 100},
+      {sys::kTapEffects, 1},
+      {sys::kEncounterAdjust, 2},
+      {sys::kSaveShortcut, 1},
+      {sys::kWorldMapButton, 1},
+      {sys::kEncounterWarning, 1},
+      {sys::kRememberCommands, 1},
+      {sys::kMiniMap, 1},
+      {sys::kPotLocked + 1, 1},
+      {sys::kPotLocked + 2, 1},
+      {sys::kFirstStartBytes138, 1},
+      {sys::kFirstStartBytes138 + 1, 2},
   };
   for (const auto& d : defaults) s[d.idx] = d.value;
   // Lane 1 of the random generator, x y z w as little-endian 32-bit values.
   for (int k = 0; k < 4; ++k) {
     const auto& lane = k == 0 ? gl.srnd_x : k == 1 ? gl.srnd_y : k == 2 ? gl.srnd_z : gl.srnd_w;
-    bdat_set(s, 110 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(lane[1])), 4);
+    bdat_set(s, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(lane[1])), 4);
   }
   // The pad button assignment, one byte per function.
   static constexpr int8_t pad[] = {9, 11, 4, 8, 10, 7, 5};
-  for (int i = 0; i < 7; ++i) s[102 + i] = pad[i];
+  for (int i = 0; i < 7; ++i) s[sys::kPadButtons + i] = pad[i];
 }
 
 namespace {
@@ -91,12 +111,35 @@ struct SettingRange {
   int8_t def;
   int8_t max;
 };
-constexpr int kLanguageByte = 41;
 constexpr SettingRange kSettingRanges[] = {
-    {2, 40, 100}, {26, 60, 100}, {27, 0, 100}, {28, 0, 3}, {29, 1, 1}, {30, 0, 1}, {3, 1, 1},  {kLanguageByte, 0, 1},
-    {25, 1, 2},   {43, 0, 3},    {22, 1, 1},   {45, 0, 1}, {46, 1, 1}, {51, 0, 1}, {67, 0, 1}, {53, 0, 1},
-    {54, 2, 4},   {55, 1, 1},    {56, 1, 1},   {61, 1, 1}, {63, 0, 1}, {64, 1, 1}, {65, 1, 2}, {66, 0, 1},
-    {6, 1, 2},    {88, 0, 1},    {44, 100, 100}, {42, 0, 1},
+    {sys::kMusicVolume, 40, 100},
+    {sys::kEffectVolume, 60, 100},
+    {sys::kVoiceVolume, 0, 100},
+    {sys::kControlMode, 0, 3},
+    {sys::kHpShortcut, 1, 1},
+    {sys::kZoomMode, 0, 1},
+    {sys::kVibration, 1, 1},
+    {sys::kLanguage, 0, 1},
+    {sys::kDifficultyCopy, 1, 2},
+    {sys::kKeptPartyModels, 0, 3},
+    {sys::kBattleEffects, 1, 1},
+    {sys::kBattleShortcuts, 0, 1},
+    {sys::kTapEffects, 1, 1},
+    {sys::kAutoMove, 0, 1},
+    {sys::kMenuPosition, 0, 1},
+    {sys::kBattleMenuPos, 0, 1},
+    {sys::kEncounterAdjust, 2, 4},
+    {sys::kSaveShortcut, 1, 1},
+    {sys::kWorldMapButton, 1, 1},
+    {sys::kEncounterWarning, 1, 1},
+    {sys::kMenuTransparency, 0, 1},
+    {sys::kRememberCommands, 1, 1},
+    {sys::kMiniMap, 1, 2},
+    {sys::kAutoSignIn, 0, 1},
+    {sys::kTextSpeed, 1, 2},
+    {sys::kEnemySelection, 0, 1},
+    {sys::kButtonOpacity, 100, 100},
+    {sys::kPadSize, 0, 1},
 };
 }  // namespace
 
@@ -107,7 +150,7 @@ void Core::sys_save_settings_check(GameLib& gl) {
     if (b >= 0 && b <= r.max) continue;
     // A damaged language byte falls back to the device's language, as a first
     // start chooses it.
-    const int8_t def = r.idx == kLanguageByte ? static_cast<int8_t>(g.japan ? 0 : 1) : r.def;
+    const int8_t def = r.idx == sys::kLanguage ? static_cast<int8_t>(g.japan ? 0 : 1) : r.def;
     plat::log_once("sys-save-range-" + std::to_string(r.idx), "system record byte " + std::to_string(r.idx) + " holds " +
                                                                   std::to_string(b) + ", out of range; its default " +
                                                                   std::to_string(def) + " is used");
@@ -255,7 +298,7 @@ int Core::game_language_get() {
   int n = g.device.getRecord(0, gl.any_buff, static_cast<int>(gl.sys_save.size()));
   if (n < 1) return -1;
   // A damaged language byte counts as no choice: the device's language holds.
-  return setting_byte_checked(gl.any_buff, kLanguageByte, -1);
+  return setting_byte_checked(gl.any_buff, sys::kLanguage, -1);
 }
 
 void Core::font_init() { g.render.set_font_type(0); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "tables/tables.h"
 
@@ -97,7 +98,7 @@ void ExtControllers::icade_setState(int state, int mask) {
     if (b < 4) {
       p.sys_menu_csr_add_x = steps[b][0];
       p.sys_menu_csr_add_y = steps[b][1];
-    } else if (b == g.gameLibWork.sys_save[MAP_FIRST_BYTE]) {
+    } else if (b == g.gameLibWork.sys_save[sys::kPadButtons]) {
       p.sys_menu_csr_select = 1;
     }
     return;
@@ -167,7 +168,7 @@ void ExtControllers::icase_joy_act_req_set(int button, int type) {
 }
 
 void ExtControllers::icase_joy_act_req(int byte, int type) {
-  if (byte < MAP_FIRST_BYTE || byte >= MAP_FIRST_BYTE + MAP_BYTES) return;
+  if (byte < sys::kPadButtons || byte >= sys::kPadButtons + MAP_BYTES) return;
   icase_joy_act_req_set(g.gameLibWork.sys_save[static_cast<size_t>(byte)], type);
 }
 
@@ -182,13 +183,13 @@ void ExtControllers::xplay_btn_act_req(int code, int type) {
 
 void ExtControllers::icade_btn_data_init() {
   auto& s = g.gameLibWork.sys_save;
-  for (int j = 0; j < MAP_BYTES; ++j) s[static_cast<size_t>(MAP_FIRST_BYTE + j)] = icade_btn_default[static_cast<size_t>(j)];
+  for (int j = 0; j < MAP_BYTES; ++j) s[static_cast<size_t>(sys::kPadButtons + j)] = icade_btn_default[static_cast<size_t>(j)];
 }
 
 bool ExtControllers::icade_btn_data_init_chk() const {
   const auto& s = g.gameLibWork.sys_save;
   for (int j = 0; j < MAP_BYTES; ++j)
-    if (s[static_cast<size_t>(MAP_FIRST_BYTE + j)] == 0) return true;
+    if (s[static_cast<size_t>(sys::kPadButtons + j)] == 0) return true;
   return false;
 }
 
@@ -205,7 +206,7 @@ void ExtControllers::icade_joy_data_work_set() {
     icade_joy_data_idx[i] = -1;
     icade_joy_act_chk[i] = 0;
     for (int j = 0; j < MAP_BYTES; ++j) {
-      if (s[static_cast<size_t>(MAP_FIRST_BYTE + j)] != b) continue;
+      if (s[static_cast<size_t>(sys::kPadButtons + j)] != b) continue;
       icade_joy_data_idx[i] = static_cast<int8_t>(4 + j);
       icade_joy_act_chk[i] = j >= 3 ? 1 : 0;  // functions 3..6 act on request
       break;
@@ -348,14 +349,14 @@ void ExtControllers::xplay_ctrl() {
     if (xplay_chk_cnt <= 0) {
       xplay_chk_cnt = 30;
       const bool present = xplay_key_chk() != 0;
-      s[31] = present ? 1 : 0;
+      s[sys::kPadCursorShown] = present ? 1 : 0;
       p.icade_btn_on_cnt = present ? 99999 : 0;
     } else {
       --xplay_chk_cnt;
     }
     return;
   }
-  s[31] = p.icade_btn_on_cnt >= 1 ? 1 : 0;
+  s[sys::kPadCursorShown] = p.icade_btn_on_cnt >= 1 ? 1 : 0;
 }
 
 bool ExtControllers::xplay_key_down_chk(int code) { return g.device.key_code_event_down_chk(code); }

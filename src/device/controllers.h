@@ -24,7 +24,7 @@ class ExtControllers {
   explicit ExtControllers(gameSystem& g) : g(g) {}
 
   static constexpr int ICADE_BUTTONS = 12;
-  static constexpr int MAP_FIRST_BYTE = sys::kPadButtons, MAP_BYTES = 7;  // the pad map in the system record
+  static constexpr int MAP_BYTES = 7;  // bytes of the pad map in the system record (sys::kPadButtons)
   static constexpr int16_t TYPE_NONE = static_cast<int16_t>(0xFFFF);
   // Rows {code, release, button, up-check, source type}; button 0x1000 | b
   // means the logical button stored in system-record byte b; code -1 ends.

@@ -58,6 +58,7 @@ class Device : public KeyWord,
 
   // ---- record store
   static constexpr int kRecordAttempts = 5;
+  static constexpr int kPointRecord = 6;  // record of the point words (kakin_hensu)
   int setRecord(int num, std::span<const int8_t> obj, int length);
   int getRecord(int num, std::span<int8_t> obj, int len);
   int setRecordName(const std::string& name, std::span<const int8_t> obj, int length);

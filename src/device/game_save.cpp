@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kItemMark = 537;        // the item whose ownership system byte 147 remembers
+constexpr int kMarkedItem = 537;  // the item whose ownership sys::kItemMark remembers
 constexpr int kPartyPlaces = 6;
 constexpr int kMaxMember = 5;         // member numbers 0..5; anything else is an empty place
 constexpr int kNameGlyphs = 10;
@@ -126,7 +126,7 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
       write_system_record(gl);
     }
   } else {
-    if (gl.sys_save[sys::kItemMark] == 0 && hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0)
+    if (gl.sys_save[sys::kItemMark] == 0 && hooks().get_have_item_num(gl, kMarkedItem, 0, 0) != 0)
       gl.sys_save[sys::kItemMark] = 1;
     gl.sys_save[sys::kLastSlot] = static_cast<int8_t>(slot_of_save(save_no));
     // The system and point records are written whatever became of the slot.
@@ -162,9 +162,9 @@ int GameSave::game_load(GameLib& gl, int load_no) {
   auto& v = gl.scr_hensu;
 
   // The item 537 mark is shared by all slots.
-  const bool owns_mark_item = hooks().get_have_item_num(gl, kItemMark, 0, 0) != 0;
+  const bool owns_mark_item = hooks().get_have_item_num(gl, kMarkedItem, 0, 0) != 0;
   if (gl.sys_save[sys::kItemMark] != 0) {
-    if (!owns_mark_item) hooks().item_chk(gl, kItemMark, 1);
+    if (!owns_mark_item) hooks().item_chk(gl, kMarkedItem, 1);
   } else if (owns_mark_item) {
     gl.sys_save[sys::kItemMark] = 1;
     write_system_record(gl);

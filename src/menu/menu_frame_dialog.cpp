@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kSeCursor = 22, kSeDecide = 23;
-constexpr int kPointRecord = 6;
 constexpr int kDialogKey = 15;   // the whole screen while the box is up
 constexpr int kYesNoKey = 14;    // 14 "Yes", 15 "No"
 constexpr int kDialogArrowPtn = 204;
@@ -242,7 +241,7 @@ void MenuFrame::end_dialog_decide(GameLib& gl, int k) {
   // "Yes": points earned in a running battle are banked before leaving.
   if (gl.battle_flg) {
     g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
-    d.data_idx_save_short(gl.kakin_hensu, kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+    d.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
     gl.btl_shouhi_agp_num = 0;
   }
   if (on_title(gl.gamPha)) {

@@ -14,12 +14,12 @@ namespace {
 
 constexpr int kStats = 6;
 constexpr int kHp = 0, kEn = 1, kStr = 2, kVit = 3;
-constexpr std::array<int, kStats> kLv{hensu::HP_LV, hensu::EN_LV, hensu::STR_LV,
-                                      hensu::VIT_LV, hensu::INT_LV, hensu::SPD_LV};
-constexpr std::array<int, kStats> kPerm{hensu::HP_PERM, hensu::EN_PERM, hensu::STR_PERM,
-                                        hensu::VIT_PERM, hensu::INT_PERM, hensu::SPD_PERM};
-constexpr std::array<int, kStats> kEq{hensu::HP_EQ, hensu::EN_EQ, hensu::STR_EQ,
-                                      hensu::VIT_EQ, hensu::INT_EQ, hensu::SPD_EQ};
+constexpr std::array<int, kStats> kLv{hensu::kHpLevelLow, hensu::kEnLevel, hensu::kStrLevel,
+                                      hensu::kVitLevel, hensu::kIntLevel, hensu::kSpdLevel};
+constexpr std::array<int, kStats> kPerm{hensu::kHpPermLow, hensu::kEnPerm, hensu::kStrPerm,
+                                        hensu::kVitPerm, hensu::kIntPerm, hensu::kSpdPerm};
+constexpr std::array<int, kStats> kEq{hensu::kHpEquipLow, hensu::kEnEquip, hensu::kStrEquip,
+                                      hensu::kVitEquip, hensu::kIntEquip, hensu::kSpdEquip};
 // Growth per level past 98: HP, EN, then the four others.
 constexpr std::array<int, kStats> kLateGrowth{50, 7, 2, 2, 2, 2};
 constexpr int kHpCap = 9999, kStatCap = 999;
@@ -32,16 +32,16 @@ struct StatWords {
   int c;
   int32_t get(const std::array<int, kStats>& base, int s) const {
     if (s == kHp) {
-      const int hi = base[0] == hensu::HP_LV ? hensu::HP_LV_HI : base[0] == hensu::HP_PERM ? hensu::HP_PERM_HI
-                                                                                            : hensu::HP_EQ_HI;
+      const int hi = base[0] == hensu::kHpLevelLow ? hensu::kHpLevelHigh : base[0] == hensu::kHpPermLow ? hensu::kHpPermHigh
+                                                                                            : hensu::kHpEquipHigh;
       return core.sint_get2(gl, gl.scr_hensu, base[0] + c, hi + c);
     }
     return gl.scr_hensu[static_cast<size_t>(base[static_cast<size_t>(s)] + c)];
   }
   void set(const std::array<int, kStats>& base, int s, int32_t value) {
     if (s == kHp) {
-      const int hi = base[0] == hensu::HP_LV ? hensu::HP_LV_HI : base[0] == hensu::HP_PERM ? hensu::HP_PERM_HI
-                                                                                            : hensu::HP_EQ_HI;
+      const int hi = base[0] == hensu::kHpLevelLow ? hensu::kHpLevelHigh : base[0] == hensu::kHpPermLow ? hensu::kHpPermHigh
+                                                                                            : hensu::kHpEquipHigh;
       core.sint_set2(gl, gl.scr_hensu, base[0] + c, hi + c, value);
       return;
     }
@@ -51,9 +51,9 @@ struct StatWords {
   int32_t perm(int s) const { return get(kPerm, s); }
   int32_t eq(int s) const { return get(kEq, s); }
   int64_t total(int s) const { return int64_t{lv(s)} + perm(s) + eq(s); }
-  int32_t hp_now() const { return core.sint_get2(gl, gl.scr_hensu, hensu::HP_NOW + c, hensu::HP_NOW_HI + c); }
-  void set_hp_now(int32_t hp) { core.sint_set2(gl, gl.scr_hensu, hensu::HP_NOW + c, hensu::HP_NOW_HI + c, hp); }
-  int16_t& en_now() { return gl.scr_hensu[static_cast<size_t>(hensu::EN_NOW + c)]; }
+  int32_t hp_now() const { return core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c); }
+  void set_hp_now(int32_t hp) { core.sint_set2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, hp); }
+  int16_t& en_now() { return gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)]; }
 };
 
 // x / 100 truncated toward zero, plus one whenever the division leaves a
@@ -82,7 +82,7 @@ int Party::lv_base_data_get(GameLib& gl, int get_stat, int idx, int lv) {
 void Party::lvup_dat_set(GameLib& gl, int idx, int exp_flg) {
   if (!party_store::chr_ok(idx, "lvup_dat_set")) return;
   StatWords w{gl, g.core, idx};
-  const int level = clamp_level(gl.scr_hensu[static_cast<size_t>(hensu::LEVEL + idx)]);
+  const int level = clamp_level(gl.scr_hensu[static_cast<size_t>(hensu::kLevel + idx)]);
   for (int s = 0; s < kStats; ++s) {
     w.set(kLv, s, lv_base_data_get(gl, s, idx, level));
     stat_add_set(gl, idx, s, 0, 1);
@@ -90,7 +90,7 @@ void Party::lvup_dat_set(GameLib& gl, int idx, int exp_flg) {
   w.set_hp_now(chr_para_get(gl, idx, 8));
   w.en_now() = static_cast<int16_t>(w.total(kEn));
 
-  const int e = hensu::NEXT_EXP + 2 * idx;
+  const int e = hensu::kExpToNext + 2 * idx;
   if (level > 97) {
     g.core.sint_set(gl, gl.scr_hensu, e, 0);
   } else if (exp_flg == 2) {
@@ -111,7 +111,7 @@ void Party::stat_add_set(GameLib& gl, int chr, int idx, int num, int mode) {
   } else if (mode == 0) {
     w.set(kPerm, idx, num);
   } else {
-    const int level = clamp_level(gl.scr_hensu[static_cast<size_t>(hensu::LEVEL + chr)]);
+    const int level = clamp_level(gl.scr_hensu[static_cast<size_t>(hensu::kLevel + chr)]);
     for (int s = kStr; s < kStats; ++s) w.set(kLv, s, lv_base_data_get(gl, s, chr, level));
   }
   if (w.total(idx) > cap) {
@@ -126,8 +126,8 @@ void Party::get_skill_per_up(GameLib& gl, int chr, std::span<int32_t> base_per) 
   std::array<int32_t, kStats> best{};
   std::array<bool, kStats> found{};
   for (int s = 87; s <= 150 && s < static_cast<int>(skill_rows.size()); ++s) {
-    if (g.core.sint_bit_get(gl, gl.scr_hensu, hensu::SKILL_BITS + hensu::SKILL_BIT_WORDS * chr,
-                            hensu::SKILL_BIT_WORDS, s + 1) == 0)
+    if (g.core.sint_bit_get(gl, gl.scr_hensu, hensu::kSkillBits + hensu::kSkillBitWords * chr,
+                            hensu::kSkillBitWords, s + 1) == 0)
       continue;
     const auto& row = skill_rows[static_cast<size_t>(s)];
     const int k = row[2] - 13;
@@ -178,12 +178,12 @@ void Party::all_stat_add(GameLib& gl, int chr, int hp_mode) {
     if (w.en_now() > w.total(kEn)) w.en_now() = static_cast<int16_t>(w.total(kEn));
   }
 
-  const int weapon = v[static_cast<size_t>(hensu::EQ_WEAPON + chr)];
+  const int weapon = v[static_cast<size_t>(hensu::kEquipPlace0 + chr)];
   const int64_t wep_atk = (weapon >= 100 && weapon <= 464) ? get_equ_wep_atk(gl, chr, 3) : 0;
-  v[static_cast<size_t>(hensu::ATK_BONUS + chr)] = static_cast<int16_t>(per_q(per[6] * (w.total(kStr) + wep_atk)));
-  const int armour = v[static_cast<size_t>(hensu::EQ_ARMOUR + chr)];
+  v[static_cast<size_t>(hensu::kAtkBonus + chr)] = static_cast<int16_t>(per_q(per[6] * (w.total(kStr) + wep_atk)));
+  const int armour = v[static_cast<size_t>(hensu::kEquipPlace1 + chr)];
   const int64_t amr_def = (armour >= 100 && armour <= 464) ? ItemTables::amr_def(armour) : 0;
-  v[static_cast<size_t>(hensu::DEF_BONUS + chr)] = static_cast<int16_t>(per_q(per[7] * (w.total(kVit) + amr_def)));
+  v[static_cast<size_t>(hensu::kDefBonus + chr)] = static_cast<int16_t>(per_q(per[7] * (w.total(kVit) + amr_def)));
 }
 
 int Party::chr_para_get(GameLib& gl, int chr, int mode) {
@@ -194,13 +194,13 @@ int Party::chr_para_get(GameLib& gl, int chr, int mode) {
   int cap = kStatCap;
   switch (mode) {
     case 0: {
-      const int weapon = v[static_cast<size_t>(hensu::EQ_WEAPON + chr)];
+      const int weapon = v[static_cast<size_t>(hensu::kEquipPlace0 + chr)];
       value = w.total(kStr) + (weapon >= 100 ? ItemTables::wep_str(weapon) : 0);
       break;
     }
     case 1: {
-      const int head = v[static_cast<size_t>(hensu::EQ_HEAD + chr)];
-      const int armour = v[static_cast<size_t>(hensu::EQ_ARMOUR + chr)];
+      const int head = v[static_cast<size_t>(hensu::kEquipPlace2 + chr)];
+      const int armour = v[static_cast<size_t>(hensu::kEquipPlace1 + chr)];
       value = w.total(kVit) + (head >= 311 ? ItemTables::amr_def(head) : 0) +
               (armour >= 260 ? ItemTables::amr_def(armour) : 0);
       break;
@@ -238,8 +238,8 @@ int Party::get_stat(GameLib& gl, int chr, int idx, int mode) {
 }
 
 int Party::get_party_idx(GameLib& gl, int chr) {
-  for (int p = 0; p < hensu::PARTY_PLACES; ++p) {
-    const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + p)];
+  for (int p = 0; p < hensu::kPartyPlaces; ++p) {
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0) break;
     if (c == chr) return p;
   }
@@ -255,17 +255,17 @@ int Party::btl_narabi_idx_get(GameLib& gl, int chr) { return std::max(btl_narabi
 
 int Party::player_num_get(const GameLib& gl) const {
   int n = 0;
-  for (int p = 0; p < hensu::PARTY_PLACES; ++p)
-    if (gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + p)] >= 0) ++n;
+  for (int p = 0; p < hensu::kPartyPlaces; ++p)
+    if (gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)] >= 0) ++n;
   return n;
 }
 
 void Party::narabi_chk(GameLib& gl) {
   for (int p = 0; p < 4; ++p) {
-    const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + p)];
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0) break;
     if (!party_store::chr_ok(c, "narabi_chk")) continue;
-    auto& row = gl.scr_hensu[static_cast<size_t>(hensu::BATTLE_ROW + c)];
+    auto& row = gl.scr_hensu[static_cast<size_t>(hensu::kBattleRow + c)];
     if (row >= 2) row = 2;
   }
 }

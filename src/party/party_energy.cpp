@@ -15,19 +15,17 @@ constexpr int64_t kTotalCap = 99'999'999;
 constexpr int32_t kPointCap = 99'999;
 constexpr int32_t kUnlimitedCap = 999'999;
 constexpr int kCapItem = 537;
-constexpr int kPointRecord = 6;
-constexpr int kSpentStatistic = hensu::ENERGY_SPENT;
 constexpr std::array<int32_t, 8> kRankCap{500, 1000, 3000, 6000, 15000, 40000, 60000, 100000};
 }  // namespace
 
 int Party::get_chr_sp(GameLib& gl, int chr) {
   (void)chr;
-  return g.core.sint_get(gl, gl.scr_hensu, hensu::ENERGY);
+  return g.core.sint_get(gl, gl.scr_hensu, hensu::kEnergyPool);
 }
 
 int Party::get_energy_max(GameLib& gl) {
   if (get_have_item_num(gl, kCapItem, 0, 0) >= 1) return kUnlimitedCap;
-  int r = gl.scr_hensu[static_cast<size_t>(hensu::HUNTER_RANK)];
+  int r = gl.scr_hensu[static_cast<size_t>(hensu::kHunterRank)];
   if (r < 0) {
     plat::log_once("party-hunter-rank", "hunter rank " + std::to_string(r) + " is negative; rank 0 used");
     r = 0;
@@ -54,9 +52,9 @@ void Party::add_chr_sp(GameLib& gl, int chr, int add) {
     pool = 0;
     d = -e;
   }
-  g.core.sint_set(gl, gl.scr_hensu, hensu::ENERGY, static_cast<int32_t>(pool));
-  if (d >= 1) book(g.core, gl, hensu::ENERGY_EARNED, hensu::ENERGY_EARNED_HI, d);
-  if (d <= -1) book(g.core, gl, hensu::ENERGY_SPENT, hensu::ENERGY_SPENT_HI, -d);
+  g.core.sint_set(gl, gl.scr_hensu, hensu::kEnergyPool, static_cast<int32_t>(pool));
+  if (d >= 1) book(g.core, gl, hensu::kStatEnergyGained, hensu::kStatEnergyGained + 1, d);
+  if (d <= -1) book(g.core, gl, hensu::kStatEnergySpent, hensu::kStatEnergySpent + 1, -d);
 }
 
 void Party::hen_gold_add(GameLib& gl, int gold) {
@@ -70,13 +68,13 @@ void Party::hen_gold_add(GameLib& gl, int gold) {
       s = 0;
       amount = e;
     }
-    book(g.core, gl, hensu::ENERGY_SPENT, hensu::ENERGY_SPENT_HI, amount);
-    g.device.trophy_data_chk(kSpentStatistic);
+    book(g.core, gl, hensu::kStatEnergySpent, hensu::kStatEnergySpent + 1, amount);
+    g.device.trophy_data_chk(hensu::kStatEnergySpent);
   } else if (gold > 0) {
     // kept: a pool above a lowered cap books the cut as a negative earning
-    book(g.core, gl, hensu::ENERGY_EARNED, hensu::ENERGY_EARNED_HI, capped ? cap - e : gold);
+    book(g.core, gl, hensu::kStatEnergyGained, hensu::kStatEnergyGained + 1, capped ? cap - e : gold);
   }
-  g.core.sint_set(gl, gl.scr_hensu, hensu::ENERGY, static_cast<int32_t>(s));
+  g.core.sint_set(gl, gl.scr_hensu, hensu::kEnergyPool, static_cast<int32_t>(s));
 }
 
 void Party::kakin_point_add(GameLib& gl, int addPoint, int req) {
@@ -84,5 +82,5 @@ void Party::kakin_point_add(GameLib& gl, int addPoint, int req) {
   const int64_t b = int64_t{g.core.sint_get(gl, gl.kakin_hensu, 0)} + addPoint;
   // The balance stays within 0..99,999 whatever the caller passes.
   g.core.sint_set(gl, gl.kakin_hensu, 0, static_cast<int32_t>(std::clamp<int64_t>(b, 0, kPointCap)));
-  g.device.data_idx_save_short(gl.kakin_hensu, kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+  g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
 }

@@ -75,11 +75,11 @@ int Party::item_soubi_sub(GameLib& gl, int mode, int item_no, int soubi_chr, int
 
   if (low == kRemove) {
     slot_ref(gl, mode, c) = -1;
-    if (mode == 0 && c < hensu::WEAPON_INSTANCE_CHARS) v[static_cast<size_t>(hensu::WEAPON_INSTANCE + c)] = 0;
+    if (mode == 0 && c < hensu::kWornWeaponChars) v[static_cast<size_t>(hensu::kWornWeaponInstance + c)] = 0;
   } else {
     slot_ref(gl, mode, c) = static_cast<int16_t>(low);
-    if (mode == 0 && !isCheck && c < hensu::WEAPON_INSTANCE_CHARS)
-      v[static_cast<size_t>(hensu::WEAPON_INSTANCE + c)] = static_cast<int16_t>(item_no >> 16);
+    if (mode == 0 && !isCheck && c < hensu::kWornWeaponChars)
+      v[static_cast<size_t>(hensu::kWornWeaponInstance + c)] = static_cast<int16_t>(item_no >> 16);
   }
   all_stat_add(gl, c, hp_mode);
 
@@ -112,9 +112,9 @@ int Party::soubi_kouka_chk(GameLib& gl, int idx, int chk_kouka) {
   }
   int sum = 0;
   bool found = false;
-  for (int p = std::max(first, 0); p < end && p < hensu::PARTY_PLACES; ++p) {
+  for (int p = std::max(first, 0); p < end && p < hensu::kPartyPlaces; ++p) {
     if (gl.battle_flg && p >= gl.btl_ply_max) continue;
-    const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + p)];
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0 || !party_store::chr_ok(c, "soubi_kouka_chk")) continue;
     for (int slot = 0; slot <= 6; ++slot) {
       const int n = slot_ref(gl, slot, c);
@@ -146,9 +146,9 @@ int Party::ace_soubi_chk(GameLib& gl, int chr, int item_no) {
 }
 
 int Party::chr_soubi_chk(GameLib& gl, int idx, int item_no) {
-  if (idx < 0 || idx >= hensu::PARTY_PLACES) return 0;
+  if (idx < 0 || idx >= hensu::kPartyPlaces) return 0;
   if (gl.battle_flg && idx >= gl.btl_ply_max) return 0;
-  const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + idx)];
+  const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
   if (c < 0 || !party_store::chr_ok(c, "chr_soubi_chk")) return 0;
   if (item_no < 260) return chr_wep_chk(gl, c, item_no);
   // kept: head items are compared with the armour slot, as the count has
@@ -273,8 +273,8 @@ void Party::saikyou_soubi_set(GameLib& gl, int chr, int mode) {
 
 int Party::ring_soubi_ok_chk(GameLib& gl, int chr_idx, int soubi_idx, int soubi_item) {
   if (soubi_item == kRemove || ItemTables::item_kind(soubi_item) != 8) return 1;
-  if (soubi_idx < 1 || soubi_idx > 4 || chr_idx < 0 || chr_idx >= hensu::PARTY_PLACES) return 0;
-  const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + chr_idx)];
+  if (soubi_idx < 1 || soubi_idx > 4 || chr_idx < 0 || chr_idx >= hensu::kPartyPlaces) return 0;
+  const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + chr_idx)];
   if (!party_store::chr_ok(c, "ring_soubi_ok_chk")) return 0;
   const int inst = wep_worn_instance(gl, c);
   const int kind = get_wep_param(gl, inst, 10 + soubi_idx - 1);
@@ -321,7 +321,7 @@ void Party::ijyou_soubi_chk(GameLib& gl) {
 int Party::all_zoku_max_chk(GameLib& gl, int chr) {
   if (!party_store::chr_ok(chr, "all_zoku_max_chk")) return 0;
   for (int j = 0; j < 4; ++j)
-    if (gl.scr_hensu[static_cast<size_t>(hensu::ELEMENT_LV + 8 * j + chr)] < 98) return 0;
+    if (gl.scr_hensu[static_cast<size_t>(hensu::kElementWords + 8 * j + chr)] < 98) return 0;
   return 1;
 }
 

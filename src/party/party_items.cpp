@@ -18,8 +18,8 @@ constexpr int kCountCap = 99;
 constexpr int kHaveListMask = 0xB0;
 constexpr int kEquipmentMask = 0x10F;
 constexpr int kWeapon = 0x01, kArmour = 0x02, kHead = 0x04, kCrystal = 0x08;
-constexpr std::array<int, 6> kCrystalSlots{hensu::EQ_CRYSTAL1, hensu::EQ_CRYSTAL2, hensu::EQ_CRYSTAL3,
-                                           hensu::EQ_CRYSTAL4, hensu::EQ_CRYSTAL5, hensu::EQ_CRYSTAL6};
+constexpr std::array<int, 6> kCrystalSlots{hensu::kEquipPlace3, hensu::kEquipPlace4, hensu::kEquipPlace5,
+                                           hensu::kEquipPlace6, hensu::kEquipPlace7, hensu::kEquipPlace8};
 
 bool is_weapon(int n) { return n >= 100 && n <= 259; }
 bool in_equipment_range(int n) { return n >= 100 && n <= 464; }
@@ -30,21 +30,21 @@ int worn_count(const GameLib& gl, int n) {
   const int kind = ItemTables::item_kind(n);
   if ((kind & kEquipmentMask) == 0) return 0;
   int worn = 0;
-  for (int p = 0; p < hensu::PARTY_PLACES; ++p) {
-    const int c = gl.scr_hensu[static_cast<size_t>(hensu::PARTY_ORDER + p)];
+  for (int p = 0; p < hensu::kPartyPlaces; ++p) {
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0) break;
     if (!party_store::chr_ok(c, "worn_count")) continue;
     const auto at = [&](int base) { return gl.scr_hensu[static_cast<size_t>(base + c)] == n; };
     if (kind & kWeapon) {
-      worn += at(hensu::EQ_WEAPON);
+      worn += at(hensu::kEquipPlace0);
     } else if (kind & kArmour) {
-      worn += at(hensu::EQ_ARMOUR);
+      worn += at(hensu::kEquipPlace1);
     } else if (kind & kHead) {
-      worn += at(hensu::EQ_HEAD);
+      worn += at(hensu::kEquipPlace2);
     } else if (kind & kCrystal) {
       for (int base : kCrystalSlots) worn += at(base);
     } else {
-      worn += at(hensu::EQ_CRYSTAL2);  // 0x100: the single slot 466 + c
+      worn += at(hensu::kEquipPlace4);  // 0x100: the single slot 466 + c
     }
   }
   return worn;
@@ -66,7 +66,7 @@ void Party::set_item_count(GameLib& gl, int item_no, int count) {
 int Party::get_have_item_num(GameLib& gl, int item_no, int flg, int mode) {
   if (item_no < 0) return 0;
   const int owned = (mode == 1 && item_no == ItemTables::KAKIN_KEY_ID)
-                        ? gl.scr_flg[static_cast<size_t>(flg::KEY_ITEM_BOUGHT)]
+                        ? gl.scr_flg[static_cast<size_t>(flg::kPointKeyBought)]
                         : item_count(gl, item_no);
   if (flg == 1) return owned;
   const int worn = ItemTables::is_item_id(item_no) ? worn_count(gl, item_no) : 0;
@@ -77,14 +77,14 @@ int Party::item_chk(GameLib& gl, int num, int flg) {
   auto& v = gl.scr_hensu;
   int n = num;
   if (num == 0 && (flg == 1 || flg == 4)) {
-    n = v[static_cast<size_t>(hensu::PENDING_ITEM)];
-    v[static_cast<size_t>(hensu::PENDING_ITEM)] = 0;
+    n = v[static_cast<size_t>(hensu::kPendingItem)];
+    v[static_cast<size_t>(hensu::kPendingItem)] = 0;
   }
   const int64_t cnt = gl.item_chk_cnt;
   gl.item_chk_cnt = 1;
   if (!ItemTables::is_item_id(n)) {
     plat::log_once("party-item-chk", "item_chk: item " + std::to_string(n) + " does not exist; nothing done");
-    gl.scr_flg[static_cast<size_t>(flg::ITEM_RESULT)] = 0;
+    gl.scr_flg[static_cast<size_t>(flg::kItemResult)] = 0;
     return 0;
   }
   const bool weapon = is_weapon(n);
@@ -130,7 +130,7 @@ int Party::item_chk(GameLib& gl, int num, int flg) {
   if (flg == 0 || flg == 1 || flg == 4) {
     gl.chrMakChk = true;
     if (!weapon) gl.code_put_work_str[0] = std::string(ItemTables::item_name(n, g.japan));
-    v[static_cast<size_t>(hensu::LAST_ITEM_CODE)] = static_cast<int16_t>(ItemTables::item_ref(n));
+    v[static_cast<size_t>(hensu::kLastItemRef)] = static_cast<int16_t>(ItemTables::item_ref(n));
   }
 
   int code, ret;
@@ -148,15 +148,15 @@ int Party::item_chk(GameLib& gl, int num, int flg) {
     ret = (e > 0 || full) ? 1 : 0;
     if (flg == 2 && e < cnt) ret = 0;
   }
-  gl.scr_flg[static_cast<size_t>(flg::ITEM_RESULT)] = static_cast<int8_t>(code);
+  gl.scr_flg[static_cast<size_t>(flg::kItemResult)] = static_cast<int8_t>(code);
   return ret;
 }
 
 namespace {
 int have_list_len(const GameLib& gl) {
-  return std::clamp<int>(gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST_LEN)], 0, hensu::HAVE_LIST_MAX);
+  return std::clamp<int>(gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemCount)], 0, hensu::kHaveItemMax);
 }
-int16_t& have_list(GameLib& gl, int i) { return gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST + i)]; }
+int16_t& have_list(GameLib& gl, int i) { return gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemList + i)]; }
 }  // namespace
 
 int Party::have_item_list_chk(GameLib& gl, int item_no) {
@@ -167,11 +167,11 @@ int Party::have_item_list_chk(GameLib& gl, int item_no) {
 }
 
 void Party::have_item_list_add(GameLib& gl, int item_no) {
-  int len = gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST_LEN)];
-  if (len >= hensu::HAVE_LIST_MAX) return;
+  int len = gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemCount)];
+  if (len >= hensu::kHaveItemMax) return;
   if (len < 0) len = 0;
   have_list(gl, len) = static_cast<int16_t>(item_no);
-  gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST_LEN)] = static_cast<int16_t>(len + 1);
+  gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemCount)] = static_cast<int16_t>(len + 1);
 }
 
 void Party::have_item_list_reset(GameLib& gl) {
@@ -181,12 +181,12 @@ void Party::have_item_list_reset(GameLib& gl) {
     const int item = have_list(gl, i);
     if (item_count(gl, item) > 0) have_list(gl, out++) = static_cast<int16_t>(item);
   }
-  gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST_LEN)] = static_cast<int16_t>(out);
+  gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemCount)] = static_cast<int16_t>(out);
 }
 
 void Party::have_item_list_init(GameLib& gl) {
-  for (int i = 0; i < hensu::HAVE_LIST_MAX; ++i) have_list(gl, i) = 0;
-  gl.scr_hensu[static_cast<size_t>(hensu::HAVE_LIST_LEN)] = 0;
+  for (int i = 0; i < hensu::kHaveItemMax; ++i) have_list(gl, i) = 0;
+  gl.scr_hensu[static_cast<size_t>(hensu::kHaveItemCount)] = 0;
   for (int n = 0; n <= 464; ++n)
     if (item_count(gl, n) != 0 && (ItemTables::item_kind(n) & kHaveListMask) != 0) have_item_list_add(gl, n);
   for (int n = ItemTables::ITEM_KEY_TOP; n < ItemTables::ITEM_MAX; ++n)
@@ -194,7 +194,7 @@ void Party::have_item_list_init(GameLib& gl) {
 }
 
 int Party::have_item_list_err_chk(GameLib& gl) {
-  for (int i = 0; i < hensu::HAVE_LIST_MAX; ++i)
+  for (int i = 0; i < hensu::kHaveItemMax; ++i)
     if (static_cast<uint16_t>(have_list(gl, i)) > 537) return 1;
   return 0;
 }

@@ -29,13 +29,13 @@ int Party::get_equ_wep_atk(GameLib& gl, int chr, int mode, int add_lv) {
   const auto& v = gl.scr_hensu;
   const auto c = static_cast<size_t>(chr);
   int r = 0;
-  const int w = v[hensu::EQ_WEAPON + c];
+  const int w = v[hensu::kEquipPlace0 + c];
   if (is_weapon(w)) {
     if (mode != 2) r += ItemTables::wep_str(w);
     const int n = wep_worn_instance(gl, chr);
     if (mode != 1 && n > 0) r += get_wep_param(gl, n, 1) + add_lv;
   }
-  if (mode == 0) r += v[hensu::STR_LV + c] + v[hensu::STR_PERM + c] + v[hensu::STR_EQ + c] + v[hensu::ATK_BONUS + c];
+  if (mode == 0) r += v[hensu::kStrLevel + c] + v[hensu::kStrPerm + c] + v[hensu::kStrEquip + c] + v[hensu::kAtkBonus + c];
   return r;
 }
 

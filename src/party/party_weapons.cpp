@@ -22,10 +22,10 @@ constexpr int kFirstWeapon = 100, kLastWeapon = 259;
 bool is_weapon(int w) { return w >= kFirstWeapon && w <= kLastWeapon; }
 int entry_weapon(int e) { return (e & 0xFF) + kFirstWeapon; }
 int entry_instance(int e) { return (e >> 8) & 0xFF; }
-int work_index(int n, int word) { return hensu::WEAPON_WORK + kWorkWords * (n - 1) + word; }
+int work_index(int n, int word) { return hensu::kWeaponWork + kWorkWords * (n - 1) + word; }
 int16_t& work(GameLib& gl, int n, int word) { return gl.scr_hensu[static_cast<size_t>(work_index(n, word))]; }
 int work_get(const GameLib& gl, int n, int word) { return gl.scr_hensu[static_cast<size_t>(work_index(n, word))]; }
-int16_t& stock(GameLib& gl, int p) { return gl.scr_hensu[static_cast<size_t>(hensu::WEAPON_STOCK + p)]; }
+int16_t& stock(GameLib& gl, int p) { return gl.scr_hensu[static_cast<size_t>(hensu::kWeaponStock + p)]; }
 bool record_ok(int n) { return n >= 1 && n <= Party::WEP_WORK_MAX; }
 
 // Option slot k (0-3): word and byte of its kind and of its level.
@@ -36,12 +36,12 @@ int level_mode(int k) { return 2 + k; }
 
 int Party::wep_stock_entry(const GameLib& gl, int place) const {
   if (place < 0 || place >= WEP_STOCK_MAX) return kEmpty;
-  return static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(hensu::WEAPON_STOCK + place)]);
+  return static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(hensu::kWeaponStock + place)]);
 }
 
 int Party::wep_worn_instance(const GameLib& gl, int chr) const {
-  if (chr < 0 || chr >= hensu::WEAPON_INSTANCE_CHARS) return 0;
-  return gl.scr_hensu[static_cast<size_t>(hensu::WEAPON_INSTANCE + chr)];
+  if (chr < 0 || chr >= hensu::kWornWeaponChars) return 0;
+  return gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + chr)];
 }
 
 bool Party::wep_list_entry(const GameLib& gl, int list_idx, int& weapon, int& instance) const {
@@ -59,7 +59,7 @@ bool Party::wep_list_entry(const GameLib& gl, int list_idx, int& weapon, int& in
     plat::log_once("party-wep-list-idx", "weapon list index " + std::to_string(list_idx) + " does not exist");
     return false;
   }
-  weapon = gl.scr_hensu[static_cast<size_t>(hensu::EQ_WEAPON + c)];
+  weapon = gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + c)];
   instance = wep_worn_instance(gl, c);
   return true;
 }
@@ -148,7 +148,7 @@ int Party::get_now_wep_have_max(GameLib& gl) {
 int Party::get_have_wep_num(GameLib& gl) {
   int n = 0;
   for (int c = 0; c < 4; ++c)
-    if (gl.scr_hensu[static_cast<size_t>(hensu::EQ_WEAPON + c)] != -1 && wep_worn_instance(gl, c) > 0) ++n;
+    if (gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + c)] != -1 && wep_worn_instance(gl, c) > 0) ++n;
   for (int p = 0; p < WEP_STOCK_MAX; ++p)
     if (wep_stock_entry(gl, p) != kEmpty) ++n;
   return n;
@@ -162,7 +162,7 @@ int Party::get_have_wep_num(GameLib& gl, int item_no, int mode) {
   }
   if (mode == 0)
     for (int c = 0; c < 4; ++c)
-      if (gl.scr_hensu[static_cast<size_t>(hensu::EQ_WEAPON + c)] == item_no && wep_worn_instance(gl, c) > 0) ++n;
+      if (gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + c)] == item_no && wep_worn_instance(gl, c) > 0) ++n;
   return n;
 }
 
@@ -266,7 +266,7 @@ void Party::del_have_wep_item2(GameLib& gl, int item_no) {
   // kept: the loop number is taken as the character number, as the rule
   // has always read it
   for (int k = 0; k < members && k < 8; ++k) {
-    if (gl.scr_hensu[static_cast<size_t>(hensu::EQ_WEAPON + k)] != item_no) continue;
+    if (gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + k)] != item_no) continue;
     item_soubi_sub(gl, 0, 9999, k, -1, 0, 0, false);
     ace_skill_reset(gl, k);
     break;
@@ -284,7 +284,7 @@ void Party::del_have_wep_item2(GameLib& gl, int item_no) {
 void Party::wep_work_err_chk(GameLib& gl) {
   std::array<bool, WEP_WORK_MAX + 1> used{};
   for (int c = 0; c < 4; ++c) {
-    const int w = gl.scr_hensu[static_cast<size_t>(hensu::EQ_WEAPON + c)];
+    const int w = gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + c)];
     const int n = wep_worn_instance(gl, c);
     if (is_weapon(w) && record_ok(n)) used[static_cast<size_t>(n)] = true;
   }

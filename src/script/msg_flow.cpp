@@ -14,7 +14,6 @@
 #include "tables/tables.h"
 
 using namespace msg_text;
-namespace hv = msg_hensu;
 
 namespace {
 
@@ -53,7 +52,7 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   auto hide_window = [&] { gl.cptDrw = (gl.cptDrw & ~gl.msgFlg) | (gl.bup_not_clr ? kReqBustUps : 0); };
 
   // 1. The map-name banner holds the message.
-  if (gl.map_name_pha != 0 && f[msg_flg::kBannerPass] == 0) {
+  if (gl.map_name_pha != 0 && f[flg::kMapNameWait] == 0) {
     if (gl.efe_draw_flg != 0) step_effect();
     return 1;
   }
@@ -91,15 +90,15 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   gl.map_rewrite_flg = 1;
 
   // 7. Skip.
-  const int kind = h[hv::kEventKind];
-  if (f[msg_flg::kNoSkip] == 0 && (kind == 22 || kind == 4) && gl.rireki_disp_flg == 0 && gl.mes_worp_flg == 0 &&
-      h[hv::kMsgGame] == 0 && f[msg_flg::kSkipDone] == 0) {
+  const int kind = h[hensu::kEventKind];
+  if (f[flg::kNoSkip] == 0 && (kind == 22 || kind == 4) && gl.rireki_disp_flg == 0 && gl.mes_worp_flg == 0 &&
+      h[hensu::kMessageGameState] == 0 && f[flg::kMessageSkip] == 0) {
     // The skip label switches double-touch detection on.
     gl.sftKeyChg = 17;
     if (!g.device.double_touch_chk_flg) g.device.double_touch_init(1);
     if (g.device.double_touch_chk(-1) != 0 || (gl.joyTrg & kSoft1) != 0) {
       g.device.snd_req_sub(kSndDecide, 1);
-      f[msg_flg::kSkipDone] = 2;
+      f[flg::kMessageSkip] = 2;
       gl.scr_msg_wait = 1;
       gl.old_scr_msg_wait = 0;
       gl.scr_msg_idx = -1;
@@ -119,10 +118,10 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   }
 
   // 8. History.
-  const int game_kind = h[hv::kMsgGameKind];
-  if (f[msg_flg::kNoHistory] == 0 && f[msg_flg::kSkipDone] != 2 && gl.rireki_disp_flg == 0 &&
-      gl.yad_plate_flg == 0 && game_kind != 5 && h[hv::kShopReq] == 0 && gl.scr_msg_shop_msg_flg == 0 &&
-      !in(game_kind, {4, 8, 9, 10, 13}) && !(h[hv::kMsgGame] != 0 && (game_kind == 0 || game_kind == 2))) {
+  const int game_kind = h[hensu::kMessageGameKind];
+  if (f[flg::kHistoryFlag] == 0 && f[flg::kMessageSkip] != 2 && gl.rireki_disp_flg == 0 &&
+      gl.yad_plate_flg == 0 && game_kind != 5 && h[hensu::kShopRequest] == 0 && gl.scr_msg_shop_msg_flg == 0 &&
+      !in(game_kind, {4, 8, 9, 10, 13}) && !(h[hensu::kMessageGameState] != 0 && (game_kind == 0 || game_kind == 2))) {
     gl.sftKeyChg2 = 41;
     if ((gl.joyTrg & kSoft2) != 0 || hp_history_btn_chk(1) != 0) {
       g.device.snd_req_sub(kSndDecide, 1);
@@ -167,8 +166,8 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
       sd.sys_window_flg |= 0x2;
       return 1;
     case 5:
-      if (h[hv::kMsgGame] == 1) {
-        h[hv::kMsgGame] = 0;
+      if (h[hensu::kMessageGameState] == 1) {
+        h[hensu::kMessageGameState] = 0;
         next_msg_set(gl);
         bup_init(gl);
         gl.sel_idx = 0;
@@ -185,7 +184,7 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   // States 0 and 1: reveal and advance.
   auto reveal = [&] {
     if (gl.not_flip_cnt == 0) gl.scr_msg_put_cnt += gl.scr_msg_cnt_add;
-    if (gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max || gl.sys_save[msg_sys::kTextSpeed] == 2)
+    if (gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max || gl.sys_save[sys::kTextSpeed] == 2)
       gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
   };
   const bool effect_holds = (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) ||
@@ -222,7 +221,7 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
 
 void Script::msg_choice_step(GameLib& gl) {
   auto& h = gl.scr_hensu;
-  const int kind = h[hv::kEventKind];
+  const int kind = h[hensu::kEventKind];
   if (gl.uin_cnt <= 0) return;
   const int n = std::max(gl.uin_cnt / 2, 1);
   bool cancel = false, tap_decide = false, delayed = false;
@@ -239,7 +238,7 @@ void Script::msg_choice_step(GameLib& gl) {
         c = gl.can_idx != -1 ? gl.can_idx : (gl.sel_cnt > 3 ? gl.sel_cnt / 2 - 1 : 0);
       } else if (in(kind, {23, 24, 25, 30, 31, 32, 36})) {
         c = kind == 30 ? 9 : 2;
-      } else if (kind == 4 && gl.scr_flg[msg_flg::kCancelNine] != 0) {
+      } else if (kind == 4 && gl.scr_flg[flg::kCancelNine] != 0) {
         gl.sftKeyChg = 3;
         c = 9;
       }
@@ -292,12 +291,12 @@ void Script::msg_choice_step(GameLib& gl) {
 
 void Script::confirm_choice(GameLib& gl, bool cancel) {
   auto& h = gl.scr_hensu;
-  const int kind = h[hv::kEventKind];
+  const int kind = h[hensu::kEventKind];
   gl.scr_msg_wait = 0;
   if (!cancel && gl.rnd_idx >= 0 && gl.rnd_idx < 8 && gl.sel_idx >= 0 && gl.sel_idx < 4)
     gl.sel_idx = static_cast<int16_t>(
         g.tables.rnd_sel_tbl[static_cast<size_t>(gl.rnd_idx)][static_cast<size_t>(gl.sel_idx)]);
-  h[hv::kChoice] = gl.sel_idx;
+  h[hensu::kChoiceIndex] = gl.sel_idx;
   gl.scr_msg_idx = chk_scr_msg(gl, gl.scr_msg_idx, gl.sel_idx + gl.uin_sindo * 10 + 3990);
   scr_msg_clr(gl);
   clear_page_masks(gl);
@@ -305,7 +304,7 @@ void Script::confirm_choice(GameLib& gl, bool cancel) {
   gl.mes_vib_flg = gl.mes_medal_flg = 0;  // the energy flag stays for the page
   gl.mes_kakin_point_flg = gl.mes_quest_count_flg = 0;
   gl.cptDrw &= ~kReqWindow;
-  if (h[hv::kWindowStyle] == 0) gl.map_rewrite_flg = 1;
+  if (h[hensu::kMessageStyle] == 0) gl.map_rewrite_flg = 1;
   bup_set(gl, 0, 3);
   gl.not_flip_cnt = (kind == 23 || kind == 24) ? 4 : (kind == 33 ? 0 : 3);
   if ((gl.mnuFlg & 0x40) != 0) {
@@ -356,15 +355,15 @@ void Script::next_msg_set(GameLib& gl) {
 void Script::end_msg_sequence(GameLib& gl) {
   auto& h = gl.scr_hensu;
   SHARED_DATA& sd = g.shared_data;
-  h[hv::kEventChr] = h[hv::kCauseChr] = -1;
+  h[hensu::kEventChr] = h[hensu::kCauseChr] = -1;
   gl.cptDrw &= ~kReqWindow;
-  if (h[hv::kWindowStyle] == 0) gl.map_rewrite_flg = 1;
+  if (h[hensu::kMessageStyle] == 0) gl.map_rewrite_flg = 1;
   gl.name_win_cod = 999;
   bup_set(gl, 0, 3);
-  h[hv::kWindowMode] = 0;
+  h[hensu::kBustUpWord] = 0;
   gl.yad_plate_flg = gl.scr_msg_disp_up_flg = gl.scr_msg_win_put_flg = 0;
   g.field.fukidasi_ctrl(gl, 253);
-  h[hv::kBalloonChr] = -1;
+  h[hensu::kBalloonSpeaker] = -1;
   gl.scr_msg_fuki_cancel_flg = 0;
   gl.scr_msg_fuki_pos_x = 0;
   // The character spoken to turns back to the direction it was made with.
@@ -381,15 +380,15 @@ void Script::end_msg_sequence(GameLib& gl) {
     g.render.image_delete(gl, 4);
   }
   if (gl.move_chr_cnt < 1 || (gl.move_chr_cnt == 1 && gl.move_aft_eve != -1))
-    gl.scr_flg[msg_flg::kViewFollow] = 0;
+    gl.scr_flg[flg::kViewLock] = 0;
   else
     gl.scr_msg_wait = 3;
   gl.scr_unprotect_flg = 0;
   sd.sys_window_flg &= ~0x20;
   gl.ply_next_pos_wait = 5;
-  h[hv::kFoundAmount] = 0;
+  h[hensu::kShownAmount] = 0;
   // The continue slot is written when the special characters moved.
-  if (g.device.sp_chr_save_chk(gl) != 0 && h[hv::kRetryState] == 0) {
+  if (g.device.sp_chr_save_chk(gl) != 0 && h[hensu::kRetryState] == 0) {
     g.device.game_q_save_flg = 0;
     g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSave);
   }
@@ -425,17 +424,17 @@ void Script::msg_jmp_chk(GameLib& gl) {
   const int label = gl.msg_jmp_lavel;
   if (gl.msg_jmp_flg != 3) {
     if (label >= 10000 && label <= 10169) {
-      flg_eve_sys_set(gl, h[hv::kMapEvent]);
-      h[hv::kMapEvent] = static_cast<int16_t>(label - 10000);
+      flg_eve_sys_set(gl, h[hensu::kMapEvent]);
+      h[hensu::kMapEvent] = static_cast<int16_t>(label - 10000);
       gl.map_msg_eve = label - 10000;
     }
-    h[hv::kJumpLabel] = static_cast<int16_t>(label);
+    h[hensu::kJumpLabel] = static_cast<int16_t>(label);
   }
-  if (gl.msg_jmp_map == h[hv::kMapNum]) {
+  if (gl.msg_jmp_map == h[hensu::kFieldMap]) {
     if (gl.scr_msg_idx == -1) gl.scr_msg_idx = gl.scr_msg_idx_mem;
     switch (gl.msg_jmp_flg) {
       case 2:
-        gl.scr_msg_idx = chk_scr_msg(gl, static_cast<uint16_t>(h[hv::kMsgBase]), label);
+        gl.scr_msg_idx = chk_scr_msg(gl, static_cast<uint16_t>(h[hensu::kMessageSearchPos]), label);
         break;
       case 3:
         gl.scr_msg_idx = label;
@@ -444,8 +443,8 @@ void Script::msg_jmp_chk(GameLib& gl) {
         // Requests 1 and the route requests 4 and 5: the entry in this block,
         // then in the blocks the variables name.
         int p = chk_scr_msg(gl, gl.scr_msg_idx, label);
-        if (p == -1) p = chk_scr_msg(gl, static_cast<uint16_t>(h[hv::kMsgBase]), label);
-        if (p == -1) p = chk_scr_msg(gl, static_cast<uint16_t>(h[hv::kMsgBase2]), label);
+        if (p == -1) p = chk_scr_msg(gl, static_cast<uint16_t>(h[hensu::kMessageSearchPos]), label);
+        if (p == -1) p = chk_scr_msg(gl, static_cast<uint16_t>(h[hensu::kMessageSearchBase]), label);
         gl.scr_msg_idx = p;
         break;
       }
@@ -454,9 +453,9 @@ void Script::msg_jmp_chk(GameLib& gl) {
       g.field.chara_worp(gl, gl.msg_jmp_x * 60, gl.msg_jmp_y * 60, gl.msg_jmp_muki);
       gl.msg_jmp_x = -1;
     }
-    h[hv::kJumpLabel] = 9999;
+    h[hensu::kJumpLabel] = 9999;
   } else {
-    h[msg_hensu::kFieldEnd] = 6;
+    h[hensu::kEndRequest] = 6;
     gl.worpPosX = gl.msg_jmp_x * 60;
     gl.worpPosY = gl.msg_jmp_y * 60;
     gl.worpMap = gl.msg_jmp_map;

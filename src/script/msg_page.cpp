@@ -158,7 +158,7 @@ void Script::scr_msg_clr(GameLib& gl) {
   gl.cur_center_flg = gl.cur_msg_len = 0;
   gl.uin_posi[0][2] = 0;
 
-  const bool style1 = gl.scr_hensu[msg_hensu::kWindowStyle] == 1;
+  const bool style1 = gl.scr_hensu[hensu::kMessageStyle] == 1;
   gl.scr_msg_x = style1 ? 76 : 64;
   gl.scr_msg_y = style1 ? 191 : 186;
   gl.msgFlg = style1 ? 0x430 : 0x608;
@@ -174,7 +174,7 @@ void Script::scr_msg_clr(GameLib& gl) {
 }
 
 void Script::txt_spd_chg(GameLib& gl) {
-  const int spd = gl.sys_save[msg_sys::kTextSpeed];
+  const int spd = gl.sys_save[sys::kTextSpeed];
   if (spd == 0) gl.scr_msg_cnt_add = 5;
   if (spd == 1) gl.scr_msg_cnt_add = 10;
 }
@@ -260,7 +260,7 @@ std::string Script::get_tut_pname_chg(GameLib& gl, const std::string& str) {
       while (i + 1 < str.size() && (static_cast<uint8_t>(str[i + 1]) & 0xC0) == 0x80) ++i;
     }
     tut_pname_last = m;
-    if (gl.title_jump != 0 || gl.scr_hensu[msg_hensu::kMembersJoined] < m || m > 3)
+    if (gl.title_jump != 0 || gl.scr_hensu[hensu::kNamedMembers] < m || m > 3)
       out += g.japan ? "？？？" : "???";
     else
       out += gl.ply_name_tbl[static_cast<size_t>(m)];
@@ -507,24 +507,24 @@ void Script::read_code(GameLib& gl, const std::string& t) {
         s = u8_head(gl.ply_name_tbl[static_cast<size_t>(i)], std::max(j, 0));
       } else if (i == 8) {
         auto& h = gl.scr_hensu;
-        if (gl.scr_flg[msg_flg::kShowCount] != 0) {
-          const int64_t v = static_cast<uint16_t>(h[msg_hensu::kCountLo]) |
-                            (static_cast<int64_t>(static_cast<uint16_t>(h[msg_hensu::kCountLo + 1])) << 16) |
-                            (static_cast<int64_t>(static_cast<uint16_t>(h[msg_hensu::kCountLo + 2])) << 32);
+        if (gl.scr_flg[flg::kDamageRecords] != 0) {
+          const int64_t v = static_cast<uint16_t>(h[hensu::kBestTotalDamage]) |
+                            (static_cast<int64_t>(static_cast<uint16_t>(h[hensu::kBestTotalDamage + 1])) << 16) |
+                            (static_cast<int64_t>(static_cast<uint16_t>(h[hensu::kBestTotalDamage + 2])) << 32);
           s = std::to_string(v);
-        } else if (gl.scr_flg[msg_flg::kShowDamage] != 0) {
+        } else if (gl.scr_flg[flg::kDamageRecords + 1] != 0) {
           s = std::to_string(gl.btl_total_dam);
-        } else if (gl.scr_flg[msg_flg::kShowCounter] != 0) {
-          s = std::to_string(h[msg_hensu::kCounter764] + 1);
-        } else if (gl.scr_flg[msg_flg::kShowBreak] != 0) {
+        } else if (gl.scr_flg[flg::kTextDamage] != 0) {
+          s = std::to_string(h[hensu::kBestLevel] + 1);
+        } else if (gl.scr_flg[flg::kTextDamage + 1] != 0) {
           s = std::to_string(gl.btl_toppa_klv + 1);
         } else {
           s = t;
         }
       } else if (i == 9) {
         const auto& tbl = g.tables.tougijyou_emy_grp_name;
-        const int r = gl.scr_hensu[msg_hensu::kArenaDiff] * 12 + gl.scr_hensu[msg_hensu::kArenaTier] * 4 +
-                      gl.scr_hensu[msg_hensu::kArenaGroup];
+        const int r = gl.scr_hensu[hensu::kArenaCourseNameRow] * 12 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] * 4 +
+                      gl.scr_hensu[hensu::kArenaGroupRow];
         if (r >= 0 && static_cast<size_t>(r) < tbl.size()) s = std::string(tbl[static_cast<size_t>(r)]);
       }
       code_put(s, u8_len(s));

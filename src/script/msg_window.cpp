@@ -15,7 +15,6 @@
 #include "tables/tables.h"
 
 using namespace msg_text;
-namespace hv = msg_hensu;
 
 namespace {
 
@@ -122,7 +121,7 @@ void Script::scr_msg_draw(GameLib& gl) {
       // 5. The choices in their windows.
       const int wx = getScrSelWakuX(), ww = getScrSelWakuW();
       if (gl.scr_msg_shop_msg_flg != 0) {
-        if (h[hv::kShopKind] != 2) money_box_draw(gl);
+        if (h[hensu::kShopKind] != 2) money_box_draw(gl);
       } else if (gl.yad_plate_flg == 0) {
         const int hgt = gl.scr_tbox_msg_flg != 0 ? g.core.screen_height : 2 * ofy + 480;
         r.fillRectGradationRGB(-ofx, -ofy, g.core.screen_width, hgt, 0x00007F, 0x000000, 30, 30, 0);
@@ -191,7 +190,7 @@ void Script::scr_msg_draw(GameLib& gl) {
   const int efe = gl.efe_draw_flg;
   const bool effect_free =
       efe == 0 || ((efe & 0x80) != 0 && (gl.msg_null_flg == 0 || gl.efe_draw_key_wait == 2));
-  if (gl.scr_msg_wait == 1 && h[hv::kWindowStyle] == 0 && effect_free && gl.mov_next_flg == 0 &&
+  if (gl.scr_msg_wait == 1 && h[hensu::kMessageStyle] == 0 && effect_free && gl.mov_next_flg == 0 &&
       gl.scr_msg_put_cnt == gl.scr_msg_cnt_max) {
     const int bob = (gl.sysTim / 4) % 5;
     if (gl.scr_tbox_msg_flg != 0)
@@ -218,7 +217,7 @@ void Script::scr_msg_draw(GameLib& gl) {
 void Script::header_line_draw(GameLib& gl, int x, int y) {
   auto& h = gl.scr_hensu;
   auto by_kind = [&] {
-    const int k = h[hv::kShopKind];
+    const int k = h[hensu::kShopKind];
     return k == 0 ? 1 : (k == 1 ? 2 : 3);
   };
   int col = -1;
@@ -226,11 +225,11 @@ void Script::header_line_draw(GameLib& gl, int x, int y) {
     col = gl.yad_plate_flg == 1 || gl.yad_plate_flg == 2 ? 0 : by_kind();
   else if (gl.yad_plate_flg == 1)
     col = 0;
-  else if (h[hv::kMsgGameKind] == 5)
+  else if (h[hensu::kMessageGameKind] == 5)
     col = by_kind();
   if (col < 0) return;
   const auto& tbl = g.japan ? g.tables.shop_sel_msg_tbl : g.tables.e_shop_sel_msg_tbl;
-  const int row = h[hv::kShopRow];
+  const int row = h[hensu::kShopGreeting];
   if (row < 0 || static_cast<size_t>(row) >= tbl.size()) return;
   _code_drawString(gl, std::string(tbl[static_cast<size_t>(row)][static_cast<size_t>(col)]), 0, 0, x, y, 0,
                    kDrawExec);
@@ -239,12 +238,12 @@ void Script::header_line_draw(GameLib& gl, int x, int y) {
 void Script::money_box_draw(GameLib& gl) {
   Render& r = g.render;
   auto& h = gl.scr_hensu;
-  const int kind = h[hv::kShopKind];
+  const int kind = h[hensu::kShopKind];
   if (kind == 2 && gl.yad_plate_flg == 0) return;
   r.set_font_type2(kFontSmall);
   const bool coins = kind == 3 && gl.yad_plate_flg == 0;
   const int64_t value =
-      coins ? g.core.sint_get2(gl, gl.scr_hensu, hv::kCoinsLo, hv::kCoinsHi) : g.core.sint_get(gl, gl.scr_hensu, hv::kEnergyLo);
+      coins ? g.core.sint_get2(gl, gl.scr_hensu, hensu::kCoinsLow, hensu::kCoinsHigh) : g.core.sint_get(gl, gl.scr_hensu, hensu::kEnergyPool);
   gl.shadow_col = 0;
   r.__setColor(gl, 0xFFBA00);
   if (coins)

@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kFlagsClearedAtLoad[] = {0, 6, 7, 8, 9, flg::kViewStop, 16, 17, flg::kEventStart};
-constexpr int kVarsClearedAtLoad[] = {hensu::kFieldState, hensu::kEndRequest, hensu::kEndRequest2, 250,
-                                      hensu::kBoxAmount};
+constexpr int kFlagsClearedAtLoad[] = {0, 6, 7, 8, 9, flg::kViewLock, 16, 17, flg::kEventRunning};
+constexpr int kVarsClearedAtLoad[] = {hensu::kScriptState, hensu::kEndRequest, hensu::kMessageStyle, 250,
+                                      hensu::kShownAmount};
 constexpr int kNoEntry = 9999;
 constexpr int kEnergyBox = 10000;
 constexpr int kEnergyKind = 5;
@@ -68,7 +68,7 @@ int Script::scr_data_load(GameLib& gl) {
     return len;
   };
   const int common = read(script_name(g.japan, 0), 0);
-  const int map = read(script_name(g.japan, gl.scr_hensu[hensu::kField] + 1), common);
+  const int map = read(script_name(g.japan, gl.scr_hensu[hensu::kFieldMap] + 1), common);
   scr_init(gl, 0, common + map);
   return common + map;
 }
@@ -141,7 +141,7 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
   gl.bup_not_clr = false;
   for (int f : kFlagsClearedAtLoad) gl.scr_flg[static_cast<size_t>(f)] = 0;
   for (int v : kVarsClearedAtLoad) gl.scr_hensu[static_cast<size_t>(v)] = 0;
-  gl.scr_hensu[hensu::kMapEventMsg] = kNoEntry;
+  gl.scr_hensu[hensu::kMessageEntry] = kNoEntry;
   gl.name_win_cod = 999;
   gl.makParCnt = 0;
   gl.set_par_flg = 0;
@@ -270,7 +270,7 @@ int Script::int_Parse(const std::string& numStr) {
 }
 
 void Script::makeItemNumTbxTbl(GameLib& gl) {
-  int p = static_cast<uint16_t>(gl.scr_hensu[hensu::kMapEventList]);
+  int p = static_cast<uint16_t>(gl.scr_hensu[hensu::kEventListStart]);
   int n = 0;
   bool any = false;
   while (p < scrfmt::kBufferSize) {

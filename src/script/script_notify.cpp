@@ -84,14 +84,14 @@ void Script::mon_zukan_set(GameLib& gl, int mon, int flg) {
 }
 
 int Script::monster_zukan_info(GameLib& gl, int mon) {
-  if (mon < 0 || hensu::kBestiaryInfo + mon / 2 >= hensu::kCount) return 0;
-  const auto w = static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(hensu::kBestiaryInfo + mon / 2)]);
+  if (mon < 0 || hensu::kMonsterInfo + mon / 2 >= hensu::kCount) return 0;
+  const auto w = static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(hensu::kMonsterInfo + mon / 2)]);
   const int level = mon % 2 == 0 ? (w & 0xFF) : (w >> 8);
   return mon == kMonsterAlwaysComplete && level == 1 ? 2 : level;
 }
 
 void Script::monster_zukan_info_set(GameLib& gl, int mon, int mode) {
-  if (mon < 0 || hensu::kBestiaryInfo + mon / 2 >= hensu::kCount) {
+  if (mon < 0 || hensu::kMonsterInfo + mon / 2 >= hensu::kCount) {
     plat::log_once("bestiary-monster", "bestiary: monster " + std::to_string(mon) + " has no information byte");
     return;
   }
@@ -113,7 +113,7 @@ void Script::monster_zukan_info_set(GameLib& gl, int mon, int mode) {
       g.device.Update_Counter(hensu::kStatBestiary, 1);
     }
   }
-  auto& word = gl.scr_hensu[static_cast<size_t>(hensu::kBestiaryInfo + mon / 2)];
+  auto& word = gl.scr_hensu[static_cast<size_t>(hensu::kMonsterInfo + mon / 2)];
   const auto w = static_cast<uint16_t>(word);
   const uint16_t b = static_cast<uint16_t>(level & 0xFF);
   const uint16_t nw = mon % 2 == 0 ? static_cast<uint16_t>((w & 0xFF00) | b) : static_cast<uint16_t>((w & 0x00FF) | (b << 8));

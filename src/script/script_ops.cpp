@@ -22,11 +22,6 @@ constexpr int kEventLookup = 9998;
 constexpr int kRandomKeep = 2, kRandomDraw = 3, kRandomParam = 14;
 constexpr int kWarpOnField = 99;
 constexpr int kWorpMapSame = 207;
-constexpr int kWarpFlagStay = 1600;
-constexpr int kEffectFlag = 53;
-constexpr int kNameFlag = 71;
-constexpr int kSelectorFlag = 159;
-constexpr int kMapMusicVar = 88;
 constexpr int kCode6666 = 6666, kCodeNone = 8888;
 constexpr int kBoxRow = 14;
 constexpr int kBoxNoMark = 99;
@@ -56,7 +51,7 @@ void Script::scr_flag_write(GameLib& gl, int f, int x) {
       flgs[static_cast<size_t>(facing_flag)] = static_cast<int8_t>(facing);
       WorldTables::world_ride_pos_set(vehicle, 2, 0, facing, gl.scr_hensu, gl.scr_flg);
     };
-    if (f == flg::kFacingTurn) {
+    if (f == flg::kItemOpResult) {
       const int c = gl.eve_chr_num;
       if (c >= 0 && c < static_cast<int>(gl.gchr_muki.size())) {
         int m = gl.gchr_muki[static_cast<size_t>(c)] - 1;
@@ -68,14 +63,14 @@ void Script::scr_flag_write(GameLib& gl, int f, int x) {
       gl.air_ship_ofy = 0;
       gl.air_ship_addy = 12;
     }
-    if (f == flg::kVehicle1 || f == flg::kVehicle3) scr_flg_set(gl, f, x);
-    if (f == flg::kVehicle1 && x == 1 && flgs[flg::kVehicle] == 1) world_pos(0, flg::kShipFacing);
-    if (f == flg::kVehicle2 && x == 1 && flgs[flg::kVehicle] == 2) world_pos(1, flg::kAirFacing);
-    if (f == flg::kVehicle3 && x == 1 && flgs[flg::kVehicle] == 5) world_pos(2, flg::kBoatFacing);
+    if (f == flg::kShipState || f == flg::kVehicle3State) scr_flg_set(gl, f, x);
+    if (f == flg::kShipState && x == 1 && flgs[flg::kVehicle] == 1) world_pos(0, flg::kShipFacing);
+    if (f == flg::kAirshipState && x == 1 && flgs[flg::kVehicle] == 2) world_pos(1, flg::kAirshipFacing);
+    if (f == flg::kVehicle3State && x == 1 && flgs[flg::kVehicle] == 5) world_pos(2, flg::kVehicle3Facing);
   } else if (allowed) {
     flg_put(gl, f, x, "op 23");  // logs the bad index
   }
-  if (f != flg::kEventStart) gl.chrMakChk = true;
+  if (f != flg::kEventRunning) gl.chrMakChk = true;
 }
 
 // ---- opcode 24: a direct variable write --------------------------------------------
@@ -87,17 +82,17 @@ void Script::scr_var_write(GameLib& gl, int n, int x) {
     else if (x == kRandomDraw) x = g.core.srnd(gl) % std::max(1, v[hensu::kRandomMax] + 1);
     else if (x != kRandomKeep) x = 0;
   }
-  if (n == hensu::kTrophyLatch) {
+  if (n == hensu::kTrophyMode) {
     g.device.code_trophy_num = x;
-  } else if (n == hensu::kTrophySet) {
+  } else if (n == hensu::kTrophyBit) {
     g.device.trophy_set(x, g.device.code_trophy_num);
   } else if (n >= 0 && n < hensu::kCount) {
     v[static_cast<size_t>(n)] = static_cast<int16_t>(x);
     if (n == hensu::kMapEvent && x == kEventLookup) {
-      v[hensu::kMapEvent] = static_cast<int16_t>(chk_event(gl, 0, v[hensu::kFieldOfEvent]));
-    } else if (n == hensu::kShop) {
-      g.menu.shop_menu_make(gl, v[hensu::kShop], gl.makParDat[0]);
-    } else if (n == hensu::kMapEventMsg) {
+      v[hensu::kMapEvent] = static_cast<int16_t>(chk_event(gl, 0, v[hensu::kFieldEvent]));
+    } else if (n == hensu::kShopRequest) {
+      g.menu.shop_menu_make(gl, v[hensu::kShopRequest], gl.makParDat[0]);
+    } else if (n == hensu::kMessageEntry) {
       if (x == 2) {
         eve_msg_go_chk_sub(gl, v[hensu::kMapEvent]);
       } else if (x == 1) {
@@ -131,7 +126,7 @@ void Script::scr_warp(GameLib& gl, int kind) {
   const auto& P = gl.makParDat;
   switch (std::max(0, gl.makParCnt)) {
     case 0:
-      gl.worpMap = v[hensu::kMapInField] + 4 * v[hensu::kField];
+      gl.worpMap = v[hensu::kFieldPlace] + 4 * v[hensu::kFieldMap];
       v[hensu::kEndRequest] = 6;
       break;
     case 1:
@@ -150,7 +145,7 @@ void Script::scr_warp(GameLib& gl, int kind) {
       if (gl.map_name_floor_flg >= 0) {
         gl.map_name_idx = -1;
         gl.map_name_cancel = 0;
-        g.field.map_name_chk(gl, v[hensu::kPlace]);
+        g.field.map_name_chk(gl, v[hensu::kLogicalMap]);
         gl.map_name_wait = 7;
       }
       break;
@@ -166,17 +161,17 @@ void Script::scr_warp(GameLib& gl, int kind) {
 
 void Script::mes_worp_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
-  if ((gl.worpMap == kWorpMapSame || gl.worpMap == gl.mapNum) && gl.scr_flg[kWarpFlagStay] == 0) {
+  if ((gl.worpMap == kWorpMapSame || gl.worpMap == gl.mapNum) && gl.scr_flg[flg::kNoInMapWarp] == 0) {
     g.field.chara_worp(gl, gl.worpPosX, gl.worpPosY, gl.worpMuki);
-    if (gl.scr_flg[kEffectFlag] == 2) {
+    if (gl.scr_flg[flg::kWarpFade] == 2) {
       g.render.efe_set(gl, 11, 4, 9998, 9998, 0);
-      gl.scr_flg[kEffectFlag] = 0;
+      gl.scr_flg[flg::kWarpFade] = 0;
     }
-    if (v[kMapMusicVar] != -1) g.field.map_bgm_req_set(gl);
+    if (v[hensu::kMusicRequest] != -1) g.field.map_bgm_req_set(gl);
   } else {
-    g.field.set_map_pos(gl, v[hensu::kPlace]);
+    g.field.set_map_pos(gl, v[hensu::kLogicalMap]);
     v[hensu::kEndRequest] = 6;
-    if (gl.scr_flg[kNameFlag] == 0) gl.map_name_cancel = 1;
+    if (gl.scr_flg[flg::kMapNameWait] == 0) gl.map_name_cancel = 1;
     gl.worp_name_bk = gl.worp_bit_bk = -1;
   }
   gl.mes_worp_flg = 0;
@@ -191,7 +186,7 @@ void Script::scr_event_code(GameLib& gl, int opnd) {
     if (dst >= 0) set_scr_work(gl, dst, x);
   };
   if (c == kCode6666) {
-    const int h = static_cast<uint16_t>(gl.scr_hensu[hensu::kMsgCode]);
+    const int h = static_cast<uint16_t>(gl.scr_hensu[hensu::kLastItemRef]);
     store((h >> 8) * 1000 + (h & 255) + 20000);
     return;
   }
@@ -248,14 +243,14 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
   const bool japan = g.japan;
   if (i < 0 || i >= static_cast<int>(ItemTables::item_dat_tbl.size())) {
     const std::span<int16_t> words(v);
-    const int32_t cur = g.core.sint_get(gl, words, hensu::kEnergyLo);
+    const int32_t cur = g.core.sint_get(gl, words, hensu::kEnergyPool);
     if (static_cast<int64_t>(cur) + a > g.party.get_energy_max(gl)) {
       gl.scr_flg[flg::kItemResult] = 2;
     } else {
-      g.core.sint_set(gl, words, hensu::kEnergyLo, cur + a);
+      g.core.sint_set(gl, words, hensu::kEnergyPool, cur + a);
       gl.scr_flg[flg::kItemResult] = 1;
-      const int64_t earned = static_cast<int64_t>(g.core.sint_get(gl, words, hensu::kEnergyEarnedLo)) + a;
-      g.core.sint_set(gl, words, hensu::kEnergyEarnedLo, static_cast<int32_t>(std::min<int64_t>(earned, kEnergyCap)));
+      const int64_t earned = static_cast<int64_t>(g.core.sint_get(gl, words, hensu::kStatEnergyGained)) + a;
+      g.core.sint_set(gl, words, hensu::kStatEnergyGained, static_cast<int32_t>(std::min<int64_t>(earned, kEnergyCap)));
     }
     gl.item_col_idx2 = -1;
     gl.item_col_idx = 10;
@@ -285,7 +280,7 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
         std::string(japan ? ItemTables::item_nam_tbl[static_cast<size_t>(i)] : ItemTables::e_item_nam_tbl[static_cast<size_t>(i)]);
   }
   gl.code_put_work[0] = shown;
-  v[hensu::kBoxAmount] = static_cast<int16_t>(shown);
+  v[hensu::kShownAmount] = static_cast<int16_t>(shown);
   gl.scr_flg[flg::kBoxState] = static_cast<int8_t>((b * kBoxRow) & 0xFF);
   if (c == kBoxNoMark) {
     gl.scr_tbox_msg_flg = 1;
@@ -293,10 +288,10 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
   }
   g.device.snd_req_sub(kBoxSound, 3);
   const int k = gl.eve_chr_num - gl.tboxIdx;
-  const int n = g.field.get_map_item_cnt(gl, v[hensu::kField]);
+  const int n = g.field.get_map_item_cnt(gl, v[hensu::kFieldMap]);
   if (k >= 0 && k <= 63 && n >= 1 && k < n) {
-    g.field.tbox_open(gl, v[hensu::kField], k);
-    g.device.Update_Counter(hensu::kStatBoxesOpened, 1);
+    g.field.tbox_open(gl, v[hensu::kFieldMap], k);
+    g.device.Update_Counter(hensu::kStatBoxes, 1);
     g.field.tbx_open_set(gl, gl.eve_chr_num);
   }
   gl.scr_tbox_msg_flg = 1;
@@ -322,10 +317,10 @@ void Script::scr_music(GameLib& gl, int n) {
 
 void Script::hen_calc_chk(GameLib& gl, int idx) {
   auto& v = gl.scr_hensu;
-  if (idx != hensu::kRandomOut || v[hensu::kRandomMod] == 0) return;
-  const int m = v[hensu::kRandomMod];
-  v[hensu::kRandomOut] = static_cast<int16_t>(m > 0 ? g.core.srnd(gl) % m : 0);
-  v[hensu::kRandomMod] = 0;
+  if (idx != hensu::kRandomDraw || v[hensu::kRandomLimit] == 0) return;
+  const int m = v[hensu::kRandomLimit];
+  v[hensu::kRandomDraw] = static_cast<int16_t>(m > 0 ? g.core.srnd(gl) % m : 0);
+  v[hensu::kRandomLimit] = 0;
 }
 
 void Script::flg_hen_rnd_set(GameLib& gl, int typ, int ridx, int rmax, int rnot) {
@@ -366,17 +361,17 @@ void Script::chk_flg_rnd(GameLib& gl, int st, int ed, int num) {
 }
 
 int Script::chk_flg_on_senmetu(GameLib& gl) {
-  const int s = gl.scr_flg[kSelectorFlag];
+  const int s = gl.scr_flg[flg::kSenmetuSelector];
   return s < 1 ? -1 : flg_get(gl, s + 70, "chk_flg_on_senmetu");
 }
 
 void Script::chk_flg_set_senmetu(GameLib& gl, int num) {
-  const int s = gl.scr_flg[kSelectorFlag];
+  const int s = gl.scr_flg[flg::kSenmetuSelector];
   if (s != 0) flg_put(gl, s + 70, num, "chk_flg_set_senmetu");
 }
 
 void Script::chk_flg_rnd_senmetu(GameLib& gl, int num) {
-  const int s = gl.scr_flg[kSelectorFlag];
+  const int s = gl.scr_flg[flg::kSenmetuSelector];
   if (num != 0 && flg_get(gl, s + 70, "chk_flg_rnd_senmetu") == 1)
     flg_put(gl, s + 70, 100 + g.core.srnd(gl) % num, "chk_flg_rnd_senmetu");
 }

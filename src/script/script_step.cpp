@@ -15,7 +15,6 @@ namespace {
 constexpr int kNoItem = 65535;
 constexpr int kParamSound = 5555;
 constexpr int kLastSound = 41;
-constexpr int kRunningFlag = 35;
 constexpr int kMessageKeyWait = 3;
 
 }  // namespace
@@ -151,7 +150,7 @@ int Script::scr_go_sub(GameLib& gl, int mode) {
     const bool stop = scr_exec(gl, op, at);
     if (stop || scr_fault || gl.scr_msg_idx != -1) break;
   }
-  gl.scr_flg[kRunningFlag] = 0;
+  gl.scr_flg[flg::kLoopRunning] = 0;
   return 0;
 }
 
@@ -208,7 +207,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       return false;
     case 7: {
       o.skip(1);
-      const int r = scr_action_chk_sub(gl, static_cast<uint16_t>(gl.scr_hensu[hensu::kEventScanPos]), 2, 2, 0);
+      const int r = scr_action_chk_sub(gl, static_cast<uint16_t>(gl.scr_hensu[hensu::kEventListPos]), 2, 2, 0);
       if (r >= 0) {
         gl.scr_hensu[hensu::kEventKind] = static_cast<int16_t>(get_byte_code(gl, r + 1));
         const int kind = gl.scr_hensu[hensu::kEventKind];
@@ -322,7 +321,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       gl.item_chk_cnt = o.v(2);
       const int item = o.v(0);
       if (item != kNoItem) {
-        gl.scr_flg[flg::kItemOp] = static_cast<int8_t>(g.party.item_chk(gl, item, o.v(1)));
+        gl.scr_flg[flg::kItemOpResult] = static_cast<int8_t>(g.party.item_chk(gl, item, o.v(1)));
       }
       gl.item_chk_cnt = 1;
       o.skip(3);

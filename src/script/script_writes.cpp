@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kReviewByte = 70;
 constexpr int kSysRecord = 0;
 constexpr int kSysRecordSize = 256;
 constexpr int kTitlePhase = 10;
@@ -23,7 +22,7 @@ constexpr int kQuestRecordReset = 997;
 constexpr int kStatsChr = 1;
 
 bool flag_writable(int idx, bool unprotected) {
-  return unprotected || idx == flg::kWritable27 || (idx >= flg::kProtectedFirst && idx <= flg::kProtectedLast);
+  return unprotected || idx == flg::kReturnByScript || (idx >= flg::kProtectedFirst && idx <= flg::kProtectedLast);
 }
 
 }  // namespace
@@ -38,45 +37,45 @@ void Script::scr_flg_set(GameLib& gl, int idx, int data) {
   if (flag_writable(idx, gl.scr_unprotect_flg == 1) && idx >= 0 && idx < flg::kCount) {
     f[static_cast<size_t>(idx)] = static_cast<int8_t>(data);
     switch (idx) {
-      case flg::kVehicle1:
+      case flg::kShipState:
         WorldTables::world_flg_ride_map_set(1, 0, data, gl.scr_flg);
         break;
-      case flg::kVehicle2:
+      case flg::kAirshipState:
         WorldTables::world_flg_ride_map_set(2, 0, data, gl.scr_flg);
         break;
-      case flg::kAirship:
-        if (f[flg::kAirship] == 2 && gl.scr_hensu[hensu::kField] < 1) {
+      case flg::kAirshipArrival:
+        if (f[flg::kAirshipArrival] == 2 && gl.scr_hensu[hensu::kFieldMap] < 1) {
           gl.air_ship_ofy = 96;
-          f[flg::kAirship] = 0;
+          f[flg::kAirshipArrival] = 0;
           f[flg::kVehicle] = 2;
-          f[flg::kVehicle2] = 0;
+          f[flg::kAirshipState] = 0;
           WorldTables::world_flg_ride_map_set(2, 0, 0, gl.scr_flg);
         }
         break;
-      case flg::kVehicle3:
+      case flg::kVehicle3State:
         WorldTables::world_flg_ride_map_set(3, 0, data, gl.scr_flg);
-        if (data == 1) f[flg::kBoatFacing] = 2;
+        if (data == 1) f[flg::kVehicle3Facing] = 2;
         break;
       default:
         break;
     }
-    if (idx >= flg::kQuestFirst && idx <= flg::kQuestLast && data == 2) {
-      const int q = idx - flg::kQuestFirst;
+    if (idx >= flg::kQuestState && idx <= flg::kQuestLast && data == 2) {
+      const int q = idx - flg::kQuestState;
       auto& v = gl.scr_hensu;
-      for (int s = hensu::kQuestAccepted; s <= hensu::kQuestAcceptedLast; ++s) {
+      for (int s = hensu::kAcceptedQuests; s <= hensu::kAcceptedQuestsLast; ++s) {
         if (v[static_cast<size_t>(s)] != q + 1) continue;
-        for (int t = s; t < hensu::kQuestAcceptedLast; ++t) v[static_cast<size_t>(t)] = v[static_cast<size_t>(t) + 1];
-        v[hensu::kQuestAcceptedLast] = 0;
+        for (int t = s; t < hensu::kAcceptedQuestsLast; ++t) v[static_cast<size_t>(t)] = v[static_cast<size_t>(t) + 1];
+        v[hensu::kAcceptedQuestsLast] = 0;
         break;
       }
       const auto& board = WorldTables::quest_narabi_tbl[1];
-      if (std::find(board.begin(), board.end(), q) != board.end()) g.device.Update_Counter(hensu::kStatQuestsDone, 1);
+      if (std::find(board.begin(), board.end(), q) != board.end()) g.device.Update_Counter(hensu::kStatQuests, 1);
     }
   } else if (idx < 0 || idx >= flg::kCount) {
     flg_put(gl, idx, data, "scr_flg_set");  // logs the bad index
   }
-  if (f[flg::kReviewMark] >= 1 && gl.sys_save[kReviewByte] == 0) {
-    gl.sys_save[kReviewByte] = 1;
+  if (f[flg::kAlternateAdverts] >= 1 && gl.sys_save[sys::kAdvertStoryMark] == 0) {
+    gl.sys_save[sys::kAdvertStoryMark] = 1;
     g.device.setRecord(kSysRecord, gl.sys_save, kSysRecordSize);
   }
 }
@@ -84,23 +83,23 @@ void Script::scr_flg_set(GameLib& gl, int idx, int data) {
 void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
   auto& v = gl.scr_hensu;
   switch (idx) {
-    case hensu::kFree5817:
-      v[hensu::kFree5817] = static_cast<int16_t>(data);
+    case hensu::kUnguardedWord:
+      v[hensu::kUnguardedWord] = static_cast<int16_t>(data);
       return;
     case hensu::kUnshownPasses:
       gl.not_flip_cnt = static_cast<int16_t>(std::max<int>(gl.not_flip_cnt, data));
       return;
-    case hensu::kQuestNumber:
-      v[hensu::kQuestNumber] = static_cast<int16_t>(data);
+    case hensu::kLastAccepted:
+      v[hensu::kLastAccepted] = static_cast<int16_t>(data);
       if (data == kQuestRecordReset) g.tables.last_accept_quest_no = -1;
       return;
-    case hensu::kQuestRecordValue:
-      g.party.quest_record_set(gl, v[hensu::kQuestNumber], data);
+    case hensu::kQuestRecords:
+      g.party.quest_record_set(gl, v[hensu::kLastAccepted], data);
       return;
-    case hensu::kTrophyLatch:
+    case hensu::kTrophyMode:
       g.device.code_trophy_num = data;
       return;
-    case hensu::kTrophySet:
+    case hensu::kTrophyBit:
       g.device.trophy_set(data, g.device.code_trophy_num);
       return;
     case hensu::kUnprotect:
@@ -115,10 +114,10 @@ void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
     if (data == 1) {
       auto& f = gl.scr_flg;
       if (idx < hensu::kQuestRecordSplit) {
-        f[flg::kStoryFlag399] = 1;
-        f[flg::kStoryFlag398] = 0;
-      } else if (f[flg::kStoryFlag399] == 0) {
-        f[flg::kStoryFlag398] = 1;
+        f[flg::kQuestRecordFlags + 1] = 1;
+        f[flg::kQuestRecordFlags] = 0;
+      } else if (f[flg::kQuestRecordFlags + 1] == 0) {
+        f[flg::kQuestRecordFlags] = 1;
       }
       g.party.quest_record_set(gl, r, was != 0 ? 2 : 1);
     }
@@ -130,17 +129,17 @@ void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
     hensu_put(gl, idx, data, "scr_hensu_set");  // logs the bad index
     return;
   }
-  if ((idx == hensu::kWorldX || idx == hensu::kWorldY) && data == 0) {
-    if (v[hensu::kField] >= 1) g.field.set_map_pos(gl, v[hensu::kField]);
+  if ((idx == hensu::kWorldPos || idx == hensu::kWorldPos + 1) && data == 0) {
+    if (v[hensu::kFieldMap] >= 1) g.field.set_map_pos(gl, v[hensu::kFieldMap]);
     return;
   }
-  if (idx == hensu::kStatSum && data == 9999) {
+  if (idx == hensu::kStatSumWord && data == 9999) {
     int64_t sum = 0;
     for (int s = 0; s < 6; ++s) {
       const int x = g.party.get_stat(gl, kStatsChr, s, 1);
       sum += s == 0 ? x / 10 : x;
     }
-    v[hensu::kStatSum] = static_cast<int16_t>(std::min<int64_t>(sum, kStatMax));
+    v[hensu::kStatSumWord] = static_cast<int16_t>(std::min<int64_t>(sum, kStatMax));
     return;
   }
   v[static_cast<size_t>(idx)] = static_cast<int16_t>(data);
@@ -158,6 +157,6 @@ void Script::scr_snd_req(GameLib& gl, int track, int num) {
     g.device.bgm_stop();
   } else {
     g.device.bgm_req(num);
-    if (gl.gamPha == kTitlePhase) gl.scr_hensu[hensu::kMusicOnTitle] = 99;
+    if (gl.gamPha == kTitlePhase) gl.scr_hensu[hensu::kMapMusicHold] = 99;
   }
 }

@@ -43,10 +43,10 @@ Page take(const std::string& lang) {
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
-    gl.sys_save[msg_sys::kTextSpeed] = 2;  // whole pages at once
+    gl.sys_save[sys::kTextSpeed] = 2;  // whole pages at once
     g.script.txt_spd_chg(gl);
     gl.ply_name_tbl[0] = japan ? "レオン" : "Leon";
-    gl.scr_hensu[msg_hensu::kMapNum] = 2;  // the first field
+    gl.scr_hensu[hensu::kFieldMap] = 2;  // the first field
     g.script.scr_data_load(gl);
     // The field does not run the script yet: one pass of the script and
     // the overlay per frame stands in for it.

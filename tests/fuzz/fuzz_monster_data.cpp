@@ -6,11 +6,8 @@
 #include "fuzz_support.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "tables/monster_tables.h"
-
-namespace {
-constexpr size_t kDifficultyFlag = 140;  // story flag of the difficulty level
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ResourceGame game;
@@ -23,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int records = MonsterTables::monster_file_records(bytes);
   const int values = MonsterTables::monster_file_values(bytes);
   for (int diff : {0, 2}) {
-    gl.scr_flg[kDifficultyFlag] = static_cast<int8_t>(diff);
+    gl.scr_flg[flg::kDifficulty] = static_cast<int8_t>(diff);
     for (int m : {-1, 0, 1, 199, 200, 248, 249, 300, 400, 401, 1023, records - 1, records})
       for (int k : {-1, 0, 1, 16, values - 1, values, 65535}) {
         int32_t out = 0;

@@ -12,22 +12,22 @@ class Energy : public PartyTest {
  protected:
   int32_t get(int lo, int hi) { return core().sint_get2(gl(), gl().scr_hensu, lo, hi); }
   void put(int lo, int hi, int32_t v) { core().sint_set2(gl(), gl().scr_hensu, lo, hi, v); }
-  int32_t pool() { return get(hensu::ENERGY, hensu::ENERGY_HI); }
-  int32_t earned() { return get(hensu::ENERGY_EARNED, hensu::ENERGY_EARNED_HI); }
-  int32_t spent() { return get(hensu::ENERGY_SPENT, hensu::ENERGY_SPENT_HI); }
+  int32_t pool() { return get(hensu::kEnergyPool, hensu::kEnergyPool + 1); }
+  int32_t earned() { return get(hensu::kStatEnergyGained, hensu::kStatEnergyGained + 1); }
+  int32_t spent() { return get(hensu::kStatEnergySpent, hensu::kStatEnergySpent + 1); }
 };
 
 TEST_F(Energy, CapByHunterRank) {
   const std::array<int, 8> caps{1000, 2000, 6000, 12000, 30000, 80000, 120000, 200000};
   for (int r = 0; r < 8; ++r) {
-    var(hensu::HUNTER_RANK) = static_cast<int16_t>(r);
+    var(hensu::kHunterRank) = static_cast<int16_t>(r);
     EXPECT_EQ(party().get_energy_max(gl()), caps[static_cast<size_t>(r)]) << r;
   }
-  var(hensu::HUNTER_RANK) = 12;
+  var(hensu::kHunterRank) = 12;
   EXPECT_EQ(party().get_energy_max(gl()), 200000);
-  var(hensu::HUNTER_RANK) = -3;
+  var(hensu::kHunterRank) = -3;
   EXPECT_EQ(party().get_energy_max(gl()), 1000);
-  var(hensu::HUNTER_RANK) = 0;
+  var(hensu::kHunterRank) = 0;
   count(537) = 1;
   EXPECT_EQ(party().get_energy_max(gl()), 999999);
 }
@@ -51,8 +51,8 @@ TEST_F(Energy, ChangesStayInsideThePoolAndAreBooked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     clear();
-    var(hensu::HUNTER_RANK) = static_cast<int16_t>(c.rank);
-    put(hensu::ENERGY, hensu::ENERGY_HI, c.start);
+    var(hensu::kHunterRank) = static_cast<int16_t>(c.rank);
+    put(hensu::kEnergyPool, hensu::kEnergyPool + 1, c.start);
     if (c.money)
       party().hen_gold_add(gl(), c.amount);
     else
@@ -65,12 +65,12 @@ TEST_F(Energy, ChangesStayInsideThePoolAndAreBooked) {
 }
 
 TEST_F(Energy, LifetimeTotalsSaturate) {
-  var(hensu::HUNTER_RANK) = 7;
-  put(hensu::ENERGY_EARNED, hensu::ENERGY_EARNED_HI, 99'999'990);
+  var(hensu::kHunterRank) = 7;
+  put(hensu::kStatEnergyGained, hensu::kStatEnergyGained + 1, 99'999'990);
   party().add_chr_sp(gl(), 0, 30);
   EXPECT_EQ(earned(), 99'999'999);
-  put(hensu::ENERGY, hensu::ENERGY_HI, 100);
-  put(hensu::ENERGY_SPENT, hensu::ENERGY_SPENT_HI, 99'999'950);
+  put(hensu::kEnergyPool, hensu::kEnergyPool + 1, 100);
+  put(hensu::kStatEnergySpent, hensu::kStatEnergySpent + 1, 99'999'950);
   party().hen_gold_add(gl(), -100);
   EXPECT_EQ(spent(), 99'999'999);
 }

@@ -14,11 +14,11 @@ TEST_F(Equipment, CrystalExchangeMovesOneCopyEachWay) {
   count(400) = 2;
   party().item_soubi(gl(), 3, -1, 0, 380, 0);  // put on from outside the inventory
   party().item_soubi(gl(), 3, 400, 0, -1, 0);
-  EXPECT_EQ(var(hensu::EQ_CRYSTAL1), 400);
+  EXPECT_EQ(var(hensu::kEquipPlace3), 400);
   EXPECT_EQ(count(400), 1);
   EXPECT_EQ(count(380), 1);
   party().item_soubi(gl(), 3, 9999, 0, -1, 0);
-  EXPECT_EQ(var(hensu::EQ_CRYSTAL1), -1);
+  EXPECT_EQ(var(hensu::kEquipPlace3), -1);
   EXPECT_EQ(count(400), 2);
 }
 
@@ -27,23 +27,23 @@ TEST_F(Equipment, WeaponsMoveBetweenStockAndSlotAndKeepTheirRecords) {
   stock_weapon(101, 2);
   const int inst_a = (party().wep_stock_entry(gl(), a) >> 8) & 0xFF;
   wear_from_stock(0, a);
-  EXPECT_EQ(var(hensu::EQ_WEAPON), 100);
-  EXPECT_EQ(var(hensu::WEAPON_INSTANCE), inst_a);
+  EXPECT_EQ(var(hensu::kEquipPlace0), 100);
+  EXPECT_EQ(var(hensu::kWornWeaponInstance), inst_a);
   EXPECT_EQ(stock_size(), 1);
   EXPECT_EQ(party().get_have_wep_num(gl()), 2);
   // Exchange: the stocked 101 goes on, 100 returns to the stock.
   wear_from_stock(0, 0);
-  EXPECT_EQ(var(hensu::EQ_WEAPON), 101);
+  EXPECT_EQ(var(hensu::kEquipPlace0), 101);
   EXPECT_EQ(stock_size(), 1);
   EXPECT_EQ(party().wep_stock_entry(gl(), 0), (inst_a << 8) | 0);
   EXPECT_EQ(party().get_wep_param(gl(), inst_a, 1), 4);
   // Plain removal returns the stock place it went to.
   EXPECT_EQ(party().item_soubi(gl(), 0, 9999, 0, -1, 0), 1);
-  EXPECT_EQ(var(hensu::WEAPON_INSTANCE), 0);
+  EXPECT_EQ(var(hensu::kWornWeaponInstance), 0);
   EXPECT_EQ(party().get_have_wep_num(gl()), 2);
   // Destroying: list mode 2 frees the removed weapon's record.
   wear_from_stock(0, 1);
-  const int inst = var(hensu::WEAPON_INSTANCE);
+  const int inst = var(hensu::kWornWeaponInstance);
   party().item_soubi_sub(gl(), 0, 9999, 0, -1, 0, 2, false);
   EXPECT_EQ(party().get_wep_param(gl(), inst, 0), -1);
 }
@@ -80,12 +80,12 @@ TEST_F(Equipment, CharactersSixAndSevenHaveNoInstanceWord) {
 
 TEST_F(Equipment, EffectSums) {
   members({0, 1, 2, 3});
-  var(hensu::EQ_ARMOUR + 0) = 269;  // code 122, 25
-  var(hensu::EQ_ARMOUR + 1) = 280;  // code 122, 25
-  var(hensu::EQ_HEAD + 2) = 320;    // code 122, 15
-  var(hensu::EQ_HEAD + 3) = 331;    // code 122, 15, but in place 3
+  var(hensu::kEquipPlace1 + 0) = 269;  // code 122, 25
+  var(hensu::kEquipPlace1 + 1) = 280;  // code 122, 25
+  var(hensu::kEquipPlace2 + 2) = 320;    // code 122, 15
+  var(hensu::kEquipPlace2 + 3) = 331;    // code 122, 15, but in place 3
   gl().battle_flg = false;
-  var(hensu::PARTY_ORDER + 3) = -1;
+  var(hensu::kPartyOrder + 3) = -1;
   EXPECT_EQ(party().soubi_kouka_chk(gl(), -1, 122), 65);
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 0, 122), 25);
   EXPECT_EQ(gl().kouka_hatudou_soubi, 269);
@@ -97,14 +97,14 @@ TEST_F(Equipment, EffectSums) {
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 2, 122), 0);
   gl().battle_flg = false;
   // A row that matches with value 0 still reads as present.
-  var(hensu::EQ_WEAPON + 0) = 100;
+  var(hensu::kEquipPlace0 + 0) = 100;
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 0, 0), 1);
   EXPECT_EQ(party().fly_down_chk(gl(), 0), 1);
 }
 
 TEST_F(Equipment, TheHeadSlotAddsDefenceAndItsEffect) {
   members({0});
-  var(hensu::VIT_LV) = 20;
+  var(hensu::kVitLevel) = 20;
   count(320) = 1;
   party().item_soubi(gl(), 2, 320, 0, -1, 0);
   EXPECT_EQ(party().chr_para_get(gl(), 0, 1), 20 + ItemTables::amr_def(320));
@@ -137,21 +137,21 @@ TEST_F(Equipment, CandidateListsRespectTheEquipMask) {
 }
 
 TEST_F(Equipment, StrongestEquipmentNeedsAStrictlyBetterCandidate) {
-  var(hensu::EQ_ARMOUR) = 287;  // defence 8
+  var(hensu::kEquipPlace1) = 287;  // defence 8
   count(288) = 1;               // defence 8 as well
   count(260) = 1;               // defence 5
   party().saikyou_soubi_set(gl(), 0, 1);
-  EXPECT_EQ(var(hensu::EQ_ARMOUR), 287);
+  EXPECT_EQ(var(hensu::kEquipPlace1), 287);
   count(261) = 1;  // defence 15
   party().saikyou_soubi_set(gl(), 0, 1);
-  EXPECT_EQ(var(hensu::EQ_ARMOUR), 261);
+  EXPECT_EQ(var(hensu::kEquipPlace1), 261);
   EXPECT_EQ(count(287), 1);
   EXPECT_EQ(count(261), 0);
   // Weapons are measured by total attack and the trial leaves no trace.
   stock_weapon(100);
   stock_weapon(105);
   party().saikyou_soubi_set(gl(), 0, 1);
-  EXPECT_EQ(var(hensu::EQ_WEAPON), 105);
+  EXPECT_EQ(var(hensu::kEquipPlace0), 105);
   EXPECT_EQ(stock_size(), 1);
   EXPECT_EQ(party().wep_stock_entry(gl(), 0) & 0xFF, 0);
 }
@@ -163,7 +163,7 @@ TEST_F(Equipment, CrystalFitByOptionKindAndLevel) {
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 1, 400), 1);  // class 2, needs level 1
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 1, 380), 0);  // class 1
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 2, 400), 0);  // slot 1 is open
-  party().set_wep_param(gl(), var(hensu::WEAPON_INSTANCE), 2, 0);
+  party().set_wep_param(gl(), var(hensu::kWornWeaponInstance), 2, 0);
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 1, 400), -1);
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 1, 9999), 1);
   EXPECT_EQ(party().ring_soubi_ok_chk(gl(), 0, 1, 260), 1);
@@ -172,18 +172,18 @@ TEST_F(Equipment, CrystalFitByOptionKindAndLevel) {
 
 TEST_F(Equipment, GuardRepairsImpossibleSlotsFromTheSnapshot) {
   gl().keep_data_chk_start = 1;
-  var(hensu::EQ_WEAPON + 0) = 120;
-  var(hensu::EQ_CRYSTAL6 + 1) = 400;
+  var(hensu::kEquipPlace0 + 0) = 120;
+  var(hensu::kEquipPlace8 + 1) = 400;
   party().chr_soubi_keep(gl());
-  var(hensu::EQ_WEAPON + 0) = 300;
-  var(hensu::EQ_WEAPON + 2) = 300;     // its snapshot is empty
-  var(hensu::EQ_CRYSTAL6 + 1) = 9;
-  var(hensu::EQ_HEAD + 3) = 5;         // the head slot is not guarded
+  var(hensu::kEquipPlace0 + 0) = 300;
+  var(hensu::kEquipPlace0 + 2) = 300;     // its snapshot is empty
+  var(hensu::kEquipPlace8 + 1) = 9;
+  var(hensu::kEquipPlace2 + 3) = 5;         // the head slot is not guarded
   party().ijyou_soubi_chk(gl());
-  EXPECT_EQ(var(hensu::EQ_WEAPON + 0), 120);
-  EXPECT_EQ(var(hensu::EQ_WEAPON + 2), -1);
-  EXPECT_EQ(var(hensu::EQ_CRYSTAL6 + 1), 400);
-  EXPECT_EQ(var(hensu::EQ_HEAD + 3), 5);
+  EXPECT_EQ(var(hensu::kEquipPlace0 + 0), 120);
+  EXPECT_EQ(var(hensu::kEquipPlace0 + 2), -1);
+  EXPECT_EQ(var(hensu::kEquipPlace8 + 1), 400);
+  EXPECT_EQ(var(hensu::kEquipPlace2 + 3), 5);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class PartyTest : public ::testing::Test {
     party().wep_work_init(l);
     for (int c = 0; c < 8; ++c)
       for (int base : ItemTables::soubi_idx_tbl) var(base + c) = -1;
-    for (int p = 0; p < hensu::PARTY_PLACES; ++p) var(hensu::PARTY_ORDER + p) = -1;
+    for (int p = 0; p < hensu::kPartyPlaces; ++p) var(hensu::kPartyOrder + p) = -1;
   }
   GameLib& gl() { return t.gl(); }
   Party& party() { return t.g().party; }
@@ -34,7 +34,7 @@ class PartyTest : public ::testing::Test {
   int8_t& count(int item) { return gl().scr_flg[static_cast<size_t>(ItemTables::item_count_index(item))]; }
   void members(std::initializer_list<int> chrs) {
     int p = 0;
-    for (int c : chrs) var(hensu::PARTY_ORDER + p++) = static_cast<int16_t>(c);
+    for (int c : chrs) var(hensu::kPartyOrder + p++) = static_cast<int16_t>(c);
   }
   // A weapon of item w in the stock with the given level; its stock place.
   int stock_weapon(int w, int level = 0) {

@@ -9,7 +9,7 @@ namespace {
 
 using Inventory = PartyTest;
 
-int result(GameLib& gl) { return gl.scr_flg[static_cast<size_t>(flg::ITEM_RESULT)]; }
+int result(GameLib& gl) { return gl.scr_flg[static_cast<size_t>(flg::kItemResult)]; }
 
 TEST_F(Inventory, AddsAndRemovesWithinTheCap) {
   struct Case {
@@ -41,8 +41,8 @@ TEST_F(Inventory, AddsAndRemovesWithinTheCap) {
 
 TEST_F(Inventory, WornCopiesLowerTheCapOfArmourAndCrystals) {
   members({0, 1});
-  var(hensu::EQ_CRYSTAL1 + 0) = 380;
-  var(hensu::EQ_CRYSTAL4 + 1) = 380;
+  var(hensu::kEquipPlace3 + 0) = 380;
+  var(hensu::kEquipPlace6 + 1) = 380;
   count(380) = 97;
   EXPECT_EQ(party().get_have_item_num(gl(), 380, 0, 0), 99);
   EXPECT_EQ(party().get_have_item_num(gl(), 380, 1, 0), 97);
@@ -53,23 +53,23 @@ TEST_F(Inventory, WornCopiesLowerTheCapOfArmourAndCrystals) {
   party().item_chk(gl(), 380, 1);
   EXPECT_EQ(count(380), 97);
   // A member after the first empty place does not count.
-  var(hensu::PARTY_ORDER + 1) = -1;
-  var(hensu::PARTY_ORDER + 2) = 1;
+  var(hensu::kPartyOrder + 1) = -1;
+  var(hensu::kPartyOrder + 2) = 1;
   EXPECT_EQ(party().get_have_item_num(gl(), 380, 2, 0), 1);
 }
 
 TEST_F(Inventory, AddOfItemZeroTakesThePendingItem) {
-  var(hensu::PENDING_ITEM) = 12;
+  var(hensu::kPendingItem) = 12;
   gl().item_chk_cnt = 2;
   party().item_chk(gl(), 0, 1);
   EXPECT_EQ(count(12), 2);
   EXPECT_EQ(count(0), 0);
-  EXPECT_EQ(var(hensu::PENDING_ITEM), 0);
+  EXPECT_EQ(var(hensu::kPendingItem), 0);
   EXPECT_EQ(gl().code_put_work_str[0], std::string(ItemTables::item_nam_tbl[12]));
-  EXPECT_EQ(var(hensu::LAST_ITEM_CODE), 12);
+  EXPECT_EQ(var(hensu::kLastItemRef), 12);
   EXPECT_TRUE(gl().chrMakChk);
   party().item_chk(gl(), 470, 1);
-  EXPECT_EQ(var(hensu::LAST_ITEM_CODE), (4 << 8) | 5);
+  EXPECT_EQ(var(hensu::kLastItemRef), (4 << 8) | 5);
 }
 
 TEST_F(Inventory, ItemsOutsideTheTableAreIgnored) {
@@ -85,7 +85,7 @@ TEST_F(Inventory, ItemsOutsideTheTableAreIgnored) {
 
 TEST_F(Inventory, PointShopCounterReplacesTheCountOfItem480) {
   count(480) = 3;
-  gl().scr_flg[flg::KEY_ITEM_BOUGHT] = 7;
+  gl().scr_flg[flg::kPointKeyBought] = 7;
   EXPECT_EQ(party().get_have_item_num(gl(), 480, 0, 1), 7);
   EXPECT_EQ(party().get_have_item_num(gl(), 480, 0, 0), 3);
 }
@@ -95,7 +95,7 @@ TEST_F(Inventory, HaveItemListKeepsTheOrderOfFirstAcquisitionOnce) {
   party().item_chk(gl(), 300, 1);  // armour never enters it
   const auto list = [&] {
     std::vector<int> out;
-    for (int i = 0; i < var(hensu::HAVE_LIST_LEN); ++i) out.push_back(var(hensu::HAVE_LIST + i));
+    for (int i = 0; i < var(hensu::kHaveItemCount); ++i) out.push_back(var(hensu::kHaveItemList + i));
     return out;
   };
   EXPECT_EQ(list(), std::vector<int>({30, 470, 2}));
@@ -108,7 +108,7 @@ TEST_F(Inventory, HaveItemListKeepsTheOrderOfFirstAcquisitionOnce) {
   EXPECT_EQ(list(), std::vector<int>({470, 2}));
 
   EXPECT_EQ(party().have_item_list_err_chk(gl()), 0);
-  var(hensu::HAVE_LIST + 200) = 538;
+  var(hensu::kHaveItemList + 200) = 538;
   EXPECT_EQ(party().have_item_list_err_chk(gl()), 1);
   count(99) = 1;
   party().have_item_list_init(gl());

@@ -29,9 +29,9 @@ TEST_P(NewParty, MembersReadBackWithNamesStatisticsAndEquipment) {
   for (int c = 0; c < 4; ++c) {
     SCOPED_TRACE(c);
     EXPECT_EQ(gl.ply_name_tbl[static_cast<size_t>(c)], t.g().tables.chr_name(c, t.g().japan));
-    EXPECT_EQ(v(hensu::EQ_WEAPON + c), 100 + 40 * c);
-    EXPECT_EQ(v(hensu::EQ_ARMOUR + c), 287 + c);
-    const int inst = v(hensu::WEAPON_INSTANCE + c);
+    EXPECT_EQ(v(hensu::kEquipPlace0 + c), 100 + 40 * c);
+    EXPECT_EQ(v(hensu::kEquipPlace1 + c), 287 + c);
+    const int inst = v(hensu::kWornWeaponInstance + c);
     EXPECT_GE(inst, 1);
     EXPECT_EQ(p.get_wep_param(gl, inst, 0), 0);  // a live record
     for (int s = 2; s <= 5; ++s)
@@ -48,7 +48,7 @@ TEST_P(NewParty, MembersReadBackWithNamesStatisticsAndEquipment) {
   }
   // The map start's repair keeps the worn weapons' records.
   p.wep_work_err_chk(gl);
-  for (int c = 0; c < 4; ++c) EXPECT_EQ(p.get_wep_param(gl, v(hensu::WEAPON_INSTANCE + c), 0), 0);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(p.get_wep_param(gl, v(hensu::kWornWeaponInstance + c), 0), 0);
   EXPECT_EQ(p.get_chr_sp(gl, 0), 300);
 }
 

@@ -61,7 +61,7 @@ TEST_F(WeaponStock, RemovingAWeaponByNumberTakesItOffFirst) {
   wear_from_stock(0, party().add_have_wep_item(gl(), 100, 2, std::vector<int16_t>{2}));
   ASSERT_EQ(party().get_have_wep_num(gl()), 3);
   party().del_have_wep_item2(gl(), 100);
-  EXPECT_EQ(var(hensu::EQ_WEAPON), -1);
+  EXPECT_EQ(var(hensu::kEquipPlace0), -1);
   EXPECT_EQ(party().get_have_wep_num(gl()), 2);
   EXPECT_EQ(party().get_have_wep_num(gl(), 100, 0), 1);
   EXPECT_EQ(stock_size(), 2);
@@ -161,10 +161,10 @@ TEST_F(WeaponInfo, AttackByMode) {
   EXPECT_EQ(party().get_have_wep_next_exp(gl(), place), Party::wep_next_exp(t5 + 4));
 
   // A member without a weapon: STR total plus the ATK bonus.
-  var(hensu::STR_LV + 2) = 40;
-  var(hensu::STR_PERM + 2) = 3;
-  var(hensu::STR_EQ + 2) = 2;
-  var(hensu::ATK_BONUS + 2) = 6;
+  var(hensu::kStrLevel + 2) = 40;
+  var(hensu::kStrPerm + 2) = 3;
+  var(hensu::kStrEquip + 2) = 2;
+  var(hensu::kAtkBonus + 2) = 6;
   EXPECT_EQ(party().get_equ_wep_atk(gl(), 2, 0), 51);
   EXPECT_EQ(party().get_equ_wep_atk(gl(), 2, 3), 0);
   wear_from_stock(2, place);

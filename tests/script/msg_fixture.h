@@ -33,7 +33,7 @@ class MsgFixture : public MenuDrawFixture {
     gl().scr_msg_wait = 0;
     gl().not_flip_cnt = 0;
     gl().gamPha = 13;  // the field
-    gl().scr_hensu[msg_hensu::kEventKind] = 0;
+    gl().scr_hensu[hensu::kEventKind] = 0;
   }
 
   // A text line: its bytes and the line end.

@@ -38,7 +38,7 @@ TEST_F(MsgFlowTest, TextSpeedSetsTheRevealTime) {
   const std::pair<int, int> cases[] = {{1, 20}, {0, 40}, {2, 1}};
   for (auto [speed, frames] : cases) {
     SCOPED_TRACE(speed);
-    gl().sys_save[msg_sys::kTextSpeed] = static_cast<int8_t>(speed);
+    gl().sys_save[sys::kTextSpeed] = static_cast<int8_t>(speed);
     sc().txt_spd_chg(gl());
     start(block(L("0123456789\\K")));
     EXPECT_EQ(frames_to_reveal(), frames);
@@ -75,7 +75,7 @@ TEST_F(MsgFlowTest, AChoiceIsConfirmedFifteenFramesAfterTheDecideKey) {
   for (int i = 0; i < 14; ++i) frame();
   EXPECT_EQ(gl().scr_msg_wait, 2);
   frame();
-  EXPECT_EQ(gl().scr_hensu[msg_hensu::kChoice], 1);
+  EXPECT_EQ(gl().scr_hensu[hensu::kChoiceIndex], 1);
   step();
   EXPECT_EQ(gl().scr_msg[0], "Said no");
 }
@@ -118,7 +118,7 @@ TEST_F(MsgFlowTest, CancelInAMenuWithFourMarkersTakesChoiceOne) {
   until_choice();
   gl().mnuFlg = 0x10;
   frame(kSoft1);
-  EXPECT_EQ(gl().scr_hensu[msg_hensu::kChoice], 1);
+  EXPECT_EQ(gl().scr_hensu[hensu::kChoiceIndex], 1);
   EXPECT_EQ(gl().sftKeyChg, 3);
 }
 
@@ -130,7 +130,7 @@ TEST_F(MsgFlowTest, ThirdChoiceUnderDepthThreeContinuesAt4032) {
   ASSERT_EQ(gl().uin_cnt, 6);
   frame(0, kUp);  // wraps to the last choice
   EXPECT_EQ(gl().sel_idx, 2);
-  gl().scr_hensu[msg_hensu::kEventKind] = 23;  // cancel in such an event takes choice 2 at once
+  gl().scr_hensu[hensu::kEventKind] = 23;  // cancel in such an event takes choice 2 at once
   frame(kSoft1);
   step();
   EXPECT_EQ(gl().scr_msg[0], "Third");
@@ -138,8 +138,8 @@ TEST_F(MsgFlowTest, ThirdChoiceUnderDepthThreeContinuesAt4032) {
 
 TEST_F(MsgFlowTest, TheLastPageEndsTheSequence) {
   gl().name_win_cod = 3;
-  gl().scr_hensu[msg_hensu::kEventChr] = 5;
-  gl().scr_flg[msg_flg::kViewFollow] = 1;
+  gl().scr_hensu[hensu::kEventChr] = 5;
+  gl().scr_flg[flg::kViewLock] = 1;
   start(block(L("Bye\\E")));
   step();
   step(kSelect, kSelect);
@@ -147,8 +147,8 @@ TEST_F(MsgFlowTest, TheLastPageEndsTheSequence) {
   EXPECT_EQ(gl().scr_msg_idx, -1);
   EXPECT_EQ(gl().scr_msg_wait, 0);
   EXPECT_EQ(gl().name_win_cod, 999);
-  EXPECT_EQ(gl().scr_hensu[msg_hensu::kEventChr], -1);
-  EXPECT_EQ(gl().scr_flg[msg_flg::kViewFollow], 0);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEventChr], -1);
+  EXPECT_EQ(gl().scr_flg[flg::kViewLock], 0);
   EXPECT_EQ(gl().scr_msg_idx_mem, kBase + 4);
 }
 
@@ -161,8 +161,8 @@ TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
   for (const Case c : {Case{22, false}, Case{4, true}, Case{0, false}}) {
     const int kind = c.kind;
     SCOPED_TRACE(kind);
-    gl().scr_flg[msg_flg::kSkipDone] = 0;
-    gl().scr_hensu[msg_hensu::kEventKind] = static_cast<int16_t>(kind);
+    gl().scr_flg[flg::kMessageSkip] = 0;
+    gl().scr_hensu[hensu::kEventKind] = static_cast<int16_t>(kind);
     gl().name_win_cod = 3;
     start(block(b));
     step();
@@ -178,7 +178,7 @@ TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
       EXPECT_EQ(gl().sftKeyChg, 0);
       continue;
     }
-    EXPECT_EQ(gl().scr_flg[msg_flg::kSkipDone], 2);
+    EXPECT_EQ(gl().scr_flg[flg::kMessageSkip], 2);
     EXPECT_EQ(gl().scr_msg_idx, -1);
     EXPECT_EQ(gl().scr_msg_wait, 0);
     EXPECT_EQ(gl().name_win_cod, 999);  // the end-of-sequence steps ran

@@ -15,7 +15,6 @@ namespace {
 using namespace msg_text;
 
 constexpr int kFirstField = 2;  // the field a new game starts in
-constexpr int kOpeningDone = 230;
 
 struct Played {
   std::string shown;  // every text drawn, frame after frame
@@ -31,7 +30,7 @@ class OpeningSceneTest : public ::testing::TestWithParam<const char*> {
     t.start();
     gl().gamPha = 13;
     gl().ply_name_tbl[0] = ja() ? "レオン" : "Leon";
-    gl().scr_hensu[msg_hensu::kMapNum] = kFirstField;
+    gl().scr_hensu[hensu::kFieldMap] = kFirstField;
     ASSERT_GT(g().script.scr_data_load(gl()), 0);
   }
   bool ja() const { return std::string(GetParam()) == "ja"; }
@@ -66,7 +65,7 @@ class OpeningSceneTest : public ::testing::TestWithParam<const char*> {
       gl().cptDrw |= req & ~done;
       for (const auto& d : queued_glyphs(r)) run.shown += d.ch;
       run.shown += '\n';
-      if (gl().scr_flg[kOpeningDone] == 1) break;
+      if (gl().scr_flg[flg::kEventDone] == 1) break;
     }
     return run;
   }
@@ -82,10 +81,10 @@ TEST_P(OpeningSceneTest, PlaysOnceAndAnswersTheChoice) {
   };
   for (const Case& c : {Case{0, "頼もしいな。", "Good to hear."}, Case{1, "無理もない。", "Fair enough."}}) {
     SCOPED_TRACE(c.pick);
-    gl().scr_flg[kOpeningDone] = 0;
+    gl().scr_flg[flg::kEventDone] = 0;
     g().script.scr_data_load(gl());
     const Played run = play(c.pick);
-    ASSERT_EQ(gl().scr_flg[kOpeningDone], 1) << run.shown.substr(0, 2000);
+    ASSERT_EQ(gl().scr_flg[flg::kEventDone], 1) << run.shown.substr(0, 2000);
     const auto has = [&](const char* s) { return run.shown.find(s) != std::string::npos; };
     if (ja()) {
       EXPECT_TRUE(has("目が覚めたか、レオン。"));
@@ -99,7 +98,7 @@ TEST_P(OpeningSceneTest, PlaysOnceAndAnswersTheChoice) {
     EXPECT_TRUE(has(ja() ? c.ja_reply : c.en_reply));
     EXPECT_FALSE(has(ja() ? (c.pick == 0 ? "無理もない。" : "頼もしいな。")
                           : (c.pick == 0 ? "Fair enough." : "Good to hear.")));
-    EXPECT_EQ(gl().scr_hensu[msg_hensu::kChoice], c.pick);
+    EXPECT_EQ(gl().scr_hensu[hensu::kChoiceIndex], c.pick);
     EXPECT_EQ(gl().scr_msg_idx, -1);
     EXPECT_EQ(gl().name_win_cod, 999);
   }

@@ -201,7 +201,7 @@ TEST_F(MsgPageTest, ShuffledChoiceLinesFollowTheTableRows) {
 
 TEST_F(MsgPageTest, ResetKeepsThePreviousPageAndPlacesTheWindow) {
   read(L("Hello") + L("\\K"));
-  gl().scr_hensu[msg_hensu::kWindowStyle] = 1;
+  gl().scr_hensu[hensu::kMessageStyle] = 1;
   sc().scr_msg_clr(gl());
   EXPECT_EQ(gl().bk_scr_msg[0], "Hello");
   EXPECT_EQ(gl().bk_a_msg[0], "Hello");
@@ -217,7 +217,7 @@ TEST_F(MsgPageTest, ResetKeepsThePreviousPageAndPlacesTheWindow) {
 TEST_F(MsgPageTest, TextSpeedSetsTheRevealStep) {
   const std::pair<int, int> cases[] = {{0, 5}, {1, 10}, {2, 10}};
   for (auto [opt, step] : cases) {
-    gl().sys_save[msg_sys::kTextSpeed] = static_cast<int8_t>(opt);
+    gl().sys_save[sys::kTextSpeed] = static_cast<int8_t>(opt);
     sc().txt_spd_chg(gl());
     EXPECT_EQ(gl().scr_msg_cnt_add, step) << opt;
   }

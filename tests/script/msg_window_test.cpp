@@ -60,7 +60,7 @@ TEST_F(MsgWindowTest, TheRevealCounterShowsWholeCharactersAcrossTheLines) {
   EXPECT_EQ(drawn_text(r()), "0123456789abcdefgh");
   EXPECT_EQ(arrows(), 1u);
   // No arrow in the second window style.
-  gl().scr_hensu[msg_hensu::kWindowStyle] = 1;
+  gl().scr_hensu[hensu::kMessageStyle] = 1;
   draw();
   EXPECT_EQ(arrows(), 0u);
 }
@@ -160,8 +160,8 @@ TEST_F(MsgWindowTest, ChoicesBeyondTheFourPositionsAreNotMeasured) {
 
 TEST_F(MsgWindowTest, MoneyBoxByShopKind) {
   gl().scr_msg_shop_msg_flg = 1;
-  gl().scr_hensu[msg_hensu::kCoinsLo] = 12;
-  gl().scr_hensu[msg_hensu::kEnergyLo] = 345;
+  gl().scr_hensu[hensu::kCoinsLow] = 12;
+  gl().scr_hensu[hensu::kEnergyPool] = 345;
   struct Case {
     int kind;
     const char* label;  // "" = no box
@@ -169,7 +169,7 @@ TEST_F(MsgWindowTest, MoneyBoxByShopKind) {
   const Case cases[] = {{3, "所持コイン"}, {0, "所持金"}, {2, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
-    gl().scr_hensu[msg_hensu::kShopKind] = static_cast<int16_t>(c.kind);
+    gl().scr_hensu[hensu::kShopKind] = static_cast<int16_t>(c.kind);
     page(L("\\PYes\\P") + L("\\PNo\\P") + "\\U");
     draw();
     gl().uin_cnt = 0;
@@ -212,7 +212,7 @@ TEST_P(MsgFrameTest, AFrameShowsTheTextTheArrowAndTheSpeaker) {
   block("%N001%" + L(text) + L("\\K"));
   sc().scr_msg_clr(gl());
   gl().scr_msg_idx = kBase;
-  gl().sys_save[msg_sys::kTextSpeed] = 2;
+  gl().sys_save[sys::kTextSpeed] = 2;
   step();
   begin();
   const int req = gl().cptDrw;
