@@ -82,7 +82,7 @@ int Script::chk_scr_msg(GameLib& gl, int start, int num) {
   int p = std::max(start, 0);
   // The search ends with the loaded files: what lies past them is no
   // message of this map's (at most the rest of an earlier, longer one).
-  const int end = gl.scr_size > 0 ? gl.scr_size : static_cast<int>(gl.scr_data.size());
+  const int end = scr_scan_end(gl);
   while (true) {
     const int b = p < end ? byte_at(gl, p) : -1;
     if (b < 0 || end_marker(gl, p)) return -1;

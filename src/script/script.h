@@ -135,6 +135,9 @@ class Script {
   bool isScrLabelData(GameLib& gl, int idx);
   int getScrShortData(GameLib& gl, int idx);
   int getIdxScrCode(GameLib& gl, int scrIdx, int code);
+  // Where searches through the script end: the end of the loaded files (the
+  // whole buffer while nothing was loaded through scr_init).
+  static int scr_scan_end(const GameLib& gl);
   int getItemNumScrData(GameLib& gl, int scrIdx);
   static int int_Parse(const std::string& numStr);
   void makeItemNumTbxTbl(GameLib& gl);

@@ -235,9 +235,14 @@ int Script::getScrShortData(GameLib& gl, int idx) {
   return at(gl, idx) | (at(gl, idx + 1) << 8);
 }
 
+int Script::scr_scan_end(const GameLib& gl) {
+  return gl.scr_size > 0 ? std::min<int>(gl.scr_size, scrfmt::kBufferSize) : scrfmt::kBufferSize;
+}
+
 int Script::getIdxScrCode(GameLib& gl, int scrIdx, int code) {
   if (scrIdx < 0) return -1;
-  for (int p = scrIdx; p < scrfmt::kBufferSize; ++p) {
+  const int end = scr_scan_end(gl);
+  for (int p = scrIdx; p < end; ++p) {
     const int b = at(gl, p);
     if (b == code) return p + 1;
     if (b == 254) return -1;
@@ -273,12 +278,13 @@ void Script::makeItemNumTbxTbl(GameLib& gl) {
   int p = static_cast<uint16_t>(gl.scr_hensu[hensu::kEventListStart]);
   int n = 0;
   bool any = false;
-  while (p < scrfmt::kBufferSize) {
+  const int end = scr_scan_end(gl);
+  while (p < end) {
     const int b = at(gl, p++);
     if (b == 254) break;
-    if (b != 255 || p >= scrfmt::kBufferSize || at(gl, p) != kBoxEventKind) continue;
+    if (b != 255 || p >= end || at(gl, p) != kBoxEventKind) continue;
     const int q = getIdxScrCode(gl, p, kParamCode);
-    if (q < 0) break;
+    if (q <= p) break;
     const int item = getItemNumScrData(gl, q);
     if (n < static_cast<int>(itemNumTbxTbl.size())) {
       itemNumTbxTbl[static_cast<size_t>(n++)] = item;

@@ -211,6 +211,14 @@ TEST_F(ScriptBuffer, ItemNumbersAndTheBoxList) {
   s().makeItemNumTbxTbl(gl());
   EXPECT_EQ(s().itemNumTbxTblMax, 64);
   EXPECT_EQ(s().itemNumTbxTbl[63], 63);
+  // The search ends with the loaded files: blocks past them (and no end
+  // mark) list nothing new.
+  gl().scr_size = 100 + 9 * 3;
+  s().clearTbxPicChange();
+  bytes(p, {0});
+  s().makeItemNumTbxTbl(gl());
+  EXPECT_EQ(s().itemNumTbxTblMax, 3);
+  gl().scr_size = 0;
   EXPECT_EQ(Script::int_Parse(" 42 "), 42);
   EXPECT_EQ(Script::int_Parse("4x"), 0);
   EXPECT_EQ(Script::int_Parse("99999999999"), 0);
