@@ -17,7 +17,7 @@ void Script::msg_game_set(GameLib& gl) { (void)gl; }
 void Script::exitMessageGameWait(GameLib& gl) { (void)gl; }
 // pending: explanation windows close when due.
 void Script::checkClearSetumeiWinCtrl(GameLib& gl) { (void)gl; }
-// pending: the free ticker text slot (none until the ticker lands).
+// pending: the free ticker text slot (none: the ticker is not built).
 int Script::get_top_msg_idx2(GameLib& gl) {
   (void)gl;
   return -1;

@@ -124,7 +124,7 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
         gl.scr_label[static_cast<size_t>(n)] = i + 3;
         if (gl.scr_idx == -1) gl.scr_idx = gl.scr_idxw = i + 3;
       } else {
-        // Mended: a marker past the 200-entry table is ignored.
+        // A marker past the 200-entry table is ignored.
         plat::log_once("script-label:" + std::to_string(n),
                        "script: label marker " + std::to_string(n) + " at " + std::to_string(i) + " is ignored");
       }
@@ -195,7 +195,7 @@ int Script::get_scr_code(GameLib& gl, int idx, int mode) {
     if (n < scrfmt::kLabels) {
       pos = gl.scr_label[static_cast<size_t>(n)];
     } else {
-      // Mended: a reference past the 200-entry table is an undefined label.
+      // A reference past the 200-entry table is an undefined label.
       plat::log_once("script-ref:" + std::to_string(n),
                      "script: reference to label " + std::to_string(n) + " at " + std::to_string(idx) +
                          " is undefined (position 0)");

@@ -103,7 +103,7 @@ void Script::monster_zukan_info_set(GameLib& gl, int mon, int mode) {
   } else if (mode == 1) {
     ++g.tables.monster_zukan_set_flg;
   } else {
-    // Mended: the name tables hold 402 entries; a number beyond them gets no notice.
+    // The name tables hold 402 entries; a number beyond them gets no notice.
     const bool named = mon < static_cast<int>(BattleDataTables::monster_name_tbl.size());
     if (named && BattleDataTables::mon_zukan_narabi_tbl_chk(mon, g.japan) != 0 && mon != kMonsterAlwaysComplete) {
       const std::string name(g.japan ? BattleDataTables::monster_name_tbl[static_cast<size_t>(mon)]

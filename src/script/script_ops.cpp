@@ -231,7 +231,7 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
   const int b = gl.makParDat[0];
   const auto& box = WorldTables::tbox_data;
   if (b < 0 || static_cast<size_t>(b) * kBoxRow + kBoxRow > box.size()) {
-    // Mended: a box number outside the box table opens nothing.
+    // A box number outside the box table opens nothing.
     plat::log_once("script-box", "script: treasure box " + std::to_string(b) + " is outside the box table");
     return;
   }

@@ -1,7 +1,7 @@
 // Operations that the script interpreter calls in parts not built yet: the
 // condition lists and field triggers of this subsystem, and services of the
-// field, the frame, the menus and the party. Each does nothing (or answers
-// "none") until its part lands.
+// field, the frame, the menus and the party. Each does nothing yet (or
+// answers "none").
 #include "core/game_system.h"
 #include "core/core.h"
 #include "field/field.h"

@@ -103,7 +103,7 @@ std::string Script::sjis_to_unicode(std::span<const uint8_t> buf, int start, int
     const uint8_t b = buf[static_cast<size_t>(p)];
     uint32_t key = b;
     if (b >= 0x80 && !(b >= 0xA0 && b <= 0xDF)) {
-      // Mended: a lead byte as the last byte of the range (or of the buffer)
+      // A lead byte as the last byte of the range (or of the buffer)
       // would take its trail byte from beyond the range; it ends the text.
       if (i + 1 >= length || p + 1 >= n) break;
       key = b * 256u + buf[static_cast<size_t>(p) + 1];
