@@ -12,7 +12,6 @@ namespace {
 using namespace synth;
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
-constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 constexpr int kDorian[7] = {0, 2, 3, 5, 7, 9, 10};
 constexpr int kHarmonic[7] = {0, 2, 3, 5, 7, 8, 11};
 constexpr int kMixolydian[7] = {0, 2, 4, 5, 7, 9, 10};
