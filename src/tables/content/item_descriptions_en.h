@@ -584,7 +584,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A protective robe worn by sorcerers.",  // 285.0
     "Woven with threads of magic.",  // 285.1
     "Armor of orichalcum, the legendary metal.",  // 286.0
-    "Nothing in the shops is stronger.",  // 286.1
+    "Nothing at the Equipment shop is stronger.",  // 286.1
     "Travelling clothes tailored for a swordsman.",  // 287.0
     "Roomy at the shoulders.",  // 287.1
     "Travelling clothes tailored for a lancer.",  // 288.0
@@ -1083,7 +1083,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "",  // 534.1
     "",  // 535.0
     "",  // 535.1
-    "A ticket good for one draw at the creation pot.",  // 536.0
+    "A ticket good for one draw at the Creation Pot.",  // 536.0
     "",  // 536.1
     "Holding it raises your Energy limit",  // 537.0
     "to 999,999. Cannot be sold.",  // 537.1
