@@ -424,4 +424,20 @@ TEST(ContentWorld, CreditsNameTheWorksTheBuildUses) {
   EXPECT_NONE(r);
 }
 
+// An item whose English states an element bonus states it in Japanese too.
+TEST(ContentWorld, ElementBonusInBothLanguages) {
+  const std::pair<const char*, const char*> elements[] = {
+      {"fire-element", "火属性"}, {"water-element", "水属性"}, {"wind-element", "風属性"}, {"earth-element", "土属性"},
+      {"light-element", "光属性"}, {"time-element", "刻属性"}};
+  Violations r;
+  for (size_t id = 0; 2 * id + 1 < IT::e_item_setumei_tbl.size(); ++id) {
+    const std::string en = std::string(IT::e_item_setumei_tbl[2 * id]) + " " + std::string(IT::e_item_setumei_tbl[2 * id + 1]);
+    const std::string ja = std::string(IT::item_setumei_tbl[2 * id]) + std::string(IT::item_setumei_tbl[2 * id + 1]);
+    for (const auto& [e, j] : elements)
+      if (en.find(e) != std::string::npos && ja.find(j) == std::string::npos)
+        r.add("item " + std::to_string(id), "the Japanese leaves out " + std::string(j));
+  }
+  EXPECT_NONE(r);
+}
+
 }  // namespace
