@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -186,14 +187,52 @@ TEST(ContentWorld, OneWordPerThing) {
       {std::regex("[Mm]oney"), "MRP"},
       {std::regex("\\bMP\\b|ＭＰ"), "Energy / エナジ"},
       {std::regex("ガンガンいこう|いのちだいじに"), "the game's own tactic names"},
+      {std::regex("鉢植え|魔法釜"), "魔法の植木鉢 / 生成釜"},
+      {std::regex("(^|[^c] )[Pp]lant pot|creation pot|[Cc]auldron"), "magic plant pot / Creation Pot"},
+      {std::regex("お店|道具屋で|(^|[^Ｐビ])ショップ"), "装備屋 / ＭＲＰショップ"},
   };
   Violations r;
   for (const Text& t : authored_texts()) {
     const std::string s(t.s);
     for (const Stray& w : strays)
       if (std::regex_search(s, w.word)) r.add(t.where, "\"" + s + "\" should say " + w.use);
+    // A shop is the Equipment shop or the MRP shop, by name.
+    for (size_t at = s.find("shop"); at != std::string::npos; at = s.find("shop", at + 1)) {
+      const std::string before = s.substr(0, at);
+      if (at > 0 && std::isalpha(static_cast<unsigned char>(s[at - 1]))) continue;  // "workshop", "Bishop"
+      if (!before.ends_with("MRP ") && !before.ends_with("Equipment ") && !before.ends_with("equipment "))
+        r.add(t.where, "\"" + s + "\" should name the Equipment shop or the MRP shop");
+    }
   }
   EXPECT_NONE(r);
+}
+
+// The help's element lines list the elements of the battle tables: magic
+// the party's five, enemies the monsters' four and the element-less.
+TEST(ContentWorld, HelpElementsAreTheBattleElements) {
+  auto line_with = [](const auto& pages, std::string_view start) -> std::string {
+    for (const auto& page : pages)
+      for (std::string_view l : page)
+        if (help_text(l).find(start) != std::string_view::npos) return std::string(help_text(l));
+    return {};
+  };
+  const std::string ja_magic = line_with(FT::help, "魔法の属性は"), ja_enemy = line_with(FT::help, "敵の属性は");
+  const std::string en_magic = line_with(FT::e_help, "Magic is of"), en_enemy = line_with(FT::e_help, "Enemies are of");
+  ASSERT_FALSE(ja_magic.empty() || ja_enemy.empty() || en_magic.empty() || en_enemy.empty());
+  for (size_t e = 0; e < BT::zoku_name_tbl.size(); ++e) {
+    // "火属性" names the element 火; "Fire element" the element fire.
+    const std::string ja(BT::zoku_name_tbl[e].substr(0, 3));
+    std::string en(BT::e_zoku_name_tbl[e].substr(0, BT::e_zoku_name_tbl[e].find(' ')));
+    en[0] = static_cast<char>(en[0] - 'A' + 'a');
+    EXPECT_NE(ja_magic.find(ja), std::string::npos) << ja_magic << " lacks " << ja;
+    EXPECT_NE(en_magic.find(en), std::string::npos) << en_magic << " lacks " << en;
+  }
+  for (std::string_view e : BT::zukan_zoku_name_tbl) EXPECT_NE(ja_enemy.find(e), std::string::npos) << ja_enemy << " lacks " << e;
+  for (const char* e : {"fire", "water", "earth", "wind", "no element"})
+    EXPECT_NE(en_enemy.find(e), std::string::npos) << en_enemy << " lacks " << e;
+  // The enemy line names no element the monsters do not have.
+  for (const char* e : {"光", "刻"}) EXPECT_EQ(ja_enemy.find(e), std::string::npos) << ja_enemy;
+  for (const char* e : {"light", "time"}) EXPECT_EQ(en_enemy.find(e), std::string::npos) << en_enemy;
 }
 
 // Placeholders and codes a text hands to the code that fills it.
@@ -382,6 +421,22 @@ TEST(ContentWorld, CreditsNameTheWorksTheBuildUses) {
       if (notice[i] != " ") r.add(lang + " notice", "row " + std::to_string(i) + " under the link button is not blank");
   }
   EXPECT_EQ(AchievementTables::VodeFontPrivacyUrl, credits_content::font_licence_url);
+  EXPECT_NONE(r);
+}
+
+// An item whose English states an element bonus states it in Japanese too.
+TEST(ContentWorld, ElementBonusInBothLanguages) {
+  const std::pair<const char*, const char*> elements[] = {
+      {"fire-element", "火属性"}, {"water-element", "水属性"}, {"wind-element", "風属性"}, {"earth-element", "土属性"},
+      {"light-element", "光属性"}, {"time-element", "刻属性"}};
+  Violations r;
+  for (size_t id = 0; 2 * id + 1 < IT::e_item_setumei_tbl.size(); ++id) {
+    const std::string en = std::string(IT::e_item_setumei_tbl[2 * id]) + " " + std::string(IT::e_item_setumei_tbl[2 * id + 1]);
+    const std::string ja = std::string(IT::item_setumei_tbl[2 * id]) + std::string(IT::item_setumei_tbl[2 * id + 1]);
+    for (const auto& [e, j] : elements)
+      if (en.find(e) != std::string::npos && ja.find(j) == std::string::npos)
+        r.add("item " + std::to_string(id), "the Japanese leaves out " + std::string(j));
+  }
   EXPECT_NONE(r);
 }
 

@@ -461,9 +461,9 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Built to take its prey alive. Comes with the Capture rate up option.",  // 223.1
     "A claw made to wear prey down without harming it.",  // 224.0
     "A trapper's tool. Carries the Capture rate up option.",  // 224.1
-    "A claw engraved with a crest that",  // 225.0
+    "A claw shaped like a tiger's that",  // 225.0
     "strengthens its bearer's life force. Max HP +5%.",  // 225.1
-    "A large, heavy and sturdy claw.",  // 226.0
+    "A heavy claw as broad as a bear's paw.",  // 226.0
     "Its weight steadies the body. Max HP +5%.",  // 226.1
     "A fine claw favored by veteran warriors.",  // 227.0
     "Its maker's blessing toughens the body. Max HP +10%.",  // 227.1
@@ -584,7 +584,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "A protective robe worn by sorcerers.",  // 285.0
     "Woven with threads of magic.",  // 285.1
     "Armor of orichalcum, the legendary metal.",  // 286.0
-    "Nothing in the shops is stronger.",  // 286.1
+    "Nothing at the Equipment shop is stronger.",  // 286.1
     "Travelling clothes tailored for a swordsman.",  // 287.0
     "Roomy at the shoulders.",  // 287.1
     "Travelling clothes tailored for a lancer.",  // 288.0
@@ -1083,7 +1083,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "",  // 534.1
     "",  // 535.0
     "",  // 535.1
-    "A ticket good for one draw at the creation pot.",  // 536.0
+    "A ticket good for one draw at the Creation Pot.",  // 536.0
     "",  // 536.1
     "Holding it raises your Energy limit",  // 537.0
     "to 999,999. Cannot be sold.",  // 537.1
