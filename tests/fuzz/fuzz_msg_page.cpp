@@ -9,6 +9,7 @@
 
 #include "core/game_system.h"
 #include "fuzz_support.h"
+#include "support/text.h"
 #include "render/render.h"
 #include "script/script.h"
 #include "core/gsys.h"
@@ -21,13 +22,7 @@ struct Game {
   Game() {
     fuzz::quiet();
     t.start();
-    std::string tbl;
-    char buf[32];
-    for (int c = 0x20; c < 0x7F; ++c) {
-      std::snprintf(buf, sizeof buf, "%X\t%X\n", c, c);
-      tbl += buf;
-    }
-    tbl += "82A0\t3042\n82A2\t3044\n";
+    const std::string tbl = ascii_sjis_table("82A0\t3042\n82A2\t3044\n");
     t.g().script.sjis_tbl_build(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tbl.data()), tbl.size()));
   }

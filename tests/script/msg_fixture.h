@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/text.h"
 #include "../menu/menu_draw_fixture.h"
 #include "script/msg_page.h"
 #include "script/script.h"
@@ -21,13 +22,7 @@ class MsgFixture : public MenuDrawFixture {
   void SetUp() override {
     MenuDrawFixture::SetUp();
     // Printable ASCII and a few Japanese characters: あ い ア 話
-    std::string tbl;
-    char buf[32];
-    for (int c = 0x20; c < 0x7F; ++c) {
-      std::snprintf(buf, sizeof buf, "%X\t%X\n", c, c);
-      tbl += buf;
-    }
-    tbl += "82A0\t3042\n82A2\t3044\n8341\t30A2\n9862\t8A71\n";
+    const std::string tbl = ascii_sjis_table("82A0\t3042\n82A2\t3044\n8341\t30A2\n9862\t8A71\n");
     sc().sjis_tbl_build(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tbl.data()), tbl.size()));
     gl().scr_msg_idx = -1;
     gl().scr_msg_wait = 0;
