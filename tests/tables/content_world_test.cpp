@@ -189,19 +189,19 @@ TEST(ContentWorld, OneWordPerThing) {
       {std::regex("ガンガンいこう|いのちだいじに"), "the game's own tactic names"},
       {std::regex("鉢植え|魔法釜"), "魔法の植木鉢 / 生成釜"},
       {std::regex("(^|[^c] )[Pp]lant pot|creation pot|[Cc]auldron"), "magic plant pot / Creation Pot"},
-      {std::regex("お店|道具屋で|(^|[^Ｐビ])ショップ"), "装備屋 / ＭＲＰショップ"},
+      {std::regex("お店|(^|[^Ｐビ])ショップ"), "道具屋 / 装備屋 / ＭＲＰショップ"},
   };
   Violations r;
   for (const Text& t : authored_texts()) {
     const std::string s(t.s);
     for (const Stray& w : strays)
       if (std::regex_search(s, w.word)) r.add(t.where, "\"" + s + "\" should say " + w.use);
-    // A shop is the Equipment shop or the MRP shop, by name.
+    // A shop is the Item shop, the Equipment shop or the MRP shop, by name.
     for (size_t at = s.find("shop"); at != std::string::npos; at = s.find("shop", at + 1)) {
       const std::string before = s.substr(0, at);
       if (at > 0 && std::isalpha(static_cast<unsigned char>(s[at - 1]))) continue;  // "workshop", "Bishop"
-      if (!before.ends_with("MRP ") && !before.ends_with("Equipment ") && !before.ends_with("equipment "))
-        r.add(t.where, "\"" + s + "\" should name the Equipment shop or the MRP shop");
+      if (!before.ends_with("MRP ") && !before.ends_with("Equipment ") && !before.ends_with("equipment ") && !before.ends_with("Item "))
+        r.add(t.where, "\"" + s + "\" should name the Item shop, the Equipment shop or the MRP shop");
     }
   }
   EXPECT_NONE(r);
@@ -438,6 +438,165 @@ TEST(ContentWorld, ElementBonusInBothLanguages) {
         r.add("item " + std::to_string(id), "the Japanese leaves out " + std::string(j));
   }
   EXPECT_NONE(r);
+}
+
+// A thing named in one language's text is named in the other language's twin
+// of that text, under its own name there: an item, skill, monster, place or
+// person that a Japanese description names appears in the English one, and
+// the other way round.
+struct Named {
+  int id;
+  std::string ja, en;
+};
+
+// Things known by a proper name: an English name of two or more capitalised
+// words ("Capture Gem", "Yuno Island") and a Japanese name of four or more
+// characters. A one-word name ("Shield", "Hunter") is also a common noun.
+std::vector<Named> named_things() {
+  std::vector<Named> out;
+  static const std::regex proper(R"(^[A-Z][A-Za-z'.-]*( (of|the|[A-Z0-9(][A-Za-z0-9'.()-]*))+$)");
+  int id = 0;
+  auto add = [&](std::string_view ja, std::string_view en) {
+    ++id;
+    if (decode(ja).size() < 4 || !std::regex_match(std::string(en), proper)) return;
+    if (ja.find("予備") != std::string_view::npos || en.find("Spare") != std::string_view::npos) return;
+    out.push_back({id, ascii_digits(ja), std::string(en)});
+  };
+  for (int i = 0; i < IT::ITEM_MAX; ++i) add(IT::item_name(i, true), IT::item_name(i, false));
+  for (size_t i = 0; i < BT::skill_name_tbl.size(); ++i) add(BT::skill_name_tbl[i], BT::e_skill_name_tbl[i]);
+  for (size_t i = 0; i < BT::monster_name_tbl.size(); ++i) add(BT::monster_name_tbl[i], BT::e_monster_name_tbl[i]);
+  for (size_t i = 0; i < WT::map_str.size(); ++i) add(WT::map_str[i], WT::e_map_str[i]);
+  for (size_t i = 0; i < WT::chr_name_tbl.size(); ++i) add(WT::chr_name_tbl[i], WT::e_chr_name_tbl[i]);
+  return out;
+}
+
+// The English names a text holds, longest first: a name inside a longer name
+// found at the same place does not count on its own. English names match
+// whole words, with their capitals unless `any_case` (Japanese has no capitals,
+// so a name it gives may stand in the English as a common noun: "a straw hat").
+std::set<std::string> mentions(const std::string& raw, const std::vector<Named>& things, bool ja, bool any_case = false) {
+  std::vector<const Named*> by_length;
+  for (const Named& n : things) by_length.push_back(&n);
+  std::stable_sort(by_length.begin(), by_length.end(),
+                   [&](const Named* a, const Named* b) { return (ja ? a->ja : a->en).size() > (ja ? b->ja : b->en).size(); });
+  auto fold = [&](std::string t) {
+    if (any_case)
+      for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  std::string rest = fold(ascii_digits(raw));
+  std::set<std::string> out;
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (const Named* n : by_length) {
+    const std::string name = ja ? n->ja : fold(n->en);
+    for (size_t at = rest.find(name); at != std::string::npos; at = rest.find(name, at + 1)) {
+      if (!ja && ((at > 0 && word(rest[at - 1])) || (at + name.size() < rest.size() && word(rest[at + name.size()])))) continue;
+      out.insert(n->en);  // the English name stands for the thing
+      rest.replace(at, name.size(), std::string(name.size(), '\x01'));
+    }
+  }
+  return out;
+}
+
+TEST(ContentWorld, ThingsNamedInBothLanguages) {
+  const auto things = named_things();
+  // A thing counts by its English name, so that two ids sharing one name are one.
+  Violations r;
+  auto pair = [&](const std::string& where, const std::string& ja, const std::string& en) {
+    const auto in_ja = mentions(ja, things, true), in_en = mentions(en, things, false);
+    const auto in_en_any_case = mentions(en, things, false, true);
+    for (const auto& n : in_ja)
+      if (!in_en_any_case.count(n)) r.add(where, "the Japanese names \"" + n + "\", the English does not: \"" + en + "\"");
+    for (const auto& n : in_en)
+      if (!in_ja.count(n)) r.add(where, "the English names \"" + n + "\", the Japanese does not: \"" + ja + "\"");
+  };
+  for (size_t id = 0; 2 * id + 1 < IT::item_setumei_tbl.size(); ++id)
+    pair("item " + std::to_string(id), std::string(IT::item_setumei_tbl[2 * id]) + std::string(IT::item_setumei_tbl[2 * id + 1]),
+         std::string(IT::e_item_setumei_tbl[2 * id]) + " " + std::string(IT::e_item_setumei_tbl[2 * id + 1]));
+  for (size_t i = 0; i < BT::skill_setumei_tbl.size(); ++i)
+    pair("skill text " + std::to_string(i), std::string(BT::skill_setumei_tbl[i]), std::string(BT::e_skill_setumei_tbl[i]));
+  for (size_t q = 0; q < WT::quest_setumei_tbl.size(); ++q) {
+    std::string ja, en;
+    for (auto l : WT::quest_setumei_tbl[q]) ja += std::string(l);
+    for (auto l : WT::e_quest_setumei_tbl[q]) en += std::string(l) + " ";
+    pair("quest " + std::to_string(q), ja, en);
+  }
+  for (size_t q = 0; q < WT::quest_mini_setumei_tbl.size(); ++q)
+    pair("quest line " + std::to_string(q), std::string(WT::quest_mini_setumei_tbl[q]), std::string(WT::e_quest_mini_setumei_tbl[q]));
+  for (size_t p = 0; p < FT::help.size(); ++p) {
+    std::string ja, en;
+    for (auto l : FT::help[p]) ja += std::string(help_text(l));
+    for (auto l : FT::e_help[p]) en += std::string(help_text(l)) + " ";
+    pair("help page " + std::to_string(p), ja, en);
+  }
+  EXPECT_NONE(r);
+}
+
+// A weapon's description states the option the weapon comes with: the
+// element it boosts names the preset option of that element, and an option
+// named in the English is the preset option by its own name.
+TEST(ContentWorld, WeaponTextsNameTheirPresetOption) {
+  static const std::regex boosts(R"(Boosts ([a-z]+)-element damage)"), carries(R"(the ([A-Za-z ]+) option)");
+  Violations r;
+  for (int id = 100; id < 260; ++id) {
+    const auto preset = IT::wep_yusen_kouka_tbl[static_cast<size_t>(id - 100)];
+    const int kind = preset.empty() ? -1 : preset[0];
+    const std::string en = std::string(IT::item_setumei(id, 0, false)) + " " + std::string(IT::item_setumei(id, 1, false));
+    const std::string ja = std::string(IT::item_setumei(id, 0, true)) + std::string(IT::item_setumei(id, 1, true));
+    const std::string where = "weapon " + std::to_string(id);
+    const std::string option_en = kind > 0 ? std::string(IT::option_name(kind, false)) : "";
+    const std::string option_ja = kind > 0 ? std::string(IT::option_name(kind, true)) : "";
+    std::smatch m;
+    if (std::regex_search(en, m, boosts)) {
+      std::string element = m[1].str();
+      element[0] = static_cast<char>(element[0] - 'a' + 'A');
+      if (option_en != element + "-element damage up") r.add(where, "boosts " + m[1].str() + " but its preset option is \"" + option_en + "\"");
+    } else if (option_en.ends_with("-element damage up")) {
+      r.add(where, "the English does not say it boosts the element of \"" + option_en + "\"");
+    }
+    if (std::regex_search(en, m, carries) && m[1].str() != option_en)
+      r.add(where, "names the \"" + m[1].str() + "\" option, its preset option is \"" + option_en + "\"");
+    // 土属性ダメージ増加 reads 土属性の威力が上がる in a description.
+    if (option_ja.ends_with("属性ダメージ増加")) {
+      const std::string element = option_ja.substr(0, option_ja.find("ダメージ増加"));
+      if (ja.find(element + "の威力が上がる") == std::string::npos) r.add(where, "the Japanese does not say it boosts " + element);
+    }
+  }
+  EXPECT_NONE(r);
+}
+
+// Where the help says things are bought is where the shops sell them: the
+// Item shop sells the kinds of bits 0xB0, the Equipment shop those of 0x0F,
+// and a thing no shop sells is not said to be bought.
+TEST(ContentWorld, HelpShopsAgreeWithTheShopData) {
+  auto line_with = [](const auto& pages, std::string_view start) -> std::string {
+    for (const auto& page : pages)
+      for (std::string_view l : page)
+        if (help_text(l).find(start) != std::string_view::npos) return std::string(help_text(l));
+    return {};
+  };
+  // Capture tools: the gems and nets that catch a Murok in battle.
+  constexpr int kCaptureGem = 38, kCaptureNet = 41;
+  for (const int id : {kCaptureGem, kCaptureNet}) {
+    ASSERT_NE(IT::item_shop_tbl[id], 0) << id << " is sold nowhere";
+    const int kind = IT::item_dat_tbl[id][0];
+    const bool item_shop = (kind & 0xB0) != 0;
+    const std::string ja = line_with(FT::help, "捕獲道具は"), en = line_with(FT::e_help, "Capture tools can be bought");
+    ASSERT_FALSE(ja.empty() || en.empty());
+    EXPECT_NE(ja.find(item_shop ? "道具屋" : "装備屋"), std::string::npos) << ja;
+    EXPECT_NE(en.find(item_shop ? "Item shop" : "Equipment shop"), std::string::npos) << en;
+  }
+  // Seeds of the plant pots (items 17-26).
+  bool seed_sold = false;
+  for (int id = 17; id <= 26; ++id) seed_sold |= IT::item_shop_tbl[static_cast<size_t>(id)] != 0;
+  const std::string ja = line_with(FT::help, "種は"), en = line_with(FT::e_help, "Seeds ");
+  ASSERT_FALSE(ja.empty() || en.empty());
+  if (!seed_sold) {
+    EXPECT_EQ(ja.find("買"), std::string::npos) << ja;
+    EXPECT_EQ(ja.find("屋"), std::string::npos) << ja;
+    EXPECT_EQ(en.find("bought"), std::string::npos) << en;
+    EXPECT_EQ(en.find("shop"), std::string::npos) << en;
+  }
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Boosts wind-element damage.",  // 122.1
     "A sword with earth power enough to split mountains.",  // 123.0
     "Boosts earth-element damage.",  // 123.1
-    "The sword of a conqueror who ruled the land.",  // 124.0
+    "The conqueror's sword that once ruled the land.",  // 124.0
     "Only the strong can swing it. Carries the STR up option.",  // 124.1
     "A sword wreathed in violet lightning.",  // 125.0
     "Its strikes can paralyze.",  // 125.1
@@ -317,7 +317,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Boosts wind-element damage.",  // 151.1
     "A spear that holds the power of the steady earth.",  // 152.0
     "Boosts earth-element damage.",  // 152.1
-    "A spear once carried by a wandering sage.",  // 153.0
+    "A sage's spear, once carried by a wanderer.",  // 153.0
     "It sharpens the mind.",  // 153.1
     "A spear that steals the voice of those it pierces.",  // 154.0
     "Spellcasters fear it.",  // 154.1
@@ -675,7 +675,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Tough and well balanced.",  // 330.1
     "A circlet set with pearls from the deep sea.",  // 331.0
     "Water damage taken -15%.",  // 331.1
-    "The flame emperor's helm, made of unburnable materials.",  // 332.0
+    "The flame emperor's blazeguard helm, made to never burn.",  // 332.0
     "Fire damage taken -15%.",  // 332.1
     "A hat that holds the winds of heaven.",  // 333.0
     "Wind damage taken -15%.",  // 333.1
@@ -697,7 +697,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "INT +5%.",  // 341.1
     "A hat once loved by a sage.",  // 342.0
     "INT +10%.",  // 342.1
-    "A crown of wisdom that sees through all things.",  // 343.0
+    "A crown of insight that sees through all things.",  // 343.0
     "INT +15%.",  // 343.1
     "A plume that lightens the feet.",  // 344.0
     "SPD +5%.",  // 344.1
@@ -953,7 +953,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "It opens a door that only opens at night.",  // 469.1
     "A key as warm as the sun.",  // 470.0
     "It opens a door that only opens by day.",  // 470.1
-    "A ticket for the ferry from the harbor.",  // 471.0
+    "A boat ticket for the ferry from the harbor.",  // 471.0
     "Good for one voyage.",  // 471.1
     "A lamp for lighting the lighthouse fire.",  // 472.0
     "The keeper would be glad to have it back.",  // 472.1

@@ -207,14 +207,14 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"The forests of Tiol Island have suddenly begun to wither.", "Find out what is going on.", "", "Island Elder", "Tiol Island", "Splash Line", "", ""},  // 10
     {"Monsters are swarming in the passage on Tiol Island and nobody can get through.", "Please get rid of them.", "", "Guard", "Tiol Island (passage)", "Starfall", "", ""},  // 11
     {"The volcano on Garm Island has started smoking again.", "Please go and check on the mountain.", "", "Explorer", "Garm Island", "Giga Heal", "", ""},  // 12
-    {"A black mist hangs over the entrance to the Umbra Domain.", "Please find out what lies beyond it.", "", "Galeos", "Umbra D. (ent.)", "Full Revive", "", ""},  // 13
+    {"A black mist hangs over the entrance to the Umbra Domain.", "Please find out what lies beyond it.", "", "Galeos", "Umbra Domain", "Full Revive", "", ""},  // 13
     {"There is a tale that pirates of old hid treasure on Luka Island.", "Go and see whether it is true.", "", "Bard", "Luka Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 14
     {"A monster said to be a phantom has been sighted on Milo Island.", "Please capture one of them.", "", "Chief Researcher", "Milo Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 15
-    {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Commander", "Umbra D. (ent.)", "Portable Charger 2500", "", ""},  // 16
+    {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Commander", "Umbra Domain", "Portable Charger 2500", "", ""},  // 16
     {"A gigantic monster has appeared on Sora Island, and the islanders are terrified.", "Please defeat it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
     {"A monster is running wild on Peto Island and ruining the fields.", "Please defeat it.", "", "Farmer", "Peto Island", "Portable Charger 2500", "", ""},  // 18
     {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Guardian of the Isle", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
-    {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain (core)", "Portable Charger 2500", "", ""},  // 20
+    {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain", "Portable Charger 2500", "", ""},  // 20
     {"Gather materials and try crafting some armour.", "You can find the materials on Elna Island.", "", "Alchemist", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
     {"Gather materials in the cave on Kardo Island and craft some ice magic.", "We want to use it for our research.", "", "Alchemist", "Kardo Island (cave)", "Blizzard", "", ""},  // 22
     {"I dropped a precious charm on Garm Island.", "Would you look for it?", "", "Traveller", "Garm Island", "Portable Charger 1000", "", ""},  // 23
@@ -348,7 +348,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"Work as a hunter who protects the islands.", "", ""},  // 151
     {"Return to the Guild, and take on a new request.", "", ""},  // 152
     {"Keep the islands' way of life safe", "while carrying out the Guild's requests.", "", "", "", "", "", ""},  // 153
-    {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They're getting in the way of the practical training for the new hunters.", "Hunter Training School", "", "", "", ""},  // 154
+    {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They keep getting in the way of our rookie hunter drills.", "Hunter Training School", "", "", "", ""},  // 154
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They keep attacking our wagons on the road.", "Merchant", "", "", "", ""},  // 155
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They are eating all of our crops.", "Farmer", "", "", "", ""},  // 156
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They seem to be after the ships' cargo.", "Sailor", "", "", "", ""},  // 157
