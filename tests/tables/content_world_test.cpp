@@ -15,6 +15,10 @@
 #include "tables/achievement_tables.h"
 #include "tables/battle_data_tables.h"
 #include "tables/content/credits.h"
+#include "tables/content/lottery_help.h"
+#include "tables/content/monster_notes.h"
+#include "tables/content/option_setumei.h"
+#include "tables/content/profile_texts.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 #include "tables/world_tables.h"
@@ -188,6 +192,7 @@ TEST(ContentWorld, OneWordPerThing) {
       {std::regex("\\bMP\\b|ＭＰ"), "Energy / エナジ"},
       {std::regex("ガンガンいこう|いのちだいじに"), "the game's own tactic names"},
       {std::regex("鉢植え|魔法釜"), "魔法の植木鉢 / 生成釜"},
+      {std::regex("成長剤(?!Ｚ)|成長促進剤|[Gg]rowth agent"), "成長剤Ｚ / Growth Herbs Z"},
       {std::regex("(^|[^c] )[Pp]lant pot|creation pot|[Cc]auldron"), "magic plant pot / Creation Pot"},
       {std::regex("お店|(^|[^Ｐビ])ショップ"), "道具屋 / 装備屋 / ＭＲＰショップ"},
   };
@@ -529,6 +534,25 @@ TEST(ContentWorld, ThingsNamedInBothLanguages) {
     for (auto l : FT::e_help[p]) en += std::string(help_text(l)) + " ";
     pair("help page " + std::to_string(p), ja, en);
   }
+  for (size_t m = 0; m < monster_texts::mon_msg_rows.size(); ++m) {
+    const auto &ja = monster_texts::mon_msg_rows[m], &en = monster_texts::e_mon_msg_rows[m];
+    pair("monster note " + std::to_string(m), std::string(ja.like_msg) + std::string(ja.place_msg),
+         std::string(en.like_msg) + " " + std::string(en.place_msg));
+  }
+  for (size_t c = 0; c < profile_content::personal_data.size(); ++c)
+    for (size_t k = 0; k < 3; ++k)
+      pair("profile " + std::to_string(c) + "." + std::to_string(k), std::string(profile_content::personal_data[c][k]),
+           std::string(profile_content::e_personal_data[c][k]));
+  for (size_t i = 0; i < option_content::opt_setumei_tbl.size(); ++i)
+    pair("option text " + std::to_string(i), std::string(option_content::opt_setumei_tbl[i]), std::string(option_content::e_opt_setumei_tbl[i]));
+  auto joined = [](const auto& rows, const char* sep) {
+    std::string out;
+    for (auto l : rows) out += std::string(l) + sep;
+    return out;
+  };
+  pair("lottery help", joined(lottery_content::gatya_help, ""), joined(lottery_content::e_gatya_help, " "));
+  pair("lottery free help", joined(lottery_content::gatya_free_help, ""), joined(lottery_content::e_gatya_free_help, " "));
+  pair("lottery ticket help", joined(lottery_content::gatya_ace_help, ""), joined(lottery_content::e_gatya_ace_help, " "));
   EXPECT_NONE(r);
 }
 
