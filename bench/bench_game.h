@@ -28,4 +28,12 @@ struct BenchGame {
     std::filesystem::remove_all(dir, ec);
   }
   gameSystem& g() { return *gsys->game(); }
+  // One display frame as the run loop makes it: the game's update, the
+  // draw of the scene (the headless record) and the frame's end.
+  void frame() {
+    gsys->update();
+    gsys->before_render();
+    platform.render();
+    gsys->after_render();
+  }
 };

@@ -59,6 +59,13 @@ void BM_Flush5000(benchmark::State& state) {
 BENCHMARK(BM_Flush5000)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 #ifdef MH_HAVE_IMGUI
+// Dear ImGui as its own users batch it: one texture push per run of equal
+// textures. `AddImage` is the everyday call; `PrimReserve` + `PrimRectUV` is
+// the fastest path the draw list offers. The Debian build is compiled with
+// its assertions on (IM_ASSERT is assert(), and the library calls
+// __assert_fail), so its figures include those checks.
+enum class ImGuiPath { AddImage, PrimRectUV };
+
 struct ImGuiSide {
   ImGuiContext* ctx;
   ImDrawList* list;
@@ -75,51 +82,76 @@ struct ImGuiSide {
     delete list;
     ImGui::DestroyContext(ctx);
   }
-  void build(int runs) {
+  void build(int runs, ImGuiPath path) {
     list->_ResetForNewFrame();
     list->PushClipRectFullScreen();
     const int block = kQuads / runs;
-    for (int q = 0; q < kQuads; ++q) {
-      const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
-      list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(q / block % runs + 1)), ImVec2(x, y),
-                     ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+    for (int run = 0; run < runs; ++run) {
+      list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1)));
+      const int first = run * block, last = run == runs - 1 ? kQuads : first + block;
+      if (path == ImGuiPath::PrimRectUV) list->PrimReserve(6 * (last - first), 4 * (last - first));
+      for (int q = first; q < last; ++q) {
+        const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
+        if (path == ImGuiPath::AddImage)
+          list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1)), ImVec2(x, y), ImVec2(x + 16, y + 16),
+                         ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+        else
+          list->PrimRectUV(ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+      }
+      list->PopTextureID();
     }
     benchmark::DoNotOptimize(list->CmdBuffer.Size);
+    benchmark::DoNotOptimize(list->VtxBuffer.Data);
   }
 };
 
 void BM_ImGuiDrawList5000(benchmark::State& state) {
   ImGuiSide im;
   const int runs = static_cast<int>(state.range(0));
-  for (auto _ : state) im.build(runs);
+  const auto path = static_cast<ImGuiPath>(state.range(1));
+  for (auto _ : state) im.build(runs, path);
   state.counters["ns_per_request"] =
       benchmark::Counter(static_cast<double>(kQuads), benchmark::Counter::kIsIterationInvariantRate |
                                                           benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ImGuiDrawList5000)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImGuiDrawList5000)
+    ->ArgsProduct({{1, 8, 64}, {static_cast<int>(ImGuiPath::AddImage), static_cast<int>(ImGuiPath::PrimRectUV)}})
+    ->ArgNames({"runs", "prim"})
+    ->Unit(benchmark::kMicrosecond);
 
-// Both in one loop, alternating, so machine noise hits them alike.
+// Both sides on the same work in one loop, the order swapped every
+// iteration, so that machine noise and cache warmth hit them alike. The
+// ratio is ours / ImGui: below 1 ours is faster.
 void BM_FlushVsImGui(benchmark::State& state) {
   BenchGame b;
   ImGuiSide im;
   const int runs = static_cast<int>(state.range(0));
+  const auto path = static_cast<ImGuiPath>(state.range(1));
   setup_textures(b.g(), runs);
   double ours = 0, theirs = 0;
   using clock = std::chrono::steady_clock;
+  bool ours_first = true;
   for (auto _ : state) {
-    auto t0 = clock::now();
-    queue_and_flush(b.g(), runs);
-    auto t1 = clock::now();
-    im.build(runs);
-    auto t2 = clock::now();
-    ours += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    theirs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    for (int side = 0; side < 2; ++side) {
+      const bool run_ours = (side == 0) == ours_first;
+      const auto t0 = clock::now();
+      if (run_ours)
+        queue_and_flush(b.g(), runs);
+      else
+        im.build(runs, path);
+      const double ns = std::chrono::duration<double, std::nano>(clock::now() - t0).count();
+      (run_ours ? ours : theirs) += ns;
+    }
+    ours_first = !ours_first;
   }
   state.counters["ours_ns_per_request"] = ours / static_cast<double>(state.iterations()) / kQuads;
   state.counters["imgui_ns_per_request"] = theirs / static_cast<double>(state.iterations()) / kQuads;
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
 }
-BENCHMARK(BM_FlushVsImGui)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlushVsImGui)
+    ->ArgsProduct({{1, 8, 64}, {static_cast<int>(ImGuiPath::AddImage), static_cast<int>(ImGuiPath::PrimRectUV)}})
+    ->ArgNames({"runs", "prim"})
+    ->Unit(benchmark::kMicrosecond);
 #endif
 
 }  // namespace

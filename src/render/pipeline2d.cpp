@@ -1,5 +1,7 @@
 #include "render/pipeline2d.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 
@@ -153,6 +155,12 @@ void Pipeline2D::g2d_camera_disable() {
 
 // ---- flush -------------------------------------------------------------------
 
+// The request arrays are copied into the mesh's lists as plain blocks.
+static_assert(sizeof(std::array<glm::vec3, 4>) == 4 * sizeof(glm::vec3));
+static_assert(sizeof(std::array<glm::vec2, 4>) == 4 * sizeof(glm::vec2));
+static_assert(sizeof(std::array<plat::Color, 4>) == 4 * sizeof(plat::Color));
+static_assert(std::is_trivially_copyable_v<glm::vec3> && std::is_trivially_copyable_v<plat::Color>);
+
 void Pipeline2D::req_flush(int mode) {
   (void)mode;  // only the in-order flush is used
   g.render.dynamic_font_pos_recalc();
@@ -211,26 +219,57 @@ void Pipeline2D::req_flush(int mode) {
     uint32_t* I = idx.data();
     const int last = run_end[run];
     const bool tex = textured(req_flg[last]);
-    for (; i <= last; ++i) {
-      const int vc = req_vcnt[i] == 3 ? 3 : 4;
-      std::copy_n(req_vert[i].data(), vc, V);
-      std::copy_n(req_col[i].data(), vc, C);
+    // A run of quads only is copied in three blocks (the request arrays hold
+    // four vertices per request, as the mesh does for quads).
+    bool quads = true;
+    for (int k = i; k <= last && quads; ++k) quads = req_vcnt[k] != 3;
+    if (quads) {
+      const size_t q = static_cast<size_t>(last - i + 1);
+      std::memcpy(V, req_vert[i].data(), q * sizeof(req_vert[0]));
+      std::memcpy(C, req_col[i].data(), q * sizeof(req_col[0]));
       if (tex)
-        std::copy_n(req_uv[i].data(), vc, U);
+        std::memcpy(U, req_uv[i].data(), q * sizeof(req_uv[0]));
       else
-        std::fill_n(U, vc, glm::vec2(0, 0));
-      V += vc;
-      U += vc;
-      C += vc;
-      *I++ = base;
-      *I++ = base + 1;
-      *I++ = base + 2;
-      if (vc == 4) {
-        *I++ = base + 2;
-        *I++ = base + 3;
-        *I++ = base;
+        std::fill_n(U, 4 * q, glm::vec2(0, 0));
+      for (size_t k = 0; k < q; ++k, I += 6, base += 4) {
+        I[0] = base, I[1] = base + 1, I[2] = base + 2;
+        I[3] = base + 2, I[4] = base + 3, I[5] = base;
       }
-      base += static_cast<uint32_t>(vc);
+      V += 4 * q, U += 4 * q, C += 4 * q;
+      i = last + 1;
+    }
+    for (; i <= last; ++i) {
+      // Fixed-size copies: the compiler turns them into a few vector moves.
+      if (req_vcnt[i] != 3) {
+        const auto& v = req_vert[i];
+        const auto& c = req_col[i];
+        V[0] = v[0], V[1] = v[1], V[2] = v[2], V[3] = v[3];
+        C[0] = c[0], C[1] = c[1], C[2] = c[2], C[3] = c[3];
+        if (tex) {
+          const auto& u = req_uv[i];
+          U[0] = u[0], U[1] = u[1], U[2] = u[2], U[3] = u[3];
+        } else {
+          U[0] = U[1] = U[2] = U[3] = glm::vec2(0, 0);
+        }
+        I[0] = base, I[1] = base + 1, I[2] = base + 2;
+        I[3] = base + 2, I[4] = base + 3, I[5] = base;
+        V += 4, U += 4, C += 4, I += 6;
+        base += 4;
+      } else {
+        const auto& v = req_vert[i];
+        const auto& c = req_col[i];
+        V[0] = v[0], V[1] = v[1], V[2] = v[2];
+        C[0] = c[0], C[1] = c[1], C[2] = c[2];
+        if (tex) {
+          const auto& u = req_uv[i];
+          U[0] = u[0], U[1] = u[1], U[2] = u[2];
+        } else {
+          U[0] = U[1] = U[2] = glm::vec2(0, 0);
+        }
+        I[0] = base, I[1] = base + 1, I[2] = base + 2;
+        V += 3, U += 3, C += 3, I += 3;
+        base += 3;
+      }
     }
   }
   for (int run = 0; run < runs; ++run) {
@@ -355,21 +394,3 @@ void Pipeline2D::roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx
   }
 }
 
-void Pipeline2D::set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten) {
-  const plat::Texture* t = tno >= 0 && tno < TextureStore::kSlots ? g.render.tex_tbl[static_cast<size_t>(tno)].get() : nullptr;
-  const float W = t ? static_cast<float>(t->width) : 0.f;
-  const float H = t ? static_cast<float>(t->height) : 0.f;
-  if (W <= 0 || H <= 0) {
-    uv.fill(glm::vec2(0, 0));
-    return;
-  }
-  float uL = (pofs + x) / W;
-  float uR = (x + w - pofs) / W;
-  const float vT = 1 - (pofs + y) / H;
-  const float vB = 1 - (y + h - pofs) / H;
-  if (hanten != 0) std::swap(uL, uR);
-  uv[0] = glm::vec2(uL, vT);
-  uv[1] = glm::vec2(uR, vT);
-  uv[2] = glm::vec2(uR, vB);
-  uv[3] = glm::vec2(uL, vB);
-}

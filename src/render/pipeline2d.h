@@ -6,7 +6,9 @@
 // layers per pass, later ones drawn over earlier ones.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -91,12 +93,47 @@ class Pipeline2D {
   void set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
                 float y3);
   void roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy);
-  void set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten);
+  // Texture coordinates of the pixel box (x, y, w, h) of sheet tno, mirrored
+  // left-right when hanten is not 0; all zero without a sheet. Inline: the
+  // drawing code calls it for every textured request.
+  void set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten) {
+    const plat::Texture* t =
+        tno >= 0 && static_cast<size_t>(tno) < uv_slots.size() ? uv_slots[static_cast<size_t>(tno)].get() : nullptr;
+    if (!t || t->width <= 0 || t->height <= 0) {
+      uv.fill(glm::vec2(0, 0));
+      return;
+    }
+    // Requests come by the thousand, mostly from one sheet after another:
+    // the reciprocals of the last sheet's size are kept.
+    if (t != uv_tex || t->width != uv_w || t->height != uv_h) {
+      uv_tex = t;
+      uv_w = t->width;
+      uv_h = t->height;
+      uv_iw = 1.f / static_cast<float>(uv_w);
+      uv_ih = 1.f / static_cast<float>(uv_h);
+    }
+    float uL = (pofs + x) * uv_iw;
+    float uR = (x + w - pofs) * uv_iw;
+    const float vT = 1 - (pofs + y) * uv_ih;
+    const float vB = 1 - (y + h - pofs) * uv_ih;
+    if (hanten != 0) std::swap(uL, uR);
+    uv[0] = glm::vec2(uL, vT);
+    uv[1] = glm::vec2(uR, vT);
+    uv[2] = glm::vec2(uR, vB);
+    uv[3] = glm::vec2(uL, vB);
+  }
+  // The texture slots set_uv reads (the renderer's sheet table).
+  void bind_uv_slots(std::span<const plat::TextureRef> slots) { uv_slots = slots; }
   void set_pofs(float ofs) { pofs = ofs; }
   void set_tex_pofs(float ofs) { pofs = ofs; }
   void set_draw_pofs(float ofs) { draw_pofs = ofs; }
 
  private:
   gameSystem& g;
+  std::span<const plat::TextureRef> uv_slots;
+  // The sheet of the last set_uv and the reciprocals of its size.
+  const plat::Texture* uv_tex = nullptr;
+  int32_t uv_w = 0, uv_h = 0;
+  float uv_iw = 0.f, uv_ih = 0.f;
   void attach_layer();
 };

@@ -43,5 +43,7 @@ class Render : public Pipeline2D,
         Sprites(g),
         Windows(g),
         Transitions(g),
-        Objects3D(g) {}
+        Objects3D(g) {
+    bind_uv_slots(tex_tbl);
+  }
 };

@@ -178,6 +178,16 @@ TEST_F(AudioRecorderTest, MusicLoopsOrEndsAndAnUnloadedClipIsSilent) {
   EXPECT_EQ(audio.calls_of("", "refuse").size(), 1u);
 }
 
+// A long run keeps only the recent calls, so the log does not grow without end.
+TEST_F(AudioRecorderTest, TheCallLogKeepsTheRecentCallsWithinItsLimit) {
+  auto& fx = audio.effects();
+  for (int i = 0; i < 30000; ++i) fx.set_volume(static_cast<float>(i % 100) / 100.f);
+  fx.play_one_shot(nullptr);
+  EXPECT_LE(audio.calls().size(), 8192u);
+  EXPECT_GE(audio.calls().size(), 4096u);
+  EXPECT_EQ(audio.calls().back().op, "one_shot") << "the newest call is kept";
+}
+
 TEST(AudioPlatformTest, TheHeadlessPlatformRecordsOnItsSteppedClock) {
   plat::HeadlessPlatform p;
   auto clip = p.audio().load_clip("x", wav(0.5));

@@ -90,7 +90,9 @@ class HeadlessAudio : public Audio {
   HeadlessSource music_{*this, "music"};
   HeadlessSource effects_{*this, "effects"};
   int live_ = 0;
-  static constexpr size_t kCallLimit = 200000;
+  // The log keeps the most recent calls: past the limit the older half goes,
+  // so a long run holds at most this many.
+  static constexpr size_t kCallLimit = 8192;
 };
 
 }  // namespace plat
