@@ -25,24 +25,28 @@ void setup_textures(gameSystem& g, int runs) {
   }
 }
 
-// Queues kQuads textured quads cycling over `runs` textures in blocks, as
-// drawing code does, then flushes the layer.
+// Queues kQuads textured quads in `runs` blocks of one texture each, as
+// drawing code does (the loop has the shape of the ImGui side's below), then
+// flushes the layer.
 void queue_and_flush(gameSystem& g, int runs) {
   Render& r = g.render;
   r.req_init();
   r.g2d_req_init(1.0f);
   const int block = kQuads / runs;
-  for (int q = 0; q < kQuads; ++q) {
-    int i = r.req_alloc();
-    if (i < 0) break;
-    const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
-    r.set_vert(r.req_vert[i], x, y, x + 16, y, x + 16, y + 16, x, y + 16);
-    r.set_uv(r.req_uv[i], q / block % runs, 0, 0, 16, 16, 0);
-    r.req_col[i].fill(plat::Color(1, 1, 1, 1));
-    r.req_vcnt[i] = 4;
-    r.req_flg[i] = 1;
-    r.req_tno[i] = q / block % runs;
-    ++r.req_cnt;
+  for (int run = 0; run < runs; ++run) {
+    const int first = run * block, last = run == runs - 1 ? kQuads : first + block;
+    for (int q = first; q < last; ++q) {
+      const int i = r.req_alloc();
+      if (i < 0) break;
+      const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
+      r.set_vert(r.req_vert[i], x, y, x + 16, y, x + 16, y + 16, x, y + 16);
+      r.set_uv(r.req_uv[i], run, 0, 0, 16, 16, 0);
+      r.req_col[i].fill(plat::Color(1, 1, 1, 1));
+      r.req_vcnt[i] = 4;
+      r.req_flg[i] = 1;
+      r.req_tno[i] = run;
+      ++r.req_cnt;
+    }
   }
   r.req_flush(1);
 }

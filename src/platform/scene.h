@@ -40,6 +40,27 @@ struct Skin;
 
 using Color = glm::vec4;  // r, g, b, a in 0..1
 
+// A colour packed in four bytes (r in the low byte), as 2D layers keep their
+// vertex colours: a quarter of the size of Color, exact for the x/255 values
+// the drawing code uses. Converts from Color (clamped, rounded) and back.
+struct Rgba8 {
+  uint32_t v = 0;
+  constexpr Rgba8() = default;
+  constexpr Rgba8(const Color& c)  // NOLINT: implicit, so drawing code can hand over a Color
+      : v(byte(c.r) | byte(c.g) << 8 | byte(c.b) << 16 | byte(c.a) << 24) {}
+  constexpr Color color() const {
+    return {static_cast<float>(v & 0xFF) / 255.f, static_cast<float>(v >> 8 & 0xFF) / 255.f,
+            static_cast<float>(v >> 16 & 0xFF) / 255.f, static_cast<float>(v >> 24) / 255.f};
+  }
+  constexpr bool operator==(const Rgba8&) const = default;
+
+ private:
+  static constexpr uint32_t byte(float x) {
+    // NaN and values below 0 give 0, values above 1 give 255.
+    return x > 0.f ? (x < 1.f ? static_cast<uint32_t>(x * 255.f + 0.5f) : 255u) : 0u;
+  }
+};
+
 // A texture owned by the back-end. Pixels are RGBA8, rows top to bottom.
 struct Texture {
   int width = 0;
@@ -88,6 +109,9 @@ struct Mesh {
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;
   std::vector<Color> colors;
+  // Packed vertex colours, used instead of `colors` when not empty (the 2D
+  // layers fill these).
+  std::vector<Rgba8> colors8;
   std::vector<SubMesh> submeshes;
   // Skinned meshes: per vertex up to four joint indexes (into the Skin of the
   // object that draws the mesh) and their weights (summing to 1). Empty for
@@ -99,12 +123,19 @@ struct Mesh {
     vertices.clear();
     uv.clear();
     colors.clear();
+    colors8.clear();
     submeshes.clear();
     joints.clear();
     weights.clear();
     ++generation;
   }
 };
+// The colour of vertex k: the packed one when the mesh has packed colours,
+// white when it has no colours at all.
+inline Color vertex_color(const Mesh& m, size_t k) {
+  if (!m.colors8.empty()) return k < m.colors8.size() ? m.colors8[k].color() : Color(1.f);
+  return k < m.colors.size() ? m.colors[k] : Color(1.f);
+}
 using MeshRef = std::shared_ptr<Mesh>;
 
 // What a renderer draws: its mesh, the object's particle system (camera-facing

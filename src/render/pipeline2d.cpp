@@ -158,8 +158,8 @@ void Pipeline2D::g2d_camera_disable() {
 // The request arrays are copied into the mesh's lists as plain blocks.
 static_assert(sizeof(std::array<glm::vec3, 4>) == 4 * sizeof(glm::vec3));
 static_assert(sizeof(std::array<glm::vec2, 4>) == 4 * sizeof(glm::vec2));
-static_assert(sizeof(std::array<plat::Color, 4>) == 4 * sizeof(plat::Color));
-static_assert(std::is_trivially_copyable_v<glm::vec3> && std::is_trivially_copyable_v<plat::Color>);
+static_assert(sizeof(std::array<plat::Rgba8, 4>) == 4 * sizeof(plat::Rgba8));
+static_assert(std::is_trivially_copyable_v<glm::vec3> && std::is_trivially_copyable_v<plat::Rgba8>);
 
 void Pipeline2D::req_flush(int mode) {
   (void)mode;  // only the in-order flush is used
@@ -179,26 +179,29 @@ void Pipeline2D::req_flush(int mode) {
 
   // First pass: where the runs end (a run ends when the flags change, or,
   // for textured requests, the texture), how many vertices and indices.
-  std::array<int32_t, kRuns>& run_end = mtl_s;  // reused as scratch until the runs are recorded
+  std::array<int32_t, kRuns>& run_end = mtl_s;     // reused as scratch until the runs are recorded
+  std::array<int32_t, kRuns>& run_tris = mtl_flg;  // the same: triangles in each run
   int runs = 0;
   size_t verts = 0;
-  int32_t count = 0;
-  for (int i = 0; i < n; ++i) {
-    const int vc = req_vcnt[i] == 3 ? 3 : 4;
-    req_mtl[i] = runs;
-    count += 3 * vc - 6;
-    verts += static_cast<size_t>(vc);
-    const bool ends = i == n - 1 || req_flg[i] != req_flg[i + 1] ||
-                      (textured(req_flg[i]) && req_tno[i] != req_tno[i + 1]);
-    if (ends) {
-      mtl_tcnt[runs] = count;
-      run_end[runs] = i;
-      count = 0;
-      if (++runs == kRuns && i < n - 1) {
-        plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
-        req_refused += n - 1 - i;
-        break;
-      }
+  for (int i = 0; i < n;) {
+    const int32_t flg = req_flg[i], tno = req_tno[i];
+    const bool tex = textured(flg);
+    int j = i, tris = 0;
+    do {
+      req_mtl[j] = runs;
+      tris += req_vcnt[j] == 3;
+      ++j;
+    } while (j < n && req_flg[j] == flg && (!tex || req_tno[j] == tno));
+    const int q = j - i;
+    mtl_tcnt[runs] = 6 * q - 3 * tris;
+    run_tris[runs] = tris;
+    run_end[runs] = j - 1;
+    verts += static_cast<size_t>(4 * q - tris);
+    i = j;
+    if (++runs == kRuns && i < n) {
+      plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
+      req_refused += n - i;
+      break;
     }
   }
 
@@ -206,11 +209,12 @@ void Pipeline2D::req_flush(int mode) {
   // each run's indices (a quad is the triangles 0-1-2 and 2-3-0).
   m.vertices.resize(verts);
   m.uv.resize(verts);
-  m.colors.resize(verts);
+  m.colors.clear();
+  m.colors8.resize(verts);
   m.submeshes.resize(static_cast<size_t>(runs));
   glm::vec3* V = m.vertices.data();
   glm::vec2* U = m.uv.data();
-  plat::Color* C = m.colors.data();
+  plat::Rgba8* C = m.colors8.data();
   uint32_t base = 0;
   int i = 0;
   for (int run = 0; run < runs; ++run) {
@@ -221,9 +225,7 @@ void Pipeline2D::req_flush(int mode) {
     const bool tex = textured(req_flg[last]);
     // A run of quads only is copied in three blocks (the request arrays hold
     // four vertices per request, as the mesh does for quads).
-    bool quads = true;
-    for (int k = i; k <= last && quads; ++k) quads = req_vcnt[k] != 3;
-    if (quads) {
+    if (run_tris[run] == 0) {
       const size_t q = static_cast<size_t>(last - i + 1);
       std::memcpy(V, req_vert[i].data(), q * sizeof(req_vert[0]));
       std::memcpy(C, req_col[i].data(), q * sizeof(req_col[0]));
@@ -362,23 +364,16 @@ int Pipeline2D::KasanMaterialChk(const std::string& mat_name) {
 
 // ---- vertex routines -------------------------------------------------------------
 
-int Pipeline2D::req_alloc() {
-  if (!gobj2d || req_cnt >= kRequests) {
-    if (gobj2d) plat::log_once("request-limit", "more than 5000 requests in one layer; the rest is not drawn");
-    ++req_refused;
-    return -1;
-  }
-  return req_cnt;
+int Pipeline2D::refuse_request() {
+  if (gobj2d) plat::log_once("request-limit", "more than 5000 requests in one layer; the rest is not drawn");
+  ++req_refused;
+  return -1;
 }
 
-void Pipeline2D::set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2,
-                          float x3, float y3) {
-  const float ox = g.core.draw_ofx, oy = g.core.draw_ofy;
-  const float z = static_cast<float>(req_cnt);
-  vert[0] = glm::vec3(x0 + ox, y0 + oy, z);
-  vert[1] = glm::vec3(x1 + ox, y1 + oy, z);
-  vert[2] = glm::vec3(x2 + ox, y2 + oy, z);
-  vert[3] = glm::vec3(x3 + ox, y3 + oy, z);
+const float* Pipeline2D::bind_draw_offsets() {
+  draw_ofs = &g.core.draw_ofx;
+  draw_ofs_y = &g.core.draw_ofy;
+  return draw_ofs;
 }
 
 void Pipeline2D::roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy) {

@@ -29,7 +29,7 @@ class Pipeline2D {
   std::array<int32_t, kRequests> req_tno{};
   std::array<std::array<glm::vec3, 4>, kRequests> req_vert{};
   std::array<std::array<glm::vec2, 4>, kRequests> req_uv{};
-  std::array<std::array<plat::Color, 4>, kRequests> req_col{};
+  std::array<std::array<plat::Rgba8, 4>, kRequests> req_col{};  // filled from Colors
   std::array<int32_t, kRequests> req_vcnt{};
   std::array<int32_t, kRequests> req_flg{};
   std::array<int32_t, kRequests> req_mtl{};
@@ -89,9 +89,18 @@ class Pipeline2D {
   // ---- vertex routines shared by every drawing operation
   // Reserves the next request slot of the current layer; -1 (and counted)
   // when the layer is full or no layer is bound.
-  int req_alloc();
+  int req_alloc() { return gobj2d && req_cnt < kRequests ? req_cnt : refuse_request(); }
+  // The four corners, moved by the frame's draw offset; z is the request's
+  // place in the layer. Inline, as set_uv.
   void set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-                float y3);
+                float y3) {
+    const float ox = *(draw_ofs ? draw_ofs : bind_draw_offsets()), oy = *draw_ofs_y;
+    const float z = static_cast<float>(req_cnt);
+    vert[0] = glm::vec3(x0 + ox, y0 + oy, z);
+    vert[1] = glm::vec3(x1 + ox, y1 + oy, z);
+    vert[2] = glm::vec3(x2 + ox, y2 + oy, z);
+    vert[3] = glm::vec3(x3 + ox, y3 + oy, z);
+  }
   void roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy);
   // Texture coordinates of the pixel box (x, y, w, h) of sheet tno, mirrored
   // left-right when hanten is not 0; all zero without a sheet. Inline: the
@@ -130,6 +139,11 @@ class Pipeline2D {
 
  private:
   gameSystem& g;
+  // The frame's draw offset (kept by the game frame), bound on first use.
+  const float* draw_ofs = nullptr;
+  const float* draw_ofs_y = nullptr;
+  const float* bind_draw_offsets();
+  int refuse_request();
   std::span<const plat::TextureRef> uv_slots;
   // The sheet of the last set_uv and the reciprocals of its size.
   const plat::Texture* uv_tex = nullptr;

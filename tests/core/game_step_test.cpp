@@ -141,7 +141,7 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   EXPECT_FLOAT_EQ(dark.x0, 0);
   EXPECT_FLOAT_EQ(dark.x1, 960);
   EXPECT_FLOAT_EQ(dark.y1, 640);
-  EXPECT_NEAR(r.req_col[1][0].a, 128.f / 255.f, 1e-4) << "half black over the phase's drawing";
+  EXPECT_NEAR(r.req_col[1][0].color().a, 128.f / 255.f, 1e-4) << "half black over the phase's drawing";
 
   // From the next pass on: the end dialog alone, over an opaque black layer.
   open_pass(t);
@@ -152,7 +152,7 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   EXPECT_EQ(r.req_cnt, 0) << "no border masks either";
   const plat::Mesh& m = *r.gobj2d_tbl[static_cast<size_t>(layer)]->renderer->mesh;
   ASSERT_EQ(m.vertices.size(), 4u);
-  EXPECT_EQ(m.colors[0], plat::Color(0, 0, 0, 1));
+  EXPECT_EQ(plat::vertex_color(m, 0), plat::Color(0, 0, 0, 1));
 }
 
 TEST(GameStepTest, BorderMasksLieJustOutsideAWideScreen) {
@@ -183,7 +183,7 @@ TEST(GameStepTest, BorderMasksLieJustOutsideAWideScreen) {
   EXPECT_FLOAT_EQ(left.y1, 640);
   EXPECT_FLOAT_EQ(right.x0, 1048);
   EXPECT_FLOAT_EQ(right.x1, 1058);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.req_col[static_cast<size_t>(i)][0], plat::Color(0, 0, 0, 1));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(r.req_col[static_cast<size_t>(i)][0].color(), plat::Color(0, 0, 0, 1));
   EXPECT_TRUE(r.clip_enable_flg);
 }
 
@@ -265,7 +265,7 @@ TEST(GameStepTest, LoadingGaugeTakesThePassAndCapsItsBar) {
   EXPECT_FALSE(handler);
   int bar = -1;
   for (int i = 0; i < r.req_cnt; ++i)
-    if (r.req_col[static_cast<size_t>(i)][0] == plat::Color(0, 0, 1, 1)) bar = i;
+    if (r.req_col[static_cast<size_t>(i)][0].color() == plat::Color(0, 0, 1, 1)) bar = i;
   ASSERT_GE(bar, 0) << "the blue bar";
   EXPECT_FLOAT_EQ(box(t, bar).x0, 300);
   EXPECT_FLOAT_EQ(box(t, bar).x1, 660);

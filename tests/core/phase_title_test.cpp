@@ -355,7 +355,7 @@ TEST(PhaseTitleTest, TheLogoIsDrawnInFullColourOverTheWhiteScreen) {
   for (size_t k = 0; k + 3 < m.vertices.size(); k += 4) {
     if (m.vertices[k].x == -88 + t.g().core.draw_ofx && m.vertices[k + 2].x == 1048 + t.g().core.draw_ofx) {
       found = true;
-      EXPECT_EQ(m.colors[k], plat::Color(1, 1, 1, 1)) << "the logo keeps its own colours";
+      EXPECT_EQ(plat::vertex_color(m, k), plat::Color(1, 1, 1, 1)) << "the logo keeps its own colours";
     }
   }
   EXPECT_TRUE(found) << "the logo quad spans 1136 pixels from x -88";

@@ -53,7 +53,7 @@ class MenuDrawFixture : public ::testing::Test {
       if (r().req_vcnt[k] != 4 || (r().req_flg[k] & 1) == 0) continue;
       if (tex != -2 && r().req_tno[k] != tex) continue;
       const auto& v = r().req_vert[k];
-      out.push_back({r().req_tno[k], v[0].x - ox, v[0].y - oy, v[2].x - ox, v[2].y - oy, r().req_col[k][0].a});
+      out.push_back({r().req_tno[k], v[0].x - ox, v[0].y - oy, v[2].x - ox, v[2].y - oy, r().req_col[k][0].color().a});
     }
     return out;
   }

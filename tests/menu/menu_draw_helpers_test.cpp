@@ -81,7 +81,7 @@ TEST_F(MenuDrawHelpersTest, PageTabsAndTheSlideBar) {
     // L = 480 - 50 - 120 = 310; the bar at L + 120 + 6 + s, s = 39 (the
     // divisions truncate on the way).
     EXPECT_FLOAT_EQ(r().req_vert[static_cast<size_t>(i)][0].x - t.g().core.draw_ofx, 475);
-    EXPECT_FLOAT_EQ(r().req_col[static_cast<size_t>(i)][0].g, 1.0f);
+    EXPECT_FLOAT_EQ(r().req_col[static_cast<size_t>(i)][0].color().g, 1.0f);
   }
   EXPECT_EQ(bars, 1);
 

@@ -108,7 +108,7 @@ TEST_F(TitleScreenTest, LogoRevealsInSlicesAndIsNeverWiderThanItself) {
     EXPECT_LE(right, 480 - kLogoW / 2 + kLogoW) << "frame " << frame;
     if (frame == 0) {
       ASSERT_EQ(q.size(), 1u) << "slice 0 starts in the first frame";
-      EXPECT_NEAR(q[0].alpha, 0.02f, 1e-4);
+      EXPECT_NEAR(q[0].alpha, 0.02f, 0.5 / 255);  // colours are kept in bytes
     }
     if (frame == slices - 1) {
       ASSERT_EQ(q.size(), static_cast<size_t>(slices));
@@ -237,7 +237,7 @@ TEST_F(TitleScreenTest, TheSocialPageIconIsDrawnAndPulsesYellowUnderThePadCursor
     for (int i = 0; i < r().req_cnt; ++i) {
       const size_t k = static_cast<size_t>(i);
       if (r().req_tno[k] != kIconTex) continue;
-      const plat::Color col = r().req_col[k][0];
+      const plat::Color col = r().req_col[k][0].color();
       EXPECT_FLOAT_EQ(col.r, 1.0f);
       EXPECT_FLOAT_EQ(col.g, 1.0f);
       EXPECT_FLOAT_EQ(col.b, c.yellow ? 0.0f : 1.0f) << c.sel;

@@ -114,7 +114,7 @@ TEST_F(TextTest, GlyphsReserveSlotsAtOnceAndBecomeGlyphQuadsAtTheFlush) {
   r().drawString("あA", 100, 50);
   ASSERT_EQ(r().req_cnt, 3) << "one request per character, reserved at once";
   EXPECT_EQ(r().font_str_req_dict.size(), 2u);
-  EXPECT_EQ(r().req_col[1][0].a, 0.f) << "a reserved slot shows nothing until the flush";
+  EXPECT_EQ(r().req_col[1][0].color().a, 0.f) << "a reserved slot shows nothing until the flush";
   r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
 
   r().req_flush(1);
@@ -145,7 +145,7 @@ TEST_F(TextTest, GlyphsReserveSlotsAtOnceAndBecomeGlyphQuadsAtTheFlush) {
     EXPECT_FLOAT_EQ(m.uv[b + 0].y, gi.v + gi.dv);
     EXPECT_FLOAT_EQ(m.uv[b + 2].x, gi.u + gi.du);
     EXPECT_FLOAT_EQ(m.uv[b + 2].y, gi.v - 0.5f / H);
-    EXPECT_EQ(m.colors[b + 3], plat::Color(0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1));
+    EXPECT_EQ(plat::vertex_color(m, b + 3), plat::Color(0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1));
     // The quad's texture coordinates frame the glyph's own pixels.
     int ink = 0;
     const int x0 = static_cast<int>(std::lround(gi.u * W)), y0 = static_cast<int>(std::lround((1 - gi.v - gi.dv) * H));
@@ -194,7 +194,7 @@ TEST_F(TextTest, CharacterTheFirstFontLacksComesFromTheSecond) {
   ASSERT_EQ(mats.size(), 2u) << "one run per font texture";
   EXPECT_EQ(mats[1]->texture, r().tex_font_res[1]->texture());
   EXPECT_EQ(r().req_tno[1], 199);
-  EXPECT_GT(mesh(1).colors[4].a, 0.f);
+  EXPECT_GT(plat::vertex_color(mesh(1), 4).a, 0.f);
 }
 
 TEST_F(TextTest, ClipRectangleOfTheDrawCutsTheGlyphAtTheFlush) {
@@ -214,7 +214,7 @@ TEST_F(TextTest, ClipRectangleOfTheDrawCutsTheGlyphAtTheFlush) {
   EXPECT_FLOAT_EQ(m.vertices[1].x, static_cast<float>(cut));
   EXPECT_FLOAT_EQ(m.uv[0].x, gi.u);
   EXPECT_FLOAT_EQ(m.uv[1].x, gi.u + gi.du - (right - cut) / W) << "the right edge moves in by the cut texels";
-  EXPECT_EQ(m.colors[4].a, 0.f) << "a glyph clipped away shows nothing";
+  EXPECT_EQ(plat::vertex_color(m, 4).a, 0.f) << "a glyph clipped away shows nothing";
   EXPECT_EQ(m.vertices[4], m.vertices[6]);
 }
 
@@ -269,7 +269,7 @@ TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
   r().req_flush(1);
   const plat::Mesh& m = mesh(1);
   ASSERT_EQ(m.vertices.size(), 8u);
-  for (const auto& c : m.colors) EXPECT_EQ(c.a, 0.f);
+  for (const auto& c : m.colors8) EXPECT_EQ(c.color().a, 0.f);
 }
 
 TEST_F(TextTest, WithoutFontsTextDrawsNothing) {

@@ -263,7 +263,7 @@ TEST_F(PrimTest, WidenDoubleAndOffsetOfTheIntegerOperations) {
   expect_vert(m, 0, 25, 47);
   expect_vert(m, 2, 85, 127);
   expect_vert(m, 4, 10, 20);
-  EXPECT_FLOAT_EQ(m.colors[4].a, 0.5f);
+  EXPECT_NEAR(plat::vertex_color(m, 4).a, 0.5f, 0.5 / 255 + 1e-6);
 }
 
 TEST_F(PrimTest, IntegerFamilies) {
@@ -298,11 +298,11 @@ TEST_F(PrimTest, IntegerFamilies) {
   expect_vert(m, 21, 295, 215);
   expect_vert(m, 22, 200, 200);
   // fan triangles of the second call are half transparent (flag 1)
-  EXPECT_FLOAT_EQ(m.colors[20].a, 0.5f);
+  EXPECT_NEAR(plat::vertex_color(m, 20).a, 0.5f, 0.5 / 255 + 1e-6);
   // fillCirclePoly2: triangle k in col + k * (col2 - col) / 20, additive and opaque
   const size_t tri19 = 20 + 5 * 3 + 19 * 3;
-  EXPECT_NEAR(m.colors[tri19].r, 19 / 255.f, 1e-6);
-  EXPECT_FLOAT_EQ(m.colors[tri19].a, 1.f);
+  EXPECT_NEAR(plat::vertex_color(m, tri19).r, 19 / 255.f, 1e-6);
+  EXPECT_FLOAT_EQ(plat::vertex_color(m, tri19).a, 1.f);
 }
 
 TEST_F(PrimTest, RampsAreBandsOfEqualColour) {
@@ -321,7 +321,7 @@ TEST_F(PrimTest, RampsAreBandsOfEqualColour) {
   r().fillRectGradationY(t.gl(), 0, 0, 10, 4, 0, 0xFFFFFF, -1);
   EXPECT_EQ(r().req_cnt, 13);
   const auto& m = *flush().mesh;
-  EXPECT_NEAR(m.colors[4].r, 5 / 255.f, 1e-6);
+  EXPECT_NEAR(plat::vertex_color(m, 4).r, 5 / 255.f, 1e-6);
   expect_vert(m, 8, 0, 2);
   expect_col(m, 12, {0x11 / 255.f, 0x22 / 255.f, 0x33 / 255.f, 1});
   expect_vert(m, 18, 50, 5);

@@ -190,7 +190,7 @@ TEST_F(SpriteTest, DigitsRightToLeftWithLeadingZeros) {
   expect_vert(m, 4, 80, 0);
   expect_vert(m, 5, 92, 0);
   expect_vert(m, 9, 6, 0);
-  EXPECT_FLOAT_EQ(m.colors[8].a, 0.4f);
+  EXPECT_FLOAT_EQ(plat::vertex_color(m, 8).a, 0.4f);
 }
 
 TEST_F(SpriteTest, UnknownPatternsSlotsAndTypesDrawNothing) {

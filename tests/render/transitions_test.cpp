@@ -30,7 +30,7 @@ Drawn read_layer(const plat::MeshRenderer& mr) {
     for (size_t q = 0; q < m.submeshes[s].indices.size() / 6; ++q, v += 4) {
       d.rects.push_back({m.vertices[v].x, m.vertices[v].y, m.vertices[v + 2].x - m.vertices[v].x,
                          m.vertices[v + 2].y - m.vertices[v].y});
-      d.cols.push_back(m.colors[v]);
+      d.cols.push_back(plat::vertex_color(m, v));
       d.shaders.push_back(s < mr.materials.size() && mr.materials[s] ? mr.materials[s]->shader : "");
     }
   return d;

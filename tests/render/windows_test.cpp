@@ -17,6 +17,9 @@
 
 namespace {
 
+// Layer colours are kept in bytes: a channel reads back within half a step.
+constexpr double kByteTol = 0.5 / 255 + 1e-6;
+
 // Fixture sheets place pattern p at (32 * (p mod 32), 32 * (p div 32)), so a
 // quad's texture coordinates tell which pattern it shows.
 constexpr int kCell = 32;
@@ -39,7 +42,7 @@ std::vector<Quad> read_quads(const plat::MeshRenderer& mr) {
     const size_t n = m.submeshes[s].indices.size() / 6;
     for (size_t q = 0; q < n; ++q, v += 4) {
       Quad d{m.vertices[v].x, m.vertices[v].y, m.vertices[v + 2].x - m.vertices[v].x,
-             m.vertices[v + 2].y - m.vertices[v].y, kPlain, m.colors[v], m.colors[v + 2],
+             m.vertices[v + 2].y - m.vertices[v].y, kPlain, plat::vertex_color(m, v), plat::vertex_color(m, v + 2),
              mat ? mat->shader : std::string()};
       if (mat && mat->texture && d.shader.find("co1") != std::string::npos) {
         d.ptn = kGlyph;
@@ -250,12 +253,12 @@ TEST_F(WindowTest, DimmedAndPulsingFillsLeaveTheFrameAtItsGreyLevel) {
     r().window_draw(gl(), 100, 50, 300, 150, c.mode, 0, c.rgb_alpha);
     const auto q = flush();
     ASSERT_NE(find(q, 120), nullptr);
-    EXPECT_NEAR(find(q, 120)->top.r, c.fill, 0.001) << "fill, mode 0x" << std::hex << c.mode;
-    EXPECT_NEAR(find(q, 178)->top.r, c.frame, 0.001) << "frame, mode 0x" << std::hex << c.mode;
+    EXPECT_NEAR(find(q, 120)->top.r, c.fill, kByteTol) << "fill, mode 0x" << std::hex << c.mode;
+    EXPECT_NEAR(find(q, 178)->top.r, c.frame, kByteTol) << "frame, mode 0x" << std::hex << c.mode;
   }
   gl().sysTim = 4;  // (4 / 2) even: the blink is at 50
   r().window_draw(gl(), 100, 50, 300, 150, 0x100010, 0, 100);
-  EXPECT_NEAR(find(flush(), 120)->top.r, 0.5f, 0.001);
+  EXPECT_NEAR(find(flush(), 120)->top.r, 0.5f, kByteTol);
 }
 
 TEST_F(WindowTest, GradientsShadeTheColourSet) {
@@ -264,7 +267,7 @@ TEST_F(WindowTest, GradientsShadeTheColourSet) {
   expect_rect(&q.at(0), 102, 52, 296, 146, "panel gradient inside the frame");
   expect_col(q[0].top, rgba(0x4CCDFF, 0.75f) * plat::Color(0.5f, 0.5f, 0.5f, 1), "top, channels at 50 %");
   expect_col(q[0].bottom, rgba(0x0072CD, 0.75f) * plat::Color(0.5f, 0.5f, 0.5f, 1), "bottom");
-  EXPECT_NEAR(q[1].top.r, 0.5f, 0.001) << "frame pieces at rgb_alpha";
+  EXPECT_NEAR(q[1].top.r, 0.5f, kByteTol) << "frame pieces at rgb_alpha";
 
   r().window_draw(gl(), 100, 50, 300, 150, 0x04, 2, 50);
   q = flush();
@@ -276,7 +279,7 @@ TEST_F(WindowTest, GradientsShadeTheColourSet) {
   q = flush();
   expect_col(q[0].top, rgba(0x36007F, 0.8f), "purple band top");
   expect_col(q[0].bottom, rgba(0x000000, 0.8f), "black bottom");
-  EXPECT_NEAR(q[1].top.r, 1.0f, 0.001) << "0x20 frames are always at 100";
+  EXPECT_NEAR(q[1].top.r, 1.0f, kByteTol) << "0x20 frames are always at 100";
 
   r().window_draw(gl(), 100, 50, 300, 150, 0x40, 0, 100);
   q = flush();
@@ -293,7 +296,7 @@ TEST_F(WindowTest, LargeThinAndTabFrames) {
   expect_rect(find(q, 247), 365, 50, 35, 35, "large top right");
   expect_rect(find(q, 250), 131, 50, 4 * 59.50f, 4, "top at P(238, 4)");
   expect_rect(find(q, 253), 365, 81, 4, 4 * 22.0f, "right at P(88, 4)");
-  EXPECT_NEAR(find(q, 246)->top.r, 1.0f, 0.001) << "large frames ignore rgb_alpha";
+  EXPECT_NEAR(find(q, 246)->top.r, 1.0f, kByteTol) << "large frames ignore rgb_alpha";
 
   r().window_draw(gl(), 100, 50, 60, 60, 0x100, 0, 100);  // too small for edges
   EXPECT_EQ(ptns(flush()), (std::vector<int>{246, 247, 249, 248}));
@@ -347,7 +350,7 @@ TEST_F(WindowTest, SecondFrameStyle) {
   expect_rect(find(q, 23), 372, 50, 28, 28, "top right");
   expect_rect(find(q, 22), 128, 50, 4 * 61.00f, 28, "top edge at int((244 * 0.25 + 0.009) * 100)");
   expect_rect(find(q, 24), 100, 78, 28, 4 * 36.00f, "left edge");
-  EXPECT_NEAR(q[0].top.r, 0.30f, 0.001) << "0x8000: grey 30";
+  EXPECT_NEAR(q[0].top.r, 0.30f, kByteTol) << "0x8000: grey 30";
 }
 
 // ---- buttons, bands and the choice window ---------------------------------------------
@@ -367,7 +370,7 @@ TEST_F(WindowTest, FramedButtonShowsCursorAndDimming) {
   q = flush();
   ASSERT_NE(find(q, 125), nullptr) << "colour set 4 under the cursor";
   expect_rect(find(q, 171), 378, 300, 22, 22, "idx 3: 200 wide");
-  EXPECT_NEAR(find(q, 125)->top.r, 0.5f, 0.001) << "pulse 100 halved by the dimming";
+  EXPECT_NEAR(find(q, 125)->top.r, 0.5f, kByteTol) << "pulse 100 halved by the dimming";
   expect_label(q, rgba(0xB4B4B4, 1), 200, 400);
 
   r().draw_ptn_key2(gl(), "OK", 200, 300, 14, 2, 0, 0);
@@ -452,8 +455,8 @@ TEST_F(WindowTest, ChoiceWindowLaysOutTextButtons) {
   const int8_t enable[] = {0, 1};
   r().sel_window_draw_sub(gl(), 8, 205, lines, answers, enable, 2, 0, 14, 0, 0, 0);
   q = flush();
-  EXPECT_NEAR(find(q, 178, 0)->top.r, 1.0f, 0.001);
-  EXPECT_NEAR(find(q, 178, 1)->top.r, 0.5f, 0.001) << "a disabled button is greyed";
+  EXPECT_NEAR(find(q, 178, 0)->top.r, 1.0f, kByteTol);
+  EXPECT_NEAR(find(q, 178, 1)->top.r, 0.5f, kByteTol) << "a disabled button is greyed";
 
   r().sel_window_draw(gl(), 8, 205, lines, answers, 6, 0, 14, 0);  // six do not fit
   q = flush();
@@ -482,9 +485,9 @@ TEST_F(WindowTest, PartyChoiceDrawsOneButtonPerMember) {
   const std::string_view answers2[] = {"%P2"};
   r().sel_window_draw_sub(gl(), 8, 205, {}, answers2, {}, 1, -1, 14, 0, 0, 0);
   q = flush();
-  EXPECT_NEAR(find(q, 462, 0)->top.r, 0.5f, 0.001);
-  EXPECT_NEAR(find(q, 462, 1)->top.r, 0.5f, 0.001);
-  EXPECT_NEAR(find(q, 483)->top.r, 1.0f, 0.001);
+  EXPECT_NEAR(find(q, 462, 0)->top.r, 0.5f, kByteTol);
+  EXPECT_NEAR(find(q, 462, 1)->top.r, 0.5f, kByteTol);
+  EXPECT_NEAR(find(q, 483)->top.r, 1.0f, kByteTol);
 
   v[20] = 10;  // below 30: one icon less than asked
   r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 3, -1, 14, 0, 0, 1);
@@ -507,8 +510,8 @@ TEST_F(WindowTest, MenuPortraitPlacesFacePatches) {
   expect_rect(&q[0], 400, 600, 110, 30, "body widened by ofs_w");
   expect_rect(&q[1], 400 + 5 - bx + 71, 600 - by + 85, 20, 10, "eyes at the sheet offset");
   expect_rect(&q[2], 400 + 5 - bx + 84, 600 - by + 121, 20, 10, "mouth");
-  EXPECT_NEAR(q[0].top.r, 0.5f, 0.001) << "gray_flg 1";
-  EXPECT_NEAR(q[1].top.r, 0.5f, 0.001) << "patches share the body's grey";
+  EXPECT_NEAR(q[0].top.r, 0.5f, kByteTol) << "gray_flg 1";
+  EXPECT_NEAR(q[1].top.r, 0.5f, kByteTol) << "patches share the body's grey";
 
   // A blush value of 85 or more swaps the eyes: hyoujyou + 3, or 3 for none.
   gl().scr_hensu[39] = 90;

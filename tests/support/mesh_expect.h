@@ -2,6 +2,8 @@
 // Checks of single vertices of a flushed layer mesh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/scene.h"
 
 inline void expect_vert(const plat::Mesh& m, size_t k, float x, float y) {
@@ -10,7 +12,9 @@ inline void expect_vert(const plat::Mesh& m, size_t k, float x, float y) {
   EXPECT_NEAR(m.vertices[k].y, y, 1e-3) << "vertex " << k;
 }
 
+// 2D layers keep their colours in bytes: a channel matches within half a step.
 inline void expect_col(const plat::Mesh& m, size_t k, plat::Color c) {
-  ASSERT_LT(k, m.colors.size());
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.colors[k][i], c[i], 1e-6) << "colour " << k << " channel " << i;
+  ASSERT_LT(k, std::max(m.colors.size(), m.colors8.size()));
+  const plat::Color got = plat::vertex_color(m, k);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], c[i], 0.5 / 255 + 1e-6) << "colour " << k << " channel " << i;
 }

@@ -330,7 +330,7 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     }
     const glm::vec3& pos = m.vertices[i];
     const glm::vec2 uv = i < m.uv.size() ? m.uv[i] : glm::vec2(0.f);
-    const Color c = i < m.colors.size() ? m.colors[i] : Color(1.f);  // no colours: white
+    const Color c = vertex_color(m, i);
     p[0] = pos.x, p[1] = pos.y, p[2] = pos.z;
     p[3] = uv.x, p[4] = uv.y;
     p[5] = c.r, p[6] = c.g, p[7] = c.b, p[8] = c.a;
