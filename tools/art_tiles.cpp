@@ -360,6 +360,29 @@ void hole(cairo_t* cr, char family, int seed) {
   cairo_stroke(cr);
 }
 
+// The mouth of a cave in a cliff: a dark arch with a path running in.
+void cave_mouth(cairo_t* cr, int seed) {
+  cliff(cr, seed);
+  rgrad(cr, 30, 40, 30, hex(0x0a070c), hex(0x2b2230));
+  cairo_move_to(cr, 6, S);
+  cairo_line_to(cr, 6, 30);
+  cairo_curve_to(cr, 6, 8, 54, 8, 54, 30);
+  cairo_line_to(cr, 54, S);
+  cairo_close_path(cr);
+  fill_ink(cr, 2);
+  vgrad(cr, 44, S, with_alpha(dirt.light, 0), dirt.mid);
+  cairo_rectangle(cr, 16, 44, 28, 16);
+  cairo_fill(cr);
+}
+
+// A deep pit filling its whole cell, for pits wider than one hole.
+void pit(cairo_t* cr) {
+  rect(cr, 0, 0, S, S, hex(0x120d16));
+  rgrad(cr, 30, 30, 40, hex(0x0a070c), hex(0x2b2230));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+}
+
 void belt(cairo_t* cr, int dir) {
   rect(cr, 0, 0, S, S, pal::metal.dark);
   cairo_save(cr);
@@ -566,6 +589,8 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"stairs", [](cairo_t* c, char, int) { stairs(c, pal::stone); }},
       {"cave_stairs", [](cairo_t* c, char, int) { stairs(c, cave); }},
       {"hole", [](cairo_t* c, char f, int s) { hole(c, f, s); }},
+      {"cave_mouth", [](cairo_t* c, char, int s) { cave_mouth(c, s); }},
+      {"pit", [](cairo_t* c, char, int) { pit(c); }},
       {"well", [](cairo_t* c, char f, int s) { well(c, f, s); }},
       {"belt_right", [](cairo_t* c, char, int) { belt(c, 0); }},
       {"belt_up", [](cairo_t* c, char, int) { belt(c, 1); }},

@@ -192,6 +192,8 @@ Tileset parse_tileset(std::string_view text, const std::string& file, std::vecto
   if ((count[21] > 0 || count[3] > 0) && count[21] != 1)
     err(0, "holes and sea need exactly one kind-21 tile (it has " + std::to_string(count[21]) +
                "): only the last kind-21 code starts the no-floor range");
+  if (count[21] > 0 && count[3] == 0)
+    err(0, "a kind-21 hole needs a kind-3 tile: the no-floor range runs from the hole to the last kind-3 code");
   int partial = 0;
   for (int k = 8; k <= 19; ++k) partial += count[static_cast<size_t>(k)];
   if (partial > 0 && count[22] == 0)
@@ -239,7 +241,7 @@ AttributeRuns attribute_runs(const std::vector<uint8_t>& file) {
   if (atr[2] == 0) atr[2] = atr[1];
   for (int t = 0; t < kAttributeTiles; ++t) {
     const int v = chg[static_cast<size_t>(t)];
-    r.code[static_cast<size_t>(t)] = v & 0x8000 ? (v & 0x7FFF) : v;
+    r.code[static_cast<size_t>(t)] = v >= 0x8000 ? (v & 0x7FFF) : v;  // renumbered, or -1 / raw
   }
   if (atr[12] > atr[15]) {
     int h = -1;

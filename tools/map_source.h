@@ -46,7 +46,8 @@
 // The validator refuses what the formats allow but the game cannot use: a
 // tileset without a kind-20 wall (every cell would read as walkable), kind-1
 // tiles (all but the last read as walkable), holes or sea without exactly one
-// kind-21 tile (only the last kind-21 code starts the no-floor range), partial
+// kind-21 tile (only the last kind-21 code starts the no-floor range), a hole
+// without a kind-3 tile (the range ends at the last kind-3 code), partial
 // cells without a kind-22 tile (the first partial code would read as solid),
 // a walkable cell outside every stop area, a script character at pixel
 // (0, 0), sizes past 255 cells (the base layer keeps only the low byte), more
