@@ -298,7 +298,7 @@ MapSource parse_map(std::string_view text, const std::string& file, std::vector<
         m.upper1 = grid(-1);
         m.upper2 = grid(-1);
         m.heights = grid(1);
-        m.encounter = grid(0);
+        m.encounter = grid(-1);
       }
     } else if (key == "legend") {
       for (++n; n < lines.size(); ++n) {
@@ -355,7 +355,8 @@ MapSource parse_map(std::string_view text, const std::string& file, std::vector<
             if (v < 0) err(l2, std::string("height '") + c + "' at column " + std::to_string(x) + ": heights are 1..f (0 reads as 14)");
             else cell = v;
           } else if (key == "encounter") {
-            if (c < '0' || c > '9') err(l2, std::string("encounter group '") + c + "' at column " + std::to_string(x) + ": groups are 0..9");
+            if (c == '.') cell = -1;
+            else if (c < '0' || c > '9') err(l2, std::string("encounter area '") + c + "' at column " + std::to_string(x) + ": areas are 0..9, '.' none");
             else cell = c - '0';
           } else {
             // Legend characters are resolved by validate_map; keep the
@@ -632,7 +633,7 @@ std::map<std::string, std::vector<uint8_t>> map_layer_files(const MapSource& m) 
     put16(f, m.width);
     put16(f, m.height);
     for (const auto& r : m.encounter)
-      for (int v : r) f.push_back(static_cast<uint8_t>(v));
+      for (int v : r) f.push_back(static_cast<uint8_t>(v < 0 ? 255 : v));  // 255 reads as none
     out[std::string(names[5])] = f;
   }
   if (!names[7].empty()) {

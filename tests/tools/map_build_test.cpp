@@ -191,7 +191,7 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   MapSource m = parse_map(
       "map 4\nfamily l\nsize 3 2\nlegend\n, grass\n~ water\nB barrel\nend\n"
       "base\n,~,\n,.,\nend\nupper1\nB..\n...\nend\nupper2\n..B\n...\nend\n"
-      "heights\n123\n45f\nend\nencounter\n012\n345\nend\n"
+      "heights\n123\n45f\nend\nencounter\n012\n3.5\nend\n"
       "stop 0 0 3 2\nstop 1 0 2 1\nwarp 0 0 3 1 1 2 2 1 1 1\n",
       "m.mhm", e);
   ASSERT_TRUE(e.empty()) << message_text(e);
@@ -206,7 +206,7 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   EXPECT_EQ(files.at("l_map00_2_mp"), (Bytes{3, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   // Heights: 6 cells in 3 bytes, high nibble first; cell (0, 1) is the low nibble of the second byte.
   EXPECT_EQ(files.at("l_map00_3_mp"), (Bytes{3, 2, 0x12, 0x34, 0x5F}));
-  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 2, 3, 255, 5}));
   EXPECT_EQ(files.at("l_map00_st_mp"), (Bytes{2, 0, 0, 0, 0, 3, 0, 2, 0, 1, 0, 0, 0, 2, 0, 1, 0}));
   EXPECT_EQ(files.at("l_map00_wp_mp"), (Bytes{1, 0, 0, 3, 1, 1, 2, 2, 1, 0, 1, 1}));
   // The attribute file: 123 unread bytes, then one raw byte per tile (upper tile v at v + 289).

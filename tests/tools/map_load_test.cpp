@@ -90,7 +90,7 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
         ASSERT_EQ(gl.map_dat_height[static_cast<size_t>(x)][static_cast<size_t>(y)],
                   m.heights[static_cast<size_t>(y)][static_cast<size_t>(x)]);
         ASSERT_EQ(gl.map_emy_data[static_cast<size_t>(x)][static_cast<size_t>(y)],
-                  m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+                  m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)]);  // none reads as -1
         int k = tile < 0 ? 20 : base_kind.at(tile);
         const bool base_walk = k != 20 && k != 22 && (k < 8 || k > 19);
         if (up >= 0 && base_walk) {
