@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 #include "tables/world_tables.h"
 
@@ -452,6 +453,26 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
   if (m.family != fam) err(0, std::string("map ") + std::to_string(m.map) + " uses tileset family '" + fam + "'");
   if (ts.family != fam) err(0, std::string("the tileset is family '") + ts.family + "', map " + std::to_string(m.map) + " needs '" + fam + "'");
 
+  // Tiles the game animates must have their frames in the tileset.
+  const int fam_idx = static_cast<int>(std::string_view("wmdjl").find(fam));
+  const auto check_animation = [&](const std::vector<std::vector<int>>& g, int layer, const char* name) {
+    if (fam_idx < 0 || fam_idx > 4) return;
+    std::set<int> used, drawn;
+    for (const auto& r : g)
+      for (int v : r)
+        if (v >= 0) used.insert(v);
+    for (const TileDef& d : ts.tiles)
+      if (d.upper == (layer != 0)) drawn.insert(d.number);
+    for (const auto& e : WorldTables::map_ani_ofs_tbl[static_cast<size_t>(fam_idx)][static_cast<size_t>(layer)]) {
+      if (e.size() < 3 || !used.count(e[0])) continue;
+      std::string missing;
+      for (size_t i = 2; i < e.size(); ++i)
+        if (!drawn.count(e[i])) missing += " " + std::to_string(e[i]);
+      if (!missing.empty())
+        err(0, std::string(name) + " tile " + std::to_string(e[0]) + " is animated by the game through tiles the tileset does not draw:" + missing);
+    }
+  };
+
   // Resolve the legend.
   std::map<char, const TileDef*> tile_of;
   for (const auto& [c, art] : m.legend) {
@@ -488,6 +509,9 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
   resolve(m.base, false, "base");
   resolve(m.upper1, true, "upper1");
   resolve(m.upper2, true, "upper2");
+  check_animation(m.base, 0, "base");
+  check_animation(m.upper1, 1, "upper1");
+  check_animation(m.upper2, 2, "upper2");
   const auto base_line = [&](int y) {
     const auto& rows = m.row_lines["base"];
     return rows.empty() ? 0 : rows[static_cast<size_t>(y)];

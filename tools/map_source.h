@@ -52,7 +52,8 @@
 // a walkable cell outside every stop area, a script character at pixel
 // (0, 0), sizes past 255 cells (the base layer keeps only the low byte), more
 // than 50 stop areas or 102 warps, a layer the map's table row does not name,
-// a warp that leads onto a warp, and cells, warps, people and treasure boxes
+// a tile the game animates (its tile animation table) whose frames the
+// tileset does not draw, a warp that leads onto a warp, and cells, warps, people and treasure boxes
 // off the map or on walls.
 // Every message names the source, its line and the rule.
 // ============================================================================

@@ -31,7 +31,8 @@ const std::string kTiles =
     "base 5 hole hole\n"
     "base 6 sea pit\n"
     "upper 0 wall barrel\n"
-    "upper 1 floor tree_crown\n";
+    "upper 1 floor tree_crown\n"
+    "upper 148 floor anim\n";
 
 // A 4 x 3 map: water border on the left column, grass elsewhere.
 std::string small_map(const std::string& extra = "", const std::string& base = "~,,,\n~,,,\n~,,,\n",
@@ -141,6 +142,9 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
       {"no encounter file", "map 1\nfamily l\nsize 1 1\nlegend\n, grass\nend\nbase\n,\nend\nstop 0 0 1 1\nencounter\n1\nend\n",
        "no encounter-group file", 0, {}},
       {"bad map", "map 31\n", "1..30", 1, {}},
+      // The meadows' family animates upper-layer-2 tile 148 through 149, 150 and 151.
+      {"animated tile", "map 4\nfamily l\nsize 1 1\nlegend\n, grass\nA anim\nend\nbase\n,\nend\nupper2\nA\nend\nstop 0 0 1 1\n",
+       "tile 148 is animated by the game through tiles the tileset does not draw: 149 150 151", 0, {}},
       {"unknown line", small_map(stop + "stairs 1 1\n"), "unknown line", 17, {}},
   };
   for (const Case& c : cases) {
