@@ -133,15 +133,18 @@ void planks(cairo_t* cr, bool across) {
   }
 }
 
-void water(cairo_t* cr, const Ramp& r, int seed) {
+// Water; phase 0..3 moves the ripples for the frames of the game's tile
+// animation (the tile and the three that follow it).
+void water(cairo_t* cr, const Ramp& r, int seed, int phase = 0) {
   vgrad(cr, 0, S, mix(r.mid, r.light, 0.25), r.mid);
   cairo_rectangle(cr, 0, 0, S, S);
   cairo_fill(cr);
-  set(cr, with_alpha(r.light, 0.75));
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 3; ++i) {
-    const double x = 8 + hash01(seed, i, 8) * 34, y = 10 + i * 17 + hash01(seed, i, 9) * 5;
+    const double shift = 3.0 * ((phase + i) % 4);
+    const double x = 6 + hash01(seed, i, 8) * 30 + shift, y = 10 + i * 17 + hash01(seed, i, 9) * 5;
+    set(cr, with_alpha(r.light, 0.45 + 0.1 * ((phase + i) % 4)));
     cairo_move_to(cr, x, y);
     cairo_curve_to(cr, x + 4, y - 3, x + 8, y - 3, x + 12, y);
     cairo_stroke(cr);
@@ -545,8 +548,15 @@ void bridge(cairo_t* cr, int seed) {
 
 }  // namespace
 
+namespace {
+int art_seed(const std::string& art) { return static_cast<int>(std::hash<std::string>{}(art) & 0xFFFF); }
+// The frames of animated water share the first frame's ripples.
+const int kWaterSeed = art_seed("water"), kCaveWaterSeed = art_seed("cave_water");
+const Ramp kCaveWater{hex(0x6fb0c8), hex(0x2f6a8a), hex(0x173a52)};
+}  // namespace
+
 bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
-  const int seed = static_cast<int>(std::hash<std::string>{}(art) & 0xFFFF);
+  const int seed = art_seed(art);
   static const std::map<std::string, std::function<void(cairo_t*, char, int)>> arts = {
       {"grass", [](cairo_t* c, char, int s) { ground_grass(c, s); }},
       {"grass2", [](cairo_t* c, char, int s) { ground_grass(c, s + 11); }},
@@ -566,7 +576,13 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"moss", [](cairo_t* c, char, int s) { ground_cave(c, s); specks(c, s + 2, 9, with_alpha(moss.mid, 0.8), 3, 6); }},
       {"tiles", [](cairo_t* c, char, int s) { cobbles(c, cave, s); }},
       {"water", [](cairo_t* c, char, int s) { water(c, pal::water, s); }},
-      {"cave_water", [](cairo_t* c, char, int s) { water(c, Ramp{hex(0x6fb0c8), hex(0x2f6a8a), hex(0x173a52)}, s); }},
+      {"water_1", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 1); }},
+      {"water_2", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 2); }},
+      {"water_3", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 3); }},
+      {"cave_water", [](cairo_t* c, char, int s) { water(c, kCaveWater, s); }},
+      {"cave_water_1", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 1); }},
+      {"cave_water_2", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 2); }},
+      {"cave_water_3", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 3); }},
       {"bridge", [](cairo_t* c, char, int s) { bridge(c, s); }},
       {"town_wall", [](cairo_t* c, char, int s) { stone_blocks(c, pal::stone, s); }},
       {"house_wall", [](cairo_t* c, char, int) { house_wall(c, 0); }},
