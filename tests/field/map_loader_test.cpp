@@ -1,0 +1,139 @@
+// The stepwise map loader driven step by step, and the field's sheets.
+#include <gtest/gtest.h>
+
+#include "core/core.h"
+#include "core/saved_index.h"
+#include "field/map_fixture.h"
+
+using namespace maptest;
+
+namespace {
+
+class MapLoaderTest : public MapFixture {
+ protected:
+  void SetUp() override {
+    MapFixture::SetUp();
+    // Map 4 place 0: a 20 x 12 town larger than the screen.
+    write("l_map_cel_mp", atr_file(kinds_tileset()));
+    write(layer(0), tile_layer(std::vector<std::vector<int>>(12, std::vector<int>(20, 0))));
+    write(layer(1), tile_layer(std::vector<std::vector<int>>(12, std::vector<int>(20, -1))));
+    write(layer(2), tile_layer({{-1}}));
+    write(layer(3), stop_layer({{0, 0, 20, 12}}));
+    write(layer(7), height_layer(std::vector<std::vector<int>>(12, std::vector<int>(20, 1))));
+    gl().scr_hensu[hensu::kFieldMap] = kMap;
+    gl().scr_hensu[hensu::kFieldPlace] = 0;
+  }
+  // Runs a whole load of kind pha (1 full, 2 characters and layers only)
+  // and returns the frames it took.
+  int load(int pha) {
+    g().core.coroutine_pha = static_cast<int8_t>(pha);
+    f().coroutine_map_res_read_start(gl());
+    int frames = 0;
+    bool more = true;
+    while (more && frames < 100) {
+      more = f().coroutine_map_res_read_step(gl());
+      ++frames;
+      if (frames == 7 && pha == 1 && gl().fldNum == kMap) seen_pha_before_chars = g().core.coroutine_pha;
+    }
+    return frames;
+  }
+  int seen_pha_before_chars = -1;
+};
+
+TEST_F(MapLoaderTest, LoadsTakeTheirFramesAndLeaveTheMapReady) {
+  gl().fldNum = -1;
+  EXPECT_EQ(load(1), 15);  // a new map
+  EXPECT_EQ(seen_pha_before_chars, 1);
+  EXPECT_EQ(g().core.coroutine_pha, 0);
+  EXPECT_EQ(gl().fldNum, kMap);
+  EXPECT_EQ(gl().mapNum, kMap * 4);
+  EXPECT_EQ(gl().OldmapNum, kMap * 4);
+  EXPECT_EQ(gl().map_size_x, 20);
+  EXPECT_EQ(gl().map_size_y, 12);
+  EXPECT_EQ(gl().scr_min_x, 0);
+  EXPECT_EQ(gl().scr_max_x, 1200);
+  EXPECT_EQ(gl().scr_max_y, 720);
+  EXPECT_EQ(gl().map_put_size_x, 16);
+  EXPECT_EQ(gl().map_put_size_y, 11);
+  EXPECT_EQ(gl().map_cel_size, 60);
+  EXPECT_EQ(gl().mini_map_put_size_x, 48);
+  EXPECT_EQ(gl().scr_stop_cnt, 1);
+  EXPECT_EQ(gl().scr_stop_idx, -1);
+  EXPECT_EQ(gl().map_dat_height[19][11], 1);
+  EXPECT_EQ(gl().map_data[5][5], 1);
+  EXPECT_EQ(gl().encounter_init_flg, 1);
+  EXPECT_EQ(gl().scr_btl_field, -1);
+  EXPECT_EQ(gl().map_scroll_hosei_flg, 1);
+
+  EXPECT_EQ(load(1), 13);  // the same map again
+  EXPECT_EQ(load(2), 9);   // characters, scripts and layers only
+  EXPECT_EQ(g().core.coroutine_pha, 0);
+}
+
+TEST_F(MapLoaderTest, OrdinaryEntryClearsTheMapWordsAContinueGrantsGrace) {
+  auto& v = gl().scr_hensu;
+  for (int i = 0; i < 20; ++i) v[hensu::kMapWords + i] = 5;
+  gl().niku_reset_cancel_flg = 1;
+  load(1);
+  EXPECT_EQ(v[hensu::kMapWords], 5);
+  EXPECT_EQ(v[hensu::kMapWords + 1], 5);
+  for (int i = 2; i < 20; ++i) EXPECT_EQ(v[hensu::kMapWords + i], 0) << i;
+  EXPECT_EQ(gl().niku_reset_cancel_flg, 0);
+
+  gl().continue_flg = 1;
+  for (int i = 0; i < 20; ++i) v[hensu::kMapWords + i] = 5;
+  v[hensu::kGraceSteps] = 0;
+  v[hensu::kEncounterHold] = 0;
+  v[hensu::kEncounterTrigger] = 3;
+  load(1);
+  EXPECT_EQ(v[hensu::kMapWords + 7], 5);
+  EXPECT_GE(v[hensu::kGraceSteps], 1);
+  EXPECT_LE(v[hensu::kGraceSteps], 4);
+  v[hensu::kGraceSteps] = 0;
+  v[hensu::kEncounterTrigger] = -1;  // read unsigned: no grace
+  v[hensu::kEncounterHold] = -4;
+  load(1);
+  EXPECT_EQ(v[hensu::kGraceSteps], 0);
+  EXPECT_EQ(v[hensu::kEncounterHold], 0);  // a negative hold is cleared
+}
+
+TEST_F(MapLoaderTest, AStepOutsideTheTaskEndsIt) {
+  f().coroutine_map_res_read_start(gl());
+  f().state = 15;
+  EXPECT_FALSE(f().coroutine_map_res_read_step(gl()));
+}
+
+TEST(MapSheets, BossPalettesAndIdleRebuildCalls) {
+  EXPECT_EQ(MapSheets::bos_pal_num_get(0, 0), 48);
+  EXPECT_EQ(MapSheets::bos_pal_num_get(1, 1), 72);
+  EXPECT_EQ(MapSheets::bos_pal_num_get(1, 2), -1);
+  EXPECT_EQ(MapSheets::bos_pal_num_get(2, 0), -1);
+  EXPECT_EQ(MapSheets::bos_pal_num_get(3, 0), -1);
+}
+
+TEST_F(MapLoaderTest, TheTenthIdleRebuildCallInARowAnswersDone) {
+  g().core.map_img_set_cnt = 7;  // no rebuild step has this count
+  gl().reset_cnt = 0;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(f().map_img_set(gl()), 0) << i;
+  EXPECT_EQ(f().map_img_set(gl()), 1);
+  EXPECT_EQ(f().map_img_set(gl()), 0);
+}
+
+TEST_F(MapLoaderTest, MonsterSheetsShareASlotPerKeyAndStopAtThree) {
+  // Every map row of the monster table: entries that share image and
+  // palette share one slot, and no more than three slots are used.
+  const auto& tbl = WorldTables::map_mon_png_tbl;
+  for (int m = 0; m < static_cast<int>(tbl.size()); ++m) {
+    f().map_chr_img_set2(gl(), m);
+    for (const auto& e : gl().map_mon_put_dat) {
+      if (e[0] == 9999) continue;
+      EXPECT_GE(e[0], 14);
+      EXPECT_LE(e[0], 16);
+    }
+  }
+  f().map_chr_img_set2(gl(), static_cast<int>(tbl.size()));  // past the table: nothing
+  for (const auto& e : gl().map_mon_put_dat) EXPECT_EQ(e[0], 9999);
+  for (auto k : gl().map_mon_use_img) EXPECT_EQ(k, 9999);
+}
+
+}  // namespace
