@@ -10,12 +10,17 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "field/field_chr.h"
+#include "field/field_chr_draw.h"
+#include "field/map_draw.h"
+#include "field/viewport.h"
 #include "field/route_search.h"
+#include "core/shared_types.h"
 
 class gameSystem;
 struct GameLib;
 
-class Field : public RouteSearch {
+class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public FieldView, public MapDraw {
  public:
   explicit Field(gameSystem& g);
   // pending: image release and the resume rebuild of the field's sheets
@@ -47,10 +52,8 @@ class Field : public RouteSearch {
   // pending: the speech balloons (254 clears them for a new page, 253 ends
   // them), the character the player faces, a character's warp, and a
   // character's image number
-  void fukidasi_ctrl(GameLib& gl, int mode);
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
-  int gchr_img_num(GameLib& gl, int chr);
 
   // pending: field operations of the script's warp and box opcodes
   void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
@@ -58,6 +61,44 @@ class Field : public RouteSearch {
   int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
   void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+
+  // pending: the box table's counts and opened bits, and the picture row of
+  // a box character (nullptr: no row); the treasure boxes fill them in
+  int tbox_open_chk(GameLib& gl, int field, int box);
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);  // first floor record of a place
+  // pending: the moving floor set-up of a floor character, the pending field
+  // notices reset, the encounter counter
+  void mov_flor_init(GameLib& gl, int num);
+  void eat_data_init(GameLib& gl);
+  // pending: stop areas and the tileset family of the map readers
+  // (until then: no stop areas, whole-map limits, no family)
+  void gctrl_map_stop_set(GameLib& gl, int x, int y);
+  int map_stop_area_chk(GameLib& gl, int x, int y);
+  int gctrl_map_png_idx_get(GameLib& gl);
+  // pending: the looping map's overlay shift and wind, a character's warp,
+  // the route search's wrap, the boots and the boss-war item, the route
+  // slot of a character and its end
+  void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
+  void map_top_obj_wind_set(GameLib& gl, int mode);
+  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
+  void route_search_loop(GameLib& gl, int bits, int dist);
+  bool boots_chk(GameLib& gl);
+  int bos_war_item_spc_chk(GameLib& gl, int kind);
+  int move_chr_chk(GameLib& gl, int num);
+  void move_chr_kill(GameLib& gl, int num);
+  // pending: the overlays drawn with the field view: cobwebs, top objects,
+  // the mini map, the floor number, the screen-wide overlays, the traps
+  void cobweb_draw(GameLib& gl);
+  void map_top_obj_chk(GameLib& gl);
+  void map_top_obj_draw(GameLib& gl);
+  void mini_map_draw(GameLib& gl);
+  void map_floor_num_sp_get(GameLib& gl);
+  int map_floor_num_flo_get(GameLib& gl);
+  void map_floor_num_draw(GameLib& gl);
+  void map_top_obj_draw2(GameLib& gl);
+  void top_half_draw(GameLib& gl);
+  void trap_chr_draw(GameLib& gl, int map);
 
  private:
   gameSystem& g;
