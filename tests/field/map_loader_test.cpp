@@ -1,9 +1,12 @@
 // The stepwise map loader driven step by step, and the field's sheets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/core.h"
 #include "core/saved_index.h"
 #include "field/map_fixture.h"
+#include "tools/map_source.h"
 
 using namespace maptest;
 
@@ -101,6 +104,41 @@ TEST_F(MapLoaderTest, AStepOutsideTheTaskEndsIt) {
   f().coroutine_map_res_read_start(gl());
   f().state = 15;
   EXPECT_FALSE(f().coroutine_map_res_read_step(gl()));
+}
+
+TEST(MapLoaderBuilt, TheDataSetsMapsLoadThroughTheSteps) {
+  TempDir assets;
+  ASSERT_GT(mhtools::write_maps(assets.str()), 0);
+  TestGame t;
+  t.platform.resources().set_root(assets.str());
+  t.start();
+  GameLib& gl = t.gl();
+  Field& f = t.g().field;
+  int loaded = 0;
+  for (int map = 1; map < WorldTables::MAP_FILE_ROWS; ++map) {
+    const std::string base(WorldTables::map_ptn_file_tbl[static_cast<size_t>(map)][0]);
+    if (!std::filesystem::exists(assets.str() + base + ".bytes")) continue;
+    SCOPED_TRACE(base);
+    gl.scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(map);
+    gl.scr_hensu[hensu::kFieldPlace] = 0;
+    t.g().core.coroutine_pha = 1;
+    f.coroutine_map_res_read_start(gl);
+    int frames = 1;
+    while (f.coroutine_map_res_read_step(gl) && frames < 100) ++frames;
+    EXPECT_EQ(frames, 15);
+    EXPECT_GT(gl.map_size_x, 0);
+    EXPECT_GT(gl.atrWlk[1], 0);  // the tileset has walls
+    EXPECT_EQ(gl.scr_max_x, gl.map_size_x * 60);
+    EXPECT_EQ(gl.scr_max_y, gl.map_size_y * 60);
+    EXPECT_GE(gl.scr_stop_cnt, 1);
+    // Somewhere on the map a 60 x 60 box can stand.
+    bool stands = false;
+    for (int y = 0; y < gl.map_size_y && !stands; ++y)
+      for (int x = 0; x < gl.map_size_x && !stands; ++x) stands = f.land_hit_chk4(gl, 0, x * 60, y * 60) == 1;
+    EXPECT_TRUE(stands);
+    ++loaded;
+  }
+  EXPECT_GE(loaded, 3);
 }
 
 TEST(MapSheets, BossPalettesAndIdleRebuildCalls) {
