@@ -110,7 +110,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       step_end(5);
       return;
     case 5:
-      r.image_ptn_set_name_png(gl, "set", 12, {}, -1, 20, kNoPal);
+      r.image_ptn_set_name_png(gl, "set1", 12, {}, -1, 20, kNoPal);
       step_end(6);
       return;
     case 6:

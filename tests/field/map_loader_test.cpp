@@ -6,7 +6,9 @@
 #include "core/core.h"
 #include "core/saved_index.h"
 #include "field/map_fixture.h"
+#include "render/render.h"
 #include "tools/map_source.h"
+#include "tools/png_write.h"
 
 using namespace maptest;
 
@@ -98,6 +100,19 @@ TEST_F(MapLoaderTest, OrdinaryEntryClearsTheMapWordsAContinueGrantsGrace) {
   load(1);
   EXPECT_EQ(v[hensu::kGraceSteps], 0);
   EXPECT_EQ(v[hensu::kEncounterHold], 0);  // a negative hold is cleared
+}
+
+TEST_F(MapLoaderTest, TheLoadBringsTheCharacterSheetsTheGameStartFreesThem) {
+  std::vector<uint8_t> px(4 * 4 * 4, 0xFF);
+  const auto png = mhtools::encode_png_rgba(4, 4, px);
+  for (const char* name : {"set_002", "set1_020"}) mhtools::write_file(assets.str() + name + ".png", png);
+  Render& r = g().render;
+  load(1);
+  EXPECT_EQ(r.chk_use_image(gl(), 0), 1);
+  EXPECT_EQ(r.chk_use_image(gl(), 12), 1);
+  g().core.phase_game_start(gl());
+  EXPECT_EQ(r.chk_use_image(gl(), 0), 0);
+  EXPECT_EQ(r.chk_use_image(gl(), 12), 0);
 }
 
 TEST_F(MapLoaderTest, AStepOutsideTheTaskEndsIt) {
