@@ -75,6 +75,20 @@ TEST_F(MapLoaderTest, LoadsTakeTheirFramesAndLeaveTheMapReady) {
   EXPECT_EQ(g().core.coroutine_pha, 0);
 }
 
+TEST_F(MapLoaderTest, TwoViewsSplitTheScreen) {
+  gl().scr_hensu[hensu::kViewCount] = 1;
+  load(1);
+  const int W = g().core.screen_width, cells = (W + 59) / 60;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(gl().v2_scr_put_size_x[i], (cells + 1) / 2) << i;
+    EXPECT_EQ(gl().v2_scr_put_dot_size_x[i], W / 2) << i;
+    EXPECT_EQ(gl().v2_scr_max_x[i], 1200) << i;
+  }
+  EXPECT_EQ(gl().v2_scr_ofs_x[0], 0);
+  EXPECT_EQ(gl().v2_scr_ofs_x[1], W / 2);
+  EXPECT_EQ(gl().scr_hensu[hensu::kViewChars + 1], 1);
+}
+
 TEST_F(MapLoaderTest, OrdinaryEntryClearsTheMapWordsAContinueGrantsGrace) {
   auto& v = gl().scr_hensu;
   for (int i = 0; i < 20; ++i) v[hensu::kMapWords + i] = 5;
