@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/core.h"
+#include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/map_fixture.h"
 #include "render/render.h"
@@ -168,6 +169,29 @@ TEST(MapLoaderBuilt, TheDataSetsMapsLoadThroughTheSteps) {
     ++loaded;
   }
   EXPECT_GE(loaded, 3);
+}
+
+TEST(MapLoaderBuilt, ANewGameEntersTheStartMapThroughTheFrameDriver) {
+  TempDir assets;
+  ASSERT_GT(mhtools::write_maps(assets.str()), 0);
+  TestGame t;
+  t.platform.resources().set_root(assets.str());
+  t.start();
+  GameLib& gl = t.gl();
+  t.g().core.game_data_init(gl);
+  gl.gamPha = pha::kGameStart;
+  int frames = 0;
+  while (gl.gamPha != pha::kField && frames < 60) {
+    t.frame();
+    ++frames;
+  }
+  ASSERT_EQ(gl.gamPha, pha::kField);
+  // One frame starts the load, fifteen run its steps, one enters the field.
+  EXPECT_LE(frames, 20);
+  EXPECT_EQ(gl.fldNum, gl.scr_hensu[hensu::kFieldMap]);
+  EXPECT_GT(gl.map_size_x, 0);
+  EXPECT_EQ(gl.scr_max_x, gl.map_size_x * 60);
+  EXPECT_EQ(t.g().tables.cel_move_cnt, 4);
 }
 
 TEST(MapSheets, BossPalettesAndIdleRebuildCalls) {
