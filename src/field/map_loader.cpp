@@ -44,6 +44,7 @@ bool MapLoader::map_res_read_step(GameLib& gl) {
   state = -1;
   ++steps_run;
   try {
+    if (step_hook) step_hook(step);
     run_step(gl, step);
   } catch (const std::exception& e) {
     // A failed step ends the load so that the waiting phase goes on.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/core.h"
 #include "core/phases.h"
@@ -128,6 +129,17 @@ TEST_F(MapLoaderTest, TheLoadBringsTheCharacterSheetsTheGameStartFreesThem) {
   g().core.phase_game_start(gl());
   EXPECT_EQ(r.chk_use_image(gl(), 0), 0);
   EXPECT_EQ(r.chk_use_image(gl(), 12), 0);
+}
+
+TEST_F(MapLoaderTest, AFailingStepEndsTheLoadSoTheGameGoesOn) {
+  f().step_hook = [](int step) {
+    if (step == 9) throw std::runtime_error("unreadable script");
+  };
+  EXPECT_EQ(load(1), 10);  // steps 0..9, the last one failing
+  EXPECT_EQ(g().core.coroutine_pha, 0);
+  EXPECT_EQ(f().state, -1);
+  f().step_hook = nullptr;
+  EXPECT_EQ(load(1), 13);  // the tileset and encounters came in before the failure
 }
 
 TEST_F(MapLoaderTest, AStepOutsideTheTaskEndsIt) {
