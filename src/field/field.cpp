@@ -5,7 +5,17 @@
 #include "render/render.h"
 
 Field::Field(gameSystem& game)
-    : MapFiles(game), MapTiles(game), MapSheets(game), LandHit(game), MapProbes(game), MapLoader(game), g(game) {}
+    : FieldChr(game),
+      FieldChrDraw(game),
+      FieldView(game),
+      MapDraw(game),
+      MapFiles(game),
+      MapTiles(game),
+      MapSheets(game),
+      LandHit(game),
+      MapProbes(game),
+      MapLoader(game),
+      g(game) {}
 
 // Waiting for tap-to-move.
 void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
@@ -29,42 +39,22 @@ void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
 // character images (the message flow calls them).
-void Field::fukidasi_ctrl(GameLib& gl, int mode) { (void)gl, (void)mode; }
 int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-int Field::gchr_img_num(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
+// Waiting for the treasure boxes, the moving floors and the encounters.
+int Field::tbox_open_chk(GameLib& gl, int field, int box) {
+  (void)gl, (void)field, (void)box;
   return 0;
 }
 
-// Waiting for the view and character parts: no viewport shows a character,
-// every character is near the view, heights stay.
-void Field::gctrl_gchr_init(GameLib& gl) { (void)gl; }
-void Field::gchr_init(GameLib& gl) { (void)gl; }
-void Field::v2_scr_cnt_set(GameLib& gl, int cnt) { (void)gl, (void)cnt; }
-void Field::gctrl_v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int cel_x, int cel_y,
-                                  int dot_x, int dot_y) {
-  (void)gl, (void)idx, (void)chr, (void)ofs_x, (void)ofs_y, (void)cel_x, (void)cel_y, (void)dot_x, (void)dot_y;
-}
-void Field::gctrl_v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y) {
-  (void)gl, (void)idx, (void)min_x, (void)min_y, (void)max_x, (void)max_y;
-}
-void Field::gctrl_v2_scr_push(GameLib& gl, int idx) { (void)gl, (void)idx; }
-int Field::gctrl_v2_chr_view_idx_area_get(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
-  return -1;
-}
+// Waiting for the view-area test: every character counts as near a view.
 bool Field::chk_scr_area(GameLib& gl, int chr, int margin) {
   (void)gl, (void)chr, (void)margin;
   return true;
 }
-bool Field::gchr_chk_life(const GameLib& gl, int num) const {
-  return num >= 0 && num < 200 && (gl.gchr_flg[static_cast<size_t>(num)] & 0x11) == 1;
-}
-void Field::gchr_hig_get(GameLib& gl, int num, int x, int y) { (void)gl, (void)num, (void)x, (void)y; }
 
 // Waiting for the special characters and the vehicles.
 void Field::sp_chr_init(GameLib& gl) { (void)gl; }
@@ -107,3 +97,47 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::effect_work_init(GameLib& gl) { (void)gl; }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
+const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode) {
+  (void)gl, (void)num, (void)mode;
+  return nullptr;
+}
+int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
+  (void)gl, (void)map, (void)place, (void)mode;
+  return 0;
+}
+void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
+void Field::eat_data_init(GameLib& gl) { (void)gl; }
+
+// Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
+void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
+void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
+void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
+bool Field::boots_chk(GameLib& gl) {
+  (void)gl;
+  return false;
+}
+int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
+  (void)gl, (void)kind;
+  return 0;
+}
+int Field::move_chr_chk(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return -1;
+}
+void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
+
+// Waiting for the overlays, the mini map, the floor number and the traps.
+void Field::cobweb_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
+void Field::mini_map_draw(GameLib& gl) { (void)gl; }
+void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
+int Field::map_floor_num_flo_get(GameLib& gl) {
+  (void)gl;
+  return 0;
+}
+void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
+void Field::top_half_draw(GameLib& gl) { (void)gl; }
+void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }

@@ -10,18 +10,27 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "field/field_chr.h"
+#include "field/field_chr_draw.h"
 #include "field/land_hit.h"
+#include "field/map_draw.h"
 #include "field/map_files.h"
 #include "field/map_loader.h"
 #include "field/map_sheets.h"
 #include "field/map_tiles.h"
 #include "field/probes.h"
+#include "field/viewport.h"
 #include "field/route_search.h"
+#include "core/shared_types.h"
 
 class gameSystem;
 struct GameLib;
 
 class Field : public RouteSearch,
+              public FieldChr,
+              public FieldChrDraw,
+              public FieldView,
+              public MapDraw,
               public MapFiles,
               public MapTiles,
               public MapSheets,
@@ -56,10 +65,8 @@ class Field : public RouteSearch,
   // pending: the speech balloons (254 clears them for a new page, 253 ends
   // them), the character the player faces, a character's warp, and a
   // character's image number
-  void fukidasi_ctrl(GameLib& gl, int mode);
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
-  int gchr_img_num(GameLib& gl, int chr);
 
   // pending: field operations of the script's warp and box opcodes
   void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
@@ -68,19 +75,8 @@ class Field : public RouteSearch,
   void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
 
-  // pending: the view and character parts (the loader's per-map resets and
-  // view layout, the view-area lookups, the life test, the corner heights)
-  void gctrl_gchr_init(GameLib& gl);
-  void gchr_init(GameLib& gl);
-  void v2_scr_cnt_set(GameLib& gl, int cnt);
-  void gctrl_v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int cel_x, int cel_y, int dot_x,
-                             int dot_y);
-  void gctrl_v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y);
-  void gctrl_v2_scr_push(GameLib& gl, int idx);
-  int gctrl_v2_chr_view_idx_area_get(GameLib& gl, int chr);  // the viewport showing chr, -1 none
-  bool chk_scr_area(GameLib& gl, int chr, int margin);         // chr lies near a viewport
-  bool gchr_chk_life(const GameLib& gl, int num) const;
-  void gchr_hig_get(GameLib& gl, int num, int x, int y);
+  // pending: the view-area test of a character (margin in pixels)
+  bool chk_scr_area(GameLib& gl, int chr, int margin);
   // pending: the special characters and the airship's ride kind
   void sp_chr_init(GameLib& gl);
   int airship_typ_get(GameLib& gl);
@@ -101,6 +97,38 @@ class Field : public RouteSearch,
   void effect_work_init(GameLib& gl);
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
+  // pending: the box table's counts and opened bits, and the picture row of
+  // a box character (nullptr: no row); the treasure boxes fill them in
+  int tbox_open_chk(GameLib& gl, int field, int box);
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);  // first floor record of a place
+  // pending: the moving floor set-up of a floor character, the pending field
+  // notices reset, the encounter counter
+  void mov_flor_init(GameLib& gl, int num);
+  void eat_data_init(GameLib& gl);
+  // pending: the looping map's overlay shift and wind, a character's warp,
+  // the route search's wrap, the boots and the boss-war item, the route
+  // slot of a character and its end
+  void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
+  void map_top_obj_wind_set(GameLib& gl, int mode);
+  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
+  void route_search_loop(GameLib& gl, int bits, int dist);
+  bool boots_chk(GameLib& gl);
+  int bos_war_item_spc_chk(GameLib& gl, int kind);
+  int move_chr_chk(GameLib& gl, int num);
+  void move_chr_kill(GameLib& gl, int num);
+  // pending: the overlays drawn with the field view: cobwebs, top objects,
+  // the mini map, the floor number, the screen-wide overlays, the traps
+  void cobweb_draw(GameLib& gl);
+  void map_top_obj_chk(GameLib& gl);
+  void map_top_obj_draw(GameLib& gl);
+  void mini_map_draw(GameLib& gl);
+  void map_floor_num_sp_get(GameLib& gl);
+  int map_floor_num_flo_get(GameLib& gl);
+  void map_floor_num_draw(GameLib& gl);
+  void map_top_obj_draw2(GameLib& gl);
+  void top_half_draw(GameLib& gl);
+  void trap_chr_draw(GameLib& gl, int map);
 
  private:
   gameSystem& g;
