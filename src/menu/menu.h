@@ -15,6 +15,7 @@
 
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
+#include "menu/screens/craft_screen.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
@@ -27,6 +28,7 @@ class Menu : public MenuFrame, public MenuDraw {
 
   // ---- screens (one type per screen, in menu/screens/)
   TitleScreen title;
+  CraftScreen gousei;
 
   // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);

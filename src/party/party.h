@@ -155,7 +155,10 @@ class Party {
   // Element 0-4 of a monster from the monster data (0 when unknown).
   int monster_element(GameLib& gl, int mon_no);
 
-  // ======== crafting rules and result table (party_crafting.cpp)
+  // ======== crafting rules and result table (party_crafting.cpp); the
+  // crafting screen's entries that its message game calls
+  void menu_gousei_init(GameLib& gl);
+  void menu_gousei_ctrl(GameLib& gl);
   int gousei_item_make(GameLib& gl, int sozai1, int sozai2, int sozai3, int lv, int mode);
   void gouse_make_tbl_remake(GameLib& gl, int chk_data);
   void gouse_make_tbl_init();
