@@ -5,6 +5,10 @@
 
 #include "../party/craft_fixture.h"
 #include "menu/menu.h"
+#include "render/asset_fixture.h"
+#include "render/render.h"
+#include "tables/tables.h"
+#include "tools/model_gen.h"
 
 namespace {
 
@@ -134,6 +138,29 @@ TEST_F(CraftScreenTest, AFullInventoryRefusesTheCraft) {
   EXPECT_EQ(gl().selEqu, 0);
   EXPECT_EQ(gl().dialogFlg, 5);
   EXPECT_EQ(gl().gousei_sozai[1], 1);
+}
+
+TEST_F(CraftScreenTest, TheMaterialUnderTheCursorIsPreviewedAfterFiveFrames) {
+  // Models of both monsters in a folder of our own.
+  AssetFolder assets;
+  std::filesystem::create_directories(assets.path() + "mon");
+  for (int m : {28, 4}) {
+    const int model = MonsterTables::monster_model(m);
+    ASSERT_LT(model, 26);
+    assets.bytes("mon/mon" + std::string(model < 10 ? "0" : "") + std::to_string(model) + ".glb",
+                 mhtools::figure_glb(mhtools::body_spec()));
+  }
+  t.platform.resources().set_root(assets.path());
+  frame(kDecide);
+  frame(tap(20));  // new search: a material of monster 28 or 4
+  const int mon = party().sozai_ref_word(gl(), gl().have_item_list[static_cast<size_t>(gl().itemIdx)]) & 0x1FF;
+  EXPECT_TRUE(party().gousei_preview_seen(gl(), mon));
+  EXPECT_EQ(gl().genFlg, 4);  // one frame of the countdown drawn
+  for (int f = 0; f < 4; ++f) frame(0);
+  EXPECT_EQ(gl().genFlg, 0);
+  EXPECT_NE(t.g().render.cobj(9), nullptr);
+  frame(kBack);  // closing the list deletes the model at the next frame's start
+  EXPECT_TRUE(t.g().render.cobj_data_del_flg[9]);
 }
 
 TEST_F(CraftScreenTest, ThreeCapsulesWithTheStoryFlag) {

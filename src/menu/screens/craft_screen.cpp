@@ -26,7 +26,7 @@ constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kDrawBit = 0x1000000;
 constexpr int kRows = 6;
-constexpr int kPreviewSlot = 9;
+constexpr int kPreviewSlot = 9, kPreviewTex = 108;
 constexpr int kSheetSlot = 1;
 constexpr int kWeaponCapItem = 531;
 constexpr int kMarkNew = 0, kMarkHeading = 2;
@@ -54,7 +54,7 @@ void CraftScreen::init(GameLib& gl) {
   gl.gousei_item_no = -1;
   std::fill_n(gl.shop_price_list.begin(), 106, 0);
   g.shared_data.key_spr_not_draw = 1;
-  g.render.image_ptn_set_name_png(gl, "set", 11, g.tables.sys06_ptn, 444, kSheetSlot, -1);
+  g.render.image_ptn_set_name_png(gl, "set", kSheetSlot, g.tables.sys06_ptn, 444, 11, SheetStore::kNoPalette);
   gl.zukan_monster_group_tbl[0] = -1;
   const auto& c = BattleDataTables::zukan_cam_tbl[0];
   const glm::quat q(glm::vec3(c[3], c[4], c[5]) * 0.017453292f);
@@ -435,9 +435,11 @@ void CraftScreen::preview_start(GameLib& gl) {
   gl.genFlg = 5;
 }
 
+// The preview's object slot and its texture slot go at the next frame's start.
 void CraftScreen::preview_delete(GameLib& gl) {
   (void)gl;
-  g.render.deleteModelObject(kPreviewSlot, 0);
+  g.render.deleteModelObjectRec(kPreviewSlot);
+  g.render.deleteTexRec(kPreviewTex);
 }
 
 void CraftScreen::preview_load(GameLib& gl) {
@@ -667,7 +669,9 @@ void CraftScreen::draw_list_view(GameLib& gl) {
       const int w = g.party.sozai_ref_word(gl, e);
       const int mon = w & 0x1FF;
       const int zoku = std::clamp(g.party.monster_element(gl, mon), 0, 4);
-      r.draw_ptn_sub(gl, FeatureTables::mon_zoku_icon_tbl[static_cast<size_t>(zoku)], 496 + 18, y + 10, 100, 100, 0);
+      const int ptn = FeatureTables::mon_zoku_icon_tbl[static_cast<size_t>(zoku)];
+      const int pw = std::max(1, r.get_ptn_width(gl, ptn));
+      r.draw_ptn_sub(gl, ptn, 496 + 18, y + 2, 5000 / pw, 5000 / pw, 0);  // 50 x 50
       pen.text(gl.menu_one_page_data[static_cast<size_t>(i)], 496 + 64, y + 16, 18, tc, false);
       const int grp = mon < 401 ? FeatureTables::gousei_group_tbl[static_cast<size_t>(mon)] + 1 : 0;
       char buf[8];
@@ -675,7 +679,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
       const auto& zn = ja ? BattleDataTables::zukan_zoku_name_tbl : BattleDataTables::e_zukan_zoku_name_tbl;
       pen.text(std::string(lang(ja, "素材No :", "Mat. no.: ")) + buf + " " + std::string(zn[static_cast<size_t>(zoku)]),
                496 + 266, y + 17, 16, tc, false);
-      if (mark == kMarkNew) r.draw_ptn_sub(gl, 258, 496 + 330, y - 4, 100, 100, 0);
+      if (mark == kMarkNew) r.draw_ptn_sub(gl, 258, 496 + 352, y - 6, 60, 60, 0);
     }
   }
 }

@@ -70,7 +70,7 @@ void FarmScreen::init(GameLib& gl) {
   gl.sub_cock_draw_cancel_flg = 1;
   g.menu.sel_ctrl_sub_init(gl, 1, 0, 3, 1, 1);
   g.party.ueki_time_reset_chk(gl);
-  g.render.image_ptn_set_name_png(gl, "set", 18, g.tables.sys02_ptn, 368, kSheetSlot, -1);
+  g.render.image_ptn_set_name_png(gl, "set", kSheetSlot, g.tables.sys02_ptn, 368, 18, SheetStore::kNoPalette);
   effect_frames = 0;
 }
 
