@@ -453,6 +453,7 @@ void CraftScreen::preview_load(GameLib& gl) {
                                       : "mon/boss" + std::to_string(model);
   r.fbx_data_read(kPreviewSlot, name);
   if (r.cobj(kPreviewSlot)) r.M_postScale(kPreviewSlot, sx, sy, 1.0f);
+  r._cam = glm::vec3(cam[0], cam[1], cam[2]);
   if (model >= 0 && model < static_cast<int>(BattleDataTables::zukan_mon_cam_tbl.size())) {
     r._cam.x = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][0];
     r._cam.y = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][1];
@@ -566,9 +567,16 @@ void CraftScreen::draw_preview(GameLib& gl) {
   if (!obj) return;
   r.req_flush(1);
   r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-  r.draw3d_camera2(glm::vec3(cam[0] - r._cam.x, cam[1] - r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]),
+  // The model's own camera place (x, y) stands in for the screen's.
+  r.draw3d_camera2(glm::vec3(r._cam.x, r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]),
                    glm::vec3(0, 1, 0), fov);
-  if (r.gcam && r.gcam->camera) r.gcam->camera->orthographic = false;
+  if (r.gcam && r.gcam->camera) {
+    // A perspective view: its near plane must lie in front of the camera
+    // (the engine takes at least 0.01 there, as the layer's -50 is meant for
+    // orthographic views).
+    r.gcam->camera->orthographic = false;
+    r.gcam->camera->near_clip = std::max(r.gcam->camera->near_clip, 0.01f);
+  }
   r.g3d_req(obj);
   r.req_flush(1);
   r.g2d_req_init(1);
