@@ -32,6 +32,9 @@ class Battle {
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
   void btl_chr_img_init(GameLib& gl);
+  // pending: loading a monster's row into the monster work; today it fills
+  // only the image, habitat, element and experience that the hunts read
+  void monster_set(GameLib& gl, int tbl_idx, int spc);
 
  private:
   gameSystem& g;

@@ -69,9 +69,3 @@ void Core::efe_wait_set(GameLib& gl, int pha) { (void)gl, (void)pha; }
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 
-// pending (party): quest records.
-int Party::quest_record_chk(GameLib& gl, int record) {
-  (void)gl, (void)record;
-  return 0;
-}
-void Party::quest_record_set(GameLib& gl, int record, int value) { (void)gl, (void)record, (void)value; }
