@@ -3,7 +3,7 @@
 #include "core/game_system.h"
 #include "script/script.h"
 
-Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), g(game) {}
+Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), quest_board(game), g(game) {}
 
 // Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {

@@ -15,6 +15,7 @@
 
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
+#include "menu/screens/quest_board_screen.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
@@ -27,6 +28,12 @@ class Menu : public MenuFrame, public MenuDraw {
 
   // ---- screens (one type per screen, in menu/screens/)
   TitleScreen title;
+  QuestBoardScreen quest_board;
+  // The quest board as the shop's mission-board mode: opening, one frame of
+  // input, one frame of drawing.
+  void menu_mission_init(GameLib& gl) { quest_board.init(gl); }
+  void menu_mission_ctrl(GameLib& gl) { quest_board.ctrl(gl); }
+  void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
 
   // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);

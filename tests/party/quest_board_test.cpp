@@ -125,7 +125,9 @@ TEST_F(Board, TakenHuntsSurviveAndKeepTheirTitles) {
     EXPECT_EQ(var(hunt::kState + j0), 2);
     EXPECT_EQ(var(hunt::kTitle + j0), kept[static_cast<size_t>(90 + j0)]);
     for (int j = 0; j < 5; ++j) {
-      if (j != j0 && var(hunt::kState + j) != 0) EXPECT_NE(var(hunt::kTitle + j), var(hunt::kTitle + j0)) << seed;
+      if (j != j0 && var(hunt::kState + j) != 0) {
+        EXPECT_NE(var(hunt::kTitle + j), var(hunt::kTitle + j0)) << seed;
+      }
     }
   }
 }
