@@ -113,6 +113,7 @@ TEST_F(BoardScreen, MainQuestGoesThroughTheQuestion) {
 TEST_F(BoardScreen, LaterQuestsAndHuntsAreTakenAtOnceAndCanBeGivenUp) {
   offer();
   var(hensu::kHunterRank) = 2;
+  var(hensu::kHunterExp) = 300;  // the panel keeps the rank in step with it
   open();
   press(kDown);  // quest 25
   press(tap(14 + 1));  // tapping the row under the cursor opens it
