@@ -38,6 +38,11 @@ std::string fill_in(std::string s, const std::string& a, const std::string& b) {
   return s;
 }
 
+void font(Render& r, int size) {
+  r.old_font_size = size;
+  r.set_font_type2(size);
+}
+
 }  // namespace
 
 int QuestBoardScreen::entry(const GameLib& gl) const {
@@ -299,20 +304,24 @@ void QuestBoardScreen::draw_list(GameLib& gl) {
     const int icon = has_row && qd[static_cast<size_t>(row)].size() > 1 ? qd[static_cast<size_t>(row)][1] : 0;
     const bool dim = min_rank > rank;
     const bool taken = taken_on(gl, item);
-    r.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH, pos == gl.itemIdx ? 1 : 0, kKeyRow0 + k);
-    r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 8, y + 8, 100, 100, 0, dim ? 50 : 100, 0, 0, 0, 0, 0, 0, 0);
-    r.__setColor(gl, taken ? Tables::col_tbl[9] : 0xFFFFFF);
-    r.old_font_size = 24;
-    r.drawString_sub(gl, g.render.get_pname_chg(gl, WorldTables::quest_name(row, ja)), kRowX + 52, y + 6, 8);
-    r.old_font_size = 18;
+    // Three lines a row: the icon and name; the kind and summary; the
+    // lowest rank and the experience.
+    r.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH - 2, 1, pos == gl.itemIdx ? 4 : 2, 100, kKeyRow0 + k);
+    r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 6, y + 6, 100, 100, 0, dim ? 50 : 100, 0, 0, 0, 0, 0, 0, 0);
+    const int32_t col = taken ? Tables::col_tbl[9] : 0xFFFFFF;
+    r.__setColor(gl, dim ? 0x7F7F7F : col);
+    font(r, 20);
+    r.drawString_sub(gl, g.render.get_pname_chg(gl, WorldTables::quest_name(row, ja)), kRowX + 44, y + 3, 8);
+    font(r, 16);
+    r.drawString_sub(gl, std::string(WorldTables::quest_kind[static_cast<size_t>(WorldTables::quest_kind_idx(item))]) + " " +
+                             std::string(WorldTables::quest_mini_setumei(row, ja)),
+                     kRowX + 44, y + 23, 8);
     const std::string rank_txt = std::string(ja ? "最低RANK: " : "Lowest rank: ") +
                                  (is_hunt ? std::string("ALL")
                                           : std::string(ItemTables::hunter_rank_str[static_cast<size_t>(std::clamp(min_rank, 0, 7))]));
-    r.drawString_sub(gl, rank_txt, kRowX + 236, y + 6, 8);
-    r.drawString_sub(gl, WorldTables::quest_kind[static_cast<size_t>(WorldTables::quest_kind_idx(item))], kRowX + 8, y + 38, 8);
-    r.drawString_sub(gl, std::string(WorldTables::quest_mini_setumei(row, ja)), kRowX + 52, y + 36, 8);
+    r.drawString_sub(gl, rank_txt, kRowX + 44, y + 40, 8);
     const std::string exp_txt = (ja ? "獲得EXP : " : "EXP gained: ") + std::to_string(g.party.quest_exp_get(gl, item));
-    r.drawString_sub(gl, exp_txt, kRowX + 236, y + 36, 8);
+    r.drawString_sub(gl, exp_txt, kRowX + 214, y + 40, 8);
   }
   r.__setColor(gl, 0xFFFFFF);
 }
@@ -327,10 +336,10 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
   for (int i = 0; i < 2; ++i) {
     const int x = 38 + 226 * i;
     const bool lit = gl.genFlg == i;
-    if (gl.selUse == kDetails) r.draw_win_cur_area(gl, x, 134, 280, 54, lit ? 1 : 0, kKeyTab0 + i);
+    if (gl.selUse == kDetails) r.draw_win_cur_area(gl, x, 134, 280, 54, 1, lit ? 4 : 2, 100, kKeyTab0 + i);
     else r.window_draw(gl, x, 134, 280, 54, 1, lit ? 4 : 2, 100);
     r.__setColor(gl, lit ? 0xFFFF00 : 0xFFFFFF);
-    r.old_font_size = 24;
+    font(r, 24);
     r.drawString_sub(gl, i == 0 ? (ja ? "クエスト詳細" : "Quest details") : (ja ? "クエスト報酬" : "Quest reward"),
                      178 + 226 * i, 149, 9);
   }
@@ -352,7 +361,7 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
       for (size_t k = 0; k + 1 < pairs.size(); k += 2) rows.emplace_back(pairs[k], pairs[k + 1]);
     }
     r.__setColor(gl, 0xFFFFFF);
-    r.old_font_size = 24;
+    font(r, 24);
     for (size_t k = 0; k < rows.size() && k < 10; ++k) {
       const int y = 214 + 30 * static_cast<int>(k);
       r.draw_ptn_sub(gl, g.menu.get_item_icon(rows[k].first), 161, y - 2, 40, 40, 0);
@@ -361,10 +370,10 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
     }
   } else {
     r.__setColor(gl, 0xFFFF00);
-    r.old_font_size = 28;
+    font(r, 28);
     r.drawString_sub(gl, r.get_pname_chg(gl, WorldTables::quest_name(row, ja)), 480, 212, 9);
     r.__setColor(gl, 0xFFFFFF);
-    r.old_font_size = 24;
+    font(r, 24);
     const auto lines = WorldTables::quest_setumei(row, ja);
     for (int k = 0; k < 3 && k < static_cast<int>(lines.size()); ++k) {
       std::string line(lines[static_cast<size_t>(k)]);
@@ -387,18 +396,18 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
     for (int i = 0; i < 2; ++i) {
       const int x = 127 + 380 * i;
       const bool lit = gl.selAsk == i && gl.genCnt == 0;
-      if (gl.selUse == kDetails && gl.dialogFlg == 0) r.draw_win_cur_area(gl, x, 336, 310, 70, lit ? 1 : 0, kKeyBtn0 + i);
+      if (gl.selUse == kDetails && gl.dialogFlg == 0) r.draw_win_cur_area(gl, x, 336, 310, 70, 1, lit ? 4 : 2, 100, kKeyBtn0 + i);
       else r.window_draw(gl, x, 336, 310, 70, 1, lit ? 4 : 2, 100);
       const bool grey = i == 1 && gl.selOptSta == 1 && row < kFirstGiveUp;
       r.__setColor(gl, grey ? 0x949494 : 0xFFFFFF);
-      r.old_font_size = 28;
+      font(r, 28);
       if (static_cast<size_t>(i) < labels.size()) r.drawString_sub(gl, std::string(labels[static_cast<size_t>(i)]), 282 + 380 * i, 360, 9);
     }
     r.__setColor(gl, 0xFFFFFF);
   }
   if (gl.selUse == kResult) {
     r.window_draw(gl, 8, 205, 944, 230, 1, 2, 100);
-    r.old_font_size = 28;
+    font(r, 28);
     r.drawString_sub(gl, result_, 480, 307, 9);
     r.draw_ptn_sub(gl, kArrowPtn, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
     g.device.sys_key_req(kKeyBtn0, 0, 0, 960, 640, 0, 0);
@@ -416,7 +425,7 @@ void QuestBoardScreen::draw(GameLib& gl) {
   g.menu.draw_menu_back(gl);
   r.window_draw(gl, 11, 10, 184, 56, 1, 2, 100);
   r.__setColor(gl, 0xFFFFFF);
-  r.old_font_size = 28;
+  font(r, 28);
   r.drawString_sub(gl, ja ? "クエスト" : "Quests", 96, 26, 9);
   r.window_draw(gl, 10, 144, 452, 324, 1, 2, 100);
   r.draw_ptn_sub(gl, kMapPtn, 18, 152, 45, 45, 0);
@@ -424,9 +433,10 @@ void QuestBoardScreen::draw(GameLib& gl) {
   r.window_draw(gl, 468, 10, 481, 56, 1, 2, 100);
   r.drawString_sub(gl, ja ? "クエスト一覧" : "Quest List", 564, 26, 9);
   r.window_draw(gl, 11, 572, 936, 38, 1, 2, 100);
-  r.old_font_size = 22;
+  font(r, 22);
   r.drawString_sub(gl, ja ? "クエストを選ぶと詳細が確認できます。" : "Select a quest to check its details.", 12, 582, 8);
   draw_list(gl);
   if (gl.selUse != kList) draw_details(gl);
+  font(r, 24);
   g.menu.time_gold_draw(gl, 840, 491, 0);
 }
