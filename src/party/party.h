@@ -212,6 +212,9 @@ class Party {
   int gatya_item_generate(GameLib& gl, int wep_type, int rank, std::span<int16_t> wep_data);
   int gatya_play(GameLib& gl, int mode, int& ret_wep_idx, int test_flg);
   int get_have_seed_max(GameLib& gl, int mode, int play_num);
+  // 1 when the weapon stock has room for play_num more weapons, else 0 (a
+  // play that would lose draws is refused before payment).
+  int gatya_wep_room_chk(GameLib& gl, int play_num);
 
  private:
   gameSystem& g;

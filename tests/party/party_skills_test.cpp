@@ -32,7 +32,9 @@ TEST_F(Skills, CrystalGrantFollowsTheWornCrystals) {
   party().ace_skill_reset(gl(), 1);
   EXPECT_TRUE(knows(1, 1));
   for (int s = 0; s <= 86; ++s) {
-    if (s != 1) EXPECT_FALSE(knows(1, s)) << s;
+    if (s != 1) {
+      EXPECT_FALSE(knows(1, s)) << s;
+    }
   }
   var(crystal_slot(1)) = -1;
   party().ace_skill_reset(gl(), 1);
