@@ -27,12 +27,9 @@ constexpr int kTickerRows = 30;
 
 void Script::msg_rireki_init(GameLib& gl) {
   for (auto& s : gl.scr_keep_msg) s.clear();
-  gl.scr_keep_name_idx.fill(0);
+  gl.scr_keep_name_idx.fill(-1);
   gl.scr_keep_msg_idx = 0;
   gl.keep_scr_name.clear();
-  for (auto& s : gl.now_scr_msg) s.clear();
-  for (auto& s : gl.save_now_scr_msg) s.clear();
-  gl.rireki_disp_flg = 0;
 }
 
 void Script::rireki_init(GameLib& gl) {
