@@ -19,6 +19,5 @@ struct PartyProgressLib {
   uint8_t kakin_gatya_mode = 0;
   int8_t gatya_renzoku_flg = 0;
   int8_t gatya_renzoku_idx = 0;
-  uint8_t gatya_event_flg = 0;
   uint8_t gatya_rare_cnt = 0;
 };
