@@ -435,6 +435,10 @@ void QuestBoardScreen::draw(GameLib& gl) {
   r.window_draw(gl, 11, 572, 936, 38, 1, 2, 100);
   font(r, 22);
   r.drawString_sub(gl, ja ? "クエストを選ぶと詳細が確認できます。" : "Select a quest to check its details.", 12, 582, 8);
+  // The scroll bar: a range of max(entries, 5) x 64 - 320, the knob at the
+  // first shown row x 62.
+  const int entries = gl.have_item_list_max;
+  g.menu.draw_item_bar_analog(gl, 910, 188, 280, std::max(entries, 5) * 64, 320, gl.itemIdxSta * 62);
   draw_list(gl);
   if (gl.selUse != kList) draw_details(gl);
   font(r, 24);
