@@ -32,7 +32,8 @@ struct FieldMapDataLib {
   // ---- the map loader
   int32_t OldmapNum = 0;             // the map number (place + 4 x map) loaded last
   int8_t map_scroll_hosei_flg = 0;   // the first scroll after a load snaps
-  int32_t scr_btl_field = -1;        // battle field of the next battle, -1 by the map
+  // (scr_btl_field, the battle field of the next battle, is the message
+  // games' field: msg_show_state.h)
 
   // ---- field image sheets
   int8_t gatya_img_load_flg = 0;  // the lottery sheet was loaded when the images were freed

@@ -17,6 +17,7 @@
 #include "menu/menu_frame.h"
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/farm_screen.h"
+#include "menu/screens/quest_board_screen.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
@@ -37,6 +38,12 @@ class Menu : public MenuFrame, public MenuDraw {
   void menu_farm_ctrl(GameLib& gl) { farm.ctrl(gl); }
   void menu_farm_draw(GameLib& gl) { farm.draw(gl); }
   void menu_farm_ret(GameLib& gl) { farm.ret(gl); }
+  QuestBoardScreen quest_board;
+  // The quest board as the shop's mission-board mode: opening, one frame of
+  // input, one frame of drawing.
+  void menu_mission_init(GameLib& gl) { quest_board.init(gl); }
+  void menu_mission_ctrl(GameLib& gl) { quest_board.ctrl(gl); }
+  void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
 
   // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);
@@ -75,6 +82,13 @@ class Menu : public MenuFrame, public MenuDraw {
   void menu_save_ctrl(GameLib& gl);
   void menu_save_draw(GameLib& gl);
   void kakin_chk_ctrl(GameLib& gl);
+  // pending: name input of a party member (opened by a message game; its
+  // step ends the game)
+  void name_input_init(GameLib& gl, int member);
+  void name_input_ctrl(GameLib& gl, int mode);
+  // pending: the analog scroll bar of a list (x, y, bar length, content,
+  // view and position in pixels); the minimal form draws a track and thumb
+  void draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos);
   void kakin_menu_draw(GameLib& gl, int mode);
   void clear_save_make(GameLib& gl);
   void icade_config_init(GameLib& gl);

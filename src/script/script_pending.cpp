@@ -49,9 +49,6 @@ bool Script::chr_mov_ctrl(GameLib& gl, int idx) {
   (void)gl, (void)idx;
   return true;
 }
-// pending: the explanation windows and the message-game wait are reset.
-void Script::initSetumeiWinCtrl(GameLib& gl) { (void)gl; }
-void Script::initMessageGameWait(GameLib& gl) { (void)gl; }
 
 // pending (field): the warp helper, the map-name banner and the boxes.
 void Field::worp_chr_clr(GameLib& gl) { (void)gl; }
@@ -69,9 +66,3 @@ void Core::efe_wait_set(GameLib& gl, int pha) { (void)gl, (void)pha; }
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 
-// pending (party): quest records.
-int Party::quest_record_chk(GameLib& gl, int record) {
-  (void)gl, (void)record;
-  return 0;
-}
-void Party::quest_record_set(GameLib& gl, int record, int value) { (void)gl, (void)record, (void)value; }
