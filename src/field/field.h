@@ -14,6 +14,7 @@
 
 class gameSystem;
 struct GameLib;
+struct ItemTbxPicChangeTbl;
 
 class Field : public RouteSearch {
  public:
@@ -52,12 +53,49 @@ class Field : public RouteSearch {
   void chara_worp(GameLib& gl, int x, int y, int muki);
   int gchr_img_num(GameLib& gl, int chr);
 
-  // pending: field operations of the script's warp and box opcodes
-  void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
-  void map_name_chk(GameLib& gl, int place);            // starts or ends the map-name banner
-  int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
-  void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
+  // The warp helper character is marked removed (sp_chr.cpp).
+  void worp_chr_clr(GameLib& gl);
+  // pending: the map-name banner starts for a new place or ends
+  void map_name_chk(GameLib& gl, int place);
+
+  // ---- treasure boxes (tbox.cpp): box k of field m owns one opened bit
+  // from variable 320 on; the bit bases follow the box table.
+  void get_map_item_init(GameLib& gl);
+  int get_map_item_cnt(GameLib& gl, int field);         // boxes of a field
+  int get_map_item_num(GameLib& gl, int field, int place);
+  int tbox_open_chk(GameLib& gl, int field, int box);   // 1 when opened
+  void tbox_open(GameLib& gl, int field, int box);
+  void tbox_close(GameLib& gl, int field, int box);
+  void tbox_all_close(GameLib& gl);
+  int tbx_open_num_get(GameLib& gl, int field);         // opened boxes of a field
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // The picture row of a box (mode 0: chr is a character number), or none.
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
+  int map_item_max_get(GameLib& gl, int place);
+  void map_item_max_add(GameLib& gl, int place, int idx) { (void)gl, (void)place, (void)idx; }
+  int get_box_data_cnt(GameLib& gl);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);
+  // Boxes of the current field that are still closed, for the box detector.
+  int tbox_closed_num_get(GameLib& gl);
+
+  // ---- special characters and vanishing boxes (sp_chr.cpp)
+  static constexpr int kSpecialSlots = 20;
+  void sp_chr_init(GameLib& gl);
+  int sp_chr_idx_get(GameLib& gl, int chr);
+  void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
+  void tbox_tmp_think(GameLib& gl, int chr);
+
+  // pending: the character record (creation from a character-list entry and
+  // the return to its made position), the fixed floors, and the position
+  // lookup that registers a character at its cell (mode 1)
+  void gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int muki, int char_type, int move_type,
+                  int char_hp, int char_str, int char_def1, int char_def2, int char_spd, int char_think,
+                  int char_dam, int char_alp, int char_eve, int char_ang);
+  void gchr_Reset(GameLib& gl, int num);
+  void kotei_flo_init(GameLib& gl);
+  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
+  // TEMP-MERGE: the probe of the character in front (five arguments)
+  int talk_chk(GameLib& gl, int num, int x, int y, int vec, int mode);
 
  private:
   gameSystem& g;
