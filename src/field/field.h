@@ -10,19 +10,29 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "field/land_hit.h"
+#include "field/map_files.h"
+#include "field/map_loader.h"
+#include "field/map_sheets.h"
+#include "field/map_tiles.h"
+#include "field/probes.h"
 #include "field/route_search.h"
 
 class gameSystem;
 struct GameLib;
 struct ItemTbxPicChangeTbl;
 
-class Field : public RouteSearch {
+class Field : public RouteSearch,
+              public MapFiles,
+              public MapTiles,
+              public MapSheets,
+              public LandHit,
+              public MapProbes,
+              public MapLoader {
  public:
   explicit Field(gameSystem& g);
-  // pending: image release and the resume rebuild of the field's sheets
-  void map_img_free(GameLib& gl);
-  int map_img_set(GameLib& gl);
-  // pending: the stepwise map loader; returns true while it has steps left
+  using MapProbes::talk_chk;
+  // The stepwise map loader; the step returns true while it has steps left.
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
   // pending: tap-to-move (drops the player's target)
@@ -40,7 +50,6 @@ class Field : public RouteSearch {
   void paint_scr(GameLib& gl);
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
-  void map_chr_img_set(GameLib& gl, int map);
   void map_bgm_req_set(GameLib& gl);
   void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
@@ -97,7 +106,40 @@ class Field : public RouteSearch {
   // TEMP-MERGE: the probe of the character in front (five arguments)
   int talk_chk(GameLib& gl, int num, int x, int y, int vec, int mode);
 
+  // pending: the view and character parts (the loader's per-map resets and
+  // view layout, the view-area lookups, the life test, the corner heights)
+  void gctrl_gchr_init(GameLib& gl);
+  void gchr_init(GameLib& gl);
+  void v2_scr_cnt_set(GameLib& gl, int cnt);
+  void gctrl_v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int cel_x, int cel_y, int dot_x,
+                             int dot_y);
+  void gctrl_v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y);
+  void gctrl_v2_scr_push(GameLib& gl, int idx);
+  int gctrl_v2_chr_view_idx_area_get(GameLib& gl, int chr);  // the viewport showing chr, -1 none
+  bool chk_scr_area(GameLib& gl, int chr, int margin);         // chr lies near a viewport
+  bool gchr_chk_life(const GameLib& gl, int num) const;
+  void gchr_hig_get(GameLib& gl, int num, int x, int y);
+  // pending: the special characters and the airship's ride kind
+  void sp_chr_init(GameLib& gl);
+  int airship_typ_get(GameLib& gl);
+  // pending: character hit tests, the walk-blocking warp test, the cobwebs,
+  // the enclosures, the moving-floor watch, the top objects, the search for
+  // a character at a point and the habitat tables (none found, no enclosure)
+  int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
+  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);
+  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
+  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
+  void mov_yuka_chk_init(GameLib& gl);
+  void map_top_obj_init(GameLib& gl);
+  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
+  int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
+  void btl_monster_map_chk(GameLib& gl, int mode);
+  // pending: the effect buffers, the battle wait conditions and the battle
+  // event work, reset by the map loader
+  void effect_work_init(GameLib& gl);
+  void btl_wait_jyoken_reset(GameLib& gl);
+  void btl_eve_work_init(GameLib& gl);
+
  private:
   gameSystem& g;
-  int map_img_set_misses = 0;
 };
