@@ -66,13 +66,6 @@ bool Field::gchr_chk_life(const GameLib& gl, int num) const {
 }
 void Field::gchr_hig_get(GameLib& gl, int num, int x, int y) { (void)gl, (void)num, (void)x, (void)y; }
 
-// Waiting for the special characters and the vehicles.
-void Field::sp_chr_init(GameLib& gl) { (void)gl; }
-int Field::airship_typ_get(GameLib& gl) {
-  (void)gl;
-  return 2;
-}
-
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
 int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {

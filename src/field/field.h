@@ -87,6 +87,15 @@ class Field : public RouteSearch,
   // Boxes of the current field that are still closed, for the box detector.
   int tbox_closed_num_get(GameLib& gl);
 
+  // ---- leaving the vehicles (vehicle.cpp): 1 when the player may get off
+  int ship_oriru_chk(GameLib& gl);
+  int airship_oriru_chk(GameLib& gl, int mode);  // mode 2: the cell under the box centre
+  int rikka_oriru_chk(GameLib& gl, int mode);
+  int airship_typ_get(GameLib& gl);
+  void airship_ori_pos_hosei(GameLib& gl);
+  // pending: the event probe at a position (the character or event there, -1 none)
+  int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
+
   // ---- special characters and vanishing boxes (sp_chr.cpp)
   static constexpr int kSpecialSlots = 20;
   void sp_chr_init(GameLib& gl);
@@ -95,16 +104,12 @@ class Field : public RouteSearch,
   void tbox_tmp_think(GameLib& gl, int chr);
 
   // pending: the character record (creation from a character-list entry and
-  // the return to its made position), the fixed floors, and the position
-  // lookup that registers a character at its cell (mode 1)
+  // the return to its made position) and the fixed floors
   void gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int muki, int char_type, int move_type,
                   int char_hp, int char_str, int char_def1, int char_def2, int char_spd, int char_think,
                   int char_dam, int char_alp, int char_eve, int char_ang);
   void gchr_Reset(GameLib& gl, int num);
   void kotei_flo_init(GameLib& gl);
-  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
-  // TEMP-MERGE: the probe of the character in front (five arguments)
-  int talk_chk(GameLib& gl, int num, int x, int y, int vec, int mode);
 
   // pending: the view and character parts (the loader's per-map resets and
   // view layout, the view-area lookups, the life test, the corner heights)
@@ -119,9 +124,6 @@ class Field : public RouteSearch,
   bool chk_scr_area(GameLib& gl, int chr, int margin);         // chr lies near a viewport
   bool gchr_chk_life(const GameLib& gl, int num) const;
   void gchr_hig_get(GameLib& gl, int num, int x, int y);
-  // pending: the special characters and the airship's ride kind
-  void sp_chr_init(GameLib& gl);
-  int airship_typ_get(GameLib& gl);
   // pending: character hit tests, the walk-blocking warp test, the cobwebs,
   // the enclosures, the moving-floor watch, the top objects, the search for
   // a character at a point and the habitat tables (none found, no enclosure)
@@ -142,4 +144,5 @@ class Field : public RouteSearch,
 
  private:
   gameSystem& g;
+  int vehicle_land_chk(GameLib& gl, int mode, bool airship);
 };

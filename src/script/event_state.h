@@ -23,9 +23,9 @@ struct EventCondLib {
   int8_t chr_mov_ply = 0;
   int32_t chr_mov_idx = 0;
   // TEMP-MERGE: the field's own groups hold these
-  int32_t kakoi_cnt = 0, kotei_flo_cnt = 0, movKey = 0, mst_chr_idx = 200, obj_chr_idx = 200, con_mst_flg = 0;
-  int8_t map_worp_cnt = 0, map_worp_make_flg = 0;
+  int32_t kakoi_cnt = 0, movKey = 0, mst_chr_idx = 200, obj_chr_idx = 200, con_mst_flg = 0;
   int32_t worp_chr_idx = -1;
   int32_t scr_x = 0, scr_y = 0, view_x = 0, view_y = 0, view_object_x = 0, view_object_y = 0;
   int16_t ply_old_x = 0, ply_old_y = 0;
+  int16_t air_ship_obj_x = 0, air_ship_obj_y = 0;
 };

@@ -36,8 +36,7 @@ int Party::quest_list_make(GameLib& gl, int16_t* list) {
 }
 void Party::auto_quest_make(GameLib& gl) { (void)gl; }
 
-// pending (field): the character record, the fixed floors and the position
-// lookup of the characters.
+// pending (field): the character record and the fixed floors.
 void Field::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int muki, int char_type, int move_type,
                        int char_hp, int char_str, int char_def1, int char_def2, int char_spd, int char_think,
                        int char_dam, int char_alp, int char_eve, int char_ang) {
@@ -47,12 +46,9 @@ void Field::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int mu
 }
 void Field::gchr_Reset(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::kotei_flo_init(GameLib& gl) { (void)gl; }
-int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
-// TEMP-MERGE
-int Field::talk_chk(GameLib& gl, int num, int x, int y, int vec, int mode) {
+// pending (field): the event probe at a position.
+int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
   return -1;
 }
+
