@@ -96,6 +96,27 @@ class Field : public RouteSearch,
   // pending: the event probe at a position (the character or event there, -1 none)
   int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
 
+  // ---- a character's step (chr_step.cpp): code = direction 0..7 (bit 0x10
+  // turn only, bit 0x80 repeat the last move, 0xFE repeat standing still);
+  // flg 2 characters count as walls, 3 take map-refused steps, 4 raw step.
+  int gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg, int speed, int chrSiz);
+  int cel_step(GameLib& gl) const;  // the walking grid step, 60 / cel_move_cnt
+  // pending: tap-to-move cell by cell, the slide search, the character at a
+  // box position, the corner heights at the target, the motion toward the
+  // target, the moving floor's riders and think, the jump test, the player
+  // status and action start, and the character attribute test
+  bool touch_mov_cel_chk(GameLib& gl, int num, int movflg);
+  int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
+  int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
+  void chr_height_set(GameLib& gl, int num);
+  int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
+  void mov_flor_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  void mov_flor_think(GameLib& gl, int num, int x, int y);
+  int ply_jump_chk_sub(GameLib& gl, int x, int y, int vec, int mode);
+  void ply_status_init(GameLib& gl);
+  void ply_act_init(GameLib& gl, int num, int act);
+  int char_atr_chk(GameLib& gl, int num, int muki, int chk);
+
   // ---- special characters and vanishing boxes (sp_chr.cpp)
   static constexpr int kSpecialSlots = 20;
   void sp_chr_init(GameLib& gl);
@@ -145,4 +166,6 @@ class Field : public RouteSearch,
  private:
   gameSystem& g;
   int vehicle_land_chk(GameLib& gl, int mode, bool airship);
+  void map_refused(GameLib& gl, int num, int X1, int Y1);
+  void chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1, int slide);
 };

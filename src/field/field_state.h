@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "field/map_state.h"
+#include "field/step_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
@@ -176,7 +177,7 @@ struct FieldMapLib : FieldMapDataLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib {
+struct FieldChrLib : FieldStepLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

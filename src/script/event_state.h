@@ -22,10 +22,13 @@ struct EventCondLib {
   int32_t chr_mov_num = 0;
   int8_t chr_mov_ply = 0;
   int32_t chr_mov_idx = 0;
-  // TEMP-MERGE: the field's own groups hold these
+  // Until the field character record lands (its own group then holds
+  // them and these go): the enclosures, the player's key state, the list
+  // ranges, the warp helper, the view, the party's step and push state.
   int32_t kakoi_cnt = 0, movKey = 0, mst_chr_idx = 200, obj_chr_idx = 200, con_mst_flg = 0;
   int32_t worp_chr_idx = -1;
   int32_t scr_x = 0, scr_y = 0, view_x = 0, view_y = 0, view_object_x = 0, view_object_y = 0;
   int16_t ply_old_x = 0, ply_old_y = 0;
-  int16_t air_ship_obj_x = 0, air_ship_obj_y = 0;
+  int32_t pshChr = -1, pshCnt = -1, ply_jmp_cnt = 0, move_masu_flg = 0, player_move_flg = 0, ply_efe_num = -1;
+  int32_t ply_sub_jmp_vec = 0;
 };
