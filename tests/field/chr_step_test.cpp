@@ -81,6 +81,15 @@ TEST_F(ChrStepTest, PlayerAgainstAWallTestsForAJumpEveryThirdStep) {
   EXPECT_EQ(gl().ply_jmp_cnt, 1);
 }
 
+TEST_F(ChrStepTest, AHeightStepRefusesWhereTheFloorIsLevelAccepts) {
+  gl().map_dat_height[3][2] = 2;  // two levels up to the right
+  f().gctrl_gchr_move(gl(), 0, 0, 15, 0, 15, 0);
+  EXPECT_EQ(gl().gchr_object_x[0], 120);
+  EXPECT_EQ(gl().ply_jmp_cnt, 1);
+  f().gctrl_gchr_move(gl(), 0, 3, 15, 0, 15, 0);  // level floor below
+  EXPECT_EQ(gl().gchr_object_y[0], 135);
+}
+
 TEST_F(ChrStepTest, ForcedStepsPassTheMap) {
   place(0, 60, 120);
   f().gctrl_gchr_move(gl(), 0, 2, 15, 3, 15, 0);
