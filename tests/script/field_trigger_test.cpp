@@ -130,6 +130,11 @@ TEST_F(FieldTriggerTest, ListCharactersGoWhenTheirBlockStopsMatchingAndBoxesAreM
   EXPECT_EQ(gl().eveChrCnt, 2 + boxes);
   EXPECT_EQ(s().itemNumTbxTblMax, boxes);
 
+  // A map load lets the next map's first pass make its boxes.
+  s().scr_init(gl(), 0, 0);
+  EXPECT_FALSE(s().gchr_tbox_flg);
+  EXPECT_EQ(s().itemNumTbxTblMax, 0);
+
   // Nothing in the list and no boxes: nothing is made.
   s().itemNumTbxTblMax = 0;
   gl().makFlgCnt = 0;
