@@ -44,23 +44,11 @@ int Field::talk_chk(GameLib& gl) {
   return 0;
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-// Waiting for the treasure boxes, the moving floors and the encounters.
-int Field::tbox_open_chk(GameLib& gl, int field, int box) {
-  (void)gl, (void)field, (void)box;
-  return 0;
-}
 
 // Waiting for the view-area test: every character counts as near a view.
 bool Field::chk_scr_area(GameLib& gl, int chr, int margin) {
   (void)gl, (void)chr, (void)margin;
   return true;
-}
-
-// Waiting for the special characters and the vehicles.
-void Field::sp_chr_init(GameLib& gl) { (void)gl; }
-int Field::airship_typ_get(GameLib& gl) {
-  (void)gl;
-  return 2;
 }
 
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
@@ -97,14 +85,7 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::effect_work_init(GameLib& gl) { (void)gl; }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
-const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode) {
-  (void)gl, (void)num, (void)mode;
-  return nullptr;
-}
-int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
-  (void)gl, (void)map, (void)place, (void)mode;
-  return 0;
-}
+// Waiting for the moving floors and the encounters.
 void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
