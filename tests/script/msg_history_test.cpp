@@ -98,6 +98,9 @@ TEST_F(MsgHistoryTest, AScrolledViewStartsInsideTheClip) {
   open();
   gl().itemIdxSta = 40;
   view();
+  // The screen is shaded at 80 % under the lines.
+  ASSERT_GT(r().req_cnt, 0);
+  EXPECT_NEAR(r().req_col[0][0].a, 0.8f, 0.01f);
   const auto glyphs = queued_glyphs(r());
   // Line 1 first, 8 pixels above the clip's top; 18 lines in all.
   std::vector<float> ys;
