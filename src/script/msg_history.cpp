@@ -44,6 +44,11 @@ void Script::rireki_init(GameLib& gl) {
   gl.menu_title = g.japan ? "履歴" : "History";
 }
 
+void Script::rireki_flick_start(int code) {
+  if (code >= 6 && code <= 9) rireki_flick_spd = -(20 + 10 * (code - 6));
+  if (code >= 14 && code <= 17) rireki_flick_spd = 20 + 10 * (code - 14);
+}
+
 void Script::rireki_draw(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
