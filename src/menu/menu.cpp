@@ -5,7 +5,7 @@
 #include "platform/log.h"
 #include "script/script.h"
 
-Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), g(game) {}
+Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), gousei(game), farm(game), g(game) {}
 
 // Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {

@@ -28,16 +28,13 @@ void Menu::name_input_ctrl(GameLib& gl, int mode) {
   end_game(gl, "msg-game-name-input", "name input");
 }
 
-// pending: the arena draw (group 0) and the crafting screen, whose step
-// ends the game at once.
+// pending: the arena draw (group 0).
 void Party::tougijyou_group_init(GameLib& gl, int difficulty) { (void)gl, (void)difficulty; }
 int Party::get_toubijyou_group(GameLib& gl, int difficulty) {
   (void)gl, (void)difficulty;
   plat::log_once("msg-game-arena", "message game: the arena draw is not built yet; group 0 is fought");
   return 0;
 }
-void Party::menu_gousei_init(GameLib& gl) { (void)gl; }
-void Party::menu_gousei_ctrl(GameLib& gl) { end_game(gl, "msg-game-crafting", "the crafting screen"); }
 
 // pending: the banner's drawing by the field.
 void Field::map_name_draw(GameLib& gl, int place, int x, int z, int y) { (void)gl, (void)place, (void)x, (void)z, (void)y; }
