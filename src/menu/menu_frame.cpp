@@ -18,17 +18,6 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   gl.scr_hensu[hensu::kShopRequest] = 0;
 }
 
-// Waiting for the script engine's portrait and history drawing.
-void MenuFrame::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
-                             int tere_type, int bup_cnt, int rgb_alpha) {
-  (void)gl, (void)x, (void)y, (void)bup_chr, (void)base_ptn, (void)face_type, (void)mouth_type, (void)tere_type,
-      (void)bup_cnt, (void)rgb_alpha;
-}
-void MenuFrame::procSetumeiWinCtrl(GameLib& gl) { (void)gl; }
-void MenuFrame::map_name_ctrl(GameLib& gl) { (void)gl; }
-void MenuFrame::top_msg_draw(GameLib& gl) { (void)gl; }
-void MenuFrame::rireki_draw(GameLib& gl) { (void)gl; }
-
 // Waiting for the field's mini map and on-screen pad.
 void MenuFrame::mini_map_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { (void)gl; }

@@ -27,6 +27,7 @@ constexpr int kStateNone = 0, kStateEnded = 1, kStateStart = 2, kStateRunning = 
 constexpr int kBattle = 0, kShop = 1, kBattle2 = 2, kNameInput = 4, kArenaMenu = 5, kResume = 7, kPointShop = 8,
               kReview = 9, kLotteryShop = 10, kArenaBattle = 11, kWait = 12, kCrafting = 13;
 constexpr int kSndBattleStart = 29;
+constexpr int kEfeToBattle = 22;
 constexpr int kTrapBattle = 9999;
 constexpr int kReqLottery = 0x4000000;
 
@@ -313,7 +314,10 @@ int Script::msg_game_ctrl(GameLib& gl) {
   int kind = h[hensu::kMessageGameKind];
   if (state == kStateStart) {
     if (is_battle(kind)) {
-      g.render.efe_set(gl, 22, 24, 0, 0, 0);
+      // The closing transition to the battle, 24 frames.
+      gl.efe_draw_flg = kEfeToBattle;
+      gl.efe_draw_time = gl.efe_draw_st_time = 24;
+      gl.efe_draw_spd = gl.efe_draw_next_bg = gl.efe_draw_key_wait = 0;
       gl.cptDrw &= ~msg_text::kReqWindow;
       gl.map_rewrite_flg = 1;
       g.device.snd_req_sub(kSndBattleStart, 1);
@@ -324,7 +328,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
         h[hensu::kMessageGameParam] = static_cast<int16_t>(g.party.get_toubijyou_group(gl, d));
       }
       if (h[hensu::kMessageGameParam] == kTrapBattle) {
-        const int slot = std::clamp<int>(h[hensu::kTrapCurrent], 0, 5);
+        const int slot = std::clamp<int>(h[hensu::kTrapCurrent], 0, 17);
         h[hensu::kMessageGameParam] =
             static_cast<int16_t>(h[static_cast<size_t>(hensu::kTrapResults + slot)] & ~0x8000);
         gl.trap_btl_set_flg = true;

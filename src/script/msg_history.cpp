@@ -44,6 +44,11 @@ void Script::rireki_init(GameLib& gl) {
   gl.menu_title = g.japan ? "履歴" : "History";
 }
 
+void Script::rireki_flick_start(int code) {
+  if (code >= 6 && code <= 9) rireki_flick_spd = -(20 + 10 * (code - 6));
+  if (code >= 14 && code <= 17) rireki_flick_spd = 20 + 10 * (code - 14);
+}
+
 void Script::rireki_draw(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
@@ -52,18 +57,21 @@ void Script::rireki_draw(GameLib& gl) {
   gl.not_key_zero_cnt_time = 3;
   gl.scr_msg_draw_cnt = gl.scr_msg_draw_cnt_old = 0;
   g.shared_data.sys_window_flg = (g.shared_data.sys_window_flg & ~0x1) | 0x20;
+  // Black over the whole screen at pct per cent.
+  auto shade = [&](int pct) {
+    const auto a = static_cast<uint32_t>(std::clamp(pct, 0, 100) * 255 / 100);
+    r.fillRectRGB(-ofx, -ofy, c.screen_width, c.screen_height, a << 24, 0, 0);
+  };
 
   if (gl.genFlg >= 1) {
     --gl.genFlg;
-    r.fillRect_halfRGB(static_cast<float>(-ofx), static_cast<float>(-ofy), static_cast<float>(c.screen_width),
-                       static_cast<float>(c.screen_height), 0x000000, 80 - 8 * gl.genFlg, 0);
+    shade(80 - 8 * gl.genFlg);
     if (gl.genFlg == 0) g.device.double_touch_init(0);
     g.menu.cock_waku_draw(gl, 0);
     return;
   }
 
-  r.fillRect_halfRGB(static_cast<float>(-ofx), static_cast<float>(-ofy), static_cast<float>(c.screen_width),
-                     static_cast<float>(c.screen_height), 0x000000, 80, 0);
+  shade(80);
   const int lines = std::clamp<int>(gl.scr_keep_msg_idx, 0, static_cast<int>(gl.scr_keep_msg.size()));
   const int s = gl.itemIdxSta + gl.itemIdx;
   const int first = s / kLineH, sub = s % kLineH;

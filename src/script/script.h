@@ -160,6 +160,9 @@ class Script {
   int get_top_msg_idx(GameLib& gl);
   int get_top_msg_idx2(GameLib& gl);
   void top_msg_draw(GameLib& gl);
+  // Starts a flick of the history view from a drag control's flick code
+  // (6-9 towards the end, 14-17 towards the start); other codes do nothing.
+  void rireki_flick_start(int code);
   int32_t rireki_flick_spd = 0;  // flick speed of the history view, pixels per frame
 
   // ---- map-name banner (msg_banner.cpp)

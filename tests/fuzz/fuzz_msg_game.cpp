@@ -8,6 +8,7 @@
 
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/saved_index.h"
 #include "fuzz_support.h"
 #include "script/script.h"
 

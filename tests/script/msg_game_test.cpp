@@ -161,8 +161,17 @@ TEST_F(MsgGameTest, ResumeRunsTheRememberedKindWithoutItsStart) {
   EXPECT_EQ(sc().msg_game_ctrl(gl()), 1);
 }
 
+TEST_F(MsgGameTest, CraftingOpensItsScreenAndRunsItEveryFrame) {
+  var(hensu::kMessageGameKind) = 13;
+  var(hensu::kMessageGameState) = 2;
+  gl().cptDrw = 0;
+  sc().msg_game_ctrl(gl());
+  EXPECT_EQ(var(hensu::kMessageGameState), 3);
+  EXPECT_NE(gl().cptDrw & 0x1000000, 0) << "the crafting screen asks to be drawn";
+}
+
 TEST_F(MsgGameTest, ScreensNotBuiltYetEndTheirGame) {
-  for (int kind : {4, 8, 10}) {  // crafting (13) runs its screen
+  for (int kind : {4, 8, 10}) {
     SCOPED_TRACE(kind);
     var(hensu::kMessageGameKind) = static_cast<int16_t>(kind);
     var(hensu::kMessageGameState) = 2;

@@ -98,6 +98,9 @@ TEST_F(MsgHistoryTest, AScrolledViewStartsInsideTheClip) {
   open();
   gl().itemIdxSta = 40;
   view();
+  // The screen is shaded at 80 % under the lines.
+  ASSERT_GT(r().req_cnt, 0);
+  EXPECT_NEAR(r().req_col[0][0].color().a, 0.8f, 0.01f);
   const auto glyphs = queued_glyphs(r());
   // Line 1 first, 8 pixels above the clip's top; 18 lines in all.
   std::vector<float> ys;
@@ -110,6 +113,28 @@ TEST_F(MsgHistoryTest, AScrolledViewStartsInsideTheClip) {
   // The speaker's line is yellow, the others white.
   for (const auto& d : glyphs)
     EXPECT_EQ(d.col, d.y == ys[9] ? (plat::Color{1, 1, 0, 1}) : (plat::Color{1, 1, 1, 1})) << d.ch;
+}
+
+TEST_F(MsgHistoryTest, AFlickSlowsDownAndStopsAtTheEnds) {
+  fill(40);
+  open();
+  const int max = 40 * 32 - 544;
+  gl().itemIdxSta = 100;
+  sc().rireki_flick_start(6);  // speed -20: towards the end
+  std::vector<int> pos;
+  for (int f = 0; f < 12 && sc().rireki_flick_spd != 0; ++f) {
+    view();
+    pos.push_back(gl().itemIdxSta);
+  }
+  // 20, 17, 14, 11, 9, 7 pixels, then the speed falls below 6.
+  EXPECT_EQ(pos, (std::vector<int>{120, 137, 151, 162, 171, 178}));
+  gl().itemIdxSta = max - 10;
+  sc().rireki_flick_start(9);
+  view();
+  EXPECT_EQ(gl().itemIdxSta, max);
+  EXPECT_EQ(sc().rireki_flick_spd, 0);
+  sc().rireki_flick_start(10);
+  EXPECT_EQ(sc().rireki_flick_spd, 0);
 }
 
 TEST_F(MsgHistoryTest, TheBackKeyClosesTheView) {
