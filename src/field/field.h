@@ -12,6 +12,7 @@
 
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
+#include "field/field_frame.h"
 #include "field/map_draw.h"
 #include "field/viewport.h"
 #include "field/route_search.h"
@@ -20,7 +21,7 @@
 class gameSystem;
 struct GameLib;
 
-class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public FieldView, public MapDraw {
+class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public FieldView, public MapDraw, public FieldFrame {
  public:
   explicit Field(gameSystem& g);
   // pending: image release and the resume rebuild of the field's sheets
@@ -35,13 +36,9 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   // pending: the map marks and the trap records (new-game set-up calls them)
   void map_new_set(GameLib& gl, int map_num, int dat);
   void trap_data_init(GameLib& gl);
-  // pending: the field control reset of the title menu
-  void gctrl_game_init(GameLib& gl);
 
-  // pending: the field frame (logic and drawing), tap-to-move, the field
-  // character images, the map music and the world-map destination list
-  void run_scr(GameLib& gl);
-  void paint_scr(GameLib& gl);
+  // pending: tap-to-move, the field character images and the world-map
+  // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
   void map_chr_img_set(GameLib& gl, int map);
@@ -99,6 +96,24 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   void map_top_obj_draw2(GameLib& gl);
   void top_half_draw(GameLib& gl);
   void trap_chr_draw(GameLib& gl, int map);
+  // pending: what the field frame runs of the player, the floors, the
+  // encounters, the think steps, the scripted moves and the world map
+  void run_scr_work_clr(GameLib& gl);
+  int land_hit_chk4(GameLib& gl, int x, int y);
+  void jidou_yuka_mov_chk(GameLib& gl);
+  void ice_yuka_mov_chk(GameLib& gl);
+  void encounter_init(GameLib& gl);
+  void gctrl_player_main(GameLib& gl);
+  void player_world_main(GameLib& gl);
+  int move_play_chk(GameLib& gl, int num);
+  int move_char_chk(GameLib& gl, int num);
+  int gchr_think(GameLib& gl, int num);
+  bool chr_mov_code_get(GameLib& gl, int num);
+  void gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg);
+  void world_point_list_set(GameLib& gl);
+  int get_now_world(GameLib& gl);
+  void world_point_draw(GameLib& gl);
+  void route_ctrl_exec(GameLib& gl);
 
  private:
   gameSystem& g;

@@ -14,6 +14,10 @@ void Script::clearUpdateBustupPosition(GameLib& gl) { (void)gl; }
 void Script::mes_chr_make_chk(GameLib& gl) { (void)gl; }
 // pending: a message game reads its parameters behind \G and leaves its wait.
 void Script::msg_game_set(GameLib& gl) { (void)gl; }
+int Script::msg_game_ctrl(GameLib& gl) {
+  (void)gl;
+  return 1;
+}
 void Script::exitMessageGameWait(GameLib& gl) { (void)gl; }
 // pending: explanation windows close when due.
 void Script::checkClearSetumeiWinCtrl(GameLib& gl) { (void)gl; }

@@ -110,6 +110,8 @@ class Script {
   void bup_init(GameLib& gl);              // clears every portrait
   void clearUpdateBustupPosition(GameLib& gl);  // resets the portraits' positions
   void mes_chr_make_chk(GameLib& gl);      // makes the characters the codes created
+  // pending: one frame of a running message game; 0 while it takes the screen
+  int msg_game_ctrl(GameLib& gl);
   void msg_game_set(GameLib& gl);          // reads a message game's parameters after \G
   void exitMessageGameWait(GameLib& gl);   // leaves a message game's flag wait
   void checkClearSetumeiWinCtrl(GameLib& gl);  // closes explanation windows when due
