@@ -5,10 +5,13 @@
 #include <limits>
 #include <map>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/audio.h"
 #include "tools/asset_gen.h"
 #include "tools/effect_gen.h"
+#include "tools/map_source.h"
 #include "tools/model_gen.h"
 #include "tools/monster_data_gen.h"
 #include "tools/script_asm.h"
@@ -208,6 +211,32 @@ std::vector<FuzzInput> fuzz_corpus() {
         out.push_back({"fuzz_msg_page", name, r.bytes});
         out.push_back({"fuzz_sjis", name, r.bytes});
       }
+    }
+  }
+  // Map builder sources: tilesets behind a 0 byte, maps behind a 1 byte with
+  // their script after a NUL.
+  {
+    namespace fs = std::filesystem;
+    const auto read = [](const fs::path& p) {
+      std::ifstream f(p, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    };
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(map_source_dir(), ec)) {
+      const std::string ext = e.path().extension().string();
+      if (ext != ".mht" && ext != ".mhm") continue;
+      std::string text = read(e.path());
+      if (ext == ".mhm") {
+        // The script named by the source's "script FILE LABEL" line.
+        const size_t at = text.find("\nscript ");
+        if (at != std::string::npos) {
+          const size_t b = at + 8, end = text.find(' ', b);
+          text += std::string(1, '\0') + read(fs::path(script_source_dir()) / text.substr(b, end - b));
+        }
+      }
+      std::vector<uint8_t> bytes{static_cast<uint8_t>(ext == ".mht" ? 0 : 1)};
+      bytes.insert(bytes.end(), text.begin(), text.end());
+      out.push_back({"fuzz_map_source", e.path().stem().string(), bytes});
     }
   }
   // Records: the first byte picks the record (0 = the system record, 6 =

@@ -3,40 +3,27 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "render/render.h"
 
-Field::Field(gameSystem& game) : FieldChr(game), FieldChrDraw(game), FieldView(game), MapDraw(game), FieldFrame(game), g(game) {}
-
-// Waiting for the field's image sheets: nothing is released yet.
-void Field::map_img_free(GameLib& gl) { (void)gl; }
-
-// One resume rebuild step. The sheets themselves are not reloaded (pending:
-// the field's loaders reload them); the step's answer follows the rebuild
-// rule: counts 1 to 3 are done at once, any other count is retried, and
-// every tenth retry in a row gives up on it.
-int Field::map_img_set(GameLib& gl) {
-  (void)gl;
-  int cnt = g.core.map_img_set_cnt;
-  if (cnt >= 1 && cnt <= 3) {
-    map_img_set_misses = 0;
-    return 1;
-  }
-  if (++map_img_set_misses >= 10) {
-    map_img_set_misses = 0;
-    return 1;
-  }
-  return 0;
-}
+Field::Field(gameSystem& game)
+    : MapFiles(game),
+      MapTiles(game),
+      MapSheets(game),
+      LandHit(game),
+      MapProbes(game),
+      MapLoader(game),
+      FieldChr(game),
+      FieldChrDraw(game),
+      FieldView(game),
+      MapDraw(game),
+      FieldFrame(game),
+      g(game) {}
 
 // Waiting for tap-to-move.
 void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 
-// Waiting for the map loader: it finishes at once.
-void Field::coroutine_map_res_read_start(GameLib& gl) { (void)gl; }
-bool Field::coroutine_map_res_read_step(GameLib& gl) {
-  (void)gl;
-  g.core.coroutine_pha = 0;
-  return false;
-}
+void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
+bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
 // Waiting for the map marks and the traps.
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
@@ -44,8 +31,7 @@ void Field::trap_data_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
-void Field::map_chr_img_free(GameLib& gl) { (void)gl; }
-void Field::map_chr_img_set(GameLib& gl, int map) { (void)gl, (void)map; }
+void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
   (void)gl;
@@ -61,6 +47,49 @@ int Field::talk_chk(GameLib& gl) {
   return 0;
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
+
+// Waiting for the special characters and the vehicles.
+void Field::sp_chr_init(GameLib& gl) { (void)gl; }
+int Field::airship_typ_get(GameLib& gl) {
+  (void)gl;
+  return 2;
+}
+
+// Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
+// top objects, the character search and the habitat tables.
+int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {
+  (void)gl, (void)num, (void)x, (void)y, (void)mod, (void)chk_mode, (void)not_chk;
+  return -1;
+}
+int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
+  (void)gl, (void)num, (void)x, (void)y;
+  return -1;
+}
+COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
+  (void)gl, (void)x, (void)y;
+  return nullptr;
+}
+int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
+  (void)gl, (void)mx, (void)my;
+  return -1;
+}
+void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
+int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
+  (void)gl, (void)num, (void)x, (void)y, (void)mode;
+  return -1;
+}
+int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist) {
+  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode, (void)not_chk, (void)dist;
+  return -1;
+}
+void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
+
+// Waiting for the effect buffers and the battle resets.
+void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
+void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
+void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
+
 // Waiting for the treasure boxes, the moving floors and the encounters.
 int Field::tbox_open_chk(GameLib& gl, int field, int box) {
   (void)gl, (void)field, (void)box;
@@ -77,21 +106,6 @@ int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
 void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
-// Waiting for the map readers: no stop areas, so the limits are the whole map.
-void Field::gctrl_map_stop_set(GameLib& gl, int x, int y) {
-  (void)x, (void)y;
-  gl.scr_min_x = gl.scr_min_y = 0;
-  gl.scr_max_x = gl.map_size_x * 60;
-  gl.scr_max_y = gl.map_size_y * 60;
-}
-int Field::map_stop_area_chk(GameLib& gl, int x, int y) {
-  (void)gl, (void)x, (void)y;
-  return 0;
-}
-int Field::gctrl_map_png_idx_get(GameLib& gl) {
-  (void)gl;
-  return -1;
-}
 
 // Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
 void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
@@ -130,10 +144,6 @@ void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 // Waiting for the player, the floors, the encounters, the think steps, the
 // scripted moves and the world map: the field stands still.
 void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
-int Field::land_hit_chk4(GameLib& gl, int x, int y) {
-  (void)gl, (void)x, (void)y;
-  return 0;
-}
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }

@@ -10,24 +10,40 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
 #include "field/field_frame.h"
+#include "field/land_hit.h"
 #include "field/map_draw.h"
-#include "field/viewport.h"
+#include "field/map_files.h"
+#include "field/map_loader.h"
+#include "field/map_sheets.h"
+#include "field/map_tiles.h"
+#include "field/probes.h"
 #include "field/route_search.h"
-#include "core/shared_types.h"
+#include "field/viewport.h"
 
 class gameSystem;
 struct GameLib;
 
-class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public FieldView, public MapDraw, public FieldFrame {
+class Field : public RouteSearch,
+              public MapFiles,
+              public MapTiles,
+              public MapSheets,
+              public LandHit,
+              public MapProbes,
+              public MapLoader,
+              public FieldChr,
+              public FieldChrDraw,
+              public FieldView,
+              public MapDraw,
+              public FieldFrame {
  public:
   explicit Field(gameSystem& g);
-  // pending: image release and the resume rebuild of the field's sheets
-  void map_img_free(GameLib& gl);
-  int map_img_set(GameLib& gl);
-  // pending: the stepwise map loader; returns true while it has steps left
+  using MapProbes::talk_chk;
+  using FieldChrDraw::chk_scr_area;
+  // The stepwise map loader; the step returns true while it has steps left.
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
   // pending: tap-to-move (drops the player's target)
@@ -41,14 +57,11 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
-  void map_chr_img_set(GameLib& gl, int map);
   void map_bgm_req_set(GameLib& gl);
   void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
 
-  // pending: the speech balloons (254 clears them for a new page, 253 ends
-  // them), the character the player faces, a character's warp, and a
-  // character's image number
+  // pending: the character the player faces and a character's warp
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
 
@@ -59,6 +72,27 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
 
+  // pending: the special characters and the airship's ride kind
+  void sp_chr_init(GameLib& gl);
+  int airship_typ_get(GameLib& gl);
+  // pending: character hit tests, the walk-blocking warp test, the cobwebs,
+  // the enclosures, the moving-floor watch, the top objects, the search for
+  // a character at a point and the habitat tables (none found, no enclosure)
+  int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
+  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);
+  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
+  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
+  void mov_yuka_chk_init(GameLib& gl);
+  void map_top_obj_init(GameLib& gl);
+  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
+  int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
+  void btl_monster_map_chk(GameLib& gl, int mode);
+  // pending: the effect buffers, the battle wait conditions and the battle
+  // event work, reset by the map loader
+  void effect_work_init(GameLib& gl);  // the frame's own (Core)
+  void btl_wait_jyoken_reset(GameLib& gl);
+  void btl_eve_work_init(GameLib& gl);
+
   // pending: the box table's counts and opened bits, and the picture row of
   // a box character (nullptr: no row); the treasure boxes fill them in
   int tbox_open_chk(GameLib& gl, int field, int box);
@@ -68,11 +102,6 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);
   void eat_data_init(GameLib& gl);
-  // pending: stop areas and the tileset family of the map readers
-  // (until then: no stop areas, whole-map limits, no family)
-  void gctrl_map_stop_set(GameLib& gl, int x, int y);
-  int map_stop_area_chk(GameLib& gl, int x, int y);
-  int gctrl_map_png_idx_get(GameLib& gl);
   // pending: the looping map's overlay shift and wind, a character's warp,
   // the route search's wrap, the boots and the boss-war item, the route
   // slot of a character and its end
@@ -99,7 +128,6 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   // pending: what the field frame runs of the player, the floors, the
   // encounters, the think steps, the scripted moves and the world map
   void run_scr_work_clr(GameLib& gl);
-  int land_hit_chk4(GameLib& gl, int x, int y);
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
   void encounter_init(GameLib& gl);
@@ -117,5 +145,4 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
 
  private:
   gameSystem& g;
-  int map_img_set_misses = 0;
 };

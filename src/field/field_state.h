@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "field/map_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
@@ -12,7 +13,7 @@
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
-struct FieldMapLib {
+struct FieldMapLib : FieldMapDataLib {
   int16_t map_put_size_x = 0;
   int16_t map_put_size_y = 0;
   int16_t map_cel_size = 0;
