@@ -48,13 +48,6 @@ int Field::talk_chk(GameLib& gl) {
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 
-// Waiting for the special characters and the vehicles.
-void Field::sp_chr_init(GameLib& gl) { (void)gl; }
-int Field::airship_typ_get(GameLib& gl) {
-  (void)gl;
-  return 2;
-}
-
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
 int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {
@@ -91,18 +84,6 @@ void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the treasure boxes, the moving floors and the encounters.
-int Field::tbox_open_chk(GameLib& gl, int field, int box) {
-  (void)gl, (void)field, (void)box;
-  return 0;
-}
-const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode) {
-  (void)gl, (void)num, (void)mode;
-  return nullptr;
-}
-int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
-  (void)gl, (void)map, (void)place, (void)mode;
-  return 0;
-}
 void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 

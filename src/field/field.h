@@ -26,6 +26,7 @@
 
 class gameSystem;
 struct GameLib;
+struct ItemTbxPicChangeTbl;
 
 class Field : public RouteSearch,
               public MapFiles,
@@ -65,16 +66,69 @@ class Field : public RouteSearch,
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
 
-  // pending: field operations of the script's warp and box opcodes
-  void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
-  void map_name_chk(GameLib& gl, int place);            // starts or ends the map-name banner
-  int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
-  void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
-  void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // The warp helper character is marked removed (sp_chr.cpp).
+  void worp_chr_clr(GameLib& gl);
+  // pending: the map-name banner starts for a new place or ends
+  void map_name_chk(GameLib& gl, int place);
 
-  // pending: the special characters and the airship's ride kind
-  void sp_chr_init(GameLib& gl);
+  // ---- treasure boxes (tbox.cpp): box k of field m owns one opened bit
+  // from variable 320 on; the bit bases follow the box table.
+  void get_map_item_init(GameLib& gl);
+  int get_map_item_cnt(GameLib& gl, int field);         // boxes of a field
+  int get_map_item_num(GameLib& gl, int field, int place);
+  int tbox_open_chk(GameLib& gl, int field, int box);   // 1 when opened
+  void tbox_open(GameLib& gl, int field, int box);
+  void tbox_close(GameLib& gl, int field, int box);
+  void tbox_all_close(GameLib& gl);
+  int tbx_open_num_get(GameLib& gl, int field);         // opened boxes of a field
+  void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // The picture row of a box (mode 0: chr is a character number), or none.
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
+  int map_item_max_get(GameLib& gl, int place);
+  void map_item_max_add(GameLib& gl, int place, int idx) { (void)gl, (void)place, (void)idx; }
+  int get_box_data_cnt(GameLib& gl);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);
+  // Boxes of the current field that are still closed, for the box detector.
+  int tbox_closed_num_get(GameLib& gl);
+
+  // ---- leaving the vehicles (vehicle.cpp): 1 when the player may get off
+  int ship_oriru_chk(GameLib& gl);
+  int airship_oriru_chk(GameLib& gl, int mode);  // mode 2: the cell under the box centre
+  int rikka_oriru_chk(GameLib& gl, int mode);
   int airship_typ_get(GameLib& gl);
+  void airship_ori_pos_hosei(GameLib& gl);
+  // pending: the event probe at a position (the character or event there, -1 none)
+  int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
+
+  // ---- a character's step (chr_step.cpp): code = direction 0..7 (bit 0x10
+  // turn only, bit 0x80 repeat the last move, 0xFE repeat standing still);
+  // flg 2 characters count as walls, 3 take map-refused steps, 4 raw step.
+  int gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg, int speed, int chrSiz);
+  int cel_step(GameLib& gl) const;  // the walking grid step, 60 / cel_move_cnt
+  // pending: tap-to-move cell by cell, the slide search, the character at a
+  // box position, the corner heights at the target, the motion toward the
+  // target, the moving floor's riders and think, the jump test, the player
+  // status and action start, and the character attribute test
+  bool touch_mov_cel_chk(GameLib& gl, int num, int movflg);
+  int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
+  int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
+  void chr_height_set(GameLib& gl, int num);
+  int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
+  void mov_flor_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  void mov_flor_think(GameLib& gl, int num, int x, int y);
+  int ply_jump_chk_sub(GameLib& gl, int x, int y, int vec, int mode);
+  void ply_status_init(GameLib& gl);
+  void ply_act_init(GameLib& gl, int num, int act);
+  int char_atr_chk(GameLib& gl, int num, int muki, int chk);
+
+  // ---- special characters and vanishing boxes (sp_chr.cpp)
+  static constexpr int kSpecialSlots = 20;
+  void sp_chr_init(GameLib& gl);
+  int sp_chr_idx_get(GameLib& gl, int chr);
+  void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
+  void tbox_tmp_think(GameLib& gl, int chr);
+
+
   // pending: character hit tests, the walk-blocking warp test, the cobwebs,
   // the enclosures, the moving-floor watch, the top objects, the search for
   // a character at a point and the habitat tables (none found, no enclosure)
@@ -93,11 +147,6 @@ class Field : public RouteSearch,
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
-  // pending: the box table's counts and opened bits, and the picture row of
-  // a box character (nullptr: no row); the treasure boxes fill them in
-  int tbox_open_chk(GameLib& gl, int field, int box);
-  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode);
-  int get_map_item_num2(GameLib& gl, int map, int place, int mode);  // first floor record of a place
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);
@@ -145,4 +194,7 @@ class Field : public RouteSearch,
 
  private:
   gameSystem& g;
+  int vehicle_land_chk(GameLib& gl, int mode, bool airship);
+  void map_refused(GameLib& gl, int num, int X1, int Y1);
+  void chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1, int slide);
 };

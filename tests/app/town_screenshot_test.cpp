@@ -34,6 +34,9 @@ Town take(const std::string& lang) {
   run.before_update = [&started](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;  // the mode is chosen
+    // A new game opens dark for its opening scene, whose script lights the
+    // screen; the picture is of the town itself, so it opens lit.
+    if (started && gl.gamPha == pha::kGameStart) gl.scr_flg[flg::kNoOpeningEffect] = 0;
     if (started || gl.gamPha != pha::kTitleMenu) return;
     started = true;
     gl.gamPha = pha::kNewGame;  // as the title menu's New Game does
