@@ -70,8 +70,7 @@ Canvas draw_tile_sheet(const Tileset& ts, bool upper) {
   return s.canvas();
 }
 
-Canvas draw_mini_map(const MapSource& m, const Tileset& ts) {
-  const Canvas base = draw_tile_sheet(ts, false), up = draw_tile_sheet(ts, true);
+Canvas draw_mini_map(const MapSource& m, const Tileset& ts, const Canvas& base, const Canvas& up) {
   std::map<int, Rgba> base_mean, up_mean;
   for (const TileDef& d : ts.tiles) (d.upper ? up_mean : base_mean)[d.number] = tile_mean(d.upper ? up : base, d.number);
   Canvas c(2 * m.width, 2 * m.height);
@@ -198,6 +197,7 @@ int write_maps(const std::string& out, const std::string& render_dir, const std:
     sheets.emplace(ts.family, std::move(sh));
     tilesets.emplace(ts.family, std::move(ts));
   }
+  std::map<int, MapSource> built;
   for (const auto& p : map_files) {
     if (!errors.empty()) break;
     MapSource m = parse_map(read_text(p), p.filename().string(), errors);
@@ -222,18 +222,21 @@ int write_maps(const std::string& out, const std::string& render_dir, const std:
       if (!write_file(join(out, name + ".bytes"), bytes)) return -1;
       ++files;
     }
+    const auto& sh = sheets.at(m.family);
     const std::string mini(WorldTables::map_atr_file_table[static_cast<size_t>(m.map)][3]);
     if (!mini.empty()) {
-      if (!write_png(join(out, mini + ".png"), draw_mini_map(m, ts->second))) return -1;
+      if (!write_png(join(out, mini + ".png"), draw_mini_map(m, ts->second, sh[0], sh[1]))) return -1;
       ++files;
     }
     if (!render_dir.empty()) {
-      const auto& sh = sheets.at(m.family);
       char name[32];
       std::snprintf(name, sizeof name, "map_%03d.png", m.map);
       write_png(join(render_dir, name), draw_map_flat(m, ts->second, sh[0], sh[1], boxes, 2));
     }
+    const int num = m.map;
+    built.emplace(num, std::move(m));
   }
+  if (errors.empty()) validate_links(built, errors);
   if (!errors.empty()) {
     std::fprintf(stderr, "%s", message_text(errors).c_str());
     return -1;

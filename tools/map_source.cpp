@@ -539,6 +539,9 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
     const int tw = std::max(1, w.b[9]), th = std::max(1, w.b[10]);
     const int tx = w.b[6] + (w.b[9] > 0 ? (tw - 1) / 2 : 0), ty = w.b[7] + (w.b[10] > 0 ? (th - 1) / 2 : 0);
     if (!standable(tx, ty)) err(w.line, "the warp leads to a cell that cannot be stood on or lies off the map");
+    for (const LayerWarp& o : m.warps)
+      if (tx >= o.b[0] && tx < o.b[0] + o.b[3] && ty >= o.b[1] && ty < o.b[1] + o.b[4])
+        err(w.line, "the warp leads onto the warp of line " + std::to_string(o.line));
   }
 
   // Encounter groups need the layer.
@@ -571,6 +574,31 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
     for (const auto& b : boxes)
       if (b[0] == p.h[4] && b[1] == p.h[5]) serr(p.line, "character stands on a treasure box");
   }
+}
+
+void validate_links(const std::map<int, MapSource>& maps, std::vector<MapMessage>& errors) {
+  for (const auto& [num, m] : maps)
+    for (const MapPerson& p : m.people) {
+      if (!p.warp || p.h[11] == -49) continue;
+      const Reporter err{m.script_file, errors};
+      const int to = p.h[11] / 4;
+      const auto it = maps.find(to);
+      if (p.h[11] < 0 || it == maps.end()) {
+        err(p.line, "the warp leads to field " + std::to_string(to) + ", which has no map source");
+        continue;
+      }
+      const MapSource& t = it->second;
+      const int x = p.h[8], y = p.h[9];
+      bool ok = x >= 0 && y >= 0 && x < t.width && y < t.height;
+      if (ok) {
+        const int b = t.base[static_cast<size_t>(y)][static_cast<size_t>(x)];
+        ok = b >= 0;
+        for (const MapPerson& q : t.people)
+          if (q.warp && x >= q.h[4] && x < q.h[4] + std::max(1, q.h[6]) && y >= q.h[5] && y < q.h[5] + std::max(1, q.h[7]))
+            err(p.line, "the warp arrives on a warp point of " + t.file);
+      }
+      if (!ok) err(p.line, "the warp arrives off the map or on an empty cell of " + t.file);
+    }
 }
 
 std::map<std::string, std::vector<uint8_t>> map_layer_files(const MapSource& m) {

@@ -52,7 +52,8 @@
 // a walkable cell outside every stop area, a script character at pixel
 // (0, 0), sizes past 255 cells (the base layer keeps only the low byte), more
 // than 50 stop areas or 102 warps, a layer the map's table row does not name,
-// and cells, warps, people and treasure boxes off the map or on walls.
+// a warp that leads onto a warp, and cells, warps, people and treasure boxes
+// off the map or on walls.
 // Every message names the source, its line and the rule.
 // ============================================================================
 #include <array>
@@ -157,6 +158,10 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
 std::vector<MapPerson> script_people(std::string_view script, const std::string& label, const std::string& file,
                                      std::vector<MapMessage>& errors);
 
+// Checks the warp blocks of the maps' scripts against each other: a warp to
+// a field must lead to a built map, onto a cell that can be stood on.
+void validate_links(const std::map<int, MapSource>& maps, std::vector<MapMessage>& errors);
+
 // The layer files of a validated map by resource name (without ".bytes"),
 // as the map's table row names them.
 std::map<std::string, std::vector<uint8_t>> map_layer_files(const MapSource& m);
@@ -165,7 +170,7 @@ std::map<std::string, std::vector<uint8_t>> map_layer_files(const MapSource& m);
 // picture (2 px per cell) and the whole map drawn flat at `scale` (1 = 60 px
 // per cell) with its boxes and people marked.
 Canvas draw_tile_sheet(const Tileset& ts, bool upper);
-Canvas draw_mini_map(const MapSource& m, const Tileset& ts);
+Canvas draw_mini_map(const MapSource& m, const Tileset& ts, const Canvas& base_sheet, const Canvas& upper_sheet);
 Canvas draw_map_flat(const MapSource& m, const Tileset& ts, const Canvas& base_sheet, const Canvas& upper_sheet,
                      const std::vector<std::array<int, 2>>& boxes, int divisor);
 

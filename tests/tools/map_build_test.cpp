@@ -132,6 +132,7 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
       {"103 warps", small_map(stop + many_warps), "more than 102 warps", 119, {}},
       {"warp off the map", small_map(stop + "warp 3 2 0 2 1 1 1 1 1 1\n"), "inside the map", 17, {}},
       {"warp into water", small_map(stop + "warp 1 1 0 1 1 1 0 1 1 1\n"), "cannot be stood on", 17, {}},
+      {"warp onto a warp", small_map(stop + "warp 1 0 0 1 1 1 2 0 1 1\nwarp 2 0 0 1 1 1 1 0 1 1\n"), "onto the warp of line 18", 17, {}},
       {"box on water", small_map(stop), "box at (0, 1)", 0, {{0, 1}}},
       {"box off the map", small_map(stop), "box at (4, 0)", 0, {{4, 0}}},
       {"wrong family", "map 5\nfamily l\nsize 1 1\nlegend\n, grass\nend\nbase\n,\nend\nstop 0 0 1 1\n", "family 'd'", 0, {}},
@@ -274,6 +275,36 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
   EXPECT_EQ(checked, 3);
 }
 
+TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
+  const auto map = [](int n, const std::string& blocks) {
+    std::vector<MapMessage> e;
+    MapSource m = parse_map(small_map("stop 0 0 4 3\nscript s.mhs people\n"), "m.mhm", e);
+    validate_map(m, tiles(), {}, "@55 people\n.list chars\n" + blocks + ".end\n", e);
+    EXPECT_TRUE(e.empty()) << message_text(e);
+    m.map = n;
+    m.file = "field_" + std::to_string(n);
+    return m;
+  };
+  struct Case {
+    const char* what;
+    std::string blocks;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"unbuilt field", "  wblock 0 0 208 1 1 1 1 1 1 0 28 0 0 0 0\n", "field 7, which has no map source"},
+      {"off the target", "  wblock 0 0 208 1 1 1 1 9 1 0 20 0 0 0 0\n", "arrives off the map"},
+      {"onto its warp", "  wblock 0 0 208 1 1 1 1 3 2 0 20 0 0 0 0\n", "arrives on a warp point"},
+  };
+  for (const Case& c : cases) {
+    std::map<int, MapSource> maps;
+    maps.emplace(4, map(4, c.blocks));
+    maps.emplace(5, map(5, "  wblock 0 0 208 3 2 1 1 2 0 0 16 0 0 0 0\n"));
+    std::vector<MapMessage> e;
+    validate_links(maps, e);
+    EXPECT_TRUE(has(e, c.message, 3)) << c.what << ":\n" << message_text(e);
+  }
+}
+
 // The maps of the data set: valid, connected by their script warps, each
 // with people and at least two treasure boxes; the town is larger than one
 // screen.
@@ -306,6 +337,9 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     maps.emplace(m.map, std::move(m));
   }
   ASSERT_EQ(maps.size(), 3u);
+  std::vector<MapMessage> e;
+  validate_links(maps, e);
+  EXPECT_TRUE(e.empty()) << message_text(e);
   ASSERT_TRUE(maps.count(2));  // New Game's first field
   EXPECT_GT(maps.at(2).width * 60, 960);
   EXPECT_GT(maps.at(2).height * 60, 640);

@@ -105,8 +105,12 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
           EXPECT_LT(code, walk) << x << ", " << y;
           ++floors;
         }
-        if (k == 23) EXPECT_TRUE(code >= gl.atrWlkStiStart && code < gl.atrWlk[23]);
-        if (k == 21) EXPECT_TRUE(code >= gl.atrWlk[21] && code <= gl.atrWlk[3]);
+        if (k == 23) {
+          EXPECT_TRUE(code >= gl.atrWlkStiStart && code < gl.atrWlk[23]);
+        }
+        if (k == 21) {
+          EXPECT_TRUE(code >= gl.atrWlk[21] && code <= gl.atrWlk[3]);
+        }
       }
     EXPECT_GT(floors, 0);
     EXPECT_GT(walls, 0);
