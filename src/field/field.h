@@ -10,8 +10,10 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
+#include "field/field_frame.h"
 #include "field/land_hit.h"
 #include "field/map_draw.h"
 #include "field/map_files.h"
@@ -19,28 +21,29 @@
 #include "field/map_sheets.h"
 #include "field/map_tiles.h"
 #include "field/probes.h"
-#include "field/viewport.h"
 #include "field/route_search.h"
-#include "core/shared_types.h"
+#include "field/viewport.h"
 
 class gameSystem;
 struct GameLib;
 struct ItemTbxPicChangeTbl;
 
 class Field : public RouteSearch,
-              public FieldChr,
-              public FieldChrDraw,
-              public FieldView,
-              public MapDraw,
               public MapFiles,
               public MapTiles,
               public MapSheets,
               public LandHit,
               public MapProbes,
-              public MapLoader {
+              public MapLoader,
+              public FieldChr,
+              public FieldChrDraw,
+              public FieldView,
+              public MapDraw,
+              public FieldFrame {
  public:
   explicit Field(gameSystem& g);
   using MapProbes::talk_chk;
+  using FieldChrDraw::chk_scr_area;
   // The stepwise map loader; the step returns true while it has steps left.
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
@@ -50,22 +53,16 @@ class Field : public RouteSearch,
   // pending: the map marks and the trap records (new-game set-up calls them)
   void map_new_set(GameLib& gl, int map_num, int dat);
   void trap_data_init(GameLib& gl);
-  // pending: the field control reset of the title menu
-  void gctrl_game_init(GameLib& gl);
 
-  // pending: the field frame (logic and drawing), tap-to-move, the field
-  // character images, the map music and the world-map destination list
-  void run_scr(GameLib& gl);
-  void paint_scr(GameLib& gl);
+  // pending: tap-to-move, the field character images and the world-map
+  // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
   void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
 
-  // pending: the speech balloons (254 clears them for a new page, 253 ends
-  // them), the character the player faces, a character's warp, and a
-  // character's image number
+  // pending: the character the player faces and a character's warp
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
 
@@ -88,8 +85,6 @@ class Field : public RouteSearch,
   // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
   void map_name_draw(GameLib& gl, int place, int x, int z, int y);
 
-  // pending: the view-area test of a character (margin in pixels)
-  bool chk_scr_area(GameLib& gl, int chr, int margin);
   // The picture row of a box (mode 0: chr is a character number), or none.
   const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
   int map_item_max_get(GameLib& gl, int place);
@@ -150,7 +145,7 @@ class Field : public RouteSearch,
   void btl_monster_map_chk(GameLib& gl, int mode);
   // pending: the effect buffers, the battle wait conditions and the battle
   // event work, reset by the map loader
-  void effect_work_init(GameLib& gl);
+  void effect_work_init(GameLib& gl);  // the frame's own (Core)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
   // pending: the moving floor set-up of a floor character, the pending field
@@ -180,6 +175,23 @@ class Field : public RouteSearch,
   void map_top_obj_draw2(GameLib& gl);
   void top_half_draw(GameLib& gl);
   void trap_chr_draw(GameLib& gl, int map);
+  // pending: what the field frame runs of the player, the floors, the
+  // encounters, the think steps, the scripted moves and the world map
+  void run_scr_work_clr(GameLib& gl);
+  void jidou_yuka_mov_chk(GameLib& gl);
+  void ice_yuka_mov_chk(GameLib& gl);
+  void encounter_init(GameLib& gl);
+  void gctrl_player_main(GameLib& gl);
+  void player_world_main(GameLib& gl);
+  int move_play_chk(GameLib& gl, int num);
+  int move_char_chk(GameLib& gl, int num);
+  int gchr_think(GameLib& gl, int num);
+  bool chr_mov_code_get(GameLib& gl, int num);
+  void gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg);
+  void world_point_list_set(GameLib& gl);
+  int get_now_world(GameLib& gl);
+  void world_point_draw(GameLib& gl);
+  void route_ctrl_exec(GameLib& gl);
 
  private:
   gameSystem& g;

@@ -130,6 +130,11 @@ bool FieldChrDraw::chk_scr_area(const GameLib& gl, int num, int x, int y, int of
   return false;
 }
 
+bool FieldChrDraw::chk_scr_area(const GameLib& gl, int num, int ofs) const {
+  if (!chr_ok(num)) return false;
+  return chk_scr_area(gl, num, gl.gchr_x[at(num)], gl.gchr_y[at(num)], ofs, 0);
+}
+
 // ---- the passes -------------------------------------------------------------------------------
 
 bool FieldChrDraw::considered(const GameLib& gl, int c) const {

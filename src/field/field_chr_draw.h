@@ -46,6 +46,8 @@ class FieldChrDraw {
   int check_up_ptn(const GameLib& gl, int num) const;
   bool chk_scr_area(const GameLib& gl, int num, int x, int y, int ofs) const;
   bool chk_scr_area(const GameLib& gl, int num, int x, int y, int ofs, int mod) const;
+  // The field-logic test at the character's own position.
+  bool chk_scr_area(const GameLib& gl, int num, int ofs) const;
   static int get_distance(int x1, int y1, int x2, int y2);
   bool obj_draw_chk(const GameLib& gl, int num) const;
   int ply_disp_chk(const GameLib& gl, int num) const;

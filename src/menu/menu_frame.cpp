@@ -17,6 +17,8 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.scr_hensu[hensu::kShopRequest] = 0;
 }
+// pending: one frame of the field menu.
+void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
 // Waiting for the field's mini map and on-screen pad.
 void MenuFrame::mini_map_draw(GameLib& gl) { (void)gl; }

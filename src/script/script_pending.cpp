@@ -13,9 +13,6 @@
 // pending (field): the map-name banner.
 void Field::map_name_chk(GameLib& gl, int place) { (void)gl, (void)place; }
 
-// pending (frame): the closing effect of a warp.
-void Core::efe_wait_set(GameLib& gl, int pha) { (void)gl, (void)pha; }
-
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 

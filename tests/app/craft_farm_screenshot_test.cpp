@@ -38,6 +38,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
+    gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
     g.core.monster_data_all_read(gl);
     setup(g);
     // The screen steps once per frame; an unshown pass (a screen change

@@ -36,6 +36,7 @@ Board take(const std::string& lang, bool details) {
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
+    gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
     auto& v = gl.scr_hensu;
     gl.ply_name_tbl[0] = g.japan ? "レオン" : "Leon";
     v[hensu::kHunterExp] = 350;
