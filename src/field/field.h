@@ -59,6 +59,20 @@ class Field : public RouteSearch {
   void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
 
+  // pending: the views, route slots, moving floors, top objects and traps
+  // that the text codes drive (minimal bodies until the field lands)
+  void v2_scr_cnt_set(GameLib& gl, int cnt);            // number of viewports minus one
+  void v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y);
+  void v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y);
+  void gctrl_char_view_change(GameLib& gl, int num);   // the camera moves to a character
+  void scroll_base_pos_get(GameLib& gl, int x, int y); // the scroll follows a position
+  int move_chr_chk(GameLib& gl, int num);              // the route slot moving num, -1 none
+  void move_chr_kill(GameLib& gl, int num);            // ends num's route
+  void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
+  void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
+  void map_top_obj_init(GameLib& gl);                  // clears the top-layer objects
+  void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
+
  private:
   gameSystem& g;
   int map_img_set_misses = 0;

@@ -153,6 +153,9 @@ class Party {
   void random_quest_set(GameLib& gl);
   int auto_quest_end_chk(GameLib& gl);
   void auto_quest_eve_set(GameLib& gl, int hunt);
+  // pending: accepting a quest and adding hunter experience for it
+  void quest_accept(GameLib& gl, int q);
+  void quest_exp_add(GameLib& gl, int q, int exp);
 
   // pending: the quest records that the script's write opcodes read and set
   int quest_record_chk(GameLib& gl, int record);

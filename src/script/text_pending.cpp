@@ -1,0 +1,102 @@
+// Operations of other parts that the text codes call before those parts
+// land: the values the condition tests see, route slots, portraits, the
+// ticker row and explanation windows of this subsystem; views, moving
+// floors, top objects and traps of the field; quests of the party. Each does
+// the least its callers need (or nothing) and says so.
+#include <cstdio>
+
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "script/script.h"
+
+// pending: the tests' special variables (weapon room, the strongest
+// element, the party query, the facing, quest records); a plain variable
+// until the event conditions land.
+int Script::hensu_chk_data_get(GameLib& gl, int hensu_no, int num) {
+  (void)num;
+  return hensu_get(gl, hensu_no, "hensu_chk_data_get");
+}
+// pending: flag 82 asks the quest board first; a plain flag until then.
+int Script::flg_chk_data_get(GameLib& gl, int flg_no, int num) {
+  (void)num;
+  return flg_get(gl, flg_no, "flg_chk_data_get");
+}
+// pending: the route slot search of the scripted moves (without the
+// character existence test until the field characters land).
+int Script::move_chr_make_idx_get(GameLib& gl, int num) {
+  if (g.field.move_chr_chk(gl, num) >= 0) return -1;
+  for (size_t r = 0; r < gl.MoveChr.size(); ++r) {
+    if (gl.MoveChr[r] != -1) continue;
+    gl.MoveChr[r] = num;
+    ++gl.move_chr_cnt;
+    return static_cast<int>(r);
+  }
+  return -1;
+}
+// pending: the portrait slot of a bust-up code; none until portraits land.
+void Script::changeBustupPosition(GameLib& gl, const std::string& str, int idx, int& pos, int& chr) {
+  (void)gl, (void)str, (void)idx;
+  pos = -1;
+  chr = -1;
+}
+// pending: the first free ticker row (x = 9999), -1 when all are in use.
+int Script::get_top_msg_idx(GameLib& gl) {
+  for (size_t r = 0; r < gl.top_msg_tbl.size(); ++r)
+    if (gl.top_msg_tbl[r][0] == 9999) return static_cast<int>(r);
+  return -1;
+}
+// pending: an explanation window opens with the command's numbers.
+void Script::setSetumeiWinCtrl(GameLib& gl, const int32_t* para, int cnt, int ofx) {
+  (void)gl, (void)para, (void)ofx;
+  std::fprintf(stderr, "explanation window with %d numbers: not shown yet\n", cnt);
+}
+
+// pending (field): the viewports record their count and characters only.
+void Field::v2_scr_cnt_set(GameLib& gl, int cnt) { gl.scr_hensu[hensu::kViewCount] = static_cast<int16_t>(cnt & 1); }
+void Field::v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y) {
+  (void)ofs_x, (void)ofs_y, (void)put_x, (void)put_y;
+  if (idx == 0 || idx == 1) gl.scr_hensu[static_cast<size_t>(hensu::kViewChars + idx)] = static_cast<int16_t>(chr);
+}
+void Field::v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y) {
+  (void)gl, (void)idx, (void)min_x, (void)min_y, (void)max_x, (void)max_y;
+}
+// pending (field): the camera moves to a character; the scroll follows a position.
+void Field::gctrl_char_view_change(GameLib& gl, int num) { (void)gl, (void)num; }
+void Field::scroll_base_pos_get(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
+// pending (field): the route slots: the slot of a character, and its end
+// (slot freed, speed restored).
+int Field::move_chr_chk(GameLib& gl, int num) {
+  if (gl.move_chr_cnt < 1) return -1;
+  for (size_t r = 0; r < gl.MoveChr.size(); ++r)
+    if (gl.MoveChr[r] == num) return static_cast<int>(r);
+  return -1;
+}
+void Field::move_chr_kill(GameLib& gl, int num) {
+  const int r = move_chr_chk(gl, num);
+  if (r < 0) return;
+  gl.MoveChr[static_cast<size_t>(r)] = -1;
+  --gl.move_chr_cnt;
+  if (num >= 0 && num < static_cast<int>(gl.gchr_spd.size()))
+    gl.gchr_spd[static_cast<size_t>(num)] = gl.move_chr_spd_mem[static_cast<size_t>(r)];
+}
+// pending (field): moving floors, top-layer objects and trap records.
+void Field::mov_yuka_ctrl_chr_set(GameLib& gl, int cidx) { (void)gl, (void)cidx; }
+void Field::mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx) { (void)gl, (void)cidx; }
+void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
+void Field::trap_data_del(GameLib& gl, int idx, int mode) {
+  (void)gl, (void)mode;
+  std::fprintf(stderr, "trap record %d: not cleared yet\n", idx);
+}
+
+// pending (party): quests are accepted and earn hunter experience.
+void Party::quest_accept(GameLib& gl, int q) {
+  (void)gl;
+  std::fprintf(stderr, "quest %d: not accepted yet\n", q);
+}
+void Party::quest_exp_add(GameLib& gl, int q, int exp) { (void)gl, (void)q, (void)exp; }
+
+// pending (menus): a found weapon's option slots beside its name.
+void Menu::wep_option_draw(GameLib& gl, int x, int y, int work, int mode) { (void)gl, (void)x, (void)y, (void)work, (void)mode; }
