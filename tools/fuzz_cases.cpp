@@ -220,6 +220,17 @@ std::vector<FuzzInput> fuzz_corpus() {
     out.push_back({"fuzz_text_codes", "line_" + std::to_string(static_cast<uint8_t>(s[0])) + "_" +
                    std::to_string(out.size()), std::vector<uint8_t>(s.begin(), s.end())});
   }
+  // Message-game parameter lists (the text after \G).
+  {
+    const char* lists[] = {"(G=1,P=3)\\K", "(G=0,F=5,ND=210)(W=3,D=40,C=221,L=7)\\E",
+                           "(G=12,HDE=300,10,FON=105,WIN=0)\\K", "(G=0,K=220,NXT=211,COM=4,TGT=222)\\E",
+                           "(G=7)\\K", "(G=11,P=9999)\\E", "(G=1,P="};
+    int k = 0;
+    for (const char* l : lists) {
+      const std::string t(l);
+      out.push_back({"fuzz_msg_game", "list_" + std::to_string(k++), std::vector<uint8_t>(t.begin(), t.end())});
+    }
+  }
   // Records: the first byte picks the record (0 = the system record, 6 =
   // the point record, 1 = save slot 2, 11 = the achievement record).
   {

@@ -15,6 +15,11 @@ struct GameLib;
 class Battle {
  public:
   explicit Battle(gameSystem& g);
+  // pending: the action queue's position of a combatant (12 absent) and its
+  // removal from both queue lists (the minimal forms search and close the
+  // main queue only)
+  int que_tbl_pos_get(GameLib& gl, int slot);
+  void btl_que_chr_del(GameLib& gl, int slot);
   // pending: battle model release and rebuild around an application pause
   void btl_fbx_tex_release(GameLib& gl);
   void btl_fbx_tex_reset(GameLib& gl);

@@ -337,7 +337,8 @@
   X(device, kQuestLevel,          165,  1)   /* achievement level of the quests cleared */ \
   X(device, kHarvestLevel,        166,  1)   /* achievement level of the harvests */ \
   X(script, kHistoryFlag,         177,  1)   /* story history display state */ \
-  X(script, kStoryFlag178,        178,  2)   /* story flags (178, 179: dark band behind ticker lines) */ \
+  X(script, kStoryFlag178,        178,  1)   /* a story flag */ \
+  X(script, kTickerBand,          179,  1)   /* 1: a dark band behind every ticker line */ \
   X(render, kNoClouds,            182,  1)   /* no drifting clouds */ \
   X(menu,   kNoWarpItems,         183,  1)   /* warp items refused */ \
   X(battle, kLevelTip,            187,  1)   /* level tip threshold */ \

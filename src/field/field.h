@@ -58,6 +58,8 @@ class Field : public RouteSearch {
   int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
   void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
+  void map_name_draw(GameLib& gl, int place, int x, int z, int y);
 
   // pending: the views, route slots, moving floors, top objects and traps
   // that the text codes drive (minimal bodies until the field lands)

@@ -67,6 +67,13 @@ class Menu : public MenuFrame, public MenuDraw {
   void menu_save_ctrl(GameLib& gl);
   void menu_save_draw(GameLib& gl);
   void kakin_chk_ctrl(GameLib& gl);
+  // pending: name input of a party member (opened by a message game; its
+  // step ends the game)
+  void name_input_init(GameLib& gl, int member);
+  void name_input_ctrl(GameLib& gl, int mode);
+  // pending: the analog scroll bar of a list (x, y, bar length, content,
+  // view and position in pixels); the minimal form draws a track and thumb
+  void draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos);
   void kakin_menu_draw(GameLib& gl, int mode);
   void clear_save_make(GameLib& gl);
   void icade_config_init(GameLib& gl);

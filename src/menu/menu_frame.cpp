@@ -1,13 +1,21 @@
 #include "menu/menu_frame.h"
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
+#include "platform/log.h"
 
 // Waiting for the main menu, the use windows, the shops and name input.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { (void)gl, (void)mode, (void)flg; }
 void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::shop_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
-void MenuFrame::select_shop_item(GameLib& gl, int mode) { (void)gl, (void)mode; }
+// pending: one frame of the shop screen; as a message game it ends at once.
+void MenuFrame::select_shop_item(GameLib& gl, int mode) {
+  (void)mode;
+  plat::log_once("msg-game-shop", "message game: the shop screen is not built yet; the message goes on");
+  if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
+  gl.scr_hensu[hensu::kShopRequest] = 0;
+}
 
 // Waiting for the script engine's portrait and history drawing.
 void MenuFrame::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,

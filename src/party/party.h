@@ -18,6 +18,12 @@ struct GameLib;
 
 class Party {
  public:
+  // pending: the arena series of a difficulty and the draw of its next
+  // group, and the crafting screen a message game opens and runs
+  void tougijyou_group_init(GameLib& gl, int difficulty);
+  int get_toubijyou_group(GameLib& gl, int difficulty);
+  void menu_gousei_init(GameLib& gl);
+  void menu_gousei_ctrl(GameLib& gl);
   explicit Party(gameSystem& g);
 
   // ======== characters, statistics and party order (party_chr.cpp)

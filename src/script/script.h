@@ -9,10 +9,13 @@
 // script_state.h. The folder holds this subsystem's files and nothing else.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "core/shared_types.h"
 
 class gameSystem;
 struct GameLib;
@@ -26,8 +29,6 @@ class Script {
   void sp_chr_save(GameLib& gl, int map, int pla);
   // Empties the story-notice queue (script_notify.cpp).
   void story_notify_init(GameLib& gl);
-  // pending: the message history reset of a new game
-  void msg_rireki_init(GameLib& gl);
   // Message display timing, stepped by the frame head of every pass.
   int32_t msg_show_flg = 0;
   int32_t msg_skip_wait = 0;
@@ -80,10 +81,6 @@ class Script {
   void scr_name_draw(GameLib& gl);
   void header_line_draw(GameLib& gl, int x, int y);
   void money_box_draw(GameLib& gl);
-  // Stores the archived page (save_now_scr_msg) in the history.
-  void msg_rireki_set(GameLib& gl);
-  int getScrSelWakuX();
-  int getScrSelWakuW();
   bool isHideMessageWindow(GameLib& gl);
   int32_t maxTimeHideScrWindow = 10;
   int32_t cntTimeHideScrWindow = 0;
@@ -97,6 +94,94 @@ class Script {
   void setMaxTimeHideScrWindow(int max);
   // Font-size correction of the page lines (kept during a choice).
   int32_t msg_font_hosei = 0;
+
+  // ==== message games, portraits, history, ticker, banner, explanation windows ====
+  // Files: msg_game.cpp, bup.cpp, msg_history.cpp, msg_banner.cpp, setumei_win.cpp.
+
+  // ---- message games (msg_game.cpp): \G(...) hands the message to a battle,
+  // a shop, name input, the arena, the point shop, a flag wait or crafting;
+  // variable 276 runs 2 (start), 3 (running), 1 (ended), 0.
+  void msg_game_set(GameLib& gl);
+  // Reads one item of a parameter list from pos into get_cmd and get_dat;
+  // 0 when more follow, 1 at the closing backslash (or the text's end). sep
+  // receives the position of the separator after the item.
+  int cmd_dat_get(GameLib& gl, std::span<const int8_t> buf, int pos, int mode, int& sep);
+  std::string get_cmd;
+  int32_t get_dat = 0;
+  void btl_wait_jyoken_reset(GameLib& gl);
+  int btl_chr_idx_get(GameLib& gl, int code);
+  void btl_que_chr_pos_set(GameLib& gl, int slot, int pos);
+  int msg_game_ctrl(GameLib& gl);
+  void initMessageGameWait(GameLib& gl);
+  void setParaMessageGameWait(const std::string& cmd, int dat);
+  void procMessageGameWait(GameLib& gl);
+  void exitMessageGameWait(GameLib& gl);
+  // checkScrFlgScrHensu (the wait condition) is declared with the %j conditions.
+  std::array<MessageGameWaitPara, 2> messageGameWaitPara{};
+  int32_t messageGameWaitParaCnt = 0;
+  void scr_go_pause_init(GameLib& gl);
+  void scr_go_pause_req(GameLib& gl, int mode);
+  void scr_go_pause_ctrl(GameLib& gl);
+  void scr_go_pause_shop_exec(GameLib& gl);
+
+  // ---- bust-up portraits (bup.cpp)
+  void bup_init(GameLib& gl);
+  void bup_set(GameLib& gl, int num, int pos);
+  void bup_clr(GameLib& gl, int pos);
+  int bup_disp_chk(GameLib& gl);
+  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
+                    int tere_type, int bup_cnt, int rgb_alpha);
+  // Reads the position letter at str[idx] and the two digits after it.
+  void changeBustupPosition(GameLib& gl, const std::string& str, int idx, int& pos, int& chr);
+  int getBustupPosition(GameLib& gl, int chrNum, int make);
+  int getUpdateBustupPosition(GameLib& gl, int chrNum);
+  void setUpdateBustupPosition(GameLib& gl, int chrNum, int pos);
+  bool isUseCharBustupPosition(int chrNum, int pos) const;
+  void clearCharBustupPosition(int chrNum);
+  void clearUpdateBustupPosition();
+  void clearUpdateBustupPosition(GameLib& gl) { (void)gl, clearUpdateBustupPosition(); }
+  void initBustupPosition(GameLib& gl) { (void)gl, clearUpdateBustupPosition(); }
+  void menu_bup_sub_img_del(GameLib& gl) { (void)gl; }
+  void menu_bup_img_delete(GameLib& gl) { (void)gl; }
+  std::array<int32_t, 112> charBusupPosion = [] {
+    std::array<int32_t, 112> a{};
+    a.fill(-1);
+    return a;
+  }();
+  int32_t updateBustupPosion = -1;
+
+  // ---- history and ticker (msg_history.cpp)
+  void msg_rireki_init(GameLib& gl);
+  // Stores the archived page (save_now_scr_msg) in the history (msg_window.cpp).
+  void msg_rireki_set(GameLib& gl);
+  void rireki_init(GameLib& gl);
+  void rireki_draw(GameLib& gl);
+  int get_top_msg_idx(GameLib& gl);
+  int get_top_msg_idx2(GameLib& gl);
+  void top_msg_draw(GameLib& gl);
+  int32_t rireki_flick_spd = 0;  // flick speed of the history view, pixels per frame
+
+  // ---- map-name banner (msg_banner.cpp)
+  void map_name_ctrl(GameLib& gl);
+
+  // ---- explanation windows (setumei_win.cpp)
+  void initSetumeiWinCtrl(GameLib& gl);
+  void setSetumeiWinCtrl(GameLib& gl, const int32_t* para, int cnt, int ofx);
+  SetumeiWinCtrl* getClassSetumeiWinCtrl(GameLib& gl, int num, int make);
+  void clearSetumeiWinCtrl(GameLib& gl, int num);
+  void checkClearSetumeiWinCtrl(GameLib& gl);
+  void procSetumeiWinCtrl(GameLib& gl);
+  void drawSetumeiWinCtrl(GameLib& gl, const SetumeiWinCtrl& c);
+  const SetumeiWinTbl* getSetumeiWinTbl(int num) const;
+  static std::optional<SetumeiWinTbl> cloneSetumeiTbl(int num);
+  void getSetumeiWinItem(GameLib& gl, int item_tbl_no);
+  void setResultSetumeiWinItem(GameLib& gl);
+  // Room of the choice windows between the explanation windows.
+  int getScrSelWakuX();
+  int getScrSelWakuW();
+  std::array<SetumeiWinCtrl, 2> workSetumeiWinCtrl{};
+  std::array<bool, 2> workSetumeiWinMade{};
+  SetumeiWinTbl battle_get_item{}, result_battle_get_item{};
 
   // ---- text-code executor (msg_code.cpp): draws the visible characters of
   // a code line in reveal, draw, execute or draw-and-execute passes.
@@ -169,21 +254,10 @@ class Script {
   int hensu_chk_data_get(GameLib& gl, int hensu_no, int num);  // a variable as a test sees it
   int flg_chk_data_get(GameLib& gl, int flg_no, int num);      // a flag as a test sees it
   int move_chr_make_idx_get(GameLib& gl, int num);             // a free route slot, -1 none
-  void changeBustupPosition(GameLib& gl, const std::string& str, int idx, int& pos, int& chr);
-  int get_top_msg_idx(GameLib& gl);                            // the free ticker row, -1 none
-  void setSetumeiWinCtrl(GameLib& gl, const int32_t* para, int cnt, int ofx);  // an explanation window
 
   // ---- pending: operations of later parts of this subsystem that the
   // message pages, flow and window call (do nothing until they land)
-  void rireki_init(GameLib& gl);           // opens the history view
-  void bup_set(GameLib& gl, int num, int pos);  // shows or clears bust-up portraits
-  void bup_init(GameLib& gl);              // clears every portrait
-  void clearUpdateBustupPosition(GameLib& gl);  // resets the portraits' positions
   void mes_chr_make_chk(GameLib& gl);      // makes the characters the codes created
-  void msg_game_set(GameLib& gl);          // reads a message game's parameters after \G
-  void exitMessageGameWait(GameLib& gl);   // leaves a message game's flag wait
-  void checkClearSetumeiWinCtrl(GameLib& gl);  // closes explanation windows when due
-  int get_top_msg_idx2(GameLib& gl);       // the free ticker slot, -1 when none
   void flg_eve_sys_set(GameLib& gl, int eve);  // marks a map event done
 
   // ==== script buffer, interpreter, guarded writes, notices, Shift-JIS ====
@@ -293,8 +367,6 @@ class Script {
   int kakoi_hit_chk(GameLib& gl, int num);                        // the enclosure holding a character, -1
   bool chr_mov_ctrl(GameLib& gl, int idx);                        // one frame of a move list; true at its end
   void eve_field_map_tbl_release(GameLib& gl);                    // frees the previous map's event table
-  void initSetumeiWinCtrl(GameLib& gl);                           // resets the explanation windows
-  void initMessageGameWait(GameLib& gl);                          // resets the message-game wait
 
  private:
   gameSystem& g;

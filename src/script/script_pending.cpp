@@ -49,9 +49,6 @@ bool Script::chr_mov_ctrl(GameLib& gl, int idx) {
   (void)gl, (void)idx;
   return true;
 }
-// pending: the explanation windows and the message-game wait are reset.
-void Script::initSetumeiWinCtrl(GameLib& gl) { (void)gl; }
-void Script::initMessageGameWait(GameLib& gl) { (void)gl; }
 
 // pending (field): the warp helper, the map-name banner and the boxes.
 void Field::worp_chr_clr(GameLib& gl) { (void)gl; }

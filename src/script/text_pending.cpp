@@ -1,8 +1,7 @@
 // Operations of other parts that the text codes call before those parts
-// land: the values the condition tests see, route slots, portraits, the
-// ticker row and explanation windows of this subsystem; views, moving
-// floors, top objects and traps of the field; quests of the party. Each does
-// the least its callers need (or nothing) and says so.
+// land: the values the condition tests see and the route slots of this
+// subsystem; views, moving floors, top objects and traps of the field; quests
+// of the party. Each does the least its callers need (or nothing) and says so.
 #include <cstdio>
 
 #include "core/game_system.h"
@@ -36,24 +35,6 @@ int Script::move_chr_make_idx_get(GameLib& gl, int num) {
   }
   return -1;
 }
-// pending: the portrait slot of a bust-up code; none until portraits land.
-void Script::changeBustupPosition(GameLib& gl, const std::string& str, int idx, int& pos, int& chr) {
-  (void)gl, (void)str, (void)idx;
-  pos = -1;
-  chr = -1;
-}
-// pending: the first free ticker row (x = 9999), -1 when all are in use.
-int Script::get_top_msg_idx(GameLib& gl) {
-  for (size_t r = 0; r < gl.top_msg_tbl.size(); ++r)
-    if (gl.top_msg_tbl[r][0] == 9999) return static_cast<int>(r);
-  return -1;
-}
-// pending: an explanation window opens with the command's numbers.
-void Script::setSetumeiWinCtrl(GameLib& gl, const int32_t* para, int cnt, int ofx) {
-  (void)gl, (void)para, (void)ofx;
-  std::fprintf(stderr, "explanation window with %d numbers: not shown yet\n", cnt);
-}
-
 // pending (field): the viewports record their count and characters only.
 void Field::v2_scr_cnt_set(GameLib& gl, int cnt) { gl.scr_hensu[hensu::kViewCount] = static_cast<int16_t>(cnt & 1); }
 void Field::v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y) {
