@@ -20,6 +20,9 @@ class Battle {
   // main queue only)
   int que_tbl_pos_get(GameLib& gl, int slot);
   void btl_que_chr_del(GameLib& gl, int slot);
+  // pending: the field frame's effect step (runs and draws the effect slots)
+  void efe_control(GameLib& gl);
+  void draw_req_effect(GameLib& gl);
   // pending: battle model release and rebuild around an application pause
   void btl_fbx_tex_release(GameLib& gl);
   void btl_fbx_tex_reset(GameLib& gl);

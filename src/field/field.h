@@ -10,12 +10,18 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "field/field_chr.h"
+#include "field/field_chr_draw.h"
+#include "field/field_frame.h"
+#include "field/map_draw.h"
+#include "field/viewport.h"
 #include "field/route_search.h"
+#include "core/shared_types.h"
 
 class gameSystem;
 struct GameLib;
 
-class Field : public RouteSearch {
+class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public FieldView, public MapDraw, public FieldFrame {
  public:
   explicit Field(gameSystem& g);
   // pending: image release and the resume rebuild of the field's sheets
@@ -30,13 +36,9 @@ class Field : public RouteSearch {
   // pending: the map marks and the trap records (new-game set-up calls them)
   void map_new_set(GameLib& gl, int map_num, int dat);
   void trap_data_init(GameLib& gl);
-  // pending: the field control reset of the title menu
-  void gctrl_game_init(GameLib& gl);
 
-  // pending: the field frame (logic and drawing), tap-to-move, the field
-  // character images, the map music and the world-map destination list
-  void run_scr(GameLib& gl);
-  void paint_scr(GameLib& gl);
+  // pending: tap-to-move, the field character images and the world-map
+  // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
   void map_chr_img_set(GameLib& gl, int map);
@@ -47,10 +49,8 @@ class Field : public RouteSearch {
   // pending: the speech balloons (254 clears them for a new page, 253 ends
   // them), the character the player faces, a character's warp, and a
   // character's image number
-  void fukidasi_ctrl(GameLib& gl, int mode);
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
-  int gchr_img_num(GameLib& gl, int chr);
 
   // pending: field operations of the script's warp and box opcodes
   void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
@@ -61,19 +61,70 @@ class Field : public RouteSearch {
   // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
   void map_name_draw(GameLib& gl, int place, int x, int z, int y);
 
-  // pending: the views, route slots, moving floors, top objects and traps
-  // that the text codes drive (minimal bodies until the field lands)
-  void v2_scr_cnt_set(GameLib& gl, int cnt);            // number of viewports minus one
-  void v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y);
-  void v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y);
-  void gctrl_char_view_change(GameLib& gl, int num);   // the camera moves to a character
-  void scroll_base_pos_get(GameLib& gl, int x, int y); // the scroll follows a position
+  // pending: the route slots, moving floors, top objects and traps that the
+  // text codes drive (minimal bodies until the field lands)
   int move_chr_chk(GameLib& gl, int num);              // the route slot moving num, -1 none
   void move_chr_kill(GameLib& gl, int num);            // ends num's route
   void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
   void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
   void map_top_obj_init(GameLib& gl);                  // clears the top-layer objects
   void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
+
+  // pending: the box table's counts and opened bits, and the picture row of
+  // a box character (nullptr: no row); the treasure boxes fill them in
+  int tbox_open_chk(GameLib& gl, int field, int box);
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);  // first floor record of a place
+  // pending: the moving floor set-up of a floor character, the pending field
+  // notices reset, the encounter counter
+  void mov_flor_init(GameLib& gl, int num);
+  void eat_data_init(GameLib& gl);
+  // pending: stop areas and the tileset family of the map readers
+  // (until then: no stop areas, whole-map limits, no family)
+  void gctrl_map_stop_set(GameLib& gl, int x, int y);
+  int map_stop_area_chk(GameLib& gl, int x, int y);
+  int gctrl_map_png_idx_get(GameLib& gl);
+  // pending: the looping map's overlay shift and wind, a character's warp,
+  // the route search's wrap, the boots and the boss-war item, the route
+  // slot of a character and its end
+  void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
+  void map_top_obj_wind_set(GameLib& gl, int mode);
+  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
+  void route_search_loop(GameLib& gl, int bits, int dist);
+  bool boots_chk(GameLib& gl);
+  int bos_war_item_spc_chk(GameLib& gl, int kind);
+  int move_chr_chk(GameLib& gl, int num);
+  void move_chr_kill(GameLib& gl, int num);
+  // pending: the overlays drawn with the field view: cobwebs, top objects,
+  // the mini map, the floor number, the screen-wide overlays, the traps
+  void cobweb_draw(GameLib& gl);
+  void map_top_obj_chk(GameLib& gl);
+  void map_top_obj_draw(GameLib& gl);
+  void mini_map_draw(GameLib& gl);
+  void map_floor_num_sp_get(GameLib& gl);
+  int map_floor_num_flo_get(GameLib& gl);
+  void map_floor_num_draw(GameLib& gl);
+  void map_top_obj_draw2(GameLib& gl);
+  void top_half_draw(GameLib& gl);
+  void trap_chr_draw(GameLib& gl, int map);
+  // pending: what the field frame runs of the player, the floors, the
+  // encounters, the think steps, the scripted moves and the world map
+  void run_scr_work_clr(GameLib& gl);
+  int land_hit_chk4(GameLib& gl, int x, int y);
+  void jidou_yuka_mov_chk(GameLib& gl);
+  void ice_yuka_mov_chk(GameLib& gl);
+  void encounter_init(GameLib& gl);
+  void gctrl_player_main(GameLib& gl);
+  void player_world_main(GameLib& gl);
+  int move_play_chk(GameLib& gl, int num);
+  int move_char_chk(GameLib& gl, int num);
+  int gchr_think(GameLib& gl, int num);
+  bool chr_mov_code_get(GameLib& gl, int num);
+  void gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg);
+  void world_point_list_set(GameLib& gl);
+  int get_now_world(GameLib& gl);
+  void world_point_draw(GameLib& gl);
+  void route_ctrl_exec(GameLib& gl);
 
  private:
   gameSystem& g;

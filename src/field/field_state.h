@@ -8,6 +8,7 @@
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
+#include "field/chr_state.h"
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
@@ -175,7 +176,7 @@ struct FieldMapLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib {
+struct FieldChrLib : FieldViewChrLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

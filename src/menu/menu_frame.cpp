@@ -16,6 +16,7 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.scr_hensu[hensu::kShopRequest] = 0;
 }
+void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
 // Waiting for the script engine's portrait and history drawing.
 void MenuFrame::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,

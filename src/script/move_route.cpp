@@ -54,8 +54,8 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   if (view) {
     start.x = gl.v2_scr_x[0];
     start.y = gl.v2_scr_y[0];
-    // pending: the view's position is also copied to view_x, view_object_x,
-    // view_y and view_object_y once the field's view record lands
+    gl.view_x = gl.view_object_x = start.x;
+    gl.view_y = gl.view_object_y = start.y;
     const int cells = g.tables.cel_move_cnt;
     start.spd = cells > 0 ? kCell / cells : 0;
   } else if (battle) {
@@ -194,7 +194,7 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
             st.y = gl.scr_hensu[hensu::kScriptPos + 1] - gl.wk_scr_ofs_y;
             st.muki = static_cast<int8_t>(gl.scr_hensu[hensu::kScriptFacing] & 0xFF);
             st.jmp = 1;
-            // pending: quick_save_flg = 2 once the field's record holds it
+            gl.quick_save_flg = 2;
             ++p;
             break;
           }
@@ -244,13 +244,11 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
               ++p;
               break;
             }
-            // pending: the screen edges come from the field's scroll (scr_x,
-            // scr_y, scr_put_dot_size_x / _y) once its view record lands
             const int n = number(p + 2, true);
-            if (c1 == 'L') st.x = -n - kCell;
-            if (c1 == 'U') st.y = -n - kCell;
-            if (c1 == 'R') st.x = g.core.screen_width + n;
-            if (c1 == 'D') st.y = g.core.screen_height + n;
+            if (c1 == 'L') st.x = gl.scr_x - n - kCell;
+            if (c1 == 'U') st.y = gl.scr_y - n - kCell;
+            if (c1 == 'R') st.x = gl.scr_x + gl.scr_put_dot_size_x + n;
+            if (c1 == 'D') st.y = gl.scr_y + gl.scr_put_dot_size_y + n;
             break;
           }
           case 'G': {

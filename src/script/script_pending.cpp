@@ -60,9 +60,6 @@ int Field::get_map_item_cnt(GameLib& gl, int field) {
 void Field::tbox_open(GameLib& gl, int field, int box) { (void)gl, (void)field, (void)box; }
 void Field::tbx_open_set(GameLib& gl, int chr) { (void)gl, (void)chr; }
 
-// pending (frame): the closing effect of a warp.
-void Core::efe_wait_set(GameLib& gl, int pha) { (void)gl, (void)pha; }
-
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 

@@ -173,8 +173,8 @@ void Script::named_command(GameLib& gl) {
     if (n(0) == f[flg::kViewLock]) return;
     if (f[flg::kViewLock] == 0) {
       f[flg::kViewLock] = 1;
-      // pending: the view stays at the current scroll position (view_x =
-      // view_object_x = scr_x, likewise y) once the field's view record lands
+      gl.view_x = gl.view_object_x = gl.scr_x;
+      gl.view_y = gl.view_object_y = gl.scr_y;
     } else {
       f[flg::kViewLock] = 0;
     }
@@ -189,9 +189,13 @@ void Script::named_command(GameLib& gl) {
       const auto k = static_cast<size_t>(ch);
       g.field.scroll_base_pos_get(gl, gl.gchr_x[k], gl.gchr_y[k]);
     }
-    // pending: view s takes scr_x, scr_y, mini_scr_x, mini_scr_y and view 0
-    // the main scroll limits (v2_scr_stop_set) once the field's view record lands
+    const auto v = static_cast<size_t>(view);
+    gl.v2_scr_x[v] = gl.scr_x;
+    gl.v2_scr_y[v] = gl.scr_y;
+    gl.v2_mini_scr_x[v] = gl.mini_scr_x;
+    gl.v2_mini_scr_y[v] = gl.mini_scr_y;
     hv(hensu::kViewChars + view) = static_cast<int16_t>(ch);
+    g.field.v2_scr_stop_set(gl, 0, gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y);
   } else if (c == "LSET") {
     const int ch = n(0), mode = n(1), v = n(2);
     if (!chr_ok(ch)) return;

@@ -1,6 +1,6 @@
 // Operations of other parts that the text codes call before those parts
 // land: the values the condition tests see and the route slots of this
-// subsystem; views, moving floors, top objects and traps of the field; quests
+// subsystem; moving floors, top objects and traps of the field; quests
 // of the party. Each does the least its callers need (or nothing) and says so.
 #include <cstdio>
 
@@ -35,18 +35,6 @@ int Script::move_chr_make_idx_get(GameLib& gl, int num) {
   }
   return -1;
 }
-// pending (field): the viewports record their count and characters only.
-void Field::v2_scr_cnt_set(GameLib& gl, int cnt) { gl.scr_hensu[hensu::kViewCount] = static_cast<int16_t>(cnt & 1); }
-void Field::v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int put_x, int put_y) {
-  (void)ofs_x, (void)ofs_y, (void)put_x, (void)put_y;
-  if (idx == 0 || idx == 1) gl.scr_hensu[static_cast<size_t>(hensu::kViewChars + idx)] = static_cast<int16_t>(chr);
-}
-void Field::v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y) {
-  (void)gl, (void)idx, (void)min_x, (void)min_y, (void)max_x, (void)max_y;
-}
-// pending (field): the camera moves to a character; the scroll follows a position.
-void Field::gctrl_char_view_change(GameLib& gl, int num) { (void)gl, (void)num; }
-void Field::scroll_base_pos_get(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
 // pending (field): the route slots: the slot of a character, and its end
 // (slot freed, speed restored).
 int Field::move_chr_chk(GameLib& gl, int num) {
