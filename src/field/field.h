@@ -61,10 +61,8 @@ class Field : public RouteSearch, public FieldChr, public FieldChrDraw, public F
   // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
   void map_name_draw(GameLib& gl, int place, int x, int z, int y);
 
-  // pending: the route slots, moving floors, top objects and traps that the
-  // text codes drive (minimal bodies until the field lands)
-  int move_chr_chk(GameLib& gl, int num);              // the route slot moving num, -1 none
-  void move_chr_kill(GameLib& gl, int num);            // ends num's route
+  // pending: the moving floors, top objects and traps that the text codes
+  // drive
   void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
   void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
   void map_top_obj_init(GameLib& gl);                  // clears the top-layer objects

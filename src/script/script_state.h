@@ -133,8 +133,6 @@ struct ScriptLib : MsgShowLib {
   int32_t msg_num_cnt = 0;   // numbers read into msg_num
   // pending: the renderer records the effect it started last here (%e locks it).
   int32_t battle_efe_idx = -1;
-  // pending: the field's route record takes it over: the mover of the looping route.
-  int32_t move_lop_chr = -1;
 
   // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
   int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill

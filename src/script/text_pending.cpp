@@ -2,6 +2,7 @@
 // land: the values the condition tests see and the route slots of this
 // subsystem; moving floors, top objects and traps of the field; quests
 // of the party. Each does the least its callers need (or nothing) and says so.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/game_system.h"
@@ -26,7 +27,7 @@ int Script::flg_chk_data_get(GameLib& gl, int flg_no, int num) {
 // pending: the route slot search of the scripted moves (without the
 // character existence test until the field characters land).
 int Script::move_chr_make_idx_get(GameLib& gl, int num) {
-  if (g.field.move_chr_chk(gl, num) >= 0) return -1;
+  if (gl.move_chr_cnt >= 1 && std::find(gl.MoveChr.begin(), gl.MoveChr.end(), num) != gl.MoveChr.end()) return -1;
   for (size_t r = 0; r < gl.MoveChr.size(); ++r) {
     if (gl.MoveChr[r] != -1) continue;
     gl.MoveChr[r] = num;
@@ -34,22 +35,6 @@ int Script::move_chr_make_idx_get(GameLib& gl, int num) {
     return static_cast<int>(r);
   }
   return -1;
-}
-// pending (field): the route slots: the slot of a character, and its end
-// (slot freed, speed restored).
-int Field::move_chr_chk(GameLib& gl, int num) {
-  if (gl.move_chr_cnt < 1) return -1;
-  for (size_t r = 0; r < gl.MoveChr.size(); ++r)
-    if (gl.MoveChr[r] == num) return static_cast<int>(r);
-  return -1;
-}
-void Field::move_chr_kill(GameLib& gl, int num) {
-  const int r = move_chr_chk(gl, num);
-  if (r < 0) return;
-  gl.MoveChr[static_cast<size_t>(r)] = -1;
-  --gl.move_chr_cnt;
-  if (num >= 0 && num < static_cast<int>(gl.gchr_spd.size()))
-    gl.gchr_spd[static_cast<size_t>(num)] = gl.move_chr_spd_mem[static_cast<size_t>(r)];
 }
 // pending (field): moving floors, top-layer objects and trap records.
 void Field::mov_yuka_ctrl_chr_set(GameLib& gl, int cidx) { (void)gl, (void)cidx; }
