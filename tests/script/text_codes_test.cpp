@@ -327,3 +327,48 @@ TEST_F(TextCodeTest, IndexesOutsideTheirTablesAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextCodeTest, MenuStringsDropTheClosingPercentOfEachCode) {
+  struct Case {
+    const char* text;
+    const char* visible;
+    const char* codes;
+  } cases[] = {{"A%C7%B", "AB", "A%C7B"}, {"%F(1,2)%x", "x", "%F(1,2)x"}, {"end%C2", "end", "end%C2"}};
+  for (const auto& c : cases) {
+    std::string v, k;
+    Script::del_com_str(v, k, c.text);
+    EXPECT_EQ(v, c.visible);
+    EXPECT_EQ(k, c.codes);
+  }
+  // A menu string draws its text and acts on its codes.
+  new_page();
+  begin();
+  sc()._code_drawString2(gl(), "Got %F(150,4)%it", 100, 100, 0, 0, 0);
+  EXPECT_EQ(drawn_text(r()), "Got it");
+  EXPECT_EQ(flag(150), 4);
+}
+
+TEST_F(TextCodeTest, ViewLockKeepsTheScrollPosition) {
+  gl().scr_x = 300;
+  gl().scr_y = 120;
+  flag(flg::kViewLock) = 0;
+  exec("%c(VLOCK=1)");
+  EXPECT_EQ(flag(flg::kViewLock), 1);
+  EXPECT_EQ(gl().view_object_x, 300);
+  EXPECT_EQ(gl().view_y, 120);
+  exec("%c(VLOCK=1)");  // already locked: nothing
+  EXPECT_EQ(flag(flg::kViewLock), 1);
+  exec("%c(VLOCK=0)");
+  EXPECT_EQ(flag(flg::kViewLock), 0);
+  // %X0 on a map already split between characters 0 and 1 changes nothing.
+  var(hensu::kViewCount) = 1;
+  var(hensu::kViewChars) = 0;
+  var(hensu::kViewChars + 1) = 1;
+  flag(flg::kViewLock) = 1;
+  exec("%X0");
+  EXPECT_EQ(flag(flg::kViewLock), 1);
+}
+
+}  // namespace
