@@ -372,3 +372,25 @@ TEST_F(TextCodeTest, ViewLockKeepsTheScrollPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextCodeTest, PortraitCodesSetTheSlotsExpression) {
+  new_page();
+  gl().face_type[0] = 5;
+  exec("%h401");
+  EXPECT_EQ(gl().face_type[0], 0);
+  EXPECT_EQ(gl().tere_type[0], 1);
+  // Two-digit expressions: tens to the second byte, units kept.
+  exec("%l7012345");
+  EXPECT_EQ(gl().tere_type[0], 2);
+  EXPECT_EQ(gl().face_sub_type[0], 2);
+  EXPECT_EQ(gl().face_type[0], 3);
+  EXPECT_EQ(gl().mouth_sub_type[0], 4);
+  EXPECT_EQ(gl().mouth_type[0], 5);
+  // Reveal passes leave the portraits alone.
+  exec("%h401", 3);
+  EXPECT_EQ(gl().tere_type[0], 2);
+}
+
+}  // namespace
