@@ -7,6 +7,7 @@
 // every pass (harmlessly) and started only in executing passes.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/core.h"
@@ -18,12 +19,22 @@
 namespace {
 
 constexpr int kCell = 60;
+
+// Route settings and mover numbers are kept within a range whose sums with
+// positions and numbers cannot wrap.
+int limit(int v) { return std::clamp(v, -1000000, 1000000); }
+
+// n units of size unit plus a fraction; saturates instead of wrapping.
+int scaled(int n, int unit, int frac) {
+  return static_cast<int>(std::clamp<int64_t>(int64_t{n} * unit + frac, INT32_MIN, INT32_MAX));
+}
 constexpr int kSteps = 20;
 constexpr std::string_view kEnd = ",)";
 
 // One step of a route as it is read.
 struct Step {
-  int x = 0, y = 0, spd = 0;
+  int64_t x = 0, y = 0;  // wide: far targets must not wrap while they are summed
+  int spd = 0;
   int muki = 127, ang = 0, ang_cnt = 0, wait = 0, jmp = 0;
   int32_t flg_set = 0, flg_clr = 0;
   int pyon_cnt = 0, pyon_rot = 0, pyon_rot_frame = 0, ofx = 0, ofy = 0, pru = 0;
@@ -46,6 +57,7 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   if (gl.str_end_cod == 0) return std::min(i + 3, s.size());
   size_t p = static_cast<size_t>(gl.str_num_idx);
   if (c == 255) c = gl.wk_scr_gosub_chr;
+  c = limit(c);
   const bool field_chr = c >= 0 && c <= 199;
   const bool view = c == 200 || c == 201;
   const bool battle = c >= 210 && c <= 223;
@@ -91,8 +103,8 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
     p = static_cast<size_t>(gl.str_num_idx);
     closed = gl.str_end_cod == ')';
     if (!cells) return n;
-    const int frac = gl.str_num_car > 0 ? gl.str_num_dec * kCell / gl.str_num_car : 0;
-    return n * kCell + frac;
+    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * kCell / gl.str_num_car) : 0;
+    return scaled(n, kCell, frac);
   };
   // A height: n × 4,096 with its fraction.
   const auto height = [&](size_t at) {
@@ -103,8 +115,8 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
     }
     p = static_cast<size_t>(gl.str_num_idx);
     closed = gl.str_end_cod == ')';
-    const int frac = gl.str_num_car > 0 ? gl.str_num_dec * 4096 / gl.str_num_car : 0;
-    return n * 4096 + frac;
+    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * 4096 / gl.str_num_car) : 0;
+    return scaled(n, 4096, frac);
   };
   // A parenthesised list from the "(" at at: up to max numbers.
   const auto list = [&](size_t at, int max, std::array<int, 7>& out) {
@@ -203,9 +215,9 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
             else if (c1 == 's') st.zspd = height(p + 2);
             else ++p;
             break;
-          case 'B': gl.wk_scr_ofs_x = number(p + 1, false) * kCell, setting = true; break;
-          case 'b': gl.wk_scr_ofs_y = number(p + 1, false) * kCell, setting = true; break;
-          case 'c': gl.wk_scr_ofs_chr = number(p + 1, false), setting = true; break;
+          case 'B': gl.wk_scr_ofs_x = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
+          case 'b': gl.wk_scr_ofs_y = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
+          case 'c': gl.wk_scr_ofs_chr = limit(number(p + 1, false)), setting = true; break;
           case 'K': st.pyon_rot = number(p + 1, false); break;
           case 'k': st.pyon_rot_frame = number(p + 1, false); break;
           case 'O': st.ofx = number(p + 1, false); break;
@@ -245,10 +257,10 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
               break;
             }
             const int n = number(p + 2, true);
-            if (c1 == 'L') st.x = gl.scr_x - n - kCell;
-            if (c1 == 'U') st.y = gl.scr_y - n - kCell;
-            if (c1 == 'R') st.x = gl.scr_x + gl.scr_put_dot_size_x + n;
-            if (c1 == 'D') st.y = gl.scr_y + gl.scr_put_dot_size_y + n;
+            if (c1 == 'L') st.x = int64_t{gl.scr_x} - n - kCell;
+            if (c1 == 'U') st.y = int64_t{gl.scr_y} - n - kCell;
+            if (c1 == 'R') st.x = int64_t{gl.scr_x} + gl.scr_put_dot_size_x + n;
+            if (c1 == 'D') st.y = int64_t{gl.scr_y} + gl.scr_put_dot_size_y + n;
             break;
           }
           case 'G': {

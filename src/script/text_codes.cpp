@@ -6,6 +6,7 @@
 // a code act once per page although its page is executed every frame.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -89,10 +90,13 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       const bool var = letter == 'A' || letter == 'H';
       if (!(var ? once(gl.mes_hen_cnt, gl.mes_hen_bit) : once(gl.mes_flg_cnt, gl.mes_flg_bit))) return a.next;
       const int n = a[0], v = a[1];
-      if (letter == 'A') scr_hensu_set(gl, n, hensu_min_max_chk(n, hensu_get(gl, n, "%A") + v));
+      const auto sum = [](int a, int b) {
+        return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+      };
+      if (letter == 'A') scr_hensu_set(gl, n, hensu_min_max_chk(n, sum(hensu_get(gl, n, "%A"), v)));
       if (letter == 'H') scr_hensu_set(gl, n, v);
       if (letter == 'F') scr_flg_set(gl, n, v);
-      if (letter == 'f') scr_flg_set(gl, n, flg_get(gl, n, "%f") + v);
+      if (letter == 'f') scr_flg_set(gl, n, sum(flg_get(gl, n, "%f"), v));
       gl.chrMakChk = true;
       return a.next;
     }
@@ -148,7 +152,7 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
         log_code_error(gl, "item category", k);
         return a.next;
       }
-      const int item = base[static_cast<size_t>(k)] + a[1];
+      const int item = base[static_cast<size_t>(k)] + std::clamp(a[1], -100000, 100000);
       const int n = a.n >= 3 ? a[2] : 1;
       gl.item_col_idx2 = g.menu.get_item_icon(item);
       gl.item_col_idx = k + 10;
@@ -407,7 +411,7 @@ size_t Script::code_warp(GameLib& gl, const std::string& s, size_t from, bool ex
     if (c == 'X' || c == 'Y') {
       const int n = str_num_get(gl, s, static_cast<int>(i + 1), kEnd, 0);
       if (gl.str_end_cod == 0) return s.size();
-      const int frac = gl.str_num_car > 0 ? gl.str_num_dec * 60 / gl.str_num_car : 0;
+      const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * 60 / gl.str_num_car) : 0;
       (c == 'X' ? cx : cy) = n;
       (c == 'X' ? fx : fy) = frac;
       i = static_cast<size_t>(gl.str_num_idx);
@@ -427,8 +431,12 @@ size_t Script::code_warp(GameLib& gl, const std::string& s, size_t from, bool ex
   }
   const size_t next = i < s.size() && s[i] == ')' ? i + 1 : std::min(i, s.size());
   if (!exec || gl.mes_worp_flg != 0) return next;
-  gl.worpPosX = cx * 60 + fx;
-  gl.worpPosY = cy * 60 + fy;
+  // Cells far outside any map saturate instead of wrapping.
+  const auto px = [](int cell, int frac) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{cell} * 60 + frac, INT32_MIN, INT32_MAX));
+  };
+  gl.worpPosX = px(cx, fx);
+  gl.worpPosY = px(cy, fy);
   gl.worpMuki = muki;
   gl.worpMap = map;
   gl.worpFlg = 2;

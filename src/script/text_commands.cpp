@@ -206,7 +206,8 @@ void Script::named_command(GameLib& gl) {
       const int pn = party_members(gl, m);
       for (int k = 0; k < pn; ++k)
         if (m[static_cast<size_t>(k)] < kChars) top = std::max<int>(top, hv(hensu::kLevel + m[static_cast<size_t>(k)]));
-      if (top > lv && top + v > lv) lv = static_cast<int16_t>(std::min(top + v, 98));
+      const int64_t want = int64_t{top} + v;
+      if (top > lv && want > lv) lv = static_cast<int16_t>(std::min<int64_t>(want, 98));
     } else if (mode == 1) {
       if (v >= 0 && v < kChars && hv(hensu::kLevel + v) >= lv) lv = hv(hensu::kLevel + v);
     } else if (v >= 0) {
@@ -254,8 +255,8 @@ void Script::named_command(GameLib& gl) {
     const int ch = n(0), sk = n(1);
     if (!chr_ok(ch)) return;
     const int at = hensu::kSkillBits + hensu::kSkillBitWords * ch;
-    if (core.sint_bit_get(gl, gl.scr_hensu, at, hensu::kSkillBitWords, sk + 1) == 0)
-      core.sint_bit_set(gl, gl.scr_hensu, at, hensu::kSkillBitWords, sk + 1, 1);
+    if (core.sint_bit_get(gl, gl.scr_hensu, at, hensu::kSkillBitWords, std::min(sk, 100000) + 1) == 0)
+      core.sint_bit_set(gl, gl.scr_hensu, at, hensu::kSkillBitWords, std::min(sk, 100000) + 1, 1);
   } else if (c == "EQU_SET") {
     // Once per page: executed again every frame it would equip again, and
     // each time the copy it equipped before would return to the inventory.
@@ -572,14 +573,14 @@ bool Script::jump_condition(GameLib& gl) {
     if (c == "HSE") return v <= b;
     return true;
   }
-  if (c == "HBIT") return g.core.sint_bit_get(gl, gl.scr_hensu, a, b, cc + 1) != 0;
+  if (c == "HBIT") return g.core.sint_bit_get(gl, gl.scr_hensu, a, b, std::min(cc, 100000) + 1) != 0;
   if (c == "IEQ" || c == "IDE" || c == "ISE" || c == "IEQ2" || c == "IDE2" || c == "ISE2") {
     const auto& base = ItemTables::item_base_tbl;
     if (a < 0 || a >= static_cast<int>(base.size())) {
       log_code_error(gl, "item category", a);
       return false;
     }
-    const int item = base[static_cast<size_t>(a)] + b;
+    const int item = base[static_cast<size_t>(a)] + std::clamp(b, -100000, 100000);
     int count = 0;
     if (c.size() == 4) {
       count = g.party.get_have_item_num(gl, item, 0, 0);
@@ -600,7 +601,7 @@ bool Script::jump_condition(GameLib& gl) {
   if (c == "SKLCHK") {
     if (a < 0 || a >= kChars) return false;
     return g.core.sint_bit_get(gl, gl.scr_hensu, hensu::kSkillBits + hensu::kSkillBitWords * a,
-                               hensu::kSkillBitWords, b + 1) != 0;
+                               hensu::kSkillBitWords, std::min(b, 100000) + 1) != 0;
   }
   return true;
 }
