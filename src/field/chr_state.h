@@ -56,7 +56,7 @@ struct FieldViewChrLib {
 
   // ---- per-map values of the field controller, the actions and the
   // floors, cleared by the two character resets
-  int32_t mag_atk_cnt = 0, movKey = 0, magTrg = 0, iniMesFlg = 0;  // selItm is the menu's (msg_show_state.h)
+  int32_t mag_atk_cnt = 0, movKey = 0, magTrg = 0, iniMesFlg = 0;  // (selItm: msg_show_state.h)
   int32_t mov_vec = 0, mov_joy_old = 0, kakoi_cnt = 0, ship_btn_ctrl_typ = 0;
   int32_t ply_next_move_not_cnt = 0, map_full_flg = 0, worp_snd_flg = 0;
   int32_t ply_atr_now_eve = -1, pshChr = -1, map_tbox_idx = -1;

@@ -148,6 +148,12 @@ class Field : public RouteSearch,
   void effect_work_init(GameLib& gl);  // the frame's own (Core)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
+
+  // pending: the moving floors and traps that the text codes drive
+  void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
+  void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
+  void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
+
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);

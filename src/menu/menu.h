@@ -51,6 +51,8 @@ class Menu : public MenuFrame, public MenuDraw {
   // pending: rebuilding a player name from its stored glyphs, and the name
   // glyph table (one character per glyph number; empty)
   void name_str_set(GameLib& gl, int chr_no);
+  // pending: the option slots of a weapon work record drawn at (x, y)
+  void wep_option_draw(GameLib& gl, int x, int y, int work, int mode);
   std::vector<std::string> name_str_tbl;
   // pending: the drum-roll list, the HUD fade and buttons, the menu stack
   void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,

@@ -173,23 +173,8 @@ void Script::setParaMessageGameWait(const std::string& cmd, int dat) {
   }
 }
 
-bool Script::checkScrFlgScrHensu(GameLib& gl, const std::string& cmd, int idx, int dat) {
-  if (cmd[0] == 'F') {
-    const int v = flg_get(gl, idx, "message game wait");
-    if (cmd == "FON") return v != 0;
-    if (cmd == "FOF") return v == 0;
-    if (cmd == "FEQ") return v == dat;
-    if (cmd == "FDE") return v >= dat;
-    if (cmd == "FSE") return v <= dat;
-    return false;
-  }
-  const int v = hensu_get(gl, idx, "message game wait");
-  if (cmd == "HEQ") return v == dat;
-  if (cmd == "HNE") return v != dat;
-  if (cmd == "HDE") return v >= dat;
-  if (cmd == "HSE") return v <= dat;
-  return false;
-}
+// checkScrFlgScrHensu, the wait condition, lives with the conditions of %j
+// (text_commands.cpp).
 
 void Script::procMessageGameWait(GameLib& gl) {
   gl.actMessageGameWait = true;

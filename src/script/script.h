@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -116,8 +117,7 @@ class Script {
   void setParaMessageGameWait(const std::string& cmd, int dat);
   void procMessageGameWait(GameLib& gl);
   void exitMessageGameWait(GameLib& gl);
-  // One condition of a flag wait (FON, FOF, FEQ, FDE, FSE, HEQ, HNE, HDE, HSE).
-  bool checkScrFlgScrHensu(GameLib& gl, const std::string& cmd, int idx, int dat);
+  // checkScrFlgScrHensu (the wait condition) is declared with the %j conditions.
   std::array<MessageGameWaitPara, 2> messageGameWaitPara{};
   int32_t messageGameWaitParaCnt = 0;
   void scr_go_pause_init(GameLib& gl);
@@ -192,6 +192,66 @@ class Script {
   int _code_drawString(GameLib& gl, const std::string& menustr, int start, int len, int x, int y, int put_flg,
                        int put_cnt);
   void code_string_draw(GameLib& gl, const std::string& str, int x, int y, int col, int cen, int bold);
+  // Draws a menu string that carries codes, left-aligned, centred (1) or
+  // centred on x (2), and returns what the walk returned.
+  int _code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg, int bold_num);
+  // Splits a menu string into its visible text and its code line (the
+  // closing "%" of each code dropped).
+  static void del_com_str(std::string& visible, std::string& codes, const std::string& text);
+  // The codes that change the game (text_codes.cpp): handles the code whose
+  // "%" is at s[i] and returns the index after it, or npos for a code the
+  // walk itself draws. result becomes 1 for an effect or ticker code.
+  size_t code_exec(GameLib& gl, const std::string& s, size_t i, int put_cnt, int& result);
+  void code_coins(GameLib& gl, int n);
+  void code_tint(GameLib& gl);     // HALF: the screen tint and its fade
+  void code_get_off(GameLib& gl);  // B_OFF: off the vehicle
+  // The once mask of a code kind: true when the code acts now (the bit of
+  // the counter was clear); the bit is set and the counter advances.
+  static bool once(int32_t& cnt, int32_t& bits) {
+    const uint32_t bit = 1u << (static_cast<uint32_t>(cnt) & 31u);
+    if ((static_cast<uint32_t>(bits) & bit) != 0) return false;
+    bits = static_cast<int32_t>(static_cast<uint32_t>(bits) | bit);
+    ++cnt;
+    return true;
+  }
+  void code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr);
+  size_t code_warp(GameLib& gl, const std::string& s, size_t from, bool exec);
+  size_t code_views(GameLib& gl, const std::string& s, size_t i);
+  // A code whose number lies outside its table does nothing; the first
+  // few are logged.
+  void log_code_error(GameLib& gl, const char* what, int value);
+  int code_errors_logged = 0;
+  static constexpr int kCoinCharm = 529;       // owning it doubles coins gained
+  static constexpr int64_t kCoinCap = 99999999;
+
+  // ---- text-code readers (text_reader.cpp)
+  // A number from text[index] up to one of the characters of end: decimal,
+  // "0x" or "'" hexadecimal, with an optional "+" and fraction ".d"
+  // (str_num_dec, str_num_car). Without a terminator before the text ends:
+  // def_ret, with str_end_cod 0.
+  int str_num_get(GameLib& gl, const std::string& text, int index, std::string_view end, int def_ret);
+  // A name ("NAME=") and its numbers into msg_cmd_str, msg_num and
+  // msg_num_cnt; str_num_idx ends after the last terminator read, or at the
+  // text's end (str_end_cod 0) when none follows.
+  void msg_cmd_get(GameLib& gl, const std::string& text, int index, std::string_view end);
+
+  // ---- named commands and conditional jumps (text_commands.cpp)
+  // %c(...) and %j(...) from the "%" at i; the index after their ")".
+  size_t code_named_commands(GameLib& gl, const std::string& s, size_t i, bool exec);
+  size_t code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool exec);
+  // One named command from msg_cmd_str and msg_num.
+  void named_command(GameLib& gl);
+  // One condition of %j; true when it holds.
+  bool jump_condition(GameLib& gl);
+  // The wait condition of message games: 1 when it holds, else 0.
+  bool checkScrFlgScrHensu(GameLib& gl, const std::string& cmd, int idx, int dat);
+
+  // ---- scripted move routes (move_route.cpp): %m from the "%" at i; the
+  // index after the route.
+  size_t code_move_route(GameLib& gl, const std::string& s, size_t i, bool exec);
+  // True when the route read last held a setting (B, b, c) instead of steps.
+  bool route_setting_only = false;
+  int route_steps = 0;  // steps of the route read last
 
   // ---- pending: operations of later parts of this subsystem that the
   // message pages, flow and window call (do nothing until they land)

@@ -57,6 +57,7 @@ Portraits take() {
     g.script.txt_spd_chg(gl);
     gl.ply_name_tbl[0] = "Leon";
     gl.scr_hensu[hensu::kFieldMap] = 2;
+    gl.eveChrCnt = 1;  // the field draws (no map is loaded: a field without characters is a black screen)
     g.script.scr_data_load(gl);
     // The field does not run the script yet: one pass of the script and
     // the overlay per frame stands in for it.

@@ -97,6 +97,7 @@ TEST_F(MsgGameTest, AFlagWaitEndsWhenAConditionFails) {
 
 TEST_F(MsgGameTest, WaitConditionsTestTheirFlagOrVariable) {
   flag(50) = 3;
+  flag(51) = 2;  // FON tests bit 0
   var(60) = 7;
   struct Case {
     const char* cmd;
@@ -104,7 +105,7 @@ TEST_F(MsgGameTest, WaitConditionsTestTheirFlagOrVariable) {
     bool holds;
   } cases[] = {{"FON", 50, 0, true},  {"FOF", 50, 0, false}, {"FEQ", 50, 3, true}, {"FDE", 50, 4, false},
                {"FSE", 50, 3, true},  {"HEQ", 60, 7, true},  {"HNE", 60, 7, false}, {"HDE", 60, 7, true},
-               {"HSE", 60, 6, false}, {"XYZ", 60, 7, false}};
+               {"HSE", 60, 6, false}, {"FON", 51, 0, false}, {"XYZ", 60, 7, true}};
   for (const auto& c : cases) EXPECT_EQ(sc().checkScrFlgScrHensu(gl(), c.cmd, c.idx, c.dat), c.holds) << c.cmd;
 }
 
