@@ -312,7 +312,7 @@ void logo(cairo_t* cr, double w, double h) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   for (int pass = 0; pass < 2; ++pass) {
-    const std::string s = pass == 0 ? "ムロックハンター" : "Murok Hunters";
+    const std::string s = pass == 0 ? "ムロクハンターズ" : "Murok Hunters";
     double size = pass == 0 ? h * 0.3 : h * 0.14;
     const double cy = pass == 0 ? h * 0.42 : h * 0.68;
     cairo_select_font_face(cr, "IPAGothic", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -360,7 +360,7 @@ void logo_screen(cairo_t* cr, double w, double h) {
   item(cr, vh * 0.4, vh * 0.46, Item::Sword, 1);
   cairo_restore(cr);
   text(cr, "Murok Hunters", w / 2, vh * 0.7, vh * 0.12, pal::panel.mid, hex(0xffffff), 0);
-  text(cr, "ムロックハンター", w / 2, vh * 0.84, vh * 0.06, pal::panel.light, hex(0xffffff), 0);
+  text(cr, "ムロクハンターズ", w / 2, vh * 0.84, vh * 0.06, pal::panel.light, hex(0xffffff), 0);
   cairo_restore(cr);
 }
 
