@@ -259,6 +259,23 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     return fill_ink(cr, std::max(1.0, w / 14));
   }
   if (n == 205 || n == 206) return arrow(cr, w, h, n == 205, n == 205 ? pal::fire : pal::frost);
+  if (n == 260 || n == 262) {
+    // The field characters' shadows (small and large): a soft dark oval,
+    // darkest in the middle, that fades out to its edge.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 0, 0, 0, 0.4);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    return;
+  }
   if (n >= 246 && n <= 253) {
     // Large frame: 246 top left, 247 top right, 249 bottom right, 248 bottom
     // left, 250 top, 252 bottom, 251 left, 253 right; the inside stays clear.
