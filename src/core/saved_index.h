@@ -260,7 +260,7 @@
   X(field,  kReturnX,             3732, 2)   /* where party character k was last placed: x */ \
   X(field,  kReturnY,             3734, 2)   /* where party character k was last placed: y */ \
   X(field,  kSpecialCount,        3736, 1)   /* number of special characters (0..20) */ \
-  X(field,  kFloorRecords,        3737, 3)   /* moving floor 0: x, y, direction | speed << 8 */ \
+  X(field,  kFloorRecords,        3998, 300) /* moving floor records, 3 words each (x, y, direction | speed << 8) for 100 floors over all maps */ \
   X(field,  kSpecialX,            3740, 20)  /* special character slot i: x */ \
   X(field,  kSpecialY,            3760, 20)  /* special character slot i: y */ \
   X(field,  kSpecialChara,        3780, 20)  /* special character slot i: character number, 0 empty */ \
@@ -436,6 +436,7 @@ inline constexpr int kPartyPlaces = 6;       // places of kPartyOrder
 inline constexpr int kSkillBitWords = 15;    // words of kSkillBits per character
 inline constexpr int kWornWeaponChars = 6;   // characters with a kWornWeaponInstance word
 inline constexpr int kHaveItemMax = 335;     // places of kHaveItemList
+inline constexpr int kFloorRecordWords = 300;  // words of kFloorRecords
 // Ranges and special numbers of the script writes, not elements of their own.
 inline constexpr int kProtectedFirst = 18;   // first variable writable while protected
 inline constexpr int kProtectedLast = 268;   // last variable writable while protected

@@ -174,7 +174,10 @@ void FieldChr::gctrl_gchr_init(GameLib& gl) {
     gl.ply_efe_num = gl.ply_efe_cnt = -1;
     gl.ply_efe_vec = gl.ply_efe_level = 0;
   }
-  gl.flo_start_idx = g.field.get_map_item_num2(gl, gl.scr_hensu[hensu::kFieldMap], gl.scr_hensu[hensu::kFieldPlace], 0);
+  // The floors of every map have records of their own: the floors of the
+  // maps before this one come first, then those of the earlier places.
+  gl.flo_start_idx = floors_before_map(gl.scr_hensu[hensu::kFieldMap]) +
+                     g.field.get_map_item_num2(gl, gl.scr_hensu[hensu::kFieldMap], gl.scr_hensu[hensu::kFieldPlace], 0);
 
   const int w = std::clamp<int>(gl.map_size_x, 0, 256);
   const int h = std::clamp<int>(gl.map_size_y, 0, 256);
@@ -468,6 +471,24 @@ void FieldChr::sp_chr_hensu_set(GameLib& gl, int num) {
   }
 }
 
+int FieldChr::floors_before_map(int map) {
+  const auto& t = WorldTables::map_flo_max_tbl;
+  int sum = 0;
+  for (int m = 0; m < map && m < static_cast<int>(t.size()); ++m)
+    for (const int8_t n : t[at(m)]) sum += std::max<int>(n, 0);
+  return sum;
+}
+
+int FieldChr::floor_record(int floor) {
+  // Three words a floor, inside the reserved words; past them nothing.
+  if (floor < 0 || 3 * floor + 2 >= hensu::kFloorRecordWords) {
+    plat::log_once("flo-rec-" + std::to_string(floor),
+                   "moving floor " + std::to_string(floor) + " has no record word left: not saved");
+    return -1;
+  }
+  return hensu::kFloorRecords + 3 * floor;
+}
+
 void FieldChr::sp_chr_save(GameLib& gl, int map, int place) {
   auto& v = gl.scr_hensu;
   const auto& flo_max = WorldTables::map_flo_max_tbl;
@@ -480,16 +501,11 @@ void FieldChr::sp_chr_save(GameLib& gl, int map, int place) {
       if (!gchr_chk_life(gl, c) || gl.gchr_move_type[at(c)] != 5) continue;
       const int row = gl.gchr_think_val[at(c)];
       if (row < 0 || row >= static_cast<int>(flo_thk.size())) continue;
-      const int idx = gl.flo_start_idx + flo_thk[at(row)][1];
-      // The floor records stay inside their reserved words.
-      if (idx < 0 || idx + hensu::kFloorRecords + 2 >= hensu::kSpecialX) {
-        plat::log_once("flo-rec-" + std::to_string(idx), "moving floor record " + std::to_string(idx) +
-                                                             " lies outside the floor words: not saved");
-        continue;
-      }
-      v[at(idx + hensu::kFloorRecords)] = gl.gchr_x[at(c)];
-      v[at(idx + hensu::kFloorRecords + 1)] = gl.gchr_y[at(c)];
-      v[at(idx + hensu::kFloorRecords + 2)] =
+      const int idx = floor_record(gl.flo_start_idx + flo_thk[at(row)][1]);
+      if (idx < 0) continue;
+      v[at(idx)] = gl.gchr_x[at(c)];
+      v[at(idx + 1)] = gl.gchr_y[at(c)];
+      v[at(idx + 2)] =
           static_cast<int16_t>(static_cast<uint8_t>(gl.gchr_move_muki[at(c)]) | gl.gchr_spd[at(c)] * 256);
       ++written;
     }

@@ -41,6 +41,10 @@ class FieldChr {
   void sp_chr_req(GameLib& gl, int num);
   void sp_chr_hensu_set(GameLib& gl, int num);
   void sp_chr_save(GameLib& gl, int map, int place);
+  // The floors of the maps before `map`, and the first word of floor k's
+  // record (-1 when the reserved words hold no record for it).
+  static int floors_before_map(int map);
+  static int floor_record(int floor);
 
   void gchr_hig_get(GameLib& gl, int num, int x, int y);
   bool gchr_chk_life(const GameLib& gl, int num) const;

@@ -127,6 +127,22 @@ TEST_F(FieldChrTest, ResetReturnsToTheCreationStateButKeepsTheHeight) {
   EXPECT_FALSE(f().gchr_chk_life(gl(), 5));
 }
 
+// Each moving floor keeps three words of its own, in words no other record
+// uses (the special characters' slots start at kSpecialX); past the
+// reserved words a floor has no record.
+TEST(FloorRecords, ThreeWordsAFloorInsideTheirOwnRange) {
+  EXPECT_EQ(FieldChr::floor_record(0), hensu::kFloorRecords);
+  EXPECT_EQ(FieldChr::floor_record(1), hensu::kFloorRecords + 3) << "neighbouring floors do not share words";
+  const int last = hensu::kFloorRecordWords / 3 - 1;
+  EXPECT_EQ(FieldChr::floor_record(last) + 2, hensu::kFloorRecords + hensu::kFloorRecordWords - 1);
+  EXPECT_EQ(FieldChr::floor_record(last + 1), -1);
+  EXPECT_EQ(FieldChr::floor_record(-1), -1);
+  const bool clear_of_specials = hensu::kFloorRecords + hensu::kFloorRecordWords <= hensu::kSpecialX ||
+                                 hensu::kFloorRecords >= hensu::kSpecialX + 100;
+  EXPECT_TRUE(clear_of_specials);
+  EXPECT_EQ(FieldChr::floors_before_map(0), 0);
+}
+
 TEST_F(FieldChrTest, AnimationCounterWrapsAndRestartsOnAMissingFrame) {
   make(5, 2, 2);
   gl().image_ptn[3] = 49;
