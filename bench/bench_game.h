@@ -19,6 +19,10 @@ struct BenchGame {
     dir = std::filesystem::temp_directory_path() / "mh-bench";
     std::filesystem::create_directories(dir);
     platform.set_files_dir(dir.string() + "/");
+    // The generated data set beside the build's bench folder.
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) platform.resources().set_root((exe.parent_path().parent_path() / "assets").string());
     make_boot_scene(platform.scene());
     gsys = std::make_unique<GSYS>(platform);
     gsys->start();

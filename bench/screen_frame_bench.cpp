@@ -13,8 +13,7 @@
 #include "bench_game.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
-#include "menu/menu.h"
-#include "script/script.h"
+#include "render/render.h"
 
 namespace {
 
@@ -43,6 +42,10 @@ void measure(benchmark::State& state, BenchGame& b) {
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_cpu_us"] = frames[frames.size() / 2];
+  // What the frame holds: the field's characters and the 2D requests of its
+  // last layer, so that an empty screen cannot pass for a fast one.
+  state.counters["characters"] = b.g().gameLibWork.eveChrCnt;
+  state.counters["layers"] = b.g().render.cam_layer;
   state.counters["max_cpu_us"] = frames.back();
 }
 
@@ -58,28 +61,44 @@ void BM_ScreenTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenTitle)->Iterations(600);
 
-// A message page of the first field's opening scene over the field, drawn by
-// the overlay compositor, the script stepping every frame.
-void BM_ScreenMessage(benchmark::State& state) {
+// New Game into the start town as the title menu starts it: the map loads,
+// then `frames` frames run. With the opening scene left to play, its first
+// message page is up over the town; with it marked done, the town alone.
+bool to_town(BenchGame& b, bool opening) {
+  if (!to_title(b)) return false;
+  GameLib& gl = b.g().gameLibWork;
+  gl.gamPha = pha::kNewGame;
+  for (int i = 0; i < 3000; ++i) {
+    if (gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;  // the mode is chosen
+    if (!opening && gl.gamPha == pha::kGameStart) gl.scr_flg[flg::kEventDone] = 1;
+    b.frame();
+    if (gl.gamPha == pha::kField) {
+      for (int k = 0; k < 60; ++k) b.frame();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The start town scrolled to the hero, its people standing about.
+void BM_ScreenTown(benchmark::State& state) {
   BenchGame b;
-  if (!to_title(b)) {
-    state.SkipWithError("the title menu did not come up");
+  if (!to_town(b, false)) {
+    state.SkipWithError("the start town did not come up");
     return;
   }
-  gameSystem& g = b.g();
-  GameLib& gl = g.gameLibWork;
-  gl.gamPha = pha::kField;
-  gl.ply_name_tbl[0] = "Leon";
-  gl.scr_hensu[hensu::kFieldMap] = 2;
-  g.script.scr_data_load(gl);
-  b.gsys->pass_hook = [&g, &gl] {
-    g.script.scr_go(gl, 0);
-    const int req = gl.cptDrw;
-    gl.cptDrw = 0;
-    const int done = g.menu.cock_wrt(gl, req);
-    gl.cptDrw |= req & ~done;
-  };
-  for (int i = 0; i < 30; ++i) b.frame();  // the page is up
+  measure(state, b);
+}
+BENCHMARK(BM_ScreenTown)->Iterations(600);
+
+// The opening scene's first message page over the town, with its speaker's
+// name window, waiting for the decide key.
+void BM_ScreenMessage(benchmark::State& state) {
+  BenchGame b;
+  if (!to_town(b, true)) {
+    state.SkipWithError("the start town did not come up");
+    return;
+  }
   measure(state, b);
 }
 BENCHMARK(BM_ScreenMessage)->Iterations(600);
