@@ -15,13 +15,14 @@
 
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_input.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
 struct GameLib;
 
 // One object made of the menu framework's parts, each in its own header.
-class Menu : public MenuFrame, public MenuDraw {
+class Menu : public MenuFrame, public MenuDraw, public MenuInput {
  public:
   explicit Menu(gameSystem& g);
 
@@ -35,9 +36,12 @@ class Menu : public MenuFrame, public MenuDraw {
   // glyph table (one character per glyph number; empty)
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
-  // pending: the drum-roll list, the HUD fade and buttons, the menu stack
-  void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
-                      int vis, int ofs, int mode);
+  using MenuInput::dram_roll_init;
+  // A drum roll over a list of shorts with room for its repeated copies
+  // (the title's rows): drag area id, window dw x dh, rows w x h.
+  void dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
+                      int cnt, int vis, int idx, int select_idx);
+  // pending: the HUD fade and buttons
   void cock_half_wait_init(GameLib& gl);
   void cock_waku_draw(GameLib& gl, int mode);
 
