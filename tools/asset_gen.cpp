@@ -10,6 +10,7 @@
 #include "tables/sheet_tables.h"
 #include "tools/art.h"
 #include "tools/png_write.h"
+#include "tools/map_source.h"
 #include "tools/script_asm.h"
 
 namespace mhtools {
@@ -373,6 +374,7 @@ int generate_assets(const std::string& dir, Look look) {
   if (int write_models(const std::string&), n = write_models(dir); n >= 0) files += n; else return -1;
   if (int write_monster_data(const std::string&), n = write_monster_data(dir); n >= 0) files += n; else return -1;
   if (const int n = write_scripts(dir); n >= 0) files += n; else return -1;
+  if (const int n = write_maps(dir); n >= 0) files += n; else return -1;
   return files;
 }
 

@@ -92,7 +92,7 @@
   X(script, kJumpLabel,           293,  1)   /* label of the last message jump to a map event; 9999 at a new game */ \
   X(field,  kContinueX,           294,  1)   /* continue position: x */ \
   X(field,  kContinueY,           295,  1)   /* continue position: y */ \
-  X(field,  kViewWord296,         296,  1)   /* listed with the view words by the field phases */ \
+  X(field,  kContinueMake,        296,  2)   /* continue position: the creation (home) x, y */ \
   X(script, kRandomMax,           298,  1)   /* upper bound of a random text operand */ \
   X(field,  kFieldMap,            299,  1)   /* number of the current field map */ \
   X(field,  kFieldPlace,          300,  1)   /* place within the current field map */ \
@@ -230,8 +230,10 @@
   X(device, kStatCaptures,        3191, 1)   /* achievement counter: monsters captured */ \
   X(party,  kEquipPlace2,         3192, 8)   /* equipment place 2 of c, -1 empty */ \
   X(party,  kPotSeed,             3201, 3)   /* seed planted in pot p */ \
-  X(party,  kPotTime,             3210, 15)  /* planting time of pot p: year, month, day, hour, minute (3210, 3213, ... + p) */ \
-  X(device, kStatUnused3228,      3228, 1)   /* achievement counter without a caller */ \
+  X(party,  kPotProduct,          3204, 3)   /* product item of pot p (above 99 a weapon) */ \
+  X(party,  kPotYield,            3207, 3)   /* number of products pot p gives */ \
+  X(party,  kPotTime,             3210, 18)  /* planting time of pot p: year, month, day, hour, minute, second (3210, 3213, ... + p) */ \
+  X(device, kStatUnused3228,      3228, 1)   /* achievement counter; the plant-pot screen counts each planting here */ \
   X(party,  kCarriedMaterials,    3229, 6)   /* carried material slots */ \
   X(party,  kHomeMaterials,       3245, 100) /* home material slots */ \
   X(party,  kCarriedElements,     3450, 6)   /* element of the material in carried slot i */ \
@@ -314,7 +316,7 @@
   X(script, kAutoEvent,           66,   1)   /* an automatic event is pending */ \
   X(menu,   kMapNameWait,         71,   1)   /* map-name banner wait */ \
   X(battle, kAfterBattle250,      72,   1)   /* set after battle number 250 */ \
-  X(menu,   kArenaLongLoad,       81,   1)   /* a longer arena load */ \
+  X(menu,   kArenaLongLoad,       81,   1)   /* a longer arena load; the crafting screen reads it as three capsules (kThreeCapsules) */ \
   X(party,  kHuntBoardQuery,      82,   1)   /* queried by scripts for the hunt board */ \
   X(script, kStoryFlag83,         83,   1)   /* a story flag set by an event */ \
   X(field,  kBoxGroups,           85,   5)   /* box groups counted in the play record when set */ \
@@ -446,6 +448,8 @@ inline constexpr int kCount = 6000;          // variables in scr_hensu
 
 namespace flg {
 MH_SCR_FLG_INDEXES(MH_SAVED_NAME)
+// The same flag under the crafting screen's name: 1 gives it three capsules.
+inline constexpr int kThreeCapsules = kArenaLongLoad;
 // The adverts take the state of quest 79 as their switch to the alternate
 // thresholds: a reader of a quest state, not an element of its own.
 inline constexpr int kAlternateAdverts = kQuestState + 79;

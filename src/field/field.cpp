@@ -2,40 +2,26 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "render/render.h"
 
-Field::Field(gameSystem& game) : g(game) {}
-
-// Waiting for the field's image sheets: nothing is released yet.
-void Field::map_img_free(GameLib& gl) { (void)gl; }
-
-// One resume rebuild step. The sheets themselves are not reloaded (pending:
-// the field's loaders reload them); the step's answer follows the rebuild
-// rule: counts 1 to 3 are done at once, any other count is retried, and
-// every tenth retry in a row gives up on it.
-int Field::map_img_set(GameLib& gl) {
-  (void)gl;
-  int cnt = g.core.map_img_set_cnt;
-  if (cnt >= 1 && cnt <= 3) {
-    map_img_set_misses = 0;
-    return 1;
-  }
-  if (++map_img_set_misses >= 10) {
-    map_img_set_misses = 0;
-    return 1;
-  }
-  return 0;
-}
+Field::Field(gameSystem& game)
+    : FieldChr(game),
+      FieldChrDraw(game),
+      FieldView(game),
+      MapDraw(game),
+      MapFiles(game),
+      MapTiles(game),
+      MapSheets(game),
+      LandHit(game),
+      MapProbes(game),
+      MapLoader(game),
+      g(game) {}
 
 // Waiting for tap-to-move.
 void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 
-// Waiting for the map loader: it finishes at once.
-void Field::coroutine_map_res_read_start(GameLib& gl) { (void)gl; }
-bool Field::coroutine_map_res_read_step(GameLib& gl) {
-  (void)gl;
-  g.core.coroutine_pha = 0;
-  return false;
-}
+void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
+bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
 // Waiting for the map marks and the traps.
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
@@ -46,21 +32,112 @@ void Field::gctrl_game_init(GameLib& gl) { (void)gl; }
 void Field::run_scr(GameLib& gl) { (void)gl; }
 void Field::paint_scr(GameLib& gl) { (void)gl; }
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
-void Field::map_chr_img_free(GameLib& gl) { (void)gl; }
-void Field::map_chr_img_set(GameLib& gl, int map) { (void)gl, (void)map; }
+void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 void Field::map_bgm_req_set(GameLib& gl) { (void)gl; }
 void Field::world_data_init(GameLib& gl) { (void)gl; }
 void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
 // character images (the message flow calls them).
-void Field::fukidasi_ctrl(GameLib& gl, int mode) { (void)gl, (void)mode; }
 int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-int Field::gchr_img_num(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
+// Waiting for the treasure boxes, the moving floors and the encounters.
+int Field::tbox_open_chk(GameLib& gl, int field, int box) {
+  (void)gl, (void)field, (void)box;
   return 0;
 }
+
+// Waiting for the view-area test: every character counts as near a view.
+bool Field::chk_scr_area(GameLib& gl, int chr, int margin) {
+  (void)gl, (void)chr, (void)margin;
+  return true;
+}
+
+// Waiting for the special characters and the vehicles.
+void Field::sp_chr_init(GameLib& gl) { (void)gl; }
+int Field::airship_typ_get(GameLib& gl) {
+  (void)gl;
+  return 2;
+}
+
+// Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
+// top objects, the character search and the habitat tables.
+int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {
+  (void)gl, (void)num, (void)x, (void)y, (void)mod, (void)chk_mode, (void)not_chk;
+  return -1;
+}
+int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
+  (void)gl, (void)num, (void)x, (void)y;
+  return -1;
+}
+COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
+  (void)gl, (void)x, (void)y;
+  return nullptr;
+}
+int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
+  (void)gl, (void)mx, (void)my;
+  return -1;
+}
+void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
+int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
+  (void)gl, (void)num, (void)x, (void)y, (void)mode;
+  return -1;
+}
+int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist) {
+  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode, (void)not_chk, (void)dist;
+  return -1;
+}
+void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
+
+// Waiting for the effect buffers and the battle resets.
+void Field::effect_work_init(GameLib& gl) { (void)gl; }
+void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
+void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
+const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode) {
+  (void)gl, (void)num, (void)mode;
+  return nullptr;
+}
+int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
+  (void)gl, (void)map, (void)place, (void)mode;
+  return 0;
+}
+void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
+void Field::eat_data_init(GameLib& gl) { (void)gl; }
+
+// Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
+void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
+void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
+void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
+bool Field::boots_chk(GameLib& gl) {
+  (void)gl;
+  return false;
+}
+int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
+  (void)gl, (void)kind;
+  return 0;
+}
+int Field::move_chr_chk(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return -1;
+}
+void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
+
+// Waiting for the overlays, the mini map, the floor number and the traps.
+void Field::cobweb_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
+void Field::mini_map_draw(GameLib& gl) { (void)gl; }
+void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
+int Field::map_floor_num_flo_get(GameLib& gl) {
+  (void)gl;
+  return 0;
+}
+void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
+void Field::top_half_draw(GameLib& gl) { (void)gl; }
+void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }

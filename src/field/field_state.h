@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "field/map_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
+#include "field/chr_state.h"
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
-struct FieldMapLib {
+struct FieldMapLib : FieldMapDataLib {
   int16_t map_put_size_x = 0;
   int16_t map_put_size_y = 0;
   int16_t map_cel_size = 0;
@@ -175,7 +177,7 @@ struct FieldMapLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib {
+struct FieldChrLib : FieldViewChrLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

@@ -3,7 +3,8 @@
 #include "core/game_system.h"
 #include "script/script.h"
 
-Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), g(game) {}
+Menu::Menu(gameSystem& game)
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), g(game) {}
 
 // Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {

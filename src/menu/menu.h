@@ -16,6 +16,8 @@
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
 #include "menu/menu_input.h"
+#include "menu/screens/craft_screen.h"
+#include "menu/screens/farm_screen.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
@@ -28,6 +30,14 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
   // ---- screens (one type per screen, in menu/screens/)
   TitleScreen title;
+  CraftScreen gousei;
+  FarmScreen farm;
+  // The plant-pot screen's entries: init opens it on the menu stack, whose
+  // levels then call the other three.
+  void menu_farm_init(GameLib& gl) { open_screen(gl, farm); }
+  void menu_farm_ctrl(GameLib& gl) { farm.ctrl(gl); }
+  void menu_farm_draw(GameLib& gl) { farm.draw(gl); }
+  void menu_farm_ret(GameLib& gl) { farm.ret(gl); }
 
   // pending: the field's select button and the pad switch key
   int select_btn_typ_get(GameLib& gl);

@@ -1,6 +1,7 @@
 #include "menu/menu_frame.h"
 
 #include "core/game_system.h"
+#include "menu/menu.h"
 
 // Waiting for the main menu, the use windows, the shops and name input.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { (void)gl, (void)mode, (void)flg; }
@@ -31,5 +32,5 @@ void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (v
 void MenuFrame::btl_draw_result(GameLib& gl) { (void)gl; }
 void MenuFrame::btl_skill_item_menu(GameLib& gl) { (void)gl; }
 
-// Waiting for crafting.
-void MenuFrame::menu_gousei_draw(GameLib& gl) { (void)gl; }
+// The crafting screen draws itself.
+void MenuFrame::menu_gousei_draw(GameLib& gl) { g.menu.gousei.draw(gl); }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class gameSystem;
 struct GameLib;
@@ -136,19 +137,68 @@ class Party {
   int get_wep_type(GameLib& gl, int chr, int mode);
   int get_wep_type_tbl_idx(GameLib& gl, int chr, int type);
 
+  // ======== captured-monster materials (party_materials.cpp)
+  // Lists: mode 0 the carried list (6 slots with elements), 1 the home list
+  // (100 slots). A material reference is 0-99 (home slot) or 9000-9005
+  // (carried slot).
+  int get_have_sozai_num(GameLib& gl, int mode, int mon_no);
+  int have_sozai_add(GameLib& gl, int mon_no, int lv, int zoku, int mode, int sidx);
+  void have_sozai_add_first(GameLib& gl, int mon_no, int lv, int zoku);
+  void have_sozai_add_idx(GameLib& gl, int idx, int mon_no, int lv, int zoku, int mode);
+  void have_sozai_del(GameLib& gl, int idx, int mode, int pack_flg);
+  void home_sozai_pack(GameLib& gl);
+  void sozai_all_pack(GameLib& gl);
+  static int sozai_word(int mon_no, int lv);
+  // The word of a material reference (read unsigned); 0 for an empty slot
+  // or a value that names no slot.
+  int sozai_ref_word(const GameLib& gl, int ref) const;
+  // Element 0-4 of a monster from the monster data (0 when unknown).
+  int monster_element(GameLib& gl, int mon_no);
+
+  // ======== crafting rules and result table (party_crafting.cpp); the
+  // crafting screen's entries that its message game calls
+  void menu_gousei_init(GameLib& gl);
+  void menu_gousei_ctrl(GameLib& gl);
+  int gousei_item_make(GameLib& gl, int sozai1, int sozai2, int sozai3, int lv, int mode);
+  void gouse_make_tbl_remake(GameLib& gl, int chk_data);
+  void gouse_make_tbl_init();
+  void QuickSort_Recursive(std::span<int32_t> arr, int left, int right);
+  int Partition(std::span<int32_t> numbers, int left, int right);
+  int sozai_list_set(GameLib& gl, std::span<int16_t> list, int select_idx, std::span<const int16_t> sozai, int mode);
+  int recipe_list_set(GameLib& gl, std::span<int16_t> list);
+  void recipe_data_get(GameLib& gl);
+  int recipe_mon_search(GameLib& gl, int recipe_item, std::span<int16_t> sozai, int use_max);
+  void gousei_wep_slot_set(GameLib& gl, std::span<const int16_t> sozai, std::span<int16_t> param_tbl);
+  void sozai_gousei_end(GameLib& gl);
+  // Crafting preview mark of a monster (flag bits from 1800).
+  bool gousei_preview_seen(GameLib& gl, int mon_no);
+  void gousei_preview_set(GameLib& gl, int mon_no);
+  // The working rows and the result index of the last build.
+  int32_t gousei_item_remake_cnt = 0;
+  std::vector<std::array<int32_t, 16>> gousei_item_remake_tbl;
+  std::vector<int32_t> gousei_item_remake_sort_tbl;
+  std::vector<int16_t> gousei_ms_zoku_point;  // empty while absent
+
+  // ======== plant pots: growth and timers (party_plant_pots.cpp)
+  void set_ueki_time(GameLib& gl, int ueki_idx);
+  void use_seichouzai(GameLib& gl, int ueki_idx);
+  int ueki_time_get(GameLib& gl, int ueki_idx, int mode);
+  void ueki_time_reset_chk(GameLib& gl);
+  int farm_syuukaku_chk(GameLib& gl);
+  void syuukaku_time_keep(GameLib& gl);
+  void syuukaku_time_err_chk(GameLib& gl);
+  // Growth agents that finish pot p at once.
+  int ueki_seichouzai_need(GameLib& gl, int ueki_idx);
+
   // ======== weapon and item sort order (party_sort.cpp)
   void wep_sort_list(GameLib& gl, std::span<int16_t> list, int start_idx, int sort_max);
 
-  // ---- pending: the plant-pot clock check after a resume
-  void ueki_time_reset_chk(GameLib& gl);
   // pending: the energy cost of a skill after equipment effects
   int ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx);
   // pending: rebuilding a character's crystal skills
   void ace_skill_reset(GameLib& gl, int chr);
-  // pending: the current quest (-1 = none) and the compaction of the
-  // capture materials that a save load runs once
+  // pending: the current quest (-1 = none)
   int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode);
-  void sozai_all_pack(GameLib& gl);
   // pending: the quest board and the generated hunts
   void random_quest_set(GameLib& gl);
   int auto_quest_end_chk(GameLib& gl);

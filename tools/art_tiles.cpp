@@ -1,0 +1,639 @@
+// The field tiles (see art_tiles.h).
+#include "tools/art_tiles.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "tools/paint.h"
+
+namespace mhtools {
+namespace {
+
+using namespace paint;
+constexpr double S = 60;
+constexpr double kPi = 3.14159265358979;
+
+const Ramp cave{hex(0x9a8f86), hex(0x6b6058), hex(0x3e3530)};
+const Ramp plaster{hex(0xfff4dc), hex(0xeedcb4), hex(0xb79f76)};
+const Ramp roof_red{hex(0xf08a6a), hex(0xc0503a), hex(0x76281e)};
+const Ramp dirt{hex(0xe8cf98), hex(0xc9a66a), hex(0x8c6a3c)};
+const Ramp moss{hex(0x9fcf84), hex(0x5f9a58), hex(0x35603a)};
+
+void rect(cairo_t* cr, double x, double y, double w, double h, Col c) {
+  set(cr, c);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill(cr);
+}
+
+// Scattered specks of a colour (deterministic by seed).
+void specks(cairo_t* cr, int seed, int n, Col c, double rmin, double rmax) {
+  set(cr, c);
+  for (int i = 0; i < n; ++i) {
+    const double x = 3 + hash01(seed, i, 1) * (S - 6), y = 3 + hash01(seed, i, 2) * (S - 6);
+    const double r = rmin + hash01(seed, i, 3) * (rmax - rmin);
+    ellipse(cr, x, y, r, r * 0.7);
+    cairo_fill(cr);
+  }
+}
+
+// Grass blades: short strokes in the dark ramp step.
+void blades(cairo_t* cr, int seed, int n, Col c) {
+  set(cr, c);
+  cairo_set_line_width(cr, 1.6);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < n; ++i) {
+    const double x = 4 + hash01(seed, i, 4) * (S - 8), y = 6 + hash01(seed, i, 5) * (S - 10);
+    cairo_move_to(cr, x - 2, y);
+    cairo_line_to(cr, x - 3, y - 5);
+    cairo_move_to(cr, x + 1, y);
+    cairo_line_to(cr, x + 2, y - 6);
+    cairo_stroke(cr);
+  }
+}
+
+void ground_grass(cairo_t* cr, int seed) {
+  vgrad(cr, 0, S, mix(pal::grass.light, pal::grass.mid, 0.45), mix(pal::grass.light, pal::grass.mid, 0.6));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  specks(cr, seed, 5, with_alpha(pal::grass.light, 0.6), 2, 4);
+  blades(cr, seed, 6, with_alpha(pal::grass.dark, 0.55));
+}
+
+void ground_cave(cairo_t* cr, int seed) {
+  vgrad(cr, 0, S, mix(cave.light, cave.mid, 0.35), mix(cave.light, cave.mid, 0.55));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  specks(cr, seed, 7, with_alpha(cave.dark, 0.35), 1.5, 3.5);
+  specks(cr, seed + 7, 4, with_alpha(cave.light, 0.5), 1.5, 2.5);
+}
+
+// The ground a family's objects stand on.
+void ground(cairo_t* cr, char family, int seed) {
+  if (family == 'd') ground_cave(cr, seed);
+  else ground_grass(cr, seed);
+}
+
+void flowers(cairo_t* cr, int seed, int n) {
+  for (int i = 0; i < n; ++i) {
+    const double x = 8 + hash01(seed, i, 6) * (S - 16), y = 8 + hash01(seed, i, 7) * (S - 16);
+    const Ramp& r = i % 3 == 0 ? pal::cloth_red : i % 3 == 1 ? pal::light : pal::cloth_violet;
+    set(cr, r.light);
+    for (int p = 0; p < 5; ++p) {
+      const double a = p * 2 * kPi / 5;
+      ellipse(cr, x + 3 * std::cos(a), y + 3 * std::sin(a), 2.2, 2.2);
+      cairo_fill(cr);
+    }
+    set(cr, pal::gold.mid);
+    ellipse(cr, x, y, 1.5, 1.5);
+    cairo_fill(cr);
+  }
+}
+
+void path(cairo_t* cr, int seed) {
+  vgrad(cr, 0, S, mix(dirt.light, dirt.mid, 0.3), mix(dirt.light, dirt.mid, 0.5));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  specks(cr, seed, 8, with_alpha(dirt.dark, 0.35), 1.2, 2.5);
+  specks(cr, seed + 3, 3, with_alpha(pal::stone.light, 0.8), 1.5, 2.5);
+}
+
+void cobbles(cairo_t* cr, const Ramp& r, int seed) {
+  rect(cr, 0, 0, S, S, r.dark);
+  for (int row = 0; row < 4; ++row)
+    for (int col = -1; col < 4; ++col) {
+      const double w = 18, h = 13;
+      const double x = col * 20 + (row % 2) * 10 + 1, y = row * 15 + 1;
+      const double t = hash01(seed, row, col);
+      vgrad(cr, y, y + h, mix(r.light, r.mid, 0.2 + 0.3 * t), mix(r.mid, r.dark, 0.2));
+      rrect(cr, x, y, w, h, 4);
+      cairo_fill(cr);
+    }
+}
+
+void planks(cairo_t* cr, bool across) {
+  const Ramp& r = pal::wood;
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * 15;
+    if (across) vgrad(cr, a, a + 15, r.light, r.mid);
+    else vgrad(cr, 0, S, mix(r.light, r.mid, 0.2 * (i % 2)), r.mid);
+    if (across) cairo_rectangle(cr, 0, a, S, 15);
+    else cairo_rectangle(cr, a, 0, 15, S);
+    cairo_fill(cr);
+    set(cr, r.dark);
+    cairo_set_line_width(cr, 1.5);
+    if (across) {
+      cairo_move_to(cr, 0, a + 14.25);
+      cairo_line_to(cr, S, a + 14.25);
+    } else {
+      cairo_move_to(cr, a + 14.25, 0);
+      cairo_line_to(cr, a + 14.25, S);
+    }
+    cairo_stroke(cr);
+  }
+}
+
+// Water; phase 0..3 moves the ripples for the frames of the game's tile
+// animation (the tile and the three that follow it).
+void water(cairo_t* cr, const Ramp& r, int seed, int phase = 0) {
+  vgrad(cr, 0, S, mix(r.mid, r.light, 0.25), r.mid);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 3; ++i) {
+    const double shift = 3.0 * ((phase + i) % 4);
+    const double x = 6 + hash01(seed, i, 8) * 30 + shift, y = 10 + i * 17 + hash01(seed, i, 9) * 5;
+    set(cr, with_alpha(r.light, 0.45 + 0.1 * ((phase + i) % 4)));
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 4, y - 3, x + 8, y - 3, x + 12, y);
+    cairo_stroke(cr);
+  }
+}
+
+void stone_blocks(cairo_t* cr, const Ramp& r, int seed) {
+  rect(cr, 0, 0, S, S, r.dark);
+  for (int row = 0; row < 3; ++row)
+    for (int col = -1; col < 3; ++col) {
+      const double x = col * 30 + (row % 2) * 15 + 1, y = row * 20 + 1;
+      const double t = hash01(seed, row, col + 5);
+      vgrad(cr, y, y + 18, mix(r.light, r.mid, 0.3 * t), mix(r.mid, r.dark, 0.25));
+      rrect(cr, x, y, 28, 18, 2.5);
+      cairo_fill(cr);
+    }
+}
+
+void house_wall(cairo_t* cr, int window) {
+  vgrad(cr, 0, S, plaster.light, plaster.mid);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  // Timber frame: a beam along the top and posts at the edges.
+  rect(cr, 0, 0, S, 7, pal::wood.mid);
+  rect(cr, 0, 0, 5, S, pal::wood.mid);
+  rect(cr, S - 5, 0, 5, S, pal::wood.mid);
+  rect(cr, 0, 6, S, 1.5, pal::wood.dark);
+  rect(cr, 0, S - 6, S, 6, pal::stone.mid);
+  if (window == 1) {
+    panel(cr, 16, 16, 28, 26, 3, Ramp{hex(0xbfe6ff), hex(0x6fb6e8), hex(0x35679a)}, 2.5);
+    set(cr, pal::wood.dark);
+    cairo_set_line_width(cr, 2.5);
+    cairo_move_to(cr, 30, 17);
+    cairo_line_to(cr, 30, 41);
+    cairo_move_to(cr, 17, 29);
+    cairo_line_to(cr, 43, 29);
+    cairo_stroke(cr);
+    rect(cr, 13, 42, 34, 4, pal::wood.mid);
+  } else if (window == 2) {  // door
+    vgrad(cr, 12, S, pal::wood.light, pal::wood.dark);
+    rrect(cr, 13, 12, 34, S - 12 + 4, 10);
+    fill_ink(cr, 2);
+    set(cr, pal::wood.dark);
+    cairo_set_line_width(cr, 1.5);
+    for (double x : {24.0, 36.0}) {
+      cairo_move_to(cr, x, 16);
+      cairo_line_to(cr, x, S);
+    }
+    cairo_stroke(cr);
+    ball(cr, 40, 38, 2.5, 2.5, pal::gold, 1);
+  }
+}
+
+void roof(cairo_t* cr, int part) {
+  const Ramp& r = roof_red;
+  rect(cr, 0, 0, S, S, r.dark);
+  for (int row = 0; row < 4; ++row)
+    for (int col = -1; col < 5; ++col) {
+      const double x = col * 15 + (row % 2) * 7.5, y = row * 15;
+      vgrad(cr, y, y + 14, r.light, r.mid);
+      rrect(cr, x + 0.5, y + 0.5, 14, 14, 5);
+      cairo_fill(cr);
+    }
+  if (part == 1) {  // ridge along the top
+    vgrad(cr, 0, 12, pal::stone.light, pal::stone.mid);
+    cairo_rectangle(cr, -2, 0, S + 4, 11);
+    fill_ink(cr, 1.5);
+  } else if (part == 2) {  // eave along the bottom
+    rect(cr, 0, S - 9, S, 9, r.dark);
+    rect(cr, 0, S - 9, S, 2, with_alpha(pal::ink, 0.6));
+  }
+}
+
+void rock_wall(cairo_t* cr, bool top, int seed) {
+  if (top) {
+    vgrad(cr, 0, S, hex(0x3a302c), hex(0x2a2220));
+    cairo_rectangle(cr, 0, 0, S, S);
+    cairo_fill(cr);
+    specks(cr, seed, 5, with_alpha(cave.mid, 0.35), 2, 4);
+    return;
+  }
+  rect(cr, 0, 0, S, S, cave.dark);
+  for (int i = 0; i < 5; ++i) {
+    const double x = hash01(seed, i, 10) * 40 - 5, y = hash01(seed, i, 11) * 40 - 2;
+    const double w = 22 + hash01(seed, i, 12) * 16, h = 16 + hash01(seed, i, 13) * 10;
+    vgrad(cr, y, y + h, cave.light, cave.mid);
+    rrect(cr, x, y, w, h, 6);
+    fill_ink(cr, 1.5, with_alpha(pal::ink, 0.7));
+  }
+  rect(cr, 0, S - 5, S, 5, with_alpha(pal::ink, 0.35));
+}
+
+void cliff(cairo_t* cr, int seed) {
+  vgrad(cr, 0, S, dirt.mid, dirt.dark);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  set(cr, with_alpha(pal::ink, 0.35));
+  cairo_set_line_width(cr, 1.5);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 5 + hash01(seed, i, 14) * 50;
+    cairo_move_to(cr, x, 6 + hash01(seed, i, 15) * 10);
+    cairo_line_to(cr, x + 3, 30 + hash01(seed, i, 16) * 25);
+  }
+  cairo_stroke(cr);
+  // A grass lip along the top.
+  vgrad(cr, 0, 9, pal::grass.light, pal::grass.mid);
+  cairo_rectangle(cr, 0, 0, S, 8);
+  cairo_fill(cr);
+}
+
+// A tree stands in two cells: the trunk and the lower half of the crown in
+// its own (a wall), the upper half of the crown in the upper tile of the cell
+// above (drawn over the characters walking behind it).
+constexpr double kCrownY = 14, kCrownRx = 27, kCrownRy = 30;
+
+void crown(cairo_t* cr, double cy) {
+  ball(cr, 30, cy, kCrownRx, kCrownRy, pal::grass, 2.2);
+  set(cr, with_alpha(pal::grass.light, 0.7));
+  ellipse(cr, 20, cy - 12, 9, 7);
+  cairo_fill(cr);
+  set(cr, with_alpha(pal::grass.dark, 0.45));
+  ellipse(cr, 38, cy + 14, 9, 5);
+  cairo_fill(cr);
+}
+
+void pine_crown(cairo_t* cr, double top) {
+  for (int i = 0; i < 4; ++i) {
+    const double y = top + i * 14, hw = 10 + i * 6;
+    vgrad(cr, y, y + 24, pal::cloth_green.light, pal::grass.dark);
+    cairo_move_to(cr, 30, y);
+    cairo_line_to(cr, 30 + hw, y + 24);
+    cairo_line_to(cr, 30 - hw, y + 24);
+    cairo_close_path(cr);
+    fill_ink(cr, 2);
+  }
+}
+
+void tree(cairo_t* cr, char family, int seed, bool pine) {
+  ground(cr, family, seed);
+  set(cr, with_alpha(pal::ink, 0.25));
+  ellipse(cr, 31, 53, 20, 6);
+  cairo_fill(cr);
+  vgrad(cr, 36, 56, pal::wood.mid, pal::wood.dark);
+  rrect(cr, 25, 30, 10, 24, 3);
+  fill_ink(cr, 2);
+  if (pine) pine_crown(cr, -30);
+  else crown(cr, kCrownY);
+}
+
+// The upper half of the crown of a tree standing in the cell below.
+void tree_crown(cairo_t* cr) { crown(cr, kCrownY + 60); }
+void pine_top(cairo_t* cr) { pine_crown(cr, 30); }
+
+void fence(cairo_t* cr, char family, int side, int seed) {
+  ground(cr, family, seed);
+  // side: 0 top, 1 bottom, 2 left, 3 right; the strip is 15 px thick.
+  const bool horizontal = side < 2;
+  const double pos = side == 0 || side == 2 ? 2 : S - 14;
+  const Ramp& r = pal::wood;
+  if (horizontal) {
+    vgrad(cr, pos, pos + 5, r.light, r.mid);
+    cairo_rectangle(cr, -1, pos + 2, S + 2, 4);
+    fill_ink(cr, 1.5);
+    for (double x : {8.0, 30.0, 52.0}) {
+      vgrad(cr, pos - 2, pos + 12, r.light, r.dark);
+      rrect(cr, x - 3, pos - 1, 6, 13, 2);
+      fill_ink(cr, 1.5);
+    }
+  } else {
+    vgrad(cr, 0, S, r.light, r.mid);
+    cairo_rectangle(cr, pos + 4, -1, 4, S + 2);
+    fill_ink(cr, 1.5);
+    for (double y : {10.0, 40.0}) {
+      vgrad(cr, y, y + 14, r.light, r.dark);
+      rrect(cr, pos + 2, y, 8, 14, 2);
+      fill_ink(cr, 1.5);
+    }
+  }
+}
+
+void bush(cairo_t* cr, char family, int seed) {
+  ground(cr, family, seed);
+  ball(cr, 20, 34, 15, 13, pal::grass, 2);
+  ball(cr, 40, 34, 15, 13, pal::grass, 2);
+  ball(cr, 30, 24, 16, 14, pal::grass, 2);
+}
+
+void boulder(cairo_t* cr, char family, int seed) {
+  ground(cr, family, seed);
+  set(cr, with_alpha(pal::ink, 0.25));
+  ellipse(cr, 31, 50, 22, 7);
+  cairo_fill(cr);
+  ball(cr, 30, 32, 23, 19, pal::stone, 2.2);
+}
+
+void stairs(cairo_t* cr, const Ramp& r) {
+  for (int i = 0; i < 4; ++i) {
+    const double y = i * 15;
+    vgrad(cr, y, y + 15, r.light, r.mid);
+    cairo_rectangle(cr, 0, y, S, 15);
+    cairo_fill(cr);
+    rect(cr, 0, y + 11, S, 4, r.dark);
+  }
+  rect(cr, 0, 0, 4, S, r.dark);
+  rect(cr, S - 4, 0, 4, S, r.dark);
+}
+
+void hole(cairo_t* cr, char family, int seed) {
+  ground(cr, family, seed);
+  rgrad(cr, 30, 32, 26, hex(0x0c0910), hex(0x2b2230));
+  ellipse(cr, 30, 31, 25, 22);
+  fill_ink(cr, 2);
+  set(cr, with_alpha(cave.light, 0.35));
+  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, 30, 31, 21, kPi * 1.1, kPi * 1.9);
+  cairo_stroke(cr);
+}
+
+// The mouth of a cave in a cliff: a dark arch with a path running in.
+void cave_mouth(cairo_t* cr, int seed) {
+  cliff(cr, seed);
+  rgrad(cr, 30, 40, 30, hex(0x0a070c), hex(0x2b2230));
+  cairo_move_to(cr, 6, S);
+  cairo_line_to(cr, 6, 30);
+  cairo_curve_to(cr, 6, 8, 54, 8, 54, 30);
+  cairo_line_to(cr, 54, S);
+  cairo_close_path(cr);
+  fill_ink(cr, 2);
+  vgrad(cr, 44, S, with_alpha(dirt.light, 0), dirt.mid);
+  cairo_rectangle(cr, 16, 44, 28, 16);
+  cairo_fill(cr);
+}
+
+// A deep pit filling its whole cell, for pits wider than one hole.
+void pit(cairo_t* cr) {
+  rect(cr, 0, 0, S, S, hex(0x120d16));
+  rgrad(cr, 30, 30, 40, hex(0x0a070c), hex(0x2b2230));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+}
+
+void belt(cairo_t* cr, int dir) {
+  rect(cr, 0, 0, S, S, pal::metal.dark);
+  cairo_save(cr);
+  cairo_translate(cr, 30, 30);
+  cairo_rotate(cr, -dir * kPi / 2);
+  cairo_translate(cr, -30, -30);
+  vgrad(cr, 6, S - 6, mix(pal::metal.mid, pal::metal.dark, 0.3), pal::metal.dark);
+  cairo_rectangle(cr, -1, 6, S + 2, S - 12);
+  cairo_fill(cr);
+  set(cr, with_alpha(pal::metal.light, 0.5));
+  cairo_set_line_width(cr, 2);
+  for (double x = 5; x < S; x += 10) {
+    cairo_move_to(cr, x, 8);
+    cairo_line_to(cr, x, S - 8);
+  }
+  cairo_stroke(cr);
+  for (double y : {3.0, S - 3}) {
+    set(cr, pal::gold.mid);
+    cairo_rectangle(cr, -1, y - 2.5, S + 2, 5);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+// A translucent arrow over a conveyor (the upper tile that names the
+// conveyor's direction: 0 right, 1 up, 2 left, 3 down).
+void arrow(cairo_t* cr, int dir) {
+  cairo_save(cr);
+  cairo_translate(cr, 30, 30);
+  cairo_rotate(cr, -dir * kPi / 2);
+  set(cr, with_alpha(pal::gold.light, 0.55));
+  for (double x : {-12.0, 4.0}) {
+    cairo_move_to(cr, x, -11);
+    cairo_line_to(cr, x + 10, 0);
+    cairo_line_to(cr, x, 11);
+    cairo_line_to(cr, x + 4, 0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void well(cairo_t* cr, char family, int seed) {
+  ground(cr, family, seed);
+  vgrad(cr, 22, 54, pal::stone.light, pal::stone.dark);
+  rrect(cr, 9, 24, 42, 28, 8);
+  fill_ink(cr, 2);
+  set(cr, pal::water.dark);
+  ellipse(cr, 30, 30, 15, 5);
+  fill_ink(cr, 1.5);
+  vgrad(cr, 4, 12, pal::wood.light, pal::wood.mid);
+  cairo_rectangle(cr, 12, 4, 4, 24);
+  cairo_rectangle(cr, 44, 4, 4, 24);
+  cairo_rectangle(cr, 10, 3, 40, 5);
+  fill_ink(cr, 1.5);
+}
+
+void barrel(cairo_t* cr) {
+  set(cr, with_alpha(pal::ink, 0.25));
+  ellipse(cr, 31, 53, 16, 5);
+  cairo_fill(cr);
+  vgrad(cr, 10, 54, pal::wood.light, pal::wood.dark);
+  rrect(cr, 15, 10, 30, 43, 9);
+  fill_ink(cr, 2);
+  set(cr, pal::metal.mid);
+  cairo_rectangle(cr, 15, 19, 30, 3);
+  cairo_rectangle(cr, 15, 41, 30, 3);
+  cairo_fill(cr);
+}
+
+void crate(cairo_t* cr) {
+  set(cr, with_alpha(pal::ink, 0.25));
+  ellipse(cr, 31, 54, 22, 5);
+  cairo_fill(cr);
+  vgrad(cr, 8, 54, pal::wood.light, pal::wood.mid);
+  cairo_rectangle(cr, 9, 9, 42, 44);
+  fill_ink(cr, 2);
+  set(cr, pal::wood.dark);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 11, 11);
+  cairo_line_to(cr, 49, 51);
+  cairo_move_to(cr, 49, 11);
+  cairo_line_to(cr, 11, 51);
+  cairo_stroke(cr);
+}
+
+void sign(cairo_t* cr) {
+  vgrad(cr, 20, 56, pal::wood.mid, pal::wood.dark);
+  cairo_rectangle(cr, 27, 26, 6, 30);
+  fill_ink(cr, 1.5);
+  vgrad(cr, 8, 32, pal::wood.light, pal::wood.mid);
+  rrect(cr, 8, 8, 44, 24, 4);
+  fill_ink(cr, 2);
+  set(cr, with_alpha(pal::wood.dark, 0.8));
+  cairo_set_line_width(cr, 2);
+  for (double y : {16.0, 23.0}) {
+    cairo_move_to(cr, 15, y);
+    cairo_line_to(cr, 45, y);
+  }
+  cairo_stroke(cr);
+}
+
+void lamp(cairo_t* cr) {
+  vgrad(cr, 0, S, pal::metal.mid, pal::metal.dark);
+  cairo_rectangle(cr, 27, 20, 6, 36);
+  fill_ink(cr, 1.5);
+  rgrad(cr, 30, 14, 14, with_alpha(pal::light.light, 0.9), with_alpha(pal::light.light, 0));
+  ellipse(cr, 30, 14, 14, 14);
+  cairo_fill(cr);
+  ball(cr, 30, 14, 7, 8, pal::light, 1.5);
+}
+
+void flowerbed(cairo_t* cr, int seed) {
+  vgrad(cr, 8, 52, pal::wood.mid, pal::wood.dark);
+  rrect(cr, 6, 26, 48, 26, 4);
+  fill_ink(cr, 2);
+  set(cr, dirt.dark);
+  cairo_rectangle(cr, 10, 29, 40, 8);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0, -6);
+  cairo_scale(cr, 1, 0.6);
+  flowers(cr, seed, 6);
+  cairo_restore(cr);
+}
+
+void cobweb(cairo_t* cr) {
+  set(cr, with_alpha(hex(0xffffff), 0.5));
+  cairo_set_line_width(cr, 1);
+  for (int i = 0; i <= 4; ++i) {
+    const double a = i * kPi / 8;
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 50 * std::cos(a), 50 * std::sin(a));
+  }
+  for (double r : {14.0, 26.0, 38.0}) {
+    cairo_move_to(cr, r, 0);
+    for (int i = 1; i <= 4; ++i) {
+      const double a = i * kPi / 8;
+      cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+  }
+  cairo_stroke(cr);
+}
+
+void bridge(cairo_t* cr, int seed) {
+  water(cr, pal::water, seed);
+  vgrad(cr, 0, S, pal::wood.light, pal::wood.mid);
+  cairo_rectangle(cr, 6, -1, S - 12, S + 2);
+  cairo_fill(cr);
+  set(cr, pal::wood.dark);
+  cairo_set_line_width(cr, 1.5);
+  for (double y = 7.5; y < S; y += 15) {
+    cairo_move_to(cr, 6, y);
+    cairo_line_to(cr, S - 6, y);
+  }
+  cairo_stroke(cr);
+  rect(cr, 3, 0, 4, S, pal::wood.dark);
+  rect(cr, S - 7, 0, 4, S, pal::wood.dark);
+}
+
+}  // namespace
+
+namespace {
+int art_seed(const std::string& art) { return static_cast<int>(std::hash<std::string>{}(art) & 0xFFFF); }
+// The frames of animated water share the first frame's ripples.
+const int kWaterSeed = art_seed("water"), kCaveWaterSeed = art_seed("cave_water");
+const Ramp kCaveWater{hex(0x6fb0c8), hex(0x2f6a8a), hex(0x173a52)};
+}  // namespace
+
+bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
+  const int seed = art_seed(art);
+  static const std::map<std::string, std::function<void(cairo_t*, char, int)>> arts = {
+      {"grass", [](cairo_t* c, char, int s) { ground_grass(c, s); }},
+      {"grass2", [](cairo_t* c, char, int s) { ground_grass(c, s + 11); }},
+      {"flowers", [](cairo_t* c, char, int s) { ground_grass(c, s); flowers(c, s, 4); }},
+      {"tall_grass", [](cairo_t* c, char, int s) { ground_grass(c, s); blades(c, s + 1, 18, pal::grass.dark); }},
+      {"path", [](cairo_t* c, char, int s) { path(c, s); }},
+      {"road", [](cairo_t* c, char, int s) { cobbles(c, pal::stone, s); }},
+      {"plank_floor", [](cairo_t* c, char, int) { planks(c, true); }},
+      {"cave_floor", [](cairo_t* c, char, int s) { ground_cave(c, s); }},
+      {"cave_floor2", [](cairo_t* c, char, int s) {
+         ground_cave(c, s);
+         set(c, with_alpha(cave.dark, 0.6));
+         cairo_set_line_width(c, 1.5);
+         cairo_move_to(c, 10, 12); cairo_line_to(c, 24, 26); cairo_line_to(c, 22, 44); cairo_line_to(c, 38, 52);
+         cairo_stroke(c);
+       }},
+      {"moss", [](cairo_t* c, char, int s) { ground_cave(c, s); specks(c, s + 2, 9, with_alpha(moss.mid, 0.8), 3, 6); }},
+      {"tiles", [](cairo_t* c, char, int s) { cobbles(c, cave, s); }},
+      {"water", [](cairo_t* c, char, int s) { water(c, pal::water, s); }},
+      {"water_1", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 1); }},
+      {"water_2", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 2); }},
+      {"water_3", [](cairo_t* c, char, int) { water(c, pal::water, kWaterSeed, 3); }},
+      {"cave_water", [](cairo_t* c, char, int s) { water(c, kCaveWater, s); }},
+      {"cave_water_1", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 1); }},
+      {"cave_water_2", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 2); }},
+      {"cave_water_3", [](cairo_t* c, char, int) { water(c, kCaveWater, kCaveWaterSeed, 3); }},
+      {"bridge", [](cairo_t* c, char, int s) { bridge(c, s); }},
+      {"town_wall", [](cairo_t* c, char, int s) { stone_blocks(c, pal::stone, s); }},
+      {"house_wall", [](cairo_t* c, char, int) { house_wall(c, 0); }},
+      {"house_window", [](cairo_t* c, char, int) { house_wall(c, 1); }},
+      {"door", [](cairo_t* c, char, int) { house_wall(c, 2); }},
+      {"roof", [](cairo_t* c, char, int) { roof(c, 0); }},
+      {"roof_ridge", [](cairo_t* c, char, int) { roof(c, 1); }},
+      {"roof_eave", [](cairo_t* c, char, int) { roof(c, 2); }},
+      {"rock_wall", [](cairo_t* c, char, int s) { rock_wall(c, false, s); }},
+      {"rock_top", [](cairo_t* c, char, int s) { rock_wall(c, true, s); }},
+      {"cliff", [](cairo_t* c, char, int s) { cliff(c, s); }},
+      {"tree", [](cairo_t* c, char f, int s) { tree(c, f, s, false); }},
+      {"pine", [](cairo_t* c, char f, int s) { tree(c, f, s, true); }},
+      {"fence_top", [](cairo_t* c, char f, int s) { fence(c, f, 0, s); }},
+      {"fence_bottom", [](cairo_t* c, char f, int s) { fence(c, f, 1, s); }},
+      {"fence_left", [](cairo_t* c, char f, int s) { fence(c, f, 2, s); }},
+      {"fence_right", [](cairo_t* c, char f, int s) { fence(c, f, 3, s); }},
+      {"bush", [](cairo_t* c, char f, int s) { bush(c, f, s); }},
+      {"boulder", [](cairo_t* c, char f, int s) { boulder(c, f, s); }},
+      {"stairs", [](cairo_t* c, char, int) { stairs(c, pal::stone); }},
+      {"cave_stairs", [](cairo_t* c, char, int) { stairs(c, cave); }},
+      {"hole", [](cairo_t* c, char f, int s) { hole(c, f, s); }},
+      {"cave_mouth", [](cairo_t* c, char, int s) { cave_mouth(c, s); }},
+      {"pit", [](cairo_t* c, char, int) { pit(c); }},
+      {"well", [](cairo_t* c, char f, int s) { well(c, f, s); }},
+      {"belt_right", [](cairo_t* c, char, int) { belt(c, 0); }},
+      {"belt_up", [](cairo_t* c, char, int) { belt(c, 1); }},
+      {"belt_left", [](cairo_t* c, char, int) { belt(c, 2); }},
+      {"belt_down", [](cairo_t* c, char, int) { belt(c, 3); }},
+      {"arrow_right", [](cairo_t* c, char, int) { arrow(c, 0); }},
+      {"arrow_up", [](cairo_t* c, char, int) { arrow(c, 1); }},
+      {"arrow_left", [](cairo_t* c, char, int) { arrow(c, 2); }},
+      {"arrow_down", [](cairo_t* c, char, int) { arrow(c, 3); }},
+      {"tree_crown", [](cairo_t* c, char, int) { tree_crown(c); }},
+      {"pine_top", [](cairo_t* c, char, int) { pine_top(c); }},
+      {"barrel", [](cairo_t* c, char, int) { barrel(c); }},
+      {"crate", [](cairo_t* c, char, int) { crate(c); }},
+      {"sign", [](cairo_t* c, char, int) { sign(c); }},
+      {"lamp", [](cairo_t* c, char, int) { lamp(c); }},
+      {"flowerbed", [](cairo_t* c, char, int s) { flowerbed(c, s); }},
+      {"cobweb", [](cairo_t* c, char, int) { cobweb(c); }},
+  };
+  const auto it = arts.find(art);
+  if (it == arts.end()) return false;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_clip(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  it->second(cr, family, seed);
+  cairo_restore(cr);
+  return true;
+}
+
+}  // namespace mhtools
