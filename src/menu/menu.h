@@ -46,6 +46,19 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // glyph table (one character per glyph number; empty)
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
+  // ---- the field main menu (main_menu.cpp)
+  // Opens the grid as the field does on the menu key: the slide in, sound 23.
+  void menu_open(GameLib& gl);
+  void menu_ctrl(GameLib& gl);
+  void menu_main_draw(GameLib& gl, int mode, int flg);
+  // 1 when entry menu_idx (0..11) may be opened.
+  int main_menu_lock_chk(GameLib& gl, int menu_idx);
+  void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
+                             int ofx, int ofy, int ofw, int ofh);
+  void menu_stat_img_set(GameLib& gl, int chr);
+  void party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx);
+  int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
+
   using MenuInput::dram_roll_init;
   // A drum roll over a list of shorts with room for its repeated copies
   // (the title's rows): drag area id, window dw x dh, rows w x h.
@@ -87,4 +100,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
  private:
   gameSystem& g;
+  // Opens entry e's screen; false when that screen is not built yet.
+  bool main_menu_entry_open(GameLib& gl, int e);
+  void menu_bup_load(GameLib& gl, int chr);
 };
