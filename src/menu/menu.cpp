@@ -6,11 +6,7 @@
 Menu::Menu(gameSystem& game)
     : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), g(game) {}
 
-// Waiting for the field's HUD.
-int Menu::select_btn_typ_get(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
+// Waiting for the pad switch.
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
 // Waiting for the name glyph table and the bestiary notices.
@@ -24,8 +20,6 @@ void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t
   auto n = static_cast<int16_t>(cnt);
   MenuInput::dram_roll_init(id, mode, dw, dh, list, nullptr, nullptr, capacity, w, h, n, vis, idx, select_idx);
 }
-void Menu::cock_half_wait_init(GameLib& gl) { (void)gl; }
-void Menu::cock_waku_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the name entry.
 void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }

@@ -39,8 +39,21 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_farm_draw(GameLib& gl) { farm.draw(gl); }
   void menu_farm_ret(GameLib& gl) { farm.ret(gl); }
 
-  // pending: the field's select button and the pad switch key
+  // ---- the field HUD (field_hud.cpp)
+  // The action button's type 0..7 by the control mode and the vehicle.
   int select_btn_typ_get(GameLib& gl);
+  // Draws the HUD and requests its keys; mode 1 in battle (the return button only).
+  void cock_waku_draw(GameLib& gl, int mode);
+  // Restarts the fade: full opacity at once unless the pad is pushed.
+  void cock_half_wait_init(GameLib& gl);
+  void menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int menu_item_type, int menu_item_sel,
+                           int key_req);
+  void trap_button_draw(GameLib& gl, int alpha);
+  void pad_chg_draw(GameLib& gl, int alpha);
+  // One frame of the upper HUD's fade; the drawing opacity.
+  int cock_hud_alpha_step(GameLib& gl);
+
+  // pending: the pad switch key
   void pad_chg_chk(GameLib& gl);
   // pending: rebuilding a player name from its stored glyphs, and the name
   // glyph table (one character per glyph number; empty)
@@ -65,8 +78,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
                       int cnt, int vis, int idx, int select_idx);
   // pending: the HUD fade and buttons
-  void cock_half_wait_init(GameLib& gl);
-  void cock_waku_draw(GameLib& gl, int mode);
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
@@ -103,4 +114,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // Opens entry e's screen; false when that screen is not built yet.
   bool main_menu_entry_open(GameLib& gl, int e);
   void menu_bup_load(GameLib& gl, int chr);
+  // One HUD picture; at zoom 120 about its centre while its key is held.
+  void hud_ptn(GameLib& gl, int ptn, int x, int y, int key, int alpha, int bright);
+
 };

@@ -16,4 +16,7 @@ struct MenuInputLib {
   int8_t show_stat_sel = 0;
   int32_t selSubMnu = 0;
   int16_t selCurSubPos = 0;
+
+  // ---- the field HUD
+  int8_t cock_draw_alpha = 100;  // opacity of the upper HUD in percent, 40..100
 };

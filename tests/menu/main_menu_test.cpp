@@ -87,10 +87,15 @@ TEST_F(MainMenuTest, GridCursorWrapsAndTheDrawRegistersIconKeys) {
   gl().joyTrg = 0;
   m().menu_ctrl(gl());
   EXPECT_EQ(gl().selMnu, 0) << "the row wraps";
+  d().sys_key_buff_work_clear();
   m().menu_main_draw(gl(), 0, 0x20);
-  int64_t keys = 0;
-  for (int slot = 0; slot < 120; ++slot) keys |= d().key_idx_flg(slot);
-  for (int e = 0; e < 12; ++e) EXPECT_NE(keys & (K::_KEY_DIR_0 << e), 0) << "icon " << e << " has its touch key";
+  for (int e = 0; e < 12; ++e)
+    EXPECT_NE(d().sys_button_key[static_cast<size_t>(14 + e)][0], -1) << "icon " << e << " has its touch key";
+  d().sys_key_buff_work_clear();
+  gl().dialogFlg = 1;
+  m().menu_main_draw(gl(), 0, 0x20);
+  EXPECT_EQ(d().sys_button_key[14][0], -1) << "no icon keys under a dialog";
+  gl().dialogFlg = 0;
 }
 
 }  // namespace
