@@ -72,6 +72,22 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx);
   int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
 
+  // ---- battle combos and the menu title (combo_entries.cpp): the battle
+  // reads a combo's cost (always 0); the rest have fixed results and do nothing.
+  int combo_cost_get(GameLib& gl, int chr, int combo_sel);
+  int bcom_parts_set_max_get(GameLib& gl, int chr, int combo_no);
+  int combo_skill_use_chk(GameLib& gl, int chr, int skl_no);
+  int get_now_bcombo_max(GameLib& gl);
+  int get_now_bcombo_parts_max(GameLib& gl);
+  void bcname_data_get(GameLib& gl, int chr_no, int bcon_idx);
+  void combo_setumei_draw(GameLib& gl, int chr, int combo_sel, int x, int y);
+  void bcombo_name_input_init(GameLib& gl, int chr, int idx);
+  void menu_bcombo_init(GameLib& gl);
+  void menu_bcombo_ctrl(GameLib& gl);
+  void menu_bcombo_draw(GameLib& gl);
+  void menu_bcombo_ret(GameLib& gl);
+  void menu_title_draw(GameLib& gl, int x, int y);
+
   using MenuInput::dram_roll_init;
   // A drum roll over a list of shorts with room for its repeated copies
   // (the title's rows): drag area id, window dw x dh, rows w x h.

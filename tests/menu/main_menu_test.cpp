@@ -99,3 +99,16 @@ TEST_F(MainMenuTest, GridCursorWrapsAndTheDrawRegistersIconKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, ComboEntriesHaveFixedResults) {
+  for (int chr : {-1, 0, 3, 99})
+    for (int combo : {-5, 0, 2, 1000}) EXPECT_EQ(m().combo_cost_get(gl(), chr, combo), 0);
+  EXPECT_EQ(m().get_now_bcombo_max(gl()), 3);
+  EXPECT_EQ(m().get_now_bcombo_parts_max(gl()), 4);
+  m().menu_bcombo_init(gl());
+  EXPECT_EQ(m().delegate_idx, 0) << "the combo screen pushes nothing";
+}
+
+}  // namespace
