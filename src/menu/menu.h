@@ -72,6 +72,20 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx);
   int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
 
+  // ---- equipment comparison and weapon options (equip_compare.cpp)
+  struct EquipDelta {
+    bool worn = false, cannot = false;
+    int d[4] = {0, 0, 0, 0};  // ATK, DEF, SPD, INT after minus before
+    bool always_atk = false, always_def = false, accessory = false;
+  };
+  // The change if chr wore i_idx in slot mode (150 + k: weapon stock k);
+  // the party is left as it was.
+  EquipDelta soubi_para_calc(GameLib& gl, int chr, int i_idx, int mode);
+  void soubi_para_draw(GameLib& gl, int chr, int i_idx, int x, int y, int mode);
+  // The pending bonus shown for an option of kind at value (capped).
+  static int wep_option_bonus(int kind, int value, int pending);
+  void wep_option_draw(GameLib& gl, int x, int y, int param_idx, int mode);
+
   // ---- battle combos and the menu title (combo_entries.cpp): the battle
   // reads a combo's cost (always 0); the rest have fixed results and do nothing.
   int combo_cost_get(GameLib& gl, int chr, int combo_sel);
