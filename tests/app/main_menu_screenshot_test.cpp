@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
@@ -15,7 +16,8 @@
 namespace {
 using offscreen::Shot;
 
-constexpr int kTitleMenu = 7, kField = 13;
+using pha::kField;
+using pha::kTitleMenu;
 
 Shot take_menu(const std::string& lang, int frames) {
   bool started = false;

@@ -1,6 +1,7 @@
 // The field HUD: the fade of the upper buttons scaled by the opacity
 // setting, the fade restart, the keys each button requests and the
 // action-button type.
+#include "core/phases.h"
 #include "core/saved_index.h"
 #include "menu_input_fixture.h"
 
@@ -12,7 +13,7 @@ class FieldHudTest : public MenuInputTest {
  protected:
   void SetUp() override {
     MenuInputTest::SetUp();
-    gl().gamPha = 41;  // a phase over the field that is not the field itself
+    gl().gamPha = pha::kWorldMap;  // a phase over the field that is not the field itself
     t.g().shared_data.key_spr_not_draw = 0;
     t.g().shared_data.sys_window_flg = 0;
     gl().scr_hensu[hensu::kFieldMap] = 1;
