@@ -86,6 +86,12 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   static int wep_option_bonus(int kind, int value, int pending);
   void wep_option_draw(GameLib& gl, int x, int y, int param_idx, int mode);
 
+  // ---- portraits (menu_bup.cpp); nothing is drawn without the character's sheet
+  void menu_bup_draw(GameLib& gl, int x, int y, int chr, int hyoujyou, int tere, int alpha);
+  void menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int f_hyoujyou, int m_hyoujyou, int gray_flg,
+                          int ofs_w, int sin);
+  bool ptn_sheet_loaded(GameLib& gl, int ptn) const;
+
   // ---- battle combos and the menu title (combo_entries.cpp): the battle
   // reads a combo's cost (always 0); the rest have fixed results and do nothing.
   int combo_cost_get(GameLib& gl, int chr, int combo_sel);
