@@ -6,13 +6,9 @@
 #include "script/script.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), title(game), gousei(game), farm(game), quest_board(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), g(game) {}
 
-// Waiting for the field's HUD.
-int Menu::select_btn_typ_get(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
+// Waiting for the pad switch.
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
 // Waiting for the name glyph table and the bestiary notices.
@@ -20,13 +16,12 @@ void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (vo
 void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { g.script.monster_zukan_ctrl_all_init(gl); }
 
 // Waiting for the menu screens.
-void Menu::dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
-                          int vis, int ofs, int mode) {
-  (void)gl, (void)kind, (void)dir, (void)x, (void)y, (void)list, (void)w, (void)h, (void)cnt, (void)vis, (void)ofs,
-      (void)mode;
+void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
+                          int cnt, int vis, int idx, int select_idx) {
+  (void)gl;
+  auto n = static_cast<int16_t>(cnt);
+  MenuInput::dram_roll_init(id, mode, dw, dh, list, nullptr, nullptr, capacity, w, h, n, vis, idx, select_idx);
 }
-void Menu::cock_half_wait_init(GameLib& gl) { (void)gl; }
-void Menu::cock_waku_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the name entry.
 void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }

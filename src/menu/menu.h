@@ -15,6 +15,7 @@
 
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_input.h"
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/quest_board_screen.h"
@@ -24,7 +25,7 @@ class gameSystem;
 struct GameLib;
 
 // One object made of the menu framework's parts, each in its own header.
-class Menu : public MenuFrame, public MenuDraw {
+class Menu : public MenuFrame, public MenuDraw, public MenuInput {
  public:
   explicit Menu(gameSystem& g);
 
@@ -45,20 +46,81 @@ class Menu : public MenuFrame, public MenuDraw {
   void menu_mission_ctrl(GameLib& gl) { quest_board.ctrl(gl); }
   void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
 
-  // pending: the field's select button and the pad switch key
+  // ---- the field HUD (field_hud.cpp)
+  // The action button's type 0..7 by the control mode and the vehicle.
   int select_btn_typ_get(GameLib& gl);
+  // Draws the HUD and requests its keys; mode 1 in battle (the return button only).
+  void cock_waku_draw(GameLib& gl, int mode);
+  // Restarts the fade: full opacity at once unless the pad is pushed.
+  void cock_half_wait_init(GameLib& gl);
+  void menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int menu_item_type, int menu_item_sel,
+                           int key_req);
+  void trap_button_draw(GameLib& gl, int alpha);
+  void pad_chg_draw(GameLib& gl, int alpha);
+  // One frame of the upper HUD's fade; the drawing opacity.
+  int cock_hud_alpha_step(GameLib& gl);
+
+  // pending: the pad switch key
   void pad_chg_chk(GameLib& gl);
   // pending: rebuilding a player name from its stored glyphs, and the name
   // glyph table (one character per glyph number; empty)
   void name_str_set(GameLib& gl, int chr_no);
-  // pending: the option slots of a weapon work record drawn at (x, y)
-  void wep_option_draw(GameLib& gl, int x, int y, int work, int mode);
   std::vector<std::string> name_str_tbl;
-  // pending: the drum-roll list, the HUD fade and buttons, the menu stack
-  void dram_roll_init(GameLib& gl, int kind, int dir, int x, int y, const int16_t* list, int w, int h, int cnt,
-                      int vis, int ofs, int mode);
-  void cock_half_wait_init(GameLib& gl);
-  void cock_waku_draw(GameLib& gl, int mode);
+  // ---- the field main menu (main_menu.cpp)
+  // Opens the grid as the field does on the menu key: the slide in, sound 23.
+  void menu_open(GameLib& gl);
+  void menu_ctrl(GameLib& gl);
+  void menu_main_draw(GameLib& gl, int mode, int flg);
+  // 1 when entry menu_idx (0..11) may be opened.
+  int main_menu_lock_chk(GameLib& gl, int menu_idx);
+  void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
+                             int ofx, int ofy, int ofw, int ofh);
+  void menu_stat_img_set(GameLib& gl, int chr);
+  void party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx);
+  int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
+
+  // ---- equipment comparison and weapon options (equip_compare.cpp)
+  struct EquipDelta {
+    bool worn = false, cannot = false;
+    int d[4] = {0, 0, 0, 0};  // ATK, DEF, SPD, INT after minus before
+    bool always_atk = false, always_def = false, accessory = false;
+  };
+  // The change if chr wore i_idx in slot mode (150 + k: weapon stock k);
+  // the party is left as it was.
+  EquipDelta soubi_para_calc(GameLib& gl, int chr, int i_idx, int mode);
+  void soubi_para_draw(GameLib& gl, int chr, int i_idx, int x, int y, int mode);
+  // The pending bonus shown for an option of kind at value (capped).
+  static int wep_option_bonus(int kind, int value, int pending);
+  void wep_option_draw(GameLib& gl, int x, int y, int param_idx, int mode);
+
+  // ---- portraits (menu_bup.cpp); nothing is drawn without the character's sheet
+  void menu_bup_draw(GameLib& gl, int x, int y, int chr, int hyoujyou, int tere, int alpha);
+  void menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int f_hyoujyou, int m_hyoujyou, int gray_flg,
+                          int ofs_w, int sin);
+  bool ptn_sheet_loaded(GameLib& gl, int ptn) const;
+
+  // ---- battle combos and the menu title (combo_entries.cpp): the battle
+  // reads a combo's cost (always 0); the rest have fixed results and do nothing.
+  int combo_cost_get(GameLib& gl, int chr, int combo_sel);
+  int bcom_parts_set_max_get(GameLib& gl, int chr, int combo_no);
+  int combo_skill_use_chk(GameLib& gl, int chr, int skl_no);
+  int get_now_bcombo_max(GameLib& gl);
+  int get_now_bcombo_parts_max(GameLib& gl);
+  void bcname_data_get(GameLib& gl, int chr_no, int bcon_idx);
+  void combo_setumei_draw(GameLib& gl, int chr, int combo_sel, int x, int y);
+  void bcombo_name_input_init(GameLib& gl, int chr, int idx);
+  void menu_bcombo_init(GameLib& gl);
+  void menu_bcombo_ctrl(GameLib& gl);
+  void menu_bcombo_draw(GameLib& gl);
+  void menu_bcombo_ret(GameLib& gl);
+  void menu_title_draw(GameLib& gl, int x, int y);
+
+  using MenuInput::dram_roll_init;
+  // A drum roll over a list of shorts with room for its repeated copies
+  // (the title's rows): drag area id, window dw x dh, rows w x h.
+  void dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
+                      int cnt, int vis, int idx, int select_idx);
+  // pending: the HUD fade and buttons
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
@@ -99,4 +161,10 @@ class Menu : public MenuFrame, public MenuDraw {
 
  private:
   gameSystem& g;
+  // Opens entry e's screen; false when that screen is not built yet.
+  bool main_menu_entry_open(GameLib& gl, int e);
+  void menu_bup_load(GameLib& gl, int chr);
+  // One HUD picture; at zoom 120 about its centre while its key is held.
+  void hud_ptn(GameLib& gl, int ptn, int x, int y, int key, int alpha, int bright);
+
 };

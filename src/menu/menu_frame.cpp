@@ -5,8 +5,10 @@
 #include "menu/menu.h"
 #include "platform/log.h"
 
-// Waiting for the main menu, the use windows, the shops and name input.
-void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { (void)gl, (void)mode, (void)flg; }
+// The main menu draws itself.
+void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_main_draw(gl, mode, flg); }
+
+// Waiting for the use windows, the shops and name input.
 void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::shop_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }

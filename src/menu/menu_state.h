@@ -9,9 +9,10 @@
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
 #include "platform/scene.h"
+#include "menu/menu_input_state.h"
 
 // Menus, dialogs, shops, bestiary and help.
-struct MenuLib {
+struct MenuLib : MenuInputLib {
   int32_t mnuFlg = 0;
   int32_t dialogFlg = 0;
   int8_t dialog_disp_flg = 0;

@@ -33,7 +33,7 @@ struct MsgShowLib {
 
   // ---- state of screens not built yet that the message games prepare or
   // read (they move to their owners' groups when those land)
-  int32_t selItm = 0, selCurSubPos = 0, selBtl = 0;  // point-shop cursor state
+  int32_t selItm = 0, selBtl = 0;  // point-shop cursor state (selCurSubPos: menu_input_state.h)
   int32_t kakin_gatya_level = 0;
   int32_t gatya_event_flg = 0;   // the point shop was opened for an event lottery
   int32_t chg_key_flg = 0, chg_key_flgw = 0;

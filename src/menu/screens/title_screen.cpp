@@ -66,7 +66,8 @@ void TitleScreen::init(GameLib& gl) {
     if (cont || e != 1) gl.have_item_list[static_cast<size_t>(n++)] = static_cast<int16_t>(e);
   gl.have_item_list_max = static_cast<int16_t>(n);
   gl.itemIdx = 0;
-  g.menu.dram_roll_init(gl, 0, 1, 300, 262, gl.have_item_list.data(), 300, 60, n, 5, gl.selNum, 2);
+  g.menu.dram_roll_init(gl, 0, 1, 300, 262, gl.have_item_list.data(), static_cast<int>(gl.have_item_list.size()), 300,
+                       60, n, 5, gl.selNum, 2);
 }
 
 void TitleScreen::draw(GameLib& gl) {

@@ -1,0 +1,224 @@
+// The field HUD: the upper buttons that fade while the player walks (point
+// shop, save and HP shortcuts, trap and pad-change buttons, the action
+// button) and the on-screen buttons of the two soft keys. Every button
+// requests its touch key in the frames it is drawn.
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "menu/menu.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int kFadeWait = 40;
+constexpr int kLabelMenu = 2, kLabelReturn = 3, kLabelCancel = 4, kLabelMap = 5, kLabelAuto = 6, kLabelDelete = 16,
+              kLabelSkip = 17, kLabelHistory = 41;
+
+}  // namespace
+
+void Menu::cock_half_wait_init(GameLib& gl) {
+  if (g.shared_data.key_deg != -1) {
+    gl.cock_half_wait = 0;
+    return;
+  }
+  gl.cock_half_wait = kFadeWait;
+  gl.cock_draw_alpha = 100;
+}
+
+int Menu::select_btn_typ_get(GameLib& gl) {
+  const int base = gl.sys_save[28] >= 2 && gl.sys_save[31] == 0 ? 1 : 0;
+  const int ride = gl.scr_flg[flg::kVehicle];
+  if (ride == 1 || ride == 5) return gl.ship_btn_ctrl_typ == 1 ? 7 : base;
+  if (ride == 2) return gl.ship_btn_ctrl_typ == 1 ? 5 : base;
+  if (gl.ship_btn_ctrl_typ == 2) return 2;
+  if (gl.ship_btn_ctrl_typ == 3) return 6;
+  return base;
+}
+
+void Menu::hud_ptn(GameLib& gl, int ptn, int x, int y, int key, int alpha, int bright) {
+  Render& r = g.render;
+  const bool held = key >= 0 && (gl.joy & g.tables.key_idx_flg_tbl[static_cast<size_t>(key)]) != 0;
+  if (held) {
+    const int w = r.get_ptn_width(gl, ptn), h = r.get_ptn_height(gl, ptn);
+    r.draw_ptn_sub2(gl, ptn, x + (w - w * 120 / 100) / 2, y + (h - h * 120 / 100) / 2, 120, 120, 0, alpha, bright, 0,
+                    0, 0, 0, 0, 0);
+  } else {
+    r.draw_ptn_sub2(gl, ptn, x, y, 100, 100, 0, alpha, bright, 0, 0, 0, 0, 0, 0);
+  }
+}
+
+void Menu::menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int menu_item_type, int menu_item_sel,
+                               int key_req) {
+  (void)menu_item_type, (void)menu_item_sel;
+  Render& r = g.render;
+  Device& d = g.device;
+  const int item_alpha = gl.sys_save[44] * gl.cock_draw_alpha / 100;
+  switch (menu_item) {
+    case 0:
+    case 3:
+      if (gl.soft_key_ret_hide != 0) return;
+      hud_ptn(gl, 64, x, y, key_req, 100, gl.sys_save[31] != 0 ? 100 : r.icade_col_par_get());
+      if (key_req != 0) d.sys_key_req(key_req, x, y, r.get_ptn_width(gl, 64), r.get_ptn_height(gl, 64), 0, 0);
+      return;
+    case 1:
+      hud_ptn(gl, 78, x, y, key_req, item_alpha, 100);
+      if (key_req != 0) d.sys_key_req(key_req, x - 30, y - 6, 105, 80, 0, 0);
+      return;
+    case 2: {
+      const bool retry = gl.scr_hensu[hensu::kRetryState] != 0;
+      hud_ptn(gl, 76, x, y, key_req, item_alpha, retry ? 60 : 100);
+      if (key_req != 0 && !retry) d.sys_key_req(key_req, x - 30, y - 6, 105, 80, 0, 0);
+      return;
+    }
+    case 5:
+      hud_ptn(gl, 75, x, y, key_req, gl.sys_save[44], 100);
+      if (key_req != 0) d.sys_key_req(key_req, x, y, 90, 90, 0, 0);
+      return;
+    case 35:
+      hud_ptn(gl, 77, x, y, key_req, item_alpha, 100);
+      if (key_req != 0) d.sys_key_req(key_req, x - 30, y - 6, 105, 80, 0, 0);
+      return;
+    case 7:
+      if (key_req != 0) d.sys_key_req(key_req, x, y, 0, 0, 0, 0);
+      return;
+    default:
+      return;
+  }
+}
+
+void Menu::trap_button_draw(GameLib& gl, int alpha) {
+  const Core& c = g.core;
+  hud_ptn(gl, 83, c.screen_ofx + 885, 195 - c.screen_ofy, 18, alpha, 100);
+  // pending: the alert mark over the button once a set trap's wait has run
+  // out (the field's trap_stat_get over trap slots 0..5).
+  g.device.sys_key_req(18, c.screen_ofx + 855, 189 - c.screen_ofy, 105, 80, 0, 0);
+}
+
+void Menu::pad_chg_draw(GameLib& gl, int alpha) {
+  if (gl.key_pad_chg_draw == 0) return;
+  Render& r = g.render;
+  const Core& c = g.core;
+  const int x = c.screen_ofx + 896, y = 485 - c.screen_ofy;
+  if (gl.pad_chg_wait >= 1) {
+    r.draw_ptn_sub2(gl, 168, x, y, 50, 50, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+    return;
+  }
+  if ((gl.joy & g.tables.key_idx_flg_tbl[35]) != 0) {
+    const int w = r.get_ptn_width(gl, 167) / 2, h = r.get_ptn_height(gl, 167) / 2;
+    r.draw_ptn_sub2(gl, 167, x + (w - w * 120 / 100) / 2, y + (h - h * 120 / 100) / 2, 60, 60, 0, alpha, 100, 0, 0, 0,
+                    0, 0, 0);
+  } else {
+    r.draw_ptn_sub2(gl, 167, x, y, 50, 50, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+  }
+  g.device.sys_key_req(35, c.screen_ofx + 887, 467 - c.screen_ofy, 73, 64, 0, 0);
+}
+
+int Menu::cock_hud_alpha_step(GameLib& gl) {
+  if (gl.scr_hensu[hensu::kFieldMap] < 1) return 100;
+  if (gl.cock_half_wait < kFadeWait)
+    gl.cock_draw_alpha = static_cast<int8_t>(gl.cock_draw_alpha <= 40 ? 40 : gl.cock_draw_alpha - 10);
+  else if (gl.cock_draw_alpha != 100)
+    gl.cock_draw_alpha = static_cast<int8_t>(gl.cock_draw_alpha > 99 ? 100 : gl.cock_draw_alpha + 10);
+  return gl.cock_draw_alpha * gl.sys_save[44] / 100;
+}
+
+void Menu::cock_waku_draw(GameLib& gl, int mode) {
+  Core& c = g.core;
+  Device& d = g.device;
+  const SHARED_DATA& sd = g.shared_data;
+  const int sk1 = gl.c_menu_return[0], sk2 = gl.c_menu_return[1];
+
+  bool upper_on = true, field_on = true;
+  if (gl.efe_wait_pha != 0 || (gl.efe_draw_flg & 0x7F) == 11 || (gl.efe_draw_flg & 0x7F) == 12) {
+    field_on = false;
+  } else if (gl.gamPha == pha::kField) {
+    // The player is field character 0.
+    upper_on = field_on = (gl.gchr_flg[0] & 0x400) == 0;
+  }
+  if ((gl.scr_flg[flg::kAutoEvent] == 2 || gl.auto_eve_chk_set_flg >= 2) && sk2 != kLabelHistory &&
+      sk1 != kLabelReturn)
+    upper_on = field_on = false;
+
+  bool tried = false, drawn = false;
+  const bool field_free = gl.gamPha != pha::kField ||
+                          (c.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.air_ship_addy == 0) ||
+                          gl.scr_hensu[hensu::kEventKind] == 14 || gl.scr_hensu[hensu::kEventKind] == 15 ||
+                          gl.efe_wait_pha != 0;
+  if (mode == 0 && upper_on && sd.key_spr_not_draw == 0 && field_free) {
+    tried = true;
+    const bool sys_block = sd.syswindow_key_on_wait <= 0 &&
+                           ((sd.sys_window_flg & 0x101) != 0 ||
+                            ((sd.sys_window_flg & 0x30) != 0x10 && (sd.sys_window_flg & 0x2F) != 0));
+    if (gl.heal_auto_pha != 0) {
+      // pending: the HP shortcut's question and result windows.
+    } else if (gl.libra_mode_flg != 0 || gl.map_trap_menu_flg != 0 || gl.world_map_ret_flg != 0 ||
+               gl.map_ask_flg != 0 || gl.zenmetu_bonus_item_cnt != 0 || sys_block) {
+    } else {
+      drawn = true;
+      const int alpha = cock_hud_alpha_step(gl);
+      if (gl.scr_hensu[hensu::kFieldMap] >= 1) {
+        // pending: the action button and the virtual pad pictures (system
+        // images "sousa_button", "sousa_key" and the pushed directions).
+        if (gl.gchr_rinsetu_idx != -1)
+          d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, 114 + 40, 114 + 40, 0, 0);
+      }
+      d.sys_key_req(15, c.screen_ofx + 685, 15, 165, 90, 0, 0);
+      d.icase_joy_act_req_set(gl.sys_save[108], 0);
+      hud_ptn(gl, 399, c.screen_ofx + 715, 25, 15, alpha, 100);
+      if (field_on) {
+        if (gl.scr_flg[flg::kFieldInputLock] == 0 && gl.sys_save[55] != 0) {
+          menu_ckpt_item_draw(gl, 2, c.screen_ofx + 885, 15 - c.screen_ofy, 0, 0, 16);
+          d.icase_joy_act_req_set(gl.sys_save[106], 0);
+        }
+        if (gl.sys_save[29] != 0) {
+          hud_ptn(gl, 67, c.screen_ofx + 885, 285 - c.screen_ofy, 17, alpha, 100);
+          d.sys_key_req(17, c.screen_ofx + 855, 279 - c.screen_ofy, 105, 80, 0, 0);
+        }
+        trap_button_draw(gl, alpha);
+        pad_chg_draw(gl, alpha);
+      }
+    }
+    // pending: the trap menu (the field's menu_trap_draw) and the world-map
+    // exit prompt are drawn here while they are open.
+  }
+
+  bool soft = drawn ? field_on : !(sk1 == kLabelMenu || !field_on || sk2 == kLabelMap);
+  if (mode == 1) soft = true;
+  if (!soft) return;
+  if (gl.air_ship_addy != 0) return;
+  if ((c.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0) &&
+      (gl.scr_hensu[hensu::kEventKind] == 26 || gl.scr_hensu[hensu::kEventKind] == 27))
+    return;
+  if (mode == 1) {
+    if (sk1 == kLabelReturn) menu_ckpt_item_draw(gl, 0, c.screen_ofx + 879, c.screen_ofy + 559, 0, 0, 8);
+    return;
+  }
+  if (gl.gamPha == pha::kBattle && gl.mnuFlg == 0) {
+    if (sk1 == kLabelMenu) menu_ckpt_item_draw(gl, 1, 10 - c.screen_ofx, 4 - c.screen_ofy, 0, 0, 8);
+    if (sk1 == kLabelReturn || sk1 == kLabelCancel)
+      menu_ckpt_item_draw(gl, 0, 14 - c.disp_size_ofs, 6 - c.screen_ofy, 0, 0, 8);
+  } else {
+    if (sk1 == kLabelMenu) menu_ckpt_item_draw(gl, 1, c.screen_ofx + 885, 375 - c.screen_ofy, 0, 0, 8);
+    if (sk1 == kLabelReturn || sk1 == kLabelCancel) menu_ckpt_item_draw(gl, 0, 872, 546, 0, 0, 8);
+    if (sk1 == kLabelSkip) {
+      if (!d.double_touch_chk_flg) d.double_touch_init(1);
+      g.render.setColor(0xFFFFFF, 255);
+      g.render.drawString_sub(gl, gl.sys_save[41] == 0 ? "ダブルタップでスキップ" : "Double tap to skip", 670, 6, 0);
+    }
+  }
+  if (sk2 == kLabelMap && gl.sys_save[56] != 0) {
+    menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
+    d.icase_joy_act_req_set(gl.sys_save[105], 0);
+  } else if (sk2 == kLabelAuto) {
+    menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);
+  } else if (sk2 == kLabelDelete) {
+    menu_ckpt_item_draw(gl, 0, 685, 18, 0, 0, 9);
+  } else if (sk2 == kLabelHistory) {
+    menu_ckpt_item_draw(gl, 5, 15 - c.screen_ofx, 15 - c.screen_ofy, 0, 0, 9);
+  }
+}

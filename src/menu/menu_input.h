@@ -1,0 +1,105 @@
+#pragma once
+// Menu input: the gestures of the three drag areas, the list cursor with its
+// paging and page flick, the drag lists (inertia and snap) and the drum-roll
+// wheel pickers.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class gameSystem;
+struct GameLib;
+
+class MenuInput {
+ public:
+  explicit MenuInput(gameSystem& g) : g(g) {}
+  static constexpr int kDragMax = 3;
+
+  // ---- gestures (drag_area.cpp)
+  // Gesture codes of drag_ctrl.
+  static constexpr int kGestNone = 0, kGestDrag = 1, kGestTap = 18, kGestKey = 19;
+  static constexpr int kFlickRight = 2, kFlickUp = 6, kFlickLeft = 10, kFlickDown = 14;
+  void drag_area_set(int id, int x, int y, int wh, int ht, int ofx, int ofy, int max, int xlen, int width,
+                     int height, int addx, int addy);
+  // The gesture of this frame on area id; the five outputs are set to 0, 0, -1, -1, -1 first.
+  int drag_ctrl(GameLib& gl, int id, int& move_add_pos_x, int& move_add_pos_y, int& key_on_area, int& move_ofs_x,
+                int& move_ofs_y, int flick_on, int flick_time, int dist);
+  // Moves a running drag's anchor to the tracked touch plus (ofx, ofy).
+  void drag_ctrl_start_pos_set(int id, int ofx, int ofy);
+
+  // ---- list cursor, paging and flick (list_cursor.cpp)
+  void item_csr_move_sub(GameLib& gl, int* csr, int dsp_max, int max, int retu);
+  void item_csr_ctrl(GameLib& gl, int dsp_max, int max, int retu);
+  void item_csr_ctrl2(GameLib& gl, int dsp_max, int max, int retu);
+  void item_csr_ctrl4(GameLib& gl, int dsp_max, int max, int retu);
+  void item_csr_ctrl3(GameLib& gl, int dsp_max, int max, int retu, int& csr_idx, int& csr_start);
+  // Lands a finished flick on (csr_idx, csr_start) with page size page; 1 on landing.
+  int item_csr_flick_finish(GameLib& gl, int& csr_idx, int& csr_start, int page, int max);
+  void opt_csr_ctrl(GameLib& gl, int dsp_max, int max);
+  void menu_flick_init(GameLib& gl);
+  int menu_flick_chk(GameLib& gl, int sel, int max);
+  int menu_flick_ctrl(GameLib& gl, int& sel, int add);
+  void menu_flick_set(GameLib& gl, int jump_idx, int idx_start, int disp_max, int loop);
+  void page_window_touch_init();
+  int page_window_touch_ctrl(int x, int y, int width, int ofx, int max, int sel);
+  static void menu_page_up(int& menu_start, int& menu_csr, int menu_max, int menu_show_max);
+  static void menu_page_down(int& menu_start, int& menu_csr, int menu_max, int menu_show_max, int menu_xlen);
+  int menu_proc(GameLib& gl, int x, int y, int sizex, int sizey, int bcol, int max);
+  // Steps the slot pager's flick (page size one slot); 1 on landing.
+  int menu_proc_flick(GameLib& gl);
+  int get_analog_item_bar_cur_pos(GameLib& gl, int mode, int start, int dist);
+  static int analog_item_start_idx_move(int p, int dist, int list_max, int disp_max, int retu, int next_dist);
+  void draw_item_bar_analog(GameLib& gl, int x, int y, int all_ht, int base_ht, int disp_ht, int now_pos);
+
+  int32_t page_window_touch_id = -1;
+  int32_t page_window_touch_idx = -1;
+
+  // ---- drag lists (drag_list.cpp)
+  void drag_button_init(int id, int mode, int width, int height, int list_all_num, int dsp_max, int retu, int idx);
+  int drag_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int dist);
+  int drag_button_draw_ctrl(int id, int& x, int& y, int& list_start) const;
+  int drag_button_stat_chk(int id) const;
+  void drag_button_idx_chk(int id, int list_start);
+  void drag_button_idx_chk2(int id, int list_start);
+  int item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key_str, int chk_key_max, int sel_mode);
+
+  template <typename T>
+  using PerArea = std::array<T, kDragMax>;
+  PerArea<int32_t> drag_btn_mode{}, drag_btn_width{}, drag_btn_height{}, drag_btn_list_all_num{}, drag_btn_retu{},
+      drag_btn_gyo{}, drag_btn_stat{}, drag_btn_idx{}, drag_btn_add_idx{}, drag_btn_spdx{}, drag_btn_spdy{},
+      drag_btn_addx{}, drag_btn_addy{}, drag_btn_hoseix{}, drag_btn_hoseiy{}, drag_btn_hosei_addx{},
+      drag_btn_hosei_addy{}, drag_btn_add_posx{}, drag_btn_add_posy{};
+
+  // ---- drum rolls (drum_roll.cpp)
+  // list, str_list and icon_list (those not null) are repeated in place until
+  // the total passes dsp_max; each needs room for the copies (capacity entries).
+  void dram_roll_init(int id, int mode, int dram_width, int dram_height, int16_t* dram_list,
+                      std::string* dram_str_list, int16_t* dram_icon_list, int capacity, int width, int height,
+                      int16_t& list_all_num, int dsp_max, int idx, int select_idx);
+  void dram_area_set(int id, int x, int y, int x2, int y2, int wh2, int ht2);
+  int dram_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int64_t key);
+  int dram_button_draw_ctrl(int id, int& x, int& y, int& list_start) const;
+  int dram_item_list_ctrl(GameLib& gl, int id, int64_t key);
+  void dram_roll_item_draw(GameLib& gl, int id, int x, int y, int& draw_idx_sta, int stop_sel, int draw_type);
+
+  PerArea<int32_t> drag_btn_select_idx{}, drag_btn_select_roll_cnt{};
+  PerArea<int16_t*> dram_roll_list{};
+  PerArea<std::string*> dram_roll_str_list{};
+  PerArea<int16_t*> dram_roll_icon_list{};
+  PerArea<int32_t> dram_roll_width{}, dram_roll_height{};
+  PerArea<int8_t> dram_roll_move_flg{};
+
+ private:
+  gameSystem& g;
+  // The common tail of a drag list's frame: the cursor kept in view and the motion stored.
+  struct Motion;
+  void list_position(Motion& m, int o);
+  void list_release(Motion& m, int d);
+  void list_stop(Motion& m, int b, int speed);
+  void list_catch(Motion& m, int a);
+  int list_end(Motion& m, int& list_start, int& list_idx, int ret);
+  void drum_position(Motion& m, int o, bool flight);
+  void drum_release(Motion& m, int d, bool forced);
+  void drum_stop(Motion& m, int b, int speed);
+  int drum_end(Motion& m, int& list_start, int& list_idx, int ret);
+};

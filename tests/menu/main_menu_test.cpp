@@ -1,0 +1,114 @@
+// The field main menu: the opening and closing slides, the back key, entry
+// locks, taps on icons and the screens the grid opens.
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "menu_input_fixture.h"
+
+namespace {
+
+using K = KeyWord;
+
+class MainMenuTest : public MenuInputTest {
+ protected:
+  void frame(int64_t trg = 0) {
+    gl().joyTrg = trg;
+    gl().joyCnt = 0;
+    gl().cptDrw = 0;
+    m().menu_ctrl(gl());
+  }
+  void open() {
+    gl().gamPha = pha::kField;
+    m().menu_open(gl());
+    for (int i = 0; i < 10; ++i) frame();
+  }
+};
+
+TEST_F(MainMenuTest, OpensWithItsSlideIgnoresCancelMeanwhileAndClosesAfterTen) {
+  gl().gamPha = pha::kField;
+  m().menu_open(gl());
+  EXPECT_EQ(gl().mnuFlg, 0x20);
+  EXPECT_EQ(gl().scr_hensu[hensu::kMessageStyle], 1);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NE(gl().menu_act_time, 0);
+    frame(K::_KEY_DIR_SOFT1);
+  }
+  EXPECT_EQ(gl().menu_act_time, 0) << "cancel during the opening did nothing";
+  EXPECT_NE(gl().cptDrw & 0x20, 0) << "the menu is requested";
+  frame(K::_KEY_DIR_SOFT1);
+  EXPECT_EQ(gl().menu_act_time, 10);
+  for (int i = 0; i < 9; ++i) frame();
+  EXPECT_EQ(gl().mnuFlg, 0x20);
+  frame();
+  EXPECT_EQ(gl().mnuFlg, 0) << "the close completes when the counter reaches 0";
+  EXPECT_EQ(gl().cptDrw & 0x20, 0);
+  EXPECT_EQ(gl().scr_hensu[hensu::kMessageStyle], 0);
+  EXPECT_EQ(gl().ply_next_pos_wait, 5);
+}
+
+TEST_F(MainMenuTest, LockedEntryIgnoresDecideSilently) {
+  open();
+  gl().scr_hensu[hensu::kRetryState] = 1;
+  EXPECT_EQ(m().main_menu_lock_chk(gl(), 11), 0);
+  EXPECT_EQ(m().main_menu_lock_chk(gl(), 10), 1);
+  const size_t before = shots();
+  frame(K::_KEY_DIR_0 << 11);
+  EXPECT_EQ(gl().selMnu, 11) << "the tap moves the cursor";
+  EXPECT_EQ(gl().mnuFlg & 0x10, 0);
+  EXPECT_EQ(shots(), before);
+}
+
+TEST_F(MainMenuTest, TapOpensTheFarmAndItsReturnComesBackToTheGrid) {
+  open();
+  frame(K::_KEY_DIR_0 << 10);
+  EXPECT_EQ(gl().selMnu, 10);
+  EXPECT_NE(gl().mnuFlg & 0x10, 0) << "opened in the same frame";
+  EXPECT_EQ(m().delegate_idx, 1);
+  frame();
+  EXPECT_NE(gl().cptDrw & 0x12, 0);
+  frame(K::_KEY_DIR_SOFT1);
+  EXPECT_EQ(m().delegate_idx, 0);
+  EXPECT_EQ(gl().mnuFlg, 0x20) << "back on the grid";
+  EXPECT_EQ(gl().selMnu, 10);
+}
+
+TEST_F(MainMenuTest, UnbuiltScreensStayOnTheGrid) {
+  open();
+  gl().selMnu = 0;
+  frame(K::_KEY_DIR_SELECT);
+  EXPECT_EQ(gl().mnuFlg, 0x20);
+  EXPECT_EQ(m().delegate_idx, 0);
+  EXPECT_EQ(gl().selNum, 0);
+}
+
+TEST_F(MainMenuTest, GridCursorWrapsAndTheDrawRegistersIconKeys) {
+  open();
+  gl().selNum = gl().selMnu = 5;
+  gl().joyCnt = K::_KEY_DIR_RIGHT;
+  gl().joyTrg = 0;
+  m().menu_ctrl(gl());
+  EXPECT_EQ(gl().selMnu, 0) << "the row wraps";
+  d().sys_key_buff_work_clear();
+  m().menu_main_draw(gl(), 0, 0x20);
+  for (int e = 0; e < 12; ++e)
+    EXPECT_NE(d().sys_button_key[static_cast<size_t>(14 + e)][0], -1) << "icon " << e << " has its touch key";
+  d().sys_key_buff_work_clear();
+  gl().dialogFlg = 1;
+  m().menu_main_draw(gl(), 0, 0x20);
+  EXPECT_EQ(d().sys_button_key[14][0], -1) << "no icon keys under a dialog";
+  gl().dialogFlg = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, ComboEntriesHaveFixedResults) {
+  for (int chr : {-1, 0, 3, 99})
+    for (int combo : {-5, 0, 2, 1000}) EXPECT_EQ(m().combo_cost_get(gl(), chr, combo), 0);
+  EXPECT_EQ(m().get_now_bcombo_max(gl()), 3);
+  EXPECT_EQ(m().get_now_bcombo_parts_max(gl()), 4);
+  m().menu_bcombo_init(gl());
+  EXPECT_EQ(m().delegate_idx, 0) << "the combo screen pushes nothing";
+}
+
+}  // namespace
