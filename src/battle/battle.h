@@ -15,6 +15,9 @@ struct GameLib;
 class Battle {
  public:
   explicit Battle(gameSystem& g);
+  // pending: the field frame's effect step (runs and draws the effect slots)
+  void efe_control(GameLib& gl);
+  void draw_req_effect(GameLib& gl);
   // pending: battle model release and rebuild around an application pause
   void btl_fbx_tex_release(GameLib& gl);
   void btl_fbx_tex_reset(GameLib& gl);

@@ -207,8 +207,14 @@ class Core {
   // 1 while a script or an event holds the field.
   int Scr_lock_chk(GameLib& gl);
 
-  // pending: the closing screen effect of a warp on the player's position
+  // Starts an iris wipe on the player's screen position: 1 closes before a
+  // warp, 3 opens again, 4 closes without a wait phase.
   void efe_wait_set(GameLib& gl, int pha);
+  // Clears every effect slot and the effect request counters (the map loader).
+  void effect_work_init(GameLib& gl);
+  // Clears the message bits from the overlay requests (bit 0 of bupNotClr
+  // keeps the portrait bit 0x200).
+  void cptDraw_clr(GameLib& gl, int bupNotClr);
 
   // ---- packed values in the saved arrays
   int32_t sint_get(GameLib& gl, std::span<const int16_t> sdat, int idx);

@@ -144,13 +144,18 @@ void Core::phase_map_load_wait(GameLib& gl) {
 void Core::phase_field(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   g.script.monster_zukan_ctrl_init(gl);
+  gl.player_move_flg = 0;
   sd.sys_window_flg |= 0x10;
 
   if (gl.rireki_disp_flg != 0) {
     // The message history is up: the field is drawn but does not think.
     gl.cptDrw |= gl.msgFlg;
+    const int kind = gl.efe_draw_flg & 0x7F;
+    const bool wipe = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0 && kind >= 1 && kind <= 3;
+    if ((wipe || gl.tefe_lock_cnt < sd.effect_req_cnt) && gl.mov_next_flg == 0) gl.cptDrw &= ~0x208;
     if (gl.scr_msg_wait == 3 || gl.scr_msg_wait == 4) {
       gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
+      if (gl.bup_not_clr) gl.cptDrw |= 0x200;
     } else if (gl.scr_msg_wait == 2) {
       if (gl.uin_cnt > 0) gl.uin_cnt_copy = gl.uin_cnt;
       gl.uin_cnt = 0;
@@ -160,10 +165,14 @@ void Core::phase_field(GameLib& gl) {
     if (Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
       g.field.route_ctrl_init(gl, 1);
       g.field.ply_next_pos_init(gl);
-    } else if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 ||
-               gl.map_trap_menu_flg != 0) {
-      g.field.route_ctrl_init(gl, 1);
-      g.field.ply_next_pos_init(gl);
+    } else {
+      g.field.route_ctrl_exec(gl);
+      if (gl.sys_save[sys::kPadCursorShown] == 0) gl.key_pad_chg_draw = 1;
+      if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 || gl.map_trap_menu_flg != 0) {
+        g.field.route_ctrl_init(gl, 1);
+        g.field.ply_next_pos_init(gl);
+        gl.zoom_tx = gl.zoom_ty = -1;
+      }
     }
     g.field.run_scr(gl);
     if (gl.game_load_flg != 0) {
@@ -177,6 +186,56 @@ void Core::phase_field(GameLib& gl) {
   g.script.story_notify_ctrl(gl);
   game_end_chk(gl);
 
+  // The HUD fades while the player stands still (counted up to 40 passes).
+  const bool target = (gl.ply_next_pos_x & gl.ply_next_pos_y & 0xFFFF) != 0xFFFF && gl.ply_next_pos_disp_x >= 0;
+  const bool direction = sd.key_deg >= 0;
+  if (gl.player_move_flg != 0 || direction) {
+    if (direction || target) gl.cock_half_wait = 0;
+  } else if (gl.cock_half_wait < 40) {
+    ++gl.cock_half_wait;
+  }
+}
+
+// ---- the iris wipe on the player, the effect and overlay resets ------------------------
+
+void Core::efe_wait_set(GameLib& gl, int pha) {
+  int x = 0, y = 0;
+  const auto& v = gl.scr_hensu;
+  if (v[hensu::kViewCount] < 1) {
+    const int c = gl.v2_scr_chr;
+    if (c >= 0 && c < 200) {
+      x = gl.gchr_x[static_cast<size_t>(c)] - gl.scr_now_x + 30;
+      y = gl.gchr_y[static_cast<size_t>(c)] - gl.scr_now_y + 30;
+    }
+  } else {
+    const int p = gl.plyIdx;
+    for (int i = std::min<int>(v[hensu::kViewCount], 1); i >= 0 && p >= 0 && p < 200; --i) {
+      if (v[static_cast<size_t>(hensu::kViewChars + i)] != p) continue;
+      const auto k = static_cast<size_t>(i);
+      x = gl.gchr_x[static_cast<size_t>(p)] + gl.v2_scr_ofs_x[k] - gl.v2_scr_x[k] + 30;
+      y = gl.gchr_y[static_cast<size_t>(p)] + gl.v2_scr_ofs_y[k] - gl.v2_scr_y[k] + 30;
+      break;
+    }
+  }
+  if (pha == 4) {
+    g.render.efe_set(gl, 12, 4, x, y, 0);
+  } else if (pha == 3) {
+    g.render.efe_set(gl, 11, 4, x, y, 0);
+    gl.efe_wait_pha = 3;
+  } else if (pha == 1) {
+    g.render.efe_set(gl, 12, 4, x, y, 0);
+    gl.efe_wait_pha = 1;
+  }
+}
+
+void Core::effect_work_init(GameLib& gl) {
+  (void)gl;
+  g.render.efe_all_reset();
+}
+
+void Core::cptDraw_clr(GameLib& gl, int bupNotClr) {
+  gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
+  if ((bupNotClr & 1) != 0) gl.cptDrw |= 0x200;
 }
 
 // ---- the end request of a script ---------------------------------------------------

@@ -92,7 +92,7 @@
   X(script, kJumpLabel,           293,  1)   /* label of the last message jump to a map event; 9999 at a new game */ \
   X(field,  kContinueX,           294,  1)   /* continue position: x */ \
   X(field,  kContinueY,           295,  1)   /* continue position: y */ \
-  X(field,  kViewWord296,         296,  1)   /* listed with the view words by the field phases */ \
+  X(field,  kContinueMake,        296,  2)   /* continue position: the creation (home) x, y */ \
   X(script, kRandomMax,           298,  1)   /* upper bound of a random text operand */ \
   X(field,  kFieldMap,            299,  1)   /* number of the current field map */ \
   X(field,  kFieldPlace,          300,  1)   /* place within the current field map */ \

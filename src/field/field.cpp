@@ -2,10 +2,22 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "render/render.h"
 
 Field::Field(gameSystem& game)
-    : MapFiles(game), MapTiles(game), MapSheets(game), LandHit(game), MapProbes(game), MapLoader(game), g(game) {}
+    : MapFiles(game),
+      MapTiles(game),
+      MapSheets(game),
+      LandHit(game),
+      MapProbes(game),
+      MapLoader(game),
+      FieldChr(game),
+      FieldChrDraw(game),
+      FieldView(game),
+      MapDraw(game),
+      FieldFrame(game),
+      g(game) {}
 
 // Waiting for tap-to-move.
 void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
@@ -16,62 +28,25 @@ bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(
 // Waiting for the map marks and the traps.
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
 void Field::trap_data_init(GameLib& gl) { (void)gl; }
-void Field::gctrl_game_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
-void Field::run_scr(GameLib& gl) { (void)gl; }
-void Field::paint_scr(GameLib& gl) { (void)gl; }
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
-void Field::map_bgm_req_set(GameLib& gl) { (void)gl; }
+// The map music comes from the sound driver.
+void Field::map_bgm_req_set(GameLib& gl) {
+  (void)gl;
+  g.device.map_bgm_req_set();
+}
 void Field::world_data_init(GameLib& gl) { (void)gl; }
 void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
 // character images (the message flow calls them).
-void Field::fukidasi_ctrl(GameLib& gl, int mode) { (void)gl, (void)mode; }
 int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
 void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-int Field::gchr_img_num(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
-  return 0;
-}
-
-// Waiting for the view and character parts: no viewport shows a character,
-// every character is near the view, heights stay.
-void Field::gctrl_gchr_init(GameLib& gl) { (void)gl; }
-void Field::gchr_init(GameLib& gl) { (void)gl; }
-void Field::v2_scr_cnt_set(GameLib& gl, int cnt) { (void)gl, (void)cnt; }
-void Field::gctrl_v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int cel_x, int cel_y,
-                                  int dot_x, int dot_y) {
-  (void)gl, (void)idx, (void)chr, (void)ofs_x, (void)ofs_y, (void)cel_x, (void)cel_y, (void)dot_x, (void)dot_y;
-}
-void Field::gctrl_v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y) {
-  (void)gl, (void)idx, (void)min_x, (void)min_y, (void)max_x, (void)max_y;
-}
-void Field::gctrl_v2_scr_push(GameLib& gl, int idx) { (void)gl, (void)idx; }
-int Field::gctrl_v2_chr_view_idx_area_get(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
-  return -1;
-}
-bool Field::chk_scr_area(GameLib& gl, int chr, int margin) {
-  (void)gl, (void)chr, (void)margin;
-  return true;
-}
-bool Field::gchr_chk_life(const GameLib& gl, int num) const {
-  return num >= 0 && num < 200 && (gl.gchr_flg[static_cast<size_t>(num)] & 0x11) == 1;
-}
-void Field::gchr_hig_get(GameLib& gl, int num, int x, int y) { (void)gl, (void)num, (void)x, (void)y; }
-
-// Waiting for the special characters and the vehicles.
-void Field::sp_chr_init(GameLib& gl) { (void)gl; }
-int Field::airship_typ_get(GameLib& gl) {
-  (void)gl;
-  return 2;
-}
 
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
@@ -104,6 +79,80 @@ int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, i
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the effect buffers and the battle resets.
-void Field::effect_work_init(GameLib& gl) { (void)gl; }
+void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
+
+// Waiting for the treasure boxes, the moving floors and the encounters.
+void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
+void Field::eat_data_init(GameLib& gl) { (void)gl; }
+
+
+// Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
+void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
+void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
+void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
+bool Field::boots_chk(GameLib& gl) {
+  (void)gl;
+  return false;
+}
+int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
+  (void)gl, (void)kind;
+  return 0;
+}
+int Field::move_chr_chk(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return -1;
+}
+void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
+
+// Waiting for the overlays, the mini map, the floor number and the traps.
+void Field::cobweb_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
+void Field::mini_map_draw(GameLib& gl) { (void)gl; }
+void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
+int Field::map_floor_num_flo_get(GameLib& gl) {
+  (void)gl;
+  return 0;
+}
+void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
+void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
+void Field::top_half_draw(GameLib& gl) { (void)gl; }
+void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
+
+// Waiting for the player, the floors, the encounters, the think steps, the
+// scripted moves and the world map: the field stands still.
+void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
+void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
+void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
+void Field::encounter_init(GameLib& gl) { (void)gl; }
+void Field::gctrl_player_main(GameLib& gl) { (void)gl; }
+void Field::player_world_main(GameLib& gl) { (void)gl; }
+int Field::move_play_chk(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return 1;
+}
+int Field::move_char_chk(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return 1;
+}
+int Field::gchr_think(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return 0;
+}
+bool Field::chr_mov_code_get(GameLib& gl, int num) {
+  (void)gl, (void)num;
+  return false;
+}
+void Field::gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg) {
+  (void)gl, (void)num, (void)code, (void)dis, (void)mode, (void)spd, (void)flg;
+}
+void Field::world_point_list_set(GameLib& gl) { (void)gl; }
+int Field::get_now_world(GameLib& gl) {
+  (void)gl;
+  return 0;
+}
+void Field::world_point_draw(GameLib& gl) { (void)gl; }
+void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }

@@ -10,16 +10,23 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
+#include "core/shared_types.h"
+#include "field/field_chr.h"
+#include "field/field_chr_draw.h"
+#include "field/field_frame.h"
 #include "field/land_hit.h"
+#include "field/map_draw.h"
 #include "field/map_files.h"
 #include "field/map_loader.h"
 #include "field/map_sheets.h"
 #include "field/map_tiles.h"
 #include "field/probes.h"
 #include "field/route_search.h"
+#include "field/viewport.h"
 
 class gameSystem;
 struct GameLib;
+struct ItemTbxPicChangeTbl;
 
 class Field : public RouteSearch,
               public MapFiles,
@@ -27,10 +34,16 @@ class Field : public RouteSearch,
               public MapSheets,
               public LandHit,
               public MapProbes,
-              public MapLoader {
+              public MapLoader,
+              public FieldChr,
+              public FieldChrDraw,
+              public FieldView,
+              public MapDraw,
+              public FieldFrame {
  public:
   explicit Field(gameSystem& g);
   using MapProbes::talk_chk;
+  using FieldChrDraw::chk_scr_area;
   // The stepwise map loader; the step returns true while it has steps left.
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
@@ -40,50 +53,82 @@ class Field : public RouteSearch,
   // pending: the map marks and the trap records (new-game set-up calls them)
   void map_new_set(GameLib& gl, int map_num, int dat);
   void trap_data_init(GameLib& gl);
-  // pending: the field control reset of the title menu
-  void gctrl_game_init(GameLib& gl);
 
-  // pending: the field frame (logic and drawing), tap-to-move, the field
-  // character images, the map music and the world-map destination list
-  void run_scr(GameLib& gl);
-  void paint_scr(GameLib& gl);
+  // pending: tap-to-move, the field character images and the world-map
+  // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
   void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
 
-  // pending: the speech balloons (254 clears them for a new page, 253 ends
-  // them), the character the player faces, a character's warp, and a
-  // character's image number
-  void fukidasi_ctrl(GameLib& gl, int mode);
+  // pending: the character the player faces and a character's warp
   int talk_chk(GameLib& gl);
   void chara_worp(GameLib& gl, int x, int y, int muki);
-  int gchr_img_num(GameLib& gl, int chr);
 
-  // pending: field operations of the script's warp and box opcodes
-  void worp_chr_clr(GameLib& gl);                       // removes the warp helper character
-  void map_name_chk(GameLib& gl, int place);            // starts or ends the map-name banner
-  int get_map_item_cnt(GameLib& gl, int field);         // treasure boxes of a field
-  void tbox_open(GameLib& gl, int field, int box);      // marks a box opened
+  // The warp helper character is marked removed (sp_chr.cpp).
+  void worp_chr_clr(GameLib& gl);
+  // pending: the map-name banner starts for a new place or ends
+  void map_name_chk(GameLib& gl, int place);
+
+  // ---- treasure boxes (tbox.cpp): box k of field m owns one opened bit
+  // from variable 320 on; the bit bases follow the box table.
+  void get_map_item_init(GameLib& gl);
+  int get_map_item_cnt(GameLib& gl, int field);         // boxes of a field
+  int get_map_item_num(GameLib& gl, int field, int place);
+  int tbox_open_chk(GameLib& gl, int field, int box);   // 1 when opened
+  void tbox_open(GameLib& gl, int field, int box);
+  void tbox_close(GameLib& gl, int field, int box);
+  void tbox_all_close(GameLib& gl);
+  int tbx_open_num_get(GameLib& gl, int field);         // opened boxes of a field
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // The picture row of a box (mode 0: chr is a character number), or none.
+  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
+  int map_item_max_get(GameLib& gl, int place);
+  void map_item_max_add(GameLib& gl, int place, int idx) { (void)gl, (void)place, (void)idx; }
+  int get_box_data_cnt(GameLib& gl);
+  int get_map_item_num2(GameLib& gl, int map, int place, int mode);
+  // Boxes of the current field that are still closed, for the box detector.
+  int tbox_closed_num_get(GameLib& gl);
 
-  // pending: the view and character parts (the loader's per-map resets and
-  // view layout, the view-area lookups, the life test, the corner heights)
-  void gctrl_gchr_init(GameLib& gl);
-  void gchr_init(GameLib& gl);
-  void v2_scr_cnt_set(GameLib& gl, int cnt);
-  void gctrl_v2_scr_data_set(GameLib& gl, int idx, int chr, int ofs_x, int ofs_y, int cel_x, int cel_y, int dot_x,
-                             int dot_y);
-  void gctrl_v2_scr_stop_set(GameLib& gl, int idx, int min_x, int min_y, int max_x, int max_y);
-  void gctrl_v2_scr_push(GameLib& gl, int idx);
-  int gctrl_v2_chr_view_idx_area_get(GameLib& gl, int chr);  // the viewport showing chr, -1 none
-  bool chk_scr_area(GameLib& gl, int chr, int margin);         // chr lies near a viewport
-  bool gchr_chk_life(const GameLib& gl, int num) const;
-  void gchr_hig_get(GameLib& gl, int num, int x, int y);
-  // pending: the special characters and the airship's ride kind
-  void sp_chr_init(GameLib& gl);
+  // ---- leaving the vehicles (vehicle.cpp): 1 when the player may get off
+  int ship_oriru_chk(GameLib& gl);
+  int airship_oriru_chk(GameLib& gl, int mode);  // mode 2: the cell under the box centre
+  int rikka_oriru_chk(GameLib& gl, int mode);
   int airship_typ_get(GameLib& gl);
+  void airship_ori_pos_hosei(GameLib& gl);
+  // pending: the event probe at a position (the character or event there, -1 none)
+  int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
+
+  // ---- a character's step (chr_step.cpp): code = direction 0..7 (bit 0x10
+  // turn only, bit 0x80 repeat the last move, 0xFE repeat standing still);
+  // flg 2 characters count as walls, 3 take map-refused steps, 4 raw step.
+  int gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg, int speed, int chrSiz);
+  int cel_step(GameLib& gl) const;  // the walking grid step, 60 / cel_move_cnt
+  // pending: tap-to-move cell by cell, the slide search, the character at a
+  // box position, the corner heights at the target, the motion toward the
+  // target, the moving floor's riders and think, the jump test, the player
+  // status and action start, and the character attribute test
+  bool touch_mov_cel_chk(GameLib& gl, int num, int movflg);
+  int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
+  int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
+  void chr_height_set(GameLib& gl, int num);
+  int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
+  void mov_flor_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  void mov_flor_think(GameLib& gl, int num, int x, int y);
+  int ply_jump_chk_sub(GameLib& gl, int x, int y, int vec, int mode);
+  void ply_status_init(GameLib& gl);
+  void ply_act_init(GameLib& gl, int num, int act);
+  int char_atr_chk(GameLib& gl, int num, int muki, int chk);
+
+  // ---- special characters and vanishing boxes (sp_chr.cpp)
+  static constexpr int kSpecialSlots = 20;
+  void sp_chr_init(GameLib& gl);
+  int sp_chr_idx_get(GameLib& gl, int chr);
+  void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
+  void tbox_tmp_think(GameLib& gl, int chr);
+
+
   // pending: character hit tests, the walk-blocking warp test, the cobwebs,
   // the enclosures, the moving-floor watch, the top objects, the search for
   // a character at a point and the habitat tables (none found, no enclosure)
@@ -98,10 +143,58 @@ class Field : public RouteSearch,
   void btl_monster_map_chk(GameLib& gl, int mode);
   // pending: the effect buffers, the battle wait conditions and the battle
   // event work, reset by the map loader
-  void effect_work_init(GameLib& gl);
+  void effect_work_init(GameLib& gl);  // the frame's own (Core)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
+  // pending: the moving floor set-up of a floor character, the pending field
+  // notices reset, the encounter counter
+  void mov_flor_init(GameLib& gl, int num);
+  void eat_data_init(GameLib& gl);
+  // pending: the looping map's overlay shift and wind, a character's warp,
+  // the route search's wrap, the boots and the boss-war item, the route
+  // slot of a character and its end
+  void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
+  void map_top_obj_wind_set(GameLib& gl, int mode);
+  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
+  void route_search_loop(GameLib& gl, int bits, int dist);
+  bool boots_chk(GameLib& gl);
+  int bos_war_item_spc_chk(GameLib& gl, int kind);
+  int move_chr_chk(GameLib& gl, int num);
+  void move_chr_kill(GameLib& gl, int num);
+  // pending: the overlays drawn with the field view: cobwebs, top objects,
+  // the mini map, the floor number, the screen-wide overlays, the traps
+  void cobweb_draw(GameLib& gl);
+  void map_top_obj_chk(GameLib& gl);
+  void map_top_obj_draw(GameLib& gl);
+  void mini_map_draw(GameLib& gl);
+  void map_floor_num_sp_get(GameLib& gl);
+  int map_floor_num_flo_get(GameLib& gl);
+  void map_floor_num_draw(GameLib& gl);
+  void map_top_obj_draw2(GameLib& gl);
+  void top_half_draw(GameLib& gl);
+  void trap_chr_draw(GameLib& gl, int map);
+  // pending: what the field frame runs of the player, the floors, the
+  // encounters, the think steps, the scripted moves and the world map
+  void run_scr_work_clr(GameLib& gl);
+  void jidou_yuka_mov_chk(GameLib& gl);
+  void ice_yuka_mov_chk(GameLib& gl);
+  void encounter_init(GameLib& gl);
+  void gctrl_player_main(GameLib& gl);
+  void player_world_main(GameLib& gl);
+  int move_play_chk(GameLib& gl, int num);
+  int move_char_chk(GameLib& gl, int num);
+  int gchr_think(GameLib& gl, int num);
+  bool chr_mov_code_get(GameLib& gl, int num);
+  void gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg);
+  void world_point_list_set(GameLib& gl);
+  int get_now_world(GameLib& gl);
+  void world_point_draw(GameLib& gl);
+  void route_ctrl_exec(GameLib& gl);
+
  private:
   gameSystem& g;
+  int vehicle_land_chk(GameLib& gl, int mode, bool airship);
+  void map_refused(GameLib& gl, int num, int X1, int Y1);
+  void chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1, int slide);
 };

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 #include "field/map_state.h"
+#include "field/step_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
+#include "field/chr_state.h"
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
@@ -176,7 +178,7 @@ struct FieldMapLib : FieldMapDataLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib {
+struct FieldChrLib : FieldViewChrLib, FieldStepLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

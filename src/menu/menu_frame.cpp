@@ -8,6 +8,7 @@ void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::shop_window_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
 void MenuFrame::select_shop_item(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
 // Waiting for the script engine's portrait and history drawing.
 void MenuFrame::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,

@@ -66,6 +66,7 @@ class MenuFrame {
   void shop_window_draw(GameLib& gl);                   // the shop window
   void name_input_draw(GameLib& gl, int input_mode);    // name input
   void select_shop_item(GameLib& gl, int mode);         // one frame of the open shop
+  void menu_ctrl(GameLib& gl);                          // one frame of the field menu
 
   // ---- pending: operations of other subsystems that the compositor and
   // the dialog box call. They do nothing here; once their owners declare

@@ -154,6 +154,11 @@ class Party {
   int auto_quest_end_chk(GameLib& gl);
   void auto_quest_eve_set(GameLib& gl, int hunt);
 
+  // pending: the board list (its entry count; entries into list when not
+  // null) and the hunt generation that a flag-82 condition runs first
+  int quest_list_make(GameLib& gl, int16_t* list);
+  void auto_quest_make(GameLib& gl);
+
   // pending: the quest records that the script's write opcodes read and set
   int quest_record_chk(GameLib& gl, int record);
   void quest_record_set(GameLib& gl, int record, int value);

@@ -10,10 +10,12 @@ void Script::rireki_init(GameLib& gl) { (void)gl; }
 void Script::bup_set(GameLib& gl, int num, int pos) { (void)gl, (void)num, (void)pos; }
 void Script::bup_init(GameLib& gl) { (void)gl; }
 void Script::clearUpdateBustupPosition(GameLib& gl) { (void)gl; }
-// pending: the characters that a page's codes created are made.
-void Script::mes_chr_make_chk(GameLib& gl) { (void)gl; }
 // pending: a message game reads its parameters behind \G and leaves its wait.
 void Script::msg_game_set(GameLib& gl) { (void)gl; }
+int Script::msg_game_ctrl(GameLib& gl) {
+  (void)gl;
+  return 1;
+}
 void Script::exitMessageGameWait(GameLib& gl) { (void)gl; }
 // pending: explanation windows close when due.
 void Script::checkClearSetumeiWinCtrl(GameLib& gl) { (void)gl; }
@@ -22,5 +24,3 @@ int Script::get_top_msg_idx2(GameLib& gl) {
   (void)gl;
   return -1;
 }
-// pending: a map event is marked done.
-void Script::flg_eve_sys_set(GameLib& gl, int eve) { (void)gl, (void)eve; }

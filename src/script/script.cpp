@@ -1,10 +1,11 @@
 #include "script/script.h"
 
 #include "core/game_system.h"
+#include "field/field.h"
 
 Script::Script(gameSystem& game) : g(game) {}
 
 void Script::msg_rireki_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the special characters.
-void Script::sp_chr_save(GameLib& gl, int map, int pla) { (void)gl, (void)map, (void)pla; }
+void Script::sp_chr_save(GameLib& gl, int map, int pla) { g.field.sp_chr_save(gl, map, pla); }

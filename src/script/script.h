@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class gameSystem;
 struct GameLib;
@@ -109,12 +110,12 @@ class Script {
   void bup_set(GameLib& gl, int num, int pos);  // shows or clears bust-up portraits
   void bup_init(GameLib& gl);              // clears every portrait
   void clearUpdateBustupPosition(GameLib& gl);  // resets the portraits' positions
-  void mes_chr_make_chk(GameLib& gl);      // makes the characters the codes created
+  // pending: one frame of a running message game; 0 while it takes the screen
+  int msg_game_ctrl(GameLib& gl);
   void msg_game_set(GameLib& gl);          // reads a message game's parameters after \G
   void exitMessageGameWait(GameLib& gl);   // leaves a message game's flag wait
   void checkClearSetumeiWinCtrl(GameLib& gl);  // closes explanation windows when due
   int get_top_msg_idx2(GameLib& gl);       // the free ticker slot, -1 when none
-  void flg_eve_sys_set(GameLib& gl, int eve);  // marks a map event done
 
   // ==== script buffer, interpreter, guarded writes, notices, Shift-JIS ====
   // Files: script_loader.cpp, script_step.cpp, script_ops.cpp,
@@ -211,18 +212,57 @@ class Script {
   std::string sjis_to_unicode(std::span<const int8_t> buf, int start, int length);
   std::unordered_map<uint32_t, char16_t> uni;
 
+  // ---- condition lists (event_cond.cpp)
+  // Evaluates the list at start_idx: makFlg 0 first match, 1 make (every
+  // block recorded in makFlgIdx / makWorpIdx), 2 resumable first match from
+  // variable 2; chk_mode not 0 tests only. Result: the matching block's
+  // start, -1 when none; 0 in make mode.
+  int scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int makFlg, int chk_mode);
+  int scr_action_chk(GameLib& gl, int start_idx, int base_size, int makFlg);
+  bool chk_hensu(GameLib& gl, int hensu_no, int num, int mode);
+  int hensu_chk_data_get(GameLib& gl, int hensu_no, int num);
+  bool chk_flg(GameLib& gl, int flg_no, int num, int mode);
+  int flg_chk_data_get(GameLib& gl, int flg_no, int num);
+  bool chk_data(GameLib& gl, int chk_code, int param, int cnt);
+  int chk_scr_dat(GameLib& gl, int start_idx, int chk_dat);
+  bool flg_eve_sys_set_chk(GameLib& gl, int eve);
+  void flg_eve_sys_set(GameLib& gl, int eve);
+  // Re-runs the map's character list after a message or an item changed flags.
+  void mes_chr_make_chk(GameLib& gl);
+
+  // ---- field triggers and scripted characters (field_trigger.cpp)
+  void char_make_ctrl(GameLib& gl);
+  void worp_make_ctrl(GameLib& gl);
+  void sub_mst_make_ctrl(GameLib& gl);
+  void sub_obj_make_ctrl(GameLib& gl);
+  void tbox_chr_make(GameLib& gl);
+  void kotei_flo_free(GameLib& gl, int num);
+  bool Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode);
+  void make_eve_field_map_tbl(GameLib& gl, int idx);
+  // One pass over the words from idx: pass 0 counts the events, 1 their
+  // entries, 2 stores them into the field's table.
+  void calc_eve_field_map_tbl(GameLib& gl, int idx, int pass, int mapNum);
+  void eve_field_map_tbl_release(GameLib& gl);
+  int chk_event(GameLib& gl, int place, int chk_num);
+  bool eve_msg_go_chk(GameLib& gl);
+  bool eve_msg_go_chk_sub(GameLib& gl, int ev_num);
+  static int map_eve_msg_key_get(GameLib& gl, int ev_num) { (void)gl; return ev_num + 10000; }
+  int kakoi_hit_chk(GameLib& gl, int num);
+  // The event field-map table: per field number an event list (each event
+  // its entries: the event number, then its conditions); a field without
+  // an entry has has_eve_field_map[f] false.
+  static constexpr int kEveFieldMaps = 52;
+  std::vector<std::vector<std::vector<int16_t>>> eve_field_map_tbl;
+  std::array<bool, kEveFieldMaps> has_eve_field_map{};
+  bool gchr_tbox_flg = false;  // the boxes of the current map were made
+
+  // ---- scripted character moves (chr_move.cpp)
+  bool chr_mov_ctrl(GameLib& gl, int idx);
+  int move_chr_make_idx_get(GameLib& gl, int num);
+  static int8_t move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY);
+
   // ---- pending: operations of later parts of this subsystem that the
   // dispatcher calls (do nothing until they land)
-  int scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int makFlg, int chk_mode);  // list evaluation; -1 none
-  bool chk_hensu(GameLib& gl, int hensu_no, int num, int mode);  // variable test of the condition lists
-  void char_make_ctrl(GameLib& gl);                               // makes the list characters
-  void make_eve_field_map_tbl(GameLib& gl, int idx);              // the event field-map table
-  int chk_event(GameLib& gl, int place, int chk_num);             // the current map event, 9999 none
-  bool eve_msg_go_chk(GameLib& gl);                               // starts the current map event's message
-  bool eve_msg_go_chk_sub(GameLib& gl, int ev_num);               // starts a map event's message
-  int kakoi_hit_chk(GameLib& gl, int num);                        // the enclosure holding a character, -1
-  bool chr_mov_ctrl(GameLib& gl, int idx);                        // one frame of a move list; true at its end
-  void eve_field_map_tbl_release(GameLib& gl);                    // frees the previous map's event table
   void initSetumeiWinCtrl(GameLib& gl);                           // resets the explanation windows
   void initMessageGameWait(GameLib& gl);                          // resets the message-game wait
 

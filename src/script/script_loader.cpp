@@ -157,6 +157,7 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
 
   initScrSub(gl);
   eve_field_map_tbl_release(gl);
+  gchr_tbox_flg = false;  // the new map's boxes are made by its first making pass
 }
 
 void Script::initScrSub(GameLib& gl) {

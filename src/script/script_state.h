@@ -9,9 +9,10 @@
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
 #include "platform/scene.h"
+#include "script/event_state.h"
 
 // Event script, messages, portraits and message history.
-struct ScriptLib {
+struct ScriptLib : EventCondLib {
   std::string keep_scr_name{};
   int16_t scr_keep_msg_idx = 0;
   uint8_t rireki_disp_flg = 0;

@@ -48,15 +48,9 @@ Page take(const std::string& lang) {
     gl.ply_name_tbl[0] = japan ? "レオン" : "Leon";
     gl.scr_hensu[hensu::kFieldMap] = 2;  // the first field
     g.script.scr_data_load(gl);
-    // The field does not run the script yet: one pass of the script and
-    // the overlay per frame stands in for it.
-    gsys.pass_hook = [&g, &gl] {
-      g.script.scr_go(gl, 0);
-      const int req = gl.cptDrw;
-      gl.cptDrw = 0;
-      const int done = g.menu.cock_wrt(gl, req);
-      gl.cptDrw |= req & ~done;
-    };
+    // The field runs the script and draws the overlay once it has a
+    // character slot (no map: the view itself stays empty).
+    gl.eveChrCnt = 1;
   };
   run.after_update = [&started, &msg_frames](GSYS&) { return started && ++msg_frames >= 20; };
   run.at_end = [&page](GSYS& gsys) {

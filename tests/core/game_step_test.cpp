@@ -136,12 +136,14 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   c.paint(gl);
   EXPECT_EQ(handler_runs, 1);
   EXPECT_EQ(gl.game_end_flg, 2);
-  ASSERT_GE(r.req_cnt, 2);
-  const Box dark = box(t, 1);
+  // Requests: the hook's box, the field's black screen (it has no
+  // characters yet), then the half-black layer.
+  ASSERT_GE(r.req_cnt, 3);
+  const Box dark = box(t, 2);
   EXPECT_FLOAT_EQ(dark.x0, 0);
   EXPECT_FLOAT_EQ(dark.x1, 960);
   EXPECT_FLOAT_EQ(dark.y1, 640);
-  EXPECT_NEAR(r.req_col[1][0].color().a, 128.f / 255.f, 1e-4) << "half black over the phase's drawing";
+  EXPECT_NEAR(r.req_col[2][0].color().a, 128.f / 255.f, 1e-4) << "half black over the phase's drawing";
 
   // From the next pass on: the end dialog alone, over an opaque black layer.
   open_pass(t);

@@ -1,0 +1,326 @@
+// Map layer drawing and the field view.
+#include "field/map_draw.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/core.h"
+#include "core/game_lib.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "core/shared_data.h"
+#include "field/field.h"
+#include "platform/log.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr size_t at(int i) { return static_cast<size_t>(i); }
+constexpr int kBaseSlot = 50, kUpperSlot = 51;
+constexpr int kEmpty = 0xFFFF;
+constexpr int kMarkerPattern = 140;
+// The second word of the world ride state stops the tile animation.
+constexpr int kTileAnimOff = flg::kWorldRide + 1;
+
+// Floor division and its non-negative remainder (positions left of or
+// above the map start in the cell to their left or above).
+int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int pos_mod(int a, int b) { return ((a % b) + b) % b; }
+
+// The menu-lock states in which the mini map stays up under a script lock.
+bool mini_map_lock_state(int s) { return s == 26 || s == 27 || s == 39 || s == 40; }
+
+}  // namespace
+
+bool MapDraw::field_zoomed() const { return g.render.layer_zoom[1] != 1.0f || g.render.zoom_normal_flg != 0; }
+
+void MapDraw::log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h) {
+  if (map_blit_log != nullptr) map_blit_log->push_back({kind, tile, x, y, u, v, w, h});
+}
+
+// ---- the whole view ------------------------------------------------------------------------
+
+void MapDraw::gctrl_v2_ctrl_draw(GameLib& gl) {
+  Field& f = g.field;
+  Render& r = g.render;
+  const int sw = g.core.screen_width, sh = g.core.screen_height;
+  gl.top_draw_cnt = 0;
+  const int views = gl.scr_hensu[hensu::kViewCount] != 0 ? 2 : 1;
+  for (int i = 0; i < views; ++i) {
+    gl.v2_scr_idx = i;
+    gl.v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
+    f.v2_scr_push(gl, i);
+    const bool zoomed = field_zoomed();
+    if (zoomed) r.clip_enable_flg = false;
+    const int c = gl.v2_scr_chr;
+    if (c >= 0 && c < 200) {
+      f.gctrl_scroll_map(gl, gl.gchr_x[at(c)], gl.gchr_y[at(c)], 0, 0, views == 2 ? sw / 2 : sw, sh, 0);
+    } else {
+      plat::log_once("view-chr-" + std::to_string(c), "viewport " + std::to_string(i) + " follows character " +
+                                                          std::to_string(c) + ", outside the record: it keeps still");
+    }
+    gl.mini_map_posi_w = gl.mini_map_posi;
+    if (gl.scr_flg[flg::kScreenFill] != 0) {
+      r.setColor(0, 0, 0, 255);
+      r.fillRectRGB(0, 0, 1, 1, 0xFF000000u, 0, 0);
+    } else {
+      const int ox = gl.v2_scr_ofs_x[at(i)], oy = gl.v2_scr_ofs_y[at(i)];
+      gctrl_scr_map_write(gl, ox, oy, 0);
+      f.char_disp_sub2(gl);
+      gctrl_scr_map_write(gl, ox, oy, 2);
+      f.cobweb_draw(gl);
+      f.char_disp(gl);
+      gctrl_scr_map_write(gl, ox, oy, 1);
+      gctrl_scr_map_write(gl, ox, oy, 3);
+      f.char_disp_sub(gl);
+      if (gl.ply_next_pos_disp_x >= 0 && gl.ply_next_pos_disp_y >= 0 && gl.ply_next_talk_id != 9999) {
+        const int mx = gl.ply_next_pos_disp_x - gl.scr_x + gl.map_write_ofx + gl.map_stop_err_ofx - g.core.screen_ofx;
+        const int my = gl.ply_next_pos_disp_y - gl.scr_y + gl.map_write_ofy - g.core.screen_ofy + 32;
+        const int alpha = 100 - WorldTables::mark_alpha_tbl[at((gl.sysTim / 4) % 10)];
+        r.draw_ptn_sub2(gl, kMarkerPattern, mx, my, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+      }
+      f.fukidasi_draw(gl);
+      f.map_top_obj_chk(gl);
+      f.map_top_obj_draw(gl);
+      f.top_draw_chr_disp(gl);
+      gl.mini_map_posi = -1;
+    }
+    if (zoomed) r.clip_enable_flg = true;
+    f.v2_scr_pop(gl, i);
+  }
+
+  const bool lock = g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0;
+  const bool hide_mini = gl.gamPha == pha::kWorldMap ||
+                         (gl.gamPha == pha::kField && (gl.mnuFlg != 0 || gl.scr_flg[flg::kTint] != 0)) ||
+                         gl.scr_hensu[hensu::kShopRequest] != 0 ||
+                         (lock && !mini_map_lock_state(gl.scr_hensu[hensu::kEventKind])) ||
+                         gl.scr_flg[flg::kAutoEvent] == 2 || gl.auto_eve_chk_set_flg > 1;
+  if (!hide_mini) {
+    if (views == 1) {
+      f.mini_map_draw(gl);
+    } else {
+      for (int i = views - 1; i >= 0; --i) {
+        gl.v2_scr_idx = i;
+        gl.v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
+        f.v2_scr_push(gl, i);
+        if (gl.v2_scr_chr == gl.plyIdx) f.mini_map_draw(gl);
+        f.v2_scr_pop(gl, i);
+      }
+    }
+  }
+  if (views == 2) {
+    r.setColor(255, 255, 255, 255);
+    r.fillRectRGB(gl.v2_scr_ofs_x[1] - 1, gl.v2_scr_ofs_y[1], 2, gl.v2_scr_put_dot_size_y[1], 0xFFFFFFFFu, 0, 0);
+  }
+  f.map_floor_num_sp_get(gl);
+  if (f.map_floor_num_flo_get(gl) != 0) f.map_floor_num_draw(gl);
+  r.req_flush(1);
+  r.g2d_req_init(r.layer_zoom[at(std::clamp(r.cam_layer, 0, 7))]);
+  f.map_top_obj_draw2(gl);
+  f.top_half_draw(gl);
+}
+
+// ---- scroll and write one layer ------------------------------------------------------------
+
+void MapDraw::gctrl_scr_map_write(GameLib& gl, int x, int y, int pass) {
+  if (!g.field.scroll_step(gl, pass)) return;
+  int dx = 0, dy = 0;
+  if (pass >= 0 && pass <= 3 && gl.efe_draw_flg == 7 && gl.efe_draw_time >= 2) {
+    const auto& sp = WorldTables::shake_pos_tbl[at(pos_mod(gl.efe_draw_st_time - gl.efe_draw_time, 6))];
+    dx = sp[0];
+    dy = sp[1];
+    if (pass == 0) {
+      g.shared_data.fill_tex_no = -1;
+      g.render.fillRectRGB(-g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height,
+                           0xFF000000u, 0, 0);
+    }
+  }
+  gctrl_map_write(gl, 0, x, y, gl.scr_x + dx, gl.scr_y + dy, gl.scr_put_size_x, gl.scr_put_size_y, pass);
+}
+
+// ---- the cell loop ----------------------------------------------------------------------------
+
+void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int sy, int cx, int cy, int pass) {
+  (void)mode;
+  if (gl.map_size_x == 0) return;
+  Render& r = g.render;
+  SHARED_DATA& sd = g.shared_data;
+  r.setColor(0, 0, 0, 255);
+  wx -= g.core.screen_ofx;
+  wy -= g.core.screen_ofy;
+  int a = wx + cx * 60, b = wy + cy * 60;
+  const bool mini = pass == 999;
+  const int z = std::max(1, mini_map_zoom);
+  const int saved_3gs = sd.sys_flag_3gs;
+  int family = -1, list = 0;
+  bool anim = false;
+  if (mini) {
+    a /= z;
+    b /= z;
+    if (sd.sys_flag_3gs != 0) sd.sys_flag_3gs = 1;
+  } else {
+    sd.sys_flag_3gs = 0;
+    family = g.field.gctrl_map_png_idx_get(gl);
+    list = std::min(pass, 2);
+    anim = family >= 0 && gl.scr_flg[kTileAnimOff] == 0 &&
+           family < static_cast<int>(WorldTables::map_ani_ofs_tbl.size());
+  }
+
+  int i0 = floor_div(sx, 60), j0 = floor_div(sy, 60);
+  if (field_zoomed() && !mini) {
+    const int hx = (cx + 1) / 2, hy = (cy + 1) / 2;
+    i0 -= hx;
+    j0 -= hy;
+    wx -= hx * 60;
+    wy -= hy * 60;
+    a += hx * 60;
+    b += hy * 60;
+  }
+
+  const int map = gl.scr_hensu[hensu::kFieldMap];
+  const int parts_map = gl.null_parts_map_num;
+  int over = kEmpty;
+  if (pass == 0) {
+    const int p = gl.plyIdx & 1;
+    over = WorldTables::map_over_tile(map, g.field.map_stop_area_chk(gl, gl.gchr_x[at(p)], gl.gchr_y[at(p)]));
+  }
+  int filler = 0;
+  if (parts_map >= 0 && parts_map < static_cast<int>(WorldTables::map_null_parts_idx_tbl.size()))
+    filler = WorldTables::map_null_parts_idx_tbl[at(parts_map)];
+  int cover = 9 * 17;
+  if (parts_map >= 0 && parts_map < static_cast<int>(WorldTables::map_kabuse_start_tbl.size()))
+    cover = WorldTables::map_kabuse_start_tbl[at(parts_map)] * 17;
+  int hidden = -1, shown = -1;
+  if (gl.scr_hensu[hensu::kHiddenTileTimer] > 0) {
+    const int fam = mini ? 0 : family;
+    if (fam >= 0 && fam < static_cast<int>(WorldTables::kakusi_yuka_tbl.size())) {
+      const auto row = WorldTables::kakusi_yuka_tbl[at(fam)];
+      if (row.size() >= 2 && row[0] != -1) {
+        hidden = row[0];
+        shown = row[1];
+      }
+    }
+  }
+  // Cells drawn come from inside the scroll limits and inside the grids.
+  const int lim_x0 = std::max(0, gl.scr_min_x / 60), lim_x1 = std::min<int>(256, gl.scr_max_x / 60);
+  const int lim_y0 = std::max(0, gl.scr_min_y / 60), lim_y1 = std::min<int>(256, gl.scr_max_y / 60);
+
+  r.pofs = 0.5f;
+  const int u0 = pos_mod(sx, 60), v0 = pos_mod(sy, 60);
+  int colw = 60 - u0, cu = u0;
+  int x = wx;
+  for (int i = i0; x < a; ++i) {
+    int rowh = 60 - v0, cv = v0;
+    int y = wy;
+    for (int j = j0; y < b; ++j) {
+      int t = pass == 0 ? over : (mini ? kEmpty : -1);
+      if (i >= lim_x0 && i < lim_x1 && j >= lim_y0 && j < lim_y1) {
+        if (pass == 1 || pass == 2 || pass == 3) {
+          const int16_t raw = pass == 3 ? gl.map_ex2_data[at(i)][at(j)] : gl.map_ex_data[at(i)][at(j)];
+          t = raw == -1 ? -1 : static_cast<uint16_t>(raw);
+        } else {
+          t = gl.map_data_put[at(i)][at(j)];
+          if (hidden >= 0 && t == hidden) t = shown;
+        }
+      }
+      if (pass == 0 && static_cast<int16_t>(t) == -1) t = filler;
+      if (t != kEmpty) {
+        if (!mini && anim) t = WorldTables::map_ani_tile(family, list, t, gl.sysTim);
+        if (pass == 0) {
+          drawImageMap(gl, t, x, y, cu, cv, colw, rowh);
+        } else if (mini) {
+          drawImageMapSml(gl, t, x, y, cu, cv, colw, rowh);
+        } else if (i >= 0 && j >= 0 && t != -1 && (pass != 2 || t < cover) && (pass != 1 || t >= cover)) {
+          drawImageMapUP(gl, t, x, y, cu, cv, colw, rowh);
+        }
+      }
+      if (!mini) {
+        y += rowh;
+        rowh = std::min(60, b - y);
+      } else {
+        y += rowh / z;
+        rowh = y + 60 / z > b ? 60 - (y + 60 / z - b) * z : 60;
+      }
+      cv = 0;
+    }
+    if (!mini) {
+      x += colw;
+      colw = std::min(60, a - x);
+    } else {
+      x += colw / z;
+      colw = x + 60 / z > a ? 60 - (x + 60 / z - a) * z : 60;
+    }
+    cu = 0;
+  }
+  r.pofs = 0.f;
+  sd.sys_flag_3gs = saved_3gs;
+}
+
+// ---- blits ----------------------------------------------------------------------------------------
+
+bool MapDraw::map_cell_visible(const GameLib& gl, int x, int y, int w, int h) const {
+  int bottom = gl.scr_put_dot_size_y, top = -g.core.screen_ofy, left = -g.core.screen_ofx;
+  if (field_zoomed()) {
+    bottom += g.core.screen_height / 2;
+    top -= g.core.screen_height / 2;
+    left -= g.core.screen_width / 2;
+  }
+  return !(y >= bottom || y + h < top || x + w < left);
+}
+
+void MapDraw::drawImageMap(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
+  if (t < 0 || !map_cell_visible(gl, x, y, w, h)) return;
+  const int slot = g.shared_data.all_img[kBaseSlot];
+  if (slot == -1) return;
+  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  const int tex = slot & 0x7FFF;
+  g.shared_data.map_write_texture = tex;
+  log_blit(0, t, x, y, u, v, w, h);
+  g.render.drawAtPointMapBuff_Write(tex, x, y, u + (t % haba) * 60, v + (t / haba) * 60, w, h, 1);
+}
+
+void MapDraw::drawImageMapUP(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
+  if (t < 0 || !map_cell_visible(gl, x, y, w, h)) return;
+  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  log_blit(1, t, x, y, u, v, w, h);
+  const int tex = g.render.slot_tex(kUpperSlot);
+  if (tex < 0) return;
+  g.render.SprReq(tex, x, y, u + (t % haba) * 60, v + (t / haba) * 60, w, h, 0, 0, 100, 100, 0, 0, 0);
+}
+
+void MapDraw::drawImageMapSml(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
+  if (t < 0 || x + w < -g.core.screen_ofx || y + h < -g.core.screen_ofy || y >= gl.scr_put_dot_size_y) return;
+  const int slot = g.shared_data.all_img[kBaseSlot];
+  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  const int tex = slot == -1 ? -1 : slot & 0x7FFF;
+  g.shared_data.map_write_texture = tex;
+  log_blit(2, t, x, y, u, v, w, h);
+  const int z = std::max(1, mini_map_zoom);
+  drawAtPointMapBuff_WriteScale(tex, x, y, u + (t % haba) * 60, v + (t / haba) * 60, w, h, w / z, h / z, 1);
+}
+
+void MapDraw::drawAtPointMapBuff_WriteScale(int tex, int x, int y, int u, int v, int w, int h, int dw, int dh,
+                                            int mode) {
+  if (g.core.draw_cut_bai_flg != 0) {
+    u *= 2;
+    v *= 2;
+    w *= 2;
+    h *= 2;
+  }
+  if (g.core.draw_pos_bai_flg != 0) {
+    x *= 2;
+    y *= 2;
+  }
+  if (mode == 1) {
+    x += g.shared_data.sys_2d_ofs_x + g.shared_data.offwidth;
+    y += g.shared_data.sys_2d_ofs_y + g.shared_data.offheight;
+  }
+  if (tex == -1) return;
+  const float scx = (dw == w || w == 0) ? 1.f : static_cast<float>(dw) / static_cast<float>(w);
+  const float scy = (dh == h || h == 0) ? 1.f : static_cast<float>(dh) / static_cast<float>(h);
+  const plat::Color white{1, 1, 1, 1};
+  g.render.drawImage(tex, static_cast<float>(x), static_cast<float>(y), static_cast<float>(u), static_cast<float>(v),
+                     static_cast<float>(w), static_cast<float>(h), scx, scy, 0, 0, 0, white, white, white, white, 0, 0);
+}
