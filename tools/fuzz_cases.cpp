@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "platform/audio.h"
 #include "tools/asset_gen.h"
@@ -238,6 +239,41 @@ std::vector<FuzzInput> fuzz_corpus() {
       bytes.insert(bytes.end(), text.begin(), text.end());
       out.push_back({"fuzz_map_source", e.path().stem().string(), bytes});
     }
+  }
+  // The built maps' layer files (first byte: the layer type) and their
+  // tileset attribute files.
+  {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::temp_directory_path(ec) / ("mh-fuzz-maps-" + std::to_string(::getpid()));
+    fs::create_directories(dir, ec);
+    if (!ec && write_maps(dir.string() + "/") > 0) {
+      const auto read_bytes = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      };
+      const std::pair<const char*, uint8_t> kSuffix[] = {{"_1_mp", 1}, {"_2_mp", 2}, {"_st_mp", 3}, {"_wp_mp", 4},
+                                                         {"_ms_mp", 5}, {"_3_mp", 7}, {"_mp", 0}};
+      for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string stem = e.path().stem().string();
+        if (e.path().extension() != ".bytes") continue;
+        if (stem.find("_map_cel_mp") != std::string::npos) {
+          out.push_back({"fuzz_tileset_attr", stem, read_bytes(e.path())});
+          continue;
+        }
+        for (const auto& [suffix, type] : kSuffix) {
+          const std::string s(suffix);
+          if (stem.size() > s.size() && stem.compare(stem.size() - s.size(), s.size(), s) == 0) {
+            std::vector<uint8_t> bytes{type};
+            const auto body = read_bytes(e.path());
+            bytes.insert(bytes.end(), body.begin(), body.end());
+            out.push_back({"fuzz_map_layers", stem, bytes});
+            break;
+          }
+        }
+      }
+    }
+    fs::remove_all(dir, ec);
   }
   // Records: the first byte picks the record (0 = the system record, 6 =
   // the point record, 1 = save slot 2, 11 = the achievement record).

@@ -44,6 +44,7 @@ bool MapLoader::map_res_read_step(GameLib& gl) {
   state = -1;
   ++steps_run;
   try {
+    if (step_hook) step_hook(step);
     run_step(gl, step);
   } catch (const std::exception& e) {
     // A failed step ends the load so that the waiting phase goes on.
@@ -110,7 +111,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       step_end(5);
       return;
     case 5:
-      r.image_ptn_set_name_png(gl, "set", 12, {}, -1, 20, kNoPal);
+      r.image_ptn_set_name_png(gl, "set1", 12, {}, -1, 20, kNoPal);
       step_end(6);
       return;
     case 6:

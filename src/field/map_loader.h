@@ -3,6 +3,7 @@
 // tileset, encounter table, sheets, scripts, layers, views, heights, stop
 // areas and warps, and resets the per-map work.
 #include <cstdint>
+#include <functional>
 
 class gameSystem;
 struct GameLib;
@@ -20,6 +21,8 @@ class MapLoader {
   int place_idx = 0;       // the place passed to the layer readers
   int script_size = 0;     // bytes of event script in scr_data
   int steps_run = 0;       // steps run by the current task
+  // Called with the step number before each step runs (tests).
+  std::function<void(int)> step_hook;
 
  private:
   gameSystem& g;
