@@ -29,8 +29,7 @@ int ceil_cells(int px) { return (px + kCell - 1) / kCell * kCell; }
 }  // namespace
 
 bool Script::chr_mov_ctrl(GameLib& gl, int idx) {
-  const int cel = g.tables.cel_move_cnt;
-  const int sub = cel > 0 ? kCell / cel : 0;  // one sub-step of a cell
+  const int sub = g.field.cel_step(gl);  // one sub-step of a cell
   if (gl.chr_mov_flg == 0) {
     gl.chr_mov_ply = 0;
     gl.chr_mov_idx = 0;

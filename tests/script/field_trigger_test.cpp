@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "script/script_fixture.h"
+
 #include "core/game_system.h"
 #include "field/field.h"
 #include "script/script.h"
@@ -241,6 +243,57 @@ TEST_F(FieldTriggerTest, EnclosureHoldsACharacterInsideItsBox) {
     EXPECT_EQ(s().kakoi_hit_chk(gl(), 2), c.hit) << c.x << "," << c.y;
   }
   EXPECT_EQ(s().kakoi_hit_chk(gl(), 300), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The interpreter runs the map's character list every frame: the block of
+// character 0 holds while flag 20 is set, a warp block while it is clear.
+const char* kCommon = R"(
+.spill 190 194
+@0 start
+  goto @entry
+@1 entry
+  yield
+  goto @entry
+)";
+const char* kMap = R"(
+.spill 195 199
+@1 entry
+  chars @people
+  yield
+  goto @entry
+@2 people
+.list chars
+  block 5 3 0x10 2 3
+  if 241 20 1
+  wblock 0 0 0xD0 4 4 1 1 6 6
+  if 252 20
+.end
+)";
+
+class CharListScriptTest : public ScriptFixture {};
+
+TEST_F(CharListScriptTest, TheListFollowsTheFlagEveryFrame) {
+  load(kCommon, kMap, 0);
+  gl().map_cel_size = 60;
+  gl().scr_flg[20] = 1;
+  step();
+  ASSERT_EQ(gl().makFlgCnt, 1);
+  EXPECT_NE(gl().makFlgIdx[0], 0);
+  EXPECT_EQ(gl().worp_flg[0], 0);
+  // The character (made by the field) goes when the flag is cleared, and
+  // the warp point comes.
+  gl().gchr_flg[0] = 1;
+  gl().scr_flg[20] = 0;
+  step();
+  EXPECT_EQ(gl().makFlgIdx[0], 0);
+  EXPECT_EQ(gl().gchr_flg[0], 0);
+  EXPECT_EQ(gl().worp_flg[0], 1);
+  EXPECT_EQ(gl().worp_x[0], 240);
+  EXPECT_EQ(gl().worp_chr_cnt, 1);
 }
 
 }  // namespace
