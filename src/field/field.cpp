@@ -6,28 +6,17 @@
 #include "render/render.h"
 
 Field::Field(gameSystem& game)
-<<<<<<< HEAD
     : MapFiles(game),
-=======
-    : FieldChr(game),
-      FieldChrDraw(game),
-      FieldView(game),
-      MapDraw(game),
-      MapFiles(game),
->>>>>>> h19a
       MapTiles(game),
       MapSheets(game),
       LandHit(game),
       MapProbes(game),
       MapLoader(game),
-<<<<<<< HEAD
       FieldChr(game),
       FieldChrDraw(game),
       FieldView(game),
       MapDraw(game),
       FieldFrame(game),
-=======
->>>>>>> h19a
       g(game) {}
 
 // Waiting for tap-to-move.
@@ -65,7 +54,6 @@ int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_
   (void)gl, (void)num, (void)x, (void)y, (void)mod, (void)chk_mode, (void)not_chk;
   return -1;
 }
-<<<<<<< HEAD
 int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
   (void)gl, (void)num, (void)x, (void)y;
   return -1;
@@ -163,102 +151,8 @@ void Field::gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd
 }
 void Field::world_point_list_set(GameLib& gl) { (void)gl; }
 int Field::get_now_world(GameLib& gl) {
-=======
-
-// Waiting for the view-area test: every character counts as near a view.
-bool Field::chk_scr_area(GameLib& gl, int chr, int margin) {
-  (void)gl, (void)chr, (void)margin;
-  return true;
-}
-
-// Waiting for the special characters and the vehicles.
-void Field::sp_chr_init(GameLib& gl) { (void)gl; }
-int Field::airship_typ_get(GameLib& gl) {
->>>>>>> h19a
   (void)gl;
   return 0;
 }
-<<<<<<< HEAD
 void Field::world_point_draw(GameLib& gl) { (void)gl; }
 void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }
-=======
-
-// Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
-// top objects, the character search and the habitat tables.
-int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mod, (void)chk_mode, (void)not_chk;
-  return -1;
-}
-int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
-  (void)gl, (void)num, (void)x, (void)y;
-  return -1;
-}
-COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
-  (void)gl, (void)x, (void)y;
-  return nullptr;
-}
-int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
-  (void)gl, (void)mx, (void)my;
-  return -1;
-}
-void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
-int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
-int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist) {
-  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode, (void)not_chk, (void)dist;
-  return -1;
-}
-void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
-
-// Waiting for the effect buffers and the battle resets.
-void Field::effect_work_init(GameLib& gl) { (void)gl; }
-void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
-void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
-const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode) {
-  (void)gl, (void)num, (void)mode;
-  return nullptr;
-}
-int Field::get_map_item_num2(GameLib& gl, int map, int place, int mode) {
-  (void)gl, (void)map, (void)place, (void)mode;
-  return 0;
-}
-void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
-void Field::eat_data_init(GameLib& gl) { (void)gl; }
-
-// Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
-void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
-void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
-void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
-bool Field::boots_chk(GameLib& gl) {
-  (void)gl;
-  return false;
-}
-int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
-  (void)gl, (void)kind;
-  return 0;
-}
-int Field::move_chr_chk(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return -1;
-}
-void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
-
-// Waiting for the overlays, the mini map, the floor number and the traps.
-void Field::cobweb_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
-void Field::mini_map_draw(GameLib& gl) { (void)gl; }
-void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
-int Field::map_floor_num_flo_get(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
-void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
-void Field::top_half_draw(GameLib& gl) { (void)gl; }
-void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
->>>>>>> h19a

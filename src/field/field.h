@@ -10,15 +10,10 @@
 // subsystem's files and nothing else.
 #include <cstdint>
 
-<<<<<<< HEAD
 #include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
 #include "field/field_frame.h"
-=======
-#include "field/field_chr.h"
-#include "field/field_chr_draw.h"
->>>>>>> h19a
 #include "field/land_hit.h"
 #include "field/map_draw.h"
 #include "field/map_files.h"
@@ -26,10 +21,6 @@
 #include "field/map_sheets.h"
 #include "field/map_tiles.h"
 #include "field/probes.h"
-<<<<<<< HEAD
-=======
-#include "field/viewport.h"
->>>>>>> h19a
 #include "field/route_search.h"
 #include "field/viewport.h"
 
@@ -38,25 +29,17 @@ struct GameLib;
 struct ItemTbxPicChangeTbl;
 
 class Field : public RouteSearch,
-              public FieldChr,
-              public FieldChrDraw,
-              public FieldView,
-              public MapDraw,
               public MapFiles,
               public MapTiles,
               public MapSheets,
               public LandHit,
               public MapProbes,
-<<<<<<< HEAD
               public MapLoader,
               public FieldChr,
               public FieldChrDraw,
               public FieldView,
               public MapDraw,
               public FieldFrame {
-=======
-              public MapLoader {
->>>>>>> h19a
  public:
   explicit Field(gameSystem& g);
   using MapProbes::talk_chk;
@@ -164,36 +147,6 @@ class Field : public RouteSearch,
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
-<<<<<<< HEAD
-=======
-  // pending: the view-area test of a character (margin in pixels)
-  bool chk_scr_area(GameLib& gl, int chr, int margin);
-  // pending: the special characters and the airship's ride kind
-  void sp_chr_init(GameLib& gl);
-  int airship_typ_get(GameLib& gl);
-  // pending: character hit tests, the walk-blocking warp test, the cobwebs,
-  // the enclosures, the moving-floor watch, the top objects, the search for
-  // a character at a point and the habitat tables (none found, no enclosure)
-  int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
-  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);
-  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
-  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
-  void mov_yuka_chk_init(GameLib& gl);
-  void map_top_obj_init(GameLib& gl);
-  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
-  int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
-  void btl_monster_map_chk(GameLib& gl, int mode);
-  // pending: the effect buffers, the battle wait conditions and the battle
-  // event work, reset by the map loader
-  void effect_work_init(GameLib& gl);
-  void btl_wait_jyoken_reset(GameLib& gl);
-  void btl_eve_work_init(GameLib& gl);
-  // pending: the box table's counts and opened bits, and the picture row of
-  // a box character (nullptr: no row); the treasure boxes fill them in
-  int tbox_open_chk(GameLib& gl, int field, int box);
-  const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int num, int mode);
-  int get_map_item_num2(GameLib& gl, int map, int place, int mode);  // first floor record of a place
->>>>>>> h19a
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);
@@ -221,7 +174,6 @@ class Field : public RouteSearch,
   void map_top_obj_draw2(GameLib& gl);
   void top_half_draw(GameLib& gl);
   void trap_chr_draw(GameLib& gl, int map);
-<<<<<<< HEAD
   // pending: what the field frame runs of the player, the floors, the
   // encounters, the think steps, the scripted moves and the world map
   void run_scr_work_clr(GameLib& gl);
@@ -239,8 +191,6 @@ class Field : public RouteSearch,
   int get_now_world(GameLib& gl);
   void world_point_draw(GameLib& gl);
   void route_ctrl_exec(GameLib& gl);
-=======
->>>>>>> h19a
 
  private:
   gameSystem& g;
