@@ -205,8 +205,14 @@ class Field : public RouteSearch,
   int talk_dir_chk(GameLib& gl, int i, int p) const;  // the facing i turns to for p, -1 none
   // pending: the warp points met by a probe (-1 none)
   int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
-  // ---- the player controller (player_ctrl.cpp)
+  // ---- the player controller (player_ctrl.cpp, player_step.cpp) and its steps
   void gctrl_player_main(GameLib& gl);
+  void chr_anim_step(GameLib& gl, int num);  // jiggle, spin and hop of one frame
+  void player_request_event(GameLib& gl, int n);
+  bool player_step_end(GameLib& gl);           // true when a walk-in event started
+  void player_talk_keys(GameLib& gl, int target);
+  void player_walk_step(GameLib& gl);
+  int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
   // pending: the slide floors' forced keys, the spikes and the boots
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);
@@ -216,14 +222,6 @@ class Field : public RouteSearch,
   gameSystem& g;
   int player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY, int64_t K);
   void ply_slip_test(GameLib& gl, int num, int x, int y, int vec);
-  void chr_anim_step(GameLib& gl, int num);
-  // the controller's steps (player_ctrl.cpp)
-  void player_clear_keys(GameLib& gl);
-  void player_request_event(GameLib& gl, int n);
-  bool player_step_end(GameLib& gl);
-  void player_talk_keys(GameLib& gl, int target);
-  void player_walk_step(GameLib& gl);
-  int player_decode_keys(GameLib& gl, int A);
   int vehicle_land_chk(GameLib& gl, int mode, bool airship);
   void map_refused(GameLib& gl, int num, int X1, int Y1);
   void chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1, int slide);

@@ -32,14 +32,6 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
 }  // namespace
 
-void Field::player_clear_keys(GameLib& gl) {
-  gl.joy = gl.joyTrg = 0;
-  gl.joyCnt = 0;
-  gl.joy_mem = 0;
-  gl.joy_wait = 0;
-  gl.joyOld = 0;
-}
-
 // A common event for the script interpreter: its number, then the request.
 void Field::player_request_event(GameLib& gl, int n) {
   gl.scr_hensu[hensu::kEventKind] = static_cast<int16_t>(n);
