@@ -1,0 +1,62 @@
+// The hero walks the start town on the real renderer (offscreen, Mesa's
+// software renderer): a new game begins, the left arrow key is held, and
+// the hero walks left out of the bunkhouse corner until a wall stops him. Keeps the
+// picture as walk_en.png in the test's working folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "offscreen_shot.h"
+
+namespace {
+
+TEST(WalkScreenshotTest, HeroWalksLeftInTheTown) {
+  bool started = false;
+  int field_frames = 0, start_x = -1, end_x = -1, end_y = -1, start_y = -1;
+  offscreen::GameRun run;
+  run.name = "walk_en";
+  run.lang = "en";
+  run.max_frames = 1500;
+  run.input = "1 key down left\n";
+  run.before_update = [&started](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    // The opening scene has been seen: the town is free to walk at once.
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;
+    }
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    gl.gamPha = pha::kNewGame;
+  };
+  run.after_update = [&](GSYS& gsys) {
+    const GameLib& gl = gsys.game()->gameLibWork;
+    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (start_x < 0) {
+      start_x = gl.gchr_x[0];
+      start_y = gl.gchr_y[0];
+    }
+    end_x = gl.gchr_x[0];
+    end_y = gl.gchr_y[0];
+    return ++field_frames >= 40;
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  ASSERT_GE(start_x, 0) << "the field was reached";
+  EXPECT_LT(end_x, start_x) << "the hero walked left";
+  EXPECT_EQ(end_y, start_y) << "and only left";
+  EXPECT_EQ((end_x - start_x) % 15, 0) << "on the 15-px walking grid of a field map";
+  // The view follows the hero: the picture shows the town, not black.
+  int blocks = 0;
+  for (int y = 0; y + 60 <= 640; y += 60)
+    for (int x = 0; x + 60 <= 960; x += 60)
+      if (shot.brightest(x, y, x + 60, y + 60) > 60) ++blocks;
+  EXPECT_GT(blocks, 120);
+}
+
+}  // namespace
