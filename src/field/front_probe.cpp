@@ -82,7 +82,9 @@ int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, i
   for (int r = 0; r < nrec; ++r) {
     const size_t k = at(recs[static_cast<size_t>(r)].id);
     const int cw = gl.gchr_atr_size_x[k], ch = gl.gchr_atr_size_y[k];
-    if (dist == -1) dist = (std::abs(w / 2 + cw / 2) + std::abs(h / 2 + ch / 2)) / 2;
+    // No distance of its own (-1, or 0 from the six-argument probe, which
+    // would accept nothing): it comes from the first candidate's size.
+    if (dist <= 0 && r == 0) dist = (std::abs(w / 2 + cw / 2) + std::abs(h / 2 + ch / 2)) / 2;
     const int e = (std::abs(cw / 2 + gl.gchr_object_x[k] - mx) + std::abs(ch / 2 + gl.gchr_object_y[k] - my)) / 2;
     if (e < dist) {
       dist = e;
