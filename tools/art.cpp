@@ -5,6 +5,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "tools/art_bup.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
 
@@ -602,10 +603,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       return;
     case Family::Status:
       return n == 0 || (n != 2 && h > 60) ? art::bust(cr, w, h, num - 12, true) : art::face_patch(cr, w, h, num - 12, n);
-    case Family::Portrait:
-      if (n == 0) return art::bust(cr, w, h, num, true);
-      if (n == 53) return art::bust(cr, w, h, num, false);
-      return art::face_patch(cr, w, h, num, n - 1);
+    case Family::Portrait: return art::portrait_pattern(cr, w, h, num, n);
     case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
     case Family::Farm: return farm_piece(cr, n, w, h);
     case Family::Help: {

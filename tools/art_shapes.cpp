@@ -547,12 +547,6 @@ void monster(cairo_t* cr, double w, double h, int f, int v, const MonsterInks& k
 
 // ---- people ------------------------------------------------------------------------
 
-namespace {
-struct Look {
-  Ramp hair, cloth;
-  Col eye;
-  int style;  // hair style 0..3
-};
 Look look_of(int c) {
   static const Ramp hairs[] = {{hex(0xffe7a0), hex(0xe3b23e), hex(0x8c5a1a)}, {hex(0xa86a48), hex(0x6a3a24), hex(0x331a10)},
                                {hex(0xbfe0ff), hex(0x5f8fd8), hex(0x2a3e80)}, {hex(0xff9fb8), hex(0xd85a84), hex(0x7a2444)},
@@ -564,7 +558,6 @@ Look look_of(int c) {
   const int n = c % 8, k = c / 8;
   return {hairs[n], *cloths[(n * 3 + k * 5 + 1) % 8], hairs[(n + 2 + k) % 8].dark, (c / 2 + k) % 4};
 }
-}  // namespace
 
 void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
   const Look lk = look_of(c);

@@ -25,6 +25,14 @@ void item(cairo_t* cr, double w, double h, Item kind, int variety);
 // Element e: 0 fire, 1 water, 2 wind, 3 earth, 4 none (a plain star).
 void element_icon(cairo_t* cr, double w, double h, int e);
 
+// The colours and hair style of character c.
+struct Look {
+  paint::Ramp hair, cloth;
+  paint::Col eye;
+  int style;  // hair style 0..3
+};
+Look look_of(int c);
+
 // A bust portrait of character c: head, hair, clothes (whole figure box).
 void bust(cairo_t* cr, double w, double h, int c, bool full_body);
 // A face patch of character c, kind k (eyes open/closed/smiling, mouths, blush).

@@ -275,6 +275,27 @@ std::vector<FuzzInput> fuzz_corpus() {
     }
     fs::remove_all(dir, ec);
   }
+  // Code lines of the text-code executor: the first byte picks the pass.
+  for (const char* line :
+       {"\xFE" "Hi %A(100,5)%F(150,3)%i(0,1,2)%y(40)%K(-5)%M105%V10",
+        "\xFF" "%c(YAD=1,LSET=3,0,2,HALF=1,255,EQU_SET=0,2,3)%j(FON=10:100#FOF=10:4,1,2,3,200)",
+        "\xFE" "%m5(R2,S4,*F(30,2),PC)+(U1.5)+L00%t(X3,Y4.5,D,0x1F)%X0(0,1)%Z(1,2,3)",
+        "\x03" "AB%C2CD%G0%@Yes%@%O(-4)%W1%w2%N005%p(10,20)%E(1,10,0,0,0)%T(1,2,3,4,5,6,7)"}) {
+    const std::string s(line);
+    out.push_back({"fuzz_text_codes", "line_" + std::to_string(static_cast<uint8_t>(s[0])) + "_" +
+                   std::to_string(out.size()), std::vector<uint8_t>(s.begin(), s.end())});
+  }
+  // Message-game parameter lists (the text after \G).
+  {
+    const char* lists[] = {"(G=1,P=3)\\K", "(G=0,F=5,ND=210)(W=3,D=40,C=221,L=7)\\E",
+                           "(G=12,HDE=300,10,FON=105,WIN=0)\\K", "(G=0,K=220,NXT=211,COM=4,TGT=222)\\E",
+                           "(G=7)\\K", "(G=11,P=9999)\\E", "(G=1,P="};
+    int k = 0;
+    for (const char* l : lists) {
+      const std::string t(l);
+      out.push_back({"fuzz_msg_game", "list_" + std::to_string(k++), std::vector<uint8_t>(t.begin(), t.end())});
+    }
+  }
   // Records: the first byte picks the record (0 = the system record, 6 =
   // the point record, 1 = save slot 2, 11 = the achievement record).
   {

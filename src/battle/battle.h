@@ -15,6 +15,11 @@ struct GameLib;
 class Battle {
  public:
   explicit Battle(gameSystem& g);
+  // pending: the action queue's position of a combatant (12 absent) and its
+  // removal from both queue lists (the minimal forms search and close the
+  // main queue only)
+  int que_tbl_pos_get(GameLib& gl, int slot);
+  void btl_que_chr_del(GameLib& gl, int slot);
   // pending: the field frame's effect step (runs and draws the effect slots)
   void efe_control(GameLib& gl);
   void draw_req_effect(GameLib& gl);
@@ -35,6 +40,9 @@ class Battle {
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
   void btl_chr_img_init(GameLib& gl);
+  // pending: loading a monster's row into the monster work; today it fills
+  // only the image, habitat, element and experience that the hunts read
+  void monster_set(GameLib& gl, int tbl_idx, int spc);
 
  private:
   gameSystem& g;

@@ -392,7 +392,17 @@ void Core::phase_map_change_after_battle(GameLib& gl) {
   gl.tougijyou_next_flg = 0;
   gl.scr_flg[flg::kGameOverChoice] = 0;
   if (gl.scr_hensu[hensu::kMessageGameParam] == 250) gl.not_flip_cnt = 1;
+  gl.auto_quest_eve_flg = 0;
 
   const int u = g.party.auto_quest_end_chk(gl);
   if (u != -1 && u >= 0 && u < 6) g.party.auto_quest_eve_set(gl, gl.scr_hensu[static_cast<size_t>(hensu::kAcceptedQuests + u)] - 9001);
+
+  // A counted quest target that was in progress asks for the automatic
+  // event check once the player is in the target's land.
+  const int here = WorldTables::map_land_chg(gl.scr_hensu[hensu::kLogicalMap], WorldTables::LAND_HOKAKU);
+  for (const auto& row : WorldTables::sub_quest_mon_cnt) {
+    const int f = row[1];
+    if (f < 0 || f >= static_cast<int>(gl.scr_flg.size()) || gl.scr_flg[static_cast<size_t>(f)] != 1) continue;
+    if (row[7] == -1 || WorldTables::map_land_chg(row[7], WorldTables::LAND_HOKAKU) == here) gl.scr_flg[flg::kAutoEvent] = 2;
+  }
 }

@@ -230,8 +230,10 @@
   X(device, kStatCaptures,        3191, 1)   /* achievement counter: monsters captured */ \
   X(party,  kEquipPlace2,         3192, 8)   /* equipment place 2 of c, -1 empty */ \
   X(party,  kPotSeed,             3201, 3)   /* seed planted in pot p */ \
-  X(party,  kPotTime,             3210, 15)  /* planting time of pot p: year, month, day, hour, minute (3210, 3213, ... + p) */ \
-  X(device, kStatUnused3228,      3228, 1)   /* achievement counter without a caller */ \
+  X(party,  kPotProduct,          3204, 3)   /* product item of pot p (above 99 a weapon) */ \
+  X(party,  kPotYield,            3207, 3)   /* number of products pot p gives */ \
+  X(party,  kPotTime,             3210, 18)  /* planting time of pot p: year, month, day, hour, minute, second (3210, 3213, ... + p) */ \
+  X(device, kStatUnused3228,      3228, 1)   /* achievement counter; the plant-pot screen counts each planting here */ \
   X(party,  kCarriedMaterials,    3229, 6)   /* carried material slots */ \
   X(party,  kHomeMaterials,       3245, 100) /* home material slots */ \
   X(party,  kCarriedElements,     3450, 6)   /* element of the material in carried slot i */ \
@@ -314,7 +316,7 @@
   X(script, kAutoEvent,           66,   1)   /* an automatic event is pending */ \
   X(menu,   kMapNameWait,         71,   1)   /* map-name banner wait */ \
   X(battle, kAfterBattle250,      72,   1)   /* set after battle number 250 */ \
-  X(menu,   kArenaLongLoad,       81,   1)   /* a longer arena load */ \
+  X(menu,   kArenaLongLoad,       81,   1)   /* a longer arena load; the crafting screen reads it as three capsules (kThreeCapsules) */ \
   X(party,  kHuntBoardQuery,      82,   1)   /* queried by scripts for the hunt board */ \
   X(script, kStoryFlag83,         83,   1)   /* a story flag set by an event */ \
   X(field,  kBoxGroups,           85,   5)   /* box groups counted in the play record when set */ \
@@ -337,7 +339,8 @@
   X(device, kQuestLevel,          165,  1)   /* achievement level of the quests cleared */ \
   X(device, kHarvestLevel,        166,  1)   /* achievement level of the harvests */ \
   X(script, kHistoryFlag,         177,  1)   /* story history display state */ \
-  X(script, kStoryFlag178,        178,  2)   /* story flags (178, 179: dark band behind ticker lines) */ \
+  X(script, kStoryFlag178,        178,  1)   /* a story flag */ \
+  X(script, kTickerBand,          179,  1)   /* 1: a dark band behind every ticker line */ \
   X(render, kNoClouds,            182,  1)   /* no drifting clouds */ \
   X(menu,   kNoWarpItems,         183,  1)   /* warp items refused */ \
   X(battle, kLevelTip,            187,  1)   /* level tip threshold */ \
@@ -446,6 +449,8 @@ inline constexpr int kCount = 6000;          // variables in scr_hensu
 
 namespace flg {
 MH_SCR_FLG_INDEXES(MH_SAVED_NAME)
+// The same flag under the crafting screen's name: 1 gives it three capsules.
+inline constexpr int kThreeCapsules = kArenaLongLoad;
 // The adverts take the state of quest 79 as their switch to the alternate
 // thresholds: a reader of a quest state, not an element of its own.
 inline constexpr int kAlternateAdverts = kQuestState + 79;

@@ -3,14 +3,13 @@
 // current-view set and its follow state, the singletons of the character
 // record, and the per-map values that the two character resets clear.
 // FieldChrLib inherits this group, so every field keeps its plain name.
-// The scroll limits, the loop switch and a few player values sit with the
-// map data (map_state.h), which the map readers fill.
 #include <array>
 #include <cstdint>
 
 struct FieldViewChrLib {
   // ---- the current-view set (the viewport being drawn or last made current)
   int32_t scr_x = 0, scr_y = 0;
+  int32_t scr_min_x = 0, scr_min_y = 0, scr_max_x = 0, scr_max_y = 0;
   int32_t scr_put_size_x = 0, scr_put_size_y = 0;
   int32_t scr_put_dot_size_x = 0, scr_put_dot_size_y = 0;
   int32_t scr_ofs_x = 0, scr_ofs_y = 0;
@@ -18,8 +17,17 @@ struct FieldViewChrLib {
   int32_t mini_scr_put_size_x = 0, mini_scr_put_size_y = 0;
   int32_t mini_scr_put_dot_size_x = 0, mini_scr_put_dot_size_y = 0;
 
+  int32_t mini_map_put_size_x = 0, mini_map_put_size_y = 0;
+
+  // ---- the loaded map's size in cells (0 wide: no map), the tile sheets'
+  // row length and the map whose filler and covering rows are drawn
+  int16_t map_size_x = 0, map_size_y = 0;
+  int32_t map_haba = 17;
+  int32_t null_parts_map_num = 0;
+
   // ---- following and the event camera
   int32_t next_sroll_init = 0;
+  int32_t scr_loop_flg = 0;
   int32_t view_x = 0, view_y = 0, view_object_x = 0, view_object_y = 0, view_spd = 0;
   int8_t map_stop_err_flg = 0;
   int16_t map_stop_err_sizex = 0;
@@ -34,6 +42,7 @@ struct FieldViewChrLib {
   int32_t obj_chr_idx = 200, mst_chr_idx = 200;
   int32_t worp_chr_idx = -1;
   int32_t gchr_rinsetu_idx = -1;
+  int32_t ply_sub_num = 0, ply_act_num = -1;
   int32_t con_mst_flg = 0;
   int32_t quick_save_flg = 0, quick_save_cansel = 0;
   int32_t map_continue_flg = 0;
@@ -47,7 +56,7 @@ struct FieldViewChrLib {
 
   // ---- per-map values of the field controller, the actions and the
   // floors, cleared by the two character resets
-  int32_t mag_atk_cnt = 0, selItm = 0, movKey = 0, magTrg = 0, iniMesFlg = 0;
+  int32_t mag_atk_cnt = 0, movKey = 0, magTrg = 0, iniMesFlg = 0;  // (selItm: msg_show_state.h)
   int32_t mov_vec = 0, mov_joy_old = 0, kakoi_cnt = 0, ship_btn_ctrl_typ = 0;
   int32_t ply_next_move_not_cnt = 0, map_full_flg = 0, worp_snd_flg = 0;
   int32_t ply_atr_now_eve = -1, pshChr = -1, map_tbox_idx = -1;
@@ -73,6 +82,7 @@ struct FieldViewChrLib {
   int32_t top_chg_x = -1, top_chg_y = -1;
   int32_t ply_efe_num = -1, ply_efe_cnt = -1, ply_efe_vec = 0, ply_efe_level = 0;
   int32_t eat_keep_max = 0;
+  int32_t ply_hit_mst = 0, squ_hit_cnt = 0, ply_ent_flg = 0, kotei_flo_cnt = 0;
   int32_t move_lop_chr = -1;
   // Tap-to-move marker position (-1: none) and the overlay wind switch.
   int32_t ply_next_pos_disp_x = -1, ply_next_pos_disp_y = -1, ply_next_talk_id = 0;

@@ -74,8 +74,7 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
-
-// Waiting for the treasure boxes, the moving floors and the encounters.
+// Waiting for the moving floors and the encounters.
 void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 

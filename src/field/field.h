@@ -82,6 +82,9 @@ class Field : public RouteSearch,
   void tbox_all_close(GameLib& gl);
   int tbx_open_num_get(GameLib& gl, int field);         // opened boxes of a field
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
+  // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
+  void map_name_draw(GameLib& gl, int place, int x, int z, int y);
+
   // The picture row of a box (mode 0: chr is a character number), or none.
   const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
   int map_item_max_get(GameLib& gl, int place);
@@ -127,7 +130,6 @@ class Field : public RouteSearch,
   void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
   void tbox_tmp_think(GameLib& gl, int chr);
 
-
   // pending: character hit tests, the walk-blocking warp test, the cobwebs,
   // the enclosures, the moving-floor watch, the top objects, the search for
   // a character at a point and the habitat tables (none found, no enclosure)
@@ -145,6 +147,11 @@ class Field : public RouteSearch,
   void effect_work_init(GameLib& gl);  // the frame's own (Core)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
+
+  // pending: the moving floors and traps that the text codes drive
+  void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
+  void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
+  void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
 
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter

@@ -9,7 +9,6 @@ struct FieldPlayerLib {
   int32_t old_speed = -1;               // the controlled character's speed this frame, -1 none
   int32_t chr_ind_spd = 0;              // a step for the partner to repeat
   int8_t chr_ind_muki = 0;
-  int64_t chg_key_flg = 0, chg_key_flgw = 0;  // keys captured for a party switch and its state
   int16_t last_sepa_cnt = 0;            // cool-down of the party keys
   int8_t dmg_yuka_chk = 0;              // a damage-floor check is due
   int32_t player_old_mov = 0;           // 0 until the controlled character first moves, then 2

@@ -1,9 +1,12 @@
 #include "menu/menu.h"
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
+#include "platform/log.h"
 #include "script/script.h"
 
-Menu::Menu(gameSystem& game) : MenuFrame(game), MenuDraw(game), title(game), g(game) {}
+Menu::Menu(gameSystem& game)
+    : MenuFrame(game), MenuDraw(game), title(game), gousei(game), farm(game), quest_board(game), g(game) {}
 
 // Waiting for the field's HUD.
 int Menu::select_btn_typ_get(GameLib& gl) {
@@ -43,7 +46,11 @@ void Menu::menu_load_draw(GameLib& gl) { (void)gl; }
 void Menu::menu_save_init(GameLib& gl) { (void)gl; }
 void Menu::menu_save_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_save_draw(GameLib& gl) { (void)gl; }
-void Menu::kakin_chk_ctrl(GameLib& gl) { (void)gl; }
+// pending: the point shop; as a message game it ends at once.
+void Menu::kakin_chk_ctrl(GameLib& gl) {
+  plat::log_once("msg-game-point-shop", "message game: the point shop is not built yet; the message goes on");
+  if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
+}
 void Menu::kakin_menu_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Menu::clear_save_make(GameLib& gl) { (void)gl; }
 void Menu::icade_config_init(GameLib& gl) { (void)gl; }

@@ -72,13 +72,6 @@ class MenuFrame {
   // the dialog box call. They do nothing here; once their owners declare
   // them, each becomes a call of the owner's (g.script..., g.field...,
   // g.battle..., g.party...).
-  // (script)
-  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
-                    int tere_type, int bup_cnt, int rgb_alpha);
-  void procSetumeiWinCtrl(GameLib& gl);
-  void map_name_ctrl(GameLib& gl);
-  void top_msg_draw(GameLib& gl);
-  void rireki_draw(GameLib& gl);
   // (field)
   void mini_map_draw(GameLib& gl);
   void gctrl_v2_ctrl_draw(GameLib& gl);

@@ -55,7 +55,7 @@ void MenuFrame::cock_disp(GameLib& gl) {
   const int done = cock_wrt(gl, flg);
   gl.cptDrw |= flg & ~done;
 
-  procSetumeiWinCtrl(gl);
+  g.script.procSetumeiWinCtrl(gl);
 
   const int fill = gl.scr_flg[flg::kScreenFill];
   if (fill != 0) {
@@ -82,9 +82,9 @@ void MenuFrame::cock_disp(GameLib& gl) {
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
   if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
-  map_name_ctrl(gl);
-  if (gl.top_msg_tbl_cnt >= 1) top_msg_draw(gl);
-  if (gl.rireki_disp_flg != 0) rireki_draw(gl);
+  g.script.map_name_ctrl(gl);
+  if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
+  if (gl.rireki_disp_flg != 0) g.script.rireki_draw(gl);
 }
 
 int MenuFrame::cock_wrt(GameLib& gl, int flg) {
@@ -261,7 +261,7 @@ void MenuFrame::bust_ups_draw(GameLib& gl) {
     } else if (k == 2) {
       x += ofx;
     }
-    msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
+    g.script.msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
                  gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
     sd.sprite_hanten_flg = 0;
   }

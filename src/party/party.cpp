@@ -38,27 +38,3 @@ bool chr_ok(int chr, const char* site) {
 
 }  // namespace party_store
 
-// Waiting for the plant pots.
-void Party::ueki_time_reset_chk(GameLib& gl) { (void)gl; }
-
-// Waiting for the skill lists and crystal skills.
-int Party::ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx) {
-  (void)gl, (void)idx, (void)sp, (void)skl_idx;
-  return 0;
-}
-void Party::ace_skill_reset(GameLib& gl, int chr) { (void)gl, (void)chr; }
-
-// Waiting for quests and the capture materials.
-int Party::get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode) {
-  (void)gl, (void)flg, (void)mode;
-  return -1;
-}
-void Party::sozai_all_pack(GameLib& gl) { (void)gl; }
-
-// Waiting for the quest board and the generated hunts.
-void Party::random_quest_set(GameLib& gl) { (void)gl; }
-int Party::auto_quest_end_chk(GameLib& gl) {
-  (void)gl;
-  return -1;
-}
-void Party::auto_quest_eve_set(GameLib& gl, int hunt) { (void)gl, (void)hunt; }

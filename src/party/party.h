@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class gameSystem;
 struct GameLib;
@@ -136,32 +137,134 @@ class Party {
   int get_wep_type(GameLib& gl, int chr, int mode);
   int get_wep_type_tbl_idx(GameLib& gl, int chr, int type);
 
+  // ======== captured-monster materials (party_materials.cpp)
+  // Lists: mode 0 the carried list (6 slots with elements), 1 the home list
+  // (100 slots). A material reference is 0-99 (home slot) or 9000-9005
+  // (carried slot).
+  int get_have_sozai_num(GameLib& gl, int mode, int mon_no);
+  int have_sozai_add(GameLib& gl, int mon_no, int lv, int zoku, int mode, int sidx);
+  void have_sozai_add_first(GameLib& gl, int mon_no, int lv, int zoku);
+  void have_sozai_add_idx(GameLib& gl, int idx, int mon_no, int lv, int zoku, int mode);
+  void have_sozai_del(GameLib& gl, int idx, int mode, int pack_flg);
+  void home_sozai_pack(GameLib& gl);
+  void sozai_all_pack(GameLib& gl);
+  static int sozai_word(int mon_no, int lv);
+  // The word of a material reference (read unsigned); 0 for an empty slot
+  // or a value that names no slot.
+  int sozai_ref_word(const GameLib& gl, int ref) const;
+  // Element 0-4 of a monster from the monster data (0 when unknown).
+  int monster_element(GameLib& gl, int mon_no);
+
+  // ======== crafting rules and result table (party_crafting.cpp); the
+  // crafting screen's entries that its message game calls
+  void menu_gousei_init(GameLib& gl);
+  void menu_gousei_ctrl(GameLib& gl);
+  int gousei_item_make(GameLib& gl, int sozai1, int sozai2, int sozai3, int lv, int mode);
+  void gouse_make_tbl_remake(GameLib& gl, int chk_data);
+  void gouse_make_tbl_init();
+  void QuickSort_Recursive(std::span<int32_t> arr, int left, int right);
+  int Partition(std::span<int32_t> numbers, int left, int right);
+  int sozai_list_set(GameLib& gl, std::span<int16_t> list, int select_idx, std::span<const int16_t> sozai, int mode);
+  int recipe_list_set(GameLib& gl, std::span<int16_t> list);
+  void recipe_data_get(GameLib& gl);
+  int recipe_mon_search(GameLib& gl, int recipe_item, std::span<int16_t> sozai, int use_max);
+  void gousei_wep_slot_set(GameLib& gl, std::span<const int16_t> sozai, std::span<int16_t> param_tbl);
+  void sozai_gousei_end(GameLib& gl);
+  // Crafting preview mark of a monster (flag bits from 1800).
+  bool gousei_preview_seen(GameLib& gl, int mon_no);
+  void gousei_preview_set(GameLib& gl, int mon_no);
+  // The working rows and the result index of the last build.
+  int32_t gousei_item_remake_cnt = 0;
+  std::vector<std::array<int32_t, 16>> gousei_item_remake_tbl;
+  std::vector<int32_t> gousei_item_remake_sort_tbl;
+  std::vector<int16_t> gousei_ms_zoku_point;  // empty while absent
+
+  // ======== plant pots: growth and timers (party_plant_pots.cpp)
+  void set_ueki_time(GameLib& gl, int ueki_idx);
+  void use_seichouzai(GameLib& gl, int ueki_idx);
+  int ueki_time_get(GameLib& gl, int ueki_idx, int mode);
+  void ueki_time_reset_chk(GameLib& gl);
+  int farm_syuukaku_chk(GameLib& gl);
+  void syuukaku_time_keep(GameLib& gl);
+  void syuukaku_time_err_chk(GameLib& gl);
+  // Growth agents that finish pot p at once.
+  int ueki_seichouzai_need(GameLib& gl, int ueki_idx);
+
   // ======== weapon and item sort order (party_sort.cpp)
   void wep_sort_list(GameLib& gl, std::span<int16_t> list, int start_idx, int sort_max);
 
-  // ---- pending: the plant-pot clock check after a resume
-  void ueki_time_reset_chk(GameLib& gl);
-  // pending: the energy cost of a skill after equipment effects
-  int ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx);
-  // pending: rebuilding a character's crystal skills
+
+  // ======== HP, skill gauge, floor damage and auto-heal (party_hp.cpp)
+  int heel_hp_damage_get(GameLib& gl, int use_chr_mnd, int skl_no, int idx);
+  int party_dmg(GameLib& gl, int idx, int dmg);
+  void all_ply_kaifuku(GameLib& gl);
+  void chr_bskill_gauge_add(GameLib& gl, int chr, int num);
+  int get_btl_chr_sp_write(GameLib& gl, int idx);
+  int hp_auto_heal(GameLib& gl);
+  void bskill_exp_add(GameLib& gl, int idx, int skl_idx) { (void)gl, (void)idx, (void)skl_idx; }
+  void tr_gauge_add(GameLib& gl, int add, int idx) { (void)gl, (void)add, (void)idx; }
+
+  // ======== skill lists, crystal skills and battle-menu memory (party_skills.cpp)
+  void use_skill_list_set(GameLib& gl, int zoku, int chr, int mode);
   void ace_skill_reset(GameLib& gl, int chr);
-  // pending: the current quest (-1 = none) and the compaction of the
-  // capture materials that a save load runs once
-  int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode);
-  void sozai_all_pack(GameLib& gl);
-  // pending: the quest board and the generated hunts
-  void random_quest_set(GameLib& gl);
-  int auto_quest_end_chk(GameLib& gl);
-  void auto_quest_eve_set(GameLib& gl, int hunt);
+  int ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx);
+  static int skill_zoku_get(int skill_no);
+  static int get_skill_icon(int skill_no);
+  void use_zoku_set(GameLib& gl, int chr, int mode);
+  void semi_auto_dat_set(GameLib& gl, int idx, int koudou, int dat);
+  void skl_pos_dat_set(GameLib& gl, int idx, int itemidx, int mode);
+  void skl_pos_dat_get(GameLib& gl, int idx, int mode);
+  int bitem_idx_start_get(GameLib& gl, int mode);
+  // Whether bit s + 1 of character c's skill field is set (skills 0-239).
+  bool skill_known(const GameLib& gl, int chr, int skl) const;
+  static int get_mag_zoku(int skl_no) { return (void)skl_no, -1; }
+  static int bcom_set_max_get(int chr) { return (void)chr, 0; }
+  static int bskill_pw_get(int chr, int skl_idx, int pow, int mode) { return (void)chr, (void)skl_idx, (void)mode, pow; }
+  static void bskill_data_chk() {}
+  static void bcom_name_set(int chr_no, int bcom_idx) { (void)chr_no, (void)bcom_idx; }
 
-  // pending: the board list (its entry count; entries into list when not
-  // null) and the hunt generation that a flag-82 condition runs first
-  int quest_list_make(GameLib& gl, int16_t* list);
-  void auto_quest_make(GameLib& gl);
-
-  // pending: the quest records that the script's write opcodes read and set
+  // ======== quests, records and hunter rank (quest.cpp)
+  void quest_accept(GameLib& gl, int q);
+  void quest_cancel(GameLib& gl, int q);
+  int quest_hen_idx_get(const GameLib& gl, int q) const;
+  int get_accept_quest(const GameLib& gl) const;
+  void chk_get_quest_monster(GameLib& gl, int q);
+  int quest_exp_get(const GameLib& gl, int q) const;
+  int quest_exp_get_sub(const GameLib& gl, int q) const;
+  void quest_exp_add(GameLib& gl, int q, int exp);
   int quest_record_chk(GameLib& gl, int record);
   void quest_record_set(GameLib& gl, int record, int value);
+  static int get_quest_type(int q);
+  int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode);
+  int get_quest_num(const GameLib& gl, int which, int order) const;
+  void set_quest_list(GameLib& gl, int order);
+  int get_quest_no_end_num(const GameLib& gl, int flag, int pos, int forward) const;
+  int get_top_quest_no(const GameLib& gl) const;
+  int chk_without_monster(const GameLib& gl, int monster) const;
+  static int housyu_chg(int item, int exp);
+
+  // ======== quest board, generated hunts and arena groups (quest_board.cpp)
+  int quest_list_make(GameLib& gl, int16_t* list);
+  void random_quest_set(GameLib& gl);
+  void auto_quest_make(GameLib& gl);
+  int hunt_auto_make(GameLib& gl, int map);
+  int hunt_auto_make_sub(GameLib& gl, int map);
+  int hunt_auto_make_test(GameLib& gl);
+  int auto_quest_map_open_chk(GameLib& gl, int map);
+  int map_life_area_chk(int habitat, std::span<const int> maps, int count) const;
+  int auto_quest_end_chk(GameLib& gl);
+  void auto_quest_eve_set(GameLib& gl, int hunt);
+  void auto_quest_del(GameLib& gl, int hunt);
+  void tougijyou_group_init(GameLib& gl, int difficulty);
+  int get_toubijyou_group(GameLib& gl, int difficulty);
+
+  // ======== the Creation Pot lottery (lottery.cpp)
+  int gatya_item_generate(GameLib& gl, int wep_type, int rank, std::span<int16_t> wep_data);
+  int gatya_play(GameLib& gl, int mode, int& ret_wep_idx, int test_flg);
+  int get_have_seed_max(GameLib& gl, int mode, int play_num);
+  // 1 when the weapon stock has room for play_num more weapons, else 0 (a
+  // play that would lose draws is refused before payment).
+  int gatya_wep_room_chk(GameLib& gl, int play_num);
 
  private:
   gameSystem& g;

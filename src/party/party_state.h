@@ -9,9 +9,11 @@
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
 #include "platform/scene.h"
+#include "party/craft_state.h"
+#include "party/party_progress_state.h"
 
 // Party, equipment, crafting, strengthening, quests and lottery.
-struct PartyLib {
+struct PartyLib : CraftLib, PartyProgressLib {
   // Stock place + 1 of the last weapon an item add created (0 none).
   int16_t tbox_wep_idx = 0;
   // Item number of the last worn item whose effect matched an effect sum.

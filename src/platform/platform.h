@@ -13,6 +13,7 @@
 #include "platform/input_script.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/utc_clock.h"
 
 namespace plat {
 
@@ -20,10 +21,6 @@ namespace plat {
 // one thirtieth of a second, however long the frame took, and sleeping does
 // not move it at all.
 inline constexpr double kSteppedFrameSeconds = 1.0 / 30.0;
-
-struct DateTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
-};
 
 // The game's side of the host: the callbacks an engine makes on the frame
 // driver. The back-end's run loop calls them; everything runs on one thread.
@@ -62,6 +59,10 @@ class Platform {
   virtual void sleep_ms(int ms) = 0;
   virtual DateTime local_time() = 0;
   virtual DateTime utc_time() = 0;
+  // The wall clock the game's real-time rules read (UTC): the back-end's
+  // utc_time() unless a test has set it.
+  UtcClock& utc_clock() { return utc_clock_; }
+  DateTime utc_now() { return utc_clock_.now(); }
 
   // ---- files and resources
   // The private files directory with a trailing '/', or "" when none can be had.
@@ -107,6 +108,7 @@ class Platform {
   std::optional<InputScript> input_script_;
   std::unique_ptr<Audio> default_audio_;
   bool quit_requested_ = false;
+  UtcClock utc_clock_{[this] { return utc_time(); }};
   long frames_run_ = 0;
 
   // Plays the script's events of the frame about to run (run loops call it

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "render/render.h"
+#include "script/script.h"
 #include "tables/tables.h"
 
 static_assert(SheetStore::kPtnStore == Tables::kPtnStoreEnd);
@@ -342,7 +343,7 @@ void SheetStore::menu_bup_img_set(GameLib& gl) {
 }
 
 void SheetStore::ctl_img_free(GameLib& gl) {
-  // pending: the bust-up work reset bup_init of the message portraits
+  g.script.bup_init(gl);
   for (int s : {4, 5, 6, 3}) image_delete(gl, s);
 }
 

@@ -3,9 +3,7 @@
 // first n for a reveal), records the choice marks and carries out the codes
 // that shape the text: colour, style, centring, font size, inserted numbers
 // and strings, the window position and the speaker plate. The codes that
-// change the game (flags, variables, items, energy, coins, sounds, portraits,
-// effects, tickers, warps, jumps, views and moves) are read over and do
-// nothing yet.
+// change the game are handed to code_exec (text_codes.cpp).
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,6 +11,8 @@
 #include "script/msg_page.h"
 #include "script/script.h"
 #include "core/core.h"
+#include "menu/menu.h"
+#include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -53,12 +53,6 @@ int read_num(const std::string& s, size_t& i) {
   char* end = nullptr;
   const long v = std::strtol(t.c_str(), &end, base);
   return (end != nullptr && *end == '\0') ? sign * static_cast<int>(v) : 0;
-}
-
-// Index just past the ')' that closes the '(' at i (or the end of s).
-size_t past_paren(const std::string& s, size_t i) {
-  const size_t c = s.find(')', i);
-  return c == std::string::npos ? s.size() : c + 1;
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -141,7 +135,11 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             gl.cur_msg_len = 0;
           }
           if (d == 7) {
-            // pending: the icon of the item last gained or lost is drawn here
+            if (draw && gl.item_col_idx2 != -1) {
+              const int iy = gl.scr_hensu[hensu::kShownAmount] != 0 ? pen_y - 14 : pen_y - 8;
+              r.draw_ptn_sub(gl, gl.item_col_idx2, h, iy, 60, 60, 0);
+              h += 45;
+            }
             col = gl.item_col_idx;
           } else {
             col = d;
@@ -181,7 +179,15 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             run += gl.code_put_work_str[static_cast<size_t>(slot)];
             if (d <= 1) h -= r.str_getWidth(run) / 2;
           }
-          // pending: a found item's colour and a found weapon's options
+          if (draw && gl.scr_hensu[hensu::kShownAmount] != 0) {
+            col = gl.item_col_idx;
+            if (gl.tbox_wep_idx >= 1) {
+              const int at = hensu::kWeaponStock - 1 + gl.tbox_wep_idx;
+              const int w = at < hensu::kCount ? (static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(at)]) >> 8) : 0;
+              const int n = g.party.get_wep_slot_num(gl, w);
+              if (n >= 1) g.menu.wep_option_draw(gl, 540 - 60 * n, 316, w, 3);
+            }
+          }
           break;
         }
         case 'N': {
@@ -215,49 +221,11 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             pen_y = py + g.core.screen_ofy + 480;
           }
           break;
-        // pending: the codes below change the game; they are read over here.
-        case 'E':
-          result = 1;
-          next = paren ? past_paren(menustr, i + 2) : i + 11;
-          break;
-        case 'e':
-        case 'T':
-          result = 1;
-          next = paren ? past_paren(menustr, i + 2) : i + 3;
-          break;
-        case 'I':
-        case 'i':
-          next = paren ? past_paren(menustr, i + 2) : i + 4;
-          break;
-        case 'M':
-          next = i + 5;
-          break;
-        case 'V':
-          next = i + 4;
-          break;
-        case 'h':
-        case '~':
-          next = i + 5;
-          break;
-        case 'l':
-          next = i + 9;
-          break;
-        case 'X': {
-          next = i + 3;
-          if (next < menustr.size() && menustr[next] == '(') next = past_paren(menustr, next);
+        default: {
+          const size_t k = code_exec(gl, menustr, i, put_cnt, result);
+          if (k != std::string::npos) next = std::max(k, i + 1);
           break;
         }
-        case 'm': {
-          const size_t open = menustr.find('(', i + 2);
-          next = open == std::string::npos ? menustr.size() : past_paren(menustr, open);
-          break;
-        }
-        case 'A': case 'H': case 'F': case 'f': case 'U': case 'D': case 'o': case 'y': case 'K':
-        case 'J': case 'R': case 'Z': case 't': case 'j': case 'c':
-          if (paren) next = past_paren(menustr, i + 2);
-          break;
-        default:
-          break;
       }
       i = std::min(next, menustr.size());
     } else if (ch == '\n') {
@@ -334,4 +302,43 @@ void Script::code_string_draw(GameLib& gl, const std::string& str, int x, int y,
       r.drawString_sub(gl, str, x, y, 4 | c);
       break;
   }
+}
+
+void Script::del_com_str(std::string& visible, std::string& codes, const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      visible += text[i];
+      codes += text[i];
+      continue;
+    }
+    // The code up to the next "%", which closes it and is dropped.
+    const size_t close = text.find('%', i + 1);
+    const size_t end = close == std::string::npos ? text.size() : close;
+    codes.append(text, i, end - i);
+    i = end;
+  }
+}
+
+int Script::_code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg,
+                              int bold_num) {
+  Render& r = g.render;
+  std::string visible, codes;
+  del_com_str(visible, codes, base_str);
+  int w = r.str_getWidth(visible);
+  if (base_str.find("%C7") != std::string::npos) w += 45;
+  gl.cur_msg_len = static_cast<int16_t>(w);
+  int centre = cen_flg & 1;
+  if (cen_flg == 2) {
+    x -= gl.cur_msg_len / 2;
+    centre = 0;
+  }
+  const float keep[4] = {r.req_col2_r, r.req_col2_g, r.req_col2_b, r.req_col2_a};
+  const int32_t keep_now = g.shared_data.now_col;
+  const int32_t keep_huti = gl.huti_col;
+  const int flags = (bold_num & 7) << 12 | std::clamp(col, 0, 9) << 8 | centre;
+  const int res = _code_drawString(gl, codes, 0, 65535, x, y, flags, kDrawExec);
+  r.req_col2_r = keep[0], r.req_col2_g = keep[1], r.req_col2_b = keep[2], r.req_col2_a = keep[3];
+  g.shared_data.now_col = keep_now;
+  gl.huti_col = keep_huti;
+  return res;
 }

@@ -326,7 +326,7 @@ void Script::next_msg_set(GameLib& gl) {
   gl.scr_voice_req_flg = gl.scr_snd_req_flg = gl.scr_bgm_req_flg = 0;
   gl.mes_vib_flg = gl.mes_gold_flg = gl.mes_medal_flg = 0;
   gl.mes_kakin_point_flg = gl.mes_quest_count_flg = 0;
-  gl.mes_clear_save_flg = 0;
+  gl.mes_clear_save_flg = gl.mes_equ_set_flg = 0;
   gl.bup_not_clr = false;
   if (!gl.mov_next_flg) gl.efe_draw_flg = gl.efe_draw_key_wait = 0;
   gl.msg_null_flg = 1;

@@ -165,6 +165,7 @@ void Script::scr_msg_clr(GameLib& gl) {
 
   gl.sync_time = 90;
   gl.scr_yad_flg = gl.scr_tp_add_flg = 0;
+  gl.mes_equ_set_flg = 0;
   gl.scr_font_size = gl.scr_msg_user_x = -1;
   gl.scr_work32 = 0;
   gl.scr_msg_sel_wait = 0;

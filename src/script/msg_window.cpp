@@ -58,10 +58,6 @@ void Script::setMaxTimeHideScrWindow(int max) { maxTimeHideScrWindow = max; }
 
 bool Script::isHideMessageWindow(GameLib& gl) { return gl.actMessageGameWait && gl.isHideWindowMessageGameWait; }
 
-// Explanation windows are not opened yet, so the choices span the screen.
-int Script::getScrSelWakuX() { return -g.core.screen_ofx; }
-int Script::getScrSelWakuW() { return g.core.screen_width; }
-
 // ---- the page
 
 void Script::scr_msg_draw(GameLib& gl) {

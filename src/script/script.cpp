@@ -5,7 +5,5 @@
 
 Script::Script(gameSystem& game) : g(game) {}
 
-void Script::msg_rireki_init(GameLib& gl) { (void)gl; }
-
 // Waiting for the special characters.
 void Script::sp_chr_save(GameLib& gl, int map, int pla) { g.field.sp_chr_save(gl, map, pla); }

@@ -9,10 +9,14 @@
 // script_state.h. The folder holds this subsystem's files and nothing else.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/shared_types.h"
 
 class gameSystem;
 struct GameLib;
@@ -26,8 +30,6 @@ class Script {
   void sp_chr_save(GameLib& gl, int map, int pla);
   // Empties the story-notice queue (script_notify.cpp).
   void story_notify_init(GameLib& gl);
-  // pending: the message history reset of a new game
-  void msg_rireki_init(GameLib& gl);
   // Message display timing, stepped by the frame head of every pass.
   int32_t msg_show_flg = 0;
   int32_t msg_skip_wait = 0;
@@ -80,10 +82,6 @@ class Script {
   void scr_name_draw(GameLib& gl);
   void header_line_draw(GameLib& gl, int x, int y);
   void money_box_draw(GameLib& gl);
-  // Stores the archived page (save_now_scr_msg) in the history.
-  void msg_rireki_set(GameLib& gl);
-  int getScrSelWakuX();
-  int getScrSelWakuW();
   bool isHideMessageWindow(GameLib& gl);
   int32_t maxTimeHideScrWindow = 10;
   int32_t cntTimeHideScrWindow = 0;
@@ -98,24 +96,165 @@ class Script {
   // Font-size correction of the page lines (kept during a choice).
   int32_t msg_font_hosei = 0;
 
+  // ==== message games, portraits, history, ticker, banner, explanation windows ====
+  // Files: msg_game.cpp, bup.cpp, msg_history.cpp, msg_banner.cpp, setumei_win.cpp.
+
+  // ---- message games (msg_game.cpp): \G(...) hands the message to a battle,
+  // a shop, name input, the arena, the point shop, a flag wait or crafting;
+  // variable 276 runs 2 (start), 3 (running), 1 (ended), 0.
+  void msg_game_set(GameLib& gl);
+  // Reads one item of a parameter list from pos into get_cmd and get_dat;
+  // 0 when more follow, 1 at the closing backslash (or the text's end). sep
+  // receives the position of the separator after the item.
+  int cmd_dat_get(GameLib& gl, std::span<const int8_t> buf, int pos, int mode, int& sep);
+  std::string get_cmd;
+  int32_t get_dat = 0;
+  void btl_wait_jyoken_reset(GameLib& gl);
+  int btl_chr_idx_get(GameLib& gl, int code);
+  void btl_que_chr_pos_set(GameLib& gl, int slot, int pos);
+  int msg_game_ctrl(GameLib& gl);
+  void initMessageGameWait(GameLib& gl);
+  void setParaMessageGameWait(const std::string& cmd, int dat);
+  void procMessageGameWait(GameLib& gl);
+  void exitMessageGameWait(GameLib& gl);
+  // checkScrFlgScrHensu (the wait condition) is declared with the %j conditions.
+  std::array<MessageGameWaitPara, 2> messageGameWaitPara{};
+  int32_t messageGameWaitParaCnt = 0;
+  void scr_go_pause_init(GameLib& gl);
+  void scr_go_pause_req(GameLib& gl, int mode);
+  void scr_go_pause_ctrl(GameLib& gl);
+  void scr_go_pause_shop_exec(GameLib& gl);
+
+  // ---- bust-up portraits (bup.cpp)
+  void bup_init(GameLib& gl);
+  void bup_set(GameLib& gl, int num, int pos);
+  void bup_clr(GameLib& gl, int pos);
+  int bup_disp_chk(GameLib& gl);
+  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
+                    int tere_type, int bup_cnt, int rgb_alpha);
+  // Reads the position letter at str[idx] and the two digits after it.
+  void changeBustupPosition(GameLib& gl, const std::string& str, int idx, int& pos, int& chr);
+  int getBustupPosition(GameLib& gl, int chrNum, int make);
+  int getUpdateBustupPosition(GameLib& gl, int chrNum);
+  void setUpdateBustupPosition(GameLib& gl, int chrNum, int pos);
+  bool isUseCharBustupPosition(int chrNum, int pos) const;
+  void clearCharBustupPosition(int chrNum);
+  void clearUpdateBustupPosition();
+  void clearUpdateBustupPosition(GameLib& gl) { (void)gl, clearUpdateBustupPosition(); }
+  void initBustupPosition(GameLib& gl) { (void)gl, clearUpdateBustupPosition(); }
+  void menu_bup_sub_img_del(GameLib& gl) { (void)gl; }
+  void menu_bup_img_delete(GameLib& gl) { (void)gl; }
+  std::array<int32_t, 112> charBusupPosion = [] {
+    std::array<int32_t, 112> a{};
+    a.fill(-1);
+    return a;
+  }();
+  int32_t updateBustupPosion = -1;
+
+  // ---- history and ticker (msg_history.cpp)
+  void msg_rireki_init(GameLib& gl);
+  // Stores the archived page (save_now_scr_msg) in the history (msg_window.cpp).
+  void msg_rireki_set(GameLib& gl);
+  void rireki_init(GameLib& gl);
+  void rireki_draw(GameLib& gl);
+  int get_top_msg_idx(GameLib& gl);
+  int get_top_msg_idx2(GameLib& gl);
+  void top_msg_draw(GameLib& gl);
+  // Starts a flick of the history view from a drag control's flick code
+  // (6-9 towards the end, 14-17 towards the start); other codes do nothing.
+  void rireki_flick_start(int code);
+  int32_t rireki_flick_spd = 0;  // flick speed of the history view, pixels per frame
+
+  // ---- map-name banner (msg_banner.cpp)
+  void map_name_ctrl(GameLib& gl);
+
+  // ---- explanation windows (setumei_win.cpp)
+  void initSetumeiWinCtrl(GameLib& gl);
+  void setSetumeiWinCtrl(GameLib& gl, const int32_t* para, int cnt, int ofx);
+  SetumeiWinCtrl* getClassSetumeiWinCtrl(GameLib& gl, int num, int make);
+  void clearSetumeiWinCtrl(GameLib& gl, int num);
+  void checkClearSetumeiWinCtrl(GameLib& gl);
+  void procSetumeiWinCtrl(GameLib& gl);
+  void drawSetumeiWinCtrl(GameLib& gl, const SetumeiWinCtrl& c);
+  const SetumeiWinTbl* getSetumeiWinTbl(int num) const;
+  static std::optional<SetumeiWinTbl> cloneSetumeiTbl(int num);
+  void getSetumeiWinItem(GameLib& gl, int item_tbl_no);
+  void setResultSetumeiWinItem(GameLib& gl);
+  // Room of the choice windows between the explanation windows.
+  int getScrSelWakuX();
+  int getScrSelWakuW();
+  std::array<SetumeiWinCtrl, 2> workSetumeiWinCtrl{};
+  std::array<bool, 2> workSetumeiWinMade{};
+  SetumeiWinTbl battle_get_item{}, result_battle_get_item{};
+
   // ---- text-code executor (msg_code.cpp): draws the visible characters of
   // a code line in reveal, draw, execute or draw-and-execute passes.
   int _code_drawString(GameLib& gl, const std::string& menustr, int start, int len, int x, int y, int put_flg,
                        int put_cnt);
   void code_string_draw(GameLib& gl, const std::string& str, int x, int y, int col, int cen, int bold);
+  // Draws a menu string that carries codes, left-aligned, centred (1) or
+  // centred on x (2), and returns what the walk returned.
+  int _code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg, int bold_num);
+  // Splits a menu string into its visible text and its code line (the
+  // closing "%" of each code dropped).
+  static void del_com_str(std::string& visible, std::string& codes, const std::string& text);
+  // The codes that change the game (text_codes.cpp): handles the code whose
+  // "%" is at s[i] and returns the index after it, or npos for a code the
+  // walk itself draws. result becomes 1 for an effect or ticker code.
+  size_t code_exec(GameLib& gl, const std::string& s, size_t i, int put_cnt, int& result);
+  void code_coins(GameLib& gl, int n);
+  void code_tint(GameLib& gl);     // HALF: the screen tint and its fade
+  void code_get_off(GameLib& gl);  // B_OFF: off the vehicle
+  // The once mask of a code kind: true when the code acts now (the bit of
+  // the counter was clear); the bit is set and the counter advances.
+  static bool once(int32_t& cnt, int32_t& bits) {
+    const uint32_t bit = 1u << (static_cast<uint32_t>(cnt) & 31u);
+    if ((static_cast<uint32_t>(bits) & bit) != 0) return false;
+    bits = static_cast<int32_t>(static_cast<uint32_t>(bits) | bit);
+    ++cnt;
+    return true;
+  }
+  void code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr);
+  size_t code_warp(GameLib& gl, const std::string& s, size_t from, bool exec);
+  size_t code_views(GameLib& gl, const std::string& s, size_t i);
+  // A code whose number lies outside its table does nothing; the first
+  // few are logged.
+  void log_code_error(GameLib& gl, const char* what, int value);
+  int code_errors_logged = 0;
+  static constexpr int kCoinCharm = 529;       // owning it doubles coins gained
+  static constexpr int64_t kCoinCap = 99999999;
+
+  // ---- text-code readers (text_reader.cpp)
+  // A number from text[index] up to one of the characters of end: decimal,
+  // "0x" or "'" hexadecimal, with an optional "+" and fraction ".d"
+  // (str_num_dec, str_num_car). Without a terminator before the text ends:
+  // def_ret, with str_end_cod 0.
+  int str_num_get(GameLib& gl, const std::string& text, int index, std::string_view end, int def_ret);
+  // A name ("NAME=") and its numbers into msg_cmd_str, msg_num and
+  // msg_num_cnt; str_num_idx ends after the last terminator read, or at the
+  // text's end (str_end_cod 0) when none follows.
+  void msg_cmd_get(GameLib& gl, const std::string& text, int index, std::string_view end);
+
+  // ---- named commands and conditional jumps (text_commands.cpp)
+  // %c(...) and %j(...) from the "%" at i; the index after their ")".
+  size_t code_named_commands(GameLib& gl, const std::string& s, size_t i, bool exec);
+  size_t code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool exec);
+  // One named command from msg_cmd_str and msg_num.
+  void named_command(GameLib& gl);
+  // One condition of %j; true when it holds.
+  bool jump_condition(GameLib& gl);
+  // The wait condition of message games: 1 when it holds, else 0.
+  bool checkScrFlgScrHensu(GameLib& gl, const std::string& cmd, int idx, int dat);
+
+  // ---- scripted move routes (move_route.cpp): %m from the "%" at i; the
+  // index after the route.
+  size_t code_move_route(GameLib& gl, const std::string& s, size_t i, bool exec);
+  // True when the route read last held a setting (B, b, c) instead of steps.
+  bool route_setting_only = false;
+  int route_steps = 0;  // steps of the route read last
 
   // ---- pending: operations of later parts of this subsystem that the
   // message pages, flow and window call (do nothing until they land)
-  void rireki_init(GameLib& gl);           // opens the history view
-  void bup_set(GameLib& gl, int num, int pos);  // shows or clears bust-up portraits
-  void bup_init(GameLib& gl);              // clears every portrait
-  void clearUpdateBustupPosition(GameLib& gl);  // resets the portraits' positions
-  // pending: one frame of a running message game; 0 while it takes the screen
-  int msg_game_ctrl(GameLib& gl);
-  void msg_game_set(GameLib& gl);          // reads a message game's parameters after \G
-  void exitMessageGameWait(GameLib& gl);   // leaves a message game's flag wait
-  void checkClearSetumeiWinCtrl(GameLib& gl);  // closes explanation windows when due
-  int get_top_msg_idx2(GameLib& gl);       // the free ticker slot, -1 when none
 
   // ==== script buffer, interpreter, guarded writes, notices, Shift-JIS ====
   // Files: script_loader.cpp, script_step.cpp, script_ops.cpp,
@@ -263,8 +402,6 @@ class Script {
 
   // ---- pending: operations of later parts of this subsystem that the
   // dispatcher calls (do nothing until they land)
-  void initSetumeiWinCtrl(GameLib& gl);                           // resets the explanation windows
-  void initMessageGameWait(GameLib& gl);                          // resets the message-game wait
 
  private:
   gameSystem& g;

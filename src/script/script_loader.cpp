@@ -89,7 +89,7 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
   gl.scr_msg_wait_cnt = gl.scr_msg_wait = gl.old_scr_msg_wait = gl.scr_msg_spd = 0;
   gl.mes_flg_cnt = gl.mes_flg_bit = gl.mes_hen_cnt = gl.mes_hen_bit = 0;
   gl.mes_befe_cnt = gl.mes_befe_bit = gl.mes_fuki_cnt = gl.mes_fuki_bit = 0;
-  gl.mes_vib_flg = gl.mes_gold_flg = gl.mes_medal_flg = 0;
+  gl.mes_vib_flg = gl.mes_gold_flg = gl.mes_medal_flg = gl.mes_equ_set_flg = 0;
   gl.mes_kakin_point_flg = gl.mes_quest_count_flg = gl.mes_flg_hen_rnd_cnt = gl.mes_flg_hen_rnd_bit = 0;
   gl.scr_snd_req_flg = gl.scr_bgm_req_flg = gl.scr_voice_req_flg = gl.scr_voice_req_flg_bk = 0;
   gl.item_set_flg = gl.item_clr_flg = gl.top_msg_set_flg = gl.tefe_set_flg = 0;

@@ -331,12 +331,14 @@ void Script::flg_hen_rnd_set(GameLib& gl, int typ, int ridx, int rmax, int rnot)
     excluded = var ? static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(ridx)]) : gl.scr_flg[static_cast<size_t>(ridx)];
   const int range = rmax < 2 ? 1 : rmax;
   int r = 0;
-  // Chosen: when every draw gives the excluded value (a range of one), the
-  // draw stands as it is rather than looping for ever.
-  for (int tries = 0; tries < 1000; ++tries) {
+  // The redraws are bounded: when no draw differs from the excluded value
+  // (a range of one excluding its only value), nothing is written.
+  bool found = false;
+  for (int tries = 0; tries < 1000 && !found; ++tries) {
     r = g.core.srnd(gl) % range;
-    if (r != excluded || range == 1) break;
+    found = r != excluded;
   }
+  if (!found) return;
   if (var) gl.scr_hensu[static_cast<size_t>(ridx)] = static_cast<int16_t>(r);
   else gl.scr_flg[static_cast<size_t>(ridx)] = static_cast<int8_t>(r);
 }

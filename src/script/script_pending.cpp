@@ -9,29 +9,12 @@
 #include "party/party.h"
 #include "script/script.h"
 
-// pending: the explanation windows and the message-game wait are reset.
-void Script::initSetumeiWinCtrl(GameLib& gl) { (void)gl; }
-void Script::initMessageGameWait(GameLib& gl) { (void)gl; }
 
 // pending (field): the map-name banner.
 void Field::map_name_chk(GameLib& gl, int place) { (void)gl, (void)place; }
 
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
-
-// pending (party): quest records.
-int Party::quest_record_chk(GameLib& gl, int record) {
-  (void)gl, (void)record;
-  return 0;
-}
-void Party::quest_record_set(GameLib& gl, int record, int value) { (void)gl, (void)record, (void)value; }
-
-// pending (party): the quest board list (empty) and the hunt generation.
-int Party::quest_list_make(GameLib& gl, int16_t* list) {
-  (void)gl, (void)list;
-  return 0;
-}
-void Party::auto_quest_make(GameLib& gl) { (void)gl; }
 
 // pending (field): the event probe at a position.
 int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {

@@ -10,9 +10,10 @@
 #include "core/zero_fill.h"
 #include "platform/scene.h"
 #include "script/event_state.h"
+#include "script/msg_show_state.h"
 
 // Event script, messages, portraits and message history.
-struct ScriptLib : EventCondLib {
+struct ScriptLib : MsgShowLib, EventCondLib {
   std::string keep_scr_name{};
   int16_t scr_keep_msg_idx = 0;
   uint8_t rireki_disp_flg = 0;
@@ -106,6 +107,7 @@ struct ScriptLib : EventCondLib {
   int32_t scr_msg_fuki_cancel_flg = 0, scr_msg_fuki_pos_x = 0;
   int16_t scr_voice_req_flg = 0, scr_voice_req_flg_bk = 0, scr_snd_req_flg = 0, scr_bgm_req_flg = 0;
   int8_t mes_vib_flg = 0, mes_gold_flg = 0, mes_medal_flg = 0, mes_clear_save_flg = 0;
+  int8_t mes_equ_set_flg = 0;  // EQU_SET acted on this page
   // Once-per-page masks of the text codes (counter, bit mask) by kind.
   int32_t mes_flg_cnt = 0, mes_flg_bit = 0, mes_hen_cnt = 0, mes_hen_bit = 0;
   int32_t item_set_cnt = 0, item_set_flg = 0, item_clr_cnt = 0, item_clr_flg = 0;
@@ -122,6 +124,16 @@ struct ScriptLib : EventCondLib {
   int32_t player_walk_end_flg_bk = 0;
   int32_t last_cur_col = 0;
   int16_t bup_active_num = -1;
+
+  // ---- text-code readers and the conditional jump (text_reader.cpp, text_commands.cpp)
+  int32_t str_num_idx = 0;   // index just after the terminator of the last number read
+  char str_end_cod = 0;      // that terminator; 0 when none was found
+  int32_t str_num_dec = 0;   // fraction digits of the last number
+  int32_t str_num_car = 10;  // radix, or the radix raised to the fraction's digits
+  std::string msg_cmd_str{};  // name of the last named command or condition
+  int32_t msg_num_cnt = 0;   // numbers read into msg_num
+  // pending: the renderer records the effect it started last here (%e locks it).
+  int32_t battle_efe_idx = -1;
 
   // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
   int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill

@@ -35,18 +35,20 @@ struct LayoutTables {
     for (int i = 0; i < 52; ++i) t[static_cast<size_t>(i)] = static_cast<int16_t>(i < 36 ? i + 1 : i - 1);
     return t;
   }();
-  // {eyes x, eyes y, mouth x, mouth y} from the figure's top left, by face row.
+  // {eyes x, eyes y, mouth x, mouth y} from the figure's top left, by face
+  // row: the top left of the 106 x 49 eye and mouth patches. Rows 0-9 are
+  // the portraits of the data set, whose art places each face by its row.
   static constexpr std::array<std::array<int16_t, 4>, 12> face_pos_tbl{{
-      {165, 227, 193, 298},
-      {192, 249, 228, 336},
-      {241, 178, 277, 260},
-      {171, 336, 213, 416},
-      {208, 181, 251, 254},
-      {360, 162, 363, 230},
-      {250, 296, 300, 378},
-      {189, 79, 204, 150},
-      {189, 79, 204, 150},
-      {95, 161, 245, 196},
+      {197, 248, 197, 312},
+      {177, 268, 177, 332},
+      {212, 233, 212, 297},
+      {187, 278, 187, 342},
+      {222, 243, 222, 307},
+      {167, 258, 167, 322},
+      {207, 273, 207, 337},
+      {197, 228, 197, 292},
+      {182, 253, 182, 317},
+      {217, 263, 217, 327},
       {162, 163, 210, 232},
       {163, 204, 185, 275},
   }};

@@ -29,7 +29,7 @@ cmake --build "$build" -j"${MH_BUILD_JOBS:-$(nproc)}" >/dev/null
 targets=(fuzz_records fuzz_packed_values fuzz_png fuzz_monster_data fuzz_gltf
          fuzz_effect fuzz_input_script fuzz_options fuzz_sound fuzz_party_state
          fuzz_script_load fuzz_sjis fuzz_msg_page fuzz_map_source
-         fuzz_map_layers fuzz_tileset_attr fuzz_event_lists)
+         fuzz_map_layers fuzz_tileset_attr fuzz_msg_game fuzz_event_lists fuzz_text_codes)
 jobs="${MH_FUZZ_JOBS:-$(nproc)}"
 
 seeds="$build/fuzz-seeds"

@@ -2,6 +2,7 @@
 // Loads bytes into the party's part of the saved arrays, as a damaged save
 // would leave them, and runs the party's operations over them. Used by the
 // damaged-save test and the saved-state fuzz target.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -68,6 +69,31 @@ inline void run(gameSystem& g) {
   p.add_chr_sp(gl, 0, -500);
   p.hen_gold_add(gl, 70000);
   p.get_energy_max(gl);
+
+  // Materials, crafting and the plant pots over the same words.
+  for (int mode = -1; mode <= 2; ++mode) p.get_have_sozai_num(gl, mode, -1);
+  const int16_t caps[3] = {gl.scr_hensu[0], gl.scr_hensu[1], gl.scr_hensu[2]};
+  for (int16_t& c : gl.gousei_sozai) c = caps[&c - gl.gousei_sozai.data()];
+  p.gousei_item_make(gl, caps[0], caps[1], caps[2], 0, 0);
+  p.gousei_item_make(gl, 9000, 9001, 0, 0, 0);
+  std::array<int16_t, 8> opts{gl.scr_hensu[3], gl.scr_hensu[4]};
+  p.gousei_wep_slot_set(gl, gl.gousei_sozai, opts);
+  p.recipe_mon_search(gl, gl.scr_hensu[5], gl.gousei_sozai, 3);
+  gl.menu_csr = gl.scr_hensu[6];
+  p.recipe_data_get(gl);
+  p.gouse_make_tbl_init();
+  gl.gousei_item_no = gl.scr_hensu[7];
+  p.sozai_gousei_end(gl);
+  p.have_sozai_add_first(gl, gl.scr_hensu[8], gl.scr_hensu[9], gl.scr_hensu[10]);
+  p.sozai_all_pack(gl);
+  for (int pot = -1; pot <= 3; ++pot) {
+    for (int mode = 0; mode <= 2; ++mode) p.ueki_time_get(gl, pot, mode);
+    p.ueki_seichouzai_need(gl, pot);
+    p.use_seichouzai(gl, pot);
+  }
+  p.ueki_time_reset_chk(gl);
+  p.farm_syuukaku_chk(gl);
+  p.syuukaku_time_err_chk(gl);
 }
 
 }  // namespace party_exercise

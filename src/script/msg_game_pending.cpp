@@ -1,0 +1,57 @@
+// Entry points of screens and rules not built yet that the message games
+// call. Each says once in the log that its screen is missing and, when it
+// runs as a message game, ends the game so that the message goes on.
+#include <algorithm>
+
+#include "battle/battle.h"
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "platform/log.h"
+#include "render/render.h"
+
+namespace {
+
+void end_game(GameLib& gl, const char* key, const char* what) {
+  plat::log_once(key, std::string("message game: ") + what + " is not built yet; the message goes on");
+  if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
+}
+
+}  // namespace
+
+// pending: name input of a party member; its step ends the game at once.
+void Menu::name_input_init(GameLib& gl, int member) { (void)gl, (void)member; }
+void Menu::name_input_ctrl(GameLib& gl, int mode) {
+  (void)mode;
+  end_game(gl, "msg-game-name-input", "name input");
+}
+
+// pending: the banner's drawing by the field.
+void Field::map_name_draw(GameLib& gl, int place, int x, int z, int y) { (void)gl, (void)place, (void)x, (void)z, (void)y; }
+
+// pending: the minimal action-queue search and removal (main queue only).
+int Battle::que_tbl_pos_get(GameLib& gl, int slot) {
+  for (int i = 0; i < 12; ++i)
+    if (gl.btl_act_que_tbl[static_cast<size_t>(i)] == slot) return i;
+  return 12;
+}
+void Battle::btl_que_chr_del(GameLib& gl, int slot) {
+  const int at = que_tbl_pos_get(gl, slot);
+  if (at >= 12) return;
+  for (int i = at; i < 11; ++i) gl.btl_act_que_tbl[static_cast<size_t>(i)] = gl.btl_act_que_tbl[static_cast<size_t>(i + 1)];
+  gl.btl_act_que_tbl[11] = -1;
+}
+
+// pending: the menu framework's analog scroll bar; a track and a thumb.
+void Menu::draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos) {
+  Render& r = g.render;
+  if (content <= 0 || len <= 0) return;
+  r.fillRectRGB(x, y, 8, len, 0x60FFFFFF, 0, 0);
+  const int thumb = std::max(16, len * std::min(view, content) / content);
+  const int range = std::max(content - view, 1);
+  const int ty = y + (len - thumb) * std::clamp(pos, 0, range) / range;
+  r.fillRectRGB(x, ty, 8, thumb, 0xFFFFFFFF, 0, 0);
+  (void)gl;
+}
