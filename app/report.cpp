@@ -5,6 +5,7 @@
 
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/saved_index.h"
 #include "sha256.h"
 
 std::string frame_report(GSYS& gsys, long frames_run) {
@@ -23,6 +24,13 @@ std::string frame_report(GSYS& gsys, long frames_run) {
     words.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
   }
   out += "scr_hensu " + sha256_hex(words.data(), words.size()) + "\n";
+  // The field: the map, the controlled character's pixel position and cell.
+  const size_t p = gl.plyIdx == 1 ? 1 : 0;
+  out += "map " + std::to_string(gl.scr_hensu[hensu::kFieldMap]) + "\n";
+  out += "player_x " + std::to_string(gl.gchr_x[p]) + "\n";
+  out += "player_y " + std::to_string(gl.gchr_y[p]) + "\n";
+  out += "player_cell " + std::to_string(gl.gchr_x[p] / 60) + "," + std::to_string(gl.gchr_y[p] / 60) + "\n";
+  out += "mnuFlg " + std::to_string(gl.mnuFlg) + "\n";
   return out;
 }
 

@@ -50,10 +50,6 @@ void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x,
 
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
-int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mod, (void)chk_mode, (void)not_chk;
-  return -1;
-}
 int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
   (void)gl, (void)num, (void)x, (void)y;
   return -1;
@@ -70,10 +66,6 @@ void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
 int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
-int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist) {
-  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode, (void)not_chk, (void)dist;
   return -1;
 }
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
@@ -127,12 +119,7 @@ void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
-void Field::gctrl_player_main(GameLib& gl) { (void)gl; }
 void Field::player_world_main(GameLib& gl) { (void)gl; }
-int Field::move_play_chk(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return 1;
-}
 int Field::move_char_chk(GameLib& gl, int num) {
   (void)gl, (void)num;
   return 1;

@@ -116,7 +116,6 @@ class Field : public RouteSearch,
   int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
   int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
   void chr_height_set(GameLib& gl, int num);
-  int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
   void mov_flor_hit_chk(GameLib& gl, int num, int x, int y, int mode);
   void mov_flor_think(GameLib& gl, int num, int x, int y);
   int ply_jump_chk_sub(GameLib& gl, int x, int y, int vec, int mode);
@@ -187,9 +186,7 @@ class Field : public RouteSearch,
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
   void encounter_init(GameLib& gl);
-  void gctrl_player_main(GameLib& gl);
   void player_world_main(GameLib& gl);
-  int move_play_chk(GameLib& gl, int num);
   int move_char_chk(GameLib& gl, int num);
   int gchr_think(GameLib& gl, int num);
   bool chr_mov_code_get(GameLib& gl, int num);
@@ -199,8 +196,39 @@ class Field : public RouteSearch,
   void world_point_draw(GameLib& gl);
   void route_ctrl_exec(GameLib& gl);
 
+  // ---- the controlled character (player_walk.cpp): the think (0 free for
+  // input, 1 not thinking, else the motion's result) and the motion toward
+  // the step target (255 moving, 2 arrived, 0 stopped by an event or floor)
+  int gctrl_gchr_think(GameLib& gl, int num, int unused);
+  int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
+  int key_vect_get(GameLib& gl, int64_t key) const;  // held direction, pairs first
+  bool ply_status_chk(GameLib& gl, int flg) const;
+  int mov_flor_flg_chk(GameLib& gl, int num);
+  int move_play_chk(GameLib& gl, int num);  // 1 while a scripted move of num runs
+  void ply_main_chg(GameLib& gl);
+  // ---- character hit tests (hit_test.cpp) and the front probe (front_probe.cpp)
+  int bos_correc_pos(GameLib& gl, int c, int axis, int v) const;
+  int ply_npc_get(GameLib& gl) const;
+  int talk_dir_chk(GameLib& gl, int i, int p) const;  // the facing i turns to for p, -1 none
+  // pending: the warp points met by a probe (-1 none)
+  int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  // ---- the player controller (player_ctrl.cpp, player_step.cpp) and its steps
+  void gctrl_player_main(GameLib& gl);
+  void chr_anim_step(GameLib& gl, int num);  // jiggle, spin and hop of one frame
+  void player_request_event(GameLib& gl, int n);
+  bool player_step_end(GameLib& gl);           // true when a walk-in event started
+  void player_talk_keys(GameLib& gl, int target);
+  void player_walk_step(GameLib& gl);
+  int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
+  // pending: the slide floors' forced keys, the spikes and the boots
+  bool spike_chk(GameLib& gl);
+  void srip_spc_key_set(GameLib& gl);
+  void boots_ctrl(GameLib& gl);
+
  private:
   gameSystem& g;
+  int player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY, int64_t K);
+  void ply_slip_test(GameLib& gl, int num, int x, int y, int vec);
   int vehicle_land_chk(GameLib& gl, int mode, bool airship);
   void map_refused(GameLib& gl, int num, int X1, int Y1);
   void chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1, int slide);

@@ -13,18 +13,13 @@ int Field::chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed) {
   (void)gl, (void)num, (void)vec, (void)speed;
   return 0;
 }
-// pending: the character whose box meets num's box at (x, y) (none).
-int Field::gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode, (void)sub;
+// pending: the warp points of the map (none met).
+int Field::gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode) {
+  (void)gl, (void)num, (void)x, (void)y, (void)mode;
   return -1;
 }
 // pending: the corner heights under the box at its target.
 void Field::chr_height_set(GameLib& gl, int num) { (void)gl, (void)num; }
-// pending: the frame-by-frame motion toward the target.
-int Field::gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve) {
-  (void)gl, (void)num, (void)mode, (void)eve;
-  return 0;
-}
 // pending: a moving floor carries its riders and thinks.
 void Field::mov_flor_hit_chk(GameLib& gl, int num, int x, int y, int mode) { (void)gl, (void)num, (void)x, (void)y, (void)mode; }
 void Field::mov_flor_think(GameLib& gl, int num, int x, int y) { (void)gl, (void)num, (void)x, (void)y; }
@@ -41,3 +36,11 @@ int Field::char_atr_chk(GameLib& gl, int num, int muki, int chk) {
   (void)gl, (void)num, (void)muki, (void)chk;
   return 0;
 }
+// pending: the slide floors queue a forced slide key; spikes and boots are
+// not placed on our maps yet.
+bool Field::spike_chk(GameLib& gl) {
+  (void)gl;
+  return false;
+}
+void Field::srip_spc_key_set(GameLib& gl) { (void)gl; }
+void Field::boots_ctrl(GameLib& gl) { (void)gl; }

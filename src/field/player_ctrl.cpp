@@ -1,0 +1,313 @@
+// The field player controller: each field frame it runs the controlled
+// character's think and, when the character is free, the step-end checks
+// (walking into a character starts its event), the talk target in front,
+// the key dispatch (talk key on release, the menu shortcut) and the walking
+// step with its direction decoding and the continue save after a walk.
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "render/render.h"
+#include "script/script.h"
+
+namespace {
+
+constexpr int kChrMax = 200;
+constexpr int kFix = 65536;
+constexpr int64_t kDirKeys = 0xC9;
+constexpr int64_t kSoft1 = 0x100, kSelect = 0x400, kKey0 = 0x4000, kKey1 = 0x8000;
+constexpr int64_t kTalkKey = 1LL << 26, kTalkKey2 = 1LL << 27, kActionKey = 1LL << 24, kMember1Talk = 1LL << 31;
+constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
+constexpr int kWalkEnded = 4;
+constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
+constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
+constexpr int kMenuOpen = 0x20;
+constexpr int kDecideSound = 23;
+
+size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
+
+}  // namespace
+
+// A common event for the script interpreter: its number, then the request.
+void Field::player_request_event(GameLib& gl, int n) {
+  gl.scr_hensu[hensu::kEventKind] = static_cast<int16_t>(n);
+  gl.scr_hensu[hensu::kScriptState] = 1;
+}
+
+void Field::gctrl_player_main(GameLib& gl) {
+  Core& core = g.core;
+  const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
+  (void)locked;
+  ++gl.game_think_cnt;
+
+  // Bookkeeping of the frame.
+  if (gl.ply_next_pos_set_wait > 8) gl.ply_next_pos_set_wait = 7;
+  else if (gl.ply_next_pos_set_wait >= 1) --gl.ply_next_pos_set_wait;
+  else if (gl.ply_next_pos_set_wait < 0) gl.ply_next_pos_set_wait = 0;
+  if (gl.ply_next_pos_wait > 0) --gl.ply_next_pos_wait;
+  if (gl.last_sepa_cnt > 0) --gl.last_sepa_cnt;
+  if (gl.now_mov_flg > 0) --gl.now_mov_flg;
+  if (gl.first_suberi_flg > 0) --gl.first_suberi_flg;
+  gl.move_masu_flg = (gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82 ? 2 : 0;
+  gl.chr_ind_spd = 0;
+  gl.map_rewrite_flg = 1;
+  gl.dmg_yuka_chk = 0;
+  if (gl.chg_key_flgw != 0) {
+    if (gl.chg_key_flgw < 0) gl.chg_key_flg = gl.chg_key_flgw = 0;
+    else --gl.chg_key_flgw;
+  } else if (gl.chg_not_cnt == 0 && gl.last_sepa_cnt == 0) {
+    gl.chg_key_flg = 0;
+  }
+  gl.plyIdx = static_cast<int8_t>(gl.scr_hensu[hensu::kControlledMember] & 0xFF) & 1;
+  if (move_play_chk(gl, gl.plyIdx) != 0) return;
+  if (gl.move_aft_eve != -1 && gl.move_chr_cnt == 1 && gl.scr_msg_wait == 3) return;
+
+  gl.scr_flg[flg::kScreenFill] = 0;
+  const size_t p = at(gl.plyIdx);
+  // Soft labels.
+  if ((gl.gchr_flg[p] & kLockBits) == 0 && gl.heal_auto_pha == 0 && gl.libra_mode_flg == 0 &&
+      gl.world_map_ret_flg == 0 && gl.map_trap_menu_flg == 0) {
+    gl.sftKeyChg = 2;
+    gl.sftKeyChg2 = 0;
+    if (gl.scr_flg[flg::kMenuForbidden] != 0) gl.sftKeyChg = 0;
+  }
+
+  // The think: a busy character takes no input.
+  const int b = gctrl_gchr_think(gl, gl.plyIdx, 0);
+  if (b != 0 || gl.gchr_hp[p] < 1) {
+    if (gl.player_walk_end_flg != 0 && (gl.joyTrg & kSelect) != 0) gl.magTrg = 1;
+    if (gl.chr_ind_spd != 0)
+      gctrl_gchr_move(gl, gl.ply_sub_num, gl.chr_ind_muki, gl.chr_ind_spd, 0, gl.chr_ind_spd, 0);
+    return;
+  }
+  if (gl.next_key_trg != -1) {
+    gl.joy = gl.joyTrg = gl.next_key_trg;
+    gl.next_key_trg = -1;
+  }
+  if (gl.ply_efe_cnt < 0) gl.gchr_flg[p] &= ~0xC0;
+
+  // Map-entry message.
+  if (gl.iniMesFlg != 0) {
+    if (gl.iniMesFlg == 1) {
+      player_request_event(gl, kEventMapEntry);
+    } else {
+      g.script.eve_msg_go_chk(gl);
+      player_request_event(gl, kEventMapEntryMsg);
+    }
+    gl.iniMesFlg = 0;
+    return;
+  }
+  // Grid snap on maps that ask for it.
+  if (map_fal_chk(gl, gl.plyIdx) == 0 && gl.scr_flg[flg::kGridSnap] != 0) {
+    const int s = cel_step(gl);
+    if (const int r = gl.gchr_x[p] % s; r != 0) gl.gchr_object_x[p] = gl.gchr_x[p] = static_cast<int16_t>(gl.gchr_object_x[p] - r);
+    if (const int r = gl.gchr_y[p] % s; r != 0) gl.gchr_object_y[p] = gl.gchr_y[p] = static_cast<int16_t>(gl.gchr_object_y[p] - r);
+  }
+  gl.worpWalkOld = gl.worpWalk;
+
+  bool started = false;
+  if (gl.pshChr == -1 && (gl.player_walk_end_flg & kWalkEnded) != 0) {
+    started = player_step_end(gl);
+    if (gl.gchr_hp[p] < 1) return;
+  }
+  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x30) != 0 || gl.ply_sub_jmp_flg != 0 || started ||
+      gl.map_effect_mode != 0) {
+    gl.magTrg = 0;
+    return;
+  }
+
+  // The talk target in front.
+  if (gl.gchr_talk_id != -1) {
+    gl.gchr_talk_flg[at(gl.gchr_talk_id)] = -1;
+    gl.gchr_talk_id = -1;
+  }
+  int target = gl.gchr_rinsetu_idx;
+  if (target == -1) target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 1);
+  if (target == -1 && gl.ply_srp_cnt == 0)
+    target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 1);
+  if (gl.gchr_think_cnt[p] != 0) {
+    gl.magTrg = 0;
+    return;
+  }
+  if (gl.scr_msg_wait != 0 || gl.play_lock_cnt != 0 || gl.ply_efe_cnt >= 0) {
+    gl.genFlg = 1;
+  } else {
+    player_talk_keys(gl, target);
+  }
+  if (gl.genFlg == 1) player_walk_step(gl);
+
+  gl.magTrg = 0;
+  if (gl.scr_hensu[hensu::kDamageFloorLock] == 0 && core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 &&
+      gl.gchr_x[p] == gl.gchr_object_x[p] && gl.gchr_y[p] == gl.gchr_object_y[p])
+    gl.dmg_yuka_chk = 2;
+  // pending: the trap contact and the damage floors run in the frame's tail.
+}
+
+// The checks of a step that has just ended: walking into a character
+// starts its event once; true when an event started.
+bool Field::player_step_end(GameLib& gl) {
+  const size_t p = at(gl.plyIdx);
+  if (gl.worpWalk != 0) --gl.worpWalk;
+  gl.player_walk_end_flg = 0;
+  if (gl.gchr_hp[p] < 1) return false;
+  int h = gl.ms_lock_cnt > 0 ? -1 : talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 0);
+  if (h >= 1 && h < kChrMax) {
+    const int ride = gl.scr_flg[flg::kVehicle];
+    const int type = gl.gchr_char_type[at(h)];
+    if (((ride == 2 || ride == 5) && type != 11) || (ride != 2 && ride != 5 && type == 11) ||
+        gl.gchr_move_type[at(h)] == kMoveNoWalkIn)
+      h = -1;
+  }
+  int t;
+  if (h == gl.worp_chr_idx) {
+    t = gl.worp_hit_idx == gl.now_hit_worp_idx ? -1 : h;
+  } else {
+    t = h;
+    if (!(h >= 0 && h == gl.now_hit_chr_num)) gl.now_hit_worp_idx = -1;
+  }
+  bool walked_in = false;
+  if (t == gl.now_hit_chr_num) {
+    gl.bk_talk_id = -1;
+    gl.makParCnt = 0;
+    t = -1;
+  } else {
+    if (!(h == gl.worp_chr_idx && gl.now_hit_worp_idx == gl.worp_hit_idx)) gl.now_hit_chr_num = -1;
+    if (t < 0) {
+      gl.bk_talk_id = t;
+      gl.makParCnt = 0;
+    } else {
+      gl.scr_move_flg = 4;
+      if (t == gl.bk_talk_id) t = -1;
+    }
+  }
+  bool started = false;
+  if (t >= 0 && t < kChrMax) {
+    walked_in = true;
+    gl.bk_talk_id = t;
+    const size_t k = at(t);
+    if (gl.gchr_move_type[k] == kMoveFloor && gl.gchr_image_num[k] != 8) {
+      if (gl.gchr_spd[k] >= 1) gl.flo_ply_sub_flg = 2;
+      gl.bk_talk_id = -1;
+    } else {
+      gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
+      if (gl.gchr_move_type[k] == kMoveTouch) {
+        gl.scr_hensu[hensu::kEventChr] = static_cast<int16_t>(t);
+        player_request_event(gl, kEventTouch);
+        started = true;
+      } else if (g.script.Scr_event_go_chk_sub(gl, t, 0)) {
+        gl.ply_plt_cnt = 0;
+        gl.msg_next_lock = 1;
+        gl.map_name_pha = 0;
+        gl.jidou_muki = -1;
+        if (t != gl.worp_chr_idx) {
+          gl.scr_eve_move_suikomi_eve = static_cast<int16_t>(t);
+          gl.scr_eve_move_suikomi_chr = static_cast<int16_t>(gl.plyIdx);
+        }
+        started = true;
+      } else {
+        gl.bk_talk_id = -1;
+      }
+    }
+  }
+  if (!walked_in) {
+    gl.gchr_flg[p] &= ~0x8000;
+    // pending: the floor tests (holes, slides) and the encounter count of a step.
+  }
+  if (++gl.not_srip_cnt >= 5) gl.not_srip_cnt = 0;
+  boots_ctrl(gl);
+  return started;
+}
+
+// The key dispatch of a free frame: the talk key acts on release and a
+// 20-frame hold gives the action key; the menu key opens the main menu;
+// the decide key talks to the character in front.
+void Field::player_talk_keys(GameLib& gl, int target) {
+  const size_t p = at(gl.plyIdx);
+  g.shared_data.sys_window_flg |= 0x10;
+  gl.genFlg = 0;
+  if (gl.plyIdx == 1 && (gl.joyTrg & (kTalkKey | kTalkKey2)) != 0 && gl.move_add_lock == 0) {
+    gl.ply_nor_skill_button = 0;
+    gl.joyTrg |= kMember1Talk;
+  }
+  auto all4 = [&](auto fn) { fn(gl.joy); fn(gl.joyTrg); fn(gl.joyAdd); fn(gl.joyAddTrg); };
+  if (gl.sys_save[sys::kTalkKey] != 0) {
+    all4([](int64_t& w) { w &= ~kTalkKey; });
+    if ((gl.joyTrg & kTalkKey2) != 0) all4([](int64_t& w) { w |= kTalkKey; });
+    else if ((gl.joyTrg & (1LL << 28)) != 0) all4([](int64_t& w) { w |= kActionKey; });
+  } else if (((gl.joy | gl.joyTrg | gl.joyAdd | gl.joyAddTrg) & kTalkKey) != 0) {
+    all4([](int64_t& w) { w &= ~(kTalkKey | kTalkKey2); });
+    if (gl.ply_up_cnt < 20 && ++gl.ply_up_cnt == 20 && gl.scr_flg[flg::kVehicle] == 0)
+      all4([](int64_t& w) { w |= kActionKey; });
+  } else if (gl.ply_up_cnt >= 1) {
+    gl.ply_up_cnt = 0;
+    if (gl.plyIdx == 0) {
+      gl.joy |= kTalkKey;
+      gl.joyTrg |= kTalkKey;
+    }
+  }
+  if (gl.plyIdx == 0 && (gl.joyTrg & kSelect) != 0 && (gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) {
+    gl.joyTrg = (gl.joyTrg & ~kSelect) | kTalkKey;
+  }
+  if (((gl.joy & kDirKeys) == 0) && gl.movKey == 0 && gl.worpWalk == 0) g.shared_data.menuKeyChk = 0x100;
+
+  const bool no_tap = gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1;
+  if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 || gl.map_trap_menu_flg != 0)
+    return;  // pending: the healing and world-map confirmations and the trap menu
+  if (gl.movKey != 0) {
+    if ((gl.gchr_flg[p] & kStepAsideBit) == 0) gl.genFlg = 1;
+    return;
+  }
+  if (no_tap && ((gl.joy | gl.joyTrg) & kSoft1) != 0 && gl.scr_flg[flg::kMenuForbidden] == 0) {
+    if ((gl.joyTrg & kSoft1) == 0) return;
+    g.device.snd_req_sub(kDecideSound, 0);
+    gl.mnuFlg = kMenuOpen;
+    gl.sftKeyChg = gl.sftKeyChg2 = 0;
+    gl.scr_hensu[hensu::kMessageStyle] = 1;
+    gl.selMnu = 0;
+    gl.scr_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
+    gl.scr_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
+    gl.scr_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
+    // pending: the rest of the main menu's opening state belongs to the menu.
+    return;
+  }
+  const bool talk = (gl.joyTrg & (kTalkKey | kTalkKey2 | kMember1Talk)) != 0 || (gl.joy & kSelect) != 0 ||
+                    gl.magTrg != 0 || gl.mag_atk_cnt != 0 ||
+                    (gl.ply_next_talk_id == target && target >= 0 && gl.gchr_x[p] % 60 == 0 && gl.gchr_y[p] % 60 == 0);
+  if (!talk) {
+    if ((gl.gchr_flg[p] & kStepAsideBit) != 0) return;
+    gl.genFlg = 1;
+    if (gl.q_save_flg != 0) gl.q_save_flg = 0;  // pending: the quick snapshot at the player's position
+    return;
+  }
+  gl.genFlg = 1;
+  gl.chg_key_flg = 0;
+  gl.chg_key_flgw = 5;
+  if ((gl.joyTrg & kTalkKey) != 0) {
+    // pending: the lift, carry and throw actions of the talk key.
+    return;
+  }
+  if (((gl.joyNowTrg & kSelect) != 0 || (target >= 0 && target == gl.ply_next_talk_id) || gl.magTrg != 0) &&
+      target >= 0 && target < kChrMax && gl.scr_flg[flg::kVehicle] == 0) {
+    gl.jidou_muki = -1;
+    gl.gchr_rinsetu_idx = -1;
+    gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
+    if (g.script.Scr_event_go_chk_sub(gl, target, 0)) {
+      gl.genFlg = 0;
+      gl.gchr_talk_id = target;
+      const int f = talk_dir_chk(gl, target, gl.plyIdx);
+      gl.gchr_talk_flg[at(target)] = static_cast<int8_t>(f);
+      if (f == -1) {
+        if (gl.gchr_move_muki[p] != gl.gchr_muki[p])
+          gl.gchr_move_muki[p] = gl.gchr_muki[p] = Script::move_muki_get(
+              gl, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_x[at(target)], gl.gchr_y[at(target)]);
+      } else {
+        gl.gchr_muki[p] = static_cast<int8_t>((f + 2) & 3);
+      }
+      gl.map_name_pha = 0;
+    }
+  }
+}

@@ -1,0 +1,223 @@
+// The player's walking step: the direction from the held keys (pairs first,
+// a held key keeps its decoded direction), the speed (dash, vehicles), one
+// grid step through the character mover, and the continue save written two
+// frames after the player stops giving directions.
+#include <algorithm>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "render/render.h"
+
+namespace {
+
+constexpr int kChrMax = 200;
+constexpr int kFix = 65536;
+constexpr int64_t kDirKeys = 0xC9, kUp = 0x01, kDown = 0x08, kRight = 0x40, kLeft = 0x80;
+constexpr int64_t kStopKeys = 0xC400;
+constexpr int kQuestEvent = 46;
+constexpr int kContinueSlot = 3;
+
+size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
+
+}  // namespace
+
+int Field::player_decode_keys(GameLib& gl, int A) {
+  (void)A;
+  gl.itemIdx = gl.itemIdxSta = 0;
+  gl.player_walk_end_flg_bk = 0;
+  g.shared_data.sys_window_flg |= 0x10;
+  const int64_t held = gl.joy & kDirKeys;
+  const int64_t fresh = held & ~gl.mov_joy_old;
+  // pending: a tap-to-move target turns into direction keys here (touch modes).
+  int m = -1;
+  auto decode = [&]() -> bool {
+    const int64_t w = ((gl.mov_joy_old & gl.joy) | fresh) & kDirKeys;
+    if ((w & kLeft) && (w & kUp)) m = 5;
+    else if ((w & kLeft) && (w & kDown)) m = 6;
+    else if ((w & kRight) && (w & kUp)) m = 4;
+    else if ((w & kRight) && (w & kDown)) m = 7;
+    else if (fresh & kLeft) m = 2;
+    else if (fresh & kRight) m = 0;
+    else if (fresh & kUp) m = 1;
+    else if (fresh & kDown) m = 3;
+    if (m < 0) return false;
+    g.device.game_q_save_wait = 1;
+    ++g.device.game_q_save_flg;
+    gl.mov_joy_old = static_cast<int32_t>(gl.joy);
+    gl.mov_vec = m;
+    return true;
+  };
+  bool done = false;
+  if (fresh != 0) {
+    done = decode();
+  } else if (held != 0 && held == (gl.mov_joy_old & kDirKeys)) {
+    if (gl.mov_vec != -1) {
+      m = gl.mov_vec;
+      gl.mov_joy_old = static_cast<int32_t>(gl.joy);
+      done = true;
+    }
+  } else {
+    done = decode();
+    if (!done) {
+      // The continue save, once per walk, two frames after the last direction.
+      if (g.device.game_q_save_wait > 0) {
+        --g.device.game_q_save_wait;
+      } else if (g.device.game_q_save_flg >= 1 && gl.scr_hensu[hensu::kRetryState] == 0) {
+        g.device.game_q_save_flg = 0;
+        g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSlot);
+      }
+    }
+  }
+  if (!done) {
+    m = key_vect_get(gl, gl.joy);
+    gl.mov_joy_old = static_cast<int32_t>(gl.joy);
+    gl.mov_vec = m;
+  }
+  return m;
+}
+
+void Field::player_walk_step(GameLib& gl) {
+  const size_t p = at(gl.plyIdx);
+  gl.gchr_think_cnt[p] = 0;
+  const int s = cel_step(gl);
+  int A = s;
+  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) != 0x82 && gl.worpWalk == 0 && g.core.Scr_lock_chk(gl) == 0 &&
+      gl.pshChr == -1 && speed_max_chk(gl) != 0)
+    A = 2 * s;
+  if (const int ride = gl.scr_flg[flg::kVehicle]; ride != 0) A = ride == 1 ? s : 2 * s;
+  int L = s;
+  gl.ply_srp_cnt = 0;
+
+  int m;
+  if (gl.worpWalk != 0) {
+    m = gl.gchr_muki[p];
+    if (gl.joy_wait <= 2) gl.joy_wait = 3;
+  } else if (gl.play_lock_cnt != 0 || gl.movKey != 0 || g.core.pinch_flg != 0 || (gl.joy & kStopKeys) != 0) {
+    m = -1;
+  } else {
+    m = player_decode_keys(gl, A);
+  }
+  if (m == -1 && gl.sys_save[sys::kAutoMove] != 0) m = gl.jidou_muki;
+  if (m >= 0) {
+    if (gl.scr_flg[flg::kSlideMap] != 0) gl.movKey = 1;
+    gl.ply_srp_flg = 0;
+    if (gl.scr_hensu[hensu::kEventKind] == kQuestEvent || gl.ply_ent_flg != 0) m = -1;
+    if (m >= 0 && m != gl.gchr_move_muki[p]) {
+      gl.gchr_move_muki[p] = static_cast<int8_t>(m);
+      gl.ply_fmov_muki[p] = static_cast<int8_t>(m);
+      static constexpr int8_t kFace[8] = {0, 1, 2, 3, 0, 2, 2, 0};
+      gl.gchr_muki[p] = kFace[m & 7];
+      if (gl.player_old_mov == 0) {
+        gl.movKey = 0;
+        m = -1;
+      }
+    }
+    if (m >= 0 && gl.sys_save[sys::kAutoMove] != 0 && gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1)
+      gl.jidou_muki = static_cast<int8_t>(m);
+  } else if (gl.movKey == 1) {
+    // pending: the slide code decides the slide's speed; it keeps the walking speed here.
+    gl.gchr_flg[p] |= 0xC0;
+    m = gl.gchr_muki[p];
+    gl.gchr_stp_cnt[p] = 0;
+    gl.ply_jmp_cnt = 0;
+  } else {
+    gl.gchr_stp_cnt[p] = 0;
+    gl.ply_jmp_cnt = 0;
+  }
+  gl.scr_hensu[hensu::kPlayerFacing] = gl.gchr_muki[p];
+  if (m < 0) {
+    gl.cntPlayMoveStop = 0;
+  } else {
+    gl.player_walk_end_flg = 1;
+    const int ox = gl.gchr_x[p], oy = gl.gchr_y[p];
+    gl.move_add_muki = static_cast<int8_t>(m);
+    gctrl_gchr_move(gl, gl.plyIdx, m, L, 0, A, 0);
+    const bool moved = gl.gchr_x[p] != ox || gl.gchr_y[p] != oy;
+    if (!moved) {
+      if (gl.cntPlayMoveStop < 4 && ++gl.cntPlayMoveStop == 4) chr_height_set(gl, gl.plyIdx);
+    } else {
+      gl.cntPlayMoveStop = 0;
+    }
+    if (gl.gchr_x[p] != ox) gl.map_top_obj_wind_flg = m + 1;
+    if (gl.sys_save[sys::kControlMode] == 1 && !moved) {
+      if (++gl.ply_next_move_not_cnt >= 6) {
+        ply_next_pos_init(gl);
+        gl.ply_next_move_not_cnt = 0;
+      }
+    } else {
+      gl.ply_next_move_not_cnt = 0;
+    }
+    if (gl.scr_move_flg != 0) {
+      gl.ply_hit_mv_cnt = 0;
+      if (moved) gl.mini_map_wait = 16;
+    }
+    // pending: the edge probe (pushing over a no-floor edge, slide floors ahead).
+    if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82) gctrl_gchr_move(gl, gl.ply_sub_num, m, L, 0, A, 0);
+  }
+  if (gl.ply_nor_skill_button > 0 && (gl.ply_nor_skill == 0 || gl.plyIdx == 1)) --gl.ply_nor_skill_button;
+}
+
+void Field::ply_main_chg(GameLib& gl) {
+  auto& v = gl.scr_hensu;
+  if (v[hensu::kSwitchLock] != 0) return;
+  if (gl.continue_flg == 0 && v[hensu::kReturnMap] != v[hensu::kReturnMap + 1]) {
+    gl.gamPha = pha::kMapLoadWait;
+    gl.continue_flg = 2;
+    return;
+  }
+  const int i = gl.plyIdx & 1;
+  const int m = v[hensu::kPartyOrder + i];
+  v[hensu::kReturnMap + i] = static_cast<int16_t>((v[hensu::kFieldMap] & 0x3F) * 4 + v[hensu::kFieldPlace]);
+  if (m == 0 || m == 1) v[hensu::kSavedHp + m] = static_cast<int16_t>(gl.gchr_hp[at(i)]);
+  v[hensu::kTargetX + i] = gl.gchr_object_x[at(i)];
+  v[hensu::kTargetY + i] = gl.gchr_object_y[at(i)];
+  const int sub = gl.ply_sub_num & 1;
+  if (v[hensu::kReturnMap] != v[hensu::kReturnMap + 1]) {
+    v[hensu::kEndRequest] = 6;
+    gl.worpMap = v[hensu::kReturnMap + sub];
+    gl.continue_flg = 2;
+    gl.ply_chg_flg = 1;
+    gl.ply_sub_mov_flg = 0;
+  }
+  if ((v[hensu::kPlayerActions] & 0x02) != 0) {
+    gl.gchr_muki[at(i)] = 3;
+  } else {
+    std::swap(gl.gchr_object_x[0], gl.gchr_object_x[1]);
+    std::swap(gl.gchr_object_y[0], gl.gchr_object_y[1]);
+    for (size_t k = 0; k < 2; ++k) {
+      gl.gchr_x[k] = gl.gchr_old_x[k] = gl.gchr_object_x[k];
+      gl.gchr_y[k] = gl.gchr_old_y[k] = gl.gchr_object_y[k];
+    }
+    std::swap(gl.gchr_muki[0], gl.gchr_muki[1]);
+    gl.gchr_move_muki[0] = gl.gchr_muki[0];
+    gl.gchr_move_muki[1] = gl.gchr_muki[1];
+    chr_height_set(gl, gl.ply_sub_num);
+    for (size_t k = 0; k < 2; ++k) {
+      gl.ply_fmov_x[k] = gl.gchr_x[k] * kFix;
+      gl.ply_fmov_y[k] = gl.gchr_y[k] * kFix;
+      gl.ply_fmov_muki[k] = gl.gchr_muki[k];
+    }
+  }
+  gl.gchr_spd[at(gl.ply_sub_num)] = static_cast<int16_t>(cel_step(gl));
+  const int old = v[hensu::kControlledMember] & 1;
+  gl.ply_sub_num = old;
+  v[hensu::kControlledMember] = static_cast<int16_t>(1 - old);
+  const int now = 1 - old;
+  if (v[hensu::kViewCount] == 0) {
+    v[hensu::kViewChars] = static_cast<int16_t>(now);
+  } else if (v[hensu::kViewChars] != now && v[hensu::kViewChars + 1] != now) {
+    int slot = 0;
+    for (int s = 0; s < 2; ++s)
+      if (v[hensu::kViewChars + s] == old) slot = s;
+    v[hensu::kViewChars + slot] = static_cast<int16_t>(now);
+  }
+  gctrl_char_view_change(gl, now);
+  gl.cptDrw |= 2;
+  gl.mag_atk_cnt = gl.not_mag_cnt = gl.ply_hit_mst = 0;
+  gl.plyIdx = now;
+  gl.ply_jmp_cnt = 0;
+}
