@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "core/boot_scene.h"
 #include "core/core.h"
@@ -87,7 +90,9 @@ void GameApp::update() {
 }
 
 Shot take(const GameRun& run) {
-  const fs::path dir = fs::temp_directory_path() / ("mh_shot_" + run.name);
+  // One folder per process: two test runs at once (a normal and a sanitizer
+  // build) must not clear each other's files.
+  const fs::path dir = fs::temp_directory_path() / ("mh_shot_" + run.name + "_" + std::to_string(::getpid()));
   plat::SdlPlatform::Options o = options(dir);
   o.stepped_clock = true;
   o.language = run.lang;
