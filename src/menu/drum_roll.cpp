@@ -6,11 +6,12 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "tables/tables.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu_input.h"
 #include "menu/menu_input_motion.h"
 #include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ void MenuInput::dram_roll_item_draw(GameLib& gl, int id, int x, int y, int& draw
   r.set_font_type2(26);
 
   const int32_t back = g.tables.win_col_tbl[4][0];
-  r.setColor(back, gl.sys_save[63] != 0 ? 255 : 0xBF);
+  r.setColor(back, gl.sys_save[sys::kMenuTransparency] != 0 ? 255 : 0xBF);
   if (fixed)
     r._fillRect(x + 1, y + key_ofy + e * h + 1, W - 2, h - 2);
   else

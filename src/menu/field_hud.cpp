@@ -31,7 +31,7 @@ void Menu::cock_half_wait_init(GameLib& gl) {
 }
 
 int Menu::select_btn_typ_get(GameLib& gl) {
-  const int base = gl.sys_save[28] >= 2 && gl.sys_save[31] == 0 ? 1 : 0;
+  const int base = gl.sys_save[sys::kControlMode] >= 2 && gl.sys_save[sys::kPadCursorShown] == 0 ? 1 : 0;
   const int ride = gl.scr_flg[flg::kVehicle];
   if (ride == 1 || ride == 5) return gl.ship_btn_ctrl_typ == 1 ? 7 : base;
   if (ride == 2) return gl.ship_btn_ctrl_typ == 1 ? 5 : base;
@@ -57,12 +57,12 @@ void Menu::menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int men
   (void)menu_item_type, (void)menu_item_sel;
   Render& r = g.render;
   Device& d = g.device;
-  const int item_alpha = gl.sys_save[44] * gl.cock_draw_alpha / 100;
+  const int item_alpha = gl.sys_save[sys::kButtonOpacity] * gl.cock_draw_alpha / 100;
   switch (menu_item) {
     case 0:
     case 3:
       if (gl.soft_key_ret_hide != 0) return;
-      hud_ptn(gl, 64, x, y, key_req, 100, gl.sys_save[31] != 0 ? 100 : r.icade_col_par_get());
+      hud_ptn(gl, 64, x, y, key_req, 100, gl.sys_save[sys::kPadCursorShown] != 0 ? 100 : r.icade_col_par_get());
       if (key_req != 0) d.sys_key_req(key_req, x, y, r.get_ptn_width(gl, 64), r.get_ptn_height(gl, 64), 0, 0);
       return;
     case 1:
@@ -76,7 +76,7 @@ void Menu::menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int men
       return;
     }
     case 5:
-      hud_ptn(gl, 75, x, y, key_req, gl.sys_save[44], 100);
+      hud_ptn(gl, 75, x, y, key_req, gl.sys_save[sys::kButtonOpacity], 100);
       if (key_req != 0) d.sys_key_req(key_req, x, y, 90, 90, 0, 0);
       return;
     case 35:
@@ -124,7 +124,7 @@ int Menu::cock_hud_alpha_step(GameLib& gl) {
     gl.cock_draw_alpha = static_cast<int8_t>(gl.cock_draw_alpha <= 40 ? 40 : gl.cock_draw_alpha - 10);
   else if (gl.cock_draw_alpha != 100)
     gl.cock_draw_alpha = static_cast<int8_t>(gl.cock_draw_alpha > 99 ? 100 : gl.cock_draw_alpha + 10);
-  return gl.cock_draw_alpha * gl.sys_save[44] / 100;
+  return gl.cock_draw_alpha * gl.sys_save[sys::kButtonOpacity] / 100;
 }
 
 void Menu::cock_waku_draw(GameLib& gl, int mode) {
@@ -168,14 +168,14 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, 114 + 40, 114 + 40, 0, 0);
       }
       d.sys_key_req(15, c.screen_ofx + 685, 15, 165, 90, 0, 0);
-      d.icase_joy_act_req_set(gl.sys_save[108], 0);
+      d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 6], 0);
       hud_ptn(gl, 399, c.screen_ofx + 715, 25, 15, alpha, 100);
       if (field_on) {
-        if (gl.scr_flg[flg::kFieldInputLock] == 0 && gl.sys_save[55] != 0) {
+        if (gl.scr_flg[flg::kFieldInputLock] == 0 && gl.sys_save[sys::kSaveShortcut] != 0) {
           menu_ckpt_item_draw(gl, 2, c.screen_ofx + 885, 15 - c.screen_ofy, 0, 0, 16);
-          d.icase_joy_act_req_set(gl.sys_save[106], 0);
+          d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 4], 0);
         }
-        if (gl.sys_save[29] != 0) {
+        if (gl.sys_save[sys::kHpShortcut] != 0) {
           hud_ptn(gl, 67, c.screen_ofx + 885, 285 - c.screen_ofy, 17, alpha, 100);
           d.sys_key_req(17, c.screen_ofx + 855, 279 - c.screen_ofy, 105, 80, 0, 0);
         }
@@ -208,12 +208,12 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     if (sk1 == kLabelSkip) {
       if (!d.double_touch_chk_flg) d.double_touch_init(1);
       g.render.setColor(0xFFFFFF, 255);
-      g.render.drawString_sub(gl, gl.sys_save[41] == 0 ? "ダブルタップでスキップ" : "Double tap to skip", 670, 6, 0);
+      g.render.drawString_sub(gl, gl.sys_save[sys::kLanguage] == 0 ? "ダブルタップでスキップ" : "Double tap to skip", 670, 6, 0);
     }
   }
-  if (sk2 == kLabelMap && gl.sys_save[56] != 0) {
+  if (sk2 == kLabelMap && gl.sys_save[sys::kWorldMapButton] != 0) {
     menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
-    d.icase_joy_act_req_set(gl.sys_save[105], 0);
+    d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
   } else if (sk2 == kLabelAuto) {
     menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);
   } else if (sk2 == kLabelDelete) {

@@ -241,7 +241,7 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
         const int shift = std::min(4 * gm * gm, 100);
         y += row == 0 ? -shift : shift;
         if (std::abs(gm) >= 3) alpha = std::max((5 - std::abs(gm)) * 30, 0);
-      } else if (e == gl.selMnu && gl.sys_save[31] != 0) {
+      } else if (e == gl.selMnu && gl.sys_save[sys::kPadCursorShown] != 0) {
         bright = r.icade_col_par_get();
       }
       if (main_menu_lock_chk(gl, e) == 0) bright /= 2;
@@ -261,7 +261,7 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
       m = gl.show_chr;
       if (gl.selMnu == 6) {
         n = gl.show_chr;
-        if (!(gl.selSys == 2 && gl.sys_save[31] != 0)) m = -1;
+        if (!(gl.selSys == 2 && gl.sys_save[sys::kPadCursorShown] != 0)) m = -1;
       }
     }
     if (((flg & 0x10) == 0 && gl.show_chr_sel == 0) || gl.selMnu == 8)

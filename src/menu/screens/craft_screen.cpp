@@ -523,7 +523,7 @@ void CraftScreen::draw_main(GameLib& gl) {
   Pen pen{r, gl};
   const bool ja = g.japan;
   const bool keys = gl.selOptSta == 0 && gl.selEqu == 0 && gl.dialogFlg == 0;
-  const bool cursor_shown = gl.sys_save[31] != 0;
+  const bool cursor_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   for (int i = 0; i < gl.genCnt && i < 3; ++i) {
     const int x = gl.genCnt == 3 ? 56 + 290 * i : 150 + 392 * i;
     r.draw_ptn_sub(gl, 400, x + 44, 102, 100, 100, 0);
@@ -587,7 +587,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
   Pen pen{r, gl};
   const bool ja = g.japan;
   const bool recipes = gl.selOdr == 1;
-  const bool cursor_shown = gl.sys_save[31] != 0;
+  const bool cursor_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
   const int cur = recipes ? gl.menu_csr : gl.itemIdx;
   const int top = recipes ? gl.menu_idx_start : gl.itemIdxSta;
