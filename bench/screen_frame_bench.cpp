@@ -13,6 +13,7 @@
 #include "bench_game.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "menu/menu.h"
 #include "render/render.h"
 
 namespace {
@@ -102,5 +103,18 @@ void BM_ScreenMessage(benchmark::State& state) {
   measure(state, b);
 }
 BENCHMARK(BM_ScreenMessage)->Iterations(600);
+
+// The field main menu open over the town, its grid of screens settled.
+void BM_ScreenMainMenu(benchmark::State& state) {
+  BenchGame b;
+  if (!to_town(b, false)) {
+    state.SkipWithError("the start town did not come up");
+    return;
+  }
+  b.g().menu.menu_open(b.g().gameLibWork);
+  for (int k = 0; k < 30; ++k) b.frame();  // the opening slide is over
+  measure(state, b);
+}
+BENCHMARK(BM_ScreenMainMenu)->Iterations(600);
 
 }  // namespace
