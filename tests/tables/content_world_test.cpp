@@ -158,6 +158,15 @@ std::string_view help_text(std::string_view s) {
   }
 }
 
+// The text of the first help row (either language's pages) that holds `start`.
+template <class Pages>
+std::string help_line_with(const Pages& pages, std::string_view start) {
+  for (const auto& page : pages)
+    for (std::string_view l : page)
+      if (help_text(l).find(start) != std::string_view::npos) return std::string(help_text(l));
+  return {};
+}
+
 TEST(ContentWorld, CharactersAndBlanks) {
   Violations r;
   for (const Text& t : authored_texts()) {
@@ -215,14 +224,8 @@ TEST(ContentWorld, OneWordPerThing) {
 // The help's element lines list the elements of the battle tables: magic
 // the party's five, enemies the monsters' four and the element-less.
 TEST(ContentWorld, HelpElementsAreTheBattleElements) {
-  auto line_with = [](const auto& pages, std::string_view start) -> std::string {
-    for (const auto& page : pages)
-      for (std::string_view l : page)
-        if (help_text(l).find(start) != std::string_view::npos) return std::string(help_text(l));
-    return {};
-  };
-  const std::string ja_magic = line_with(FT::help, "魔法の属性は"), ja_enemy = line_with(FT::help, "敵の属性は");
-  const std::string en_magic = line_with(FT::e_help, "Magic is of"), en_enemy = line_with(FT::e_help, "Enemies are of");
+  const std::string ja_magic = help_line_with(FT::help, "魔法の属性は"), ja_enemy = help_line_with(FT::help, "敵の属性は");
+  const std::string en_magic = help_line_with(FT::e_help, "Magic is of"), en_enemy = help_line_with(FT::e_help, "Enemies are of");
   ASSERT_FALSE(ja_magic.empty() || ja_enemy.empty() || en_magic.empty() || en_enemy.empty());
   for (size_t e = 0; e < BT::zoku_name_tbl.size(); ++e) {
     // "火属性" names the element 火; "Fire element" the element fire.
@@ -593,19 +596,13 @@ TEST(ContentWorld, WeaponTextsNameTheirPresetOption) {
 // Item shop sells the kinds of bits 0xB0, the Equipment shop those of 0x0F,
 // and a thing no shop sells is not said to be bought.
 TEST(ContentWorld, HelpShopsAgreeWithTheShopData) {
-  auto line_with = [](const auto& pages, std::string_view start) -> std::string {
-    for (const auto& page : pages)
-      for (std::string_view l : page)
-        if (help_text(l).find(start) != std::string_view::npos) return std::string(help_text(l));
-    return {};
-  };
   // Capture tools: the gems and nets that catch a Murok in battle.
   constexpr int kCaptureGem = 38, kCaptureNet = 41;
   for (const int id : {kCaptureGem, kCaptureNet}) {
     ASSERT_NE(IT::item_shop_tbl[id], 0) << id << " is sold nowhere";
     const int kind = IT::item_dat_tbl[id][0];
     const bool item_shop = (kind & 0xB0) != 0;
-    const std::string ja = line_with(FT::help, "捕獲道具は"), en = line_with(FT::e_help, "Capture tools can be bought");
+    const std::string ja = help_line_with(FT::help, "捕獲道具は"), en = help_line_with(FT::e_help, "Capture tools can be bought");
     ASSERT_FALSE(ja.empty() || en.empty());
     EXPECT_NE(ja.find(item_shop ? "道具屋" : "装備屋"), std::string::npos) << ja;
     EXPECT_NE(en.find(item_shop ? "Item shop" : "Equipment shop"), std::string::npos) << en;
@@ -613,7 +610,7 @@ TEST(ContentWorld, HelpShopsAgreeWithTheShopData) {
   // Seeds of the plant pots (items 17-26).
   bool seed_sold = false;
   for (int id = 17; id <= 26; ++id) seed_sold |= IT::item_shop_tbl[static_cast<size_t>(id)] != 0;
-  const std::string ja = line_with(FT::help, "種は"), en = line_with(FT::e_help, "Seeds ");
+  const std::string ja = help_line_with(FT::help, "種は"), en = help_line_with(FT::e_help, "Seeds ");
   ASSERT_FALSE(ja.empty() || en.empty());
   if (!seed_sold) {
     EXPECT_EQ(ja.find("買"), std::string::npos) << ja;
