@@ -26,82 +26,53 @@ constexpr int kScrollLimitsOff = flg::kFieldEntryClear;
 
 // ---- record copies ------------------------------------------------------------------------
 
+// The fields a viewport record shares with the live view (the bounds, the drawn size and the
+// offset); the full copies add the scroll position and the mini map's.
+#define MH_VIEW_BOUNDS(X) \
+  X(scr_min_x) X(scr_min_y) X(scr_max_x) X(scr_max_y) X(scr_put_size_x) X(scr_put_size_y) \
+  X(scr_put_dot_size_x) X(scr_put_dot_size_y) X(scr_ofs_x) X(scr_ofs_y)
+#define MH_VIEW_MINI(X) \
+  X(mini_scr_x) X(mini_scr_y) X(mini_scr_put_size_x) X(mini_scr_put_size_y) \
+  X(mini_scr_put_dot_size_x) X(mini_scr_put_dot_size_y)
+#define MH_TO_LIVE(f) gl.f = gl.v2_##f[k];
+#define MH_TO_RECORD(f) gl.v2_##f[k] = gl.f;
+
 void FieldView::v2_scr_push(GameLib& gl, int i) {
   const size_t k = at(vp(i));
   gl.scr_x = gl.v2_scr_x[k];
   gl.scr_y = gl.v2_scr_y[k];
-  gl.scr_min_x = gl.v2_scr_min_x[k];
-  gl.scr_min_y = gl.v2_scr_min_y[k];
-  gl.scr_max_x = gl.v2_scr_max_x[k];
-  gl.scr_max_y = gl.v2_scr_max_y[k];
-  gl.scr_put_size_x = gl.v2_scr_put_size_x[k];
-  gl.scr_put_size_y = gl.v2_scr_put_size_y[k];
-  gl.scr_put_dot_size_x = gl.v2_scr_put_dot_size_x[k];
-  gl.scr_put_dot_size_y = gl.v2_scr_put_dot_size_y[k];
-  gl.scr_ofs_x = gl.v2_scr_ofs_x[k];
-  gl.scr_ofs_y = gl.v2_scr_ofs_y[k];
-  gl.mini_scr_x = gl.v2_mini_scr_x[k];
-  gl.mini_scr_y = gl.v2_mini_scr_y[k];
-  gl.mini_scr_put_size_x = gl.v2_mini_scr_put_size_x[k];
-  gl.mini_scr_put_size_y = gl.v2_mini_scr_put_size_y[k];
-  gl.mini_scr_put_dot_size_x = gl.v2_mini_scr_put_dot_size_x[k];
-  gl.mini_scr_put_dot_size_y = gl.v2_mini_scr_put_dot_size_y[k];
+  MH_VIEW_BOUNDS(MH_TO_LIVE)
+  MH_VIEW_MINI(MH_TO_LIVE)
 }
 
 void FieldView::v2_scr_pop(GameLib& gl, int i) {
   const size_t k = at(vp(i));
   gl.v2_scr_x[k] = gl.scr_x;
   gl.v2_scr_y[k] = gl.scr_y;
-  gl.v2_scr_min_x[k] = gl.scr_min_x;
-  gl.v2_scr_min_y[k] = gl.scr_min_y;
-  gl.v2_scr_max_x[k] = gl.scr_max_x;
-  gl.v2_scr_max_y[k] = gl.scr_max_y;
-  gl.v2_scr_put_size_x[k] = gl.scr_put_size_x;
-  gl.v2_scr_put_size_y[k] = gl.scr_put_size_y;
-  gl.v2_scr_put_dot_size_x[k] = gl.scr_put_dot_size_x;
-  gl.v2_scr_put_dot_size_y[k] = gl.scr_put_dot_size_y;
-  gl.v2_scr_ofs_x[k] = gl.scr_ofs_x;
-  gl.v2_scr_ofs_y[k] = gl.scr_ofs_y;
-  gl.v2_mini_scr_x[k] = gl.mini_scr_x;
-  gl.v2_mini_scr_y[k] = gl.mini_scr_y;
-  gl.v2_mini_scr_put_size_x[k] = gl.mini_scr_put_size_x;
-  gl.v2_mini_scr_put_size_y[k] = gl.mini_scr_put_size_y;
-  gl.v2_mini_scr_put_dot_size_x[k] = gl.mini_scr_put_dot_size_x;
-  gl.v2_mini_scr_put_dot_size_y[k] = gl.mini_scr_put_dot_size_y;
+  MH_VIEW_BOUNDS(MH_TO_RECORD)
+  MH_VIEW_MINI(MH_TO_RECORD)
 }
 
+// The drawing pass keeps the scroll position in scr_now_* and draws with scr_x/y at 0.
 void FieldView::gctrl_v2_scr_push(GameLib& gl, int i) {
   const size_t k = at(vp(i));
   gl.scr_now_x = gl.v2_scr_x[k];
   gl.scr_now_y = gl.v2_scr_y[k];
   gl.scr_x = gl.scr_y = 0;
-  gl.scr_min_x = gl.v2_scr_min_x[k];
-  gl.scr_min_y = gl.v2_scr_min_y[k];
-  gl.scr_max_x = gl.v2_scr_max_x[k];
-  gl.scr_max_y = gl.v2_scr_max_y[k];
-  gl.scr_put_size_x = gl.v2_scr_put_size_x[k];
-  gl.scr_put_size_y = gl.v2_scr_put_size_y[k];
-  gl.scr_put_dot_size_x = gl.v2_scr_put_dot_size_x[k];
-  gl.scr_put_dot_size_y = gl.v2_scr_put_dot_size_y[k];
-  gl.scr_ofs_x = gl.v2_scr_ofs_x[k];
-  gl.scr_ofs_y = gl.v2_scr_ofs_y[k];
+  MH_VIEW_BOUNDS(MH_TO_LIVE)
 }
 
 void FieldView::gctrl_v2_scr_pop(GameLib& gl, int i) {
   const size_t k = at(vp(i));
-  gl.v2_scr_min_x[k] = gl.scr_min_x;
-  gl.v2_scr_min_y[k] = gl.scr_min_y;
-  gl.v2_scr_max_x[k] = gl.scr_max_x;
-  gl.v2_scr_max_y[k] = gl.scr_max_y;
-  gl.v2_scr_put_size_x[k] = gl.scr_put_size_x;
-  gl.v2_scr_put_size_y[k] = gl.scr_put_size_y;
-  gl.v2_scr_put_dot_size_x[k] = gl.scr_put_dot_size_x;
-  gl.v2_scr_put_dot_size_y[k] = gl.scr_put_dot_size_y;
-  gl.v2_scr_ofs_x[k] = gl.scr_ofs_x;
-  gl.v2_scr_ofs_y[k] = gl.scr_ofs_y;
+  MH_VIEW_BOUNDS(MH_TO_RECORD)
   gl.v2_scr_x[k] = gl.scr_now_x;
   gl.v2_scr_y[k] = gl.scr_now_y;
 }
+
+#undef MH_TO_RECORD
+#undef MH_TO_LIVE
+#undef MH_VIEW_MINI
+#undef MH_VIEW_BOUNDS
 
 // ---- set-up ----------------------------------------------------------------------------------
 
