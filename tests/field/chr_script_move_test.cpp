@@ -130,6 +130,30 @@ TEST_F(ChrScriptMoveTest, PlacedPointsFacingsWaitsAndLoops) {
   EXPECT_EQ(m.gchr_x[1], stood);
 }
 
+// A followed character placed outside its view's scroll limits takes the
+// view with it: the view follows again and jumps to it.
+TEST_F(ChrScriptMoveTest, PlacedFollowedCharacterTakesTheViewAlong) {
+  auto& m = gl();
+  m.scr_hensu[hensu::kViewCount] = 0;
+  m.scr_hensu[hensu::kViewChars] = 1;
+  m.scr_flg[flg::kViewLock] = 1;
+  m.v2_scr_min_x[0] = m.v2_scr_min_y[0] = 0;
+  m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
+  m.next_sroll_init = 0;
+  route(1, {{540, 300, 10, 127, 0, 1}});
+  think();
+  EXPECT_EQ(m.scr_flg[flg::kViewLock], 1) << "inside the limits the view stays where the script put it";
+  EXPECT_GT(m.next_sroll_init, 0) << "the view is moved to the character";
+  think();
+  ASSERT_EQ(slot(1), -1);
+  m.next_sroll_init = 0;
+  route(1, {{660, 300, 10, 127, 0, 1}});
+  think();
+  EXPECT_EQ(m.gchr_x[1], 660);
+  EXPECT_EQ(m.scr_flg[flg::kViewLock], 0) << "outside them the view follows again";
+  EXPECT_GT(m.next_sroll_init, 0);
+}
+
 TEST_F(ChrScriptMoveTest, TurningSpinAndOpacityStartAtAPoint) {
   auto& m = gl();
   const int s = route(1, {{240, 240}, {240, 240}, {240, 240}});
