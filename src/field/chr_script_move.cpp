@@ -9,6 +9,8 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
+#include "core/shared_data.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
@@ -69,6 +71,35 @@ void Field::move_chr_kill(GameLib& gl, int num) {
     gl.move_act_flg = 0;
     gl.move_lop_chr = -1;
   }
+}
+
+// The requests a route point passes on when it is taken: a screen effect,
+// a sound, a flag and a variable write (through the script's write
+// checks) and a vibration.
+void Field::route_point_requests(GameLib& gl, int slot, int point) {
+  if (slot < 0 || slot >= kSlots || point < 0 || point >= kPoints) return;
+  const size_t s = at(slot), p = at(point);
+  const auto& e = gl.move_efe_para[s][p];
+  if (const int k = e[0]; k != 0 && gl.scr_flg[flg::kMessageSkip] != 2) {
+    const auto u = [&e](int b) { return static_cast<int>(static_cast<uint8_t>(e[at(b)])); };
+    int a = u(2), b = u(3);
+    if (k == 11 || k == 12) {
+      a = u(2) | u(5) << 8;
+      b = u(3) | u(6) << 8;
+    } else if (k == 17) {
+      b = u(3) | u(5) << 8 | u(6) << 16;
+    }
+    g.render.efe_set(gl, k, u(1), a, b, u(4));
+  }
+  const auto& snd = gl.move_snd_para[s][p];
+  if (snd[0] != kNoSound) g.script.scr_snd_req(gl, snd[0], snd[1]);
+  const auto& fs = gl.move_fset_para[s][p][0];
+  if (fs[0] != -1) g.script.scr_flg_set(gl, fs[0], fs[1]);
+  const auto& hs = gl.move_hset_para[s][p][0];
+  if (hs[0] != -1) g.script.scr_hensu_set(gl, hs[0], hs[1]);
+  const auto& cmd = gl.move_cmd_para[s][p][0];
+  if (cmd[0] == kVibration) g.device.vib_time_set(cmd[1]);
+
 }
 
 // One route point of slot s taken by character num, which stands still.
@@ -208,30 +239,109 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
     gl.gchr_add_zspd[n] = gl.move_zspd[s][p];
     changed = true;
   }
-  const auto& e = gl.move_efe_para[s][p];
-  if (const int k = e[0]; k != 0 && gl.scr_flg[flg::kMessageSkip] != 2) {
-    const auto u = [&e](int b) { return static_cast<int>(static_cast<uint8_t>(e[at(b)])); };
-    int a = u(2), b = u(3);
-    if (k == 11 || k == 12) {
-      a = u(2) | u(5) << 8;
-      b = u(3) | u(6) << 8;
-    } else if (k == 17) {
-      b = u(3) | u(5) << 8 | u(6) << 16;
-    }
-    g.render.efe_set(gl, k, u(1), a, b, u(4));
-  }
-  const auto& snd = gl.move_snd_para[s][p];
-  if (snd[0] != kNoSound) g.script.scr_snd_req(gl, snd[0], snd[1]);
-  const auto& fs = gl.move_fset_para[s][p][0];
-  if (fs[0] != -1) g.script.scr_flg_set(gl, fs[0], fs[1]);
-  const auto& hs = gl.move_hset_para[s][p][0];
-  if (hs[0] != -1) g.script.scr_hensu_set(gl, hs[0], hs[1]);
-  const auto& cmd = gl.move_cmd_para[s][p][0];
-  if (cmd[0] == kVibration) g.device.vib_time_set(cmd[1]);
+  route_point_requests(gl, slot, i);
 
   gl.move_pos_idx[s] = i + 1;
   if (!changed && gl.move_lop_flg[s] == 0 && gl.move_wait_time[s] == 0 && gl.move_pos_idx[s] >= gl.move_pos_cnt[s] &&
       gl.gchr_x[n] == gl.gchr_object_x[n] && gl.gchr_y[n] == gl.gchr_object_y[n])
+    move_chr_kill(gl, num);
+}
+
+// ---- the route of a party character under the player's control ----------------------------------
+// Taken by the controlled character's think when it stands on its target:
+// a placed point either appears there or, for the controlled character,
+// warps it on its own map.
+void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
+  if (eve < 0 || eve >= kSlots || !chr_ok(num)) return;
+  const size_t s = at(eve), n = at(num);
+  const bool player = num == gl.plyIdx;
+  if (gl.move_wait_time[s] >= 1) {
+    --gl.move_wait_time[s];
+    if ((gl.joy & 0x400) != 0 && num == 0 && gl.scr_flg[flg::kScreenFill] != 0) g.shared_data.frate_high = 200;
+    return;
+  }
+  const int i = gl.move_pos_idx[s];
+  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
+    if (gl.move_lop_flg[s] != 0) gl.move_pos_idx[s] = 0;
+    else move_chr_kill(gl, num);
+    return;
+  }
+  const size_t p = at(i);
+  gl.gchr_object_x[n] = gl.move_pos_x[s][p];
+  gl.gchr_object_y[n] = gl.move_pos_y[s][p];
+  const int jmp = gl.move_jmp[s][p];
+  const auto appear = [&] {
+    gl.gchr_x[n] = gl.gchr_object_x[n];
+    gl.gchr_y[n] = gl.gchr_object_y[n];
+    gctrl_play_pos_set(gl, num);
+  };
+  if (jmp == 2) {
+    appear();
+  } else if (jmp != 0) {
+    if (player) {
+      gl.player_walk_end_flg_bk = gl.player_walk_end_flg;
+      gl.worpPosX = gl.gchr_object_x[n];
+      gl.worpPosY = gl.gchr_object_y[n];
+      gl.worpMap = gl.mapNum;
+      gl.worpMuki = gl.gchr_muki[n];
+      gl.local_map_jmp = 2;
+      gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+      if (gl.scr_hensu[hensu::kRetryState] == 0) gl.q_save_flg = 1;
+    } else {
+      appear();
+      if (v2_chr_view_chk(gl, num) != -1) gctrl_char_view_change(gl, num);
+    }
+  }
+  gl.gchr_spd[n] = gl.move_spd[s][p];
+
+  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & 8) != 0) {
+    const int d = gl.move_muki[s][p];
+    bool face = true;
+    int8_t facing = static_cast<int8_t>(d);
+    if (d == kFaceTarget) {
+      face = gl.gchr_x[n] != gl.gchr_object_x[n] || gl.gchr_y[n] != gl.gchr_object_y[n];
+      if (face) {
+        const int deg = g.core.sub_deg_get(gl.gchr_x[n], gl.gchr_y[n], gl.gchr_object_x[n], gl.gchr_object_y[n]);
+        facing = static_cast<int8_t>(((deg + 45) / 90) & 3);
+        gl.gchr_talk_flg[n] = -1;
+      }
+    } else if (player && gl.gchr_talk_id >= 0 && gl.gchr_talk_id < kChrMax) {
+      gl.gchr_talk_flg[at(gl.gchr_talk_id)] = -1;
+      gl.gchr_talk_id = -1;
+    }
+    if (face) {
+      gl.gchr_muki[n] = gl.gchr_move_muki[n] = facing;
+      if (player) gl.worpMuki = facing;
+      if (num <= 1) gl.ply_fmov_muki[n] = facing;
+    }
+  }
+  if (jmp != 0 && jmp != 2 && num == gl.ply_sub_num) {
+    gl.worpMukiSub = gl.gchr_muki[n];
+    gl.worpPosXSub = gl.gchr_x[n];
+    gl.worpPosYSub = gl.gchr_y[n];
+  }
+  if (ply_npc_get(gl) == num && num != 0) gl.ply_npc_muki = gl.gchr_muki[n];
+  gl.move_wait_time[s] = gl.move_wait[s][p];
+  gl.gchr_flg[n] |= gl.move_flg_set[s][p];
+  gl.gchr_flg[n] &= ~gl.move_flg_clr[s][p];
+  if (const int J = gl.move_pyon_cnt[s][p]; J != 0) {
+    gl.gchr_old_z[n] = static_cast<int8_t>(J);
+    gl.gchr_make_z[n] = gl.gchr_object_z[n] = 576;
+    gl.gchr_bef_z[n] = gl.move_pyon_rot[s][p];
+  } else if (const int r = gl.move_pyon_rot[s][p]; r != 0) {
+    gl.gchr_rot_add[n] = static_cast<int8_t>(r <= 9 ? r * 10 : r);
+    gl.gchr_rot_cnt[n] = 0;
+    gl.gchr_rot_muki[n] = gl.gchr_muki[n];
+  }
+  if (gl.move_pru_cnt[s][p] != 0) {
+    gl.gchr_add_pru_cnt[n] = gl.move_pru_cnt[s][p];
+    gl.gchr_add_pru[n] = 3;
+  }
+  route_point_requests(gl, eve, i);
+  gl.move_pos_idx[s] = i + 1;
+  if (gl.move_lop_flg[s] == 0 && gl.move_wait_time[s] == 0 && gl.move_pos_idx[s] >= gl.move_pos_cnt[s] &&
+      gl.gchr_x[n] == gl.gchr_object_x[n] && gl.gchr_y[n] == gl.gchr_object_y[n] && gl.gchr_old_z[n] == 0 &&
+      gl.gchr_add_pru_cnt[n] == 0 && gl.gchr_rot_add[n] == 0)
     move_chr_kill(gl, num);
 }
 

@@ -243,6 +243,8 @@ class Field : public ChrThinkLinks,
   int move_chr_chk(GameLib& gl, int num) const;  // the route slot of num, -1 none
   void move_chr_kill(GameLib& gl, int num);
   void move_route_step(GameLib& gl, int slot, int num);
+  void route_point_requests(GameLib& gl, int slot, int point);
+  void gctrl_route_step(GameLib& gl, int num, int eve);  // a party character's route
   void gchr_move(GameLib& gl, int num, int code, int movesize, int mode, int speed, int chrSiz);
   int chr_idx_search(GameLib& gl, int my, int x, int y, int mode);
   int gctrl_chr_idx_search(GameLib& gl, int num, int x, int y, int mode);

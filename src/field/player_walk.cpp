@@ -351,7 +351,7 @@ int Field::gctrl_gchr_think(GameLib& gl, int num, int unused) {
     // pending: the think of a standing character (boxes, switches) runs here.
     return result;
   }
-  // pending: the route points of a scripted move advance here.
+  gctrl_route_step(gl, num, eve);
   return result;
 }
 

@@ -276,6 +276,56 @@ TEST_F(ChrScriptMoveTest, SearchFindsContainingBoxesOrNearCharacters) {
   EXPECT_EQ(f().chr_idx_search(m, 0, 300 + 60, 300 + 60, 2), -1) << "120 px away";
 }
 
+// The controlled character's own think walks its route when the script is
+// not waiting for moves: a loop goes round until the controller ends it, and
+// a placed point other than "appear" asks for a warp on the map.
+TEST_F(ChrScriptMoveTest, ControlledCharacterWalksItsRouteInItsOwnThink) {
+  auto& m = gl();
+  m.gchr_flg[0] = 1 | 0x2000;
+  m.gchr_hp[0] = 10;
+  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+  m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
+  m.ply_next_pos_x = m.ply_next_pos_y = -1;
+  m.npc_eve_req = -1;
+  const int s = route(0, {{180, 120, 15}, {120, 120, 15}}, true);
+  std::vector<int> xs, facing;
+  for (int i = 0; i < 24; ++i) {
+    f().gctrl_gchr_think(m, 0, 0);
+    xs.push_back(m.gchr_x[0]);
+    facing.push_back(m.gchr_muki[0]);
+  }
+  // B (180), then A (120), then B again.
+  auto it = xs.begin();
+  for (const int x : {180, 120, 180}) {
+    it = std::find(it, xs.end(), x);
+    ASSERT_NE(it, xs.end()) << "the loop goes round";
+  }
+  for (size_t i = 1; i < xs.size(); ++i) {
+    if (xs[i] > xs[i - 1]) EXPECT_EQ(facing[i], 0) << "frame " << i;
+    if (xs[i] < xs[i - 1]) EXPECT_EQ(facing[i], 2) << "frame " << i;
+  }
+  EXPECT_EQ(m.ply_fmov_muki[0], m.gchr_muki[0]) << "the walking direction follows the facing";
+  // The controller ends the loop where the character stands.
+  const auto k = static_cast<size_t>(s);
+  m.move_pos_idx[k] = m.move_pos_cnt[k];
+  m.move_lop_flg[k] = 0;
+  m.gchr_object_x[0] = m.gchr_x[0];
+  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+  f().gctrl_gchr_think(m, 0, 0);
+  EXPECT_EQ(slot(0), -1) << "freed on its next think";
+
+  // A warp point on the map.
+  m.mapNum = 5;
+  route(0, {{300, 180, 15, 1, 0, 1}});
+  f().gctrl_gchr_think(m, 0, 0);
+  EXPECT_EQ(m.scr_hensu[hensu::kEndRequest], 6);
+  EXPECT_EQ(m.worpPosX, 300);
+  EXPECT_EQ(m.worpPosY, 180);
+  EXPECT_EQ(m.worpMap, 5);
+  EXPECT_EQ(m.worpMuki, 1);
+  EXPECT_EQ(m.local_map_jmp, 2);
+}
+
 // A route written as the script's text code, run by the field frame: the
 // person walks it, and a camera route moves the view.
 TEST_F(ChrScriptMoveTest, FrameWalksAScriptRouteAndTheCameraRoute) {
