@@ -45,6 +45,28 @@ TEST_F(ChrThinkTest, StepsTowardTheTargetAndReportsArrival) {
   EXPECT_EQ(m.gchr_x[1], 260);
 }
 
+// Releasing SELECT on a pad while the player is being moved for it ends the
+// automatic movement; touch modes and a player at rest keep it.
+TEST_F(ChrThinkTest, SelectOnAPadCancelsAutomaticMovementDuringAMove) {
+  auto& m = gl();
+  struct Case {
+    int mode;
+    bool moving;
+    int left;
+  };
+  for (const Case c : {Case{2, true, -1}, Case{3, true, -1}, Case{1, true, 2}, Case{2, false, 2}}) {
+    m.sys_save[sys::kAutoMove] = 1;
+    m.sys_save[sys::kControlMode] = static_cast<int8_t>(c.mode);
+    m.joyTrg = 0x400;
+    m.jidou_muki = 2;
+    m.gchr_x[0] = 120;
+    m.gchr_object_x[0] = c.moving ? 135 : 120;
+    m.gchr_spd[0] = 5;
+    think(0);
+    EXPECT_EQ(m.jidou_muki, c.left) << "mode " << c.mode << (c.moving ? " moving" : " at rest");
+  }
+}
+
 TEST_F(ChrThinkTest, ShakeIsOnEveryOtherFrameAndTurningWaitsItsFrames) {
   auto& m = gl();
   m.gchr_add_pru_cnt[1] = 2;
