@@ -359,4 +359,31 @@ TEST_F(ChrScriptMoveTest, FrameWalksAScriptRouteAndTheCameraRoute) {
   EXPECT_EQ(m.move_chr_cnt, 0);
 }
 
+// The frame answers a single scripted request: a direction request is one
+// step in that direction, a point request walks to the point.
+TEST_F(ChrScriptMoveTest, FrameAnswersSingleScriptedRequests) {
+  auto& m = gl();
+  m.scr_hensu[hensu::kFieldMap] = 1;
+  m.chr_mov_flg = 1;
+  m.chr_mov_num = 1;
+  m.chr_mov_x = m.chr_mov_y = -1;
+  m.chr_mov_cod = 3;
+  m.chr_mov_dis = 60;
+  m.chr_mov_spd = 10;
+  for (int i = 0; i < 8; ++i) f().run_scr(m);
+  EXPECT_EQ(m.gchr_x[1], 240);
+  EXPECT_EQ(m.gchr_y[1], 300) << "one cell down";
+  EXPECT_EQ(m.gchr_muki[1], 3);
+  EXPECT_EQ(m.chr_mov_flg, 2);
+
+  m.chr_mov_flg = 1;
+  m.chr_mov_x = 0;
+  m.chr_mov_y = 300;
+  m.chr_mov_spd = 60;
+  for (int i = 0; i < 6; ++i) f().run_scr(m);
+  EXPECT_EQ(m.gchr_x[1], 0) << "a point at x 0 is a point, not a direction";
+  EXPECT_EQ(m.gchr_y[1], 300);
+  EXPECT_EQ(m.chr_mov_flg, 2);
+}
+
 }  // namespace
