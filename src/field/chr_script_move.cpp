@@ -10,8 +10,8 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
-#include "core/shared_data.h"
 #include "core/saved_index.h"
+#include "core/shared_data.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "render/render.h"
@@ -99,7 +99,6 @@ void Field::route_point_requests(GameLib& gl, int slot, int point) {
   if (hs[0] != -1) g.script.scr_hensu_set(gl, hs[0], hs[1]);
   const auto& cmd = gl.move_cmd_para[s][p][0];
   if (cmd[0] == kVibration) g.device.vib_time_set(cmd[1]);
-
 }
 
 // One route point of slot s taken by character num, which stands still.
@@ -108,8 +107,10 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   const size_t s = at(slot), n = at(num);
   const int i = gl.move_pos_idx[s];
   if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
-    if (gl.move_lop_flg[s] != 0) gl.move_pos_idx[s] = 0;
-    else move_chr_kill(gl, num);
+    if (gl.move_lop_flg[s] != 0)
+      gl.move_pos_idx[s] = 0;
+    else
+      move_chr_kill(gl, num);
     return;
   }
   const size_t p = at(i);
@@ -262,8 +263,10 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
   }
   const int i = gl.move_pos_idx[s];
   if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
-    if (gl.move_lop_flg[s] != 0) gl.move_pos_idx[s] = 0;
-    else move_chr_kill(gl, num);
+    if (gl.move_lop_flg[s] != 0)
+      gl.move_pos_idx[s] = 0;
+    else
+      move_chr_kill(gl, num);
     return;
   }
   const size_t p = at(i);
@@ -365,8 +368,10 @@ void Field::gchr_move(GameLib& gl, int num, int code, int movesize, int mode, in
     static constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
     tx = static_cast<int16_t>(tx + kDx[code] * d);
     ty = static_cast<int16_t>(ty + kDy[code] * d);
-    if (code == 4 || code == 7) code = 0;
-    else if (code == 5 || code == 6) code = 2;
+    if (code == 4 || code == 7)
+      code = 0;
+    else if (code == 5 || code == 6)
+      code = 2;
   }
   gl.gchr_move_muki[n] = static_cast<int8_t>(code & 15);
   if ((gl.gchr_flg[n] & kKeepFacing) == 0) gl.gchr_muki[n] = static_cast<int8_t>(code & 15);
@@ -409,8 +414,7 @@ void Field::gchr_move(GameLib& gl, int num, int code, int movesize, int mode, in
   gl.gchr_object_x[n] = static_cast<int16_t>(tx);
   gl.gchr_object_y[n] = static_cast<int16_t>(ty);
   gchr_move_add(gl, num);
-  if (player && gl.gchr_x[n] == gl.gchr_object_x[n] && gl.gchr_y[n] == gl.gchr_object_y[n] &&
-      !mov_yuka_chk(gl, num))
+  if (player && gl.gchr_x[n] == gl.gchr_object_x[n] && gl.gchr_y[n] == gl.gchr_object_y[n] && !mov_yuka_chk(gl, num))
     encounter_chk(gl);
 }
 

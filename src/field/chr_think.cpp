@@ -6,6 +6,7 @@
 // sit the frame's reset, the gates that decide who thinks while a script
 // runs, the single scripted move request and the projectile slot.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/core.h"
@@ -159,14 +160,16 @@ int Field::gchr_think(GameLib& gl, int num) {
         }
         gl.gchr_old_z[n] = static_cast<int8_t>(J);
       }
-    } else if (const int32_t r = gl.gchr_add_z[n]; r != 0) {
-      const int32_t s = gl.gchr_add_zspd[n];
+    } else if (const int64_t r = gl.gchr_add_z[n]; r != 0) {
+      // Wide sums: a script's height and step may come close to the limits.
+      const int64_t s = gl.gchr_add_zspd[n];
+      const auto fit = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
       if ((s >= 1 && r - s < 0) || (s < 0 && r - s > 0)) {
-        gl.gchr_z[n] += r;
+        gl.gchr_z[n] = fit(gl.gchr_z[n] + r);
         gl.gchr_add_z[n] = 0;
       } else {
-        gl.gchr_z[n] += s;
-        gl.gchr_add_z[n] = r - s;
+        gl.gchr_z[n] = fit(gl.gchr_z[n] + s);
+        gl.gchr_add_z[n] = fit(r - s);
       }
     } else if (slot != -1 && on_target() && gl.gchr_add_pru_cnt[n] == 0 &&
                (gl.gchr_rot_add[n] == 0 || gl.gchr_rot_add[n] >= 3) && gl.gchr_ang_idx[n] == 0) {
@@ -307,11 +310,14 @@ int16_t Field::muki_pos_get2(int axis, int pos, int muki, int size) {
   static constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
   static constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
   if (muki < 0 || muki > 7) return static_cast<int16_t>(pos);
-  const int sgn = axis == 0 ? kDx[muki] : kDy[muki];
+  const int64_t sgn = axis == 0 ? kDx[muki] : kDy[muki];
   return static_cast<int16_t>(pos + sgn * size);
 }
 
-int Field::sub_dis_get2(int x1, int y1, int x2, int y2) { return std::abs(x1 - x2) + std::abs(y2 - y1); }
+int Field::sub_dis_get2(int x1, int y1, int x2, int y2) {
+  const int64_t d = std::abs(int64_t{x1} - x2) + std::abs(int64_t{y2} - y1);
+  return static_cast<int>(std::min<int64_t>(d, INT32_MAX));
+}
 
 void Field::chr_spd_set(GameLib& gl, int num, int deg, int spd) {
   if (!chr_ok(num)) return;
@@ -355,8 +361,8 @@ int Field::tama_make(GameLib& gl) {
 int Field::time_tama_make(GameLib& gl, int posX, int posY, int sizX, int sizY, int str, int tim, int flg) {
   const int c = tama_make(gl);
   if (c == -1) return -1;
-  gl.tama_x[0] = posX * 32;
-  gl.tama_y[0] = posY * 32;
+  gl.tama_x[0] = static_cast<int32_t>(int64_t{posX} * 32);
+  gl.tama_y[0] = static_cast<int32_t>(int64_t{posY} * 32);
   gl.tama_size_x[0] = static_cast<int16_t>(sizX);
   gl.tama_size_y[0] = static_cast<int16_t>(sizY);
   gl.tama_str[0] = static_cast<int16_t>(str);

@@ -5,6 +5,6 @@
 #include <cstdint>
 
 struct FieldThinkLib {
-  int8_t spd_mul = 0;            // speed multiplier of this frame's steps, cleared every frame
-  int16_t gchr_main_sub_flg = 0; // work of the party pair, cleared every frame
+  int8_t spd_mul = 0;             // speed multiplier of this frame's steps, cleared every frame
+  int16_t gchr_main_sub_flg = 0;  // work of the party pair, cleared every frame
 };

@@ -3,13 +3,12 @@
 // end of a route and its after-move event, the one-direction scripted step
 // and the character search; and a route written as a script's text code
 // that moves a character and the camera through the field frame.
-#include "step_fixture.h"
-
 #include <algorithm>
 
 #include "core/saved_index.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "step_fixture.h"
 
 namespace {
 
@@ -161,7 +160,7 @@ TEST_F(ChrScriptMoveTest, TurningSpinAndOpacityStartAtAPoint) {
   m.move_pyon_rot[k][0] = 4;  // turn +1 without end, one step a frame
   m.move_pyon_rot[k][1] = 5;  // stop turning
   m.move_wait[k][0] = 5;
-  m.move_ang[k][2] = 3;       // spin backwards once
+  m.move_ang[k][2] = 3;  // spin backwards once
   m.move_ang_cnt[k][2] = 1;
   m.gchr_muki[1] = 0;
   think();

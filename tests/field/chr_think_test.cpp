@@ -4,9 +4,8 @@
 // characters think while a script runs, the single scripted move request,
 // the frame's reset of the cell marks, the small helpers and the
 // projectile slot.
-#include "step_fixture.h"
-
 #include "core/saved_index.h"
+#include "step_fixture.h"
 
 namespace {
 
@@ -140,6 +139,14 @@ TEST_F(ChrThinkTest, HeightChangeAppliesExactlyTheRestOrNeverEnds) {
   for (int i = 0; i < 10; ++i) think();
   EXPECT_EQ(m.gchr_add_z[1], 5) << "a step of 0 never ends";
   EXPECT_EQ(m.gchr_z[1], 2);
+
+  // Extreme script values neither wrap nor overflow.
+  m.gchr_z[1] = 100;
+  m.gchr_add_z[1] = INT32_MAX;
+  m.gchr_add_zspd[1] = -1;
+  think();
+  EXPECT_EQ(m.gchr_z[1], INT32_MAX);
+  EXPECT_EQ(m.gchr_add_z[1], 0);
 }
 
 TEST_F(ChrThinkTest, SpinCountsWholeTurns) {
@@ -205,11 +212,10 @@ TEST_F(ChrThinkTest, GatesLetOnlyScriptedMovesRunWhileAScriptIsActive) {
     int play0, char0, char1;
   };
   const Case cases[] = {
-      {0, 0, 0, false, 0, 0, 0},  // no script move: the controller moves the player
-      {3, 0, 0, false, 1, 0, 0},  // moves may run, no route move: the player thinks here
-      {0, 1, 1, true, 0, 1, 1},   // a route move: every character is let through
-      {3, 0, 1, true, 0, 1, 1},
-      {3, 0, 0, true, 1, 0, 1},   // a character with a route thinks
+      {0, 0, 0, false, 0, 0, 0},                            // no script move: the controller moves the player
+      {3, 0, 0, false, 1, 0, 0},                            // moves may run, no route move: the player thinks here
+      {0, 1, 1, true, 0, 1, 1},                             // a route move: every character is let through
+      {3, 0, 1, true, 0, 1, 1},  {3, 0, 0, true, 1, 0, 1},  // a character with a route thinks
   };
   for (const Case& c : cases) {
     f().move_chr_init(m);
