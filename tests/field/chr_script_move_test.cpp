@@ -300,8 +300,12 @@ TEST_F(ChrScriptMoveTest, ControlledCharacterWalksItsRouteInItsOwnThink) {
     ASSERT_NE(it, xs.end()) << "the loop goes round";
   }
   for (size_t i = 1; i < xs.size(); ++i) {
-    if (xs[i] > xs[i - 1]) EXPECT_EQ(facing[i], 0) << "frame " << i;
-    if (xs[i] < xs[i - 1]) EXPECT_EQ(facing[i], 2) << "frame " << i;
+    if (xs[i] > xs[i - 1]) {
+      EXPECT_EQ(facing[i], 0) << "frame " << i;
+    }
+    if (xs[i] < xs[i - 1]) {
+      EXPECT_EQ(facing[i], 2) << "frame " << i;
+    }
   }
   EXPECT_EQ(m.ply_fmov_muki[0], m.gchr_muki[0]) << "the walking direction follows the facing";
   // The controller ends the loop where the character stands.
