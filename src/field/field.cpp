@@ -17,6 +17,8 @@ Field::Field(gameSystem& game)
       FieldView(game),
       MapDraw(game),
       FieldFrame(game),
+      FieldTrap(game),
+      FieldSpecialKeys(game),
       g(game) {}
 
 // Waiting for tap-to-move.
@@ -25,9 +27,8 @@ void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-// Waiting for the map marks and the traps.
+// Waiting for the map marks.
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
-void Field::trap_data_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
@@ -98,7 +99,7 @@ int Field::move_chr_chk(GameLib& gl, int num) {
 }
 void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
 
-// Waiting for the overlays, the mini map, the floor number and the traps.
+// Waiting for the overlays, the mini map and the floor number.
 void Field::cobweb_draw(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
@@ -111,7 +112,6 @@ int Field::map_floor_num_flo_get(GameLib& gl) {
 void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
 void Field::top_half_draw(GameLib& gl) { (void)gl; }
-void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the player, the floors, the encounters, the think steps, the
 // scripted moves and the world map: the field stands still.
