@@ -164,10 +164,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
       r.window_draw(gl, x, y, 382, 54, 1, lit ? 3 : 1, 100);
       if (gl.selOdr == 0 && gl.dialogFlg == 0) d.sys_key_req(14 + j, x, y, 382, 54, 1, 2);
       const int icon = get_item_icon(item);
-      if (icon >= 0) {
-        const int iw = std::max(1, r.get_ptn_width(gl, icon));
-        r.draw_ptn_sub(gl, icon, x + 18, y + 9, 6000 / iw, 6000 / iw, 0);
-      }
+      if (icon >= 0) r.draw_ptn_sub(gl, icon, x + 18, y + 9, 100, 100, 0);
       pen.text(ItemTables::item_name(item, ja), x + 64, y + 14, 24, lit ? kYellow : kWhite, false);
       pen.text(std::to_string(g.party.get_have_item_num(gl, item, 0, 0)), x + 314, y + 18, 16, kWhite, false);
       if (gl.shop_price_list[static_cast<size_t>(j)] != 0) r.fillRectRGB(x + 340, y + 18, 16, 16, 0xFFFF0700u, 0, 0);
