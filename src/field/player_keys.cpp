@@ -257,7 +257,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     if (trg & kTapCancel) ply_next_pos_init(gl);
     return true;
   }
-  // 6. the mini map: shown (1) or large (2)
+  // 6. the mini map: small (1) or large (2), one meaning with the mini map itself
   if (no_tap && (gl.joy & kMiniMapKey) != 0) {
     if (gl.map_size_x != 0 && g.render.chk_use_image(gl, kMiniMapSlot) != 0 && (trg & kMiniMapKey) != 0) {
       dev.snd_req_sub(kDecideSe, 0);

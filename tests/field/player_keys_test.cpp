@@ -186,4 +186,25 @@ TEST_F(PlayerKeysTest, CarryingMasksThePartyKeys) {
   EXPECT_EQ(m.last_sepa_cnt, 7);
 }
 
+TEST_F(PlayerKeysTest, SwitchKeysChangeTheControlledLeadOnlyTowardsTheOther) {
+  auto& m = gl();
+  // Both leads stand on field 4, place 0.
+  m.scr_hensu[hensu::kReturnMap] = m.scr_hensu[hensu::kReturnMap + 1] = 4 * 4 + 0;
+  frame(bit(22));  // "to member 0" while member 0 leads: nothing
+  EXPECT_EQ(m.gchr_x[0], 120);
+  EXPECT_EQ(m.last_sepa_cnt, 0);
+  EXPECT_EQ(m.chg_key_flgw, 5) << "the key was taken";
+  frame(kToMember1);
+  EXPECT_EQ(m.gchr_x[0], 400) << "the two leads trade places";
+  EXPECT_EQ(m.gchr_x[1], 120);
+  EXPECT_EQ(m.last_sepa_cnt, 6);
+  EXPECT_EQ(m.joyTrg | m.joyAddTrg, 0) << "the frame's keys are spent";
+  frame(kToMember1);
+  EXPECT_EQ(m.gchr_x[0], 400) << "cooling down";
+  m.scr_hensu[hensu::kPartyOrder + 1] = 4;  // a second member other than the two leads
+  for (int i = 0; i < 6; ++i) frame(0);
+  frame(kToMember1);
+  EXPECT_EQ(m.gchr_x[0], 400) << "no switch without both leads in the party";
+}
+
 }  // namespace
