@@ -128,6 +128,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (target == -1) target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 1);
   if (target == -1 && gl.ply_srp_cnt == 0)
     target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 1);
+  ship_btn_ctrl(gl, target);
   if (gl.gchr_think_cnt[p] != 0) {
     gl.magTrg = 0;
     return;
@@ -148,6 +149,9 @@ void Field::gctrl_player_main(GameLib& gl) {
       gl.gchr_x[p] == gl.gchr_object_x[p] && gl.gchr_y[p] == gl.gchr_object_y[p])
     gl.dmg_yuka_chk = 2;
   trap_step_chk(gl);
+  // Touching the character on a looping route stops it at the route's end.
+  if (gl.move_lop_chr != -1 && chr_touch_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p]) == gl.move_lop_chr)
+    move_lop_end_set(gl, gl.move_lop_chr);
   // pending: the damage floors run in the frame's tail.
 }
 

@@ -246,6 +246,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
   if (no_tap && (gl.joy & kKey4) != 0) {
     if ((trg & kKey4) != 0 && gl.map_trap_menu_flg == 0) {
       dev.snd_req_sub(kDecideSe, 0);
+      sys_trap_ctrl(gl, 1);
       menu_trap_init(gl);
       ply_next_pos_init(gl);
       gl.map_name_pha = 0;
