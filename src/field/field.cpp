@@ -17,6 +17,8 @@ Field::Field(gameSystem& game)
       FieldView(game),
       MapDraw(game),
       FieldFrame(game),
+      FieldTrap(game),
+      FieldSpecialKeys(game),
       g(game) {}
 
 // Waiting for tap-to-move.
@@ -25,9 +27,8 @@ void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-// Waiting for the map marks and the traps.
+// Waiting for the map marks.
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
-void Field::trap_data_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
@@ -89,7 +90,7 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   return 0;
 }
 
-// Waiting for the overlays, the mini map, the floor number and the traps.
+// Waiting for the overlays, the mini map and the floor number.
 void Field::cobweb_draw(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
@@ -102,7 +103,6 @@ int Field::map_floor_num_flo_get(GameLib& gl) {
 void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
 void Field::top_half_draw(GameLib& gl) { (void)gl; }
-void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the floors, the encounters and the world map.
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }

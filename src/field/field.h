@@ -23,6 +23,8 @@
 #include "field/map_tiles.h"
 #include "field/probes.h"
 #include "field/route_search.h"
+#include "field/special_keys.h"
+#include "field/trap.h"
 #include "field/viewport.h"
 
 class gameSystem;
@@ -41,7 +43,9 @@ class Field : public ChrThinkLinks,
               public FieldChrDraw,
               public FieldView,
               public MapDraw,
-              public FieldFrame {
+              public FieldFrame,
+              public FieldTrap,
+              public FieldSpecialKeys {
  public:
   explicit Field(gameSystem& g);
   using MapProbes::talk_chk;
@@ -52,9 +56,8 @@ class Field : public ChrThinkLinks,
   // pending: tap-to-move (drops the player's target)
   void ply_next_pos_init(GameLib& gl);
 
-  // pending: the map marks and the trap records (new-game set-up calls them)
+  // pending: the map marks (new-game set-up calls them)
   void map_new_set(GameLib& gl, int map_num, int dat);
-  void trap_data_init(GameLib& gl);
 
   // pending: tap-to-move, the field character images and the world-map
   // destination list; the map music is the sound driver's
@@ -115,6 +118,7 @@ class Field : public ChrThinkLinks,
   // target, the moving floor's riders and think, the jump test, the player
   // status and action start, and the character attribute test
   bool touch_mov_cel_chk(GameLib& gl, int num, int movflg);
+  int mov_flo_dis_chk(GameLib& gl, int num, int x, int y);  // the moving floor under num, 0 none
   int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
   int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
   void chr_height_set(GameLib& gl, int num);
@@ -149,10 +153,9 @@ class Field : public ChrThinkLinks,
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
-  // pending: the moving floors and traps that the text codes drive
+  // pending: the moving floors that the text codes drive
   void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
   void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
-  void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
 
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
@@ -167,7 +170,7 @@ class Field : public ChrThinkLinks,
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   // pending: the overlays drawn with the field view: cobwebs, top objects,
-  // the mini map, the floor number, the screen-wide overlays, the traps
+  // the mini map, the floor number, the screen-wide overlays
   void cobweb_draw(GameLib& gl);
   void map_top_obj_chk(GameLib& gl);
   void map_top_obj_draw(GameLib& gl);
@@ -177,7 +180,6 @@ class Field : public ChrThinkLinks,
   void map_floor_num_draw(GameLib& gl);
   void map_top_obj_draw2(GameLib& gl);
   void top_half_draw(GameLib& gl);
-  void trap_chr_draw(GameLib& gl, int map);
   // pending: what the field frame runs of the floors, the encounters and
   // the world map
   void jidou_yuka_mov_chk(GameLib& gl);
@@ -202,6 +204,8 @@ class Field : public ChrThinkLinks,
   int bos_correc_pos(GameLib& gl, int c, int axis, int v) const;
   int ply_npc_get(GameLib& gl) const;
   int talk_dir_chk(GameLib& gl, int i, int p) const;  // the facing i turns to for p, -1 none
+  // The tile probe of talk_chk_sub (t 3 examine, 99 the code at a point).
+  int talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist);
   // pending: the warp points met by a probe (-1 none)
   int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
   // ---- the player controller (player_ctrl.cpp, player_step.cpp) and its steps
@@ -212,6 +216,15 @@ class Field : public ChrThinkLinks,
   void player_talk_keys(GameLib& gl, int target);
   void player_walk_step(GameLib& gl);
   int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
+  // ---- the key dispatch after the talk key (player_keys.cpp); each step
+  // answers true when the frame's input ends there
+  void player_key_prep(GameLib& gl);
+  bool player_confirm_keys(GameLib& gl);
+  bool player_shortcut_keys(GameLib& gl);
+  bool player_party_keys(GameLib& gl);
+  void player_keys_closed(GameLib& gl);
+  void player_keys_opened(GameLib& gl);
+  int chr_dis_get(GameLib& gl, int a, int b, int mode);  // half the Manhattan distance of the box centres
   // pending: the slide floors' forced keys, the spikes and the boots
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);

@@ -8,6 +8,11 @@ bool Field::touch_mov_cel_chk(GameLib& gl, int num, int movflg) {
   (void)gl, (void)num, (void)movflg;
   return false;
 }
+// pending: the moving floor under a character's box (none yet).
+int Field::mov_flo_dis_chk(GameLib& gl, int num, int x, int y) {
+  (void)gl, (void)num, (void)x, (void)y;
+  return 0;
+}
 // pending: the slide search along an obstacle (no slide).
 int Field::chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed) {
   (void)gl, (void)num, (void)vec, (void)speed;

@@ -1,6 +1,7 @@
 // What lies in front of a field character: the characters it can talk to
-// or touch and the character that blocks its next step, one candidate per
-// leading corner of its box, the nearest to its centre chosen.
+// or touch, the character that blocks its next step, or the tiles it can
+// examine (water, and the two kinds of special tiles), one candidate per
+// corner of its box, the nearest to its centre chosen.
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -27,6 +28,9 @@ constexpr std::array<std::array<int, 3>, 8> kLead = {{{1, 3, -1}, {0, 1, -1}, {2
 constexpr std::array<std::array<int, 4>, 4> kAll = {{{1, 3, 0, 2}, {0, 1, 2, 3}, {2, 0, 3, 1}, {3, 2, 1, 0}}};
 constexpr int kDx[8] = {1, 0, -1, 0, 1, -1, -1, 1};
 constexpr int kDy[8] = {0, -1, 0, 1, -1, -1, 1, 1};
+// The box edge to snap to by the first two water corners found: 0 right,
+// 1 top, 2 left, 3 bottom, 127 none.
+constexpr int kVerChk[4][4] = {{127, 1, 2, 127}, {1, 127, 127, 0}, {2, 127, 127, 3}, {127, 0, 3, 127}};
 
 }  // namespace
 
@@ -34,10 +38,7 @@ int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, i
   if (num < 0 || num >= kChrMax) return -1;
   const size_t c = at(num);
   const int t = mode & ~0x100;
-  if (t == 3 || t == 99) {
-    // pending: the tile examination (water, slide and no-floor codes in front).
-    return -1;
-  }
+  if (t == 3 || t == 99) return talk_chk_tiles(gl, num, x, y, t, dist);
   const int d = std::clamp(vec, 0, 7);
   if (t == 1) {
     x += gl.gchr_spd[c] * kDx[d];
@@ -111,4 +112,102 @@ int Field::talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, i
   if (dist > gl.gchr_atr_size_x[k] + e && dist > gl.gchr_atr_size_y[k] + e)
     return gl.gchr_weight[k] % 10 != 0 ? chosen : -1;
   return chosen;
+}
+
+// The tile probe: t 3 examines the tiles in front of the character (and
+// sets the examined position), t 99 asks for the tile code at (x, y).
+int Field::talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist) {
+  const size_t c = at(num);
+  const auto& atr = gl.atrWlk;
+  const int w = gl.gchr_atr_size_x[c], h = gl.gchr_atr_size_y[c];
+  const int facing = gl.gchr_muki[c] & 3;
+  const auto& corners = kAll[static_cast<size_t>(facing)];
+  const int m = mov_flo_dis_chk(gl, num, 0, 0);
+  const int top = atr[7] != 0 ? atr[7] : atr[5];
+  const int bx = t == 99 ? x : gl.gchr_x[c], by = t == 99 ? y : gl.gchr_y[c];
+  const int s = cel_step(gl);
+  struct Rec { int code, cx, cy, band; };
+  enum { kWater = 0, kSlide = 1, kStep = 2 };
+  std::array<Rec, 4> recs{};
+  int nrec = 0, water_cnt = 0, slide_cnt = 0, nwater = 0;
+  std::array<int, 4> water_corner{};
+  bool water_rec = false, slide_rec = false, water_counted = false;
+  for (int j = 0; j < 4; ++j) {
+    const int corner = corners[static_cast<size_t>(j)];
+    const int px = x + ((corner & 1) ? w - 1 : 0), py = y + ((corner & 2) ? h - 1 : 0);
+    if (px < -59 || py < -59 || px / 60 >= gl.map_size_x || py / 60 >= gl.map_size_y) continue;
+    const int mx = px / 60, my = py / 60;
+    const int e = map_hit_get(gl, num, mx, my, 0);
+    if (e < 1 || e < atr[21] || e > top) continue;
+    const int G = std::abs(bx + w / 2 - (60 * mx + 30));
+    const int H = std::abs((60 * my + 30) - (by + h / 2 + h / 4));
+    if (e <= atr[3]) {
+      gl.worp_on_flg = 1;
+      if (slide_rec && j == 1 && nrec > 0 && recs[0].band == kSlide) {
+        for (int r = 1; r < nrec; ++r) recs[static_cast<size_t>(r - 1)] = recs[static_cast<size_t>(r)];
+        --nrec;
+      }
+      if (m > 0) break;
+      const int L = (num < 2 && gl.now_mov_flg >= 1) ? 30 - s : 30;
+      if (water_rec || (G <= L && H <= L)) {
+        recs[static_cast<size_t>(nrec++)] = {e, 60 * mx, 60 * my, kWater};
+        water_rec = true;
+      }
+      water_corner[static_cast<size_t>(nwater++)] = corner;
+      water_cnt += (num == gl.plyIdx && j >= 1 && !water_counted) ? 2 : 1;
+      water_counted = true;
+    } else if (e <= atr[5]) {
+      if (j == 0 || slide_rec) {
+        recs[static_cast<size_t>(nrec++)] = {e, 60 * mx, 60 * my, kSlide};
+        slide_rec = true;
+        ++slide_cnt;
+      }
+    } else {
+      // pending: the wider reach while the game object's warp check runs
+      // (24 x 40 pixels), which the warps set.
+      if (H <= 16 && G <= 16) {
+        recs[static_cast<size_t>(nrec++)] = {e, 60 * mx, 60 * my, kStep};
+        break;
+      }
+    }
+  }
+  if (nrec == 0) return -1;
+
+  const int cx0 = gl.gchr_x[c] + w / 2, cy0 = gl.gchr_y[c] + h / 2;
+  if (dist == -1) dist = (std::abs(w / 2 + 30) + std::abs(h / 2 + 30)) / 2;
+  int chosen = -1;
+  for (int r = 0; r < nrec; ++r) {
+    const Rec& rc = recs[static_cast<size_t>(r)];
+    const int e = (std::abs(30 + rc.cx - cx0) + std::abs(30 + rc.cy - cy0)) / 2;
+    if (e < dist) {
+      dist = e;
+      chosen = r;
+      if (t == 3) {
+        gl.chr_eve_pos_x = static_cast<int16_t>(rc.cx);
+        gl.chr_eve_pos_y = static_cast<int16_t>(rc.cy);
+      }
+    }
+  }
+  if (chosen < 0) return -1;
+  const Rec& rc = recs[static_cast<size_t>(chosen)];
+  if (rc.band == kSlide) return slide_cnt >= ((facing == 0 || facing == 2) ? 4 : 2) ? rc.code : -1;
+  if (rc.band == kStep || t == 99) return rc.code;
+  // The examined position of a water tile.
+  const int gx = gl.gchr_x[c], gy = gl.gchr_y[c];
+  if (water_cnt >= 4) {
+    gl.chr_eve_pos_x = static_cast<int16_t>(gx);
+    gl.chr_eve_pos_y = static_cast<int16_t>(gy);
+  } else if (water_cnt >= 2 && nwater >= 2) {
+    int ex = gx, ey = gy;
+    switch (kVerChk[water_corner[0]][water_corner[1]]) {
+      case 0: ex = (gx + w - 1) / 60 * 60; break;
+      case 1: ey = gy / 60 * 60; break;
+      case 2: ex = gx / 60 * 60; break;
+      case 3: ey = (gy + h - 1) / 60 * 60; break;
+      default: break;
+    }
+    gl.chr_eve_pos_x = static_cast<int16_t>(ex);
+    gl.chr_eve_pos_y = static_cast<int16_t>(ey);
+  }
+  return rc.code;
 }

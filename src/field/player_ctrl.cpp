@@ -25,8 +25,6 @@ constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
 constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
 constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
-constexpr int kMenuOpen = 0x20;
-constexpr int kDecideSound = 23;
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
@@ -43,6 +41,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
   (void)locked;
   ++gl.game_think_cnt;
+  sys_trap_ctrl(gl, 0);
 
   // Bookkeeping of the frame.
   if (gl.ply_next_pos_set_wait > 8) gl.ply_next_pos_set_wait = 7;
@@ -129,12 +128,17 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (target == -1) target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 1);
   if (target == -1 && gl.ply_srp_cnt == 0)
     target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 1);
+  ship_btn_ctrl(gl, target);
   if (gl.gchr_think_cnt[p] != 0) {
     gl.magTrg = 0;
     return;
   }
   if (gl.scr_msg_wait != 0 || gl.play_lock_cnt != 0 || gl.ply_efe_cnt >= 0) {
     gl.genFlg = 1;
+    if ((gl.gchr_flg[p] & kLockBits) == 0 && gl.play_lock_cnt == 0 && gl.movKey == 0 && gl.q_save_flg != 0) {
+      g.device.q_save(gl, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p]);
+      gl.q_save_flg = 0;
+    }
   } else {
     player_talk_keys(gl, target);
   }
@@ -144,7 +148,11 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (gl.scr_hensu[hensu::kDamageFloorLock] == 0 && core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 &&
       gl.gchr_x[p] == gl.gchr_object_x[p] && gl.gchr_y[p] == gl.gchr_object_y[p])
     gl.dmg_yuka_chk = 2;
-  // pending: the trap contact and the damage floors run in the frame's tail.
+  trap_step_chk(gl);
+  // Touching the character on a looping route stops it at the route's end.
+  if (gl.move_lop_chr != -1 && chr_touch_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p]) == gl.move_lop_chr)
+    move_lop_end_set(gl, gl.move_lop_chr);
+  // pending: the damage floors run in the frame's tail.
 }
 
 // The checks of a step that has just ended: walking into a character
@@ -252,35 +260,25 @@ void Field::player_talk_keys(GameLib& gl, int target) {
   if (gl.plyIdx == 0 && (gl.joyTrg & kSelect) != 0 && (gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) {
     gl.joyTrg = (gl.joyTrg & ~kSelect) | kTalkKey;
   }
+  player_key_prep(gl);
   if (((gl.joy & kDirKeys) == 0) && gl.movKey == 0 && gl.worpWalk == 0) g.shared_data.menuKeyChk = 0x100;
-
-  const bool no_tap = gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1;
-  if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 || gl.map_trap_menu_flg != 0)
-    return;  // pending: the healing and world-map confirmations and the trap menu
+  if (player_confirm_keys(gl)) return;
   if (gl.movKey != 0) {
     if ((gl.gchr_flg[p] & kStepAsideBit) == 0) gl.genFlg = 1;
     return;
   }
-  if (no_tap && ((gl.joy | gl.joyTrg) & kSoft1) != 0 && gl.scr_flg[flg::kMenuForbidden] == 0) {
-    if ((gl.joyTrg & kSoft1) == 0) return;
-    g.device.snd_req_sub(kDecideSound, 0);
-    gl.mnuFlg = kMenuOpen;
-    gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    gl.scr_hensu[hensu::kMessageStyle] = 1;
-    gl.selMnu = 0;
-    gl.scr_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
-    gl.scr_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
-    gl.scr_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
-    // pending: the rest of the main menu's opening state belongs to the menu.
-    return;
-  }
+  if (player_shortcut_keys(gl)) return;
+  if (player_party_keys(gl)) return;
   const bool talk = (gl.joyTrg & (kTalkKey | kTalkKey2 | kMember1Talk)) != 0 || (gl.joy & kSelect) != 0 ||
                     gl.magTrg != 0 || gl.mag_atk_cnt != 0 ||
                     (gl.ply_next_talk_id == target && target >= 0 && gl.gchr_x[p] % 60 == 0 && gl.gchr_y[p] % 60 == 0);
   if (!talk) {
     if ((gl.gchr_flg[p] & kStepAsideBit) != 0) return;
     gl.genFlg = 1;
-    if (gl.q_save_flg != 0) gl.q_save_flg = 0;  // pending: the quick snapshot at the player's position
+    if (gl.q_save_flg != 0) {
+      g.device.q_save(gl, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p]);
+      gl.q_save_flg = 0;
+    }
     return;
   }
   gl.genFlg = 1;

@@ -183,8 +183,8 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
         pad_chg_draw(gl, alpha);
       }
     }
-    // pending: the trap menu (the field's menu_trap_draw) and the world-map
-    // exit prompt are drawn here while they are open.
+    menu_trap_draw(gl);
+    // pending: the world-map exit prompt is drawn here while it is open.
   }
 
   bool soft = drawn ? field_on : !(sk1 == kLabelMenu || !field_on || sk2 == kLabelMap);

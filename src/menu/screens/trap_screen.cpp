@@ -1,0 +1,215 @@
+// The trap menu's picture, drawn over the field while the menu is open:
+// the six slots beside the map of the selected trap, the device-and-bait
+// grid for a new trap, and the dialogs over both. The field's trap menu
+// control reads the keys requested here.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
+
+const char* lang(bool ja, const char* j, const char* e) { return ja ? j : e; }
+
+struct Pen {
+  Render& r;
+  GameLib& gl;
+  void text(std::string_view s, int x, int y, int size, int32_t col, bool centred) {
+    r.set_font_type2(size);
+    r.__setColor(gl, col);
+    gl.shadow_col = 0;
+    r.drawString_sub(gl, s, x, y, centred ? 9 : 8);
+  }
+};
+
+int16_t hv(const GameLib& gl, int idx) { return gl.scr_hensu[static_cast<size_t>(idx)]; }
+std::string two(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", std::clamp(v, 0, 99));
+  return buf;
+}
+std::string_view place_name(int id, bool ja) {
+  const auto& t = ja ? WorldTables::quest_map_str : WorldTables::e_quest_map_str;
+  if (id < 0 || id >= static_cast<int>(t.size())) return {};
+  return t[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+void Menu::menu_trap_draw(GameLib& gl) {
+  if (gl.map_trap_menu_flg == 0) return;
+  Render& r = g.render;
+  Device& d = g.device;
+  Field& f = g.field;
+  Pen pen{r, gl};
+  const bool ja = g.japan;
+  const int k = std::clamp<int>(gl.itemIdx, 0, FieldTrap::kSlots - 1);
+  auto item_name = [&](int item) { return std::string(ItemTables::item_name(item, ja)); };
+  draw_menu_back(gl);
+
+  if (gl.selUse == 0) {
+    // ---- the slot list beside the map of the selected slot
+    r.window_draw(gl, 48, 138, 464, 340, 1, 1, 100);
+    const int pw = std::max(1, r.get_ptn_width(gl, 444)), ph = std::max(1, r.get_ptn_height(gl, 444));
+    r.draw_ptn_sub(gl, 444, 52, 142, 45800 / pw, 33400 / ph, 0);
+    r.window_draw(gl, 140, 470, 280, 54, 1, 1, 100);
+    const int map = hv(gl, hensu::kTrapDestinations + k);
+    if (map != -1) pen.text(place_name(map, ja), 280, 485, 24, kWhite, true);
+    // pending: the marker of the slot's map on the world map picture (the
+    // world point of its map, which the world map places).
+    r.window_draw(gl, 11, 572, 938, 38, 1, 1, 100);
+    pen.text(lang(ja, "確認したいトラップを選択してください。", "Please select the trap you want to set or check."), 12,
+             582, 24, kWhite, false);
+    r.window_draw(gl, 10, 10, 184, 56, 1, 1, 100);
+    pen.text(lang(ja, "トラップ", "Traps"), 96, 26, 24, kWhite, true);
+    r.window_draw(gl, 468, 10, 481, 56, 1, 1, 100);
+    pen.text(lang(ja, "ダンジョンに仕掛けたトラップ一覧", "List of available traps"), 494, 26, 24, kWhite, false);
+    for (int s = 0; s < FieldTrap::kSlots; ++s) {
+      const int y = 100 + 70 * s;
+      const bool sel = s == k;
+      r.window_draw(gl, 550, y, 330, 62, 1, sel ? 3 : 1, 100);
+      if (gl.selOdr == 0 && gl.dialogFlg == 0) d.sys_key_req(14 + s, 550, y, 330, 62, 1, 2);
+      r.draw_ptn_sub(gl, 286, 566, 112 + 70 * s, 100, 100, 0);
+      const int32_t col = sel ? kYellow : kWhite;
+      if (hv(gl, hensu::kTrapDestinations + s) == -1) {
+        pen.text(lang(ja, "現在地にトラップを設置する", "Set trap in current location"), 715, 122 + 70 * s, 18, col, true);
+        continue;
+      }
+      pen.text(std::string(lang(ja, "トラップ", "Trap ")) + get_str_large_numL(gl, s + 1, 2), 606, 109 + 70 * s, 18,
+               col, false);
+      if (f.trap_stat_get(gl, s) == 1) {
+        const bool caught = (hv(gl, hensu::kTrapResults + s) & 0x7FFF) != FieldTrap::kNoCatch;
+        pen.text(caught ? lang(ja, "【捕獲中】", "(Captured)") : lang(ja, "【捕獲失敗】", "(Failed)"), 750,
+                 109 + 70 * s, 18, col, false);
+      }
+      const int ty = 134 + 70 * s;
+      pen.text(lang(ja, "残り時間", "Time remaining"), 632, ty, 16, col, false);
+      pen.text(std::to_string(std::clamp(f.trap_time_get(gl, s, 0), 0, 9)), 746, ty, 16, col, false);
+      pen.text(lang(ja, "：", ": "), 762, ty, 16, col, false);
+      pen.text(two(f.trap_time_get(gl, s, 1)), 794, ty, 16, col, false);
+      pen.text(lang(ja, "：", ": "), 810, ty, 16, col, false);
+      pen.text(two(f.trap_time_get(gl, s, 2)), 842, ty, 16, col, false);
+    }
+    r.set_font_type2(24);
+    if (gl.selOdr != 0) {
+      r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
+      r.window_draw(gl, 60, 180, 840, 280, 1, 5, 100);
+      const std::string names = item_name(hv(gl, hensu::kTrapData + k)) + lang(ja, "＋", " + ") +
+                                item_name(hv(gl, hensu::kTrapResults + 6 + k));
+      const int place = hv(gl, hensu::kTrapResults + 12 + k);
+      auto details = [&](bool tight) {
+        pen.text(lang(ja, "設置アイテム", "Trap details"), 342, 269, 24, kWhite, false);
+        pen.text(lang(ja, "設置場所", "Location"), 342, 297, 24, kWhite, false);
+        const std::string sep = lang(ja, "：", ": ");
+        pen.text(sep + (tight && !ja ? item_name(hv(gl, hensu::kTrapData + k)) + "+" +
+                                           item_name(hv(gl, hensu::kTrapResults + 6 + k))
+                                     : names),
+                 422, 267, 24, kWhite, false);
+        if (place > 0) pen.text(sep + std::string(place_name(place, ja)), 422, 297, 24, kWhite, false);
+      };
+      if (gl.selOdr == 1) {
+        pen.text(std::string(lang(ja, "トラップ", "Trap ")) + get_str_large_numL(gl, k + 1, 2), 480, 211, 24, kWhite,
+                 true);
+        details(false);
+        const char* btn[3][2] = {{"やめておく", "Leave"}, {"回収に向かう", "Go and check"}, {"破棄する", "Scrap"}};
+        for (int i = 0; i < 3; ++i)
+          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 92 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+      } else if (gl.selOdr == 3 || gl.selOdr == 4) {
+        pen.text(gl.selOdr == 3 ? lang(ja, "トラップを破棄しますか？", "Scrap this trap?")
+                                : lang(ja, "トラップを回収しに行きますか？", "Go and check this trap?"),
+                 480, 211, 24, kWhite, true);
+        details(true);
+        const auto& ask = MenuTextTables::ask(ja);
+        for (int i = 0; i < 2; ++i)
+          r.draw_ptn_key_sub(gl, ask[static_cast<size_t>(i)], 222 + 270 * i, 371, 228, 68, 27 + i, i, gl.selEqu, 0);
+      } else if (gl.selOdr == 2) {
+        pen.text(lang(ja, "破棄しました。", "Scrapped."), 480, 297, 24, kWhite, true);
+        r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
+        d.sys_key_req(29, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 1, 2);
+      }
+    }
+  } else {
+    // ---- the device-and-bait grid
+    const int csr = std::clamp(gl.menu_csr, 0, 7);
+    r.window_draw(gl, 10, 36, 938, 78, 1, 1, 100);
+    const int under = gl.have_item_list[static_cast<size_t>(csr)];
+    if (under >= 0)
+      for (int line = 0; line < 2; ++line)
+        pen.text(ItemTables::item_setumei(under, line, ja), 480, 46 + 32 * line, 22, kWhite, true);
+    r.window_draw(gl, 11, 572, 938, 38, 1, 1, 100);
+    pen.text(lang(ja, "設置するトラップの装置とエサを選択してください。", "Please select the trap and bait you want to use."),
+             11, 582, 24, kWhite, false);
+    r.window_draw(gl, 160, 120, 196, 56, 1, 1, 100);
+    r.window_draw(gl, 604, 120, 196, 56, 1, 1, 100);
+    pen.text(lang(ja, "装　置", "Device"), 256, 136, 24, kWhite, true);
+    pen.text(lang(ja, "エ　サ", "Bait"), 700, 136, 24, kWhite, true);
+    const bool shown = gl.sys_save[sys::kPadCursorShown] != 0;
+    for (int j = 0; j < 8; ++j) {
+      const int item = gl.have_item_list[static_cast<size_t>(j)];
+      if (item < 0) continue;  // an empty cell has no button
+      const int x = 66 + 444 * (j % 2), y = 196 + 70 * (j / 2);
+      const bool lit = j == csr && gl.selOpt == 0 && shown;
+      r.window_draw(gl, x, y, 382, 54, 1, lit ? 3 : 1, 100);
+      if (gl.selOdr == 0 && gl.dialogFlg == 0) d.sys_key_req(14 + j, x, y, 382, 54, 1, 2);
+      const int icon = get_item_icon(item);
+      if (icon >= 0) r.draw_ptn_sub(gl, icon, x + 18, y + 9, 100, 100, 0);
+      pen.text(ItemTables::item_name(item, ja), x + 64, y + 14, 24, lit ? kYellow : kWhite, false);
+      pen.text(std::to_string(g.party.get_have_item_num(gl, item, 0, 0)), x + 314, y + 18, 16, kWhite, false);
+      if (gl.shop_price_list[static_cast<size_t>(j)] != 0) r.fillRectRGB(x + 340, y + 18, 16, 16, 0xFFFF0700u, 0, 0);
+      r.draw_ptn_sub(gl, 179, x + 334, y + 12, 100, 100, 0);
+    }
+    if (gl.selOdr == 0 && gl.dialogFlg == 0) {
+      r.draw_ptn_key_sub(gl, lang(ja, "設置する", "Set"), 324, 488, 310, 70, 24, 0, gl.selOpt != 0 ? 0 : 1, 0);
+    } else {
+      r.window_draw(gl, 324, 488, 310, 70, 0x10, 0, 100);
+      pen.text(lang(ja, "設置する", "Set"), 479, 512, 30, kWhite, true);
+    }
+    r.set_font_type2(24);
+    if (gl.selOdr != 0) {
+      r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
+      r.window_draw(gl, 60, 180, 840, 280, 1, 5, 100);
+      if (gl.selOdr == 1) {
+        int device = -1, bait = -1;
+        for (int j = 0; j < 8; ++j) {
+          if (gl.shop_price_list[static_cast<size_t>(j)] == 0) continue;
+          if (j % 2 == 0 && device == -1) device = gl.have_item_list[static_cast<size_t>(j)];
+          if (j % 2 == 1 && bait == -1) bait = gl.have_item_list[static_cast<size_t>(j)];
+        }
+        pen.text(lang(ja, "トラップを現在地に設置しますか？", "Set a trap in the current location?"), 480, 211, 24, kWhite,
+                 true);
+        pen.text(lang(ja, "設置アイテム", "Trap to set"), 342, 269, 24, kWhite, false);
+        pen.text(std::string(lang(ja, "：", "")) + item_name(device) + lang(ja, "＋", " + ") + item_name(bait), 422, 267,
+                 24, kWhite, false);
+        pen.text(lang(ja, "待機時間", "Waiting time"), 342, 297, 24, kWhite, false);
+        const int wait = std::max(0, WorldTables::trap_wait_minutes(device));
+        const char* sep = lang(ja, "：", ": ");
+        pen.text(std::to_string(wait / 60), 470, 297, 24, kWhite, false);
+        pen.text(sep, 486, 297, 24, kWhite, false);
+        pen.text(two(wait % 60), 518, 297, 24, kWhite, false);
+        pen.text(sep, 534, 297, 24, kWhite, false);
+        pen.text("00", 566, 297, 24, kWhite, false);
+        const char* btn[2][2] = {{"やめておく", "Cancel"}, {"設置する", "Set"}};
+        for (int i = 0; i < 2; ++i)
+          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+      } else {
+        pen.text(lang(ja, "罠を設置しました！", "Trap set!"), 480, 307, 24, kWhite, true);
+        r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
+        d.sys_key_req(14, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 1, 2);
+      }
+    }
+  }
+  r.set_font_type2(24);
+  r.efe_draw(gl);
+}
