@@ -17,6 +17,10 @@ Field::Field(gameSystem& game)
       FieldView(game),
       MapDraw(game),
       FieldFrame(game),
+      MiniMap(game),
+      FloorLabel(game),
+      WorldMap(game),
+      TopObj(game),
       g(game) {}
 
 // Waiting for tap-to-move.
@@ -25,8 +29,7 @@ void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-// Waiting for the map marks and the traps.
-void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
+// Waiting for the traps.
 void Field::trap_data_init(GameLib& gl) { (void)gl; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
@@ -37,7 +40,6 @@ void Field::map_bgm_req_set(GameLib& gl) {
   (void)gl;
   g.device.map_bgm_req_set();
 }
-void Field::world_data_init(GameLib& gl) { (void)gl; }
 void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
@@ -63,7 +65,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
   return -1;
 }
 void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
 int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)mode;
   return -1;
@@ -80,8 +81,6 @@ void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
 // Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
-void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
-void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
 bool Field::boots_chk(GameLib& gl) {
@@ -99,18 +98,6 @@ int Field::move_chr_chk(GameLib& gl, int num) {
 void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
 
 // Waiting for the overlays, the mini map, the floor number and the traps.
-void Field::cobweb_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
-void Field::mini_map_draw(GameLib& gl) { (void)gl; }
-void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
-int Field::map_floor_num_flo_get(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
-void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
-void Field::top_half_draw(GameLib& gl) { (void)gl; }
 void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the player, the floors, the encounters, the think steps, the
@@ -119,7 +106,6 @@ void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
-void Field::player_world_main(GameLib& gl) { (void)gl; }
 int Field::move_char_chk(GameLib& gl, int num) {
   (void)gl, (void)num;
   return 1;
@@ -135,10 +121,4 @@ bool Field::chr_mov_code_get(GameLib& gl, int num) {
 void Field::gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg) {
   (void)gl, (void)num, (void)code, (void)dis, (void)mode, (void)spd, (void)flg;
 }
-void Field::world_point_list_set(GameLib& gl) { (void)gl; }
-int Field::get_now_world(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
-void Field::world_point_draw(GameLib& gl) { (void)gl; }
 void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }

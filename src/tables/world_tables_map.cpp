@@ -558,7 +558,7 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {156, 442, 0, 1, 0},  // 2
     {315, 468, 0, 1, 0},  // 3
     {-1, -1, 0, 0, 0},    // 4
-    {-1, -1, 0, 0, 0},    // 5
+    {236, 520, 0, 1, 0},  // 5
     {788, 442, 0, 1, 0},  // 6
     {-1, -1, 0, 0, 0},    // 7
     {640, 490, 0, 1, 0},  // 8
@@ -654,13 +654,15 @@ const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tb
     {0, 50, 0, 0},           // 47
 }};
 
+// Destinations 2..5 lead to the places of our data set: the town (field 2),
+// the meadows (field 4) and the cave (field 5).
 const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {0, 0, 0, 1, -1, -1, -1},      // 0
     {0, 0, 0, 1, -1, -1, -1},      // 1
-    {2, 22, 88, 1, 61, 1, 2},      // 2
-    {2, 111, 82, 1, 61, 2, 41},    // 3
-    {2, 111, 82, 1, 61, 2, 41},    // 4
-    {2, 111, 82, 1, 61, 2, 41},    // 5
+    {2, 30, 45, 1, 61, 1, 2},      // 2 the town's main road
+    {4, 10, 25, 0, 61, 2, 4},      // 3 the meadows west of the river
+    {4, 10, 25, 0, 61, 2, 4},      // 4
+    {5, 10, 30, 3, 61, 3, 5},      // 5 the cave's upper hall
     {6, 20, 88, 1, 62, 1, 6},      // 6
     {6, 20, 88, 1, 62, 1, 6},      // 7
     {6, 130, 113, 1, 62, 2, 42},   // 8
