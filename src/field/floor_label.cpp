@@ -114,9 +114,23 @@ void FloorLabel::map_name_draw(GameLib& gl, int i, int w, int unused, int y) {
   const std::vector<std::string> ls = letters(map_name_text(gl, i));
   const int L = static_cast<int>(ls.size());
   const int t = gl.map_disp_col_time;
-  r.setColor(gl.map_disp_col, 255);
+  // The letters' colour, outline and (in English) smaller size hold for the
+  // banner only; what the frame draws next keeps its own.
+  const int32_t col = g.shared_data.now_col, huti = gl.huti_col, size = r.font_size;
+  r.__setColor(gl, gl.map_disp_col);
   gl.huti_col = 0;
   auto put = [&](int k, int x, int yy) { r.drawString_sub(gl, ls[at(k)], x, yy, 5); };
+  draw_letters(gl, ls, t, put);
+  r.font_size = size;
+  gl.huti_col = huti;
+  r.__setColor(gl, col);
+}
+
+template <class Put>
+void FloorLabel::draw_letters(GameLib& gl, const std::vector<std::string>& ls, int t, Put put) {
+  (void)gl;
+  Render& r = g.render;
+  const int L = static_cast<int>(ls.size());
   if (g.japan) {
     for (int k = 0; k < L / 2; ++k) {
       put(k, 480 + (24 * k + 12 - 12 * L) * t / 14, 234);
@@ -197,8 +211,10 @@ void FloorLabel::map_floor_num_draw(GameLib& gl) {
   const int tex = g.shared_data.sys_tex_font[2];
   r.SprReqSub(tex, left - 80, top, 0, 0, 160, 50, 0, 0, 100, 100, 0, 0, 0, 100, 100);
   r.SprReqSub(tex, left + W - 48, top, 0, 50, 160, 50, 0, 0, 100, 100, 0, 0, 0, 100, 100);
-  r.setColor(0xFFFFFF, 255);
+  const int32_t col = g.shared_data.now_col;
+  r.__setColor(gl, 0xFFFFFF);
   r.drawString_sub(gl, s, left + (W + 32) / 2, kFloorLabelBase - 96, 1);
+  r.__setColor(gl, col);
   g.core.draw_ofx = ox;
   g.core.draw_ofy = oy;
 }

@@ -2,6 +2,7 @@
 // The map-name banner (started here, stepped by the script side's banner
 // control, drawn here) and the floor label of maps with floors.
 #include <string>
+#include <vector>
 
 class gameSystem;
 struct GameLib;
@@ -29,4 +30,6 @@ class FloorLabel {
 
  private:
   gameSystem& g;
+  template <class Put>
+  void draw_letters(GameLib& gl, const std::vector<std::string>& ls, int t, Put put);
 };

@@ -62,7 +62,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   r.draw_ptn_sub2(gl, right, 1048 - (lw / 2 + lh / 2), lw / 2 - lh / 2 - 40, 100, 100, 0, 100, 100, 0, 0, 0, 0, 90,
                   0);
   r.draw_ptn_sub2(gl, left, -(lw / 2 + lh / 2), lw / 2 - lh / 2 - 40, 100, 100, 0, 100, 100, 0, 0, 0, 0, 90, 0);
-  r.setColor(0xFFFFFF, 255);
+  r.__setColor(gl, 0xFFFFFF);
   gl.shadow_col = 0;
   const int pulse = r.icade_col_par_get();
   auto centred = [&](int ptn, int x, int y, int bright) {
@@ -72,7 +72,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   auto title = [&](std::string_view text) {
     r.setFont(0, 24);
     r.window_draw(gl, 10, 10, 184, 56, 0x40000, 5, 100);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, text, 102, 26, 9);
   };
 
@@ -95,7 +95,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
       const int W = std::max(r.text_width(label) + 40, 100);
       const int ox = WorldTables::home_point_win_tbl[at(i)][0], oy = WorldTables::home_point_win_tbl[at(i)][1];
       r.window_draw(gl, x + ox, y + oy, W, 50, 16, 0, 100);
-      r.setColor(0xFFFFFF, 255);
+      r.__setColor(gl, 0xFFFFFF);
       r.drawString_sub(gl, label, x + ox + W / 2, y + oy + 15, 9);
     }
     title(ja ? "市街地" : "Town");
@@ -111,7 +111,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
     centred(kPointIcon, p[0], p[1], j == gl.selUse ? pulse : 100);
     if (gl.map_ask_flg != 1) d.sys_key_req(14 + j, p[0] - w / 2, p[1] - h / 2, w, 2 * h, 1, 1);
   }
-  r.setColor(0xFFFFFF, 255);
+  r.__setColor(gl, 0xFFFFFF);
   for (int j = 0; j < n_list; ++j) {
     const int k = std::clamp<int>(gl.map_list[at(j)], 0, kPoints - 1);
     const auto& p = WorldTables::world_point_tbl[at(k)];
@@ -122,7 +122,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
     int x = p[0] + s[0], y = p[1] + s[1];
     if (WorldTables::point_label_absolute(s[0])) x = s[0] & 0x7FF, y = s[1] & 0x7FF;
     r.window_draw(gl, x - W / 2, y - 15, W, 46, 16, 0, 100);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, name, x, y - 5, 9);
   }
   for (int j = 0; j < n_list; ++j) {
@@ -175,7 +175,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
     else r.fillRectRGB(0, 604, 960, 36, 0x7F000000u, 0, 0);
     r.window_draw(gl, 2, 606, 200, 34, 16, 0, 100);
     r.setFont(0, 15);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, place, 104, 614, 9);
     r.setFont(0, 24);
     const int R = n <= 3 ? 3 : 6, y0 = R == 3 ? 606 : 572;
@@ -184,7 +184,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
       r.window_draw(gl, x, y, 250, 34, 16, 9, 100);
       if (i >= n) continue;
       r.setFont(0, 15);
-      r.setColor(0xFFFFFF, 255);
+      r.__setColor(gl, 0xFFFFFF);
       r.drawString_sub(gl, quest_name(quest_no(gl.have_item_list[at(rows[at(i)])])), x + 125, y + 9, 9);
       r.setFont(0, 24);
     }
@@ -200,17 +200,17 @@ void WorldMap::world_point_draw(GameLib& gl) {
     return;
   }
   r.window_draw(gl, 8, 85, 944, 450, 1, 5, 100);
-  r.setColor(0xFFFFFF, 255);
+  r.__setColor(gl, 0xFFFFFF);
   for (int i = 0; i < 2; ++i) r.drawString_sub(gl, lines[at(i)], 480, 107 + 32 * i, 9);
   const auto& btn = LayoutTables::sel_btn_pos_tbl[1];
   for (int b = 0; b < 2; ++b) {
     const int bx = btn[0] + b * btn[2] + 8, bw = btn[1];
     const bool hi = b == gl.selAsk && gl.sys_save[sys::kPadCursorShown] != 0;
-    if (hi) r.setColor(0xFFFF00, 255);
+    if (hi) r.__setColor(gl, 0xFFFF00);
     r.window_draw(gl, bx, 198, bw, 70, hi ? 0x4010 : 16, hi ? 4 : 0, 100);
     if (b < static_cast<int>(ans.size())) r.drawString_sub(gl, ans[at(b)], bx + bw / 2, 222, 9);
     d.sys_key_req(14 + b, bx, 198, bw, 70, 1, 2);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
   }
   r.drawString_sub(gl, ja ? "進行するクエスト" : "Quest(s) in progress:", 480, 288, 9);
   for (int j = 0; j < n; ++j) {
@@ -225,7 +225,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
       r.draw_ptn_sub(gl, WorldTables::quest_data_tbl[at(qn)][1] + kQuestIconBase, px + 82, py + 332, 100, 100, 0);
     r.setFont(0, 18);
     r.drawString_sub(gl, quest_name(qn), px + 120, py + 330, 8);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     r.setFont(0, 16);
     std::string rank;
     if (kind == 2) {
@@ -236,9 +236,9 @@ void WorldMap::world_point_draw(GameLib& gl) {
     }
     r.drawString_sub(gl, rank, px + 318, py + 330, 8);
     r.setFont(0, 14);
-    r.setColor(0xE0E0FF, 255);
+    r.__setColor(gl, 0xE0E0FF);
     r.drawString_sub(gl, WorldTables::quest_kind[at(kind)], px + 280, py + 353, 8);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     r.setFont(0, 16);
     const auto& mini = ja ? WorldTables::quest_mini_setumei_tbl : WorldTables::e_quest_mini_setumei_tbl;
     if (qn >= 0 && qn < static_cast<int>(mini.size())) r.drawString_sub(gl, mini[at(qn)], px + 120, py + 352, 8);

@@ -74,7 +74,7 @@ void WorldMap::world_map_show(GameLib& gl) {
   } else {
     r.draw_ptn_sub2f(gl, kPicture, 10, 122, 938.0f / pw, 496.0f / ph, 0, 100, 100, 0, 0, 0, 0, 0, 0);
     r.window_draw(gl, 10, 18, 938, 96, 4, 1, 100);
-    r.setColor(0xFFFFFF, 255);
+    r.__setColor(gl, 0xFFFFFF);
     gl.shadow_col = 0;
     if (bestiary) {
       const int h = gl.zukan_monster_dat_tbl[5];
@@ -88,7 +88,7 @@ void WorldMap::world_map_show(GameLib& gl) {
                            16 + 30 * static_cast<int>(i), 9);
     }
   }
-  r.setColor(0xF1E1C7, 255);
+  r.__setColor(gl, 0xF1E1C7);
   gl.shadow_col = 0;
 
   auto centred = [&](int ptn, int x, int y) {

@@ -553,12 +553,12 @@ const std::array<std::array<int16_t, 3>, 5> WorldTables::map_dmg_ptn_tbl{
 
 // ---- world map
 const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
-    {476, 542, 0, 1, 0},  // 0
-    {476, 542, 0, 1, 0},  // 1
-    {156, 442, 0, 1, 0},  // 2
-    {315, 468, 0, 1, 0},  // 3
+    {455, 500, 0, 1, 0},  // 0
+    {455, 500, 0, 1, 0},  // 1 the base town
+    {625, 430, 0, 1, 0},  // 2 Elna Island: the town
+    {650, 515, 0, 1, 0},  // 3 the meadows
     {-1, -1, 0, 0, 0},    // 4
-    {236, 520, 0, 1, 0},  // 5
+    {735, 395, 0, 1, 0},  // 5 the cave under the plateau
     {788, 442, 0, 1, 0},  // 6
     {-1, -1, 0, 0, 0},    // 7
     {640, 490, 0, 1, 0},  // 8
@@ -606,10 +606,10 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
 const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tbl{{
     {-8, -66, 0, 0},         // 0
     {-8, -66, 0, 0},         // 1
-    {0x80E2, 0x81F6, 0, 0},  // 2
-    {0x80E2, 0x81F6, 0, 0},  // 3
-    {0x80E2, 0x81F6, 0, 0},  // 4
-    {0x80E2, 0x81F6, 0, 0},  // 5
+    {0x82B2, 0x8230, 0, 0},  // 2 one label for Elna Island, under its places
+    {0x82B2, 0x8230, 0, 0},  // 3
+    {0x82B2, 0x8230, 0, 0},  // 4
+    {0x82B2, 0x8230, 0, 0},  // 5
     {0x82EE, 0x8222, 0, 0},  // 6
     {0x82EE, 0x8222, 0, 0},  // 7
     {0x82EE, 0x8222, 0, 0},  // 8

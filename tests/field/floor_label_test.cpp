@@ -72,9 +72,15 @@ TEST_F(FloorLabelTest, JapaneseLettersSpreadFromTheCentre) {
     const auto pens = pens_in(r(), plat::Color(1, 1, 1, 1));
     ASSERT_GE(pens.size(), 2u);
     const int L = static_cast<int>(pens.size());
-    // letter 0 centred on 480 + (12 - 12 L) t / 14; the pen is half a letter left of it
-    const float first = static_cast<float>(480 + (12 - 12 * L) * spread / 14);
-    EXPECT_NEAR(pens[0] + 12.0f, first, 1.5f) << spread;
+    // letters k and L - 1 - k centred on 480 -/+ (12 L - 12 - 24 k) t / 14
+    const auto glyphs = queued_glyphs(r());
+    auto centre = [&](size_t i) {
+      for (const auto& d : glyphs)
+        if (d.col == plat::Color(1, 1, 1, 1) && d.x == pens[i]) return d.x + r().text_width(d.ch) / 2.0f;
+      return 0.0f;
+    };
+    EXPECT_NEAR(centre(0), 480 + (12 - 12 * L) * spread / 14, 1.0f) << spread;
+    EXPECT_NEAR(centre(1), 480 + (12 * L - 12) * spread / 14, 1.0f) << "the last letter, drawn second";
   }
 }
 
@@ -106,6 +112,8 @@ TEST_F(FloorLabelTest, FloorLabelOfTheCaveByStopAreaAndItsPlaceOnScreen) {
   EXPECT_EQ(gl().map_floor_num_flo, -2);
 
   gl().scr_msg_wait = 0;
+  gl().scr_msg_idx = -1;
+  gl().npc_eve_req = -1;
   begin();
   f().map_floor_num_draw(gl());
   auto fl = fills();

@@ -128,7 +128,7 @@ TEST_F(WorldMapTest, DrawingMarksListedPlacesNewAndRequestsRowKeysOnlyWhileClose
   EXPECT_EQ(f().map_new_get(gl(), 2), 1) << "shown: new";
   EXPECT_EQ(f().map_new_get(gl(), 1), 2);
   EXPECT_NE(t.g().device.sys_button_key[16][0], -1) << "row 2's key";
-  t.g().device.sys_key_req_init();
+  t.g().device.sys_button_key[16][0] = -1;  // the slot freed, as a new frame does
   gl().map_ask_flg = 1;
   f().world_point_draw(gl());
   EXPECT_EQ(t.g().device.sys_button_key[16][0], -1);
