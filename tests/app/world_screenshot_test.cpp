@@ -32,7 +32,10 @@ World take(const std::string& name, bool destinations) {
   run.before_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) gl.scr_flg[flg::kNoOpeningEffect] = 0;
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;  // the opening scene has played: no message over the field
+    }
     if (!started && gl.gamPha == pha::kTitleMenu) {
       started = true;
       gl.gamPha = pha::kNewGame;
@@ -73,6 +76,9 @@ TEST(WorldScreenshotTest, MiniMapSitsInTheTownsTopLeftCorner) {
   ASSERT_TRUE(w.shot.img);
   EXPECT_EQ(w.map, 2);
   EXPECT_EQ(w.mini, 1) << "small window by default";
+  // The picture: a 128 x 88 window at the top-left, two screen cells a cell;
+  // the town's green and grey show through at 75 % over the field.
+  EXPECT_GT(w.shot.bright(0, 0, 128, 88, 250), 500);
 }
 
 TEST(WorldScreenshotTest, DestinationScreenListsTheVisitedPlaces) {
