@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -19,11 +20,14 @@ using offscreen::Shot;
 struct World {
   Shot shot;
   int map = -1, listed = 0, mini = -1;
+  int x = -1, y = -1, logical = -1;
 };
 
-World take(const std::string& name, bool destinations) {
+// travel: on the destination screen, choose the row of destination 3 (the
+// meadows) with a tap, confirm with decide, and run until the meadows load.
+World take(const std::string& name, bool destinations, bool travel = false) {
   World w;
-  bool started = false, travelled = false;
+  bool started = false, travelled = false, chosen = false;
   int field_frames = 0;
   offscreen::GameRun run;
   run.name = name;
@@ -58,14 +62,30 @@ World take(const std::string& name, bool destinations) {
       return false;
     }
     if (destinations && !travelled) return false;
+    if (travel && chosen) return gl.scr_hensu[hensu::kFieldMap] == 4 && ++field_frames >= 10;
     if (destinations && gl.scr_hensu[hensu::kFieldMap] != 0) return false;
-    return ++field_frames >= 45;
+    if (travel && ++field_frames == 30) {
+      int row = 0;
+      while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != 3) ++row;
+      for (int64_t k : {int64_t{1} << (14 + row), int64_t{1} << (14 + row), int64_t{0x400}}) {
+        gl.joyTrg = k;
+        g.field.player_world_main(gl);
+      }
+      gl.joyTrg = 0;
+      chosen = true;
+      field_frames = 0;
+      return false;
+    }
+    return !travel && ++field_frames >= 45;
   };
   run.at_end = [&w](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     w.map = gl.scr_hensu[hensu::kFieldMap];
     w.listed = gl.map_list_max;
     w.mini = gl.sys_save[sys::kMiniMap];
+    w.x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)];
+    w.y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)];
+    w.logical = gl.scr_hensu[hensu::kLogicalMap];
   };
   w.shot = offscreen::take(run);
   return w;
@@ -87,6 +107,15 @@ TEST(WorldScreenshotTest, DestinationScreenListsTheVisitedPlaces) {
   EXPECT_EQ(w.map, 0);
   EXPECT_EQ(w.listed, 4) << "the base town and three places of the island";
   EXPECT_GT(w.shot.bright(0, 0, 960, 640, 300), 10000) << "the island picture is drawn";
+}
+
+TEST(WorldScreenshotTest, ChoosingTheMeadowsTravelsToTheirCell) {
+  const World w = take("travel_meadows", true, true);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 4);
+  EXPECT_EQ(w.logical, 2) << "named with the island, without a floor";
+  EXPECT_EQ(w.x, 10 * 60);
+  EXPECT_EQ(w.y, 25 * 60);
 }
 
 }  // namespace
