@@ -144,3 +144,66 @@ TEST_F(WorldMapTest, VisitedTownListTakesOnePointPerRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The world map overview: which markers show. Patterns are cut from one
+// sheet with distinct widths so that each drawn marker can be told apart.
+class WorldMapShowTest : public OverlayFixture {
+ protected:
+  static constexpr int kSlot = 52;
+  void SetUp() override {
+    OverlayFixture::SetUp();
+    picture(kSlot);
+    for (auto [p, w] : {std::pair{155, 11}, {156, 12}, {157, 13}, {158, 13}, {159, 13}, {196, 14}, {303, 15}}) {
+      gl().all_idx[static_cast<size_t>(p)] = kSlot;
+      int16_t* v = &gl().all_ptn[static_cast<size_t>(4 * p)];
+      v[0] = 0, v[1] = 0, v[2] = static_cast<int16_t>(w), v[3] = 8;
+    }
+    gl().scr_hensu[hensu::kFieldMap] = 2;
+    gl().mnuFlg = 0;
+    gl().zukan_jump_flg = 0;
+    gl().zukan_map_new_flg = 0;
+    gl().scr_hensu[hensu::kCurrentQuest] = -1;
+    for (int i = 0; i < 3; ++i) gl().scr_hensu[static_cast<size_t>(hensu::kVisitedBits + i)] = 0;
+  }
+  int drawn(int width) {
+    int n = 0;
+    for (const auto& q : quads(true, kSlot)) n += q.w == width;
+    return n;
+  }
+};
+
+TEST_F(WorldMapShowTest, MarkersFollowTheirSwitchesAndTheRiddenVehicleHides) {
+  struct Case {
+    int px, py, dest, ship, airship, ride;
+    int party, dest_marks, ships, airships;
+  };
+  const Case cases[] = {
+      {600, 600, 2, 1, 1, 0, 1, 1, 1, 1},
+      {-1, 600, -1, 1, 1, 2, 0, 0, 1, 0},  // riding the airship: its icon hides, the ship's stays
+      {600, -1, 48, 0, 1, 1, 0, 0, 0, 1},  // 48 is no point; no ship parked
+  };
+  for (const Case& c : cases) {
+    begin();
+    gl().scr_hensu[hensu::kWorldPos] = static_cast<int16_t>(c.px);
+    gl().scr_hensu[hensu::kWorldPos + 1] = static_cast<int16_t>(c.py);
+    gl().scr_hensu[hensu::kWorldDestination] = static_cast<int16_t>(c.dest);
+    gl().scr_flg[flg::kShipState] = static_cast<int8_t>(c.ship);
+    gl().scr_flg[flg::kAirshipState] = static_cast<int8_t>(c.airship);
+    gl().scr_flg[flg::kVehicle] = static_cast<int8_t>(c.ride);
+    f().world_map_show(gl());
+    EXPECT_EQ(drawn(11), c.party) << c.px;
+    EXPECT_EQ(drawn(13), c.dest_marks) << c.dest;
+    EXPECT_EQ(drawn(12), c.ships) << c.ship;
+    EXPECT_EQ(drawn(14), c.airships) << c.ride;
+    EXPECT_EQ(drawn(15), 0) << "no visited point: no icons";
+  }
+
+  t.g().core.sint_bit_set(gl(), gl().scr_hensu, hensu::kVisitedBits, 3, 2, 1);
+  begin();
+  f().world_map_show(gl());
+  EXPECT_EQ(drawn(15), 1) << "point 2 visited: its icon";
+}
+
+}  // namespace
