@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <tuple>
 
 #include "core/core.h"
 #include "core/game_lib.h"
@@ -10,6 +11,7 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "render/render.h"
 
 namespace {
@@ -111,4 +113,59 @@ void MiniMap::mini_map_obj_pos_draw(GameLib& gl, int x, int y, int size) {
   s -= 2 * b;
   if (s < 2) s = 1;
   g.render.fillRectRGB(x + 2 * b, y + 2 * b, s, s, c[2], 0, 0);
+}
+
+void MiniMap::mini_map_write_view(GameLib& gl, int x, int y, int cx, int cy) {
+  if (gl.scr_hensu[hensu::kViewCount] != 0) return;
+  Field& f = g.field;
+  Render& r = g.render;
+  // Everything the view set-up below changes, put back at the end.
+  const auto saved = std::make_tuple(gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y, gl.scr_put_size_x,
+                                     gl.scr_put_size_y, gl.scr_put_dot_size_x, gl.scr_put_dot_size_y, gl.scr_now_x,
+                                     gl.scr_now_y, gl.scr_ofs_x, gl.scr_ofs_y, gl.add_scr_x, gl.add_scr_y,
+                                     gl.next_sroll_init, gl.view_x, gl.view_y, gl.scr_x, gl.scr_y);
+  const auto saved_ofs_x = gl.v2_scr_ofs_x, saved_ofs_y = gl.v2_scr_ofs_y;
+  const int c = std::clamp(gl.v2_scr_chr, 0, 199);
+  const int px = gl.gchr_x[at(c)], py = gl.gchr_y[at(c)];
+  gl.scr_put_size_x = cx;
+  gl.scr_put_size_y = cy;
+  gl.scr_put_dot_size_x = cx * 60;
+  gl.scr_put_dot_size_y = cy * 60;
+  gl.scr_ofs_x = gl.scr_ofs_y = gl.add_scr_x = gl.add_scr_y = 0;
+  gl.scr_now_x = gl.scr_x = px - cx * 60 / 2;
+  gl.scr_now_y = gl.scr_y = py - cy * 60 / 2;
+  f.gctrl_scroll_base_pos_get(gl, px, py);
+  gl.next_sroll_init = 1;
+  f.gctrl_scroll_map(gl, px, py, 0, 0, cx * 60, cy * 60, 1);
+  gl.scr_x = gl.scr_now_x;
+  gl.scr_y = gl.scr_now_y;
+
+  const float ox = g.core.draw_ofx, oy = g.core.draw_ofy;
+  g.core.draw_ofx = static_cast<float>(x - 1);
+  g.core.draw_ofy = static_cast<float>(y - 1);
+  f.gctrl_scr_map_write(gl, 0, 0, 999);
+  g.core.draw_ofx = ox;
+  g.core.draw_ofy = oy;
+
+  const int zoom = std::max(1, f.mini_map_zoom);
+  const int s = 60 / zoom;
+  const uint32_t mark = (gl.sysTim & 4) != 0 ? 0xFFFF19E7u : 0xFF000000u;
+  const int32_t fill_tex = g.shared_data.fill_tex_no;
+  g.shared_data.fill_tex_no = -1;
+  r.fillRectRGB(x + (px - gl.scr_x + 30) / zoom - s / 2, y + (py - gl.scr_y + 30) / zoom - s / 2, s, s, mark, 0, 0);
+  r.setColor(0, 0, 0, 255);
+  g.shared_data.fill_tex_no = fill_tex;
+  const int map_num = gl.scr_hensu[hensu::kFieldPlace] + 4 * gl.scr_hensu[hensu::kFieldMap];
+  if (map_num == gl.scr_hensu[hensu::kTargetMarker]) {
+    const int E = 60 * gl.scr_hensu[hensu::kTargetMarker + 1] - gl.scr_x;
+    const int F = 60 * gl.scr_hensu[hensu::kTargetMarker + 2] - gl.scr_y;
+    if (E + s > 0 && F + s > 0 && E < gl.scr_put_dot_size_x && F < gl.scr_put_dot_size_y)
+      mini_map_obj_pos_draw(gl, x + E / zoom, y + F / zoom, s);
+  }
+
+  std::tie(gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y, gl.scr_put_size_x, gl.scr_put_size_y,
+           gl.scr_put_dot_size_x, gl.scr_put_dot_size_y, gl.scr_now_x, gl.scr_now_y, gl.scr_ofs_x, gl.scr_ofs_y,
+           gl.add_scr_x, gl.add_scr_y, gl.next_sroll_init, gl.view_x, gl.view_y, gl.scr_x, gl.scr_y) = saved;
+  gl.v2_scr_ofs_x = saved_ofs_x;
+  gl.v2_scr_ofs_y = saved_ofs_y;
 }

@@ -22,6 +22,11 @@ class MiniMap {
   // The green marks inside the window [wx, wx + w) x [wy, wy + h) (screen
   // pixels from the stop area's origin), drawn from screen (px, py).
   void mini_map_parts_set(GameLib& gl, int wx, int wy, int w, int h, int px, int py);
+  // The map-view form: the real map layers around the view's character,
+  // cx x cy cells scaled down by the map view's zoom, into the box whose
+  // top-left is (x, y), with the player and the marked position. Leaves the
+  // view state as it found it.
+  void mini_map_write_view(GameLib& gl, int x, int y, int cx, int cy);
   // The blinking target marker: three nested squares.
   void mini_map_obj_pos_draw(GameLib& gl, int x, int y, int size);
   // Nothing to do; kept for the script side.

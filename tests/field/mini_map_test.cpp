@@ -152,4 +152,35 @@ TEST_F(MiniMapTest, TargetMarkerNestsThreeSquares) {
   }
 }
 
+TEST_F(MiniMapTest, MapViewFormMarksThePlayerAndLeavesTheViewAsItWas) {
+  gl().scr_x = 123;
+  gl().scr_y = 45;
+  gl().scr_put_size_x = 16;
+  gl().scr_now_x = 77;
+  gl().scr_hensu[hensu::kViewCount] = 0;
+  gl().scr_hensu[hensu::kFieldMap] = 4;
+  gl().scr_hensu[hensu::kFieldPlace] = 0;
+  f().mini_map_zoom = 2;
+  gl().sysTim = 4;
+  struct Case {
+    int cell_x, target_squares;
+  };
+  // the view is 10 x 8 cells around the player at (600, 600): cells 5..14 across
+  for (const Case& c : {Case{8, 3}, Case{30, 0}}) {
+    begin();
+    gl().scr_hensu[hensu::kTargetMarker] = 16;
+    gl().scr_hensu[hensu::kTargetMarker + 1] = static_cast<int16_t>(c.cell_x);
+    gl().scr_hensu[hensu::kTargetMarker + 2] = 10;
+    f().mini_map_write_view(gl(), 200, 100, 10, 8);
+    const auto fl = fills();
+    ASSERT_EQ(fl.size(), static_cast<size_t>(1 + c.target_squares)) << c.cell_x;
+    EXPECT_EQ(fl[0].w, 30) << "the player marker at zoom 2";
+    EXPECT_EQ(rgb(fl[0].rgba), 0xFF19E7u);
+    EXPECT_EQ(gl().scr_x, 123);
+    EXPECT_EQ(gl().scr_y, 45);
+    EXPECT_EQ(gl().scr_put_size_x, 16);
+    EXPECT_EQ(gl().scr_now_x, 77);
+  }
+}
+
 }  // namespace
