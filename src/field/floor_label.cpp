@@ -173,7 +173,11 @@ void FloorLabel::map_floor_num_sp_get(GameLib& gl) {
   while (count < static_cast<int>(row.size()) && row[at(count)].floor != 99) ++count;
   int p = -1;
   if (gl.map_floor_num_typ == 1) {
+    // Right after a load the current area is not known yet (-1): the area
+    // the controlled character stands in counts.
     p = gl.scr_stop_idx;
+    const int c = gl.plyIdx;
+    if (p < 0 && c >= 0 && c < 200) p = g.field.map_stop_area_chk(gl, gl.gchr_x[at(c)], gl.gchr_y[at(c)]);
   } else if (gl.map_floor_num_typ == 2) {
     const int c = gl.plyIdx;
     if (c < 0 || c >= 200) return;

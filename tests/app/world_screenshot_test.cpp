@@ -20,12 +20,12 @@ using offscreen::Shot;
 struct World {
   Shot shot;
   int map = -1, listed = 0, mini = -1;
-  int x = -1, y = -1, logical = -1;
+  int x = -1, y = -1, logical = -1, floor = 0;
 };
 
-// travel: on the destination screen, choose the row of destination 3 (the
-// meadows) with a tap, confirm with decide, and run until the meadows load.
-World take(const std::string& name, bool destinations, bool travel = false) {
+// travel: on the destination screen, choose the row of that destination with
+// a tap, confirm with decide, and run until its map has loaded.
+World take(const std::string& name, bool destinations, int travel = 0) {
   World w;
   bool started = false, travelled = false, chosen = false;
   int field_frames = 0;
@@ -62,11 +62,11 @@ World take(const std::string& name, bool destinations, bool travel = false) {
       return false;
     }
     if (destinations && !travelled) return false;
-    if (travel && chosen) return gl.scr_hensu[hensu::kFieldMap] == 4 && ++field_frames >= 10;
+    if (travel && chosen) return gl.scr_hensu[hensu::kFieldMap] != 0 && ++field_frames >= 10;
     if (destinations && gl.scr_hensu[hensu::kFieldMap] != 0) return false;
     if (travel && ++field_frames == 30) {
       int row = 0;
-      while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != 3) ++row;
+      while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != travel) ++row;
       for (int64_t k : {int64_t{1} << (14 + row), int64_t{1} << (14 + row), int64_t{0x400}}) {
         gl.joyTrg = k;
         g.field.player_world_main(gl);
@@ -86,6 +86,7 @@ World take(const std::string& name, bool destinations, bool travel = false) {
     w.x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)];
     w.y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)];
     w.logical = gl.scr_hensu[hensu::kLogicalMap];
+    w.floor = gl.map_floor_num_flo;
   };
   w.shot = offscreen::take(run);
   return w;
@@ -110,12 +111,21 @@ TEST(WorldScreenshotTest, DestinationScreenListsTheVisitedPlaces) {
 }
 
 TEST(WorldScreenshotTest, ChoosingTheMeadowsTravelsToTheirCell) {
-  const World w = take("travel_meadows", true, true);
+  const World w = take("travel_meadows", true, 3);
   ASSERT_TRUE(w.shot.img);
   EXPECT_EQ(w.map, 4);
   EXPECT_EQ(w.logical, 2) << "named with the island, without a floor";
   EXPECT_EQ(w.x, 10 * 60);
   EXPECT_EQ(w.y, 25 * 60);
+}
+
+TEST(WorldScreenshotTest, TheCaveShowsItsFloorLabel) {
+  const World w = take("travel_cave", true, 5);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 5);
+  EXPECT_EQ(w.floor, -1) << "the upper hall is B1";
+  // the label's dark box sits under the top HUD band, centred
+  EXPECT_GT(w.shot.bright(400, 100, 560, 140, 600), 20) << "its white text";
 }
 
 }  // namespace
