@@ -19,6 +19,10 @@ Field::Field(gameSystem& game)
       FieldFrame(game),
       FieldTrap(game),
       FieldSpecialKeys(game),
+      MiniMap(game),
+      FloorLabel(game),
+      WorldMap(game),
+      TopObj(game),
       g(game) {}
 
 // Waiting for tap-to-move.
@@ -27,8 +31,6 @@ void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-// Waiting for the map marks.
-void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
 
 // Waiting for the field frame, tap-to-move, the character images and the map music.
 void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
@@ -38,7 +40,6 @@ void Field::map_bgm_req_set(GameLib& gl) {
   (void)gl;
   g.device.map_bgm_req_set();
 }
-void Field::world_data_init(GameLib& gl) { (void)gl; }
 void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
@@ -64,7 +65,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
   return -1;
 }
 void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the effect buffers and the battle resets.
@@ -76,9 +76,6 @@ void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
-// Waiting for the overlays, warps, tap-to-move and the items.
-void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
-void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
 bool Field::boots_chk(GameLib& gl) {
@@ -90,29 +87,9 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   return 0;
 }
 
-// Waiting for the overlays, the mini map and the floor number.
-void Field::cobweb_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_chk(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw(GameLib& gl) { (void)gl; }
-void Field::mini_map_draw(GameLib& gl) { (void)gl; }
-void Field::map_floor_num_sp_get(GameLib& gl) { (void)gl; }
-int Field::map_floor_num_flo_get(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
-void Field::map_floor_num_draw(GameLib& gl) { (void)gl; }
-void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
-void Field::top_half_draw(GameLib& gl) { (void)gl; }
 
 // Waiting for the floors, the encounters and the world map.
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
-void Field::player_world_main(GameLib& gl) { (void)gl; }
-void Field::world_point_list_set(GameLib& gl) { (void)gl; }
-int Field::get_now_world(GameLib& gl) {
-  (void)gl;
-  return 0;
-}
-void Field::world_point_draw(GameLib& gl) { (void)gl; }
 void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }

@@ -15,17 +15,21 @@
 #include "field/field_chr_draw.h"
 #include "field/chr_think_links.h"
 #include "field/field_frame.h"
+#include "field/floor_label.h"
 #include "field/land_hit.h"
 #include "field/map_draw.h"
 #include "field/map_files.h"
 #include "field/map_loader.h"
 #include "field/map_sheets.h"
 #include "field/map_tiles.h"
+#include "field/mini_map.h"
 #include "field/probes.h"
 #include "field/route_search.h"
 #include "field/special_keys.h"
 #include "field/trap.h"
+#include "field/top_obj.h"
 #include "field/viewport.h"
+#include "field/world_map.h"
 
 class gameSystem;
 struct GameLib;
@@ -45,7 +49,11 @@ class Field : public ChrThinkLinks,
               public MapDraw,
               public FieldFrame,
               public FieldTrap,
-              public FieldSpecialKeys {
+              public FieldSpecialKeys,
+              public MiniMap,
+              public FloorLabel,
+              public WorldMap,
+              public TopObj {
  public:
   explicit Field(gameSystem& g);
   using MapProbes::talk_chk;
@@ -56,15 +64,12 @@ class Field : public ChrThinkLinks,
   // pending: tap-to-move (drops the player's target)
   void ply_next_pos_init(GameLib& gl);
 
-  // pending: the map marks (new-game set-up calls them)
-  void map_new_set(GameLib& gl, int map_num, int dat);
 
   // pending: tap-to-move, the field character images and the world-map
   // destination list; the map music is the sound driver's
   void route_ctrl_init(GameLib& gl, int mode);
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
-  void world_data_init(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
 
   // pending: the character the player faces and a character's warp
@@ -73,8 +78,6 @@ class Field : public ChrThinkLinks,
 
   // The warp helper character is marked removed (sp_chr.cpp).
   void worp_chr_clr(GameLib& gl);
-  // pending: the map-name banner starts for a new place or ends
-  void map_name_chk(GameLib& gl, int place);
 
   // ---- treasure boxes (tbox.cpp): box k of field m owns one opened bit
   // from variable 320 on; the bit bases follow the box table.
@@ -87,8 +90,6 @@ class Field : public ChrThinkLinks,
   void tbox_all_close(GameLib& gl);
   int tbx_open_num_get(GameLib& gl, int field);         // opened boxes of a field
   void tbx_open_set(GameLib& gl, int chr);              // shows a box character opened
-  // pending: draws the map-name banner of a place at (x, y) in the banner's colour and opacity
-  void map_name_draw(GameLib& gl, int place, int x, int z, int y);
 
   // The picture row of a box (mode 0: chr is a character number), or none.
   const ItemTbxPicChangeTbl* getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode);
@@ -144,7 +145,6 @@ class Field : public ChrThinkLinks,
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
-  void map_top_obj_init(GameLib& gl);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
   void btl_monster_map_chk(GameLib& gl, int mode);
   // pending: the effect buffers, the battle wait conditions and the battle
@@ -161,34 +161,15 @@ class Field : public ChrThinkLinks,
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);
   void eat_data_init(GameLib& gl);
-  // pending: the looping map's overlay shift and wind, a character's warp,
-  // the route search's wrap, the boots and the boss-war item
-  void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
-  void map_top_obj_wind_set(GameLib& gl, int mode);
+  // pending: a character's warp, the route search's wrap, the boots and the boss-war item
   void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
   void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
-  // pending: the overlays drawn with the field view: cobwebs, top objects,
-  // the mini map, the floor number, the screen-wide overlays
-  void cobweb_draw(GameLib& gl);
-  void map_top_obj_chk(GameLib& gl);
-  void map_top_obj_draw(GameLib& gl);
-  void mini_map_draw(GameLib& gl);
-  void map_floor_num_sp_get(GameLib& gl);
-  int map_floor_num_flo_get(GameLib& gl);
-  void map_floor_num_draw(GameLib& gl);
-  void map_top_obj_draw2(GameLib& gl);
-  void top_half_draw(GameLib& gl);
-  // pending: what the field frame runs of the floors, the encounters and
-  // the world map
+  // pending: what the field frame runs of the floors and the encounters
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
   void encounter_init(GameLib& gl);
-  void player_world_main(GameLib& gl);
-  void world_point_list_set(GameLib& gl);
-  int get_now_world(GameLib& gl);
-  void world_point_draw(GameLib& gl);
   void route_ctrl_exec(GameLib& gl);
 
   // ---- the controlled character (player_walk.cpp): the think (0 free for

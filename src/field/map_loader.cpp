@@ -236,6 +236,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       const int id = v[hensu::kLogicalMap];
       f.map_name_chk(gl, id);
       f.map_name_floor_chk(gl, id);
+      f.map_floor_num_get(gl, id);
       auto& fl = gl.scr_flg;
       if (fl[flg::kWarpFade] >= 2) {
         r.efe_set(gl, 11, 4, 9998, 9998, 0);

@@ -42,7 +42,7 @@ int16_t& catch_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(
 int16_t& bait_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + 6 + k)]; }
 int16_t& place_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + 12 + k)]; }
 
-bool slot_ok(int k) { return k >= 0 && k < FieldTrap::kSlots; }
+bool slot_ok(int k) { return k >= 0 && k < FieldTrap::kTrapSlots; }
 
 // Bait codes {c, b}: honey, fruit, dried fish, raw meat.
 constexpr int kBaitCodes[4][2] = {{1, 1}, {1, 3}, {2, 3}, {2, 0}};
@@ -72,7 +72,7 @@ int bonus_of(int result, int a, int c, int b) {
 // ---------------------------------------------------------------- records
 
 void FieldTrap::trap_data_init(GameLib& gl) {
-  for (int k = 0; k < kSlots; ++k) {
+  for (int k = 0; k < kTrapSlots; ++k) {
     map_of(gl, k) = -1;
     x_of(gl, k) = y_of(gl, k) = 0;
     device_of(gl, k) = bait_of(gl, k) = 0;
@@ -125,7 +125,7 @@ int FieldTrap::trap_warp_at(const GameLib& gl, int x, int y) const {
 int FieldTrap::trap_data_set_chk(GameLib& gl, int map, int x, int y) {
   Field& f = g.field;
   if (trap_cell_area(gl, x / kCell, y / kCell) < 0) return 2;
-  for (int k = 0; k < kSlots; ++k)
+  for (int k = 0; k < kTrapSlots; ++k)
     if (map_of(gl, k) == map && x_of(gl, k) == x && y_of(gl, k) == y) return 0;
   if (f.chr_hit_chk2(gl, gl.plyIdx, x, y) != -1) return 0;
   if (trap_warp_at(gl, x + kCell / 2, y + kCell / 2) != -1) return 0;
@@ -332,7 +332,7 @@ int FieldTrap::trap_stat_get(GameLib& gl, int slot) {
 
 int FieldTrap::trap_chr_hit_chk(GameLib& gl, int map, int x, int y) {
   const int px = x + kCell / 2, py = y + kCell / 2;
-  for (int k = 0; k < kSlots; ++k) {
+  for (int k = 0; k < kTrapSlots; ++k) {
     if (map_of(gl, k) == -1 || map_of(gl, k) != map) continue;
     const int tx = x_of(gl, k), ty = y_of(gl, k);
     if (tx < px && px < tx + kCell && ty < py && py < ty + kCell) return k;
@@ -366,7 +366,7 @@ void FieldTrap::sys_trap_ctrl(GameLib& gl, int mode) {
   sys_tarp_cnt_wait = kNoticeWait;
   if (++sys_tarp_cnt > 9) sys_tarp_cnt = 0;
   int caught = 0, worn = 0;
-  for (int k = 0; k < kSlots; ++k) {
+  for (int k = 0; k < kTrapSlots; ++k) {
     if (map_of(gl, k) == -1 || (catch_of(gl, k) & kNoticeGiven) != 0 || trap_stat_get(gl, k) != 1) continue;
     catch_of(gl, k) = static_cast<int16_t>(catch_of(gl, k) | kNoticeGiven);
     if ((catch_of(gl, k) & 0x7FFF) != kNoCatch) ++caught;
@@ -388,7 +388,7 @@ void FieldTrap::sys_trap_ctrl(GameLib& gl, int mode) {
 
 void FieldTrap::trap_chr_draw(GameLib& gl, int map) {
   Core& core = g.core;
-  for (int k = 0; k < kSlots; ++k) {
+  for (int k = 0; k < kTrapSlots; ++k) {
     if (map_of(gl, k) == -1 || map_of(gl, k) != map) continue;
     const int d = device_of(gl, k) - kDeviceFirst;
     if (d < 0 || d > 2) continue;

@@ -19,7 +19,7 @@ class FieldTrap {
  public:
   explicit FieldTrap(gameSystem& g) : g(g) {}
 
-  static constexpr int kSlots = 6;
+  static constexpr int kTrapSlots = 6;
   static constexpr int kNoCatch = 0x7FFF;
   static constexpr int kNoticeGiven = 0x8000;
   static constexpr int kDeviceFirst = 45, kDeviceLast = 47;  // small, medium, large trap

@@ -106,7 +106,7 @@ void FieldTrap::menu_trap_ctrl(GameLib& gl) {
       }
   int b = 0;
   if (gl.selUse == 0) {
-    if (gl.selOdr == 0 && tap >= 0 && tap < kSlots) {
+    if (gl.selOdr == 0 && tap >= 0 && tap < kTrapSlots) {
       if (tap != gl.itemIdx) {
         gl.itemIdx = tap;
         dev.snd_req_sub(kSeCursor, 0);
@@ -248,7 +248,7 @@ void FieldTrap::trap_menu_list(GameLib& gl, int b, int tap) {
   Device& dev = g.device;
   const int64_t cnt = gl.joyCnt;
   auto& v = gl.scr_hensu;
-  const int k = std::clamp<int>(gl.itemIdx, 0, kSlots - 1);
+  const int k = std::clamp<int>(gl.itemIdx, 0, kTrapSlots - 1);
   switch (gl.selOdr) {
     case 0:
       if (b != 0) {
@@ -266,7 +266,7 @@ void FieldTrap::trap_menu_list(GameLib& gl, int b, int tap) {
         else if (r == 2) trap_menu_dialog(gl, "このエリアには設置できません！", "Can't be set in this area!");
         else trap_menu_dialog(gl, "現在地には設置できません！", "Can't be set in the current location!");
       } else if (cnt & (kUp | kDown)) {
-        gl.itemIdx = (k + ((cnt & kUp) ? kSlots - 1 : 1)) % kSlots;
+        gl.itemIdx = (k + ((cnt & kUp) ? kTrapSlots - 1 : 1)) % kTrapSlots;
         dev.snd_req_sub(kSeCursor, 0);
       }
       return;

@@ -28,9 +28,6 @@ void Menu::name_input_ctrl(GameLib& gl, int mode) {
   end_game(gl, "msg-game-name-input", "name input");
 }
 
-// pending: the banner's drawing by the field.
-void Field::map_name_draw(GameLib& gl, int place, int x, int z, int y) { (void)gl, (void)place, (void)x, (void)z, (void)y; }
-
 // pending: the minimal action-queue search and removal (main queue only).
 int Battle::que_tbl_pos_get(GameLib& gl, int slot) {
   for (int i = 0; i < 12; ++i)

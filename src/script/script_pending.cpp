@@ -10,9 +10,6 @@
 #include "script/script.h"
 
 
-// pending (field): the map-name banner.
-void Field::map_name_chk(GameLib& gl, int place) { (void)gl, (void)place; }
-
 // pending (menus): the shop screen.
 void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 

@@ -5,7 +5,7 @@ const std::vector<std::vector<int16_t>> MapAreaTables::map_floor_tbl{
       {0},  // 1
       {0},  // 2
       {0, 2, 0, 0, 0, 3, 2, 3, 3, -1, 0},  // 3
-      {0, 0, 2, 0, 0},  // 4
+      {-1, -2},  // 4: the cave (logical id 5): hall B1, chamber B2
       {0},  // 5
       {2, 0, 4, 3, 3, 3, 3, 2},  // 6
       {0, 0, -1, -1, 0, -1},  // 7

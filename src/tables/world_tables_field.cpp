@@ -92,7 +92,7 @@ constexpr std::array<int16_t, 18> kNuruWorld7{6, 6, 7, -1, -2, 0, 6, 0, 0, -1, 0
 constexpr std::array<int16_t, 1> kTopArea0{-1};
 constexpr std::array<int16_t, 4> kTopArea1{0, 0, 1, 2};
 constexpr std::array<int16_t, 2> kTopArea2{0, 0};
-constexpr std::array<int16_t, 1> kTopArea3{-1};
+constexpr std::array<int16_t, 2> kTopArea3{0, 0};  // the meadows: clouds over the whole map
 constexpr std::array<int16_t, 1> kTopArea4{-1};
 constexpr std::array<int16_t, 4> kTopArea5{0, 0, 1, 2};
 constexpr std::array<int16_t, 1> kTopArea6{-1};

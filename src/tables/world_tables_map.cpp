@@ -553,12 +553,12 @@ const std::array<std::array<int16_t, 3>, 5> WorldTables::map_dmg_ptn_tbl{
 
 // ---- world map
 const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
-    {476, 542, 0, 1, 0},  // 0
-    {476, 542, 0, 1, 0},  // 1
-    {156, 442, 0, 1, 0},  // 2
-    {315, 468, 0, 1, 0},  // 3
+    {455, 500, 0, 1, 0},  // 0
+    {455, 500, 0, 1, 0},  // 1 the base town
+    {625, 430, 0, 1, 0},  // 2 Elna Island: the town
+    {650, 515, 0, 1, 0},  // 3 the meadows
     {-1, -1, 0, 0, 0},    // 4
-    {-1, -1, 0, 0, 0},    // 5
+    {735, 395, 0, 1, 0},  // 5 the cave under the plateau
     {788, 442, 0, 1, 0},  // 6
     {-1, -1, 0, 0, 0},    // 7
     {640, 490, 0, 1, 0},  // 8
@@ -606,10 +606,10 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
 const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tbl{{
     {-8, -66, 0, 0},         // 0
     {-8, -66, 0, 0},         // 1
-    {0x80E2, 0x81F6, 0, 0},  // 2
-    {0x80E2, 0x81F6, 0, 0},  // 3
-    {0x80E2, 0x81F6, 0, 0},  // 4
-    {0x80E2, 0x81F6, 0, 0},  // 5
+    {0x82B2, 0x8230, 0, 0},  // 2 one label for Elna Island, under its places
+    {0x82B2, 0x8230, 0, 0},  // 3
+    {0x82B2, 0x8230, 0, 0},  // 4
+    {0x82B2, 0x8230, 0, 0},  // 5
     {0x82EE, 0x8222, 0, 0},  // 6
     {0x82EE, 0x8222, 0, 0},  // 7
     {0x82EE, 0x8222, 0, 0},  // 8
@@ -654,13 +654,15 @@ const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tb
     {0, 50, 0, 0},           // 47
 }};
 
+// Destinations 2..5 lead to the places of our data set: the town (field 2),
+// the meadows (field 4) and the cave (field 5).
 const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {0, 0, 0, 1, -1, -1, -1},      // 0
     {0, 0, 0, 1, -1, -1, -1},      // 1
-    {2, 22, 88, 1, 61, 1, 2},      // 2
-    {2, 111, 82, 1, 61, 2, 41},    // 3
-    {2, 111, 82, 1, 61, 2, 41},    // 4
-    {2, 111, 82, 1, 61, 2, 41},    // 5
+    {2, 30, 45, 1, 61, 1, 2},      // 2 the town's main road
+    {4, 10, 25, 0, 61, 2, 2},      // 3 the meadows west of the river (named with the island)
+    {4, 10, 25, 0, 61, 2, 2},      // 4
+    {5, 10, 30, 3, 61, 3, 5},      // 5 the cave's upper hall
     {6, 20, 88, 1, 62, 1, 6},      // 6
     {6, 20, 88, 1, 62, 1, 6},      // 7
     {6, 130, 113, 1, 62, 2, 42},   // 8

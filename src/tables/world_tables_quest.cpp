@@ -267,11 +267,12 @@ const std::array<std::array<int16_t, 8>, 5> WorldTables::sub_quest_mon_cnt{{
     {29, 429, 10, 55, 56, 0, 0, 50},
 }};
 
+// The base town's entries lead to the doors of our town (field 2).
 const std::array<std::array<int16_t, 6>, 5> WorldTables::home_map_data_tbl{{
-    {1, 39, 40, 1, 70, 1},
-    {1, 8, 17, 1, 70, 2},
-    {1, 34, 17, 1, 70, 3},
-    {1, 12, 54, 1, 70, 4},
+    {2, 40, 7, 3, -1, -1},   // the guild's door
+    {2, 7, 6, 3, -1, -1},    // home: the bunkhouse
+    {2, 51, 11, 3, -1, -1},  // the tavern
+    {2, 16, 9, 3, -1, -1},   // the equipment shop
     {-1, -1, -1, -1, -1, -1},
 }};
 

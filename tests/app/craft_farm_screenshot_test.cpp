@@ -41,6 +41,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
     gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
     g.core.monster_data_all_read(gl);
     setup(g);
+    gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)
     // The screen steps once per frame; an unshown pass (a screen change
     // asks for one) only draws again.
     gsys.pass_hook = [&g, &gl, &step, &n, last = -1]() mutable {

@@ -37,6 +37,7 @@ Board take(const std::string& lang, bool details) {
     started = true;
     gl.gamPha = kField;
     gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
+    gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)
     auto& v = gl.scr_hensu;
     gl.ply_name_tbl[0] = g.japan ? "レオン" : "Leon";
     v[hensu::kHunterExp] = 350;

@@ -168,7 +168,7 @@ TEST(WorldMapTables, PointsRidesAndIcons) {
   EXPECT_EQ(W::world_point_tbl[0], W::world_point_tbl[1]);
   EXPECT_EQ(W::world_point_tbl[46][2], -1);
   EXPECT_TRUE(W::point_label_absolute(W::world_point_str_pos_tbl[2][0]));
-  EXPECT_EQ(W::world_point_str_pos_tbl[2][0] & 0x7FF, 226);
+  EXPECT_EQ(W::world_point_str_pos_tbl[2][0] & 0x7FF, 690);
   EXPECT_FALSE(W::point_label_absolute(W::world_point_str_pos_tbl[0][0]));
   EXPECT_EQ(W::world_point_str_pos_tbl[0][1], -66);
   EXPECT_EQ(W::world_map_data_tbl[16][6], -1);

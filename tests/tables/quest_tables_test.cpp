@@ -51,7 +51,7 @@ TEST(QuestTables, DisplayOrdersAndKinds) {
   // Quest-target rows watch the quest's own state flag.
   for (const auto& r : W::sub_quest_mon_cnt) EXPECT_EQ(r[1], 400 + r[0]);
   EXPECT_EQ(W::home_map_data_tbl[4][0], -1);
-  EXPECT_EQ(W::home_map_data_tbl[3][2], 54);
+  EXPECT_EQ(W::home_map_data_tbl[3][2], 9);
 }
 
 TEST(QuestTables, RewardUpgradeEdges) {

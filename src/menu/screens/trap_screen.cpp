@@ -55,7 +55,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
   Field& f = g.field;
   Pen pen{r, gl};
   const bool ja = g.japan;
-  const int k = std::clamp<int>(gl.itemIdx, 0, FieldTrap::kSlots - 1);
+  const int k = std::clamp<int>(gl.itemIdx, 0, FieldTrap::kTrapSlots - 1);
   auto item_name = [&](int item) { return std::string(ItemTables::item_name(item, ja)); };
   draw_menu_back(gl);
 
@@ -76,7 +76,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
     pen.text(lang(ja, "トラップ", "Traps"), 96, 26, 24, kWhite, true);
     r.window_draw(gl, 468, 10, 481, 56, 1, 1, 100);
     pen.text(lang(ja, "ダンジョンに仕掛けたトラップ一覧", "List of available traps"), 494, 26, 24, kWhite, false);
-    for (int s = 0; s < FieldTrap::kSlots; ++s) {
+    for (int s = 0; s < FieldTrap::kTrapSlots; ++s) {
       const int y = 100 + 70 * s;
       const bool sel = s == k;
       r.window_draw(gl, 550, y, 330, 62, 1, sel ? 3 : 1, 100);

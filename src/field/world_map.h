@@ -1,0 +1,53 @@
+#pragma once
+// Field 0, the destination screen: the list of visited destinations and
+// the base town's entries, the per-frame control with its confirmation,
+// the travel request, the new-place marks and the parked vehicles; its
+// drawing; and the world map overview with its visited-town list.
+//
+// Visited places: destination (world point) k is visited when 1-based bit
+// k of the visited words is set. Every reader and writer here uses that one
+// numbering (the new game sets bit 1 for the base town, destination 1).
+#include <cstdint>
+#include <span>
+
+class gameSystem;
+struct GameLib;
+
+class WorldMap {
+ public:
+  explicit WorldMap(gameSystem& g) : g(g) {}
+  static constexpr int kPoints = 48;
+
+  int get_now_world(GameLib& gl);
+  bool world_point_visited(GameLib& gl, int k);
+
+  // ---- the destination screen (world_map.cpp)
+  void world_data_init(GameLib& gl);
+  void world_point_list_set(GameLib& gl);
+  void player_world_main(GameLib& gl);
+  void map_new_set(GameLib& gl, int k, int value);
+  int map_new_get(GameLib& gl, int k);
+  bool map_new_icon_chk(GameLib& gl, int k);
+  void map_new_ctrl(GameLib& gl) { (void)gl; }
+  int world_flg_ride_map_get(GameLib& gl, int kind);
+  void world_flg_ride_map_set(GameLib& gl, int kind, int value);
+  int world_ride_pos_get(GameLib& gl, int vehicle, int coord);
+  void world_ride_pos_set(GameLib& gl, int vehicle, int coord, int value);
+
+  // ---- its drawing (world_map_draw.cpp)
+  void world_point_draw(GameLib& gl);
+  // The area of an accepted quest (land-grouped), 0 when its row is unreadable.
+  int world_quest_area(GameLib& gl, int q, const char* log_text);
+
+  // ---- the world map overview (world_map_show.cpp)
+  void world_map_show_init(GameLib& gl);
+  void world_map_show(GameLib& gl);
+  int warp_list_make(GameLib& gl, std::span<int16_t> list, int mode);
+  int all_warp_use_chk(GameLib& gl) { (void)gl; return 0; }
+  int warp_use_chk(GameLib& gl, int chr) { (void)gl, (void)chr; return 0; }
+
+ private:
+  gameSystem& g;
+  void world_travel(GameLib& gl, int field, int cx, int cy, int muki, int idx, int value);
+  void world_centre_player(GameLib& gl);
+};

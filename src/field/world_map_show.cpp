@@ -1,0 +1,241 @@
+// The world map overview: the picture with the visited places, the parked
+// vehicles, the party's position and the marked destination; its town-list
+// form with a drum roll; and the bestiary form that marks a habitat.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/core.h"
+#include "core/game_lib.h"
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "core/shared_data.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "party/party.h"
+#include "render/render.h"
+#include "script/script.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr size_t at(int i) { return static_cast<size_t>(i); }
+constexpr int kPicture = 444, kShip = 156, kAirship = 196, kPartyMark = 155, kDestMark = 157, kHabitat = 353;
+constexpr uint32_t kDarken = 0x7F000000u;
+
+// The overview position of a point's world-field cell, computed in float.
+int cell_x(int cx) { return static_cast<int>((static_cast<float>(cx * 60 - 570)) * 0.0496f + 130.0f); }
+int cell_y(int cy) { return static_cast<int>((static_cast<float>(cy * 60 - 570)) * 0.0496f + 122.0f); }
+
+}  // namespace
+
+void WorldMap::world_map_show_init(GameLib& gl) {
+  const int idx = gl.zukan_jump_flg != 0 ? gl.zukan_jump_flg - 1 : get_now_world(gl);
+  const auto& imgs = WorldTables::world_map_img_tbl;
+  g.render.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, kPicture,
+                                  imgs[at(std::clamp<int>(idx, 0, static_cast<int>(imgs.size()) - 1))], 120);
+  gl.map_scale_f = 3.121f;
+  gl.map_scale_f2 = 2.7682118f;
+  gl.menu_title = g.japan ? "世界地図" : "World map";
+  gl.scr_hensu[hensu::kCurrentQuest] = static_cast<int16_t>(g.party.get_now_quest(gl, gl.scr_flg, 0));
+}
+
+int WorldMap::warp_list_make(GameLib& gl, std::span<int16_t> list, int mode) {
+  const auto rows = WorldTables::mini_map_town_point[at(get_now_world(gl))];
+  int n = 0;
+  for (int32_t row : rows) {
+    if (row < 0 || row >= static_cast<int>(WorldTables::map_bit_tbl.size())) continue;
+    for (int16_t p : WorldTables::map_bit_tbl[at(row)]) {
+      if (p < 0 || !world_point_visited(gl, p)) continue;
+      if (n < static_cast<int>(list.size())) list[at(n)] = p;
+      if (mode == 0 && n < static_cast<int>(gl.menu_one_page_data.size()))
+        gl.menu_one_page_data[at(n)] = std::string(WorldTables::map_name(p + 1, g.japan));
+      ++n;
+      break;
+    }
+  }
+  return n;
+}
+
+void WorldMap::world_map_show(GameLib& gl) {
+  Render& r = g.render;
+  const bool ja = g.japan;
+  const bool town = (gl.mnuFlg & 0x100000) != 0;
+  const bool bestiary = gl.zukan_jump_flg != 0;
+  const bool bestiary_pts = gl.zukan_map_new_flg != 0;
+  const int world = get_now_world(gl);
+  g.menu.draw_menu_back(gl);
+
+  const int pw = std::max(r.get_ptn_width(gl, kPicture), 1), ph = std::max(r.get_ptn_height(gl, kPicture), 1);
+  if (town) {
+    r.SprReqSub(g.shared_data.all_img[1], 140, 6, -1, 0, 0, 0, 0, 0, 80, 80, 0, 0, 0, 100, 100);
+  } else {
+    r.draw_ptn_sub2f(gl, kPicture, 10, 122, 938.0f / pw, 496.0f / ph, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+    r.window_draw(gl, 10, 18, 938, 96, 4, 1, 100);
+    r.__setColor(gl, 0xFFFFFF);
+    gl.shadow_col = 0;
+    if (bestiary) {
+      const int h = gl.zukan_monster_dat_tbl[5];
+      const auto& names = ja ? BattleDataTables::seisoku_point_name : BattleDataTables::e_seisoku_point_name;
+      if (h >= 0 && h < static_cast<int>(names.size())) r.drawString_sub(gl, names[at(h)], 480, 55, 9);
+    } else if (const int q = gl.scr_hensu[hensu::kCurrentQuest]; q >= 0) {
+      const auto& t = ja ? WorldTables::quest_setumei_tbl : WorldTables::e_quest_setumei_tbl;
+      if (q < static_cast<int>(t.size()))
+        for (size_t i = 0; i < t[at(q)].size(); ++i)
+          r.drawString_sub(gl, g.script.get_quest_setumei_chg(gl, std::string(t[at(q)][i])), 480,
+                           16 + 30 * static_cast<int>(i), 9);
+    }
+  }
+  r.__setColor(gl, 0xF1E1C7);
+  gl.shadow_col = 0;
+
+  auto centred = [&](int ptn, int x, int y) {
+    r.draw_ptn_sub(gl, ptn, x - r.get_ptn_width(gl, ptn) / 2, y - r.get_ptn_height(gl, ptn) / 2, 100, 100, 0);
+  };
+  auto pos_of = [&](int p, int& X, int& Y) {
+    const auto& c = WorldTables::map_jump_pos_tbl[at(std::clamp(p, 0, 42))];
+    X = cell_x(c[0]);
+    Y = cell_y(c[1]);
+  };
+
+  if (town) {
+    g.menu.dram_area_set(0, 330, 370, 280, 330, 400, 362);
+    g.menu.dram_roll_item_draw(gl, 0, 330, 370, gl.menu_idx_start, 0, 0);
+    r.setFont(0, 12);
+    gl.huti_col = 0;
+    for (int i = 0; i < gl.mnuMax && i < static_cast<int>(gl.shop_item_list.size()); ++i) {
+      const int p = gl.shop_item_list[at(i)];
+      if (p < 0 || p >= kPoints) continue;
+      const auto& c = WorldTables::map_jump_pos_tbl[at(std::clamp(p, 0, 42))];
+      const int cx = static_cast<int>(65 + (static_cast<float>(c[0] * 60 - 570)) * 0.0496f + 6) * 80 / 100 + 127;
+      const int cy = static_cast<int>(5 + (static_cast<float>(c[1] * 60 - 570)) * 0.0496f + 6) * 80 / 100 - 1;
+      const auto& row = WorldTables::world_point_tbl[at(p)];
+      if (row[2] >= 0) {
+        const int ptn = WorldTables::point_icon_ptn(row[2]);
+        const bool hi = gl.selOpt >= 0 && gl.selOpt < gl.mnuMax && p == gl.shop_item_list[at(gl.selOpt)] &&
+                        g.menu.drag_button_stat_chk(0) == 0;
+        r.draw_ptn_sub2(gl, ptn, cx - r.get_ptn_width(gl, ptn) * 80 / 200, cy - r.get_ptn_height(gl, ptn) * 80 / 200,
+                        80, 80, 0, 100, hi ? r.icade_col_par_get() : 100, 0, 0, 0, 0, 0, 0);
+      }
+      if (row[3] != 0)
+        r.drawString_sub(gl, WorldTables::mini_map_name(p, ja), cx,
+                         cy + WorldTables::world_point_str_pos_tbl[at(p)][3] * 80 / 100, 5);
+    }
+    r.setFont(0, 24);
+  }
+
+  auto shown = [&](int i) {
+    const auto& row = WorldTables::world_point_tbl[at(i)];
+    return row[0] >= 0 && row[1] >= 0 && row[4] == world && world_point_visited(gl, i);
+  };
+  if (!town && !bestiary_pts)
+    for (int i = 0; i < kPoints; ++i) {
+      if (!shown(i) || WorldTables::world_point_tbl[at(i)][2] < 0) continue;
+      int X = 0, Y = 0;
+      pos_of(i, X, Y);
+      centred(WorldTables::point_icon_ptn(WorldTables::world_point_tbl[at(i)][2]), X, Y);
+    }
+  if (!town) {
+    std::string prev;
+    for (int i = 0; i < kPoints; ++i) {
+      if (!shown(i)) continue;
+      if (bestiary_pts) {
+        const int L = WorldTables::map_land_chg(i, WorldTables::LAND_QUEST);
+        if (L < 0 || L >= kPoints || WorldTables::world_point_tbl[at(L)][3] == 0) continue;
+        const std::string name(WorldTables::mini_map_name(L, ja));
+        if (name == prev) continue;
+        const auto& s = WorldTables::world_point_str_pos_tbl[at(L)];
+        const auto& pt = WorldTables::world_point_tbl[at(L)];
+        int x0 = pt[0] + s[0], y0 = pt[1] + s[1];
+        if (WorldTables::point_label_absolute(s[0])) x0 = s[0] & 0x7FF, y0 = s[1] & 0x7FF;
+        const int W = std::max(r.text_width(name) + 30, 60);
+        const int sx = static_cast<int>(938.0f / pw * x0) + 10, sy = static_cast<int>(496.0f / ph * (y0 + 40));
+        r.window_draw(gl, sx - W / 2, sy + 112, W, 40, 16, 0, 100);
+        r.setFont(0, 20);
+        r.drawString_sub(gl, name, sx, sy + 120, 9);
+        prev = name;
+        continue;
+      }
+      const auto& pt = WorldTables::world_point_tbl[at(i)];
+      if (pt[3] == 0) continue;
+      const std::string_view name = WorldTables::mini_map_name(i, ja);
+      const int W = std::max(r.text_width(name) + 40, 80);
+      const auto& s = WorldTables::world_point_str_pos_tbl[at(i)];
+      int x = 0, y = 0;
+      if (WorldTables::point_label_absolute(s[0])) {
+        x = s[0] & 0x7FF, y = s[1] & 0x7FF;
+      } else {
+        pos_of(i, x, y);
+        x += s[0], y += s[1];
+      }
+      r.window_draw(gl, x - W / 2, y - 15, W, 60, 16, 0, 100);
+      r.drawString_sub(gl, name, x, y, 9);
+    }
+  }
+
+  if (!town && !bestiary) {
+    auto vehicle = [&](int ptn, int v) {
+      const int px = world_ride_pos_get(gl, v, 0), py = world_ride_pos_get(gl, v, 1);
+      centred(ptn, static_cast<int>(gl.map_scale_f * static_cast<float>(px - 360) + 109),
+              static_cast<int>(gl.map_scale_f2 * static_cast<float>(py - 360) + 155));
+    };
+    const int ride = gl.scr_flg[flg::kVehicle];
+    if (world_flg_ride_map_get(gl, 1) != 0 && ride != 1) vehicle(kShip, 0);
+    if (world_flg_ride_map_get(gl, 2) != 0 && ride != 2) vehicle(kAirship, 1);
+    const int x = gl.scr_hensu[hensu::kWorldPos], y = gl.scr_hensu[hensu::kWorldPos + 1];
+    if (x != -1 && y != -1)
+      centred(kPartyMark, static_cast<int>(static_cast<float>(x - 570) * 0.0496f + 128),
+              static_cast<int>(static_cast<float>(y - 570) * 0.0496f + 120));
+    const int anim = kDestMark + (gl.sysTim / 3) % 3;
+    const int d = gl.scr_hensu[hensu::kWorldDestination];
+    if (d >= 0 && d < kPoints && WorldTables::world_point_tbl[at(d)][4] == world) {
+      int X = 0, Y = 0;
+      pos_of(d, X, Y);
+      centred(anim, X, Y);
+    }
+    if (gl.scr_hensu[hensu::kWorldPointMark] != 0)
+      centred(anim, WorldTables::world_point_tbl[45][0] + 109, WorldTables::world_point_tbl[45][1] + 155);
+  }
+
+  if (town && gl.genFlg != 0) {
+    r.fillRectRGB(0, 0, 960, 640, kDarken, 0, 0);
+    const int p = gl.selOpt >= 0 && gl.selOpt < static_cast<int>(gl.shop_item_list.size())
+                      ? gl.shop_item_list[at(gl.selOpt)]
+                      : 0;
+    const auto& q = ja ? MenuTextTables::menu_sel_str_tbl[16] : MenuTextTables::e_menu_sel_str_tbl[16];
+    std::string l0 = q.size() > 0 ? std::string(q[0]) : std::string();
+    if (const size_t k = l0.find("{0}"); k != std::string::npos) l0.replace(k, 3, WorldTables::mini_map_name(p, ja));
+    const std::array<std::string_view, 2> lines{l0, q.size() > 1 ? q[1] : std::string_view()};
+    const auto& a = ja ? MenuTextTables::menu_sel_ans_str_tbl[16] : MenuTextTables::e_menu_sel_ans_str_tbl[16];
+    r.sel_window_draw_sub(gl, 8, 205, lines, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
+  }
+
+  if (bestiary && gl.zukan_monster_dat_tbl[5] != -1) {
+    const int L = WorldTables::map_land_chg(gl.zukan_monster_dat_tbl[5], WorldTables::LAND_QUEST);
+    if (L >= 0 && L < kPoints) {
+      const int m = kHabitat + gl.genFlg / 3;
+      const auto& pt = WorldTables::world_point_tbl[at(L)];
+      const int x = static_cast<int>(938.0f / pw * pt[0]) + 30 - r.get_ptn_width(gl, 303) / 2 -
+                    r.get_ptn_width(gl, m) / 2 + 10;
+      const int y = static_cast<int>(496.0f / ph * (pt[1] + 23)) + 24 - r.get_ptn_height(gl, 303) / 2 -
+                    r.get_ptn_height(gl, m) / 2 + 122;
+      g.shared_data.alpha_mode = 0;
+      r.draw_ptn_sub(gl, m, x, y, 100, 100, 0);
+      gl.genFlg = gl.genFlg + 1 > 8 ? 0 : gl.genFlg + 1;
+    }
+  }
+
+  if (gl.scr_hensu[hensu::kFieldMap] <= 0) {
+    if (gl.selMnu == 0) {
+      const int bright = gl.selOdr == -1 ? 50 : (gl.sys_save[sys::kPadCursorShown] != 0 ? r.icade_col_par_get() : 100);
+      g.menu.draw_menu_icon_button(gl, 82, 860, 10, 100, gl.selOdr == -1 ? 0 : 14, 100, bright, 0, 0, 0, 0);
+    } else if (gl.selOdr == 1) {
+      r.fillRectRGB(0, 0, 960, 640, kDarken, 0, 0);
+      const auto& q = ja ? MenuTextTables::menu_sel_str_tbl[15] : MenuTextTables::e_menu_sel_str_tbl[15];
+      const auto& a = ja ? MenuTextTables::menu_sel_ans_str_tbl[15] : MenuTextTables::e_menu_sel_ans_str_tbl[15];
+      r.sel_window_draw_sub(gl, 0, 205, q, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
+    }
+  }
+}

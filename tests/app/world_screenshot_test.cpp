@@ -1,0 +1,131 @@
+// The mini map over the start town and the destination screen of field 0
+// on the real renderer (offscreen, Mesa's software renderer) with the
+// generated data set. A new game begins in the town; for the destination
+// screen the party then travels to field 0 with three places visited.
+// Keeps the pictures as minimap_town.png and destinations.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "offscreen_shot.h"
+
+namespace {
+using offscreen::Shot;
+
+struct World {
+  Shot shot;
+  int map = -1, listed = 0, mini = -1;
+  int x = -1, y = -1, logical = -1, floor = 0;
+};
+
+// travel: on the destination screen, choose the row of that destination with
+// a tap, confirm with decide, and run until its map has loaded.
+World take(const std::string& name, bool destinations, int travel = 0) {
+  World w;
+  bool started = false, travelled = false, chosen = false;
+  int field_frames = 0;
+  offscreen::GameRun run;
+  run.name = name;
+  run.lang = "ja";
+  run.max_frames = 1800;
+  run.before_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;  // the opening scene has played: no message over the field
+    }
+    if (!started && gl.gamPha == pha::kTitleMenu) {
+      started = true;
+      gl.gamPha = pha::kNewGame;
+    }
+  };
+  run.after_update = [&](GSYS& gsys) {
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
+    if (!started || gl.gamPha != pha::kField) return false;
+    if (destinations && !travelled && ++field_frames >= 20) {
+      // travel to field 0 as a warp to the destination screen does
+      for (int k : {2, 3, 5}) g.core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, k, 1);
+      gl.worpMap = 0;
+      gl.worpFlg = 2;
+      gl.worp_name_bk = -1;
+      gl.worp_bit_bk = 0;
+      gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+      travelled = true;
+      field_frames = 0;
+      return false;
+    }
+    if (destinations && !travelled) return false;
+    if (travel && chosen) return gl.scr_hensu[hensu::kFieldMap] != 0 && ++field_frames >= 10;
+    if (destinations && gl.scr_hensu[hensu::kFieldMap] != 0) return false;
+    if (travel && ++field_frames == 30) {
+      int row = 0;
+      while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != travel) ++row;
+      for (int64_t k : {int64_t{1} << (14 + row), int64_t{1} << (14 + row), int64_t{0x400}}) {
+        gl.joyTrg = k;
+        g.field.player_world_main(gl);
+      }
+      gl.joyTrg = 0;
+      chosen = true;
+      field_frames = 0;
+      return false;
+    }
+    return !travel && ++field_frames >= 45;
+  };
+  run.at_end = [&w](GSYS& gsys) {
+    const GameLib& gl = gsys.game()->gameLibWork;
+    w.map = gl.scr_hensu[hensu::kFieldMap];
+    w.listed = gl.map_list_max;
+    w.mini = gl.sys_save[sys::kMiniMap];
+    w.x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)];
+    w.y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)];
+    w.logical = gl.scr_hensu[hensu::kLogicalMap];
+    w.floor = gl.map_floor_num_flo;
+  };
+  w.shot = offscreen::take(run);
+  return w;
+}
+
+TEST(WorldScreenshotTest, MiniMapSitsInTheTownsTopLeftCorner) {
+  const World w = take("minimap_town", false);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 2);
+  EXPECT_EQ(w.mini, 1) << "small window by default";
+  // The picture: a 128 x 88 window at the top-left, two screen cells a cell;
+  // the town's green and grey show through at 75 % over the field.
+  EXPECT_GT(w.shot.bright(0, 0, 128, 88, 250), 500);
+}
+
+TEST(WorldScreenshotTest, DestinationScreenListsTheVisitedPlaces) {
+  const World w = take("destinations", true);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 0);
+  EXPECT_EQ(w.listed, 4) << "the base town and three places of the island";
+  EXPECT_GT(w.shot.bright(0, 0, 960, 640, 300), 10000) << "the island picture is drawn";
+}
+
+TEST(WorldScreenshotTest, ChoosingTheMeadowsTravelsToTheirCell) {
+  const World w = take("travel_meadows", true, 3);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 4);
+  EXPECT_EQ(w.logical, 2) << "named with the island, without a floor";
+  EXPECT_EQ(w.x, 10 * 60);
+  EXPECT_EQ(w.y, 25 * 60);
+}
+
+TEST(WorldScreenshotTest, TheCaveShowsItsFloorLabel) {
+  const World w = take("travel_cave", true, 5);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 5);
+  EXPECT_EQ(w.floor, -1) << "the upper hall is B1";
+  // the label's dark box sits under the top HUD band, centred
+  EXPECT_GT(w.shot.bright(400, 100, 560, 140, 600), 20) << "its white text";
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// The destination screen of field 0: its lists, a scripted sequence of taps
+// and keys through the confirmation to a travel request, the town face, the
+// new-place marks and the visited-town list.
+#include "overlay_fixture.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int64_t key_bit(int k) { return int64_t{1} << k; }
+
+class WorldMapTest : public OverlayFixture {
+ protected:
+  void SetUp() override {
+    OverlayFixture::SetUp();
+    gl().scr_hensu[hensu::kFieldMap] = 0;
+    gl().eveChrCnt = 2;
+    gl().scr_msg_wait = 0;
+    gl().plyIdx = 0;
+    for (int i = 0; i < 3; ++i) gl().scr_hensu[static_cast<size_t>(hensu::kVisitedBits + i)] = 0;
+    for (int k : {1, 2, 3}) visit(k);
+  }
+  void visit(int k) { t.g().core.sint_bit_set(gl(), gl().scr_hensu, hensu::kVisitedBits, 3, k, 1); }
+  // One frame of the control with these trigger and held words.
+  void press(int64_t trg, int64_t held = 0) {
+    gl().joyTrg = trg;
+    gl().joyCnt = held;
+    gl().joy = held;
+    f().player_world_main(gl());
+    gl().joyTrg = gl().joyCnt = gl().joy = 0;
+  }
+};
+
+TEST_F(WorldMapTest, WorldListHoldsVisitedPointsAndTheTownFaceItsFiveEntries) {
+  visit(4);  // a visited destination without a point on the screen is not listed
+  gl().scr_hensu[hensu::kAcceptedQuests] = 3;  // quest 2 accepted
+  f().world_point_list_set(gl());
+  ASSERT_EQ(gl().map_list_max, 3);
+  EXPECT_EQ(gl().map_list[0], 1);
+  EXPECT_EQ(gl().map_list[1], 2);
+  EXPECT_EQ(gl().map_list[2], 3);
+  EXPECT_EQ(gl().have_item_list_max, 1);
+  EXPECT_EQ(gl().have_item_list[0], 2);
+  gl().home_flg = 1;
+  f().world_point_list_set(gl());
+  EXPECT_EQ(gl().have_item_list_max, 5);
+  EXPECT_EQ(gl().have_item_list[4], 4);
+  EXPECT_EQ(gl().map_list_max, 3) << "the world list is left as it was";
+}
+
+TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
+  f().world_point_list_set(gl());
+  gl().selUse = 0;
+  press(key_bit(15));  // first tap on row 1: only the cursor moves
+  EXPECT_EQ(gl().selUse, 1);
+  EXPECT_EQ(gl().map_ask_flg, 0);
+  press(key_bit(15));  // the same row again: the confirmation opens
+  EXPECT_EQ(gl().map_ask_flg, 1);
+  EXPECT_EQ(gl().selAsk, 1);
+  press(key_bit(14));  // answer button 0: closes without travelling
+  EXPECT_EQ(gl().map_ask_flg, 0);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
+  press(0x400);  // decide opens it at once
+  EXPECT_EQ(gl().map_ask_flg, 1);
+  press(0, 0x40);  // right toggles the answer, again back to "go"
+  EXPECT_EQ(gl().selAsk, 0);
+  press(0, 0x80);
+  press(0x400);
+  const auto& row = WorldTables::world_map_data_tbl[2];
+  EXPECT_EQ(gl().worpMap, row[0] * 4);
+  EXPECT_EQ(gl().worpPosX, row[1] * 60);
+  EXPECT_EQ(gl().worpPosY, row[2] * 60);
+  EXPECT_EQ(gl().worpMuki, row[3]);
+  EXPECT_EQ(gl().worpFlg, 2);
+  EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], row[6]);
+  EXPECT_EQ(gl().scr_hensu[static_cast<size_t>(row[4])], row[5]);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
+  EXPECT_EQ(f().map_new_get(gl(), 2), 2) << "travelled";
+  EXPECT_EQ(gl().map_ask_flg, 0);
+}
+
+TEST_F(WorldMapTest, BaseTownEntersTheTownFaceAndItsWayOutLeaves) {
+  f().world_point_list_set(gl());
+  gl().selUse = 0;
+  press(0x400);
+  press(0x400);
+  EXPECT_EQ(gl().map_effect_mode, 3);
+  EXPECT_EQ(f().map_new_get(gl(), 1), 2);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0) << "no map change";
+
+  gl().map_effect_mode = 0;
+  gl().home_flg = 1;
+  f().world_point_list_set(gl());
+  gl().selUse = 0;
+  press(0, 0x01);  // up from row 0 wraps to the way out
+  EXPECT_EQ(gl().selUse, 4);
+  press(0x400);
+  EXPECT_EQ(gl().map_effect_mode, 4);
+  EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 41);
+  press(0, 0x08);  // and down wraps back to row 0
+  EXPECT_EQ(gl().selUse, 0);
+  press(key_bit(14));
+  const auto& row = WorldTables::home_map_data_tbl[0];
+  EXPECT_EQ(gl().worpMap, row[0] * 4);
+  EXPECT_EQ(gl().worpPosX, row[1] * 60);
+  EXPECT_EQ(gl().worpPosY, row[2] * 60);
+  EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 37);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
+}
+
+TEST_F(WorldMapTest, NewPlaceMarksAndParkedVehicles) {
+  f().map_new_set(gl(), 9, 2);
+  EXPECT_FALSE(f().map_new_icon_chk(gl(), 9));
+  EXPECT_EQ(f().map_new_get(gl(), 9), 2);
+  EXPECT_TRUE(f().map_new_icon_chk(gl(), 10));
+  EXPECT_EQ(f().map_new_get(gl(), 10), 1);
+  EXPECT_EQ(f().map_new_get(gl(), 8), 0) << "neighbours keep their bits";
+  EXPECT_EQ(gl().scr_hensu[hensu::kNewPlaceMarks + 1], (2 << 2) | (1 << 4));
+  gl().scr_hensu[253] = 700;
+  EXPECT_EQ(f().world_ride_pos_get(gl(), 0, 0), 700);
+  EXPECT_EQ(f().world_ride_pos_get(gl(), 2, 0), 0) << "vehicle 2 has no position";
+}
+
+TEST_F(WorldMapTest, DrawingMarksListedPlacesNewAndRequestsRowKeysOnlyWhileClosed) {
+  f().world_point_list_set(gl());
+  f().map_new_set(gl(), 1, 2);
+  t.g().device.sys_key_req_init();
+  f().world_point_draw(gl());
+  EXPECT_EQ(f().map_new_get(gl(), 2), 1) << "shown: new";
+  EXPECT_EQ(f().map_new_get(gl(), 1), 2);
+  EXPECT_NE(t.g().device.sys_button_key[16][0], -1) << "row 2's key";
+  t.g().device.sys_button_key[16][0] = -1;  // the slot freed, as a new frame does
+  gl().map_ask_flg = 1;
+  f().world_point_draw(gl());
+  EXPECT_EQ(t.g().device.sys_button_key[16][0], -1);
+}
+
+TEST_F(WorldMapTest, VisitedTownListTakesOnePointPerRow) {
+  std::array<int16_t, 43> list{};
+  const int n = f().warp_list_make(gl(), list, 0);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(list[0], 1);
+  EXPECT_EQ(list[2], 3);
+  EXPECT_EQ(gl().menu_one_page_data[1], std::string(WorldTables::map_name(3, true)));
+}
+
+}  // namespace
+
+namespace {
+
+// The world map overview: which markers show. Patterns are cut from one
+// sheet with distinct widths so that each drawn marker can be told apart.
+class WorldMapShowTest : public OverlayFixture {
+ protected:
+  static constexpr int kSlot = 52;
+  void SetUp() override {
+    OverlayFixture::SetUp();
+    picture(kSlot);
+    for (auto [p, w] : {std::pair{155, 11}, {156, 12}, {157, 13}, {158, 13}, {159, 13}, {196, 14}, {303, 15}}) {
+      gl().all_idx[static_cast<size_t>(p)] = kSlot;
+      int16_t* v = &gl().all_ptn[static_cast<size_t>(4 * p)];
+      v[0] = 0, v[1] = 0, v[2] = static_cast<int16_t>(w), v[3] = 8;
+    }
+    gl().scr_hensu[hensu::kFieldMap] = 2;
+    gl().mnuFlg = 0;
+    gl().zukan_jump_flg = 0;
+    gl().zukan_map_new_flg = 0;
+    gl().scr_hensu[hensu::kCurrentQuest] = -1;
+    for (int i = 0; i < 3; ++i) gl().scr_hensu[static_cast<size_t>(hensu::kVisitedBits + i)] = 0;
+  }
+  int drawn(int width) {
+    int n = 0;
+    for (const auto& q : quads(true, kSlot)) n += q.w == width;
+    return n;
+  }
+};
+
+TEST_F(WorldMapShowTest, MarkersFollowTheirSwitchesAndTheRiddenVehicleHides) {
+  struct Case {
+    int px, py, dest, ship, airship, ride;
+    int party, dest_marks, ships, airships;
+  };
+  const Case cases[] = {
+      {600, 600, 2, 1, 1, 0, 1, 1, 1, 1},
+      {-1, 600, -1, 1, 1, 2, 0, 0, 1, 0},  // riding the airship: its icon hides, the ship's stays
+      {600, -1, 48, 0, 1, 1, 0, 0, 0, 1},  // 48 is no point; no ship parked
+  };
+  for (const Case& c : cases) {
+    begin();
+    gl().scr_hensu[hensu::kWorldPos] = static_cast<int16_t>(c.px);
+    gl().scr_hensu[hensu::kWorldPos + 1] = static_cast<int16_t>(c.py);
+    gl().scr_hensu[hensu::kWorldDestination] = static_cast<int16_t>(c.dest);
+    gl().scr_flg[flg::kShipState] = static_cast<int8_t>(c.ship);
+    gl().scr_flg[flg::kAirshipState] = static_cast<int8_t>(c.airship);
+    gl().scr_flg[flg::kVehicle] = static_cast<int8_t>(c.ride);
+    f().world_map_show(gl());
+    EXPECT_EQ(drawn(11), c.party) << c.px;
+    EXPECT_EQ(drawn(13), c.dest_marks) << c.dest;
+    EXPECT_EQ(drawn(12), c.ships) << c.ship;
+    EXPECT_EQ(drawn(14), c.airships) << c.ride;
+    EXPECT_EQ(drawn(15), 0) << "no visited point: no icons";
+  }
+
+  t.g().core.sint_bit_set(gl(), gl().scr_hensu, hensu::kVisitedBits, 3, 2, 1);
+  begin();
+  f().world_map_show(gl());
+  EXPECT_EQ(drawn(15), 1) << "point 2 visited: its icon";
+}
+
+}  // namespace
