@@ -19,9 +19,6 @@ Field::Field(gameSystem& game)
       FieldFrame(game),
       g(game) {}
 
-// Waiting for tap-to-move.
-void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
-
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
@@ -29,8 +26,7 @@ bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(
 void Field::map_new_set(GameLib& gl, int map_num, int dat) { (void)gl, (void)map_num, (void)dat; }
 void Field::trap_data_init(GameLib& gl) { (void)gl; }
 
-// Waiting for the field frame, tap-to-move, the character images and the map music.
-void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
+// Waiting for the character images; the map music.
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
@@ -83,7 +79,6 @@ void Field::eat_data_init(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
 void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
 bool Field::boots_chk(GameLib& gl) {
   (void)gl;
   return false;
@@ -141,4 +136,3 @@ int Field::get_now_world(GameLib& gl) {
   return 0;
 }
 void Field::world_point_draw(GameLib& gl) { (void)gl; }
-void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }
