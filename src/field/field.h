@@ -182,7 +182,7 @@ class Field : public RouteSearch,
   void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
   void map_top_obj_wind_set(GameLib& gl, int mode);
   void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
-  void route_search_loop(GameLib& gl, int bits, int dist);
+  void route_search_loop(GameLib& gl, int bits, int dist);  // built: tap_move.cpp
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   int move_chr_chk(GameLib& gl, int num);

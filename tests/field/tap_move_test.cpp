@@ -200,6 +200,32 @@ TEST_F(TapMove, ATapWalksThePlayerThroughTheMaze) {
   EXPECT_EQ(gl().ply_next_pos_disp_x, -1);  // the marker is gone with the walk
 }
 
+TEST_F(TapMove, ThePlayerControllerWalksATapThroughTheMaze) {
+  auto& m = gl();
+  m.gchr_flg[0] = 1 | 0x2000;
+  m.gchr_hp[0] = 10;
+  m.scr_hensu[hensu::kControlledMember] = 0;
+  m.ply_sub_num = 1;
+  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+  m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
+  m.npc_eve_req = -1;
+  m.scr_msg_idx = -1;
+  f().route_ctrl_init(m, 1);
+  for (int i = 0; i < 8; ++i) f().route_ctrl_exec(m);
+  tap(370, 310);
+  int frames = 0;
+  for (; frames < 600 && !(m.gchr_x[0] == 360 && m.gchr_y[0] == 300 && m.ply_next_pos_x == -1); ++frames) {
+    m.joy = m.joyTrg = m.joyNowTrg = 0;
+    f().route_ctrl_exec(m);
+    f().gctrl_player_main(m);
+    dev().touch_pos_x[0] = dev().touch_pos_y[0] = -1;
+    ASSERT_TRUE(free_box(m.gchr_x[0], m.gchr_y[0])) << m.gchr_x[0] << "," << m.gchr_y[0];
+  }
+  EXPECT_EQ(m.gchr_x[0], 360);
+  EXPECT_EQ(m.gchr_y[0], 300);
+  EXPECT_LT(frames, 600);
+}
+
 TEST_F(TapMove, APressedDirectionStopsTheWalkAndKeepsTheKey) {
   tap(430, 310);
   frame();
