@@ -93,11 +93,12 @@ void TouchInput::set_last_touch_pos(int track, int32_t x, int32_t y) {
 
 void TouchInput::tap_effect(int32_t x, int32_t y) {
   if (g.gameLibWork.sys_save[sys::kTapEffects] == 0) return;
-  // pending (effects): one particle of Wk.touch_particle at (x, y) through
-  // make_particle; the request is only counted.
+  // The touch sparkle at the touch point; the count and the point are kept
+  // for the screens and tests that read them.
   ++tap_effect_cnt;
   tap_effect_x = x;
   tap_effect_y = y;
+  g.render.make_particle(static_cast<float>(x), static_cast<float>(y));
 }
 
 // ---- sampling ---------------------------------------------------------------------

@@ -25,15 +25,11 @@ Field::Field(gameSystem& game)
       TopObj(game),
       g(game) {}
 
-// Waiting for tap-to-move.
-void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
-
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
 
-// Waiting for the field frame, tap-to-move, the character images and the map music.
-void Field::route_ctrl_init(GameLib& gl, int mode) { (void)gl, (void)mode; }
+// Waiting for the character images; the map music.
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
@@ -77,7 +73,6 @@ void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
 bool Field::boots_chk(GameLib& gl) {
   (void)gl;
   return false;
@@ -92,4 +87,3 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
-void Field::route_ctrl_exec(GameLib& gl) { (void)gl; }

@@ -61,13 +61,32 @@ class Field : public ChrThinkLinks,
   // The stepwise map loader; the step returns true while it has steps left.
   void coroutine_map_res_read_start(GameLib& gl);
   bool coroutine_map_res_read_step(GameLib& gl);
-  // pending: tap-to-move (drops the player's target)
+  // ---- tap-to-move targets (tap_move.cpp): the tap becomes a walk target
+  // and the target becomes direction keys each frame; init drops it.
   void ply_next_pos_init(GameLib& gl);
+  void touch_pos_chg_key(GameLib& gl, int64_t& key, int speed);   // touch mode 0 (routed)
+  void touch_pos_chg_key2(GameLib& gl, int64_t& key, int speed);  // touch mode 1 (straight)
+  int64_t ply_next_pos_key_get(GameLib& gl);
+  int64_t ply_next_pos_key_get2(GameLib& gl) const;
+  void ply_next_pos_set(GameLib& gl, int x, int y, int kind);  // kind -2 waypoint, -3 end
+  void ply_next_pos_set2(GameLib& gl, int x, int y, int kind);
+  void ply_next_pos_init2(GameLib& gl);
+  void ply_next_pos_add(GameLib& gl, int dx, int dy);
+  // ---- the route control (route_ctrl.cpp): pixels in and out
+  RouteAnswer next_map_posi_get(GameLib& gl, int px, int py, int ox, int oy, int id);
+  RouteAnswer next_map_posi_ctrl(GameLib& gl, int x, int y);
+  int easy_map_chk(GameLib& gl, int x, int y, int dx, int dy);
+  void next_map_old_set(GameLib& gl, int x, int y);
+  void next_map_posi_set_old(GameLib& gl, int x, int y);
+  void root_map_build(GameLib& gl);
+  int chr_hit_chk3(GameLib& gl, int c, int x, int y);
 
 
-  // pending: tap-to-move, the field character images and the world-map
-  // destination list; the map music is the sound driver's
-  void route_ctrl_init(GameLib& gl, int mode);
+  // The route reset (mode 0 keeps the grid, 1 also rebuilds it and holds
+  // taps for 8 frames; mode 3 answers 1 while a route exists).
+  int route_ctrl_init(GameLib& gl, int mode);
+  // pending: the field character images and the world-map destination
+  // list; the map music is the sound driver's
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
   void set_map_pos(GameLib& gl, int map);
@@ -163,7 +182,7 @@ class Field : public ChrThinkLinks,
   void eat_data_init(GameLib& gl);
   // pending: a character's warp, the route search's wrap, the boots and the boss-war item
   void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
-  void route_search_loop(GameLib& gl, int bits, int dist);
+  void route_search_loop(GameLib& gl, int bits, int dist);  // built: tap_move.cpp
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   // pending: what the field frame runs of the floors and the encounters

@@ -26,13 +26,17 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 }  // namespace
 
 int Field::player_decode_keys(GameLib& gl, int A) {
-  (void)A;
   gl.itemIdx = gl.itemIdxSta = 0;
   gl.player_walk_end_flg_bk = 0;
   g.shared_data.sys_window_flg |= 0x10;
   const int64_t held = gl.joy & kDirKeys;
-  const int64_t fresh = held & ~gl.mov_joy_old;
-  // pending: a tap-to-move target turns into direction keys here (touch modes).
+  int64_t fresh = held & ~gl.mov_joy_old;
+  // In the touch modes a tap-to-move target turns into direction keys.
+  if (gl.sys_save[sys::kControlMode] <= 1) {
+    touch_pos_chg_key(gl, fresh, A);
+    fresh &= kDirKeys;
+    if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) gl.jidou_muki = -1;
+  }
   int m = -1;
   auto decode = [&]() -> bool {
     const int64_t w = ((gl.mov_joy_old & gl.joy) | fresh) & kDirKeys;

@@ -177,7 +177,7 @@ int Field::player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY
     vec = key_vect_get(gl, gl.joy);
     if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) ply_next_pos_init(gl);
   } else {
-    vec = key_vect_get(gl, gl.ply_next_pos_key);
+    vec = key_vect_get(gl, gl.sys_save[sys::kControlMode] == 1 ? ply_next_pos_key_get2(gl) : ply_next_pos_key_get(gl));
   }
   if (vec != gl.ply_fmov_muki[n]) return stop(2);
 

@@ -77,7 +77,7 @@ TEST_F(PlayerKeysTest, ShortcutsOpenTheirScreens) {
     m.ply_next_pos_x = 300;  // a tap target: no shortcut is read
     frame(c.key);
     EXPECT_EQ(m.mnuFlg | m.heal_auto_pha | m.map_trap_menu_flg, 0) << c.name << " with a tap target";
-    m.ply_next_pos_x = -1;
+    m.ply_next_pos_x = m.ply_next_pos_y = -1;  // the tap target is dropped
     frame(0, c.key);  // held only
     EXPECT_EQ(m.mnuFlg | m.heal_auto_pha | m.map_trap_menu_flg, 0) << c.name << " held";
     frame(c.key);
