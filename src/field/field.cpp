@@ -62,7 +62,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
   (void)gl, (void)mx, (void)my;
   return -1;
 }
-void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
 int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)mode;
@@ -75,7 +74,6 @@ void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
 // Waiting for the moving floors and the encounters.
-void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
@@ -84,10 +82,6 @@ void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)d
 void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
-bool Field::boots_chk(GameLib& gl) {
-  (void)gl;
-  return false;
-}
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;
   return 0;
@@ -116,8 +110,6 @@ void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 // Waiting for the player, the floors, the encounters, the think steps, the
 // scripted moves and the world map: the field stands still.
 void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
-void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
-void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
 void Field::player_world_main(GameLib& gl) { (void)gl; }
 int Field::move_char_chk(GameLib& gl, int num) {

@@ -5,9 +5,6 @@
 #include "field/field.h"
 #include "platform/log.h"
 
-// pending (field): a character is put on or taken off a moving floor.
-void Field::mov_yuka_ctrl_chr_set(GameLib& gl, int cidx) { (void)gl, (void)cidx; }
-void Field::mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx) { (void)gl, (void)cidx; }
 // pending (field): a trap record is cleared.
 void Field::trap_data_del(GameLib& gl, int idx, int mode) {
   (void)gl, (void)mode;
