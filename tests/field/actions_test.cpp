@@ -365,3 +365,31 @@ TEST_F(ActionTest, JumpOffALedge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap of the talk key on a liftable thing in front lifts it; a person or
+// a thing without weight is not a candidate.
+TEST_F(ActionTest, TalkKeyTapLiftsTheThingInFront) {
+  auto& m = gl();
+  constexpr int64_t kTalk = 1LL << 26;
+  m.gchr_muki[0] = 0;
+  m.ply_next_pos_x = m.ply_next_pos_y = -1;
+  auto tap = [&](int target) {
+    m.joy = kTalk;
+    m.joyTrg = 0;
+    f().player_talk_keys(m, target);
+    m.joy = m.joyTrg = 0;
+    f().player_talk_keys(m, target);
+  };
+  m.gchr_weight[2] = 10;  // weight digit 0: not liftable
+  tap(2);
+  EXPECT_EQ(m.ply_act_flg, -1);
+  m.gchr_weight[2] = 1;
+  tap(2);
+  EXPECT_EQ(m.ply_act_flg, 3);
+  EXPECT_EQ(m.ply_act_num, 2);
+  EXPECT_EQ(m.scr_hensu[kActs] & 0x08, 0x08);
+}
+
+}  // namespace
