@@ -22,7 +22,4 @@ struct FieldActionLib {
   int64_t joySripKey = 0;  // direction keys latched for the next ice slide
   int64_t joy_memo = 0;    // direction keys remembered at the step start (-1 none)
   int64_t joy_chk = 0;     // direction keys held this frame
-
-  // ---- the forced-key queue (entries in spc_key_buff)
-  int32_t spc_key_st = 0, spc_key_ed = 0;
 };

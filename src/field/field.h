@@ -151,15 +151,18 @@ class Field : public RouteSearch,
   int swt_on_off_chr_chk(GameLib& gl, int a, int b);
   void kotei_flo_req(GameLib& gl, int m);
   // ---- timed abilities and the forced-key queue (timed_ability.cpp)
-  int chk_ply_spc(GameLib& gl, int p, int a);
   void chk_ply_spc_ctrl(GameLib& gl);
   void ply_pos_correct(GameLib& gl, int c, int s);
   int spc_key_info(GameLib& gl);
   int64_t spc_key_chk(GameLib& gl);  // the forced key, -1 none, -2 the queue ran out
   void spc_key_init(GameLib& gl);
   void spc_key_vect_get(GameLib& gl, int64_t key, int64_t count, int64_t* vec);
-  // pending: the full special-key setter; starts a new forced key
+  // pending: the special-key setter's part (the full setter, the timed
+  // ability reader and the queue's two ends, entries in spc_key_buff); the
+  // setter here only starts a new forced key. They go when that part lands.
   void spc_key_set(GameLib& gl, int64_t key, int n, int mode);
+  int chk_ply_spc(GameLib& gl, int p, int a);
+  int32_t spc_key_st = 0, spc_key_ed = 0;
 
   // ---- special characters and vanishing boxes (sp_chr.cpp)
   static constexpr int kSpecialSlots = 20;

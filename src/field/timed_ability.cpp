@@ -20,13 +20,6 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
 }  // namespace
 
-int Field::chk_ply_spc(GameLib& gl, int p, int a) {
-  if (p < 0 || p > 1 || a < 0 || a >= kAbilities) return 0;
-  const int m = gl.scr_hensu[hensu::kPartyOrder + p];
-  if (m != 0 && m != 1) return 0;
-  return std::max<int>(0, gl.scr_hensu[hensu::kAbilityTimers + 2 * a + p]);
-}
-
 void Field::chk_ply_spc_ctrl(GameLib& gl) {
   auto& v = gl.scr_hensu;
   for (int p = 0; p < 2; ++p) {
@@ -67,26 +60,28 @@ void Field::ply_pos_correct(GameLib& gl, int c, int s) {
 }
 
 int Field::spc_key_info(GameLib& gl) {
-  if (gl.spc_key_st == gl.spc_key_ed) return 0;
-  return g.device.spc_key_buff[static_cast<size_t>(gl.spc_key_st & (kQueue - 1))][1] > 0 ? 1 : 0;
+  (void)gl;
+  if (spc_key_st == spc_key_ed) return 0;
+  return g.device.spc_key_buff[static_cast<size_t>(spc_key_st & (kQueue - 1))][1] > 0 ? 1 : 0;
 }
 
 int64_t Field::spc_key_chk(GameLib& gl) {
-  if (gl.spc_key_st == gl.spc_key_ed) return -1;
-  auto& e = g.device.spc_key_buff[static_cast<size_t>(gl.spc_key_st & (kQueue - 1))];
+  (void)gl;
+  if (spc_key_st == spc_key_ed) return -1;
+  auto& e = g.device.spc_key_buff[static_cast<size_t>(spc_key_st & (kQueue - 1))];
   if (e[1] < 1) return -1;
   --e[1];
   int64_t key = e[0];
   if (e[1] == 0) {
     e[1] = 0;
-    gl.spc_key_st = (gl.spc_key_st + 1) % kQueue;
-    if (gl.spc_key_st == gl.spc_key_ed) key = -2;
+    spc_key_st = (spc_key_st + 1) % kQueue;
+    if (spc_key_st == spc_key_ed) key = -2;
   }
   return key;
 }
 
 void Field::spc_key_init(GameLib& gl) {
-  gl.spc_key_st = gl.spc_key_ed = 0;
+  spc_key_st = spc_key_ed = 0;
   gl.ply_spd_chg.fill(0);
   gl.chr_ptn_lock.fill(0);
   gl.suberi_key.fill(0);
@@ -111,6 +106,15 @@ void Field::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
   spc_key_vect_get(gl, key, n, vec);
   e[4] = vec[0];
   e[5] = vec[1];
-  gl.spc_key_st = 0;
-  gl.spc_key_ed = 1;
+  spc_key_st = 0;
+  spc_key_ed = 1;
+}
+
+// pending: the timed ability of the member in party slot p (0 unless it is
+// member 0 or 1); the special-key setter's part reads it the same way.
+int Field::chk_ply_spc(GameLib& gl, int p, int a) {
+  if (p < 0 || p > 1 || a < 0 || a >= kAbilities) return 0;
+  const int m = gl.scr_hensu[hensu::kPartyOrder + p];
+  if (m != 0 && m != 1) return 0;
+  return std::max<int>(0, gl.scr_hensu[hensu::kAbilityTimers + 2 * a + p]);
 }
