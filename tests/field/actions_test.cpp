@@ -144,6 +144,22 @@ TEST_F(ActionTest, ArcFlightFollowsItsRowAndEndsOnTheTarget) {
   }
 }
 
+TEST_F(ActionTest, AStuckPhaseEndsAfterFortyCalls) {
+  auto& m = gl();
+  place(2, 120, 100);
+  m.ply_act_flg = 6;
+  m.ply_act_num = 2;
+  m.ply_act_time_out = 0;
+  m.ply_act_mov_pos[0] = 120;
+  m.ply_act_mov_pos[1] = 200;
+  m.ply_act_mov_sub[1] = 40;
+  m.gchr_spd_y[2] = 0;  // never rises: the apex is forced, then the landing
+  const auto ys = run(2, 200);
+  EXPECT_EQ(ys.size(), 41u + 41u);
+  EXPECT_EQ(m.gchr_y[2], 200);
+  EXPECT_EQ(m.ply_act_flg, -1);
+}
+
 TEST_F(ActionTest, DropWithoutSpeedFallsFivePixelsAFrame) {
   auto& m = gl();
   place(2, 120, 60);
@@ -357,6 +373,21 @@ TEST_F(ActionTest, JumpOffALedge) {
   // Down: over the ledge onto the floor two cells below.
   EXPECT_EQ(f().ply_jump_chk_sub(m, 120, 135, 3, 0), 1);
   EXPECT_EQ(m.ply_act_mov_pos[3], 120 + 120);
+  // The jump itself: up to its apex, then down onto the landing, and the
+  // jump bit is gone.
+  m.gchr_muki[0] = 3;
+  m.ply_act_mov_pos[2] = 120;
+  m.scr_hensu[kActs] = 0x10;
+  f().ply_act_init(m, 0, 10);
+  ASSERT_EQ(m.ply_act_flg, 6);
+  const auto ys = run(0, 40);
+  ASSERT_GE(ys.size(), 3u);
+  EXPECT_EQ(ys[0], 115);  // rising at 5 px a frame
+  EXPECT_EQ(m.gchr_x[0], 120);
+  EXPECT_EQ(m.gchr_y[0], 240);
+  EXPECT_EQ(m.scr_hensu[kActs] & 0x10, 0);
+  EXPECT_EQ(m.ply_act_flg, -1);
+  place(0, 120, 120);
   // Nothing walkable beyond within two cells: -2.
   for (int x = 0; x < kSize; ++x) m.map_data[static_cast<size_t>(x)][4] = 20;
   m.map_data[2][5] = 20;
