@@ -157,9 +157,9 @@ class Field : public RouteSearch,
   int64_t spc_key_chk(GameLib& gl);  // the forced key, -1 none, -2 the queue ran out
   void spc_key_init(GameLib& gl);
   void spc_key_vect_get(GameLib& gl, int64_t key, int64_t count, int64_t* vec);
-  // pending: the special-key setter's part (the full setter, the timed
+  // pending: the special keys' code (the full setter, the timed
   // ability reader and the queue's two ends, entries in spc_key_buff); the
-  // setter here only starts a new forced key. They go when that part lands.
+  // setter here only starts a new forced key. They go when that code lands.
   void spc_key_set(GameLib& gl, int64_t key, int n, int mode);
   int chk_ply_spc(GameLib& gl, int p, int a);
   int32_t spc_key_st = 0, spc_key_ed = 0;

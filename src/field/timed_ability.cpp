@@ -111,7 +111,7 @@ void Field::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
 }
 
 // pending: the timed ability of the member in party slot p (0 unless it is
-// member 0 or 1); the special-key setter's part reads it the same way.
+// member 0 or 1); the special keys' code reads it the same way.
 int Field::chk_ply_spc(GameLib& gl, int p, int a) {
   if (p < 0 || p > 1 || a < 0 || a >= kAbilities) return 0;
   const int m = gl.scr_hensu[hensu::kPartyOrder + p];
