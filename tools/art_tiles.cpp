@@ -386,6 +386,31 @@ void pit(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// Ice: a pale, glossy sheet with a few bright streaks and cracks.
+void ice(cairo_t* cr, int seed) {
+  const Col pale{0.78, 0.88, 0.96, 1}, deep{0.55, 0.70, 0.86, 1};
+  vgrad(cr, 0, S, pale, deep);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 2.5);
+  set(cr, Col{1, 1, 1, 0.7});
+  for (int i = 0; i < 2; ++i) {
+    const double x = 8 + hash01(seed, i, 4) * 30, y = 8 + i * 24 + hash01(seed, i, 5) * 8;
+    cairo_move_to(cr, x, y + 10);
+    cairo_line_to(cr, x + 14, y);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_width(cr, 1);
+  set(cr, with_alpha(deep, 0.8));
+  const double cx = 20 + hash01(seed, 2, 6) * 20, cy = 20 + hash01(seed, 2, 7) * 20;
+  for (int k = 0; k < 3; ++k) {
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + (k - 1) * 12, cy + 10 + hash01(seed, k, 8) * 8);
+  }
+  cairo_stroke(cr);
+}
+
 void belt(cairo_t* cr, int dir) {
   rect(cr, 0, 0, S, S, pal::metal.dark);
   cairo_save(cr);
@@ -608,6 +633,7 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"cave_mouth", [](cairo_t* c, char, int s) { cave_mouth(c, s); }},
       {"pit", [](cairo_t* c, char, int) { pit(c); }},
       {"well", [](cairo_t* c, char f, int s) { well(c, f, s); }},
+      {"ice", [](cairo_t* c, char, int s) { ice(c, s); }},
       {"belt_right", [](cairo_t* c, char, int) { belt(c, 0); }},
       {"belt_up", [](cairo_t* c, char, int) { belt(c, 1); }},
       {"belt_left", [](cairo_t* c, char, int) { belt(c, 2); }},

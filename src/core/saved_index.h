@@ -255,7 +255,8 @@
   X(field,  kTargetX,             3714, 2)   /* saved target x of party characters 0 and 1 */ \
   X(field,  kTargetY,             3716, 2)   /* saved target y of party characters 0 and 1 */ \
   X(field,  kSavedHp,             3718, 2)   /* saved field HP of party characters 0 and 1 */ \
-  X(field,  kFallDamage,          3720, 8)   /* fall damage base of member m (3720 + m) */ \
+  X(field,  kFallDamage,          3720, 2)   /* fall damage base of member m (3720 + m) */ \
+  X(field,  kBootsWorn,           3722, 8)   /* member m wears boots when 3722 + m is above 0 */ \
   X(field,  kReturnMap,           3730, 2)   /* where party character k was last placed: map (place + 4 x map) */ \
   X(field,  kReturnX,             3732, 2)   /* where party character k was last placed: x */ \
   X(field,  kReturnY,             3734, 2)   /* where party character k was last placed: y */ \

@@ -60,7 +60,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
   (void)gl, (void)mx, (void)my;
   return -1;
 }
-void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the effect buffers and the battle resets.
@@ -68,22 +67,14 @@ void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
 // Waiting for the moving floors and the encounters.
-void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
-bool Field::boots_chk(GameLib& gl) {
-  (void)gl;
-  return false;
-}
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;
   return 0;
 }
 
 
-// Waiting for the floors, the encounters and the world map.
-void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
-void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }

@@ -149,6 +149,41 @@ class Field : public ChrThinkLinks,
   void ply_act_init(GameLib& gl, int num, int act);
   int char_atr_chk(GameLib& gl, int num, int muki, int chk);
 
+  // ---- player actions (actions.cpp, actions_path.cpp): the action key's
+  // choice (2..5, 100 carrying with no throw or drop, -1 none), the start,
+  // end and per-frame step of an action (1 not taking part, 0 done, 2 an
+  // event started where it landed), the throw path (1 lands at
+  // throw_chk_pos; -1 off the map, -4 a one-level rise, -5 too short)
+  int ply_act_chk(GameLib& gl, int t);
+  void ply_act_end(GameLib& gl, int c);
+  int ply_act_go(GameLib& gl, int num);
+  int chr_throw_chk(GameLib& gl, int num, int dist, int oy);
+  int chr_throw_chk_sub(GameLib& gl, int t, int n, int oy, int p);
+  int chr_dis_get(GameLib& gl, int a, int b, int mode);
+  int muki_chg_chk(GameLib& gl, int num);
+  void ply_act_others_step(GameLib& gl);  // the action's character and a carried one
+  // pending: puts a fallen character back (the warp side builds it)
+  void worp_pos_para_set(GameLib& gl, int c);
+  // ---- tile floors, moving floors, sliding (floors.cpp)
+  int mov_yuka_ctrl_idx_get(GameLib& gl, int cidx) const;
+  bool mov_yuka_chk(GameLib& gl, int cidx);
+  void jidou_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot);
+  void ice_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot);
+  int mov_flor_riders(GameLib& gl, int f, int mode);  // mode 1: 1 when someone rides
+  int mov_srp_chk(GameLib& gl, int c, int speed, int mode);
+  // ---- switches and fixed floors (switches.cpp)
+  int chr_area_hit_chk(GameLib& gl, int c, int x, int y, int t, int p);
+  void switch_on_chr_chk(GameLib& gl, int s);
+  int swt_on_off_chr_chk(GameLib& gl, int a, int b);
+  void kotei_flo_req(GameLib& gl, int m);
+  // ---- timed abilities and the forced-key queue (timed_ability.cpp)
+  void chk_ply_spc_ctrl(GameLib& gl);
+  void ply_pos_correct(GameLib& gl, int c, int s);
+  int spc_key_info(GameLib& gl);
+  int64_t spc_key_chk(GameLib& gl);  // the forced key, -1 none, -2 the queue ran out
+  void spc_key_init(GameLib& gl);
+  void spc_key_vect_get(GameLib& gl, int64_t key, int64_t count, int64_t* vec);
+
   // ---- special characters and vanishing boxes (sp_chr.cpp)
   static constexpr int kSpecialSlots = 20;
   void sp_chr_init(GameLib& gl);
@@ -172,9 +207,9 @@ class Field : public ChrThinkLinks,
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
-  // pending: the moving floors that the text codes drive
-  void mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // onto a moving floor
-  void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
+  // the moving floors that the text codes drive (floors.cpp)
+  int mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // a floor rider slot, -1 both taken
+  int mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // the slot emptied, -1 none
 
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
@@ -224,7 +259,6 @@ class Field : public ChrThinkLinks,
   bool player_party_keys(GameLib& gl);
   void player_keys_closed(GameLib& gl);
   void player_keys_opened(GameLib& gl);
-  int chr_dis_get(GameLib& gl, int a, int b, int mode);  // half the Manhattan distance of the box centres
   // pending: the slide floors' forced keys, the spikes and the boots
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);
@@ -264,6 +298,14 @@ class Field : public ChrThinkLinks,
 
  private:
   gameSystem& g;
+  static int act_bits(const GameLib& gl);
+  static void act_bits_set(GameLib& gl, int bits);
+  void act_move_to(GameLib& gl, int num, int x, int y);
+  int act_landing_chk(GameLib& gl, int num, int tx, int ty, bool refresh);
+  int act_throw_landing(GameLib& gl, int num, int tx, int ty);
+  int act_pull_step(GameLib& gl, int num, int tx, int ty);
+  void act_fall_end(GameLib& gl, int num);
+  bool floor_rider_locked(const GameLib& gl) const;
   int player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY, int64_t K);
   void ply_slip_test(GameLib& gl, int num, int x, int y, int vec);
   int vehicle_land_chk(GameLib& gl, int mode, bool airship);

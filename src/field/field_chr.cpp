@@ -205,7 +205,6 @@ void FieldChr::gctrl_gchr_init(GameLib& gl) {
 void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int muki, int char_type,
                           int move_type, int char_hp, int char_str, int char_def1, int char_def2, int char_spd,
                           int char_think, int char_dam, int char_alp, int char_eve, int char_ang) {
-  (void)char_dam;
   if (!chr_in_record(num)) {
     plat::log_once("gchr-num-" + std::to_string(num), "field character " + std::to_string(num) +
                                                            " is outside the record (0..199): not created");
@@ -243,6 +242,9 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
   }
 
   gl.gchr_eve[n] = static_cast<int8_t>(char_eve);
+  // The table's damage byte carries the weight class (its last digit picks
+  // the throw distance of a lifted character).
+  gl.gchr_weight[n] = static_cast<int8_t>(char_dam);
   gl.gchr_flg[n] |= 1;
   gl.gchr_image_num[n] = static_cast<int8_t>(image_num);
   gl.gchr_ofs_x[n] = gl.gchr_ofs_y[n] = 0;

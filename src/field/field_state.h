@@ -12,6 +12,7 @@
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
+#include "field/action_state.h"
 #include "field/chr_state.h"
 #include "field/player_state.h"
 #include "field/tap_move_state.h"
@@ -182,7 +183,7 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLib, FieldTapLib {
+struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLib, FieldTapLib, FieldActionLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

@@ -112,7 +112,6 @@ void FloorLabel::map_name_draw(GameLib& gl, int i, int w, int unused, int y) {
   if (gl.map_name_cnt < 1) return;
 
   const std::vector<std::string> ls = letters(map_name_text(gl, i));
-  const int L = static_cast<int>(ls.size());
   const int t = gl.map_disp_col_time;
   // The letters' colour, outline and (in English) smaller size hold for the
   // banner only; what the frame draws next keeps its own.

@@ -64,6 +64,10 @@ void Field::gctrl_player_main(GameLib& gl) {
   gl.plyIdx = static_cast<int8_t>(gl.scr_hensu[hensu::kControlledMember] & 0xFF) & 1;
   if (move_play_chk(gl, gl.plyIdx) != 0) return;
   if (gl.move_aft_eve != -1 && gl.move_chr_cnt == 1 && gl.scr_msg_wait == 3) return;
+  chk_ply_spc_ctrl(gl);
+  // A forced key (the ice slide) stands in for the held direction keys.
+  gl.joy_chk = gl.joy & kDirKeys;
+  if (const int64_t k = spc_key_chk(gl); k >= 0) gl.joy = (gl.joy & ~kDirKeys) | (k & kDirKeys);
 
   gl.scr_flg[flg::kScreenFill] = 0;
   const size_t p = at(gl.plyIdx);
@@ -77,6 +81,7 @@ void Field::gctrl_player_main(GameLib& gl) {
 
   // The think: a busy character takes no input.
   const int b = gctrl_gchr_think(gl, gl.plyIdx, 0);
+  ply_act_others_step(gl);
   if (b != 0 || gl.gchr_hp[p] < 1) {
     if (gl.player_walk_end_flg != 0 && (gl.joyTrg & kSelect) != 0) gl.magTrg = 1;
     if (gl.chr_ind_spd != 0)
@@ -285,7 +290,20 @@ void Field::player_talk_keys(GameLib& gl, int target) {
   gl.chg_key_flg = 0;
   gl.chg_key_flgw = 5;
   if ((gl.joyTrg & kTalkKey) != 0) {
-    // pending: the lift, carry and throw actions of the talk key.
+    // Lift, carry, throw: the candidate is the talk target when it can be lifted.
+    int cand = -1;
+    if (target >= 0 && target < kChrMax && gl.plyIdx == 0) {
+      const size_t t = at(target);
+      const int type = gl.gchr_char_type[t];
+      const bool liftable = type == 3 || type == 8 || type == 10 ||
+                            (type == 1 && (gl.gchr_flg[t] & 0x08) == 0 && gl.gchr_dmg[t] == -1);
+      if (liftable && gl.gchr_weight[t] % 10 >= 1) cand = target;
+    }
+    const int who = gl.ply_act_num > 0 ? gl.ply_act_num : cand >= 0 ? cand : gl.ply_sub_num;
+    if (gl.plyIdx != 1 && gl.mag_atk_cnt == 0) {
+      const int a = ply_act_chk(gl, who);
+      if (a >= 1) ply_act_init(gl, who, a);
+    }
     return;
   }
   if (((gl.joyNowTrg & kSelect) != 0 || (target >= 0 && target == gl.ply_next_talk_id) || gl.magTrg != 0) &&

@@ -41,15 +41,6 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
 }  // namespace
 
-// Half the Manhattan distance between the centres of two characters' boxes.
-int Field::chr_dis_get(GameLib& gl, int a, int b, int mode) {
-  (void)mode;
-  const size_t i = at(a), j = at(b);
-  const int ax = gl.gchr_x[i] + gl.gchr_atr_size_x[i] / 2, ay = gl.gchr_y[i] + gl.gchr_atr_size_y[i] / 2;
-  const int bx = gl.gchr_x[j] + gl.gchr_atr_size_x[j] / 2, by = gl.gchr_y[j] + gl.gchr_atr_size_y[j] / 2;
-  return (std::abs(ax - bx) + std::abs(ay - by)) / 2;
-}
-
 // The party keys are masked while something is carried or lifted, and for
 // a few frames after an action; a zoomed view returns to 1.0 on the keys
 // that open something.

@@ -246,8 +246,11 @@ int Field::gctrl_gchr_think(GameLib& gl, int num, int unused) {
   }
   bool moving_path = false;
   if (gl.ply_act_flg >= 1) {
-    // pending: the player actions (lift, carry, throw, jump) run here.
-    return 1;
+    const int acts = gl.scr_hensu[hensu::kPlayerActions];
+    const bool takes_part = gl.ply_act_flg == 11 ? (gl.move_masu_flg == 2 || num == gl.ply_act_num)
+                                                 : ((acts & 0x30) != 0 || num == gl.ply_act_num);
+    if (!takes_part) return 1;
+    result = ply_act_go(gl, num);
   } else if (gl.ply_efe_cnt >= 0) {
     if (num != gl.plyIdx) return 1;
   } else if (mtype == kMoveFloor) {

@@ -99,9 +99,10 @@ void FieldSpecialKeys::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
   r[kLastKey] = key;
   r[kFrames] = count;
   r[kRepeats] = 0;
-  // pending: the step vector of the forced key (spc_key_vect_get, with the
-  // forced-key consumer); no consumer reads it yet.
-  r[kVecX] = r[kVecY] = 0;
+  int64_t vec[2] = {0, 0};
+  g.field.spc_key_vect_get(gl, key, count, vec);
+  r[kVecX] = vec[0];
+  r[kVecY] = vec[1];
   spc_key_st = 0;
   spc_key_ed = 1;
 }

@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/gsys.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -369,7 +370,7 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
     gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>((g.core.screen_width + 59) / 60);
     gl.map_put_size_y = static_cast<int16_t>((g.core.screen_height + 59) / 60);
     gl.map_cel_size = 60;
-    // pending: the moving-floor check reset mov_yuka_chk_init of the field
+    g.field.mov_yuka_chk_init(gl);
     app_image_load();
     menu_bup_img_set(gl);
   }

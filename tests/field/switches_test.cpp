@@ -1,0 +1,94 @@
+// Pressure switches: a party character presses a switch closer than it may
+// stay away to release it, the partner standing apart holds it down, the
+// event fires once on press and once on release, nothing happens between
+// pixels; and the two pictures of one switch count as one target.
+#include "step_fixture.h"
+
+#include "core/saved_index.h"
+
+namespace {
+
+class SwitchTest : public StepFixture {
+ protected:
+  static constexpr int kSwitch = 3;
+  void SetUp() override {
+    StepFixture::SetUp();
+    auto& m = gl();
+    m.eveChrCnt = 4;
+    m.ply_sub_num = 1;
+    m.scr_hensu[hensu::kPartyOrder] = 0;
+    m.scr_hensu[hensu::kPartyOrder + 1] = 1;
+    place(1, 480, 480);
+    place(kSwitch, 300, 300);
+    m.gchr_char_type[kSwitch] = 5;
+    m.gchr_move_type[kSwitch] = 17;
+  }
+  // Puts party character k at (x, y) on whole pixels; runs the switch;
+  // answers whether it fired.
+  bool step(int k, int x, int y) {
+    auto& m = gl();
+    place(k, x, y);
+    m.ply_fmov_x[static_cast<size_t>(k)] = x * 65536;
+    m.ply_fmov_y[static_cast<size_t>(k)] = y * 65536;
+    m.scr_hensu[hensu::kDiceFace] = 0;
+    f().switch_on_chr_chk(m, kSwitch);
+    return m.scr_hensu[hensu::kDiceFace] == 1;
+  }
+  int state() { return gl().scr_flg[flg::kEventBitFlags] & 0x06; }
+};
+
+TEST_F(SwitchTest, PressesWithinThirtyAndReleasesBeyondFortyEight) {
+  // Half Manhattan distances of the centres: 32 does not press, 30 does.
+  EXPECT_FALSE(step(0, 300 + 64, 300));
+  EXPECT_EQ(state(), 0);
+  EXPECT_TRUE(step(0, 300 + 60, 300));
+  EXPECT_EQ(state(), 0x02);
+  // Staying on (even at 48) fires nothing more; beyond 48 releases once.
+  EXPECT_FALSE(step(0, 300, 300));
+  EXPECT_FALSE(step(0, 300 + 96, 300));
+  EXPECT_EQ(state(), 0x02);
+  EXPECT_TRUE(step(0, 300 + 98, 300));
+  EXPECT_EQ(state(), 0);
+  EXPECT_FALSE(step(0, 420, 420));
+}
+
+TEST_F(SwitchTest, PartnerStandingApartHoldsItDown) {
+  auto& m = gl();
+  m.scr_hensu[hensu::kPlayerActions] = 0x02;
+  place(1, 300, 300);
+  EXPECT_TRUE(step(0, 300, 300));
+  EXPECT_EQ(state(), 0x06);
+  // The player walks away: the partner still presses, no event.
+  EXPECT_FALSE(step(0, 480, 480));
+  EXPECT_EQ(state(), 0x04);
+  // The partner rejoins the party: the last presser is gone, released.
+  m.scr_hensu[hensu::kPlayerActions] = 0;
+  EXPECT_TRUE(step(0, 480, 480));
+  EXPECT_EQ(state(), 0);
+}
+
+TEST_F(SwitchTest, NothingWhileThePlayerIsBetweenPixels) {
+  auto& m = gl();
+  place(0, 300, 300);
+  m.ply_fmov_x[0] = 300 * 65536 + 0x8000;
+  m.ply_fmov_y[0] = 300 * 65536;
+  f().switch_on_chr_chk(m, kSwitch);
+  EXPECT_EQ(state(), 0);
+}
+
+TEST_F(SwitchTest, TwoPicturesOfOneSwitch) {
+  auto& m = gl();
+  place(2, 300, 300);
+  m.gchr_image_num[2] = 66;
+  m.gchr_image_num[kSwitch] = 67;
+  EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 1);
+  EXPECT_EQ(f().swt_on_off_chr_chk(m, kSwitch, 2), 1);
+  EXPECT_EQ(f().swt_on_off_chr_chk(m, -1, 2), 0);
+  m.gchr_x[2] = 360;
+  EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 0);
+  m.gchr_x[2] = 300;
+  m.gchr_image_num[2] = 67;
+  EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 0);
+}
+
+}  // namespace
