@@ -107,6 +107,7 @@
   X(field,  kVisitedBits,         312,  3)   /* visited world-map points, bits from 1 */ \
   X(field,  kScriptFacing,        316,  1)   /* facing placed by a script (low byte) */ \
   X(script, kMessageGameParam,    317,  1)   /* parameter of the running message game (arena group, 250, 999) */ \
+  X(script, kBattleGroup,         317,  1)   /* the monster group of the next battle, -1 none (the same word as kMessageGameParam) */ \
   X(script, kShownAmount,         318,  1)   /* the amount shown by the last item text, low 16 bits */ \
   X(field,  kBoxesReset,          319,  1)   /* when set, every box is closed first */ \
   X(field,  kBoxOpenBits,         320,  33)  /* opened treasure boxes: bit b in 320 + b / 16, last bit 515 */ \
@@ -267,6 +268,7 @@
   X(field,  kSpecialImage,        3800, 20)  /* special character slot i: image number */ \
   X(field,  kSpecialFacing,       3820, 20)  /* special character slot i: facing */ \
   X(field,  kRideState,           3871, 1)   /* ride state */ \
+  X(field,  kPartyFacings,        3873, 1)   /* stored facing of party character k: low byte 0, high byte 1 */ \
   X(field,  kAbilityTimers,       3874, 18)  /* timed abilities: frames left at 3874 + 2a + slot */ \
   X(device, kTrophyMode,          3996, 1)   /* writing it sets the trophy number */ \
   X(device, kTrophyBit,           3997, 1)   /* writing it reports an achievement bit */ \
@@ -323,6 +325,7 @@
   X(party,  kFirstCraft,          90,   7)   /* first-craft marks */ \
   X(core,   kLoadScreen,          101,  1)   /* loading screen: 0 black with the sign, 2 white, else plain black */ \
   X(device, kTitleMusic,          103,  1)   /* the title music plays on the field */ \
+  X(script, kNoEncounters,        102,  1)   /* 1: no encounters anywhere */ \
   X(script, kStoryFlag104,        104,  2)   /* story flags read by the map music (104, 105) */ \
   X(script, kStoryFlag120,        120,  3)   /* story flags read by the map music and the airship (120..122) */ \
   X(menu,   kArenaFourth,         128,  1)   /* the arena menu offers four entries */ \

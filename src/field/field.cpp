@@ -38,7 +38,6 @@ void Field::map_bgm_req_set(GameLib& gl) {
   g.device.map_bgm_req_set();
 }
 void Field::world_data_init(GameLib& gl) { (void)gl; }
-void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
 // character images (the message flow calls them).
@@ -46,14 +45,9 @@ int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
-void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
-int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
-  (void)gl, (void)num, (void)x, (void)y;
-  return -1;
-}
 COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
   (void)gl, (void)x, (void)y;
   return nullptr;
@@ -76,13 +70,11 @@ void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
 // Waiting for the moving floors and the encounters.
 void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
-void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
 // Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
 void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
 void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
-void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 void Field::route_search_loop(GameLib& gl, int bits, int dist) { (void)gl, (void)bits, (void)dist; }
 bool Field::boots_chk(GameLib& gl) {
   (void)gl;
@@ -118,7 +110,6 @@ void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
-void Field::encounter_init(GameLib& gl) { (void)gl; }
 void Field::player_world_main(GameLib& gl) { (void)gl; }
 int Field::move_char_chk(GameLib& gl, int num) {
   (void)gl, (void)num;

@@ -60,11 +60,9 @@ class Field : public RouteSearch,
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
   void world_data_init(GameLib& gl);
-  void set_map_pos(GameLib& gl, int map);
 
-  // pending: the character the player faces and a character's warp
+  // pending: the character the player faces
   int talk_chk(GameLib& gl);
-  void chara_worp(GameLib& gl, int x, int y, int muki);
 
   // The warp helper character is marked removed (sp_chr.cpp).
   void worp_chr_clr(GameLib& gl);
@@ -134,7 +132,6 @@ class Field : public RouteSearch,
   // the enclosures, the moving-floor watch, the top objects, the search for
   // a character at a point and the habitat tables (none found, no enclosure)
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
-  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
@@ -156,13 +153,11 @@ class Field : public RouteSearch,
   // pending: the moving floor set-up of a floor character, the pending field
   // notices reset, the encounter counter
   void mov_flor_init(GameLib& gl, int num);
-  void eat_data_init(GameLib& gl);
   // pending: the looping map's overlay shift and wind, a character's warp,
   // the route search's wrap, the boots and the boss-war item, the route
   // slot of a character and its end
   void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
   void map_top_obj_wind_set(GameLib& gl, int mode);
-  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
   void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
@@ -185,7 +180,6 @@ class Field : public RouteSearch,
   void run_scr_work_clr(GameLib& gl);
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
-  void encounter_init(GameLib& gl);
   void player_world_main(GameLib& gl);
   int move_char_chk(GameLib& gl, int num);
   int gchr_think(GameLib& gl, int num);
@@ -210,8 +204,37 @@ class Field : public RouteSearch,
   int bos_correc_pos(GameLib& gl, int c, int axis, int v) const;
   int ply_npc_get(GameLib& gl) const;
   int talk_dir_chk(GameLib& gl, int i, int p) const;  // the facing i turns to for p, -1 none
-  // pending: the warp points met by a probe (-1 none)
-  int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  // ---- warps (warp.cpp): the hit tests, the warp marker and its event
+  // parameters, the placement at a destination, a map's world position and
+  // the return after a fall
+  bool worp_hani_chk(GameLib& gl, int x, int y, int i) const;
+  int worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  void worp_hit_para_set(GameLib& gl);
+  int gctrl_worp_idx_search(GameLib& gl, int num, int x, int y) const;
+  int worp_area_in_chk(GameLib& gl, int num, int i) const;
+  int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);  // marker, warp index (monster) or -1
+  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);         // 0: a step warp may be entered
+  int map_worp_chk(GameLib& gl, int x, int y) const;
+  int warp_in_chk(GameLib& gl, int x, int y) const;
+  void chara_worp(GameLib& gl, int x, int y, int muki);
+  void gctrl_chara_worp(GameLib& gl, int num, int x, int y, int muki);
+  void set_map_pos(GameLib& gl, int id);
+  void worp_pos_para_set(GameLib& gl);          // the controlled character's creation place
+  void worp_pos_para_set(GameLib& gl, int c);   // c fell: back to its return point
+  // ---- encounters (encounter.cpp): the countdown, the step check, the
+  // group pick, the area queries and the pending field notices
+  void encounter_init(GameLib& gl);
+  void encounter_chk(GameLib& gl);
+  bool encounter_pick(GameLib& gl, int area);  // true when a battle starts
+  int encount_off_chk(GameLib& gl) const;
+  int monster_group_get(GameLib& gl, int cx, int cy) const;
+  int sea_monster_group_get(GameLib& gl) const;
+  int monster_lv_chk_sub(GameLib& gl, int area) const;
+  int monster_lv_chk(GameLib& gl, int area) const;
+  int haichi_kibako_idx(GameLib& gl);
+  int haichi_iwa_idx(GameLib& gl);
+  void set_eat_data(GameLib& gl, int kind, int index);
+  void eat_data_init(GameLib& gl);
   // ---- the player controller (player_ctrl.cpp, player_step.cpp) and its steps
   void gctrl_player_main(GameLib& gl);
   void chr_anim_step(GameLib& gl, int num);  // jiggle, spin and hop of one frame

@@ -13,11 +13,6 @@ int Field::chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed) {
   (void)gl, (void)num, (void)vec, (void)speed;
   return 0;
 }
-// pending: the warp points of the map (none met).
-int Field::gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
 // pending: the corner heights under the box at its target.
 void Field::chr_height_set(GameLib& gl, int num) { (void)gl, (void)num; }
 // pending: a moving floor carries its riders and thinks.

@@ -12,6 +12,7 @@
 #include "core/zero_fill.h"
 #include "field/chr_state.h"
 #include "field/player_state.h"
+#include "field/travel_state.h"
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
@@ -179,7 +180,7 @@ struct FieldMapLib : FieldMapDataLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib {
+struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldTravelLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;
