@@ -107,7 +107,6 @@
   X(field,  kVisitedBits,         312,  3)   /* visited world-map points, bits from 1 */ \
   X(field,  kScriptFacing,        316,  1)   /* facing placed by a script (low byte) */ \
   X(script, kMessageGameParam,    317,  1)   /* parameter of the running message game (arena group, 250, 999) */ \
-  X(script, kBattleGroup,         317,  1)   /* the monster group of the next battle, -1 none (the same word as kMessageGameParam) */ \
   X(script, kShownAmount,         318,  1)   /* the amount shown by the last item text, low 16 bits */ \
   X(field,  kBoxesReset,          319,  1)   /* when set, every box is closed first */ \
   X(field,  kBoxOpenBits,         320,  33)  /* opened treasure boxes: bit b in 320 + b / 16, last bit 515 */ \
@@ -449,6 +448,9 @@ inline constexpr int kQuestRecordSplit = 135;  // from here the other story flag
 inline constexpr int kAcceptedQuestsLast = kAcceptedQuests + 5;
 inline constexpr int kUnprotect = 9999;      // a write of 1 lifts the write protection
 inline constexpr int kCount = 6000;          // variables in scr_hensu
+// The monster group of the next battle (-1 none) is the message game's
+// parameter word: an encounter and a message game both hand the battle its group.
+inline constexpr int kBattleGroup = kMessageGameParam;
 }  // namespace hensu
 
 namespace flg {
