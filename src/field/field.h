@@ -128,9 +128,9 @@ class Field : public RouteSearch,
   void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
   void tbox_tmp_think(GameLib& gl, int chr);
 
-  // pending: character hit tests, the walk-blocking warp test, the cobwebs,
-  // the enclosures, the moving-floor watch, the top objects, the search for
-  // a character at a point and the habitat tables (none found, no enclosure)
+  // pending: character hit tests, the cobwebs, the enclosures, the
+  // moving-floor watch, the top objects, the search for a character at a
+  // point and the habitat tables (none found, no enclosure)
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
@@ -150,12 +150,11 @@ class Field : public RouteSearch,
   void mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // off its moving floor
   void trap_data_del(GameLib& gl, int idx, int mode);  // clears a trap record
 
-  // pending: the moving floor set-up of a floor character, the pending field
-  // notices reset, the encounter counter
+  // pending: the moving floor set-up of a floor character
   void mov_flor_init(GameLib& gl, int num);
-  // pending: the looping map's overlay shift and wind, a character's warp,
-  // the route search's wrap, the boots and the boss-war item, the route
-  // slot of a character and its end
+  // pending: the looping map's overlay shift and wind, the route search's
+  // wrap, the boots and the boss-war item, the route slot of a character
+  // and its end
   void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
   void map_top_obj_wind_set(GameLib& gl, int mode);
   void route_search_loop(GameLib& gl, int bits, int dist);
