@@ -268,6 +268,7 @@
   X(field,  kSpecialImage,        3800, 20)  /* special character slot i: image number */ \
   X(field,  kSpecialFacing,       3820, 20)  /* special character slot i: facing */ \
   X(field,  kRideState,           3871, 1)   /* ride state */ \
+  X(field,  kPartyFacings,        3873, 1)   /* stored facing of party character k: low byte 0, high byte 1 */ \
   X(field,  kAbilityTimers,       3874, 18)  /* timed abilities: frames left at 3874 + 2a + slot */ \
   X(device, kTrophyMode,          3996, 1)   /* writing it sets the trophy number */ \
   X(device, kTrophyBit,           3997, 1)   /* writing it reports an achievement bit */ \
@@ -324,6 +325,7 @@
   X(party,  kFirstCraft,          90,   7)   /* first-craft marks */ \
   X(core,   kLoadScreen,          101,  1)   /* loading screen: 0 black with the sign, 2 white, else plain black */ \
   X(device, kTitleMusic,          103,  1)   /* the title music plays on the field */ \
+  X(script, kNoEncounters,        102,  1)   /* 1: no encounters anywhere */ \
   X(script, kStoryFlag104,        104,  2)   /* story flags read by the map music (104, 105) */ \
   X(script, kStoryFlag120,        120,  3)   /* story flags read by the map music and the airship (120..122) */ \
   X(menu,   kArenaFourth,         128,  1)   /* the arena menu offers four entries */ \
@@ -447,6 +449,9 @@ inline constexpr int kQuestRecordSplit = 135;  // from here the other story flag
 inline constexpr int kAcceptedQuestsLast = kAcceptedQuests + 5;
 inline constexpr int kUnprotect = 9999;      // a write of 1 lifts the write protection
 inline constexpr int kCount = 6000;          // variables in scr_hensu
+// The monster group of the next battle (-1 none) is the message game's
+// parameter word: an encounter and a message game both hand the battle its group.
+inline constexpr int kBattleGroup = kMessageGameParam;
 }  // namespace hensu
 
 namespace flg {

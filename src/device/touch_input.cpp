@@ -50,7 +50,7 @@ void TouchInput::touch_ctrl_init() {
   for (auto& row : touch_posi_work) row[0] = -1;
   g.core.touch_time = 0;
   g.device.end_off_key = 0;
-  // pending (field): GameLib.next_key_trg = 0 once the field declares it.
+  g.gameLibWork.next_key_trg = -1;  // the field's kept key trigger: none
   flick_start_x.fill(-1);
   flick_start_y.fill(-1);
   flick_time.fill(0);

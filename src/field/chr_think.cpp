@@ -376,27 +376,3 @@ int Field::time_tama_make(GameLib& gl, int posX, int posY, int sizX, int sizY, i
   gl.tama_near_search_deg[0] = -1;
   return c;
 }
-
-// ---- links not built yet ----------------------------------------------------------------------
-
-bool ChrThinkLinks::mov_yuka_chk(GameLib& gl, int cidx) {
-  const int slot = mov_yuka_ctrl_idx_get(gl, cidx);
-  if (slot < 0 || !chr_ok(cidx)) return false;
-  const size_t n = at(cidx);
-  return gl.gchr_x[n] != gl.gchr_object_x[n] || gl.gchr_y[n] != gl.gchr_object_y[n];
-}
-
-int ChrThinkLinks::mov_yuka_ctrl_idx_get(GameLib& gl, int cidx) {
-  for (int s = 0; s < 2; ++s)
-    if (gl.mov_yuka_chk_chr[at(s)] == cidx) return s;
-  return -1;
-}
-
-void ChrThinkLinks::encounter_chk(GameLib& gl) { (void)gl; }
-
-int ChrThinkLinks::worp_hit_chk(GameLib& gl, int num, int x, int y, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
-
-void ChrThinkLinks::worp_hit_para_set(GameLib& gl) { (void)gl; }

@@ -36,7 +36,6 @@ void Field::map_bgm_req_set(GameLib& gl) {
   (void)gl;
   g.device.map_bgm_req_set();
 }
-void Field::set_map_pos(GameLib& gl, int map) { (void)gl, (void)map; }
 
 // Waiting for the field characters: balloons, the facing check, warps and
 // character images (the message flow calls them).
@@ -44,14 +43,9 @@ int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
-void Field::chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 
 // Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
 // top objects, the character search and the habitat tables.
-int Field::gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y) {
-  (void)gl, (void)num, (void)x, (void)y;
-  return -1;
-}
 COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
   (void)gl, (void)x, (void)y;
   return nullptr;
@@ -67,14 +61,9 @@ void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
 void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
 // Waiting for the moving floors and the encounters.
-void Field::eat_data_init(GameLib& gl) { (void)gl; }
-
-
-void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;
   return 0;
 }
 
 
-void Field::encounter_init(GameLib& gl) { (void)gl; }

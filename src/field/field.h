@@ -13,7 +13,6 @@
 #include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
-#include "field/chr_think_links.h"
 #include "field/field_frame.h"
 #include "field/floor_label.h"
 #include "field/land_hit.h"
@@ -35,8 +34,7 @@ class gameSystem;
 struct GameLib;
 struct ItemTbxPicChangeTbl;
 
-class Field : public ChrThinkLinks,
-              public RouteSearch,
+class Field : public RouteSearch,
               public MapFiles,
               public MapTiles,
               public MapSheets,
@@ -89,11 +87,9 @@ class Field : public ChrThinkLinks,
   // list; the map music is the sound driver's
   void map_chr_img_free(GameLib& gl);
   void map_bgm_req_set(GameLib& gl);
-  void set_map_pos(GameLib& gl, int map);
 
-  // pending: the character the player faces and a character's warp
+  // pending: the character the player faces
   int talk_chk(GameLib& gl);
-  void chara_worp(GameLib& gl, int x, int y, int muki);
 
   // The warp helper character is marked removed (sp_chr.cpp).
   void worp_chr_clr(GameLib& gl);
@@ -162,8 +158,6 @@ class Field : public ChrThinkLinks,
   int chr_dis_get(GameLib& gl, int a, int b, int mode);
   int muki_chg_chk(GameLib& gl, int num);
   void ply_act_others_step(GameLib& gl);  // the action's character and a carried one
-  // pending: puts a fallen character back (the warp side builds it)
-  void worp_pos_para_set(GameLib& gl, int c);
   // ---- tile floors, moving floors, sliding (floors.cpp)
   int mov_yuka_ctrl_idx_get(GameLib& gl, int cidx) const;
   bool mov_yuka_chk(GameLib& gl, int cidx);
@@ -191,11 +185,10 @@ class Field : public ChrThinkLinks,
   void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
   void tbox_tmp_think(GameLib& gl, int chr);
 
-  // pending: character hit tests, the walk-blocking warp test, the cobwebs,
-  // the enclosures, the moving-floor watch, the top objects, the search for
-  // a character at a point and the habitat tables (none found, no enclosure)
+  // pending: character hit tests, the cobwebs, the enclosures, the
+  // moving-floor watch, the top objects, the search for a character at a
+  // point and the habitat tables (none found, no enclosure)
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
-  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
@@ -211,19 +204,15 @@ class Field : public ChrThinkLinks,
   int mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // a floor rider slot, -1 both taken
   int mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // the slot emptied, -1 none
 
-  // pending: the moving floor set-up of a floor character, the pending field
-  // notices reset, the encounter counter
+  // pending: the moving floor set-up of a floor character
   void mov_flor_init(GameLib& gl, int num);
-  void eat_data_init(GameLib& gl);
-  // pending: a character's warp, the route search's wrap, the boots and the boss-war item
-  void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
-  void route_search_loop(GameLib& gl, int bits, int dist);  // built: tap_move.cpp
+  void route_search_loop(GameLib& gl, int bits, int dist);  // tap_move.cpp
   bool boots_chk(GameLib& gl);
+  // pending: the boss-war item
   int bos_war_item_spc_chk(GameLib& gl, int kind);
-  // pending: what the field frame runs of the floors and the encounters
+  // the conveyor and ice steps the field frame runs (floors.cpp)
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
-  void encounter_init(GameLib& gl);
   void route_ctrl_exec(GameLib& gl);
 
   // ---- the controlled character (player_walk.cpp): the think (0 free for
@@ -241,8 +230,37 @@ class Field : public ChrThinkLinks,
   int talk_dir_chk(GameLib& gl, int i, int p) const;  // the facing i turns to for p, -1 none
   // The tile probe of talk_chk_sub (t 3 examine, 99 the code at a point).
   int talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist);
-  // pending: the warp points met by a probe (-1 none)
-  int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  // ---- warps (warp.cpp): the hit tests, the warp marker and its event
+  // parameters, the placement at a destination, a map's world position and
+  // the return after a fall
+  bool worp_hani_chk(GameLib& gl, int x, int y, int i) const;
+  int worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);
+  void worp_hit_para_set(GameLib& gl);
+  int gctrl_worp_idx_search(GameLib& gl, int num, int x, int y) const;
+  int worp_area_in_chk(GameLib& gl, int num, int i) const;
+  int gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode);  // marker, warp index (monster) or -1
+  int gctrl_ex_worp_hit_chk(GameLib& gl, int num, int x, int y);         // 0: a step warp may be entered
+  int map_worp_chk(GameLib& gl, int x, int y) const;
+  int warp_in_chk(GameLib& gl, int x, int y) const;
+  void chara_worp(GameLib& gl, int x, int y, int muki);
+  void gctrl_chara_worp(GameLib& gl, int num, int x, int y, int muki);
+  void set_map_pos(GameLib& gl, int id);
+  void worp_pos_para_set(GameLib& gl);          // the controlled character's creation place
+  void worp_pos_para_set(GameLib& gl, int c);   // c fell: back to its return point
+  // ---- encounters (encounter.cpp): the countdown, the step check, the
+  // group pick, the area queries and the pending field notices
+  void encounter_init(GameLib& gl);
+  void encounter_chk(GameLib& gl);
+  bool encounter_pick(GameLib& gl, int area);  // true when a battle starts
+  int encount_off_chk(GameLib& gl) const;
+  int monster_group_get(GameLib& gl, int cx, int cy) const;
+  int sea_monster_group_get(GameLib& gl) const;
+  int monster_lv_chk_sub(GameLib& gl, int area) const;
+  int monster_lv_chk(GameLib& gl, int area) const;
+  int haichi_kibako_idx(GameLib& gl);
+  int haichi_iwa_idx(GameLib& gl);
+  void set_eat_data(GameLib& gl, int kind, int index);
+  void eat_data_init(GameLib& gl);
   // ---- the player controller (player_ctrl.cpp, player_step.cpp) and its steps
   void gctrl_player_main(GameLib& gl);
   void chr_anim_step(GameLib& gl, int num);  // jiggle, spin and hop of one frame

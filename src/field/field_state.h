@@ -16,6 +16,7 @@
 #include "field/chr_state.h"
 #include "field/player_state.h"
 #include "field/tap_move_state.h"
+#include "field/travel_state.h"
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
@@ -183,7 +184,7 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLib, FieldTapLib, FieldActionLib {
+struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLib, FieldTapLib, FieldActionLib, FieldTravelLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

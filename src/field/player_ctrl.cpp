@@ -228,7 +228,8 @@ bool Field::player_step_end(GameLib& gl) {
   }
   if (!walked_in) {
     gl.gchr_flg[p] &= ~0x8000;
-    // pending: the floor tests (holes, slides) and the encounter count of a step.
+    // pending: the floor tests (holes, slides) of a step.
+    if (gl.ply_act_flg == -1) encounter_chk(gl);
   }
   if (++gl.not_srip_cnt >= 5) gl.not_srip_cnt = 0;
   boots_ctrl(gl);

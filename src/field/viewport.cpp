@@ -211,7 +211,7 @@ void FieldView::gctrl_scroll_map(GameLib& gl, int x, int y, int a, int b, int vi
           gl.ply_next_pos_disp_x += dx;
           gl.ply_next_pos_disp_y += dy;
         }
-        g.field.gctrl_chara_worp(gl, nx, ny, gl.gchr_muki[at(p)]);
+        g.field.gctrl_chara_worp(gl, p, nx, ny, gl.gchr_muki[at(p)]);
         if (mode_ctl == 0) g.field.route_search_loop(gl, bits, 600);
       }
     } else if (!free_limits) {

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -132,13 +133,11 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
   } else if (gl.efe_wait_pha == 1) {
     gl.efe_wait_pha = 2;
     if (gl.efe_wait_worp_x != -1) {
-      // pending: the field's warp of the player (chara_worp (gl,
-      // efe_wait_worp_x, efe_wait_worp_y, efe_wait_worp_muki)).
+      // The warp held back while the wipe closed is carried out now.
+      g.field.chara_worp(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
       gl.efe_wait_worp_x = -1;
     }
-    // pending: when scr_hensu[hensu::kEndRequest] is 0, the field frame's iris on the player
-    // (efe_wait_set (gl, 3)); the field frame also opens it from
-    // efe_wait_pha 2.
+    if (gl.scr_hensu[hensu::kEndRequest] == 0) g.core.efe_wait_set(gl, 3);
   }
 
   // -1 marks a switch made earlier in this frame, not a phase to enter.

@@ -35,6 +35,8 @@ class ActionTest : public StepFixture {
     place(1, 420, 420);
     m.gchr_char_type[1] = 0;
     place(2, 180, 120);
+    m.gchr_make_x[2] = 60;  // where the pot was made: a pull's end puts it back there
+    m.gchr_make_y[2] = 60;
     m.gchr_char_type[2] = 3;
     m.gchr_image_num[2] = 5;
     m.gchr_weight[2] = 1;  // throw distance 4 cells
@@ -191,10 +193,13 @@ TEST_F(ActionTest, PullEndsWhenItStopsClosingInAndSinksElevenFrames) {
     depth.push_back(m.gchr_y[2] - 120);
     if (m.ply_act_flg == 11) EXPECT_EQ(m.gchr_x[2], 420);
   }
-  // Straight to the point (no pull frame: it did not get closer), then 0..10 deep.
+  // Straight to the point (no pull frame: it did not get closer), then 0..9
+  // deep; the eleventh frame ends the pull and the pot is back where it was made.
   ASSERT_EQ(depth.size(), 11u);
-  for (int i = 0; i < 11; ++i) EXPECT_EQ(depth[static_cast<size_t>(i)], i);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(depth[static_cast<size_t>(i)], i);
   EXPECT_EQ(m.ply_act_flg, -1);
+  EXPECT_EQ(m.gchr_x[2], 60);
+  EXPECT_EQ(m.gchr_y[2], 60);
 }
 
 TEST_F(ActionTest, PullClosesInAtTheWalkingStep) {
@@ -205,11 +210,19 @@ TEST_F(ActionTest, PullClosesInAtTheWalkingStep) {
   EXPECT_EQ(m.gchr_spd_x[2], 15 * 32);
   f().ply_act_go(m, 2);
   EXPECT_EQ(m.gchr_x[2], 195);
-  for (int i = 0; i < 20 && m.ply_act_flg == 13; ++i) f().ply_act_go(m, 2);
-  // Action 13 ends on arrival without sinking.
-  EXPECT_EQ(m.gchr_x[2], 300);
-  EXPECT_EQ(m.gchr_y[2], 120);
+  int frames = 0, last_x = 0, last_y = 0;
+  for (; frames < 20 && m.ply_act_flg == 13; ++frames) {
+    last_x = m.gchr_x[2], last_y = m.gchr_y[2];
+    f().ply_act_go(m, 2);
+  }
+  // Action 13 ends on the frame that reaches the point, without sinking: the
+  // pot goes back where it was made.
+  EXPECT_GT(last_x, 195);
+  EXPECT_LE(300 - last_x, 30) << "the last frame starts one walking step short of the point";
+  EXPECT_EQ(last_y, 120);
   EXPECT_EQ(m.ply_act_flg, -1);
+  EXPECT_EQ(m.gchr_x[2], 60);
+  EXPECT_EQ(m.gchr_y[2], 60);
 }
 
 TEST_F(ActionTest, ActionKeyChoice) {

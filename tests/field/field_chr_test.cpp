@@ -189,6 +189,7 @@ TEST_F(FieldChrDrawTest, MainPassSortsByYAndDrawsWideBoxesFirst) {
   make(4, 6, 8, 0, 0, 0, 0, 0, 0, 3, 3, 2, 1);     // a 120-px box far down: beneath all
   make(0, 2, 2);
   gl().worpWalk = 0;
+  gl().scr_x = gl().scr_y = 0;  // the hero's placement asks for the view anew; keep it at the origin
   f().char_disp(gl());
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0].x, 360) << "the wide box goes first";

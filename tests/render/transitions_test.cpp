@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/phases.h"
+#include "core/saved_index.h"
 #include "render/render.h"
 #include "support/test_game.h"
 
@@ -339,10 +341,20 @@ TEST_F(TransitionTest, ExitDialogAndWarpWaitsAtTheEnd) {
   gl().efe_end_next_pha = 0;
   gl().gamPha = 5;
   gl().efe_wait_worp_x = 12;
+  gl().scr_hensu[hensu::kEndRequest] = end_req::kWarp;
   r().efe_set(gl(), 12, 2, 9999, 9999, 0);
   run_to_end();
-  EXPECT_EQ(gl().efe_wait_pha, 2) << "closing iris over: the warp is due";
+  EXPECT_EQ(gl().efe_wait_pha, 2) << "closing iris over: the map change is due";
   EXPECT_EQ(gl().efe_wait_worp_x, -1);
+  // Without a map change the held warp is placed and the iris opens again.
+  gl().scr_hensu[hensu::kEndRequest] = end_req::kNone;
+  gl().efe_wait_pha = 1;
+  gl().efe_wait_worp_x = 12;
+  r().efe_set(gl(), 12, 2, 9999, 9999, 0);
+  run_to_end();
+  EXPECT_EQ(gl().efe_wait_pha, 3) << "closing iris over: the opening iris runs";
+  EXPECT_EQ(gl().efe_wait_worp_x, -1);
+  EXPECT_EQ(gl().efe_draw_flg, 11);
 
   gl().efe_wait_pha = 3;
   gl().efe_end_next_pha = 40;

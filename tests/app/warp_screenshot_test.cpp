@@ -1,0 +1,90 @@
+// The hero walks into the cave mouth of the meadows on the real renderer
+// (offscreen, Mesa's software renderer): the wipe closes, the cave loads
+// and the hero stands below its way out. Keeps the picture as warp_en.png
+// in the test's working folder.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "offscreen_shot.h"
+#include "platform/input_script.h"
+
+namespace {
+
+TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
+  bool started = false, sent = false, walking = false;
+  int town_frames = 0, cave_frames = 0, arrival_x = -1, arrival_y = -1;
+  bool wiped = false;
+  offscreen::GameRun run;
+  run.name = "warp_en";
+  run.lang = "en";
+  run.max_frames = 3000;
+  run.before_update = [&started](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    // The opening scene has been seen: the town is free to walk at once.
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;
+    }
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    gl.gamPha = pha::kNewGame;
+  };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!started) return false;
+    if (gl.efe_wait_pha == 1 && walking) wiped = true;
+    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    if (map == 2 && !sent) {
+      if (++town_frames < 10) return false;
+      // A warp to the meadows, three cells below the cave mouth, facing up.
+      gl.worpMap = 4 * 4;
+      gl.worpPosX = 50 * 60;
+      gl.worpPosY = 3 * 60;
+      gl.worpMuki = 1;
+      gl.worpFlg = 2;
+      gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+      sent = true;
+      return false;
+    }
+    if (map == 4 && !walking) {
+      walking = true;
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down up\n", error);
+      if (script) gsys.platform.set_input_script(std::move(*script));
+      return false;
+    }
+    if (map != 5) return false;
+    if (cave_frames++ == 0) {
+      arrival_x = gl.gchr_x[gl.plyIdx];
+      arrival_y = gl.gchr_y[gl.plyIdx];
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up up\n", error);
+      if (script) gsys.platform.set_input_script(std::move(*script));
+    }
+    return cave_frames >= 60;
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  ASSERT_TRUE(walking) << "the meadows were reached";
+  EXPECT_TRUE(wiped) << "the wipe closed before the map changed";
+  ASSERT_GE(arrival_x, 0) << "the cave was reached";
+  // The cave's way out sends the hero in just below it.
+  EXPECT_GE(arrival_x, 27 * 60);
+  EXPECT_LE(arrival_x, 30 * 60);
+  EXPECT_LE(arrival_y, 4 * 60);
+  int blocks = 0;
+  for (int y = 0; y + 60 <= 640; y += 60)
+    for (int x = 0; x + 60 <= 960; x += 60)
+      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  EXPECT_GT(blocks, 60) << "the cave is drawn, not a black screen";
+}
+
+}  // namespace
