@@ -20,7 +20,8 @@ Field::Field(gameSystem& game)
       g(game) {}
 
 // Waiting for tap-to-move.
-void Field::ply_next_pos_init(GameLib& gl) { (void)gl; }
+// Drops the tap-to-move target. pending: resetting the route walker of tap-to-move.
+void Field::ply_next_pos_init(GameLib& gl) { gl.ply_next_pos_x = gl.ply_next_pos_y = -1; }
 
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }

@@ -11,6 +11,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "menu/menu.h"
 #include "render/render.h"
 #include "script/script.h"
 
@@ -25,8 +26,6 @@ constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
 constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
 constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
-constexpr int kMenuOpen = 0x20;
-constexpr int kDecideSound = 23;
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
@@ -263,15 +262,11 @@ void Field::player_talk_keys(GameLib& gl, int target) {
   }
   if (no_tap && ((gl.joy | gl.joyTrg) & kSoft1) != 0 && gl.scr_flg[flg::kMenuForbidden] == 0) {
     if ((gl.joyTrg & kSoft1) == 0) return;
-    g.device.snd_req_sub(kDecideSound, 0);
-    gl.mnuFlg = kMenuOpen;
-    gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    gl.scr_hensu[hensu::kMessageStyle] = 1;
-    gl.selMnu = 0;
+    // The menu sets its own opening state (mnuFlg 0x20, the grid, the slide, sound 23).
+    g.menu.menu_open(gl);
     gl.scr_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
     gl.scr_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
     gl.scr_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
-    // pending: the rest of the main menu's opening state belongs to the menu.
     return;
   }
   const bool talk = (gl.joyTrg & (kTalkKey | kTalkKey2 | kMember1Talk)) != 0 || (gl.joy & kSelect) != 0 ||
