@@ -69,11 +69,17 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 32, 48, 138, 124);  // main and system menu icons
   set_range(s, 49, 54, 68, 68);    // party icons of the choice buttons
   set_range(s, 70, 74, 68, 68);    // element icons
+  set_range(s, 64, 64, 68, 68);    // field HUD buttons: return,
+  set_range(s, 67, 67, 68, 68);    //   HP shortcut,
+  set_range(s, 75, 78, 68, 68);    //   history, save, map and menu,
+  set_range(s, 83, 83, 68, 68);    //   trap
   set_range(s, 87, 88, 32, 22);    // monster icons
+  set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
   set_range(s, 140, 140, 60, 60);  // destination marker
+  set_range(s, 167, 168, 128, 128);  // pad-change button, ready and waiting (drawn at half size)
   set_range(s, 169, 184, 22, 22);  // 22-pixel window frame: corners and edges
   set_range(s, 185, 188, 40, 40);  // stat icons
   set_range(s, 195, 196, 948, 4);  // band lines
