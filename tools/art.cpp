@@ -180,6 +180,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     return;
   }
   if (art::hud_button(cr, n, w, h)) return;
+  if (art::gauge_piece(cr, n, w, h)) return;
   if (n == 89) return art::menu_back_tile(cr, w, h);
   if (n >= 70 && n <= 74) {
     static const int elements[] = {0, 1, 3, 2, 4};  // 70 fire, 71 water, 72 wind, 73 earth, 74 none

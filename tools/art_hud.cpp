@@ -270,4 +270,28 @@ void point_shop_button(cairo_t* cr, double w, double h) {
   fill_ink(cr, std::max(1.0, h / 28));
 }
 
+bool gauge_piece(cairo_t* cr, int n, double w, double h) {
+  if (n < 314 || n > 327) return false;
+  if ((n >= 320 && n <= 322) || n >= 325) {
+    // The frame: a dark well between two light lines, rounded at the caps.
+    const int k = n >= 325 ? n - 325 : n - 320;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, k == 0 ? 1 : 0, 0, k == 1 ? w : w - 1, h);
+    set(cr, pal::frame_light);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, k == 0 ? 2 : 0, 1, k == 1 ? w : w - 2, h - 2);
+    set(cr, hex(0x0b1230));
+    cairo_fill(cr);
+    return true;
+  }
+  // A bar: the fill between the frame's lines, lighter at the top.
+  const Ramp& r = n == 323 || n == 324 ? pal::gold : n <= 315 ? pal::grass : n <= 317 ? pal::water : pal::fire;
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 2, w, h - 4);
+  vgrad(cr, 2, h - 2, r.light, r.dark);
+  cairo_fill(cr);
+  return true;
+}
+
 }  // namespace mhtools::art

@@ -11,6 +11,8 @@ namespace mhtools::art {
 bool hud_button(cairo_t* cr, int n, double w, double h);
 // The menu background: one tile of a pattern that joins seamlessly.
 void menu_back_tile(cairo_t* cr, double w, double h);
+// The stretchable gauges' frame and bar pieces (patterns 314-327); false otherwise.
+bool gauge_piece(cairo_t* cr, int n, double w, double h);
 // The HUD's point-shop button.
 void point_shop_button(cairo_t* cr, double w, double h);
 

@@ -90,6 +90,10 @@ constexpr std::array<Size, 358> sys00_sizes() {
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
   set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
+  set_range(s, 314, 319, 4, 10);   // stretchable gauge bars (green, blue, orange): left end and body
+  set_range(s, 320, 322, 3, 10);   // stretchable gauge frame: left cap, middle, right cap
+  set_range(s, 323, 324, 4, 10);   // energy gauge bar: left end and body
+  set_range(s, 325, 327, 3, 10);   // energy gauge frame
   set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
   return s;
 }
