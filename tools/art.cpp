@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "tools/art_bup.h"
+#include "tools/art_hud.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
 
@@ -178,6 +179,9 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     cairo_restore(cr);
     return;
   }
+  if (art::hud_button(cr, n, w, h)) return;
+  if (art::gauge_piece(cr, n, w, h)) return;
+  if (n == 89) return art::menu_back_tile(cr, w, h);
   if (n >= 70 && n <= 74) {
     static const int elements[] = {0, 1, 3, 2, 4};  // 70 fire, 71 water, 72 wind, 73 earth, 74 none
     return art::element_icon(cr, w, h, elements[n - 70]);
@@ -642,6 +646,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     case Family::Objects:
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
+      if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
       return generic_pattern(cr, n, w, h, num * 5);
   }
 }

@@ -7,6 +7,9 @@
 
 Battle::Battle(gameSystem& game) : g(game) {}
 
+// Waiting for the target choice: no member is chosen.
+int Battle::target_set_chk(GameLib& gl, int p) { (void)gl, (void)p; return 0; }
+
 // Waiting for the battle's 3D models: nothing to release or rebuild yet.
 void Battle::efe_control(GameLib& gl) { (void)gl; }
 void Battle::draw_req_effect(GameLib& gl) { (void)gl; }

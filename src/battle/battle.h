@@ -20,6 +20,9 @@ class Battle {
   // main queue only)
   int que_tbl_pos_get(GameLib& gl, int slot);
   void btl_que_chr_del(GameLib& gl, int slot);
+  // pending: whether party member p is among the chosen targets while the
+  // player picks targets (battle phase 6); the party rows highlight them
+  int target_set_chk(GameLib& gl, int p);
   // pending: the field frame's effect step (runs and draws the effect slots)
   void efe_control(GameLib& gl);
   void draw_req_effect(GameLib& gl);

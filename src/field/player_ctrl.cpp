@@ -11,6 +11,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "menu/menu.h"
 #include "render/render.h"
 #include "script/script.h"
 

@@ -34,7 +34,7 @@ constexpr int64_t kDecideKeys = kSoft1 | kSelect | kKey4;
 constexpr int kCursorSe = 22, kDecideSe = 23;
 constexpr int kSplit = 0x02, kCarryPartner = 0x04, kCarryObject = 0x08, kNoSeparate = 0x01, kLiftLock = 0x40;
 constexpr int kMiniMapSlot = 57;
-constexpr int kMenuOpen = 0x20, kSaveOpen = 0x30;
+constexpr int kSaveOpen = 0x30;
 constexpr int kChrMax = 200;
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
@@ -161,15 +161,12 @@ bool Field::player_shortcut_keys(GameLib& gl) {
   // 1. the main menu
   if (no_tap && (held & kSoft1) != 0 && gl.scr_flg[flg::kMenuForbidden] == 0) {
     if ((trg & kSoft1) == 0) return true;
-    dev.snd_req_sub(kDecideSe, 0);
+    // The menu sets its own opening state (mnuFlg 0x20, the grid cursor, the
+    // slide, the sound); the field adds what it hands over.
+    menu.menu_open(gl);
     sys_trap_ctrl(gl, 1);
-    gl.mnuFlg = kMenuOpen;
-    gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    gl.scr_hensu[hensu::kMessageStyle] = 1;
-    gl.selMnu = 0;
     g.render.draw_2d_req_init(gl);
     party.syuukaku_time_err_chk(gl);
-    menu.sel_ctrl_sub_init(gl, 2, gl.selMnu >= 12 ? 0 : gl.selMnu, 12, 6, 1);
     return_point();
     gl.sub_menu_flg = 0;
     gl.show_stat_sel = 0;
@@ -180,11 +177,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     gl.map_name_pha = 0;
     gl.player_max = party.player_num_get(gl);
     gl.jidou_muki = -1;
-    gl.menu_act_time = -10;
-    static constexpr int kMoveTimes[12] = {5, 3, 1, 1, 3, 5, 1, 3, 5, 5, 3, 1};
-    for (int i = 0; i < 12; ++i) gl.menu_move_time[static_cast<size_t>(i)] = kMoveTimes[i];
     gl.menu_title = "MENU";
-    g.shared_data.key_spr_not_draw = 1;
     menu.cock_half_wait_init(gl);
     ply_next_pos_init(gl);
     sp_chr_save(gl, gl.scr_hensu[hensu::kFieldMap], gl.scr_hensu[hensu::kFieldPlace]);

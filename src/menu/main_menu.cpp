@@ -66,14 +66,16 @@ void Menu::menu_stat_img_set(GameLib& gl, int chr) {
 }
 
 bool Menu::main_menu_entry_open(GameLib& gl, int e) {
-  switch (e) {
-    case 10:
-      menu_farm_init(gl);
-      return true;
-    default:
-      break;
-  }
-  // Screens still to come: the entry says so once and the grid stays.
+  using Open = void (Menu::*)(GameLib&);
+  static constexpr Open kOpen[kEntries] = {
+      &Menu::menu_item_init,   &Menu::menu_soubi_init,       &Menu::menu_stat_init,     &Menu::menu_memo_init,
+      &Menu::menu_zukan_init,  &Menu::menu_custom_init,      &Menu::menu_skill_soubi_init, &Menu::menu_senryaku_init,
+      &Menu::menu_sys_init,    &Menu::menu_help_init,        &Menu::menu_farm_init,     &Menu::menu_kakin_init};
+  if (e < 0 || e >= kEntries) return false;
+  const int depth = delegate_idx;
+  (this->*kOpen[e])(gl);
+  if (delegate_idx > depth) return true;
+  // A screen still to come pushes nothing: the entry says so once and the grid stays.
   plat::log_once("main-menu-entry-" + std::to_string(e),
                  std::string("main menu: the ") + kEntryNames[e] + " screen is not built yet");
   return false;
@@ -267,9 +269,9 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
     if (((flg & 0x10) == 0 && gl.show_chr_sel == 0) || gl.selMnu == 8)
       time_gold_draw(gl, (s < 51 ? 4 * s + 830 : 1112) - c.screen_ofx, 467 - c.screen_ofy, 1);
     if ((flg & 0x10) == 0) {
-      party_stat_draw(gl, m, n, 0, s < 27 ? 4 * s : 106);
+      party_stat_draw(gl, m, n, 0, 0, s < 27 ? 4 * s : 106, 0);
     } else if ((gl.mnuFlg & (kItemUse | kSkillUse)) == 0) {
-      party_stat_draw(gl, m, n, gl.selMnu == 6 && gl.dialogFlg == 0 ? 2 : 0, 0);
+      party_stat_draw(gl, m, n, 0, gl.selMnu == 6 && gl.dialogFlg == 0 ? 2 : 0, 0, 0);
     }
   }
   r.req_flush(1);
@@ -277,10 +279,6 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
   r.clip_enable_flg = true;
   draw_2d_req_draw_sub(gl, 3);
 }
-
-// pending: the party's status panels (one panel per member, HP and SP
-// gauges, ailments), drawn slid by ofx pixels.
-void Menu::party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx) { (void)gl, (void)m, (void)n, (void)keys, (void)ofx; }
 
 void Menu::menu_bup_load(GameLib& gl, int chr) {
   static constexpr int16_t kFirst[5] = {811, 865, 919, 973, 1027};

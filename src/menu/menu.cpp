@@ -26,6 +26,18 @@ void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t
 // Waiting for the name entry.
 void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }
 
+// Waiting for the main menu's screens: nothing is pushed, so the grid stays.
+void Menu::menu_item_init(GameLib& gl) { (void)gl; }
+void Menu::menu_soubi_init(GameLib& gl) { (void)gl; }
+void Menu::menu_stat_init(GameLib& gl) { (void)gl; }
+void Menu::menu_memo_init(GameLib& gl) { (void)gl; }
+void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }
+void Menu::menu_custom_init(GameLib& gl) { (void)gl; }
+void Menu::menu_skill_soubi_init(GameLib& gl) { (void)gl; }
+void Menu::menu_senryaku_init(GameLib& gl) { (void)gl; }
+void Menu::menu_sys_init(GameLib& gl) { (void)gl; }
+void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
+
 // Waiting for the screens over the title, the clear save and the pad set-up.
 void Menu::menu_help_init(GameLib& gl) { (void)gl; }
 void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }

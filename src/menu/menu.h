@@ -78,7 +78,26 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
                              int ofx, int ofy, int ofw, int ofh);
   void menu_stat_img_set(GameLib& gl, int chr);
-  void party_stat_draw(GameLib& gl, int m, int n, int keys, int ofx);
+
+  // ---- the party's status panels (party_panels.cpp)
+  // One member's panel at (x, y): party position party_idx (the character
+  // number in mode 10, a save-slot card); act_flg marks it active.
+  void ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode, int act_flg);
+  // The row of up to four panels at the foot of the screen.
+  void party_stat_draw(GameLib& gl, int cur, int _lock, int mode, int key_req, int ofs_y, int ofs_mode);
+  void btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat);
+  int st_icon_draw_num_get(GameLib& gl, int32_t stat, int mode);
+  int st_icon_draw_num_get_ex(GameLib& gl, int idx);
+  int sys_stat_ico_draw(GameLib& gl, int x, int y, int32_t stat);
+  int sys_stat_ico_draw_sub(GameLib& gl, int x, int y, int32_t stat, int mode, int scale);
+  // The colour of an HP number: grey when fallen, red below a fifth of the maximum.
+  static int32_t party_hp_colour(int64_t hp, int64_t hp_max);
+  // x of the first panel of a row of members panels.
+  static int party_row_x(int members);
+  // The first icon shown of count status icons at frame sys_tim (pages of four).
+  static int stat_icon_page_start(int count, int32_t sys_tim);
+  // The ailment and battle-flag icons of combatant idx, in drawing order.
+  std::vector<int> btl_stat_icon_list(GameLib& gl, int idx, int32_t stat);
   int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
 
   // ---- equipment comparison and weapon options (equip_compare.cpp)
@@ -131,6 +150,19 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // pending: builds the goods of a shop from its list and opens the shop screen
   void shop_menu_make(GameLib& gl, int list, int shop);
 
+  // pending: the opening functions of the main menu's screens still to come
+  // (items, equipment, status, memo, bestiary, custom, skill equipment,
+  // strategy, system, point shop); each will push its screen on the stack.
+  void menu_item_init(GameLib& gl);
+  void menu_soubi_init(GameLib& gl);
+  void menu_stat_init(GameLib& gl);
+  void menu_memo_init(GameLib& gl);
+  void menu_zukan_init(GameLib& gl);
+  void menu_custom_init(GameLib& gl);
+  void menu_skill_soubi_init(GameLib& gl);
+  void menu_senryaku_init(GameLib& gl);
+  void menu_sys_init(GameLib& gl);
+  void menu_kakin_init(GameLib& gl);
   // pending: the help, options, load, save and point-shop screens, the
   // clear-data save, the pad set-up and the bestiary headings
   void menu_help_init(GameLib& gl);
@@ -168,5 +200,14 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_bup_load(GameLib& gl, int chr);
   // One HUD picture; at zoom 120 about its centre while its key is held.
   void hud_ptn(GameLib& gl, int ptn, int x, int y, int key, int alpha, int bright);
+  struct PanelValues {
+    int64_t hp = 0, hp_max = 0;
+    int32_t stat = 0;
+    int sin = -1;
+  };
+  // HP, maximum, status word and portrait value of character c at party
+  // position p, from the battle, the field or the save-slot card (mode 10).
+  PanelValues panel_values(GameLib& gl, int c, int p, int mode);
+  void panel_ailments(GameLib& gl, int x, int y, int32_t stat);
 
 };

@@ -28,7 +28,6 @@ void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { (void)gl; }
 
 // Waiting for the battle presentation.
 void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
-void MenuFrame::ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode) { (void)gl, (void)xx, (void)yy, (void)mode; }
 void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
 void MenuFrame::btl_draw_result(GameLib& gl) { (void)gl; }
 void MenuFrame::btl_skill_item_menu(GameLib& gl) { (void)gl; }

@@ -42,6 +42,7 @@ struct MenuLib : MenuInputLib {
   int32_t itemIdx = 0;
   int16_t use_item_num = 0;
   int16_t use_item_chr = 0;
+  int32_t save_item_chr_idx = 0;  // member position in the save-slot summary a card draws
   int16_t use_item_wait_cnt = 0;
   int8_t item_use_mode = 0;             // 1, 2 item use; 5, 6 skill use; 0 none
   int8_t show_chr = 0;                  // party position of the member shown

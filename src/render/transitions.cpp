@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -380,10 +381,14 @@ void Transitions::draw_2d_req(GameLib& gl, int efe_no, int x, int y) {
     else if (efe_no == 436) efe_no = 705;
   }
   if (efe_no > 5099) {
-    // pending: the effect group rows (anime_link_tbl of the battle animation
-    // tables); a group has no row and queues nothing.
-    // draw_2d_req_link queues one row.
-    plat::log_once("draw-2d-group", "2D effect group " + std::to_string(efe_no) + " has no row; nothing queued");
+    // A group: each of its row's effects with its own wait, at the same place.
+    const auto& rows = g.tables.anime_link_tbl;
+    const size_t row = static_cast<size_t>(efe_no - 5100);
+    if (row >= rows.size()) {
+      plat::log_once("draw-2d-group", "2D effect group " + std::to_string(efe_no) + " has no row; nothing queued");
+      return;
+    }
+    draw_2d_req_link(gl, rows[row], x, y);
     return;
   }
   draw_2d_req_put(gl, efe_no, x, y, 0);
@@ -395,8 +400,4 @@ void Transitions::draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, in
   }
 }
 
-void Transitions::draw_2d_req_draw(GameLib& gl) {
-  (void)gl;
-  // pending: the menu framework's queue player (draw_2d_req_draw_sub (gl, 2)),
-  // which counts the waits down and starts each effect on layer 2.
-}
+void Transitions::draw_2d_req_draw(GameLib& gl) { g.menu.draw_2d_req_draw_sub(gl, 2); }

@@ -160,6 +160,8 @@ void Script::scr_warp(GameLib& gl, int kind) {
 }
 
 void Script::mes_worp_chk(GameLib& gl) {
+  // Only a warp that a text code asked for: every page end comes through here.
+  if (gl.mes_worp_flg == 0) return;
   auto& v = gl.scr_hensu;
   if ((gl.worpMap == kWorpMapSame || gl.worpMap == gl.mapNum) && gl.scr_flg[flg::kNoInMapWarp] == 0) {
     g.field.chara_worp(gl, gl.worpPosX, gl.worpPosY, gl.worpMuki);

@@ -73,11 +73,22 @@ TEST_F(MainMenuTest, TapOpensTheFarmAndItsReturnComesBackToTheGrid) {
 
 TEST_F(MainMenuTest, UnbuiltScreensStayOnTheGrid) {
   open();
-  gl().selMnu = 0;
-  frame(K::_KEY_DIR_SELECT);
-  EXPECT_EQ(gl().mnuFlg, 0x20);
-  EXPECT_EQ(m().delegate_idx, 0);
-  EXPECT_EQ(gl().selNum, 0);
+  // Every entry but the plant pots (10) opens a screen still to come: the
+  // decide is heard, nothing is stacked and the cursor stays on the entry,
+  // however often it is chosen.
+  for (int e = 0; e < 12; ++e) {
+    if (e == 10) continue;
+    for (int again = 0; again < 2; ++again) {
+      gl().selMnu = e;
+      gl().selNum = e;
+      const size_t before = shots();
+      frame(K::_KEY_DIR_SELECT);
+      EXPECT_EQ(gl().mnuFlg, 0x20) << "entry " << e;
+      EXPECT_EQ(m().delegate_idx, 0) << "entry " << e;
+      EXPECT_EQ(gl().selNum, e);
+      EXPECT_EQ(shots(), before + 1);
+    }
+  }
 }
 
 TEST_F(MainMenuTest, GridCursorWrapsAndTheDrawRegistersIconKeys) {

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "render/render.h"
+#include "tables/tables.h"
 #include "support/test_game.h"
 
 namespace {
@@ -432,6 +434,21 @@ TEST_F(TransitionTest, QueueFillsFreeEntriesAndDropsTheRest) {
   EXPECT_EQ(gl().draw_2d_req_efe_tbl[9][0], 106);
   r().draw_2d_req_link(gl(), row, 0, 0);
   EXPECT_EQ(r().req_efe_idx, 2) << "a full queue drops the group's pairs";
+}
+
+TEST_F(TransitionTest, GroupQueuesItsRowAndThePlayerFiresEachAfterItsWait) {
+  r().draw_2d_req_init(gl());
+  const auto& row = Tables::anime_link_tbl[0];
+  r().draw_2d_req(gl(), 5100, 30, 40);
+  for (size_t i = 0; i + 1 < row.size() && row[i] != -1; i += 2)
+    EXPECT_EQ(gl().draw_2d_req_efe_tbl[i / 2], (std::array<int32_t, 4>{std::abs(row[i]), 30, 40, row[i + 1]}));
+  const int layer = r().cam_layer;
+  r().draw_2d_req_draw(gl());
+  EXPECT_EQ(gl().draw_2d_req_efe_tbl[0][0], -1) << "no wait: started at once";
+  EXPECT_EQ(gl().draw_2d_req_efe_tbl[1][3], row[3] - 1) << "the next counts its wait down";
+  EXPECT_EQ(r().cam_layer, layer);
+  r().draw_2d_req(gl(), 5100 + static_cast<int>(Tables::anime_link_tbl.size()), 0, 0);
+  EXPECT_EQ(gl().draw_2d_req_efe_tbl[2][0], -1) << "a group without a row queues nothing";
 }
 
 TEST(TransitionQueue, EnglishSwapsTheTitledEffects) {

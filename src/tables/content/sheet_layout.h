@@ -69,11 +69,17 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 32, 48, 138, 124);  // main and system menu icons
   set_range(s, 49, 54, 68, 68);    // party icons of the choice buttons
   set_range(s, 70, 74, 68, 68);    // element icons
+  set_range(s, 64, 64, 68, 68);    // field HUD buttons: return,
+  set_range(s, 67, 67, 68, 68);    //   HP shortcut,
+  set_range(s, 75, 78, 68, 68);    //   history, save, map and menu,
+  set_range(s, 83, 83, 68, 68);    //   trap
   set_range(s, 87, 88, 32, 22);    // monster icons
+  set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
   set_range(s, 140, 140, 60, 60);  // destination marker
+  set_range(s, 167, 168, 128, 128);  // pad-change button, ready and waiting (drawn at half size)
   set_range(s, 169, 184, 22, 22);  // 22-pixel window frame: corners and edges
   set_range(s, 185, 188, 40, 40);  // stat icons
   set_range(s, 195, 196, 948, 4);  // band lines
@@ -84,6 +90,10 @@ constexpr std::array<Size, 358> sys00_sizes() {
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
   set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
+  set_range(s, 314, 319, 4, 10);   // stretchable gauge bars (green, blue, orange): left end and body
+  set_range(s, 320, 322, 3, 10);   // stretchable gauge frame: left cap, middle, right cap
+  set_range(s, 323, 324, 4, 10);   // energy gauge bar: left end and body
+  set_range(s, 325, 327, 3, 10);   // energy gauge frame
   set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
   return s;
 }
@@ -127,7 +137,8 @@ constexpr std::array<int16_t, 4 * N> bup_table() {
 
 // ---- status portraits ("set1" 12-16, 21 patterns): eight cuts of one
 // 220x300 figure at (1, 1) (the bodies of the display modes, all holding
-// the face, so the sheet-pixel face offsets fit every cut) and thirteen
+// the face, so the sheet-pixel face offsets fit every cut; cut 14, the
+// party panel's, fits inside its 158x92 frame) and thirteen
 // 48x20 expression patches four to a row from (1, 303).
 constexpr std::array<int16_t, 84> st_bup_table() {
   std::array<int16_t, 84> t{};
@@ -135,7 +146,7 @@ constexpr std::array<int16_t, 84> st_bup_table() {
     int idx, x, y, w, h;
   };
   constexpr Cut bodies[] = {{0, 1, 1, 220, 300},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
-                            {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 100},
+                            {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 82},
                             {19, 1, 1, 220, 170},  {20, 21, 51, 180, 150}};
   for (const Cut& c : bodies) {
     t[4 * c.idx] = static_cast<int16_t>(c.x);
