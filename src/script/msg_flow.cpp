@@ -345,7 +345,8 @@ void Script::next_msg_set(GameLib& gl) {
 
   if (gl.scr_msg_idx == -1) end_msg_sequence(gl);
 
-  mes_worp_chk(gl);
+  // Only a warp that a text code of the page asked for is carried out.
+  if (gl.mes_worp_flg != 0) mes_worp_chk(gl);
   msg_jmp_chk(gl);
   gl.scr_now_chk_msg = -1;
   gl.tbox_wep_idx = 0;

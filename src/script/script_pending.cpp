@@ -13,9 +13,6 @@
 // pending (field): the map-name banner.
 void Field::map_name_chk(GameLib& gl, int place) { (void)gl, (void)place; }
 
-// pending (menus): the shop screen.
-void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
-
 // pending (field): the event probe at a position.
 int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
