@@ -64,10 +64,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
 }
 void Field::mov_yuka_chk_init(GameLib& gl) { (void)gl; }
 void Field::map_top_obj_init(GameLib& gl) { (void)gl; }
-int Field::chr_idx_search(GameLib& gl, int num, int x, int y, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)mode;
-  return -1;
-}
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // Waiting for the effect buffers and the battle resets.
@@ -79,7 +75,7 @@ void Field::mov_flor_init(GameLib& gl, int num) { (void)gl, (void)num; }
 void Field::eat_data_init(GameLib& gl) { (void)gl; }
 
 
-// Waiting for the overlays, warps, tap-to-move, the items and scripted moves.
+// Waiting for the overlays, warps, tap-to-move and the items.
 void Field::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) { (void)gl, (void)dx, (void)dy; }
 void Field::map_top_obj_wind_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Field::gctrl_chara_worp(GameLib& gl, int x, int y, int muki) { (void)gl, (void)x, (void)y, (void)muki; }
@@ -92,11 +88,6 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;
   return 0;
 }
-int Field::move_chr_chk(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return -1;
-}
-void Field::move_chr_kill(GameLib& gl, int num) { (void)gl, (void)num; }
 
 // Waiting for the overlays, the mini map, the floor number and the traps.
 void Field::cobweb_draw(GameLib& gl) { (void)gl; }
@@ -113,28 +104,11 @@ void Field::map_top_obj_draw2(GameLib& gl) { (void)gl; }
 void Field::top_half_draw(GameLib& gl) { (void)gl; }
 void Field::trap_chr_draw(GameLib& gl, int map) { (void)gl, (void)map; }
 
-// Waiting for the player, the floors, the encounters, the think steps, the
-// scripted moves and the world map: the field stands still.
-void Field::run_scr_work_clr(GameLib& gl) { (void)gl; }
+// Waiting for the floors, the encounters and the world map.
 void Field::jidou_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::ice_yuka_mov_chk(GameLib& gl) { (void)gl; }
 void Field::encounter_init(GameLib& gl) { (void)gl; }
 void Field::player_world_main(GameLib& gl) { (void)gl; }
-int Field::move_char_chk(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return 1;
-}
-int Field::gchr_think(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return 0;
-}
-bool Field::chr_mov_code_get(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  return false;
-}
-void Field::gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg) {
-  (void)gl, (void)num, (void)code, (void)dis, (void)mode, (void)spd, (void)flg;
-}
 void Field::world_point_list_set(GameLib& gl) { (void)gl; }
 int Field::get_now_world(GameLib& gl) {
   (void)gl;

@@ -13,6 +13,7 @@
 #include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
+#include "field/chr_think_links.h"
 #include "field/field_frame.h"
 #include "field/land_hit.h"
 #include "field/map_draw.h"
@@ -28,7 +29,8 @@ class gameSystem;
 struct GameLib;
 struct ItemTbxPicChangeTbl;
 
-class Field : public RouteSearch,
+class Field : public ChrThinkLinks,
+              public RouteSearch,
               public MapFiles,
               public MapTiles,
               public MapSheets,
@@ -139,7 +141,6 @@ class Field : public RouteSearch,
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
   void map_top_obj_init(GameLib& gl);
-  int chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
   void btl_monster_map_chk(GameLib& gl, int mode);
   // pending: the effect buffers, the battle wait conditions and the battle
@@ -158,16 +159,13 @@ class Field : public RouteSearch,
   void mov_flor_init(GameLib& gl, int num);
   void eat_data_init(GameLib& gl);
   // pending: the looping map's overlay shift and wind, a character's warp,
-  // the route search's wrap, the boots and the boss-war item, the route
-  // slot of a character and its end
+  // the route search's wrap, the boots and the boss-war item
   void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
   void map_top_obj_wind_set(GameLib& gl, int mode);
   void gctrl_chara_worp(GameLib& gl, int x, int y, int muki);
   void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
   int bos_war_item_spc_chk(GameLib& gl, int kind);
-  int move_chr_chk(GameLib& gl, int num);
-  void move_chr_kill(GameLib& gl, int num);
   // pending: the overlays drawn with the field view: cobwebs, top objects,
   // the mini map, the floor number, the screen-wide overlays, the traps
   void cobweb_draw(GameLib& gl);
@@ -180,17 +178,12 @@ class Field : public RouteSearch,
   void map_top_obj_draw2(GameLib& gl);
   void top_half_draw(GameLib& gl);
   void trap_chr_draw(GameLib& gl, int map);
-  // pending: what the field frame runs of the player, the floors, the
-  // encounters, the think steps, the scripted moves and the world map
-  void run_scr_work_clr(GameLib& gl);
+  // pending: what the field frame runs of the floors, the encounters and
+  // the world map
   void jidou_yuka_mov_chk(GameLib& gl);
   void ice_yuka_mov_chk(GameLib& gl);
   void encounter_init(GameLib& gl);
   void player_world_main(GameLib& gl);
-  int move_char_chk(GameLib& gl, int num);
-  int gchr_think(GameLib& gl, int num);
-  bool chr_mov_code_get(GameLib& gl, int num);
-  void gchr_move(GameLib& gl, int num, int code, int dis, int mode, int spd, int flg);
   void world_point_list_set(GameLib& gl);
   int get_now_world(GameLib& gl);
   void world_point_draw(GameLib& gl);
@@ -204,7 +197,6 @@ class Field : public RouteSearch,
   int key_vect_get(GameLib& gl, int64_t key) const;  // held direction, pairs first
   bool ply_status_chk(GameLib& gl, int flg) const;
   int mov_flor_flg_chk(GameLib& gl, int num);
-  int move_play_chk(GameLib& gl, int num);  // 1 while a scripted move of num runs
   void ply_main_chg(GameLib& gl);
   // ---- character hit tests (hit_test.cpp) and the front probe (front_probe.cpp)
   int bos_correc_pos(GameLib& gl, int c, int axis, int v) const;
@@ -224,6 +216,38 @@ class Field : public RouteSearch,
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);
   void boots_ctrl(GameLib& gl);
+
+  // ---- field character think (chr_think.cpp): the frame's reset, the gates
+  // of the think step, the step toward the target with its animations, the
+  // single scripted move request, and the projectile slot
+  void run_scr_work_clr(GameLib& gl);
+  int move_play_chk(GameLib& gl, int num);  // 1: the controlled character thinks here
+  int move_char_chk(GameLib& gl, int num);  // 1: num thinks while a script is active
+  int gchr_think(GameLib& gl, int num);     // 0 at rest, 255 moving, 2 arrived or event
+  int gchr_move_add(GameLib& gl, int num);  // 255 on the way, 2 there
+  void move_char_exec(GameLib& gl, int slot, int num);
+  bool move_char_exec_chk(GameLib& gl, int slot) const;
+  void sai_change_set(GameLib& gl, int num);
+  bool chr_mov_code_get(GameLib& gl, int num);
+  bool tnk_act_chk(GameLib& gl, int num);
+  int rinsetu_chk(GameLib& gl, int idx, int size) const;
+  static int16_t muki_pos_get2(int axis, int pos, int muki, int size);
+  static int sub_dis_get2(int x1, int y1, int x2, int y2);
+  void chr_spd_set(GameLib& gl, int num, int deg, int spd);
+  void tama_spd_set(GameLib& gl, int num, int deg, int spd);
+  int tama_make(GameLib& gl);
+  int time_tama_make(GameLib& gl, int posX, int posY, int sizX, int sizY, int str, int tim, int flg);
+
+  // ---- scripted character moves (chr_script_move.cpp): route slots walked
+  // point by point, the one-direction scripted step and the character search
+  int move_chr_chk(GameLib& gl, int num) const;  // the route slot of num, -1 none
+  void move_chr_kill(GameLib& gl, int num);
+  void move_route_step(GameLib& gl, int slot, int num);
+  void route_point_requests(GameLib& gl, int slot, int point);
+  void gctrl_route_step(GameLib& gl, int num, int eve);  // a party character's route
+  void gchr_move(GameLib& gl, int num, int code, int movesize, int mode, int speed, int chrSiz);
+  int chr_idx_search(GameLib& gl, int my, int x, int y, int mode);
+  int gctrl_chr_idx_search(GameLib& gl, int num, int x, int y, int mode);
 
  private:
   gameSystem& g;

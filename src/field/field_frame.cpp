@@ -164,7 +164,7 @@ void FieldFrame::characters_step(GameLib& gl, bool locked) {
       if (r != 0) move = false;
     }
     if (move && f.chr_mov_code_get(gl, c)) {
-      if (gl.chr_mov_x != 0 && gl.chr_mov_y != 0) {
+      if (gl.chr_mov_x != -1 && gl.chr_mov_y != -1) {
         gl.gchr_object_x[k] = gl.chr_mov_x;
         gl.gchr_object_y[k] = gl.chr_mov_y;
         gl.gchr_spd[k] = gl.chr_mov_spd;

@@ -7,6 +7,7 @@
 #include <vector>
 #include "field/map_state.h"
 #include "field/step_state.h"
+#include "field/chr_think_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
@@ -179,7 +180,7 @@ struct FieldMapLib : FieldMapDataLib {
 };
 
 // Field characters, the player, scripted moves and projectiles.
-struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib {
+struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLib {
   // The character an event was started with, and the scripted moves still
   // running (the message flow waits for them).
   int32_t eve_chr_num = 0;

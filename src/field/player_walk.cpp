@@ -64,8 +64,6 @@ bool Field::ply_status_chk(GameLib& gl, int flg) const {
   }
 }
 
-int Field::move_play_chk(GameLib& gl, int num) { return move_chr_chk(gl, num) != -1 ? 1 : 0; }
-
 int Field::gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve) {
   if (num < 0 || num >= kChrMax) return 2;
   const size_t n = at(num);
@@ -353,7 +351,7 @@ int Field::gctrl_gchr_think(GameLib& gl, int num, int unused) {
     // pending: the think of a standing character (boxes, switches) runs here.
     return result;
   }
-  // pending: the route points of a scripted move advance here.
+  gctrl_route_step(gl, num, eve);
   return result;
 }
 

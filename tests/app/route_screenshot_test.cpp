@@ -1,0 +1,91 @@
+// A town person walks a route on the real renderer (offscreen, Mesa's
+// software renderer): a new game begins in the start town, one of the
+// people nearest the hero is given a two-point route, and the picture is
+// kept while the person is on the way, as route_walk_en.png in the test's
+// working folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "offscreen_shot.h"
+#include "script/script.h"
+
+namespace {
+
+TEST(RouteScreenshotTest, TownPersonWalksARoute) {
+  bool started = false;
+  int person = -1, field_frames = 0, start_x = 0, start_y = 0, mid_x = 0, mid_y = 0, target_x = 0;
+  offscreen::GameRun run;
+  run.name = "route_walk_en";
+  run.lang = "en";
+  run.max_frames = 1500;
+  run.before_update = [&started](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;
+    }
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    gl.gamPha = pha::kNewGame;
+  };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (++field_frames < 10) return false;
+    if (person < 0) {
+      // The live person nearest the hero.
+      int best = 1 << 30;
+      for (int c = 1; c < gl.eveChrCnt && c < 200; ++c) {
+        const auto k = static_cast<size_t>(c);
+        if ((gl.gchr_flg[k] & 0x31) != 1 || c == gl.ply_sub_num || gl.gchr_char_type[k] != 0) continue;
+        const int d = std::abs(gl.gchr_x[k] - gl.gchr_x[0]) + std::abs(gl.gchr_y[k] - gl.gchr_y[0]);
+        if (d < best) best = d, person = c;
+      }
+      if (person < 0) return true;
+      const auto k = static_cast<size_t>(person);
+      start_x = gl.gchr_x[k];
+      start_y = gl.gchr_y[k];
+      // A route of two points: one cell to the right, then back.
+      const int s = gsys.game()->script.move_chr_make_idx_get(gl, person);
+      if (s < 0) return true;
+      const auto q = static_cast<size_t>(s);
+      gl.move_pos_idx[q] = 0;
+      gl.move_pos_cnt[q] = 2;
+      gl.move_lop_flg[q] = 0;
+      gl.move_wait_time[q] = 0;
+      gl.move_chr_spd_mem[q] = gl.gchr_spd[k];
+      target_x = start_x + 60;
+      const int xs[2] = {target_x, start_x};
+      for (size_t i = 0; i < 2; ++i) {
+        gl.move_pos_x[q][i] = static_cast<int16_t>(xs[i]);
+        gl.move_pos_y[q][i] = static_cast<int16_t>(start_y);
+        gl.move_spd[q][i] = 3;
+        gl.move_muki[q][i] = 127;
+        gl.move_alpha[q][i] = gl.move_blend_add[q][i] = -1;
+        gl.move_snd_para[q][i] = {99, 0};
+        gl.move_fset_para[q][i][0] = {-1, 0};
+        gl.move_hset_para[q][i][0] = {-1, 0};
+      }
+      return false;
+    }
+    const auto k = static_cast<size_t>(person);
+    mid_x = gl.gchr_x[k];
+    mid_y = gl.gchr_y[k];
+    return mid_x >= start_x + 30;  // halfway along the first cell
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  ASSERT_GE(person, 1) << "the town has a person to move";
+  EXPECT_GT(mid_x, start_x) << "the person walked toward the first point";
+  EXPECT_LT(mid_x, target_x) << "and is still on the way";
+  EXPECT_EQ(mid_y, start_y);
+}
+
+}  // namespace
