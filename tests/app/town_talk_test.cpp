@@ -56,6 +56,7 @@ struct GaleosTalk {
   int person = -1, kind = -1;
   bool portraits = false, choice = false, speaker = false;
   int flag_after = -1, kind_after = -1, y_before = -1, y_after = -1;
+  bool cleared = false;
 };
 
 // Walks left until the hero stops in front of Galeos and talks. With
@@ -111,6 +112,7 @@ GaleosTalk galeos_talk(const std::string& lang, bool answer) {
           out.flag_after = gl.scr_flg[kReadyFlag];
           out.kind_after = gl.scr_hensu[hensu::kEventKind];
           out.y_after = gl.gchr_y[kGaleos];
+          out.cleared = gl.bupImg[0] <= 0 && gl.bupImg[1] <= 0 && gl.bupImg[2] <= 0;
           return true;
         }
         return wait > 900;
@@ -143,61 +145,66 @@ TEST(TownTalkTest, AnsweringSetsTheStoryFlagAndGaleosStepsAside) {
   EXPECT_EQ(t.flag_after, 1) << "the answer's line writes the story flag";
   EXPECT_EQ(t.kind_after, 0) << "the talk has ended";
   EXPECT_EQ(t.y_after, t.y_before - 60) << "Galeos stepped one cell up";
+  EXPECT_TRUE(t.cleared) << "the portraits are gone once the talk is over";
 }
 
-// The hero is put below the guild clerk, facing her, and talks; the first
-// answer opens the quest board with requests on it; leaving it ends the talk.
+// The hero is put below the guild clerk facing her and talks; the first
+// answer opens the quest board with requests on it; leaving it ends the
+// talk.
 TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
   NewGame ng;
-  int stage = 0, wait = 0, entries = -1, mode = -1;
+  int stage = 0, wait = 0, entries = -1, mode = -1, person = -1;
   bool ended = false;
   offscreen::GameRun run;
   run.name = "town_board_en";
   run.lang = "en";
-  run.max_frames = 2600;
+  run.max_frames = 4000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
     if (!ng.in_town(gl)) return false;
     ++wait;
-    if (stage == 0) {
-      if (wait < 10) return false;
-      const size_t c = kClerk;
-      for (int k : {0}) {
-        gl.gchr_x[static_cast<size_t>(k)] = gl.gchr_object_x[static_cast<size_t>(k)] = gl.gchr_x[c];
-        gl.gchr_y[static_cast<size_t>(k)] = gl.gchr_object_y[static_cast<size_t>(k)] =
-            static_cast<int16_t>(gl.gchr_y[c] + 60);
-        gl.gchr_muki[static_cast<size_t>(k)] = gl.gchr_move_muki[static_cast<size_t>(k)] = 1;
-      }
-      press(gsys);
-      stage = 1, wait = 0;
-      return false;
-    }
-    if (stage == 1) {
-      if (gl.scr_hensu[hensu::kShopRequest] != 0) {
-        mode = gl.shop_mode;
-        entries = gl.have_item_list_max;
+    const size_t c = kClerk;
+    switch (stage) {
+      case 0:  // the hero is put below her, facing her
+        if (wait < 10) return false;
+        gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[c];
+        gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[c] + 60);
+        gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
+        gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
+        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
         stage = 2, wait = 0;
         return false;
-      }
-      if (wait % 40 == 39) press(gsys);
-      return wait > 900;
+      case 2:  // facing her: talk, then read the pages and take the first answer
+        if (wait == 20) {
+          person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          press(gsys);
+        }
+        if (gl.scr_hensu[hensu::kShopRequest] != 0) {
+          mode = gl.shop_mode;
+          entries = gl.have_item_list_max;
+          stage = 3, wait = 0;
+          return false;
+        }
+        if (wait > 20 && wait % 40 == 39) press(gsys);
+        return wait > 1200;
+      case 3:
+        if (wait < 30) return false;  // the board shown for a moment
+        g.menu.quest_board.ret(gl);   // back out of the board
+        stage = 4, wait = 0;
+        return false;
+      default:
+        if (gl.scr_hensu[hensu::kShopRequest] == 0 && gl.scr_hensu[hensu::kEventKind] == 0) {
+          ended = true;
+          return wait > 5;
+        }
+        return wait > 300;
     }
-    if (stage == 2) {
-      if (wait < 30) return false;  // the board shown for a moment
-      g.menu.quest_board.ret(gl);   // back out of the board
-      stage = 3, wait = 0;
-      return false;
-    }
-    if (gl.scr_hensu[hensu::kShopRequest] == 0 && gl.scr_hensu[hensu::kEventKind] == 0) {
-      ended = true;
-      return wait > 5;
-    }
-    return wait > 300;
   };
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
+  EXPECT_EQ(person, kClerk) << "the hero faces the guild clerk";
   EXPECT_EQ(mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
   EXPECT_GE(entries, 3) << "the guild's first requests are on it";
   EXPECT_TRUE(ended) << "leaving the board ends the talk and closes the shop";
