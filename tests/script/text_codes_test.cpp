@@ -404,6 +404,7 @@ TEST_F(TextCodeTest, AWriteInsideALineKeepsEveryLetterOfIt) {
   const Case cases[] = {{"AB%F(150,1)%CDEF", "ABCDEF", 6},
                         {"ABCDEF%F(150,1)%", "ABCDEF", 6},
                         {"%A(100,5)%ABCDEF", "ABCDEF", 6},
+                        {"%F(59,0)%%N004%Awake at last", "Awake at last", 13},
                         {"\x82\xa0\x82\xa2%U(151)%\x83\x41\x98\x62", "あいア話", 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
