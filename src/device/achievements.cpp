@@ -9,6 +9,7 @@
 #include "device/device.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "tables/battle_data_tables.h"
 #include "tables/tables.h"
 
 namespace {
@@ -59,10 +60,14 @@ constexpr std::array<int, 17> kCheckAll{
     hensu::kStatBestiary,
     hensu::kStatCaptures};
 
-// Size of the bestiary (its order table less the heading rows). Pending:
-// the bestiary order tables are not built yet, so the size is 0 and the
-// completion is 0 percent.
-int bestiary_size(gameSystem&) { return 0; }
+// Size of the bestiary: the entries of the listing order of the current
+// language less its heading markers (-3 and below).
+int bestiary_size(gameSystem& g) {
+  const auto count = [](const auto& order) {
+    return static_cast<int>(std::count_if(order.begin(), order.end(), [](int16_t m) { return m > -3; }));
+  };
+  return g.japan ? count(BattleDataTables::mon_zukan_narabi_tbl) : count(BattleDataTables::e_mon_zukan_narabi_tbl);
+}
 
 }  // namespace
 

@@ -10,11 +10,19 @@ void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_mai
 
 // Waiting for the use windows, the shops and name input.
 void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
-void MenuFrame::shop_window_draw(GameLib& gl) { (void)gl; }
+// The shop window: the quest board draws itself; the shop lists are pending.
+void MenuFrame::shop_window_draw(GameLib& gl) {
+  if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
+}
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
-// pending: one frame of the shop screen; as a message game it ends at once.
+// One frame of the open shop: the quest board runs itself.
+// pending: the buying and selling lists; as a message game they end at once.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   (void)mode;
+  if (gl.shop_mode == kShopQuestBoard) {
+    g.menu.menu_mission_ctrl(gl);
+    return;
+  }
   plat::log_once("msg-game-shop", "message game: the shop screen is not built yet; the message goes on");
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.scr_hensu[hensu::kShopRequest] = 0;

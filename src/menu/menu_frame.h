@@ -20,6 +20,8 @@ class MenuFrame {
   // ---- menu screen stack (menu_frame_stack.cpp)
   static constexpr int kMenuLevels = 10;
   static constexpr int kMenuCtrl = 0, kMenuDraw = 1, kMenuRet = 2;
+  // The shop list kind (shop_mode) under which the quest board is shown.
+  static constexpr int kShopQuestBoard = 10;
   // Ten levels of {control, draw, return}; the top screen is level
   // delegate_idx - 1.
   std::array<std::array<Delegate, 3>, kMenuLevels> menu_func_tbl{};

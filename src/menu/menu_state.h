@@ -51,6 +51,8 @@ struct MenuLib : MenuInputLib {
   int16_t selCurPos = 0;
   std::string menu_title{};
   int8_t shop_sel_flg = 0;
+  int8_t shop_mode = 0;      // kind of the open shop list: 10 the quest board
+  int8_t shop_sel_wait = 0;
   int16_t mnuMax = 0;
   int32_t selOptIdx = 0;
   int32_t selOptNum = 0;

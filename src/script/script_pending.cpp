@@ -10,8 +10,6 @@
 #include "script/script.h"
 
 
-// pending (menus): the shop screen.
-void Menu::shop_menu_make(GameLib& gl, int list, int shop) { (void)gl, (void)list, (void)shop; }
 
 // pending (field): the event probe at a position.
 int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "render/render.h"
 #include "support/files.h"
@@ -157,6 +158,28 @@ TEST_F(AchievementsTest, BitsRecordAndLookups) {
   ach().game_center_ctrl_init();
   EXPECT_FALSE(earned(0));
   EXPECT_EQ(ach().game_center_save_trans[1], 0);
+}
+
+// The bestiary counter turns into a completion percentage over the 187
+// monsters of the listing order (headings not counted), in both languages,
+// and raises the bestiary level from 20 % and 50 % to 100 %.
+TEST_F(AchievementsTest, BestiaryCompletionCountsTheListedMonsters) {
+  struct Case {
+    int16_t counter;
+    int percent, level;
+  };
+  const Case cases[] = {{0, 0, 0}, {37, 19, 0}, {38, 20, 1}, {94, 50, 2}, {186, 99, 2}, {187, 100, 3}};
+  for (bool japan : {true, false}) {
+    t.g().japan = japan;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.counter) + (japan ? " ja" : " en"));
+      t.gl().scr_hensu[hensu::kStatBestiary] = c.counter;
+      t.gl().scr_flg[flg::kBestiaryLevel] = 0;
+      EXPECT_EQ(ach().counter_value(hensu::kStatBestiary), c.percent);
+      ach().trophy_data_chk(-1);
+      EXPECT_EQ(t.gl().scr_flg[flg::kBestiaryLevel], c.level);
+    }
+  }
 }
 
 TEST_F(AchievementsTest, QueueIsCappedAtTenAndDropsTheNewest) {

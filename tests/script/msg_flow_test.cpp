@@ -152,6 +152,34 @@ TEST_F(MsgFlowTest, TheLastPageEndsTheSequence) {
   EXPECT_EQ(gl().scr_msg_idx_mem, kBase + 4);
 }
 
+// Leaving a page carries out a warp only when a code of the page asked for
+// one: a plain page leaves the party where it stands, whatever the last
+// warp's target was.
+TEST_F(MsgFlowTest, LeavingAPageWarpsOnlyWhenACodeAskedForIt) {
+  gl().mapNum = 2;
+  for (int target : {0, 5}) {
+    SCOPED_TRACE(target);
+    gl().worpMap = target;
+    gl().scr_hensu[hensu::kEndRequest] = 0;
+    start(block(L("Hello\\K") + L("Again\\E")));
+    step();
+    step(kSelect, kSelect);
+    step(kSelect, kSelect);
+    step();
+    EXPECT_EQ(gl().scr_msg[0], "Again");
+    EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
+  }
+  // A page with a warp code to another map asks for the warp when it is left.
+  gl().worpMap = 0;
+  start(block(L("Off you go%t(X3,Y4,D,0x14)%\\K") + L("Again\\E")));
+  step();
+  sc().scr_msg_code_set(gl());
+  step(kSelect, kSelect);
+  step(kSelect, kSelect);
+  EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
+  EXPECT_EQ(gl().worpMap, 0x14);
+}
+
 TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
   const std::string b = L("One\\K") + L("Two\\K") + L("Three\\E");
   struct Case {

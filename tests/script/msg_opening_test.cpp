@@ -3,6 +3,8 @@
 // the scene done, in both languages, run headless frame by frame.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../render/asset_fixture.h"
 #include "../render/text_probe.h"
 #include "script/msg_page.h"
@@ -107,6 +109,30 @@ TEST_P(OpeningSceneTest, PlaysOnceAndAnswersTheChoice) {
   for (int i = 0; i < 30; ++i) g().script.scr_go(gl(), 0);
   EXPECT_EQ(gl().scr_msg_idx, -1);
   EXPECT_EQ(gl().scr_msg_wait, 0);
+}
+
+// A flag write at the head of a page's first line takes nothing from the
+// line: the whole line is revealed, with the speaker and the name code
+// that follow the write.
+TEST_P(OpeningSceneTest, AFlagWriteInALineKeepsTheLineWhole) {
+  const std::string src = std::string(".spill 195 199\n@1 map_entry\n  say @m\n  flag 230 1\n@50 idle\n  yield\n  goto @idle\n@51 m\n") +
+                          ".text\n%F(59,0)%%N004%Awake at last, %n0A%?\nThe guild is this way.\\K\nOn we go.\\E\n.end\n@52 end\n.word 0\n";
+  for (bool jp : {true, false}) {
+    const auto common = mhtools::script_sources()[0];
+    const auto c = mhtools::assemble_script(common.source, {jp, 0, {}});
+    ASSERT_TRUE(c.ok()) << c.error_text();
+    const auto m = mhtools::assemble_script(src, {jp, static_cast<int>(c.bytes.size()), c.names});
+    ASSERT_TRUE(m.ok()) << m.error_text();
+    std::ofstream f(assets.path() + (jp ? "/mstr_003.bytes" : "/emstr_003.bytes"), std::ios::binary);
+    f.write(reinterpret_cast<const char*>(m.bytes.data()), static_cast<std::streamsize>(m.bytes.size()));
+  }
+  gl().scr_flg[flg::kEventDone] = 0;
+  gl().scr_flg[59] = 1;
+  g().script.scr_data_load(gl());
+  const Played run = play(0);
+  EXPECT_NE(run.shown.find("Awake at last, " + gl().ply_name_tbl[0] + "?"), std::string::npos) << run.shown.substr(0, 3000);
+  EXPECT_NE(run.shown.find("The guild is this way."), std::string::npos);
+  EXPECT_EQ(gl().scr_flg[59], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, OpeningSceneTest, ::testing::Values("ja", "en"));

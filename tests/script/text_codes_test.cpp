@@ -393,4 +393,38 @@ TEST_F(TextCodeTest, PortraitCodesSetTheSlotsExpression) {
   EXPECT_EQ(gl().tere_type[0], 2);
 }
 
+// A flag or variable write inside a line takes no letters from it: the
+// line is read, revealed and drawn whole, and the write acts once.
+TEST_F(TextCodeTest, AWriteInsideALineKeepsEveryLetterOfIt) {
+  struct Case {
+    const char* line;
+    const char* shown;
+    int letters;
+  };
+  const Case cases[] = {{"AB%F(150,1)%CDEF", "ABCDEF", 6},
+                        {"ABCDEF%F(150,1)%", "ABCDEF", 6},
+                        {"%A(100,5)%ABCDEF", "ABCDEF", 6},
+                        {"%F(59,0)%%N004%Awake at last", "Awake at last", 13},
+                        {"\x82\xa0\x82\xa2%U(151)%\x83\x41\x98\x62", "あいア話", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    new_page();
+    start(block(L(c.line) + L("\\K")));
+    // Frames as the field draws them: the page's codes run, then the window.
+    for (int f = 0; f < 200 && gl().scr_msg_put_cnt < std::max(gl().scr_msg_cnt_max, 1); ++f) {
+      step();
+      begin();
+      sc().scr_msg_code_set(gl());
+      sc().scr_msg_draw(gl());
+    }
+    EXPECT_EQ(gl().scr_msg_cnt[0], c.letters);
+    EXPECT_EQ(gl().scr_msg_put_cnt, gl().scr_msg_cnt_max);
+    EXPECT_EQ(drawn_text(r()), c.shown);
+    EXPECT_EQ(gl().now_scr_msg[1], c.shown);  // the line the history receives
+  }
+  EXPECT_EQ(flag(150), 1);
+  EXPECT_EQ(var(100), 5);
+  EXPECT_EQ(flag(151), 1);
+}
+
 }  // namespace

@@ -1,0 +1,213 @@
+// Talking in the start town on the real renderer (offscreen, Mesa's
+// software renderer) with the generated data set, after New Game with the
+// opening scene seen: the hero walks left to Galeos, talks, and the talk
+// plays with both portraits and a choice (kept as town_talk_en.png and
+// town_talk_ja.png); answering it sets the story flag and Galeos steps
+// aside. The guild clerk's talk opens the quest board with the first
+// requests on it, and leaving the board ends the talk.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "offscreen_shot.h"
+#include "platform/input_script.h"
+
+namespace {
+
+constexpr int kGaleos = 11, kClerk = 2;
+constexpr int kReadyFlag = 231;
+constexpr int kTalkEvent = 1;
+
+// Presses the decide key in the next frames.
+void press(GSYS& gsys, const char* key = "a") {
+  const long f = gsys.platform.frames_run() + 1;
+  std::string error;
+  auto script = plat::InputScript::parse(std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) +
+                                             " key up " + key + "\n",
+                                         error);
+  if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+// Starts a new game whose opening scene counts as seen.
+struct NewGame {
+  bool started = false;
+  void before(GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;
+    }
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    gl.gamPha = pha::kNewGame;
+  }
+  bool in_town(const GameLib& gl) const { return started && gl.gamPha == pha::kField && gl.eveChrCnt > 0; }
+};
+
+// What the Galeos talk showed and did.
+struct GaleosTalk {
+  offscreen::Shot shot;
+  int person = -1, kind = -1;
+  bool portraits = false, choice = false, speaker = false;
+  int flag_after = -1, kind_after = -1, y_before = -1, y_after = -1;
+  bool cleared = false;
+};
+
+// Walks left until the hero stops in front of Galeos and talks. With
+// `answer`, the run answers the choice and waits for the talk to end;
+// otherwise it stops on the choice (the kept picture).
+GaleosTalk galeos_talk(const std::string& lang, bool answer) {
+  GaleosTalk out;
+  NewGame ng;
+  int stage = 0, still = 0, last_x = -1, wait = 0;
+  offscreen::GameRun run;
+  run.name = answer ? "town_answer_" + lang : "town_talk_" + lang;
+  run.lang = lang;
+  run.max_frames = 6000;
+  run.input = "1 key down left\n";
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.in_town(gl)) return false;
+    ++wait;
+    switch (stage) {
+      case 0:  // walking left until a person stops the hero
+        still = gl.gchr_x[0] == last_x ? still + 1 : 0;
+        last_x = gl.gchr_x[0];
+        if (still < 8) return false;
+        out.person = gsys.game()->field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 2, 1);
+        out.y_before = gl.gchr_y[kGaleos];
+        {
+          const long f = gsys.platform.frames_run() + 1;
+          std::string error;
+          auto script = plat::InputScript::parse(std::to_string(f) + " key up left\n" + std::to_string(f + 2) +
+                                                     " key down a\n" + std::to_string(f + 4) + " key up a\n",
+                                                 error);
+          if (script) gsys.platform.set_input_script(std::move(*script));
+        }
+        stage = 1, wait = 0;
+        return false;
+      case 1:  // the talk runs: its pages are read on until the choice
+        if (out.kind < 0 && gl.scr_hensu[hensu::kEventKind] != 0) out.kind = gl.scr_hensu[hensu::kEventKind];
+        if (gl.bupImg[1] > 0 && gl.bupImg[2] > 0) out.portraits = true;
+        if (gl.name_win_cod == 4) out.speaker = true;
+        if (gl.scr_msg_wait == 2 && gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max) {
+          out.choice = true;
+          if (!answer) return wait > 30;  // the choice shown for a moment
+          press(gsys);
+          stage = 2, wait = 0;
+          return false;
+        }
+        if (wait % 40 == 39 && gl.scr_msg_wait != 2) press(gsys);
+        return wait > 900;
+      default:  // answered: the pages after the choice, then the move
+        if ((gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) && wait % 40 == 39) press(gsys);
+        if (gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_msg_idx == -1 && gl.chr_mov_flg == 0 && wait > 60) {
+          out.flag_after = gl.scr_flg[kReadyFlag];
+          out.kind_after = gl.scr_hensu[hensu::kEventKind];
+          out.y_after = gl.gchr_y[kGaleos];
+          out.cleared = gl.bupImg[0] <= 0 && gl.bupImg[1] <= 0 && gl.bupImg[2] <= 0;
+          return true;
+        }
+        return wait > 900;
+    }
+  };
+  out.shot = offscreen::take(run);
+  return out;
+}
+
+TEST(TownTalkTest, GaleosTalksWithPortraitsAndAChoice) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const GaleosTalk t = galeos_talk(lang, false);
+    ASSERT_TRUE(t.shot.img);
+    EXPECT_EQ(t.person, kGaleos) << "Galeos waits outside once the opening was seen";
+    EXPECT_EQ(t.kind, kTalkEvent) << "the talk starts the talk event";
+    EXPECT_TRUE(t.speaker) << "his name is on the speaker plate";
+    EXPECT_TRUE(t.portraits) << "the hero's and Galeos's portraits are shown";
+    EXPECT_TRUE(t.choice) << "the talk asks a question";
+    // The portraits stand left and right above the window, lit.
+    EXPECT_GT(t.shot.bright(40, 120, 340, 460, 300), 2000);
+    EXPECT_GT(t.shot.bright(620, 120, 920, 460, 300), 2000);
+  }
+}
+
+TEST(TownTalkTest, AnsweringSetsTheStoryFlagAndGaleosStepsAside) {
+  const GaleosTalk t = galeos_talk("en", true);
+  ASSERT_TRUE(t.shot.img);
+  ASSERT_TRUE(t.choice);
+  EXPECT_EQ(t.flag_after, 1) << "the answer's line writes the story flag";
+  EXPECT_EQ(t.kind_after, 0) << "the talk has ended";
+  EXPECT_EQ(t.y_after, t.y_before - 60) << "Galeos stepped one cell up";
+  EXPECT_TRUE(t.cleared) << "the portraits are gone once the talk is over";
+}
+
+// The hero is put below the guild clerk facing her and talks; the first
+// answer opens the quest board with requests on it; leaving it ends the
+// talk.
+TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
+  NewGame ng;
+  int stage = 0, wait = 0, entries = -1, mode = -1, person = -1;
+  bool ended = false;
+  offscreen::GameRun run;
+  run.name = "town_board_en";
+  run.lang = "en";
+  run.max_frames = 4000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
+    if (!ng.in_town(gl)) return false;
+    ++wait;
+    const size_t c = kClerk;
+    switch (stage) {
+      case 0:  // the hero is put below her, facing her
+        if (wait < 10) return false;
+        gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[c];
+        gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[c] + 60);
+        gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
+        gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
+        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+        stage = 2, wait = 0;
+        return false;
+      case 2:  // facing her: talk, then read the pages and take the first answer
+        if (wait == 20) {
+          person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          press(gsys);
+        }
+        if (gl.scr_hensu[hensu::kShopRequest] != 0) {
+          mode = gl.shop_mode;
+          entries = gl.have_item_list_max;
+          stage = 3, wait = 0;
+          return false;
+        }
+        if (wait > 20 && wait % 40 == 39) press(gsys);
+        return wait > 1200;
+      case 3:
+        if (wait < 30) return false;  // the board shown for a moment
+        g.menu.quest_board.ret(gl);   // back out of the board
+        stage = 4, wait = 0;
+        return false;
+      default:
+        if (gl.scr_hensu[hensu::kShopRequest] == 0 && gl.scr_hensu[hensu::kEventKind] == 0) {
+          ended = true;
+          return wait > 5;
+        }
+        return wait > 300;
+    }
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  EXPECT_EQ(person, kClerk) << "the hero faces the guild clerk";
+  EXPECT_EQ(mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
+  EXPECT_GE(entries, 3) << "the guild's first requests are on it";
+  EXPECT_TRUE(ended) << "leaving the board ends the talk and closes the shop";
+}
+
+}  // namespace
