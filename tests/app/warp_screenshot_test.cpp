@@ -1,7 +1,7 @@
 // The hero walks into the cave mouth of the meadows on the real renderer
 // (offscreen, Mesa's software renderer): the wipe closes, the cave loads
 // and the hero stands below its way out. Keeps the picture as warp_en.png
-// in the test's working folder.
+// in the test's working folder. The town's east gate leads to the meadows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,6 +85,50 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
     for (int x = 0; x + 60 <= 960; x += 60)
       if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
   EXPECT_GT(blocks, 60) << "the cave is drawn, not a black screen";
+}
+
+TEST(WarpScreenshotTest, TownEastGateLeadsToTheMeadows) {
+  bool started = false, placed = false;
+  int town_frames = 0, meadow_frames = 0;
+  offscreen::GameRun run;
+  run.name = "gate_en";
+  run.lang = "en";
+  run.max_frames = 2000;
+  run.before_update = [&started](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+    if (started && gl.gamPha == pha::kGameStart) {
+      gl.scr_flg[flg::kNoOpeningEffect] = 0;
+      gl.scr_flg[flg::kEventDone] = 1;
+    }
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    gl.gamPha = pha::kNewGame;
+  };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    if (map == 2 && !placed) {
+      if (++town_frames < 10) return false;
+      // The hero stands one cell west of the gate and walks east into it.
+      const size_t p = static_cast<size_t>(gl.plyIdx);
+      gl.gchr_x[p] = gl.gchr_object_x[p] = gl.gchr_old_x[p] = 60 * 60;
+      gl.gchr_y[p] = gl.gchr_object_y[p] = gl.gchr_old_y[p] = 24 * 60;
+      gl.ply_fmov_x[p] = gl.gchr_x[p] * 65536;
+      gl.ply_fmov_y[p] = gl.gchr_y[p] * 65536;
+      placed = true;
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down right\n", error);
+      if (script) gsys.platform.set_input_script(std::move(*script));
+      return false;
+    }
+    return map == 4 && ++meadow_frames >= 10;
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  EXPECT_TRUE(placed);
+  EXPECT_GE(meadow_frames, 10) << "walking into the east gate reaches the meadows";
 }
 
 }  // namespace
