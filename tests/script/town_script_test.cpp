@@ -24,10 +24,10 @@ class TownScriptTest : public ScriptFixture {
     ADD_FAILURE() << "no script " << number;
     return {};
   }
-  void enter(bool opening_seen, bool ready) {
+  void enter(bool opening_seen, bool ready, int map = kTown) {
     gl().scr_flg[kOpeningDone] = opening_seen ? 1 : 0;
     gl().scr_flg[kReady] = ready ? 1 : 0;
-    load(source(0), source(kTown + 1), kTown);
+    load(source(0), source(map + 1), map);
     for (int i = 0; i < 3; ++i) step();
   }
   bool here(int n) { return (gl().gchr_flg[static_cast<size_t>(n)] & 1) != 0; }
@@ -91,6 +91,30 @@ TEST_F(TownScriptTest, AnEventTheTownDoesNotKnowEndsAtOnce) {
     step();
     step();
     EXPECT_EQ(var(hensu::kEventKind), 0);
+    EXPECT_EQ(flag(flg::kEventRunning), 0);
+  }
+}
+
+// The meadows' and the cave's people talk too, and an event those maps do
+// not know ends at once, so the field is never left locked.
+TEST_F(TownScriptTest, MeadowsAndCavePeopleTalkAndTheirEventsEnd) {
+  struct Case {
+    int map, person;
+  };
+  for (const Case& c : {Case{5, 3}, Case{4, 5}, Case{4, 2}, Case{5, 4}}) {
+    SCOPED_TRACE(c.map * 100 + c.person);
+    enter(true, false, c.map);
+    gl().scr_hensu[hensu::kCauseChr] = 0;
+    ASSERT_TRUE(s().Scr_event_go_chk_sub(gl(), c.person, 0));
+    step();
+    EXPECT_NE(gl().scr_msg_idx, -1) << "the talk starts";
+    EXPECT_LT(until_event_ends(), 600);
+    EXPECT_EQ(var(hensu::kScriptState), 0);
+    gl().scr_hensu[hensu::kEventKind] = 45;
+    gl().scr_flg[flg::kEventRunning] = 1;
+    step();
+    step();
+    EXPECT_EQ(var(hensu::kEventKind), 0) << "an unknown event ends";
     EXPECT_EQ(flag(flg::kEventRunning), 0);
   }
 }
