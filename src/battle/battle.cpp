@@ -27,7 +27,7 @@ void Battle::pha_btl_retry_ini(GameLib& gl) { gl.gamPha = pha::kBattleMapSetup; 
 void Battle::pha_btl_ini_map(GameLib& gl) { gl.gamPha = pha::kBattleStageSetup; }
 // pending: the battle state reset, the escape permission and the positions.
 void Battle::pha_btl_ini_map2(GameLib& gl) { gl.gamPha = pha::kBattleLoading; }
-// pending: the combatants from the party and the monster data of group scr_hensu[317].
+// pending: the combatants from the party and the monster data of the encounter group (variable 317).
 void Battle::pha_btl_ini2(GameLib& gl) { gl.gamPha = pha::kBattleStart; }
 // pending: the camera, the positions and the battle music.
 void Battle::pha_btl_ini3(GameLib& gl) { gl.gamPha = pha::kBattle; }
