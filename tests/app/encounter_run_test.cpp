@@ -18,24 +18,16 @@
 namespace {
 
 TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
-  bool started = false, sent = false, walking = false, back = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+  bool sent = false, walking = false, back = false;
   int town_frames = 0, after = 0, cell_x = -1, cell_y = -1, group = -1, effect = 0, mode = 0;
   std::set<int> phases;
   offscreen::GameRun run;
   run.name = "encounter_en";
   run.lang = "en";
   run.max_frames = 3000;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started) return false;

@@ -19,7 +19,9 @@ namespace {
 constexpr int kCave = 5, kPot = 2;
 
 TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
-  bool started = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+
   int stage = 0, wait = 0, field_frames = 0;
   int carried_x = -1, carried_y = -1, landed_x = -1, landed_y = -1;
   bool door_free = false;
@@ -28,18 +30,8 @@ TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
   run.name = "lift_throw_en";
   run.lang = "en";
   run.max_frames = 1500;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-      gl.scr_hensu[hensu::kFieldMap] = kCave;  // start in the cave
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  ng.map = kCave;  // start in the cave
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     Field& f = gsys.game()->field;

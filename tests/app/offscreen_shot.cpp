@@ -14,6 +14,8 @@
 #include "core/boot_scene.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
 #include "platform/input_script.h"
 #include "render/render.h"
 
@@ -87,6 +89,19 @@ void GameApp::update() {
   if (before_update) before_update(gsys);
   gsys.update();
   if (after_update && after_update(gsys)) platform.request_quit();
+}
+
+void NewGame::before(GSYS& gsys) {
+  GameLib& gl = gsys.game()->gameLibWork;
+  if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
+  if (started && gl.gamPha == pha::kGameStart) {
+    gl.scr_flg[flg::kNoOpeningEffect] = 0;
+    gl.scr_flg[flg::kEventDone] = 1;
+    if (map >= 0) gl.scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(map);
+  }
+  if (started || gl.gamPha != pha::kTitleMenu) return;
+  started = true;
+  gl.gamPha = pha::kNewGame;
 }
 
 Shot take(const GameRun& run) {

@@ -75,6 +75,16 @@ struct GameRun {
   std::function<void(GSYS&)> at_end;        // reads the game once the run is over
 };
 
+// Takes a run from the title through New Game with the opening scene
+// counted as seen, so the field is free to walk at once. A map other than
+// -1 is the field the new game starts on. Call before() from the run's
+// before_update.
+struct NewGame {
+  bool started = false;
+  int map = -1;
+  void before(GSYS& gsys);
+};
+
 // Boots the game from the boot scene on the stepped clock (frames back to
 // back, so the picture does not depend on pacing), runs it and keeps the
 // last frame. The shot has no image when the window could not be made.

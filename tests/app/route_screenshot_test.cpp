@@ -18,23 +18,15 @@
 namespace {
 
 TEST(RouteScreenshotTest, TownPersonWalksARoute) {
-  bool started = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+
   int person = -1, field_frames = 0, start_x = 0, start_y = 0, mid_x = 0, mid_y = 0, target_x = 0;
   offscreen::GameRun run;
   run.name = "route_walk_en";
   run.lang = "en";
   run.max_frames = 1500;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;

@@ -34,21 +34,10 @@ void press(GSYS& gsys, const char* key = "a") {
 }
 
 // Starts a new game whose opening scene counts as seen.
-struct NewGame {
-  bool started = false;
-  void before(GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  }
-  bool in_town(const GameLib& gl) const { return started && gl.gamPha == pha::kField && gl.eveChrCnt > 0; }
-};
+// The town is up with its characters.
+bool in_town(const offscreen::NewGame& ng, const GameLib& gl) {
+  return ng.started && gl.gamPha == pha::kField && gl.eveChrCnt > 0;
+}
 
 // What the Galeos talk showed and did.
 struct GaleosTalk {
@@ -64,7 +53,7 @@ struct GaleosTalk {
 // otherwise it stops on the choice (the kept picture).
 GaleosTalk galeos_talk(const std::string& lang, bool answer) {
   GaleosTalk out;
-  NewGame ng;
+  offscreen::NewGame ng;
   int stage = 0, still = 0, last_x = -1, wait = 0;
   offscreen::GameRun run;
   run.name = answer ? "town_answer_" + lang : "town_talk_" + lang;
@@ -74,7 +63,7 @@ GaleosTalk galeos_talk(const std::string& lang, bool answer) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.in_town(gl)) return false;
+    if (!in_town(ng, gl)) return false;
     ++wait;
     switch (stage) {
       case 0:  // walking left until a person stops the hero
@@ -152,7 +141,7 @@ TEST(TownTalkTest, AnsweringSetsTheStoryFlagAndGaleosStepsAside) {
 // answer opens the quest board with requests on it; leaving it ends the
 // talk.
 TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
-  NewGame ng;
+  offscreen::NewGame ng;
   int stage = 0, wait = 0, entries = -1, mode = -1, person = -1;
   bool ended = false;
   offscreen::GameRun run;
@@ -163,7 +152,7 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
   run.after_update = [&](GSYS& gsys) {
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
-    if (!ng.in_town(gl)) return false;
+    if (!in_town(ng, gl)) return false;
     ++wait;
     const size_t c = kClerk;
     switch (stage) {

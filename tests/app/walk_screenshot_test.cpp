@@ -17,25 +17,16 @@
 namespace {
 
 TEST(WalkScreenshotTest, HeroWalksLeftInTheTown) {
-  bool started = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+
   int field_frames = 0, start_x = -1, end_x = -1, end_y = -1, start_y = -1;
   offscreen::GameRun run;
   run.name = "walk_en";
   run.lang = "en";
   run.max_frames = 1500;
   run.input = "1 key down left\n";
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    // The opening scene has been seen: the town is free to walk at once.
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
@@ -69,7 +60,9 @@ namespace {
 // and presses the decide key: the event of the person in front is asked
 // for (the town's people have no talk of their own yet, so none starts).
 TEST(WalkScreenshotTest, DecideKeyAsksForThePersonInFront) {
-  bool started = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+
   int stage = 0, still = 0, last_x = -1, wait = 0;
   int person = -1, asked = -1, cause = -1;
   offscreen::GameRun run;
@@ -77,17 +70,7 @@ TEST(WalkScreenshotTest, DecideKeyAsksForThePersonInFront) {
   run.lang = "en";
   run.max_frames = 1500;
   run.input = "1 key down left\n";
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;

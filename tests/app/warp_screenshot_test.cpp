@@ -17,25 +17,16 @@
 namespace {
 
 TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
-  bool started = false, sent = false, walking = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+  bool sent = false, walking = false;
   int town_frames = 0, cave_frames = 0, arrival_x = -1, arrival_y = -1;
   bool wiped = false;
   offscreen::GameRun run;
   run.name = "warp_en";
   run.lang = "en";
   run.max_frames = 3000;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    // The opening scene has been seen: the town is free to walk at once.
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started) return false;
@@ -88,23 +79,15 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
 }
 
 TEST(WarpScreenshotTest, TownEastGateLeadsToTheMeadows) {
-  bool started = false, placed = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+  bool placed = false;
   int town_frames = 0, meadow_frames = 0;
   offscreen::GameRun run;
   run.name = "gate_en";
   run.lang = "en";
   run.max_frames = 2000;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;
-    }
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    gl.gamPha = pha::kNewGame;
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;

@@ -27,24 +27,15 @@ struct World {
 // a tap, confirm with decide, and run until its map has loaded.
 World take(const std::string& name, bool destinations, int travel = 0) {
   World w;
-  bool started = false, travelled = false, chosen = false;
+  offscreen::NewGame ng;
+  bool& started = ng.started;
+  bool travelled = false, chosen = false;
   int field_frames = 0;
   offscreen::GameRun run;
   run.name = name;
   run.lang = "ja";
   run.max_frames = 1800;
-  run.before_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;
-    if (started && gl.gamPha == pha::kGameStart) {
-      gl.scr_flg[flg::kNoOpeningEffect] = 0;
-      gl.scr_flg[flg::kEventDone] = 1;  // the opening scene has played: no message over the field
-    }
-    if (!started && gl.gamPha == pha::kTitleMenu) {
-      started = true;
-      gl.gamPha = pha::kNewGame;
-    }
-  };
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
