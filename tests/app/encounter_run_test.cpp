@@ -47,12 +47,7 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
       // A warp to the meadows' plateau, beside its encounter area.
-      gl.worpMap = 4 * 4;
-      gl.worpPosX = 50 * 60;
-      gl.worpPosY = 3 * 60;
-      gl.worpMuki = 0;
-      gl.worpFlg = 2;
-      gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+      offscreen::request_warp(gl, 4, 50, 3, 0);
       sent = true;
       return false;
     }

@@ -104,6 +104,15 @@ void NewGame::before(GSYS& gsys) {
   gl.gamPha = pha::kNewGame;
 }
 
+void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
+  gl.worpMap = map * 4;
+  gl.worpPosX = cx * 60;
+  gl.worpPosY = cy * 60;
+  gl.worpMuki = muki;
+  gl.worpFlg = 2;
+  gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+}
+
 Shot take(const GameRun& run) {
   // One folder per process: two test runs at once (a normal and a sanitizer
   // build) must not clear each other's files.

@@ -14,6 +14,8 @@
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
 
+struct GameLib;
+
 namespace offscreen {
 
 // Options for a 960 x 640 offscreen window whose records go to dir/data;
@@ -84,6 +86,10 @@ struct NewGame {
   int map = -1;
   void before(GSYS& gsys);
 };
+
+// Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,
+// as a walk-in warp does.
+void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
 
 // Boots the game from the boot scene on the stepped clock (frames back to
 // back, so the picture does not depend on pacing), runs it and keeps the

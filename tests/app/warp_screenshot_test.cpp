@@ -36,12 +36,7 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
       // A warp to the meadows, three cells below the cave mouth, facing up.
-      gl.worpMap = 4 * 4;
-      gl.worpPosX = 50 * 60;
-      gl.worpPosY = 3 * 60;
-      gl.worpMuki = 1;
-      gl.worpFlg = 2;
-      gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+      offscreen::request_warp(gl, 4, 50, 3, 1);
       sent = true;
       return false;
     }
