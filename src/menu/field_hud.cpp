@@ -144,13 +144,12 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
       sk1 != kLabelReturn)
     upper_on = field_on = false;
 
-  bool tried = false, drawn = false;
+  bool drawn = false;
   const bool field_free = gl.gamPha != pha::kField ||
                           (c.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.air_ship_addy == 0) ||
                           gl.scr_hensu[hensu::kEventKind] == 14 || gl.scr_hensu[hensu::kEventKind] == 15 ||
                           gl.efe_wait_pha != 0;
   if (mode == 0 && upper_on && sd.key_spr_not_draw == 0 && field_free) {
-    tried = true;
     const bool sys_block = sd.syswindow_key_on_wait <= 0 &&
                            ((sd.sys_window_flg & 0x101) != 0 ||
                             ((sd.sys_window_flg & 0x30) != 0x10 && (sd.sys_window_flg & 0x2F) != 0));

@@ -191,7 +191,9 @@ TEST_F(ActionTest, PullEndsWhenItStopsClosingInAndSinksElevenFrames) {
   for (int i = 0; i < 40 && m.ply_act_flg == 11; ++i) {
     f().ply_act_go(m, 2);
     depth.push_back(m.gchr_y[2] - 120);
-    if (m.ply_act_flg == 11) EXPECT_EQ(m.gchr_x[2], 420);
+    if (m.ply_act_flg == 11) {
+      EXPECT_EQ(m.gchr_x[2], 420);
+    }
   }
   // Straight to the point (no pull frame: it did not get closer), then 0..9
   // deep; the eleventh frame ends the pull and the pot is back where it was made.

@@ -128,7 +128,9 @@ TEST_F(TimedTest, IceForcesTheHeldOrTheSlidingKey) {
     ASSERT_EQ(f().spc_key_info(m), 1) << c.what;
     EXPECT_EQ(t.g().device.spc_key_buff[0][1], 120 / 15) << c.what;
     EXPECT_EQ(f().spc_key_chk(m), c.forced) << c.what;
-    if (c.memo != -1) EXPECT_EQ(m.joySripKey, 0) << c.what;
+    if (c.memo != -1) {
+      EXPECT_EQ(m.joySripKey, 0) << c.what;
+    }
   }
 }
 

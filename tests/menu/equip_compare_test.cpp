@@ -46,7 +46,9 @@ TEST_F(EquipCompareTest, TrialEquipLeavesThePartyAsItWas) {
     }
     return -1;
   }();
-  if (no >= 0) EXPECT_TRUE(m().soubi_para_calc(gl(), 0, no, 0).cannot);
+  if (no >= 0) {
+    EXPECT_TRUE(m().soubi_para_calc(gl(), 0, no, 0).cannot);
+  }
 }
 
 TEST_F(EquipCompareTest, OptionBonusIsCappedPerKind) {

@@ -210,7 +210,9 @@ TEST_F(TextCodeTest, ConditionalJumpChoosesItsTarget) {
     var(100) = 9;
     exec(c.code);
     EXPECT_EQ(gl().msg_if_jyoken, c.chosen);
-    if (c.chosen >= 0) EXPECT_EQ(gl().msg_if_jmp_lavel[static_cast<size_t>(c.chosen)], c.label);
+    if (c.chosen >= 0) {
+      EXPECT_EQ(gl().msg_if_jmp_lavel[static_cast<size_t>(c.chosen)], c.label);
+    }
   }
   // The five-number target keeps its map and cell.
   EXPECT_EQ(gl().msg_if_jmp_map[0], 4);

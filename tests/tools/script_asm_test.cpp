@@ -14,7 +14,7 @@ using mhtools::assemble_script;
 using Bytes = std::vector<uint8_t>;
 
 Bytes build(const std::string& src, bool ja = true) {
-  const auto r = assemble_script(src, {ja, 0});
+  const auto r = assemble_script(src, {ja, 0, {}});
   EXPECT_TRUE(r.ok()) << r.error_text();
   return r.bytes;
 }
@@ -52,7 +52,7 @@ TEST(ScriptAsm, TextBlocksGoToTheirLanguageAsShiftJisLines) {
   const std::string src =
       "@0\n  say @m\n  yield\n@50 m\n.text ja\n\\1\nこんにちは\n.end\n.text en\n\\1\nHello\n.end\n@51\n.word 1\n";
   const Bytes ja = build(src, true), en = build(src, false);
-  const auto m_ja = assemble_script(src, {true, 0}).labels.at(50);
+  const auto m_ja = assemble_script(src, {true, 0, {}}).labels.at(50);
   const Bytes head = {'\\', '1', 0};
   EXPECT_TRUE(std::equal(head.begin(), head.end(), ja.begin() + m_ja));
   // こ = 82 B1 in Shift-JIS.
@@ -112,9 +112,9 @@ TEST(ScriptAsm, RefusesEveryTrapOfTheFormat) {
 
 TEST(ScriptAsm, RefusesPositionsAndSizesTheGameCannotHold) {
   // A stored position past 65,535 (the map file lies behind a large common file).
-  auto r = assemble_script("@50\n  addr @v @51\n@51\n  yield\n@52 v\n.word 0\n", {true, 65530});
+  auto r = assemble_script("@50\n  addr @v @51\n@51\n  yield\n@52 v\n.word 0\n", {true, 65530, {}});
   EXPECT_NE(r.error_text().find("16-bit word"), std::string::npos) << r.error_text();
-  r = assemble_script("@50\n  yield\n", {true, mhtools::kScriptBufferSize - 2});
+  r = assemble_script("@50\n  yield\n", {true, mhtools::kScriptBufferSize - 2, {}});
   EXPECT_NE(r.error_text().find("buffer"), std::string::npos) << r.error_text();
 }
 
@@ -128,7 +128,7 @@ TEST(ScriptAsm, DisassemblyAssemblesBackToTheSameBytes) {
   for (bool ja : {true, false}) {
     const Bytes b = build(src, ja);
     const std::string listing = mhtools::disassemble_script(b);
-    const auto again = assemble_script(listing, {ja, 0});
+    const auto again = assemble_script(listing, {ja, 0, {}});
     ASSERT_TRUE(again.ok()) << again.error_text() << listing;
     EXPECT_EQ(again.bytes, b) << listing;
     EXPECT_NE(listing.find("ifeq @8 3 @5"), std::string::npos) << listing;
@@ -142,7 +142,7 @@ TEST(ScriptAsm, TheDataSetScriptsAssemble) {
   ASSERT_FALSE(src.empty());
   EXPECT_EQ(src[0].number, 0);
   for (bool ja : {true, false}) {
-    const auto common = assemble_script(src[0].source, {ja, 0});
+    const auto common = assemble_script(src[0].source, {ja, 0, {}});
     ASSERT_TRUE(common.ok()) << common.error_text();
     // The common file starts with label 0.
     ASSERT_GE(common.bytes.size(), 3u);
