@@ -66,14 +66,22 @@ void Menu::menu_stat_img_set(GameLib& gl, int chr) {
 }
 
 bool Menu::main_menu_entry_open(GameLib& gl, int e) {
-  using Open = void (Menu::*)(GameLib&);
-  static constexpr Open kOpen[kEntries] = {
-      &Menu::menu_item_init,   &Menu::menu_soubi_init,       &Menu::menu_stat_init,     &Menu::menu_memo_init,
-      &Menu::menu_zukan_init,  &Menu::menu_custom_init,      &Menu::menu_skill_soubi_init, &Menu::menu_senryaku_init,
-      &Menu::menu_sys_init,    &Menu::menu_help_init,        &Menu::menu_farm_init,     &Menu::menu_kakin_init};
   if (e < 0 || e >= kEntries) return false;
   const int depth = delegate_idx;
-  (this->*kOpen[e])(gl);
+  switch (e) {
+    case 0: menu_item_init(gl); break;
+    case 1: menu_soubi_init(gl); break;
+    case 2: menu_stat_init(gl); break;
+    case 3: menu_memo_init(gl); break;
+    case 4: menu_zukan_init(gl); break;
+    case 5: menu_custom_init(gl); break;
+    case 6: menu_skill_soubi_init(gl); break;
+    case 7: menu_senryaku_init(gl); break;
+    case 8: menu_sys_init(gl); break;
+    case 9: menu_help_init(gl); break;
+    case 10: menu_farm_init(gl); break;
+    default: menu_kakin_init(gl); break;
+  }
   if (delegate_idx > depth) return true;
   // A screen still to come pushes nothing: the entry says so once and the grid stays.
   plat::log_once("main-menu-entry-" + std::to_string(e),
