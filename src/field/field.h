@@ -24,7 +24,7 @@
 #include "field/mini_map.h"
 #include "field/probes.h"
 #include "field/route_search.h"
-#include "field/special_keys.h"
+#include "field/forced_keys.h"
 #include "field/trap.h"
 #include "field/top_obj.h"
 #include "field/viewport.h"

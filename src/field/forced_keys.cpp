@@ -1,6 +1,6 @@
 // The forced direction key, the ride button, touching a character on a
 // looping route and the timed field abilities.
-#include "field/special_keys.h"
+#include "field/forced_keys.h"
 
 #include <algorithm>
 #include <cstdlib>
