@@ -28,6 +28,9 @@ constexpr std::array<int64_t, 4> kDirBits{0x1, 0x40, 0x8, 0x80};
 constexpr std::array<int, 6> kCodeButtons{4, 6, 7, 5, 9, 8};
 
 constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kDecide = 0x400;
+constexpr int64_t kActionKey = int64_t{1} << 26;
+// The logical button the default pad map leaves free, and the key code of the pad's X button.
+constexpr int kFreeButton = 6, kPadXCode = 29;
 constexpr int kDecideKey = 10, kFirstTapKey = 14, kLastTapKey = 44;
 
 // The eight directions of a pad angle h (4096 per turn, 0 = right, the
@@ -503,8 +506,9 @@ void PadInput::dim_key_move_ctrl() {
     }
   }
 
-  // 8. Keys of the held pad buttons.
-  const int64_t m = tag_removals(d.icade_joy_data_get(12) | dim_key_tag_dir_btn_get(d.tag_typ_flg & 0x780));
+  // 8. Keys of the held pad buttons, and the action key.
+  const int64_t m =
+      tag_removals(d.icade_joy_data_get(12) | dim_key_tag_dir_btn_get(d.tag_typ_flg & 0x780)) | act_key_bits();
   gl.joy |= m;
   gl.joyAdd |= m;
   icade_joy_mem |= m;
@@ -531,6 +535,7 @@ void PadInput::dim_key_move_ctrl() {
 
   // 10. The requests of the last frame's drawing are used up.
   d.dim_key_flg = 0;
+  act_key_req = 0;
   d.tag_typ_flg = 0;
   icade_cur_snd_ok = 1;
   icade_cur_loop_typ = 0;
@@ -555,6 +560,18 @@ void PadInput::dim_key_move_ctrl() {
     }
     gl.joyPad = kDecide;
   }
+}
+
+int64_t PadInput::act_key_bits() {
+  if (act_key_req == 0) return 0;
+  if (g.platform.input().key_held(Key::Space)) return kActionKey;
+  const Device& d = g.device;
+  if (d.icade_not_flip_flg) return 0;
+  const auto held = [&](int b) { return b >= 0 && b < ExtControllers::ICADE_BUTTONS && d.icade_button_selected[static_cast<size_t>(b)]; };
+  if (held(kFreeButton) && d.icade_joy_data_idx[kFreeButton] == -1) return kActionKey;
+  const int x = d.icade_key_code_idx_get(d.icade_key_code_tbl_idx_get(kPadXCode));
+  if (held(x) && d.icase_joy_act_chk(x) == 0) return kActionKey;
+  return 0;
 }
 
 void PadInput::icade_key_ctrl() {

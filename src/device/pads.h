@@ -72,6 +72,9 @@ class PadInput {
   int64_t chk_real_ana_key = 0, chk_real_ana_key_old = 0, chk_real_ana_key_trg = 0;
 
   int32_t sys_key_clr_time = 0;  // frames in which prefixed pad buttons read as up
+  // The field HUD asks for the action key (key bit 26) in each frame in
+  // which the player may act; the next pad step reads it and clears it.
+  int32_t act_key_req = 0;
   int64_t l2r2_flg = 0;
   // Battle shortcut counters; nothing sets them, the pad step counts them down.
   int32_t battle_auto_wait = 0, battle_auto_trg = 0, battle_semi_auto_trg = 0, battle_waza_trg = 0,
@@ -107,6 +110,11 @@ class PadInput {
   void check_dem_key_csr_pos_set(int num, int wait);
   void selOpt_selOptNum_set(GameLib& gl, int option, int base, std::span<const int8_t> counts,
                             std::span<const int8_t> bytes);
+
+  // The action key's bit while it was asked for: Space on the keyboard, a
+  // held logical pad button 6 while the map gives it no function, or the
+  // button the pad's X presses while its own function is not asked for.
+  int64_t act_key_bits();
 
   // The slot in grid cell (column, row), -1 for an empty cell or one off the grid.
   int dim_cell(int col, int row) const;

@@ -338,3 +338,45 @@ TEST_F(PadTest, KeyCodesOfTheControllerLetters) {
 }
 
 }  // namespace
+
+// The action key (bit 26) of the keyboard and the pad: only in frames after
+// the field HUD asked for it, from Space, from the free logical button 6
+// while the map gives it no function, and from the pad's X button while its
+// own function (soft key 2, on request) is not asked for.
+TEST_F(PadTest, TheActionKeyComesFromSpaceXAndTheFreeButtonWhenAskedFor) {
+  constexpr int64_t kAction = int64_t{1} << 26, kSoft2 = 0x200;
+  struct Case {
+    const char* what;
+    bool asked, space, pad_x, button6, x_function_asked;
+    int8_t byte_108;  // the button of function 6 in the map
+    int64_t expect;
+  };
+  const Case cases[] = {
+      {"Space held", true, true, false, false, false, 5, kAction},
+      {"Space held, not asked for", false, true, false, false, false, 5, 0},
+      {"pad X, its function idle", true, false, true, false, false, 5, kAction},
+      {"pad X, its function asked for", true, false, true, false, true, 5, kSoft2},
+      {"pad X, not asked for", false, false, true, false, false, 5, 0},
+      {"free button 6", true, false, false, true, false, 5, kAction},
+      {"button 6 given function 6", true, false, false, true, false, 6, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gl().sys_save[108] = c.byte_108;
+    d().icade_joy_data_work_set();
+    in().set_key(Key::Space, c.space);
+    in().set_button("AndroidXButton", c.pad_x);
+    frame();  // the press
+    d().icade_button_selected[6] = c.button6;
+    d().act_key_req = c.asked ? 1 : 0;
+    if (c.x_function_asked) d().icase_joy_act_req(105, 0);
+    gl().joy = 0;
+    d().dim_key_move_ctrl();
+    EXPECT_EQ(gl().joy & (kAction | kSoft2), c.expect);
+    EXPECT_EQ(d().act_key_req, 0) << "the request is used up";
+    in().set_key(Key::Space, false);
+    in().set_button("AndroidXButton", false);
+    d().icade_button_selected[6] = false;
+    frame();
+  }
+}
