@@ -4,6 +4,7 @@
 // the key dispatch (talk key on release, the menu shortcut) and the walking
 // step with its direction decoding and the continue save after a walk.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -42,6 +43,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
   (void)locked;
   ++gl.game_think_cnt;
+  act_btn_shown = false;
   sys_trap_ctrl(gl, 0);
 
   // Bookkeeping of the frame.
@@ -146,6 +148,7 @@ void Field::gctrl_player_main(GameLib& gl) {
       gl.q_save_flg = 0;
     }
   } else {
+    act_btn_shown = ply_act_possible(gl, target);
     player_talk_keys(gl, target);
   }
   if (gl.genFlg == 1) player_walk_step(gl);
@@ -237,6 +240,32 @@ bool Field::player_step_end(GameLib& gl) {
   return started;
 }
 
+// Lift, carry, throw: the candidate is the talk target when it can be
+// lifted; without one the action falls to the partner.
+int Field::ply_act_who(const GameLib& gl, int target) const {
+  int cand = -1;
+  if (target >= 0 && target < kChrMax && gl.plyIdx == 0) {
+    const size_t t = at(target);
+    const int type = gl.gchr_char_type[t];
+    const bool liftable = type == 3 || type == 8 || type == 10 ||
+                          (type == 1 && (gl.gchr_flg[t] & 0x08) == 0 && gl.gchr_dmg[t] == -1);
+    if (liftable && gl.gchr_weight[t] % 10 >= 1) cand = target;
+  }
+  return gl.ply_act_num > 0 ? gl.ply_act_num : cand >= 0 ? cand : gl.ply_sub_num;
+}
+
+// The choice of ply_act_chk without its side effects: something carried
+// can always be thrown or put down; otherwise the partner close enough or
+// an object in front can be lifted.
+bool Field::ply_act_possible(GameLib& gl, int target) {
+  if (gl.plyIdx != 0 || gl.mag_atk_cnt != 0) return false;
+  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) return true;
+  if (gl.ply_fal_flg == 2) return false;
+  const int who = ply_act_who(gl, target);
+  if (who == 1) return gchr_chk_life(gl, 1) && chr_dis_get(gl, 0, 1, 0) <= 68 && std::abs(gl.gchr_x[0] - gl.gchr_x[1]) < 60;
+  return who >= 2 && who < kChrMax && gl.gchr_char_type[at(who)] != 0;
+}
+
 // The key dispatch of a free frame: the talk key acts on release and a
 // 20-frame hold gives the action key; the menu key opens the main menu;
 // the decide key talks to the character in front.
@@ -292,16 +321,7 @@ void Field::player_talk_keys(GameLib& gl, int target) {
   gl.chg_key_flg = 0;
   gl.chg_key_flgw = 5;
   if ((gl.joyTrg & kTalkKey) != 0) {
-    // Lift, carry, throw: the candidate is the talk target when it can be lifted.
-    int cand = -1;
-    if (target >= 0 && target < kChrMax && gl.plyIdx == 0) {
-      const size_t t = at(target);
-      const int type = gl.gchr_char_type[t];
-      const bool liftable = type == 3 || type == 8 || type == 10 ||
-                            (type == 1 && (gl.gchr_flg[t] & 0x08) == 0 && gl.gchr_dmg[t] == -1);
-      if (liftable && gl.gchr_weight[t] % 10 >= 1) cand = target;
-    }
-    const int who = gl.ply_act_num > 0 ? gl.ply_act_num : cand >= 0 ? cand : gl.ply_sub_num;
+    const int who = ply_act_who(gl, target);
     if (gl.plyIdx != 1 && gl.mag_atk_cnt == 0) {
       const int a = ply_act_chk(gl, who);
       if (a >= 1) ply_act_init(gl, who, a);

@@ -18,6 +18,7 @@ constexpr int kChrMax = 200;
 constexpr int kFix = 65536;
 constexpr int64_t kDirKeys = 0xC9, kUp = 0x01, kDown = 0x08, kRight = 0x40, kLeft = 0x80;
 constexpr int64_t kStopKeys = 0xC400;
+constexpr int64_t kTalkKey = int64_t{1} << 26;
 constexpr int kQuestEvent = 46;
 constexpr int kContinueSlot = 3;
 
@@ -100,7 +101,11 @@ void Field::player_walk_step(GameLib& gl) {
   if (gl.worpWalk != 0) {
     m = gl.gchr_muki[p];
     if (gl.joy_wait <= 2) gl.joy_wait = 3;
-  } else if (gl.play_lock_cnt != 0 || gl.movKey != 0 || g.core.pinch_flg != 0 || (gl.joy & kStopKeys) != 0) {
+  } else if (gl.play_lock_cnt != 0 || gl.movKey != 0 || g.core.pinch_flg != 0 || (gl.joy & kStopKeys) != 0 ||
+             (gl.joy & kTalkKey) != 0 || gl.ply_up_cnt > 0) {
+    // A held talk key (the action button, Space, the pad's X) stops walking
+    // as a held decide key does: the finger on the action button is no tap
+    // on the map.
     m = -1;
   } else {
     m = player_decode_keys(gl, A);

@@ -1,6 +1,6 @@
 // The field HUD: the upper buttons that fade while the player walks (point
-// shop, save and HP shortcuts, trap and pad-change buttons, the action
-// button) and the on-screen buttons of the two soft keys. Every button
+// shop, save and HP shortcuts, trap and pad-change buttons, the talk and
+// action buttons) and the on-screen buttons of the two soft keys. Every button
 // requests its touch key in the frames it is drawn.
 #include <algorithm>
 
@@ -9,6 +9,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -16,6 +17,10 @@
 namespace {
 
 constexpr int kFadeWait = 40;
+// The action button: its picture (100 x 100), its place and its touch key
+// (tap key 12, the talk key bit 26). Its 120 x 120 key box ends 6 pixels
+// left of the talk button's.
+constexpr int kActionPtn = 84, kActionX = 610, kActionY = 490, kActionKey = 26;
 constexpr int kLabelMenu = 2, kLabelReturn = 3, kLabelCancel = 4, kLabelMap = 5, kLabelAuto = 6, kLabelDelete = 16,
               kLabelSkip = 17, kLabelHistory = 41;
 
@@ -165,6 +170,16 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
         // images "sousa_button", "sousa_key" and the pushed directions).
         if (gl.gchr_rinsetu_idx != -1)
           d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, 114 + 40, 114 + 40, 0, 0);
+        if (gl.gamPha == pha::kField && gl.mnuFlg == 0) {
+          // The keyboard's and the pad's action key work while the player may act.
+          d.act_key_req = 1;
+          // The action button, left of the talk button, while member 0 can
+          // lift, raise or throw something.
+          if (field_on && gl.plyIdx == 0 && g.field.act_btn_shown) {
+            hud_ptn(gl, kActionPtn, c.disp_size_ofs + kActionX, c.screen_ofy + kActionY, kActionKey, alpha, 100);
+            d.sys_key_req(kActionKey, c.disp_size_ofs + kActionX - 10, c.screen_ofy + kActionY - 10, 120, 120, 0, 0);
+          }
+        }
       }
       d.sys_key_req(15, c.screen_ofx + 685, 15, 165, 90, 0, 0);
       d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 6], 0);
