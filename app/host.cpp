@@ -10,6 +10,8 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/gsys.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
@@ -20,11 +22,18 @@
 
 namespace {
 
+// Frames the field must stay free (no script, message or event running)
+// before a --warp is asked for: the opening scene's pages leave gaps of a
+// few frames between them.
+constexpr int kWarpFreeFrames = 30;
+
 // Applies the --seed option right after start-up, then forwards every
-// callback to the frame driver.
+// callback to the frame driver; with --warp, carries the party once the
+// field is free.
 class SeededApp : public plat::HostApp {
  public:
-  SeededApp(GSYS& gsys, std::optional<int32_t> seed) : gsys_(gsys), seed_(seed) {}
+  SeededApp(GSYS& gsys, std::optional<int32_t> seed, std::optional<HostOptions::Warp> warp)
+      : gsys_(gsys), seed_(seed), warp_(warp) {}
   void start() override {
     gsys_.start();
     if (seed_ && gsys_.game()) {
@@ -37,7 +46,10 @@ class SeededApp : public plat::HostApp {
       script->set_logical_screen({c.screen_width, c.screen_height, c.screen_ofx, c.screen_ofy});
     }
   }
-  void update() override { gsys_.update(); }
+  void update() override {
+    gsys_.update();
+    if (warp_ && gsys_.game()) warp_step(*gsys_.game());
+  }
   void before_render() override { gsys_.before_render(); }
   void after_render() override { gsys_.after_render(); }
   void on_pause(bool p) override { gsys_.on_pause(p); }
@@ -45,8 +57,31 @@ class SeededApp : public plat::HostApp {
   void on_quit() override { gsys_.on_quit(); }
 
  private:
+  // The warp is asked for as a walk-in warp asks for it; the field's end
+  // request then loads the map and places the party.
+  void warp_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    const bool free = gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
+                      g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
+                      gl.scr_hensu[hensu::kEndRequest] == 0 && gl.worpFlg == 0;
+    free_frames_ = free ? free_frames_ + 1 : 0;
+    if (free_frames_ < kWarpFreeFrames) return;
+    gl.worpMap = warp_->map * 4;
+    gl.worpPosX = warp_->cx * 60;
+    gl.worpPosY = warp_->cy * 60;
+    gl.worpMuki = 3;  // facing down
+    gl.worpFlg = 2;
+    gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+    plat::log_info("--warp: the party is carried to field " + std::to_string(warp_->map) + ", cell " +
+                   std::to_string(warp_->cx) + "," + std::to_string(warp_->cy) + " at display frame " +
+                   std::to_string(gsys_.platform.frames_run()));
+    warp_.reset();
+  }
+
   GSYS& gsys_;
   std::optional<int32_t> seed_;
+  std::optional<HostOptions::Warp> warp_;
+  int free_frames_ = 0;
 };
 
 std::string language_from_environment() {
@@ -112,14 +147,14 @@ int run_game(const HostOptions& opts) {
   make_boot_scene(platform->scene());
 
   GSYS gsys(*platform);
-  SeededApp app(gsys, opts.seed);
+  SeededApp app(gsys, opts.seed, opts.warp);
   int rc = platform->run(app, opts.frames);
 
   if (!opts.screenshot.empty() && !platform->save_screenshot(opts.screenshot)) {
     std::fprintf(stderr, "murok-hunters: could not write the screenshot %s\n", plat::quoted(opts.screenshot).c_str());
     rc = rc ? rc : 1;
   }
-  if (!opts.dump.empty() && !write_frame_report(opts.dump, frame_report(gsys, platform->frames_run()))) {
+  if (!opts.dump.empty() && !write_frame_report(opts.dump, frame_report(gsys, platform->frames_run(), opts.dump_values))) {
     std::fprintf(stderr, "murok-hunters: could not write the report %s\n", plat::quoted(opts.dump).c_str());
     rc = rc ? rc : 1;
   }

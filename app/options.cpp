@@ -1,8 +1,11 @@
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
 #include <limits>
 
+#include "core/saved_index.h"
 #include "platform/quoted.h"
 
 using plat::quoted;
@@ -22,11 +25,73 @@ bool parse_decimal(const std::string& s, long long lo, long long hi, long long& 
   out = v;
   return true;
 }
+// "MAP,CX,CY": a field and a cell, each a plain decimal number in 0..255.
+bool parse_warp(const std::string& s, HostOptions::Warp& w) {
+  int v[3] = {0, 0, 0};
+  size_t pos = 0;
+  for (int k = 0; k < 3; ++k) {
+    const size_t end = k < 2 ? s.find(',', pos) : s.size();
+    if (end == std::string::npos) return false;
+    long long n = 0;
+    if (!parse_decimal(s.substr(pos, end - pos), 0, 255, n)) return false;
+    v[k] = static_cast<int>(n);
+    pos = end + 1;
+  }
+  w = {v[0], v[1], v[2]};
+  return true;
+}
+
+// One item of --dump-values: ARRAY.NAME or ARRAY.NAME+I (ARRAY hensu, flg
+// or sys, NAME an entry of the saved-array index), or chr.N (a field
+// character 0..199).
+bool parse_dump_value(const std::string& s, DumpValue& out) {
+  const size_t dot = s.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string array = s.substr(0, dot), rest = s.substr(dot + 1);
+  out.label = s;
+  if (array == "chr") {
+    long long n = 0;
+    if (!parse_decimal(rest, 0, 199, n)) return false;
+    out.kind = DumpValue::Kind::Chr;
+    out.first = static_cast<int>(n);
+    out.count = 1;
+    return true;
+  }
+  std::span<const saved_index::Entry> list;
+  if (array == "hensu") {
+    out.kind = DumpValue::Kind::Hensu;
+    list = saved_index::kHensu;
+  } else if (array == "flg") {
+    out.kind = DumpValue::Kind::Flg;
+    list = saved_index::kFlg;
+  } else if (array == "sys") {
+    out.kind = DumpValue::Kind::Sys;
+    list = saved_index::kSys;
+  } else {
+    return false;
+  }
+  const size_t plus = rest.find('+');
+  const std::string name = rest.substr(0, plus);
+  for (const saved_index::Entry& e : list) {
+    if (name != e.name) continue;
+    out.first = e.first;
+    out.count = e.count;
+    if (plus != std::string::npos) {
+      long long i = 0;
+      if (!parse_decimal(rest.substr(plus + 1), 0, e.count - 1, i)) return false;
+      out.first += static_cast<int>(i);
+      out.count = 1;
+    }
+    return true;
+  }
+  return false;
+}
 }  // namespace
 
 const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
-         "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n";
+         "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
+         "                     [--warp MAP,CX,CY] [--dump-values LIST]\n";
 }
 
 std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -74,6 +139,28 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.seed = static_cast<int32_t>(static_cast<uint32_t>(n));
+    } else if (a == "--warp") {
+      if (!value(v)) return std::nullopt;
+      HostOptions::Warp w;
+      if (!parse_warp(v, w)) {
+        error = "--warp needs MAP,CX,CY: three whole numbers from 0 to 255, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.warp = w;
+    } else if (a == "--dump-values") {
+      if (!value(v)) return std::nullopt;
+      size_t pos = 0;
+      while (pos <= v.size()) {
+        const size_t end = std::min(v.find(',', pos), v.size());
+        DumpValue d;
+        const std::string item = v.substr(pos, end - pos);
+        if (!parse_dump_value(item, d)) {
+          error = "--dump-values: no saved value or character " + quoted(item);
+          return std::nullopt;
+        }
+        o.dump_values.push_back(d);
+        pos = end + 1;
+      }
     } else if (a == "--lang") {
       if (!value(v)) return std::nullopt;
       if (v != "ja" && v != "en") {

@@ -5,6 +5,15 @@
 #include <string>
 #include <vector>
 
+// One line that --dump-values adds to the report: elements first ..
+// first + count - 1 of a saved array, or a field character's position.
+struct DumpValue {
+  enum class Kind { Hensu, Flg, Sys, Chr };
+  Kind kind = Kind::Hensu;
+  std::string label;  // as given: "hensu.kPlayerActions", "flg.kEventDone+3", "chr.2"
+  int first = 0, count = 1;
+};
+
 struct HostOptions {
   std::string assets;      // resource folder ("" = the generated one)
   std::string data;        // where records live ("" = the per-user folder)
@@ -16,6 +25,14 @@ struct HostOptions {
   std::string lang;        // "ja", "en" or "" (device language)
   std::string dump;        // frame report written at exit
   std::string input;       // scripted input file played into the devices
+  // --warp MAP,CX,CY: once a new game's field is free, the party is carried
+  // to cell (CX, CY) of field MAP.
+  struct Warp {
+    int map = 0, cx = 0, cy = 0;
+  };
+  std::optional<Warp> warp;
+  // --dump-values: saved values and field characters added to the report.
+  std::vector<DumpValue> dump_values;
   bool help = false;
 };
 

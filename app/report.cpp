@@ -8,7 +8,7 @@
 #include "core/saved_index.h"
 #include "sha256.h"
 
-std::string frame_report(GSYS& gsys, long frames_run) {
+std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values) {
   std::string out = "frames " + std::to_string(frames_run) + "\n";
   gameSystem* g = gsys.game();
   if (!g) return out + "gamPha none\n";
@@ -31,6 +31,24 @@ std::string frame_report(GSYS& gsys, long frames_run) {
   out += "player_y " + std::to_string(gl.gchr_y[p]) + "\n";
   out += "player_cell " + std::to_string(gl.gchr_x[p] / 60) + "," + std::to_string(gl.gchr_y[p] / 60) + "\n";
   out += "mnuFlg " + std::to_string(gl.mnuFlg) + "\n";
+  // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
+  out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
+  for (const DumpValue& v : values) {
+    std::string line = v.label + " ";
+    if (v.kind == DumpValue::Kind::Chr) {
+      const size_t c = static_cast<size_t>(v.first);
+      line += std::to_string(gl.gchr_x[c] / 60) + "," + std::to_string(gl.gchr_y[c] / 60);
+    } else {
+      for (int i = 0; i < v.count; ++i) {
+        const size_t k = static_cast<size_t>(v.first + i);
+        const int value = v.kind == DumpValue::Kind::Hensu ? gl.scr_hensu[k]
+                          : v.kind == DumpValue::Kind::Flg ? gl.scr_flg[k]
+                                                           : gl.sys_save[k];
+        line += (i ? "," : "") + std::to_string(value);
+      }
+    }
+    out += line + "\n";
+  }
   return out;
 }
 

@@ -2,6 +2,8 @@
 // quote what they were given on one short line.
 #include "options.h"
 
+#include "core/saved_index.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +62,46 @@ TEST(OptionsTest, ErrorsQuoteAndShortenWhatTheyWereGiven) {
     EXPECT_EQ(err.find_first_of("\n\r\x1b"), std::string::npos) << err.substr(0, 200);
     EXPECT_LT(err.size(), 160u);
   }
+}
+
+TEST(OptionsTest, WarpTakesAFieldAndACell) {
+  std::string err;
+  auto o = parse({"--warp", "5,28,255"}, err);
+  ASSERT_TRUE(o) << err;
+  ASSERT_TRUE(o->warp);
+  EXPECT_EQ(o->warp->map, 5);
+  EXPECT_EQ(o->warp->cx, 28);
+  EXPECT_EQ(o->warp->cy, 255);
+  for (const char* bad : {"5,28", "5,28,5,1", "5,,5", "5,28,256", "-1,2,3", "5, 28,5", "5,28,5,", "a,b,c", ""}) {
+    EXPECT_FALSE(parse({"--warp", bad}, err)) << bad;
+  }
+  EXPECT_FALSE(parse({"--warp", "5,28,256"}, err));
+  EXPECT_NE(err.find("--warp needs MAP,CX,CY"), std::string::npos) << err;
+}
+
+TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
+  std::string err;
+  auto o = parse({"--dump-values", "hensu.kPlayerActions,flg.kAutoEvent,sys.kPadButtons+6,hensu.kSpecialX,chr.2"}, err);
+  ASSERT_TRUE(o) << err;
+  ASSERT_EQ(o->dump_values.size(), 5u);
+  const auto& v = o->dump_values;
+  EXPECT_EQ(v[0].kind, DumpValue::Kind::Hensu);
+  EXPECT_EQ(v[0].first, hensu::kPlayerActions);
+  EXPECT_EQ(v[1].kind, DumpValue::Kind::Flg);
+  EXPECT_EQ(v[2].kind, DumpValue::Kind::Sys);
+  EXPECT_EQ(v[2].first, sys::kPadButtons + 6);
+  EXPECT_EQ(v[2].count, 1);
+  EXPECT_EQ(v[3].count, 20) << "a whole entry";
+  EXPECT_EQ(v[4].kind, DumpValue::Kind::Chr);
+  EXPECT_EQ(v[4].first, 2);
+  EXPECT_EQ(v[4].label, "chr.2");
+  // Unknown names, elements past the entry, other arrays, empty items.
+  for (const char* bad : {"hensu.kNoSuchThing", "sys.kPadButtons+7", "sys.kPadButtons+", "flg.kPlayerActions",
+                          "save.kPadButtons", "chr.200", "chr.-1", "kPlayerActions", "hensu.kPlayerActions,", ""}) {
+    EXPECT_FALSE(parse({"--dump-values", bad}, err)) << bad;
+  }
+  EXPECT_FALSE(parse({"--dump-values", "hensu.kBogus"}, err));
+  EXPECT_NE(err.find("\"hensu.kBogus\""), std::string::npos) << err;
 }
 
 }  // namespace
