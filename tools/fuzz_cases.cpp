@@ -402,6 +402,8 @@ std::vector<FuzzInput> fuzz_corpus() {
                                                "--data", "/tmp/mh", "--dump", "r.txt", "--input", "s.txt"})});
   out.push_back({"fuzz_options", "lenient_numbers", args({"--frames", " 5", "--seed", "+5"})});
   out.push_back({"fuzz_options", "control_bytes", args({"--lang", "e\nn\x1b", "--bogus"})});
+  out.push_back({"fuzz_options", "warp_and_values",
+                 args({"--warp", "5,28,5", "--dump-values", "hensu.kPlayerActions,sys.kPadButtons+6,chr.2"})});
   // Sounds: the first byte chooses a clip (even) or the music pack (odd).
   {
     auto clip = [](std::vector<uint8_t> b) {
