@@ -166,8 +166,9 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
       drawn = true;
       const int alpha = cock_hud_alpha_step(gl);
       if (gl.scr_hensu[hensu::kFieldMap] >= 1) {
-        // pending: the action button and the virtual pad pictures (system
-        // images "sousa_button", "sousa_key" and the pushed directions).
+        // pending: the ride and talk button pictures of select_btn_draw and
+        // the virtual pad pictures (system images "sousa_button", "sousa_key"
+        // and the pushed directions).
         if (gl.gchr_rinsetu_idx != -1)
           d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, 114 + 40, 114 + 40, 0, 0);
         if (gl.gamPha == pha::kField && gl.mnuFlg == 0) {
@@ -176,7 +177,14 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           // The action button, left of the talk button, while member 0 can
           // lift, raise or throw something.
           if (field_on && gl.plyIdx == 0 && g.field.act_btn_shown) {
-            hud_ptn(gl, kActionPtn, c.disp_size_ofs + kActionX, c.screen_ofy + kActionY, kActionKey, alpha, 100);
+            // It grows while the talk key is held (the dispatch takes the
+            // key's bit out of the key word while it counts the hold).
+            Render& r = g.render;
+            const int x = c.disp_size_ofs + kActionX, y = c.screen_ofy + kActionY;
+            const int zoom = gl.ply_up_cnt > 0 ? 120 : 100;
+            const int w = r.get_ptn_width(gl, kActionPtn), h = r.get_ptn_height(gl, kActionPtn);
+            r.draw_ptn_sub2(gl, kActionPtn, x + (w - w * zoom / 100) / 2, y + (h - h * zoom / 100) / 2, zoom, zoom, 0,
+                            alpha, 100, 0, 0, 0, 0, 0, 0);
             d.sys_key_req(kActionKey, c.disp_size_ofs + kActionX - 10, c.screen_ofy + kActionY - 10, 120, 120, 0, 0);
           }
         }
