@@ -49,6 +49,7 @@ class SeededApp : public plat::HostApp {
   void update() override {
     gsys_.update();
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
+    if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
   void before_render() override { gsys_.before_render(); }
   void after_render() override { gsys_.after_render(); }
@@ -59,13 +60,17 @@ class SeededApp : public plat::HostApp {
  private:
   // The warp is asked for as a walk-in warp asks for it; the field's end
   // request then loads the map and places the party.
+  static bool field_free(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    return gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
+           g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
+           gl.scr_hensu[hensu::kEndRequest] == 0 && gl.worpFlg == 0;
+  }
   void warp_step(gameSystem& g) {
     GameLib& gl = g.gameLibWork;
-    const bool free = gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
-                      g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
-                      gl.scr_hensu[hensu::kEndRequest] == 0 && gl.worpFlg == 0;
-    free_frames_ = free ? free_frames_ + 1 : 0;
+    free_frames_ = field_free(g) ? free_frames_ + 1 : 0;
     if (free_frames_ < kWarpFreeFrames) return;
+    free_frames_ = 0;
     gl.worpMap = warp_->map * 4;
     gl.worpPosX = warp_->cx * 60;
     gl.worpPosY = warp_->cy * 60;
@@ -75,12 +80,29 @@ class SeededApp : public plat::HostApp {
     plat::log_info("--warp: the party is carried to field " + std::to_string(warp_->map) + ", cell " +
                    std::to_string(warp_->cx) + "," + std::to_string(warp_->cy) + " at display frame " +
                    std::to_string(gsys_.platform.frames_run()));
+    landing_ = warp_;
     warp_.reset();
+  }
+
+  // Once a field has run 30 frames after the warp, says so when the party did not land
+  // where it was sent (no such field in the data set, or a cell off the map).
+  void landing_check(gameSystem& g) {
+    const GameLib& gl = g.gameLibWork;
+    const bool on_field = gl.gamPha == pha::kField && gl.worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
+    free_frames_ = on_field ? free_frames_ + 1 : 0;
+    if (free_frames_ < kWarpFreeFrames) return;
+    const HostOptions::Warp w = *landing_;
+    landing_.reset();
+    if (gl.scr_hensu[hensu::kFieldMap] != w.map || w.cx >= gl.map_size_x || w.cy >= gl.map_size_y)
+      plat::log_warn("--warp: field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," +
+                     std::to_string(w.cy) + "; the party is on field " +
+                     std::to_string(gl.scr_hensu[hensu::kFieldMap]) + " (" + std::to_string(gl.map_size_x) + " x " +
+                     std::to_string(gl.map_size_y) + " cells)");
   }
 
   GSYS& gsys_;
   std::optional<int32_t> seed_;
-  std::optional<HostOptions::Warp> warp_;
+  std::optional<HostOptions::Warp> warp_, landing_;
   int free_frames_ = 0;
 };
 

@@ -25,15 +25,17 @@ bool parse_decimal(const std::string& s, long long lo, long long hi, long long& 
   out = v;
   return true;
 }
-// "MAP,CX,CY": a field and a cell, each a plain decimal number in 0..255.
+// "MAP,CX,CY": a field 0..63 (a warp names its field in six bits) and a
+// cell 0..255, each a plain decimal number.
 bool parse_warp(const std::string& s, HostOptions::Warp& w) {
+  static constexpr long long kMax[3] = {63, 255, 255};
   int v[3] = {0, 0, 0};
   size_t pos = 0;
   for (int k = 0; k < 3; ++k) {
     const size_t end = k < 2 ? s.find(',', pos) : s.size();
     if (end == std::string::npos) return false;
     long long n = 0;
-    if (!parse_decimal(s.substr(pos, end - pos), 0, 255, n)) return false;
+    if (!parse_decimal(s.substr(pos, end - pos), 0, kMax[k], n)) return false;
     v[k] = static_cast<int>(n);
     pos = end + 1;
   }
@@ -143,7 +145,7 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       if (!value(v)) return std::nullopt;
       HostOptions::Warp w;
       if (!parse_warp(v, w)) {
-        error = "--warp needs MAP,CX,CY: three whole numbers from 0 to 255, not " + quoted(v);
+        error = "--warp needs MAP,CX,CY: a field 0..63 and a cell 0..255, not " + quoted(v);
         return std::nullopt;
       }
       o.warp = w;

@@ -66,13 +66,13 @@ TEST(OptionsTest, ErrorsQuoteAndShortenWhatTheyWereGiven) {
 
 TEST(OptionsTest, WarpTakesAFieldAndACell) {
   std::string err;
-  auto o = parse({"--warp", "5,28,255"}, err);
+  auto o = parse({"--warp", "63,28,255"}, err);
   ASSERT_TRUE(o) << err;
   ASSERT_TRUE(o->warp);
-  EXPECT_EQ(o->warp->map, 5);
+  EXPECT_EQ(o->warp->map, 63);
   EXPECT_EQ(o->warp->cx, 28);
   EXPECT_EQ(o->warp->cy, 255);
-  for (const char* bad : {"5,28", "5,28,5,1", "5,,5", "5,28,256", "-1,2,3", "5, 28,5", "5,28,5,", "a,b,c", ""}) {
+  for (const char* bad : {"5,28", "5,28,5,1", "5,,5", "5,28,256", "64,1,1", "-1,2,3", "5, 28,5", "5,28,5,", "a,b,c", ""}) {
     EXPECT_FALSE(parse({"--warp", bad}, err)) << bad;
   }
   EXPECT_FALSE(parse({"--warp", "5,28,256"}, err));
