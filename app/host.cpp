@@ -84,8 +84,8 @@ class SeededApp : public plat::HostApp {
     warp_.reset();
   }
 
-  // Once a field has run 30 frames after the warp, says so when the party did not land
-  // where it was sent (no such field in the data set, or a cell off the map).
+  // Once a field has run for 30 frames after the warp, says so when the
+  // party is not on the field it was sent to or the cell lies off the map.
   void landing_check(gameSystem& g) {
     const GameLib& gl = g.gameLibWork;
     const bool on_field = gl.gamPha == pha::kField && gl.worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
