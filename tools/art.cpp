@@ -7,6 +7,7 @@
 
 #include "tools/art_bup.h"
 #include "tools/art_hud.h"
+#include "tools/art_menu.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
 
@@ -163,7 +164,8 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     return frame_piece(cr, w, h, sides[k], 4, true, f);
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
-  if (n >= 32 && n <= 48) {
+  if (art::menu_icon(cr, n, w, h) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
+  if (n >= 44 && n <= 48) {
     panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
     cairo_save(cr);
     cairo_translate(cr, (w - h * 0.8) / 2, h * 0.1);
