@@ -8,6 +8,7 @@
 #include "tools/art_bup.h"
 #include "tools/art_hud.h"
 #include "tools/art_menu.h"
+#include "tools/art_props.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
 
@@ -594,6 +595,11 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// Field character cuts with a fixed use: the party members' twelve-cut
+// blocks of the characters sheet, the treasure chests and the pot of the
+// object sheets.
+constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 203;
+
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
 Family family_of(const std::string& f) {
@@ -643,9 +649,18 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       return;
     }
     case Family::Characters:
+      if (num == 2 && n < kPartyCuts) {
+        // The party's looks: blocks of twelve cuts, six walking (down, side
+        // and up, two steps each), then six standing.
+        const int j = n % 12;
+        return art::field_figure(cr, w, h, n / 12, (j % 6) / 2, j < 6 ? j % 2 : 0);
+      }
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
+      // The treasure chests' cuts (closed and open, two kinds), and the pot.
+      if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
+      if (n == kPotCut) return art::field_object(cr, w, h, 3);
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
