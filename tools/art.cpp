@@ -596,8 +596,8 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
 }
 
 // Field character cuts with a fixed use: the party members' twelve-cut
-// blocks of the characters sheet, the treasure chests and the pot of the
-// object sheets.
+// blocks of the characters sheet, the treasure chests and the two pots
+// (images 67 and 68) of the object sheets.
 constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 203;
 
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
@@ -658,9 +658,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
-      // The treasure chests' cuts (closed and open, two kinds), and the pot.
+      // The treasure chests' cuts (closed and open, two kinds), and the pots.
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
-      if (n == kPotCut) return art::field_object(cr, w, h, 3);
+      if (n == kPotCut || n == kPotCut + 1) return art::field_object(cr, w, h, 3);
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
