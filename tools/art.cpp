@@ -152,9 +152,6 @@ void balloon(cairo_t* cr, double w, double h, const std::string& mark) {
 
 // The system sheet's pattern n in its w x h box.
 void system_pattern(cairo_t* cr, int n, double w, double h) {
-  static const Item menu_icons[] = {Item::Bag, Item::Sword, Item::Book, Item::Heart, Item::Armor, Item::Scroll,
-                                    Item::Gear, Item::Key, Item::Star, Item::Coins, Item::Shield, Item::Potion,
-                                    Item::Gem, Item::Helmet, Item::Boots, Item::Ring, Item::Staff};
   if (n <= 9) return digit(cr, w, h, std::to_string(n));
   if (n <= 11) return digit(cr, w, h, n == 10 ? "+" : "-");
   if (n <= 29) {
@@ -166,14 +163,6 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
   if (art::menu_icon(cr, n, w, h) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
-  if (n >= 44 && n <= 48) {
-    panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
-    cairo_save(cr);
-    cairo_translate(cr, (w - h * 0.8) / 2, h * 0.1);
-    item(cr, h * 0.8, h * 0.8, menu_icons[n - 32], n);
-    cairo_restore(cr);
-    return;
-  }
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);
     cairo_save(cr);

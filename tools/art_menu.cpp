@@ -291,6 +291,92 @@ void point_gem(const Box& b) {
   sparkle(b, 0.2, 0.2, 0.07);
 }
 
+// ---- the system menu's entries ---------------------------------------------------
+
+// A closed journal with a gold clasp, its cover in ramp r.
+void journal(const Box& b, const Ramp& r) {
+  rect(b, 0.1, 0.2, 0.56, 0.7, 0.05);
+  diag(b, r, 0.1, 0.2, 0.66, 0.9, b.lw);
+  rect(b, 0.1, 0.2, 0.1, 0.7, 0.03);
+  set(b.cr, r.dark);
+  fill_ink(b.cr, b.lw * 0.7);
+  rect(b, 0.62, 0.26, 0.06, 0.6, 0.02);
+  set(b.cr, hex(0xfff6e0));
+  fill_ink(b.cr, b.lw * 0.6);
+  ball(b.cr, b(0.42), b(0.52), b(0.08), b(0.08), pal::gold, b.lw * 0.7);
+}
+
+// A thick arrow at (cx, cy) pointing down (or up), filled in ramp r.
+void big_arrow(const Box& b, double cx, double cy, bool down, const Ramp& r) {
+  const double d = down ? 1 : -1;
+  poly(b, {cx - 0.08, cy - 0.2 * d, cx + 0.08, cy - 0.2 * d, cx + 0.08, cy, cx + 0.17, cy, cx, cy + 0.2 * d, cx - 0.17,
+           cy, cx - 0.08, cy});
+  diag(b, r, cx - 0.17, cy - 0.2, cx + 0.17, cy + 0.2, b.lw);
+}
+
+void save_journal(const Box& b) {
+  journal(b, pal::cloth_blue);
+  big_arrow(b, 0.74, 0.34, true, pal::gold);
+}
+
+void load_journal(const Box& b) {
+  journal(b, pal::cloth_green);
+  big_arrow(b, 0.74, 0.4, false, pal::wind);
+}
+
+void record_trophy(const Box& b) {
+  // A gold cup with two handles on a stepped stand.
+  for (const int sd : {-1, 1}) {
+    cairo_new_path(b.cr);
+    cairo_arc(b.cr, b(0.5 + sd * 0.26), b(0.34), b(0.1), 0, 2 * M_PI);
+    set(b.cr, pal::ink);
+    cairo_set_line_width(b.cr, b(0.07));
+    cairo_stroke_preserve(b.cr);
+    set(b.cr, pal::gold.mid);
+    cairo_set_line_width(b.cr, b(0.035));
+    cairo_stroke(b.cr);
+  }
+  cairo_new_path(b.cr);
+  cairo_move_to(b.cr, b(0.24), b(0.16));
+  cairo_line_to(b.cr, b(0.76), b(0.16));
+  cairo_curve_to(b.cr, b(0.76), b(0.5), b(0.62), b(0.6), b(0.5), b(0.6));
+  cairo_curve_to(b.cr, b(0.38), b(0.6), b(0.24), b(0.5), b(0.24), b(0.16));
+  cairo_close_path(b.cr);
+  diag(b, pal::gold, 0.24, 0.16, 0.76, 0.6, b.lw);
+  rect(b, 0.45, 0.58, 0.1, 0.14, 0.02);
+  diag(b, pal::gold, 0.45, 0.58, 0.55, 0.72, b.lw * 0.8);
+  rect(b, 0.3, 0.72, 0.4, 0.16, 0.03);
+  diag(b, pal::wood, 0.3, 0.72, 0.7, 0.88, b.lw);
+  sparkle(b, 0.38, 0.28, 0.07);
+}
+
+void title_house(const Box& b) {
+  // Home: a cottage with a red roof, a door and a window.
+  rect(b, 0.2, 0.46, 0.6, 0.42, 0.02);
+  diag(b, Ramp{hex(0xfff6e0), hex(0xeedcb4), hex(0xc4a878)}, 0.2, 0.46, 0.8, 0.88, b.lw);
+  poly(b, {0.1, 0.5, 0.5, 0.14, 0.9, 0.5});
+  diag(b, pal::cloth_red, 0.1, 0.14, 0.9, 0.5, b.lw);
+  rect(b, 0.42, 0.62, 0.16, 0.26, 0.02);
+  diag(b, pal::wood, 0.42, 0.62, 0.58, 0.88, b.lw * 0.8);
+  rect(b, 0.64, 0.56, 0.1, 0.1, 0.01);
+  set(b.cr, pal::sky.mid);
+  fill_ink(b.cr, b.lw * 0.6);
+}
+
+void option_sliders(const Box& b) {
+  // Three sliders, their knobs at different places.
+  const double at[] = {0.66, 0.34, 0.52};
+  for (int i = 0; i < 3; ++i) {
+    const double y = 0.26 + 0.24 * i;
+    rect(b, 0.12, y - 0.035, 0.76, 0.07, 0.035);
+    set(b.cr, pal::panel.dark);
+    fill_ink(b.cr, b.lw * 0.7);
+    rect(b, 0.12, y - 0.035, at[i] - 0.12, 0.07, 0.035);
+    diag(b, pal::water, 0.12, y - 0.035, 0.12, y + 0.035, b.lw * 0.7);
+    ball(b.cr, b(at[i]), b(y), b(0.08), b(0.08), pal::metal, b.lw * 0.8);
+  }
+}
+
 }  // namespace
 
 bool menu_icon(cairo_t* cr, int n, double w, double h) {
@@ -308,6 +394,11 @@ bool menu_icon(cairo_t* cr, int n, double w, double h) {
     case 41: draw = farm_pot; break;
     case 42: draw = system_gears; break;
     case 43: draw = help_balloon; break;
+    case 44: draw = save_journal; break;
+    case 45: draw = load_journal; break;
+    case 46: draw = record_trophy; break;
+    case 47: draw = title_house; break;
+    case 48: draw = option_sliders; break;
     default: return false;
   }
   panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
