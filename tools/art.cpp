@@ -7,6 +7,8 @@
 
 #include "tools/art_bup.h"
 #include "tools/art_hud.h"
+#include "tools/art_menu.h"
+#include "tools/art_props.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
 
@@ -150,9 +152,6 @@ void balloon(cairo_t* cr, double w, double h, const std::string& mark) {
 
 // The system sheet's pattern n in its w x h box.
 void system_pattern(cairo_t* cr, int n, double w, double h) {
-  static const Item menu_icons[] = {Item::Bag, Item::Sword, Item::Book, Item::Heart, Item::Armor, Item::Scroll,
-                                    Item::Gear, Item::Key, Item::Star, Item::Coins, Item::Shield, Item::Potion,
-                                    Item::Gem, Item::Helmet, Item::Boots, Item::Ring, Item::Staff};
   if (n <= 9) return digit(cr, w, h, std::to_string(n));
   if (n <= 11) return digit(cr, w, h, n == 10 ? "+" : "-");
   if (n <= 29) {
@@ -163,14 +162,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     return frame_piece(cr, w, h, sides[k], 4, true, f);
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
-  if (n >= 32 && n <= 48) {
-    panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
-    cairo_save(cr);
-    cairo_translate(cr, (w - h * 0.8) / 2, h * 0.1);
-    item(cr, h * 0.8, h * 0.8, menu_icons[n - 32], n);
-    cairo_restore(cr);
-    return;
-  }
+  if (art::menu_icon(cr, n, w, h) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);
     cairo_save(cr);
@@ -592,6 +584,11 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// Field character cuts with a fixed use: the party members' twelve-cut
+// blocks of the characters sheet, the treasure chests and the two pots
+// (images 67 and 68) of the object sheets.
+constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 203;
+
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
 Family family_of(const std::string& f) {
@@ -641,9 +638,18 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       return;
     }
     case Family::Characters:
+      if (num == 2 && n < kPartyCuts) {
+        // The party's looks: blocks of twelve cuts, six walking (down, side
+        // and up, two steps each), then six standing.
+        const int j = n % 12;
+        return art::field_figure(cr, w, h, n / 12, (j % 6) / 2, j < 6 ? j % 2 : 0);
+      }
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
+      // The treasure chests' cuts (closed and open, two kinds), and the pots.
+      if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
+      if (n == kPotCut || n == kPotCut + 1) return art::field_object(cr, w, h, 3);
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);

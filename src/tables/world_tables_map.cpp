@@ -660,8 +660,8 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {0, 0, 0, 1, -1, -1, -1},      // 0
     {0, 0, 0, 1, -1, -1, -1},      // 1
     {2, 30, 45, 1, 61, 1, 2},      // 2 the town's main road
-    {4, 10, 25, 0, 61, 2, 2},      // 3 the meadows west of the river (named with the island)
-    {4, 10, 25, 0, 61, 2, 2},      // 4
+    {4, 10, 25, 0, 61, 2, 41},     // 3 the meadows west of the river (Elna's east, beyond the town's gate)
+    {4, 10, 25, 0, 61, 2, 41},     // 4
     {5, 10, 30, 3, 61, 3, 5},      // 5 the cave's upper hall
     {6, 20, 88, 1, 62, 1, 6},      // 6
     {6, 20, 88, 1, 62, 1, 6},      // 7

@@ -13,6 +13,7 @@
 #include "field/field.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
+#include "tables/world_tables.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
   offscreen::NewGame ng;
   bool& started = ng.started;
   bool sent = false, walking = false;
-  int town_frames = 0, cave_frames = 0, arrival_x = -1, arrival_y = -1;
+  int town_frames = 0, cave_frames = 0, arrival_x = -1, arrival_y = -1, cave_area = -1, cave_floor = 0;
   bool wiped = false;
   offscreen::GameRun run;
   run.name = "warp_en";
@@ -51,6 +52,8 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
     if (cave_frames++ == 0) {
       arrival_x = gl.gchr_x[gl.plyIdx];
       arrival_y = gl.gchr_y[gl.plyIdx];
+      cave_area = gl.scr_hensu[hensu::kLogicalMap];
+      cave_floor = gl.map_floor_num_flo;
       std::string error;
       auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up up\n", error);
       if (script) gsys.platform.set_input_script(std::move(*script));
@@ -66,6 +69,8 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
   EXPECT_GE(arrival_x, 27 * 60);
   EXPECT_LE(arrival_x, 30 * 60);
   EXPECT_LE(arrival_y, 4 * 60);
+  EXPECT_EQ(cave_area, 5) << "the cave's banner names the cave";
+  EXPECT_EQ(cave_floor, -1) << "and its upper hall shows B1";
   int blocks = 0;
   for (int y = 0; y + 60 <= 640; y += 60)
     for (int x = 0; x + 60 <= 960; x += 60)
@@ -77,7 +82,7 @@ TEST(WarpScreenshotTest, TownEastGateLeadsToTheMeadows) {
   offscreen::NewGame ng;
   bool& started = ng.started;
   bool placed = false;
-  int town_frames = 0, meadow_frames = 0;
+  int town_frames = 0, meadow_frames = 0, meadow_area = -1;
   offscreen::GameRun run;
   run.name = "gate_en";
   run.lang = "en";
@@ -101,12 +106,17 @@ TEST(WarpScreenshotTest, TownEastGateLeadsToTheMeadows) {
       if (script) gsys.platform.set_input_script(std::move(*script));
       return false;
     }
+    if (map == 4) meadow_area = gl.scr_hensu[hensu::kLogicalMap];
     return map == 4 && ++meadow_frames >= 10;
   };
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
   EXPECT_TRUE(placed);
   EXPECT_GE(meadow_frames, 10) << "walking into the east gate reaches the meadows";
+  // The meadows are named as the island's east part, as the world map's
+  // travel names them, not as the town.
+  EXPECT_EQ(meadow_area, 41);
+  EXPECT_EQ(meadow_area, WorldTables::world_map_data_tbl[3][6]);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(WorldScreenshotTest, ChoosingTheMeadowsTravelsToTheirCell) {
   const World w = take("travel_meadows", true, 3);
   ASSERT_TRUE(w.shot.img);
   EXPECT_EQ(w.map, 4);
-  EXPECT_EQ(w.logical, 2) << "named with the island, without a floor";
+  EXPECT_EQ(w.logical, 41) << "named as the island's east, without a floor";
   EXPECT_EQ(w.x, 10 * 60);
   EXPECT_EQ(w.y, 25 * 60);
 }

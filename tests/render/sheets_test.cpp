@@ -257,6 +257,12 @@ TEST_F(SheetLoad, TheSystemSetLoadsFiveSheetsWithTheirPatterns) {
   EXPECT_EQ(r().ptn_img(399), 31);
   EXPECT_EQ(r().ptn_img(403), 59);
   EXPECT_EQ(gl().image_ptn[1], 49);
+  // Every image number takes its pattern word: townspeople an animation
+  // row, a closed treasure box its fixed 48 x 48 object cut.
+  EXPECT_EQ(gl().image_ptn[3], 50);
+  EXPECT_EQ(gl().image_ptn[13], 20);
+  EXPECT_EQ(static_cast<uint16_t>(gl().image_ptn[62]), 0x8000 + 198);
+  EXPECT_EQ(Tables::chr_ptn[6 * 198 + 2], 48);
 
   r().char_font_set(gl(), 0x80);
   EXPECT_EQ(gl().map_put_size_x, 16);  // (960 + 59) / 60

@@ -54,6 +54,24 @@ TEST(SheetTables, TheFixedPatternsHaveTheirSizes) {
   EXPECT_EQ(at(T::help_ptn, 59), (R{0, 1770, 450, 30}));
 }
 
+TEST(SheetTables, SmallMenuPiecesFitWhereTheyAreDrawn) {
+  // The percentage gauge's bars are drawn 3 pixels into its frame: a full
+  // bar fills the frame's inside and stops 3 pixels short of its right end.
+  // The battle row puts the frame 304 pixels in and its "H" label 397 in.
+  const R frame = at(T::sys00_ptn, 161);
+  EXPECT_LE(304 + frame[2], 397);
+  for (int p = 192; p <= 194; ++p) {
+    EXPECT_EQ(at(T::sys00_ptn, p)[2], frame[2] - 6) << p;
+    EXPECT_EQ(at(T::sys00_ptn, p)[3], frame[3]) << p;
+  }
+  // The money and points icons stand in rows 30 pixels apart, at the left
+  // of the numbers.
+  for (int p : {263, 264}) {
+    EXPECT_LE(at(T::sys00_ptn, p)[2], 30) << p;
+    EXPECT_LE(at(T::sys00_ptn, p)[3], 30) << p;
+  }
+}
+
 TEST(SheetTables, BattleBackgroundCountsByField) {
   const size_t counts[] = {T::btbg00_ptn.size(), T::btbg01_ptn.size(), T::btbg02_ptn.size(), T::btbg03_ptn.size(),
                            T::btbg04_ptn.size(), T::btbg05_ptn.size(), T::btbg06_ptn.size(), T::btbg07_ptn.size(),

@@ -81,10 +81,13 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 138, 139, 23, 48);  // tab caps
   set_range(s, 140, 140, 60, 60);  // destination marker
   set_range(s, 167, 168, 128, 128);  // pad-change button, ready and waiting (drawn at half size)
+  set_range(s, 161, 161, 90, 14);  // percentage gauge frame
   set_range(s, 169, 184, 22, 22);  // 22-pixel window frame: corners and edges
   set_range(s, 185, 188, 40, 40);  // stat icons
+  set_range(s, 192, 194, 84, 14);  // percentage gauge bars (green, blue, orange), drawn 3 pixels into the frame
   set_range(s, 195, 196, 948, 4);  // band lines
   set_range(s, 197, 197, 32, 32);  // fill picture of colour set 6
+  set_range(s, 263, 264, 28, 28);  // money and points icons of the information panel
   set_range(s, 205, 206, 24, 32);  // stat-up and stat-down arrows
   set_range(s, 210, 241, 32, 22);  // monster icons
   set_range(s, 246, 249, 35, 35);  // large frame: corners
