@@ -151,6 +151,32 @@ void snare(cairo_t* cr, double w, double h, double lw) {
   ball(cr, cx, cy, r * 0.38, r * 0.38, pal::wood, lw * 0.7);
 }
 
+// The trap alert: a red round tag with a white exclamation mark.
+void trap_alert(cairo_t* cr, double w, double h, double lw) {
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.44;
+  ball(cr, cx, cy, r, r, pal::cloth_red, lw);
+  cairo_new_path(cr);
+  rrect(cr, cx - r * 0.16, cy - r * 0.62, r * 0.32, r * 0.78, r * 0.14);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy + r * 0.46, r * 0.17, 0, 2 * M_PI);
+  symbol_fill(cr, h, lw * 0.8);
+}
+
+// A map marker: a red pin with a white eye, its point at the bottom middle.
+void map_pin(cairo_t* cr, double w, double h, double lw) {
+  const double cx = w / 2, r = std::min(w, h) * 0.3, cy = r + lw * 1.5;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, M_PI * 0.8, M_PI * 2.2);
+  cairo_line_to(cr, cx, h - lw * 1.5);
+  cairo_close_path(cr);
+  vgrad(cr, 0, h, pal::cloth_red.light, pal::cloth_red.dark);
+  fill_ink(cr, lw);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r * 0.4, 0, 2 * M_PI);
+  set(cr, hex(0xffffff));
+  cairo_fill(cr);
+}
+
 void back_arrow(cairo_t* cr, double w, double h, double lw) {
   // A curved arrow turning back to the left.
   const double cx = w * 0.54, cy = h * 0.56, r = w * 0.18, t = w * 0.09;
@@ -211,6 +237,8 @@ bool hud_button(cairo_t* cr, int n, double w, double h) {
     case 77: badge(cr, w, h); map_sheet(cr, w, h, lw); return true;
     case 78: badge(cr, w, h); menu_bars(cr, w, h, lw); return true;
     case 83: badge(cr, w, h); snare(cr, w, h, lw); return true;
+    case 270: trap_alert(cr, w, h, lw); return true;
+    case 303: map_pin(cr, w, h, lw); return true;
     case 167:
     case 168:
       badge(cr, w, h);
