@@ -13,6 +13,9 @@ bool hud_button(cairo_t* cr, int n, double w, double h);
 void menu_back_tile(cairo_t* cr, double w, double h);
 // The stretchable gauges' frame and bar pieces (patterns 314-327); false otherwise.
 bool gauge_piece(cairo_t* cr, int n, double w, double h);
+// A set trap on the field (object patterns 216-221: small, medium and large,
+// each waiting then ready); false for any other pattern.
+bool field_trap(cairo_t* cr, int n, double w, double h);
 // The HUD's point-shop button.
 void point_shop_button(cairo_t* cr, double w, double h);
 
