@@ -237,13 +237,13 @@ bool hud_button(cairo_t* cr, int n, double w, double h) {
     case 77: badge(cr, w, h); map_sheet(cr, w, h, lw); return true;
     case 78: badge(cr, w, h); menu_bars(cr, w, h, lw); return true;
     case 83: badge(cr, w, h); snare(cr, w, h, lw); return true;
-    case 270: trap_alert(cr, w, h, lw); return true;
-    case 303: map_pin(cr, w, h, lw); return true;
     case 167:
     case 168:
       badge(cr, w, h);
       pad_cross(cr, w, h, lw, n == 168);
       return true;
+    case 270: trap_alert(cr, w, h, lw); return true;
+    case 303: map_pin(cr, w, h, lw); return true;
     default: return false;
   }
 }

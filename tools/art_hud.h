@@ -7,7 +7,8 @@
 namespace mhtools::art {
 
 // Draws system pattern n when it is one of the field HUD's buttons (return,
-// HP shortcut, history, save, map, menu, trap, pad change); false otherwise.
+// HP shortcut, history, save, map, menu, trap, pad change), the trap alert
+// or the map marker; false otherwise.
 bool hud_button(cairo_t* cr, int n, double w, double h);
 // The menu background: one tile of a pattern that joins seamlessly.
 void menu_back_tile(cairo_t* cr, double w, double h);
