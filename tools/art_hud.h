@@ -7,9 +7,9 @@
 namespace mhtools::art {
 
 // Draws system pattern n when it is one of the field HUD's buttons (return,
-// HP shortcut, history, save, map, menu, trap, pad change), the trap alert
-// or the map marker; false otherwise.
+// HP shortcut, history, save, map, menu, trap, pad change); false otherwise.
 bool hud_button(cairo_t* cr, int n, double w, double h);
+// It also draws the trap alert (270) and the map marker (303) of that sheet.
 // The menu background: one tile of a pattern that joins seamlessly.
 void menu_back_tile(cairo_t* cr, double w, double h);
 // The stretchable gauges' frame and bar pieces (patterns 314-327); false otherwise.
