@@ -613,6 +613,7 @@ int number_of(const std::string& f) { return std::atoi(f.c_str() + f.find('_') +
 
 void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double w, double h) {
   const int n = static_cast<int>(i), num = number_of(s.file);
+  if (fam == Family::Objects && art::field_trap(cr, n, w, h)) return;  // the set traps
   switch (fam) {
     case Family::System: return system_pattern(cr, n, w, h);
     case Family::Logo:
@@ -644,7 +645,6 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
-      if (art::field_trap(cr, n, w, h)) return;
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
