@@ -3,7 +3,7 @@
 // wait, the HUD's trap alert shows (kept as trap_alert_en.png), the hero
 // walks onto the trap, its event tells of the catch and starts the capture
 // battle (not built yet: it ends as won), and back on the field the trap is
-// cleared away.
+// cleared away. The catch's page is kept as trap_catch_page_en.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,14 +37,18 @@ struct TrapRun {
   bool caught_text = false, battle = false, collect_text = false, back = false;
 };
 
-// With `walk` false the run stops while the alert shows over the trap button.
-TrapRun trap_run(bool walk) {
+// How far a run goes: it stops while the alert shows over the trap button,
+// once the catch's page is fully shown, or after the battle and the last page.
+enum class Until { Alert, CatchPage, End };
+
+TrapRun trap_run(Until until) {
+  const bool walk = until != Until::Alert;
   TrapRun out;
   offscreen::NewGame ng;
   bool sent = false, placed = false;
   int stage = 0, town = 0, wait = 0;
   offscreen::GameRun run;
-  run.name = walk ? "trap_catch_en" : "trap_alert_en";
+  run.name = until == Until::Alert ? "trap_alert_en" : until == Until::CatchPage ? "trap_catch_page_en" : "trap_catch_en";
   run.lang = "en";
   run.max_frames = 4000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
@@ -58,7 +62,7 @@ TrapRun trap_run(bool walk) {
       ++wait;
       if (gl.gamPha == pha::kBattle) out.battle = true;
       const std::string page = gl.a_msg[0] + gl.a_msg[1];
-      if (page.find("something is caught") != std::string::npos) out.caught_text = true;
+      if (page.find("Something is caught") != std::string::npos) out.caught_text = true;
       if (page.find("what is left of the trap") != std::string::npos) out.collect_text = true;
     }
     if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
@@ -98,6 +102,7 @@ TrapRun trap_run(bool walk) {
         stage = 2, wait = 0;
         return false;
       default:  // pages read on, the battle, the way back and the last page
+        if (until == Until::CatchPage && out.caught_text && gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max) return true;
         if ((gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) && wait % 40 == 39)
           keys(gsys, at(gsys, 1, "key down a") + at(gsys, 3, "key up a"));
         if (out.battle && v[hensu::kEventKind] == 0 && gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0) {
@@ -113,7 +118,7 @@ TrapRun trap_run(bool walk) {
 }
 
 TEST(TrapCatchRunTest, AReadyTrapRaisesTheAlertOverTheTrapButton) {
-  const TrapRun r = trap_run(false);
+  const TrapRun r = trap_run(Until::Alert);
   ASSERT_TRUE(r.shot.img);
   EXPECT_EQ(r.set_chk, -1) << "the plateau offers a trap place";
   EXPECT_GE(r.alert_frames, 30);
@@ -128,7 +133,7 @@ TEST(TrapCatchRunTest, AReadyTrapRaisesTheAlertOverTheTrapButton) {
 }
 
 TEST(TrapCatchRunTest, SteppingOnACaughtTrapFightsTheCatchAndClearsTheTrap) {
-  const TrapRun r = trap_run(true);
+  const TrapRun r = trap_run(Until::End);
   ASSERT_TRUE(r.shot.img);
   EXPECT_EQ(r.event, 45) << "the trap's own event";
   EXPECT_TRUE(r.caught_text) << "the catch is told";
@@ -136,6 +141,13 @@ TEST(TrapCatchRunTest, SteppingOnACaughtTrapFightsTheCatchAndClearsTheTrap) {
   ASSERT_TRUE(r.back) << "the field came back and the event ended";
   EXPECT_TRUE(r.collect_text) << "the trap is cleared away after the battle";
   EXPECT_EQ(r.after_slot, -1) << "the slot is empty again";
+}
+
+TEST(TrapCatchRunTest, TheCatchIsToldOnAPageThatFitsItsWindow) {
+  const TrapRun r = trap_run(Until::CatchPage);
+  ASSERT_TRUE(r.shot.img);
+  ASSERT_TRUE(r.caught_text);
+  EXPECT_FALSE(r.battle) << "the battle waits for the page";
 }
 
 }  // namespace
