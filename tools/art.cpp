@@ -610,6 +610,7 @@ int number_of(const std::string& f) { return std::atoi(f.c_str() + f.find('_') +
 
 void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double w, double h) {
   const int n = static_cast<int>(i), num = number_of(s.file);
+  if (fam == Family::Objects && art::field_trap(cr, n, w, h)) return;  // the set traps
   switch (fam) {
     case Family::System: return system_pattern(cr, n, w, h);
     case Family::Logo:

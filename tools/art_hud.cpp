@@ -178,6 +178,32 @@ void snare(cairo_t* cr, double w, double h, double lw) {
   ball(cr, cx, cy, r * 0.38, r * 0.38, pal::wood, lw * 0.7);
 }
 
+// The trap alert: a red round tag with a white exclamation mark.
+void trap_alert(cairo_t* cr, double w, double h, double lw) {
+  const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.44;
+  ball(cr, cx, cy, r, r, pal::cloth_red, lw);
+  cairo_new_path(cr);
+  rrect(cr, cx - r * 0.16, cy - r * 0.62, r * 0.32, r * 0.78, r * 0.14);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy + r * 0.46, r * 0.17, 0, 2 * M_PI);
+  symbol_fill(cr, h, lw * 0.8);
+}
+
+// A map marker: a red pin with a white eye, its point at the bottom middle.
+void map_pin(cairo_t* cr, double w, double h, double lw) {
+  const double cx = w / 2, r = std::min(w, h) * 0.3, cy = r + lw * 1.5;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, M_PI * 0.8, M_PI * 2.2);
+  cairo_line_to(cr, cx, h - lw * 1.5);
+  cairo_close_path(cr);
+  vgrad(cr, 0, h, pal::cloth_red.light, pal::cloth_red.dark);
+  fill_ink(cr, lw);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r * 0.4, 0, 2 * M_PI);
+  set(cr, hex(0xffffff));
+  cairo_fill(cr);
+}
+
 void back_arrow(cairo_t* cr, double w, double h, double lw) {
   // A curved arrow turning back to the left.
   const double cx = w * 0.54, cy = h * 0.56, r = w * 0.18, t = w * 0.09;
@@ -244,8 +270,57 @@ bool hud_button(cairo_t* cr, int n, double w, double h) {
       badge(cr, w, h);
       pad_cross(cr, w, h, lw, n == 168);
       return true;
+    case 270: trap_alert(cr, w, h, lw); return true;
+    case 303: map_pin(cr, w, h, lw); return true;
     default: return false;
   }
+}
+
+bool field_trap(cairo_t* cr, int n, double w, double h) {
+  if (n < 216 || n > 221) return false;
+  // A jaw trap on the ground, bigger for the bigger devices. Waiting, its
+  // jaws lie open round the bait; ready, they are shut on a tuft of fur.
+  const int size = (n - 216) / 2;
+  const bool ready = (n - 216) % 2 == 1;
+  const double lw = std::max(1.0, w / 30), cx = w / 2, cy = h * 0.6;
+  const double r = w * (0.34 + 0.05 * size);
+  cairo_save(cr);
+  ball(cr, cx, cy + r * 0.15, r * 1.05, r * 0.45, pal::earth, lw * 0.5);  // the dug-in ground
+  if (ready) {
+    ball(cr, cx, cy - r * 0.2, r * 0.62, r * 0.5, pal::wood, lw);  // the catch's fur
+    cairo_new_path(cr);
+    for (int i = -2; i <= 2; ++i) {
+      cairo_move_to(cr, cx + i * r * 0.2, cy - r * 0.55);
+      cairo_line_to(cr, cx + i * r * 0.24, cy - r * 0.85);
+    }
+    set(cr, pal::wood.dark);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  }
+  // The ring of teeth, shut into a band when ready.
+  cairo_new_path(cr);
+  const int teeth = 12;
+  const double ry = ready ? r * 0.22 : r * 0.5;
+  for (int i = 0; i < 2 * teeth; ++i) {
+    const double ang = M_PI * i / teeth, rr = i % 2 == 0 ? 1.0 : 0.72;
+    const double px = cx + r * rr * std::cos(ang), py = cy + ry * rr * std::sin(ang);
+    if (i == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
+  }
+  cairo_close_path(cr);
+  if (!ready) {
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, cx, cy, r * 0.55, 2 * M_PI, 0);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  vgrad(cr, cy - ry, cy + ry, pal::metal.light, pal::metal.dark);
+  fill_ink(cr, lw);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  if (!ready) ball(cr, cx, cy, r * 0.22, r * 0.16, pal::gold, lw * 0.7);  // the bait on the plate
+  cairo_restore(cr);
+  return true;
 }
 
 void menu_back_tile(cairo_t* cr, double w, double h) {

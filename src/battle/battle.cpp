@@ -3,6 +3,7 @@
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 
 Battle::Battle(gameSystem& game) : g(game) {}
@@ -40,6 +41,8 @@ void Battle::pha_btl(GameLib& gl) {
 void Battle::pha_btl_end_ini(GameLib& gl) { gl.gamPha = pha::kBattleExit; }
 // pending: writes the outcome back into the party and restores the field music and party order.
 void Battle::pha_btl_end(GameLib& gl) {
+  // A battle started by a message ends its message game: the message goes on.
+  if (gl.scr_hensu[hensu::kMessageGameState] != 0) gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.gamPha = pha::kMapChangeAfterBattle;
   gl.genCnt = 5;
 }

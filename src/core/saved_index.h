@@ -243,6 +243,7 @@
   X(field,  kTrapCurrent,         3536, 1)   /* current trap slot, -1 none */ \
   X(field,  kTrapState,           3537, 1)   /* current trap: 0 waiting, 1 caught, 2 nothing */ \
   X(field,  kTrapResults,         3538, 18)  /* trap slots s: catch result, bait, place (3538, 3544, 3550 + s) */ \
+  X(field,  kTrapTimeLeft,        3556, 2)   /* stepped-on trap: minutes and seconds of its wait left, for its event */ \
   X(menu,   kBestiaryCursor,      3570, 1)   /* bestiary cursor row kept between openings */ \
   X(menu,   kCraftCursor,         3571, 1)   /* crafting-list cursor */ \
   X(menu,   kMaterialCursor,      3572, 1)   /* material-list cursor */ \

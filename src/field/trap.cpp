@@ -356,6 +356,12 @@ void FieldTrap::trap_step_chk(GameLib& gl) {
   int state = 0;
   if (trap_stat_get(gl, k) == 1) state = (catch_of(gl, k) & 0x7FFF) != kNoCatch ? 1 : 2;
   v[hensu::kTrapState] = static_cast<int16_t>(state);
+  // What the event tells of a trap still waiting: its wait left, as whole
+  // minutes and the seconds after them.
+  const int left = state == 0 ? trap_remaining_seconds(gl, k) : 0;
+  v[hensu::kTrapTimeLeft] = static_cast<int16_t>(left / 60);
+  v[hensu::kTrapTimeLeft + 1] = static_cast<int16_t>(left % 60);
+  gl.dmg_yuka_chk = 0;
 }
 
 void FieldTrap::sys_trap_ctrl(GameLib& gl, int mode) {

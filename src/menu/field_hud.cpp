@@ -99,8 +99,23 @@ void Menu::menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int men
 void Menu::trap_button_draw(GameLib& gl, int alpha) {
   const Core& c = g.core;
   hud_ptn(gl, 83, c.screen_ofx + 885, 195 - c.screen_ofy, 18, alpha, 100);
-  // pending: the alert mark over the button once a set trap's wait has run
-  // out (the field's trap_stat_get over trap slots 0..5).
+  // The alert mark, bobbing over the button, once a set trap's wait is over.
+  bool ready = false;
+  for (int k = 0; k < FieldTrap::kTrapSlots && !ready; ++k)
+    ready = gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)] != -1 && g.field.trap_stat_get(gl, k) != 0;
+  if (ready) {
+    Render& r = g.render;
+    static constexpr int kBob[8] = {0, -1, -2, -1, 0, 1, 2, 1};
+    int dx = 0, dy = 0;
+    if ((gl.joy & g.tables.key_idx_flg_tbl[18]) != 0) {
+      const int w = r.get_ptn_width(gl, 270) * 80 / 100, h = r.get_ptn_height(gl, 270) * 80 / 100;
+      dx = (w - w * 120 / 100) / 2;
+      dy = (h - h * 120 / 100) / 2;
+    }
+    const int bob = kBob[((gl.sysTim / 6) % 8 + 8) % 8];
+    r.draw_ptn_sub2(gl, 270, c.screen_ofx + 885 + dx, 195 - c.screen_ofy + dy + bob, 60, 60, 0, alpha, 100, 0, 0, 0, 0,
+                    0, 0);
+  }
   g.device.sys_key_req(18, c.screen_ofx + 855, 189 - c.screen_ofy, 105, 80, 0, 0);
 }
 

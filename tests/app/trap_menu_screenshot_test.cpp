@@ -1,9 +1,11 @@
 // The trap menu on the real renderer (offscreen, Mesa's software renderer)
 // with the generated data set: the slot list with one set trap in
-// Japanese, and the device-and-bait grid in English, kept as
+// Japanese with the marker of the trap's map, and the device-and-bait
+// grid in English with the cursor on the large trap, kept as
 // trap_menu_ja.png and trap_menu_en.png in the test's working folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_system.h"
@@ -12,6 +14,8 @@
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 using offscreen::Shot;
@@ -21,6 +25,7 @@ constexpr int kTitleMenu = 7, kField = 13;
 struct Menu {
   Shot shot;
   int sel_use = -1;
+  int marker_x = -1, marker_y = -1;  // where the set trap's map is marked
 };
 
 Menu take(const std::string& lang, bool grid) {
@@ -58,17 +63,28 @@ Menu take(const std::string& lang, bool grid) {
       }
       gl.itemIdx = 0;
       gl.selUse = 1;
-      gl.menu_csr = 2;
+      gl.menu_csr = 2;  // the cursor on the large trap: the description follows it
     }
-    gsys.pass_hook = [&g, &gl]() {
+    gsys.pass_hook = [&g, &gl, grid]() {
       gl.joyTrg = 0;
       gl.dialogFlg = 0;
+      // A pad's cursor is shown, so the cursor cell is lit.
+      if (grid) gl.sys_save[sys::kPadCursorShown] = 1;
       g.field.menu_trap_ctrl(gl);
       g.menu.menu_trap_draw(gl);
     };
   };
   run.after_update = [&started, &frames](GSYS&) { return started && ++frames >= 12; };
-  run.at_end = [&b](GSYS& gsys) { b.sel_use = gsys.game()->gameLibWork.selUse; };
+  run.at_end = [&b](GSYS& gsys) {
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
+    b.sel_use = gl.selUse;
+    const int land = WorldTables::map_land_chg(9, WorldTables::LAND_QUEST);
+    if (land < 0) return;
+    const auto& pt = WorldTables::world_point_tbl[static_cast<size_t>(land)];
+    b.marker_x = 52 + pt[0] * 458 / std::max(1, g.render.get_ptn_width(gl, 444));
+    b.marker_y = 142 + (pt[1] + 40) * 334 / std::max(1, g.render.get_ptn_height(gl, 444));
+  };
   b.shot = offscreen::take(run);
   return b;
 }
@@ -83,6 +99,15 @@ TEST(TrapMenuScreenshotTest, SlotListInJapanese) {
   EXPECT_GT(b.shot.bright(560, 100, 870, 160, 600), 30);
   EXPECT_GT(b.shot.bright(560, 170, 870, 230, 600), 30);
   EXPECT_GT(b.shot.bright(12, 576, 500, 606, 600), 30);
+  // The red marker of the trap's map on the map picture.
+  ASSERT_GE(b.marker_x, 52) << "the trap's map has a world point";
+  int red = 0;
+  for (int y = b.marker_y - 16; y < b.marker_y + 16; ++y)
+    for (int x = b.marker_x - 16; x < b.marker_x + 16; ++x) {
+      const offscreen::Px p = b.shot.at(x, y);
+      if (p.r > 150 && p.g < 90 && p.b < 90) ++red;
+    }
+  EXPECT_GT(red, 60) << "the marker at (" << b.marker_x << ", " << b.marker_y << ")";
 }
 
 TEST(TrapMenuScreenshotTest, DeviceAndBaitGridInEnglish) {

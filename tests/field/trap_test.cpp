@@ -151,11 +151,16 @@ TEST_F(TrapTest, SteppingOnATrapStartsItsEventOnceWithItsState) {
   var(hensu::kTrapCurrent) = -1;
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kTrapCurrent), -1) << "not on a trap";
+  advance(15);
   place(0, 170, 120);
+  m.dmg_yuka_chk = 2;
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kTrapCurrent), 0);
   EXPECT_EQ(var(hensu::kEventKind), 45);
   EXPECT_EQ(var(hensu::kTrapState), 0) << "still waiting";
+  EXPECT_EQ(var(hensu::kTrapTimeLeft), 0) << "45 s of the large trap's minute left";
+  EXPECT_EQ(var(hensu::kTrapTimeLeft + 1), 45);
+  EXPECT_EQ(m.dmg_yuka_chk, 0) << "no floor damage on the step onto a trap";
   var(hensu::kEventKind) = 0;
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kEventKind), 0) << "the same trap starts nothing again";
@@ -164,6 +169,8 @@ TEST_F(TrapTest, SteppingOnATrapStartsItsEventOnceWithItsState) {
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kTrapCurrent), 1);
   EXPECT_EQ(var(hensu::kTrapState), 1) << "something was caught";
+  EXPECT_EQ(var(hensu::kTrapTimeLeft), 0);
+  EXPECT_EQ(var(hensu::kTrapTimeLeft + 1), 0);
   var(hensu::kTrapCurrent) = -1;
   var(hensu::kEventKind) = 0;
   place(0, 180, 120);

@@ -67,8 +67,16 @@ void Menu::menu_trap_draw(GameLib& gl) {
     r.window_draw(gl, 140, 470, 280, 54, 1, 1, 100);
     const int map = hv(gl, hensu::kTrapDestinations + k);
     if (map != -1) pen.text(place_name(map, ja), 280, 485, 24, kWhite, true);
-    // pending: the marker of the slot's map on the world map picture (the
-    // world point of its map, which the world map places).
+    // The marker of the slot's map, centred on its world point.
+    const int land = map == -1 ? -1 : WorldTables::map_land_chg(map, WorldTables::LAND_QUEST);
+    if (land >= 0 && land < static_cast<int>(WorldTables::world_point_tbl.size())) {
+      const auto& pt = WorldTables::world_point_tbl[static_cast<size_t>(land)];
+      if (pt[0] != -1) {
+        const int cx = 52 + pt[0] * 458 / pw, cy = 142 + (pt[1] + 40) * 334 / ph;
+        const int mw = r.get_ptn_width(gl, 303) * 80 / 100, mh = r.get_ptn_height(gl, 303) * 80 / 100;
+        r.draw_ptn_sub(gl, 303, cx - mw / 2, cy - mh / 2, 80, 80, 0);
+      }
+    }
     r.window_draw(gl, 11, 572, 938, 38, 1, 1, 100);
     pen.text(lang(ja, "確認したいトラップを選択してください。", "Please select the trap you want to set or check."), 12,
              582, 24, kWhite, false);

@@ -90,9 +90,11 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 263, 264, 28, 28);  // money and points icons of the information panel
   set_range(s, 205, 206, 24, 32);  // stat-up and stat-down arrows
   set_range(s, 210, 241, 32, 22);  // monster icons
+  set_range(s, 270, 270, 68, 68);  // trap alert over the trap button (drawn at 60 %)
   set_range(s, 246, 249, 35, 35);  // large frame: corners
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
+  set_range(s, 303, 303, 40, 40);  // map marker (drawn at 80 %)
   set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
   set_range(s, 314, 319, 4, 10);   // stretchable gauge bars (green, blue, orange): left end and body
   set_range(s, 320, 322, 3, 10);   // stretchable gauge frame: left cap, middle, right cap
