@@ -1,7 +1,7 @@
 // Leaving a field for the destination screen through real touches on the
 // real renderer (offscreen, Mesa's software renderer): a new game begins in
 // the start town, the HUD's "Map" button asks whether to return to the map,
-// "Yes" fades out to field 0, and on its list a tap on the meadows, a second
+// "No" closes the question, "Yes" fades out to field 0, and on its list a tap on the meadows, a second
 // tap and "Yes" carry the party there. Keeps the pictures of the question
 // (map_return_ask_ja.png) and of the destination screen reached from the
 // town (destinations_from_town_ja.png).
@@ -22,7 +22,7 @@ namespace {
 constexpr int kMeadows = 3;  // destination number of the meadows
 
 // Where the run stops.
-enum class Until { Question, Destinations, Arrival };
+enum class Until { Question, Declined, Destinations, Arrival };
 
 struct Result {
   offscreen::Shot shot;
@@ -32,6 +32,7 @@ struct Result {
   int listed = 0, map = -1, x = -1, y = -1;
   bool gate_marks_meadows = false;
   bool tap_target_on_map_key = false;
+  int label_after_no = -1;  // the right soft key's label once "No" closed the question
 };
 
 Result run_to(const std::string& name, Until until) {
@@ -79,9 +80,19 @@ Result run_to(const std::string& name, Until until) {
         res.asked = true;
         if (wait < 12) return false;
         if (until == Until::Question) return true;
+        if (until == Until::Declined) {
+          tap(gsys, 290, 363);  // "No"
+          step = 9;
+          return false;
+        }
         tap(gsys, 670, 363);  // "Yes"
         step = 2;
         return false;
+      case 9:
+        if (wait < 20) return false;
+        res.asked = gl.world_map_ret_flg != 0;
+        res.label_after_no = gl.c_menu_return[1];
+        return true;
       case 2:  // the fade, then field 0 with its world list
         if (field != 0 || gl.home_flg != 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
         res.on_list = true;
@@ -129,6 +140,13 @@ TEST(MapKeyTravelTest, TheMapButtonAsksWhetherToReturnToTheMap) {
   EXPECT_GT(r.shot.bright(135, 328, 445, 398, 600), 30) << "the No button's text";
   EXPECT_GT(r.shot.bright(515, 328, 825, 398, 600), 30) << "the Yes button's text";
   EXPECT_GT(r.shot.bright(100, 220, 860, 270, 600), 60) << "the question's text";
+}
+
+TEST(MapKeyTravelTest, NoClosesTheQuestionAndTheTownStays) {
+  const Result r = run_to("map_return_no_ja", Until::Declined);
+  EXPECT_FALSE(r.asked) << "the question closed";
+  EXPECT_EQ(r.map, 2);
+  EXPECT_EQ(r.label_after_no, 5) << "the \"Map\" label is back";
 }
 
 TEST(MapKeyTravelTest, YesLeavesTheTownForTheDestinationScreen) {
