@@ -129,12 +129,13 @@ class Field : public RouteSearch,
   // flg 2 characters count as walls, 3 take map-refused steps, 4 raw step.
   int gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg, int speed, int chrSiz);
   int cel_step(GameLib& gl) const;  // the walking grid step, 60 / cel_move_cnt
-  // pending: tap-to-move cell by cell, the slide search, the character at a
-  // box position, the corner heights at the target, the motion toward the
-  // target, the moving floor's riders and think, the jump test, the player
-  // status and action start, and the character attribute test
+  // true while tap-to-move drives party character num cell by cell (tap_move.cpp)
   bool touch_mov_cel_chk(GameLib& gl, int num, int movflg);
-  int mov_flo_dis_chk(GameLib& gl, int num, int x, int y);  // the moving floor under num, 0 none
+  // the moving floor carrying num with its box shifted by (x, y), -1 none (floors.cpp)
+  int mov_flo_dis_chk(GameLib& gl, int num, int x, int y);
+  // the slide search, the character at a box position, the corner heights at
+  // the target, the moving floor's riders and think, the jump test, the
+  // player status and action start, and the character attribute test
   int chr_nuru_move_chk(GameLib& gl, int num, int vec, int speed);
   int gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode, int sub);
   void chr_height_set(GameLib& gl, int num);
@@ -275,6 +276,7 @@ class Field : public RouteSearch,
   bool ply_act_possible(GameLib& gl, int target);
   bool act_btn_shown = false;
   void player_walk_step(GameLib& gl);
+  void player_edge_probe(GameLib& gl, int m);  // the floor at the step target
   int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
   // ---- the key dispatch after the talk key (player_keys.cpp); each step
   // answers true when the frame's input ends there

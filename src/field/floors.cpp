@@ -284,6 +284,46 @@ void Field::mov_flor_init(GameLib& gl, int num) {
   ++gl.flo_idx_max;
 }
 
+// The moving floor that carries character c with its box shifted by
+// (ox, oy): the highest-numbered live character of move type 5 whose box
+// holds c's bottom-centre probe, -1 when none. The controlled character is
+// also carried a little below the floor's bottom edge; the partner, without
+// an offset, is caught from half a step above or below the floor's middle.
+int Field::mov_flo_dis_chk(GameLib& gl, int c, int ox, int oy) {
+  if (c < 0 || c >= kChrMax) return -1;
+  const size_t ci = at(c);
+  const int s = cel_step(gl);
+  const int w = gl.gchr_atr_size_x[ci], h = gl.gchr_atr_size_y[ci];
+  const int cx = ox + gl.gchr_x[ci] + w / 2;
+  const int d = oy >= 0 ? gl.gchr_y[ci] + h : -1;
+  const int gy = oy >= 0 ? oy + gl.gchr_y[ci] + h - s : oy + gl.gchr_y[ci];
+  const int n = std::clamp<int>(gl.eveChrCnt, 0, kChrMax);
+  for (int f = n - 1; f >= 0; --f) {
+    const size_t fi = at(f);
+    if (gl.gchr_move_type[fi] != kMoveFloor || !gchr_chk_life(gl, f)) continue;
+    const int fx = gl.gchr_x[fi], fy = gl.gchr_y[fi], fw = gl.gchr_atr_size_x[fi], fh = gl.gchr_atr_size_y[fi];
+    if (c == gl.plyIdx) {
+      const int below = gl.now_mov_flg != 0 ? s : 3 * s;
+      if (fx <= cx && cx <= fx + fw && fy <= gy && gy <= fy + fh && fy + fh + below >= d) return f;
+      continue;
+    }
+    if (gl.lif_thw_flg != 0) {
+      if (gl.gchr_char_type[ci] != 0) return -1;
+      if (fx < cx && cx < fx + fw && fy < gy && gy < fy + fh) return f;
+      continue;
+    }
+    if (cx < fx || cx > fx + fw) continue;
+    if (c != gl.ply_sub_num || ox != 0 || oy != 0) {
+      if (fy <= gy + s && gy + s <= fy + fh) return f;
+    } else if (fy + fh / 2 >= gy) {
+      if (gy + s >= fy && fy + fh >= gy + s) return f;
+    } else if (gy - s >= fy && fh / 2 + fy + 2 * s >= gy - s) {
+      return f;
+    }
+  }
+  return -1;
+}
+
 void Field::mov_flor_hit_chk(GameLib& gl, int f, int x, int y, int mode) {
   (void)x, (void)y;
   mov_flor_riders(gl, f, mode);

@@ -174,7 +174,9 @@ int Field::talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist) {
   if (nrec == 0) return -1;
 
   const int cx0 = gl.gchr_x[c] + w / 2, cy0 = gl.gchr_y[c] + h / 2;
-  if (dist == -1) dist = (std::abs(w / 2 + 30) + std::abs(h / 2 + 30)) / 2;
+  // No distance of its own (-1, or 0 from the six-argument probe, which would
+  // accept nothing): it comes from the cell size.
+  if (dist <= 0) dist = (std::abs(w / 2 + 30) + std::abs(h / 2 + 30)) / 2;
   int chosen = -1;
   for (int r = 0; r < nrec; ++r) {
     const Rec& rc = recs[static_cast<size_t>(r)];

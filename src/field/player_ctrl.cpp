@@ -27,6 +27,7 @@ constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
 constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
 constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
+constexpr int kLabelMap = 5;  // the right soft key reads "Map"
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
@@ -79,6 +80,7 @@ void Field::gctrl_player_main(GameLib& gl) {
       gl.world_map_ret_flg == 0 && gl.map_trap_menu_flg == 0) {
     gl.sftKeyChg = 2;
     gl.sftKeyChg2 = 0;
+    if (world_flg_ride_map_get(gl, 0) != 0) gl.sftKeyChg2 = kLabelMap;
     if (gl.scr_flg[flg::kMenuForbidden] != 0) gl.sftKeyChg = 0;
   }
 
@@ -108,8 +110,14 @@ void Field::gctrl_player_main(GameLib& gl) {
     gl.iniMesFlg = 0;
     return;
   }
-  // Grid snap on maps that ask for it.
-  if (map_fal_chk(gl, gl.plyIdx) == 0 && gl.scr_flg[flg::kGridSnap] != 0) {
+  // Fall test: carrying something on a moving floor hides the right label;
+  // standing over a no-floor cell that no moving floor carries pulls the
+  // player in. Otherwise the player snaps to the grid on maps that ask.
+  if (gl.flo_idx_max >= 1 && ply_status_chk(gl, 2) && mov_flo_dis_chk(gl, gl.plyIdx, 0, 0) >= 1) gl.sftKeyChg2 = 0;
+  bool pull = false;
+  if (map_fal_chk(gl, gl.plyIdx) != 0) {
+    pull = mov_flo_dis_chk(gl, gl.plyIdx, 0, 0) < 0;
+  } else if (gl.ply_slw_cnt[gl.plyIdx & 1] <= 0 && gl.scr_flg[flg::kGridSnap] != 0) {
     const int s = cel_step(gl);
     if (const int r = gl.gchr_x[p] % s; r != 0) gl.gchr_object_x[p] = gl.gchr_x[p] = static_cast<int16_t>(gl.gchr_object_x[p] - r);
     if (const int r = gl.gchr_y[p] % s; r != 0) gl.gchr_object_y[p] = gl.gchr_y[p] = static_cast<int16_t>(gl.gchr_object_y[p] - r);
@@ -121,8 +129,18 @@ void Field::gctrl_player_main(GameLib& gl) {
     started = player_step_end(gl);
     if (gl.gchr_hp[p] < 1) return;
   }
-  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x30) != 0 || gl.ply_sub_jmp_flg != 0 || started ||
-      gl.map_effect_mode != 0) {
+  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x30) != 0 || gl.ply_sub_jmp_flg != 0) {
+    gl.magTrg = 0;
+    return;
+  }
+  if (pull) {
+    gl.chr_eve_pos_x = gl.gchr_x[p];
+    gl.chr_eve_pos_y = gl.gchr_y[p];
+    ply_act_init(gl, gl.plyIdx, 11);
+    gl.magTrg = 0;
+    return;
+  }
+  if (started || gl.map_effect_mode != 0) {
     gl.magTrg = 0;
     return;
   }
@@ -168,7 +186,11 @@ void Field::gctrl_player_main(GameLib& gl) {
 // starts its event once; true when an event started.
 bool Field::player_step_end(GameLib& gl) {
   const size_t p = at(gl.plyIdx);
-  if (gl.worpWalk != 0) --gl.worpWalk;
+  if (gl.worpWalk != 0) {
+    // A tap target waiting past the warp shortens the walk out of it.
+    if (gl.worpWalk >= 3 && touch_mov_cel_chk(gl, gl.plyIdx, 0)) gl.worpWalk = 2;
+    --gl.worpWalk;
+  }
   gl.player_walk_end_flg = 0;
   if (gl.gchr_hp[p] < 1) return false;
   int h = gl.ms_lock_cnt > 0 ? -1 : talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 0);
@@ -231,11 +253,21 @@ bool Field::player_step_end(GameLib& gl) {
     }
   }
   if (!walked_in) {
+    // The floor under the box: a no-floor cell pulls the player in, a
+    // slippery one forces the slide key on.
+    const int c = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 3);
     gl.gchr_flg[p] &= ~0x8000;
-    // pending: the floor tests (holes, slides) of a step.
+    if (c >= 0) {
+      if (gl.atrWlk[3] >= 1 && c <= gl.atrWlk[3]) ply_act_init(gl, gl.plyIdx, 11);
+      else if (gl.atrWlk[5] >= 1 && c <= gl.atrWlk[5] && !spike_chk(gl)) srip_spc_key_set(gl);
+    }
     if (gl.ply_act_flg == -1) encounter_chk(gl);
   }
-  if (++gl.not_srip_cnt >= 5) gl.not_srip_cnt = 0;
+  // Every fifth step end without a slide empties the forced keys.
+  if (++gl.not_srip_cnt >= 5) {
+    gl.not_srip_cnt = 0;
+    spc_key_set(gl, 0, 0, 2);
+  }
   boots_ctrl(gl);
   return started;
 }

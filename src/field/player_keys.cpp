@@ -68,7 +68,7 @@ void Field::player_key_prep(GameLib& gl) {
 // Exit T: a dialog closed, the soft labels come back.
 void Field::player_keys_closed(GameLib& gl) {
   gl.sftKeyChg = 2;
-  if (WorldTables::world_flg_ride_map_get(0, gl.scr_hensu[hensu::kFieldMap], gl.scr_flg) != 0) gl.sftKeyChg2 = 5;
+  if (world_flg_ride_map_get(gl, 0) != 0) gl.sftKeyChg2 = 5;
   gl.ply_next_pos_wait = 5;
 }
 

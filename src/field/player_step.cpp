@@ -147,6 +147,7 @@ void Field::player_walk_step(GameLib& gl) {
     gctrl_gchr_move(gl, gl.plyIdx, m, L, 0, A, 0);
     const bool moved = gl.gchr_x[p] != ox || gl.gchr_y[p] != oy;
     if (!moved) {
+      spc_key_set(gl, 0, 0, 4);  // a blocked step shortens the forced key
       if (gl.cntPlayMoveStop < 4 && ++gl.cntPlayMoveStop == 4) chr_height_set(gl, gl.plyIdx);
     } else {
       gl.cntPlayMoveStop = 0;
@@ -163,11 +164,39 @@ void Field::player_walk_step(GameLib& gl) {
     if (gl.scr_move_flg != 0) {
       gl.ply_hit_mv_cnt = 0;
       if (moved) gl.mini_map_wait = 16;
+    } else {
+      player_edge_probe(gl, m);
     }
-    // pending: the edge probe (pushing over a no-floor edge, slide floors ahead).
     if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82) gctrl_gchr_move(gl, gl.ply_sub_num, m, L, 0, A, 0);
   }
   if (gl.ply_nor_skill_button > 0 && (gl.ply_nor_skill == 0 || gl.plyIdx == 1)) --gl.ply_nor_skill_button;
+}
+
+// The floor at the step target: a slippery one ahead forces the slide key
+// in the held direction. The player is put on the target for the probe and
+// goes back afterwards.
+void Field::player_edge_probe(GameLib& gl, int m) {
+  const size_t p = at(gl.plyIdx);
+  const int s = cel_step(gl);
+  const int x1 = gl.gchr_x[p], y1 = gl.gchr_y[p], spd = gl.gchr_spd[p];
+  gl.gchr_x[p] = gl.gchr_object_x[p];
+  gl.gchr_y[p] = gl.gchr_object_y[p];
+  gl.gchr_spd[p] = static_cast<int16_t>((gl.move_add_muki == 6 || gl.move_add_muki == 7 ? 3 : 2) * s);
+  const int n = talk_chk_sub(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], m, 99, -1, -1);
+  gl.gchr_spd[p] = static_cast<int16_t>(spd);
+  gl.gchr_x[p] = static_cast<int16_t>(x1);
+  gl.gchr_y[p] = static_cast<int16_t>(y1);
+  if (n < 0) {
+    gl.ply_hit_mv_cnt = 0;
+    gl.mini_map_wait = 16;
+    return;
+  }
+  // pending: pushing against a no-floor edge holds the player back and then
+  // steps over it (ply_hit_mv_cnt); the step stands as taken here.
+  if (gl.atrWlk[3] >= 1 && n <= gl.atrWlk[3]) return;
+  if (gl.atrWlk[5] >= 1 && n <= gl.atrWlk[5] && !spike_chk(gl))
+    spc_key_set(gl, gl.joy & kDirKeys, 120 / s, 1);
+  gl.ply_hit_mv_cnt = 0;
 }
 
 void Field::ply_main_chg(GameLib& gl) {

@@ -35,6 +35,13 @@ static int tap_worp_idx(GameLib& gl, int x, int y) {
 
 // ---- the target ---------------------------------------------------------------------
 
+// Whether tap-to-move drives party character num cell by cell this step:
+// touch control, no raw step (movflg 4), no message wait and a tap target.
+bool Field::touch_mov_cel_chk(GameLib& gl, int num, int movflg) {
+  if (movflg == 4 || gl.sys_save[sys::kControlMode] != 0 || num > 1 || gl.scr_msg_wait != 0) return false;
+  return gl.ply_next_pos_x != -1 && gl.ply_next_pos_y != -1;
+}
+
 void Field::ply_next_pos_init2(GameLib& gl) {
   gl.ply_next_pos_x = gl.ply_next_pos_y = -1;
   gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;

@@ -2,6 +2,7 @@
 #include "field/world_map.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/core.h"
 #include "core/game_lib.h"
@@ -18,13 +19,30 @@ namespace {
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int64_t kUp = 0x01, kDown = 0x08, kLeft = 0x80, kRight = 0x40, kDecide = 0x400, kCancel = 0x100;
-constexpr int64_t kRowKeys = 0x7FFFFFC000LL;  // on-screen keys 14..38
+constexpr std::array<int, 20> kRowKeyList{14, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                                           28, 29, 30, 31, 32, 33, 34, 36, 37, 38};
 constexpr int64_t kAnswerKeys = 0xC000;       // answer buttons, keys 14 and 15
 constexpr int kScreenCentre = 9999;
 constexpr int kHomeEntries = 5;
 constexpr int kHomeLogicalBase = 37;  // a town entry e sets the logical map 37 + e
 
 }  // namespace
+
+int WorldMap::world_row_key(int j) {
+  return j >= 0 && j < static_cast<int>(kRowKeyList.size()) ? kRowKeyList[at(j)] : -1;
+}
+
+int WorldMap::world_key_row(int64_t trg) {
+  for (size_t j = 0; j < kRowKeyList.size(); ++j)
+    if ((trg & (int64_t{1} << kRowKeyList[j])) != 0) return static_cast<int>(j);
+  return -1;
+}
+
+int64_t WorldMap::world_row_keys() {
+  int64_t bits = 0;
+  for (int k : kRowKeyList) bits |= int64_t{1} << k;
+  return bits;
+}
 
 int WorldMap::get_now_world(GameLib& gl) {
   (void)gl;
@@ -102,11 +120,12 @@ void WorldMap::player_world_main(GameLib& gl) {
 
   // A row key or decide: a tap on another row moves the cursor; a tap on the
   // highlighted row, or decide, acts on it. Returns true when it acted.
+  const int64_t row_keys = world_row_keys();
   auto row_pick = [&](bool& act) {
     act = false;
-    if ((trg & (kRowKeys | kDecide)) == 0) return false;
-    if ((trg & kRowKeys) != 0) {
-      const int j = d.get_sc_key_idx(trg & kRowKeys);
+    if ((trg & (row_keys | kDecide)) == 0) return false;
+    if ((trg & row_keys) != 0) {
+      const int j = world_key_row(trg);
       if (j != gl.selUse) {
         gl.selUse = j;
         d.snd_req_sub(kSndCursor, 1);

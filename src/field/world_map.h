@@ -17,6 +17,14 @@ class WorldMap {
  public:
   explicit WorldMap(gameSystem& g) : g(g) {}
   static constexpr int kPoints = 48;
+  // The on-screen key of list row j (-1: the row has none) and the row of the
+  // first row key in a trigger word (-1 none). The rows take the keys 14..38
+  // that the HUD drawn over the screen leaves free (it keeps 15..18 and 35),
+  // so a tap on a place is never taken by a HUD button requested later in
+  // the frame.
+  static int world_row_key(int j);
+  static int world_key_row(int64_t trg);
+  static int64_t world_row_keys();
 
   int get_now_world(GameLib& gl);
   bool world_point_visited(GameLib& gl, int k);

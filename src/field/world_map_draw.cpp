@@ -87,8 +87,8 @@ void WorldMap::world_point_draw(GameLib& gl) {
       const int w = r.get_ptn_width(gl, ptn), h = r.get_ptn_height(gl, ptn);
       centred(ptn, x, y, bright);
       if (gl.map_ask_flg == 0) {
-        if (i == 4) d.sys_key_req(18, x - w / 2 - 20, y - h / 2 - 6, w + 40, h + 60, 1, 1);
-        else d.sys_key_req(14 + i, x - w / 2 - 50, y - h / 2 - 30, 3 * w, 3 * h, 1, 1);
+        if (i == 4) d.sys_key_req(world_row_key(i), x - w / 2 - 20, y - h / 2 - 6, w + 40, h + 60, 1, 1);
+        else d.sys_key_req(world_row_key(i), x - w / 2 - 50, y - h / 2 - 30, 3 * w, 3 * h, 1, 1);
       }
       r.setFont(0, 18);
       const std::string_view label = ja ? kHomeLabels[at(i)] : kHomeLabelsEn[at(i)];
@@ -109,7 +109,8 @@ void WorldMap::world_point_draw(GameLib& gl) {
     if (p[2] < 0) continue;
     const int w = r.get_ptn_width(gl, kPointIcon), h = r.get_ptn_height(gl, kPointIcon);
     centred(kPointIcon, p[0], p[1], j == gl.selUse ? pulse : 100);
-    if (gl.map_ask_flg != 1) d.sys_key_req(14 + j, p[0] - w / 2, p[1] - h / 2, w, 2 * h, 1, 1);
+    if (gl.map_ask_flg != 1 && world_row_key(j) >= 0)
+      d.sys_key_req(world_row_key(j), p[0] - w / 2, p[1] - h / 2, w, 2 * h, 1, 1);
   }
   r.__setColor(gl, 0xFFFFFF);
   for (int j = 0; j < n_list; ++j) {

@@ -3,6 +3,8 @@
 // action buttons) and the on-screen buttons of the two soft keys. Every button
 // requests its touch key in the frames it is drawn.
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -23,6 +25,24 @@ constexpr int kFadeWait = 40;
 constexpr int kActionPtn = 84, kActionX = 610, kActionY = 490, kActionKey = 26;
 constexpr int kLabelMenu = 2, kLabelReturn = 3, kLabelCancel = 4, kLabelMap = 5, kLabelAuto = 6, kLabelDelete = 16,
               kLabelSkip = 17, kLabelHistory = 41;
+constexpr int kNoKey = 19, kYesKey = 18;  // the answer keys of the field's yes/no windows
+
+// The question whether to leave the map for the destination screen (on the
+// base town: whether to go outside), with its "No" and "Yes" buttons. The
+// cursor sits on "Yes" while selAsk is 0.
+void world_map_ret_draw(gameSystem& g, GameLib& gl) {
+  const bool ja = gl.sys_save[sys::kLanguage] == 0;
+  const bool town = gl.scr_hensu[hensu::kFieldMap] == 1;
+  const std::string_view q = town ? (ja ? "外に出ますか？" : "Do you want to go outside?")
+                                  : (ja ? "マップ選択に戻りますか？" : "Do you want to return to the map?");
+  const std::array<std::string_view, 2> lines{q, ""};
+  const auto& ans = MenuTextTables::ask(ja);
+  constexpr int x = 8, y = 205;
+  g.render.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, (gl.selAsk & 1) != 0 ? 0 : 1, -1, 0, 0, 0);
+  const auto& pos = LayoutTables::sel_btn_pos_tbl[1];
+  for (int i = 0; i < 2; ++i)
+    g.device.sys_key_req(i == 0 ? kNoKey : kYesKey, x + pos[0] + i * pos[2], y + 123, pos[1], 70, 1, 2);
+}
 
 }  // namespace
 
@@ -221,7 +241,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
       }
     }
     menu_trap_draw(gl);
-    // pending: the world-map exit prompt is drawn here while it is open.
+    if (gl.world_map_ret_flg == 1) world_map_ret_draw(g, gl);
   }
 
   bool soft = drawn ? field_on : !(sk1 == kLabelMenu || !field_on || sk2 == kLabelMap);

@@ -10,6 +10,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -121,9 +122,8 @@ void Menu::menu_ctrl(GameLib& gl) {
       gl.sftKeyChg = 2;
       if (gl.gamPha == pha::kField) {
         kill_menu_ret_all(gl);
-        // pending: sftKeyChg2 becomes 5 (the map key) while the player rides a
-        // vehicle on this map (the field's world_flg_ride_map_get).
-        gl.sftKeyChg2 = 0;
+        // The right soft key reads "Map" while the first world's ride flag is set.
+        gl.sftKeyChg2 = g.field.world_flg_ride_map_get(gl, 0) != 0 ? 5 : 0;
         gl.ply_next_pos_wait = 5;
       }
     }

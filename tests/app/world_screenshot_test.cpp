@@ -58,7 +58,8 @@ World take(const std::string& name, bool destinations, int travel = 0) {
     if (travel && ++field_frames == 30) {
       int row = 0;
       while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != travel) ++row;
-      for (int64_t k : {int64_t{1} << (14 + row), int64_t{1} << (14 + row), int64_t{0x400}}) {
+      const int64_t key = int64_t{1} << WorldMap::world_row_key(row);
+      for (int64_t k : {key, key, int64_t{0x400}}) {
         gl.joyTrg = k;
         g.field.player_world_main(gl);
       }

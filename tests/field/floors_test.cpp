@@ -152,6 +152,46 @@ TEST_F(FloorTest, MovingFloorTurnsAtItsEndAndCarriesItsRider) {
   EXPECT_EQ(f().mov_flor_riders(m, 2, 1), 0);
 }
 
+// The moving floor carrying a character: the player from its feet down a
+// step, the partner from half a step around the floor's middle, anyone else
+// by its feet; during a lift or throw only party characters, strictly inside.
+TEST_F(FloorTest, MovingFloorUnderACharacter) {
+  auto& m = gl();
+  m.eveChrCnt = 4;
+  m.plyIdx = 0;
+  m.ply_sub_num = 1;
+  place(3, 240, 240);
+  m.gchr_move_type[3] = 5;
+  struct Case {
+    int c, x, y, ox, oy, lift, kind, want;
+  };
+  const Case cases[] = {
+      {0, 240, 195, 0, 0, 0, 0, 3},   // the player's feet on the floor
+      {0, 360, 195, 0, 0, 0, 0, -1},  // beside it
+      {0, 240, 256, 0, 0, 0, 0, -1},  // below its bottom edge
+      {0, 240, 245, 0, -1, 0, 0, 3},  // probing upwards from its top
+      {1, 240, 180, 0, 0, 0, 0, 3},   // the partner, half a step above the middle
+      {1, 240, 175, 0, 0, 0, 0, -1},
+      {1, 240, 270, 0, 0, 0, 0, 3},   // and below it
+      {1, 240, 271, 0, 0, 0, 0, -1},
+      {2, 240, 180, 0, 0, 0, 1, 3},   // anyone else by the feet
+      {2, 240, 241, 0, 0, 0, 1, -1},
+      {2, 240, 200, 0, 0, 1, 1, -1},  // a monster is never carried during a lift
+      {2, 240, 200, 0, 0, 1, 0, 3},
+      {2, 240, 180, 0, 0, 1, 0, -1},  // strictly inside then
+  };
+  for (const Case& k : cases) {
+    place(k.c, k.x, k.y);
+    m.gchr_char_type[k.c] = static_cast<int8_t>(k.kind);
+    m.lif_thw_flg = k.lift;
+    EXPECT_EQ(f().mov_flo_dis_chk(m, k.c, k.ox, k.oy), k.want) << k.c << " at " << k.x << "," << k.y;
+    m.gchr_flg[k.c] = 0;
+  }
+  place(0, 240, 195);
+  m.gchr_flg[3] = 0;
+  EXPECT_EQ(f().mov_flo_dis_chk(m, 0, 0, 0), -1) << "a floor that is gone carries nobody";
+}
+
 TEST_F(FloorTest, FloorWithoutRouteBecomesAFixedFloorOnce) {
   auto& m = gl();
   f().kotei_flo_init(m);

@@ -41,6 +41,8 @@ class PlayerKeysTest : public StepFixture {
     m.scr_msg_idx = -1;
     m.ply_efe_cnt = -1;
     t.g().render.layer_zoom[1] = 1.0f;
+    t.g().device.touch_pos_x.fill(-1);  // no finger down
+    t.g().device.touch_pos_y.fill(-1);
   }
   // One controller frame; the triggered keys also count as held and added.
   void frame(int64_t trg, int64_t held = 0) {
@@ -74,7 +76,7 @@ TEST_F(PlayerKeysTest, ShortcutsOpenTheirScreens) {
       EXPECT_EQ(m.mnuFlg | m.heal_auto_pha | m.map_trap_menu_flg, 0) << c.name << " while switched off";
       sys(c.enable) = 1;
     }
-    m.ply_next_pos_x = 300;  // a tap target: no shortcut is read
+    m.ply_next_pos_x = m.ply_next_pos_y = 120;  // a tap target (the player's cell): no shortcut is read
     frame(c.key);
     EXPECT_EQ(m.mnuFlg | m.heal_auto_pha | m.map_trap_menu_flg, 0) << c.name << " with a tap target";
     m.ply_next_pos_x = m.ply_next_pos_y = -1;  // the tap target is dropped
@@ -149,6 +151,23 @@ TEST_F(PlayerKeysTest, WorldMapReturnAsksThenFades) {
   frame(kSelect);
   EXPECT_EQ(gl().world_map_ret_flg, 2);
   EXPECT_EQ(gl().map_effect_mode, 4);
+}
+
+// The right soft key reads "Map" on a field while the first world's ride
+// flag is set: on a free frame and again when the question closes.
+TEST_F(PlayerKeysTest, MapLabelFollowsTheWorldRideFlag) {
+  sys(sys::kWorldMapButton) = 1;
+  frame(0);
+  EXPECT_EQ(gl().sftKeyChg2, 0);
+  gl().scr_flg[flg::kWorldRide] = 1;
+  frame(0);
+  EXPECT_EQ(gl().sftKeyChg2, 5);
+  frame(kSoft2);
+  ASSERT_EQ(gl().world_map_ret_flg, 1);
+  EXPECT_EQ(gl().sftKeyChg2, 0) << "the question shows no right label";
+  frame(kKey5);
+  EXPECT_EQ(gl().world_map_ret_flg, 0);
+  EXPECT_EQ(gl().sftKeyChg2, 5) << "closing it brings the label back";
 }
 
 TEST_F(PlayerKeysTest, RejoinOnlyWithinReachAndTheKeysCoolDown) {

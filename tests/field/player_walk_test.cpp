@@ -1,7 +1,8 @@
 // The player's walking: fixed-point motion with the remainder carried into
 // chained steps, the three-quarter diagonal, the controller's frames that
 // walk, bump into walls and people, decode the keys, save after a walk,
-// open the menu and turn the talk key's long press into the action key.
+// open the menu and turn the talk key's long press into the action key, and
+// the floor tests of a step end (slide keys, the pull into a hole).
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -240,3 +241,30 @@ TEST_F(PlayerWalkTest, HopJiggleAndSpinAnimate) {
 }
 
 }  // namespace
+
+// The floor tests of a step end: a slippery cell forces the held direction
+// as the slide key, five step ends off it empty the forced keys again, and
+// a no-floor cell under the box pulls the player in.
+TEST_F(PlayerWalkTest, StepEndsForceTheSlideKeyOnSlipperyFloorsAndPullOnHoles) {
+  auto& m = gl();
+  constexpr int kHole = 3, kSlip = 4;
+  m.atrWlk[21] = kHole;
+  m.atrWlk[3] = kHole;
+  m.atrWlk[5] = kSlip;
+  m.ply_act_flg = -1;
+  m.gchr_muki[0] = 0;
+  auto step_end_on = [&](int code) {
+    for (int x = 2; x <= 3; ++x)
+      for (int y = 2; y <= 3; ++y) m.map_data[x][y] = code;
+    m.joy_chk = kRight;
+    f().player_step_end(m);
+  };
+  step_end_on(kSlip);
+  EXPECT_EQ(f().spc_key_chk(m), kRight) << "the slide key is forced";
+  EXPECT_EQ(m.not_srip_cnt, 1);
+  for (int i = 0; i < 4; ++i) step_end_on(kFloor);
+  EXPECT_EQ(m.not_srip_cnt, 0);
+  EXPECT_LT(f().spc_key_chk(m), 0) << "emptied on the fifth step end";
+  step_end_on(kHole);
+  EXPECT_EQ(m.ply_act_flg, 11) << "the pull";
+}

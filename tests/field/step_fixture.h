@@ -29,6 +29,7 @@ class StepFixture : public ::testing::Test {
         m.map_ex_data[x][y] = -1;
       }
     m.plyIdx = 0;
+    m.ply_next_pos_x = m.ply_next_pos_y = -1;  // no tap target, as after a map set-up
     place(0, 120, 120);
   }
   void place(int c, int x, int y) {

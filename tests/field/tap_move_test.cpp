@@ -153,6 +153,29 @@ TEST_F(TapMove, RouteAnswersCarryTheirStatus) {
   EXPECT_EQ(f().route_ctrl->goal, (Point2D{14, 4}));
 }
 
+// Tap-to-move steps a party character on the half-cell grid only under
+// touch control, outside messages, with a whole target set.
+TEST_F(TapMove, CellByCellOnlyWhileATapTargetDrivesAPartyCharacter) {
+  auto& m = gl();
+  struct Case {
+    int num, movflg, mode, wait, tx, ty;
+    bool want;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 120, 60, true},   {1, 0, 0, 0, 120, 60, true},  {2, 0, 0, 0, 120, 60, false},
+      {0, 4, 0, 0, 120, 60, false},  {0, 0, 1, 0, 120, 60, false}, {0, 0, 0, 3, 120, 60, false},
+      {0, 0, 0, 0, -1, 60, false},   {0, 0, 0, 0, 120, -1, false},
+  };
+  for (const Case& k : cases) {
+    m.sys_save[sys::kControlMode] = static_cast<int8_t>(k.mode);
+    m.scr_msg_wait = k.wait;
+    m.ply_next_pos_x = k.tx;
+    m.ply_next_pos_y = k.ty;
+    EXPECT_EQ(f().touch_mov_cel_chk(m, k.num, k.movflg), k.want)
+        << k.num << " " << k.movflg << " " << k.mode << " " << k.wait << " " << k.tx << "," << k.ty;
+  }
+}
+
 TEST_F(TapMove, TapsWaitEightFramesAfterAReset) {
   f().route_ctrl_init(gl(), 1);
   for (int i = 0; i < 8; ++i) {

@@ -50,10 +50,11 @@ TEST_F(WorldMapTest, WorldListHoldsVisitedPointsAndTheTownFaceItsFiveEntries) {
 TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
   f().world_point_list_set(gl());
   gl().selUse = 0;
-  press(key_bit(15));  // first tap on row 1: only the cursor moves
+  const int row1 = WorldMap::world_row_key(1);
+  press(key_bit(row1));  // first tap on row 1: only the cursor moves
   EXPECT_EQ(gl().selUse, 1);
   EXPECT_EQ(gl().map_ask_flg, 0);
-  press(key_bit(15));  // the same row again: the confirmation opens
+  press(key_bit(row1));  // the same row again: the confirmation opens
   EXPECT_EQ(gl().map_ask_flg, 1);
   EXPECT_EQ(gl().selAsk, 1);
   press(key_bit(14));  // answer button 0: closes without travelling
@@ -76,6 +77,18 @@ TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
   EXPECT_EQ(f().map_new_get(gl(), 2), 2) << "travelled";
   EXPECT_EQ(gl().map_ask_flg, 0);
+}
+
+// The list rows keep clear of the HUD's keys (point shop 15, save 16,
+// healing 17, trap 18, pad change 35), which are requested after them.
+TEST_F(WorldMapTest, RowKeysLeaveTheHudKeysAlone) {
+  for (int j = 0; j < 20; ++j) {
+    const int k = WorldMap::world_row_key(j);
+    EXPECT_TRUE(k >= 14 && k <= 38 && (k < 15 || k > 18) && k != 35) << j << ": " << k;
+    EXPECT_EQ(WorldMap::world_key_row(key_bit(k)), j);
+  }
+  EXPECT_EQ(WorldMap::world_row_key(20), -1) << "rows past the free keys are reached with the cursor";
+  EXPECT_EQ(WorldMap::world_key_row(key_bit(15) | key_bit(16)), -1);
 }
 
 TEST_F(WorldMapTest, BaseTownEntersTheTownFaceAndItsWayOutLeaves) {
@@ -127,11 +140,12 @@ TEST_F(WorldMapTest, DrawingMarksListedPlacesNewAndRequestsRowKeysOnlyWhileClose
   f().world_point_draw(gl());
   EXPECT_EQ(f().map_new_get(gl(), 2), 1) << "shown: new";
   EXPECT_EQ(f().map_new_get(gl(), 1), 2);
-  EXPECT_NE(t.g().device.sys_button_key[16][0], -1) << "row 2's key";
-  t.g().device.sys_button_key[16][0] = -1;  // the slot freed, as a new frame does
+  const auto row2 = static_cast<size_t>(WorldMap::world_row_key(2));
+  EXPECT_NE(t.g().device.sys_button_key[row2][0], -1) << "row 2's key";
+  t.g().device.sys_button_key[row2][0] = -1;  // the slot freed, as a new frame does
   gl().map_ask_flg = 1;
   f().world_point_draw(gl());
-  EXPECT_EQ(t.g().device.sys_button_key[16][0], -1);
+  EXPECT_EQ(t.g().device.sys_button_key[row2][0], -1);
 }
 
 TEST_F(WorldMapTest, VisitedTownListTakesOnePointPerRow) {
