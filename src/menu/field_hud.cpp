@@ -270,7 +270,10 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
   }
   if (sk2 == kLabelMap && gl.sys_save[sys::kWorldMapButton] != 0) {
     menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
-    d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
+    // While the action button shows, the pad button of the map key (the
+    // pad's X) lifts and throws instead; a step away it is the map key again.
+    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && g.field.act_btn_shown))
+      d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
   } else if (sk2 == kLabelAuto) {
     menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);
   } else if (sk2 == kLabelDelete) {
