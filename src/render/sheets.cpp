@@ -382,8 +382,10 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
     gl.cut_cen_data_flg = false;
   }
   if (flg & 2) {
-    // pending: the copy of column 0 of the field character table
-    // chr_ptn_idx_tbl into image_ptn (entries 1..111)
+    // Each image number's pattern word: column 0 of the field character
+    // table; the party leader walks with the first member's row.
+    for (size_t i = 1; i < gl.image_ptn.size() && i < WorldTables::chr_ptn_idx_tbl.size(); ++i)
+      gl.image_ptn[i] = WorldTables::chr_ptn_idx_tbl[i][0];
     gl.image_ptn[1] = 49;
   }
   if (flg & 0x20) {
