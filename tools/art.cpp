@@ -644,6 +644,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
+      // Cuts 202 and 203 (images 66 and 67): the pressed and the raised
+      // form of a floor switch.
+      if (n == 202 || n == 203) return art::floor_switch(cr, w, h, n == 202);
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
