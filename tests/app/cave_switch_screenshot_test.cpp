@@ -89,7 +89,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         // Walking down: the switch presses as the hero comes onto it.
         if (pressed_at_y < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_y = gl.gchr_y[0];
         if (!message_open(gl)) return ++wait > 300;
-        if (++msg_frames < 120) return false;  // the message is written out
+        if (++msg_frames < 200) return false;  // the message is written out
         message_seen = true;
         ++messages;
         offscreen::save_and_read(gsys.platform, "cave_switch_msg_en.png");

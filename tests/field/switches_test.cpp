@@ -75,6 +75,16 @@ TEST_F(SwitchTest, PartnerStandingApartHoldsItDown) {
   EXPECT_EQ(state(), 0);
 }
 
+TEST_F(SwitchTest, OnlyThePartyPressesIt) {
+  // A thrown pot (any character past the two party slots) lying on the
+  // switch presses nothing.
+  auto& m = gl();
+  place(2, 300, 300);
+  m.gchr_char_type[2] = 3;
+  EXPECT_FALSE(step(0, 480, 480));
+  EXPECT_EQ(state(), 0);
+}
+
 TEST_F(SwitchTest, NothingWhileThePlayerIsBetweenPixels) {
   auto& m = gl();
   place(0, 300, 300);
