@@ -1,9 +1,9 @@
 // The cave's floor switch on the real renderer (offscreen, Mesa's software
-// renderer), walked with the arrow keys: the hero walks down onto the
-// switch in the middle room, the boulder in the east passage rolls away
-// with a message, the plate stays down, stepping off starts no second
-// message, the passage lets the hero through, and after leaving and coming
-// back the boulder is still gone. Keeps the picture of the pressed switch
+// renderer), walked with the arrow keys: the boulder in the east passage
+// answers a talk with a hint; the hero walks down onto the switch in the
+// middle room, the boulder rolls away with a message, the plate stays
+// down, stepping off starts no second message, the passage lets the hero
+// through, and after leaving and coming back the boulder is still gone. Keeps the picture of the pressed switch
 // and the open passage as cave_switch_en.png, and the message as
 // cave_switch_msg_en.png, in the test's working folder.
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "field/field.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
+#include "script/script.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
 
   int stage = 0, wait = 0, msg_frames = 0, field_frames = 0, messages = 0;
   int pressed_at_y = -1, on_switch_state = -1, off_state = -1, passed_x = -1;
-  bool released = false, message_seen = false, boulder_gone = false, plate_swapped = false, second_message = false;
+  bool talk_started = false, hint_seen = false, hint_left_boulder = false, released = false, message_seen = false, boulder_gone = false, plate_swapped = false, second_message = false;
   bool gone_after_return = false, plate_down_after_return = false;
   std::optional<plat::RgbaImage> pressed_shot;
   offscreen::GameRun run;
@@ -79,10 +80,35 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
     switch (stage) {
       case 0:
         ng.map = -1;  // later map loads keep their own field
+        // The hero tries the boulder first: talking to it gives a hint.
+        put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
+        put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
+        stage = 9;
+        return false;
+      case 9:
+        if (++wait < 10) return false;  // standing still a moment
+        // What the decide key asks of the character in front (the town's
+        // walk test presses the key itself).
+        gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
+        talk_started = gsys.game()->script.Scr_event_go_chk_sub(gl, f.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 0, 1), 0);
+        stage = 10;
+        wait = 0;
+        return false;
+      case 10:
+        if (!hint_seen) {
+          hint_seen = message_open(gl);
+          return ++wait > 300;
+        }
+        if (!event_over(gl)) {
+          if (++wait % 20 == 0) keys(gsys, {"key down a", "key up a"});
+          return wait > 600;
+        }
+        hint_left_boulder = (gl.gchr_flg[kBoulder] & 1) != 0 && gl.scr_flg[flg::kCavePassageOpen] == 0;
+        wait = 0;
         // The party stands in the middle room, three cells above the switch.
         put(gl, f, 0, kSwitchX, kSwitchY - 3, 3);
         put(gl, f, 1, kSwitchX, kSwitchY - 4, 3);
-        keys(gsys, {"key down down"});
+        keys(gsys, {"key up a", "key down down"});
         stage = 1;
         return false;
       case 1:
@@ -177,6 +203,9 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   };
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
+  EXPECT_TRUE(talk_started) << "the boulder stands in front of the hero";
+  ASSERT_TRUE(hint_seen) << "the boulder answers with a hint";
+  EXPECT_TRUE(hint_left_boulder) << "and stays";
   ASSERT_TRUE(message_seen) << "the switch's message opened (stage " << stage << ")";
   EXPECT_EQ(pressed_at_y, (kSwitchY - 1) * 60) << "pressed on coming within a cell of it";
   EXPECT_TRUE(boulder_gone) << "the boulder rolled away";
