@@ -585,9 +585,9 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
 }
 
 // Field character cuts with a fixed use: the party members' twelve-cut
-// blocks of the characters sheet, the treasure chests and the two pots
-// (images 67 and 68) of the object sheets.
-constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 203;
+// blocks of the characters sheet, the treasure chests and the pot (image
+// 68) of the object sheets.
+constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 204;
 
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
@@ -648,9 +648,12 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n < 198) return art::field_figure(cr, w, h, n / 6 + (num == 20 ? 33 : 0), (n % 6) / 2, n % 2);
       return art::field_object(cr, w, h, n);
     case Family::Objects:
-      // The treasure chests' cuts (closed and open, two kinds), and the pots.
+      // Cuts 202 and 203 (images 66 and 67): the pressed and the raised
+      // form of a floor switch.
+      if (n == 202 || n == 203) return art::floor_switch(cr, w, h, n == 202);
+      // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
-      if (n == kPotCut || n == kPotCut + 1) return art::field_object(cr, w, h, 3);
+      if (n == kPotCut) return art::field_object(cr, w, h, 3);
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);

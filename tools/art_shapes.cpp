@@ -829,4 +829,45 @@ void field_object(cairo_t* cr, double w, double h, int n) {
   cairo_restore(cr);
 }
 
+void floor_switch(cairo_t* cr, double w, double h, bool pressed) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  cairo_save(cr);
+  // The socket: a square of dark stone set into the floor.
+  rrect(cr, 0.06 * w, 0.1 * h, 0.88 * w, 0.84 * h, 0.08 * w);
+  vgrad(cr, 0.1 * h, 0.94 * h, pal::stone.dark, mix(pal::stone.dark, pal::ink, 0.4));
+  fill_ink(cr, lw);
+  // The plate: raised with a lit top and a dark side while up, flush with
+  // the socket and shaded from above once pressed down.
+  const double lift = pressed ? 0.0 : 0.08;
+  if (!pressed) {
+    rrect(cr, 0.16 * w, 0.24 * h, 0.68 * w, 0.62 * h, 0.06 * w);
+    set(cr, pal::stone.dark);
+    fill_ink(cr, lw);
+  }
+  rrect(cr, 0.16 * w, (0.24 - lift + (pressed ? 0.06 : 0)) * h, 0.68 * w, (0.56 - (pressed ? 0.02 : 0)) * h, 0.06 * w);
+  if (pressed) vgrad(cr, 0.26 * h, 0.84 * h, mix(pal::stone.mid, pal::ink, 0.35), pal::stone.mid);
+  else vgrad(cr, 0.16 * h, 0.72 * h, pal::stone.light, pal::stone.mid);
+  fill_ink(cr, lw);
+  // The rune on the plate: a diamond in a ring, dim while up, glowing gold
+  // once pressed.
+  const double cx = 0.5 * w, cy = (pressed ? 0.56 : 0.44) * h, r = 0.17 * std::min(w, h);
+  if (pressed) {
+    rgrad(cr, cx, cy, r * 2.2, with_alpha(pal::light.light, 0.9), with_alpha(pal::light.mid, 0));
+    cairo_arc(cr, cx, cy, r * 2.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, cx, cy - r * 0.62);
+  cairo_line_to(cr, cx + r * 0.62, cy);
+  cairo_line_to(cr, cx, cy + r * 0.62);
+  cairo_line_to(cr, cx - r * 0.62, cy);
+  cairo_close_path(cr);
+  set(cr, pressed ? pal::gold.light : mix(pal::stone.mid, pal::stone.dark, 0.6));
+  cairo_set_line_width(cr, lw * 1.6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 }  // namespace mhtools::art

@@ -41,5 +41,7 @@ void face_patch(cairo_t* cr, double w, double h, int c, int k);
 void field_figure(cairo_t* cr, double w, double h, int c, int facing, int frame);
 // A field object (chest, barrel, crate, pot, sign, lamp, rock, bush).
 void field_object(cairo_t* cr, double w, double h, int n);
+// A floor switch: a stone plate in its socket, raised or pressed down.
+void floor_switch(cairo_t* cr, double w, double h, bool pressed);
 
 }  // namespace mhtools::art

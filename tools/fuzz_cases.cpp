@@ -285,6 +285,12 @@ std::vector<FuzzInput> fuzz_corpus() {
     out.push_back({"fuzz_text_codes", "line_" + std::to_string(static_cast<uint8_t>(s[0])) + "_" +
                    std::to_string(out.size()), std::vector<uint8_t>(s.begin(), s.end())});
   }
+  // Condition-block lists: the first byte picks the header size (0: a
+  // character list, made). Two characters whose think bytes 17 and 19 are
+  // move types, a warp block, and a condition on the second.
+  out.push_back({"fuzz_event_lists", "chars_wide_move_types",
+                 {0, 255, 67, 3, 0xC0, 4, 5, 0, 1, 1, 0, 0, 17, 0, 0, 0, 0, 255, 62, 3, 0x81, 6, 5, 0, 1, 1, 0, 0, 19, 0,
+                  0, 0, 0, 241, 106, 0, 228, 0, 1, 208, 2, 2, 1, 1, 3, 4, 0, 0, 0, 0, 0, 0, 254}});
   // Message-game parameter lists (the text after \G).
   {
     const char* lists[] = {"(G=1,P=3)\\K", "(G=0,F=5,ND=210)(W=3,D=40,C=221,L=7)\\E",

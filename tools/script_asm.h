@@ -82,6 +82,14 @@
 //                        the count is checked against the code
 //   .end
 //
+// A character block's header bytes after the start byte: image, facing,
+// type (character type × 16 + move type), cell x, y, hp, width, height
+// (cells), fine x, fine y, think, damage (the weight of a liftable thing),
+// event, opacity, angle. The type byte's 4-bit move type stops at 15; a
+// think byte from 16 to 31 (the think codes end at 8) gives the character
+// that move type instead and no think code: 17 a pressure switch, 19 a
+// vanishing box.
+//
 // Move lists for `move` (ended by `.end`, which writes the end command 80):
 //   .move
 //     right | up | left | down | dir N    one step (N below 128)

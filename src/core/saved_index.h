@@ -328,6 +328,7 @@
   X(device, kTitleMusic,          103,  1)   /* the title music plays on the field */ \
   X(script, kNoEncounters,        102,  1)   /* 1: no encounters anywhere */ \
   X(script, kStoryFlag104,        104,  2)   /* story flags read by the map music (104, 105) */ \
+  X(script, kCavePassageOpen,     106,  1)   /* the cave's floor switch rolled the boulder out of the east passage */ \
   X(script, kStoryFlag120,        120,  3)   /* story flags read by the map music and the airship (120..122) */ \
   X(menu,   kArenaFourth,         128,  1)   /* the arena menu offers four entries */ \
   X(script, kMessageSkip,         136,  1)   /* message skip state */ \

@@ -205,7 +205,9 @@ int Field::gchr_think(GameLib& gl, int num) {
   }
   gl.gchr_flg[n] &= ~kThinkClear;
   slot = move_chr_chk(gl, num);
-  if (slot != -1) {
+  if (slot == -1) {
+    still_chr_think(gl, num);
+  } else {
     if (mov_yuka_chk(gl, num)) return result;
     if (gl.move_wait_time[at(slot)] >= 1) {
       --gl.move_wait_time[at(slot)];

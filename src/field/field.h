@@ -169,6 +169,7 @@ class Field : public RouteSearch,
   // ---- switches and fixed floors (switches.cpp)
   int chr_area_hit_chk(GameLib& gl, int c, int x, int y, int t, int p);
   void switch_on_chr_chk(GameLib& gl, int s);
+  void still_chr_think(GameLib& gl, int num);  // no route: switches (17) and vanishing boxes (19)
   int swt_on_off_chr_chk(GameLib& gl, int a, int b);
   void kotei_flo_req(GameLib& gl, int m);
   // ---- timed abilities and the forced-key queue (timed_ability.cpp)

@@ -351,7 +351,7 @@ int Field::gctrl_gchr_think(GameLib& gl, int num, int unused) {
   if (moving_path) return result;
   // 11. Routes.
   if (eve == -1) {
-    // pending: the think of a standing character (boxes, switches) runs here.
+    still_chr_think(gl, num);
     return result;
   }
   gctrl_route_step(gl, num, eve);

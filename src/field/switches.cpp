@@ -1,7 +1,8 @@
 // Pressure switches (a party character standing on one presses it; the
-// last one stepping off releases it), the two-picture switch that the talk
-// target must not count as a new target, and the fixed floors that moving
-// floor characters register.
+// last one stepping off releases it), the think of a character that stands
+// without a route (switches and vanishing boxes), the two-picture switch
+// that the talk target must not count as a new target, and the fixed floors
+// that moving floor characters register.
 #include <algorithm>
 #include <cstdlib>
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int kChrMax = 200;
 constexpr int kFix = 65536;
 constexpr int kSwitchOn = 66, kSwitchOff = 67;
+constexpr int kMoveSwitch = 17, kMoveVanishingBox = 19;
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 bool object_kind(int k) { return k == 2 || k == 9 || k == 11 || k == 12; }
 
@@ -56,6 +58,18 @@ void Field::switch_on_chr_chk(GameLib& gl, int s) {
     gl.scr_hensu[hensu::kDiceFace] = 1;
     g.script.Scr_event_go_chk_sub(gl, s, 0);
   }
+}
+
+void Field::still_chr_think(GameLib& gl, int num) {
+  if (num < 0 || num >= kChrMax) return;
+  const int type = gl.gchr_move_type[at(num)];
+  // Only these two types count their act and turn counters down here, so
+  // the think of every other standing character leaves them alone; the turn
+  // counter counts only on frames the character may act.
+  if (type != kMoveSwitch && type != kMoveVanishingBox) return;
+  if (!tnk_act_chk(gl, num) || muki_chg_chk(gl, num) == 0) return;
+  if (type == kMoveVanishingBox) tbox_tmp_think(gl, num);
+  else switch_on_chr_chk(gl, num);
 }
 
 int Field::swt_on_off_chr_chk(GameLib& gl, int a, int b) {

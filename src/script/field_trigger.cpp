@@ -36,6 +36,21 @@ int hdr(const GameLib& gl, int d, int i) {
   return p >= 0 && p < static_cast<int>(gl.scr_data.size()) ? static_cast<uint8_t>(gl.scr_data[static_cast<size_t>(p)]) : 0;
 }
 
+// The types of a character header. Byte 3 holds the character type in its
+// high nibble and the move type in its low one, which cannot hold the move
+// types from 16 on (16 touch trigger, 17 pressure switch, 19 vanishing
+// box). A think byte (11) from 16 to 31, past the think codes 0..8, is such
+// a move type instead, and the character has no think code.
+struct HeaderTypes {
+  int char_type, move_type, think;
+};
+constexpr int kWideMoveFirst = 16, kWideMoveLast = 31;
+HeaderTypes header_types(const GameLib& gl, int d) {
+  const int b3 = hdr(gl, d, 3), think = hdr(gl, d, 11);
+  if (think >= kWideMoveFirst && think <= kWideMoveLast) return {b3 >> 4, think, 0};
+  return {b3 >> 4, b3 & 15, think};
+}
+
 // A warp size byte: above 50 it counts pixels past 3000 (and the warp moves
 // half a cell); otherwise cells.
 int warp_size(int b, int& shift) {
@@ -70,9 +85,9 @@ void Script::char_make_ctrl(GameLib& gl) {
         if (gl.gchr_move_type[i] == kFixedFloor) kotei_flo_free(gl, n);
       }
     } else if (d != 0) {
-      const int b3 = hdr(gl, d, 3);
-      g.field.gchr_Chara(gl, n, hdr(gl, d, 4), hdr(gl, d, 5), hdr(gl, d, 1), hdr(gl, d, 2), b3 >> 4, b3 & 15,
-                         hdr(gl, d, 6), hdr(gl, d, 7), hdr(gl, d, 8), hdr(gl, d, 9), hdr(gl, d, 10), hdr(gl, d, 11),
+      const HeaderTypes t = header_types(gl, d);
+      g.field.gchr_Chara(gl, n, hdr(gl, d, 4), hdr(gl, d, 5), hdr(gl, d, 1), hdr(gl, d, 2), t.char_type, t.move_type,
+                         hdr(gl, d, 6), hdr(gl, d, 7), hdr(gl, d, 8), hdr(gl, d, 9), hdr(gl, d, 10), t.think,
                          hdr(gl, d, 12), hdr(gl, d, 14), hdr(gl, d, 13), hdr(gl, d, 15));
     }
   }
@@ -172,9 +187,9 @@ void sub_range_make(GameLib& gl, gameSystem& g, int first, int cnt, const std::a
     } else if ((gl.gchr_flg2[c] & 0x2) != 0 && b != 0) {
       gl.gchr_flg[c] = 0;
       gl.gchr_flg2[c] = 0;
-      const int b3 = hdr(gl, b, 3);
-      g.field.gchr_Chara(gl, n, hdr(gl, b, 4), hdr(gl, b, 5), hdr(gl, b, 1), hdr(gl, b, 2), b3 >> 4, b3 & 15,
-                         hdr(gl, b, 6), hdr(gl, b, 7), hdr(gl, b, 8), hdr(gl, b, 9), hdr(gl, b, 10), hdr(gl, b, 11),
+      const HeaderTypes t = header_types(gl, b);
+      g.field.gchr_Chara(gl, n, hdr(gl, b, 4), hdr(gl, b, 5), hdr(gl, b, 1), hdr(gl, b, 2), t.char_type, t.move_type,
+                         hdr(gl, b, 6), hdr(gl, b, 7), hdr(gl, b, 8), hdr(gl, b, 9), hdr(gl, b, 10), t.think,
                          hdr(gl, b, 12), 0, 255, 0);
     }
   }

@@ -1,7 +1,9 @@
 // Pressure switches: a party character presses a switch closer than it may
 // stay away to release it, the partner standing apart holds it down, the
 // event fires once on press and once on release, nothing happens between
-// pixels; and the two pictures of one switch count as one target.
+// pixels; the think of a character standing without a route runs switches
+// and vanishing boxes; and the two pictures of one switch count as one
+// target.
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -35,6 +37,12 @@ class SwitchTest : public StepFixture {
     return m.scr_hensu[hensu::kDiceFace] == 1;
   }
   int state() { return gl().scr_flg[flg::kEventBitFlags] & 0x06; }
+  // A field with no routes, no push and no message: characters think.
+  void quiet_field() {
+    f().move_chr_init(gl());
+    gl().pshChr = -1;
+    gl().scr_msg_idx = -1;
+  }
 };
 
 TEST_F(SwitchTest, PressesWithinThirtyAndReleasesBeyondFortyEight) {
@@ -67,6 +75,16 @@ TEST_F(SwitchTest, PartnerStandingApartHoldsItDown) {
   EXPECT_EQ(state(), 0);
 }
 
+TEST_F(SwitchTest, OnlyThePartyPressesIt) {
+  // A thrown pot (any character past the two party slots) lying on the
+  // switch presses nothing.
+  auto& m = gl();
+  place(2, 300, 300);
+  m.gchr_char_type[2] = 3;
+  EXPECT_FALSE(step(0, 480, 480));
+  EXPECT_EQ(state(), 0);
+}
+
 TEST_F(SwitchTest, NothingWhileThePlayerIsBetweenPixels) {
   auto& m = gl();
   place(0, 300, 300);
@@ -74,6 +92,61 @@ TEST_F(SwitchTest, NothingWhileThePlayerIsBetweenPixels) {
   m.ply_fmov_y[0] = 300 * 65536;
   f().switch_on_chr_chk(m, kSwitch);
   EXPECT_EQ(state(), 0);
+}
+
+TEST_F(SwitchTest, TheThinkOfAStandingSwitchPressesAndReleases) {
+  auto& m = gl();
+  quiet_field();
+  // One field frame of the switch with the hero at (x, y), any event it
+  // started being over: whether it fired.
+  const auto frame = [&](int x, int y) {
+    m.scr_hensu[hensu::kEventKind] = 0;
+    m.scr_flg[flg::kEventRunning] = 0;
+    place(0, x, y);
+    m.ply_fmov_x[0] = x * 65536;
+    m.ply_fmov_y[0] = y * 65536;
+    m.scr_hensu[hensu::kDiceFace] = 0;
+    EXPECT_EQ(f().gchr_think(m, kSwitch), 0);
+    return m.scr_hensu[hensu::kDiceFace] == 1;
+  };
+  EXPECT_FALSE(frame(120, 120));
+  EXPECT_TRUE(frame(300, 300));
+  EXPECT_EQ(state(), 0x02);
+  EXPECT_FALSE(frame(300, 300));
+  EXPECT_TRUE(frame(120, 120));
+  EXPECT_EQ(state(), 0);
+
+  // It waits out its act and turn counters: two frames, then one more.
+  m.gchr_act_cnt[kSwitch] = 2;
+  m.gchr_muki_chg[kSwitch] = 1;
+  EXPECT_FALSE(frame(300, 300));
+  EXPECT_FALSE(frame(300, 300));
+  EXPECT_TRUE(frame(300, 300));
+  EXPECT_EQ(state(), 0x02);
+
+  // A switch that runs a route takes its route's step instead.
+  m.MoveChr[0] = kSwitch;
+  m.move_wait_time[0] = 5;
+  EXPECT_FALSE(frame(120, 120));
+  EXPECT_EQ(state(), 0x02);
+  EXPECT_EQ(m.move_wait_time[0], 4);
+}
+
+TEST_F(SwitchTest, TheThinkOfAStandingBoxCountsItDown) {
+  auto& m = gl();
+  quiet_field();
+  m.gchr_move_type[kSwitch] = 19;
+  m.gchr_think_cnt[kSwitch] = 2;
+  f().gchr_think(m, kSwitch);
+  EXPECT_EQ(m.gchr_flg[kSwitch] & 0x10, 0);
+  f().gchr_think(m, kSwitch);
+  EXPECT_NE(m.gchr_flg[kSwitch] & 0x10, 0) << "removed";
+  // Other standing characters keep their counters.
+  m.gchr_flg[kSwitch] = 1;
+  m.gchr_move_type[kSwitch] = 1;
+  m.gchr_act_cnt[kSwitch] = 3;
+  f().gchr_think(m, kSwitch);
+  EXPECT_EQ(m.gchr_act_cnt[kSwitch], 3);
 }
 
 TEST_F(SwitchTest, TwoPicturesOfOneSwitch) {

@@ -146,6 +146,29 @@ TEST_F(FieldTriggerTest, ListCharactersGoWhenTheirBlockStopsMatchingAndBoxesAreM
   EXPECT_EQ(gl().con_mst_flg, 0);
 }
 
+TEST_F(FieldTriggerTest, AThinkByteFrom16IsAMoveTypeTheTypeNibbleCannotHold) {
+  struct Case {
+    int think, move_type;
+    int32_t think_bits;  // what the think code adds to gchr_flg
+  };
+  // Type byte 0xC1: character type 12, move type 1.
+  const Case cases[] = {{17, 17, 0}, {19, 19, 0}, {16, 16, 0}, {31, 31, 0}, {5, 1, 0xC0}, {0, 1, 0}, {32, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.think);
+    put({255, 67, 3, 0xC1, 4, 5, 0, 1, 1, 0, 0, c.think, 0, 0, 0, 0, 254});
+    gl().gchr_flg[1] = 0;
+    gl().gchr_flg2[1] = 0;
+    gl().makFlgCnt = 2;
+    gl().makFlgIdx[0] = 0;
+    gl().makFlgIdx[1] = kAt;
+    s().char_make_ctrl(gl());
+    EXPECT_EQ(gl().gchr_move_type[1], c.move_type);
+    EXPECT_EQ(gl().gchr_char_type[1], 12);
+    EXPECT_EQ(gl().gchr_flg[1] & ~1, c.think_bits);
+    EXPECT_EQ(gl().gchr_x[1], 4 * 60);
+  }
+}
+
 TEST_F(FieldTriggerTest, WarpBlocksBecomeWarpPointsAndMapWarpsFollowOnce) {
   // Warp block: image 3, facing 1, cell (4, 5), width 52 (120 px, half a
   // cell over), height 2, target cell (7, 8) + (40, 29) px, params 2, -49,
