@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kChrMax = 200;
 constexpr int kSlots = 16;
-constexpr int kPoints = 20;
+constexpr int kRoutePoints = 20;  // points a route slot holds
 constexpr int kFaceTarget = 127;
 constexpr int kStopTurning = 5;
 constexpr int kNoSound = 99;
@@ -77,7 +77,7 @@ void Field::move_chr_kill(GameLib& gl, int num) {
 // a sound, a flag and a variable write (through the script's write
 // checks) and a vibration.
 void Field::route_point_requests(GameLib& gl, int slot, int point) {
-  if (slot < 0 || slot >= kSlots || point < 0 || point >= kPoints) return;
+  if (slot < 0 || slot >= kSlots || point < 0 || point >= kRoutePoints) return;
   const size_t s = at(slot), p = at(point);
   const auto& e = gl.move_efe_para[s][p];
   if (const int k = e[0]; k != 0 && gl.scr_flg[flg::kMessageSkip] != 2) {
@@ -106,7 +106,7 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   if (slot < 0 || slot >= kSlots || !chr_ok(num)) return;
   const size_t s = at(slot), n = at(num);
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
+  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kRoutePoints) {
     if (gl.move_lop_flg[s] != 0)
       gl.move_pos_idx[s] = 0;
     else
@@ -262,7 +262,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
     return;
   }
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
+  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kRoutePoints) {
     if (gl.move_lop_flg[s] != 0)
       gl.move_pos_idx[s] = 0;
     else
