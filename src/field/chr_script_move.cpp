@@ -36,6 +36,20 @@ constexpr int kWalkStepped = 2, kWalkArrived = 4;
 bool chr_ok(int n) { return n >= 0 && n < kChrMax; }
 size_t at(int n) { return static_cast<size_t>(n); }
 
+// The route in the slot has no point left for character num to take: a
+// looping route starts over, any other ends and frees its slot. Returns
+// whether it had none.
+bool route_past_end(Field& f, GameLib& gl, int slot, int num) {
+  const size_t s = at(slot);
+  const int i = gl.move_pos_idx[s];
+  if (i >= 0 && i < gl.move_pos_cnt[s] && i < kRoutePoints) return false;
+  if (gl.move_lop_flg[s] != 0)
+    gl.move_pos_idx[s] = 0;
+  else
+    f.move_chr_kill(gl, num);
+  return true;
+}
+
 }  // namespace
 
 int Field::move_chr_chk(GameLib& gl, int num) const {
@@ -106,13 +120,7 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   if (slot < 0 || slot >= kSlots || !chr_ok(num)) return;
   const size_t s = at(slot), n = at(num);
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kRoutePoints) {
-    if (gl.move_lop_flg[s] != 0)
-      gl.move_pos_idx[s] = 0;
-    else
-      move_chr_kill(gl, num);
-    return;
-  }
+  if (route_past_end(*this, gl, slot, num)) return;
   const size_t p = at(i);
   bool changed = false;
   const bool player = num == gl.plyIdx;
@@ -262,13 +270,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
     return;
   }
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kRoutePoints) {
-    if (gl.move_lop_flg[s] != 0)
-      gl.move_pos_idx[s] = 0;
-    else
-      move_chr_kill(gl, num);
-    return;
-  }
+  if (route_past_end(*this, gl, eve, num)) return;
   const size_t p = at(i);
   gl.gchr_object_x[n] = gl.move_pos_x[s][p];
   gl.gchr_object_y[n] = gl.move_pos_y[s][p];
