@@ -204,35 +204,7 @@ void figure(cairo_t* cr, const Look& lk, int c) {
   }
   eye_pair(cr, lk, 1);
   mouth(cr, 1);
-  // Fringe, one of four styles.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -130, 10);
-  switch (lk.style) {
-    case 0:
-      cairo_curve_to(cr, -140, -150, 140, -170, 130, 10);
-      cairo_curve_to(cr, 100, -60, 40, -70, 20, -40);
-      cairo_curve_to(cr, 0, -80, -60, -80, -130, 10);
-      break;
-    case 1:
-      cairo_curve_to(cr, -150, -170, 150, -170, 130, 10);
-      cairo_line_to(cr, 80, -50);
-      cairo_line_to(cr, 40, -24);
-      cairo_line_to(cr, 0, -60);
-      cairo_line_to(cr, -40, -24);
-      cairo_line_to(cr, -80, -50);
-      break;
-    case 2:
-      cairo_curve_to(cr, -120, -160, 120, -160, 130, -20);
-      cairo_curve_to(cr, 40, -80, -60, -40, -130, 10);
-      break;
-    default:
-      cairo_curve_to(cr, -160, -190, 160, -190, 130, 10);
-      cairo_curve_to(cr, 120, -50, -120, -50, -130, 10);
-      break;
-  }
-  cairo_close_path(cr);
-  vgrad(cr, -170, 0, lk.hair.light, lk.hair.mid);
-  fill_ink(cr, lw);
+  fringe(cr, lk, lw, -24, -50);
 }
 
 }  // namespace
