@@ -559,6 +559,35 @@ Look look_of(int c) {
   return {hairs[n], *cloths[(n * 3 + k * 5 + 1) % 8], hairs[(n + 2 + k) % 8].dark, (c / 2 + k) % 4};
 }
 
+void head_and_shoulders(cairo_t* cr, const Look& lk, double lw, double bottom) {
+  // Shoulders and clothes.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -200, bottom);
+  cairo_curve_to(cr, -200, 240, -150, 190, -60, 170);
+  cairo_line_to(cr, 60, 170);
+  cairo_curve_to(cr, 150, 190, 200, 240, 200, bottom);
+  cairo_close_path(cr);
+  vgrad(cr, 160, bottom, lk.cloth.light, lk.cloth.dark);
+  fill_ink(cr, lw);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -55, 170);
+  cairo_line_to(cr, 0, 250);
+  cairo_line_to(cr, 55, 170);
+  set(cr, pal::skin.mid);
+  fill_ink(cr, lw);
+  // Hair behind the head.
+  ellipse(cr, 0, -10, 150, 170 + 20 * (lk.style == 1));
+  vgrad(cr, -180, 160, lk.hair.mid, lk.hair.dark);
+  fill_ink(cr, lw);
+  // Neck and face.
+  rrect(cr, -35, 90, 70, 90, 20);
+  set(cr, pal::skin.mid);
+  fill_ink(cr, lw);
+  ellipse(cr, 0, 0, 120, 138);
+  rgrad(cr, -30, -30, 170, pal::skin.light, pal::skin.mid);
+  fill_ink(cr, lw);
+}
+
 void fringe(cairo_t* cr, const Look& lk, double lw, double notch_y, double edge_y) {
   cairo_new_path(cr);
   cairo_move_to(cr, -130, 10);
@@ -596,32 +625,7 @@ void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, full_body ? h * 0.36 : h * 0.48);
   cairo_scale(cr, s, s);
-  // Shoulders and clothes.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -200, 420);
-  cairo_curve_to(cr, -200, 240, -150, 190, -60, 170);
-  cairo_line_to(cr, 60, 170);
-  cairo_curve_to(cr, 150, 190, 200, 240, 200, 420);
-  cairo_close_path(cr);
-  vgrad(cr, 160, 420, lk.cloth.light, lk.cloth.dark);
-  fill_ink(cr, lw);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -55, 170);
-  cairo_line_to(cr, 0, 250);
-  cairo_line_to(cr, 55, 170);
-  set(cr, pal::skin.mid);
-  fill_ink(cr, lw);
-  // Hair behind the head.
-  ellipse(cr, 0, -10, 150, 170 + 20 * (lk.style == 1));
-  vgrad(cr, -180, 160, lk.hair.mid, lk.hair.dark);
-  fill_ink(cr, lw);
-  // Neck and face.
-  rrect(cr, -35, 90, 70, 90, 20);
-  set(cr, pal::skin.mid);
-  fill_ink(cr, lw);
-  ellipse(cr, 0, 0, 120, 138);
-  rgrad(cr, -30, -30, 170, pal::skin.light, pal::skin.mid);
-  fill_ink(cr, lw);
+  head_and_shoulders(cr, lk, lw, 420);
   // Eyes, brows, mouth, blush.
   for (int sd : {-1, 1}) {
     ellipse(cr, sd * 46, 10, 22, 28);
