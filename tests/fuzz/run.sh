@@ -28,7 +28,7 @@ cmake --build "$build" -j"${MH_BUILD_JOBS:-$(nproc)}" >/dev/null
 
 # The run list is the build's own list, so a new target cannot be left out.
 read -r -a targets <<<"$(awk '/^set\(MH_FUZZ_TARGETS/ { on = 1; sub(/^set\(MH_FUZZ_TARGETS/, "") }
-  on { done = sub(/\).*/, ""); printf "%s ", $0; if (done) exit }' tests/fuzz/CMakeLists.txt)"
+  on { sub(/#.*/, ""); done = sub(/\).*/, ""); printf "%s ", $0; if (done) exit }' tests/fuzz/CMakeLists.txt)"
 if [ "${#targets[@]}" -eq 0 ]; then
   echo "tests/fuzz/run.sh: no MH_FUZZ_TARGETS in tests/fuzz/CMakeLists.txt" >&2; exit 2
 fi
