@@ -172,27 +172,7 @@ void blush(cairo_t* cr) {
 // mouth (face and mouth numbers 0 draw no patch over them).
 void figure(cairo_t* cr, const Look& lk, int c) {
   const double lw = line_w();
-  cairo_new_path(cr);
-  cairo_move_to(cr, -200, 440);
-  cairo_curve_to(cr, -200, 240, -150, 190, -60, 170);
-  cairo_line_to(cr, 60, 170);
-  cairo_curve_to(cr, 150, 190, 200, 240, 200, 440);
-  cairo_close_path(cr);
-  vgrad(cr, 160, 440, lk.cloth.light, lk.cloth.dark);
-  fill_ink(cr, lw);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -55, 170);
-  cairo_line_to(cr, 0, 250);
-  cairo_line_to(cr, 55, 170);
-  set(cr, pal::skin.mid);
-  fill_ink(cr, lw);
-  ellipse(cr, 0, -10, 150, 170 + 20 * (lk.style == 1));
-  vgrad(cr, -180, 160, lk.hair.mid, lk.hair.dark);
-  fill_ink(cr, lw);
-  rrect(cr, -35, 90, 70, 90, 20);
-  set(cr, pal::skin.mid);
-  fill_ink(cr, lw);
-  face_skin(cr);
+  head_and_shoulders(cr, lk, lw, 440);
   for (int sd : {-1, 1}) {
     cairo_new_path(cr);
     cairo_move_to(cr, sd * 20, -30);
@@ -204,35 +184,7 @@ void figure(cairo_t* cr, const Look& lk, int c) {
   }
   eye_pair(cr, lk, 1);
   mouth(cr, 1);
-  // Fringe, one of four styles.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -130, 10);
-  switch (lk.style) {
-    case 0:
-      cairo_curve_to(cr, -140, -150, 140, -170, 130, 10);
-      cairo_curve_to(cr, 100, -60, 40, -70, 20, -40);
-      cairo_curve_to(cr, 0, -80, -60, -80, -130, 10);
-      break;
-    case 1:
-      cairo_curve_to(cr, -150, -170, 150, -170, 130, 10);
-      cairo_line_to(cr, 80, -50);
-      cairo_line_to(cr, 40, -24);
-      cairo_line_to(cr, 0, -60);
-      cairo_line_to(cr, -40, -24);
-      cairo_line_to(cr, -80, -50);
-      break;
-    case 2:
-      cairo_curve_to(cr, -120, -160, 120, -160, 130, -20);
-      cairo_curve_to(cr, 40, -80, -60, -40, -130, 10);
-      break;
-    default:
-      cairo_curve_to(cr, -160, -190, 160, -190, 130, 10);
-      cairo_curve_to(cr, 120, -50, -120, -50, -130, 10);
-      break;
-  }
-  cairo_close_path(cr);
-  vgrad(cr, -170, 0, lk.hair.light, lk.hair.mid);
-  fill_ink(cr, lw);
+  fringe(cr, lk, lw, -24, -50);
 }
 
 }  // namespace

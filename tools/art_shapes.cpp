@@ -559,20 +559,15 @@ Look look_of(int c) {
   return {hairs[n], *cloths[(n * 3 + k * 5 + 1) % 8], hairs[(n + 2 + k) % 8].dark, (c / 2 + k) % 4};
 }
 
-void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
-  const Look lk = look_of(c);
-  const double s = std::min(w / 500, h / (full_body ? 720 : 440)), lw = std::max(1.5, 5 * s);
-  cairo_save(cr);
-  cairo_translate(cr, w / 2, full_body ? h * 0.36 : h * 0.48);
-  cairo_scale(cr, s, s);
+void head_and_shoulders(cairo_t* cr, const Look& lk, double lw, double bottom) {
   // Shoulders and clothes.
   cairo_new_path(cr);
-  cairo_move_to(cr, -200, 420);
+  cairo_move_to(cr, -200, bottom);
   cairo_curve_to(cr, -200, 240, -150, 190, -60, 170);
   cairo_line_to(cr, 60, 170);
-  cairo_curve_to(cr, 150, 190, 200, 240, 200, 420);
+  cairo_curve_to(cr, 150, 190, 200, 240, 200, bottom);
   cairo_close_path(cr);
-  vgrad(cr, 160, 420, lk.cloth.light, lk.cloth.dark);
+  vgrad(cr, 160, bottom, lk.cloth.light, lk.cloth.dark);
   fill_ink(cr, lw);
   cairo_new_path(cr);
   cairo_move_to(cr, -55, 170);
@@ -591,6 +586,46 @@ void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
   ellipse(cr, 0, 0, 120, 138);
   rgrad(cr, -30, -30, 170, pal::skin.light, pal::skin.mid);
   fill_ink(cr, lw);
+}
+
+void fringe(cairo_t* cr, const Look& lk, double lw, double notch_y, double edge_y) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -130, 10);
+  switch (lk.style) {
+    case 0:
+      cairo_curve_to(cr, -140, -150, 140, -170, 130, 10);
+      cairo_curve_to(cr, 100, -60, 40, -70, 20, -40);
+      cairo_curve_to(cr, 0, -80, -60, -80, -130, 10);
+      break;
+    case 1:
+      cairo_curve_to(cr, -150, -170, 150, -170, 130, 10);
+      cairo_line_to(cr, 80, -50);
+      cairo_line_to(cr, 40, notch_y);
+      cairo_line_to(cr, 0, -60);
+      cairo_line_to(cr, -40, notch_y);
+      cairo_line_to(cr, -80, -50);
+      break;
+    case 2:
+      cairo_curve_to(cr, -120, -160, 120, -160, 130, -20);
+      cairo_curve_to(cr, 40, -80, -60, -40, -130, 10);
+      break;
+    default:
+      cairo_curve_to(cr, -160, -190, 160, -190, 130, 10);
+      cairo_curve_to(cr, 120, edge_y, -120, edge_y, -130, 10);
+      break;
+  }
+  cairo_close_path(cr);
+  vgrad(cr, -170, 0, lk.hair.light, lk.hair.mid);
+  fill_ink(cr, lw);
+}
+
+void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
+  const Look lk = look_of(c);
+  const double s = std::min(w / 500, h / (full_body ? 720 : 440)), lw = std::max(1.5, 5 * s);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, full_body ? h * 0.36 : h * 0.48);
+  cairo_scale(cr, s, s);
+  head_and_shoulders(cr, lk, lw, 420);
   // Eyes, brows, mouth, blush.
   for (int sd : {-1, 1}) {
     ellipse(cr, sd * 46, 10, 22, 28);
@@ -618,35 +653,7 @@ void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
   set(cr, pal::ink);
   cairo_set_line_width(cr, lw);
   cairo_stroke(cr);
-  // Fringe, one of four styles.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -130, 10);
-  switch (lk.style) {
-    case 0:
-      cairo_curve_to(cr, -140, -150, 140, -170, 130, 10);
-      cairo_curve_to(cr, 100, -60, 40, -70, 20, -40);
-      cairo_curve_to(cr, 0, -80, -60, -80, -130, 10);
-      break;
-    case 1:
-      cairo_curve_to(cr, -150, -170, 150, -170, 130, 10);
-      cairo_line_to(cr, 80, -50);
-      cairo_line_to(cr, 40, -20);
-      cairo_line_to(cr, 0, -60);
-      cairo_line_to(cr, -40, -20);
-      cairo_line_to(cr, -80, -50);
-      break;
-    case 2:
-      cairo_curve_to(cr, -120, -160, 120, -160, 130, -20);
-      cairo_curve_to(cr, 40, -80, -60, -40, -130, 10);
-      break;
-    default:
-      cairo_curve_to(cr, -160, -190, 160, -190, 130, 10);
-      cairo_curve_to(cr, 120, -40, -120, -40, -130, 10);
-      break;
-  }
-  cairo_close_path(cr);
-  vgrad(cr, -170, 0, lk.hair.light, lk.hair.mid);
-  fill_ink(cr, lw);
+  fringe(cr, lk, lw, -20, -40);
   cairo_restore(cr);
 }
 

@@ -33,6 +33,13 @@ struct Look {
 };
 Look look_of(int c);
 
+// The shoulders and clothes down to bottom, the hair behind the head, the
+// neck and the bare face of a head centred at (0, 0), outlined lw wide.
+void head_and_shoulders(cairo_t* cr, const Look& lk, double lw, double bottom);
+// The fringe over a head centred at (0, 0), in the style of lk, outlined
+// lw wide: notch_y is the height of the notches between the spikes of
+// style 1, edge_y the sag of the lower edge of style 3.
+void fringe(cairo_t* cr, const Look& lk, double lw, double notch_y, double edge_y);
 // A bust portrait of character c: head, hair, clothes (whole figure box).
 void bust(cairo_t* cr, double w, double h, int c, bool full_body);
 // A face patch of character c, kind k (eyes open/closed/smiling, mouths, blush).

@@ -435,6 +435,27 @@ std::vector<FuzzInput> fuzz_corpus() {
       out.push_back({"fuzz_sound", "music_pack", pack});
     }
   }
+  // Trap records: the 86 trap words (destinations, devices and set times,
+  // the current slot and its state, results), then key words for the menu.
+  {
+    const auto trap_seed = [&](const char* name, const std::map<int, int16_t>& words, std::vector<int64_t> keys) {
+      std::vector<uint8_t> b(86 * 2, 0);
+      for (int k = 0; k < 6; ++k) b[static_cast<size_t>(2 * k)] = b[static_cast<size_t>(2 * k + 1)] = 0xFF;  // no map
+      b[66 * 2] = b[66 * 2 + 1] = 0xFF;                                                                   // no slot
+      for (const auto& [w, v] : words) std::memcpy(&b[static_cast<size_t>(2 * w)], &v, 2);
+      for (int64_t key : keys) {
+        const auto* kb = reinterpret_cast<const uint8_t*>(&key);
+        b.insert(b.end(), kb, kb + 8);
+      }
+      out.push_back({"fuzz_trap_records", name, b});
+    };
+    trap_seed("empty", {}, {0, 1, 2, 4, 8, 0x10, 0x20});
+    // Slot 0 set on map 2 with device 1 an hour ago, its catch waiting;
+    // slot 3 set as well.
+    trap_seed("set", {{0, 2}, {6, 31}, {12, 27}, {18, 1}, {36, 10}, {42, 2026}, {48, 12}, {54, 27},
+                      {3, 2}, {9, 20}, {15, 20}, {21, 2}, {66, 0}, {67, 1}, {68, 0x4005}, {74, 1}, {80, 2}},
+              {8, 8, 0x10, 0, 4, 0x20, 2, 1});
+  }
   return out;
 }
 

@@ -258,58 +258,62 @@ int Device::record_size(int num) {
   }
 }
 
-int Device::setRecord(int num, std::span<const int8_t> obj, int length) {
-  if (mem_path.empty()) {
-    plat::log_once("record-no-folder", "no private files folder: records are neither saved nor read");
-    return -1;
-  }
-  const int expected = record_size(num);
-  if (expected == 0) {
+namespace {
+
+// Whether there is no folder to keep records in (said once in the log).
+bool no_folder(const std::string& mem_path) {
+  if (!mem_path.empty()) return false;
+  plat::log_once("record-no-folder", "no private files folder: records are neither saved nor read");
+  return true;
+}
+
+// The size of record num, or 0 (said once in the log) when there is no
+// folder to keep records in or num is no record of the game.
+int kept_record_size(const std::string& mem_path, int num) {
+  if (no_folder(mem_path)) return 0;
+  const int expected = Device::record_size(num);
+  if (expected == 0)
     plat::log_once("record-unknown:" + std::to_string(num),
                    "record " + std::to_string(num) + " is not a record of the game");
+  return expected;
+}
+
+
+// The exact length of the named record (0: any length), or -1 (said once in
+// the log) when there is no folder or the name is not a plain file name.
+int kept_named_size(const std::string& mem_path, const std::string& name) {
+  if (no_folder(mem_path)) return -1;
+  if (!plain_record_name(name)) {
+    plat::log_once("record-bad-name:" + name, "record name \"" + name + "\" is not a plain file name; refused");
     return -1;
   }
+  return name == kAchievementRecord ? kAchievementRecordSize : 0;
+}
+
+}  // namespace
+
+int Device::setRecord(int num, std::span<const int8_t> obj, int length) {
+  const int expected = kept_record_size(mem_path, num);
+  if (expected == 0) return -1;
   const std::string file = "savedata" + std::to_string(num);
   return write_record(record_path(file), file, expected, obj, length);
 }
 
 int Device::getRecord(int num, std::span<int8_t> obj, int len) {
-  if (mem_path.empty()) {
-    plat::log_once("record-no-folder", "no private files folder: records are neither saved nor read");
-    return -1;
-  }
-  const int expected = record_size(num);
-  if (expected == 0) {
-    plat::log_once("record-unknown:" + std::to_string(num),
-                   "record " + std::to_string(num) + " is not a record of the game");
-    return -1;
-  }
+  const int expected = kept_record_size(mem_path, num);
+  if (expected == 0) return -1;
   return read_record(record_path("savedata" + std::to_string(num)), expected, obj, len);
 }
 
 int Device::setRecordName(const std::string& name, std::span<const int8_t> obj, int length) {
-  if (mem_path.empty()) {
-    plat::log_once("record-no-folder", "no private files folder: records are neither saved nor read");
-    return -1;
-  }
-  if (!plain_record_name(name)) {
-    plat::log_once("record-bad-name:" + name, "record name \"" + name + "\" is not a plain file name; refused");
-    return -1;
-  }
-  const int expected = name == kAchievementRecord ? kAchievementRecordSize : 0;
+  const int expected = kept_named_size(mem_path, name);
+  if (expected < 0) return -1;
   return write_record(record_path(name), name, expected, obj, length);
 }
 
 int Device::getRecordName(const std::string& name, std::span<int8_t> obj, int len) {
-  if (mem_path.empty()) {
-    plat::log_once("record-no-folder", "no private files folder: records are neither saved nor read");
-    return -1;
-  }
-  if (!plain_record_name(name)) {
-    plat::log_once("record-bad-name:" + name, "record name \"" + name + "\" is not a plain file name; refused");
-    return -1;
-  }
-  const int expected = name == kAchievementRecord ? kAchievementRecordSize : 0;
+  const int expected = kept_named_size(mem_path, name);
+  if (expected < 0) return -1;
   return read_record(record_path(name), expected, obj, len);
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kChrMax = 200;
 constexpr int kSlots = 16;
-constexpr int kPoints = 20;
+constexpr int kRoutePoints = 20;  // points a route slot holds
 constexpr int kFaceTarget = 127;
 constexpr int kStopTurning = 5;
 constexpr int kNoSound = 99;
@@ -35,6 +35,20 @@ constexpr int kWalkStepped = 2, kWalkArrived = 4;
 
 bool chr_ok(int n) { return n >= 0 && n < kChrMax; }
 size_t at(int n) { return static_cast<size_t>(n); }
+
+// The route in the slot has no point left for character num to take: a
+// looping route starts over, any other ends and frees its slot. Returns
+// whether it had none.
+bool route_past_end(Field& f, GameLib& gl, int slot, int num) {
+  const size_t s = at(slot);
+  const int i = gl.move_pos_idx[s];
+  if (i >= 0 && i < gl.move_pos_cnt[s] && i < kRoutePoints) return false;
+  if (gl.move_lop_flg[s] != 0)
+    gl.move_pos_idx[s] = 0;
+  else
+    f.move_chr_kill(gl, num);
+  return true;
+}
 
 }  // namespace
 
@@ -77,7 +91,7 @@ void Field::move_chr_kill(GameLib& gl, int num) {
 // a sound, a flag and a variable write (through the script's write
 // checks) and a vibration.
 void Field::route_point_requests(GameLib& gl, int slot, int point) {
-  if (slot < 0 || slot >= kSlots || point < 0 || point >= kPoints) return;
+  if (slot < 0 || slot >= kSlots || point < 0 || point >= kRoutePoints) return;
   const size_t s = at(slot), p = at(point);
   const auto& e = gl.move_efe_para[s][p];
   if (const int k = e[0]; k != 0 && gl.scr_flg[flg::kMessageSkip] != 2) {
@@ -106,13 +120,7 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   if (slot < 0 || slot >= kSlots || !chr_ok(num)) return;
   const size_t s = at(slot), n = at(num);
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
-    if (gl.move_lop_flg[s] != 0)
-      gl.move_pos_idx[s] = 0;
-    else
-      move_chr_kill(gl, num);
-    return;
-  }
+  if (route_past_end(*this, gl, slot, num)) return;
   const size_t p = at(i);
   bool changed = false;
   const bool player = num == gl.plyIdx;
@@ -262,13 +270,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
     return;
   }
   const int i = gl.move_pos_idx[s];
-  if (i >= gl.move_pos_cnt[s] || i < 0 || i >= kPoints) {
-    if (gl.move_lop_flg[s] != 0)
-      gl.move_pos_idx[s] = 0;
-    else
-      move_chr_kill(gl, num);
-    return;
-  }
+  if (route_past_end(*this, gl, eve, num)) return;
   const size_t p = at(i);
   gl.gchr_object_x[n] = gl.move_pos_x[s][p];
   gl.gchr_object_y[n] = gl.move_pos_y[s][p];

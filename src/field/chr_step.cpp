@@ -17,9 +17,7 @@
 
 namespace {
 
-constexpr int kChrMax = 200;
 constexpr int kCell = 60;
-constexpr int kHitChr = 0x2000;
 constexpr int kStepCountMax = 80;
 constexpr int kFaceOnly = 0x10, kRepeat = 0x80, kRepeatStill = 0xFE;
 constexpr int32_t kSnapBits = 0x08 | 0x400, kKeepFacing = 0x80, kStepAside = 0x400, kRemoved = 0x10;

@@ -19,9 +19,8 @@
 namespace {
 
 constexpr int kChrMax = 200;
-constexpr int kFix = 65536;
 constexpr int64_t kDirKeys = 0xC9;
-constexpr int64_t kSoft1 = 0x100, kSelect = 0x400, kKey0 = 0x4000, kKey1 = 0x8000;
+constexpr int64_t kSelect = 0x400;
 constexpr int64_t kTalkKey = 1LL << 26, kTalkKey2 = 1LL << 27, kActionKey = 1LL << 24, kMember1Talk = 1LL << 31;
 constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;

@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr int kGrid = route::kGridSize;
+constexpr int kRouteGrid = route::kGridSize;  // half-cells per side of the route grid
 constexpr int kRouteCells = 512;
-constexpr int kChrMax = 200;
 constexpr int kResetWait = 8;
 constexpr int kHeightWall = 14;
 constexpr int kNeverCollides = 14;
@@ -122,7 +121,7 @@ RouteAnswer Field::next_map_posi_get(GameLib& gl, int px, int py, int ox, int oy
   }
   const auto& m = *root_map;
   auto at = [&](int x, int y) -> char16_t {
-    if (x < 0 || y < 0 || x >= kGrid || y >= kGrid) return u'#';
+    if (x < 0 || y < 0 || x >= kRouteGrid || y >= kRouteGrid) return u'#';
     return m[static_cast<size_t>(x)][static_cast<size_t>(y)];
   };
   auto all_free = [&](int x, int y) { return at(x, y) == u' ' && at(x + 1, y) == u' ' && at(x, y + 1) == u' ' && at(x + 1, y + 1) == u' '; };
@@ -177,8 +176,8 @@ RouteAnswer Field::next_map_posi_ctrl(GameLib& gl, int x, int y) {
     return a;
   };
   if (next_goal_pos_init == 0 && goal_pos.x != -1 && goal_pos.y != -1 && std::abs(goal_pos.x - c) <= 2 &&
-      std::abs(goal_pos.y - b) <= 2 && root_map && goal_pos.x >= 0 && goal_pos.y >= 0 && goal_pos.x < kGrid &&
-      goal_pos.y < kGrid && (*root_map)[static_cast<size_t>(goal_pos.x)][static_cast<size_t>(goal_pos.y)] == u'&') {
+      std::abs(goal_pos.y - b) <= 2 && root_map && goal_pos.x >= 0 && goal_pos.y >= 0 && goal_pos.x < kRouteGrid &&
+      goal_pos.y < kRouteGrid && (*root_map)[static_cast<size_t>(goal_pos.x)][static_cast<size_t>(goal_pos.y)] == u'&') {
     next_goal_pos_init = 1;
     return answer(walk(goal_pos.x * 30, goal_pos.y * 30));
   }
@@ -231,7 +230,7 @@ int Field::easy_map_chk(GameLib& gl, int x, int y, int dx, int dy) {
   if (x < 0 || y < 0 || map_ride_mode_old != 0 || !root_map) return 1;
   const int cx = x / 30 + dx, cy = y / 30 + dy;
   auto wall = [&](int px, int py) {
-    if (px < 0 || py < 0 || px >= kGrid || py >= kGrid) return true;
+    if (px < 0 || py < 0 || px >= kRouteGrid || py >= kRouteGrid) return true;
     return (*root_map)[static_cast<size_t>(px)][static_cast<size_t>(py)] == u'#';
   };
   if (!wall(cx, cy) && !wall(cx + 1, cy) && !wall(cx, cy + 1) && !wall(cx + 1, cy + 1)) return 1;

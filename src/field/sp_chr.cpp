@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kChrMax = 200;
 constexpr int32_t kHidden = 0x20, kRemoved = 0x10;
 
 // The slots in use: the count, limited to the 20 slots.

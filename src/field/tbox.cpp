@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kChrMax = 200;
 constexpr int kFields = 100;
 constexpr int32_t kBoxOpened = 0x20000000;
 constexpr int kBoxBitWords = 33;  // words of kBoxOpenBits

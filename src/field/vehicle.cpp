@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kChrMax = 200;
 constexpr int kCell = 60;
 constexpr int kAirshipRide = 2;
 constexpr int kDockType = 11;  // a character that may stand where the ship is left

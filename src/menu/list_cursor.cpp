@@ -20,6 +20,18 @@ constexpr int64_t kDirDecideMask = 0x4C9;
 
 bool strictly_in(int px, int py, int x, int y, int w, int h) { return px > x && px < x + w && py > y && py < y + h; }
 
+// One entry back in a window of v entries over n: the window follows the
+// cursor up, and before the first entry both wrap to the list's end.
+void one_back(int& c, int& st, int n, int v) {
+  --c;
+  if (c >= st) return;
+  --st;
+  if (st < 0) {
+    c = n - 1;
+    st = n > v ? n - v : 0;
+  }
+}
+
 // Up and down of modes 1 and 4 (a grid that scrolls by rows).
 void rows_up(int& c, int& st, int n, int x, int P, int C) {
   c -= x;
@@ -66,14 +78,7 @@ void MenuInput::item_csr_move_sub(GameLib& gl, int* csr, int dsp_max, int max, i
 
   if (mode == 0) {
     if (cnt & K::_KEY_DIR_UP) {
-      --c;
-      if (c < st) {
-        --st;
-        if (st < 0) {
-          c = n - 1;
-          st = n > v ? n - v : 0;
-        }
-      }
+      one_back(c, st, n, v);
     } else if (cnt & K::_KEY_DIR_DOWN) {
       ++c;
       if (c < st + v) {
@@ -98,14 +103,7 @@ void MenuInput::item_csr_move_sub(GameLib& gl, int* csr, int dsp_max, int max, i
       rows_down(c, st, n, x, P, C);
     } else if (lr & K::_KEY_DIR_LEFT) {
       if (mode == 4) {
-        --c;
-        if (c < st) {
-          --st;
-          if (st < 0) {
-            c = n - 1;
-            st = n > v ? n - v : 0;
-          }
-        }
+        one_back(c, st, n, v);
       } else if (c % x != 0) {
         --c;
       } else {
@@ -174,28 +172,30 @@ void MenuInput::item_csr_move_sub(GameLib& gl, int* csr, int dsp_max, int max, i
   csr[1] = st;
 }
 
-void MenuInput::item_csr_ctrl(GameLib& gl, int dsp_max, int max, int retu) {
+namespace {
+
+// The item cursor (itemIdx, itemIdxSta) moved in a list of one column
+// (mode 0) or a grid of retu columns in the given mode.
+void item_pair_move(MenuInput& in, GameLib& gl, int dsp_max, int max, int retu, int grid_mode) {
   int csr[2] = {gl.itemIdx, gl.itemIdxSta};
-  gl.item_csr_mode = static_cast<int8_t>(retu == 1 ? 0 : 1);
-  item_csr_move_sub(gl, csr, dsp_max, max, retu);
+  gl.item_csr_mode = static_cast<int8_t>(retu == 1 ? 0 : grid_mode);
+  in.item_csr_move_sub(gl, csr, dsp_max, max, retu);
   gl.itemIdx = csr[0];
   gl.itemIdxSta = csr[1];
+}
+
+}  // namespace
+
+void MenuInput::item_csr_ctrl(GameLib& gl, int dsp_max, int max, int retu) {
+  item_pair_move(*this, gl, dsp_max, max, retu, 1);
 }
 
 void MenuInput::item_csr_ctrl2(GameLib& gl, int dsp_max, int max, int retu) {
-  int csr[2] = {gl.itemIdx, gl.itemIdxSta};
-  gl.item_csr_mode = static_cast<int8_t>(retu == 1 ? 0 : 2);
-  item_csr_move_sub(gl, csr, dsp_max, max, retu);
-  gl.itemIdx = csr[0];
-  gl.itemIdxSta = csr[1];
+  item_pair_move(*this, gl, dsp_max, max, retu, 2);
 }
 
 void MenuInput::item_csr_ctrl4(GameLib& gl, int dsp_max, int max, int retu) {
-  int csr[2] = {gl.itemIdx, gl.itemIdxSta};
-  gl.item_csr_mode = static_cast<int8_t>(retu == 1 ? 0 : 4);
-  item_csr_move_sub(gl, csr, dsp_max, max, retu);
-  gl.itemIdx = csr[0];
-  gl.itemIdxSta = csr[1];
+  item_pair_move(*this, gl, dsp_max, max, retu, 4);
 }
 
 void MenuInput::item_csr_ctrl3(GameLib& gl, int dsp_max, int max, int retu, int& csr_idx, int& csr_start) {

@@ -92,9 +92,9 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   bool ended = false;   // the text ended inside the route
   bool closed = false;  // the last number ended with ")"
 
-  // Reads n up to "," or ")": the value in pixels for a cell count with a
-  // fraction, or as it stands.
-  const auto number = [&](size_t at, bool cells) {
+  // Reads n up to "," or ")". With a unit above 1 the value is n units
+  // plus the fraction after its point in units; with 1, n as it stands.
+  const auto read = [&](size_t at, int unit) {
     const int n = str_num_get(gl, s, static_cast<int>(at), kEnd, 0);
     if (gl.str_end_cod == 0) {
       ended = true;
@@ -102,22 +102,14 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
     }
     p = static_cast<size_t>(gl.str_num_idx);
     closed = gl.str_end_cod == ')';
-    if (!cells) return n;
-    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * kCell / gl.str_num_car) : 0;
-    return scaled(n, kCell, frac);
+    if (unit == 1) return n;
+    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * unit / gl.str_num_car) : 0;
+    return scaled(n, unit, frac);
   };
+  // A number in pixels for a cell count, or as it stands.
+  const auto number = [&](size_t at, bool cells) { return read(at, cells ? kCell : 1); };
   // A height: n × 4,096 with its fraction.
-  const auto height = [&](size_t at) {
-    const int n = str_num_get(gl, s, static_cast<int>(at), kEnd, 0);
-    if (gl.str_end_cod == 0) {
-      ended = true;
-      return 0;
-    }
-    p = static_cast<size_t>(gl.str_num_idx);
-    closed = gl.str_end_cod == ')';
-    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * 4096 / gl.str_num_car) : 0;
-    return scaled(n, 4096, frac);
-  };
+  const auto height = [&](size_t at) { return read(at, 4096); };
   // A parenthesised list from the "(" at at: up to max numbers.
   const auto list = [&](size_t at, int max, std::array<int, 7>& out) {
     int n = 0;

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kStateNone = 0, kStateEnded = 1, kStateStart = 2, kStateRunning = 3;
+constexpr int kStateEnded = 1, kStateStart = 2, kStateRunning = 3;
 // Kinds of variable 277.
 constexpr int kBattle = 0, kShop = 1, kBattle2 = 2, kNameInput = 4, kArenaMenu = 5, kResume = 7, kPointShop = 8,
               kReview = 9, kLotteryShop = 10, kArenaBattle = 11, kWait = 12, kCrafting = 13;

@@ -6,10 +6,8 @@
 # ending the game. Each check is one run stopped at a chosen frame, read
 # back from its --dump report. The runs are unpaced.
 set -euo pipefail
-bin="$1"
-assets="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
 
 # The title menu's first pass is frame 64; its fade-in ends by frame 70.
 # Frame 75/76: the first tap shows the menu rows.
@@ -18,22 +16,11 @@ reveal='75 touch down 0 480 320
 
 # run NAME FRAMES SCRIPT: one run; its report is $work/NAME.FRAMES
 run() {
-  local name="$1" frames="$2" script="$3"
-  printf '%s\n' "$script" >"$work/$name.txt"
-  rm -rf "$work/data"
-  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
-    --input "$work/$name.txt" --dump "$work/$name.$frames" 2>/dev/null
+  printf '%s\n' "$3" >"$work/$1.txt"
+  mh_run "$1.$2" "$2" "$work/$1.txt"
 }
 # expect NAME FRAMES FIELD VALUE
-expect() {
-  local got
-  got=$(awk -v k="$3" '$1 == k { print $2 }' "$work/$1.$2")
-  if [ "$got" != "$4" ]; then
-    echo "FAIL: $1 at frame $2: $3 should be $4, is ${got:-missing}"
-    cat "$work/$1.$2"
-    exit 1
-  fi
-}
+expect() { mh_expect "$1.$2" "$3" "$4"; }
 
 # ---- phases: splash (9), logo (4), then the title set-up runs into the menu (7)
 for f in 5 63 66; do run boot "$f" ""; done
@@ -44,19 +31,7 @@ expect boot 66 selNum 0
 
 # ---- keys: the cursor walks the rows (the pad cursor starts on the top
 # row's first button), "a" decides New Game, a tap chooses Easy
-keys="$reveal
-82 key down down
-83 key up down
-88 key down right
-89 key up right
-94 key down down
-95 key up down
-100 key down up
-101 key up up
-106 key down a
-107 key up a
-115 touch down 0 243 421
-116 touch up 0 243 421"
+keys="$(mh_new_game_input)"
 for f in 86 92 98 104 110 125; do run keys "$f" "$keys"; done
 expect keys 86 selNum 1    # Continue, shown greyed
 expect keys 92 selNum 0    # New Game
@@ -112,6 +87,6 @@ expect endd 81 game_end_flg 2
 expect endd 82 game_end_flg 3
 expect endd 91 game_end_flg 4
 expect endd 92 game_end_flg 0
-frames=$(awk '$1 == "frames" { print $2 }' "$work/endd.130")
+frames=$(mh_field endd.130 frames)
 [ "$frames" -lt 130 ] || { echo "FAIL: Yes on the title should end the game, it ran $frames frames"; exit 1; }
 echo "ok"

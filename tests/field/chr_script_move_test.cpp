@@ -221,6 +221,24 @@ TEST_F(ChrScriptMoveTest, KillingARouteThatIsNotThereOnlyRecounts) {
   EXPECT_EQ(m.MoveChr[0], -1);
 }
 
+// A slot counting more points than a route holds ends after its last
+// point, looping or not, instead of reading past it.
+TEST_F(ChrScriptMoveTest, ARouteCountPastItsPointsStopsAtTheLastPoint) {
+  auto& m = gl();
+  const int s = route(1, {{260, 240}});
+  const auto k = static_cast<size_t>(s);
+  m.move_pos_cnt[k] = 30;
+  m.move_pos_idx[k] = 20;
+  m.move_lop_flg[k] = 1;
+  f().move_route_step(m, s, 1);
+  EXPECT_EQ(m.move_pos_idx[k], 0) << "a looping route starts over";
+  EXPECT_EQ(m.gchr_object_x[1], 240) << "no point taken";
+  m.move_pos_idx[k] = 20;
+  m.move_lop_flg[k] = 0;
+  f().gctrl_route_step(m, 1, s);
+  EXPECT_EQ(slot(1), -1) << "any other route ends";
+}
+
 TEST_F(ChrScriptMoveTest, ScriptedStepTurnsRepeatsAndStopsOnlyAtRidesAndTheEdge) {
   auto& m = gl();
   f().gchr_move(m, 1, 7, 60, 2, 15, 1);

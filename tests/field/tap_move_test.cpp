@@ -274,6 +274,19 @@ TEST_F(TapMove, APlayerThatCannotMoveGivesUpAfterFiveTries) {
   EXPECT_EQ(frames, 5);
 }
 
+// The route grid covers the widest map: a tap far along a corridor of a
+// 150-cell map walks there.
+TEST_F(TapMove, TapsFarIntoAWideMapWalk) {
+  const std::string wall(150, '#');
+  load({wall, "#" + std::string(148, ' ') + "#", wall});
+  place(0, 130 * 60, 60);
+  f().route_map_num = -1;
+  const RouteAnswer a = f().next_map_posi_get(gl(), 130 * 60, 60, 140 * 60, 60, -1);
+  EXPECT_EQ(a.status, Status::kWalk);
+  EXPECT_EQ(a.pos, (Point2D{140 * 60, 60}));
+  EXPECT_EQ(f().easy_map_chk(gl(), 140 * 60, 60, 1, 0), 1);
+}
+
 TEST_F(TapMove, AZoomedTapWaitsForTheZoomToReturn) {
   t.g().render.layer_zoom[1] = 2.0f;
   tap(480, 320);  // the screen centre keeps its map point under zoom

@@ -14,11 +14,8 @@
 
 namespace {
 
-struct Game {
-  TestGame t{"ja"};
-  Game() {
-    fuzz::quiet();
-    t.start();
+struct Game : fuzz::StartedGame {
+  Game() : StartedGame("ja") {
     t.g().tables.cel_move_cnt = 4;
   }
 };

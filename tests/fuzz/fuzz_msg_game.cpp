@@ -12,20 +12,8 @@
 #include "fuzz_support.h"
 #include "script/script.h"
 
-namespace {
-
-struct Game {
-  TestGame t{"ja"};
-  Game() {
-    fuzz::quiet();
-    t.start();
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game game;
+  static fuzz::StartedGame game("ja");
   gameSystem& g = game.t.g();
   GameLib& gl = g.gameLibWork;
   auto& buf = gl.scr_data;

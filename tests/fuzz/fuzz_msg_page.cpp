@@ -16,12 +16,8 @@
 
 namespace {
 
-// A started Japanese game on the headless back-end, kept for the whole run.
-struct Game {
-  TestGame t{"ja"};
-  Game() {
-    fuzz::quiet();
-    t.start();
+struct Game : fuzz::StartedGame {
+  Game() : StartedGame("ja") {
     const std::string tbl = ascii_sjis_table("82A0\t3042\n82A2\t3044\n");
     t.g().script.sjis_tbl_build(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tbl.data()), tbl.size()));

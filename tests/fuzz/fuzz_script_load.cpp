@@ -15,12 +15,8 @@
 
 namespace {
 
-// A started Japanese game on the headless back-end, kept for the whole run.
-struct Game {
-  TestGame t{"ja"};
-  Game() {
-    fuzz::quiet();
-    t.start();
+struct Game : fuzz::StartedGame {
+  Game() : StartedGame("ja") {
     t.g().script.scr_frame_limit = 20000;
   }
 };

@@ -12,21 +12,8 @@
 #include "core/gsys.h"
 #include "script/script.h"
 
-namespace {
-
-// A started Japanese game on the headless back-end, kept for the whole run.
-struct Game {
-  TestGame t{"ja"};
-  Game() {
-    fuzz::quiet();
-    t.start();
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game game;
+  static fuzz::StartedGame game("ja");
   Script& s = game.t.g().script;
   if (size < 3) return 0;
   const size_t split = std::min<size_t>(size - 3, data[0] * 4u);

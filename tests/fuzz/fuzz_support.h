@@ -27,6 +27,16 @@ inline void write_file(const std::string& path, const std::string& text) {
 // expected outcome here.
 inline void quiet() { plat::set_log_threshold(plat::LogLevel::Error); }
 
+// A started game in the given language, kept for the whole run in a
+// target's static; a target that needs more set-up derives from it.
+struct StartedGame {
+  TestGame t;
+  explicit StartedGame(const std::string& language) : t(language) {
+    quiet();
+    t.start();
+  }
+};
+
 // A started game whose resources come from their own (initially empty)
 // folder, kept for the whole run: targets that only call a reader on it
 // build it once.

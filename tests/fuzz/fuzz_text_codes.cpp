@@ -13,11 +13,8 @@
 
 namespace {
 
-struct Game {
-  TestGame t{"en"};
-  Game() {
-    fuzz::quiet();
-    t.start();
+struct Game : fuzz::StartedGame {
+  Game() : StartedGame("en") {
     t.gl().MoveChr.fill(-1);
   }
 };

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "core/saved_index.h"
 #include "field/field.h"
@@ -13,14 +12,9 @@
 #include "support/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::unique_ptr<TestGame> game = [] {
-    fuzz::quiet();
-    auto t = std::make_unique<TestGame>("ja");
-    t->start();
-    return t;
-  }();
-  GameLib& gl = game->gl();
-  gameSystem& g = game->g();
+  static fuzz::StartedGame game("ja");
+  GameLib& gl = game.t.gl();
+  gameSystem& g = game.t.g();
   // The trap words 3470..3555 and the current slot, then key words.
   constexpr int kFirst = hensu::kTrapDestinations, kWords = hensu::kTrapResults + 18 - kFirst;
   size_t n = 0;

@@ -26,10 +26,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
   -DMH_FUZZ=ON -DMH_BUILD_TESTS=OFF -DMH_BUILD_BENCH=OFF -DMH_BUILD_SDL=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"${MH_BUILD_JOBS:-$(nproc)}" >/dev/null
 
-targets=(fuzz_records fuzz_packed_values fuzz_png fuzz_monster_data fuzz_gltf
-         fuzz_effect fuzz_input_script fuzz_options fuzz_sound fuzz_party_state
-         fuzz_script_load fuzz_sjis fuzz_msg_page fuzz_map_source
-         fuzz_map_layers fuzz_tileset_attr fuzz_msg_game fuzz_event_lists fuzz_text_codes)
+# The run list is the build's own list, so a new target cannot be left out.
+read -r -a targets <<<"$(awk '/^set\(MH_FUZZ_TARGETS/ { on = 1; sub(/^set\(MH_FUZZ_TARGETS/, "") }
+  on { sub(/#.*/, ""); done = sub(/\).*/, ""); printf "%s ", $0; if (done) exit }' tests/fuzz/CMakeLists.txt)"
+if [ "${#targets[@]}" -eq 0 ]; then
+  echo "tests/fuzz/run.sh: no MH_FUZZ_TARGETS in tests/fuzz/CMakeLists.txt" >&2; exit 2
+fi
 jobs="${MH_FUZZ_JOBS:-$(nproc)}"
 
 seeds="$build/fuzz-seeds"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/device.h"
+#include "menu_input_fixture.h"
 #include "menu/menu.h"
 #include "platform/audio.h"
 #include "support/phase_pass.h"
@@ -18,31 +19,9 @@ namespace {
 
 using K = KeyWord;
 
-// Every effect clip present, so cursor sounds can be counted.
-class MenuCursorTest : public ::testing::Test {
+class MenuCursorTest : public MenuSoundTest {
  protected:
-  void SetUp() override {
-    std::vector<int16_t> s(800);
-    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>(3000 * std::sin(static_cast<double>(i) * 0.1));
-    const auto wav = plat::encode_wav(s, 8000, 1);
-    for (int i = 1; i <= 28; ++i) {
-      char name[16];
-      std::snprintf(name, sizeof name, "se_%02d.wav", i);
-      std::ofstream f(assets.str() + name, std::ios::binary);
-      f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-    }
-    t.platform.resources().set_root(assets.str());
-    t.start();
-    for (int i = 0; i < 5; ++i) t.g().device.snd_drv.snd_drv_ctrl();  // the driver's start-up wait
-    t.gl().sys_save[26] = 60;
-    t.gl().sys_save[20] = 0;
-  }
-  size_t shots() { return t.platform.audio().calls_of("effects", "one_shot").size(); }
   MenuFrame& mf() { return t.g().menu; }
-  GameLib& gl() { return t.gl(); }
-
-  TempDir assets;
-  TestGame t;
 };
 
 TEST_F(MenuCursorTest, InitialisersStartInsideTheList) {

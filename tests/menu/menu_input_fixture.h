@@ -1,6 +1,6 @@
 #pragma once
-// A started game with every effect clip present, and one finger (touch
-// point 0) that the tests put down, move and lift directly.
+// Menu test fixtures: a started game with every effect clip present, and
+// one finger that the tests put down, move and lift directly.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/audio.h"
 #include "support/test_game.h"
 
-class MenuInputTest : public ::testing::Test {
+// A started game with every effect clip present, so that the menus' sounds
+// can be counted.
+class MenuSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::vector<int16_t> s(800);
@@ -28,18 +31,30 @@ class MenuInputTest : public ::testing::Test {
     }
     t.platform.resources().set_root(assets.str());
     t.start();
-    for (int i = 0; i < 5; ++i) t.g().device.snd_drv.snd_drv_ctrl();
-    t.gl().sys_save[26] = 60;
-    t.gl().sys_save[20] = 0;
+    for (int i = 0; i < 5; ++i) t.g().device.snd_drv.snd_drv_ctrl();  // the driver's start-up wait
+    t.gl().sys_save[sys::kEffectVolume] = 60;
+    t.gl().sys_save[sys::kSoundOff] = 0;
+  }
+  size_t shots() { return t.platform.audio().calls_of("effects", "one_shot").size(); }
+  GameLib& gl() { return t.gl(); }
+
+  TempDir assets;
+  TestGame t;
+};
+
+// The same, with one finger (touch point 0) that the tests put down, move
+// and lift directly.
+class MenuInputTest : public MenuSoundTest {
+ protected:
+  void SetUp() override {
+    MenuSoundTest::SetUp();
     t.g().core.screen_ofx = t.g().core.screen_ofy = 0;
     t.g().device.drag_area_init();
     none();
     gl().joy = gl().joyCnt = gl().joyTrg = 0;
   }
-  size_t shots() { return t.platform.audio().calls_of("effects", "one_shot").size(); }
   Menu& m() { return t.g().menu; }
   Device& d() { return t.g().device; }
-  GameLib& gl() { return t.gl(); }
 
   // Registers area id with no start-up wait; the key cells are optional.
   void area(int id, int x, int y, int w, int h, int ofx = 0, int ofy = 0, int max = 0, int xlen = 1, int cw = 0,
@@ -67,7 +82,4 @@ class MenuInputTest : public ::testing::Test {
     return m().drag_ctrl(gl(), id, ax, ay, key, ox, oy, flick_on, flick_time, dist);
   }
   int ax = 0, ay = 0, key = -1, ox = -1, oy = -1;
-
-  TempDir assets;
-  TestGame t;
 };

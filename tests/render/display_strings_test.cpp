@@ -8,28 +8,13 @@
 #include "core/core.h"
 #include "render/render.h"
 #include "render/text_probe.h"
+#include "text_fixture.h"
 #include "support/test_game.h"
 
 namespace {
 
-class DisplayStringsTest : public ::testing::Test {
+class DisplayStringsTest : public TextFixture {
  protected:
-  void SetUp() override {
-    t.start();
-    ASSERT_NE(r().tex_font_res[0], nullptr) << "IPA Gothic (fonts-ipafont-gothic) is expected on this machine";
-    r().req_init();
-    r().g2d_req_init(1.0f);
-    r().font_size = 31;
-    r().clip_x = -1000, r().clip_y = -1000, r().clip_w = 4000, r().clip_h = 4000;
-    t.g().core.draw_ofx = 0;
-    r().__setColor(t.gl(), 0xFFFFFF);
-  }
-  Render& r() { return t.g().render; }
-  void next_pass() {
-    r().req_flush(1);
-    r().req_init();
-    r().g2d_req_init(1.0f);
-  }
   // Characters and pens of the glyphs drawn in colour col.
   std::vector<std::pair<std::string, float>> drawn_in(plat::Color col) {
     std::vector<std::pair<std::string, float>> out;
@@ -39,7 +24,6 @@ class DisplayStringsTest : public ::testing::Test {
   }
   using Drawn = std::vector<std::pair<std::string, float>>;
   const plat::Color white{1, 1, 1, 1};
-  TestGame t{"ja"};
 };
 
 TEST_F(DisplayStringsTest, LargeNumberStrings) {

@@ -8,25 +8,14 @@
 #include "core/core.h"
 #include "render/render.h"
 #include "render/text_probe.h"
+#include "text_fixture.h"
 #include "support/test_game.h"
 
 namespace {
 
-class TextTest : public ::testing::Test {
+class TextTest : public TextFixture {
  protected:
-  explicit TextTest(const char* lang = "ja") : t(lang) {}
-  void SetUp() override {
-    t.start();
-    ASSERT_NE(r().tex_font_res[0], nullptr) << "IPA Gothic (fonts-ipafont-gothic) is expected on this machine";
-    r().req_init();
-    r().g2d_req_init(1.0f);
-    r().font_size = 31;
-    r().clip_x = -1000, r().clip_y = -1000, r().clip_w = 4000, r().clip_h = 4000;
-    g().core.draw_ofx = g().core.draw_ofy = 0;
-    r().__setColor(t.gl(), 0xFFFFFF);
-  }
-  gameSystem& g() { return t.g(); }
-  Render& r() { return t.g().render; }
+  explicit TextTest(const char* lang = "ja") : TextFixture(lang) {}
   plat::GlyphInfo glyph(char32_t c) {
     plat::GlyphInfo gi;
     EXPECT_TRUE(r().tex_font_res[0]->request(c, 31));
@@ -34,14 +23,6 @@ class TextTest : public ::testing::Test {
     return gi;
   }
   const plat::Mesh& mesh(int layer) { return *r().gobj2d_tbl[layer]->renderer->mesh; }
-  // Flushes the layer and starts the next pass on layer 1.
-  void next_pass() {
-    r().req_flush(1);
-    r().req_init();
-    r().g2d_req_init(1.0f);
-  }
-
-  TestGame t;
 };
 
 class TextTestEn : public TextTest {

@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -33,7 +34,8 @@ constexpr int kMarkNew = 0, kMarkHeading = 2;
 
 bool is_weapon(int item) { return item >= 100 && item <= 259; }
 
-const char* lang(bool ja, const char* j, const char* e) { return ja ? j : e; }
+using screen_text::lang;
+using screen_text::Pen;
 
 int clamp_cursor(int cur, int n) { return n <= 0 ? 0 : std::clamp(cur, 0, n - 1); }
 // The first visible row for a cursor: the cursor, or the last page when the
@@ -466,17 +468,6 @@ void CraftScreen::preview_load(GameLib& gl) {
 // ---------------------------------------------------------------- drawing
 
 namespace {
-
-struct Pen {
-  Render& r;
-  GameLib& gl;
-  void text(std::string_view s, int x, int y, int size, int32_t col, bool centred) {
-    r.set_font_type2(size);
-    r.__setColor(gl, col);
-    gl.shadow_col = 0;
-    r.drawString_sub(gl, s, x, y, centred ? 9 : 8);
-  }
-};
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 

@@ -11,6 +11,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -28,20 +29,10 @@ constexpr int kWeaponCapItem = 531;
 constexpr int kSeedRows = 10;  // visible entries of the seed list (two columns)
 enum Action { kNone = 0, kAgent = 1, kBuy = 2, kSeedList = 3, kPlant = 4 };
 
-const char* lang(bool ja, const char* j, const char* e) { return ja ? j : e; }
+using screen_text::lang;
+using screen_text::Pen;
 int16_t& pot(GameLib& gl, int base, int p) { return gl.scr_hensu[static_cast<size_t>(base + p)]; }
 bool is_weapon(int item) { return item >= 100 && item <= 259; }
-
-struct Pen {
-  Render& r;
-  GameLib& gl;
-  void text(std::string_view s, int x, int y, int size, int32_t col, bool centred) {
-    r.set_font_type2(size);
-    r.__setColor(gl, col);
-    gl.shadow_col = 0;
-    r.drawString_sub(gl, s, x, y, centred ? 9 : 8);
-  }
-};
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
+#include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -21,18 +22,8 @@ namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
 
-const char* lang(bool ja, const char* j, const char* e) { return ja ? j : e; }
-
-struct Pen {
-  Render& r;
-  GameLib& gl;
-  void text(std::string_view s, int x, int y, int size, int32_t col, bool centred) {
-    r.set_font_type2(size);
-    r.__setColor(gl, col);
-    gl.shadow_col = 0;
-    r.drawString_sub(gl, s, x, y, centred ? 9 : 8);
-  }
-};
+using screen_text::lang;
+using screen_text::Pen;
 
 int16_t hv(const GameLib& gl, int idx) { return gl.scr_hensu[static_cast<size_t>(idx)]; }
 std::string two(int v) {

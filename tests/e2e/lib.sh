@@ -1,0 +1,71 @@
+# Shared steps of the end-to-end scripts, sourced after `set -euo pipefail`:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   mh_init "$@"
+#
+# The scripts run the headless game unpaced on a fixed seed, in English,
+# stop it at a chosen frame and read its --dump report back.
+
+# mh_init BIN ASSETS: sets $bin and $assets, and $work, a scratch folder
+# removed when the script exits.
+mh_init() {
+  bin="$1"
+  assets="$2"
+  work="$(mktemp -d)"
+  trap 'rm -rf "$work"' EXIT
+}
+
+# mh_new_game_input: the input events of a new game from the title: the
+# first tap shows the menu rows, the cursor walks the rows with the arrow
+# keys back to New Game, "a" decides it and a tap chooses Easy. The map
+# loads by frame 125 and the opening scene starts.
+mh_new_game_input() {
+  cat <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+82 key down down
+83 key up down
+88 key down right
+89 key up right
+94 key down down
+95 key up down
+100 key down up
+101 key up up
+106 key down a
+107 key up a
+115 touch down 0 243 421
+116 touch up 0 243 421
+IN
+}
+
+# mh_opening_input: after mh_new_game_input, the decide key pressed through
+# the opening scene's pages and its choice; the hero is free by frame 600.
+mh_opening_input() {
+  local f
+  for f in $(seq 250 20 540); do
+    echo "$f key down a"
+    echo "$((f + 2)) key up a"
+  done
+}
+
+# mh_run REPORT FRAMES INPUT: one run of FRAMES frames playing the input
+# script INPUT, on a fresh data folder $work/data; the report is
+# $work/REPORT.
+mh_run() {
+  rm -rf "$work/data"
+  "$bin" --headless --unpaced --assets "$assets" --frames "$2" --seed 7 --lang en --data "$work/data" \
+    --input "$3" --dump "$work/$1" 2>/dev/null
+}
+
+# mh_field REPORT FIELD: the value of FIELD in the report $work/REPORT.
+mh_field() {
+  awk -v k="$2" '$1 == k { print $2 }' "$work/$1"
+}
+
+# mh_expect REPORT FIELD VALUE: fails the script, showing the report, unless
+# FIELD is VALUE.
+mh_expect() {
+  local got
+  got=$(mh_field "$1" "$2")
+  [ "$got" = "$3" ] || { echo "FAIL: $1: $2 should be $3, is ${got:-missing}"; cat "$work/$1"; exit 1; }
+}
