@@ -38,23 +38,26 @@ mh_new_game_input() {
 IN
 }
 
-# mh_opening_input: after mh_new_game_input, the decide key pressed through
-# the opening scene's pages and its choice; the hero is free by frame 600.
+# mh_opening_input [LAST]: after mh_new_game_input, the decide key pressed
+# through the opening scene's pages and its choice, every 20 frames up to
+# frame LAST (540 unless given); the hero is free by frame 600.
 mh_opening_input() {
   local f
-  for f in $(seq 250 20 540); do
+  for f in $(seq 250 20 "${1:-540}"); do
     echo "$f key down a"
     echo "$((f + 2)) key up a"
   done
 }
 
-# mh_run REPORT FRAMES INPUT: one run of FRAMES frames playing the input
-# script INPUT, on a fresh data folder $work/data; the report is
-# $work/REPORT.
+# mh_run REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
+# the input script INPUT, with any further options, on a fresh data folder
+# $work/data; the report is $work/REPORT.
 mh_run() {
+  local report="$1" frames="$2" input="$3"
+  shift 3
   rm -rf "$work/data"
-  "$bin" --headless --unpaced --assets "$assets" --frames "$2" --seed 7 --lang en --data "$work/data" \
-    --input "$3" --dump "$work/$1" 2>/dev/null
+  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
+    --input "$input" --dump "$work/$report" "$@" 2>/dev/null
 }
 
 # mh_field REPORT FIELD: the value of FIELD in the report $work/REPORT.
