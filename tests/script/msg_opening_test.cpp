@@ -8,6 +8,7 @@
 #include "../render/asset_fixture.h"
 #include "../render/text_probe.h"
 #include "script/msg_page.h"
+#include "msg_frame.h"
 #include "tools/script_asm.h"
 #include "menu/menu.h"
 #include "script/script.h"
@@ -58,13 +59,7 @@ class OpeningSceneTest : public ::testing::TestWithParam<const char*> {
       }
       g().script.scr_go(gl(), 0);
       if (gl().not_flip_cnt > 0) --gl().not_flip_cnt;
-      r.req_init();
-      r.g2d_req_init(1.0f);
-      r.font_str_req_dict.clear();
-      const int req = gl().cptDrw;
-      gl().cptDrw = 0;
-      const int done = g().menu.cock_wrt(gl(), req);
-      gl().cptDrw |= req & ~done;
+      draw_message_frame(g(), gl());
       for (const auto& d : queued_glyphs(r)) run.shown += d.ch;
       run.shown += '\n';
       if (gl().scr_flg[flg::kEventDone] == 1) break;

@@ -3,6 +3,7 @@
 // event and ends it, the board's closing, and a treasure box.
 #include <gtest/gtest.h>
 
+#include "script/msg_frame.h"
 #include "script/script_fixture.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -39,15 +40,7 @@ class TownScriptTest : public ScriptFixture {
       if (gl().scr_msg_put_cnt == gl().scr_msg_cnt_max && n % 2 == 0) gl().joyTrg = gl().joyCnt = 0x400;
       step();
       if (gl().not_flip_cnt > 0) --gl().not_flip_cnt;
-      // The frame's drawing, as the field does it: the message and its window.
-      Render& r = g().render;
-      r.req_init();
-      r.g2d_req_init(1.0f);
-      r.font_str_req_dict.clear();
-      const int req = gl().cptDrw;
-      gl().cptDrw = 0;
-      const int done = g().menu.cock_wrt(gl(), req);
-      gl().cptDrw |= req & ~done;
+      draw_message_frame(g(), gl());
     }
     return n;
   }

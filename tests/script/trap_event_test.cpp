@@ -14,6 +14,7 @@
 #include "party/party.h"
 #include "platform/utc_clock.h"
 #include "render/render.h"
+#include "script/msg_frame.h"
 #include "script/script_fixture.h"
 #include "tools/script_asm.h"
 
@@ -87,14 +88,7 @@ class TrapEventTest : public ScriptFixture {
         gl().joyTrg = gl().joyCnt = 0x400;
       step();
       if (gl().not_flip_cnt > 0) --gl().not_flip_cnt;
-      Render& r = g().render;
-      r.req_init();
-      r.g2d_req_init(1.0f);
-      r.font_str_req_dict.clear();
-      const int req = gl().cptDrw;
-      gl().cptDrw = 0;
-      const int done = g().menu.cock_wrt(gl(), req);
-      gl().cptDrw |= req & ~done;
+      draw_message_frame(g(), gl());
     }
     return shown;
   }
