@@ -39,7 +39,7 @@ TEST(IceSlideTest, TheForcedKeyCarriesTheHeroOnTheIce) {
   run.after_update = [&](GSYS& gsys) {
     ++frame;
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.scr_hensu[hensu::kFieldMap] != 5 || gl.eveChrCnt == 0) {
+    if (!ng.on_field(gl, 5)) {
       wait = 0;
       return false;
     }

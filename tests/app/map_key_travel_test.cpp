@@ -57,7 +57,7 @@ Result run_to(const std::string& name, Until until) {
     ++frame;
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) {
+    if (!ng.on_field(gl)) {
       wait = 0;
       return false;
     }

@@ -36,7 +36,7 @@ TEST(MiniMapKeyTest, ACornerTapSwitchesTheWindowAndWalksNowhere) {
     ++frame;
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.scr_hensu[hensu::kFieldMap] != 2 || gl.eveChrCnt == 0) {
+    if (!ng.on_field(gl, 2)) {
       wait = 0;
       return false;
     }

@@ -91,6 +91,11 @@ void GameApp::update() {
   if (after_update && after_update(gsys)) platform.request_quit();
 }
 
+bool NewGame::on_field(const GameLib& gl, int field) const {
+  return started && gl.gamPha == pha::kField && gl.eveChrCnt > 0 &&
+         (field < 0 || gl.scr_hensu[hensu::kFieldMap] == field);
+}
+
 void NewGame::before(GSYS& gsys) {
   GameLib& gl = gsys.game()->gameLibWork;
   if (started && gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;

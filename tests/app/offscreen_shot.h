@@ -85,6 +85,9 @@ struct NewGame {
   bool started = false;
   int map = -1;
   void before(GSYS& gsys);
+  // The new game is free on a field with its characters made (on field
+  // `field` when one is given).
+  bool on_field(const GameLib& gl, int field = -1) const;
 };
 
 // Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,

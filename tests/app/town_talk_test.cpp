@@ -36,7 +36,7 @@ void press(GSYS& gsys, const char* key = "a") {
 // Starts a new game whose opening scene counts as seen.
 // The town is up with its characters.
 bool in_town(const offscreen::NewGame& ng, const GameLib& gl) {
-  return ng.started && gl.gamPha == pha::kField && gl.eveChrCnt > 0;
+  return ng.on_field(gl);
 }
 
 // What the Galeos talk showed and did.
