@@ -86,6 +86,11 @@ int Field::chr_throw_chk(GameLib& gl, int num, int dist, int oy) {
   return r;
 }
 
+// The partner stands close enough to member 0 to be lifted.
+bool Field::ply_partner_near(GameLib& gl) {
+  return chr_dis_get(gl, 0, 1, 0) <= 68 && std::abs(gl.gchr_x[0] - gl.gchr_x[1]) < 60;
+}
+
 int Field::ply_act_chk(GameLib& gl, int t) {
   int bits = act_bits(gl);
   const int s = cel_step(gl);
@@ -106,7 +111,7 @@ int Field::ply_act_chk(GameLib& gl, int t) {
   if (gl.ply_fal_flg == 2 || gl.plyIdx != 0) return -1;
   int code = -1;
   if (t == 1) {
-    if (chr_dis_get(gl, 0, 1, 0) <= 68 && std::abs(gl.gchr_x[0] - gl.gchr_x[1]) < 60) {
+    if (ply_partner_near(gl)) {
       act_bits_set(gl, bits & ~kActApart);
       const int a = g.core.sub_deg_get(gl.gchr_x[0], gl.gchr_y[0], gl.gchr_x[1], gl.gchr_y[1]);
       const int8_t dir = static_cast<int8_t>(((a / 45 + 1) >> 1) & 3);

@@ -152,6 +152,7 @@ class Field : public RouteSearch,
   // event started where it landed), the throw path (1 lands at
   // throw_chk_pos; -1 off the map, -4 a one-level rise, -5 too short)
   int ply_act_chk(GameLib& gl, int t);
+  bool ply_partner_near(GameLib& gl);  // the partner is close enough to lift
   void ply_act_end(GameLib& gl, int c);
   int ply_act_go(GameLib& gl, int num);
   int chr_throw_chk(GameLib& gl, int num, int dist, int oy);

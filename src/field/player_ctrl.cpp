@@ -4,7 +4,6 @@
 // the key dispatch (talk key on release, the menu shortcut) and the walking
 // step with its direction decoding and the continue save after a walk.
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -293,7 +292,7 @@ bool Field::ply_act_possible(GameLib& gl, int target) {
   if ((gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) return true;
   if (gl.ply_fal_flg == 2) return false;
   const int who = ply_act_who(gl, target);
-  if (who == 1) return gchr_chk_life(gl, 1) && chr_dis_get(gl, 0, 1, 0) <= 68 && std::abs(gl.gchr_x[0] - gl.gchr_x[1]) < 60;
+  if (who == 1) return gchr_chk_life(gl, 1) && ply_partner_near(gl);
   return who >= 2 && who < kChrMax && gl.gchr_char_type[at(who)] != 0;
 }
 
