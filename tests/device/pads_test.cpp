@@ -348,7 +348,7 @@ TEST_F(PadTest, TheActionKeyComesFromSpaceXAndTheFreeButtonWhenAskedFor) {
   struct Case {
     const char* what;
     bool asked, space, pad_x, button6, x_function_asked;
-    int8_t byte_108;  // the button of function 6 in the map
+    int8_t function6;  // the button of function 6 in the map
     int64_t expect;
   };
   const Case cases[] = {
@@ -362,7 +362,7 @@ TEST_F(PadTest, TheActionKeyComesFromSpaceXAndTheFreeButtonWhenAskedFor) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    gl().sys_save[108] = c.byte_108;
+    gl().sys_save[sys::kPadButtons + 6] = c.function6;
     d().icade_joy_data_work_set();
     in().set_key(Key::Space, c.space);
     in().set_button("AndroidXButton", c.pad_x);
