@@ -18,26 +18,8 @@ class ActionKeyTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
+    set_up_pot_scene();  // the pot (kPot) is right of the player, who faces it
     auto& m = gl();
-    m.eveChrCnt = 3;
-    m.v2_scr_put_dot_size_x[0] = m.v2_scr_put_dot_size_y[0] = 600;
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-    m.gchr_hp[0] = 10;
-    m.ply_sub_num = 1;
-    m.scr_hensu[hensu::kPartyOrder] = 0;
-    m.scr_hensu[hensu::kPartyOrder + 1] = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.bomb_chr_idx = m.worp_chr_idx = -1;
-    m.ply_act_flg = m.ply_act_num = -1;
-    m.atrWlk[20] = 50;
-    // The partner stands away; a pot of weight 1 is right of the player, who faces it.
-    place(1, 420, 420);
-    m.gchr_char_type[1] = 0;
-    place(kPot, 180, 120);
-    m.gchr_char_type[kPot] = 3;
-    m.gchr_image_num[kPot] = 5;
-    m.gchr_weight[kPot] = 1;
     m.gchr_muki[0] = m.gchr_move_muki[0] = 0;
     d().icade_btn_data_init();
     d().icade_joy_data_work_set();

@@ -16,30 +16,10 @@ class ActionTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
+    set_up_pot_scene();
     auto& m = gl();
-    m.eveChrCnt = 3;
-    m.v2_scr_put_dot_size_x[0] = 600;  // one view over the whole map
-    m.v2_scr_put_dot_size_y[0] = 600;
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-    m.gchr_hp[0] = 10;
-    m.ply_sub_num = 1;
-    m.scr_hensu[hensu::kPartyOrder] = 0;
-    m.scr_hensu[hensu::kPartyOrder + 1] = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.bomb_chr_idx = -1;
-    m.worp_chr_idx = -1;
-    m.ply_act_flg = m.ply_act_num = -1;
-    m.atrWlk[20] = 50;  // codes 9..50 are raised ground, above 50 impassable
-    // Character 1 (the partner) stands away; character 2 is a pot.
-    place(1, 420, 420);
-    m.gchr_char_type[1] = 0;
-    place(2, 180, 120);
     m.gchr_make_x[2] = 60;  // where the pot was made: a pull's end puts it back there
     m.gchr_make_y[2] = 60;
-    m.gchr_char_type[2] = 3;
-    m.gchr_image_num[2] = 5;
-    m.gchr_weight[2] = 1;  // throw distance 4 cells
   }
   // Runs ply_act_go for num until the action ends or `limit` frames pass;
   // returns the y positions after each frame.

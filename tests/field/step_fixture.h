@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "field/field.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -38,6 +39,30 @@ class StepFixture : public ::testing::Test {
     m.gchr_x[c] = m.gchr_object_x[c] = static_cast<int16_t>(x);
     m.gchr_y[c] = m.gchr_object_y[c] = static_cast<int16_t>(y);
     m.gchr_atr_size_x[c] = m.gchr_atr_size_y[c] = 60;
+  }
+  // The scene of the action tests: one view over the whole map, a party of
+  // two with the partner (character 1) standing away at (420, 420), and a
+  // pot of weight 1 (thrown four cells) as character 2 right of the player.
+  void set_up_pot_scene() {
+    auto& m = gl();
+    m.eveChrCnt = 3;
+    m.v2_scr_put_dot_size_x[0] = m.v2_scr_put_dot_size_y[0] = 600;
+    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
+    m.gchr_hp[0] = 10;
+    m.ply_sub_num = 1;
+    m.scr_hensu[hensu::kPartyOrder] = 0;
+    m.scr_hensu[hensu::kPartyOrder + 1] = 1;
+    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
+    m.bomb_chr_idx = m.worp_chr_idx = -1;
+    m.ply_act_flg = m.ply_act_num = -1;
+    m.atrWlk[20] = 50;  // codes 9..50 are raised ground, above 50 impassable
+    place(1, 420, 420);
+    m.gchr_char_type[1] = 0;
+    place(2, 180, 120);
+    m.gchr_char_type[2] = 3;
+    m.gchr_image_num[2] = 5;
+    m.gchr_weight[2] = 1;
   }
   GameLib& gl() { return t.gl(); }
   Field& f() { return t.g().field; }
