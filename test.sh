@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
-jobs="$(nproc)"
+jobs="${MH_JOBS:-$(nproc)}"  # MH_JOBS limits the build and test jobs
 
 # No display or audio device is needed: the SDL tests use the offscreen
 # video driver (Mesa's software renderer) and the dummy audio driver.
