@@ -344,12 +344,8 @@ void logo(cairo_t* cr, double w, double h) {
     cairo_set_line_width(cr, size * 0.16);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - size / 2, 0, cy + size / 2);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.86);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 1, 0.84, 0.36);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.5, 0.16);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+    ramp_source(cr, cairo_pattern_create_linear(0, cy - size / 2, 0, cy + size / 2),
+                Ramp{{1, 0.98, 0.86}, {1, 0.84, 0.36}, {0.86, 0.5, 0.16}}, 0.5);
     cairo_fill(cr);
   }
 }
@@ -419,14 +415,7 @@ void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
       for (auto [x, y, r] : {std::tuple{0.5, 0.3, 0.26}, {0.32, 0.44, 0.2}, {0.68, 0.44, 0.2}}) ball(cr, x * m, y * m, r * m, r * m, pal::grass, lw);
       break;
     case 1:  // a rock
-      cairo_new_path(cr);
-      cairo_move_to(cr, m * 0.08, m * 0.98);
-      cairo_line_to(cr, m * 0.16, m * 0.55);
-      cairo_line_to(cr, m * 0.42, m * 0.36);
-      cairo_line_to(cr, m * 0.72, m * 0.42);
-      cairo_line_to(cr, m * 0.92, m * 0.72);
-      cairo_line_to(cr, m * 0.92, m * 0.98);
-      cairo_close_path(cr);
+      poly(cr, {0.08, 0.98, 0.16, 0.55, 0.42, 0.36, 0.72, 0.42, 0.92, 0.72, 0.92, 0.98}, m, m);
       vgrad(cr, m * 0.36, m, pal::stone.light, pal::stone.dark);
       fill_ink(cr, lw);
       break;
@@ -540,18 +529,10 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
     }
     for (int i = 0; i < 3; ++i) {  // mountains
       const double x = is.x + is.r * (0.2 + 0.25 * i), y = is.y - is.r * 0.25 + 6 * (i % 2);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - 22, y + 18);
-      cairo_line_to(cr, x, y - 22);
-      cairo_line_to(cr, x + 22, y + 18);
-      cairo_close_path(cr);
+      poly(cr, {x - 22, y + 18, x, y - 22, x + 22, y + 18}, 1, 1);
       vgrad(cr, y - 22, y + 18, pal::stone.light, pal::stone.dark);
       fill_ink(cr, 2);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - 7, y - 9);
-      cairo_line_to(cr, x, y - 22);
-      cairo_line_to(cr, x + 7, y - 9);
-      cairo_close_path(cr);
+      poly(cr, {x - 7, y - 9, x, y - 22, x + 7, y - 9}, 1, 1);  // the snow cap
       set(cr, hex(0xffffff));
       cairo_fill(cr);
     }
@@ -561,11 +542,7 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
       rrect(cr, x - 8, y - 4, 16, 12, 1);
       set(cr, hex(0xfff0d0));
       fill_ink(cr, 1.5);
-      cairo_new_path(cr);
-      cairo_move_to(cr, x - 11, y - 3);
-      cairo_line_to(cr, x, y - 14);
-      cairo_line_to(cr, x + 11, y - 3);
-      cairo_close_path(cr);
+      poly(cr, {x - 11, y - 3, x, y - 14, x + 11, y - 3}, 1, 1);
       set(cr, pal::cloth_red.mid);
       fill_ink(cr, 1.5);
     }

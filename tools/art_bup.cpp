@@ -66,31 +66,16 @@ void eye_pair(cairo_t* cr, const Look& lk, int v) {
       case 3: arc(sd, 10); break;   // closed: arcs bowed down
       case 4:                       // angry: open, the lid slanting in
         open_eye(sd, 18, 0.9);
-        cairo_new_path(cr);
-        cairo_move_to(cr, sd * 52, y - 18);
-        cairo_line_to(cr, sd * 16, y - 8);
-        set(cr, pal::ink);
-        cairo_set_line_width(cr, lw * 1.2);
-        cairo_stroke(cr);
+        strokes(cr, pal::ink, lw * 1.2, {sd * 52, y - 18, sd * 16, y - 8});
         break;
       case 5:  // sad: open, the lid slanting out
         open_eye(sd, 18, 0.9);
-        cairo_new_path(cr);
-        cairo_move_to(cr, sd * 16, y - 19);
-        cairo_line_to(cr, sd * 50, y - 10);
-        set(cr, pal::ink);
-        cairo_set_line_width(cr, lw);
-        cairo_stroke(cr);
+        strokes(cr, pal::ink, lw, {sd * 16, y - 19, sd * 50, y - 10});
         break;
       case 6: open_eye(sd, 21, 0.55); break;  // surprised: small pupils
       case 7:                                  // half closed
         open_eye(sd, 12, 1);
-        cairo_new_path(cr);
-        cairo_move_to(cr, sd * 34 - 17, y - 4);
-        cairo_line_to(cr, sd * 34 + 17, y - 4);
-        set(cr, pal::ink);
-        cairo_set_line_width(cr, lw);
-        cairo_stroke(cr);
+        strokes(cr, pal::ink, lw, {sd * 34 - 17, y - 4, sd * 34 + 17, y - 4});
         break;
       default:  // wink: the left eye open, the right one closed
         if (sd < 0)
@@ -157,14 +142,9 @@ void blush(cairo_t* cr) {
     ellipse(cr, sd * 36, kEyesDy + 26, 17, 6);
     set(cr, Col{1, 0.4, 0.5, 0.6});
     cairo_fill(cr);
-    for (int k = -1; k <= 1; ++k) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, sd * 36 + k * 8 - 3, kEyesDy + 30);
-      cairo_line_to(cr, sd * 36 + k * 8 + 3, kEyesDy + 22);
-      set(cr, Col{0.85, 0.25, 0.35, 0.7});
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
-    }
+    for (int k = -1; k <= 1; ++k)
+      strokes(cr, Col{0.85, 0.25, 0.35, 0.7}, 2,
+              {sd * 36 + k * 8 - 3, kEyesDy + 30, sd * 36 + k * 8 + 3, kEyesDy + 22});
   }
 }
 
@@ -173,15 +153,8 @@ void blush(cairo_t* cr) {
 void figure(cairo_t* cr, const Look& lk, int c) {
   const double lw = line_w();
   head_and_shoulders(cr, lk, lw, 440);
-  for (int sd : {-1, 1}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, sd * 20, -30);
-    cairo_line_to(cr, sd * 56, -34 + 4 * (c % 3));
-    set(cr, lk.hair.dark);
-    cairo_set_line_width(cr, lw * 1.4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int sd : {-1, 1}) strokes(cr, lk.hair.dark, lw * 1.4, {sd * 20.0, -30, sd * 56.0, -34.0 + 4 * (c % 3)});
   eye_pair(cr, lk, 1);
   mouth(cr, 1);
   fringe(cr, lk, lw, -24, -50);

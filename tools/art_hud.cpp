@@ -50,14 +50,8 @@ void map_sheet(cairo_t* cr, double w, double h, double lw) {
   cairo_close_path(cr);
   vgrad(cr, y0, y1, hex(0xfff3d2), hex(0xe2c48c));
   fill_ink(cr, lw);
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0 + s, y0);
-  cairo_line_to(cr, x0 + s, y1 - h * 0.04);
-  cairo_move_to(cr, x0 + 2 * s, y0 + h * 0.04);
-  cairo_line_to(cr, x0 + 2 * s, y1);
-  set(cr, with_alpha(pal::wood.dark, 0.6));
-  cairo_set_line_width(cr, lw * 0.6);
-  cairo_stroke(cr);
+  strokes(cr, with_alpha(pal::wood.dark, 0.6), lw * 0.6,
+          {x0 + s, y0, x0 + s, y1 - h * 0.04, x0 + 2 * s, y0 + h * 0.04, x0 + 2 * s, y1});
   const double dash[] = {lw * 1.2, lw * 1.2};
   cairo_set_dash(cr, dash, 2, 0);
   cairo_new_path(cr);
@@ -86,13 +80,7 @@ void save_book(cairo_t* cr, double w, double h, double lw) {
   rrect(cr, w * 0.3, h * 0.24, w * 0.08, h * 0.52, w * 0.02);
   set(cr, pal::cloth_red.dark);
   fill_ink(cr, lw * 0.6);
-  cairo_new_path(cr);
-  cairo_move_to(cr, w * 0.58, h * 0.7);
-  cairo_line_to(cr, w * 0.58, h * 0.84);
-  cairo_line_to(cr, w * 0.62, h * 0.79);
-  cairo_line_to(cr, w * 0.66, h * 0.84);
-  cairo_line_to(cr, w * 0.66, h * 0.7);
-  cairo_close_path(cr);
+  poly(cr, {0.58, 0.7, 0.58, 0.84, 0.62, 0.79, 0.66, 0.84, 0.66, 0.7}, w, h);
   set(cr, pal::cloth_blue.mid);
   fill_ink(cr, lw * 0.6);
   ball(cr, w * 0.55, h * 0.47, w * 0.07, w * 0.07, pal::gold, lw * 0.7);
@@ -117,11 +105,10 @@ void history_balloon(cairo_t* cr, double w, double h, double lw) {
 
 void heart_plus(cairo_t* cr, double w, double h, double lw) {
   const double cx = w / 2, cy = h * 0.53, s = w * 0.27;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx, cy + s);
-  cairo_curve_to(cr, cx - s * 1.6, cy - s * 0.1, cx - s * 0.9, cy - s * 1.3, cx, cy - s * 0.45);
-  cairo_curve_to(cr, cx + s * 0.9, cy - s * 1.3, cx + s * 1.6, cy - s * 0.1, cx, cy + s);
-  cairo_close_path(cr);
+  curves(cr,
+         {cx, cy + s, cx - s * 1.6, cy - s * 0.1, cx - s * 0.9, cy - s * 1.3, cx, cy - s * 0.45,
+          cx + s * 0.9, cy - s * 1.3, cx + s * 1.6, cy - s * 0.1, cx, cy + s},
+         1, 1);
   vgrad(cr, cy - s, cy + s, pal::cloth_red.light, pal::cloth_red.mid);
   fill_ink(cr, lw);
   const double a = s * 0.55, t = s * 0.2;
@@ -138,14 +125,8 @@ void lift_box(cairo_t* cr, double w, double h, double lw) {
   rrect(cr, bx, by, bw, bh, w * 0.03);
   vgrad(cr, by, by + bh, pal::wood.light, pal::wood.dark);
   fill_ink(cr, lw);
-  cairo_new_path(cr);
-  cairo_move_to(cr, bx, by + bh * 0.5);
-  cairo_line_to(cr, bx + bw, by + bh * 0.5);
-  cairo_move_to(cr, bx + bw * 0.5, by);
-  cairo_line_to(cr, bx + bw * 0.5, by + bh);
-  set(cr, with_alpha(pal::wood.dark, 0.8));
-  cairo_set_line_width(cr, lw * 0.7);
-  cairo_stroke(cr);
+  strokes(cr, with_alpha(pal::wood.dark, 0.8), lw * 0.7,
+          {bx, by + bh * 0.5, bx + bw, by + bh * 0.5, bx + bw * 0.5, by, bx + bw * 0.5, by + bh});
   const double cx = w / 2, top = h * 0.16, base = h * 0.46, head = h * 0.15, half = w * 0.16, stem = w * 0.07;
   cairo_new_path(cr);
   cairo_move_to(cr, cx, top);
@@ -162,17 +143,7 @@ void lift_box(cairo_t* cr, double w, double h, double lw) {
 void snare(cairo_t* cr, double w, double h, double lw) {
   // A jaw trap seen from above: a metal ring with teeth and a plate.
   const double cx = w / 2, cy = h / 2, r = w * 0.25;
-  cairo_new_path(cr);
-  const int teeth = 10;
-  for (int i = 0; i < 2 * teeth; ++i) {
-    const double ang = M_PI * i / teeth, rr = i % 2 == 0 ? r : r * 0.7;
-    const double px = cx + rr * std::cos(ang), py = cy + rr * std::sin(ang);
-    if (i == 0)
-      cairo_move_to(cr, px, py);
-    else
-      cairo_line_to(cr, px, py);
-  }
-  cairo_close_path(cr);
+  star(cr, cx, cy, 10, r, r * 0.7, 0);  // ten teeth
   vgrad(cr, cy - r, cy + r, pal::metal.light, pal::metal.dark);
   fill_ink(cr, lw);
   ball(cr, cx, cy, r * 0.38, r * 0.38, pal::wood, lw * 0.7);
@@ -331,19 +302,9 @@ void menu_back_tile(cairo_t* cr, double w, double h) {
   set(cr, pal::panel.mid);
   cairo_fill(cr);
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, h / 2);
-  cairo_line_to(cr, w / 2, 0);
-  cairo_line_to(cr, w, h / 2);
-  cairo_line_to(cr, w / 2, h);
-  cairo_close_path(cr);
+  poly(cr, {0, 0.5, 0.5, 0, 1, 0.5, 0.5, 1}, w, h);
   set(cr, with_alpha(pal::panel.light, 0.45));
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, h / 2);
-  cairo_line_to(cr, w / 2, 0);
-  cairo_line_to(cr, w, h / 2);
-  cairo_line_to(cr, w / 2, h);
-  cairo_close_path(cr);
+  cairo_fill_preserve(cr);
   set(cr, with_alpha(pal::frame_light, 0.18));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);

@@ -20,22 +20,11 @@ struct Box {
   double operator()(double u) const { return u * s; }
 };
 
-void poly(const Box& b, std::initializer_list<double> uv) {
-  cairo_new_sub_path(b.cr);
-  const double* p = uv.begin();
-  cairo_move_to(b.cr, b(p[0]), b(p[1]));
-  for (p += 2; p < uv.end(); p += 2) cairo_line_to(b.cr, b(p[0]), b(p[1]));
-  cairo_close_path(b.cr);
-}
+void poly(const Box& b, std::initializer_list<double> uv) { paint::poly(b.cr, uv, b.s, b.s); }
 
 // Fills the current path light to dark along the diagonal of (x0, y0)-(x1, y1), then inks it.
 void diag(const Box& b, const Ramp& r, double x0, double y0, double x1, double y1, double lw) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(b(x0), b(y0), b(x1), b(y1));
-  cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, r.mid.r, r.mid.g, r.mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, r.dark.r, r.dark.g, r.dark.b);
-  cairo_set_source(b.cr, p);
-  cairo_pattern_destroy(p);
+  ramp_source(b.cr, cairo_pattern_create_linear(b(x0), b(y0), b(x1), b(y1)), r, 0.55);
   fill_ink(b.cr, lw);
 }
 
@@ -53,15 +42,19 @@ void put_item(const Box& b, Item kind, int variety, double x, double y, double k
 
 // A four-pointed white sparkle.
 void sparkle(const Box& b, double cx, double cy, double r) {
-  cairo_new_path(b.cr);
-  for (int i = 0; i < 8; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 4, rr = i % 2 ? r * 0.28 : r;
-    const double x = b(cx) + b(rr) * std::cos(a), y = b(cy) + b(rr) * std::sin(a);
-    i == 0 ? cairo_move_to(b.cr, x, y) : cairo_line_to(b.cr, x, y);
-  }
-  cairo_close_path(b.cr);
+  star(b.cr, b(cx), b(cy), 4, b(r), b(r * 0.28), -M_PI / 2);
   set(b.cr, hex(0xfffbe0));
   cairo_fill(b.cr);
+}
+
+// Strokes the current path wide in colour outer, then narrower in inner over it.
+void two_tone(const Box& b, Col outer, double outer_w, Col inner, double inner_w) {
+  set(b.cr, outer);
+  cairo_set_line_width(b.cr, outer_w);
+  cairo_stroke_preserve(b.cr);
+  set(b.cr, inner);
+  cairo_set_line_width(b.cr, inner_w);
+  cairo_stroke(b.cr);
 }
 
 // Parallel text lines on a page.
@@ -203,12 +196,7 @@ void strategy_board(const Box& b) {
   for (const double y : {0.4, 0.64}) {
     cairo_new_path(b.cr);
     cairo_arc(b.cr, b(0.26), b(y), b(0.065), 0, 2 * M_PI);
-    set(b.cr, hex(0xffffff));
-    cairo_set_line_width(b.cr, b(0.035));
-    cairo_stroke_preserve(b.cr);
-    set(b.cr, pal::cloth_blue.mid);
-    cairo_set_line_width(b.cr, b(0.018));
-    cairo_stroke(b.cr);
+    two_tone(b, hex(0xffffff), b(0.035), pal::cloth_blue.mid, b(0.018));
   }
   cairo_new_path(b.cr);
   const double d = 0.06, cx = 0.74, cy = 0.36;
@@ -261,19 +249,13 @@ void farm_pot(const Box& b) {
   cairo_new_path(b.cr);
   cairo_move_to(b.cr, b(0.5), b(0.62));
   cairo_curve_to(b.cr, b(0.5), b(0.44), b(0.5), b(0.36), b(0.52), b(0.28));
-  cairo_set_line_width(b.cr, b(0.07));
-  set(b.cr, pal::ink);
-  cairo_stroke_preserve(b.cr);
-  cairo_set_line_width(b.cr, b(0.04));
-  set(b.cr, pal::grass.mid);
-  cairo_stroke(b.cr);
+  two_tone(b, pal::ink, b(0.07), pal::grass.mid, b(0.04));
   for (const int side : {-1, 1}) {
-    cairo_new_path(b.cr);
     const double bx = 0.51, by = side < 0 ? 0.4 : 0.32, tx = bx + side * 0.3, ty = by - 0.12;
-    cairo_move_to(b.cr, b(bx), b(by));
-    cairo_curve_to(b.cr, b(bx + side * 0.08), b(by - 0.18), b(tx - side * 0.06), b(ty - 0.08), b(tx), b(ty));
-    cairo_curve_to(b.cr, b(tx - side * 0.04), b(ty + 0.14), b(bx + side * 0.12), b(by + 0.06), b(bx), b(by));
-    cairo_close_path(b.cr);
+    curves(b.cr,
+           {bx, by, bx + side * 0.08, by - 0.18, tx - side * 0.06, ty - 0.08, tx, ty, tx - side * 0.04, ty + 0.14,
+            bx + side * 0.12, by + 0.06, bx, by},
+           b.s, b.s);
     diag(b, pal::grass, bx - 0.2, by - 0.25, bx + 0.2, by + 0.05, b.lw);
   }
   poly(b, {0.2, 0.6, 0.8, 0.6, 0.72, 0.94, 0.28, 0.94});
@@ -329,12 +311,7 @@ void record_trophy(const Box& b) {
   for (const int sd : {-1, 1}) {
     cairo_new_path(b.cr);
     cairo_arc(b.cr, b(0.5 + sd * 0.26), b(0.34), b(0.1), 0, 2 * M_PI);
-    set(b.cr, pal::ink);
-    cairo_set_line_width(b.cr, b(0.07));
-    cairo_stroke_preserve(b.cr);
-    set(b.cr, pal::gold.mid);
-    cairo_set_line_width(b.cr, b(0.035));
-    cairo_stroke(b.cr);
+    two_tone(b, pal::ink, b(0.07), pal::gold.mid, b(0.035));
   }
   cairo_new_path(b.cr);
   cairo_move_to(b.cr, b(0.24), b(0.16));

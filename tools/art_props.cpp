@@ -32,10 +32,7 @@ void treasure_chest(cairo_t* cr, double w, double h, int variant, bool open) {
     cairo_fill(cr);
   } else {
     // The rounded lid.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0.1 * w, 0.5 * h);
-    cairo_curve_to(cr, 0.1 * w, 0.2 * h, 0.9 * w, 0.2 * h, 0.9 * w, 0.5 * h);
-    cairo_close_path(cr);
+    curves(cr, {0.1, 0.5, 0.1, 0.2, 0.9, 0.2, 0.9, 0.5}, w, h);
     vgrad(cr, 0.24 * h, 0.5 * h, body.light, body.mid);
     fill_ink(cr, lw);
   }

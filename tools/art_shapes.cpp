@@ -10,14 +10,6 @@ using namespace paint;
 
 namespace {
 
-void poly(cairo_t* cr, std::initializer_list<double> xy, double w, double h) {
-  cairo_new_sub_path(cr);
-  const double* p = xy.begin();
-  cairo_move_to(cr, p[0] * w, p[1] * h);
-  for (p += 2; p < xy.end(); p += 2) cairo_line_to(cr, p[0] * w, p[1] * h);
-  cairo_close_path(cr);
-}
-
 void flat(cairo_t* cr, Col fill, Col ink, double lw) {
   set(cr, fill);
   fill_ink(cr, lw, ink);
@@ -25,12 +17,7 @@ void flat(cairo_t* cr, Col fill, Col ink, double lw) {
 
 // Fills the current path with a ramp top-left light to bottom-right dark.
 void shade(cairo_t* cr, const Ramp& r, double w, double h, double lw) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, h);
-  cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, r.mid.r, r.mid.g, r.mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, r.dark.r, r.dark.g, r.dark.b);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
+  ramp_source(cr, cairo_pattern_create_linear(0, 0, w, h), r, 0.5);
   fill_ink(cr, lw);
 }
 
@@ -63,13 +50,10 @@ void item(cairo_t* cr, double w, double h, Item kind, int v) {
       shade(cr, pal::wood, w, h, lw);
       break;
     case Item::Shield:
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.5 * w, 0.1 * h);
-      cairo_curve_to(cr, 0.7 * w, 0.18 * h, 0.82 * w, 0.16 * h, 0.86 * w, 0.16 * h);
-      cairo_curve_to(cr, 0.86 * w, 0.6 * h, 0.7 * w, 0.8 * h, 0.5 * w, 0.92 * h);
-      cairo_curve_to(cr, 0.3 * w, 0.8 * h, 0.14 * w, 0.6 * h, 0.14 * w, 0.16 * h);
-      cairo_curve_to(cr, 0.18 * w, 0.16 * h, 0.3 * w, 0.18 * h, 0.5 * w, 0.1 * h);
-      cairo_close_path(cr);
+      curves(cr,
+             {0.5, 0.1, 0.7, 0.18, 0.82, 0.16, 0.86, 0.16, 0.86, 0.6, 0.7, 0.8, 0.5, 0.92,
+              0.3, 0.8, 0.14, 0.6, 0.14, 0.16, 0.18, 0.16, 0.3, 0.18, 0.5, 0.1},
+             w, h);
       shade(cr, v % 2 ? pal::cloth_red : pal::cloth_blue, w, h, lw);
       poly(cr, {0.5, 0.28, 0.62, 0.5, 0.5, 0.74, 0.38, 0.5}, w, h);
       shade(cr, pal::gold, w, h, lw * 0.7);
@@ -171,11 +155,7 @@ void item(cairo_t* cr, double w, double h, Item kind, int v) {
     case Item::Axe:
       poly(cr, {0.22, 0.9, 0.14, 0.84, 0.6, 0.22, 0.68, 0.28}, w, h);
       shade(cr, pal::wood, w, h, lw);
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.5 * w, 0.2 * h);
-      cairo_curve_to(cr, 0.7 * w, 0.05 * h, 0.92 * w, 0.2 * h, 0.9 * w, 0.42 * h);
-      cairo_curve_to(cr, 0.78 * w, 0.38 * h, 0.68 * w, 0.42 * h, 0.62 * w, 0.38 * h);
-      cairo_close_path(cr);
+      curves(cr, {0.5, 0.2, 0.7, 0.05, 0.92, 0.2, 0.9, 0.42, 0.78, 0.38, 0.68, 0.42, 0.62, 0.38}, w, h);
       shade(cr, pal::metal, w, h, lw);
       break;
     case Item::Helmet:
@@ -220,47 +200,26 @@ void item(cairo_t* cr, double w, double h, Item kind, int v) {
       shade(cr, v % 2 ? pal::metal : pal::cloth_green, w, h, lw);
       break;
     case Item::Bag:
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.36 * w, 0.3 * h);
-      cairo_curve_to(cr, 0.05 * w, 0.6 * h, 0.15 * w, 0.9 * h, 0.5 * w, 0.9 * h);
-      cairo_curve_to(cr, 0.85 * w, 0.9 * h, 0.95 * w, 0.6 * h, 0.64 * w, 0.3 * h);
-      cairo_close_path(cr);
+      curves(cr, {0.36, 0.3, 0.05, 0.6, 0.15, 0.9, 0.5, 0.9, 0.85, 0.9, 0.95, 0.6, 0.64, 0.3}, w, h);
       shade(cr, pal::earth, w, h, lw);
       rrect(cr, 0.32 * w, 0.2 * h, 0.36 * w, 0.12 * h, 0.04 * w);
       shade(cr, pal::cloth_red, w, h, lw);
       break;
     case Item::Gear: {
-      cairo_new_path(cr);
-      const int teeth = 8;
-      for (int i = 0; i < teeth * 2; ++i) {
-        const double a = i * M_PI / teeth, r = (i % 2 ? 0.3 : 0.4) * std::min(w, h);
-        const double x = 0.5 * w + r * std::cos(a), y = 0.5 * h + r * std::sin(a);
-        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
-      }
-      cairo_close_path(cr);
+      star(cr, 0.5 * w, 0.5 * h, 8, 0.4 * std::min(w, h), 0.3 * std::min(w, h), 0);  // eight teeth
       cairo_new_sub_path(cr);
       cairo_arc_negative(cr, 0.5 * w, 0.5 * h, 0.12 * std::min(w, h), 2 * M_PI, 0);
       shade(cr, pal::metal, w, h, lw);
       break;
     }
     case Item::Star: {
-      cairo_new_path(cr);
-      for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5, r = (i % 2 ? 0.18 : 0.42) * std::min(w, h);
-        const double x = 0.5 * w + r * std::cos(a), y = 0.53 * h + r * std::sin(a);
-        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
-      }
-      cairo_close_path(cr);
+      star(cr, 0.5 * w, 0.53 * h, 5, 0.42 * std::min(w, h), 0.18 * std::min(w, h), -M_PI / 2);
       shade(cr, pal::light, w, h, lw);
       break;
     }
     case Item::Heart:
     default:
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.5 * w, 0.86 * h);
-      cairo_curve_to(cr, 0.1 * w, 0.58 * h, 0.1 * w, 0.2 * h, 0.5 * w, 0.34 * h);
-      cairo_curve_to(cr, 0.9 * w, 0.2 * h, 0.9 * w, 0.58 * h, 0.5 * w, 0.86 * h);
-      cairo_close_path(cr);
+      curves(cr, {0.5, 0.86, 0.1, 0.58, 0.1, 0.2, 0.5, 0.34, 0.9, 0.2, 0.9, 0.58, 0.5, 0.86}, w, h);
       shade(cr, pal::cloth_red, w, h, lw);
       break;
   }
@@ -313,11 +272,7 @@ void element_icon(cairo_t* cr, double w, double h, int e) {
       cairo_close_path(cr);
       break;
     default:  // none: a plain four-point sparkle
-      for (int i = 0; i < 8; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 4, rr = i % 2 ? 8 : 28;
-        i == 0 ? cairo_move_to(cr, rr * std::cos(a), rr * std::sin(a)) : cairo_line_to(cr, rr * std::cos(a), rr * std::sin(a));
-      }
-      cairo_close_path(cr);
+      star(cr, 0, 0, 4, 28, 8, -M_PI / 2);
       break;
   }
   set(cr, Col{1, 1, 1, 0.92});
@@ -353,12 +308,10 @@ void monster(cairo_t* cr, double w, double h, int f, int v, const MonsterInks& k
   const bool horned = v % 2 == 1;
   switch (f % kMonsterFamilies) {
     case 0:  // slime: a drop-shaped jelly
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.5 * w, 0.12 * h);
-      cairo_curve_to(cr, 0.62 * w, 0.38 * h, 0.92 * w, 0.52 * h, 0.9 * w, 0.76 * h);
-      cairo_curve_to(cr, 0.88 * w, 0.92 * h, 0.12 * w, 0.92 * h, 0.1 * w, 0.76 * h);
-      cairo_curve_to(cr, 0.08 * w, 0.52 * h, 0.38 * w, 0.38 * h, 0.5 * w, 0.12 * h);
-      cairo_close_path(cr);
+      curves(cr,
+             {0.5, 0.12, 0.62, 0.38, 0.92, 0.52, 0.9, 0.76, 0.88, 0.92, 0.12, 0.92, 0.1, 0.76,
+              0.08, 0.52, 0.38, 0.38, 0.5, 0.12},
+             w, h);
       body(k.body);
       shine(0.34, 0.52, 0.06, 0.1);
       eye2(0.5, 0.64, 0.12, 0.07);
@@ -637,12 +590,8 @@ void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
     ellipse(cr, sd * 40, 6, 5, 6);
     set(cr, hex(0xffffff));
     cairo_fill(cr);
-    cairo_move_to(cr, sd * 26, -32);
-    cairo_line_to(cr, sd * 66, -36 + 4 * (c % 3));
-    set(cr, lk.hair.dark);
-    cairo_set_line_width(cr, lw * 1.4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
+    strokes(cr, lk.hair.dark, lw * 1.4, {sd * 26.0, -32, sd * 66.0, -36.0 + 4 * (c % 3)});
     ellipse(cr, sd * 70, 56, 20, 9);
     set(cr, Col{1, 0.45, 0.5, 0.35});
     cairo_fill(cr);
@@ -776,10 +725,7 @@ void field_object(cairo_t* cr, double w, double h, int n) {
     case 0:  // chest
       rrect(cr, 0.12 * w, 0.42 * h, 0.76 * w, 0.46 * h, 0.04 * w);
       shade(cr, pal::wood, w, h, lw);
-      cairo_new_path(cr);
-      cairo_move_to(cr, 0.12 * w, 0.48 * h);
-      cairo_curve_to(cr, 0.12 * w, 0.18 * h, 0.88 * w, 0.18 * h, 0.88 * w, 0.48 * h);
-      cairo_close_path(cr);
+      curves(cr, {0.12, 0.48, 0.12, 0.18, 0.88, 0.18, 0.88, 0.48}, w, h);
       shade(cr, pal::wood, w, h, lw);
       rrect(cr, 0.44 * w, 0.42 * h, 0.12 * w, 0.16 * h, 0.02 * w);
       shade(cr, pal::gold, w, h, lw);
@@ -798,13 +744,8 @@ void field_object(cairo_t* cr, double w, double h, int n) {
     case 2:  // crate
       rrect(cr, 0.14 * w, 0.2 * h, 0.72 * w, 0.7 * h, 0.03 * w);
       shade(cr, pal::earth, w, h, lw);
-      cairo_move_to(cr, 0.14 * w, 0.2 * h);
-      cairo_line_to(cr, 0.86 * w, 0.9 * h);
-      cairo_move_to(cr, 0.86 * w, 0.2 * h);
-      cairo_line_to(cr, 0.14 * w, 0.9 * h);
-      set(cr, pal::wood.dark);
-      cairo_set_line_width(cr, lw * 1.5);
-      cairo_stroke(cr);
+      strokes(cr, pal::wood.dark, lw * 1.5,
+              {0.14 * w, 0.2 * h, 0.86 * w, 0.9 * h, 0.86 * w, 0.2 * h, 0.14 * w, 0.9 * h});
       break;
     case 3:  // pot
       ball(cr, 0.5 * w, 0.6 * h, 0.32 * w, 0.3 * h, pal::earth, lw);

@@ -20,6 +20,20 @@ const Ramp roof_red{hex(0xf08a6a), hex(0xc0503a), hex(0x76281e)};
 const Ramp dirt{hex(0xe8cf98), hex(0xc9a66a), hex(0x8c6a3c)};
 const Ramp moss{hex(0x9fcf84), hex(0x5f9a58), hex(0x35603a)};
 
+// The whole cell in a vertical gradient.
+void fill_cell(cairo_t* cr, Col top, Col bottom) {
+  vgrad(cr, 0, S, top, bottom);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+}
+
+// The soft shadow an object casts on the ground: an oval round (31, cy).
+void ground_shadow(cairo_t* cr, double cy, double rx, double ry) {
+  set(cr, with_alpha(pal::ink, 0.25));
+  ellipse(cr, 31, cy, rx, ry);
+  cairo_fill(cr);
+}
+
 void rect(cairo_t* cr, double x, double y, double w, double h, Col c) {
   set(cr, c);
   cairo_rectangle(cr, x, y, w, h);
@@ -53,17 +67,13 @@ void blades(cairo_t* cr, int seed, int n, Col c) {
 }
 
 void ground_grass(cairo_t* cr, int seed) {
-  vgrad(cr, 0, S, mix(pal::grass.light, pal::grass.mid, 0.45), mix(pal::grass.light, pal::grass.mid, 0.6));
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, mix(pal::grass.light, pal::grass.mid, 0.45), mix(pal::grass.light, pal::grass.mid, 0.6));
   specks(cr, seed, 5, with_alpha(pal::grass.light, 0.6), 2, 4);
   blades(cr, seed, 6, with_alpha(pal::grass.dark, 0.55));
 }
 
 void ground_cave(cairo_t* cr, int seed) {
-  vgrad(cr, 0, S, mix(cave.light, cave.mid, 0.35), mix(cave.light, cave.mid, 0.55));
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, mix(cave.light, cave.mid, 0.35), mix(cave.light, cave.mid, 0.55));
   specks(cr, seed, 7, with_alpha(cave.dark, 0.35), 1.5, 3.5);
   specks(cr, seed + 7, 4, with_alpha(cave.light, 0.5), 1.5, 2.5);
 }
@@ -91,9 +101,7 @@ void flowers(cairo_t* cr, int seed, int n) {
 }
 
 void path(cairo_t* cr, int seed) {
-  vgrad(cr, 0, S, mix(dirt.light, dirt.mid, 0.3), mix(dirt.light, dirt.mid, 0.5));
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, mix(dirt.light, dirt.mid, 0.3), mix(dirt.light, dirt.mid, 0.5));
   specks(cr, seed, 8, with_alpha(dirt.dark, 0.35), 1.2, 2.5);
   specks(cr, seed + 3, 3, with_alpha(pal::stone.light, 0.8), 1.5, 2.5);
 }
@@ -136,9 +144,7 @@ void planks(cairo_t* cr, bool across) {
 // Water; phase 0..3 moves the ripples for the frames of the game's tile
 // animation (the tile and the three that follow it).
 void water(cairo_t* cr, const Ramp& r, int seed, int phase = 0) {
-  vgrad(cr, 0, S, mix(r.mid, r.light, 0.25), r.mid);
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, mix(r.mid, r.light, 0.25), r.mid);
   cairo_set_line_width(cr, 2);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < 3; ++i) {
@@ -164,9 +170,7 @@ void stone_blocks(cairo_t* cr, const Ramp& r, int seed) {
 }
 
 void house_wall(cairo_t* cr, int window) {
-  vgrad(cr, 0, S, plaster.light, plaster.mid);
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, plaster.light, plaster.mid);
   // Timber frame: a beam along the top and posts at the edges.
   rect(cr, 0, 0, S, 7, pal::wood.mid);
   rect(cr, 0, 0, 5, S, pal::wood.mid);
@@ -175,25 +179,13 @@ void house_wall(cairo_t* cr, int window) {
   rect(cr, 0, S - 6, S, 6, pal::stone.mid);
   if (window == 1) {
     panel(cr, 16, 16, 28, 26, 3, Ramp{hex(0xbfe6ff), hex(0x6fb6e8), hex(0x35679a)}, 2.5);
-    set(cr, pal::wood.dark);
-    cairo_set_line_width(cr, 2.5);
-    cairo_move_to(cr, 30, 17);
-    cairo_line_to(cr, 30, 41);
-    cairo_move_to(cr, 17, 29);
-    cairo_line_to(cr, 43, 29);
-    cairo_stroke(cr);
+    strokes(cr, pal::wood.dark, 2.5, {30, 17, 30, 41, 17, 29, 43, 29});
     rect(cr, 13, 42, 34, 4, pal::wood.mid);
   } else if (window == 2) {  // door
     vgrad(cr, 12, S, pal::wood.light, pal::wood.dark);
     rrect(cr, 13, 12, 34, S - 12 + 4, 10);
     fill_ink(cr, 2);
-    set(cr, pal::wood.dark);
-    cairo_set_line_width(cr, 1.5);
-    for (double x : {24.0, 36.0}) {
-      cairo_move_to(cr, x, 16);
-      cairo_line_to(cr, x, S);
-    }
-    cairo_stroke(cr);
+    strokes(cr, pal::wood.dark, 1.5, {24, 16, 24, S, 36, 16, 36, S});
     ball(cr, 40, 38, 2.5, 2.5, pal::gold, 1);
   }
 }
@@ -220,9 +212,7 @@ void roof(cairo_t* cr, int part) {
 
 void rock_wall(cairo_t* cr, bool top, int seed) {
   if (top) {
-    vgrad(cr, 0, S, hex(0x3a302c), hex(0x2a2220));
-    cairo_rectangle(cr, 0, 0, S, S);
-    cairo_fill(cr);
+    fill_cell(cr, hex(0x3a302c), hex(0x2a2220));
     specks(cr, seed, 5, with_alpha(cave.mid, 0.35), 2, 4);
     return;
   }
@@ -238,9 +228,7 @@ void rock_wall(cairo_t* cr, bool top, int seed) {
 }
 
 void cliff(cairo_t* cr, int seed) {
-  vgrad(cr, 0, S, dirt.mid, dirt.dark);
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, dirt.mid, dirt.dark);
   set(cr, with_alpha(pal::ink, 0.35));
   cairo_set_line_width(cr, 1.5);
   for (int i = 0; i < 5; ++i) {
@@ -284,9 +272,7 @@ void pine_crown(cairo_t* cr, double top) {
 
 void tree(cairo_t* cr, char family, int seed, bool pine) {
   ground(cr, family, seed);
-  set(cr, with_alpha(pal::ink, 0.25));
-  ellipse(cr, 31, 53, 20, 6);
-  cairo_fill(cr);
+  ground_shadow(cr, 53, 20, 6);
   vgrad(cr, 36, 56, pal::wood.mid, pal::wood.dark);
   rrect(cr, 25, 30, 10, 24, 3);
   fill_ink(cr, 2);
@@ -334,9 +320,7 @@ void bush(cairo_t* cr, char family, int seed) {
 
 void boulder(cairo_t* cr, char family, int seed) {
   ground(cr, family, seed);
-  set(cr, with_alpha(pal::ink, 0.25));
-  ellipse(cr, 31, 50, 22, 7);
-  cairo_fill(cr);
+  ground_shadow(cr, 50, 22, 7);
   ball(cr, 30, 32, 23, 19, pal::stone, 2.2);
 }
 
@@ -389,9 +373,7 @@ void pit(cairo_t* cr) {
 // Ice: a pale, glossy sheet with a few bright streaks and cracks.
 void ice(cairo_t* cr, int seed) {
   const Col pale{0.78, 0.88, 0.96, 1}, deep{0.55, 0.70, 0.86, 1};
-  vgrad(cr, 0, S, pale, deep);
-  cairo_rectangle(cr, 0, 0, S, S);
-  cairo_fill(cr);
+  fill_cell(cr, pale, deep);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 2.5);
   set(cr, Col{1, 1, 1, 0.7});
@@ -469,9 +451,7 @@ void well(cairo_t* cr, char family, int seed) {
 }
 
 void barrel(cairo_t* cr) {
-  set(cr, with_alpha(pal::ink, 0.25));
-  ellipse(cr, 31, 53, 16, 5);
-  cairo_fill(cr);
+  ground_shadow(cr, 53, 16, 5);
   vgrad(cr, 10, 54, pal::wood.light, pal::wood.dark);
   rrect(cr, 15, 10, 30, 43, 9);
   fill_ink(cr, 2);
@@ -482,19 +462,11 @@ void barrel(cairo_t* cr) {
 }
 
 void crate(cairo_t* cr) {
-  set(cr, with_alpha(pal::ink, 0.25));
-  ellipse(cr, 31, 54, 22, 5);
-  cairo_fill(cr);
+  ground_shadow(cr, 54, 22, 5);
   vgrad(cr, 8, 54, pal::wood.light, pal::wood.mid);
   cairo_rectangle(cr, 9, 9, 42, 44);
   fill_ink(cr, 2);
-  set(cr, pal::wood.dark);
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, 11, 11);
-  cairo_line_to(cr, 49, 51);
-  cairo_move_to(cr, 49, 11);
-  cairo_line_to(cr, 11, 51);
-  cairo_stroke(cr);
+  strokes(cr, pal::wood.dark, 3, {11, 11, 49, 51, 49, 11, 11, 51});
 }
 
 void sign(cairo_t* cr) {
@@ -504,13 +476,7 @@ void sign(cairo_t* cr) {
   vgrad(cr, 8, 32, pal::wood.light, pal::wood.mid);
   rrect(cr, 8, 8, 44, 24, 4);
   fill_ink(cr, 2);
-  set(cr, with_alpha(pal::wood.dark, 0.8));
-  cairo_set_line_width(cr, 2);
-  for (double y : {16.0, 23.0}) {
-    cairo_move_to(cr, 15, y);
-    cairo_line_to(cr, 45, y);
-  }
-  cairo_stroke(cr);
+  strokes(cr, with_alpha(pal::wood.dark, 0.8), 2, {15, 16, 45, 16, 15, 23, 45, 23});
 }
 
 void lamp(cairo_t* cr) {

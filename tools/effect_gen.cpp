@@ -75,13 +75,7 @@ std::vector<uint8_t> effect_sprite_png(int k) {
   cairo_fill(cr);
   if (k != 0) {
     // A four-point star over the glow.
-    cairo_new_path(cr);
-    for (int i = 0; i < 8; ++i) {
-      const double a = i * M_PI / 4, r = i % 2 ? 5 : 30;
-      const double x = 32 + r * std::cos(a), y = 32 + r * std::sin(a);
-      i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
-    }
-    cairo_close_path(cr);
+    star(cr, 32, 32, 4, 30, 5, 0);
     rgrad(cr, 32, 32, 30, Col{1, 1, 1, 1}, Col{1, 1, 1, 0.1});
     cairo_fill(cr);
   }

@@ -110,30 +110,25 @@ std::vector<FuzzInput> gltf_regressions() {
   // FLOAT indices out of any index's range.
   add("float_indices", floats_bytes({-1.f, 5e9f, 0.f}), ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12}",
       ",{\"bufferView\":1,\"componentType\":5126,\"count\":3,\"type\":\"SCALAR\"}", "", ",\"indices\":1", "");
+  // A skinned triangle of one joint: its three joints' indices in `joints`
+  // (of glTF component type `type`), each weighted 1 on its first joint.
+  auto add_skinned = [&](const std::string& name, std::vector<uint8_t> joints, int type) {
+    const std::string length = std::to_string(joints.size()), weights_at = std::to_string(36 + joints.size());
+    const std::vector<uint8_t> w = floats_bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
+    joints.insert(joints.end(), w.begin(), w.end());
+    add(name, joints,
+        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":" + length + "},{\"buffer\":0,\"byteOffset\":" +
+            weights_at + ",\"byteLength\":48}",
+        ",{\"bufferView\":1,\"componentType\":" + std::to_string(type) +
+            ",\"count\":3,\"type\":\"VEC4\"},"
+            "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"}",
+        ",\"JOINTS_0\":1,\"WEIGHTS_0\":2", "",
+        ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],\"skins\":[{\"joints\":[0]}]");
+  };
   // FLOAT joints (-1, 70000) on a skinned triangle.
-  {
-    std::vector<uint8_t> extra = floats_bytes({-1.f, 70000.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f});
-    const std::vector<uint8_t> w = floats_bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
-    extra.insert(extra.end(), w.begin(), w.end());
-    add("float_joints", extra,
-        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":48},{\"buffer\":0,\"byteOffset\":84,\"byteLength\":48}",
-        ",{\"bufferView\":1,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"},"
-        "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"}",
-        ",\"JOINTS_0\":1,\"WEIGHTS_0\":2", "",
-        ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],\"skins\":[{\"joints\":[0]}]");
-  }
+  add_skinned("float_joints", floats_bytes({-1.f, 70000.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f, 0.f}), 5126);
   // Unsigned-byte joints past the skin's one joint.
-  {
-    std::vector<uint8_t> extra = {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
-    const std::vector<uint8_t> w = floats_bytes({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});
-    extra.insert(extra.end(), w.begin(), w.end());
-    add("joint_past_skin", extra,
-        ",{\"buffer\":0,\"byteOffset\":36,\"byteLength\":12},{\"buffer\":0,\"byteOffset\":48,\"byteLength\":48}",
-        ",{\"bufferView\":1,\"componentType\":5121,\"count\":3,\"type\":\"VEC4\"},"
-        "{\"bufferView\":2,\"componentType\":5126,\"count\":3,\"type\":\"VEC4\"}",
-        ",\"JOINTS_0\":1,\"WEIGHTS_0\":2", "",
-        ",\"nodes\":[{\"name\":\"j\"},{\"name\":\"m\",\"mesh\":0,\"skin\":0}],\"skins\":[{\"joints\":[0]}]");
-  }
+  add_skinned("joint_past_skin", {0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}, 5121);
   // An animation whose last key time is NaN.
   {
     std::vector<uint8_t> extra = floats_bytes({0.f, 0.5f, std::numeric_limits<float>::quiet_NaN()});

@@ -138,14 +138,56 @@ void fill_ink(cairo_t* cr, double lw, Col ink) {
   cairo_stroke(cr);
 }
 
-void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Ramp& r, double lw) {
-  ellipse(cr, cx, cy, rx, ry);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry) * 1.1);
+void poly(cairo_t* cr, std::initializer_list<double> xy, double sx, double sy) {
+  cairo_new_sub_path(cr);
+  const double* p = xy.begin();
+  cairo_move_to(cr, p[0] * sx, p[1] * sy);
+  for (p += 2; p < xy.end(); p += 2) cairo_line_to(cr, p[0] * sx, p[1] * sy);
+  cairo_close_path(cr);
+}
+
+void curves(cairo_t* cr, std::initializer_list<double> xy, double sx, double sy) {
+  cairo_new_path(cr);
+  const double* p = xy.begin();
+  cairo_move_to(cr, p[0] * sx, p[1] * sy);
+  for (p += 2; p + 6 <= xy.end(); p += 6)
+    cairo_curve_to(cr, p[0] * sx, p[1] * sy, p[2] * sx, p[3] * sy, p[4] * sx, p[5] * sy);
+  cairo_close_path(cr);
+}
+
+void star(cairo_t* cr, double cx, double cy, int n, double outer, double inner, double a0) {
+  cairo_new_path(cr);
+  for (int i = 0; i < 2 * n; ++i) {
+    const double a = a0 + i * M_PI / n, r = i % 2 ? inner : outer;
+    const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+    i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+  }
+  cairo_close_path(cr);
+}
+
+void strokes(cairo_t* cr, Col c, double lw, std::initializer_list<double> segments) {
+  cairo_new_path(cr);
+  for (const double* p = segments.begin(); p + 4 <= segments.end(); p += 4) {
+    cairo_move_to(cr, p[0], p[1]);
+    cairo_line_to(cr, p[2], p[3]);
+  }
+  set(cr, c);
+  cairo_set_line_width(cr, lw);
+  cairo_stroke(cr);
+}
+
+void ramp_source(cairo_t* cr, cairo_pattern_t* p, const Ramp& r, double mid_at) {
   cairo_pattern_add_color_stop_rgb(p, 0, r.light.r, r.light.g, r.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, r.mid.r, r.mid.g, r.mid.b);
+  cairo_pattern_add_color_stop_rgb(p, mid_at, r.mid.r, r.mid.g, r.mid.b);
   cairo_pattern_add_color_stop_rgb(p, 1, r.dark.r, r.dark.g, r.dark.b);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
+}
+
+void ball(cairo_t* cr, double cx, double cy, double rx, double ry, const Ramp& r, double lw) {
+  ellipse(cr, cx, cy, rx, ry);
+  ramp_source(cr, cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry) * 1.1), r,
+              0.55);
   fill_ink(cr, lw);
 }
 

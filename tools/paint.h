@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "tools/canvas.h"
@@ -56,6 +57,21 @@ void vgrad(cairo_t* cr, double y0, double y1, Col top, Col bottom);
 void rgrad(cairo_t* cr, double cx, double cy, double r, Col inner, Col outer);
 void rrect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A closed polygon as a new sub-path: points (x, y, x, y, ...) scaled by
+// (sx, sy), so that shapes can be laid out in fractions of their box.
+void poly(cairo_t* cr, std::initializer_list<double> xy, double sx, double sy);
+// A closed shape of curves on a new path: a start point, then three points
+// (two controls and the end) a curve, scaled by (sx, sy) like poly.
+void curves(cairo_t* cr, std::initializer_list<double> xy, double sx, double sy);
+// A closed star on a new path round (cx, cy): 2n corners alternating between
+// radius outer and inner, the first on the outer radius at angle a0.
+void star(cairo_t* cr, double cx, double cy, int n, double outer, double inner, double a0);
+// Straight strokes in colour c at width lw on a new path, one a segment
+// (x0, y0, x1, y1, ...).
+void strokes(cairo_t* cr, Col c, double lw, std::initializer_list<double> segments);
+// Sets pattern p as the source with ramp r along it (light at 0, mid at
+// mid_at, dark at 1) and lets go of p.
+void ramp_source(cairo_t* cr, cairo_pattern_t* p, const Ramp& r, double mid_at);
 // Fills the current path with the current source, keeping the path, then
 // strokes it in ink at width lw.
 void fill_ink(cairo_t* cr, double lw, Col ink = pal::ink);

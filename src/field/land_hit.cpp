@@ -27,6 +27,26 @@ int corner_y(int y, int h, int k) { return (k & 2) != 0 ? y + h - 1 : y; }
 
 bool is_object_type(int type) { return type == 2 || type == 9 || type == 11 || type == 12; }
 
+// What the edge tests of one corner's step share: the strip width s, the
+// cell's top-left pixel, the span the corner sweeps from its source (sx, sy)
+// to its goal (px, py), and the sides of the box the corner lies on.
+struct Sweep {
+  int s, cx, cy, xmin, xmax, ymin, ymax;
+  bool right, bottom;
+};
+
+Sweep sweep_of(int s, int corner, int sx, int sy, int px, int py, int mx, int my) {
+  return {s,
+          mx * 60,
+          my * 60,
+          std::min(sx, px),
+          std::max(sx, px),
+          std::min(sy, py),
+          std::max(sy, py),
+          (corner & 1) != 0,
+          (corner & 2) != 0};
+}
+
 }  // namespace
 
 int LandHit::strip_width() const {
@@ -97,11 +117,8 @@ int LandHit::map_over_chk(GameLib& gl, int c, int x, int y) {
 
 int LandHit::hedge_hit_chk(const GameLib& gl, int hit, int corner, int sx, int sy, int px, int py, int mx,
                            int my) const {
-  const int s = strip_width();
-  const int cx = mx * 60, cy = my * 60;
-  const int ymin = std::min(sy, py), ymax = std::max(sy, py);
-  const int xmin = std::min(sx, px), xmax = std::max(sx, px);
-  const bool right = (corner & 1) != 0, bottom = (corner & 2) != 0;
+  const auto [s, cx, cy, xmin, xmax, ymin, ymax, right, bottom] =
+      sweep_of(strip_width(), corner, sx, sy, px, py, mx, my);
   const auto& atr = gl.atrWlk;
   const auto& cnt = gl.atrWlkCnt;
   for (int id = 8; id <= 11; ++id) {
@@ -128,11 +145,8 @@ int LandHit::hedge_hit_chk(const GameLib& gl, int hit, int corner, int sx, int s
 
 int LandHit::L_hit_chk(const GameLib& gl, int hit, int corner, int sx, int sy, int px, int py, int mx,
                        int my) const {
-  const int s = strip_width();
-  const int cx = mx * 60, cy = my * 60;
-  const int ymin = std::min(sy, py), ymax = std::max(sy, py);
-  const int xmin = std::min(sx, px), xmax = std::max(sx, px);
-  const bool right = (corner & 1) != 0, bottom = (corner & 2) != 0;
+  const auto [s, cx, cy, xmin, xmax, ymin, ymax, right, bottom] =
+      sweep_of(strip_width(), corner, sx, sy, px, py, mx, my);
   const auto& atr = gl.atrWlk;
   const auto& cnt = gl.atrWlkCnt;
   bool left;

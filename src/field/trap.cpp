@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_date.h"
 #include "core/saved_index.h"
 #include "battle/battle.h"
 #include "field/field.h"
@@ -37,6 +38,11 @@ int16_t& device_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>
 // part 0 second, 1 minute, 2 hour, 3 year, 4 month, 5 day, 6 reserved
 int16_t& time_of(GameLib& gl, int k, int part) {
   return gl.scr_hensu[static_cast<size_t>(hensu::kTrapData + 6 * (part + 1) + k)];
+}
+// The words of slot k's set time, in the order a saved date names them.
+saved_date::Places set_time_of(int k) {
+  const auto at = [k](int part) { return hensu::kTrapData + 6 * (part + 1) + k; };
+  return {at(3), at(4), at(5), at(2), at(1), at(0)};
 }
 int16_t& catch_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + k)]; }
 int16_t& bait_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + 6 + k)]; }
@@ -146,13 +152,7 @@ void FieldTrap::trap_data_set(GameLib& gl, int slot, int map, int x, int y, int 
   place_of(gl, slot) = gl.scr_hensu[hensu::kLogicalMap];
   const int c = trap_monster_group_get(gl, map, x, y, device, bait);
   catch_of(gl, slot) = static_cast<int16_t>(c == -1 ? kNoCatch : c & 0x7FFF);
-  const plat::DateTime t = g.platform.utc_now();
-  time_of(gl, slot, 3) = static_cast<int16_t>(t.year);
-  time_of(gl, slot, 4) = static_cast<int16_t>(t.month);
-  time_of(gl, slot, 5) = static_cast<int16_t>(t.day);
-  time_of(gl, slot, 2) = static_cast<int16_t>(t.hour);
-  time_of(gl, slot, 1) = static_cast<int16_t>(t.minute);
-  time_of(gl, slot, 0) = static_cast<int16_t>(t.second);
+  saved_date::write(gl.scr_hensu, set_time_of(slot), g.platform.utc_now());
   gl.scr_hensu[hensu::kTrapCurrent] = static_cast<int16_t>(slot);
 }
 
@@ -291,13 +291,7 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
 // Seconds since the slot's set time; a set time in the future counts as
 // now, a time that does not form a date counts as a day ago.
 int64_t FieldTrap::trap_elapsed_seconds(GameLib& gl, int slot) {
-  plat::DateTime set;
-  set.year = time_of(gl, slot, 3);
-  set.month = time_of(gl, slot, 4);
-  set.day = time_of(gl, slot, 5);
-  set.hour = time_of(gl, slot, 2);
-  set.minute = time_of(gl, slot, 1);
-  set.second = time_of(gl, slot, 0);
+  const plat::DateTime set = saved_date::read(gl.scr_hensu, set_time_of(slot));
   if (!plat::valid_date_time(set)) return kDaySeconds;
   const int64_t d = plat::utc_seconds(g.platform.utc_now()) - plat::utc_seconds(set);
   return std::max<int64_t>(0, d);

@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/saved_date.h"
 #include "device/device.h"
 #include "party/party.h"
 #include "party/party_index.h"
@@ -22,25 +23,19 @@ constexpr int64_t kDay = 86400;
 
 int16_t& pot_var(GameLib& gl, int base, int p) { return gl.scr_hensu[static_cast<size_t>(base + p)]; }
 
-// Part k (0 year .. 5 second) of pot p's planting time.
-int16_t& time_part(GameLib& gl, int p, int k) { return pot_var(gl, hensu::kPotTime + 3 * k, p); }
+// The words of pot p's planting time: part k (0 year .. 5 second) at kPotTime + 3k + p.
+saved_date::Places time_places(int p) {
+  saved_date::Places at{};
+  for (int k = 0; k < 6; ++k) at[static_cast<size_t>(k)] = hensu::kPotTime + 3 * k + p;
+  return at;
+}
 
 bool pot_ok(int p) { return p >= 0 && p < kPots; }
 
-plat::DateTime planting_time(GameLib& gl, int p) {
-  plat::DateTime t;
-  t.year = time_part(gl, p, 0);
-  t.month = time_part(gl, p, 1);
-  t.day = time_part(gl, p, 2);
-  t.hour = time_part(gl, p, 3);
-  t.minute = time_part(gl, p, 4);
-  t.second = time_part(gl, p, 5);
-  return t;
-}
+plat::DateTime planting_time(GameLib& gl, int p) { return saved_date::read(gl.scr_hensu, time_places(p)); }
 
 void store_planting_time(GameLib& gl, int p, const plat::DateTime& t) {
-  const int parts[6] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
-  for (int k = 0; k < 6; ++k) time_part(gl, p, k) = static_cast<int16_t>(parts[k]);
+  saved_date::write(gl.scr_hensu, time_places(p), t);
 }
 
 // Growth hours of a seed item; a seed outside the table grows in no time.

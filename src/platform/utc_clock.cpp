@@ -1,5 +1,8 @@
 #include "platform/utc_clock.h"
 
+#include <chrono>
+#include <ctime>
+
 namespace plat {
 
 int64_t days_from_civil(int64_t y, int m, int d) {
@@ -41,6 +44,23 @@ bool valid_date_time(const DateTime& t) {
   const int days = kDays[t.month - 1] + (t.month == 2 && leap ? 1 : 0);
   return t.day <= days && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 && t.second >= 0 &&
          t.second <= 59;
+}
+
+DateTime system_date_time(bool utc) {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  DateTime d;
+  std::tm tm{};
+  if (utc ? gmtime_r(&t, &tm) == nullptr : localtime_r(&t, &tm) == nullptr) return d;
+  d.year = tm.tm_year + 1900;
+  d.month = tm.tm_mon + 1;
+  d.day = tm.tm_mday;
+  d.hour = tm.tm_hour;
+  d.minute = tm.tm_min;
+  d.second = tm.tm_sec;
+  d.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  return d;
 }
 
 DateTime UtcClock::now() const {

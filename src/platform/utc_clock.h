@@ -21,6 +21,9 @@ DateTime utc_from_seconds(int64_t s);
 // True when the parts form a real date and time (month 1-12, a day of that
 // month, hour 0-23, minute and second 0-59).
 bool valid_date_time(const DateTime& t);
+// The system's wall clock now, as UTC or as the machine's local time, with
+// its milliseconds; every part 0 when the system cannot convert the time.
+DateTime system_date_time(bool utc);
 
 class UtcClock {
  public:

@@ -14,7 +14,7 @@
 struct SheetTables {
   // ---- system sheets
   static constexpr std::array<int16_t, 1432> sys00_ptn =
-      sheet_layout::shelf(sheet_layout::sys00_sizes(), 1, 1, 1, 1024);
+      sheet_layout::shelf(sheet_layout::sys00_sizes(), 1, 1, 2, 1024, 12);
   static constexpr std::array<int16_t, 40> sys01_ptn{267, 1,   120, 120, 267, 123, 120, 120, 389, 1,
                                                      120, 120, 389, 123, 120, 120, 24,  151, 86,  78,
                                                      150, 151, 86,  78,  150, 280, 86,  78,  150, 22,

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+
 #include "platform/headless/headless_platform.h"
 
 namespace {
@@ -39,6 +42,22 @@ TEST(UtcClock, ValidDates) {
   EXPECT_FALSE(plat::valid_date_time({2023, 4, 31, 0, 0, 0}));
   EXPECT_FALSE(plat::valid_date_time({0, 0, 0, 0, 0, 0}));
   EXPECT_FALSE(plat::valid_date_time({2023, 1, 1, 24, 0, 0}));
+}
+
+TEST(UtcClock, TheSystemClockGivesTheTimeOfDayInUtcAndLocally) {
+  const std::time_t before = std::time(nullptr);
+  const DateTime utc = plat::system_date_time(true);
+  const DateTime local = plat::system_date_time(false);
+  const std::time_t after = std::time(nullptr);
+  EXPECT_TRUE(plat::valid_date_time(utc));
+  EXPECT_TRUE(plat::valid_date_time(local));
+  EXPECT_GE(plat::utc_seconds(utc), before);
+  EXPECT_LE(plat::utc_seconds(utc), after);
+  EXPECT_GE(utc.millisecond, 0);
+  EXPECT_LT(utc.millisecond, 1000);
+  // Local time differs from UTC by the zone's offset, at most fourteen hours.
+  const int64_t offset = plat::utc_seconds(local) - plat::utc_seconds(utc);
+  EXPECT_LE(std::abs(offset), 14 * 3600 + 1) << offset;
 }
 
 TEST(UtcClock, ASetClockStandsStillAndAdvancesWhenTold) {

@@ -52,13 +52,36 @@ TEST(ArtSheets, EveryPatternHasAPictureInItsCutAndNothingStraysFarOutside) {
 
 TEST(ArtSheets, StretchedWindowFillsKeepTheirColourAtTheEdges) {
   // A 10x10 fill picture is stretched over a whole window; the padding
-  // around it repeats its border (or its neighbour's, in a shared gap) so
-  // the window's edges do not fade into transparency.
+  // around it repeats its border so the window's edges do not fade into
+  // transparency.
   const mhtools::Canvas c = mhtools::draw_art_sheet(*mhtools::find_sheet("set_006"));
   const auto& t = SheetTables::sys00_ptn;
   const Rect r{t[4 * 120], t[4 * 120 + 1], t[4 * 120 + 2], t[4 * 120 + 3]};
   for (auto [x, y] : {std::pair{r.x - 1, r.y + 5}, {r.x + r.w, r.y + 5}, {r.x + 5, r.y - 1}, {r.x + 5, r.y + r.h}})
     EXPECT_EQ(c.at(x, y).a, 255) << x << "," << y;
+}
+
+TEST(ArtSheets, SystemPatternsAreEdgedWithTheirOwnPixelsNotTheirNeighbours) {
+  // The 2D cameras sit half a pixel off the grid, so a pattern drawn even at
+  // its own size shows half of the pixel beside each edge: a pixel shared
+  // with a neighbour drew that neighbour's edge as a faint line (the mark at
+  // the top right of framed buttons). Only the digits' fixed row is packed
+  // one pixel apart.
+  const mhtools::Canvas c = mhtools::draw_art_sheet(*mhtools::find_sheet("set_006"));
+  const auto& t = SheetTables::sys00_ptn;
+  for (size_t i = 12; i < t.size() / 4; ++i) {
+    const Rect r{t[4 * i], t[4 * i + 1], t[4 * i + 2], t[4 * i + 3]};
+    int foreign = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      if (r.x > 0 && !(c.at(r.x - 1, y) == c.at(r.x, y))) ++foreign;
+      if (r.x + r.w < c.width() && !(c.at(r.x + r.w, y) == c.at(r.x + r.w - 1, y))) ++foreign;
+    }
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (r.y > 0 && !(c.at(x, r.y - 1) == c.at(x, r.y))) ++foreign;
+      if (r.y + r.h < c.height() && !(c.at(x, r.y + r.h) == c.at(x, r.y + r.h - 1))) ++foreign;
+    }
+    EXPECT_EQ(foreign, 0) << "pattern " << i;
+  }
 }
 
 TEST(ArtSheets, RawMonsterSheetsAreIndexedDrawingsThatTakeAPalette) {

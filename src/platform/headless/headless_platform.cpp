@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include "platform/log.h"
@@ -16,31 +15,6 @@ namespace {
 double steady_ms() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-DateTime from_tm(const std::tm& tm, int ms) {
-  DateTime d;
-  d.year = tm.tm_year + 1900;
-  d.month = tm.tm_mon + 1;
-  d.day = tm.tm_mday;
-  d.hour = tm.tm_hour;
-  d.minute = tm.tm_min;
-  d.second = tm.tm_sec;
-  d.millisecond = ms;
-  return d;
-}
-
-DateTime wall_clock(bool utc) {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  int ms = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  std::tm tm{};
-  if (utc)
-    gmtime_r(&t, &tm);
-  else
-    localtime_r(&t, &tm);
-  return from_tm(tm, ms);
 }
 }  // namespace
 
@@ -62,8 +36,8 @@ void HeadlessPlatform::sleep_ms(int ms) {
     now_ms_ += ms + oversleep_ms_;
 }
 
-DateTime HeadlessPlatform::local_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(false); }
-DateTime HeadlessPlatform::utc_time() { return has_fixed_local_ ? fixed_local_ : wall_clock(true); }
+DateTime HeadlessPlatform::local_time() { return has_fixed_local_ ? fixed_local_ : system_date_time(false); }
+DateTime HeadlessPlatform::utc_time() { return has_fixed_local_ ? fixed_local_ : system_date_time(true); }
 
 bool HeadlessPlatform::has_shader(const std::string& name) const {
   const auto& names = builtin_shader_names();

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <ctime>
 #include <optional>
 
 #include "platform/log.h"
@@ -28,23 +26,6 @@ constexpr double kMinFrameMs = 16.0;
 constexpr int kMinimizedWaitMs = 100;
 
 int g_instances = 0;
-
-DateTime wall_clock(bool utc) {
-  using namespace std::chrono;
-  auto now = system_clock::now();
-  std::time_t t = system_clock::to_time_t(now);
-  DateTime d;
-  std::tm tm{};
-  if (utc ? gmtime_r(&t, &tm) == nullptr : localtime_r(&t, &tm) == nullptr) return d;
-  d.year = tm.tm_year + 1900;
-  d.month = tm.tm_mon + 1;
-  d.day = tm.tm_mday;
-  d.hour = tm.tm_hour;
-  d.minute = tm.tm_min;
-  d.second = tm.tm_sec;
-  d.millisecond = static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
-  return d;
-}
 
 // "ja_JP.UTF-8", "EN-us", "ja" -> "ja", "en"; "" when it is no language code
 // (such as the "C" locale).
@@ -571,8 +552,8 @@ void SdlPlatform::sleep_ms(int ms) {
   if (ms > 0 && !options_.stepped_clock) SDL_Delay(static_cast<Uint32>(ms));
 }
 
-DateTime SdlPlatform::local_time() { return wall_clock(false); }
-DateTime SdlPlatform::utc_time() { return wall_clock(true); }
+DateTime SdlPlatform::local_time() { return system_date_time(false); }
+DateTime SdlPlatform::utc_time() { return system_date_time(true); }
 
 // ---- files, language, URLs -----------------------------------------------------
 

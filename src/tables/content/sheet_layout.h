@@ -26,9 +26,16 @@ struct Size {
 
 // Shelf packing in pattern order: left to right from (x0, y0) with `gap`
 // pixels between neighbours, a new shelf when the next one would pass
-// max_w. Gives x, y, w, h per pattern.
+// max_w; the first `tight` patterns (a row whose places are fixed) stand
+// one pixel apart. Gives x, y, w, h per pattern.
+//
+// Two pixels apart, each pattern has a pixel of its own edge around it: the
+// 2D cameras sit half a pixel off the pixel grid, so a pattern drawn with
+// smooth filtering reads half of the pixel beside its edge, and a pixel
+// shared with a neighbour shows that neighbour's edge as a faint line.
 template <size_t N>
-constexpr std::array<int16_t, 4 * N> shelf(const std::array<Size, N>& sizes, int x0, int y0, int gap, int max_w) {
+constexpr std::array<int16_t, 4 * N> shelf(const std::array<Size, N>& sizes, int x0, int y0, int gap, int max_w,
+                                           size_t tight = 0) {
   std::array<int16_t, 4 * N> out{};
   int x = x0, y = y0, shelf_h = 0;
   for (size_t i = 0; i < N; ++i) {
@@ -42,7 +49,7 @@ constexpr std::array<int16_t, 4 * N> shelf(const std::array<Size, N>& sizes, int
     out[4 * i + 1] = static_cast<int16_t>(y);
     out[4 * i + 2] = s.w;
     out[4 * i + 3] = s.h;
-    x += s.w + gap;
+    x += s.w + (i + 1 < tight ? 1 : gap);
     if (s.h > shelf_h) shelf_h = s.h;
   }
   return out;
