@@ -629,9 +629,10 @@ TextureRef load_texture(const ResourceFolder& folder, const std::string& name) {
     log_once("texture-missing-" + name, "texture \"" + name + "\" is not in the resource folder");
     return nullptr;
   }
-  auto img = read_png_rgba(*bytes);
+  std::string why;
+  auto img = read_png_rgba(*bytes, &why);
   if (!img) {
-    log_once("texture-bad-" + name, "texture \"" + name + "\" is not a readable PNG");
+    log_once("texture-bad-" + name, "texture \"" + name + "\" is not a readable PNG (" + why + ")");
     return nullptr;
   }
   auto t = std::make_shared<Texture>();
