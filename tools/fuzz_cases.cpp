@@ -396,6 +396,9 @@ std::vector<FuzzInput> fuzz_corpus() {
     ModelSpec s = body_spec();
     s.embed_texture = true;
     out.push_back({"fuzz_gltf", "body_textured", figure_glb(s)});
+    s.texture_jpeg = true;
+    s.texture_rgb = 0x3060C0;
+    out.push_back({"fuzz_gltf", "body_jpeg_textured", figure_glb(s)});
   }
   for (FuzzInput& f : gltf_regressions()) out.push_back(std::move(f));
   // Effect templates.
