@@ -3,6 +3,8 @@
 // border masks and the frame-wide keys.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -60,7 +62,9 @@ TEST(GameStepTest, BootSubStatesEndInHiddenPasses) {
 }
 
 struct LanguageCase {
-  const char* device;
+  const char* name;
+  const char* device;   // the platform's language
+  bool chosen;          // ... chosen for this run (--lang)
   int record_language;  // byte 41 of record 0; -1: no record
   bool japan;
 };
@@ -70,14 +74,27 @@ class GameStepLanguage : public ::testing::TestWithParam<LanguageCase> {};
 TEST_P(GameStepLanguage, FirstStepReadsTheRecordedLanguageOnce) {
   const LanguageCase& c = GetParam();
   TestGame t(c.device);
-  t.start();
+  t.platform.set_language_chosen(c.chosen);
   std::array<int8_t, 256> rec{};
   if (c.record_language >= 0) {
+    // A system record from an earlier start (byte 0 set: a stored record).
+    rec[0] = 1;
     rec[41] = static_cast<int8_t>(c.record_language);
-    ASSERT_EQ(t.g().device.setRecord(0, rec, 256), 256);
+    std::ofstream f(t.dir.str() + "savedata0", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
   }
+  t.start();
   t.frames(2);
   EXPECT_EQ(t.g().japan, c.japan);
+  if (c.record_language >= 0) {
+    // The run's writes of the system record (the title set-up's among them)
+    // keep the stored language.
+    t.frames(120);
+    std::array<int8_t, 256> back{};
+    ASSERT_EQ(t.g().device.getRecord(0, back, 256), 256);
+    EXPECT_EQ(back[41], c.record_language) << "the stored language stays as it was";
+    EXPECT_EQ(t.g().japan, c.japan);
+  }
 
   // Once per process: a later first step does not read the record again.
   rec[41] = static_cast<int8_t>(c.japan ? 1 : 0);
@@ -88,8 +105,13 @@ TEST_P(GameStepLanguage, FirstStepReadsTheRecordedLanguageOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameStepLanguage,
-                         ::testing::Values(LanguageCase{"en", 0, true}, LanguageCase{"ja", 1, false},
-                                           LanguageCase{"ja", -1, true}, LanguageCase{"en", -1, false}));
+                         ::testing::Values(LanguageCase{"StoredJapaneseOnAnEnglishDevice", "en", false, 0, true},
+                                           LanguageCase{"StoredEnglishOnAJapaneseDevice", "ja", false, 1, false},
+                                           LanguageCase{"NoRecordOnAJapaneseDevice", "ja", false, -1, true},
+                                           LanguageCase{"NoRecordOnAnEnglishDevice", "en", false, -1, false},
+                                           LanguageCase{"EnglishChosenOverStoredJapanese", "en", true, 0, false},
+                                           LanguageCase{"JapaneseChosenOverStoredEnglish", "ja", true, 1, true}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& i) { return std::string(i.param.name); });
 
 struct ResumeCase {
   int64_t suspend_before_now;  // negative: later than now

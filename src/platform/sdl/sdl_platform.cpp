@@ -591,6 +591,8 @@ std::string SdlPlatform::files_dir() {
   return files_dir_;
 }
 
+bool SdlPlatform::language_chosen() { return !options_.language.empty() && !language_code(options_.language).empty(); }
+
 std::string SdlPlatform::language() {
   if (!options_.language.empty()) {
     std::string code = language_code(options_.language);
