@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "device/device.h"
 #include "render/render.h"
+#include "support/param_names.h"
 #include "support/test_game.h"
 
 namespace {
@@ -69,6 +70,8 @@ struct LanguageCase {
   bool japan;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+
 class GameStepLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(GameStepLanguage, FirstStepReadsTheRecordedLanguageOnce) {
@@ -111,12 +114,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameStepLanguage,
                                            LanguageCase{"NoRecordOnAnEnglishDevice", "en", false, -1, false},
                                            LanguageCase{"EnglishChosenOverStoredJapanese", "en", true, 0, false},
                                            LanguageCase{"JapaneseChosenOverStoredEnglish", "ja", true, 1, true}),
-                         [](const ::testing::TestParamInfo<LanguageCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<LanguageCase>& i) { return camel_name(i.param.name); });
 
 struct ResumeCase {
+  const char* what;
   int64_t suspend_before_now;  // negative: later than now
   int64_t start_after;
 };
+
+void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepResume : public ::testing::TestWithParam<ResumeCase> {};
 
@@ -137,7 +143,10 @@ TEST_P(GameStepResume, TimeAwayIsLeftOutOfThePlayTime) {
   EXPECT_EQ(gl.joy | gl.joyTrg | gl.joyCnt | gl.joy_wait, 0) << "the keys held before the pause are dropped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameStepResume, ::testing::Values(ResumeCase{5000, 6000}, ResumeCase{-3000, 1000}));
+INSTANTIATE_TEST_SUITE_P(Cases, GameStepResume,
+                         ::testing::Values(ResumeCase{"away for five seconds", 5000, 6000},
+                                           ResumeCase{"suspended later than now", -3000, 1000}),
+                         NameFromWhat());
 
 TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   TestGame t;
@@ -240,9 +249,12 @@ TEST(GameStepTest, StartImageCoversTheWidestScreenUnclipped) {
 }
 
 struct PauseCase {
+  const char* what;
   int ret_title, dialog;
   int want_ret_title, want_requests;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepPause : public ::testing::TestWithParam<PauseCase> {};
 
@@ -271,7 +283,10 @@ TEST_P(GameStepPause, PauseFrameTakesThePass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameStepPause,
-                         ::testing::Values(PauseCase{0, 0, 0, 1}, PauseCase{1, 0, 2, 0}, PauseCase{0, 1, 0, 0}));
+                         ::testing::Values(PauseCase{"in play", 0, 0, 0, 1},
+                                           PauseCase{"on the way to the title", 1, 0, 2, 0},
+                                           PauseCase{"under a dialog", 0, 1, 0, 0}),
+                         NameFromWhat());
 
 TEST(GameStepTest, LoadingGaugeTakesThePassAndCapsItsBar) {
   TestGame t;
@@ -304,6 +319,8 @@ struct KeysCase {
   int64_t want_menu_key;
   int want_window_flg;
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepFrameKeys : public ::testing::TestWithParam<KeysCase> {};
 
@@ -339,6 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"pad without a direction", 0, 0x10, 5, 3, 0x400, 0, 0, -1, 12, 256, 0},
                       KeysCase{"touch mode with a back label", 0, 0, 0, 0, 0x1, 1, 0, -1, 0, 256, 0},
                       KeysCase{"touch mode", 0, 0, 2, 0, 0x1, 0, 0, -1, 1, 0, 0},
-                      KeysCase{"a battle window blocks the pad", 0, 0x10, 5, 2, 0x1, 0, 1, -1, 4, 0, 0}));
+                      KeysCase{"a battle window blocks the pad", 0, 0x10, 5, 2, 0x1, 0, 1, -1, 4, 0, 0}),
+    NameFromWhat());
 
 }  // namespace
