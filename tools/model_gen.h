@@ -52,7 +52,7 @@ struct ModelSpec {
               weapon_material = "weapon";
   std::vector<ClipSpec> clips;
   bool embed_texture = false;               // a 4 × 4 white PNG as the body's base texture
-  bool texture_jpeg = false;                // with embed_texture: an 8 × 8 JPEG of texture_rgb instead
+  bool texture_jpeg = false;                // with embed_texture: an 8 × 8 JPEG of texture_rgb instead (tests)
   uint32_t texture_rgb = 0xFFFFFF;          // 0xRRGGBB of that JPEG
 };
 

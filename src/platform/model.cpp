@@ -9,7 +9,6 @@
 
 #include "platform/gltf.h"
 #include "platform/log.h"
-#include "platform/jpeg_io.h"
 #include "platform/png_io.h"
 #include "platform/quoted.h"
 
@@ -234,16 +233,20 @@ bool no_write(std::string*, const std::string&, const std::vector<unsigned char>
 // index ("" where it decoded).
 using ImageNotes = std::vector<std::string>;
 
-// Embedded pictures: PNG and JPEG. One that does not decode is not fatal:
-// the materials that use it go without their texture, and the model's
-// build says so (below).
+bool looks_like_jpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+// Embedded pictures are read when they are PNG files. One that is not is
+// not fatal: the materials that use it go without their texture, and the
+// model's build says so (below). JPEG pictures are not decoded: the image
+// library at hand (stb_image 2.27) writes past its Huffman tables on a
+// damaged JPEG, and a model file is outside data.
 bool load_image(tinygltf::Image* image, const int idx, std::string*, std::string*, int, int,
                 const unsigned char* bytes, int size, void* user) {
   const std::span<const uint8_t> data(bytes, static_cast<size_t>(std::max(size, 0)));
-  std::string why;
-  std::optional<RgbaImage> img = looks_like_jpeg(data) ? read_jpeg_rgba(data, &why) : read_png_rgba(data, &why);
+  std::string why = "a JPEG picture, which this build does not read";
+  std::optional<RgbaImage> img;
+  if (!looks_like_jpeg(data)) img = read_png_rgba(data, &why);
   if (!img) {
-    if (why == "not a PNG file") why = "neither a PNG nor a JPEG picture";
     auto* notes = static_cast<ImageNotes*>(user);
     if (notes && idx >= 0 && idx < (1 << 20)) {
       if (notes->size() <= static_cast<size_t>(idx)) notes->resize(static_cast<size_t>(idx) + 1);

@@ -116,37 +116,23 @@ TEST(ModelLoad, EmbeddedTextureIsDecoded) {
   EXPECT_FALSE(m->materials()[1]->texture);
 }
 
-TEST(ModelLoad, AnEmbeddedJpegIsDecodedAndAPictureLeftOutIsNamed) {
+TEST(ModelLoad, AnEmbeddedJpegIsLeftOutWithOneWarningNamingTheModelAndTheImage) {
   auto spec = mhtools::body_spec();
   spec.embed_texture = true;
   spec.texture_jpeg = true;
-  spec.texture_rgb = 0xC04020;
-  auto m = plat::Model::from_glb(mhtools::figure_glb(spec), "test/jpeg_body");
-  ASSERT_TRUE(m);
-  const plat::TextureRef tex = m->materials()[0]->texture;
-  ASSERT_TRUE(tex) << "the JPEG is the body's texture";
-  ASSERT_EQ(tex->width, 8);
-  ASSERT_EQ(tex->pixels.size(), 8u * 8u * 4u);
-  EXPECT_NEAR(tex->pixels[0], 0xC0, 8);
-  EXPECT_NEAR(tex->pixels[1], 0x40, 8);
-  EXPECT_NEAR(tex->pixels[2], 0x20, 8);
-  EXPECT_EQ(tex->pixels[3], 255);
-
-  // The same file with the picture's bytes cut into nonsense: the model
-  // loads untextured, and one warning names the model and the image.
-  auto glb = mhtools::figure_glb(spec);
-  const uint8_t soi[] = {0xFF, 0xD8, 0xFF};
-  auto at = std::search(glb.begin(), glb.end(), std::begin(soi), std::end(soi));
-  ASSERT_NE(at, glb.end());
-  std::fill(at + 3, at + 40, uint8_t{0});
   const int warnings = plat::warning_count();
   testing::internal::CaptureStderr();
-  auto damaged = plat::Model::from_glb(glb, "test/damaged_jpeg");
+  auto m = plat::Model::from_glb(mhtools::figure_glb(spec), "test/jpeg_body");
   const std::string err = testing::internal::GetCapturedStderr();
-  ASSERT_TRUE(damaged);
-  EXPECT_FALSE(damaged->materials()[0]->texture);
+  ASSERT_TRUE(m) << "the model loads without the picture";
+  EXPECT_FALSE(m->materials()[0]->texture);
   EXPECT_EQ(plat::warning_count(), warnings + 1) << err;
-  EXPECT_NE(err.find("model \"test/damaged_jpeg\": image 0 \"skin\" is left out ("), std::string::npos) << err;
+  EXPECT_NE(err.find("model \"test/jpeg_body\": image 0 \"skin\" is left out (a JPEG picture"), std::string::npos)
+      << err;
+  // Loaded again (a model is loaded once per use), it is not said again.
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(plat::Model::from_glb(mhtools::figure_glb(spec), "test/jpeg_body"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {
