@@ -16,11 +16,6 @@ constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kKeyBtn0 = 14;  // button n answers as tap key n
 constexpr int kReviewGroup = 5;
 
-void font(Render& r, int size) {
-  r.old_font_size = size;
-  r.set_font_type2(size);
-}
-
 }  // namespace
 
 bool ReviewPage::open(const GameLib& gl) { return gl.title_jump != 0 && gl.selSys == 1 && gl.selGrp == kReviewGroup; }
@@ -73,7 +68,7 @@ void ReviewPage::draw(GameLib& gl) {
   g.menu.draw_menu_back(gl);
   r.window_draw(gl, 6, 130, 948, 62, 4, 1, 100);
   r.__setColor(gl, 0xFFFFFF);
-  font(r, 20);
+  r.setFont(0, 20);
   r.drawStringCenter(ja ? "このアプリのレビューを書いてみませんか？" : "How about writing a review of this app?", 480, 138);
   r.drawStringCenter(ja ? "あなたのご意見・ご感想はゲームの発展に役立てられます！"
                         : "Your comments and opinions will help us to make even better games in the future!",
@@ -81,7 +76,7 @@ void ReviewPage::draw(GameLib& gl) {
   static constexpr const char* kLabelsJa[] = {"レビューを書く", "戻る"};
   static constexpr const char* kLabelsEn[] = {"Write a review", "Return"};
   static constexpr int kLines[] = {348, 438};
-  font(r, 24);
+  r.setFont(0, 24);
   for (int i = 0; i < 2; ++i) {
     const bool lit = gl.selAsk == i;
     r.draw_win_cur_area(gl, 138, kLines[i] - 28, 684, 80, lit ? 0x4010 : 16, lit ? 4 : 0, 100, kKeyBtn0 + i);
