@@ -154,6 +154,7 @@ int run_game(const HostOptions& opts) {
                                                                      : plat::HeadlessPlatform::Clock::Real);
     h->set_files_dir(data.empty() ? plat::default_user_data_dir() : data);
     h->set_language(opts.lang.empty() ? language_from_environment() : opts.lang);
+    h->set_language_chosen(!opts.lang.empty());
     h->set_record_limit(0);
     platform = std::move(h);
   } else {

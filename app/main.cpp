@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   }
   if (opts->help) {
     std::fputs(usage_text(), stdout);
+    std::fputs(help_text(), stdout);
     return 0;
   }
   return run_game(*opts);

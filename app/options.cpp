@@ -93,7 +93,25 @@ bool parse_dump_value(const std::string& s, DumpValue& out) {
 const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
-         "                     [--warp MAP,CX,CY] [--dump-values LIST]\n";
+         "                     [--warp MAP,CX,CY] [--dump-values LIST] [--help]\n";
+}
+
+// One line an option, worded as the README's table of options (a test
+// holds the two to the same words).
+const char* help_text() {
+  return "  --assets DIR         the resource folder (default: the assets/ folder the build generates)\n"
+         "  --data DIR           where settings and saved games are kept (default: your per-user data folder)\n"
+         "  --headless           run without a window or GPU (for tests and batch runs)\n"
+         "  --unpaced            run the frames back to back on a stepped clock, 1/30 s of game time apart (for tests and batch runs)\n"
+         "  --frames N           stop after N display frames\n"
+         "  --screenshot FILE    write the last frame as a PNG file\n"
+         "  --seed N             seed the game's random generator, for reproducible runs\n"
+         "  --lang ja|en         play in this language for this run, instead of the stored or the device's one\n"
+         "  --dump FILE          at exit, write a short report of the game's state\n"
+         "  --input FILE         play a script of touches, keys and pad events into the game, frame by frame\n"
+         "  --warp MAP,CX,CY     once a new game's field is free, carry the party to cell (CX, CY) of field MAP (for tests)\n"
+         "  --dump-values LIST   add saved values and characters' cells to the --dump report\n"
+         "  --help               print this list and exit\n";
 }
 
 std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error) {

@@ -41,3 +41,5 @@ struct HostOptions {
 std::optional<HostOptions> parse_options(const std::vector<std::string>& args, std::string& error);
 
 const char* usage_text();
+// What each option does, one line an option (after the usage text in --help).
+const char* help_text();

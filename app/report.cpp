@@ -56,5 +56,9 @@ bool write_frame_report(const std::string& path, const std::string& report) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   if (!f) return false;
   f << report;
-  return static_cast<bool>(f);
+  // The bytes reach the file only when the buffer is written out: a full
+  // disk shows after the flush and the close, not after the <<.
+  f.flush();
+  f.close();
+  return !f.fail();
 }

@@ -88,9 +88,3 @@ int main(int argc, char** argv) {
   std::printf("mh-contact-sheets: %d pictures in %s\n", written, out.c_str());
   return 0;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-// Cairo's text goes through fontconfig, whose configuration parser leaks a
-// few hundred bytes once per process; keep leak checks about our own code.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif

@@ -322,6 +322,29 @@ std::vector<FuzzInput> fuzz_corpus() {
     slot_tmp[0] = 0x80 | 4;  // the continue save, with a stale temporary beside it
     slot_tmp.resize(7000);
     out.push_back({"fuzz_records", "continue_short_with_tmp", slot_tmp});
+    // Continue saves (record 5) of the right length: one that loads (field
+    // 2, the map the target provides, a cell inside it, leader 0, the other
+    // places empty) and damaged twins of it.
+    std::vector<uint8_t> cont(14001, 0);
+    cont[0] = 4;
+    auto word = [&cont](int idx, int v) {
+      cont[1 + 2000 + 2 * idx] = static_cast<uint8_t>(v & 0xFF);
+      cont[1 + 2000 + 2 * idx + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+    };
+    word(299, 2);  // the field
+    word(294, 3 * 60);  // the cell x, y
+    word(295, 2 * 60);
+    for (int i = 1; i < 6; ++i) word(269 + i, -1);  // party places after the leader
+    cont[1 + 140] = 1;  // difficulty
+    out.push_back({"fuzz_records", "continue_valid", cont});
+    std::vector<uint8_t> far = cont;
+    far[1 + 2000 + 2 * 299] = static_cast<uint8_t>(12133 & 0xFF);
+    far[1 + 2000 + 2 * 299 + 1] = static_cast<uint8_t>(12133 >> 8);
+    out.push_back({"fuzz_records", "continue_field_12133", far});
+    std::vector<uint8_t> flipped = cont;
+    flipped[1 + 2000 + 2 * 299 + 1] ^= 0x80;  // the field's sign bit
+    flipped[1 + 2000 + 2 * 295 + 1] ^= 0x04;  // a high bit of the cell's y
+    out.push_back({"fuzz_records", "continue_bits_flipped", flipped});
     std::vector<uint8_t> gc(17, 1);
     gc[0] = 11;
     out.push_back({"fuzz_records", "achievement_record", gc});
@@ -373,6 +396,9 @@ std::vector<FuzzInput> fuzz_corpus() {
     ModelSpec s = body_spec();
     s.embed_texture = true;
     out.push_back({"fuzz_gltf", "body_textured", figure_glb(s)});
+    s.texture_jpeg = true;
+    s.texture_rgb = 0x3060C0;
+    out.push_back({"fuzz_gltf", "body_jpeg_textured", figure_glb(s)});
   }
   for (FuzzInput& f : gltf_regressions()) out.push_back(std::move(f));
   // Effect templates.

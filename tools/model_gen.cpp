@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <nlohmann/json.hpp>
+#include <stb_image_write.h>
 
 #include "tools/png_write.h"
 
@@ -498,10 +499,24 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   }
   doc["materials"] = materials;
   if (spec.embed_texture) {
-    std::vector<uint8_t> white(4 * 4 * 4, 255);
-    std::vector<uint8_t> png = encode_png_rgba(4, 4, white);
-    const int view = g.add_view(png.data(), png.size(), 0);
-    doc["images"] = json::array({{{"bufferView", view}, {"mimeType", "image/png"}}});
+    std::vector<uint8_t> picture;
+    if (spec.texture_jpeg) {
+      std::vector<uint8_t> rgb;
+      for (int k = 0; k < 8 * 8; ++k)
+        for (int sh : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(spec.texture_rgb >> sh));
+      stbi_write_jpg_to_func(
+          [](void* out, void* data, int n) {
+            auto* v = static_cast<std::vector<uint8_t>*>(out);
+            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + n);
+          },
+          &picture, 8, 8, 3, rgb.data(), 95);
+    } else {
+      std::vector<uint8_t> white(4 * 4 * 4, 255);
+      picture = encode_png_rgba(4, 4, white);
+    }
+    const int view = g.add_view(picture.data(), picture.size(), 0);
+    doc["images"] = json::array(
+        {{{"name", "skin"}, {"bufferView", view}, {"mimeType", spec.texture_jpeg ? "image/jpeg" : "image/png"}}});
     doc["samplers"] = json::array({{{"magFilter", 9728}, {"minFilter", 9728}}});
     doc["textures"] = json::array({{{"source", 0}, {"sampler", 0}}});
   }

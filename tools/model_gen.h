@@ -52,6 +52,8 @@ struct ModelSpec {
               weapon_material = "weapon";
   std::vector<ClipSpec> clips;
   bool embed_texture = false;               // a 4 × 4 white PNG as the body's base texture
+  bool texture_jpeg = false;                // with embed_texture: an 8 × 8 JPEG of texture_rgb instead (tests)
+  uint32_t texture_rgb = 0xFFFFFF;          // 0xRRGGBB of that JPEG
 };
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,

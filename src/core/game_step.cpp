@@ -73,8 +73,9 @@ void Core::game_exec() {
     case 0:
       if (!g.lang_flg) {
         g.lang_flg = true;
+        // The stored language decides, unless one was chosen for this run.
         const int lang = game_language_get();
-        if (lang >= 0) g.japan = (lang == 0);
+        if (lang >= 0 && !g.platform.language_chosen()) g.japan = (lang == 0);
       }
       sd.sys_window_flg = 32;
       sd.syswindow_key_on_wait = 0;

@@ -31,6 +31,9 @@ class GameSaveHooks final : public SaveHooks {
   void monster_zukan_ctrl_all_init(GameLib& gl) override { g.menu.monster_zukan_ctrl_all_init(gl); }
   void name_str_set(GameLib& gl, int chr_no) override { g.menu.name_str_set(gl, chr_no); }
   const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
+  bool map_cells(GameLib& gl, int map, int place, int& w, int& h) override {
+    return g.field.map_cells(gl, map, place, w, h);
+  }
 
  private:
   gameSystem& g;

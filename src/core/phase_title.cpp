@@ -216,6 +216,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.efe_wait_pha = 0;
   gl.debComIdx = 0;
   gl.bk_gamPha = pha::kTitleMenuSetup;
+  gl.bk_bgm = 0;  // the screens over the title come back to its music
   gl.gamPha = pha::kTitleMenu;
   gl.keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = 0x10;

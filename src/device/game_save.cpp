@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "render/render.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int kMarkedItem = 537;  // the item whose ownership sys::kItemMark rem
 constexpr int kPartyPlaces = 6;
 constexpr int kMaxMember = 5;         // member numbers 0..5; anything else is an empty place
 constexpr int kNameGlyphs = 10;
+constexpr int kCellPixels = 60;
 
 // The 32-bit value whose low word is v[lo] and high word v[hi].
 int32_t word_pair(std::span<const int16_t> v, int lo, int hi) {
@@ -39,7 +42,69 @@ void unpack_record(std::span<const int8_t> rec, std::span<int8_t> f, std::span<i
   }
 }
 
+// What a load checks before it takes a record: the values the game start
+// reads as a map, a place, a facing or an index into a fixed table. The
+// record format has no checksum, so a damaged file of the right length is
+// caught here (with the party and the cell, below).
+struct SavedRange {
+  int idx;
+  int count;
+  int lo, hi;
+};
+constexpr SavedRange kVarRanges[] = {
+    {hensu::kFieldMap, 1, 0, 63},       // a warp names its field in six bits
+    {hensu::kFieldPlace, 1, 0, 3},      // and the place in two
+    {hensu::kLogicalMap, 1, 0, 255},    // a warp names it in a byte
+    {hensu::kContinueFacing, 1, 0, 3},
+    {hensu::kViewCount, 1, 0, 1},
+    {hensu::kViewChars, 2, 0, 199},     // field characters
+    {hensu::kSpecialCount, 1, 0, 20},
+};
+constexpr SavedRange kFlagRanges[] = {
+    {flg::kDifficulty, 1, 0, 2},
+};
+
+const char* var_name(int idx) {
+  for (const saved_index::Entry& e : saved_index::kHensu)
+    if (idx >= e.first && idx < e.first + e.count) return e.name;
+  return "?";
+}
+const char* flag_name(int idx) {
+  for (const saved_index::Entry& e : saved_index::kFlg)
+    if (idx >= e.first && idx < e.first + e.count) return e.name;
+  return "?";
+}
+
+std::string out_of_range(const char* what, const char* name, int idx, int value) {
+  return std::string(what) + " " + std::to_string(idx) + " (" + name + ") holds " + std::to_string(value);
+}
+
 }  // namespace
+
+std::string GameSave::record_problem(GameLib& gl, std::span<const int8_t> f, std::span<const int16_t> v) {
+  for (const SavedRange& r : kVarRanges)
+    for (int k = r.idx; k < r.idx + r.count; ++k)
+      if (v[k] < r.lo || v[k] > r.hi) return out_of_range("variable", var_name(k), k, v[k]);
+  for (const SavedRange& r : kFlagRanges)
+    for (int k = r.idx; k < r.idx + r.count; ++k)
+      if (f[k] < r.lo || f[k] > r.hi) return out_of_range("flag", flag_name(k), k, f[k]);
+  // The party: a leader, then members up to the first empty (negative) place.
+  for (int i = 0; i < kPartyPlaces; ++i) {
+    const int c = v[hensu::kPartyOrder + i];
+    if (c < 0 && i > 0) break;
+    if (c < 0 || c > kMaxMember) return out_of_range("variable", "kPartyOrder", hensu::kPartyOrder + i, c);
+  }
+  // The cell the party stands on lies inside its map.
+  const int map = v[hensu::kFieldMap], place = v[hensu::kFieldPlace];
+  int w = 0, h = 0;
+  if (!hooks().map_cells(gl, map, place, w, h))
+    return "field " + std::to_string(map) + " place " + std::to_string(place) + " has no map";
+  const int x = v[hensu::kContinueX], y = v[hensu::kContinueY];
+  if (x < 0 || y < 0 || x / kCellPixels >= w || y / kCellPixels >= h)
+    return "the position " + std::to_string(x) + "," + std::to_string(y) + " lies outside field " +
+           std::to_string(map) + " (" + std::to_string(w) + " x " + std::to_string(h) + " cells)";
+  return {};
+}
 
 int GameSave::save_no_of_slot(int sel) {
   if (sel < 0 || sel >= kSlotCount) return -1;
@@ -122,6 +187,7 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
 
   if (save_no == kContinueSave) {
     if (rc >= 1) {
+      continue_refused = false;  // a fresh continue save replaced the damaged one
       gl.sys_save[sys::kContinueSaved] = 1;
       write_system_record(gl);
     }
@@ -148,11 +214,24 @@ int GameSave::game_load(GameLib& gl, int load_no) {
   // afresh as if a save had been loaded.
   std::vector<int8_t> rec(kGameRecordSize, 0);
   const int got = g.device.getRecord(r, rec, kGameRecordSize);
+  const std::string file = g.device.mem_path + "savedata" + std::to_string(r);
   if (got != kGameRecordSize) {
     plat::log_once("load-failed:" + std::to_string(r),
-                   "record " + std::to_string(r) + " could not be read whole (" + std::to_string(got) +
+                   "saved game " + plat::quoted(file) + " could not be read whole (" + std::to_string(got) +
                        " bytes); nothing loaded");
     return 0;
+  }
+  {
+    auto f = std::make_unique<std::array<int8_t, kFlagBytes>>();
+    auto v = std::make_unique<std::array<int16_t, kVarWords>>();
+    unpack_record(rec, *f, *v);
+    const std::string why = record_problem(gl, *f, *v);
+    if (!why.empty()) {
+      // The file is left as it is; only this run stops offering it.
+      plat::log_warn("saved game " + plat::quoted(file) + " is damaged (" + why + "); it is not loaded");
+      if (load_no == kContinueSave) continue_refused = true;
+      return 0;
+    }
   }
 
   gl.mem_flg.fill(0);
@@ -224,7 +303,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
 
 int GameSave::quick_save_chk() {
   const std::string& dir = g.device.mem_path;
-  if (dir.empty()) return 0;
+  if (dir.empty() || continue_refused) return 0;
   std::error_code ec;
   return std::filesystem::is_regular_file(dir + "savedata" + std::to_string(record_of_save(kContinueSave)), ec) ? 1
                                                                                                              : 0;

@@ -30,6 +30,9 @@ class SaveHooks {
   virtual void name_str_set(GameLib& gl, int chr_no) = 0;
   // The name glyph table: one character per glyph number.
   virtual const std::vector<std::string>& name_str_tbl() const = 0;
+  // The size in cells of place `place` of field `map`, read from its map;
+  // false when the data set has no readable map there.
+  virtual bool map_cells(GameLib& gl, int map, int place, int& w, int& h) = 0;
 };
 
 class GameSave {
@@ -59,15 +62,21 @@ class GameSave {
   // otherwise than its record (the field characters decide it); 0 until then
   int sp_chr_save_chk(GameLib& gl);
   // Loads save number load_no and hands over to the game-start phase.
-  // Returns 1 when loaded; 0 when the record is missing, damaged or of the
-  // wrong length, in which case nothing of the running game is touched and
-  // the caller shows the failure.
+  // Returns 1 when loaded; 0 when the record is missing, of the wrong length
+  // or damaged (a value out of its range, see record_problem), in which case
+  // nothing of the running game is touched, one warning names the file and
+  // the caller shows the failure. The file stays as it is.
   int game_load(GameLib& gl, int load_no);
+  // What makes a record unfit to load, or "" when nothing does: a map, place,
+  // facing or table index out of its range, a party without its leader or
+  // with a member outside 0..5, a cell outside its map.
+  std::string record_problem(GameLib& gl, std::span<const int8_t> f, std::span<const int16_t> v);
   // The common end of a load; qflg 1 for the continue save.
   void load_set(GameLib& gl, int qflg);
   // Rebuilds the five slot headers, their member names and the slot labels.
   void save_item_make(GameLib& gl);
-  // 1 when the continue record exists, else 0.
+  // 1 when the continue record exists and has not been refused as damaged
+  // in this run, else 0.
   int quick_save_chk();
   // The further snapshot of the arrays, with the given continue position.
   void q_save(GameLib& gl, int x, int y, int muki);
@@ -78,6 +87,8 @@ class GameSave {
   int32_t game_q_save_wait = 0;
   // The battle jump of the title's debug entry; every load clears it.
   int8_t btl_jump = 0;
+  // The continue record was refused as damaged; a new continue save clears it.
+  bool continue_refused = false;
 
   // The game object hands its hooks over once, when it is built.
   void set_save_hooks(SaveHooks& hooks) { hooks_ = &hooks; }

@@ -28,6 +28,16 @@ bool sized_ok(int w, int h, int len, int cell_bytes, int head) {
          static_cast<int64_t>(head) + static_cast<int64_t>(w) * h * cell_bytes <= len;
 }
 
+// The size of the base layer read into any_buff (len bytes): false when
+// the file does not hold every cell. Only the low bytes of the sizes count
+// (1..255).
+bool base_size(const GameLib& gl, int len, int& w, int& h) {
+  if (len < 4) return false;
+  w = u8(gl, 0);
+  h = u8(gl, 2);
+  return sized_ok(w, h, len, 2, 4);
+}
+
 const char* kLayerName[8] = {"base", "upper 1", "upper 2", "stop-area", "warp", "encounter", "", "height"};
 
 bool layer_named(int type, int idx) {
@@ -47,6 +57,10 @@ void log_layer(int type, int map, int place, const std::string& why) {
 int MapFiles::map_idx_get(int map, int place) { return WorldTables::map_idx_get(map, place); }
 int MapFiles::gctrl_map_idx_get(int map, int place) { return WorldTables::gctrl_map_idx_get(map, place); }
 int MapFiles::map_file_tbl_idx_get(int map, int place) { return WorldTables::map_file_tbl_idx_get(map, place); }
+
+bool MapFiles::map_cells(GameLib& gl, int map, int place, int& w, int& h) {
+  return base_size(gl, map_data_read(gl, kBase, gctrl_map_idx_get(map, place)), w, h);
+}
 
 int MapFiles::map_data_read(GameLib& gl, int type, int file_idx) {
   // A row or type outside the file table names no file: the layer is absent.
@@ -101,12 +115,11 @@ void MapFiles::gctrl_map_ptn_tbl_get(GameLib& gl, int map, int place) {
   const int len = map_data_read(gl, kBase, gctrl_map_idx_get(map, place));
   const int16_t blocked = gl.atrWlk[1];
   bool ok = false;
+  int w = 0, h = 0;
   if (len < 4) {
     log_layer(kBase, map, place, "could not be read");
   } else {
-    // Only the low bytes of the sizes count (1..255).
-    const int w = u8(gl, 0), h = u8(gl, 2);
-    if (!sized_ok(w, h, len, 2, 4)) {
+    if (!base_size(gl, len, w, h)) {
       log_layer(kBase, map, place, "has a bad size");
     } else {
       gl.map_size_x = static_cast<int16_t>(w);

@@ -48,6 +48,9 @@ class MapFiles {
   // 1 when the table names no file (absent layer), -1 when nothing was
   // read, else the bytes read into any_buff (at most 512 KiB).
   int map_data_read(GameLib& gl, int type, int file_idx);
+  // The size in cells of the base layer of (map, place), read into
+  // any_buff; false when the data set has no readable base layer there.
+  bool map_cells(GameLib& gl, int map, int place, int& w, int& h);
   static int map_idx_get(int map, int place);
   static int gctrl_map_idx_get(int map, int place);
   static int map_file_tbl_idx_get(int map, int place);

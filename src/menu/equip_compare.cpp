@@ -79,7 +79,7 @@ Menu::EquipDelta Menu::soubi_para_calc(GameLib& gl, int chr, int i_idx, int mode
 
 void Menu::soubi_para_draw(GameLib& gl, int chr, int i_idx, int x, int y, int mode) {
   Render& r = g.render;
-  const bool ja = gl.sys_save[sys::kLanguage] == 0;
+  const bool ja = g.japan;  // the run's language (--lang may differ from the stored one)
   r.setColor(0xFFFFFF, 255);
   gl.shadow_col = 0;
   const EquipDelta e = soubi_para_calc(gl, chr, i_idx, mode);
@@ -122,7 +122,7 @@ void Menu::wep_option_draw(GameLib& gl, int x, int y, int param_idx, int mode) {
   static constexpr const char* kSlot[2][4] = {{"スロット１", "スロット２", "スロット３", "スロット４"},
                                               {"Slot 1", "Slot 2", "Slot 3", "Slot 4"}};
   Render& r = g.render;
-  const int lang = gl.sys_save[sys::kLanguage] == 0 ? 0 : 1;
+  const int lang = g.japan ? 0 : 1;
   for (int i = 0; i < 4; ++i) {
     const int k = g.party.get_wep_param(gl, param_idx, 10 + i);
     if (k == 42 || (k < 1 && mode != 2)) continue;

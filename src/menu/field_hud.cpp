@@ -31,7 +31,7 @@ constexpr int kNoKey = 19, kYesKey = 18;  // the answer keys of the field's yes/
 // base town: whether to go outside), with its "No" and "Yes" buttons. The
 // cursor sits on "Yes" while selAsk is 0.
 void world_map_ret_draw(gameSystem& g, GameLib& gl) {
-  const bool ja = gl.sys_save[sys::kLanguage] == 0;
+  const bool ja = g.japan;  // the run's language (--lang may differ from the stored one)
   const bool town = gl.scr_hensu[hensu::kFieldMap] == 1;
   const std::string_view q = town ? (ja ? "外に出ますか？" : "Do you want to go outside?")
                                   : (ja ? "マップ選択に戻りますか？" : "Do you want to return to the map?");
@@ -265,7 +265,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     if (sk1 == kLabelSkip) {
       if (!d.double_touch_chk_flg) d.double_touch_init(1);
       g.render.setColor(0xFFFFFF, 255);
-      g.render.drawString_sub(gl, gl.sys_save[sys::kLanguage] == 0 ? "ダブルタップでスキップ" : "Double tap to skip", 670, 6, 0);
+      g.render.drawString_sub(gl, g.japan ? "ダブルタップでスキップ" : "Double tap to skip", 670, 6, 0);
     }
   }
   if (sk2 == kLabelMap && gl.sys_save[sys::kWorldMapButton] != 0) {

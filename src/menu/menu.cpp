@@ -1,12 +1,14 @@
 #include "menu/menu.h"
 
+#include <string>
+
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "platform/log.h"
 #include "script/script.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), review(game), g(game) {}
 
 // Waiting for the pad switch.
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
@@ -38,27 +40,55 @@ void Menu::menu_senryaku_init(GameLib& gl) { (void)gl; }
 void Menu::menu_sys_init(GameLib& gl) { (void)gl; }
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
 
+namespace {
+// A screen over the title that is not built yet: its row comes back to the
+// title at once, as the screen's own Back would, rather than leaving the
+// player on an empty page with no way out.
+void title_screen_missing(GameLib& gl, const char* what) {
+  if (gl.title_jump == 0) return;  // only the title's own phases come here
+  plat::log_once(std::string("title-screen-missing:") + what,
+                 std::string("the ") + what + " screen is not built yet; back to the title");
+  gl.title_jump = 0;
+  gl.gamPha = gl.bk_gamPha;
+  gl.sftKeyChg = 0;
+  gl.sftKeyChg2 = 0;
+}
+}  // namespace
+
 // Waiting for the screens over the title, the clear save and the pad set-up.
-void Menu::menu_help_init(GameLib& gl) { (void)gl; }
+// pending: the help, options and load screens; until then their inits send
+// the title's rows straight back.
+void Menu::menu_help_init(GameLib& gl) { title_screen_missing(gl, "help"); }
 void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_help_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_option_init(GameLib& gl) { (void)gl; }
+void Menu::menu_option_init(GameLib& gl) { title_screen_missing(gl, "options"); }
 void Menu::menu_option_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_option_draw(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_load_init(GameLib& gl) { (void)gl; }
+void Menu::menu_load_init(GameLib& gl) { title_screen_missing(gl, "load"); }
 void Menu::menu_load_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_load_draw(GameLib& gl) { (void)gl; }
 void Menu::menu_save_init(GameLib& gl) { (void)gl; }
 void Menu::menu_save_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_save_draw(GameLib& gl) { (void)gl; }
-// pending: the point shop; as a message game it ends at once.
+// The review page over the title is built; the rest of the point shop is not.
 void Menu::kakin_chk_ctrl(GameLib& gl) {
+  if (ReviewPage::open(gl)) {
+    gl.cptDrw |= 0x4000000;  // the shop's compositor request
+    review.ctrl(gl);
+    return;
+  }
+  // pending: the point shop's top list, purchases and Creation Pot; as a
+  // message game it ends at once.
   plat::log_once("msg-game-point-shop", "message game: the point shop is not built yet; the message goes on");
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
 }
-void Menu::kakin_menu_draw(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Menu::kakin_menu_draw(GameLib& gl, int mode) {
+  if (mode & 0x1000) return;  // the shop window of the purchase list hides the shop
+  if (ReviewPage::open(gl)) review.draw(gl);
+  // pending: the pages of the point shop other than the review page
+}
 void Menu::clear_save_make(GameLib& gl) { (void)gl; }
 void Menu::icade_config_init(GameLib& gl) { (void)gl; }
 void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }

@@ -19,6 +19,7 @@
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/quest_board_screen.h"
+#include "menu/screens/review_page.h"
 #include "menu/screens/title_screen.h"
 
 class gameSystem;
@@ -45,6 +46,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_mission_init(GameLib& gl) { quest_board.init(gl); }
   void menu_mission_ctrl(GameLib& gl) { quest_board.ctrl(gl); }
   void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
+  // The point shop's review page, which the title's Review row opens.
+  ReviewPage review;
 
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.

@@ -10,6 +10,7 @@
 #include "platform/gltf.h"
 #include "platform/log.h"
 #include "platform/png_io.h"
+#include "platform/quoted.h"
 
 namespace plat {
 
@@ -228,12 +229,29 @@ bool no_read(std::vector<unsigned char>*, std::string* err, const std::string& p
 }
 bool no_write(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
-bool load_png_image(tinygltf::Image* image, const int, std::string* err, std::string*, int, int,
-                    const unsigned char* bytes, int size, void*) {
-  auto img = read_png_rgba(std::span<const uint8_t>(bytes, static_cast<size_t>(std::max(size, 0))));
+// Why each image of the file being read was left without pixels, by image
+// index ("" where it decoded).
+using ImageNotes = std::vector<std::string>;
+
+bool looks_like_jpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+// Embedded pictures are read when they are PNG files. One that is not is
+// not fatal: the materials that use it go without their texture, and the
+// model's build says so (below). JPEG pictures are not decoded: the image
+// library at hand (stb_image 2.27) writes past its Huffman tables on a
+// damaged JPEG, and a model file is outside data.
+bool load_image(tinygltf::Image* image, const int idx, std::string*, std::string*, int, int,
+                const unsigned char* bytes, int size, void* user) {
+  const std::span<const uint8_t> data(bytes, static_cast<size_t>(std::max(size, 0)));
+  std::string why = "a JPEG picture, which this build does not read";
+  std::optional<RgbaImage> img;
+  if (!looks_like_jpeg(data)) img = read_png_rgba(data, &why);
   if (!img) {
-    // Not fatal: the material goes without its texture.
-    if (err) *err += "an embedded image is not a PNG this loader reads; it is left out\n";
+    auto* notes = static_cast<ImageNotes*>(user);
+    if (notes && idx >= 0 && idx < (1 << 20)) {
+      if (notes->size() <= static_cast<size_t>(idx)) notes->resize(static_cast<size_t>(idx) + 1);
+      (*notes)[static_cast<size_t>(idx)] = why;
+    }
     image->width = image->height = 0;
     image->image.clear();
     return true;
@@ -251,7 +269,8 @@ bool load_png_image(tinygltf::Image* image, const int, std::string* err, std::st
 
 namespace {
 
-std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, std::string* error);
+std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, const ImageNotes& notes,
+                                   std::string* error);
 
 }  // namespace
 
@@ -271,7 +290,8 @@ std::shared_ptr<Model> Model::from_glb(std::span<const uint8_t> bytes, const std
 std::shared_ptr<Model> Model::from_glb_checked(std::span<const uint8_t> bytes, const std::string& name,
                                                std::string* error) {
   tinygltf::TinyGLTF loader;
-  loader.SetImageLoader(load_png_image, nullptr);
+  ImageNotes notes;
+  loader.SetImageLoader(load_image, &notes);
   loader.SetFsCallbacks(tinygltf::FsCallbacks{no_file_exists, no_expand, no_read, no_write, nullptr});
   loader.SetStoreOriginalJSONForExtrasAndExtensions(false);
   tinygltf::Model gm;
@@ -291,12 +311,13 @@ std::shared_ptr<Model> Model::from_glb_checked(std::span<const uint8_t> bytes, c
     if (error) *error = err.empty() ? "not a glTF binary" : err;
     return nullptr;
   }
-  return build_model(gm, name, error);
+  return build_model(gm, name, notes, error);
 }
 
 namespace {
 
-std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, std::string* error) {
+std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string& name, const ImageNotes& notes,
+                                   std::string* error) {
   using MeshPart = Model::MeshPart;
   using SkinPart = Model::SkinPart;
   using Node = Model::Node;
@@ -307,6 +328,13 @@ std::shared_ptr<Model> build_model(const tinygltf::Model& gm, const std::string&
   std::vector<TextureRef> images;
   for (const tinygltf::Image& im : gm.images) {
     if (im.width <= 0 || im.height <= 0 || im.image.size() != size_t(im.width) * size_t(im.height) * 4) {
+      const size_t i = images.size();
+      std::string why = i < notes.size() ? notes[i] : std::string();
+      if (why.empty()) why = im.uri.empty() ? "it holds no picture" : "it names an outside file";
+      log_once("model-image:" + name + ":" + std::to_string(i),
+               "model " + quoted(name) + ": image " + std::to_string(i) +
+                   (im.name.empty() ? std::string() : " " + quoted(im.name)) + " is left out (" + why +
+                   "); its materials go without a texture");
       images.push_back(nullptr);
       continue;
     }
@@ -629,9 +657,10 @@ TextureRef load_texture(const ResourceFolder& folder, const std::string& name) {
     log_once("texture-missing-" + name, "texture \"" + name + "\" is not in the resource folder");
     return nullptr;
   }
-  auto img = read_png_rgba(*bytes);
+  std::string why;
+  auto img = read_png_rgba(*bytes, &why);
   if (!img) {
-    log_once("texture-bad-" + name, "texture \"" + name + "\" is not a readable PNG");
+    log_once("texture-bad-" + name, "texture \"" + name + "\" is not a readable PNG (" + why + ")");
     return nullptr;
   }
   auto t = std::make_shared<Texture>();

@@ -92,6 +92,9 @@ class Platform {
   // ---- host services
   // Preferred language as a lower-case ISO 639-1 code ("ja", "en", ...).
   virtual std::string language() = 0;
+  // True when that language was chosen for this run (the --lang option): it
+  // then wins over the language stored in the settings, which stays as it is.
+  virtual bool language_chosen() { return false; }
   virtual bool open_url(const std::string& url) = 0;
 
   // ---- the run loop: calls app's callbacks until quit or max_frames (0 = no limit).

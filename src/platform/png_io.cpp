@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
+#include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/quoted.h"
@@ -41,30 +44,93 @@ bool write_png_rgba(const std::string& path, int width, int height, std::span<co
   return true;
 }
 
-std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return std::nullopt;
-  png_image img;
-  std::memset(&img, 0, sizeof img);
-  img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) {
-    png_image_free(&img);
-    return std::nullopt;
-  }
-  if (img.width == 0 || img.height == 0 || img.width > kMaxSide || img.height > kMaxSide ||
-      size_t(img.width) * img.height > kMaxPixels) {
-    png_image_free(&img);
-    return std::nullopt;
-  }
-  img.format = PNG_FORMAT_RGBA;
+namespace {
+
+// What one read needs across libpng's callbacks. It lives in memory the
+// callbacks reach through pointers, so nothing in it is lost when an error
+// jumps back out of libpng.
+struct PngRead {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+  std::string error;  // libpng's reason for giving up
   RgbaImage out;
-  out.width = static_cast<int>(img.width);
-  out.height = static_cast<int>(img.height);
-  out.pixels.resize(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, out.pixels.data(), 0, nullptr)) {
-    png_image_free(&img);
+  std::vector<png_bytep> rows;
+};
+
+[[noreturn]] void on_png_error(png_structp png, png_const_charp msg) {
+  auto* r = static_cast<PngRead*>(png_get_error_ptr(png));
+  if (r && r->error.empty()) r->error = msg && *msg ? msg : "libpng error";
+  png_longjmp(png, 1);
+}
+void on_png_warning(png_structp, png_const_charp) {}  // damaged ancillary chunks are skipped
+
+void read_png_bytes(png_structp png, png_bytep to, png_size_t n) {
+  auto* r = static_cast<PngRead*>(png_get_io_ptr(png));
+  if (n > r->bytes.size() - r->at) png_error(png, "the file ends early");
+  std::memcpy(to, r->bytes.data() + r->at, n);
+  r->at += n;
+}
+
+struct PngReadStructs {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~PngReadStructs() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+};
+
+// Reads r.bytes into r.out through libpng's row interface: palettes and
+// transparency chunks expanded, grey made RGB, 16-bit channels scaled to 8
+// bits, an opaque alpha added where the file has none, and interlaced files
+// put together from their passes. False, with r.error set, on any failure.
+bool read_rows(PngReadStructs& s, PngRead& r) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_set_read_fn(s.png, &r, read_png_bytes);
+  png_set_sig_bytes(s.png, 8);
+  png_set_user_limits(s.png, kMaxSide, kMaxSide);
+  png_read_info(s.png, s.info);
+  const png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
+  if (w == 0 || h == 0 || size_t(w) * h > kMaxPixels) png_error(s.png, "the image is too large");
+  const int type = png_get_color_type(s.png, s.info);
+  png_set_expand(s.png);
+  png_set_scale_16(s.png);
+  if ((type & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(s.png);
+  if ((type & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(s.png, s.info, PNG_INFO_tRNS))
+    png_set_add_alpha(s.png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(s.png);
+  png_read_update_info(s.png, s.info);
+  if (png_get_rowbytes(s.png, s.info) != size_t(w) * 4) png_error(s.png, "unexpected row layout");
+  r.out.width = static_cast<int>(w);
+  r.out.height = static_cast<int>(h);
+  r.out.pixels.resize(size_t(w) * h * 4);
+  r.rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) r.rows[y] = r.out.pixels.data() + size_t(y) * w * 4;
+  png_read_image(s.png, r.rows.data());
+  png_read_end(s.png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why) {
+  auto fail = [why](std::string msg) -> std::optional<RgbaImage> {
+    if (why) *why = std::move(msg);
     return std::nullopt;
+  };
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
+  PngRead r;
+  r.bytes = bytes;
+  r.at = 8;
+  PngReadStructs s;
+  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, on_png_error, on_png_warning);
+  if (s.png) s.info = png_create_info_struct(s.png);
+  if (!s.png || !s.info) return fail("out of memory");
+  bool ok = false;
+  try {
+    ok = read_rows(s, r);
+  } catch (const std::bad_alloc&) {
+    r.error = "out of memory";
   }
-  return out;
+  if (!ok) return fail(r.error.empty() ? "the picture does not decode" : r.error);
+  return std::move(r.out);
 }
 
 uint32_t png_crc32(std::span<const uint8_t> bytes) {

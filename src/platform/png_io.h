@@ -19,10 +19,12 @@ struct RgbaImage {
 // match the pixels or the file cannot be written.
 bool write_png_rgba(const std::string& path, int width, int height, std::span<const uint8_t> rgba_top_down);
 
-// Decodes a PNG of any colour type (palette, grey, 16-bit, transparency chunk)
-// to RGBA8. Nothing when the bytes are not a PNG, are damaged or the image is
-// unreasonably large.
-std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes);
+// Decodes a PNG of any colour type and depth (palette, grey, 16-bit,
+// transparency chunk, interlaced or not) to RGBA8; 16-bit channels are
+// scaled to 8 bits, no gamma is applied. Nothing when the bytes are not a
+// PNG, are damaged or the image is unreasonably large; then *why (when
+// given) holds the reason, libpng's own where it gave one.
+std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why = nullptr);
 
 // Palette swap of indexed sheets: the PLTE chunk of these files directly
 // follows the 13-byte IHDR chunk, so its colours start at byte 41. Copies

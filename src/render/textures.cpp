@@ -52,9 +52,10 @@ int TextureStore::makeTexture(int no, std::span<const uint8_t> buff, int type) {
 int TextureStore::make_texture_from(int no, std::span<const uint8_t> buff, int type, const std::string& what) {
   if (!slot_ok(no, "makeTexture")) return -1;
   deleteTexture(no);
-  auto img = plat::read_png_rgba(buff);
+  std::string why;
+  auto img = plat::read_png_rgba(buff, &why);
   if (!img) {
-    plat::log_once("texture-decode:" + what, what + ": the picture does not decode; texture slot " +
+    plat::log_once("texture-decode:" + what, what + ": the picture does not decode (" + why + "); texture slot " +
                                                  std::to_string(no) + " stays empty");
     return -1;
   }

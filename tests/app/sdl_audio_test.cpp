@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/headless/headless_platform.h"
@@ -65,6 +67,25 @@ TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilent) {
   clock.advance_ms(600);
   EXPECT_FALSE(audio.effects().is_playing());
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudioTest, AMachineWithoutASoundCardGetsOneLineNotTheDriversOwn) {
+  // ALSA on a machine without a card prints its errors itself; only the
+  // game's one line is left. Where a card answers there is nothing to see.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  plat::HeadlessPlatform clock;
+  testing::internal::CaptureStderr();
+  bool silent = false;
+  {
+    plat::SdlAudio audio(clock);
+    silent = audio.silent();
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!silent) GTEST_SKIP() << "this machine has a sound device";
+  EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("the game runs without sound"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -202,6 +204,30 @@ TEST_F(SdlInputTest, GameControllersReportNamedButtonsAndAxes) {
     EXPECT_FALSE(in.button_held("AndroidAButton"));
     EXPECT_EQ(in.axis("AndroidLeftStickY"), 0.f);
   });
+}
+
+TEST_F(SdlInputTest, AJoystickWithoutAMappingIsNamedOnceWithHowToMapIt) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;  // a bare stick: SDL has no mapping for it
+  desc.naxes = 2;
+  desc.nbuttons = 3;
+  desc.name = "bare stick";
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  ASSERT_FALSE(SDL_IsGameController(index));
+  testing::internal::CaptureStderr();
+  frame([](const plat::InputState& in) { EXPECT_FALSE(in.pad_connected()) << "an unmapped stick is not read"; });
+  frame();
+  const std::string err = testing::internal::GetCapturedStderr();
+  const size_t at = err.find("the joystick \"bare stick\"");
+  ASSERT_NE(at, std::string::npos) << err;
+  EXPECT_NE(err.find("has no controller mapping", at), std::string::npos) << err;
+  EXPECT_NE(err.find("SDL_GAMECONTROLLERCONFIG", at), std::string::npos) << err;
+  EXPECT_EQ(err.find("the joystick", at + 1), std::string::npos) << "one line: " << err;
+  SDL_JoystickDetachVirtual(index);
+  frame();
 }
 
 TEST_F(SdlInputTest, ScriptEventsArePlayedIntoTheWindowsFrames) {

@@ -2,6 +2,9 @@
 // an application pause and a focus loss.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include <numeric>
 
 #include "core/core.h"
@@ -17,6 +20,10 @@ struct Pacing {
   double step_ms;
   int first_sleep;
 };
+
+void PrintTo(const Pacing& p, std::ostream* os) {
+  *os << p.step_ms << " ms of work a pass, first sleep " << p.first_sleep << " ms";
+}
 
 class PacingTest : public ::testing::TestWithParam<Pacing> {};
 
@@ -39,7 +46,10 @@ TEST_P(PacingTest, SleepsTheIdealFrameLessTheWorkAndTheLastOversleep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PacingTest, ::testing::Values(Pacing{10, 23}, Pacing{40, 2}, Pacing{0, 33}));
+INSTANTIATE_TEST_SUITE_P(Steps, PacingTest, ::testing::Values(Pacing{10, 23}, Pacing{40, 2}, Pacing{0, 33}),
+                         [](const ::testing::TestParamInfo<Pacing>& i) {
+                           return "Work" + std::to_string(static_cast<int>(i.param.step_ms)) + "ms";
+                         });
 
 TEST(FrameDriverTest, OversleepIsTakenOffTheNextFrame) {
   TestGame t;

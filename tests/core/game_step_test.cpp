@@ -3,6 +3,8 @@
 // border masks and the frame-wide keys.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/core.h"
 #include "device/device.h"
 #include "render/render.h"
+#include "support/param_names.h"
 #include "support/test_game.h"
 
 namespace {
@@ -60,24 +63,41 @@ TEST(GameStepTest, BootSubStatesEndInHiddenPasses) {
 }
 
 struct LanguageCase {
-  const char* device;
+  const char* name;
+  const char* device;   // the platform's language
+  bool chosen;          // ... chosen for this run (--lang)
   int record_language;  // byte 41 of record 0; -1: no record
   bool japan;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 
 class GameStepLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
 TEST_P(GameStepLanguage, FirstStepReadsTheRecordedLanguageOnce) {
   const LanguageCase& c = GetParam();
   TestGame t(c.device);
-  t.start();
+  t.platform.set_language_chosen(c.chosen);
   std::array<int8_t, 256> rec{};
   if (c.record_language >= 0) {
+    // A system record from an earlier start (byte 0 set: a stored record).
+    rec[0] = 1;
     rec[41] = static_cast<int8_t>(c.record_language);
-    ASSERT_EQ(t.g().device.setRecord(0, rec, 256), 256);
+    std::ofstream f(t.dir.str() + "savedata0", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(rec.data()), static_cast<std::streamsize>(rec.size()));
   }
+  t.start();
   t.frames(2);
   EXPECT_EQ(t.g().japan, c.japan);
+  if (c.record_language >= 0) {
+    // The run's writes of the system record (the title set-up's among them)
+    // keep the stored language.
+    t.frames(120);
+    std::array<int8_t, 256> back{};
+    ASSERT_EQ(t.g().device.getRecord(0, back, 256), 256);
+    EXPECT_EQ(back[41], c.record_language) << "the stored language stays as it was";
+    EXPECT_EQ(t.g().japan, c.japan);
+  }
 
   // Once per process: a later first step does not read the record again.
   rec[41] = static_cast<int8_t>(c.japan ? 1 : 0);
@@ -88,13 +108,21 @@ TEST_P(GameStepLanguage, FirstStepReadsTheRecordedLanguageOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameStepLanguage,
-                         ::testing::Values(LanguageCase{"en", 0, true}, LanguageCase{"ja", 1, false},
-                                           LanguageCase{"ja", -1, true}, LanguageCase{"en", -1, false}));
+                         ::testing::Values(LanguageCase{"StoredJapaneseOnAnEnglishDevice", "en", false, 0, true},
+                                           LanguageCase{"StoredEnglishOnAJapaneseDevice", "ja", false, 1, false},
+                                           LanguageCase{"NoRecordOnAJapaneseDevice", "ja", false, -1, true},
+                                           LanguageCase{"NoRecordOnAnEnglishDevice", "en", false, -1, false},
+                                           LanguageCase{"EnglishChosenOverStoredJapanese", "en", true, 0, false},
+                                           LanguageCase{"JapaneseChosenOverStoredEnglish", "ja", true, 1, true}),
+                         [](const ::testing::TestParamInfo<LanguageCase>& i) { return camel_name(i.param.name); });
 
 struct ResumeCase {
+  const char* what;
   int64_t suspend_before_now;  // negative: later than now
   int64_t start_after;
 };
+
+void PrintTo(const ResumeCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepResume : public ::testing::TestWithParam<ResumeCase> {};
 
@@ -115,7 +143,10 @@ TEST_P(GameStepResume, TimeAwayIsLeftOutOfThePlayTime) {
   EXPECT_EQ(gl.joy | gl.joyTrg | gl.joyCnt | gl.joy_wait, 0) << "the keys held before the pause are dropped";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GameStepResume, ::testing::Values(ResumeCase{5000, 6000}, ResumeCase{-3000, 1000}));
+INSTANTIATE_TEST_SUITE_P(Cases, GameStepResume,
+                         ::testing::Values(ResumeCase{"away for five seconds", 5000, 6000},
+                                           ResumeCase{"suspended later than now", -3000, 1000}),
+                         NameFromWhat());
 
 TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   TestGame t;
@@ -218,9 +249,12 @@ TEST(GameStepTest, StartImageCoversTheWidestScreenUnclipped) {
 }
 
 struct PauseCase {
+  const char* what;
   int ret_title, dialog;
   int want_ret_title, want_requests;
 };
+
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepPause : public ::testing::TestWithParam<PauseCase> {};
 
@@ -249,7 +283,10 @@ TEST_P(GameStepPause, PauseFrameTakesThePass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameStepPause,
-                         ::testing::Values(PauseCase{0, 0, 0, 1}, PauseCase{1, 0, 2, 0}, PauseCase{0, 1, 0, 0}));
+                         ::testing::Values(PauseCase{"in play", 0, 0, 0, 1},
+                                           PauseCase{"on the way to the title", 1, 0, 2, 0},
+                                           PauseCase{"under a dialog", 0, 1, 0, 0}),
+                         NameFromWhat());
 
 TEST(GameStepTest, LoadingGaugeTakesThePassAndCapsItsBar) {
   TestGame t;
@@ -282,6 +319,8 @@ struct KeysCase {
   int64_t want_menu_key;
   int want_window_flg;
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.what; }
 
 class GameStepFrameKeys : public ::testing::TestWithParam<KeysCase> {};
 
@@ -317,6 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"pad without a direction", 0, 0x10, 5, 3, 0x400, 0, 0, -1, 12, 256, 0},
                       KeysCase{"touch mode with a back label", 0, 0, 0, 0, 0x1, 1, 0, -1, 0, 256, 0},
                       KeysCase{"touch mode", 0, 0, 2, 0, 0x1, 0, 0, -1, 1, 0, 0},
-                      KeysCase{"a battle window blocks the pad", 0, 0x10, 5, 2, 0x1, 0, 1, -1, 4, 0, 0}));
+                      KeysCase{"a battle window blocks the pad", 0, 0x10, 5, 2, 0x1, 0, 1, -1, 4, 0, 0}),
+    NameFromWhat());
 
 }  // namespace

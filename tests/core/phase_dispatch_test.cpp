@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ struct FallCase {
   std::vector<int> want;
 };
 
+void PrintTo(const FallCase& c, std::ostream* os) { *os << "a pass from phase " << c.start; }
+
 class PhaseFallThrough : public PhaseDispatchTest, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(PhaseFallThrough, HandlersContinueIntoTheNextOnceTheyHaveSetIt) {
@@ -96,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FallCase{40, {}, {40}},                    // gamPha left alone: the pass ends
                       FallCase{20, {{20, 21}}, {20, 21}}, FallCase{112, {{112, 113}}, {112, 113}},
                       FallCase{13, {{13, 11}}, {13}},  // a plain change waits for the next pass
-                      FallCase{78, {{78, 57}}, {78}}));  // a different phase is not a continuation
+                      FallCase{78, {{78, 57}}, {78}}),  // a different phase is not a continuation
+    [](const ::testing::TestParamInfo<FallCase>& i) { return "FromPhase" + std::to_string(i.param.start); });
 
 TEST(PhaseDispatchFirstPass, ShowsOnlyTheStartScreen) {
   TestGame u;
@@ -149,6 +153,8 @@ struct CloseCase {
   bool use_kept;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.what; }
+
 class PhaseDialogClose : public PhaseDispatchTest, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(PhaseDialogClose, AnItemOrSkillUseGoesOnOnlyWhileItCan) {
@@ -193,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhaseDialogClose,
                                            CloseCase{"item no longer held", 0x400, 0x2080 | 0x1, 1, 0, false},
                                            CloseCase{"unknown use", 0x400, 0x80, 3, 0, false},
                                            CloseCase{"skill: empty party place waits", 0x400, 0x2000, 5, -1, true},
-                                           CloseCase{"skill: member down waits", 0x400, 0x2000, 6, 0, true}));
+                                           CloseCase{"skill: member down waits", 0x400, 0x2000, 6, 0, true}),
+                         NameFromWhat());
 
 TEST_F(PhaseDispatchTest, BootSequenceLoadsStepByStepAndEndsInStepWithTheSign) {
   gl().get_res_mode = 1;
@@ -258,6 +265,8 @@ struct SoftCase {
   int want_num, want_num2;
 };
 
+void PrintTo(const SoftCase& c, std::ostream* os) { *os << c.what; }
+
 class PhaseSoftKeys : public PhaseDispatchTest, public ::testing::WithParamInterface<SoftCase> {};
 
 TEST_P(PhaseSoftKeys, TailAppliesLabelRequests) {
@@ -280,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhaseSoftKeys,
                                            SoftCase{"left only", 3, 3, -1, 5, 0, 3, 5},
                                            SoftCase{"label 6 in the battle tutorial", -1, 2, 6, 9, 1, 2, 0},
                                            SoftCase{"label 6 otherwise", -1, 2, 6, 9, 0, 2, 6},
-                                           SoftCase{"a label beyond the table is dropped", 50, 2, -7, 1, 0, 2, 1}));
+                                           SoftCase{"a label beyond the table is dropped", 50, 2, -7, 1, 0, 2, 1}),
+                         NameFromWhat());
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "core/core.h"
 #include "device/device.h"
 #include "render/render.h"
+#include "platform/log.h"
+#include "platform/input_script.h"
 #include "support/files.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -106,6 +108,53 @@ TEST(PhaseTitleTest, AContinueSaveOffersContinueAndPutsTheCursorOnIt) {
   EXPECT_EQ(gl.selNum, 1);
   ASSERT_EQ(gl.have_item_list_max, 6);
   for (int e = 0; e < 6; ++e) EXPECT_EQ(gl.have_item_list[static_cast<size_t>(e)], e);
+}
+
+TEST(PhaseTitleTest, ADamagedContinueSaveIsRefusedAndTheTitleOffersNewGame) {
+  // A continue save of the right length whose field is 12133: Continue is
+  // offered (nothing reads the record before it is chosen), the player taps
+  // it, the load refuses it, and the title comes back whole with the cursor
+  // on New Game and Continue left out. The file stays as it was.
+  TempDir data;
+  const std::string file =
+      data.str() + "savedata" + std::to_string(GameSave::record_of_save(GameSave::kContinueSave));
+  std::vector<char> bytes(14000, 0);
+  bytes[2000 + 2 * 299] = static_cast<char>(12133 & 0xFF);
+  bytes[2000 + 2 * 299 + 1] = static_cast<char>(12133 >> 8);
+  {
+    std::ofstream f(file, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  TestGame t("en");
+  t.platform.set_files_dir(data.str());
+  t.start();
+  run_to_title(t, 400);
+  GameLib& gl = t.gl();
+  ASSERT_EQ(gl.selNum, 1) << "Continue offered";
+  // A tap shows the rows; a tap on Continue (32..298 x 395..473) decides it.
+  const long f0 = t.frames_run + 10;
+  std::string error;
+  auto script = plat::InputScript::parse(std::to_string(f0) + " touch down 0 480 320\n" + std::to_string(f0 + 1) +
+                                             " touch up 0 480 320\n" + std::to_string(f0 + 8) +
+                                             " touch down 0 165 434\n" + std::to_string(f0 + 9) +
+                                             " touch up 0 165 434\n",
+                                         error);
+  ASSERT_TRUE(script) << error;
+  t.platform.set_input_script(std::move(*script));
+  const int warnings = plat::warning_count();
+  std::vector<int> phases;
+  t.g().core.phase_hook = [&phases](int pha) {
+    if (phases.empty() || phases.back() != pha) phases.push_back(pha);
+  };
+  t.frames(40);
+  t.g().core.phase_hook = nullptr;
+  // The title set-up runs again (its pictures loaded anew), then the menu.
+  EXPECT_EQ(phases, (std::vector<int>{7, 5, 6, 7})) << "the tap chose Continue and the title came back";
+  EXPECT_EQ(gl.gamPha, 7) << "the title menu again, not the game";
+  EXPECT_EQ(plat::warning_count(), warnings + 1) << "one warning";
+  EXPECT_EQ(gl.selNum, 0) << "the cursor on New Game";
+  EXPECT_EQ(gl.have_item_list_max, 5) << "Continue left out";
+  EXPECT_EQ(file_bytes(file), std::vector<int8_t>(bytes.begin(), bytes.end())) << "the file stays as it was";
 }
 
 TEST(PhaseTitleTest, LogoSkipsToItsFadeOutOnlyWhileHeld) {

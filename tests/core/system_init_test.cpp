@@ -2,6 +2,9 @@
 // written at start-up.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "core/core.h"
 #include "render/render.h"
 #include "support/test_game.h"
@@ -12,6 +15,8 @@ struct Aspect {
   int w, h;
   int screen_width, screen_ofx, disp_size_ofs;
 };
+
+void PrintTo(const Aspect& a, std::ostream* os) { *os << a.w << " x " << a.h << " pixels"; }
 
 class ScreenSizeTest : public ::testing::TestWithParam<Aspect> {};
 
@@ -37,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Displays, ScreenSizeTest,
                                            Aspect{1280, 800, 1067, 53, 30}, // 16:10
                                            Aspect{1920, 1080, 1136, 88, 80},// 16:9
                                            Aspect{1000, 600, 1067, 53, 30}, // exactly 5:3
-                                           Aspect{640, 0, 960, 0, 30}));    // no height at all
+                                           Aspect{640, 0, 960, 0, 30}),     // no height at all
+                         [](const ::testing::TestParamInfo<Aspect>& i) {
+                           return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
 
 TEST(SystemInitTest, LanguageComesFromTheDevice) {
   for (auto [lang, japan] : {std::pair{"ja", true}, std::pair{"en", false}, std::pair{"fr", false}}) {

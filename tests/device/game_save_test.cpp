@@ -5,14 +5,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "platform/log.h"
 #include "render/render.h"
 #include "support/files.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace fs = std::filesystem;
 
@@ -36,9 +40,44 @@ std::vector<int8_t> pack(const Flags& f, const Vars& v) {
   return out;
 }
 
+// The map the loadable records below stand on: field 2 (the generated town's
+// field number), a base layer of kMapW x kMapH cells.
+constexpr int kMap = 2, kMapW = 12, kMapH = 9;
+
+// A record a load takes: its map, place, facing, party and indexes in range.
+void make_loadable(Flags& f, Vars& v) {
+  v[hensu::kFieldMap] = kMap;
+  v[hensu::kFieldPlace] = 0;
+  v[hensu::kLogicalMap] = 2;
+  v[hensu::kContinueX] = 5 * 60;
+  v[hensu::kContinueY] = 4 * 60;
+  v[hensu::kContinueFacing] = 3;
+  v[hensu::kViewCount] = 0;
+  v[hensu::kViewChars] = v[hensu::kViewChars + 1] = 0;
+  v[hensu::kSpecialCount] = 0;
+  v[hensu::kPartyOrder] = 1;
+  for (int i = 1; i < 6; ++i) v[hensu::kPartyOrder + i] = -1;
+  f[flg::kDifficulty] = 1;
+}
+
 struct GameSaveTest : ::testing::Test {
   TestGame t{"en"};
-  void SetUp() override { t.start(); }
+  void SetUp() override {
+    // The resource folder holds the one map the records stand on.
+    const fs::path res = t.dir.path() / "res";
+    fs::create_directory(res);
+    std::vector<int8_t> base;
+    auto put16 = [&base](int x) {
+      base.push_back(static_cast<int8_t>(x & 0xFF));
+      base.push_back(static_cast<int8_t>(x >> 8));
+    };
+    put16(kMapW);
+    put16(kMapH);
+    for (int c = 0; c < kMapW * kMapH; ++c) put16(0);
+    write_file(res / (std::string(WorldTables::map_ptn_file_tbl[kMap][0]) + ".bytes"), base);
+    t.platform.resources().set_root(res.string() + "/");
+    t.start();
+  }
   GameLib& gl() { return t.gl(); }
   Device& dev() { return t.g().device; }
   fs::path rec(int num) { return fs::path(t.dir.str()) / ("savedata" + std::to_string(num)); }
@@ -52,10 +91,11 @@ struct GameSaveTest : ::testing::Test {
     // Values a load rewrites on its own: keep them at what the load sets.
     gl().scr_hensu[59] = 0;
     gl().scr_hensu[3467] = 1;
-    gl().scr_hensu[269] = 1;
+    // Values a load checks: in their ranges.
+    make_loadable(gl().scr_flg, gl().scr_hensu);
     gl().plyIdx = 0;
     gl().gchr_object_x[0] = static_cast<int16_t>(300 + seed);
-    gl().gchr_object_y[0] = static_cast<int16_t>(-420 - seed);
+    gl().gchr_object_y[0] = static_cast<int16_t>(420 + seed);
     gl().gchr_muki[0] = 3;
     gl().yuka_dam_ptn = -1;
   }
@@ -103,7 +143,7 @@ TEST_F(GameSaveTest, EverySlotAndTheContinueSaveRoundTripByteForByte) {
     EXPECT_EQ(gl().mem_hensu, saved_v);
     if (c.save_no == 3) {
       EXPECT_EQ(saved_v[294], 300 + c.save_no + 1);
-      EXPECT_EQ(saved_v[295], -420 - c.save_no - 1);
+      EXPECT_EQ(saved_v[295], 420 + c.save_no + 1);
       EXPECT_EQ(saved_v[1110], 3);
       EXPECT_EQ(gl().sys_save[17], 1);
       EXPECT_EQ(gl().sys_save[4], 9);  // the continue save is no slot
@@ -147,13 +187,13 @@ TEST_F(GameSaveTest, EverySlotAndTheContinueSaveRoundTripByteForByte) {
 
 TEST_F(GameSaveTest, LoadFixUpsOfAFreshSlot) {
   // A record whose material pack never ran and whose v[59] is set: the load
-  // runs the pack once and clears v[59]; a leader number outside the party
-  // shows member 0's picture.
+  // runs the pack once and clears v[59]; leader 0 shows picture 49.
   Flags f{};
   Vars v{};
+  make_loadable(f, v);
   v[59] = 7;
   v[3467] = 0;
-  v[269] = 40;
+  v[269] = 0;
   ASSERT_EQ(dev().setRecord(8, pack(f, v), 14000), 14000);
   gl().menu_sel = 4;
   ASSERT_EQ(dev().game_load(gl(), 5), 1);
@@ -322,6 +362,87 @@ TEST_F(GameSaveTest, UnreadableRecordLeavesTheRunningGameUntouched) {
     EXPECT_EQ(dev().game_save(gl(), 1000, bad), -1);
   }
   EXPECT_EQ(gl().gamPha, 17);
+}
+
+TEST_F(GameSaveTest, ADamagedContinueSaveOfTheRightSizeIsRefusedAndKeptAsItIs) {
+  Flags good_f{};
+  Vars good_v{};
+  make_loadable(good_f, good_v);
+  using Damage = void (*)(Flags&, Vars&);
+  struct Case {
+    const char* what;
+    Damage damage;
+    const char* says;  // part of the warning
+  };
+  const Case cases[] = {
+      {"a field far past the maps", [](Flags&, Vars& v) { v[hensu::kFieldMap] = 12133; }, "holds 12133"},
+      {"a negative field", [](Flags&, Vars& v) { v[hensu::kFieldMap] = -1; }, "kFieldMap"},
+      {"a field without a map", [](Flags&, Vars& v) { v[hensu::kFieldMap] = 5; }, "field 5 place 0 has no map"},
+      {"a place past the field's four", [](Flags&, Vars& v) { v[hensu::kFieldPlace] = 4; }, "kFieldPlace"},
+      {"a cell right of the map", [](Flags&, Vars& v) { v[hensu::kContinueX] = kMapW * 60; }, "lies outside field 2 (12 x 9"},
+      {"a cell above the map", [](Flags&, Vars& v) { v[hensu::kContinueY] = -1; }, "lies outside"},
+      {"a facing that is none", [](Flags&, Vars& v) { v[hensu::kContinueFacing] = 4; }, "kContinueFacing"},
+      {"no leader", [](Flags&, Vars& v) { v[hensu::kPartyOrder] = -1; }, "kPartyOrder"},
+      {"a member past the party", [](Flags&, Vars& v) { v[hensu::kPartyOrder + 1] = 6; }, "holds 6"},
+      {"a third viewport", [](Flags&, Vars& v) { v[hensu::kViewCount] = 2; }, "kViewCount"},
+      {"a followed character past the field's", [](Flags&, Vars& v) { v[hensu::kViewChars + 1] = 200; }, "kViewChars"},
+      {"too many special characters", [](Flags&, Vars& v) { v[hensu::kSpecialCount] = 21; }, "kSpecialCount"},
+      {"a difficulty that is none", [](Flags& f, Vars&) { f[flg::kDifficulty] = 3; }, "flag 140 (kDifficulty)"},
+      // Bit flips of a good record: the field's sign bit, a high bit of the cell.
+      {"the field's sign bit flipped", [](Flags&, Vars& v) { v[hensu::kFieldMap] ^= static_cast<int16_t>(0x8000); }, "kFieldMap"},
+      {"a high bit of the cell flipped", [](Flags&, Vars& v) { v[hensu::kContinueY] ^= 0x0400; }, "lies outside"},
+  };
+  auto refused = [&](const std::vector<int8_t>& bytes, const char* says) {
+    write_file(rec(5), bytes);
+    fill_live(9);
+    gl().gamPha = 7;
+    const Vars v0 = gl().scr_hensu;
+    const int warnings = plat::warning_count();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(dev().game_load(gl(), 3), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(plat::warning_count(), warnings + 1) << err;
+    EXPECT_NE(err.find(rec(5).string()), std::string::npos) << "the warning names the file: " << err;
+    if (says) EXPECT_NE(err.find(says), std::string::npos) << err;
+    EXPECT_EQ(gl().scr_hensu, v0) << "the running game is not touched";
+    EXPECT_EQ(gl().gamPha, 7);
+    EXPECT_EQ(file_bytes(rec(5)), bytes) << "the file stays as it was";
+    EXPECT_EQ(dev().quick_save_chk(), 0) << "Continue is not offered again";
+    dev().continue_refused = false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Flags f = good_f;
+    Vars v = good_v;
+    c.damage(f, v);
+    refused(pack(f, v), c.says);
+  }
+  // Random bytes of the right size.
+  std::mt19937 rng(34);
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<int8_t> noise(14000);
+    for (auto& b : noise) b = static_cast<int8_t>(rng());
+    refused(noise, nullptr);
+  }
+
+  // The good record loads; a new continue save after a refusal offers
+  // Continue again.
+  write_file(rec(5), pack(good_f, good_v));
+  ASSERT_EQ(dev().game_load(gl(), 3), 1);
+  EXPECT_EQ(gl().gamPha, 11);
+  Flags bad_f = good_f;
+  Vars bad_v = good_v;
+  bad_v[hensu::kFieldMap] = -1;
+  write_file(rec(5), pack(bad_f, bad_v));
+  EXPECT_EQ(dev().game_load(gl(), 3), 0);
+  EXPECT_EQ(dev().quick_save_chk(), 0);
+  fill_live(4);
+  gl().gchr_object_x[0] = 60;
+  gl().gchr_object_y[0] = 60;
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3), 14000);
+  EXPECT_EQ(dev().quick_save_chk(), 1);
+  EXPECT_EQ(dev().game_load(gl(), 3), 1);
 }
 
 TEST_F(GameSaveTest, FailedSavesReportAndKeepTheSystemRecordRules) {

@@ -2,7 +2,8 @@
 # Runs the headless game for 90 frames with one seed, paced and unpaced:
 # the paced run takes about three seconds, the unpaced one writes the same
 # frame report, and 900 unpaced frames take far less than their 30 paced
-# seconds. An unpaced offscreen screenshot is the title picture.
+# seconds; a report to a full disk fails the run. An unpaced offscreen
+# screenshot is the title picture.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -53,6 +54,19 @@ else
   cat "$work/err.shot"
   echo "FAIL: the unpaced offscreen screenshot run failed"
   exit 1
+fi
+
+# A report that cannot be written whole (a full disk) fails the run with a
+# message naming the file.
+if [ -w /dev/full ]; then
+  set +e
+  "$bin" --headless --unpaced --assets "$assets" --frames 5 --seed 7 --lang en --data "$work/full" \
+    --dump /dev/full 2>"$work/err.full"
+  rc=$?
+  set -e
+  [ "$rc" -ne 0 ] || { echo "FAIL: --dump to a full disk should fail the run"; exit 1; }
+  grep -q 'could not write the report "/dev/full"' "$work/err.full" ||
+    { cat "$work/err.full"; echo "FAIL: --dump to a full disk should say so"; exit 1; }
 fi
 
 # Bad option values are refused with exit code 2.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Random sessions: seeded random touches, keys, pad buttons, axes and tilt
 # for 4,000 frames each, played headless into the game; every run
-# must end cleanly (exit 0, its report written), also under the sanitizers.
+# must end cleanly (exit 0, its report written, not stuck on a screen over
+# the title), also under the sanitizers.
 set -euo pipefail
 bin="$1"
 assets="$2"
@@ -62,6 +63,12 @@ for seed in "${seeds[@]}"; do
     exit 1
   fi
   grep -q '^frames ' "$work/report$seed" || { echo "FAIL: random session $seed wrote no report"; exit 1; }
+  # The review page over the title is left by any Back press; a session
+  # that ends on it (81) has found a screen without a way out.
+  if grep -qx 'gamPha 81' "$work/report$seed"; then
+    echo "FAIL: random session $seed ended on the review page over the title"
+    exit 1
+  fi
   echo "session $seed: $(grep '^frames ' "$work/report$seed")"
 done
 echo "ok"

@@ -2,9 +2,10 @@
 # The title menu end to end on the headless game: start screen, logo and
 # title phases; the title cursor moved with keys, a game controller and
 # taps; New Game through the difficulty choice into the map load with the
-# system record written; the end dialog's states on the title, and "Yes"
-# ending the game. Each check is one run stopped at a chosen frame, read
-# back from its --dump report. The runs are unpaced.
+# system record written; the review page over the title and its three ways
+# back; the end dialog's states on the title, and "Yes" ending the game.
+# Each check is one run stopped at a chosen frame, read back from its --dump
+# report. The runs are unpaced.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -55,9 +56,11 @@ pad="$reveal
 100 pad down AButton
 101 pad up AButton"
 run pad 98 "$pad"
+run pad 101 "$pad"
 run pad 104 "$pad"
 expect pad 98 selNum 3
-expect pad 104 gamPha 17
+expect pad 101 gamPha 17
+expect pad 104 gamPha 7    # the options screen is not built yet: back to the title
 
 # ---- taps: Load Game without a save does nothing; a tap on Help opens it (14)
 taps="$reveal
@@ -66,9 +69,54 @@ taps="$reveal
 90 touch down 0 165 553
 91 touch up 0 165 553"
 run taps 88 "$taps"
+run taps 92 "$taps"
 run taps 94 "$taps"
 expect taps 88 gamPha 7
-expect taps 94 gamPha 14
+expect taps 92 gamPha 14
+expect taps 94 gamPha 7    # the help screen is not built yet: back to the title
+
+# ---- keys: the cursor to Review (the first key shows the pad cursor on
+# Continue; right, right, down), "a" opens the review page over the title
+# (81). Back, "Return" and "Write a review" each bring the title back; only
+# the last asks the host for the store's page and marks the review as done
+# in system byte 32.
+review="$reveal
+82 key down down
+83 key up down
+88 key down right
+89 key up right
+94 key down right
+95 key up right
+100 key down down
+101 key up down
+106 key down a
+107 key up a"
+# review_run NAME FRAMES EVENTS: the review page, then EVENTS
+review_run() {
+  printf '%s\n%s\n' "$review" "$3" >"$work/$1.txt"
+  mh_run "$1.$2" "$2" "$work/$1.txt" --dump-values sys.kReviewDone
+}
+review_run rv_open 112 ""
+mh_expect rv_open.112 gamPha 81
+review_run rv_back 124 "120 key down escape
+121 key up escape"
+mh_expect rv_back.124 gamPha 7
+mh_expect rv_back.124 sys.kReviewDone 0
+review_run rv_return 123 "120 key down down
+121 key up down"
+mh_expect rv_return.123 gamPha 81   # down only moves the cursor to "Return"
+review_run rv_return 131 "120 key down down
+121 key up down
+126 key down a
+127 key up a"
+mh_expect rv_return.131 gamPha 7
+mh_expect rv_return.131 sys.kReviewDone 0
+review_run rv_write 131 "126 key down a
+127 key up a"
+mh_expect rv_write.131 gamPha 7
+mh_expect rv_write.131 sys.kReviewDone 1
+done_byte=$(od -An -tu1 -j32 -N1 "$work/data/savedata0" | tr -d ' ')
+[ "$done_byte" = 1 ] || { echo "FAIL: the review should be marked in the system record, byte 32 is $done_byte"; exit 1; }
 
 # ---- the end dialog on the title: Back arms it (1, 2) and shows it (3);
 # Back again closes it (4, then 0); "Yes" ends the game before its frames

@@ -1,8 +1,9 @@
 // Records and saves: the input's first byte chooses a record (every record
 // number, including ones the game does not have, and the named achievement
 // record); the rest is the file's contents. The record is read back through
-// the store, then a fresh game boots over it, loads it when it is a save and
-// runs a few frames.
+// the store, then a fresh game boots over it, loads it when it is a save
+// (a save standing on the one small map of its resource folder passes the
+// load's checks) and runs a few frames.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -11,6 +12,7 @@
 #include "fuzz_support.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "tables/tables.h"
 
 namespace {
 constexpr int kNumbers[] = {0, 2, 3, 4, 5, 6, 7, 8, 1, 9, -1};
@@ -26,6 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data + 1, size - 1);
 
   TestGame t("en");
+  // The resource folder holds one small map, field 2's base layer (8 x 8
+  // cells), so that a record in range loads.
+  TempDir res;
+  {
+    std::vector<uint8_t> base{8, 0, 8, 0};
+    base.resize(4 + 2 * 64, 0);
+    fuzz::write_file(res.str() + std::string(WorldTables::map_ptn_file_tbl[2][0]) + ".bytes", base);
+  }
+  t.platform.resources().set_root(res.str());
   const std::string file = named ? "gc_save" : "savedata" + std::to_string(num);
   fuzz::write_file(t.dir.str() + file, bytes);
   // A temporary file that a cut-short write would leave.

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "party/party.h"
 #include "tables/tables.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -52,6 +53,6 @@ TEST_P(NewParty, MembersReadBackWithNamesStatisticsAndEquipment) {
   EXPECT_EQ(p.get_chr_sp(gl, 0), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, NewParty, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(BothLanguages, NewParty, ::testing::Values("ja", "en"), NameFromLanguage());
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/log.h"
 #include "support/test_game.h"
@@ -112,6 +114,25 @@ TEST(ModelLoad, EmbeddedTextureIsDecoded) {
   EXPECT_EQ(m->materials()[0]->texture->width, 4);
   EXPECT_EQ(m->materials()[0]->texture->pixels.size(), 64u);
   EXPECT_FALSE(m->materials()[1]->texture);
+}
+
+TEST(ModelLoad, AnEmbeddedJpegIsLeftOutWithOneWarningNamingTheModelAndTheImage) {
+  auto spec = mhtools::body_spec();
+  spec.embed_texture = true;
+  spec.texture_jpeg = true;
+  const int warnings = plat::warning_count();
+  testing::internal::CaptureStderr();
+  auto m = plat::Model::from_glb(mhtools::figure_glb(spec), "test/jpeg_body");
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(m) << "the model loads without the picture";
+  EXPECT_FALSE(m->materials()[0]->texture);
+  EXPECT_EQ(plat::warning_count(), warnings + 1) << err;
+  EXPECT_NE(err.find("model \"test/jpeg_body\": image 0 \"skin\" is left out (a JPEG picture"), std::string::npos)
+      << err;
+  // Loaded again (a model is loaded once per use), it is not said again.
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(plat::Model::from_glb(mhtools::figure_glb(spec), "test/jpeg_body"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(ModelLoad, BadBytesAndMissingResourcesGiveNothing) {

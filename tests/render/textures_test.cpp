@@ -2,6 +2,8 @@
 // the system textures and the start picture, FontReq and the capture.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "render/asset_fixture.h"
 #include "render/render.h"
 
@@ -47,7 +49,10 @@ TEST_F(TexStore, APictureThatDoesNotDecodeLeavesTheSlotEmpty) {
   const auto png = AssetFolder::png(8, 8);
   ASSERT_EQ(r().makeTexture(5, png, 1), 5);
   const std::vector<uint8_t> damaged(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  testing::internal::CaptureStderr();
   EXPECT_EQ(r().makeTexture(5, damaged, 1), -1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("does not decode (the file ends early)"), std::string::npos) << "the reason is kept: " << err;
   EXPECT_FALSE(r().tex_tbl[5]) << "a failed build must not leave a blank texture behind";
   EXPECT_EQ(r().tex_getWidth(5), 0);
 

@@ -12,6 +12,7 @@
 #include "tools/script_asm.h"
 #include "menu/menu.h"
 #include "script/script.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -130,6 +131,6 @@ TEST_P(OpeningSceneTest, AFlagWriteInALineKeepsTheLineWhole) {
   EXPECT_EQ(gl().scr_flg[59], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OpeningSceneTest, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, OpeningSceneTest, ::testing::Values("ja", "en"), NameFromLanguage());
 
 }  // namespace

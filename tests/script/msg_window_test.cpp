@@ -7,6 +7,7 @@
 #include "msg_fixture.h"
 #include "device/device.h"
 #include "script/script.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -233,6 +234,6 @@ TEST_P(MsgFrameTest, AFrameShowsTheTextTheArrowAndTheSpeaker) {
   EXPECT_NEAR(it->x, 24, 2.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MsgFrameTest, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, MsgFrameTest, ::testing::Values("ja", "en"), NameFromLanguage());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "tables/content/monster_file_rows.h"
 #include "tables/tables.h"
 #include "tools/monster_data_gen.h"
+#include "support/param_names.h"
 
 namespace {
 
@@ -156,6 +157,6 @@ TEST_P(MonsterDataFileGame, LoaderReadsTheAuthoredRecords) {
   EXPECT_FALSE(t.g().core.monster_data_value(gl, 401, 0, v));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MonsterDataFileGame, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, MonsterDataFileGame, ::testing::Values("ja", "en"), NameFromLanguage());
 
 }  // namespace

@@ -320,7 +320,9 @@ void TitleScreen::changeNextPhasePhaTit(GameLib& gl, int entry, int mode) {
       d.bgm_stop();
       d.snd_stop(0);
       for (int slot : {1, 2, 9, 3, 10}) g.render.image_delete(gl, slot);
-      d.game_load(gl, 3);
+      // A continue save that cannot be loaded (logged by the load) leaves the
+      // title set up again, its pictures back and Continue no longer offered.
+      if (d.game_load(gl, 3) == 0) gl.gamPha = pha::kTitleSetup;
       gl.not_flip_cnt = 2;
       break;
     case 2:  // load

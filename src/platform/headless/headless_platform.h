@@ -66,6 +66,8 @@ class HeadlessPlatform : public Platform {
   void set_pixel_size(int w, int h) { pixel_w_ = w; pixel_h_ = h; }
   void set_files_dir(std::string dir) { files_dir_ = std::move(dir); }
   void set_language(std::string lang) { language_ = std::move(lang); }
+  // The language was chosen for this run (see Platform::language_chosen).
+  void set_language_chosen(bool chosen) { language_chosen_ = chosen; }
   void set_local_time(const DateTime& t) { fixed_local_ = t; has_fixed_local_ = true; }
 
   // ---- scripted host events, delivered before the update of the given frame
@@ -92,6 +94,7 @@ class HeadlessPlatform : public Platform {
   DateTime utc_time() override;
   std::string files_dir() override { return files_dir_; }
   std::string language() override { return language_; }
+  bool language_chosen() override { return language_chosen_; }
   bool open_url(const std::string& url) override;
   // The recorder on this platform's clock.
   HeadlessAudio& audio() override { return audio_; }
@@ -107,6 +110,7 @@ class HeadlessPlatform : public Platform {
   int pixel_w_ = 960, pixel_h_ = 640;
   std::string files_dir_;
   std::string language_ = "en";
+  bool language_chosen_ = false;
   DateTime fixed_local_;
   bool has_fixed_local_ = false;
   std::multimap<long, HostEvent> events_;

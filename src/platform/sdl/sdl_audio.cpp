@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/headless/headless_audio.h"
 #include "platform/log.h"
@@ -24,6 +25,22 @@ Mix_Chunk* chunk_of(const ClipRef& c) {
 }
 
 float clamp01(float v) { return v < 0 ? 0.0f : (v > 1 ? 1.0f : v); }
+
+void alsa_says_nothing(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes its own errors to stderr (eight lines when a machine has no
+// sound card) before SDL gives up on it; the game reports the failure once,
+// in its own words. SDL loads the library by the same name, so the handler
+// set here is the one its calls meet.
+void quiet_alsa() {
+  const char* driver = SDL_getenv("SDL_AUDIODRIVER");
+  if (driver && *driver && !SDL_strstr(driver, "alsa")) return;  // ALSA is not tried
+  static void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!lib) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+  if (set) set(alsa_says_nothing);
+}
 
 }  // namespace
 
@@ -105,6 +122,7 @@ bool SdlAudio::open() {
   if (tried_) return open_;
   tried_ = true;
   std::string why;
+  quiet_alsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
   } else {

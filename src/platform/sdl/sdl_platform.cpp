@@ -367,6 +367,20 @@ void SdlPlatform::map_input(const SDL_Event& ev) {
       if (ev.key.repeat) break;
       if (auto k = key_of(ev.key.keysym.sym)) input_.set_key(*k, ev.type == SDL_KEYDOWN);
       break;
+    case SDL_JOYDEVICEADDED: {
+      // Mapped joysticks arrive again as controllers (below); a bare one is
+      // not read, and the player is told how to map it.
+      const int index = ev.jdevice.which;
+      if (SDL_IsGameController(index)) break;
+      char guid[33] = {};
+      SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
+      const std::string name = or_unknown(SDL_JoystickNameForIndex(index));
+      log_once(std::string("sdl-unmapped-joystick:") + guid,
+               "SDL input: the joystick " + quoted(name) + " (GUID " + guid +
+                   ") has no controller mapping and is not used; give it one in the environment variable "
+                   "SDL_GAMECONTROLLERCONFIG (a line of SDL's controller database, starting with that GUID)");
+      break;
+    }
     case SDL_CONTROLLERDEVICEADDED: {
       SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
       if (!pad) {
@@ -576,6 +590,8 @@ std::string SdlPlatform::files_dir() {
   if (files_dir_.empty()) log_error("no per-user data folder can be had; records will not be saved");
   return files_dir_;
 }
+
+bool SdlPlatform::language_chosen() { return !options_.language.empty() && !language_code(options_.language).empty(); }
 
 std::string SdlPlatform::language() {
   if (!options_.language.empty()) {

@@ -127,6 +127,7 @@ class SdlPlatform : public Platform {
   std::string files_dir() override;
   void unload_unused_resources() override;
   std::string language() override;
+  bool language_chosen() override;
   bool open_url(const std::string& url) override;
   int run(HostApp& app, long max_frames) override;
   Audio& audio() override;
