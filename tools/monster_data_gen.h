@@ -5,6 +5,7 @@
 // little-endian word, then one record per monster number 0-400 of signed
 // 32-bit little-endian values, from the authored monster records.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,16 @@ namespace mhtools {
 std::vector<uint8_t> monster_data_bytes();
 // Writes both names into dir; the number of files written, or -1.
 int write_monster_data(const std::string& dir);
+
+// A file of the same layout from given records: `values` values per record,
+// records 0 .. the highest key, each from `rows` (a missing or short record
+// filled with 0).
+std::vector<uint8_t> monster_data_bytes(int values, const std::map<int, std::vector<int32_t>>& rows);
+
+// The small monster data file of the battle tests: a few monsters whose
+// values are easy to follow (see the .cpp), in both names into dir; the
+// number of files written, or -1.
+std::map<int, std::vector<int32_t>> battle_fixture_monster_rows();
+int write_battle_fixture_monster_data(const std::string& dir);
 
 }  // namespace mhtools

@@ -4,42 +4,47 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "party/party.h"
 #include "platform/log.h"
 
-Battle::Battle(gameSystem& game) : g(game) {}
+Battle::Battle(gameSystem& game)
+    : BattlePart(game),
+      BattleSetup(game),
+      BattleMonsters(game),
+      BattleQueue(game),
+      BattleTargets(game),
+      BattleDamage(game),
+      BattleDamageQueue(game),
+      BattleHitRules(game),
+      BattleEffects(game),
+      BattleLog(game),
+      BattleFrame(game),
+      BattlePhases(game) {}
 
-// Waiting for the target choice: no member is chosen.
-int Battle::target_set_chk(GameLib& gl, int p) { (void)gl, (void)p; return 0; }
+int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
+  return equip_effect ? equip_effect(gl, idx, code) : g.party.soubi_kouka_chk(gl, idx, code);
+}
 
-// Waiting for the battle's 3D models: nothing to release or rebuild yet.
-void Battle::efe_control(GameLib& gl) { (void)gl; }
-void Battle::draw_req_effect(GameLib& gl) { (void)gl; }
-void Battle::btl_fbx_tex_release(GameLib& gl) { (void)gl; }
-void Battle::btl_fbx_tex_reset(GameLib& gl) { (void)gl; }
-
-// pending: the battle rules and presentation. Until they exist each entry
-// phase only hands over to the next one, the battle itself is won at once
-// with nothing gained, and the exit returns to the field on the same map.
-// pending: releases the field images, snapshots the saved arrays for a retry, loads the party models.
-void Battle::pha_btl_ini(GameLib& gl) { gl.gamPha = pha::kBattleSnapshot; }
-// pending: stops the animations, deletes the 3D requests, releases the battle images.
-void Battle::pha_btl_retry_ini(GameLib& gl) { gl.gamPha = pha::kBattleMapSetup; }
-// pending: the battle background and its sheets.
-void Battle::pha_btl_ini_map(GameLib& gl) { gl.gamPha = pha::kBattleStageSetup; }
-// pending: the battle state reset, the escape permission and the positions.
-void Battle::pha_btl_ini_map2(GameLib& gl) { gl.gamPha = pha::kBattleLoading; }
-// pending: the combatants from the party and the monster data of the encounter group (variable 317).
-void Battle::pha_btl_ini2(GameLib& gl) { gl.gamPha = pha::kBattleStart; }
-// pending: the camera, the positions and the battle music.
-void Battle::pha_btl_ini3(GameLib& gl) { gl.gamPha = pha::kBattle; }
-// pending: the battle frame (rules and drawing); today the battle is won at once.
 void Battle::pha_btl(GameLib& gl) {
-  plat::log_once("battle-pending", "battle not built yet: the battle ends as won with nothing gained");
+  if (gl.btl_chr_max > 0) {
+    btl_frame(gl);
+    return;
+  }
+  // No combatants were made: the battle is won at once with nothing gained.
+  plat::log_once("battle-pending", "battle entry not built yet: the battle ends as won with nothing gained");
   gl.gamPha = pha::kBattleEndSetup;
 }
-// pending: the fade of the battle's end.
+
+// Until the entry is built each entry phase only hands over to the next
+// one and no combatant is made, so the battle frame ends the battle at
+// once; the exit returns to the field on the same map.
+void Battle::pha_btl_ini(GameLib& gl) { gl.gamPha = pha::kBattleSnapshot; }
+void Battle::pha_btl_retry_ini(GameLib& gl) { gl.gamPha = pha::kBattleMapSetup; }
+void Battle::pha_btl_ini_map(GameLib& gl) { gl.gamPha = pha::kBattleStageSetup; }
+void Battle::pha_btl_ini_map2(GameLib& gl) { gl.gamPha = pha::kBattleLoading; }
+void Battle::pha_btl_ini2(GameLib& gl) { gl.gamPha = pha::kBattleStart; }
+void Battle::pha_btl_ini3(GameLib& gl) { gl.gamPha = pha::kBattle; }
 void Battle::pha_btl_end_ini(GameLib& gl) { gl.gamPha = pha::kBattleExit; }
-// pending: writes the outcome back into the party and restores the field music and party order.
 void Battle::pha_btl_end(GameLib& gl) {
   // A battle started by a message ends its message game: the message goes on.
   if (gl.scr_hensu[hensu::kMessageGameState] != 0) gl.scr_hensu[hensu::kMessageGameState] = 1;
@@ -47,4 +52,78 @@ void Battle::pha_btl_end(GameLib& gl) {
   gl.genCnt = 5;
 }
 void Battle::pha_btl_game_over(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_img_init(GameLib& gl) { (void)gl; }
+void Battle::btl_fbx_tex_release(GameLib& gl) { (void)gl; }
+void Battle::btl_fbx_tex_reset(GameLib& gl) { (void)gl; }
+
+// Phase bodies of the rule engine, the resolution at the hit moments and the
+// target rules: not built yet, each does nothing.
+void Battle::btl_turn_start_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_command_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_list_target_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_skill_launch(GameLib& gl) { (void)gl; }
+void Battle::btl_action_end_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_battle_end_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_efe_draw(GameLib& gl, int target) { (void)gl, (void)target; }
+int Battle::skill_effect_draw_end(GameLib& gl, int target) {
+  (void)gl, (void)target;
+  return 0;
+}
+int Battle::zen_tag_chk(GameLib& gl, int idx) {
+  (void)gl, (void)idx;
+  return 0;
+}
+
+// Actor requests, animation queues, models and drawing: presentation not
+// built yet, each does nothing.
+void Battle::btl_chr_color_req_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_alpha_req_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_trans_req_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_rotate_req_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_scale_req_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_scale_req_chk2(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_trans_req_set(GameLib& gl, int idx, float x, float y, float z, float fov, int frames, int wait) {
+  (void)gl, (void)idx, (void)x, (void)y, (void)z, (void)fov, (void)frames, (void)wait;
+}
+void Battle::btl_chr_scale_req_set(GameLib& gl, int idx, int percent, int frames, int wait) {
+  (void)gl, (void)idx, (void)percent, (void)frames, (void)wait;
+}
+void Battle::btl_chr_scale_req_set2(GameLib& gl, int idx, float x, float y, float z, int frames, int wait) {
+  (void)gl, (void)idx, (void)x, (void)y, (void)z, (void)frames, (void)wait;
+}
+void Battle::g3d_col_set_chr(GameLib& gl, int idx, float r, float gr, float b, float a, int mode) {
+  (void)gl, (void)idx, (void)r, (void)gr, (void)b, (void)a, (void)mode;
+}
+void Battle::obj_ani_end_set_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_obj_animation_chk(GameLib& gl) { (void)gl; }
+void Battle::obj_ani_end_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_animation_req(GameLib& gl, int chr, int ani, float fade, int mode) {
+  (void)gl, (void)chr, (void)ani, (void)fade, (void)mode;
+}
+void Battle::btl_animation_req2(GameLib& gl, int chr, int ani, int wait, float fade, int mode) {
+  (void)gl, (void)chr, (void)ani, (void)wait, (void)fade, (void)mode;
+}
+void Battle::btl_emy_animation_req(GameLib& gl, int m, int ani, float fade, int mode) {
+  (void)gl, (void)m, (void)ani, (void)fade, (void)mode;
+}
+void Battle::btl_emy_model_set(GameLib& gl, int idx, int area, int flg) { (void)gl, (void)idx, (void)area, (void)flg; }
+void Battle::btl_chr_pos_reset(GameLib& gl, int idx, float ofsx, float sx, float sy, float sz) {
+  (void)gl, (void)idx, (void)ofsx, (void)sx, (void)sy, (void)sz;
+}
+void Battle::btl_map_draw(GameLib& gl, int ofs_x, int ab_col, int mode) { (void)gl, (void)ofs_x, (void)ab_col, (void)mode; }
+void Battle::btl_actor_disp(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_aura_disp(GameLib& gl) { (void)gl; }
+void Battle::tag_sel_draw(GameLib& gl) { (void)gl; }
+void Battle::que_tbl_move_draw(GameLib& gl) { (void)gl; }
+void Battle::btl_cock_draw(GameLib& gl) { (void)gl; }
+void Battle::btl_chart_draw(GameLib& gl) { (void)gl; }
+void Battle::skill_target_name_draw(GameLib& gl, int range) { (void)gl, (void)range; }
+void Battle::draw_btl_kazu_img(GameLib& gl, int value, int z, int x, int y, int col, int image, int extra) {
+  (void)gl, (void)value, (void)z, (void)x, (void)y, (void)col, (void)image, (void)extra;
+}
+void Battle::btl_kazu_ani_draw(GameLib& gl, int row, int x, int y, int digits, int col, int image) {
+  (void)gl, (void)row, (void)x, (void)y, (void)digits, (void)col, (void)image;
+}
+void Battle::dam_label_draw(GameLib& gl, int kind, int x, int y, int frames_left) {
+  (void)gl, (void)kind, (void)x, (void)y, (void)frames_left;
+}
+void Battle::dam_hit_reaction(GameLib& gl, int target) { (void)gl, (void)target; }

@@ -1,52 +1,142 @@
 #pragma once
 // Subsystems 9 and 10: battle rules and battle presentation.
 //
-// How it grows: this header lists the entry points that the frame driver
-// and the other subsystems call. The rules behind them go in part headers
-// and sources of their own, one file per rule group, each a part the
-// Battle object inherits (as the renderer's and the device's parts are).
-// The fields this subsystem owns in the shared game state sit in
-// battle_state.h. The folder holds this subsystem's files and nothing else.
+// How it grows: this header lists the parts of the battle object and the
+// entry points that the frame driver and the other subsystems call. Each
+// rule group is a part the Battle object inherits, one part header and its
+// sources each (battle_setup, monster_setup, action_queue, targets, damage,
+// damage_queue, hit_rules, effects, msg_log, battle_frame, phase_machine);
+// a part reaches the others through g.battle. The fields this subsystem
+// owns in the shared game state sit in battle_state.h. The folder holds
+// this subsystem's files and nothing else.
 #include <cstdint>
+
+#include "battle/action_queue.h"
+#include "battle/battle_frame.h"
+#include "battle/battle_part.h"
+#include "battle/battle_setup.h"
+#include "battle/damage.h"
+#include "battle/damage_queue.h"
+#include "battle/effects.h"
+#include "battle/hit_rules.h"
+#include "battle/monster_setup.h"
+#include "battle/msg_log.h"
+#include "battle/phase_machine.h"
+#include "battle/targets.h"
 
 class gameSystem;
 struct GameLib;
 
-class Battle {
+class Battle : public BattleSetup,
+               public BattleMonsters,
+               public BattleQueue,
+               public BattleTargets,
+               public BattleDamage,
+               public BattleDamageQueue,
+               public BattleHitRules,
+               public BattleEffects,
+               public BattleLog,
+               public BattleFrame,
+               public BattlePhases {
  public:
   explicit Battle(gameSystem& g);
-  // pending: the action queue's position of a combatant (12 absent) and its
-  // removal from both queue lists (the minimal forms search and close the
-  // main queue only)
-  int que_tbl_pos_get(GameLib& gl, int slot);
-  void btl_que_chr_del(GameLib& gl, int slot);
-  // pending: whether party member p is among the chosen targets while the
-  // player picks targets (battle phase 6); the party rows highlight them
-  int target_set_chk(GameLib& gl, int p);
-  // pending: the field frame's effect step (runs and draws the effect slots)
-  void efe_control(GameLib& gl);
-  void draw_req_effect(GameLib& gl);
-  // pending: battle model release and rebuild around an application pause
-  void btl_fbx_tex_release(GameLib& gl);
-  void btl_fbx_tex_reset(GameLib& gl);
 
-  // pending: the battle phases (each sets the next phase itself once built)
-  // and the release of the battle actors
+  // ---- the battle phases of the game
+  // The battle frame (game phase 34): a battle with combatants runs its
+  // frame; without combatants (the entry that makes them is not built yet)
+  // the battle ends at once as won.
+  void pha_btl(GameLib& gl);
+  // pending: the battle entry (releases the field images, snapshots the saved
+  // arrays for a retry, loads the party models, the background, the
+  // combatants of the encounter group, the camera and the music); today each
+  // phase hands over to the next one.
   void pha_btl_ini(GameLib& gl);
   void pha_btl_retry_ini(GameLib& gl);
   void pha_btl_ini_map(GameLib& gl);
   void pha_btl_ini_map2(GameLib& gl);
   void pha_btl_ini2(GameLib& gl);
   void pha_btl_ini3(GameLib& gl);
-  void pha_btl(GameLib& gl);
+  // pending: the battle exit (writes the outcome back into the party,
+  // restores the field music and the party order) and the game-over menu.
   void pha_btl_end_ini(GameLib& gl);
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
-  void btl_chr_img_init(GameLib& gl);
-  // pending: loading a monster's row into the monster work; today it fills
-  // only the image, habitat, element and experience that the hunts read
-  void monster_set(GameLib& gl, int tbl_idx, int spc);
+  // pending: battle model release and rebuild around an application pause
+  void btl_fbx_tex_release(GameLib& gl);
+  void btl_fbx_tex_reset(GameLib& gl);
 
- private:
-  gameSystem& g;
+  // ---- phase bodies of the rule engine (battle phases by Part of the rules)
+  // pending: battle start, the gauges' phase, monster events and the turn
+  // start (phases 0, 1, 29, 30, 26)
+  void btl_turn_start_pha(GameLib& gl);
+  // pending: the actor's turn and command input (phase 2)
+  void btl_command_pha(GameLib& gl);
+  // pending: the item and skill lists, target choice, escape and the retreat
+  // question (phases 6, 7, 8, 9, 12, 49)
+  void btl_list_target_pha(GameLib& gl);
+  // pending: the launch of a chosen or stored skill (within phase 2)
+  void btl_skill_launch(GameLib& gl);
+  // pending: after effects, action end and turn advance (phases 32, 5)
+  void btl_action_end_pha(GameLib& gl);
+  // pending: leaving, victory, defeat and results (phases 16..19, 27, 28)
+  void btl_battle_end_pha(GameLib& gl);
+
+  // ---- resolution at the hit moments
+  // pending: a normal attack or an item lands on one target
+  void btl_efe_draw(GameLib& gl, int target);
+  // pending: the current skill resolves on one target at the end of its effect
+  int skill_effect_draw_end(GameLib& gl, int target);
+  // pending: whether combatant idx may be a target of the current action
+  // (the target rules of the group ranges); 0 until they are built
+  int zen_tag_chk(GameLib& gl, int idx);
+
+  // ---- actor requests (colour, alpha, move, rotation, scale) and their checks
+  // pending: the timed requests of the battle actors and their per-frame steps
+  void btl_chr_color_req_chk(GameLib& gl);
+  void btl_chr_alpha_req_chk(GameLib& gl);
+  void btl_chr_trans_req_chk(GameLib& gl);
+  void btl_chr_rotate_req_chk(GameLib& gl);
+  void btl_chr_scale_req_chk(GameLib& gl);
+  void btl_chr_scale_req_chk2(GameLib& gl);
+  void btl_chr_trans_req_set(GameLib& gl, int idx, float x, float y, float z, float fov, int frames, int wait);
+  void btl_chr_scale_req_set(GameLib& gl, int idx, int percent, int frames, int wait);
+  void btl_chr_scale_req_set2(GameLib& gl, int idx, float x, float y, float z, int frames, int wait);
+  void g3d_col_set_chr(GameLib& gl, int idx, float r, float gr, float b, float a, int mode);
+  // ---- animation queues
+  // pending: the delayed animation requests of the battle models and their checks
+  void obj_ani_end_set_chk(GameLib& gl);
+  void btl_obj_animation_chk(GameLib& gl);
+  void obj_ani_end_chk(GameLib& gl);
+  void btl_animation_req(GameLib& gl, int chr, int ani, float fade, int mode);
+  void btl_animation_req2(GameLib& gl, int chr, int ani, int wait, float fade, int mode);
+  void btl_emy_animation_req(GameLib& gl, int m, int ani, float fade, int mode);
+  // ---- models and stage
+  // pending: a monster's battle model and the placing of a party model
+  void btl_emy_model_set(GameLib& gl, int idx, int area, int flg);
+  void btl_chr_pos_reset(GameLib& gl, int idx, float ofsx, float sx, float sy, float sz);
+  // ---- drawing
+  // pending: the battle background layers
+  void btl_map_draw(GameLib& gl, int ofs_x, int ab_col, int mode);
+  // pending: one combatant's model, anchors and tap area in the battle frame
+  void btl_actor_disp(GameLib& gl, int idx);
+  // pending: the aura objects that follow the models
+  void btl_aura_disp(GameLib& gl);
+  // pending: the target marks of the choose-target phases
+  void tag_sel_draw(GameLib& gl);
+  // pending: the turn-order bar
+  void que_tbl_move_draw(GameLib& gl);
+  // pending: the command cockpit
+  void btl_cock_draw(GameLib& gl);
+  // pending: the tutorial chart
+  void btl_chart_draw(GameLib& gl);
+  // pending: the target-range banner of the log
+  void skill_target_name_draw(GameLib& gl, int range);
+  // pending: the number sprites of a damage row (short and long forms) and
+  // the stat labels
+  void draw_btl_kazu_img(GameLib& gl, int value, int z, int x, int y, int col, int image, int extra);
+  void btl_kazu_ani_draw(GameLib& gl, int row, int x, int y, int digits, int col, int image);
+  void dam_label_draw(GameLib& gl, int kind, int x, int y, int frames_left);
+  // pending: a member's hit reaction when a loss shows (clip 2, back to idle
+  // after 15 frames, a small push back)
+  void dam_hit_reaction(GameLib& gl, int target);
 };

@@ -97,14 +97,15 @@ struct CoreRecordLib {
   }
 };
 
-// The two random lanes and their saved copy.
+// The three random lanes (0 general, 1 kept in the system record, 2 battle
+// presentation) and the saved copy of lane 0.
 struct CoreRandomLib {
   int64_t srnd_num = 0;
   int32_t srnd_push_idx = 0;
-  std::array<int64_t, 2> srnd_x{};
-  std::array<int64_t, 2> srnd_y{};
-  std::array<int64_t, 2> srnd_z{};
-  std::array<int64_t, 2> srnd_w{};
+  std::array<int64_t, 3> srnd_x{};
+  std::array<int64_t, 3> srnd_y{};
+  std::array<int64_t, 3> srnd_z{};
+  std::array<int64_t, 3> srnd_w{};
   std::array<int64_t, 1> push_srnd_x{};
   std::array<int64_t, 1> push_srnd_y{};
   std::array<int64_t, 1> push_srnd_z{};

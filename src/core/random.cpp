@@ -1,7 +1,8 @@
-// The game's random numbers: xorshift128 on unsigned 32-bit words, in two
+// The game's random numbers: xorshift128 on unsigned 32-bit words, in three
 // lanes. Lane 0 is the general generator and restarts from the same state at
 // every start; lane 1 is mirrored into the system record (bytes 110..125) so
-// its sequence carries on from one run to the next. Each word is an unsigned
+// its sequence carries on from one run to the next; lane 2 serves the battle
+// presentation, so that no rule draw depends on it. Each word is an unsigned
 // 32-bit value kept in a signed 64-bit slot; only its low 32 bits take part.
 #include <string>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int kLanes = 2;
+constexpr int kLanes = 3;
 
 bool lane_ok(const char* op, int idx) {
   if (idx >= 0) return true;

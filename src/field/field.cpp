@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "render/render.h"
+#include "script/script.h"
 
 Field::Field(gameSystem& game)
     : MapFiles(game),
@@ -56,10 +57,11 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
 }
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
-// Waiting for the effect buffers and the battle resets.
+// The map load's resets: the effect buffers, the battle wait conditions of
+// the message games and the scripted-battle work.
 void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
-void Field::btl_wait_jyoken_reset(GameLib& gl) { (void)gl; }
-void Field::btl_eve_work_init(GameLib& gl) { (void)gl; }
+void Field::btl_wait_jyoken_reset(GameLib& gl) { g.script.btl_wait_jyoken_reset(gl); }
+void Field::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
 // Waiting for the moving floors and the encounters.
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;

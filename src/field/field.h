@@ -197,8 +197,8 @@ class Field : public RouteSearch,
   void mov_yuka_chk_init(GameLib& gl);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
   void btl_monster_map_chk(GameLib& gl, int mode);
-  // pending: the effect buffers, the battle wait conditions and the battle
-  // event work, reset by the map loader
+  // The effect buffers, the battle wait conditions and the scripted-battle
+  // work, reset by the map loader
   void effect_work_init(GameLib& gl);  // the frame's own (Core)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);

@@ -29,17 +29,8 @@ struct MenuFrameLib {
   int32_t dia_str_col_num = 0;  // 0 red-orange main line, other white
   uint8_t end_idx = 0;          // end dialog cursor: 0 "Yes", 1 "No"
 
-  // ---- state the compositor reads whose owners are not built yet (battle
-  // presentation, the script engine); they move to their owners' groups then.
-  int32_t btl_pha = 0;
-  int32_t btl_result_flg = 0;
-  int32_t btl_end_flg = 0;
-  int32_t command_ini_wait_time = 0;  // the command panel sits 70 px higher per unit
-  int32_t draw_stat_str_chg_tim = 0;
-  int8_t bcombo_ply_flg = 0;     // a battle combo is being performed
-  int8_t act_chr_flg = 0;        // the acting combatant is shown
-  int8_t brave_arts_use = 0;     // a brave art is in use (the hero is highlighted)
-  int32_t ply_stat_draw_flg = 0; // frames the party rows stay drawn
+  // ---- state the compositor reads whose owners are not built yet (the
+  // script engine); they move to their owners' groups then.
   int32_t bup_active_pos = 0;  // the speaking bust-up slot
   int32_t scr_msg_win_put_flg = 0;
   int32_t scr_tbox_msg_flg = 0;  // the message is shown in the centred text box

@@ -20,8 +20,6 @@ struct PartyLib : CraftLib, PartyProgressLib {
   int16_t kouka_hatudou_soubi = 0;
   // First shown entry of the item menu's list.
   int32_t itemIdxSta = 0;
-  // Party combatants of the current battle (the first places of the order).
-  int16_t btl_ply_max = 0;
   std::array<int16_t, 5> custom_idx_list{};
   std::array<int16_t, 5> bcombo_skl_keep_tbl{};
   std::array<int16_t, 4> slot_param_mode{};

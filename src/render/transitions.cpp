@@ -339,13 +339,32 @@ void Transitions::efe_draw(GameLib& gl) {
 
 // ---- effect slots ------------------------------------------------------------------------------
 
+void Transitions::efe_init(int buff_no) {
+  if (buff_no < 0 || buff_no >= kEffectSlots) return;
+  const auto i = static_cast<size_t>(buff_no);
+  SHARED_DATA& sd = g.shared_data;
+  GameLib& gl = g.gameLibWork;
+  sd.efe_buff_data_efe_no[i] = -1;
+  sd.efe_buff_data_x[i] = sd.efe_buff_data_y[i] = sd.efe_buff_data_z[i] = 0;
+  gl.efe_buff_data_mode[i] = 0;
+  gl.efe_buff_data_efe_file_no[i] = -1;
+  gl.efe_buff_data_mk_wait[i] = 0;
+  gl.efe_buff_data_size[i] = 1.0f;
+  gl.efe_buff_data_cnt_mode[i] = -1;
+  gl.efe_buff_obj[i] = nullptr;
+  gl.efe_buff_age[i] = 0;
+  gl.efe_buff_hatudou_pos[i] = gl.efe_buff_target_pos[i] = glm::vec3(0);
+}
+
 void Transitions::efe_all_reset(int bmp_st, int cut_st) {
   (void)bmp_st;
   (void)cut_st;
-  // pending: freeing each of the 200 effect slots (efe_init of the battle
-  // presentation's effect pool).
+  for (int i = 0; i < kEffectSlots; ++i) efe_init(i);
   g.shared_data.effect_req_cnt = 0;
   g.shared_data.efe_req_idx_start = 0;
+  // The counts of the effect objects still running go with their slots.
+  g.render.req_efe_idx = 0;
+  g.render.req_efe_idx2 = 0;
 }
 
 void Transitions::efe_kill(int buff_no) {
@@ -354,7 +373,7 @@ void Transitions::efe_kill(int buff_no) {
     plat::log_once("efe-kill", "effect slot " + std::to_string(buff_no) + " does not exist");
     return;
   }
-  // pending: efe_init (buff_no) of the battle presentation's effect pool.
+  efe_init(buff_no);
   if (g.shared_data.effect_req_cnt > 0) --g.shared_data.effect_req_cnt;
 }
 

@@ -29,7 +29,11 @@ class Transitions {
   bool disp_efe_ctrl(GameLib& gl);
   void efe_draw(GameLib& gl);
 
-  // ---- effect slots
+  // ---- effect slots (the numbers and positions in the shared data, the
+  // rest in the battle view state)
+  // Resets one slot: number -1, position 0, no target, not to be created, scale 1.
+  void efe_init(int buff_no);
+  // Frees every slot and zeroes the request counters (both object counts too).
   void efe_all_reset(int bmp_st = 0, int cut_st = 0);
   void efe_kill(int buff_no);
 

@@ -320,7 +320,7 @@ void Script::del_com_str(std::string& visible, std::string& codes, const std::st
 }
 
 int Script::_code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg,
-                              int bold_num) {
+                              int bold_num, bool draw_only) {
   Render& r = g.render;
   std::string visible, codes;
   del_com_str(visible, codes, base_str);
@@ -336,7 +336,7 @@ int Script::_code_drawString2(GameLib& gl, const std::string& base_str, int x, i
   const int32_t keep_now = g.shared_data.now_col;
   const int32_t keep_huti = gl.huti_col;
   const int flags = (bold_num & 7) << 12 | std::clamp(col, 0, 9) << 8 | centre;
-  const int res = _code_drawString(gl, codes, 0, 65535, x, y, flags, kDrawExec);
+  const int res = _code_drawString(gl, codes, 0, 65535, x, y, flags, draw_only ? kDrawOnly : kDrawExec);
   r.req_col2_r = keep[0], r.req_col2_g = keep[1], r.req_col2_b = keep[2], r.req_col2_a = keep[3];
   g.shared_data.now_col = keep_now;
   gl.huti_col = keep_huti;

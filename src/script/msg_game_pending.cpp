@@ -28,19 +28,6 @@ void Menu::name_input_ctrl(GameLib& gl, int mode) {
   end_game(gl, "msg-game-name-input", "name input");
 }
 
-// pending: the minimal action-queue search and removal (main queue only).
-int Battle::que_tbl_pos_get(GameLib& gl, int slot) {
-  for (int i = 0; i < 12; ++i)
-    if (gl.btl_act_que_tbl[static_cast<size_t>(i)] == slot) return i;
-  return 12;
-}
-void Battle::btl_que_chr_del(GameLib& gl, int slot) {
-  const int at = que_tbl_pos_get(gl, slot);
-  if (at >= 12) return;
-  for (int i = at; i < 11; ++i) gl.btl_act_que_tbl[static_cast<size_t>(i)] = gl.btl_act_que_tbl[static_cast<size_t>(i + 1)];
-  gl.btl_act_que_tbl[11] = -1;
-}
-
 // pending: the menu framework's analog scroll bar; a track and a thumb.
 void Menu::draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos) {
   Render& r = g.render;

@@ -17,9 +17,8 @@ struct MsgShowLib {
   // ---- battle settings that a message game's parameter list carries
   int16_t scr_btl_field = -1;  // -1: the map chooses the battle field
   int16_t scr_btl_wait_idx = -1;
-  int16_t scr_btl_sakusen_lock = 0;
-  int16_t btl_last_flg = 0;
-  int8_t que_irekae_lock = 0;
+  // (the tactics lock, the last-battle mark and the queue lock are battle
+  // fields: battle_state.h)
   int16_t btl_skl_use_select = -1;
   int32_t btl_chr_no_death = 0;
   int32_t btl_chr_one_death = 0;
@@ -37,5 +36,4 @@ struct MsgShowLib {
   int32_t kakin_gatya_level = 0;
   int32_t gatya_event_flg = 0;   // the point shop was opened for an event lottery
   int32_t chg_key_flg = 0, chg_key_flgw = 0;
-  int32_t btl_chr_max = 0, btl_chr_death = 0;  // combatants and fallen combatants of the battle
 };

@@ -193,8 +193,10 @@ class Script {
                        int put_cnt);
   void code_string_draw(GameLib& gl, const std::string& str, int x, int y, int col, int cen, int bold);
   // Draws a menu string that carries codes, left-aligned, centred (1) or
-  // centred on x (2), and returns what the walk returned.
-  int _code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg, int bold_num);
+  // centred on x (2), and returns what the walk returned. With draw_only the
+  // codes are drawn but not run (text that holds names a player typed).
+  int _code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg, int bold_num,
+                        bool draw_only = false);
   // Splits a menu string into its visible text and its code line (the
   // closing "%" of each code dropped).
   static void del_com_str(std::string& visible, std::string& codes, const std::string& text);

@@ -132,8 +132,6 @@ struct ScriptLib : MsgShowLib, EventCondLib {
   int32_t str_num_car = 10;  // radix, or the radix raised to the fraction's digits
   std::string msg_cmd_str{};  // name of the last named command or condition
   int32_t msg_num_cnt = 0;   // numbers read into msg_num
-  // pending: the renderer records the effect it started last here (%e locks it).
-  int32_t battle_efe_idx = -1;
 
   // ---- script buffer and interpreter (script_loader.cpp, script_step.cpp, script_ops.cpp)
   int32_t scr_size = 0;  // bytes of scr_data that the loaded files fill

@@ -1,9 +1,11 @@
 // The monster data file: read whole by the game, then values looked up by
-// monster number and column (also past the records the file holds).
+// monster number and column (also past the records the file holds), and
+// the monster work rows the battle builds from it in every form.
 #include <cstdint>
 #include <span>
 
 #include "fuzz_support.h"
+#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -28,6 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)MonsterTables::monster_file_value(bytes, m, k, out);
         (void)MonsterTables::monster_file_value(bytes, MonsterTables::monster_row_for(m, diff), k, out);
       }
+    Battle& b = game.t.g().battle;
+    for (int m : {0, 1, 199, 200, 248, 249, 300, 346, 400, 401, records - 1, records}) {
+      b.monster_set(gl, 0x8000 + (m & 0x7FFF), 0);
+      b.monster_set(gl, 0x8000 + (m & 0x7FFF), 1);
+      b.shoukan_mon_set(gl, m);
+    }
+    gl.btl_esc_flg = diff != 0;
+    gl.now_monster_group_tbl = {0, 200, static_cast<int16_t>(records), 401};
+    b.monster_set(gl, 0, 0);
+    gl.zukan_monster_group_tbl[0] = 300;
+    b.monster_set(gl, -1, 0);
+    b.monster_set(gl, -2, 0);
   }
   return 0;
 }

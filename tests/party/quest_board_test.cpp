@@ -6,11 +6,18 @@
 
 #include "party/quest_index.h"
 #include "party_fixture.h"
+#include "tools/monster_data_gen.h"
 
 namespace {
 
 class Board : public PartyTest {
  protected:
+  // The hunts read their monsters' rows from the data set's monster file,
+  // which the game reads at its start.
+  void SetUp() override {
+    PartyTest::SetUp();
+    gl().monster_all_data = mhtools::monster_data_bytes();
+  }
   int8_t& state(int q) { return gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)]; }
   std::vector<int> board() {
     std::array<int16_t, 700> l{};

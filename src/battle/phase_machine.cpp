@@ -1,0 +1,102 @@
+// The battle phase machine: the head of each call and the dispatch.
+#include "battle/phase_machine.h"
+
+#include "battle/battle.h"
+#include "core/game_system.h"
+#include "device/device.h"
+#include "menu/menu.h"
+
+namespace {
+
+constexpr int kMainMenu = 32;
+constexpr int64_t kAutoOffKeys = 0x40400;  // the decide key or the automatic-battle button (tap key 18)
+
+}  // namespace
+
+bool BattlePhases::btl_main_head(GameLib& gl) {
+  if (gl.btl_retry_flg) {
+    gl.ply_stat_draw_flg = 1;
+    gl.btl_retry_flg = false;
+  }
+  if (gl.mnuFlg != 0) {
+    if (gl.mnuFlg == kMainMenu) gl.map_rewrite_flg = 1;
+    g.menu.menu_ctrl(gl);
+    return false;
+  }
+  if (gl.scr_btl_sakusen_lock != 0) {
+    gl.btl_auto_flg = gl.btl_auto_flg_keep = false;  // a script forces manual battle
+  } else if (gl.btl_pha != bpha::kItemList && gl.btl_pha != bpha::kSkillList && (gl.btl_moji_flg & 0x20000) == 0 &&
+             gl.auto_chg_wait == 0) {
+    const bool steal_message = gl.btl_pha == bpha::kActionEnd && gl.moji_time != 0 &&
+                               (gl.steal_msg_idx != gl.steal_msg_draw_idx || gl.kibako_set_flg);
+    if (gl.battle_flg && !gl.battle_end_flg && (gl.joyTrg & kAutoOffKeys) != 0 && !gl.auto_lock_flg && gl.btl_auto_flg &&
+        gl.btl_auto_flg_keep && !steal_message) {
+      g.device.snd_req_sub(23, 1);
+      gl.btl_auto_flg_chg_chk_flg = true;
+      gl.btl_auto_flg_keep = false;
+      gl.ply_stat_draw_flg = 1;
+    }
+    if (gl.btl_auto_chg_flg) {
+      gl.btl_auto_chg_flg = false;
+      const int a = gl.btl_act_que_tbl[0];
+      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(0x4 | 0x10000000);
+      gl.btl_pha = bpha::kTurn;
+      gl.btl_moji_flg &= ~(0x200 | 0x400000);
+      if (a >= 0 && a < gl.btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.selBtl, 8);
+    }
+  }
+  if (gl.auto_chg_wait > 0) --gl.auto_chg_wait;
+  return true;
+}
+
+void BattlePhases::btl_main(GameLib& gl) {
+  if (!btl_main_head(gl)) return;
+  Battle& b = g.battle;
+  switch (gl.btl_pha) {
+    case bpha::kStart:
+    case bpha::kTime:
+    case bpha::kTurnStart:
+    case bpha::kEventCheck:
+    case bpha::kEventRun:
+      b.btl_turn_start_pha(gl);
+      break;
+    case bpha::kTurn:
+      b.btl_command_pha(gl);
+      break;
+    case bpha::kAction:
+      gl.cptDrw |= 0x4000;  // the action itself plays in the battle frame
+      break;
+    case bpha::kActionEnd:
+    case bpha::kAfterEffects:
+      b.btl_action_end_pha(gl);
+      break;
+    case bpha::kTargetAlly:
+    case bpha::kTargetEnemy:
+    case bpha::kItemList:
+    case bpha::kSkillList:
+    case bpha::kEscape:
+    case bpha::kRetreat:
+      b.btl_list_target_pha(gl);
+      break;
+    case bpha::kLeave:
+    case bpha::kFade:
+    case bpha::kResultSetup:
+    case bpha::kResult:
+    case bpha::kVictory:
+    case bpha::kDefeat:
+      b.btl_battle_end_pha(gl);
+      break;
+    default:
+      break;  // phases without a body (33 and 38 play in the presentation)
+  }
+}
+
+void BattlePhases::ret_btl_pha_push(GameLib& gl, int pha) {
+  if (gl.ret_btl_pha_idx < 0 || gl.ret_btl_pha_idx >= static_cast<int>(gl.ret_btl_pha.size())) return;
+  gl.ret_btl_pha[static_cast<size_t>(gl.ret_btl_pha_idx++)] = pha;
+}
+
+void BattlePhases::ret_btl_pha_pop(GameLib& gl) {
+  if (gl.ret_btl_pha_idx <= 0) return;
+  gl.btl_pha = gl.ret_btl_pha[static_cast<size_t>(--gl.ret_btl_pha_idx)];
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers of the battle tests.
+#include <gtest/gtest.h>
+
+#include "battle/battle_harness.h"
+
+// A battle harness per test, with short names for the state and the object.
+class BattleTest : public ::testing::Test {
+ protected:
+  BattleHarness h;
+  GameLib& gl = h.gl();
+  Battle& b = h.b();
+  Core& core = h.g().core;
+
+  // The next lane-0 number, left undrawn.
+  int peek_rnd(int ahead = 0) {
+    core.srnd_push(gl);
+    int v = 0;
+    for (int i = 0; i <= ahead; ++i) v = core.srnd(gl);
+    core.srnd_pop(gl);
+    return v;
+  }
+  // A battle of the fixture party against the given monsters.
+  void build(std::vector<int> monsters = {1, 2}, int opening = 0) { h.build(monsters, opening); }
+  // The pending rows with a target, in table order: {target, kind, amount, wait}.
+  std::vector<std::array<int, 4>> rows() {
+    std::vector<std::array<int, 4>> out;
+    for (int r = 0; r < gl.dam_req_idx_max; ++r) {
+      const auto& w = gl.req_dam_tbl[static_cast<size_t>(r)];
+      if (w[0] != -1) out.push_back({w[0], w[2], gl.req_dam_tbl_num[static_cast<size_t>(r)], w[4]});
+    }
+    return out;
+  }
+};
