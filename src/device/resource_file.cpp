@@ -5,11 +5,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "device/device.h"
 #include "device/sys_file.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/resources.h"
 
 namespace {

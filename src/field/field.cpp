@@ -59,7 +59,10 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // The map load's resets: the effect buffers, the battle wait conditions of
 // the message games and the scripted-battle work.
-void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
+void Field::effect_work_init(GameLib& gl) {
+  (void)gl;
+  g.render.efe_all_reset();
+}
 void Field::btl_wait_jyoken_reset(GameLib& gl) { g.script.btl_wait_jyoken_reset(gl); }
 void Field::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
 // Waiting for the moving floors and the encounters.

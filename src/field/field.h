@@ -15,6 +15,7 @@
 #include "field/field_chr_draw.h"
 #include "field/field_frame.h"
 #include "field/floor_label.h"
+#include "field/forced_keys.h"
 #include "field/land_hit.h"
 #include "field/map_draw.h"
 #include "field/map_files.h"
@@ -24,9 +25,8 @@
 #include "field/mini_map.h"
 #include "field/probes.h"
 #include "field/route_search.h"
-#include "field/forced_keys.h"
-#include "field/trap.h"
 #include "field/top_obj.h"
+#include "field/trap.h"
 #include "field/viewport.h"
 #include "field/world_map.h"
 
@@ -199,7 +199,7 @@ class Field : public RouteSearch,
   void btl_monster_map_chk(GameLib& gl, int mode);
   // The effect buffers, the battle wait conditions and the scripted-battle
   // work, reset by the map loader
-  void effect_work_init(GameLib& gl);  // the frame's own (Core)
+  void effect_work_init(GameLib& gl);  // clears every effect slot (the map loader)
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 

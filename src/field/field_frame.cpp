@@ -58,7 +58,7 @@ void FieldFrame::run_scr(GameLib& gl) {
   if (gl.eveChrCnt == 0) return;
 
   if (gl.efe_wait_pha != 0) {
-    if (gl.efe_wait_pha == 2) g.core.efe_wait_set(gl, 3);
+    if (gl.efe_wait_pha == 2) g.render.efe_wait_set(gl, 3);
     g.render.disp_efe_ctrl(gl);
     gl.map_rewrite_flg = 1;
     return;

@@ -90,7 +90,7 @@ void WorldMap::world_centre_player(GameLib& gl) {
     gl.gchr_x[at(p)] = gl.scr_now_x + 480;
     gl.gchr_y[at(p)] = gl.scr_now_y + 320;
   }
-  g.core.efe_wait_set(gl, 1);
+  g.render.efe_wait_set(gl, 1);
 }
 
 void WorldMap::world_travel(GameLib& gl, int field, int cx, int cy, int muki, int idx, int value) {

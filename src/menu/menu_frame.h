@@ -57,6 +57,8 @@ class MenuFrame {
   // ---- dialog box and end dialog (menu_frame_dialog.cpp)
   void dialog(GameLib& gl, const std::string& bstr);
   void draw_end_dialog(GameLib& gl);
+  // The loading bar (nothing sets draw_gage_flg, so the game never shows it).
+  void draw_gage(GameLib& gl, int len);
   void sys_dialog_req(GameLib& gl, const std::string& title, const std::string& msg) {
     (void)gl, (void)title, (void)msg;
   }

@@ -21,6 +21,15 @@ class Party {
  public:
   explicit Party(gameSystem& g);
 
+  // ======== the monster data file (party_monster_data.cpp)
+  // Reads the monster data file whole into monster_all_data; a missing file
+  // or one too short for its header leaves it empty (logged once).
+  void monster_data_all_read(GameLib& gl);
+  // Value k of monster record m (the harder record on difficulty 2 for
+  // monsters above 199). False when there is no data or the value lies
+  // outside the file.
+  bool monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const;
+
   // ======== characters, statistics and party order (party_chr.cpp)
   int lv_base_data_get(GameLib& gl, int get_stat, int idx, int lv);
   void lvup_dat_set(GameLib& gl, int idx, int exp_flg);

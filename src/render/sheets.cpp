@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "platform/log.h"

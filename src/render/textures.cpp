@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"

@@ -25,6 +25,9 @@ class Transitions {
   // ---- screen transitions
   // Starts kind flg for 2 * time frames (at least one frame).
   void efe_set(GameLib& gl, int flg, int time, int spd, int bg, int key_wait);
+  // Starts an iris wipe on the player's screen position: 1 closes before a
+  // warp, 3 opens again, 4 closes without a wait phase.
+  void efe_wait_set(GameLib& gl, int pha);
   // One frame of countdown; true on the frame on which the transition ends.
   bool disp_efe_ctrl(GameLib& gl);
   void efe_draw(GameLib& gl);

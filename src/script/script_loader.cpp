@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "script/script.h"
 #include "script/script_vm.h"
-#include "device/device.h"
 #include "tables/item_tables.h"
 
 namespace {

@@ -39,7 +39,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
     started = true;
     gl.gamPha = kField;
     gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
-    g.core.monster_data_all_read(gl);
+    g.party.monster_data_all_read(gl);
     setup(g);
     gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)
     // The screen steps once per frame; an unshown pass (a screen change

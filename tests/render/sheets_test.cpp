@@ -3,7 +3,7 @@
 // pattern ranges of the message portraits.
 #include <gtest/gtest.h>
 
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/render.h"
 #include "tables/tables.h"

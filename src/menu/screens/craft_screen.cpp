@@ -431,7 +431,7 @@ void CraftScreen::preview_start(GameLib& gl) {
   gl.zukan_monster_dat_tbl[0] = MonsterTables::monster_dat(mon, 0, 0);
   g.party.monster_element(gl, mon);
   int32_t flags = 0;
-  if (!g.core.monster_data_value(gl, mon, 15, flags)) flags = 0;
+  if (!g.party.monster_data_value(gl, mon, 15, flags)) flags = 0;
   gl.zukan_monster_dat_tbl[21] = flags;
   g.party.gousei_preview_set(gl, mon);
   gl.genFlg = 5;

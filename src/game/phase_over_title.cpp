@@ -9,6 +9,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -24,8 +25,8 @@ constexpr const char* kSocialPageEn = "https://example.com/murok-hunters/en";
 }  // namespace
 
 // ---- help (14, 18) ------------------------------------------------------------------
-void Core::phase_help_setup(GameLib& gl) { g.menu.menu_help_init(gl); }
-void Core::phase_help(GameLib& gl) {
+void Flow::phase_help_setup(GameLib& gl) { g.menu.menu_help_init(gl); }
+void Flow::phase_help(GameLib& gl) {
   Menu& m = g.menu;
   m.title.draw_title(gl);
   m.menu_help_ctrl(gl);
@@ -36,8 +37,8 @@ void Core::phase_help(GameLib& gl) {
 }
 
 // ---- options (17, 19) -----------------------------------------------------------------
-void Core::phase_options_setup(GameLib& gl) { g.menu.menu_option_init(gl); }
-void Core::phase_options(GameLib& gl) {
+void Flow::phase_options_setup(GameLib& gl) { g.menu.menu_option_init(gl); }
+void Flow::phase_options(GameLib& gl) {
   Menu& m = g.menu;
   m.title.draw_title(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_ctrl(gl);
@@ -50,8 +51,8 @@ void Core::phase_options(GameLib& gl) {
 }
 
 // ---- load (20, 21) ---------------------------------------------------------------------
-void Core::phase_load_setup(GameLib& gl) { g.menu.menu_load_init(gl); }
-void Core::phase_load(GameLib& gl) {
+void Flow::phase_load_setup(GameLib& gl) { g.menu.menu_load_init(gl); }
+void Flow::phase_load(GameLib& gl) {
   Menu& m = g.menu;
   m.title.draw_title(gl);
   m.menu_load_ctrl(gl);
@@ -62,8 +63,8 @@ void Core::phase_load(GameLib& gl) {
 }
 
 // ---- save after a cleared game (24, 25) ------------------------------------------------
-void Core::phase_save_setup(GameLib& gl) { g.menu.menu_save_init(gl); }
-void Core::phase_save(GameLib& gl) {
+void Flow::phase_save_setup(GameLib& gl) { g.menu.menu_save_init(gl); }
+void Flow::phase_save(GameLib& gl) {
   Menu& m = g.menu;
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   m.menu_save_ctrl(gl);
@@ -74,7 +75,7 @@ void Core::phase_save(GameLib& gl) {
 }
 
 // ---- point shop with the review page (80, 81) -------------------------------------------
-void Core::phase_point_shop_start(GameLib& gl) {
+void Flow::phase_point_shop_start(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.selGrp = 5;
   gl.selSys = 1;
@@ -82,7 +83,7 @@ void Core::phase_point_shop_start(GameLib& gl) {
   gl.gamPha = pha::kPointShop;
   gl.menu_title = g.japan ? "レビュー" : "Review";
 }
-void Core::phase_point_shop(GameLib& gl) {
+void Flow::phase_point_shop(GameLib& gl) {
   Menu& m = g.menu;
   m.title.draw_title(gl);
   m.kakin_chk_ctrl(gl);
@@ -92,28 +93,28 @@ void Core::phase_point_shop(GameLib& gl) {
 }
 
 // ---- social page (100, 102) -------------------------------------------------------------
-void Core::phase_social_page(GameLib& gl) {
+void Flow::phase_social_page(GameLib& gl) {
   g.device.news_window_release();
   gl.gamPha = pha::kOpenLink;
 }
-void Core::phase_open_link(GameLib& gl) {
+void Flow::phase_open_link(GameLib& gl) {
   gl.gamPha = pha::kTitleSetup;
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   g.platform.open_url(g.japan ? kSocialPageJa : kSocialPageEn);
 }
 
 // ---- contact mail (106, 107) ------------------------------------------------------------
-void Core::phase_contact(GameLib& gl) {
+void Flow::phase_contact(GameLib& gl) {
   g.device.news_window_release();
   gl.gamPha = pha::kContactMail;
 }
-void Core::phase_contact_mail(GameLib& gl) {
+void Flow::phase_contact_mail(GameLib& gl) {
   gl.gamPha = pha::kTitleMenu;
-  otoiawase_wait = 8;  // the title ignores input for 8 passes
+  g.core.otoiawase_wait = 8;  // the title ignores input for 8 passes
   g.device.otoiawase_req();
 }
 
 // ---- screens nothing enters: left out ----------------------------------------------------
-void Core::phase_social_question(GameLib& gl) { (void)gl; }
-void Core::phase_agreement_setup(GameLib& gl) { (void)gl; }
-void Core::phase_agreement(GameLib& gl) { (void)gl; }
+void Flow::phase_social_question(GameLib& gl) { (void)gl; }
+void Flow::phase_agreement_setup(GameLib& gl) { (void)gl; }
+void Flow::phase_agreement(GameLib& gl) { (void)gl; }

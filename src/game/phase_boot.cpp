@@ -5,11 +5,12 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "render/render.h"
 
-void Core::phase_boot(GameLib& gl) {
+void Flow::phase_boot(GameLib& gl) {
   Device& d = g.device;
   Render& r = g.render;
   gl.sftKeyChg = gl.sftKeyChg2 = -1;
@@ -39,15 +40,15 @@ void Core::phase_boot(GameLib& gl) {
         d.key_pos_chg(px, py);
         int64_t w[4];
         for (int k = 0; k < 4; ++k)
-          w[k] = static_cast<int64_t>(static_cast<uint32_t>(bdat_get(gl.sys_save, sys::kRandomLane1 + 4 * k, 4)));
+          w[k] = static_cast<int64_t>(static_cast<uint32_t>(g.core.bdat_get(gl.sys_save, sys::kRandomLane1 + 4 * k, 4)));
         if (w[0] == 0 && w[1] == 0 && w[2] == 0 && w[3] == 0) {
-          set_seed(gl, 1, g.platform.local_time().millisecond + 1);
+          g.core.set_seed(gl, 1, g.platform.local_time().millisecond + 1);
           const int64_t* lane[4] = {&gl.srnd_x[1], &gl.srnd_y[1], &gl.srnd_z[1], &gl.srnd_w[1]};
           for (int k = 0; k < 4; ++k)
-            bdat_set(gl.sys_save, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(*lane[k])), 4);
+            g.core.bdat_set(gl.sys_save, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(*lane[k])), 4);
           d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
         } else {
-          set_seed(gl, 1, w[0], w[1], w[2], w[3]);
+          g.core.set_seed(gl, 1, w[0], w[1], w[2], w[3]);
         }
         gl.gamMod = 2;
       } else {

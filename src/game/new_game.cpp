@@ -6,6 +6,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -22,20 +23,20 @@ constexpr std::array<std::array<int, 2>, 4> kInitialEquip{{{4, 0}, {5, 1}, {6, 3
 constexpr int kKeyItem = 537;
 }  // namespace
 
-void Core::game_data_init(GameLib& gl) {
+void Flow::game_data_init(GameLib& gl) {
   auto& v = gl.scr_hensu;
   auto& f = gl.scr_flg;
   const auto& tbl = g.tables;
 
   g.menu.monster_zukan_ctrl_all_init(gl);
-  exp_event_req_flg = 0;
+  g.core.exp_event_req_flg = 0;
   gl.plyIdx = 0;
 
   // The last-save copies (mem_flg, mem_hensu) stay as they are.
   f.fill(0);
   v.fill(0);
 
-  sint_set(gl, v, hensu::kEnergyPool, 300);
+  g.core.sint_set(gl, v, hensu::kEnergyPool, 300);
   g.party.wep_work_init(gl);
 
   for (int c = 0; c < 8; ++c) {
@@ -60,11 +61,11 @@ void Core::game_data_init(GameLib& gl) {
     }
     for (int k = 8; k <= 16; ++k) {
       const int skill = row[static_cast<size_t>(k)];
-      if (skill >= 0) sint_bit_set(gl, v, hensu::kSkillBits + 15 * c, 15, skill + 1, 1);
+      if (skill >= 0) g.core.sint_bit_set(gl, v, hensu::kSkillBits + 15 * c, 15, skill + 1, 1);
     }
     g.party.ace_skill_reset(gl, c);
 
-    sint_set2(gl, v, hensu::kHpLow + c, hensu::kHpHigh + c, g.party.chr_para_get(gl, c, 8));
+    g.core.sint_set2(gl, v, hensu::kHpLow + c, hensu::kHpHigh + c, g.party.chr_para_get(gl, c, 8));
     v[hensu::kEnergy + c] = static_cast<int16_t>(v[hensu::kEnLevel + c] + v[hensu::kEnPerm + c] + v[hensu::kEnEquip + c]);
 
     for (int j = 0; j < 5; ++j) {

@@ -6,6 +6,7 @@
 
 #include "core/core.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -29,7 +30,7 @@ class NewGameTest : public ::testing::Test {
     gl.ply_name_tbl[4] = "kept";
     gl.sys_save[25] = 3;
     t.g().core.exp_event_req_flg = 1;
-    t.g().core.game_data_init(gl);
+    t.g().flow.game_data_init(gl);
   }
   int v(int i) { return t.gl().scr_hensu[static_cast<size_t>(i)]; }
   int f(int i) { return t.gl().scr_flg[static_cast<size_t>(i)]; }

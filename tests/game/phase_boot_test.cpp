@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "support/files.h"
 #include "support/test_game.h"
 
@@ -109,5 +110,5 @@ TEST(PhaseBootTest, SettingsOutOfRangeInTheSystemRecordFallBackToTheirDefaults) 
   t.frames(12);
   for (const Setting& s : settings) EXPECT_EQ(t.gl().sys_save[s.byte], s.want) << "byte " << s.byte;
   EXPECT_FLOAT_EQ(t.g().shared_data.sound_main_vol, 0.4f) << "the music plays at its default volume";
-  EXPECT_EQ(t.g().core.game_language_get(), -1) << "the damaged byte on disk counts as no choice";
+  EXPECT_EQ(t.g().flow.game_language_get(), -1) << "the damaged byte on disk counts as no choice";
 }

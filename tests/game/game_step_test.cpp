@@ -11,6 +11,7 @@
 
 #include "core/core.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "render/render.h"
 #include "support/param_names.h"
 #include "support/test_game.h"
@@ -137,7 +138,7 @@ TEST_P(GameStepResume, TimeAwayIsLeftOutOfThePlayTime) {
   gl.suspendTime = now - GetParam().suspend_before_now;
   gl.joy = gl.joyTrg = gl.joyCnt = gl.joy_wait = 0x400;
   open_pass(t);
-  c.paint(gl);
+  t.g().flow.paint(gl);
   EXPECT_EQ(gl.startGameTime, GetParam().start_after);
   EXPECT_EQ(gl.suspendTime, 0);
   EXPECT_EQ(gl.joy | gl.joyTrg | gl.joyCnt | gl.joy_wait, 0) << "the keys held before the pause are dropped";
@@ -157,14 +158,14 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   gl.init_flg = 1;
   gl.gamPha = 13;
   int handler_runs = 0;
-  c.phase_hook = [&](int) {
+  t.g().flow.phase_hook = [&](int) {
     ++handler_runs;
     r.fillRect(100.f, 100.f, 8.f, 8.f, 0);  // the phase's own drawing
   };
 
   gl.game_end_flg = 1;
   open_pass(t);
-  c.paint(gl);
+  t.g().flow.paint(gl);
   EXPECT_EQ(handler_runs, 1);
   EXPECT_EQ(gl.game_end_flg, 2);
   // Requests: the hook's box, the field's black screen (it has no
@@ -179,7 +180,7 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   // From the next pass on: the end dialog alone, over an opaque black layer.
   open_pass(t);
   const int layer = r.cam_layer;
-  c.paint(gl);
+  t.g().flow.paint(gl);
   EXPECT_EQ(handler_runs, 1) << "the phase does not run behind the end dialog";
   EXPECT_EQ(r.cam_layer, layer + 1);
   EXPECT_EQ(r.req_cnt, 0) << "no border masks either";
@@ -200,7 +201,7 @@ TEST(GameStepTest, BorderMasksLieJustOutsideAWideScreen) {
   r.clip_x = r.clip_y = 100;
   r.clip_w = r.clip_h = 10;
   r.clip_enable_flg = true;
-  t.g().core.paint(gl);
+  t.g().flow.paint(gl);
   ASSERT_EQ(r.req_cnt, 4);
   const Box above = box(t, 0), below = box(t, 1), left = box(t, 2), right = box(t, 3);
   EXPECT_FLOAT_EQ(above.x0, -98);
@@ -233,7 +234,7 @@ TEST(GameStepTest, StartImageCoversTheWidestScreenUnclipped) {
   r.clip_x = r.clip_y = 0;
   r.clip_w = r.clip_h = 10;
   t.g().shared_data.sys_tex_font[14] = 5;
-  t.g().core.init_start_draw();
+  t.g().flow.init_start_draw();
   ASSERT_EQ(r.req_cnt, 2) << "black backing, then the picture";
   const Box pic = box(t, 1);
   EXPECT_FLOAT_EQ(pic.x0, -88);
@@ -244,7 +245,7 @@ TEST(GameStepTest, StartImageCoversTheWidestScreenUnclipped) {
 
   open_pass(t);
   t.g().shared_data.sys_tex_font[14] = -1;
-  t.g().core.init_start_draw();
+  t.g().flow.init_start_draw();
   EXPECT_EQ(r.req_cnt, 1) << "no picture loaded: the backing only";
 }
 
@@ -270,9 +271,9 @@ TEST_P(GameStepPause, PauseFrameTakesThePass) {
   gl.ret_title = p.ret_title;
   gl.dialogFlg = p.dialog;
   bool handler = false;
-  c.phase_hook = [&](int) { handler = true; };
+  t.g().flow.phase_hook = [&](int) { handler = true; };
   open_pass(t);
-  c.paint(gl);
+  t.g().flow.paint(gl);
   EXPECT_FALSE(handler);
   EXPECT_EQ(gl.Pause_flg, 0);
   EXPECT_EQ(gl.map_rewrite_flg, 1);
@@ -298,9 +299,9 @@ TEST(GameStepTest, LoadingGaugeTakesThePassAndCapsItsBar) {
   gl.draw_gage_flg = 1;
   gl.draw_gage_len = 500;
   bool handler = false;
-  t.g().core.phase_hook = [&](int) { handler = true; };
+  t.g().flow.phase_hook = [&](int) { handler = true; };
   open_pass(t);
-  t.g().core.paint(gl);
+  t.g().flow.paint(gl);
   EXPECT_FALSE(handler);
   int bar = -1;
   for (int i = 0; i < r.req_cnt; ++i)
@@ -340,7 +341,7 @@ TEST_P(GameStepFrameKeys, WindowsPadAndMenuKey) {
   gl.joy = k.joy;
   gl.menu_return[0] = static_cast<int8_t>(k.menu_return);
   gl.heal_auto_pha = static_cast<uint8_t>(k.heal_auto);
-  t.g().core.game_frame_keys(gl);
+  t.g().flow.game_frame_keys(gl);
   EXPECT_EQ(sd.key_deg, k.want_deg) << k.what;
   EXPECT_EQ(sd.syswindow_key_on_wait, k.want_wait) << k.what;
   EXPECT_EQ(sd.menuKeyChk, k.want_menu_key) << k.what;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "game/flow.h"
 #include "render/render.h"
 #include "support/test_game.h"
 
@@ -138,7 +139,7 @@ TEST(SharedStateTest, RowsAreRecreatedEmptyAtStartUp) {
   GameLib& gl = t.gl();
   gl.map_data[255][255] = 7;
   gl.req_dam_tbl[3999][8] = 7;
-  t.g().core.app_mem_init(gl);
+  t.g().flow.app_mem_init(gl);
   EXPECT_EQ(gl.map_data[255][255], 0);
   EXPECT_EQ(gl.req_dam_tbl[3999][8], 0);
 }

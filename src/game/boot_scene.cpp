@@ -1,4 +1,4 @@
-#include "core/boot_scene.h"
+#include "game/boot_scene.h"
 
 void make_boot_scene(plat::Scene& scene) {
   if (!scene.find("MainCamera")) {

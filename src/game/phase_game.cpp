@@ -9,11 +9,12 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -26,15 +27,8 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
-// Flag of scr_flg that chooses the loading screen: 0 black with the
-// now-loading sign, 2 white, anything else plain black.
-
-// Variables of scr_hensu.
-
-constexpr int kMonsterFile = 22;
-constexpr int kMonsterFileRoom = 0x80000;
-constexpr int kMonsterHeader = 4;
-
+// The loading screen: black (also with the now-loading sign), or white when
+// the loading-screen flag is 2.
 void fill_load_screen(Render& r, const GameLib& gl) {
   r.fillRectRGB(0, 0, 960, 640, gl.scr_flg[flg::kLoadScreen] == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
 }
@@ -43,46 +37,16 @@ void fill_load_screen(Render& r, const GameLib& gl) {
 
 // ---- monster data ----------------------------------------------------------------
 
-void Core::monster_data_all_read(GameLib& gl) {
-  gl.monster_all_data.clear();
-  char name[16];
-  std::snprintf(name, sizeof name, "set1_%03d", kMonsterFile);
-  const int len = g.device.file_read(name, gl.any_buff, 0, kMonsterFileRoom);
-  if (len < kMonsterHeader) {
-    // Without the header there is no record count to read records by.
-    plat::log_once("monster-data", std::string("monster data \"") + name + "\" is missing or too short: no monster data");
-    return;
-  }
-  const size_t n = std::min(static_cast<size_t>(len), gl.any_buff.size());
-  gl.monster_all_data.resize(n);
-  std::memcpy(gl.monster_all_data.data(), gl.any_buff.data(), n);
-}
-
-bool Core::monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const {
-  const auto& d = gl.monster_all_data;
-  if (d.size() < static_cast<size_t>(kMonsterHeader) || m < 0 || k < 0) return false;
-  const int64_t per = static_cast<int64_t>(d[2]) | (static_cast<int64_t>(d[3]) << 8);
-  if (k >= per) return false;
-  int64_t rec = m;
-  if (m > 199 && gl.scr_flg[flg::kDifficulty] == 2) rec += 100;
-  const int64_t off = kMonsterHeader + 4 * (per * rec + k);
-  if (off + 4 > static_cast<int64_t>(d.size())) return false;
-  const auto at = static_cast<size_t>(off);
-  out = static_cast<int32_t>(static_cast<uint32_t>(d[at]) | (static_cast<uint32_t>(d[at + 1]) << 8) |
-                             (static_cast<uint32_t>(d[at + 2]) << 16) | (static_cast<uint32_t>(d[at + 3]) << 24));
-  return true;
-}
-
 // ---- phase 11: game start and map load start ---------------------------------------
 
-void Core::phase_game_start(GameLib& gl) {
+void Flow::phase_game_start(GameLib& gl) {
   Render& r = g.render;
   g.script.story_notify_init(gl);
   g.menu.zukan_atama_init(gl);
   r.ctl_img_free(gl);
   g.battle.btl_chr_img_init(gl);
   g.field.map_chr_img_free(gl);
-  monster_data_all_read(gl);
+  g.party.monster_data_all_read(gl);
   for (int slot : {50, 51, 57, 11, 49, 1}) r.Iimage_free(slot);
 
   if (gl.continue_flg != 0 && gl.scr_flg[flg::kNoOpeningEffect] == 0) {
@@ -105,18 +69,18 @@ void Core::phase_game_start(GameLib& gl) {
   g.device.key_buf_clear();
 
   fill_load_screen(r, gl);
-  coroutine_make_flg = 1;  // the driver starts the map loader after this pass
+  g.core.coroutine_make_flg = 1;  // the driver starts the map loader after this pass
 }
 
 // ---- phase 12: map load wait -------------------------------------------------------
 
-void Core::phase_map_load_wait(GameLib& gl) {
+void Flow::phase_map_load_wait(GameLib& gl) {
   Render& r = g.render;
   r.layer_zoom[1] = 1.0f;
   fill_load_screen(r, gl);
   if (gl.scr_flg[flg::kLoadScreen] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
 
-  if (coroutine_pha == 0 && coroutine_make_flg == 0) {
+  if (g.core.coroutine_pha == 0 && g.core.coroutine_make_flg == 0) {
     g.tables.all_kaifuku_chk = 1;
     g.field.route_ctrl_init(gl, 1);
     gl.zoom_tx = gl.zoom_ty = -1;
@@ -141,7 +105,7 @@ void Core::phase_map_load_wait(GameLib& gl) {
 
 // ---- phase 13: the field -----------------------------------------------------------
 
-void Core::phase_field(GameLib& gl) {
+void Flow::phase_field(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   g.script.monster_zukan_ctrl_init(gl);
   gl.player_move_flg = 0;
@@ -162,7 +126,7 @@ void Core::phase_field(GameLib& gl) {
     }
   } else {
     const bool effect_running = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0;
-    if (Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
+    if (g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
       g.field.route_ctrl_init(gl, 1);
       g.field.ply_next_pos_init(gl);
     } else {
@@ -198,69 +162,15 @@ void Core::phase_field(GameLib& gl) {
 
 // ---- the iris wipe on the player, the effect and overlay resets ------------------------
 
-void Core::efe_wait_set(GameLib& gl, int pha) {
-  int x = 0, y = 0;
-  const auto& v = gl.scr_hensu;
-  if (v[hensu::kViewCount] < 1) {
-    const int c = gl.v2_scr_chr;
-    if (c >= 0 && c < 200) {
-      x = gl.gchr_x[static_cast<size_t>(c)] - gl.scr_now_x + 30;
-      y = gl.gchr_y[static_cast<size_t>(c)] - gl.scr_now_y + 30;
-    }
-  } else {
-    const int p = gl.plyIdx;
-    for (int i = std::min<int>(v[hensu::kViewCount], 1); i >= 0 && p >= 0 && p < 200; --i) {
-      if (v[static_cast<size_t>(hensu::kViewChars + i)] != p) continue;
-      const auto k = static_cast<size_t>(i);
-      x = gl.gchr_x[static_cast<size_t>(p)] + gl.v2_scr_ofs_x[k] - gl.v2_scr_x[k] + 30;
-      y = gl.gchr_y[static_cast<size_t>(p)] + gl.v2_scr_ofs_y[k] - gl.v2_scr_y[k] + 30;
-      break;
-    }
-  }
-  if (pha == 4) {
-    g.render.efe_set(gl, 12, 4, x, y, 0);
-  } else if (pha == 3) {
-    g.render.efe_set(gl, 11, 4, x, y, 0);
-    gl.efe_wait_pha = 3;
-  } else if (pha == 1) {
-    g.render.efe_set(gl, 12, 4, x, y, 0);
-    gl.efe_wait_pha = 1;
-  }
-}
-
-void Core::effect_work_init(GameLib& gl) {
-  (void)gl;
-  g.render.efe_all_reset();
-}
-
-void Core::cptDraw_clr(GameLib& gl, int bupNotClr) {
-  gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
-  if ((bupNotClr & 1) != 0) gl.cptDrw |= 0x200;
-}
-
 // ---- the end request of a script ---------------------------------------------------
 
-int Core::Scr_lock_chk(GameLib& gl) {
-  int32_t& win = g.shared_data.sys_window_flg;
-  if (gl.npc_eve_req != -1 && gl.player_walk_end_flg != 7) {
-    win |= 0x100;
-    return 1;
-  }
-  const int w = gl.scr_msg_wait;
-  if (w == 3 && !gl.mov_next_chk) return 0;
-  if (gl.scr_flg[flg::kEventRunning] == 0 && gl.scr_hensu[hensu::kEventKind] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
-  if (w == 2) win &= ~0x100;
-  else win |= 0x100;
-  return 1;
-}
-
-void Core::worp_char_make_set(GameLib& gl) {
+void Flow::worp_char_make_set(GameLib& gl) {
   gl.chr_make_pos_typ = 1;
   g.field.route_ctrl_init(gl, 1);
   g.field.ply_next_pos_init(gl);
 }
 
-void Core::game_end_chk(GameLib& gl) {
+void Flow::game_end_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
   const int req = v[hensu::kEndRequest];
   if (gl.efe_wait_pha == 1 || req == end_req::kNone) return;
@@ -298,7 +208,7 @@ void Core::game_end_chk(GameLib& gl) {
       if (t == v[hensu::kFieldMap] && p == v[hensu::kFieldPlace] && gl.map_reload_flg == 0) {
         gl.gamPha = pha::kMapLoadWait;
         gl.niku_reset_cancel_flg = 1;
-        coroutine_make_flg = 2;  // reload without images
+        g.core.coroutine_make_flg = 2;  // reload without images
       } else {
         if (v[hensu::kFieldMap] == 34) g.field.set_map_pos(gl, t);
         if (t == 0 && v[hensu::kFieldMap] == 1) gl.home_flg = 1;
@@ -317,7 +227,7 @@ void Core::game_end_chk(GameLib& gl) {
         }
         if (gl.worp_bit_bk >= 1) {
           v[hensu::kEntrance] = gl.worp_bit_bk;
-          if (sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk) == 0) sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk, 1);
+          if (g.core.sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk) == 0) g.core.sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk, 1);
         }
       }
       gl.worp_name_bk = -1;
@@ -351,7 +261,7 @@ void Core::game_end_chk(GameLib& gl) {
 
 // ---- phase 71: back to the field after a battle --------------------------------------
 
-void Core::phase_map_change_after_battle(GameLib& gl) {
+void Flow::phase_map_change_after_battle(GameLib& gl) {
   Render& r = g.render;
   r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   if (gl.genCnt >= 1) {
@@ -384,7 +294,7 @@ void Core::phase_map_change_after_battle(GameLib& gl) {
   g.device.key_buf_clear();
 
   if (gl.btl_shouhi_agp_num != 0) {
-    sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
+    g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
     g.device.data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
     gl.btl_shouhi_agp_num = 0;
   }

@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "device/device.h"
+#include "game/flow.h"
 #include "render/render.h"
 #include "platform/log.h"
 #include "platform/input_script.h"
@@ -32,7 +33,7 @@ struct PhaseLog {
 PhaseLog run_to_title(TestGame& t, int limit) {
   PhaseLog log;
   std::vector<int> cur;
-  t.g().core.phase_hook = [&](int pha) {
+  t.g().flow.phase_hook = [&](int pha) {
     ++log.runs[pha];
     cur.push_back(pha);
   };
@@ -42,7 +43,7 @@ PhaseLog run_to_title(TestGame& t, int limit) {
     ++log.frames;
     log.per_frame.push_back(cur);
   }
-  t.g().core.phase_hook = nullptr;
+  t.g().flow.phase_hook = nullptr;
   return log;
 }
 
@@ -104,7 +105,7 @@ TEST(PhaseTitleTest, AContinueSaveOffersContinueAndPutsTheCursorOnIt) {
   }
   GameLib& gl = t.gl();
   gl.gamPha = 6;
-  t.g().core.phase_title_menu_setup(gl);
+  t.g().flow.phase_title_menu_setup(gl);
   EXPECT_EQ(gl.selNum, 1);
   ASSERT_EQ(gl.have_item_list_max, 6);
   for (int e = 0; e < 6; ++e) EXPECT_EQ(gl.have_item_list[static_cast<size_t>(e)], e);
@@ -179,7 +180,7 @@ TEST(PhaseTitleTest, LogoSkipsToItsFadeOutOnlyWhileHeld) {
     gl.logo_cnt = c.logo_cnt;
     gl.fade_cnt = c.fade_cnt;
     gl.joyTrg = c.trg;
-    t.g().core.phase_logo(gl);
+    t.g().flow.phase_logo(gl);
     EXPECT_EQ(gl.logo_cnt, c.want_logo) << c.logo_cnt << "/" << c.fade_cnt;
     EXPECT_EQ(gl.fade_cnt, c.want_fade) << c.logo_cnt << "/" << c.fade_cnt;
     EXPECT_EQ(gl.gamPha, 4);
@@ -187,7 +188,7 @@ TEST(PhaseTitleTest, LogoSkipsToItsFadeOutOnlyWhileHeld) {
   gl.logo_cnt = 1;
   gl.fade_cnt = 4;
   gl.joyTrg = 0;
-  t.g().core.phase_logo(gl);
+  t.g().flow.phase_logo(gl);
   EXPECT_EQ(gl.gamPha, 5) << "the last logo pass hands over to the title set-up";
   EXPECT_EQ(gl.logo_idx, 1);
 }
@@ -208,7 +209,7 @@ TEST(PhaseTitleTest, TheLogosFirstPassLoadsTheTitleModelsWithTheirShadows) {
     gl.logo_cnt = t.g().tables.logo_cnt_tim[0];
     gl.fade_cnt = 5;
     gl.joyTrg = 0;
-    t.g().core.phase_logo(gl);
+    t.g().flow.phase_logo(gl);
     EXPECT_EQ(gl.def_chr_obj_num, 2);
     for (int i = 0; i < 2; ++i) {
       ASSERT_NE(r.cobj(i), nullptr) << i;
@@ -235,7 +236,7 @@ TEST(PhaseTitleTest, TheVersionPhaseForgetsTheContinueSaveTest) {
   GameLib& gl = t.gl();
   gl.game_q_save_data = 1;
   gl.gamPha = 2;
-  t.g().core.phase_version(gl);
+  t.g().flow.phase_version(gl);
   EXPECT_EQ(gl.game_q_save_data, -1);
 }
 
@@ -246,31 +247,31 @@ TEST(PhaseTitleTest, FirstTapRevealsTheButtonsAndAKeyMovesTheCursorOrOpensItsEnt
   t.start();
   run_to_title(t, 400);
   GameLib& gl = t.gl();
-  Core& core = t.g().core;
+  Flow& flow = t.g().flow;
   gl.fade_cnt = 0;
   gl.joyTrg = key_bit(10);
-  core.phase_title_menu(gl);
+  flow.phase_title_menu(gl);
   EXPECT_EQ(gl.logo_cnt, -1) << "the first tap reveals the buttons";
   EXPECT_EQ(gl.selNum, 0) << "and decides nothing";
 
   gl.joyTrg = key_bit(16);  // Load Game without a save: ignored
-  core.phase_title_menu(gl);
+  flow.phase_title_menu(gl);
   EXPECT_EQ(gl.selNum, 0);
   gl.joyTrg = key_bit(26);  // Continue without a continue save: ignored
-  core.phase_title_menu(gl);
+  flow.phase_title_menu(gl);
   EXPECT_EQ(gl.selNum, 0);
   // Without touch operation a key on another entry only moves the cursor
   // there, remembered across screens...
   t.g().device.touch_mode = 0;
   gl.joyTrg = key_bit(17);
-  core.phase_title_menu(gl);
+  flow.phase_title_menu(gl);
   EXPECT_EQ(gl.selNum, 3);
   EXPECT_EQ(t.g().shared_data._selNum, 3);
   EXPECT_EQ(gl.gamPha, 7);
   // ...with it, the key opens its entry at once.
   t.g().device.touch_mode = 1;
   gl.joyTrg = key_bit(19);
-  core.phase_title_menu(gl);
+  flow.phase_title_menu(gl);
   EXPECT_EQ(gl.selNum, 5);
   EXPECT_EQ(gl.gamPha, 80) << "the review page";
 }
@@ -292,7 +293,7 @@ TEST(PhaseTitleTest, ReturningToTheTitleResetsTheFlagsOfLaterScreens) {
   gl.taiken_save_flg = gl.ttl_btl_flg = 1;
   gl.menu_act_time = 4;
   gl.gamPha = 5;
-  t.g().core.phase_title_setup(gl);
+  t.g().flow.phase_title_setup(gl);
   for (int v : {int(gl.selOptSta), int(gl.title_bg_cnt), int(gl.title_bg_cnt2), int(gl.kakin_shop_flg),
                 int(gl.kakin_jump_flg), int(gl.menu_ret_cancel_flg), int(gl.soft_key_ret_hide),
                 int(gl.zukan_jump_flg), int(gl.kakin_gatya_flg), int(gl.menu_pos_spd_x), int(gl.auto_quest_eve_flg),
@@ -300,11 +301,11 @@ TEST(PhaseTitleTest, ReturningToTheTitleResetsTheFlagsOfLaterScreens) {
     EXPECT_EQ(v, 0);
   EXPECT_EQ(gl.game_q_save_data, -1);
   EXPECT_EQ(gl.gamPha, 6);
-  t.g().core.phase_title_menu_setup(gl);
+  t.g().flow.phase_title_menu_setup(gl);
   EXPECT_EQ(gl.taiken_save_flg, 0);
   EXPECT_EQ(gl.menu_act_time, 0);
   EXPECT_EQ(gl.game_q_save_data, -1);
-  t.g().core.phase_title_menu(gl);
+  t.g().flow.phase_title_menu(gl);
   EXPECT_EQ(gl.game_q_save_data, 0) << "no continue save";
   EXPECT_EQ(gl.ttl_btl_flg, 0);
 }
@@ -338,12 +339,12 @@ TEST(PhaseTitleTest, NewGameDifficultyChoiceWritesTheSystemRecord) {
     t.g().shared_data._selNum = c.start_sel;
     for (size_t i = 0; i < c.presses.size(); ++i) {
       gl.joyTrg = c.presses[i];
-      t.g().core.phase_new_game(gl);
+      t.g().flow.phase_new_game(gl);
       EXPECT_EQ(gl.gamPha, 57) << "no start before the pass after the choice";
       EXPECT_EQ(gl.genFlg, i + 1 == c.presses.size() ? 1 : 0) << "a move is not a choice";
     }
     gl.joyTrg = 0;
-    t.g().core.phase_new_game(gl);
+    t.g().flow.phase_new_game(gl);
     EXPECT_EQ(gl.gamPha, 11);
     EXPECT_EQ(gl.genFlg, 0);
     EXPECT_EQ(gl.scr_flg[140], c.want);
@@ -361,7 +362,7 @@ TEST(PhaseTitleTest, NewGameCancelGoesBackToTheTitleMenu) {
   gl.gamPha = 57;
   gl.genFlg = 0;
   gl.joyTrg = key_bit(8);
-  t.g().core.phase_new_game(gl);
+  t.g().flow.phase_new_game(gl);
   EXPECT_EQ(gl.gamPha, 6);
   EXPECT_EQ(gl.genFlg, 0);
 }
@@ -397,7 +398,7 @@ TEST(PhaseTitleTest, TheLogoIsDrawnInFullColourOverTheWhiteScreen) {
   gl.fade_cnt = 0;
   r.req_init();
   r.g2d_req_init(1.0f);
-  t.g().core.phase_logo(gl);
+  t.g().flow.phase_logo(gl);
   r.req_flush(1);
   const plat::Mesh& m = *r.gobj2d_tbl[1]->renderer->mesh;
   bool found = false;

@@ -3,10 +3,11 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -14,17 +15,15 @@
 #include "script/script.h"
 #include "tables/tables.h"
 
-Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
-
 // ---- system initialisation ------------------------------------------------------
 
-void Core::game_sys_init() {
+void Flow::game_sys_init() {
   GameLib& gl = g.gameLibWork;
   Render& r = g.render;
 
-  backKeyOnFlg = backKeyPadFlg = backKeyTrg = backKeyChk = menuKeyTrg = 0;
+  g.core.backKeyOnFlg = g.core.backKeyPadFlg = g.core.backKeyTrg = g.core.backKeyChk = g.core.menuKeyTrg = 0;
   g.shared_data.menuKeyChk = 0;
-  touch_time = 0;
+  g.core.touch_time = 0;
   r.req_efe_idx = r.req_efe_idx2 = 0;
   r.cam_shake_time = r.cam_shake_time2 = 0;
   r.cam_shake_flg = false;
@@ -43,10 +42,10 @@ void Core::game_sys_init() {
   appCanvas(gl);
 
   g.menu.menu_init();
-  pinch_flg = 0;
+  g.core.pinch_flg = 0;
 }
 
-void Core::app_mem_init(GameLib& gl) {
+void Flow::app_mem_init(GameLib& gl) {
   gl.CoreRecordLib::reset_rows();
   gl.RenderLib::reset_rows();
   gl.ScriptLib::reset_rows();
@@ -57,12 +56,12 @@ void Core::app_mem_init(GameLib& gl) {
   g.render.efe_all_reset();
 }
 
-void Core::gctrl_mem_init(GameLib& gl) {
+void Flow::gctrl_mem_init(GameLib& gl) {
   app_mem_init(gl);
   for (auto& row : g.device.spc_key_buff) row.fill(0);
 }
 
-void Core::sys_save_defaults(GameLib& gl) {
+void Flow::sys_save_defaults(GameLib& gl) {
   auto& s = gl.sys_save;
   s.fill(0);
   struct ByteDefault {
@@ -96,7 +95,7 @@ void Core::sys_save_defaults(GameLib& gl) {
   // Lane 1 of the random generator, x y z w as little-endian 32-bit values.
   for (int k = 0; k < 4; ++k) {
     const auto& lane = k == 0 ? gl.srnd_x : k == 1 ? gl.srnd_y : k == 2 ? gl.srnd_z : gl.srnd_w;
-    bdat_set(s, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(lane[1])), 4);
+    g.core.bdat_set(s, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(lane[1])), 4);
   }
   // The pad button assignment, one byte per function.
   static constexpr int8_t pad[] = {9, 11, 4, 8, 10, 7, 5};
@@ -143,7 +142,7 @@ constexpr SettingRange kSettingRanges[] = {
 };
 }  // namespace
 
-void Core::sys_save_settings_check(GameLib& gl) {
+void Flow::sys_save_settings_check(GameLib& gl) {
   auto& s = gl.sys_save;
   for (const SettingRange& r : kSettingRanges) {
     int8_t& b = s[static_cast<size_t>(r.idx)];
@@ -158,7 +157,7 @@ void Core::sys_save_settings_check(GameLib& gl) {
   }
 }
 
-int Core::setting_byte_checked(std::span<const int8_t> record, int idx, int def) {
+int Flow::setting_byte_checked(std::span<const int8_t> record, int idx, int def) {
   for (const SettingRange& r : kSettingRanges)
     if (r.idx == idx) {
       const int8_t b = record[static_cast<size_t>(idx)];
@@ -167,7 +166,7 @@ int Core::setting_byte_checked(std::span<const int8_t> record, int idx, int def)
   return record[static_cast<size_t>(idx)];
 }
 
-void Core::appCanvas(GameLib& gl) {
+void Flow::appCanvas(GameLib& gl) {
   gl.init_flg = 0;
   app_mem_init(gl);
   gctrl_mem_init(gl);
@@ -191,7 +190,7 @@ void Core::appCanvas(GameLib& gl) {
   gl.srnd_z[0] = 521288629;
   gl.srnd_w[0] = 88675123;
   gl.srnd_push_idx = 0;
-  set_seed(gl, 1, g.platform.local_time().millisecond + 1);
+  g.core.set_seed(gl, 1, g.platform.local_time().millisecond + 1);
 
   gl.sysTim = gl.gamPha = gl.gamMod = gl.errNum = 0;
   gl.datIni = 0;
@@ -225,24 +224,24 @@ void Core::appCanvas(GameLib& gl) {
   gl.gamPhaMem = 0;
   gl.draw_tex_scale = 100;
   gl.draw_req_alpha = 100;
-  kakin_point_henkou = false;
+  g.core.kakin_point_henkou = false;
 
   g.shared_data.all_img.fill(-1);
   g.render.img_load_type.fill(0);
   g.render.set_font_type(0);
 
   // Real-time shadows are never switched on: the light stays dark.
-  shadow_use_flg = false;
-  light_obj = g.platform.scene().find("Directional light");
-  d_light = light_obj;
-  light_intensity = 0.f;
+  g.core.shadow_use_flg = false;
+  g.core.light_obj = g.platform.scene().find("Directional light");
+  g.core.d_light = g.core.light_obj;
+  g.core.light_intensity = 0.f;
   gl.efe_end_next_pha = 0;
 
   for (int i = 0; i < 7; ++i) gl.ply_name_tbl[i] = g.tables.chr_name(i, g.japan);
 
-  movie_loop_cnt = 0;
+  g.core.movie_loop_cnt = 0;
   g.device.back_draw_cnt = 0;
-  menu_stat_img_set_flg = 0;
+  g.core.menu_stat_img_set_flg = 0;
 
   Binding& b = g.device.binding;
   b.qel_plugin_init();
@@ -255,45 +254,14 @@ void Core::appCanvas(GameLib& gl) {
   else
     g.device.remove_stale_record_temporaries();
 
-  g.render.g2d_init(screen_width, screen_height);
-  ios_flg = 0;
-  otoiawase_wait = 0;
+  g.render.g2d_init(g.core.screen_width, g.core.screen_height);
+  g.core.ios_flg = 0;
+  g.core.otoiawase_wait = 0;
   g.device.news_flg = 0;
   g.device.game_center_ctrl_init();
 }
 
-void Core::set_screen_size() {
-  screen_width = 960;
-  screen_height = 640;
-  screen_ofx = screen_ofy = 0;
-  screen_rotate = 0;
-  disp_size_ofs = 0;
-  draw_ofx = draw_ofy = 0;
-  const int pw = g.platform.pixel_width();
-  const int ph = g.platform.pixel_height();
-  const float r = static_cast<float>(pw) / static_cast<float>(ph);
-  const float r10 = r * 10.0f;
-  constexpr float five_thirds = 1.6666666f;
-  if (std::isinf(r10) || !(r10 == r10) || static_cast<int64_t>(r10) < 14) {
-    disp_size_ofs = 30;
-  } else if (r <= 1.5f) {
-    // 3:2 — nothing changes
-  } else if (r <= five_thirds) {
-    screen_width = 1067;
-    screen_ofx = 53;
-    disp_size_ofs = 30;
-    draw_ofx = 53;
-  } else {
-    screen_width = 1136;
-    screen_ofx = 88;
-    disp_size_ofs = 80;
-    draw_ofx = 88;
-  }
-  if (plat::SceneObject* cam = g.platform.scene().find("MainCamera"); cam && cam->camera)
-    cam->camera->clear = plat::ClearFlags::SolidColor;
-}
-
-int Core::game_language_get() {
+int Flow::game_language_get() {
   GameLib& gl = g.gameLibWork;
   int n = g.device.getRecord(0, gl.any_buff, static_cast<int>(gl.sys_save.size()));
   if (n < 1) return -1;
@@ -301,4 +269,4 @@ int Core::game_language_get() {
   return setting_byte_checked(gl.any_buff, sys::kLanguage, -1);
 }
 
-void Core::font_init() { g.render.set_font_type(0); }
+void Flow::font_init() { g.render.set_font_type(0); }

@@ -9,31 +9,17 @@
 #include <string>
 
 #include "core/def.h"
+#include "core/driver_work.h"
 #include "platform/platform.h"
 
 class gameSystem;
 
-// Global work of the driver.
-struct WkData {
-  int32_t GameMode = Def::NUL;
-  std::unique_ptr<gameSystem> game_system;
-  plat::SceneObject* base_camera = nullptr;
-  plat::Camera* main_camear = nullptr;
-  plat::SceneObject* touch_particle = nullptr;
-  int32_t mv_req_flg = 0;
-  int32_t system_kill_flg = 0;
-  int32_t rnd_num = 13;
-  std::string app_dir;
-  int32_t sys_error_flg = 0;
-};
-
-class GSYS : public plat::HostApp {
+class GSYS : public plat::HostApp, public DriverWork {
  public:
   explicit GSYS(plat::Platform& platform);
   ~GSYS() override;
 
   plat::Platform& platform;
-  WkData Wk;
 
   // ---- pacing (16.16 fixed-point milliseconds)
   int64_t newTime = 0, oldTime = 0, error = 0;
@@ -51,7 +37,6 @@ class GSYS : public plat::HostApp {
   int32_t focus_pause_bgm_wait = 0;
   int32_t next_bgm_fukki = 0;
   int32_t back_bgm = -1;
-  uint8_t res_unload_req_flg = 0;
 
   // ---- engine callbacks
   void start() override;

@@ -1,4 +1,4 @@
-#include "core/gsys.h"
+#include "game/gsys.h"
 
 #include <cmath>
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -50,7 +51,7 @@ void GSYS::start() {
   Wk.game_system = std::move(game);
 
   try {
-    Wk.game_system->core.game_sys_init();
+    Wk.game_system->flow.game_sys_init();
   } catch (const std::exception& e) {
     plat::log_warn(std::string("system initialisation stopped early: ") + e.what());
   } catch (...) {
@@ -185,7 +186,7 @@ void GSYS::run_passes() {
       res_unload_req_flg = 0;
       platform.unload_unused_resources();
     }
-    g->core.not_flip_cnt_ctrl();
+    g->flow.not_flip_cnt_ctrl();
     r.req_flush(1);
     r.req_end();
     ++last_frame_passes;
@@ -206,11 +207,11 @@ int GSYS::system_exec(int mode) {
   gameSystem* g = game();
   int next = mode;
   if (mode == En::GameModeStart) {
-    g->core.game_exec();
+    g->flow.game_exec();
     next = En::GameModeStart;
   } else if (mode == En::GameModeinit) {
     g->render.image_set_tbl(14);
-    g->core.init_start_draw();
+    g->flow.init_start_draw();
     next = En::GameModeStart;
   }
   g->device.advert_frame_step();

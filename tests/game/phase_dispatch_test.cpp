@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "game/flow.h"
 #include "render/render.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
@@ -33,6 +34,7 @@ class PhaseDispatchTest : public ::testing::Test {
   }
   GameLib& gl() { return t.gl(); }
   Core& core() { return t.g().core; }
+  Flow& flow() { return t.g().flow; }
   // One pass of the dispatcher; returns the handlers that ran, in order.
   std::vector<int> pass() { return run_dispatch_pass(t.g(), sets); }
   TestGame t;
@@ -50,13 +52,13 @@ TEST_F(PhaseDispatchTest, EveryPassRunsTheHeadTheHandlerOfItsPhaseThenTheTail) {
     r.req_init();
     r.g2d_req_init(1.0f);
     std::vector<int> ran;
-    core().phase_hook = [&](int p) {
+    flow().phase_hook = [&](int p) {
       // The head has counted the pass; the tail has not run yet (checked at
       // the first handler: a handler may itself set the next transition phase).
       ordered = ordered && gl().sysTim == tim + 1 && (!ran.empty() || gl().efe_end_next_pha == -1);
       ran.push_back(p);
     };
-    core().paint_sub(gl());
+    flow().paint_sub(gl());
 
     std::vector<int> want;
     if (kHandled.count(pha)) want.push_back(pha);
@@ -106,7 +108,7 @@ TEST(PhaseDispatchFirstPass, ShowsOnlyTheStartScreen) {
   TestGame u;
   u.start();
   std::vector<int> ran;
-  u.g().core.phase_hook = [&](int p) { ran.push_back(p); };
+  u.g().flow.phase_hook = [&](int p) { ran.push_back(p); };
   u.frames(2);  // the driver's start image, then the first game pass
   EXPECT_TRUE(ran.empty());
   EXPECT_EQ(u.gl().init_flg, 1);

@@ -9,10 +9,11 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/saved_index.h"
-#include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -43,13 +44,13 @@ struct PaintSubGuard {
 
 }  // namespace
 
-void Core::game_exec() {
+void Flow::game_exec() {
   GameLib& gl = g.gameLibWork;
   SHARED_DATA& sd = g.shared_data;
   Device& d = g.device;
 
   // Touches are sampled once per display frame, on its first pass.
-  if (not_render_flg == 0) {
+  if (g.core.not_render_flg == 0) {
     d.onTouchEvent();
     d.double_touch_ctrl();
   }
@@ -69,7 +70,7 @@ void Core::game_exec() {
   vib_ctrl();
   d.jingle_play_chk();
 
-  switch (gameWork.gameMode) {
+  switch (g.core.gameWork.gameMode) {
     case 0:
       if (!g.lang_flg) {
         g.lang_flg = true;
@@ -83,18 +84,18 @@ void Core::game_exec() {
       d.xplay_flg = d.xplay_chk();
       d.xplay_chk_cnt = 0;
       d.notify_ctrl_init();
-      gameWork.gameMode = 1;
+      g.core.gameWork.gameMode = 1;
       sd.key_deg = -1;
       break;
     case 1:
     case 2:
-      gameWork.gameMode = 3;
+      g.core.gameWork.gameMode = 3;
       sd.key_deg = -1;
       break;
     case 3:
       // The first screen is built in hidden passes.
       gl.not_flip_cnt = 2;
-      gameWork.gameMode = 4;
+      g.core.gameWork.gameMode = 4;
       sd.key_deg = -1;
       break;
     case 4:
@@ -116,7 +117,7 @@ void Core::game_exec() {
   d.drag_area_clr();
 }
 
-void Core::game_frame_keys(GameLib& gl) {
+void Flow::game_frame_keys(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   Device& d = g.device;
 
@@ -144,11 +145,11 @@ void Core::game_frame_keys(GameLib& gl) {
   bool pad_shown = false;
   if (blocked) {
     // A modal window takes the whole screen as its select button.
-    if (flg & 0x1) d.sys_key_req(10, -screen_ofx, -screen_ofy, screen_width, screen_height, 2, 2);
+    if (flg & 0x1) d.sys_key_req(10, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 2, 2);
   } else {
     const auto& ifs = Tables::image_file_size;
     if (g.menu.select_btn_typ_get(gl) != 0 && on_field) {
-      d.sys_key_req(10, disp_size_ofs + 726, screen_ofy + 448, ifs[0] + 40, ifs[1] + 40, 1, 2);
+      d.sys_key_req(10, g.core.disp_size_ofs + 726, g.core.screen_ofy + 448, ifs[0] + 40, ifs[1] + 40, 1, 2);
     }
     const int mode = gl.sys_save[sys::kControlMode];
     if (mode >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
@@ -165,7 +166,7 @@ void Core::game_frame_keys(GameLib& gl) {
           h = h * 120 / 100;
         }
         const KeyOfs& ofs = sd.key_disp_ofs[0];
-        d.sys_key_req(49, ofs.ofsX - disp_size_ofs + 14, ofs.ofsY + screen_ofy + 310, w + 60, h + 60, 1, 3);
+        d.sys_key_req(49, ofs.ofsX - g.core.disp_size_ofs + 14, ofs.ofsY + g.core.screen_ofy + 310, w + 60, h + 60, 1, 3);
       }
       if (gl.menu_return[0] == 0) sd.menuKeyChk = 256;
     }
@@ -177,13 +178,13 @@ void Core::game_frame_keys(GameLib& gl) {
   if (!pad_shown) sd.key_deg = -1;
 }
 
-void Core::paint(GameLib& gl) {
+void Flow::paint(GameLib& gl) {
   Render& r = g.render;
 
   // Back from a pause: the time away is left out of the play time and the
   // keys held before it are dropped.
   if (gl.startGameTime != 0 && gl.suspendTime != 0) {
-    const int64_t now = currentTimeMillis();
+    const int64_t now = g.core.currentTimeMillis();
     // Saturating sums: a clock that reads the smallest value (an infinite
     // product) or a corrupt saved time must not overflow; an overflowing sum
     // counts as the negative time it would have wrapped to.
@@ -227,7 +228,7 @@ void Core::paint(GameLib& gl) {
 
   if (gl._init_flg == 0) return;
   if (gl.dialogFlg == 0 && gl.draw_gage_flg != 0) {
-    draw_gage(gl, gl.draw_gage_len);
+    g.menu.draw_gage(gl, gl.draw_gage_len);
   } else if (gl.paint_sub_flg == 0) {
     PaintSubGuard guard(gl.paint_sub_flg);
     paint_sub(gl);
@@ -243,8 +244,8 @@ void Core::paint(GameLib& gl) {
   r.clip_enable_flg = false;
   r.req_col2_r = r.req_col2_g = r.req_col2_b = 0;
   r.req_col2_a = 1;
-  const float ofx = static_cast<float>(screen_ofx), ofy = static_cast<float>(screen_ofy);
-  const float sw = static_cast<float>(screen_width), sh = static_cast<float>(screen_height);
+  const float ofx = static_cast<float>(g.core.screen_ofx), ofy = static_cast<float>(g.core.screen_ofy);
+  const float sw = static_cast<float>(g.core.screen_width), sh = static_cast<float>(g.core.screen_height);
   r.fillRect(-ofx - 10, -ofy - 10, sw + 20, 10.f, 0);
   r.fillRect(-ofx - 10, ofy + 640, sw + 20, 10.f, 0);
   r.fillRect(-ofx - 10, -ofy, 11.f, sh, 0);
@@ -252,7 +253,7 @@ void Core::paint(GameLib& gl) {
   r.clip_enable_flg = true;
 }
 
-void Core::vib_ctrl() {
+void Flow::vib_ctrl() {
   GameLib& gl = g.gameLibWork;
   if (gl.vib_cnt > 0) {
     g.platform.vibrate(kVibPulseMs);
@@ -260,17 +261,17 @@ void Core::vib_ctrl() {
   }
 }
 
-void Core::draw_now_loading(GameLib& gl, int time, int alpha) {
+void Flow::draw_now_loading(GameLib& gl, int time, int alpha) {
   Render& r = g.render;
-  r.draw_ptn_sub2(gl, 31, 685, screen_ofy + 608, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+  r.draw_ptn_sub2(gl, 31, 685, g.core.screen_ofy + 608, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
   // One eighth of a turn per frame; a negative time still lands on a step.
   const int step = ((time % 8) + 8) % 8;
-  r.draw_ptn_sub2(gl, 154, 600, screen_ofy + 550, 100, 100, 0, 100, 100, 0, 0, 0, 0, step * 45, 0);
+  r.draw_ptn_sub2(gl, 154, 600, g.core.screen_ofy + 550, 100, 100, 0, 100, 100, 0, 0, 0, 0, step * 45, 0);
 }
 
-void Core::not_flip_cnt_ctrl() {
+void Flow::not_flip_cnt_ctrl() {
   GameLib& gl = g.gameLibWork;
-  not_render_flg = 0;
+  g.core.not_render_flg = 0;
   int n = gl.not_flip_cnt;
   if (n >= 1) {
     gl.not_flip_cnt_w = static_cast<int16_t>(n + 1);
@@ -281,11 +282,11 @@ void Core::not_flip_cnt_ctrl() {
   }
   if (n >= 1) {
     gl.not_flip_cnt_w = static_cast<int16_t>(n - 1);
-    not_render_flg = 1;
+    g.core.not_render_flg = 1;
   }
 }
 
-void Core::init_start_draw() {
+void Flow::init_start_draw() {
   Render& r = g.render;
   r.req_col2_r = r.req_col2_g = r.req_col2_b = 0;
   r.req_col2_a = 1;
@@ -305,16 +306,9 @@ void Core::init_start_draw() {
   r.clip_enable_flg = true;
 }
 
-void Core::init_start_end() {
+void Flow::init_start_end() {
   auto& slot = g.shared_data.sys_tex_font[14];
   g.render.deleteTexture2(slot);
   slot = -1;
   g.gsys.res_unload_req_flg = 1;
-}
-
-int64_t Core::currentTimeMillis() {
-  float ms = g.platform.realtime_since_startup() * 1000.0f;
-  if (std::isinf(ms) && ms > 0) return std::numeric_limits<int64_t>::min();
-  if (!(ms == ms)) return 0;
-  return static_cast<int64_t>(ms);
 }

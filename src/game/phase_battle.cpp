@@ -10,11 +10,12 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -34,18 +35,18 @@ std::span<const std::array<std::string_view, 2>> staff_rows(bool japan) {
 
 // ---- battle entry ------------------------------------------------------------------
 
-void Core::phase_battle_entry(GameLib& gl) {
+void Flow::phase_battle_entry(GameLib& gl) {
   g.battle.pha_btl_ini(gl);
   g.field.route_ctrl_init(gl, 1);
   gl.zoom_tx = gl.zoom_ty = -1;
   g.field.ply_next_pos_init(gl);
 }
-void Core::phase_battle_snapshot(GameLib& gl) { g.battle.pha_btl_retry_ini(gl); }
-void Core::phase_battle_map_setup(GameLib& gl) { g.battle.pha_btl_ini_map(gl); }
-void Core::phase_battle_stage_setup(GameLib& gl) { g.battle.pha_btl_ini_map2(gl); }
+void Flow::phase_battle_snapshot(GameLib& gl) { g.battle.pha_btl_retry_ini(gl); }
+void Flow::phase_battle_map_setup(GameLib& gl) { g.battle.pha_btl_ini_map(gl); }
+void Flow::phase_battle_stage_setup(GameLib& gl) { g.battle.pha_btl_ini_map2(gl); }
 
 // ---- phase 75: six passes of the now-loading sign while the sheets load
-void Core::phase_battle_loading(GameLib& gl) {
+void Flow::phase_battle_loading(GameLib& gl) {
   Render& r = g.render;
   g.render.game_btl_flg = true;
   r.char_font_set(gl, 0x10);
@@ -57,16 +58,16 @@ void Core::phase_battle_loading(GameLib& gl) {
     gl.ply_fbx_load_idx = 0;
   }
 }
-void Core::phase_battle_combatants(GameLib& gl) { g.battle.pha_btl_ini2(gl); }
-void Core::phase_battle_start(GameLib& gl) { g.battle.pha_btl_ini3(gl); }
-void Core::phase_battle(GameLib& gl) { g.battle.pha_btl(gl); }
+void Flow::phase_battle_combatants(GameLib& gl) { g.battle.pha_btl_ini2(gl); }
+void Flow::phase_battle_start(GameLib& gl) { g.battle.pha_btl_ini3(gl); }
+void Flow::phase_battle(GameLib& gl) { g.battle.pha_btl(gl); }
 
 // ---- battle exit and game over ---------------------------------------------------------
 
-void Core::phase_battle_end_setup(GameLib& gl) { g.battle.pha_btl_end_ini(gl); }
-void Core::phase_battle_exit(GameLib& gl) { g.battle.pha_btl_end(gl); }
+void Flow::phase_battle_end_setup(GameLib& gl) { g.battle.pha_btl_end_ini(gl); }
+void Flow::phase_battle_exit(GameLib& gl) { g.battle.pha_btl_end(gl); }
 
-void Core::phase_game_over_setup(GameLib& gl) {
+void Flow::phase_game_over_setup(GameLib& gl) {
   gl.genCnt = 0;
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
@@ -74,39 +75,39 @@ void Core::phase_game_over_setup(GameLib& gl) {
   gl.q_active2 = 0;
   gl.gamPha = pha::kGameOver;
 }
-void Core::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
+void Flow::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
 
 // ---- screens nothing enters: left out --------------------------------------------------
 
-void Core::phase_world_map_setup(GameLib& gl) { (void)gl; }
-void Core::phase_world_map(GameLib& gl) { (void)gl; }
-void Core::phase_clear_notice_start(GameLib& gl) { (void)gl; }
-void Core::phase_intro_start(GameLib& gl) { (void)gl; }
-void Core::phase_intro(GameLib& gl) { (void)gl; }
+void Flow::phase_world_map_setup(GameLib& gl) { (void)gl; }
+void Flow::phase_world_map(GameLib& gl) { (void)gl; }
+void Flow::phase_clear_notice_start(GameLib& gl) { (void)gl; }
+void Flow::phase_intro_start(GameLib& gl) { (void)gl; }
+void Flow::phase_intro(GameLib& gl) { (void)gl; }
 
-void Core::phase_pad_setup_start(GameLib& gl) {
+void Flow::phase_pad_setup_start(GameLib& gl) {
   g.menu.icade_config_init(gl);
   gl.gamPha = pha::kPadSetup;
 }
-void Core::phase_pad_setup(GameLib& gl) {
-  const int keep = draw_pos_bai_flg;
-  draw_pos_bai_flg = 0;
+void Flow::phase_pad_setup(GameLib& gl) {
+  const int keep = g.core.draw_pos_bai_flg;
+  g.core.draw_pos_bai_flg = 0;
   g.menu.icade_config_ctrl(gl);
-  draw_pos_bai_flg = keep;
+  g.core.draw_pos_bai_flg = keep;
 }
 
 // ---- staff roll -----------------------------------------------------------------------
 
-void Core::phase_staff_roll_setup(GameLib& gl) {
+void Flow::phase_staff_roll_setup(GameLib& gl) {
   gl.gamPha = pha::kStaffRoll;
   gl.proPha = 1;
 }
 
-void Core::phase_staff_roll(GameLib& gl) {
+void Flow::phase_staff_roll(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
-  const int keep = draw_pos_bai_flg;
-  draw_pos_bai_flg = 0;
+  const int keep = g.core.draw_pos_bai_flg;
+  g.core.draw_pos_bai_flg = 0;
   r.fillRectRGB(0, 0, 960, 640, 0xFF000000u | (12u << 16) | (6u << 8) | 58u, 0, 0);
   d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
   // Sixteen times faster while decide is held, on the keys or on the pad.
@@ -197,12 +198,12 @@ void Core::phase_staff_roll(GameLib& gl) {
     default:
       break;
   }
-  draw_pos_bai_flg = keep;
+  g.core.draw_pos_bai_flg = keep;
 }
 
 // ---- phase 44: the clear notice ----------------------------------------------------------
 
-void Core::phase_clear_notice(GameLib& gl) {
+void Flow::phase_clear_notice(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
@@ -233,7 +234,7 @@ void Core::phase_clear_notice(GameLib& gl) {
       r.drawStringCenter(g.japan ? l.ja : l.en, 480, l.y);
     }
   }
-  r.draw_ptn_sub(gl, 204, screen_ofx + 894, 572 + screen_ofy + (gl.sysTim / 4) % 5, 100, 100, 0);
+  r.draw_ptn_sub(gl, 204, g.core.screen_ofx + 894, 572 + g.core.screen_ofy + (gl.sysTim / 4) % 5, 100, 100, 0);
   d.sys_key_req(10, 0, 0, 960, 640, 0, 0);
 
   if (gl.genCnt > 0) {

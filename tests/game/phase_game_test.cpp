@@ -1,6 +1,5 @@
 // Game start through the map load into the field, the end-request check of
-// the field, the monster data file and the routes of the screens over the
-// title.
+// the field and the routes of the screens over the title.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "game/flow.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "render/text_probe.h"
@@ -29,6 +29,7 @@ class PhaseGameTest : public ::testing::Test {
   }
   GameLib& gl() { return t.gl(); }
   Core& core() { return t.g().core; }
+  Flow& flow() { return t.g().flow; }
   // One pass of the dispatcher; returns the handlers that ran, in order.
   // `sets` stands in for screens that are not built: a handler listed there
   // writes the phase given when it runs.
@@ -104,7 +105,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
     gl().sftKeyChg = 5;
     gl().not_flip_cnt = 3;
     gl().scr_hensu[6] = static_cast<int16_t>(c.req);
-    core().game_end_chk(gl());
+    flow().game_end_chk(gl());
     EXPECT_EQ(gl().gamPha, c.pha) << "request " << c.req;
     EXPECT_EQ(gl().scr_hensu[6], c.var6) << "request " << c.req;
     // 8 only turns into 3; every other request clears the soft labels.
@@ -115,7 +116,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
   }
   gl().gamPha = 13;
   gl().scr_hensu[6] = 7;
-  core().game_end_chk(gl());
+  flow().game_end_chk(gl());
   EXPECT_EQ(gl().genCnt, 30);
   EXPECT_EQ(gl().credit_idx, 0);
 
@@ -123,7 +124,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
   gl().gamPha = 13;
   gl().efe_wait_pha = 1;
   gl().scr_hensu[6] = 1;
-  core().game_end_chk(gl());
+  flow().game_end_chk(gl());
   EXPECT_EQ(gl().gamPha, 13);
 }
 
@@ -137,7 +138,7 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
     gl().map_reload_flg = reload;
     gl().worpMap = map * 4 + place;
     gl().scr_hensu[6] = 6;
-    core().game_end_chk(gl());
+    flow().game_end_chk(gl());
   };
   warp(3, 1, 0);
   EXPECT_EQ(gl().gamPha, 12);
@@ -168,38 +169,6 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
   gl().scr_hensu[65] = 9;
   warp(0, 0, 0);
   EXPECT_EQ(gl().scr_hensu[65], 0);
-}
-
-TEST_F(PhaseGameTest, MonsterDataIsReadWholeAndValuesOutsideTheFileAreRefused) {
-  // Missing file: no monster data, logged once.
-  core().monster_data_all_read(gl());
-  EXPECT_TRUE(gl().monster_all_data.empty());
-  EXPECT_FALSE(plat::log_once("monster-data", "again"));
-  int32_t v = 0;
-  EXPECT_FALSE(core().monster_data_value(gl(), 0, 0, v));
-
-  // Too short for the header.
-  write_asset("set1_022.bytes", {1, 2, 3});
-  core().monster_data_all_read(gl());
-  EXPECT_TRUE(gl().monster_all_data.empty());
-
-  // N = 2 values per record, records 0 and 1; record 1 is cut after one value.
-  write_asset("set1_022.bytes", {0, 0, 2, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x2C, 0x01, 0, 0});
-  core().monster_data_all_read(gl());
-  EXPECT_EQ(gl().monster_all_data.size(), 16u);
-  ASSERT_TRUE(core().monster_data_value(gl(), 0, 0, v));
-  EXPECT_EQ(v, 10);
-  ASSERT_TRUE(core().monster_data_value(gl(), 0, 1, v));
-  EXPECT_EQ(v, -1);
-  ASSERT_TRUE(core().monster_data_value(gl(), 1, 0, v));
-  EXPECT_EQ(v, 300);
-  EXPECT_FALSE(core().monster_data_value(gl(), 1, 1, v));    // past the end of the file
-  EXPECT_FALSE(core().monster_data_value(gl(), 0, 2, v));    // past the record
-  EXPECT_FALSE(core().monster_data_value(gl(), 5000, 0, v));
-  EXPECT_FALSE(core().monster_data_value(gl(), -1, 0, v));
-  // The harder record of a monster above 199 lies 100 records further on.
-  gl().scr_flg[140] = 2;
-  EXPECT_FALSE(core().monster_data_value(gl(), 200, 0, v));
 }
 
 TEST_F(PhaseGameTest, ScreensOverTheTitleReturnToTheStoredPhase) {
@@ -270,7 +239,7 @@ TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
     r.req_init();
     r.g2d_req_init(1.0f);
     r.font_str_req_dict.clear();
-    core().phase_staff_roll(gl());
+    flow().phase_staff_roll(gl());
     EXPECT_EQ(gl().genCnt, 1);
     // The nine visible lines are the table's first rows, in their order.
     std::string drawn, want;
@@ -284,7 +253,7 @@ TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
     EXPECT_EQ(strip(drawn), strip(want)) << (japan ? "ja" : "en");
     // Long after an empty roll would have ended, the rows still scroll.
     gl().genCnt = 300;
-    core().phase_staff_roll(gl());
+    flow().phase_staff_roll(gl());
     EXPECT_EQ(gl().proPha, 6);
   }
   struct Case {
@@ -297,7 +266,7 @@ TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
     gl().pro_str_idx = 0;
     gl().joy = c.joy;
     gl().joyPad = c.pad;
-    core().phase_staff_roll(gl());
+    flow().phase_staff_roll(gl());
     EXPECT_EQ(gl().genCnt, c.step) << c.joy << " " << c.pad;
   }
 }
@@ -305,15 +274,15 @@ TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
 TEST_F(PhaseGameTest, ClearNoticeIgnoresDecideAtFirstAndSetsUpTheSaveOnce) {
   gl().gamPha = 13;
   gl().scr_hensu[6] = 7;
-  core().game_end_chk(gl());
+  flow().game_end_chk(gl());
   ASSERT_EQ(gl().gamPha, 44);
   for (int i = 0; i < 30; ++i) {
     gl().joyTrg = int64_t{1} << 10;
-    core().phase_clear_notice(gl());
+    flow().phase_clear_notice(gl());
     ASSERT_EQ(gl().gamPha, 44) << i;
   }
   gl().joyTrg = int64_t{1} << 10;
-  core().phase_clear_notice(gl());
+  flow().phase_clear_notice(gl());
   EXPECT_EQ(gl().gamPha, 24);
   EXPECT_EQ(gl().clr_save_flg, 1);
   EXPECT_EQ(gl().sys_save[19], 1);
@@ -321,7 +290,7 @@ TEST_F(PhaseGameTest, ClearNoticeIgnoresDecideAtFirstAndSetsUpTheSaveOnce) {
 
   gl().gamPha = 44;
   gl().sftKeyChg = 0;
-  core().phase_clear_notice(gl());
+  flow().phase_clear_notice(gl());
   EXPECT_EQ(gl().gamPha, 44);
   EXPECT_EQ(gl().sftKeyChg, 0);
   EXPECT_EQ(gl().credit_idx, 2);

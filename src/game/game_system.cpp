@@ -4,6 +4,8 @@
 #include "core/core.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -45,7 +47,7 @@ class GameSaveHooks final : public SaveHooks {
 // subsystem while the parts are being built.
 struct gameSystem::Parts {
   explicit Parts(gameSystem& g)
-      : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g), save_hooks(g) {
+      : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g), flow(g), save_hooks(g) {
     device.set_save_hooks(save_hooks);
   }
   Tables tables;
@@ -57,6 +59,7 @@ struct gameSystem::Parts {
   Field field;
   Battle battle;
   Menu menu;
+  Flow flow;
   GameSaveHooks save_hooks;
 };
 
@@ -72,7 +75,8 @@ gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)
       script(parts_->script),
       field(parts_->field),
       battle(parts_->battle),
-      menu(parts_->menu) {
+      menu(parts_->menu),
+      flow(parts_->flow) {
   lang_flg = false;
   // Only Japanese selects the Japanese tables; every other language is English.
   japan = platform.language() == "ja";

@@ -10,6 +10,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
-constexpr uint32_t kPureBlue = 0xFF0000FFu;
 
 constexpr int kSoftLabels = 42;        // entries of the soft-key label table
 constexpr int kTutorialAutoLabel = 6;  // the right key's "auto" label, hidden in the battle tutorial
@@ -59,72 +59,72 @@ void arm_cursor(GameLib& gl, int vec, int max) {
 
 // ---- the phase table --------------------------------------------------------------
 
-const std::array<Core::PhaseEntry, 52>& Core::phase_table() {
+const std::array<Flow::PhaseEntry, 52>& Flow::phase_table() {
   static const std::array<PhaseEntry, 52> table{{
-      {pha::kBoot, -1, &Core::phase_boot, "boot"},
-      {pha::kVersion, pha::kLogoLoad, &Core::phase_version, "version"},
-      {pha::kLogoLoad, -1, &Core::phase_logo_load, "logo load"},
-      {pha::kLogo, -1, &Core::phase_logo, "logo"},
-      {pha::kTitleSetup, pha::kTitleMenuSetup, &Core::phase_title_setup, "title set-up"},
-      {pha::kTitleMenuSetup, pha::kTitleMenu, &Core::phase_title_menu_setup, "title menu set-up"},
-      {pha::kTitleMenu, -1, &Core::phase_title_menu, "title menu"},
-      {pha::kSplash, -1, &Core::phase_splash, "splash"},
-      {pha::kGameStart, -1, &Core::phase_game_start, "game start"},
-      {pha::kMapLoadWait, -1, &Core::phase_map_load_wait, "map load wait"},
-      {pha::kField, -1, &Core::phase_field, "field"},
-      {pha::kHelpSetup, pha::kHelp, &Core::phase_help_setup, "help set-up"},
-      {pha::kOptionsSetup, pha::kOptions, &Core::phase_options_setup, "options set-up"},
-      {pha::kHelp, -1, &Core::phase_help, "help"},
-      {pha::kOptions, -1, &Core::phase_options, "options"},
-      {pha::kLoadSetup, pha::kLoad, &Core::phase_load_setup, "load set-up"},
-      {pha::kLoad, -1, &Core::phase_load, "load"},
-      {pha::kSaveSetup, pha::kSave, &Core::phase_save_setup, "save set-up"},
-      {pha::kSave, -1, &Core::phase_save, "save"},
-      {pha::kBattleEntry, -1, &Core::phase_battle_entry, "battle entry"},
-      {pha::kBattleMapSetup, -1, &Core::phase_battle_map_setup, "battle map set-up"},
-      {pha::kBattle, -1, &Core::phase_battle, "battle"},
-      {pha::kBattleExit, -1, &Core::phase_battle_exit, "battle exit"},
-      {pha::kGameOverSetup, pha::kGameOver, &Core::phase_game_over_setup, "game over set-up"},
-      {pha::kGameOver, -1, &Core::phase_game_over, "game over"},
-      {pha::kWorldMapSetup, -1, &Core::phase_world_map_setup, "world map set-up"},
-      {pha::kWorldMap, -1, &Core::phase_world_map, "world map"},
-      {pha::kStaffRollSetup, pha::kStaffRoll, &Core::phase_staff_roll_setup, "staff roll set-up"},
-      {pha::kStaffRoll, -1, &Core::phase_staff_roll, "staff roll"},
-      {pha::kClearNotice, -1, &Core::phase_clear_notice, "clear notice"},
-      {pha::kBattleEndSetup, -1, &Core::phase_battle_end_setup, "battle end set-up"},
-      {pha::kBattleSnapshot, -1, &Core::phase_battle_snapshot, "battle snapshot"},
-      {pha::kClearNoticeStart, -1, &Core::phase_clear_notice_start, "clear notice start"},
-      {pha::kBattleStageSetup, -1, &Core::phase_battle_stage_setup, "battle stage set-up"},
-      {pha::kNewGame, -1, &Core::phase_new_game, "new game"},
-      {pha::kPadSetupStart, pha::kPadSetup, &Core::phase_pad_setup_start, "pad set-up start"},
-      {pha::kPadSetup, -1, &Core::phase_pad_setup, "pad set-up"},
-      {pha::kMapChangeAfterBattle, -1, &Core::phase_map_change_after_battle, "map change after battle"},
-      {pha::kBattleLoading, -1, &Core::phase_battle_loading, "battle loading"},
-      {pha::kBattleCombatants, -1, &Core::phase_battle_combatants, "combatant set-up"},
-      {pha::kBattleStart, -1, &Core::phase_battle_start, "battle start"},
-      {pha::kIntroStart, pha::kIntro, &Core::phase_intro_start, "introduction start"},
-      {pha::kIntro, -1, &Core::phase_intro, "introduction"},
-      {pha::kPointShopStart, pha::kPointShop, &Core::phase_point_shop_start, "point shop start"},
-      {pha::kPointShop, -1, &Core::phase_point_shop, "point shop"},
-      {pha::kSocialPage, pha::kOpenLink, &Core::phase_social_page, "social page"},
-      {pha::kSocialQuestion, -1, &Core::phase_social_question, "social page question"},
-      {pha::kOpenLink, -1, &Core::phase_open_link, "open link"},
-      {pha::kContact, pha::kContactMail, &Core::phase_contact, "contact"},
-      {pha::kContactMail, pha::kTitleMenu, &Core::phase_contact_mail, "contact mail"},
-      {pha::kAgreementSetup, pha::kAgreement, &Core::phase_agreement_setup, "agreement set-up"},
-      {pha::kAgreement, -1, &Core::phase_agreement, "agreement"},
+      {pha::kBoot, -1, &Flow::phase_boot, "boot"},
+      {pha::kVersion, pha::kLogoLoad, &Flow::phase_version, "version"},
+      {pha::kLogoLoad, -1, &Flow::phase_logo_load, "logo load"},
+      {pha::kLogo, -1, &Flow::phase_logo, "logo"},
+      {pha::kTitleSetup, pha::kTitleMenuSetup, &Flow::phase_title_setup, "title set-up"},
+      {pha::kTitleMenuSetup, pha::kTitleMenu, &Flow::phase_title_menu_setup, "title menu set-up"},
+      {pha::kTitleMenu, -1, &Flow::phase_title_menu, "title menu"},
+      {pha::kSplash, -1, &Flow::phase_splash, "splash"},
+      {pha::kGameStart, -1, &Flow::phase_game_start, "game start"},
+      {pha::kMapLoadWait, -1, &Flow::phase_map_load_wait, "map load wait"},
+      {pha::kField, -1, &Flow::phase_field, "field"},
+      {pha::kHelpSetup, pha::kHelp, &Flow::phase_help_setup, "help set-up"},
+      {pha::kOptionsSetup, pha::kOptions, &Flow::phase_options_setup, "options set-up"},
+      {pha::kHelp, -1, &Flow::phase_help, "help"},
+      {pha::kOptions, -1, &Flow::phase_options, "options"},
+      {pha::kLoadSetup, pha::kLoad, &Flow::phase_load_setup, "load set-up"},
+      {pha::kLoad, -1, &Flow::phase_load, "load"},
+      {pha::kSaveSetup, pha::kSave, &Flow::phase_save_setup, "save set-up"},
+      {pha::kSave, -1, &Flow::phase_save, "save"},
+      {pha::kBattleEntry, -1, &Flow::phase_battle_entry, "battle entry"},
+      {pha::kBattleMapSetup, -1, &Flow::phase_battle_map_setup, "battle map set-up"},
+      {pha::kBattle, -1, &Flow::phase_battle, "battle"},
+      {pha::kBattleExit, -1, &Flow::phase_battle_exit, "battle exit"},
+      {pha::kGameOverSetup, pha::kGameOver, &Flow::phase_game_over_setup, "game over set-up"},
+      {pha::kGameOver, -1, &Flow::phase_game_over, "game over"},
+      {pha::kWorldMapSetup, -1, &Flow::phase_world_map_setup, "world map set-up"},
+      {pha::kWorldMap, -1, &Flow::phase_world_map, "world map"},
+      {pha::kStaffRollSetup, pha::kStaffRoll, &Flow::phase_staff_roll_setup, "staff roll set-up"},
+      {pha::kStaffRoll, -1, &Flow::phase_staff_roll, "staff roll"},
+      {pha::kClearNotice, -1, &Flow::phase_clear_notice, "clear notice"},
+      {pha::kBattleEndSetup, -1, &Flow::phase_battle_end_setup, "battle end set-up"},
+      {pha::kBattleSnapshot, -1, &Flow::phase_battle_snapshot, "battle snapshot"},
+      {pha::kClearNoticeStart, -1, &Flow::phase_clear_notice_start, "clear notice start"},
+      {pha::kBattleStageSetup, -1, &Flow::phase_battle_stage_setup, "battle stage set-up"},
+      {pha::kNewGame, -1, &Flow::phase_new_game, "new game"},
+      {pha::kPadSetupStart, pha::kPadSetup, &Flow::phase_pad_setup_start, "pad set-up start"},
+      {pha::kPadSetup, -1, &Flow::phase_pad_setup, "pad set-up"},
+      {pha::kMapChangeAfterBattle, -1, &Flow::phase_map_change_after_battle, "map change after battle"},
+      {pha::kBattleLoading, -1, &Flow::phase_battle_loading, "battle loading"},
+      {pha::kBattleCombatants, -1, &Flow::phase_battle_combatants, "combatant set-up"},
+      {pha::kBattleStart, -1, &Flow::phase_battle_start, "battle start"},
+      {pha::kIntroStart, pha::kIntro, &Flow::phase_intro_start, "introduction start"},
+      {pha::kIntro, -1, &Flow::phase_intro, "introduction"},
+      {pha::kPointShopStart, pha::kPointShop, &Flow::phase_point_shop_start, "point shop start"},
+      {pha::kPointShop, -1, &Flow::phase_point_shop, "point shop"},
+      {pha::kSocialPage, pha::kOpenLink, &Flow::phase_social_page, "social page"},
+      {pha::kSocialQuestion, -1, &Flow::phase_social_question, "social page question"},
+      {pha::kOpenLink, -1, &Flow::phase_open_link, "open link"},
+      {pha::kContact, pha::kContactMail, &Flow::phase_contact, "contact"},
+      {pha::kContactMail, pha::kTitleMenu, &Flow::phase_contact_mail, "contact mail"},
+      {pha::kAgreementSetup, pha::kAgreement, &Flow::phase_agreement_setup, "agreement set-up"},
+      {pha::kAgreement, -1, &Flow::phase_agreement, "agreement"},
   }};
   return table;
 }
 
-const Core::PhaseEntry* Core::phase_entry(int pha) {
+const Flow::PhaseEntry* Flow::phase_entry(int pha) {
   const auto& t = phase_table();
   // The table is kept in phase order.
   auto it = std::lower_bound(t.begin(), t.end(), pha, [](const PhaseEntry& e, int p) { return e.pha < p; });
   return (it != t.end() && it->pha == pha) ? &*it : nullptr;
 }
 
-void Core::phase_dispatch(GameLib& gl) {
+void Flow::phase_dispatch(GameLib& gl) {
   const PhaseEntry* e = phase_entry(gl.gamPha);
   while (e != nullptr) {
     if (phase_hook) phase_hook(e->pha);
@@ -137,7 +137,7 @@ void Core::phase_dispatch(GameLib& gl) {
   }
 }
 
-int Core::res_step_code(int mode, int idx) {
+int Flow::res_step_code(int mode, int idx) {
   if (mode < 1 || mode > static_cast<int>(get_res_mode_tbl.size())) return 4;
   const auto& row = get_res_mode_tbl[static_cast<size_t>(mode - 1)];
   if (idx < 0 || idx >= static_cast<int>(row.size())) return 4;
@@ -146,7 +146,7 @@ int Core::res_step_code(int mode, int idx) {
 
 // ---- the pass ---------------------------------------------------------------------
 
-void Core::paint_sub(GameLib& gl) {
+void Flow::paint_sub(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   SHARED_DATA& sd = g.shared_data;
@@ -276,7 +276,7 @@ void Core::paint_sub(GameLib& gl) {
         break;
       case 8:
         // Repeat this step while the map loader runs.
-        if (coroutine_pha == 1) --gl.get_res_mode_idx;
+        if (g.core.coroutine_pha == 1) --gl.get_res_mode_idx;
         break;
       case 9:
         gl.draw_gage_len = 360;
@@ -349,20 +349,6 @@ void Core::paint_sub(GameLib& gl) {
     g.party.ijyou_soubi_chk(gl);
     if (g.party.have_item_list_err_chk(gl) != 0) g.party.have_item_list_init(gl);
   }
-}
-
-void Core::draw_gage(GameLib& gl, int len) {
-  Render& r = g.render;
-  if (gl.dialogFlg == 0) {
-    r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
-    r.setColor(0xFFFFFF, 255);
-    r.drawStringCenter("Wait a minute.", 480, 320);
-  }
-  r.fillRectRGB(296, 280, 366, 14, kOpaqueWhite, 0, 0);
-  r.fillRectRGB(298, 282, 362, 10, kOpaqueBlack, 0, 0);
-  // A length outside 0..360 never draws past the frame or backwards.
-  const int bar = std::clamp(len, 0, 360);
-  if (bar > 0) r.fillRectRGB(300, 284, bar, 8, kPureBlue, 0, 0);
 }
 
 // ---- phase handlers ---------------------------------------------------------------

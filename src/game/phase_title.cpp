@@ -5,11 +5,12 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/flow.h"
+#include "game/gsys.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -42,7 +43,7 @@ void restore_cursor(gameSystem& g, GameLib& gl) {
 }  // namespace
 
 // ---- phase 9: the start screen darkens over six passes
-void Core::phase_splash(GameLib& gl) {
+void Flow::phase_splash(GameLib& gl) {
   if (gl.fade_cnt == 0) g.render.char_font_set(gl, 0x80);
   ++gl.fade_cnt;
   if (gl.fade_cnt >= 5) {
@@ -54,7 +55,7 @@ void Core::phase_splash(GameLib& gl) {
 }
 
 // ---- phase 2: version text, then into the logo load
-void Core::phase_version(GameLib& gl) {
+void Flow::phase_version(GameLib& gl) {
   gl.game_q_save_data = -1;
   gl.sftKeyChg = -1;
   gl.logo_idx = 0;
@@ -64,7 +65,7 @@ void Core::phase_version(GameLib& gl) {
 }
 
 // ---- phase 3
-void Core::phase_logo_load(GameLib& gl) {
+void Flow::phase_logo_load(GameLib& gl) {
   g.render.image_ptn_set_name_png(gl, "set", 1, {}, -1, 1, SheetStore::kNoPalette);
   gl.fade_cnt = 5;
   gl.logo_cnt = g.tables.logo_cnt_tim[static_cast<size_t>(gl.logo_idx)];
@@ -72,7 +73,7 @@ void Core::phase_logo_load(GameLib& gl) {
 }
 
 // ---- phase 4: the logo fades in, holds and fades out
-void Core::phase_logo(GameLib& gl) {
+void Flow::phase_logo(GameLib& gl) {
   Render& r = g.render;
   const auto& t = g.tables;
   const size_t li = static_cast<size_t>(gl.logo_idx) < t.logo_cnt_tim.size() ? static_cast<size_t>(gl.logo_idx) : 0;
@@ -92,7 +93,7 @@ void Core::phase_logo(GameLib& gl) {
       gl.def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
       for (int i = 0; i < gl.def_chr_obj_num; ++i) {
         r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
-        if (!shadow_use_flg && r.cobj(i) != nullptr) {
+        if (!g.core.shadow_use_flg && r.cobj(i) != nullptr) {
           r.fbx_data_read(i + 52, "cha/S");
           r.obj_parent_set(i, i + 52, "shadow");
         }
@@ -117,7 +118,7 @@ void Core::phase_logo(GameLib& gl) {
 }
 
 // ---- phase 5: title set-up (also on every return to the title)
-void Core::phase_title_setup(GameLib& gl) {
+void Flow::phase_title_setup(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   const auto& t = g.tables;
@@ -195,7 +196,7 @@ void Core::phase_title_setup(GameLib& gl) {
 }
 
 // ---- phase 6: title menu set-up, then into the menu
-void Core::phase_title_menu_setup(GameLib& gl) {
+void Flow::phase_title_menu_setup(GameLib& gl) {
   Device& d = g.device;
   d.game_q_save_flg = 1;
   gl.game_q_save_data = -1;
@@ -224,7 +225,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
   gl.menu_act_time = 0;
   g.field.gctrl_game_init(gl);
   gl.review_flg = 0;
-  movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
+  g.core.movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
   gl.mnuFlg = 0;
   gl.efe_end_next_pha = 0;
   // The menu's cursor and rows.
@@ -232,7 +233,7 @@ void Core::phase_title_menu_setup(GameLib& gl) {
 }
 
 // ---- phase 7: the title menu
-void Core::phase_title_menu(GameLib& gl) {
+void Flow::phase_title_menu(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   if (gl.game_q_save_data == -1) gl.game_q_save_data = d.quick_save_chk() != 0 ? 1 : 0;
@@ -253,7 +254,7 @@ void Core::phase_title_menu(GameLib& gl) {
 }
 
 // ---- phase 57: new game with its difficulty choice
-void Core::phase_new_game(GameLib& gl) {
+void Flow::phase_new_game(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   d.bgm_req(0);
@@ -263,17 +264,17 @@ void Core::phase_new_game(GameLib& gl) {
   const bool ja = g.japan;
   r.draw_ptn_key_sub(gl, ja ? "さくさく" : "Easy", 142, 385, 202, 72, 14, 0, gl.selNum, 0);
   r.draw_ptn_key_sub(gl, ja ? "じっくり" : "Tough", 592, 385, 202, 72, 16, 2, gl.selNum, 0);
-  r.fillRectRGB(0, screen_ofy + 480, 960, 160, 0xCC000000u, 0, 0);
+  r.fillRectRGB(0, g.core.screen_ofy + 480, 960, 160, 0xCC000000u, 0, 0);
   r.setColor(255, 255, 160, 255);
-  r.drawStringCenter(ja ? "ゲームモードを選択してください。" : "Please select the game mode.", 480, screen_ofy + 490);
+  r.drawStringCenter(ja ? "ゲームモードを選択してください。" : "Please select the game mode.", 480, g.core.screen_ofy + 490);
   r.setColor(255, 255, 255, 255);
   r.drawStringCenter(ja ? "さくさく: 敵の難易度は低めなので、ＲＰＧ初心者におすすめ！"
                         : "Easy: enemies are fairly easy to defeat. Great for RPG beginners!",
-                     480, screen_ofy + 535);
+                     480, g.core.screen_ofy + 535);
   r.setColor(255, 160, 160, 255);
   r.drawStringCenter(ja ? "じっくり: 敵は強くヒトクセ有り！　戦闘をジックリ、プレイ！"
                         : "Tough: enemies are strong and challenging! Plan battles carefully!",
-                     480, screen_ofy + 580);
+                     480, g.core.screen_ofy + 580);
 
   const int64_t trg = gl.joyTrg;
   constexpr int64_t kChoiceKeys = key_bit(14) | key_bit(15) | key_bit(16) | key_bit(17);
