@@ -17,7 +17,6 @@ Field::Field(gameSystem& game)
       FieldChrDraw(game),
       FieldView(game),
       MapDraw(game),
-      FieldFrame(game),
       FieldTrap(game),
       FieldSpecialKeys(game),
       MiniMap(game),

@@ -13,7 +13,6 @@
 #include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
-#include "field/field_frame.h"
 #include "field/floor_label.h"
 #include "field/forced_keys.h"
 #include "field/land_hit.h"
@@ -45,7 +44,6 @@ class Field : public RouteSearch,
               public FieldChrDraw,
               public FieldView,
               public MapDraw,
-              public FieldFrame,
               public FieldTrap,
               public FieldSpecialKeys,
               public MiniMap,

@@ -13,12 +13,14 @@
 #include <functional>
 #include <span>
 
+#include "game/field_frame.h"
+
 class gameSystem;
 struct GameLib;
 
-class Flow {
+class Flow : public FieldFrame {
  public:
-  explicit Flow(gameSystem& g) : g(g) {}
+  explicit Flow(gameSystem& g) : FieldFrame(g), g(g) {}
 
   // ---- system initialisation
   void game_sys_init();

@@ -138,14 +138,14 @@ void Flow::phase_field(GameLib& gl) {
         gl.zoom_tx = gl.zoom_ty = -1;
       }
     }
-    g.field.run_scr(gl);
+    run_scr(gl);
     if (gl.game_load_flg != 0) {
       gl.game_load_flg = 0;
       return;
     }
   }
 
-  g.field.paint_scr(gl);
+  paint_scr(gl);
   g.script.monster_zukan_ctrl(gl);
   g.script.story_notify_ctrl(gl);
   game_end_chk(gl);

@@ -223,7 +223,7 @@ void Flow::phase_title_menu_setup(GameLib& gl) {
   g.shared_data.sys_window_flg = 0x10;
   g.shared_data.key_spr_not_draw = 1;
   gl.menu_act_time = 0;
-  g.field.gctrl_game_init(gl);
+  gctrl_game_init(gl);
   gl.review_flg = 0;
   g.core.movie_loop_cnt = static_cast<int32_t>(g.platform.realtime_since_startup());
   gl.mnuFlg = 0;

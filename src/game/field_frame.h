@@ -1,7 +1,9 @@
 #pragma once
-// The field's frame: the logic step (scripts, floors, balloons, the menu,
-// the end of a screen effect, the shop, the player, the view and every
-// character's think and animation) and the drawing step.
+// The field's frame, the body of the field phase: the logic step (scripts,
+// floors, balloons, the menu, the end of a screen effect, the shop, the
+// player, the view and every character's think and animation) and the
+// drawing step. It runs the script, the menu, the field and the battle's
+// effects, so it sits on the top floor with the flow that holds it.
 class gameSystem;
 struct GameLib;
 

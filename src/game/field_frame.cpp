@@ -1,5 +1,5 @@
 // The field's frame: its logic step and its drawing step.
-#include "field/field_frame.h"
+#include "game/field_frame.h"
 
 #include <algorithm>
 #include <string>
