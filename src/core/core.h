@@ -18,6 +18,7 @@
 #include <string>
 
 #include "core/shared_types.h"
+#include "core/sys_file.h"
 #include "platform/scene.h"
 
 class gameSystem;
@@ -66,6 +67,10 @@ class Core {
   std::array<int32_t, 91> sin90_tbl{};
   // sin(d degrees) * 65536 truncated toward zero, d = 0..90.
   static std::array<int32_t, 91> make_sin90_tbl();
+
+  // ---- the byte-resource reader with its shared buffer (every floor that
+  // reads resource bytes: the renderer's sheets, the device, the scripts)
+  SysFile sysFile;
 
   // ---- the logical screen and the clock
   // Sets the logical screen size and offsets from the device's pixel size.

@@ -30,7 +30,7 @@ class GameSaveHooks final : public SaveHooks {
   }
   void item_chk(GameLib& gl, int num, int flg) override { g.party.item_chk(gl, num, flg); }
   void sozai_all_pack(GameLib& gl) override { g.party.sozai_all_pack(gl); }
-  void monster_zukan_ctrl_all_init(GameLib& gl) override { g.menu.monster_zukan_ctrl_all_init(gl); }
+  void monster_zukan_ctrl_all_init(GameLib& gl) override { g.party.monster_zukan_ctrl_all_init(gl); }
   void name_str_set(GameLib& gl, int chr_no) override { g.menu.name_str_set(gl, chr_no); }
   const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
   bool map_cells(GameLib& gl, int map, int place, int& w, int& h) override {
@@ -49,6 +49,7 @@ struct gameSystem::Parts {
   explicit Parts(gameSystem& g)
       : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g), flow(g), save_hooks(g) {
     device.set_save_hooks(save_hooks);
+    render.held_warp_place = [&field = field](GameLib& gl, int x, int y, int muki) { field.chara_worp(gl, x, y, muki); };
   }
   Tables tables;
   Core core;

@@ -28,7 +28,7 @@ void Flow::game_data_init(GameLib& gl) {
   auto& f = gl.scr_flg;
   const auto& tbl = g.tables;
 
-  g.menu.monster_zukan_ctrl_all_init(gl);
+  g.party.monster_zukan_ctrl_all_init(gl);
   g.core.exp_event_req_flg = 0;
   gl.plyIdx = 0;
 

@@ -43,6 +43,7 @@ void Flow::phase_game_start(GameLib& gl) {
   Render& r = g.render;
   g.script.story_notify_init(gl);
   g.menu.zukan_atama_init(gl);
+  g.script.bup_init(gl);
   r.ctl_img_free(gl);
   g.battle.btl_chr_img_init(gl);
   g.field.map_chr_img_free(gl);
@@ -107,7 +108,7 @@ void Flow::phase_map_load_wait(GameLib& gl) {
 
 void Flow::phase_field(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
-  g.script.monster_zukan_ctrl_init(gl);
+  g.party.monster_zukan_ctrl_init(gl);
   gl.player_move_flg = 0;
   sd.sys_window_flg |= 0x10;
 
@@ -146,7 +147,7 @@ void Flow::phase_field(GameLib& gl) {
   }
 
   paint_scr(gl);
-  g.script.monster_zukan_ctrl(gl);
+  g.party.monster_zukan_ctrl(gl);
   g.script.story_notify_ctrl(gl);
   game_end_chk(gl);
 
@@ -185,6 +186,7 @@ void Flow::game_end_chk(GameLib& gl) {
   gl.sftKeyNum2 = 0;
   if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
   fill_load_screen(g.render, gl);
+  g.script.bup_init(gl);
   g.render.ctl_img_free(gl);
   if (gl.gamPha == pha::kField && req != end_req::kWarp) {
     gl.fldNum = -1;

@@ -44,7 +44,10 @@ void restore_cursor(gameSystem& g, GameLib& gl) {
 
 // ---- phase 9: the start screen darkens over six passes
 void Flow::phase_splash(GameLib& gl) {
-  if (gl.fade_cnt == 0) g.render.char_font_set(gl, 0x80);
+  if (gl.fade_cnt == 0) {
+    g.field.map_put_size_init(gl);
+    g.render.char_font_set(gl, 0x80);
+  }
   ++gl.fade_cnt;
   if (gl.fade_cnt >= 5) {
     gl.gamPha = pha::kVersion;
@@ -142,6 +145,7 @@ void Flow::phase_title_setup(GameLib& gl) {
   gl.selOptSta = 0;
   d.snd_stop(0);
   d.snd_stop(1);
+  g.script.bup_init(gl);
   r.ctl_img_free(gl);
   r.map_chr_img_free(gl);
   g.render.game_btl_flg = false;
@@ -262,8 +266,8 @@ void Flow::phase_new_game(GameLib& gl) {
   g.menu.title.draw_title(gl);
 
   const bool ja = g.japan;
-  r.draw_ptn_key_sub(gl, ja ? "さくさく" : "Easy", 142, 385, 202, 72, 14, 0, gl.selNum, 0);
-  r.draw_ptn_key_sub(gl, ja ? "じっくり" : "Tough", 592, 385, 202, 72, 16, 2, gl.selNum, 0);
+  g.menu.draw_ptn_key_sub(gl, ja ? "さくさく" : "Easy", 142, 385, 202, 72, 14, 0, gl.selNum, 0);
+  g.menu.draw_ptn_key_sub(gl, ja ? "じっくり" : "Tough", 592, 385, 202, 72, 16, 2, gl.selNum, 0);
   r.fillRectRGB(0, g.core.screen_ofy + 480, 960, 160, 0xCC000000u, 0, 0);
   r.setColor(255, 255, 160, 255);
   r.drawStringCenter(ja ? "ゲームモードを選択してください。" : "Please select the game mode.", 480, g.core.screen_ofy + 490);

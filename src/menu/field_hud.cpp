@@ -38,7 +38,7 @@ void world_map_ret_draw(gameSystem& g, GameLib& gl) {
   const std::array<std::string_view, 2> lines{q, ""};
   const auto& ans = MenuTextTables::ask(ja);
   constexpr int x = 8, y = 205;
-  g.render.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, (gl.selAsk & 1) != 0 ? 0 : 1, -1, 0, 0, 0);
+  g.menu.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, (gl.selAsk & 1) != 0 ? 0 : 1, -1, 0, 0, 0);
   const auto& pos = LayoutTables::sel_btn_pos_tbl[1];
   for (int i = 0; i < 2; ++i)
     g.device.sys_key_req(i == 0 ? kNoKey : kYesKey, x + pos[0] + i * pos[2], y + 123, pos[1], 70, 1, 2);

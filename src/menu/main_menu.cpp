@@ -285,7 +285,7 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
   r.req_flush(1);
   r.g2d_req_init(1.0f);
   r.clip_enable_flg = true;
-  draw_2d_req_draw_sub(gl, 3);
+  g.render.draw_2d_req_draw_sub(gl, 3);
 }
 
 void Menu::menu_bup_load(GameLib& gl, int chr) {

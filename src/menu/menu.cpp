@@ -5,7 +5,6 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "platform/log.h"
-#include "script/script.h"
 
 Menu::Menu(gameSystem& game)
     : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), review(game), g(game) {}
@@ -15,7 +14,6 @@ void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
 // Waiting for the name glyph table and the bestiary notices.
 void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
-void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { g.script.monster_zukan_ctrl_all_init(gl); }
 
 // Waiting for the menu screens.
 void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,

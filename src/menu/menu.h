@@ -33,6 +33,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // ---- screens (one type per screen, in menu/screens/)
   TitleScreen title;
   CraftScreen gousei;
+  // The crafting screen's entries that its message game calls.
+  void menu_gousei_init(GameLib& gl) { gousei.init(gl); }
+  void menu_gousei_ctrl(GameLib& gl) { gousei.ctrl(gl); }
   FarmScreen farm;
   // The plant-pot screen's entries: init opens it on the menu stack, whose
   // levels then call the other three.
@@ -148,8 +151,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
-  // Clears the queued bestiary notices (the script's notices do it).
-  void monster_zukan_ctrl_all_init(GameLib& gl);
   // pending: builds the goods of a shop from its list and opens the shop screen
   void shop_menu_make(GameLib& gl, int list, int shop);
 

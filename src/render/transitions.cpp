@@ -7,8 +7,6 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
-#include "field/field.h"
-#include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -165,7 +163,7 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
     gl.efe_wait_pha = 2;
     if (gl.efe_wait_worp_x != -1) {
       // The warp held back while the wipe closed is carried out now.
-      g.field.chara_worp(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
+      if (held_warp_place) held_warp_place(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
       gl.efe_wait_worp_x = -1;
     }
     if (gl.scr_hensu[hensu::kEndRequest] == 0) efe_wait_set(gl, 3);
@@ -449,4 +447,22 @@ void Transitions::draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, in
   }
 }
 
-void Transitions::draw_2d_req_draw(GameLib& gl) { g.menu.draw_2d_req_draw_sub(gl, 2); }
+void Transitions::draw_2d_req_draw(GameLib& gl) { draw_2d_req_draw_sub(gl, 2); }
+
+void Transitions::draw_2d_req_draw_sub(GameLib& gl, int layer) {
+  Render& r = g.render;
+  const int keep = r.cam_layer;
+  r.cam_layer = layer;
+  for (auto& slot : gl.draw_2d_req_efe_tbl) {
+    if (slot[0] == -1) continue;
+    if (slot[3] != 0) {
+      --slot[3];
+      continue;
+    }
+    // The particle start belongs to the battle presentation, which has no
+    // particle effects yet: the request is spent without a picture.
+    plat::log_once("menu:2d-effect", "a delayed 2D effect fired; particle effects are not built yet");
+    slot[0] = -1;
+  }
+  r.cam_layer = keep;
+}

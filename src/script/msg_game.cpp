@@ -357,7 +357,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
           gl.menu_title = g.japan ? "ＳＨＯＰ" : "Shop";
           gl.sub_cock_draw_cancel_flg = 1;
           break;
-        case kCrafting: g.party.menu_gousei_init(gl); break;
+        case kCrafting: g.menu.menu_gousei_init(gl); break;
         default: break;
       }
     }
@@ -393,7 +393,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
       g.menu.kakin_chk_ctrl(gl);
       break;
     case kWait: procMessageGameWait(gl); break;
-    case kCrafting: g.party.menu_gousei_ctrl(gl); break;
+    case kCrafting: g.menu.menu_gousei_ctrl(gl); break;
     default: break;
   }
   return result;

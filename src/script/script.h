@@ -34,10 +34,7 @@ class Script {
   int32_t msg_show_flg = 0;
   int32_t msg_skip_wait = 0;
 
-  // The combined bestiary-update notice and the story notices, run by the
-  // field frame (script_notify.cpp).
-  void monster_zukan_ctrl_init(GameLib& gl);
-  void monster_zukan_ctrl(GameLib& gl);
+  // The story notices, run by the field frame (script_notify.cpp).
   void story_notify_ctrl(GameLib& gl);
 
   // ---- message pages (msg_page.cpp)
@@ -330,15 +327,9 @@ class Script {
   void scr_hensu_set(GameLib& gl, int idx, int data);
   void scr_snd_req(GameLib& gl, int track, int num);
 
-  // ---- notices and the bestiary (script_notify.cpp)
+  // ---- notices (script_notify.cpp)
   void notify_req(const std::string& title, const std::string& msg);
   void story_notify_req(GameLib& gl, const std::string& title, const std::string& msg);
-  void monster_zukan_ctrl_all_init(GameLib& gl);
-  void mon_zukan_set(GameLib& gl, int mon, int flg);
-  // The bestiary information level of a monster (0 none, 1 partly, 2 complete).
-  int monster_zukan_info(GameLib& gl, int mon);
-  void monster_zukan_info_set(GameLib& gl, int mon, int mode);
-  void monster_zukan_info_set_ctrl(GameLib& gl);
   void sys_dialog_ctrl_init(GameLib& gl);
   void sys_dialog_ctrl(GameLib& gl);
   void sys_dialog_req(const std::string& title, const std::string& msg);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "device/device.h"
@@ -53,7 +54,7 @@ int Script::scr_data_load(GameLib& gl) {
   const auto read = [&](const std::string& name, int at_pos) -> int {
     int len = 0;
     const std::vector<int8_t>& src =
-        g.device.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
+        g.core.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
     if (len <= 0) return 0;  // a missing file counts as 0 bytes
     const int room = scrfmt::kBufferSize - at_pos;
     if (len > room) {

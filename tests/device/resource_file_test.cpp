@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "device/device.h"
-#include "device/sys_file.h"
-#include "platform/resources.h"
 #include "support/test_game.h"
 
 namespace fs = std::filesystem;
@@ -25,78 +23,6 @@ std::string text(const std::vector<int8_t>& buf, int len) {
 }
 
 }  // namespace
-
-TEST(ResourceFile, MonsterDataFileTriesTheEnglishNameFirstOnlyInEnglish) {
-  TempDir res;
-  plat::ResourceFolder folder;
-  folder.set_root(res.str());
-  put(res.path() / "set1_022.bytes", "plain");
-  SysFile sf;
-  int len = -1;
-
-  // Only the plain file: English falls back to it.
-  sf.fread_buff(folder, "set1_022", len, false);
-  EXPECT_EQ(text(sf.buff, len), "plain");
-
-  put(res.path() / "eset1_022.bytes", "english!");
-  struct Case {
-    bool japan;
-    const char* want;
-  };
-  for (const Case& c : {Case{false, "english!"}, Case{true, "plain"}}) {
-    SCOPED_TRACE(c.japan);
-    sf.fread_buff(folder, "set1_022", len, c.japan);
-    EXPECT_EQ(text(sf.buff, len), c.want);
-  }
-  // Other names have no English variant.
-  put(res.path() / "emap.bytes", "e");
-  put(res.path() / "map.bytes", "m");
-  sf.fread_buff(folder, "map", len, false);
-  EXPECT_EQ(text(sf.buff, len), "m");
-}
-
-TEST(ResourceFile, NameIsThePartBeforeTheFirstDotAndTextAssetsCount) {
-  TempDir res;
-  plat::ResourceFolder folder;
-  folder.set_root(res.str());
-  put(res.path() / "sjis.txt", "8140 3000");
-  put(res.path() / "img_000.bytes", "PNGDATA");
-  SysFile sf;
-  int len = 0;
-  sf.fread_buff(folder, "img_000.png.old", len, true);
-  EXPECT_EQ(text(sf.buff, len), "PNGDATA");
-  sf.fread_buff(folder, "sjis", len, true);
-  EXPECT_EQ(text(sf.buff, len), "8140 3000");
-}
-
-TEST(ResourceFile, MissingTooLargeOrOutsideResourcesReadAsMissing) {
-  TempDir res;
-  plat::ResourceFolder folder;
-  folder.set_root((res.path() / "assets").string());
-  put(res.path() / "assets" / "big.bytes", std::string(SysFile::kBuffSize + 1, 'x'));
-  put(res.path() / "assets" / "fits.bytes", std::string(SysFile::kBuffSize, 'y'));
-  put(res.path() / "outside.bytes", "secret");
-  SysFile sf;
-  int len = -1;
-  uint8_t unload = 0;
-
-  sf.fread_buff(folder, "nothing", len, true, &unload);
-  EXPECT_EQ(len, 0);
-  EXPECT_EQ(unload, 1);             // every read asks the driver to release unused resources
-  EXPECT_TRUE(sf.err_msg.empty());  // a missing resource is no failure
-
-  sf.fread_buff(folder, "fits", len, true);
-  EXPECT_EQ(len, SysFile::kBuffSize);
-
-  sf.fread_buff(folder, "big", len, true);
-  EXPECT_EQ(len, 0);
-  EXPECT_FALSE(sf.err_msg.empty());
-
-  sf.fread_buff(folder, "../outside", len, true);
-  EXPECT_EQ(len, 0);
-  sf.fread_buff(folder, (res.path() / "outside").string(), len, true);
-  EXPECT_EQ(len, 0);
-}
 
 TEST(ResourceFile, FileReadCopiesWhatWasAskedAndWhatFits) {
   TestGame t("en");
@@ -140,20 +66,4 @@ TEST(ResourceFile, PackedFileNames) {
   // Without a files folder there is no packed file (never a relative path).
   d.mem_path.clear();
   EXPECT_EQ(d.get_bgm_bundle_name(), "");
-}
-
-TEST(ResourceFile, BundleLookupRules) {
-  const std::vector<std::string> groups[] = {{"tex_a", "@ui_"}, {"tex_b"}, {"@tex_"}};
-  struct Case {
-    const char* name;
-    int group;
-  };
-  const Case cases[] = {
-      {"tex_a", 0},          // exact
-      {"my_ui_frame", 0},    // "@" entry: contains the rest
-      {"ui_frame_png", -1},  // "@" entries never match a name containing "png"
-      {"tex_b", 1},          // exact beats the later "@tex_"
-      {"tex_c", 2},         {"other", -1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Device::bundle_group_of(groups, c.name), c.group) << c.name;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/core.h"
+#include "core/phases.h"
 #include "device/device.h"
 #include "game/flow.h"
 #include "support/files.h"
@@ -70,8 +71,6 @@ TEST(PhaseBootTest, ARecordWithoutLaneOneGetsAFreshSeedWrittenBack) {
   EXPECT_EQ(static_cast<int64_t>(x), t.gl().srnd_x[1]);
 }
 
-}  // namespace
-
 // A damaged system record: each setting out of its range goes back to its
 // default (the language to the device's), the settings in range are kept.
 TEST(PhaseBootTest, SettingsOutOfRangeInTheSystemRecordFallBackToTheirDefaults) {
@@ -112,3 +111,18 @@ TEST(PhaseBootTest, SettingsOutOfRangeInTheSystemRecordFallBackToTheirDefaults) 
   EXPECT_FLOAT_EQ(t.g().shared_data.sound_main_vol, 0.4f) << "the music plays at its default volume";
   EXPECT_EQ(t.g().flow.game_language_get(), -1) << "the damaged byte on disk counts as no choice";
 }
+
+TEST(PhaseBootTest, TheStartScreenLaysTheFieldCellGridOverTheScreen) {
+  TestGame t("en");
+  t.start();
+  ASSERT_EQ(t.gl().map_cel_size, 0);
+  // Past the start screen's loading sequence and its darkening, into the logo.
+  while (t.gl().gamPha != pha::kLogo && t.frames_run < 120) t.frame();
+  ASSERT_EQ(t.gl().gamPha, pha::kLogo);
+  EXPECT_EQ(t.gl().map_put_size_x, 16);  // (960 + 59) / 60
+  EXPECT_EQ(t.gl().map_cel_line_x, 16);
+  EXPECT_EQ(t.gl().map_put_size_y, 11);
+  EXPECT_EQ(t.gl().map_cel_size, 60);
+}
+
+}  // namespace

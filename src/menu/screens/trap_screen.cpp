@@ -124,7 +124,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         details(false);
         const char* btn[3][2] = {{"やめておく", "Leave"}, {"回収に向かう", "Go and check"}, {"破棄する", "Scrap"}};
         for (int i = 0; i < 3; ++i)
-          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 92 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+          g.menu.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 92 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
       } else if (gl.selOdr == 3 || gl.selOdr == 4) {
         pen.text(gl.selOdr == 3 ? lang(ja, "トラップを破棄しますか？", "Scrap this trap?")
                                 : lang(ja, "トラップを回収しに行きますか？", "Go and check this trap?"),
@@ -132,7 +132,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         details(true);
         const auto& ask = MenuTextTables::ask(ja);
         for (int i = 0; i < 2; ++i)
-          r.draw_ptn_key_sub(gl, ask[static_cast<size_t>(i)], 222 + 270 * i, 371, 228, 68, 27 + i, i, gl.selEqu, 0);
+          g.menu.draw_ptn_key_sub(gl, ask[static_cast<size_t>(i)], 222 + 270 * i, 371, 228, 68, 27 + i, i, gl.selEqu, 0);
       } else if (gl.selOdr == 2) {
         pen.text(lang(ja, "破棄しました。", "Scrapped."), 480, 297, 24, kWhite, true);
         r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
@@ -170,7 +170,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
       r.draw_ptn_sub(gl, 179, x + 334, y + 12, 100, 100, 0);
     }
     if (gl.selOdr == 0 && gl.dialogFlg == 0) {
-      r.draw_ptn_key_sub(gl, lang(ja, "設置する", "Set"), 324, 488, 310, 70, 24, 0, gl.selOpt != 0 ? 0 : 1, 0);
+      g.menu.draw_ptn_key_sub(gl, lang(ja, "設置する", "Set"), 324, 488, 310, 70, 24, 0, gl.selOpt != 0 ? 0 : 1, 0);
     } else {
       r.window_draw(gl, 324, 488, 310, 70, 0x10, 0, 100);
       pen.text(lang(ja, "設置する", "Set"), 479, 512, 30, kWhite, true);
@@ -201,7 +201,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         pen.text("00", 566, 297, 24, kWhite, false);
         const char* btn[2][2] = {{"やめておく", "Cancel"}, {"設置する", "Set"}};
         for (int i = 0; i < 2; ++i)
-          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+          g.menu.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
       } else {
         pen.text(lang(ja, "罠を設置しました！", "Trap set!"), 480, 307, 24, kWhite, true);
         r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
