@@ -42,7 +42,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
   (void)locked;
   ++gl.game_think_cnt;
-  act_btn_shown = false;
+  gl.act_btn_shown = false;
   sys_trap_ctrl(gl, 0);
 
   // Bookkeeping of the frame.
@@ -164,7 +164,7 @@ void Field::gctrl_player_main(GameLib& gl) {
       gl.q_save_flg = 0;
     }
   } else {
-    act_btn_shown = ply_act_possible(gl, target);
+    gl.act_btn_shown = ply_act_possible(gl, target);
     player_talk_keys(gl, target);
   }
   if (gl.genFlg == 1) player_walk_step(gl);

@@ -175,6 +175,7 @@ void Flow::paint_sub(GameLib& gl) {
   r.old_font_size = 24;
   r.set_font_type2(24);
   d.key_proc(gl);
+  g.menu.drag_list_decide_hold(gl);
   if (gl.keep_data_chk_start != 0) g.party.chr_soubi_keep(gl);
   r.zoom_normal_flg = 0;
   gl.auto_eve_chk_set_flg = gl.auto_eve_chk_set_flg >= 3 ? gl.auto_eve_chk_set_flg - 1 : 0;

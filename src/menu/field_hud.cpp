@@ -211,7 +211,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           d.act_key_req = 1;
           // The action button, left of the talk button, while member 0 can
           // lift, raise or throw something.
-          if (field_on && gl.plyIdx == 0 && g.field.act_btn_shown) {
+          if (field_on && gl.plyIdx == 0 && gl.act_btn_shown) {
             // It grows while the talk key is held (the dispatch takes the
             // key's bit out of the key word while it counts the hold).
             Render& r = g.render;
@@ -272,7 +272,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
     // While the action button shows, the pad button of the map key (the
     // pad's X) lifts and throws instead; a step away it is the map key again.
-    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && g.field.act_btn_shown))
+    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && gl.act_btn_shown))
       d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
   } else if (sk2 == kLabelAuto) {
     menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);

@@ -12,7 +12,6 @@
 #include "party/party_index.h"
 #include "party/quest_index.h"
 #include "platform/log.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
