@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/game_lib.h"
+#include "core/hooks.h"
 #include "core/shared_data.h"
 
 namespace plat {
@@ -51,6 +52,9 @@ class gameSystem {
 
   GameLib gameLibWork;
   SHARED_DATA shared_data;
+  // The call-backs of the lower floors into the higher ones (core/hooks.h),
+  // installed by the game at start-up.
+  Hooks hooks;
 
  private:
   // The tables and the subsystem objects, in construction order.

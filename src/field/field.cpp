@@ -1,5 +1,7 @@
 #include "field/field.h"
 
+#include <cstdlib>
+
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
@@ -70,4 +72,15 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   return 0;
 }
 
+int8_t Field::move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY) {
+  (void)gl;
+  const int dx = static_cast<int16_t>(dstX - srcX), dy = static_cast<int16_t>(dstY - srcY);
+  if (std::abs(dx) < std::abs(dy)) return srcY < dstY ? 3 : 1;
+  return dstX < srcX ? 2 : 0;
+}
 
+// pending: the event probe at a position.
+int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
+  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
+  return -1;
+}

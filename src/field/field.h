@@ -121,6 +121,9 @@ class Field : public RouteSearch,
   void airship_ori_pos_hosei(GameLib& gl);
   // pending: the event probe at a position (the character or event there, -1 none)
   int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
+  // The facing (0 right, 1 up, 2 left, 3 down) from (srcX, srcY) toward
+  // (dstX, dstY): the longer of the two distances decides.
+  static int8_t move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY);
 
   // ---- a character's step (chr_step.cpp): code = direction 0..7 (bit 0x10
   // turn only, bit 0x80 repeat the last move, 0xFE repeat standing still);

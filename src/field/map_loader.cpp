@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "render/render.h"
 #include "render/sheets.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -151,7 +150,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       } else {
         script_size += n;
       }
-      g.script.scr_init(gl, 0, script_size);
+      g.hooks.field_events->scr_init(gl, 0, script_size);
       v[hensu::kScriptState] = 3;
       f.effect_work_init(gl);
       gl.air_ship_ofy = 0;

@@ -44,10 +44,7 @@ int64_t WorldMap::world_row_keys() {
   return bits;
 }
 
-int WorldMap::get_now_world(GameLib& gl) {
-  (void)gl;
-  return 0;  // every field number 0..40 belongs to world 0
-}
+int WorldMap::get_now_world(GameLib& gl) { return WorldTables::world_of_field(gl.scr_hensu[hensu::kFieldMap]); }
 
 bool WorldMap::world_point_visited(GameLib& gl, int k) {
   if (k < 1 || k >= kPoints) return false;

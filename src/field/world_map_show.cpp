@@ -16,7 +16,6 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -84,7 +83,7 @@ void WorldMap::world_map_show(GameLib& gl) {
       const auto& t = ja ? WorldTables::quest_setumei_tbl : WorldTables::e_quest_setumei_tbl;
       if (q < static_cast<int>(t.size()))
         for (size_t i = 0; i < t[at(q)].size(); ++i)
-          r.drawString_sub(gl, g.script.get_quest_setumei_chg(gl, std::string(t[at(q)][i])), 480,
+          r.drawString_sub(gl, g.render.get_quest_setumei_chg(gl, std::string(t[at(q)][i])), 480,
                            16 + 30 * static_cast<int>(i), 9);
     }
   }

@@ -1,13 +1,73 @@
 #pragma once
-// The game flow (subsystem 1's top): system initialisation, the game step
-// and its paint, the phase dispatcher with its table, every phase body and
-// the new game. It calls every subsystem and nothing below calls it; the
-// floor order and the hooks of the house are written in game_system.cpp.
+// The top floor: the game flow (subsystem 1's top). Flow holds system
+// initialisation, the game step and its paint, the phase dispatcher with its
+// table, every phase body and the new game; the field frame (the field
+// phase's body) is a part of it. The frame driver (gsys.h) runs it, and the
+// game object is built here (game_system.cpp). It calls every subsystem and
+// nothing below includes it; app/ stands above it.
 //
-// How it grows: this header lists the entry points the frame driver
-// (gsys.h) and the tests call. The phase bodies go in sources of their own,
-// one file per group of phases (phase_*.cpp); a screen's own work belongs to
-// that screen's subsystem, and its phase body only calls it.
+// ---- The house: floors, lowest first
+// A folder includes its own headers and those of the floors below it, never
+// one above; the include-graph test reads the next line and checks it.
+//   platform < core < tables < render < device < party < menu < field < script < battle < game
+//
+//   platform  the engine layer and its back-ends (no game code)
+//   core      the ground: saved-array and phase names, packed values, the
+//             clock, numeric helpers, random, the byte-resource reader,
+//             shared small types and data, GameLib, the game object's
+//             declaration (core/game_system.h) and the hooks (core/hooks.h)
+//   tables    the constructor-built and static tables and their rules
+//   render    2D requests, text, sheets, windows, transitions, the 3D slots
+//   device    input and the key word, on-screen buttons, sound, records,
+//             resources, the plug-in bridge, adverts, achievements
+//   party     the party, items, weapons, quests, crafting, pots, bestiary
+//   menu      the menu framework and stack, the HUD, dialogs, framed
+//             buttons, lists and the menu screens
+//   field     maps, characters, the player, traps and the world map
+//   script    the event scripts, the message engine, text codes and games
+//   battle    the battle rules and their presentation
+//   game      this floor
+//
+// The order follows the calls: the renderer draws what every floor asks and
+// reads resources through the ground; the device draws its banner and maps
+// touches through the renderer; the menu is the toolkit the field and the
+// scripts open and draw with; the scripts move the field's characters;
+// the battle reads every floor. A folder's state header (*_state.h, plain
+// data that includes only core, platform and its own state headers) may be
+// included from any floor, because GameLib holds every subsystem's state.
+//
+// ---- The hooks: where a lower floor runs a higher one's step
+// Each is installed once by the game object's builder (game_system.cpp)
+// before the first frame; the first four are core/hooks.h's.
+//   held_warp_place   render -> field. The closing wipe's end carries out the
+//                     player's placement the field held back while it closed
+//                     (Field::chara_worp); the renderer runs the wipe.
+//   field_events      field -> script. A talk, a step, a switch or a
+//                     thinking character asks whether its event starts
+//                     (Scr_event_go_chk_sub, eve_msg_go_chk); the map load
+//                     prepares the map script it has read (scr_init); a
+//                     scripted move's route point makes its sound and its
+//                     guarded flag and variable writes.
+//   message_overlay   menu -> script. The overlay compositor's pass draws the
+//                     scripts' parts in its fixed order: the help window,
+//                     the map-name banner, the ticker, the history, the
+//                     message page and its speaker, the portraits.
+//   battle            party, menu, field, script -> battle. A monster's row
+//                     into the monster work (hunts, traps), whether a party
+//                     member is a chosen target (the party panels), a
+//                     combatant's action-queue place and its removal (a
+//                     text code).
+//   save hooks        device -> party, menu, script (device/game_save.h,
+//                     Device::set_save_hooks). A save or a load asks for the
+//                     quests and items, the special characters, the notices,
+//                     the history and the members' names.
+//
+// How it grows: this header lists the entry points the frame driver and the
+// tests call. The phase bodies go in sources of their own, one file per
+// group of phases (phase_*.cpp); a screen's own work belongs to that
+// screen's subsystem, and its phase body only calls it. A new call up the
+// floors moves the code to the floor that owns it, hands the lower code the
+// data it needs, or, for a true call-back, becomes a hook listed above.
 #include <array>
 #include <cstdint>
 #include <functional>

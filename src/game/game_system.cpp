@@ -41,15 +41,79 @@ class GameSaveHooks final : public SaveHooks {
   gameSystem& g;
 };
 
+// What the field asks of the event scripts.
+class GameFieldEvents final : public FieldEvents {
+ public:
+  explicit GameFieldEvents(Script& s) : s(s) {}
+  bool Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) override { return s.Scr_event_go_chk_sub(gl, ev_num, mode); }
+  bool eve_msg_go_chk(GameLib& gl) override { return s.eve_msg_go_chk(gl); }
+  void scr_init(GameLib& gl, int datIdx, int scr_size) override { s.scr_init(gl, datIdx, scr_size); }
+  void scr_snd_req(GameLib& gl, int track, int num) override { s.scr_snd_req(gl, track, num); }
+  void scr_flg_set(GameLib& gl, int idx, int data) override { s.scr_flg_set(gl, idx, data); }
+  void scr_hensu_set(GameLib& gl, int idx, int data) override { s.scr_hensu_set(gl, idx, data); }
+
+ private:
+  Script& s;
+};
+
+// The event scripts' parts of the overlay.
+class GameMessageOverlay final : public MessageOverlay {
+ public:
+  explicit GameMessageOverlay(Script& s) : s(s) {}
+  void procSetumeiWinCtrl(GameLib& gl) override { s.procSetumeiWinCtrl(gl); }
+  void map_name_ctrl(GameLib& gl) override { s.map_name_ctrl(gl); }
+  void top_msg_draw(GameLib& gl) override { s.top_msg_draw(gl); }
+  void rireki_draw(GameLib& gl) override { s.rireki_draw(gl); }
+  void scr_msg_code_set(GameLib& gl) override { s.scr_msg_code_set(gl); }
+  void scr_msg_draw(GameLib& gl) override { s.scr_msg_draw(gl); }
+  void scr_name_draw(GameLib& gl) override { s.scr_name_draw(gl); }
+  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
+                    int tere_type, int bup_cnt, int rgb_alpha) override {
+    s.msg_bup_draw(gl, x, y, bup_chr, base_ptn, face_type, mouth_type, tere_type, bup_cnt, rgb_alpha);
+  }
+
+ private:
+  Script& s;
+};
+
+// What the floors below the battle ask of it.
+class GameBattleServices final : public BattleServices {
+ public:
+  explicit GameBattleServices(Battle& b) : b(b) {}
+  void monster_set(GameLib& gl, int tbl_idx, int spc) override { b.monster_set(gl, tbl_idx, spc); }
+  int target_set_chk(GameLib& gl, int p) override { return b.target_set_chk(gl, p); }
+  int que_tbl_pos_get(GameLib& gl, int slot) override { return b.que_tbl_pos_get(gl, slot); }
+  void btl_que_chr_del(GameLib& gl, int slot) override { b.btl_que_chr_del(gl, slot); }
+
+ private:
+  Battle& b;
+};
+
 }  // namespace
 
 // Subsystem constructors only keep the game object; none reaches another
-// subsystem while the parts are being built.
+// subsystem while the parts are being built. Every hook of the house
+// (core/hooks.h, and the device's save hooks) is installed here, once.
 struct gameSystem::Parts {
-  explicit Parts(gameSystem& g)
-      : core(g), render(g), device(g), party(g), script(g), field(g), battle(g), menu(g), flow(g), save_hooks(g) {
+  Parts(gameSystem& g, Hooks& hooks)
+      : core(g),
+        render(g),
+        device(g),
+        party(g),
+        script(g),
+        field(g),
+        battle(g),
+        menu(g),
+        flow(g),
+        save_hooks(g),
+        field_events(script),
+        message_overlay(script),
+        battle_services(battle) {
     device.set_save_hooks(save_hooks);
-    render.held_warp_place = [&field = field](GameLib& gl, int x, int y, int muki) { field.chara_worp(gl, x, y, muki); };
+    hooks.held_warp_place = [&f = field](GameLib& gl, int x, int y, int muki) { f.chara_worp(gl, x, y, muki); };
+    hooks.field_events = &field_events;
+    hooks.message_overlay = &message_overlay;
+    hooks.battle = &battle_services;
   }
   Tables tables;
   Core core;
@@ -62,12 +126,15 @@ struct gameSystem::Parts {
   Menu menu;
   Flow flow;
   GameSaveHooks save_hooks;
+  GameFieldEvents field_events;
+  GameMessageOverlay message_overlay;
+  GameBattleServices battle_services;
 };
 
 gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)
     : gsys(driver),
       platform(plat_),
-      parts_(std::make_unique<Parts>(*this)),
+      parts_(std::make_unique<Parts>(*this, hooks)),
       tables(parts_->tables),
       core(parts_->core),
       render(parts_->render),

@@ -11,10 +11,11 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
-#include "field/field.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "tables/trap_slots.h"
 
 namespace {
 
@@ -121,8 +122,9 @@ void Menu::trap_button_draw(GameLib& gl, int alpha) {
   hud_ptn(gl, 83, c.screen_ofx + 885, 195 - c.screen_ofy, 18, alpha, 100);
   // The alert mark, bobbing over the button, once a set trap's wait is over.
   bool ready = false;
-  for (int k = 0; k < FieldTrap::kTrapSlots && !ready; ++k)
-    ready = gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)] != -1 && g.field.trap_stat_get(gl, k) != 0;
+  const plat::DateTime now = g.platform.utc_now();
+  for (int k = 0; k < TrapSlots::kSlots && !ready; ++k)
+    ready = gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)] != -1 && TrapSlots::ready(gl.scr_hensu, k, now) != 0;
   if (ready) {
     Render& r = g.render;
     static constexpr int kBob[8] = {0, -1, -2, -1, 0, 1, 2, 1};

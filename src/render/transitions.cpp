@@ -163,7 +163,8 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
     gl.efe_wait_pha = 2;
     if (gl.efe_wait_worp_x != -1) {
       // The warp held back while the wipe closed is carried out now.
-      if (held_warp_place) held_warp_place(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
+      // The field places the player through its hook (core/hooks.h).
+      g.hooks.held_warp_place(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
       gl.efe_wait_worp_x = -1;
     }
     if (gl.scr_hensu[hensu::kEndRequest] == 0) efe_wait_set(gl, 3);

@@ -3,7 +3,6 @@
 // 2D effect animations and the reset of the effect slot pool.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -23,10 +22,6 @@ class Transitions {
   // 1 once a layer-1 zoom transition has brought the zoom back to 100 %.
   uint8_t zoom_normal_flg = 0;
 
-  // Hook, installed by the game at start-up: carries out the placement of
-  // the player that a closing wipe held back (chara_worp of the field, which
-  // stands above the renderer). The wipe calls it on the frame it ends.
-  std::function<void(GameLib& gl, int x, int y, int muki)> held_warp_place;
 
   // ---- screen transitions
   // Starts kind flg for 2 * time frames (at least one frame).

@@ -58,7 +58,6 @@ class Script {
   void scr_msg_code_set(GameLib& gl);
   void del_msg_com(GameLib& gl);
   void del_msg_str(GameLib& gl);
-  std::string get_quest_setumei_chg(GameLib& gl, const std::string& str);
   std::string get_tut_pname_chg(GameLib& gl, const std::string& str);
   int tut_pname_last = 0;
 
@@ -290,8 +289,6 @@ class Script {
   // Instructions one frame may run before a loop without a yield is stopped
   // (the fuzz targets lower it).
   long scr_frame_limit = 1000000;
-  std::array<int32_t, 64> itemNumTbxTbl{};
-  int32_t itemNumTbxTblMax = 0;
 
   // ---- frame step and dispatcher (script_step.cpp, script_ops.cpp)
   int scr_go(GameLib& gl, int mode);
@@ -391,7 +388,6 @@ class Script {
   // ---- scripted character moves (chr_move.cpp)
   bool chr_mov_ctrl(GameLib& gl, int idx);
   int move_chr_make_idx_get(GameLib& gl, int num);
-  static int8_t move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY);
 
   // ---- pending: operations of later parts of this subsystem that the
   // dispatcher calls (do nothing until they land)

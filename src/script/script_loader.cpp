@@ -288,18 +288,19 @@ void Script::makeItemNumTbxTbl(GameLib& gl) {
     const int q = getIdxScrCode(gl, p, kParamCode);
     if (q <= p) break;
     const int item = getItemNumScrData(gl, q);
-    if (n < static_cast<int>(itemNumTbxTbl.size())) {
-      itemNumTbxTbl[static_cast<size_t>(n++)] = item;
+    if (n < static_cast<int>(gl.itemNumTbxTbl.size())) {
+      gl.itemNumTbxTbl[static_cast<size_t>(n++)] = item;
       any = true;
     }
     p = q;
   }
-  if (any) itemNumTbxTblMax = n;
+  if (any) gl.itemNumTbxTblMax = n;
 }
 
 void Script::clearTbxPicChange() {
-  itemNumTbxTbl.fill(0);
-  itemNumTbxTblMax = 0;
+  GameLib& gl = g.gameLibWork;
+  gl.itemNumTbxTbl.fill(0);
+  gl.itemNumTbxTblMax = 0;
 }
 
 void Script::initTbxPicChange(GameLib& gl) {

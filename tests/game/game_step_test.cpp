@@ -153,19 +153,19 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   TestGame t;
   t.start();
   GameLib& gl = t.gl();
-  Core& c = t.g().core;
+  Flow& f = t.g().flow;
   Render& r = t.g().render;
   gl.init_flg = 1;
   gl.gamPha = 13;
   int handler_runs = 0;
-  t.g().flow.phase_hook = [&](int) {
+  f.phase_hook = [&](int) {
     ++handler_runs;
     r.fillRect(100.f, 100.f, 8.f, 8.f, 0);  // the phase's own drawing
   };
 
   gl.game_end_flg = 1;
   open_pass(t);
-  t.g().flow.paint(gl);
+  f.paint(gl);
   EXPECT_EQ(handler_runs, 1);
   EXPECT_EQ(gl.game_end_flg, 2);
   // Requests: the hook's box, the field's black screen (it has no
@@ -180,7 +180,7 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   // From the next pass on: the end dialog alone, over an opaque black layer.
   open_pass(t);
   const int layer = r.cam_layer;
-  t.g().flow.paint(gl);
+  f.paint(gl);
   EXPECT_EQ(handler_runs, 1) << "the phase does not run behind the end dialog";
   EXPECT_EQ(r.cam_layer, layer + 1);
   EXPECT_EQ(r.req_cnt, 0) << "no border masks either";
@@ -264,16 +264,16 @@ TEST_P(GameStepPause, PauseFrameTakesThePass) {
   TestGame t;
   t.start();
   GameLib& gl = t.gl();
-  Core& c = t.g().core;
+  Flow& f = t.g().flow;
   gl.init_flg = 1;
   gl.gamPha = 10;
   gl.Pause_flg = 1;
   gl.ret_title = p.ret_title;
   gl.dialogFlg = p.dialog;
   bool handler = false;
-  t.g().flow.phase_hook = [&](int) { handler = true; };
+  f.phase_hook = [&](int) { handler = true; };
   open_pass(t);
-  t.g().flow.paint(gl);
+  f.paint(gl);
   EXPECT_FALSE(handler);
   EXPECT_EQ(gl.Pause_flg, 0);
   EXPECT_EQ(gl.map_rewrite_flg, 1);

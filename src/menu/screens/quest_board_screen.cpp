@@ -14,7 +14,6 @@
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -389,7 +388,7 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
         else if (k == 1)
           line = fill_in(line, r.get_str_large_num(gl, gl.scr_hensu[static_cast<size_t>(hunt::kCount + j)], 1), "");
       }
-      r.drawString_sub(gl, g.script.get_quest_setumei_chg(gl, line), 480, 240 + 28 * k, 9);
+      r.drawString_sub(gl, g.render.get_quest_setumei_chg(gl, line), 480, 240 + 28 * k, 9);
     }
     const int brow = gl.selOptSta == 1 ? kButtonsTaken : kButtonsFree;
     const auto labels = ja ? MenuTextTables::menu_sel_ans_str_tbl[brow] : MenuTextTables::e_menu_sel_ans_str_tbl[brow];

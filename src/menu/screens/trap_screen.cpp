@@ -11,12 +11,13 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
-#include "field/field.h"
 #include "menu/menu.h"
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "tables/trap_slots.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ void Menu::menu_trap_draw(GameLib& gl) {
   if (gl.map_trap_menu_flg == 0) return;
   Render& r = g.render;
   Device& d = g.device;
-  Field& f = g.field;
+  // The traps' wait, at the wall clock's time of each reading.
+  const auto ready = [&](int s) { return TrapSlots::ready(gl.scr_hensu, s, g.platform.utc_now()); };
+  const auto left = [&](int s, int part) { return TrapSlots::time_part(gl.scr_hensu, s, part, g.platform.utc_now()); };
   Pen pen{r, gl};
   const bool ja = g.japan;
-  const int k = std::clamp<int>(gl.itemIdx, 0, FieldTrap::kTrapSlots - 1);
+  const int k = std::clamp<int>(gl.itemIdx, 0, TrapSlots::kSlots - 1);
   auto item_name = [&](int item) { return std::string(ItemTables::item_name(item, ja)); };
   draw_menu_back(gl);
 
@@ -75,7 +78,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
     pen.text(lang(ja, "トラップ", "Traps"), 96, 26, 24, kWhite, true);
     r.window_draw(gl, 468, 10, 481, 56, 1, 1, 100);
     pen.text(lang(ja, "ダンジョンに仕掛けたトラップ一覧", "List of available traps"), 494, 26, 24, kWhite, false);
-    for (int s = 0; s < FieldTrap::kTrapSlots; ++s) {
+    for (int s = 0; s < TrapSlots::kSlots; ++s) {
       const int y = 100 + 70 * s;
       const bool sel = s == k;
       r.window_draw(gl, 550, y, 330, 62, 1, sel ? 3 : 1, 100);
@@ -88,18 +91,18 @@ void Menu::menu_trap_draw(GameLib& gl) {
       }
       pen.text(std::string(lang(ja, "トラップ", "Trap ")) + get_str_large_numL(gl, s + 1, 2), 606, 109 + 70 * s, 18,
                col, false);
-      if (f.trap_stat_get(gl, s) == 1) {
-        const bool caught = (hv(gl, hensu::kTrapResults + s) & 0x7FFF) != FieldTrap::kNoCatch;
+      if (ready(s) == 1) {
+        const bool caught = (hv(gl, hensu::kTrapResults + s) & 0x7FFF) != TrapSlots::kNoCatch;
         pen.text(caught ? lang(ja, "【捕獲中】", "(Captured)") : lang(ja, "【捕獲失敗】", "(Failed)"), 750,
                  109 + 70 * s, 18, col, false);
       }
       const int ty = 134 + 70 * s;
       pen.text(lang(ja, "残り時間", "Time remaining"), 632, ty, 16, col, false);
-      pen.text(std::to_string(std::clamp(f.trap_time_get(gl, s, 0), 0, 9)), 746, ty, 16, col, false);
+      pen.text(std::to_string(std::clamp(left(s, 0), 0, 9)), 746, ty, 16, col, false);
       pen.text(lang(ja, "：", ": "), 762, ty, 16, col, false);
-      pen.text(two(f.trap_time_get(gl, s, 1)), 794, ty, 16, col, false);
+      pen.text(two(left(s, 1)), 794, ty, 16, col, false);
       pen.text(lang(ja, "：", ": "), 810, ty, 16, col, false);
-      pen.text(two(f.trap_time_get(gl, s, 2)), 842, ty, 16, col, false);
+      pen.text(two(left(s, 2)), 842, ty, 16, col, false);
     }
     r.set_font_type2(24);
     if (gl.selOdr != 0) {

@@ -1,14 +1,12 @@
-// Entry points of screens and rules not built yet that the message games
-// call. Each says once in the log that its screen is missing and, when it
-// runs as a message game, ends the game so that the message goes on.
+// Entry points of menu screens not built yet that the message games call.
+// Each says once in the log that its screen is missing and, when it runs as
+// a message game, ends the game so that the message goes on.
 #include <algorithm>
+#include <string>
 
-#include "battle/battle.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
-#include "field/field.h"
 #include "menu/menu.h"
-#include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
 
