@@ -30,8 +30,6 @@ Field::Field(gameSystem& game)
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-
-// Waiting for the character images; the map music.
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
@@ -39,15 +37,11 @@ void Field::map_bgm_req_set(GameLib& gl) {
   g.device.map_bgm_req_set();
 }
 
-// Waiting for the field characters: balloons, the facing check, warps and
-// character images (the message flow calls them).
 int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
 
-// Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
-// top objects, the character search and the habitat tables.
 COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
   (void)gl, (void)x, (void)y;
   return nullptr;
@@ -79,7 +73,6 @@ int8_t Field::move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY)
   return dstX < srcX ? 2 : 0;
 }
 
-// pending: the event probe at a position.
 int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
   (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
   return -1;

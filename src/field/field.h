@@ -82,11 +82,12 @@ class Field : public RouteSearch,
   // taps for 8 frames; mode 3 answers 1 while a route exists).
   int route_ctrl_init(GameLib& gl, int mode);
   // pending: the field character images and the world-map destination
-  // list; the map music is the sound driver's
+  // list; today only the renderer's character sheets are freed
   void map_chr_img_free(GameLib& gl);
+  // The map music, from the sound driver.
   void map_bgm_req_set(GameLib& gl);
 
-  // pending: the character the player faces
+  // pending: the character the player faces (the message flow asks; none today)
   int talk_chk(GameLib& gl);
 
   // The warp helper character is marked removed (sp_chr.cpp).
@@ -189,18 +190,21 @@ class Field : public RouteSearch,
   void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
   void tbox_tmp_think(GameLib& gl, int chr);
 
-  // pending: character hit tests, the cobwebs, the enclosures, the
-  // moving-floor watch, the top objects, the search for a character at a
-  // point and the habitat tables (none found, no enclosure)
+  // The character hit test at a point (hit_test.cpp), the floors' rider
+  // slots reset (floors.cpp) and the probe in front of a character
+  // (front_probe.cpp).
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
-  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
-  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
+  // pending: the cobweb at a point (none today)
+  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
+  // pending: the enclosure holding a map cell (none today, -1)
+  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
+  // pending: the habitat tables' check of the map's monsters
   void btl_monster_map_chk(GameLib& gl, int mode);
-  // The effect buffers, the battle wait conditions and the scripted-battle
-  // work, reset by the map loader
-  void effect_work_init(GameLib& gl);  // clears every effect slot (the map loader)
+  // The map loader's resets: every effect slot cleared, the battle wait
+  // conditions of the message games and the scripted-battle work.
+  void effect_work_init(GameLib& gl);
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
@@ -208,11 +212,13 @@ class Field : public RouteSearch,
   int mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // a floor rider slot, -1 both taken
   int mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // the slot emptied, -1 none
 
-  // pending: the moving floor set-up of a floor character
+  // The moving floor set-up of a floor character (floors.cpp), the tap
+  // route's search loop (tap_move.cpp) and whether the boots are on
+  // (timed_ability.cpp).
   void mov_flor_init(GameLib& gl, int num);
-  void route_search_loop(GameLib& gl, int bits, int dist);  // tap_move.cpp
+  void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
-  // pending: the boss-war item
+  // pending: the boss-war item (none held today, 0)
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   // the conveyor and ice steps the field frame runs (floors.cpp)
   void jidou_yuka_mov_chk(GameLib& gl);
@@ -288,7 +294,7 @@ class Field : public RouteSearch,
   bool player_party_keys(GameLib& gl);
   void player_keys_closed(GameLib& gl);
   void player_keys_opened(GameLib& gl);
-  // pending: the slide floors' forced keys, the spikes and the boots
+  // The spikes, the slide floors' forced keys and the boots (floors.cpp).
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);
   void boots_ctrl(GameLib& gl);

@@ -114,7 +114,10 @@ void Flow::phase_contact_mail(GameLib& gl) {
   g.device.otoiawase_req();
 }
 
-// ---- screens nothing enters: left out ----------------------------------------------------
+// ---- screens nothing enters yet ----------------------------------------------------------
+
+// pending: the social page's question and the licence agreement; no path
+// enters their phases yet, so each handler does nothing.
 void Flow::phase_social_question(GameLib& gl) { (void)gl; }
 void Flow::phase_agreement_setup(GameLib& gl) { (void)gl; }
 void Flow::phase_agreement(GameLib& gl) { (void)gl; }

@@ -19,14 +19,14 @@ void end_game(GameLib& gl, const char* key, const char* what) {
 
 }  // namespace
 
-// pending: name input of a party member; its step ends the game at once.
+// Name input of a party member: its step ends the game at once.
 void Menu::name_input_init(GameLib& gl, int member) { (void)gl, (void)member; }
 void Menu::name_input_ctrl(GameLib& gl, int mode) {
   (void)mode;
   end_game(gl, "msg-game-name-input", "name input");
 }
 
-// pending: the menu framework's analog scroll bar; a track and a thumb.
+// The menu framework's analog scroll bar, in its minimal form: a track and a thumb.
 void Menu::draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos) {
   Render& r = g.render;
   if (content <= 0 || len <= 0) return;

@@ -26,7 +26,7 @@ class Script {
   explicit Script(gameSystem& g);
   // The Shift-JIS decoding table, built once from the "sjis" resource (sjis.cpp).
   void sjis_tbl_set();
-  // pending: storing the special characters' positions before a save
+  // Stores the special characters' positions before a save (the field's).
   void sp_chr_save(GameLib& gl, int map, int pla);
   // Empties the story-notice queue (script_notify.cpp).
   void story_notify_init(GameLib& gl);
