@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "core/game_lib.h"
-#include "core/hooks.h"
 #include "core/shared_data.h"
 
 namespace plat {
@@ -20,6 +19,7 @@ class Platform;
 }
 class GSYS;
 struct DriverWork;
+struct Hooks;
 struct Tables;
 class Core;
 class Render;
@@ -52,9 +52,6 @@ class gameSystem {
 
   GameLib gameLibWork;
   SHARED_DATA shared_data;
-  // The call-backs of the lower floors into the higher ones (core/hooks.h),
-  // installed by the game at start-up.
-  Hooks hooks;
 
  private:
   // The tables and the subsystem objects, in construction order.
@@ -72,4 +69,7 @@ class gameSystem {
   Battle& battle;
   Menu& menu;
   Flow& flow;  // the game flow, on the top floor (game/flow.h)
+  // The call-backs of the lower floors into the higher ones (core/hooks.h),
+  // installed by the game at start-up.
+  Hooks& hooks;
 };

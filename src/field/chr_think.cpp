@@ -11,6 +11,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "tables/tables.h"

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "core/hooks.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "game/flow.h"
@@ -95,7 +96,7 @@ class GameBattleServices final : public BattleServices {
 // subsystem while the parts are being built. Every hook of the house
 // (core/hooks.h, and the device's save hooks) is installed here, once.
 struct gameSystem::Parts {
-  Parts(gameSystem& g, Hooks& hooks)
+  explicit Parts(gameSystem& g)
       : core(g),
         render(g),
         device(g),
@@ -115,6 +116,7 @@ struct gameSystem::Parts {
     hooks.message_overlay = &message_overlay;
     hooks.battle = &battle_services;
   }
+  Hooks hooks;
   Tables tables;
   Core core;
   Render render;
@@ -134,7 +136,7 @@ struct gameSystem::Parts {
 gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)
     : gsys(driver),
       platform(plat_),
-      parts_(std::make_unique<Parts>(*this, hooks)),
+      parts_(std::make_unique<Parts>(*this)),
       tables(parts_->tables),
       core(parts_->core),
       render(parts_->render),
@@ -144,7 +146,8 @@ gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)
       field(parts_->field),
       battle(parts_->battle),
       menu(parts_->menu),
-      flow(parts_->flow) {
+      flow(parts_->flow),
+      hooks(parts_->hooks) {
   lang_flg = false;
   // Only Japanese selects the Japanese tables; every other language is English.
   japan = platform.language() == "ja";

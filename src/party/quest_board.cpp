@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "party/party.h"
 #include "party/party_index.h"
 #include "party/quest_index.h"

@@ -9,37 +9,22 @@
 
 #include "core/sys_file.h"
 #include "platform/resources.h"
+#include "support/files.h"
 #include "support/test_game.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-void put(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
-
-std::string text(const std::vector<int8_t>& buf, int len) {
-  return std::string(reinterpret_cast<const char*>(buf.data()), static_cast<size_t>(len));
-}
-
-}  // namespace
 
 TEST(SysFile, MonsterDataFileTriesTheEnglishNameFirstOnlyInEnglish) {
   TempDir res;
   plat::ResourceFolder folder;
   folder.set_root(res.str());
-  put(res.path() / "set1_022.bytes", "plain");
+  put_file(res.path() / "set1_022.bytes", "plain");
   SysFile sf;
   int len = -1;
 
   // Only the plain file: English falls back to it.
   sf.fread_buff(folder, "set1_022", len, false);
-  EXPECT_EQ(text(sf.buff, len), "plain");
+  EXPECT_EQ(buffer_text(sf.buff, len), "plain");
 
-  put(res.path() / "eset1_022.bytes", "english!");
+  put_file(res.path() / "eset1_022.bytes", "english!");
   struct Case {
     bool japan;
     const char* want;
@@ -47,36 +32,36 @@ TEST(SysFile, MonsterDataFileTriesTheEnglishNameFirstOnlyInEnglish) {
   for (const Case& c : {Case{false, "english!"}, Case{true, "plain"}}) {
     SCOPED_TRACE(c.japan);
     sf.fread_buff(folder, "set1_022", len, c.japan);
-    EXPECT_EQ(text(sf.buff, len), c.want);
+    EXPECT_EQ(buffer_text(sf.buff, len), c.want);
   }
   // Other names have no English variant.
-  put(res.path() / "emap.bytes", "e");
-  put(res.path() / "map.bytes", "m");
+  put_file(res.path() / "emap.bytes", "e");
+  put_file(res.path() / "map.bytes", "m");
   sf.fread_buff(folder, "map", len, false);
-  EXPECT_EQ(text(sf.buff, len), "m");
+  EXPECT_EQ(buffer_text(sf.buff, len), "m");
 }
 
 TEST(SysFile, NameIsThePartBeforeTheFirstDotAndTextAssetsCount) {
   TempDir res;
   plat::ResourceFolder folder;
   folder.set_root(res.str());
-  put(res.path() / "sjis.txt", "8140 3000");
-  put(res.path() / "img_000.bytes", "PNGDATA");
+  put_file(res.path() / "sjis.txt", "8140 3000");
+  put_file(res.path() / "img_000.bytes", "PNGDATA");
   SysFile sf;
   int len = 0;
   sf.fread_buff(folder, "img_000.png.old", len, true);
-  EXPECT_EQ(text(sf.buff, len), "PNGDATA");
+  EXPECT_EQ(buffer_text(sf.buff, len), "PNGDATA");
   sf.fread_buff(folder, "sjis", len, true);
-  EXPECT_EQ(text(sf.buff, len), "8140 3000");
+  EXPECT_EQ(buffer_text(sf.buff, len), "8140 3000");
 }
 
 TEST(SysFile, MissingTooLargeOrOutsideResourcesReadAsMissing) {
   TempDir res;
   plat::ResourceFolder folder;
   folder.set_root((res.path() / "assets").string());
-  put(res.path() / "assets" / "big.bytes", std::string(SysFile::kBuffSize + 1, 'x'));
-  put(res.path() / "assets" / "fits.bytes", std::string(SysFile::kBuffSize, 'y'));
-  put(res.path() / "outside.bytes", "secret");
+  put_file(res.path() / "assets" / "big.bytes", std::string(SysFile::kBuffSize + 1, 'x'));
+  put_file(res.path() / "assets" / "fits.bytes", std::string(SysFile::kBuffSize, 'y'));
+  put_file(res.path() / "outside.bytes", "secret");
   SysFile sf;
   int len = -1;
   uint8_t unload = 0;

@@ -6,48 +6,33 @@
 #include <vector>
 
 #include "device/device.h"
+#include "support/files.h"
 #include "support/test_game.h"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-void put(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
-  f << bytes;
-}
-
-std::string text(const std::vector<int8_t>& buf, int len) {
-  return std::string(reinterpret_cast<const char*>(buf.data()), static_cast<size_t>(len));
-}
-
-}  // namespace
 
 TEST(ResourceFile, FileReadCopiesWhatWasAskedAndWhatFits) {
   TestGame t("en");
   t.start();
   TempDir res;
   t.platform.resources().set_root(res.str());
-  put(res.path() / "mstr_000.bytes", "ABCDEFGH");
-  put(res.path() / "empty.bytes", "");
+  put_file(res.path() / "mstr_000.bytes", "ABCDEFGH");
+  put_file(res.path() / "empty.bytes", "");
   Device& d = t.g().device;
   t.gsys->res_unload_req_flg = 0;
 
   std::vector<int8_t> data(12, '.');
   EXPECT_EQ(d.file_read("mstr_000", data, 0, 3), 3);  // data_size smaller than the resource
-  EXPECT_EQ(text(data, 12), "ABC.........");
+  EXPECT_EQ(buffer_text(data, 12), "ABC.........");
   EXPECT_EQ(t.gsys->res_unload_req_flg, 1);
   EXPECT_EQ(d.file_read("mstr_000", data, 3, 12), 8);  // a second file after the first
-  EXPECT_EQ(text(data, 12), "ABCABCDEFGH.");
+  EXPECT_EQ(buffer_text(data, 12), "ABCABCDEFGH.");
 
   // Past the end of data: only what fits, or nothing.
   EXPECT_EQ(d.file_read("mstr_000", data, 8, 12), 4);
-  EXPECT_EQ(text(data, 12), "ABCABCDEABCD");
+  EXPECT_EQ(buffer_text(data, 12), "ABCABCDEABCD");
   EXPECT_EQ(d.file_read("mstr_000", data, 12, 12), 0);
   EXPECT_EQ(d.file_read("mstr_000", data, 13, 12), 0);
   EXPECT_EQ(d.file_read("mstr_000", data, -1, 12), 0);
-  EXPECT_EQ(text(data, 12), "ABCABCDEABCD");
+  EXPECT_EQ(buffer_text(data, 12), "ABCABCDEABCD");
 
   EXPECT_EQ(d.file_read("missing", data, 0, 12), -1);
   EXPECT_EQ(d.file_read("empty", data, 0, 12), -1);
