@@ -11,7 +11,7 @@
 
 class gameSystem;
 namespace plat {
-class Camera;
+struct Camera;
 class SceneObject;
 }  // namespace plat
 
