@@ -18,14 +18,16 @@ using HeldWarpPlace = std::function<void(GameLib& gl, int x, int y, int muki)>;
 // ---- field -> event scripts
 // What the field asks of the event scripts: whether a character's event (or
 // the map's event) starts now, the map script's preparation once the map
-// load has read it, and the writes a scripted move's route point carries
-// (sound, flag, variable: the scripts' guarded writes).
+// load has read it and the message games' battle wait conditions reset with
+// it, and the writes a scripted move's route point carries (sound, flag,
+// variable: the scripts' guarded writes).
 class FieldEvents {
  public:
   virtual ~FieldEvents() = default;
   virtual bool Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) = 0;
   virtual bool eve_msg_go_chk(GameLib& gl) = 0;
   virtual void scr_init(GameLib& gl, int datIdx, int scr_size) = 0;
+  virtual void btl_wait_jyoken_reset(GameLib& gl) = 0;
   virtual void scr_snd_req(GameLib& gl, int track, int num) = 0;
   virtual void scr_flg_set(GameLib& gl, int idx, int data) = 0;
   virtual void scr_hensu_set(GameLib& gl, int idx, int data) = 0;

@@ -4,9 +4,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "device/device.h"
 #include "render/render.h"
-#include "script/script.h"
 
 Field::Field(gameSystem& game)
     : MapFiles(game),
@@ -58,7 +58,7 @@ void Field::effect_work_init(GameLib& gl) {
   (void)gl;
   g.render.efe_all_reset();
 }
-void Field::btl_wait_jyoken_reset(GameLib& gl) { g.script.btl_wait_jyoken_reset(gl); }
+void Field::btl_wait_jyoken_reset(GameLib& gl) { g.hooks.field_events->btl_wait_jyoken_reset(gl); }
 void Field::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
 // Waiting for the moving floors and the encounters.
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {

@@ -45,7 +45,8 @@
 //   field_events      field -> script. A talk, a step, a switch or a
 //                     thinking character asks whether its event starts
 //                     (Scr_event_go_chk_sub, eve_msg_go_chk); the map load
-//                     prepares the map script it has read (scr_init); a
+//                     prepares the map script it has read (scr_init) and
+//                     resets the message games' battle wait conditions; a
 //                     scripted move's route point makes its sound and its
 //                     guarded flag and variable writes.
 //   message_overlay   menu -> script. The overlay compositor's pass draws the
@@ -198,12 +199,6 @@ class Flow : public FieldFrame {
   void phase_contact_mail(GameLib& gl);             // 107, continues into 7
   void phase_agreement_setup(GameLib& gl);          // 112, continues into 113
   void phase_agreement(GameLib& gl);                // 113
-
-  // ---- the field's end requests
-  // Turns the end request in variable 6 into a phase change.
-  void game_end_chk(GameLib& gl);
-  // Characters of the next map are placed by the warp.
-  void worp_char_make_set(GameLib& gl);
 
   // ---- new game
   // Clears the saved flags and variables and fills them with the opening

@@ -49,6 +49,7 @@ class GameFieldEvents final : public FieldEvents {
   bool Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) override { return s.Scr_event_go_chk_sub(gl, ev_num, mode); }
   bool eve_msg_go_chk(GameLib& gl) override { return s.eve_msg_go_chk(gl); }
   void scr_init(GameLib& gl, int datIdx, int scr_size) override { s.scr_init(gl, datIdx, scr_size); }
+  void btl_wait_jyoken_reset(GameLib& gl) override { s.btl_wait_jyoken_reset(gl); }
   void scr_snd_req(GameLib& gl, int track, int num) override { s.scr_snd_req(gl, track, num); }
   void scr_flg_set(GameLib& gl, int idx, int data) override { s.scr_flg_set(gl, idx, data); }
   void scr_hensu_set(GameLib& gl, int idx, int data) override { s.scr_hensu_set(gl, idx, data); }

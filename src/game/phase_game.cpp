@@ -25,14 +25,9 @@
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
-constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 // The loading screen: black (also with the now-loading sign), or white when
 // the loading-screen flag is 2.
-void fill_load_screen(Render& r, const GameLib& gl) {
-  r.fillRectRGB(0, 0, 960, 640, gl.scr_flg[flg::kLoadScreen] == 2 ? kOpaqueWhite : kOpaqueBlack, 0, 0);
-}
-
 }  // namespace
 
 // ---- monster data ----------------------------------------------------------------
@@ -69,7 +64,7 @@ void Flow::phase_game_start(GameLib& gl) {
   g.gsys.res_unload_req_flg = 1;
   g.device.key_buf_clear();
 
-  fill_load_screen(r, gl);
+  r.fill_load_screen(gl);
   g.core.coroutine_make_flg = 1;  // the driver starts the map loader after this pass
 }
 
@@ -78,7 +73,7 @@ void Flow::phase_game_start(GameLib& gl) {
 void Flow::phase_map_load_wait(GameLib& gl) {
   Render& r = g.render;
   r.layer_zoom[1] = 1.0f;
-  fill_load_screen(r, gl);
+  r.fill_load_screen(gl);
   if (gl.scr_flg[flg::kLoadScreen] == 0) draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
 
   if (g.core.coroutine_pha == 0 && g.core.coroutine_make_flg == 0) {
@@ -149,7 +144,7 @@ void Flow::phase_field(GameLib& gl) {
   paint_scr(gl);
   g.party.monster_zukan_ctrl(gl);
   g.script.story_notify_ctrl(gl);
-  game_end_chk(gl);
+  g.script.game_end_chk(gl);
 
   // The HUD fades while the player stands still (counted up to 40 passes).
   const bool target = (gl.ply_next_pos_x & gl.ply_next_pos_y & 0xFFFF) != 0xFFFF && gl.ply_next_pos_disp_x >= 0;
@@ -162,104 +157,6 @@ void Flow::phase_field(GameLib& gl) {
 }
 
 // ---- the iris wipe on the player, the effect and overlay resets ------------------------
-
-// ---- the end request of a script ---------------------------------------------------
-
-void Flow::worp_char_make_set(GameLib& gl) {
-  gl.chr_make_pos_typ = 1;
-  g.field.route_ctrl_init(gl, 1);
-  g.field.ply_next_pos_init(gl);
-}
-
-void Flow::game_end_chk(GameLib& gl) {
-  auto& v = gl.scr_hensu;
-  const int req = v[hensu::kEndRequest];
-  if (gl.efe_wait_pha == 1 || req == end_req::kNone) return;
-  if (req == end_req::kDeferred) {
-    v[hensu::kEndRequest] = end_req::kCommonOnly;
-    return;
-  }
-
-  gl.sftKeyChg = -1;
-  gl.sftKeyChg2 = -1;
-  gl.sftKeyNum = 0;
-  gl.sftKeyNum2 = 0;
-  if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
-  fill_load_screen(g.render, gl);
-  g.script.bup_init(gl);
-  g.render.ctl_img_free(gl);
-  if (gl.gamPha == pha::kField && req != end_req::kWarp) {
-    gl.fldNum = -1;
-    gl.plaNum = -1;
-    gl.scr_flg[flg::kFieldInputLock] = 0;
-  }
-
-  switch (req) {
-    case end_req::kTitle:
-      gl.gamPha = pha::kTitleSetup;
-      break;
-    case end_req::kMapReload:
-      g.field.route_ctrl_init(gl, 1);
-      gl.worpWalk = 4;
-      gl.gamPha = pha::kGameStart;
-      break;
-    case end_req::kWarp: {
-      worp_char_make_set(gl);
-      const int t = (gl.worpMap >> 2) & 0x3F;
-      const int p = gl.worpMap & 3;
-      if (t == v[hensu::kFieldMap] && p == v[hensu::kFieldPlace] && gl.map_reload_flg == 0) {
-        gl.gamPha = pha::kMapLoadWait;
-        gl.niku_reset_cancel_flg = 1;
-        g.core.coroutine_make_flg = 2;  // reload without images
-      } else {
-        if (v[hensu::kFieldMap] == 34) g.field.set_map_pos(gl, t);
-        if (t == 0 && v[hensu::kFieldMap] == 1) gl.home_flg = 1;
-        if (t == 1 && v[hensu::kFieldMap] == 0) g.party.random_quest_set(gl);
-        if (t == 0)
-          for (int i = 0; i < 9; ++i) v[static_cast<size_t>(hensu::kHomeWords + i)] = 0;
-        gl.scr_flg[flg::kFieldInputLock] = 0;
-        v[hensu::kFieldMap] = static_cast<int16_t>(t);
-        v[hensu::kFieldPlace] = static_cast<int16_t>(p);
-        v[hensu::kFieldMapCopy] = static_cast<int16_t>(t);
-        gl.gamPha = pha::kGameStart;
-        gl.map_reload_flg = 0;
-        if (gl.worp_name_bk != -1) {
-          v[hensu::kLogicalMap] = gl.worp_name_bk;
-          if (gl.worp_name_bk == 1) v[hensu::kLogicalMapMark] = 1;
-        }
-        if (gl.worp_bit_bk >= 1) {
-          v[hensu::kEntrance] = gl.worp_bit_bk;
-          if (g.core.sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk) == 0) g.core.sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk, 1);
-        }
-      }
-      gl.worp_name_bk = -1;
-      gl.worp_bit_bk = -1;
-      gl.scr_flg[flg::kScreenFill] = 0;
-      gl.scr_flg[flg::kTint] = 0;
-      gl.worpWalk = 4;
-      if (g.device.MapWarpRequestShowTarvoAds())
-        g.device.setRecord(0, gl.sys_save, 256);
-      break;
-    }
-    case end_req::kClearNotice:
-      gl.sftKeyChg2 = 0;
-      gl.gamPha = pha::kClearNotice;
-      gl.sftKeyChg = 18;
-      gl.credit_idx = 0;
-      g.shared_data.sys_window_flg |= 0x20;
-      gl.genCnt = 30;
-      break;
-    case end_req::kStaffRoll:
-      gl.gamPha = pha::kStaffRoll;
-      gl.proPha = 0;
-      g.shared_data.key_spr_not_draw = 1;
-      g.render.image_ptn_set_name_png(gl, "set1", 1, {}, -1, 27, SheetStore::kNoPalette);
-      break;
-    default:
-      gl.not_flip_cnt = 0;
-      break;
-  }
-}
 
 // ---- phase 71: back to the field after a battle --------------------------------------
 

@@ -319,6 +319,13 @@ class Script {
   void scr_tbox_open(GameLib& gl, int opnd);        // opcode 39 (operand position)
   void scr_music(GameLib& gl, int n);               // opcode 43
 
+  // ---- the end request (script_end_request.cpp)
+  // Turns the end request in variable 6 into a phase change (run after the
+  // field's frame and the battle's).
+  void game_end_chk(GameLib& gl);
+  // Characters of the next map are placed by the warp.
+  void worp_char_make_set(GameLib& gl);
+
   // ---- guarded writes (script_writes.cpp)
   void scr_flg_set(GameLib& gl, int idx, int data);
   void scr_hensu_set(GameLib& gl, int idx, int data);

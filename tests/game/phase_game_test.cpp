@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "render/render.h"
 #include "render/text_probe.h"
+#include "script/script.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -105,7 +106,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
     gl().sftKeyChg = 5;
     gl().not_flip_cnt = 3;
     gl().scr_hensu[6] = static_cast<int16_t>(c.req);
-    flow().game_end_chk(gl());
+    t.g().script.game_end_chk(gl());
     EXPECT_EQ(gl().gamPha, c.pha) << "request " << c.req;
     EXPECT_EQ(gl().scr_hensu[6], c.var6) << "request " << c.req;
     // 8 only turns into 3; every other request clears the soft labels.
@@ -116,7 +117,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
   }
   gl().gamPha = 13;
   gl().scr_hensu[6] = 7;
-  flow().game_end_chk(gl());
+  t.g().script.game_end_chk(gl());
   EXPECT_EQ(gl().genCnt, 30);
   EXPECT_EQ(gl().credit_idx, 0);
 
@@ -124,7 +125,7 @@ TEST_F(PhaseGameTest, EndRequestsBecomePhases) {
   gl().gamPha = 13;
   gl().efe_wait_pha = 1;
   gl().scr_hensu[6] = 1;
-  flow().game_end_chk(gl());
+  t.g().script.game_end_chk(gl());
   EXPECT_EQ(gl().gamPha, 13);
 }
 
@@ -138,7 +139,7 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
     gl().map_reload_flg = reload;
     gl().worpMap = map * 4 + place;
     gl().scr_hensu[6] = 6;
-    flow().game_end_chk(gl());
+    t.g().script.game_end_chk(gl());
   };
   warp(3, 1, 0);
   EXPECT_EQ(gl().gamPha, 12);
@@ -274,7 +275,7 @@ TEST_F(PhaseGameTest, StaffRollShowsTheTablesRowsAndHoldingDecideScrollsFast) {
 TEST_F(PhaseGameTest, ClearNoticeIgnoresDecideAtFirstAndSetsUpTheSaveOnce) {
   gl().gamPha = 13;
   gl().scr_hensu[6] = 7;
-  flow().game_end_chk(gl());
+  t.g().script.game_end_chk(gl());
   ASSERT_EQ(gl().gamPha, 44);
   for (int i = 0; i < 30; ++i) {
     gl().joyTrg = int64_t{1} << 10;

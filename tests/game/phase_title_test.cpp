@@ -144,11 +144,11 @@ TEST(PhaseTitleTest, ADamagedContinueSaveIsRefusedAndTheTitleOffersNewGame) {
   t.platform.set_input_script(std::move(*script));
   const int warnings = plat::warning_count();
   std::vector<int> phases;
-  t.g().core.phase_hook = [&phases](int pha) {
+  t.g().flow.phase_hook = [&phases](int pha) {
     if (phases.empty() || phases.back() != pha) phases.push_back(pha);
   };
   t.frames(40);
-  t.g().core.phase_hook = nullptr;
+  t.g().flow.phase_hook = nullptr;
   // The title set-up runs again (its pictures loaded anew), then the menu.
   EXPECT_EQ(phases, (std::vector<int>{7, 5, 6, 7})) << "the tap chose Continue and the title came back";
   EXPECT_EQ(gl.gamPha, 7) << "the title menu again, not the game";
