@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "core/boot_scene.h"
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "game/boot_scene.h"
+#include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/input_script.h"
 #include "platform/log.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/saved_index.h"
+#include "game/gsys.h"
 #include "sha256.h"
 
 std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values) {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/boot_scene.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "game/boot_scene.h"
+#include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 

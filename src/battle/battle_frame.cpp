@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -185,7 +186,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
     (void)b.keep_act_tbl_chk(gl, 1);
   }
   step("game_end_chk");
-  core.game_end_chk(gl);
+  g.script.game_end_chk(gl);
   gl.btl_pause_flg = 0;
 }
 

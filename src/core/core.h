@@ -1,23 +1,24 @@
 #pragma once
-// Subsystem 1: the game frame, system initialisation, the screen size, the
-// packed values of the saved arrays, the play clock, the numeric helpers and
-// the random generator.
+// The ground of the house (subsystem 1's shared part): the logical screen
+// size, the frame state that every floor reads, the packed values of the
+// saved arrays, the play clock, the numeric helpers and the random
+// generator. The game flow that calls the subsystems is on the top floor
+// (src/game/flow.h).
 //
-// How it grows: this header lists the entry points that the frame driver,
-// the phases and the other subsystems call. The rules behind them go in
-// sources of their own, one file per rule group (phase_*.cpp,
-// packed_values.cpp, random.cpp, ...), and a rule group with state of its
-// own gets a part header beside it. The frame driver (gsys.h), the game
-// object (game_system.h) and the shared state (game_lib.h, shared_data.h,
-// core_state.h) live here too. The folder holds this subsystem's files and
-// nothing else.
+// How it grows: this header lists the entry points every floor calls. The
+// rules behind them go in sources of their own, one file per rule group
+// (packed_values.cpp, random.cpp, numeric.cpp, ...). The game object's
+// declaration (game_system.h), the driver's work (driver_work.h) and the
+// shared state (game_lib.h, shared_data.h, core_state.h) live here too.
+// Nothing here includes a folder above core, other than the subsystems'
+// state headers that GameLib aggregates.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
 #include "core/shared_types.h"
+#include "core/sys_file.h"
 #include "platform/scene.h"
 
 class gameSystem;
@@ -67,151 +68,21 @@ class Core {
   // sin(d degrees) * 65536 truncated toward zero, d = 0..90.
   static std::array<int32_t, 91> make_sin90_tbl();
 
-  // ---- system initialisation
-  void game_sys_init();
-  void appCanvas(GameLib& gl);
-  void app_mem_init(GameLib& gl);
-  void gctrl_mem_init(GameLib& gl);
-  void set_screen_size();
-  int game_language_get();
-  void font_init();
-  // Writes the system record's defaults (all 256 bytes cleared first).
-  void sys_save_defaults(GameLib& gl);
-  // Puts every setting of the system record that is out of its range back
-  // to its default (a damaged record never gives, say, 127 % volume).
-  void sys_save_settings_check(GameLib& gl);
-  // A setting byte of a system record image, or def when out of its range.
-  static int setting_byte_checked(std::span<const int8_t> record, int idx, int def);
+  // ---- the byte-resource reader with its shared buffer (every floor that
+  // reads resource bytes: the renderer's sheets, the device, the scripts)
+  SysFile sysFile;
 
-  // ---- game step (frame head pieces used by the driver)
-  void game_exec();
-  void not_flip_cnt_ctrl();
-  void init_start_draw();
-  void init_start_end();
+  // ---- the logical screen and the clock
+  // Sets the logical screen size and offsets from the device's pixel size.
+  void set_screen_size();
   int64_t currentTimeMillis();
 
-  // ---- game step and phases
   // Boot sub-state of the game step (gameMode 0..4) and the raw key work.
   GameWork gameWork;
 
-  // One game step's drawing: the end dialog, the pause frame, the loading
-  // gauge or the phase dispatcher, then the border masks.
-  void paint(GameLib& gl);
-  // One vibration pulse per step while vib_cnt is above 0.
-  void vib_ctrl();
-  void draw_now_loading(GameLib& gl, int time, int alpha);
-  // The frame-wide on-screen keys of the running game (boot sub-state 4):
-  // the select button, the virtual pad and the Menu key. Leaves key_deg at
-  // -1 unless the pad path ran.
-  void game_frame_keys(GameLib& gl);
-
-  // The body of every game pass: the fixed frame head, the handler of gamPha
-  // and the fixed frame tail. Ends early (without handler and tail) on the
-  // first pass, behind the dialog box and during a loading sequence.
-  void paint_sub(GameLib& gl);
-  // The loading bar (nothing sets draw_gage_flg, so the game never shows it).
-  void draw_gage(GameLib& gl, int len);
-  void _paint_err(GameLib& gl) { (void)gl; }
-
-  // Loading sequences by get_res_mode (1 boot, 2 map load): step codes.
-  static constexpr std::array<std::array<int8_t, 6>, 2> get_res_mode_tbl{{{1, 2, 3, 7, 9, 4}, {1, 8, 4, 4, 4, 4}}};
-  // The step code of a loading sequence; 4 (the end step) outside the table.
-  static int res_step_code(int mode, int idx);
-
-  // One row of the phase table. A handler whose phase continues into the
-  // next one in the same pass names it in falls_into: the dispatcher runs
-  // that handler next once gamPha holds it (phase 2 continues into 3 without
-  // changing gamPha). Handlers never call the next body themselves.
-  using PhaseHandler = void (Core::*)(GameLib&);
-  struct PhaseEntry {
-    int16_t pha;
-    int16_t falls_into;  // -1: the pass ends with this handler
-    PhaseHandler run;
-    const char* name;
-  };
-  static const std::array<PhaseEntry, 52>& phase_table();
-  // The table row of a phase, or nullptr for a value without a handler.
-  static const PhaseEntry* phase_entry(int pha);
-  // Runs the handler of gamPha and the handlers it continues into.
-  void phase_dispatch(GameLib& gl);
-  // Called with the phase number right before each handler runs (tests).
-  std::function<void(int)> phase_hook;
-
-  // Phase handlers. Each is an entry point of the screen that owns the phase;
-  // the handlers of pending screens do nothing.
-  void phase_boot(GameLib& gl);                     // 0
-  void phase_version(GameLib& gl);                  // 2, continues into 3
-  void phase_logo_load(GameLib& gl);                // 3
-  void phase_logo(GameLib& gl);                     // 4
-  void phase_title_setup(GameLib& gl);              // 5, continues into 6
-  void phase_title_menu_setup(GameLib& gl);         // 6, continues into 7
-  void phase_title_menu(GameLib& gl);               // 7
-  void phase_splash(GameLib& gl);                   // 9
-  void phase_game_start(GameLib& gl);               // 11
-  void phase_map_load_wait(GameLib& gl);            // 12
-  void phase_field(GameLib& gl);                    // 13
-  void phase_help_setup(GameLib& gl);               // 14, continues into 18
-  void phase_options_setup(GameLib& gl);            // 17, continues into 19
-  void phase_help(GameLib& gl);                     // 18
-  void phase_options(GameLib& gl);                  // 19
-  void phase_load_setup(GameLib& gl);               // 20, continues into 21
-  void phase_load(GameLib& gl);                     // 21
-  void phase_save_setup(GameLib& gl);               // 24, continues into 25
-  void phase_save(GameLib& gl);                     // 25
-  void phase_battle_entry(GameLib& gl);             // 32
-  void phase_battle_map_setup(GameLib& gl);         // 33
-  void phase_battle(GameLib& gl);                   // 34
-  void phase_battle_exit(GameLib& gl);              // 37
-  void phase_game_over_setup(GameLib& gl);          // 38, continues into 39
-  void phase_game_over(GameLib& gl);                // 39
-  void phase_world_map_setup(GameLib& gl);          // 40
-  void phase_world_map(GameLib& gl);                // 41
-  void phase_staff_roll_setup(GameLib& gl);         // 42, continues into 43
-  void phase_staff_roll(GameLib& gl);               // 43
-  void phase_clear_notice(GameLib& gl);             // 44
-  void phase_battle_end_setup(GameLib& gl);         // 47
-  void phase_battle_snapshot(GameLib& gl);          // 49
-  void phase_clear_notice_start(GameLib& gl);       // 50
-  void phase_battle_stage_setup(GameLib& gl);       // 52
-  void phase_new_game(GameLib& gl);                 // 57
-  void phase_pad_setup_start(GameLib& gl);          // 58, continues into 59
-  void phase_pad_setup(GameLib& gl);                // 59
-  void phase_map_change_after_battle(GameLib& gl);  // 71
-  void phase_battle_loading(GameLib& gl);           // 75
-  void phase_battle_combatants(GameLib& gl);        // 76
-  void phase_battle_start(GameLib& gl);             // 77
-  void phase_intro_start(GameLib& gl);              // 78, continues into 79
-  void phase_intro(GameLib& gl);                    // 79
-  void phase_point_shop_start(GameLib& gl);         // 80, continues into 81
-  void phase_point_shop(GameLib& gl);               // 81
-  void phase_social_page(GameLib& gl);              // 100, continues into 102
-  void phase_social_question(GameLib& gl);          // 101
-  void phase_open_link(GameLib& gl);                // 102
-  void phase_contact(GameLib& gl);                  // 106, continues into 107
-  void phase_contact_mail(GameLib& gl);             // 107, continues into 7
-  void phase_agreement_setup(GameLib& gl);          // 112, continues into 113
-  void phase_agreement(GameLib& gl);                // 113
-
-  // ---- game start and field support
-  // Reads the monster data file whole into monster_all_data; a missing file
-  // or one too short for its header leaves it empty (logged once).
-  void monster_data_all_read(GameLib& gl);
-  // Value k of monster record m (the harder record on difficulty 2 for
-  // monsters above 199). False when there is no data or the value lies
-  // outside the file.
-  bool monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const;
-  // Turns the end request in variable 6 into a phase change.
-  void game_end_chk(GameLib& gl);
-  // Characters of the next map are placed by the warp.
-  void worp_char_make_set(GameLib& gl);
+  // ---- checks over the shared state
   // 1 while a script or an event holds the field.
   int Scr_lock_chk(GameLib& gl);
-
-  // Starts an iris wipe on the player's screen position: 1 closes before a
-  // warp, 3 opens again, 4 closes without a wait phase.
-  void efe_wait_set(GameLib& gl, int pha);
-  // Clears every effect slot and the effect request counters (the map loader).
-  void effect_work_init(GameLib& gl);
   // Clears the message bits from the overlay requests (bit 0 of bupNotClr
   // keeps the portrait bit 0x200).
   void cptDraw_clr(GameLib& gl, int bupNotClr);
@@ -284,11 +155,7 @@ class Core {
   static std::string NumKeta(int32_t num, int keta);
   std::string StrKeta(const std::string& str, int keta) const;
 
-  // ---- new game
-  // Clears the saved flags and variables and fills them with the opening
-  // state of a new game (party, equipment, names, starting map, story flags).
-  void game_data_init(GameLib& gl);
-  // Set when an event asks for experience; a new game clears it.
+  // Set when an event asks for experience; a new game and a load clear it.
   int32_t exp_event_req_flg = 0;
 
  private:

@@ -3,10 +3,12 @@
 // per subsystem; operations live in the subsystem objects and keep their
 // names (g.core.sint_get(gl, ...), g.device.setRecord(...)).
 //
-// This header only declares: the subsystem objects are reached through
-// references to objects owned in game_system.cpp, so a source file includes
-// the header of every subsystem it calls and nothing else, and a change to
-// one subsystem's header rebuilds only its users.
+// This header only declares, and it is the ground every floor stands on: the
+// subsystem objects are reached through references to objects owned and
+// built on the top floor (src/game/game_system.cpp), so a source file
+// includes the header of every subsystem it calls and nothing else, and a
+// change to one subsystem's header rebuilds only its users. A floor calls
+// only the subsystems of its own floor and those below (game/flow.h).
 #include <memory>
 
 #include "core/game_lib.h"
@@ -16,6 +18,8 @@ namespace plat {
 class Platform;
 }
 class GSYS;
+struct DriverWork;
+struct Hooks;
 struct Tables;
 class Core;
 class Render;
@@ -25,6 +29,7 @@ class Script;
 class Field;
 class Battle;
 class Menu;
+class Flow;
 
 class gameSystem {
  public:
@@ -35,7 +40,8 @@ class gameSystem {
   gameSystem(const gameSystem&) = delete;
   gameSystem& operator=(const gameSystem&) = delete;
 
-  GSYS& gsys;
+  // The frame driver's work (core/driver_work.h); the driver is on the top floor.
+  DriverWork& gsys;
   plat::Platform& platform;
 
   // The display language: true selects the Japanese twin of every text
@@ -62,4 +68,8 @@ class gameSystem {
   Field& field;
   Battle& battle;
   Menu& menu;
+  Flow& flow;  // the game flow, on the top floor (game/flow.h)
+  // The call-backs of the lower floors into the higher ones (core/hooks.h),
+  // installed by the game at start-up.
+  Hooks& hooks;
 };

@@ -76,8 +76,6 @@ int64_t OnScreenButtons::hit_bits(int32_t x, int32_t y) const {
 
 // ---- requests -------------------------------------------------------------------
 
-OnScreenButtons& screen_buttons(gameSystem& g) { return g.device; }
-
 void OnScreenButtons::sys_key_req(int32_t key, int32_t x, int32_t y, int32_t w, int32_t h, int32_t draw, int32_t proc) {
   if (g.gameLibWork.sys_key_req_hosei_flg != 0) {
     // Small buttons are widened to 64 pixels about the same centre.

@@ -168,6 +168,3 @@ class OnScreenButtons {
   static bool drag_ok(int id, const char* where);
 };
 
-// The game's on-screen buttons: the one part of the device that drawing code
-// uses (a window drawn with a button registers the button's area as it draws).
-OnScreenButtons& screen_buttons(gameSystem& g);

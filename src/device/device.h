@@ -19,15 +19,14 @@
 #include "device/achievements.h"
 #include "device/adverts.h"
 #include "device/binding.h"
-#include "device/game_save.h"
 #include "device/buttons.h"
 #include "device/controllers.h"
+#include "device/game_save.h"
 #include "device/key_word.h"
 #include "device/pads.h"
 #include "device/sound.h"
 #include "device/tilt.h"
 #include "device/touch_input.h"
-#include "device/sys_file.h"
 
 class gameSystem;
 struct GameLib;
@@ -82,14 +81,9 @@ class Device : public KeyWord,
   // The exact length of a record, or 0 for a record number the game never uses.
   static int record_size(int num);
 
-  // ---- resources and packed asset files
-  SysFile sysFile;
+  // ---- resources and packed asset files (the reader is g.core.sysFile)
   int file_read(const std::string& fname, std::span<int8_t> data, int sta_idx, int data_size);
   std::string get_data_bundle_name(const std::string& fname);
-  // The group (0..6) of the first entry of groups that holds fname, or -1:
-  // an entry equal to fname, or an entry "@part" when fname does not contain
-  // "png" and does contain part.
-  static int bundle_group_of(std::span<const std::vector<std::string>> groups, const std::string& fname);
   std::string get_bgm_bundle_name();
   std::string get_se_bundle_name();
   std::string get_bvoice_bundle_name();

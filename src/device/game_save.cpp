@@ -379,7 +379,6 @@ void GameSave::save_item_make(GameLib& gl) {
   }
 }
 
-// Waiting for the field's special characters: none has moved.
 int GameSave::sp_chr_save_chk(GameLib& gl) {
   (void)gl;
   return 0;

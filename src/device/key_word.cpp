@@ -5,7 +5,6 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
-#include "menu/menu.h"
 #include "platform/log.h"
 
 namespace {
@@ -114,15 +113,8 @@ void KeyWord::key_proc(GameLib& gl) {
     gl.joy_mem = J;
     gl.joyCnt_cnt = 0;
   }
-  // While a drag list still moves, decide is dropped: a lifted finger must
-  // not choose the row that happens to pass under it.
-  const Menu& m = g.menu;
-  if (m.drag_button_stat_chk(0) != 0 || m.drag_button_stat_chk(1) != 0 || m.drag_button_stat_chk(2) != 0) {
-    gl.joyCnt &= ~_KEY_DIR_SELECT;
-    gl.joy &= ~_KEY_DIR_SELECT;
-    gl.joyTrg &= ~_KEY_DIR_SELECT;
-    gl.joyNowTrg &= ~_KEY_DIR_SELECT;
-  }
+  // While a drag list still moves, the menu drops decide right after this
+  // (MenuInput::drag_list_decide_hold, from the frame head).
 }
 
 void KeyWord::clearKeyData() {

@@ -1,23 +1,21 @@
-// The byte-resource reader with its shared buffer, the copy of a resource
-// into a caller's array, and the names of the packed asset files.
+// The copy of a resource into a caller's array, and the names of the packed
+// asset files. The byte-resource reader itself is the ground's
+// (core/sys_file.h).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
+#include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "device/device.h"
-#include "device/sys_file.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/resources.h"
+#include "tables/packed_file_tables.h"
 
 namespace {
-
-// The names held in the packed files data01.bin .. data07.bin, one row per
-// file. Every row is empty in this build, so every resource comes from the
-// resource folder.
-const std::vector<std::string> kDataInBundle[7] = {};
 
 // "data" + the number in two digits + ".bin" in the packed-file folder.
 std::string packed_file_name(const std::string& dir, int num) {
@@ -29,48 +27,12 @@ std::string packed_file_name(const std::string& dir, int num) {
 
 }  // namespace
 
-// ---- sysFile
-
-SysFile::SysFile() : buff(kBuffSize) {}
-
-std::vector<int8_t>& SysFile::fread_buff(const plat::ResourceFolder& res, const std::string& str, int& len, bool japan,
-                                         uint8_t* unload_request) {
-  const std::string name = str.substr(0, str.find('.'));
-  // The English monster data file comes first when there is one.
-  const bool english_first = !japan && str.find("set1") != std::string::npos;
-  len = 0;
-  const auto load = [&](const std::string& n) {
-    if (!plat::ResourceFolder::safe_name(n))
-      throw std::runtime_error("resource name \"" + n + "\" leaves the resource folder");
-    auto bytes = res.read_text_asset(n);
-    if (!bytes) return;
-    if (bytes->size() > buff.size())
-      throw std::runtime_error("resource \"" + n + "\" has " + std::to_string(bytes->size()) +
-                               " bytes, more than the " + std::to_string(buff.size()) + " the reader holds");
-    if (!bytes->empty()) std::memcpy(buff.data(), bytes->data(), bytes->size());
-    len = static_cast<int>(bytes->size());
-  };
-  try {
-    load(english_first ? "e" + name : name);
-    if (english_first && len == 0) load(name);
-  } catch (const std::exception& e) {
-    err_msg = e.what();
-    len = 0;
-    plat::log_once("resource-failed:" + str, err_msg);
-  }
-  if (len == 0)
-    plat::log_once("resource-missing:" + str, "resource \"" + str + "\" is missing or empty", plat::LogLevel::Info);
-  // Ask the driver to release resources no longer referenced after this pass.
-  if (unload_request) *unload_request = 1;
-  return buff;
-}
-
 // ---- the game object's readers
 
 int Device::file_read(const std::string& fname, std::span<int8_t> data, int sta_idx, int data_size) {
   int len = 0;
   const std::vector<int8_t>& buf =
-      sysFile.fread_buff(g.platform.resources(), fname, len, g.japan, &g.gsys.res_unload_req_flg);
+      g.core.sysFile.fread_buff(g.platform.resources(), fname, len, g.japan, &g.gsys.res_unload_req_flg);
   if (len == 0) return -1;
   const int n = std::max(0, std::min(len, data_size));
   int fit = 0;
@@ -84,20 +46,8 @@ int Device::file_read(const std::string& fname, std::span<int8_t> data, int sta_
   return fit;
 }
 
-int Device::bundle_group_of(std::span<const std::vector<std::string>> groups, const std::string& fname) {
-  const bool is_png = fname.find("png") != std::string::npos;
-  for (size_t grp = 0; grp < groups.size(); ++grp) {
-    for (const std::string& e : groups[grp]) {
-      if (e == fname) return static_cast<int>(grp);
-      if (!e.empty() && e[0] == '@' && !is_png && fname.find(e.substr(1)) != std::string::npos)
-        return static_cast<int>(grp);
-    }
-  }
-  return -1;
-}
-
 std::string Device::get_data_bundle_name(const std::string& fname) {
-  const int grp = bundle_group_of(kDataInBundle, fname);
+  const int grp = PackedFileTables::bundle_group_of(PackedFileTables::data_in_bundle, fname);
   if (grp < 0) return {};
   return packed_file_name(storage_mode == 1 ? sdcard_path : mem_path, grp + 1);
 }

@@ -8,11 +8,11 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -315,7 +315,7 @@ int Field::act_landing_chk(GameLib& gl, int num, int tx, int ty, bool refresh) {
   } else if (map_floor_chk(gl, num, gl.gchr_x[n], gl.gchr_y[n], gl.gchr_move_muki[n], 2) == 0) {
     if (type == 1) gl.scr_hensu[hensu::kDiceFace] = 4;
     gl.scr_hensu[hensu::kCauseChr] = s16(num);
-    if (g.script.Scr_event_go_chk_sub(gl, c, 0)) {
+    if (g.hooks.field_events->Scr_event_go_chk_sub(gl, c, 0)) {
       result = 2;
     } else {
       gl.scr_hensu[hensu::kCauseChr] = 0;

@@ -9,13 +9,13 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -106,11 +106,11 @@ void Field::route_point_requests(GameLib& gl, int slot, int point) {
     g.render.efe_set(gl, k, u(1), a, b, u(4));
   }
   const auto& snd = gl.move_snd_para[s][p];
-  if (snd[0] != kNoSound) g.script.scr_snd_req(gl, snd[0], snd[1]);
+  if (snd[0] != kNoSound) g.hooks.field_events->scr_snd_req(gl, snd[0], snd[1]);
   const auto& fs = gl.move_fset_para[s][p][0];
-  if (fs[0] != -1) g.script.scr_flg_set(gl, fs[0], fs[1]);
+  if (fs[0] != -1) g.hooks.field_events->scr_flg_set(gl, fs[0], fs[1]);
   const auto& hs = gl.move_hset_para[s][p][0];
-  if (hs[0] != -1) g.script.scr_hensu_set(gl, hs[0], hs[1]);
+  if (hs[0] != -1) g.hooks.field_events->scr_hensu_set(gl, hs[0], hs[1]);
   const auto& cmd = gl.move_cmd_para[s][p][0];
   if (cmd[0] == kVibration) g.device.vib_time_set(cmd[1]);
 }

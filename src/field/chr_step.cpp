@@ -8,11 +8,11 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "platform/log.h"
-#include "script/script.h"
-#include "script/script_vm.h"
 #include "tables/tables.h"
 
 namespace {
@@ -305,7 +305,7 @@ void Field::chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1
         if (gl.gchr_char_type[h] == kBlock) make_inert(gl, n);
         if (gl.gchr_hp[h] > 0) {
           v[hensu::kCauseChr] = static_cast<int16_t>(hit);
-          g.script.Scr_event_go_chk_sub(gl, num, 0);
+          g.hooks.field_events->Scr_event_go_chk_sub(gl, num, 0);
         }
       }
       if (mt == kInert) {

@@ -11,9 +11,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -200,7 +200,7 @@ int Field::gchr_think(GameLib& gl, int num) {
       const bool dice = gl.gchr_spc[n] == 5 || gl.gchr_spc[n] == 6;
       gl.scr_hensu[hensu::kDiceFace] = static_cast<int16_t>(dice ? gl.gchr_image_num[n] - 82 : 3);
       gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(num);
-      if (g.script.Scr_event_go_chk_sub(gl, ev, 0)) return 2;
+      if (g.hooks.field_events->Scr_event_go_chk_sub(gl, ev, 0)) return 2;
     }
   }
   gl.gchr_flg[n] &= ~kThinkClear;

@@ -1,10 +1,12 @@
 #include "field/field.h"
 
+#include <cstdlib>
+
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "device/device.h"
 #include "render/render.h"
-#include "script/script.h"
 
 Field::Field(gameSystem& game)
     : MapFiles(game),
@@ -17,7 +19,6 @@ Field::Field(gameSystem& game)
       FieldChrDraw(game),
       FieldView(game),
       MapDraw(game),
-      FieldFrame(game),
       FieldTrap(game),
       FieldSpecialKeys(game),
       MiniMap(game),
@@ -29,8 +30,6 @@ Field::Field(gameSystem& game)
 void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); }
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
-
-// Waiting for the character images; the map music.
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
@@ -38,15 +37,11 @@ void Field::map_bgm_req_set(GameLib& gl) {
   g.device.map_bgm_req_set();
 }
 
-// Waiting for the field characters: balloons, the facing check, warps and
-// character images (the message flow calls them).
 int Field::talk_chk(GameLib& gl) {
   (void)gl;
   return 0;
 }
 
-// Waiting for the character hit tests, warps, cobwebs, enclosures, floors,
-// top objects, the character search and the habitat tables.
 COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
   (void)gl, (void)x, (void)y;
   return nullptr;
@@ -59,8 +54,11 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // The map load's resets: the effect buffers, the battle wait conditions of
 // the message games and the scripted-battle work.
-void Field::effect_work_init(GameLib& gl) { g.core.effect_work_init(gl); }
-void Field::btl_wait_jyoken_reset(GameLib& gl) { g.script.btl_wait_jyoken_reset(gl); }
+void Field::effect_work_init(GameLib& gl) {
+  (void)gl;
+  g.render.efe_all_reset();
+}
+void Field::btl_wait_jyoken_reset(GameLib& gl) { g.hooks.field_events->btl_wait_jyoken_reset(gl); }
 void Field::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
 // Waiting for the moving floors and the encounters.
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
@@ -68,4 +66,14 @@ int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   return 0;
 }
 
+int8_t Field::move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY) {
+  (void)gl;
+  const int dx = static_cast<int16_t>(dstX - srcX), dy = static_cast<int16_t>(dstY - srcY);
+  if (std::abs(dx) < std::abs(dy)) return srcY < dstY ? 3 : 1;
+  return dstX < srcX ? 2 : 0;
+}
 
+int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
+  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
+  return -1;
+}

@@ -13,8 +13,8 @@
 #include "core/shared_types.h"
 #include "field/field_chr.h"
 #include "field/field_chr_draw.h"
-#include "field/field_frame.h"
 #include "field/floor_label.h"
+#include "field/forced_keys.h"
 #include "field/land_hit.h"
 #include "field/map_draw.h"
 #include "field/map_files.h"
@@ -24,9 +24,8 @@
 #include "field/mini_map.h"
 #include "field/probes.h"
 #include "field/route_search.h"
-#include "field/forced_keys.h"
-#include "field/trap.h"
 #include "field/top_obj.h"
+#include "field/trap.h"
 #include "field/viewport.h"
 #include "field/world_map.h"
 
@@ -45,7 +44,6 @@ class Field : public RouteSearch,
               public FieldChrDraw,
               public FieldView,
               public MapDraw,
-              public FieldFrame,
               public FieldTrap,
               public FieldSpecialKeys,
               public MiniMap,
@@ -84,11 +82,12 @@ class Field : public RouteSearch,
   // taps for 8 frames; mode 3 answers 1 while a route exists).
   int route_ctrl_init(GameLib& gl, int mode);
   // pending: the field character images and the world-map destination
-  // list; the map music is the sound driver's
+  // list; today only the renderer's character sheets are freed
   void map_chr_img_free(GameLib& gl);
+  // The map music, from the sound driver.
   void map_bgm_req_set(GameLib& gl);
 
-  // pending: the character the player faces
+  // pending: the character the player faces (the message flow asks; none today)
   int talk_chk(GameLib& gl);
 
   // The warp helper character is marked removed (sp_chr.cpp).
@@ -123,6 +122,9 @@ class Field : public RouteSearch,
   void airship_ori_pos_hosei(GameLib& gl);
   // pending: the event probe at a position (the character or event there, -1 none)
   int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
+  // The facing (0 right, 1 up, 2 left, 3 down) from (srcX, srcY) toward
+  // (dstX, dstY): the longer of the two distances decides.
+  static int8_t move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY);
 
   // ---- a character's step (chr_step.cpp): code = direction 0..7 (bit 0x10
   // turn only, bit 0x80 repeat the last move, 0xFE repeat standing still);
@@ -188,18 +190,21 @@ class Field : public RouteSearch,
   void chr_lift_save(GameLib& gl, int map, int place, int chr, int mode);
   void tbox_tmp_think(GameLib& gl, int chr);
 
-  // pending: character hit tests, the cobwebs, the enclosures, the
-  // moving-floor watch, the top objects, the search for a character at a
-  // point and the habitat tables (none found, no enclosure)
+  // The character hit test at a point (hit_test.cpp), the floors' rider
+  // slots reset (floors.cpp) and the probe in front of a character
+  // (front_probe.cpp).
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
-  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
-  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   void mov_yuka_chk_init(GameLib& gl);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
+  // pending: the cobweb at a point (none today)
+  COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
+  // pending: the enclosure holding a map cell (none today, -1)
+  int kakoi_wlk_chk(GameLib& gl, int mx, int my);
+  // pending: the habitat tables' check of the map's monsters
   void btl_monster_map_chk(GameLib& gl, int mode);
-  // The effect buffers, the battle wait conditions and the scripted-battle
-  // work, reset by the map loader
-  void effect_work_init(GameLib& gl);  // the frame's own (Core)
+  // The map loader's resets: every effect slot cleared, the battle wait
+  // conditions of the message games and the scripted-battle work.
+  void effect_work_init(GameLib& gl);
   void btl_wait_jyoken_reset(GameLib& gl);
   void btl_eve_work_init(GameLib& gl);
 
@@ -207,11 +212,13 @@ class Field : public RouteSearch,
   int mov_yuka_ctrl_chr_set(GameLib& gl, int cidx);   // a floor rider slot, -1 both taken
   int mov_yuka_ctrl_chr_clr(GameLib& gl, int cidx);   // the slot emptied, -1 none
 
-  // pending: the moving floor set-up of a floor character
+  // The moving floor set-up of a floor character (floors.cpp), the tap
+  // route's search loop (tap_move.cpp) and whether the boots are on
+  // (timed_ability.cpp).
   void mov_flor_init(GameLib& gl, int num);
-  void route_search_loop(GameLib& gl, int bits, int dist);  // tap_move.cpp
+  void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
-  // pending: the boss-war item
+  // pending: the boss-war item (none held today, 0)
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   // the conveyor and ice steps the field frame runs (floors.cpp)
   void jidou_yuka_mov_chk(GameLib& gl);
@@ -272,11 +279,10 @@ class Field : public RouteSearch,
   void player_talk_keys(GameLib& gl, int target);
   // The character the talk key acts on with this talk target, and whether
   // it would start an action (a lift, raise or throw) or something is
-  // carried; both leave the game untouched. act_btn_shown is set in each
-  // free frame of member 0 in which the HUD's action button is to show.
+  // carried; both leave the game untouched. gl.act_btn_shown is set in
+  // each free frame of member 0 in which the HUD's action button is to show.
   int ply_act_who(const GameLib& gl, int target) const;
   bool ply_act_possible(GameLib& gl, int target);
-  bool act_btn_shown = false;
   void player_walk_step(GameLib& gl);
   void player_edge_probe(GameLib& gl, int m);  // the floor at the step target
   int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
@@ -288,7 +294,7 @@ class Field : public RouteSearch,
   bool player_party_keys(GameLib& gl);
   void player_keys_closed(GameLib& gl);
   void player_keys_opened(GameLib& gl);
-  // pending: the slide floors' forced keys, the spikes and the boots
+  // The spikes, the slide floors' forced keys and the boots (floors.cpp).
   bool spike_chk(GameLib& gl);
   void srip_spc_key_set(GameLib& gl);
   void boots_ctrl(GameLib& gl);

@@ -12,7 +12,6 @@
 #include "field/field.h"
 #include "platform/log.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -87,7 +86,7 @@ void FieldChr::gchr_init(GameLib& gl) {
   gl.tbox_wep_idx = 0;
   gl.worp_snd_flg = 0;
   gl.tbox_wep_param[0] = 0;
-  g.script.itemNumTbxTblMax = 0;
+  gl.itemNumTbxTblMax = 0;
   g.tables.gchr_tbox_flg = 0;
 
   gl.ply_atr_now_eve = -1;

@@ -7,15 +7,15 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "device/device.h"
-#include "platform/platform.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
+#include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "render/sheets.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -29,6 +29,13 @@ void MapLoader::map_res_read_start(GameLib& gl) {
   place_idx = 0;
   script_size = 0;
   steps_run = 0;
+}
+
+void MapLoader::map_put_size_init(GameLib& gl) {
+  gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>(cells(g.core.screen_width));
+  gl.map_put_size_y = static_cast<int16_t>(cells(g.core.screen_height));
+  gl.map_cel_size = 60;
+  g.field.mov_yuka_chk_init(gl);
 }
 
 void MapLoader::step_end(int next) {
@@ -79,11 +86,8 @@ void MapLoader::run_step(GameLib& gl, int step) {
         return;
       }
       if (gl.fldNum != map || gl.plaNum != place) {
-        gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>(cells(W));
-        gl.map_put_size_y = static_cast<int16_t>(cells(H));
-        gl.map_cel_size = 60;
+        map_put_size_init(gl);
         gl.mini_map_put_size_x = gl.mini_map_put_size_y = map > 0 ? 48 : 24;
-        f.mov_yuka_chk_init(gl);
         gl.enco_chk_flg = 0;
         f.gctrl_map_png_set(gl, map, place);
         step_end(2);
@@ -147,7 +151,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       } else {
         script_size += n;
       }
-      g.script.scr_init(gl, 0, script_size);
+      g.hooks.field_events->scr_init(gl, 0, script_size);
       v[hensu::kScriptState] = 3;
       f.effect_work_init(gl);
       gl.air_ship_ofy = 0;

@@ -21,6 +21,10 @@ class MapLoader {
   int place_idx = 0;       // the place passed to the layer readers
   int script_size = 0;     // bytes of event script in scr_data
   int steps_run = 0;       // steps run by the current task
+  // The map's cell grid on the logical screen (60-pixel cells covering the
+  // screen) and the floors' rider slots, set afresh by the map load and by
+  // the start screen.
+  void map_put_size_init(GameLib& gl);
   // Called with the step number before each step runs (tests).
   std::function<void(int)> step_hook;
 

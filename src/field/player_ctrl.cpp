@@ -7,13 +7,13 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
 #include "render/render.h"
-#include "script/script.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
   (void)locked;
   ++gl.game_think_cnt;
-  act_btn_shown = false;
+  gl.act_btn_shown = false;
   sys_trap_ctrl(gl, 0);
 
   // Bookkeeping of the frame.
@@ -102,7 +102,7 @@ void Field::gctrl_player_main(GameLib& gl) {
     if (gl.iniMesFlg == 1) {
       player_request_event(gl, kEventMapEntry);
     } else {
-      g.script.eve_msg_go_chk(gl);
+      g.hooks.field_events->eve_msg_go_chk(gl);
       player_request_event(gl, kEventMapEntryMsg);
     }
     gl.iniMesFlg = 0;
@@ -164,7 +164,7 @@ void Field::gctrl_player_main(GameLib& gl) {
       gl.q_save_flg = 0;
     }
   } else {
-    act_btn_shown = ply_act_possible(gl, target);
+    gl.act_btn_shown = ply_act_possible(gl, target);
     player_talk_keys(gl, target);
   }
   if (gl.genFlg == 1) player_walk_step(gl);
@@ -235,7 +235,7 @@ bool Field::player_step_end(GameLib& gl) {
         gl.scr_hensu[hensu::kEventChr] = static_cast<int16_t>(t);
         player_request_event(gl, kEventTouch);
         started = true;
-      } else if (g.script.Scr_event_go_chk_sub(gl, t, 0)) {
+      } else if (g.hooks.field_events->Scr_event_go_chk_sub(gl, t, 0)) {
         gl.ply_plt_cnt = 0;
         gl.msg_next_lock = 1;
         gl.map_name_pha = 0;
@@ -363,14 +363,14 @@ void Field::player_talk_keys(GameLib& gl, int target) {
     gl.jidou_muki = -1;
     gl.gchr_rinsetu_idx = -1;
     gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
-    if (g.script.Scr_event_go_chk_sub(gl, target, 0)) {
+    if (g.hooks.field_events->Scr_event_go_chk_sub(gl, target, 0)) {
       gl.genFlg = 0;
       gl.gchr_talk_id = target;
       const int f = talk_dir_chk(gl, target, gl.plyIdx);
       gl.gchr_talk_flg[at(target)] = static_cast<int8_t>(f);
       if (f == -1) {
         if (gl.gchr_move_muki[p] != gl.gchr_muki[p])
-          gl.gchr_move_muki[p] = gl.gchr_muki[p] = Script::move_muki_get(
+          gl.gchr_move_muki[p] = gl.gchr_muki[p] = move_muki_get(
               gl, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_x[at(target)], gl.gchr_y[at(target)]);
       } else {
         gl.gchr_muki[p] = static_cast<int8_t>((f + 2) & 3);

@@ -32,4 +32,7 @@ struct FieldPlayerLib {
   int8_t first_suberi_flg = 0;
   int8_t cobweb_ctrl_cnt = 0;
   int8_t move_add_lock = 0;             // while set, member 1's talk key is not marked
+  // Set in each free frame of member 0 in which the HUD's action button is
+  // to show (something to lift, raise or throw, or something carried).
+  bool act_btn_shown = false;
 };

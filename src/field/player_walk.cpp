@@ -8,11 +8,11 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
-#include "script/script.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ int Field::player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY
 
   const int ev = talk_chk(gl, num, M, O, vec, 0);
   if (ev >= 0 && ev < kChrMax) {
-    if (gl.gchr_move_type[at(ev)] == kMoveTouch || g.script.Scr_event_go_chk_sub(gl, ev, 1)) return stop(0);
+    if (gl.gchr_move_type[at(ev)] == kMoveTouch || g.hooks.field_events->Scr_event_go_chk_sub(gl, ev, 1)) return stop(0);
   } else if (ev == -1) {
     gl.bk_talk_id = -1;
     gl.makParCnt = 0;

@@ -2,9 +2,9 @@
 // kept in slots of the saved variables), the vanishing box countdown and
 // the warp helper character.
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "field/field.h"
 #include "platform/log.h"
-#include "script/script_vm.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "script/script.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void Field::switch_on_chr_chk(GameLib& gl, int s) {
   state = static_cast<int8_t>((state & ~0x06) | now);
   if ((before == 0) != (now == 0)) {
     gl.scr_hensu[hensu::kDiceFace] = 1;
-    g.script.Scr_event_go_chk_sub(gl, s, 0);
+    g.hooks.field_events->Scr_event_go_chk_sub(gl, s, 0);
   }
 }
 

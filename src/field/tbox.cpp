@@ -4,10 +4,9 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "field/field.h"
 #include "platform/log.h"
-#include "script/script.h"
-#include "script/script_vm.h"
 #include "tables/tables.h"
 
 namespace {
@@ -91,9 +90,8 @@ int Field::tbx_open_num_get(GameLib& gl, int field) {
 
 const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode) {
   const int box = mode == 0 ? number - gl.tboxIdx : number;
-  const auto& s = g.script;
-  if (box < 0 || box >= s.itemNumTbxTblMax || box >= static_cast<int>(s.itemNumTbxTbl.size())) return nullptr;
-  const int row = WorldTables::tbox_pic_find(s.itemNumTbxTbl[static_cast<size_t>(box)]);
+  if (box < 0 || box >= gl.itemNumTbxTblMax || box >= static_cast<int>(gl.itemNumTbxTbl.size())) return nullptr;
+  const int row = WorldTables::tbox_pic_find(gl.itemNumTbxTbl[static_cast<size_t>(box)]);
   return row >= 0 ? &WorldTables::itemTbxPicChangeTbl[static_cast<size_t>(row)] : nullptr;
 }
 

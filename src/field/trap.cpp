@@ -9,46 +9,38 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_date.h"
 #include "core/saved_index.h"
-#include "battle/battle.h"
+#include "device/device.h"
 #include "field/field.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/utc_clock.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
 
 constexpr int kCell = 60;
-constexpr int kDaySeconds = 24 * 60 * 60;
 constexpr int kItemCap = 99;
 constexpr int kTrapEvent = 45;
 constexpr int kNoticeWait = 10;
 constexpr int kSingleMonster = 0x4000;
 constexpr int kNoQuestMonster = 232;
 
-// The words of slot k (the names of the saved index; see trap.h).
-int16_t& map_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)]; }
-int16_t& x_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + 6 + k)]; }
-int16_t& y_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + 12 + k)]; }
-int16_t& device_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapData + k)]; }
-// part 0 second, 1 minute, 2 hour, 3 year, 4 month, 5 day, 6 reserved
-int16_t& time_of(GameLib& gl, int k, int part) {
-  return gl.scr_hensu[static_cast<size_t>(hensu::kTrapData + 6 * (part + 1) + k)];
-}
-// The words of slot k's set time, in the order a saved date names them.
-saved_date::Places set_time_of(int k) {
-  const auto at = [k](int part) { return hensu::kTrapData + 6 * (part + 1) + k; };
-  return {at(3), at(4), at(5), at(2), at(1), at(0)};
-}
-int16_t& catch_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + k)]; }
-int16_t& bait_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + 6 + k)]; }
-int16_t& place_of(GameLib& gl, int k) { return gl.scr_hensu[static_cast<size_t>(hensu::kTrapResults + 12 + k)]; }
+// The words of slot k (TrapSlots names where each lies; see trap.h).
+int16_t& hv(GameLib& gl, int i) { return gl.scr_hensu[static_cast<size_t>(i)]; }
+int16_t& map_of(GameLib& gl, int k) { return hv(gl, TrapSlots::map_word(k)); }
+int16_t& x_of(GameLib& gl, int k) { return hv(gl, TrapSlots::x_word(k)); }
+int16_t& y_of(GameLib& gl, int k) { return hv(gl, TrapSlots::y_word(k)); }
+int16_t& device_of(GameLib& gl, int k) { return hv(gl, TrapSlots::device_word(k)); }
+int16_t& time_of(GameLib& gl, int k, int part) { return hv(gl, TrapSlots::time_word(k, part)); }
+int16_t& catch_of(GameLib& gl, int k) { return hv(gl, TrapSlots::catch_word(k)); }
+int16_t& bait_of(GameLib& gl, int k) { return hv(gl, TrapSlots::bait_word(k)); }
+int16_t& place_of(GameLib& gl, int k) { return hv(gl, TrapSlots::place_word(k)); }
 
-bool slot_ok(int k) { return k >= 0 && k < FieldTrap::kTrapSlots; }
+bool slot_ok(int k) { return TrapSlots::slot_ok(k); }
 
 // Bait codes {c, b}: honey, fruit, dried fish, raw meat.
 constexpr int kBaitCodes[4][2] = {{1, 1}, {1, 3}, {2, 3}, {2, 0}};
@@ -152,7 +144,7 @@ void FieldTrap::trap_data_set(GameLib& gl, int slot, int map, int x, int y, int 
   place_of(gl, slot) = gl.scr_hensu[hensu::kLogicalMap];
   const int c = trap_monster_group_get(gl, map, x, y, device, bait);
   catch_of(gl, slot) = static_cast<int16_t>(c == -1 ? kNoCatch : c & 0x7FFF);
-  saved_date::write(gl.scr_hensu, set_time_of(slot), g.platform.utc_now());
+  saved_date::write(gl.scr_hensu, TrapSlots::set_time_of(slot), g.platform.utc_now());
   gl.scr_hensu[hensu::kTrapCurrent] = static_cast<int16_t>(slot);
 }
 
@@ -267,7 +259,7 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
     const int d = monster_size_class(q), e = monster_type(q);
     if (roll(30 * (a == d) + 30 * (b == e || c == e) + 10 * a + 30)) return q | kSingleMonster;
   }
-  g.battle.monster_set(gl, 0x8000 + g.tables.hunt_ev_monster, 0);
+  g.hooks.battle->monster_set(gl, 0x8000 + g.tables.hunt_ev_monster, 0);
   if (chosen != -1) return chosen;
   const int cel = gl.map_cel_size > 0 ? gl.map_cel_size : kCell;
   const int area = trap_cell_area(gl, x / cel, y / cel);
@@ -288,38 +280,16 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
 
 // ---------------------------------------------------------------- timing
 
-// Seconds since the slot's set time; a set time in the future counts as
-// now, a time that does not form a date counts as a day ago.
-int64_t FieldTrap::trap_elapsed_seconds(GameLib& gl, int slot) {
-  const plat::DateTime set = saved_date::read(gl.scr_hensu, set_time_of(slot));
-  if (!plat::valid_date_time(set)) return kDaySeconds;
-  const int64_t d = plat::utc_seconds(g.platform.utc_now()) - plat::utc_seconds(set);
-  return std::max<int64_t>(0, d);
-}
-
 int FieldTrap::trap_remaining_seconds(GameLib& gl, int slot) {
-  if (!slot_ok(slot) || map_of(gl, slot) == -1) return 0;
-  const int wait = WorldTables::trap_wait_minutes(device_of(gl, slot));
-  if (wait < 0) return 0;
-  const int64_t elapsed = trap_elapsed_seconds(gl, slot);
-  if (elapsed >= kDaySeconds) return 0;
-  return static_cast<int>(std::clamp<int64_t>(int64_t{wait} * 60 - elapsed, 0, int64_t{wait} * 60));
+  return TrapSlots::remaining_seconds(gl.scr_hensu, slot, g.platform.utc_now());
 }
 
 int FieldTrap::trap_time_get(GameLib& gl, int slot, int part) {
-  const int r = trap_remaining_seconds(gl, slot);
-  switch (part) {
-    case 0: return r / 3600;
-    case 1: return r / 60 % 60;
-    case 2: return r % 60;
-    default: return 0;
-  }
+  return TrapSlots::time_part(gl.scr_hensu, slot, part, g.platform.utc_now());
 }
 
 int FieldTrap::trap_stat_get(GameLib& gl, int slot) {
-  if (!slot_ok(slot) || map_of(gl, slot) == -1) return 0;
-  if (gl.scr_hensu[hensu::kTrapsReady] == 1) return 1;
-  return trap_remaining_seconds(gl, slot) == 0 ? 1 : 0;
+  return TrapSlots::ready(gl.scr_hensu, slot, g.platform.utc_now());
 }
 
 // ---------------------------------------------------------------- contact and notices
@@ -375,10 +345,10 @@ void FieldTrap::sys_trap_ctrl(GameLib& gl, int mode) {
   const bool ja = g.japan;
   const std::string title = ja ? "TRAP情報" : "Trap info";
   if (caught > 0)
-    g.script.notify_req(title, caught == 1 ? (ja ? "罠にムロクが捕獲されました" : "Murok(es) caught in a trap.")
+    g.device.notify_req(title, caught == 1 ? (ja ? "罠にムロクが捕獲されました" : "Murok(es) caught in a trap.")
                                            : (ja ? "複数の罠にムロクが捕獲されました" : "Murok(es) caught in several traps."));
   if (worn > 0)
-    g.script.notify_req(title, worn == 1 ? (ja ? "罠の効力が切れましたので回収ください。"
+    g.device.notify_req(title, worn == 1 ? (ja ? "罠の効力が切れましたので回収ください。"
                                                : "The effect of a trap has worn off. Please scrap it.")
                                          : (ja ? "複数の罠の効力が切れましたので回収ください。"
                                                : "The effect of several traps have worn off. Please scrap them."));

@@ -12,6 +12,8 @@
 // k, the place where it was set 3550 + k.
 #include <cstdint>
 
+#include "tables/trap_slots.h"
+
 class gameSystem;
 struct GameLib;
 
@@ -19,9 +21,9 @@ class FieldTrap {
  public:
   explicit FieldTrap(gameSystem& g) : g(g) {}
 
-  static constexpr int kTrapSlots = 6;
-  static constexpr int kNoCatch = 0x7FFF;
-  static constexpr int kNoticeGiven = 0x8000;
+  static constexpr int kTrapSlots = TrapSlots::kSlots;
+  static constexpr int kNoCatch = TrapSlots::kNoCatch;
+  static constexpr int kNoticeGiven = TrapSlots::kNoticeGiven;
   static constexpr int kDeviceFirst = 45, kDeviceLast = 47;  // small, medium, large trap
   static constexpr int kBaitFirst = 48, kBaitLast = 51;      // honey, fruit, dried fish, raw meat
   static constexpr int kTrapSheet = 11;                      // image slot of the field pictures
@@ -39,12 +41,13 @@ class FieldTrap {
   // The catch for a trap set now (a group, or monster | 0x4000), or -1.
   int trap_monster_group_get(GameLib& gl, int map, int x, int y, int device, int bait);
   int chk_quest_monster(GameLib& gl);
-  // Hours (part 0), minutes (1) or seconds (2) the trap still waits; 0 once
-  // the wait is over or the slot is empty.
+  // The wait at the wall clock's time now (the rules are TrapSlots'):
+  // hours (part 0), minutes (1) or seconds (2) the trap still waits, 0 once
+  // the wait is over or the slot is empty; the whole remaining wait in
+  // seconds, in [0, the device's wait]; 1 ready, 0 waiting.
   int trap_time_get(GameLib& gl, int slot, int part);
-  // The whole remaining wait in seconds, in [0, the device's wait].
   int trap_remaining_seconds(GameLib& gl, int slot);
-  int trap_stat_get(GameLib& gl, int slot);  // 1 ready, 0 waiting
+  int trap_stat_get(GameLib& gl, int slot);
   // The slot of the trap whose cell strictly holds (x + 30, y + 30), or -1.
   int trap_chr_hit_chk(GameLib& gl, int map, int x, int y);
   // mode 0 once a frame (a check every 10 frames), mode 1 check now.
@@ -64,7 +67,6 @@ class FieldTrap {
   gameSystem& g;
   int trap_cell_area(const GameLib& gl, int mx, int my) const;
   int trap_warp_at(const GameLib& gl, int x, int y) const;
-  int64_t trap_elapsed_seconds(GameLib& gl, int slot);
   void trap_menu_grid_open(GameLib& gl);
   void trap_menu_list(GameLib& gl, int b, int tap);
   void trap_menu_grid(GameLib& gl, int b, int tap);

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "field/field.h"
-#include "script/script_vm.h"
 
 namespace {
 

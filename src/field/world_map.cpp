@@ -44,10 +44,7 @@ int64_t WorldMap::world_row_keys() {
   return bits;
 }
 
-int WorldMap::get_now_world(GameLib& gl) {
-  (void)gl;
-  return 0;  // every field number 0..40 belongs to world 0
-}
+int WorldMap::get_now_world(GameLib& gl) { return WorldTables::world_of_field(gl.scr_hensu[hensu::kFieldMap]); }
 
 bool WorldMap::world_point_visited(GameLib& gl, int k) {
   if (k < 1 || k >= kPoints) return false;
@@ -90,7 +87,7 @@ void WorldMap::world_centre_player(GameLib& gl) {
     gl.gchr_x[at(p)] = gl.scr_now_x + 480;
     gl.gchr_y[at(p)] = gl.scr_now_y + 320;
   }
-  g.core.efe_wait_set(gl, 1);
+  g.render.efe_wait_set(gl, 1);
 }
 
 void WorldMap::world_travel(GameLib& gl, int field, int cx, int cy, int muki, int idx, int value) {

@@ -197,7 +197,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
   const auto& ans = ja ? MenuTextTables::menu_sel_ans_str_tbl[66] : MenuTextTables::e_menu_sel_ans_str_tbl[66];
   if (n == 0) {
-    r.sel_window_draw_sub(gl, 8, 205, lines, ans, {}, 2, gl.selAsk, 14, 0, 0, 0);
+    g.menu.sel_window_draw_sub(gl, 8, 205, lines, ans, {}, 2, gl.selAsk, 14, 0, 0, 0);
     return;
   }
   r.window_draw(gl, 8, 85, 944, 450, 1, 5, 100);

@@ -16,7 +16,6 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -84,7 +83,7 @@ void WorldMap::world_map_show(GameLib& gl) {
       const auto& t = ja ? WorldTables::quest_setumei_tbl : WorldTables::e_quest_setumei_tbl;
       if (q < static_cast<int>(t.size()))
         for (size_t i = 0; i < t[at(q)].size(); ++i)
-          r.drawString_sub(gl, g.script.get_quest_setumei_chg(gl, std::string(t[at(q)][i])), 480,
+          r.drawString_sub(gl, g.render.get_quest_setumei_chg(gl, std::string(t[at(q)][i])), 480,
                            16 + 30 * static_cast<int>(i), 9);
     }
   }
@@ -209,7 +208,7 @@ void WorldMap::world_map_show(GameLib& gl) {
     if (const size_t k = l0.find("{0}"); k != std::string::npos) l0.replace(k, 3, WorldTables::mini_map_name(p, ja));
     const std::array<std::string_view, 2> lines{l0, q.size() > 1 ? q[1] : std::string_view()};
     const auto& a = ja ? MenuTextTables::menu_sel_ans_str_tbl[16] : MenuTextTables::e_menu_sel_ans_str_tbl[16];
-    r.sel_window_draw_sub(gl, 8, 205, lines, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
+    g.menu.sel_window_draw_sub(gl, 8, 205, lines, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
   }
 
   if (bestiary && gl.zukan_monster_dat_tbl[5] != -1) {
@@ -235,7 +234,7 @@ void WorldMap::world_map_show(GameLib& gl) {
       r.fillRectRGB(0, 0, 960, 640, kDarken, 0, 0);
       const auto& q = ja ? MenuTextTables::menu_sel_str_tbl[15] : MenuTextTables::e_menu_sel_str_tbl[15];
       const auto& a = ja ? MenuTextTables::menu_sel_ans_str_tbl[15] : MenuTextTables::e_menu_sel_ans_str_tbl[15];
-      r.sel_window_draw_sub(gl, 0, 205, q, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
+      g.menu.sel_window_draw_sub(gl, 0, 205, q, a, {}, 2, gl.selAsk, 14, 0, 0, 0);
     }
   }
 }

@@ -6,10 +6,10 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "tables/tables.h"
 #include "device/device.h"
 #include "menu/menu_input.h"
 #include "menu/menu_input_motion.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -339,6 +339,16 @@ int MenuInput::drag_button_stat_chk(int id) const {
                  drag_btn_hoseiy[a] != 0
              ? 1
              : 0;
+}
+
+void MenuInput::drag_list_decide_hold(GameLib& gl) const {
+  constexpr int64_t kDecide = KeyWord::_KEY_DIR_SELECT;
+  if (drag_button_stat_chk(0) != 0 || drag_button_stat_chk(1) != 0 || drag_button_stat_chk(2) != 0) {
+    gl.joyCnt &= ~kDecide;
+    gl.joy &= ~kDecide;
+    gl.joyTrg &= ~kDecide;
+    gl.joyNowTrg &= ~kDecide;
+  }
 }
 
 void MenuInput::drag_button_idx_chk(int id, int list_start) {

@@ -11,10 +11,11 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
-#include "field/field.h"
 #include "menu/menu.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "tables/trap_slots.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void world_map_ret_draw(gameSystem& g, GameLib& gl) {
   const std::array<std::string_view, 2> lines{q, ""};
   const auto& ans = MenuTextTables::ask(ja);
   constexpr int x = 8, y = 205;
-  g.render.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, (gl.selAsk & 1) != 0 ? 0 : 1, -1, 0, 0, 0);
+  g.menu.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, (gl.selAsk & 1) != 0 ? 0 : 1, -1, 0, 0, 0);
   const auto& pos = LayoutTables::sel_btn_pos_tbl[1];
   for (int i = 0; i < 2; ++i)
     g.device.sys_key_req(i == 0 ? kNoKey : kYesKey, x + pos[0] + i * pos[2], y + 123, pos[1], 70, 1, 2);
@@ -121,8 +122,9 @@ void Menu::trap_button_draw(GameLib& gl, int alpha) {
   hud_ptn(gl, 83, c.screen_ofx + 885, 195 - c.screen_ofy, 18, alpha, 100);
   // The alert mark, bobbing over the button, once a set trap's wait is over.
   bool ready = false;
-  for (int k = 0; k < FieldTrap::kTrapSlots && !ready; ++k)
-    ready = gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)] != -1 && g.field.trap_stat_get(gl, k) != 0;
+  const plat::DateTime now = g.platform.utc_now();
+  for (int k = 0; k < TrapSlots::kSlots && !ready; ++k)
+    ready = gl.scr_hensu[static_cast<size_t>(hensu::kTrapDestinations + k)] != -1 && TrapSlots::ready(gl.scr_hensu, k, now) != 0;
   if (ready) {
     Render& r = g.render;
     static constexpr int kBob[8] = {0, -1, -2, -1, 0, 1, 2, 1};
@@ -211,7 +213,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           d.act_key_req = 1;
           // The action button, left of the talk button, while member 0 can
           // lift, raise or throw something.
-          if (field_on && gl.plyIdx == 0 && g.field.act_btn_shown) {
+          if (field_on && gl.plyIdx == 0 && gl.act_btn_shown) {
             // It grows while the talk key is held (the dispatch takes the
             // key's bit out of the key word while it counts the hold).
             Render& r = g.render;
@@ -272,7 +274,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
     // While the action button shows, the pad button of the map key (the
     // pad's X) lifts and throws instead; a step away it is the map key again.
-    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && g.field.act_btn_shown))
+    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && gl.act_btn_shown))
       d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
   } else if (sk2 == kLabelAuto) {
     menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);

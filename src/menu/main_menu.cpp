@@ -10,7 +10,6 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
-#include "field/field.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -123,7 +122,8 @@ void Menu::menu_ctrl(GameLib& gl) {
       if (gl.gamPha == pha::kField) {
         kill_menu_ret_all(gl);
         // The right soft key reads "Map" while the first world's ride flag is set.
-        gl.sftKeyChg2 = g.field.world_flg_ride_map_get(gl, 0) != 0 ? 5 : 0;
+        const int world = WorldTables::world_of_field(gl.scr_hensu[hensu::kFieldMap]);
+        gl.sftKeyChg2 = WorldTables::world_flg_ride_map_get(0, world, gl.scr_flg) != 0 ? 5 : 0;
         gl.ply_next_pos_wait = 5;
       }
     }
@@ -285,7 +285,7 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
   r.req_flush(1);
   r.g2d_req_init(1.0f);
   r.clip_enable_flg = true;
-  draw_2d_req_draw_sub(gl, 3);
+  g.render.draw_2d_req_draw_sub(gl, 3);
 }
 
 void Menu::menu_bup_load(GameLib& gl, int chr) {

@@ -5,19 +5,14 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "platform/log.h"
-#include "script/script.h"
 
 Menu::Menu(gameSystem& game)
     : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), review(game), g(game) {}
 
-// Waiting for the pad switch.
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
-// Waiting for the name glyph table and the bestiary notices.
 void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
-void Menu::monster_zukan_ctrl_all_init(GameLib& gl) { g.script.monster_zukan_ctrl_all_init(gl); }
 
-// Waiting for the menu screens.
 void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
                           int cnt, int vis, int idx, int select_idx) {
   (void)gl;
@@ -25,10 +20,9 @@ void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t
   MenuInput::dram_roll_init(id, mode, dw, dh, list, nullptr, nullptr, capacity, w, h, n, vis, idx, select_idx);
 }
 
-// Waiting for the name entry.
 void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }
 
-// Waiting for the main menu's screens: nothing is pushed, so the grid stays.
+// The main menu's screens to come push nothing, so the grid stays.
 void Menu::menu_item_init(GameLib& gl) { (void)gl; }
 void Menu::menu_soubi_init(GameLib& gl) { (void)gl; }
 void Menu::menu_stat_init(GameLib& gl) { (void)gl; }
@@ -55,9 +49,8 @@ void title_screen_missing(GameLib& gl, const char* what) {
 }
 }  // namespace
 
-// Waiting for the screens over the title, the clear save and the pad set-up.
-// pending: the help, options and load screens; until then their inits send
-// the title's rows straight back.
+// Until the help, options and load screens are built, their inits send the
+// title's rows straight back.
 void Menu::menu_help_init(GameLib& gl) { title_screen_missing(gl, "help"); }
 void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_help_draw(GameLib& gl) { (void)gl; }

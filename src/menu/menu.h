@@ -33,6 +33,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // ---- screens (one type per screen, in menu/screens/)
   TitleScreen title;
   CraftScreen gousei;
+  // The crafting screen's entries that its message game calls.
+  void menu_gousei_init(GameLib& gl) { gousei.init(gl); }
+  void menu_gousei_ctrl(GameLib& gl) { gousei.ctrl(gl); }
   FarmScreen farm;
   // The plant-pot screen's entries: init opens it on the menu stack, whose
   // levels then call the other three.
@@ -144,13 +147,12 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // (the title's rows): drag area id, window dw x dh, rows w x h.
   void dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
                       int cnt, int vis, int idx, int select_idx);
-  // pending: the HUD fade and buttons
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
-  // Clears the queued bestiary notices (the script's notices do it).
-  void monster_zukan_ctrl_all_init(GameLib& gl);
-  // pending: builds the goods of a shop from its list and opens the shop screen
+  // Builds the goods of a shop from its list and opens the shop screen
+  // (shop_list.cpp): the quest board opens; the buying and selling lists
+  // are still to come there.
   void shop_menu_make(GameLib& gl, int list, int shop);
 
   // pending: the opening functions of the main menu's screens still to come
@@ -166,8 +168,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_senryaku_init(GameLib& gl);
   void menu_sys_init(GameLib& gl);
   void menu_kakin_init(GameLib& gl);
-  // pending: the help, options, load, save and point-shop screens, the
-  // clear-data save, the pad set-up and the bestiary headings
+  // pending: the help, options, load and save screens
   void menu_help_init(GameLib& gl);
   void menu_help_ctrl(GameLib& gl);
   void menu_help_draw(GameLib& gl);
@@ -182,6 +183,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_save_init(GameLib& gl);
   void menu_save_ctrl(GameLib& gl);
   void menu_save_draw(GameLib& gl);
+  // The point shop as a message game: the review page over the title; the
+  // rest of the shop is still to come there (as a message game it ends at once).
   void kakin_chk_ctrl(GameLib& gl);
   // pending: name input of a party member (opened by a message game; its
   // step ends the game)
@@ -190,10 +193,14 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // pending: the analog scroll bar of a list (x, y, bar length, content,
   // view and position in pixels); the minimal form draws a track and thumb
   void draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos);
+  // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
+  // pending: the clear-data save
   void clear_save_make(GameLib& gl);
+  // pending: the pad set-up screen's opening and its frame
   void icade_config_init(GameLib& gl);
   void icade_config_ctrl(GameLib& gl);
+  // pending: the bestiary headings
   void zukan_atama_init(GameLib& gl);
 
  private:

@@ -120,24 +120,6 @@ void MenuDraw::minus_draw_str(GameLib& gl, int x, int y, int num, int mode, int 
   for (int i = 0; i < num; ++i) g.render.drawString_sub(gl, s, x - i * ofs, y, type);
 }
 
-void MenuDraw::draw_2d_req_draw_sub(GameLib& gl, int layer) {
-  Render& r = g.render;
-  const int keep = r.cam_layer;
-  r.cam_layer = layer;
-  for (auto& slot : gl.draw_2d_req_efe_tbl) {
-    if (slot[0] == -1) continue;
-    if (slot[3] != 0) {
-      --slot[3];
-      continue;
-    }
-    // The particle start belongs to the battle presentation, which has no
-    // particle effects yet: the request is spent without a picture.
-    plat::log_once("menu:2d-effect", "a delayed 2D effect fired; particle effects are not built yet");
-    slot[0] = -1;
-  }
-  r.cam_layer = keep;
-}
-
 std::string MenuDraw::get_chr_name(GameLib& gl, int chr_no) {
   if (chr_no >= 0 && chr_no <= 3) return gl.ply_name_tbl[static_cast<size_t>(chr_no)];
   if (chr_no < 0) return {};

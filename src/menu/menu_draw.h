@@ -3,6 +3,7 @@
 // information panel.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,6 @@ class MenuDraw {
   std::string get_str_large_numL(GameLib& gl, int64_t data, int zketa);
   // num dashes of the language's dash entry mode, the first at x, each next ofs further left.
   void minus_draw_str(GameLib& gl, int x, int y, int num, int mode, int type, int ofs);
-  // Fires the due delayed 2D effect requests on camera layer `layer`.
-  void draw_2d_req_draw_sub(GameLib& gl, int layer);
   // Display name of character chr_no: the entered names for 0..3, else the
   // language's name table with its name codes expanded ("" outside it).
   std::string get_chr_name(GameLib& gl, int chr_no);
@@ -38,6 +37,23 @@ class MenuDraw {
   void draw_ptn_center2(GameLib& gl, int ptn, int x, int y);
   void draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int key_ofsx, int key_ofsy, int mode, int col,
                          int rgb_alpha, int key_req);
+
+  // ---- framed buttons and the choice window (menu_buttons.cpp); a window
+  // whose key_req is not 0 requests that touch key over itself
+  void draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int key_req);
+  void draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int col, int rgb_alpha, int key_req);
+  void draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, int w, int h, int key, int idx, int csr,
+                        int sel);
+  void draw_ptn_key(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr);
+  void draw_ptn_key2(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr, int sel);
+  // btn_enable_tbl empty = every button enabled; an entry not 0 greys its button.
+  void sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
+                           std::span<const std::string_view> btn_str_tbl, std::span<const int8_t> btn_enable_tbl,
+                           int sel_max, int sel, int key_start, int key_add, int cur_use, int ico_mode);
+  void sel_window_draw(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
+                       std::span<const std::string_view> btn_str_tbl, int sel_max, int sel, int key_start,
+                       int key_add);
+
   void draw_item_bar_sub(GameLib& gl, int a, int b, int c, int d, int e, int f) {
     (void)gl, (void)a, (void)b, (void)c, (void)d, (void)e, (void)f;
   }
@@ -67,4 +83,6 @@ class MenuDraw {
 
  private:
   gameSystem& g;
+  // Requests touch key `key` over (x, y, w, h).
+  void win_key_req(GameLib& gl, int key, int x, int y, int w, int h);
 };

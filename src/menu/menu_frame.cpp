@@ -8,7 +8,6 @@
 // The main menu draws itself.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_main_draw(gl, mode, flg); }
 
-// Waiting for the use windows, the shops and name input.
 void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
 // The shop window: the quest board draws itself; the shop lists are pending.
 void MenuFrame::shop_window_draw(GameLib& gl) {
@@ -16,7 +15,7 @@ void MenuFrame::shop_window_draw(GameLib& gl) {
 }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
 // One frame of the open shop: the quest board runs itself.
-// pending: the buying and selling lists; as a message game they end at once.
+// The buying and selling lists are pending: as a message game they end at once.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   (void)mode;
   if (gl.shop_mode == kShopQuestBoard) {
@@ -27,14 +26,11 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.scr_hensu[hensu::kShopRequest] = 0;
 }
-// pending: one frame of the field menu.
 void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
-// Waiting for the field's mini map and on-screen pad.
 void MenuFrame::mini_map_draw(GameLib& gl) { (void)gl; }
 void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { (void)gl; }
 
-// Waiting for the battle presentation.
 void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
 void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
 void MenuFrame::btl_draw_result(GameLib& gl) { (void)gl; }

@@ -57,34 +57,42 @@ class MenuFrame {
   // ---- dialog box and end dialog (menu_frame_dialog.cpp)
   void dialog(GameLib& gl, const std::string& bstr);
   void draw_end_dialog(GameLib& gl);
+  // The loading bar (nothing sets draw_gage_flg, so the game never shows it).
+  void draw_gage(GameLib& gl, int len);
   void sys_dialog_req(GameLib& gl, const std::string& title, const std::string& msg) {
     (void)gl, (void)title, (void)msg;
   }
 
-  // ---- pending: menu parts the compositor and the dialog box hand over to,
-  // owned by their screens (each does nothing)
+  // ---- menu parts the compositor and the dialog box hand over to, owned
+  // by their screens (menu_frame.cpp)
   void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
-  void item_use_window_draw(GameLib& gl);               // the item and skill use windows
-  void shop_window_draw(GameLib& gl);                   // the shop window
-  void name_input_draw(GameLib& gl, int input_mode);    // name input
-  void select_shop_item(GameLib& gl, int mode);         // one frame of the open shop
-  void menu_ctrl(GameLib& gl);                          // one frame of the field menu
-
-  // ---- pending: operations of other subsystems that the compositor and
-  // the dialog box call. They do nothing here; once their owners declare
-  // them, each becomes a call of the owner's (g.script..., g.field...,
-  // g.battle..., g.party...).
-  // (field)
-  void mini_map_draw(GameLib& gl);
-  void gctrl_v2_ctrl_draw(GameLib& gl);
-  // (battle presentation)
-  void energy_gage_draw(GameLib& gl, int x, int y);
+  // pending: the item and skill use windows
+  void item_use_window_draw(GameLib& gl);
+  void shop_window_draw(GameLib& gl);  // the shop window (the quest board's; the shop lists are pending)
+  // pending: name input's window
+  void name_input_draw(GameLib& gl, int input_mode);
+  // One frame of the open shop: the quest board; the buying and selling
+  // lists are pending there.
+  void select_shop_item(GameLib& gl, int mode);
+  // pending: one frame of the field menu
+  void menu_ctrl(GameLib& gl);
+  void menu_gousei_draw(GameLib& gl);  // the crafting screen
+  // The party's status rows of the battle panel (party_panels.cpp).
   void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);
+
+  // ---- operations of the floors above the menu that the compositor and the
+  // dialog box call; once built, each is reached through a hook of the game
+  // (core/hooks.h), since the field and the battle stand above the menu.
+  // pending: the field's mini map in the compositor's pass
+  void mini_map_draw(GameLib& gl);
+  // pending: the field's on-screen pad under the dialog box
+  void gctrl_v2_ctrl_draw(GameLib& gl);
+  // pending: the battle presentation's parts of the battle panel: the energy
+  // gauge, the enemies' status, the result and the skill and item list
+  void energy_gage_draw(GameLib& gl, int x, int y);
   void emy_stat_draw(GameLib& gl, int x, int y);
   void btl_draw_result(GameLib& gl);
   void btl_skill_item_menu(GameLib& gl);
-  // (party: crafting)
-  void menu_gousei_draw(GameLib& gl);
 
  private:
   gameSystem& g;

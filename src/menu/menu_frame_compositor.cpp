@@ -6,12 +6,12 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/saved_index.h"
+#include "core/hooks.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "menu/menu.h"
 #include "menu/menu_frame.h"
 #include "render/render.h"
-#include "script/script.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void MenuFrame::cock_disp(GameLib& gl) {
   const int done = cock_wrt(gl, flg);
   gl.cptDrw |= flg & ~done;
 
-  g.script.procSetumeiWinCtrl(gl);
+  g.hooks.message_overlay->procSetumeiWinCtrl(gl);
 
   const int fill = gl.scr_flg[flg::kScreenFill];
   if (fill != 0) {
@@ -82,9 +82,9 @@ void MenuFrame::cock_disp(GameLib& gl) {
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
   if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
-  g.script.map_name_ctrl(gl);
-  if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
-  if (gl.rireki_disp_flg != 0) g.script.rireki_draw(gl);
+  g.hooks.message_overlay->map_name_ctrl(gl);
+  if (gl.top_msg_tbl_cnt >= 1) g.hooks.message_overlay->top_msg_draw(gl);
+  if (gl.rireki_disp_flg != 0) g.hooks.message_overlay->rireki_draw(gl);
 }
 
 int MenuFrame::cock_wrt(GameLib& gl, int flg) {
@@ -107,7 +107,7 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   // The script message is prepared before anything is drawn; it is reported
   // when it is drawn (below), so a screen that holds it back keeps it.
   if (m & kReqScriptMsg) {
-    g.script.scr_msg_code_set(gl);
+    g.hooks.message_overlay->scr_msg_code_set(gl);
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
@@ -180,8 +180,8 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   }
 
   if (m & kReqScriptMsg) {
-    g.script.scr_msg_draw(gl);
-    g.script.scr_name_draw(gl);
+    g.hooks.message_overlay->scr_msg_draw(gl);
+    g.hooks.message_overlay->scr_name_draw(gl);
     res |= kReqScriptMsg;
   }
 
@@ -261,7 +261,7 @@ void MenuFrame::bust_ups_draw(GameLib& gl) {
     } else if (k == 2) {
       x += ofx;
     }
-    g.script.msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
+    g.hooks.message_overlay->msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
                  gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
     sd.sprite_hanten_flg = 0;
   }

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/saved_index.h"
-#include "core/gsys.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu_frame.h"
 #include "render/render.h"
@@ -21,6 +21,10 @@ constexpr int kYesNoKey = 14;    // 14 "Yes", 15 "No"
 constexpr int kDialogArrowPtn = 204;
 
 constexpr int kEndYes = 0, kEndNo = 1;
+
+constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+constexpr uint32_t kPureBlue = 0xFF0000FFu;
 
 bool on_title(int p) { return p >= pha::kTitleSetup && p <= pha::kTitleMenu; }
 
@@ -42,6 +46,20 @@ void MenuFrame::dialog(GameLib& gl, const std::string& bstr) {
   gl.diaTim = gl.sysTim;
 }
 
+void MenuFrame::draw_gage(GameLib& gl, int len) {
+  Render& r = g.render;
+  if (gl.dialogFlg == 0) {
+    r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+    r.setColor(0xFFFFFF, 255);
+    r.drawStringCenter("Wait a minute.", 480, 320);
+  }
+  r.fillRectRGB(296, 280, 366, 14, kOpaqueWhite, 0, 0);
+  r.fillRectRGB(298, 282, 362, 10, kOpaqueBlack, 0, 0);
+  // A length outside 0..360 never draws past the frame or backwards.
+  const int bar = std::clamp(len, 0, 360);
+  if (bar > 0) r.fillRectRGB(300, 284, bar, 8, kPureBlue, 0, 0);
+}
+
 void MenuFrame::dialog_draw(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
@@ -52,7 +70,7 @@ void MenuFrame::dialog_draw(GameLib& gl) {
   if (gl.gamPha == pha::kBoot) {
     r.__setColor(gl, 0x000000);
     r._fillRect(0, 0, 960, 640);
-    if (gl.draw_gage_flg != 0) c.draw_gage(gl, gl.draw_gage_len);
+    if (gl.draw_gage_flg != 0) draw_gage(gl, gl.draw_gage_len);
     r.old_font_size = 32;
     r.set_font_type2(32);
     r.__setColor(gl, 0xFFFFFF);

@@ -59,6 +59,10 @@ class MenuInput {
   int drag_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int dist);
   int drag_button_draw_ctrl(int id, int& x, int& y, int& list_start) const;
   int drag_button_stat_chk(int id) const;
+  // While a drag list still moves, decide is dropped from the key word: a
+  // lifted finger must not choose the row that happens to pass under it.
+  // The frame head runs it right after the key word's auto-repeat.
+  void drag_list_decide_hold(GameLib& gl) const;
   void drag_button_idx_chk(int id, int list_start);
   void drag_button_idx_chk2(int id, int list_start);
   int item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key_str, int chk_key_max, int sel_mode);

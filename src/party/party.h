@@ -21,6 +21,26 @@ class Party {
  public:
   explicit Party(gameSystem& g);
 
+  // ======== the monster data file (party_monster_data.cpp)
+  // Reads the monster data file whole into monster_all_data; a missing file
+  // or one too short for its header leaves it empty (logged once).
+  void monster_data_all_read(GameLib& gl);
+  // Value k of monster record m (the harder record on difficulty 2 for
+  // monsters above 199). False when there is no data or the value lies
+  // outside the file.
+  bool monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const;
+
+  // ======== the bestiary's information levels (bestiary.cpp)
+  // The combined bestiary-update notice, run by the field frame.
+  void monster_zukan_ctrl_init(GameLib& gl);
+  void monster_zukan_ctrl(GameLib& gl);
+  void monster_zukan_ctrl_all_init(GameLib& gl);
+  void mon_zukan_set(GameLib& gl, int mon, int flg);
+  // The bestiary information level of a monster (0 none, 1 partly, 2 complete).
+  int monster_zukan_info(GameLib& gl, int mon);
+  void monster_zukan_info_set(GameLib& gl, int mon, int mode);
+  void monster_zukan_info_set_ctrl(GameLib& gl);
+
   // ======== characters, statistics and party order (party_chr.cpp)
   int lv_base_data_get(GameLib& gl, int get_stat, int idx, int lv);
   void lvup_dat_set(GameLib& gl, int idx, int exp_flg);
@@ -73,7 +93,6 @@ class Party {
   void item_list_make(GameLib& gl, int item_grp);
   void item_reset(GameLib& gl, int dsp, int retu, int mode);
   int have_item_list_idx_get(GameLib& gl, int item_idx);
-  int item_icon_ptn_get(int item_no);
 
   // ======== energy pool, coins and points (party_energy.cpp)
   int get_chr_sp(GameLib& gl, int chr);
@@ -156,9 +175,7 @@ class Party {
   int monster_element(GameLib& gl, int mon_no);
 
   // ======== crafting rules and result table (party_crafting.cpp); the
-  // crafting screen's entries that its message game calls
-  void menu_gousei_init(GameLib& gl);
-  void menu_gousei_ctrl(GameLib& gl);
+  // crafting screen itself is the menu's (Menu::menu_gousei_init)
   int gousei_item_make(GameLib& gl, int sozai1, int sozai2, int sozai3, int lv, int mode);
   void gouse_make_tbl_remake(GameLib& gl, int chk_data);
   void gouse_make_tbl_init();

@@ -9,7 +9,6 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
-#include "menu/menu.h"
 #include "party/party.h"
 #include "party/party_index.h"
 #include "platform/log.h"
@@ -324,8 +323,3 @@ void Party::sozai_gousei_end(GameLib& gl) {
   if (f >= 0 && gl.scr_flg[static_cast<size_t>(f)] == 0) gl.scr_flg[static_cast<size_t>(f)] = 1;
   gl.gousei_item_no = -1;
 }
-
-// ---------------------------------------------------------- crafting screen
-
-void Party::menu_gousei_init(GameLib& gl) { g.menu.gousei.init(gl); }
-void Party::menu_gousei_ctrl(GameLib& gl) { g.menu.gousei.ctrl(gl); }

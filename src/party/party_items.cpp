@@ -9,7 +9,6 @@
 #include "party/party.h"
 #include "party/party_index.h"
 #include "platform/log.h"
-#include "menu/menu.h"
 #include "tables/tables.h"
 
 namespace {
@@ -280,5 +279,3 @@ int Party::have_item_list_idx_get(GameLib& gl, int item_idx) {
     if (gl.have_item_list[static_cast<size_t>(i)] == item_idx) return i;
   return -1;
 }
-
-int Party::item_icon_ptn_get(int item_no) { return g.menu.get_item_icon(item_no); }

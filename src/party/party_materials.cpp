@@ -54,7 +54,7 @@ int Party::monster_element(GameLib& gl, int mon_no) {
   // The monster data's element (value 7 of the monster's record), as the
   // monster loader leaves it in element 13 of the monster work.
   int32_t zoku = 0;
-  if (!g.core.monster_data_value(gl, mon_no, 7, zoku)) zoku = 0;
+  if (!g.party.monster_data_value(gl, mon_no, 7, zoku)) zoku = 0;
   if (zoku < 0 || zoku > 4) {
     plat::log_once("party-material-element",
                    "monster " + std::to_string(mon_no) + " has element " + std::to_string(zoku) + "; taken as none");

@@ -12,7 +12,6 @@
 #include "party/party_index.h"
 #include "party/quest_index.h"
 #include "platform/log.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -53,11 +52,11 @@ int Party::get_accept_quest(const GameLib& gl) const {
 void Party::chk_get_quest_monster(GameLib& gl, int q) {
   if (is_hunt(q)) {
     const int j = q - hunt::kBase;
-    if (hv(gl, hunt::kCount + j) > 0) g.script.monster_zukan_info_set(gl, hv(gl, hunt::kMonster + j), 1);
+    if (hv(gl, hunt::kCount + j) > 0) monster_zukan_info_set(gl, hv(gl, hunt::kMonster + j), 1);
     return;
   }
   for (const auto& row : WorldTables::sub_quest_mon_cnt)
-    if (row[0] == q && row[4] >= 0) g.script.monster_zukan_info_set(gl, row[4], 1);
+    if (row[0] == q && row[4] >= 0) monster_zukan_info_set(gl, row[4], 1);
 }
 
 void Party::quest_accept(GameLib& gl, int q) {
@@ -77,7 +76,9 @@ void Party::quest_accept(GameLib& gl, int q) {
     return;
   }
   gl.scr_flg[static_cast<size_t>(flg::kQuestState + q)] = quest::kTaken;
-  g.script.scr_hensu_set(gl, hensu::kQuestBoard + q, 2);
+  // The board word of an accepted quest reads 2 (a plain write: the board
+  // words are always writable, and a 2 records no quest).
+  gl.scr_hensu[static_cast<size_t>(hensu::kQuestBoard + q)] = 2;
   gl.scr_flg[flg::kQuestAccepted] = 1;
   g.tables.last_accept_quest_no = q;
   if (q < WorldTables::QUEST_GUILD_MAX)
@@ -132,9 +133,9 @@ void Party::quest_exp_add(GameLib& gl, int q, int exp) {
   rank = static_cast<int16_t>(new_rank);
   const std::string r(ItemTables::hunter_rank_str[static_cast<size_t>(new_rank)]);
   if (g.japan)
-    g.script.notify_req("ハンターランクＵＰ", "ハンターランクが「" + r + "」に成りました。");
+    g.device.notify_req("ハンターランクＵＰ", "ハンターランクが「" + r + "」に成りました。");
   else
-    g.script.notify_req("Hunter rank up!", "Hunter rank changed to " + r + ".");
+    g.device.notify_req("Hunter rank up!", "Hunter rank changed to " + r + ".");
   for (int n = 8; n <= 8 + new_rank - 1; ++n) g.device.trophy_set(0, n);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "party/party.h"
 #include "party/party_index.h"
 #include "party/quest_index.h"
@@ -133,7 +133,7 @@ void Party::auto_quest_make(GameLib& gl) {
     int h = life_of(t.hunt_ev_monster);
     if (h == monster_life::kNone) {
       if (t.hunt_ev_mode != 1) continue;
-      g.battle.monster_set(gl, t.hunt_ev_monster | 0x8000, 0);
+      g.hooks.battle->monster_set(gl, t.hunt_ev_monster | 0x8000, 0);
       h = gl.zukan_monster_dat_tbl[5];
     }
     if (h == -1 || h == monster_life::kNone) continue;
@@ -237,7 +237,7 @@ int Party::hunt_auto_make_sub(GameLib& gl, int map) {
       }
     }
     t.hunt_ev_monster = row[at];
-    g.battle.monster_set(gl, t.hunt_ev_monster | 0x8000, 0);
+    g.hooks.battle->monster_set(gl, t.hunt_ev_monster | 0x8000, 0);
     const int base = gl.zukan_monster_dat_tbl[14] * 5 / 100 + 1 + (scan_hit ? 0 : row[at + 1]);
     for (int tr = 0; tr < 3; ++tr) {
       int cnt = (range > 0 ? (core.srnd(gl) % 100) % range : 0) + (tr < 2 ? 2 : 1);

@@ -76,6 +76,23 @@ void DisplayStrings::draw_kazu_str_sub(GameLib& gl, int64_t data, int zketa, int
   if (data < 0) g.render.drawString_sub(gl, g.japan && mode != 0 ? "－" : "-", b, psY, type);
 }
 
+std::string DisplayStrings::get_quest_setumei_chg(GameLib& gl, const std::string& str) {
+  std::string out;
+  for (size_t i = 0; i < str.size(); ++i) {
+    if (str[i] == '%' && i + 2 < str.size() && str[i + 1] == 'P' && str[i + 2] >= '0' && str[i + 2] <= '9') {
+      const int d = str[i + 2] - '0';
+      if (d <= 3)
+        out += gl.ply_name_tbl[static_cast<size_t>(d)];
+      else
+        out += '%';
+      i += 2;
+      continue;
+    }
+    out += str[i];
+  }
+  return out;
+}
+
 std::string DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name) {
   std::string out;
   out.reserve(name.size());

@@ -27,6 +27,9 @@ class DisplayStrings {
   // name with "%I" + digit replaced by the name of the party member at that
   // position and "%P" + digit by the name of that character.
   std::string get_pname_chg(GameLib& gl, std::string_view name);
+  // A quest description with "%P" + digit 0..3 replaced by that character's
+  // entered name (a higher digit leaves the "%").
+  std::string get_quest_setumei_chg(GameLib& gl, const std::string& str);
   // A play time (hours, minutes and seconds, or without seconds when second is
   // -1) in white digits with shadows; hour -1 shows dashes. mode 0 adds the frame.
   void time_draw(GameLib& gl, int x, int y, int mode, int hour, int minute, int second);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "render/effect_host.h"
 #include "render/effect_tracks.h"
 #include "render/render.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "platform/effect_template.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "render/effect_host.h"
 #include "render/objects3d.h"
 #include "render/render.h"

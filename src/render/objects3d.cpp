@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
-#include "core/gsys.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "render/effect_host.h"
 #include "render/render.h"
 #include "tables/feature_tables.h"
@@ -27,7 +28,7 @@ plat::SceneObject* Objects3D::cobj(int no) const {
 // ---- deletion ---------------------------------------------------------------------
 
 void Objects3D::deleteModelObject(int no, int mode) {
-  GSYS& d = g.gsys;
+  DriverWork& d = g.gsys;
   if (mode == 0) {
     if (no < 0 || no >= kTemplateSlots || !gobj3d_tbl[static_cast<size_t>(no)]) return;
     gobj3d_tbl[static_cast<size_t>(no)].reset();

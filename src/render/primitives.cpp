@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/def.h"
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 #include "render/render.h"
 
@@ -203,6 +204,10 @@ void Primitives2D::__fillRect(int x, int y, int w, int h) {
 
 void Primitives2D::fillRect(int x1, int y1, int sx, int dankai_sz) {
   fillRect(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(sx), static_cast<float>(dankai_sz), 0);
+}
+
+void Primitives2D::fill_load_screen(const GameLib& gl) {
+  fillRectRGB(0, 0, 960, 640, gl.scr_flg[flg::kLoadScreen] == 2 ? 0xFFFFFFFFu : 0xFF000000u, 0, 0);
 }
 
 void Primitives2D::fillRectRGB(int sx, int sy, int szx, int szy, uint32_t col, int pri, int buff_mode) {

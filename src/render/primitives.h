@@ -51,6 +51,9 @@ class Primitives2D {
   void __fillRect(int x, int y, int w, int h);
   void fillRect(int x1, int y1, int sx, int dankai_sz);
   void fillRectRGB(int sx, int sy, int szx, int szy, uint32_t col, int pri, int buff_mode);
+  // The whole screen in the loading screen's colour (white when the saved
+  // loading-screen flag says 2, black otherwise).
+  void fill_load_screen(const GameLib& gl);
   void fillRect_halfRGB(float x, float y, float w, float h, int32_t rgb, int alpha, int blend);
   void fillRect_half(int x, int y, int w, int h, int alpha);
   void fillRectGradationRGB(int sx, int sy, int szx, int szy, int32_t rgb0, int32_t rgb1, int alpha0, int alpha1,

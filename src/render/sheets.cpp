@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
-#include "device/device.h"
-#include "field/field.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
 #include "render/render.h"
-#include "script/script.h"
+#include "tables/packed_file_tables.h"
 #include "tables/tables.h"
 
 static_assert(SheetStore::kPtnStore == Tables::kPtnStoreEnd);
@@ -54,7 +52,7 @@ int SheetStore::load_picture(int no, const std::string& name, bool quiet) {
     return -1;
   }
   g.render.deleteTexture2(no);
-  if (!g.device.get_data_bundle_name(name).empty())
+  if (PackedFileTables::bundle_group_of(PackedFileTables::data_in_bundle, name) >= 0)
     plat::log_once("bundle-picture:" + name,
                    "picture \"" + name + "\" is listed in a packed asset file, which holds no pictures in this build; "
                    "it is read from the resource folder",
@@ -127,7 +125,7 @@ void SheetStore::java_image_ptn_set_file(GameLib& gl, const std::string& file, i
       const std::string pal_name = sheet_name("set", pal + 9999);
       int len = 0;
       const std::vector<int8_t>& buf =
-          g.device.sysFile.fread_buff(g.platform.resources(), pal_name, len, g.japan, &g.gsys.res_unload_req_flg);
+          g.core.sysFile.fread_buff(g.platform.resources(), pal_name, len, g.japan, &g.gsys.res_unload_req_flg);
       if (len >= 1) {
         bool clipped = false;
         const std::span<const uint8_t> colours(reinterpret_cast<const uint8_t*>(buf.data()), static_cast<size_t>(len));
@@ -344,7 +342,6 @@ void SheetStore::menu_bup_img_set(GameLib& gl) {
 }
 
 void SheetStore::ctl_img_free(GameLib& gl) {
-  g.script.bup_init(gl);
   for (int s : {4, 5, 6, 3}) image_delete(gl, s);
 }
 
@@ -367,10 +364,8 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
     image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, kNoPalette);
   }
   if (flg & 0x80) {
-    gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>((g.core.screen_width + 59) / 60);
-    gl.map_put_size_y = static_cast<int16_t>((g.core.screen_height + 59) / 60);
-    gl.map_cel_size = 60;
-    g.field.mov_yuka_chk_init(gl);
+    // The field's part of the start screen's set-up (its cell grid) is the
+    // caller's: g.field.map_put_size_init.
     app_image_load();
     menu_bup_img_set(gl);
   }

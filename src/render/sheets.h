@@ -90,6 +90,8 @@ class SheetStore {
   void char_font_set(GameLib& gl, int flg);
   void app_image_load();
   void menu_bup_img_set(GameLib& gl);
+  // Frees the portrait and control sheets; the caller resets the portraits
+  // first (g.script.bup_init).
   void ctl_img_free(GameLib& gl);
   void map_chr_img_free(GameLib& gl);
 

@@ -5,9 +5,8 @@
 #include <iterator>
 
 #include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
-#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -76,7 +75,7 @@ int TextureStore::makeTexture(int no, const std::string& name, int type) {
   deleteTexture(no);
   int len = 0;
   const std::vector<int8_t>& buf =
-      g.device.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
+      g.core.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
   if (len <= 0) return -1;
   // The bytes form would clear the deletion request; this one keeps it.
   const bool del = cobj_tex_del_flg[static_cast<size_t>(no)];

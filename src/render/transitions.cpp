@@ -6,9 +6,8 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
-#include "field/field.h"
-#include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -107,6 +106,36 @@ void Transitions::efe_set(GameLib& gl, int flg, int time, int spd, int bg, int k
   }
 }
 
+void Transitions::efe_wait_set(GameLib& gl, int pha) {
+  int x = 0, y = 0;
+  const auto& v = gl.scr_hensu;
+  if (v[hensu::kViewCount] < 1) {
+    const int c = gl.v2_scr_chr;
+    if (c >= 0 && c < 200) {
+      x = gl.gchr_x[static_cast<size_t>(c)] - gl.scr_now_x + 30;
+      y = gl.gchr_y[static_cast<size_t>(c)] - gl.scr_now_y + 30;
+    }
+  } else {
+    const int p = gl.plyIdx;
+    for (int i = std::min<int>(v[hensu::kViewCount], 1); i >= 0 && p >= 0 && p < 200; --i) {
+      if (v[static_cast<size_t>(hensu::kViewChars + i)] != p) continue;
+      const auto k = static_cast<size_t>(i);
+      x = gl.gchr_x[static_cast<size_t>(p)] + gl.v2_scr_ofs_x[k] - gl.v2_scr_x[k] + 30;
+      y = gl.gchr_y[static_cast<size_t>(p)] + gl.v2_scr_ofs_y[k] - gl.v2_scr_y[k] + 30;
+      break;
+    }
+  }
+  if (pha == 4) {
+    efe_set(gl, 12, 4, x, y, 0);
+  } else if (pha == 3) {
+    efe_set(gl, 11, 4, x, y, 0);
+    gl.efe_wait_pha = 3;
+  } else if (pha == 1) {
+    efe_set(gl, 12, 4, x, y, 0);
+    gl.efe_wait_pha = 1;
+  }
+}
+
 bool Transitions::disp_efe_ctrl(GameLib& gl) {
   // An ended (or never started) transition stays at 0 frames left instead of
   // counting on below zero.
@@ -135,10 +164,11 @@ bool Transitions::disp_efe_ctrl(GameLib& gl) {
     gl.efe_wait_pha = 2;
     if (gl.efe_wait_worp_x != -1) {
       // The warp held back while the wipe closed is carried out now.
-      g.field.chara_worp(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
+      // The field places the player through its hook (core/hooks.h).
+      g.hooks.held_warp_place(gl, gl.efe_wait_worp_x, gl.efe_wait_worp_y, gl.efe_wait_worp_muki);
       gl.efe_wait_worp_x = -1;
     }
-    if (gl.scr_hensu[hensu::kEndRequest] == 0) g.core.efe_wait_set(gl, 3);
+    if (gl.scr_hensu[hensu::kEndRequest] == 0) efe_wait_set(gl, 3);
   }
 
   // -1 marks a switch made earlier in this frame, not a phase to enter.
@@ -419,4 +449,22 @@ void Transitions::draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, in
   }
 }
 
-void Transitions::draw_2d_req_draw(GameLib& gl) { g.menu.draw_2d_req_draw_sub(gl, 2); }
+void Transitions::draw_2d_req_draw(GameLib& gl) { draw_2d_req_draw_sub(gl, 2); }
+
+void Transitions::draw_2d_req_draw_sub(GameLib& gl, int layer) {
+  Render& r = g.render;
+  const int keep = r.cam_layer;
+  r.cam_layer = layer;
+  for (auto& slot : gl.draw_2d_req_efe_tbl) {
+    if (slot[0] == -1) continue;
+    if (slot[3] != 0) {
+      --slot[3];
+      continue;
+    }
+    // The particle start belongs to the battle presentation, which has no
+    // particle effects yet: the request is spent without a picture.
+    plat::log_once("menu:2d-effect", "a delayed 2D effect fired; particle effects are not built yet");
+    slot[0] = -1;
+  }
+  r.cam_layer = keep;
+}

@@ -22,9 +22,13 @@ class Transitions {
   // 1 once a layer-1 zoom transition has brought the zoom back to 100 %.
   uint8_t zoom_normal_flg = 0;
 
+
   // ---- screen transitions
   // Starts kind flg for 2 * time frames (at least one frame).
   void efe_set(GameLib& gl, int flg, int time, int spd, int bg, int key_wait);
+  // Starts an iris wipe on the player's screen position: 1 closes before a
+  // warp, 3 opens again, 4 closes without a wait phase.
+  void efe_wait_set(GameLib& gl, int pha);
   // One frame of countdown; true on the frame on which the transition ends.
   bool disp_efe_ctrl(GameLib& gl);
   void efe_draw(GameLib& gl);
@@ -44,6 +48,8 @@ class Transitions {
   // end mark; a pair with no free entry is dropped.
   void draw_2d_req_link(GameLib& gl, std::span<const int32_t> row, int x, int y);
   void draw_2d_req_draw(GameLib& gl);
+  // Fires the due delayed 2D effect requests on camera layer `layer`.
+  void draw_2d_req_draw_sub(GameLib& gl, int layer);
 
  private:
   gameSystem& g;

@@ -4,8 +4,8 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "render/effect_host.h"
 #include "render/objects3d.h"
 #include "render/render.h"

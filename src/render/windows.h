@@ -27,24 +27,13 @@ class Windows {
   // ---- frames
   void window_draw(GameLib& gl, int x, int y, int wh, int ht, int mode, int col_num, int rgb_alpha);
   void window_draw3(GameLib& gl, int x, int y, int wh, int ht, int mode);
-  void draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int key_req);
-  void draw_win_cur_area(GameLib& gl, int x, int y, int wh, int ht, int mode, int col, int rgb_alpha, int key_req);
   void msg_window_draw(GameLib& gl, int x, int y, int mode = 0);
   void msg_window_draw2(GameLib& gl, int x, int y, int mode, int heigth);
   void name_window_draw(GameLib& gl, int x, int y, int wh, int ht);
 
-  // ---- buttons and the choice window
-  void draw_ptn_key_sub(GameLib& gl, std::string_view str, int x, int y, int w, int h, int key, int idx, int csr,
-                        int sel);
-  void draw_ptn_key(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr);
-  void draw_ptn_key2(GameLib& gl, std::string_view str, int x, int y, int key, int idx, int csr, int sel);
-  // btn_enable_tbl empty = every button enabled; an entry not 0 greys its button.
-  void sel_window_draw_sub(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
-                           std::span<const std::string_view> btn_str_tbl, std::span<const int8_t> btn_enable_tbl,
-                           int sel_max, int sel, int key_start, int key_add, int cur_use, int ico_mode);
-  void sel_window_draw(GameLib& gl, int x, int y, std::span<const std::string_view> str_tbl,
-                       std::span<const std::string_view> btn_str_tbl, int sel_max, int sel, int key_start,
-                       int key_add);
+  // One piece of the system sheet at (x, y), stretched to zoomx, zoomy
+  // percent, at grey level grey.
+  void win_piece(GameLib& gl, int ptn, int x, int y, int zoomx, int zoomy, int grey);
 
   // ---- portraits
   void menu_bup_draw_sub(GameLib& gl, int x, int y, int chr, int mode, int hyoujyou, int gray_flg, int ofs_w,
@@ -69,11 +58,9 @@ class Windows {
   // Stretches the fill pattern over the inside of a 22-pixel frame.
   void win_fill(GameLib& gl, int x, int y, int wh, int ht, int col_num, int grey);
   void win_gradient(GameLib& gl, int x, int y, int wh, int ht, int col_num, int first, int alpha, int scale);
-  void win_piece(GameLib& gl, int ptn, int x, int y, int zoomx, int zoomy, int grey);
   struct Frame22 {
     int tl, tr, br, bl, top, bottom, left, left2, right, right2;  // -1 = no second piece
   };
   void win_frame22(GameLib& gl, int x, int y, int wh, int ht, const Frame22& f, int grey);
   void win_lines(GameLib& gl, int x, int y, int wh, int ht, int col_num, int grey);
-  void win_key_req(GameLib& gl, int key, int x, int y, int w, int h);
 };

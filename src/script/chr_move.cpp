@@ -97,7 +97,7 @@ bool Script::chr_mov_ctrl(GameLib& gl, int idx) {
       const auto toward = [&](int k) {
         if (!chr_ok(k)) return;
         const size_t t = static_cast<size_t>(k);
-        if (gl.gchr_move_muki[n] != muki[n]) muki[n] = move_muki_get(gl, px, py, gl.gchr_x[t], gl.gchr_y[t]);
+        if (gl.gchr_move_muki[n] != muki[n]) muki[n] = Field::move_muki_get(gl, px, py, gl.gchr_x[t], gl.gchr_y[t]);
         gl.chr_mov_x = gl.gchr_object_x[t];
         gl.chr_mov_y = gl.gchr_object_y[t];
       };
@@ -172,9 +172,3 @@ int Script::move_chr_make_idx_get(GameLib& gl, int num) {
   return -1;
 }
 
-int8_t Script::move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY) {
-  (void)gl;
-  const int dx = static_cast<int16_t>(dstX - srcX), dy = static_cast<int16_t>(dstY - srcY);
-  if (std::abs(dx) < std::abs(dy)) return srcY < dstY ? 3 : 1;
-  return dstX < srcX ? 2 : 0;
-}

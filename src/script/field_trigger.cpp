@@ -67,7 +67,7 @@ int warp_size(int b, int& shift) {
 // ---- making the list characters --------------------------------------------------------
 
 void Script::char_make_ctrl(GameLib& gl) {
-  gl.eveChrCnt = static_cast<int16_t>(gl.makFlgCnt + itemNumTbxTblMax);
+  gl.eveChrCnt = static_cast<int16_t>(gl.makFlgCnt + gl.itemNumTbxTblMax);
   if (gl.eveChrCnt < 1) {
     gl.con_mst_flg = 0;
     return;
@@ -216,15 +216,15 @@ void Script::tbox_chr_make(GameLib& gl) {
     const int16_t* row = &box[r * R];
     if (row[0] != field) continue;
     const int k = gl.eveChrCnt;
-    if (k >= kChrMax || j >= static_cast<int>(itemNumTbxTbl.size())) {
+    if (k >= kChrMax || j >= static_cast<int>(gl.itemNumTbxTbl.size())) {
       plat::log_once("script-boxes", "script: the boxes of field " + std::to_string(field) +
                                          " do not fit behind its characters; the rest are not made");
       break;
     }
     g.field.gchr_Chara(gl, k, row[1], row[2], kBoxClosedPic, 3, 8, 1, static_cast<int>(r), 0, row[5], 0, 0, 0, 0, 0, 0,
                        0);
-    itemNumTbxTbl[static_cast<size_t>(j)] = row[3];
-    itemNumTbxTblMax = j + 1;
+    gl.itemNumTbxTbl[static_cast<size_t>(j)] = row[3];
+    gl.itemNumTbxTblMax = j + 1;
     const int pic = WorldTables::tbox_pic_find(row[3]);
     if (pic >= 0) {
       const auto& pr = WorldTables::itemTbxPicChangeTbl[static_cast<size_t>(pic)];

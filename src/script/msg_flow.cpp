@@ -4,13 +4,13 @@
 // games, offers skip and history, and ends the sequence.
 #include <algorithm>
 
-#include "core/game_system.h"
-#include "script/msg_page.h"
-#include "script/script.h"
 #include "core/core.h"
+#include "core/game_system.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "render/render.h"
+#include "script/msg_page.h"
+#include "script/script.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -372,6 +372,7 @@ void Script::end_msg_sequence(GameLib& gl) {
       (gl.gchr_flg[static_cast<size_t>(c)] & 0xC0) == 0 && g.field.gchr_img_num(gl, c) <= 57)
     gl.gchr_muki[static_cast<size_t>(c)] = gl.gchr_make_muki[static_cast<size_t>(c)];
   if (gl.gamPha == kPhaseField) {
+    bup_init(gl);
     g.render.ctl_img_free(gl);
     g.render.image_delete(gl, 34);
     g.render.image_delete(gl, 8);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
@@ -142,8 +142,8 @@ int Script::btl_chr_idx_get(GameLib& gl, int code) {
 void Script::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
   if (slot < 0 || slot >= 12 || pos < 0 || pos >= 12) return;
   if (gl.btl_chr_hp[static_cast<size_t>(slot)] < 0) return;
-  if (g.battle.que_tbl_pos_get(gl, slot) >= 12) return;
-  g.battle.btl_que_chr_del(gl, slot);
+  if (g.hooks.battle->que_tbl_pos_get(gl, slot) >= 12) return;
+  g.hooks.battle->btl_que_chr_del(gl, slot);
   const int last = std::clamp(gl.btl_chr_max - gl.btl_chr_death - 1, 0, 11);
   for (int k = last; k > pos; --k)
     gl.btl_act_que_tbl[static_cast<size_t>(k)] = gl.btl_act_que_tbl[static_cast<size_t>(k - 1)];
@@ -357,7 +357,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
           gl.menu_title = g.japan ? "ＳＨＯＰ" : "Shop";
           gl.sub_cock_draw_cancel_flg = 1;
           break;
-        case kCrafting: g.party.menu_gousei_init(gl); break;
+        case kCrafting: g.menu.menu_gousei_init(gl); break;
         default: break;
       }
     }
@@ -393,7 +393,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
       g.menu.kakin_chk_ctrl(gl);
       break;
     case kWait: procMessageGameWait(gl); break;
-    case kCrafting: g.party.menu_gousei_ctrl(gl); break;
+    case kCrafting: g.menu.menu_gousei_ctrl(gl); break;
     default: break;
   }
   return result;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <span>
 
-#include "core/game_system.h"
-#include "script/script.h"
 #include "core/core.h"
+#include "core/game_system.h"
 #include "field/field.h"
 #include "render/render.h"
+#include "script/script.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -225,23 +225,6 @@ void Script::del_msg_str(GameLib& gl) {
     gl.scr_msg[line].clear();
     gl.scr_msg_line = 0;
   }
-}
-
-std::string Script::get_quest_setumei_chg(GameLib& gl, const std::string& str) {
-  std::string out;
-  for (size_t i = 0; i < str.size(); ++i) {
-    if (str[i] == '%' && i + 2 < str.size() && str[i + 1] == 'P' && digit(static_cast<uint8_t>(str[i + 2]))) {
-      const int d = str[i + 2] - '0';
-      if (d <= 3)
-        out += gl.ply_name_tbl[static_cast<size_t>(d)];
-      else
-        out += '%';
-      i += 2;
-      continue;
-    }
-    out += str[i];
-  }
-  return out;
 }
 
 std::string Script::get_tut_pname_chg(GameLib& gl, const std::string& str) {

@@ -5,5 +5,5 @@
 
 Script::Script(gameSystem& game) : g(game) {}
 
-// Waiting for the special characters.
+// The special characters' positions are the field's to store.
 void Script::sp_chr_save(GameLib& gl, int map, int pla) { g.field.sp_chr_save(gl, map, pla); }

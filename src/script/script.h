@@ -26,7 +26,7 @@ class Script {
   explicit Script(gameSystem& g);
   // The Shift-JIS decoding table, built once from the "sjis" resource (sjis.cpp).
   void sjis_tbl_set();
-  // pending: storing the special characters' positions before a save
+  // Stores the special characters' positions before a save (the field's).
   void sp_chr_save(GameLib& gl, int map, int pla);
   // Empties the story-notice queue (script_notify.cpp).
   void story_notify_init(GameLib& gl);
@@ -34,10 +34,7 @@ class Script {
   int32_t msg_show_flg = 0;
   int32_t msg_skip_wait = 0;
 
-  // The combined bestiary-update notice and the story notices, run by the
-  // field frame (script_notify.cpp).
-  void monster_zukan_ctrl_init(GameLib& gl);
-  void monster_zukan_ctrl(GameLib& gl);
+  // The story notices, run by the field frame (script_notify.cpp).
   void story_notify_ctrl(GameLib& gl);
 
   // ---- message pages (msg_page.cpp)
@@ -61,7 +58,6 @@ class Script {
   void scr_msg_code_set(GameLib& gl);
   void del_msg_com(GameLib& gl);
   void del_msg_str(GameLib& gl);
-  std::string get_quest_setumei_chg(GameLib& gl, const std::string& str);
   std::string get_tut_pname_chg(GameLib& gl, const std::string& str);
   int tut_pname_last = 0;
 
@@ -293,8 +289,6 @@ class Script {
   // Instructions one frame may run before a loop without a yield is stopped
   // (the fuzz targets lower it).
   long scr_frame_limit = 1000000;
-  std::array<int32_t, 64> itemNumTbxTbl{};
-  int32_t itemNumTbxTblMax = 0;
 
   // ---- frame step and dispatcher (script_step.cpp, script_ops.cpp)
   int scr_go(GameLib& gl, int mode);
@@ -325,20 +319,21 @@ class Script {
   void scr_tbox_open(GameLib& gl, int opnd);        // opcode 39 (operand position)
   void scr_music(GameLib& gl, int n);               // opcode 43
 
+  // ---- the end request (script_end_request.cpp)
+  // Turns the end request in variable 6 into a phase change (run after the
+  // field's frame and the battle's).
+  void game_end_chk(GameLib& gl);
+  // Characters of the next map are placed by the warp.
+  void worp_char_make_set(GameLib& gl);
+
   // ---- guarded writes (script_writes.cpp)
   void scr_flg_set(GameLib& gl, int idx, int data);
   void scr_hensu_set(GameLib& gl, int idx, int data);
   void scr_snd_req(GameLib& gl, int track, int num);
 
-  // ---- notices and the bestiary (script_notify.cpp)
+  // ---- notices (script_notify.cpp)
   void notify_req(const std::string& title, const std::string& msg);
   void story_notify_req(GameLib& gl, const std::string& title, const std::string& msg);
-  void monster_zukan_ctrl_all_init(GameLib& gl);
-  void mon_zukan_set(GameLib& gl, int mon, int flg);
-  // The bestiary information level of a monster (0 none, 1 partly, 2 complete).
-  int monster_zukan_info(GameLib& gl, int mon);
-  void monster_zukan_info_set(GameLib& gl, int mon, int mode);
-  void monster_zukan_info_set_ctrl(GameLib& gl);
   void sys_dialog_ctrl_init(GameLib& gl);
   void sys_dialog_ctrl(GameLib& gl);
   void sys_dialog_req(const std::string& title, const std::string& msg);
@@ -400,7 +395,6 @@ class Script {
   // ---- scripted character moves (chr_move.cpp)
   bool chr_mov_ctrl(GameLib& gl, int idx);
   int move_chr_make_idx_get(GameLib& gl, int num);
-  static int8_t move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY);
 
   // ---- pending: operations of later parts of this subsystem that the
   // dispatcher calls (do nothing until they land)

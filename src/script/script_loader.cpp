@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/core.h"
+#include "core/driver_work.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "script/script.h"
 #include "script/script_vm.h"
-#include "device/device.h"
 #include "tables/item_tables.h"
 
 namespace {
@@ -53,7 +54,7 @@ int Script::scr_data_load(GameLib& gl) {
   const auto read = [&](const std::string& name, int at_pos) -> int {
     int len = 0;
     const std::vector<int8_t>& src =
-        g.device.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
+        g.core.sysFile.fread_buff(g.platform.resources(), name, len, g.japan, &g.gsys.res_unload_req_flg);
     if (len <= 0) return 0;  // a missing file counts as 0 bytes
     const int room = scrfmt::kBufferSize - at_pos;
     if (len > room) {
@@ -287,18 +288,19 @@ void Script::makeItemNumTbxTbl(GameLib& gl) {
     const int q = getIdxScrCode(gl, p, kParamCode);
     if (q <= p) break;
     const int item = getItemNumScrData(gl, q);
-    if (n < static_cast<int>(itemNumTbxTbl.size())) {
-      itemNumTbxTbl[static_cast<size_t>(n++)] = item;
+    if (n < static_cast<int>(gl.itemNumTbxTbl.size())) {
+      gl.itemNumTbxTbl[static_cast<size_t>(n++)] = item;
       any = true;
     }
     p = q;
   }
-  if (any) itemNumTbxTblMax = n;
+  if (any) gl.itemNumTbxTblMax = n;
 }
 
 void Script::clearTbxPicChange() {
-  itemNumTbxTbl.fill(0);
-  itemNumTbxTblMax = 0;
+  GameLib& gl = g.gameLibWork;
+  gl.itemNumTbxTbl.fill(0);
+  gl.itemNumTbxTblMax = 0;
 }
 
 void Script::initTbxPicChange(GameLib& gl) {

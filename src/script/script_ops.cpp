@@ -3,16 +3,16 @@
 // for; and the flag and variable operations of the text codes.
 #include <algorithm>
 
-#include "core/game_system.h"
-#include "platform/log.h"
-#include "script/script.h"
-#include "script/script_vm.h"
 #include "core/core.h"
+#include "core/game_system.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "platform/log.h"
 #include "render/render.h"
+#include "script/script.h"
+#include "script/script_vm.h"
 #include "tables/tables.h"
 
 namespace {
@@ -119,7 +119,7 @@ void Script::scr_warp(GameLib& gl, int kind) {
   gl.zoom_tx = gl.zoom_ty = -1;
   const int ply = gl.plyIdx;
   if (ply < 0 || ply >= static_cast<int>(gl.gchr_hp.size()) || gl.gchr_hp[static_cast<size_t>(ply)] == 0) return;
-  g.core.efe_wait_set(gl, 1);
+  g.render.efe_wait_set(gl, 1);
   gl.worpPosX = -1;
   gl.worpFlg = kind == kWarpOnField ? 1 : 2;
   auto& v = gl.scr_hensu;

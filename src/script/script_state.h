@@ -14,6 +14,10 @@
 
 // Event script, messages, portraits and message history.
 struct ScriptLib : MsgShowLib, EventCondLib {
+  // The items of the map script's treasure boxes, in box order (the field
+  // reads them for the boxes' pictures).
+  std::array<int32_t, 64> itemNumTbxTbl{};
+  int32_t itemNumTbxTblMax = 0;
   std::string keep_scr_name{};
   int16_t scr_keep_msg_idx = 0;
   uint8_t rireki_disp_flg = 0;

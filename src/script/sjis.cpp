@@ -2,11 +2,12 @@
 // decoder of a byte range of a buffer into UTF-8 text.
 #include <string>
 
+#include "core/core.h"
 #include "core/game_system.h"
+#include "device/device.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "script/script.h"
-#include "device/device.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int Script::sjis_tbl_build(std::span<const uint8_t> text) {
 
 void Script::sjis_tbl_set() {
   int len = 0;
-  const std::vector<int8_t>& buf = g.device.sysFile.fread_buff(g.platform.resources(), "sjis", len, true);
+  const std::vector<int8_t>& buf = g.core.sysFile.fread_buff(g.platform.resources(), "sjis", len, true);
   const auto* p = reinterpret_cast<const uint8_t*>(buf.data());
   sjis_tbl_build(std::span<const uint8_t>(p, static_cast<size_t>(std::max(0, len))));
 }

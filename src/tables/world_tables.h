@@ -290,6 +290,12 @@ struct WorldTables {
   static int home_icon_ptn(int i);
   // Whether a label position is absolute (bits 14, 15 = 0b10), and its x / y.
   static bool point_label_absolute(int32_t label_x);
+  // The world a field map belongs to: every field number 0..40 belongs to
+  // world 0.
+  static constexpr int world_of_field(int field) {
+    (void)field;
+    return 0;
+  }
   // The vehicle's "stands on this world" flag; 0 / no write for an index of
   // -1, a world above 0 or a kind outside 0..3.
   static int world_flg_ride_map_get(int kind, int world, std::span<const int8_t> flg);

@@ -39,7 +39,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
     started = true;
     gl.gamPha = kField;
     gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
-    g.core.monster_data_all_read(gl);
+    g.party.monster_data_all_read(gl);
     setup(g);
     gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)
     // The screen steps once per frame; an unshown pass (a screen change
@@ -67,7 +67,7 @@ void craft_setup(gameSystem& g) {
   for (int i = 0; i < 2; ++i)
     v[static_cast<size_t>(hensu::kCarriedMaterials + i)] = static_cast<int16_t>(Party::sozai_word(mons[4 + i], 20));
   g.party.sozai_all_pack(gl);
-  g.party.menu_gousei_init(gl);
+  g.menu.menu_gousei_init(gl);
 }
 
 // The main view with both capsules filled: capsule 0's list, pick, capsule 1's list, pick.
@@ -85,7 +85,7 @@ void craft_list_step(gameSystem& g, int n) {
   GameLib& gl = g.gameLibWork;
   gl.joyTrg = n == 1 ? 0x400 : 0;  // open capsule 0's material list
   if (n == 2) gl.joyTrg = int64_t{1} << 20;  // new search: the first monster not yet previewed
-  g.party.menu_gousei_ctrl(gl);
+  g.menu.menu_gousei_ctrl(gl);
   gl.joyTrg = 0;
 }
 

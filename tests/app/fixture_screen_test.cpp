@@ -9,9 +9,9 @@
 #include <fstream>
 #include <functional>
 
-#include "core/boot_scene.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "game/boot_scene.h"
+#include "game/gsys.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
 #include "render/render.h"

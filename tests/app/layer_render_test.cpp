@@ -8,10 +8,10 @@
 #include <fstream>
 #include <functional>
 
-#include "core/boot_scene.h"
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "game/boot_scene.h"
+#include "game/gsys.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shader_names.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "platform/input_script.h"
 
 namespace offscreen {

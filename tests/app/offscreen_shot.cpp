@@ -11,11 +11,11 @@
 
 #include <unistd.h>
 
-#include "core/boot_scene.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
 

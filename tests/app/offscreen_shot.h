@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
 

@@ -20,7 +20,7 @@ BattleHarness::BattleHarness(const std::string& lang) : t(lang) {
   mhtools::write_battle_fixture_monster_data(assets.str());
   t.platform.resources().set_root(assets.str());
   t.start();
-  g().core.monster_data_all_read(gl());
+  g().party.monster_data_all_read(gl());
   GameLib& L = gl();
   lane0_ = {L.srnd_x[0], L.srnd_y[0], L.srnd_z[0], L.srnd_w[0]};
 }

@@ -99,4 +99,4 @@ run t_door 1000 "${t_door[@]}"
 mh_expect t_door player_cell 28,14
 mh_expect t_door hensu.kPlayerActions 0
 mh_expect t_door hensu.kContinueY 840
-echo "ok"
+mh_done

@@ -48,4 +48,4 @@ for n in back again walk; do
 done
 mh_expect back player_cell 31,27
 mh_expect walk player_cell 28,27
-echo "ok"
+mh_done

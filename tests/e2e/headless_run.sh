@@ -2,13 +2,12 @@
 # Runs the headless game for 90 frames with one seed, paced and unpaced:
 # the paced run takes about three seconds, the unpaced one writes the same
 # frame report, and 900 unpaced frames take far less than their 30 paced
-# seconds; a report to a full disk fails the run. An unpaced offscreen
-# screenshot is the title picture.
+# seconds; both reports are reference sessions (title_90.dump, title_900.dump,
+# made by the run below), and a report to a full disk fails the run. An
+# unpaced offscreen screenshot is the title picture.
 set -euo pipefail
-bin="$1"
-assets="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
 
 # run N FRAMES [OPTION...]: prints the run's wall time in milliseconds
 run() {
@@ -40,6 +39,9 @@ grep -q '^frames 90$' "$work/report1" || { echo "FAIL: the report should count 9
 grep -q '^gamPha ' "$work/report1" || { echo "FAIL: the report has no phase"; exit 1; }
 cmp "$work/report1" "$work/report2" || { echo "FAIL: the paced and unpaced runs with one seed differ"; exit 1; }
 grep -q '^frames 900$' "$work/report3" || { echo "FAIL: the unpaced report should count 900 frames"; exit 1; }
+# The reference sessions: the title after 90 and after 900 frames, no input.
+mh_check_ref title_90.dump "$work/report1"
+mh_check_ref title_900.dump "$work/report3"
 for n in 1 2; do
   size=$(stat -c %s "$work/data$n/savedata0" 2>/dev/null || echo 0)
   [ "$size" -eq 256 ] || { echo "FAIL: the system record should be 256 bytes, is $size"; exit 1; }
@@ -86,4 +88,4 @@ set +e
 rc=$?
 set -e
 [ "$rc" -eq 2 ] || { echo "FAIL: --frames \" 5\" should exit 2 (got $rc)"; exit 1; }
-echo "ok"
+mh_done

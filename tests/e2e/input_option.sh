@@ -3,10 +3,8 @@
 # or an unreadable file is refused with its line number and exit code 2
 # before anything runs; what is not a regular file is refused unread.
 set -euo pipefail
-bin="$1"
-assets="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
 
 cat >"$work/good.txt" <<'SCRIPT'
 # tap the middle of the screen, then press Back
@@ -17,9 +15,8 @@ cat >"$work/good.txt" <<'SCRIPT'
 10 pad down AButton
 11 pad up AButton
 SCRIPT
-"$bin" --headless --unpaced --assets "$assets" --frames 15 --lang en --data "$work/data" --input "$work/good.txt" \
-  --dump "$work/report" 2>"$work/err.good"
-grep -q '^frames 15$' "$work/report" || { echo "FAIL: a scripted run should run its 15 frames"; exit 1; }
+mh_run good 15 "$work/good.txt"
+grep -q '^frames 15$' "$work/good" || { echo "FAIL: a scripted run should run its 15 frames"; exit 1; }
 
 printf '3 touch down 0 480 320\n4 touch down 0 480 320\n' >"$work/bad.txt"
 check_refused() {
@@ -57,4 +54,4 @@ grep -q 'unknown key "\\x1B\[2J"' "$work/err" || { echo "FAIL: the escape byte s
 head -c 1048576 /dev/zero | tr '\0' 'w' >"$work/long.txt"
 check_refused "a 1 MB word" --input "$work/long.txt"
 [ "$(wc -c <"$work/err")" -lt 300 ] || { echo "FAIL: a long word should be shortened"; exit 1; }
-echo "ok"
+mh_done

@@ -5,14 +5,27 @@
 #
 # The scripts run the headless game unpaced on a fixed seed, in English,
 # stop it at a chosen frame and read its --dump report back.
+#
+# Reference sessions: every run of mh_run keeps its input and its whole
+# report as committed files in the folder named after the script
+# (tests/e2e/NAME/REPORT.in and REPORT.dump). The input's first line is the
+# command that replays it; the run fails when its input or its report
+# differs from the committed one by a byte. MH_E2E_UPDATE=1 writes the files
+# instead; a change that alters a reference says why in its commit.
 
-# mh_init BIN ASSETS: sets $bin and $assets, and $work, a scratch folder
-# removed when the script exits.
+# mh_init BIN ASSETS: sets $bin and $assets, $refs (the script's reference
+# folder), and $work, a scratch folder removed when the script exits.
 mh_init() {
   bin="$1"
   assets="$2"
+  refs="$(cd "$(dirname "$0")" && pwd)/$(basename "$0" .sh)"
   work="$(mktemp -d)"
   trap 'rm -rf "$work"' EXIT
+  mh_used_refs=()
+  if [ "${MH_E2E_UPDATE:-0}" = 1 ]; then
+    rm -rf "$refs"
+    mkdir -p "$refs"
+  fi
 }
 
 # mh_new_game_input: the input events of a new game from the title: the
@@ -49,15 +62,58 @@ mh_opening_input() {
   done
 }
 
-# mh_run REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
+# mh_play REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
 # the input script INPUT, with any further options, on a fresh data folder
 # $work/data; the report is $work/REPORT.
-mh_run() {
+mh_play() {
   local report="$1" frames="$2" input="$3"
   shift 3
   rm -rf "$work/data"
   "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
     --input "$input" --dump "$work/$report" "$@" 2>/dev/null
+}
+
+# mh_run REPORT FRAMES INPUT [OPTION...]: mh_play, then the run's input and
+# report are checked against the reference session $refs/REPORT.
+mh_run() {
+  local report="$1" frames="$2" input="$3"
+  shift 3
+  mh_play "$report" "$frames" "$input" "$@"
+  {
+    echo "# murok-hunters --headless --unpaced --frames $frames --seed 7 --lang en --input $report.in --dump $report.dump${*:+ $*}"
+    cat "$input"
+  } >"$work/$report.ref-in"
+  mh_check_ref "$report.in" "$work/$report.ref-in"
+  mh_check_ref "$report.dump" "$work/$report"
+}
+
+# mh_check_ref NAME FILE: FILE must equal the reference $refs/NAME byte for
+# byte (MH_E2E_UPDATE=1 writes it).
+mh_check_ref() {
+  mh_used_refs+=("$1")
+  if [ "${MH_E2E_UPDATE:-0}" = 1 ]; then
+    cp "$2" "$refs/$1"
+    return
+  fi
+  [ -f "$refs/$1" ] || { echo "FAIL: no reference $refs/$1 (MH_E2E_UPDATE=1 writes it)"; cat "$2"; exit 1; }
+  cmp -s "$refs/$1" "$2" || {
+    echo "FAIL: $1 differs from its reference $refs/$1"
+    diff "$refs/$1" "$2" || true
+    exit 1
+  }
+}
+
+# mh_done: every file in the reference folder was checked by a run (a
+# reference no run makes is stale); then "ok".
+mh_done() {
+  local f used
+  for f in "$refs"/*; do
+    [ -e "$f" ] || continue
+    used=0
+    for u in "${mh_used_refs[@]}"; do [ "$u" = "$(basename "$f")" ] && used=1; done
+    [ "$used" = 1 ] || { echo "FAIL: the reference $f belongs to no run"; exit 1; }
+  done
+  echo "ok"
 }
 
 # mh_field REPORT FIELD: the value of FIELD in the report $work/REPORT.

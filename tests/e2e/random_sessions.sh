@@ -3,17 +3,21 @@
 # for 4,000 frames each, played headless into the game; every run
 # must end cleanly (exit 0, its report written, not stuck on a screen over
 # the title), also under the sanitizers.
+# The sessions are reference sessions: their inputs are committed
+# (random_sessions/sSEED.in, written by the generator below when
+# MH_E2E_UPDATE=1, since awk's generator differs between awks) and each
+# whole report must equal random_sessions/sSEED.dump. MH_RANDOM_SESSION_FRAMES
+# plays fewer frames of the same inputs, without the report check.
 set -euo pipefail
-bin="$1"
-assets="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-frames="${MH_RANDOM_SESSION_FRAMES:-4000}"
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
+full=4000
+frames="${MH_RANDOM_SESSION_FRAMES:-$full}"
 
 # One script of random events for the given seed (awk's generator, so the
 # same seed gives the same session).
 make_script() {
-  awk -v seed="$1" -v frames="$frames" 'BEGIN {
+  awk -v seed="$1" -v frames="$full" 'BEGIN {
     srand(seed)
     split("up down left right return escape space menu a s z x f1 f2", keys, " ")
     split("AButton BButton XButton YButton LBButton RBButton StartButton BackButton HomeButton", pads, " ")
@@ -47,12 +51,20 @@ make_script() {
 # The sessions run side by side on the stepped clock, unpaced.
 run_session() {
   local seed="$1"
-  make_script "$seed" >"$work/s$seed.txt"
   "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed "$seed" --lang en --data "$work/data$seed" \
-    --input "$work/s$seed.txt" --dump "$work/report$seed" 2>"$work/err$seed"
+    --input "$refs/s$seed.in" --dump "$work/report$seed" 2>"$work/err$seed"
   echo $? >"$work/rc$seed"
 }
 seeds=(11 29 47)
+for seed in "${seeds[@]}"; do
+  if [ "${MH_E2E_UPDATE:-0}" = 1 ]; then
+    {
+      echo "# murok-hunters --headless --unpaced --frames $full --seed $seed --lang en --input s$seed.in --dump s$seed.dump"
+      make_script "$seed"
+    } >"$refs/s$seed.in"
+  fi
+  mh_used_refs+=("s$seed.in")
+done
 for seed in "${seeds[@]}"; do (set +e; run_session "$seed") & done
 wait
 for seed in "${seeds[@]}"; do
@@ -70,5 +82,10 @@ for seed in "${seeds[@]}"; do
     exit 1
   fi
   echo "session $seed: $(grep '^frames ' "$work/report$seed")"
+  if [ "$frames" = "$full" ]; then
+    mh_check_ref "s$seed.dump" "$work/report$seed"
+  else
+    mh_used_refs+=("s$seed.dump")
+  fi
 done
-echo "ok"
+mh_done

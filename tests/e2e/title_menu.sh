@@ -137,4 +137,4 @@ expect endd 91 game_end_flg 4
 expect endd 92 game_end_flg 0
 frames=$(mh_field endd.130 frames)
 [ "$frames" -lt 130 ] || { echo "FAIL: Yes on the title should end the game, it ran $frames frames"; exit 1; }
-echo "ok"
+mh_done

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/saved_index.h"
+#include "game/flow.h"
 #include "script/msg_page.h"
 #include "script/script.h"
 #include "step_fixture.h"
@@ -366,7 +367,7 @@ TEST_F(ChrScriptMoveTest, FrameWalksAScriptRouteAndTheCameraRoute) {
   std::vector<std::pair<int, int>> path;
   int frames = 0;
   while ((slot(1) != -1 || slot(200) != -1) && frames < 200) {
-    f().run_scr(m);
+    t.g().flow.run_scr(m);
     path.emplace_back(m.gchr_x[1], m.gchr_y[1]);
     ++frames;
   }
@@ -391,7 +392,7 @@ TEST_F(ChrScriptMoveTest, FrameAnswersSingleScriptedRequests) {
   m.chr_mov_cod = 3;
   m.chr_mov_dis = 60;
   m.chr_mov_spd = 10;
-  for (int i = 0; i < 8; ++i) f().run_scr(m);
+  for (int i = 0; i < 8; ++i) t.g().flow.run_scr(m);
   EXPECT_EQ(m.gchr_x[1], 240);
   EXPECT_EQ(m.gchr_y[1], 300) << "one cell down";
   EXPECT_EQ(m.gchr_muki[1], 3);
@@ -401,7 +402,7 @@ TEST_F(ChrScriptMoveTest, FrameAnswersSingleScriptedRequests) {
   m.chr_mov_x = 0;
   m.chr_mov_y = 300;
   m.chr_mov_spd = 60;
-  for (int i = 0; i < 6; ++i) f().run_scr(m);
+  for (int i = 0; i < 6; ++i) t.g().flow.run_scr(m);
   EXPECT_EQ(m.gchr_x[1], 0) << "a point at x 0 is a point, not a direction";
   EXPECT_EQ(m.gchr_y[1], 300);
   EXPECT_EQ(m.chr_mov_flg, 2);

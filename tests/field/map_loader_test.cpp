@@ -8,6 +8,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/map_fixture.h"
+#include "game/flow.h"
 #include "render/render.h"
 #include "tools/map_source.h"
 #include "tools/png_write.h"
@@ -126,7 +127,7 @@ TEST_F(MapLoaderTest, TheLoadBringsTheCharacterSheetsTheGameStartFreesThem) {
   load(1);
   EXPECT_EQ(r.chk_use_image(gl(), 0), 1);
   EXPECT_EQ(r.chk_use_image(gl(), 12), 1);
-  g().core.phase_game_start(gl());
+  g().flow.phase_game_start(gl());
   EXPECT_EQ(r.chk_use_image(gl(), 0), 0);
   EXPECT_EQ(r.chk_use_image(gl(), 12), 0);
 }
@@ -190,7 +191,7 @@ TEST(MapLoaderBuilt, ANewGameEntersTheStartMapThroughTheFrameDriver) {
   t.platform.resources().set_root(assets.str());
   t.start();
   GameLib& gl = t.gl();
-  t.g().core.game_data_init(gl);
+  t.g().flow.game_data_init(gl);
   gl.gamPha = pha::kGameStart;
   int frames = 0;
   while (gl.gamPha != pha::kField && frames < 60) {

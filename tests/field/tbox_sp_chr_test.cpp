@@ -49,11 +49,10 @@ TEST_F(TboxTest, CloseAllRequestClosesEveryBoxAtTheNextTest) {
 }
 
 TEST_F(TboxTest, OpenedPictureComesFromTheItemRowOrTheFixedPairs) {
-  auto& s = t.g().script;
   gl().tboxIdx = 10;
-  s.itemNumTbxTblMax = 2;
-  s.itemNumTbxTbl[0] = 150;  // a weapon: the row 62 -> 63
-  s.itemNumTbxTbl[1] = 465;  // a key item: 94 -> 95
+  gl().itemNumTbxTblMax = 2;
+  gl().itemNumTbxTbl[0] = 150;  // a weapon: the row 62 -> 63
+  gl().itemNumTbxTbl[1] = 465;  // a key item: 94 -> 95
   f().tbx_open_set(gl(), 11);
   EXPECT_EQ(gl().gchr_image_num[11], 95);
   EXPECT_NE(gl().gchr_flg[11] & 0x20000000, 0);

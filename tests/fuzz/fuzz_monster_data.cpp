@@ -6,18 +6,18 @@
 
 #include "fuzz_support.h"
 #include "battle/battle.h"
-#include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "party/party.h"
 #include "tables/monster_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static fuzz::ResourceGame game;
   const std::span<const uint8_t> bytes(data, size);
   GameLib& gl = game.t.gl();
-  Core& core = game.t.g().core;
+  Party& party = game.t.g().party;
   fuzz::write_file(game.path("set1_022.bytes"), bytes);
-  core.monster_data_all_read(gl);
+  party.monster_data_all_read(gl);
 
   const int records = MonsterTables::monster_file_records(bytes);
   const int values = MonsterTables::monster_file_values(bytes);
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int m : {-1, 0, 1, 199, 200, 248, 249, 300, 400, 401, 1023, records - 1, records})
       for (int k : {-1, 0, 1, 16, values - 1, values, 65535}) {
         int32_t out = 0;
-        (void)core.monster_data_value(gl, m, k, out);
+        (void)party.monster_data_value(gl, m, k, out);
         (void)MonsterTables::monster_file_value(bytes, m, k, out);
         (void)MonsterTables::monster_file_value(bytes, MonsterTables::monster_row_for(m, diff), k, out);
       }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/game_system.h"
-#include "core/gsys.h"
 #include "core/saved_index.h"
 #include "fuzz_support.h"
+#include "game/gsys.h"
 #include "script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,10 +9,10 @@
 
 #include "core/game_system.h"
 #include "fuzz_support.h"
-#include "support/text.h"
+#include "game/gsys.h"
 #include "render/render.h"
 #include "script/script.h"
-#include "core/gsys.h"
+#include "support/text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "core/game_system.h"
 #include "fuzz_support.h"
+#include "game/gsys.h"
 #include "script/script.h"
-#include "core/gsys.h"
 
 namespace {
 

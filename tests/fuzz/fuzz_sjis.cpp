@@ -9,7 +9,7 @@
 
 #include "core/game_system.h"
 #include "fuzz_support.h"
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -178,12 +178,14 @@ TEST_F(DragListTest, DecideIsDroppedWhileAListMoves) {
   up(200, 290);
   ctrl();
   gl().joy = gl().joyNowTrg = gl().joyTrg = K::_KEY_DIR_SELECT;
-  d().key_proc(gl());
+  d().key_proc(gl());  // the frame head: the auto-repeat, then the hold
+  m().drag_list_decide_hold(gl());
   EXPECT_EQ(gl().joyCnt & K::_KEY_DIR_SELECT, 0);
   EXPECT_EQ(gl().joyTrg & K::_KEY_DIR_SELECT, 0);
   m().drag_button_init(0, 1, 300, 61, 20, 6, 1, 0);
   gl().joy = gl().joyNowTrg = K::_KEY_DIR_SELECT;
-  d().key_proc(gl());
+  d().key_proc(gl());  // the frame head: the auto-repeat, then the hold
+  m().drag_list_decide_hold(gl());
   EXPECT_NE(gl().joyCnt & K::_KEY_DIR_SELECT, 0) << "kept at rest";
 }
 

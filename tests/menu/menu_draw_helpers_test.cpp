@@ -108,20 +108,4 @@ TEST_F(MenuDrawHelpersTest, MenuBackgroundTilesTheScreen) {
   EXPECT_TRUE(quads(kSlot).empty());
 }
 
-TEST_F(MenuDrawHelpersTest, DelayedEffectsFireAfterTheirDelay) {
-  auto& tbl = gl().draw_2d_req_efe_tbl;
-  for (auto& s : tbl) s = {-1, -1, -1, 0};
-  tbl[3] = {5100, 10, 20, 2};
-  tbl[7] = {5101, 0, 0, 0};
-  const int layer = r().cam_layer;
-  md().draw_2d_req_draw_sub(gl(), 4);
-  EXPECT_EQ(r().cam_layer, layer);
-  EXPECT_EQ(tbl[7][0], -1) << "no delay: fired on the first call";
-  EXPECT_EQ(tbl[3][3], 1);
-  md().draw_2d_req_draw_sub(gl(), 4);
-  EXPECT_EQ(tbl[3][0], 5100);
-  md().draw_2d_req_draw_sub(gl(), 4);
-  EXPECT_EQ(tbl[3][0], -1) << "delay 2 fires on the third call";
-}
-
 }  // namespace

@@ -5,10 +5,11 @@
 
 #include <initializer_list>
 
+#include "core/core.h"
+#include "game/flow.h"
+#include "party/party.h"
 #include "party/party_index.h"
 #include "support/test_game.h"
-#include "core/core.h"
-#include "party/party.h"
 #include "tables/tables.h"
 
 class PartyTest : public ::testing::Test {
@@ -30,6 +31,7 @@ class PartyTest : public ::testing::Test {
   GameLib& gl() { return t.gl(); }
   Party& party() { return t.g().party; }
   Core& core() { return t.g().core; }
+  Flow& flow() { return t.g().flow; }
   int16_t& var(int i) { return gl().scr_hensu[static_cast<size_t>(i)]; }
   int8_t& count(int item) { return gl().scr_flg[static_cast<size_t>(ItemTables::item_count_index(item))]; }
   void members(std::initializer_list<int> chrs) {

@@ -2,10 +2,11 @@
 // and the starting armour.
 #include <gtest/gtest.h>
 
+#include "core/core.h"
+#include "game/flow.h"
+#include "party/party.h"
 #include "party/party_index.h"
 #include "support/test_game.h"
-#include "core/core.h"
-#include "party/party.h"
 #include "tables/tables.h"
 #include "support/param_names.h"
 
@@ -15,7 +16,7 @@ class NewParty : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     t.start();
-    t.g().core.game_data_init(t.gl());
+    t.g().flow.game_data_init(t.gl());
   }
   int v(int i) { return t.gl().scr_hensu[static_cast<size_t>(i)]; }
   TestGame t{GetParam()};

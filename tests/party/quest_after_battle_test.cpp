@@ -2,6 +2,7 @@
 // cleared, a finished hunt is completed at once, and a counted quest target
 // in progress asks for the automatic event where it counts.
 #include "core/core.h"
+#include "game/flow.h"
 #include "party/quest_index.h"
 #include "party_fixture.h"
 
@@ -11,7 +12,7 @@ class AfterBattle : public PartyTest {
  protected:
   void run() {
     gl().genCnt = 0;
-    core().phase_map_change_after_battle(gl());
+    flow().phase_map_change_after_battle(gl());
   }
 };
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "device/device.h"
-#include "script/script.h"
 #include "party/quest_index.h"
 #include "party_fixture.h"
+#include "script/script.h"
 
 namespace {
 
@@ -183,7 +183,7 @@ TEST_F(Quests, ListsAndCurrentQuest) {
 
 TEST_F(Quests, TakingOnMarksTheTargetsSeen) {
   party().quest_accept(gl(), 2);  // sub_quest_mon_cnt: monster 97
-  EXPECT_GE(t.g().script.monster_zukan_info(gl(), 97), 1);
+  EXPECT_GE(t.g().party.monster_zukan_info(gl(), 97), 1);
 }
 
 }  // namespace

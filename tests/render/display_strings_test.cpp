@@ -8,8 +8,8 @@
 #include "core/core.h"
 #include "render/render.h"
 #include "render/text_probe.h"
-#include "text_fixture.h"
 #include "support/test_game.h"
+#include "text_fixture.h"
 
 namespace {
 
@@ -104,6 +104,14 @@ TEST_F(DisplayStringsTest, PartyNameCodes) {
   for (const Case& k : cases) EXPECT_EQ(r().get_pname_chg(gl, k.name), k.text) << k.name;
   gl.scr_hensu[270] = 99;  // a character number outside the name table
   EXPECT_EQ(r().get_pname_chg(gl, "<%I1>"), "<>");
+}
+
+TEST_F(DisplayStringsTest, QuestDescriptionNamesAreReplaced) {
+  GameLib& gl = t.gl();
+  gl.ply_name_tbl[2] = "Mio";
+  EXPECT_EQ(r().get_quest_setumei_chg(gl, "Ask %P2 now"), "Ask Mio now");
+  EXPECT_EQ(r().get_quest_setumei_chg(gl, "Ask %P5 now"), "Ask % now");
+  EXPECT_EQ(r().get_quest_setumei_chg(gl, ""), "");
 }
 
 TEST_F(DisplayStringsTest, PlayTimeBox) {

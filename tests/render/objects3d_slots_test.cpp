@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
 #include "render/render.h"
@@ -29,7 +29,7 @@ struct SlotGame {
     t.start();
   }
   Render& r() { return t.g().render; }
-  GSYS& d() { return t.g().gsys; }
+  GSYS& d() { return *t.gsys; }
 };
 
 TEST(Objects3DSlots, OneTemplatePerNameAndOneInstancePerSlot) {

@@ -3,7 +3,7 @@
 // pattern ranges of the message portraits.
 #include <gtest/gtest.h>
 
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "render/asset_fixture.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -264,11 +264,6 @@ TEST_F(SheetLoad, TheSystemSetLoadsFiveSheetsWithTheirPatterns) {
   EXPECT_EQ(static_cast<uint16_t>(gl().image_ptn[62]), 0x8000 + 198);
   EXPECT_EQ(Tables::chr_ptn[6 * 198 + 2], 48);
 
-  r().char_font_set(gl(), 0x80);
-  EXPECT_EQ(gl().map_put_size_x, 16);  // (960 + 59) / 60
-  EXPECT_EQ(gl().map_cel_line_x, 16);
-  EXPECT_EQ(gl().map_put_size_y, 11);
-  EXPECT_EQ(gl().map_cel_size, 60);
 }
 
 TEST_F(SheetLoad, APictureFromMemoryUsesOnlyTheGivenBytes) {

@@ -11,8 +11,8 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "render/render.h"
-#include "tables/tables.h"
 #include "support/test_game.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -449,6 +449,22 @@ TEST_F(TransitionTest, GroupQueuesItsRowAndThePlayerFiresEachAfterItsWait) {
   EXPECT_EQ(r().cam_layer, layer);
   r().draw_2d_req(gl(), 5100 + static_cast<int>(Tables::anime_link_tbl.size()), 0, 0);
   EXPECT_EQ(gl().draw_2d_req_efe_tbl[2][0], -1) << "a group without a row queues nothing";
+}
+
+TEST_F(TransitionTest, DelayedEffectsFireAfterTheirDelay) {
+  auto& tbl = gl().draw_2d_req_efe_tbl;
+  for (auto& s : tbl) s = {-1, -1, -1, 0};
+  tbl[3] = {5100, 10, 20, 2};
+  tbl[7] = {5101, 0, 0, 0};
+  const int layer = r().cam_layer;
+  r().draw_2d_req_draw_sub(gl(), 4);
+  EXPECT_EQ(r().cam_layer, layer);
+  EXPECT_EQ(tbl[7][0], -1) << "no delay: fired on the first call";
+  EXPECT_EQ(tbl[3][3], 1);
+  r().draw_2d_req_draw_sub(gl(), 4);
+  EXPECT_EQ(tbl[3][0], 5100);
+  r().draw_2d_req_draw_sub(gl(), 4);
+  EXPECT_EQ(tbl[3][0], -1) << "delay 2 fires on the third call";
 }
 
 TEST(TransitionQueue, EnglishSwapsTheTitledEffects) {

@@ -1,8 +1,7 @@
-// Windows, buttons and frames: the frame groups by mode bit, stretch
-// geometry and brightness, the second frame style, buttons, the choice window,
-// the menu portrait, the message band, the cursor pulse and the clip stack.
-// Every case draws a small screen from a fixture system sheet and reads back
-// the layer mesh.
+// Windows and frames: the frame groups by mode bit, stretch geometry and
+// brightness, the second frame style, the menu portrait, the message band,
+// the cursor pulse and the clip stack. Every case draws a small screen from a
+// fixture system sheet and reads back the layer mesh.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,169 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "device/device.h"
 #include "render/render.h"
+#include "render/window_fixture.h"
 #include "support/test_game.h"
 
 namespace {
 
-// Layer colours are kept in bytes: a channel reads back within half a step.
-constexpr double kByteTol = 0.5 / 255 + 1e-6;
-
-// Fixture sheets place pattern p at (32 * (p mod 32), 32 * (p div 32)), so a
-// quad's texture coordinates tell which pattern it shows.
-constexpr int kCell = 32;
-constexpr int kPlain = -1;  // a quad without texture
-constexpr int kGlyph = -2;  // a text glyph
-
-struct Quad {
-  float x, y, w, h;
-  int ptn;
-  plat::Color top, bottom;  // colours of points 0 and 2
-  std::string shader;
-};
-
-std::vector<Quad> read_quads(const plat::MeshRenderer& mr) {
-  std::vector<Quad> out;
-  const plat::Mesh& m = *mr.mesh;
-  size_t v = 0;
-  for (size_t s = 0; s < m.submeshes.size(); ++s) {
-    const plat::Material* mat = s < mr.materials.size() ? mr.materials[s].get() : nullptr;
-    const size_t n = m.submeshes[s].indices.size() / 6;
-    for (size_t q = 0; q < n; ++q, v += 4) {
-      Quad d{m.vertices[v].x, m.vertices[v].y, m.vertices[v + 2].x - m.vertices[v].x,
-             m.vertices[v + 2].y - m.vertices[v].y, kPlain, plat::vertex_color(m, v), plat::vertex_color(m, v + 2),
-             mat ? mat->shader : std::string()};
-      if (mat && mat->texture && d.shader.find("co1") != std::string::npos) {
-        d.ptn = kGlyph;
-      } else if (mat && mat->texture) {
-        const int sx = static_cast<int>(std::lround(m.uv[v].x * static_cast<float>(mat->texture->width)));
-        const int sy = static_cast<int>(std::lround((1.0f - m.uv[v].y) * static_cast<float>(mat->texture->height)));
-        // Nearest cell: a widened source starts a few pixels before its pattern.
-        d.ptn = ((sy + kCell / 2) / kCell) * kCell + (sx + kCell / 2) / kCell;
-      }
-      out.push_back(d);
-    }
-  }
-  return out;
-}
-
-std::vector<int> ptns(const std::vector<Quad>& q) {
-  std::vector<int> p;
-  for (const auto& d : q)
-    if (d.ptn != kGlyph) p.push_back(d.ptn);
-  return p;
-}
-
-int glyphs(const std::vector<Quad>& q) {
-  int n = 0;
-  for (const auto& d : q) n += d.ptn == kGlyph ? 1 : 0;
-  return n;
-}
-
-const Quad* find(const std::vector<Quad>& q, int ptn, int nth = 0) {
-  for (const auto& d : q)
-    if (d.ptn == ptn && nth-- == 0) return &d;
-  return nullptr;
-}
-
-plat::Color rgba(int32_t rgb, float a) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.f, static_cast<float>((rgb >> 8) & 0xFF) / 255.f,
-          static_cast<float>(rgb & 0xFF) / 255.f, a};
-}
-
-void expect_rect(const Quad* q, float x, float y, float w, float h, const char* what) {
-  ASSERT_NE(q, nullptr) << what;
-  EXPECT_NEAR(q->x, x, 0.02) << what;
-  EXPECT_NEAR(q->y, y, 0.02) << what;
-  EXPECT_NEAR(q->w, w, 0.02) << what;
-  EXPECT_NEAR(q->h, h, 0.02) << what;
-}
-
-void expect_col(const plat::Color& c, const plat::Color& want, const char* what) {
-  EXPECT_NEAR(c.r, want.r, 0.003) << what;
-  EXPECT_NEAR(c.g, want.g, 0.003) << what;
-  EXPECT_NEAR(c.b, want.b, 0.003) << what;
-  EXPECT_NEAR(c.a, want.a, 0.003) << what;
-}
-
-bool same_col(const plat::Color& a, const plat::Color& b) {
-  return std::abs(a.r - b.r) < 0.003f && std::abs(a.g - b.g) < 0.003f && std::abs(a.b - b.b) < 0.003f &&
-         std::abs(a.a - b.a) < 0.003f;
-}
-
-// A shadowed label: glyphs in the text colour over black ones, all between
-// left and right. Nothing to check when the test machine has no font.
-void expect_label(const std::vector<Quad>& q, const plat::Color& col, float left, float right) {
-  int main = 0, shadow = 0;
-  for (const auto& d : q) {
-    if (d.ptn != kGlyph) continue;
-    main += same_col(d.top, col) ? 1 : 0;
-    shadow += same_col(d.top, {0, 0, 0, 1}) ? 1 : 0;
-    EXPECT_GT(d.x, left);
-    EXPECT_LT(d.x + d.w, right);
-  }
-  if (glyphs(q) == 0) return;
-  EXPECT_GT(main, 0) << "label in its colour";
-  EXPECT_EQ(main, shadow) << "one shadow glyph per glyph";
-}
-
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    t.start();
-    sheet(52, 1024, 2048);
-    auto put = [&](std::initializer_list<int> ps, int w, int h) {
-      for (int p : ps) pattern(p, 52, w, h);
-    };
-    for (int p = 169; p <= 184; ++p) pattern(p, 52, 22, 22);  // 22-pixel frame pieces
-    put({120, 121, 122, 123, 124, 125, 126, 329}, 10, 10);     // fills
-    put({197}, 16, 10);
-    put({195, 196}, 948, 4);  // rules
-    put({246, 247, 248, 249}, 35, 35);
-    put({250, 251, 252, 253}, 4, 4);
-    for (int p = 305; p <= 312; ++p) pattern(p, 52, 10, 10);
-    put({138, 139}, 23, 40);  // tab caps
-    put({12, 14, 17, 19, 21, 23, 26, 28}, 28, 28);  // second style: corners
-    put({13, 18, 22, 27}, 4, 28);                  // top and bottom edges
-    put({15, 16, 24, 25}, 28, 4);                  // left and right edges
-    put({20, 29}, 52, 52);
-    for (int p = 49; p <= 54; ++p) pattern(p, 52, 64, 64);
-    begin();
-  }
-
-  Render& r() { return t.g().render; }
-  GameLib& gl() { return t.gl(); }
-
-  void sheet(int slot, int w, int h) {
-    auto tex = std::make_shared<plat::Texture>();
-    tex->width = w;
-    tex->height = h;
-    r().tex_tbl[static_cast<size_t>(slot)] = tex;
-    t.g().shared_data.all_img[static_cast<size_t>(slot)] = slot;
-    gl().img_type_tbl[static_cast<size_t>(slot)] = 1;
-  }
-  void pattern(int p, int slot, int w, int h) {
-    gl().all_idx[static_cast<size_t>(p)] = static_cast<int16_t>(slot);
-    auto* v = &gl().all_ptn[static_cast<size_t>(4 * p)];
-    v[0] = static_cast<int16_t>(kCell * (p % kCell));
-    v[1] = static_cast<int16_t>(kCell * (p / kCell));
-    v[2] = static_cast<int16_t>(w);
-    v[3] = static_cast<int16_t>(h);
-  }
-  void begin() {
-    r().req_init();
-    r().g2d_req_init(1.0f);
-  }
-  std::vector<Quad> flush() {
-    r().req_flush(1);
-    auto q = read_quads(*r().gobj2d_tbl[1]->renderer);
-    begin();
-    return q;
-  }
-
-  TestGame t;
-};
+using namespace window_fixture;
 
 // ---- frame groups ------------------------------------------------------------------
 
@@ -353,69 +196,7 @@ TEST_F(WindowTest, SecondFrameStyle) {
   EXPECT_NEAR(q[0].top.r, 0.30f, kByteTol) << "0x8000: grey 30";
 }
 
-// ---- buttons, bands and the choice window ---------------------------------------------
-
-TEST_F(WindowTest, FramedButtonShowsCursorAndDimming) {
-  gl().sys_save[31] = 1;  // the key cursor is shown
-  r().draw_ptn_key(gl(), "はい", 200, 300, 14, 0, 1);
-  auto q = flush();
-  EXPECT_NE(find(q, 120), nullptr) << "colour set 0";
-  expect_rect(find(q, 171), 444, 300, 22, 22, "266 wide");
-  expect_rect(find(q, 177), 444, 356, 22, 22, "78 high");
-  EXPECT_EQ(r().old_font_size, 24);
-  expect_label(q, rgba(0xFFFFFF, 1), 200, 466);
-
-  gl().sysTim = 0;
-  r().draw_ptn_key2(gl(), "OK", 200, 300, 14, 3, 3, 1);  // cursor on it, and dimmed
-  q = flush();
-  ASSERT_NE(find(q, 125), nullptr) << "colour set 4 under the cursor";
-  expect_rect(find(q, 171), 378, 300, 22, 22, "idx 3: 200 wide");
-  EXPECT_NEAR(find(q, 125)->top.r, 0.5f, kByteTol) << "pulse 100 halved by the dimming";
-  expect_label(q, rgba(0xB4B4B4, 1), 200, 400);
-
-  r().draw_ptn_key2(gl(), "OK", 200, 300, 14, 2, 0, 0);
-  expect_rect(find(flush(), 171), 444, 300, 22, 22, "idx 2: 266 wide");
-}
-
-TEST_F(WindowTest, ButtonsRegisterTheirTouchKeys) {
-  Device& d = t.g().device;
-  auto key = [&](int slot) {
-    const auto& k = d.sys_button_key[static_cast<size_t>(slot)];
-    return std::array<int64_t, 4>{k[0], k[1], k[2], k[3]};
-  };
-  r().draw_ptn_key(gl(), "はい", 200, 300, 14, 2, 0);
-  EXPECT_EQ(key(14), (std::array<int64_t, 4>{200, 300, 266, 78}));
-  EXPECT_EQ(d.sys_button_key[14][12], 2) << "select number = idx";
-  EXPECT_EQ(d.sys_button_key[14][13], 1) << "tag 1";
-  EXPECT_EQ(d.dim_key_flg, 1);
-  EXPECT_NE(d.tag_typ_flg & 2, 0);
-
-  gl().sys_key_req_hosei_flg = 1;
-  r().draw_win_cur_area(gl(), 100, 100, 40, 30, 0x10, 0, 100, 20);
-  EXPECT_EQ(key(20), (std::array<int64_t, 4>{100, 100, 40, 30})) << "small areas are not widened";
-  EXPECT_EQ(gl().sys_key_req_hosei_flg, 1);
-  r().draw_win_cur_area(gl(), 100, 100, 40, 30, 0x20, 21);
-  EXPECT_EQ(key(21), (std::array<int64_t, 4>{100, 100, 40, 30}));
-  const auto before = key(22);
-  r().draw_win_cur_area(gl(), 100, 100, 40, 30, 0x20, 0);
-  EXPECT_EQ(key(22), before) << "key 0 registers nothing";
-
-  const std::string_view answers[] = {"いいえ", "はい", "もどる"};
-  const int8_t enable[] = {0, 0, 1};
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers, enable, 3, 0, 30, 0, 0, 0);
-  EXPECT_EQ(key(30), (std::array<int64_t, 4>{8 + 90, 328, 220, 70}));
-  EXPECT_EQ(key(31), (std::array<int64_t, 4>{8 + 90 + 280, 328, 220, 70}));
-  EXPECT_EQ(key(32)[0], -1) << "a disabled answer has no key";
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 2, 0, 40, 1, 0, 0);
-  EXPECT_EQ(key(40), (std::array<int64_t, 4>{8 + 507, 328, 310, 70})) << "key_add: every answer on one key";
-  EXPECT_EQ(key(41)[0], -1);
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 2, 0, -1, 0, 0, 0);
-  for (int s = 0; s < 56; ++s) {
-    if (s != 14 && s != 20 && s != 21 && s != 30 && s != 31 && s != 40) {
-      EXPECT_EQ(key(s)[0], -1) << s;
-    }
-  }
-}
+// ---- bands -------------------------------------------------------------------------------
 
 TEST_F(WindowTest, MessageBandAndNameWindow) {
   r().msg_window_draw(gl(), 0, 480);
@@ -435,66 +216,6 @@ TEST_F(WindowTest, MessageBandAndNameWindow) {
   q = flush();
   expect_rect(&q.at(0), 12, 434, 362, 48, "366 x 52 whatever the size asked");
   expect_col(q[0].top, rgba(0x000E61, 0.75f), "colour set 7");
-}
-
-TEST_F(WindowTest, ChoiceWindowLaysOutTextButtons) {
-  const std::string_view lines[] = {"どうしますか？", ""};
-  const std::string_view answers[] = {"いいえ", "はい"};
-  gl().sysTim = 0;
-  r().sel_window_draw_sub(gl(), 8, 205, lines, answers, {}, 2, 1, 14, 0, 1, 0);
-  auto q = flush();
-  expect_rect(find(q, 169), 8, 205, 22, 22, "944 x 230 window");
-  expect_rect(find(q, 182), 930, 413, 22, 22, "window bottom right");
-  // Row 1: (127, 310, 380): buttons at x + 127 and x + 507, 123 below the top.
-  expect_rect(find(q, 178, 0), 135, 328, 22, 22, "first button");
-  expect_rect(find(q, 175, 1), 515, 376, 22, 22, "second button, 70 high");
-  ASSERT_NE(find(q, 125), nullptr) << "the selected button uses colour set 4";
-  EXPECT_EQ(find(q, 120, 1), nullptr) << "only the first button uses colour set 0";
-
-  gl().sys_save[31] = 0;
-  const int8_t enable[] = {0, 1};
-  r().sel_window_draw_sub(gl(), 8, 205, lines, answers, enable, 2, 0, 14, 0, 0, 0);
-  q = flush();
-  EXPECT_NEAR(find(q, 178, 0)->top.r, 1.0f, kByteTol);
-  EXPECT_NEAR(find(q, 178, 1)->top.r, 0.5f, kByteTol) << "a disabled button is greyed";
-
-  r().sel_window_draw(gl(), 8, 205, lines, answers, 6, 0, 14, 0);  // six do not fit
-  q = flush();
-  EXPECT_EQ(find(q, 178), nullptr) << "no buttons beyond the five rows";
-  EXPECT_NE(find(q, 169), nullptr) << "the window is still drawn";
-}
-
-TEST_F(WindowTest, PartyChoiceDrawsOneButtonPerMember) {
-  sheet(35, 1024, 1024);
-  for (int c = 0; c < 5; ++c)
-    for (int k = 0; k < 21; ++k) pattern(462 + 21 * c + k, 35, k < 2 || k >= 8 ? 100 : 20, k < 2 || k >= 8 ? 150 : 10);
-  auto& v = gl().scr_hensu;
-  for (int i = 269; i <= 274; ++i) v[static_cast<size_t>(i)] = -1;
-  v[269] = 0;
-  v[270] = 2;
-  v[271] = 1;
-  const std::string_view answers[] = {"%P"};
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 1, -1, 14, 0, 0, 0);
-  auto q = flush();
-  // Three members: row 7 (246, 100, 184); bodies are first pattern + 0 in mode 7.
-  expect_rect(find(q, 462), 254, 329, 100, 150, "member 0");
-  expect_rect(find(q, 504), 438, 329, 100, 150, "member 1 is character 2");
-  expect_rect(find(q, 483), 622, 329, 100, 150, "member 2 is character 1");
-
-  v[270] = 0;  // "%P2": places held by character 0 are greyed
-  const std::string_view answers2[] = {"%P2"};
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers2, {}, 1, -1, 14, 0, 0, 0);
-  q = flush();
-  EXPECT_NEAR(find(q, 462, 0)->top.r, 0.5f, kByteTol);
-  EXPECT_NEAR(find(q, 462, 1)->top.r, 0.5f, kByteTol);
-  EXPECT_NEAR(find(q, 483)->top.r, 1.0f, kByteTol);
-
-  v[20] = 10;  // below 30: one icon less than asked
-  r().sel_window_draw_sub(gl(), 8, 205, {}, answers, {}, 3, -1, 14, 0, 0, 1);
-  q = flush();
-  expect_rect(find(q, 49), 8 + 336 + 5, 329, 64 * 1.33f, 64 * 1.33f, "icon 0 at 133 %, row 6");
-  EXPECT_NE(find(q, 50), nullptr);
-  EXPECT_EQ(find(q, 51), nullptr);
 }
 
 TEST_F(WindowTest, MenuPortraitPlacesFacePatches) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "field/field.h"
 #include "script/script.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -115,7 +116,7 @@ TEST_F(ChrMoveTest, DirectionFromOnePointToAnother) {
   };
   for (const auto& c : {Case{0, 0, 60, 60, 0}, Case{0, 0, 59, 60, 3}, Case{10, 10, 5, 10, 2}, Case{0, 60, 10, 0, 1},
                         Case{60, 0, 0, 60, 2}})
-    EXPECT_EQ(Script::move_muki_get(gl(), c.sx, c.sy, c.dx, c.dy), c.muki) << c.sx << c.sy << c.dx << c.dy;
+    EXPECT_EQ(Field::move_muki_get(gl(), c.sx, c.sy, c.dx, c.dy), c.muki) << c.sx << c.sy << c.dx << c.dy;
 }
 
 TEST_F(ChrMoveTest, RouteSlotsGoToExistingOrCameraCharactersOnce) {

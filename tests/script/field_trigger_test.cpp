@@ -123,22 +123,22 @@ TEST_F(FieldTriggerTest, ListCharactersGoWhenTheirBlockStopsMatchingAndBoxesAreM
   EXPECT_EQ(gl().gchr_flg[0], 0);
   EXPECT_EQ(gl().gchr_flg[1], 1);
   EXPECT_EQ(gl().map_rewrite_flg, 1);
-  EXPECT_EQ(s().itemNumTbxTblMax, boxes);
-  EXPECT_EQ(s().itemNumTbxTbl[0], WorldTables::tbox_data[3]);
+  EXPECT_EQ(gl().itemNumTbxTblMax, boxes);
+  EXPECT_EQ(gl().itemNumTbxTbl[0], WorldTables::tbox_data[3]);
   EXPECT_EQ(gl().eveChrCnt, 2 + boxes);
 
   // The next pass counts the boxes behind the list and makes none again.
   s().char_make_ctrl(gl());
   EXPECT_EQ(gl().eveChrCnt, 2 + boxes);
-  EXPECT_EQ(s().itemNumTbxTblMax, boxes);
+  EXPECT_EQ(gl().itemNumTbxTblMax, boxes);
 
   // A map load lets the next map's first pass make its boxes.
   s().scr_init(gl(), 0, 0);
   EXPECT_FALSE(s().gchr_tbox_flg);
-  EXPECT_EQ(s().itemNumTbxTblMax, 0);
+  EXPECT_EQ(gl().itemNumTbxTblMax, 0);
 
   // Nothing in the list and no boxes: nothing is made.
-  s().itemNumTbxTblMax = 0;
+  gl().itemNumTbxTblMax = 0;
   gl().makFlgCnt = 0;
   gl().con_mst_flg = 1;
   s().char_make_ctrl(gl());

@@ -223,13 +223,6 @@ TEST_F(MsgPageTest, TextSpeedSetsTheRevealStep) {
   }
 }
 
-TEST_F(MsgPageTest, DescriptionNamesAreReplaced) {
-  gl().ply_name_tbl[2] = "Mio";
-  EXPECT_EQ(sc().get_quest_setumei_chg(gl(), "Ask %P2 now"), "Ask Mio now");
-  EXPECT_EQ(sc().get_quest_setumei_chg(gl(), "Ask %P5 now"), "Ask % now");
-  EXPECT_EQ(sc().get_quest_setumei_chg(gl(), ""), "");
-}
-
 TEST_F(MsgPageTest, TextOutsideTheFormatStaysInsideTheLines) {
   // Visible text on a fourth line, a lead byte as the last byte of the
   // buffer, digits that are not digits: nothing is written past the lines.

@@ -2,9 +2,9 @@
 // assembled from source, loaded as a map load does, and run frame by frame.
 #include <algorithm>
 
-#include "script/script_fixture.h"
 #include "device/device.h"
 #include "script/script.h"
+#include "script/script_fixture.h"
 #include "tables/tables.h"
 
 namespace {
@@ -209,15 +209,15 @@ TEST_F(ScriptBuffer, ItemNumbersAndTheBoxList) {
   }
   bytes(p, {0xFE});
   s().makeItemNumTbxTbl(gl());
-  EXPECT_EQ(s().itemNumTbxTblMax, 64);
-  EXPECT_EQ(s().itemNumTbxTbl[63], 63);
+  EXPECT_EQ(gl().itemNumTbxTblMax, 64);
+  EXPECT_EQ(gl().itemNumTbxTbl[63], 63);
   // The search ends with the loaded files: blocks past them (and no end
   // mark) list nothing new.
   gl().scr_size = 100 + 9 * 3;
   s().clearTbxPicChange();
   bytes(p, {0});
   s().makeItemNumTbxTbl(gl());
-  EXPECT_EQ(s().itemNumTbxTblMax, 3);
+  EXPECT_EQ(gl().itemNumTbxTblMax, 3);
   gl().scr_size = 0;
   EXPECT_EQ(Script::int_Parse(" 42 "), 42);
   EXPECT_EQ(Script::int_Parse("4x"), 0);

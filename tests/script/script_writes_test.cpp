@@ -1,9 +1,9 @@
 // Guarded flag and variable writes with their side effects, the script's
-// sound requests, story and bestiary notices.
-#include "script/script_fixture.h"
+// sound requests and story notices.
 #include "core/core.h"
 #include "device/device.h"
 #include "script/script.h"
+#include "script/script_fixture.h"
 #include "tables/tables.h"
 
 namespace {
@@ -132,63 +132,6 @@ TEST_F(ScriptWrites, MusicStoppedWith99ComesBackWith98) {
   EXPECT_EQ(g().shared_data.bgm_no, -1);
   s().scr_snd_req(gl(), 0, 98);
   EXPECT_EQ(g().shared_data.bgm_no, 4);
-}
-
-// ---- bestiary -------------------------------------------------------------------
-
-using Bestiary = ScriptWrites;
-
-TEST_F(Bestiary, RaisingALevelMarksTheEntryNewAndTellsThePlayer) {
-  const bool listed = BattleDataTables::mon_zukan_narabi_tbl_chk(7, true) != 0;
-  // The viewed bit of monster 7 (bit 15 from flag 1601) is set.
-  g().core.byte_bit_set(gl(), gl().scr_flg, 1601, 100, 15, 1);
-  const int stat = var(3190);
-  const int notices = g().device.notify_req_cnt;
-  s().monster_zukan_info_set(gl(), 7, 2);
-  EXPECT_EQ(static_cast<uint16_t>(var(5403)) >> 8, 2);
-  EXPECT_EQ(s().monster_zukan_info(gl(), 7), 2);
-  EXPECT_EQ(g().core.byte_bit_get(gl(), gl().scr_flg, 1601, 100, 15), 0);
-  EXPECT_EQ(g().device.notify_req_cnt, notices + (listed ? 1 : 0));
-  EXPECT_EQ(var(3190), stat + (listed ? 1 : 0));
-  // The same level again changes nothing.
-  s().monster_zukan_info_set(gl(), 7, 2);
-  EXPECT_EQ(g().device.notify_req_cnt, notices + (listed ? 1 : 0));
-  // Monster 226 with a stored 1 already counts as complete.
-  gl().scr_hensu[5400 + 113] = 1;
-  s().monster_zukan_info_set(gl(), 226, 2);
-  EXPECT_EQ(var(5513), 1);
-  // A number past the saved bytes is refused.
-  s().monster_zukan_info_set(gl(), 1300, 2);
-  s().mon_zukan_set(gl(), 511, 0);  // its bit lies past the 100 bytes: ignored
-  s().mon_zukan_set(gl(), 3, 0);
-  EXPECT_EQ(g().core.byte_bit_get(gl(), gl().scr_flg, 1601, 100, 6), 1);
-}
-
-TEST_F(Bestiary, QueuedBattleUpdatesGiveOneNoticeEach) {
-  auto& t = g().tables;
-  // Three partial updates and one complete one.
-  const int mons[] = {3, 5, 9, 7};
-  const int lvs[] = {1, 1, 1, 2};
-  for (int i = 0; i < 4; ++i) {
-    t.monster_info_req_work[static_cast<size_t>(i)] = mons[i];
-    t.monster_info_req_dat[static_cast<size_t>(i)] = lvs[i];
-  }
-  t.monster_info_req_work_cnt = 4;
-  g().device.notify_ctrl_init();
-  const int notices = 0;
-  s().monster_zukan_info_set_ctrl(gl());
-  const bool listed = BattleDataTables::mon_zukan_narabi_tbl_chk(7, true) != 0;
-  EXPECT_EQ(g().device.notify_req_cnt, notices + 1 + (listed ? 1 : 0));
-  EXPECT_EQ(g().device.notify_mes[static_cast<size_t>(notices + (listed ? 1 : 0))],
-            "複数の図鑑にムロクの情報が一部追加されました。");
-  EXPECT_EQ(t.monster_info_req_work_cnt, 0);
-  // One waiting partial update of the field gives the single notice.
-  s().monster_zukan_info_set(gl(), 11, 1);
-  EXPECT_EQ(t.monster_zukan_set_flg, 1);
-  s().monster_zukan_ctrl(gl());
-  EXPECT_EQ(g().device.notify_mes[static_cast<size_t>((notices + (listed ? 2 : 1)) % 10)],
-            "図鑑にムロクの情報が一部追加されました。");
-  EXPECT_EQ(t.monster_zukan_set_flg, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "game/flow.h"
 #include "render/render.h"
 
 inline std::vector<int> run_dispatch_pass(gameSystem& g, const std::map<int, int>& sets) {
@@ -15,11 +16,11 @@ inline std::vector<int> run_dispatch_pass(gameSystem& g, const std::map<int, int
   g.render.req_init();
   g.render.g2d_req_init(1.0f);
   std::vector<int> ran;
-  g.core.phase_hook = [&](int p) {
+  g.flow.phase_hook = [&](int p) {
     ran.push_back(p);
     if (auto it = sets.find(p); it != sets.end()) gl.gamPha = it->second;
   };
-  g.core.paint_sub(gl);
-  g.core.phase_hook = nullptr;
+  g.flow.paint_sub(gl);
+  g.flow.phase_hook = nullptr;
   return ran;
 }

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/boot_scene.h"
+#include "game/boot_scene.h"
 
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "mh-test-XXXXXX").string();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/game_system.h"
-#include "core/gsys.h"
+#include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
 
 class TempDir {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/core.h"
+#include "party/party.h"
 #include "support/test_game.h"
 #include "tables/content/monster_file_rows.h"
 #include "tables/tables.h"
@@ -146,15 +147,15 @@ class MonsterDataFileGame : public ::testing::TestWithParam<const char*> {
 
 TEST_P(MonsterDataFileGame, LoaderReadsTheAuthoredRecords) {
   GameLib& gl = t.gl();
-  t.g().core.monster_data_all_read(gl);
+  t.g().party.monster_data_all_read(gl);
   ASSERT_EQ(gl.monster_all_data.size(), mhtools::monster_data_bytes().size());
   int32_t v = -99;
-  ASSERT_TRUE(t.g().core.monster_data_value(gl, 9, 7, v));
+  ASSERT_TRUE(t.g().party.monster_data_value(gl, 9, 7, v));
   EXPECT_EQ(v, monster_rows::monster_file_rows[9][7]) << "value 7: the element";
   gl.scr_flg[140] = 2;
-  ASSERT_TRUE(t.g().core.monster_data_value(gl, 248, 0, v));
+  ASSERT_TRUE(t.g().party.monster_data_value(gl, 248, 0, v));
   EXPECT_EQ(v, monster_rows::monster_file_rows[348][0]) << "difficulty 2 reads the harder record";
-  EXPECT_FALSE(t.g().core.monster_data_value(gl, 401, 0, v));
+  EXPECT_FALSE(t.g().party.monster_data_value(gl, 401, 0, v));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MonsterDataFileGame, ::testing::Values("ja", "en"), NameFromLanguage());

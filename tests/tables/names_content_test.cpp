@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/core.h"
+#include "game/flow.h"
 #include "support/test_game.h"
 #include "tables/feature_tables.h"
 #include "tables/world_tables.h"
@@ -109,7 +110,7 @@ TEST(NamesContent, StartUpAndNewGameTakeTheDefaultNames) {
     for (int c = 0; c < 7; ++c) EXPECT_EQ(gl.ply_name_tbl[c], std::string(names[c])) << c;
     gl.ply_name_tbl[0] = "Zed";
     gl.ply_name_tbl[5] = "kept";
-    t.g().core.game_data_init(gl);
+    t.g().flow.game_data_init(gl);
     EXPECT_EQ(gl.ply_name_tbl[0], std::string(names[0]));
     EXPECT_EQ(gl.ply_name_tbl[5], "kept");
   }

@@ -431,7 +431,7 @@ void CraftScreen::preview_start(GameLib& gl) {
   gl.zukan_monster_dat_tbl[0] = MonsterTables::monster_dat(mon, 0, 0);
   g.party.monster_element(gl, mon);
   int32_t flags = 0;
-  if (!g.core.monster_data_value(gl, mon, 15, flags)) flags = 0;
+  if (!g.party.monster_data_value(gl, mon, 15, flags)) flags = 0;
   gl.zukan_monster_dat_tbl[21] = flags;
   g.party.gousei_preview_set(gl, mon);
   gl.genFlg = 5;
@@ -501,11 +501,11 @@ void CraftScreen::draw(GameLib& gl) {
       r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
       const std::string_view q[1] = {lang(ja, "錬成しますか？", "Craft this?")};
       const std::string_view ans[2] = {lang(ja, "戻る", "Return"), lang(ja, "錬成する", "Craft")};
-      r.sel_window_draw_sub(gl, 8, 205, q, ans, {}, 2, gl.selAsk, 18, 1, 1, 0);
+      g.menu.sel_window_draw_sub(gl, 8, 205, q, ans, {}, 2, gl.selAsk, 18, 1, 1, 0);
     }
   }
   if (gl.selOptSta == 1) draw_list_view(gl);
-  m.draw_2d_req_draw_sub(gl, 2);
+  g.render.draw_2d_req_draw_sub(gl, 2);
   r.set_font_type2(24);
 }
 
@@ -520,7 +520,7 @@ void CraftScreen::draw_main(GameLib& gl) {
     r.draw_ptn_sub(gl, 400, x + 44, 102, 100, 100, 0);
     r.draw_ptn_sub(gl, i == 0 ? 401 : 402, x + 86, 326, 100, 100, 0);
     const bool sel = gl.selOpt == i && gl.selEqu == 0 && gl.selOptSta == 0;
-    r.draw_win_cur_area(gl, x, 372, 268, 54, sel ? 0x40 : 0x20, keys ? 14 + i : 0);
+    g.menu.draw_win_cur_area(gl, x, 372, 268, 54, sel ? 0x40 : 0x20, keys ? 14 + i : 0);
     const int ref = gl.gousei_sozai[static_cast<size_t>(i)];
     std::string label = lang(ja, "素材選択", "Select Murok");
     if (ref != -1) {
@@ -541,7 +541,7 @@ void CraftScreen::draw_main(GameLib& gl) {
     }
     pen.text(ItemTables::item_name(item, ja), 300, 451, 24, kWhite, false);
     const bool sel = gl.selOpt == 3 && gl.selEqu == 0 && gl.selOptSta == 0;
-    r.draw_win_cur_area(gl, 404, 500, 150, 54, sel ? 0x40 : 0x20, keys ? 17 : 0);
+    g.menu.draw_win_cur_area(gl, 404, 500, 150, 54, sel ? 0x40 : 0x20, keys ? 17 : 0);
     pen.text(lang(ja, "錬成する", "Craft"), 479, 515, 24, sel && cursor_shown ? kYellow : kWhite, true);
   }
 }
@@ -591,7 +591,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
     const int x = 16 + 170 * bt;
     const int f = recipes ? (bt == 2 ? 1 : bt == 1 ? 2 : -1) : 3 - bt;
     const bool sel = focus == f && cursor_shown;
-    r.draw_win_cur_area(gl, x, 560, 150, 54, sel ? 0x40 : 0x20, 20 + bt);
+    g.menu.draw_win_cur_area(gl, x, 560, 150, 54, sel ? 0x40 : 0x20, 20 + bt);
     int32_t col = sel ? kYellow : kWhite;
     if (recipes && bt == 0) col = 0x949494;
     pen.text(labels[bt], 91 + 170 * bt, 576, 22, col, true);

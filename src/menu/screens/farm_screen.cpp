@@ -365,7 +365,7 @@ void FarmScreen::draw(GameLib& gl) {
   if (gl.genCnt == 1) draw_seed_list(gl);
   else draw_pots(gl);
   if ((gl.mnuFlg & kBoxBit) && gl.genCnt == 0) draw_box(gl);
-  g.menu.draw_2d_req_draw_sub(gl, 3);
+  g.render.draw_2d_req_draw_sub(gl, 3);
   g.render.set_font_type2(24);
 }
 
@@ -476,7 +476,7 @@ void FarmScreen::draw_seed_list(GameLib& gl) {
     r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
     const std::string_view q[1] = {lang(ja, "この種を植えますか？", "Plant this seed?")};
     const std::string_view ans[2] = {lang(ja, "キャンセル", "Cancel"), lang(ja, "植える", "Plant")};
-    r.sel_window_draw_sub(gl, 8, 205, q, ans, {}, 2, gl.selOdr, 21, 1, 1, 0);
+    g.menu.sel_window_draw_sub(gl, 8, 205, q, ans, {}, 2, gl.selOdr, 21, 1, 1, 0);
     gl.clrDrw |= kBoxBit;
   }
 }
@@ -506,7 +506,7 @@ void FarmScreen::draw_box(GameLib& gl) {
              : "Harvest immediately with Growth Herbs Z (" + std::to_string(need) + ")?";
     }
     const std::string_view qs[1] = {q};
-    r.sel_window_draw_sub(gl, 8, 205, qs, ans, {}, 2, gl.selOdr, 21, 1, 1, 0);
+    g.menu.sel_window_draw_sub(gl, 8, 205, qs, ans, {}, 2, gl.selOdr, 21, 1, 1, 0);
   }
   gl.clrDrw |= kBoxBit;
 }

@@ -14,7 +14,6 @@
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "render/render.h"
-#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -306,7 +305,7 @@ void QuestBoardScreen::draw_list(GameLib& gl) {
     const bool taken = taken_on(gl, item);
     // Three lines a row: the icon and name; the kind and summary; the
     // lowest rank and the experience.
-    r.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH - 2, 1, pos == gl.itemIdx ? 4 : 2, 100, kKeyRow0 + k);
+    g.menu.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH - 2, 1, pos == gl.itemIdx ? 4 : 2, 100, kKeyRow0 + k);
     r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 6, y + 6, 100, 100, 0, dim ? 50 : 100, 0, 0, 0, 0, 0, 0, 0);
     const int32_t col = taken ? Tables::col_tbl[9] : 0xFFFFFF;
     r.__setColor(gl, dim ? 0x7F7F7F : col);
@@ -336,7 +335,7 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
   for (int i = 0; i < 2; ++i) {
     const int x = 38 + 226 * i;
     const bool lit = gl.genFlg == i;
-    if (gl.selUse == kDetails) r.draw_win_cur_area(gl, x, 134, 280, 54, 1, lit ? 4 : 2, 100, kKeyTab0 + i);
+    if (gl.selUse == kDetails) g.menu.draw_win_cur_area(gl, x, 134, 280, 54, 1, lit ? 4 : 2, 100, kKeyTab0 + i);
     else r.window_draw(gl, x, 134, 280, 54, 1, lit ? 4 : 2, 100);
     r.__setColor(gl, lit ? 0xFFFF00 : 0xFFFFFF);
     font(r, 24);
@@ -389,14 +388,14 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
         else if (k == 1)
           line = fill_in(line, r.get_str_large_num(gl, gl.scr_hensu[static_cast<size_t>(hunt::kCount + j)], 1), "");
       }
-      r.drawString_sub(gl, g.script.get_quest_setumei_chg(gl, line), 480, 240 + 28 * k, 9);
+      r.drawString_sub(gl, g.render.get_quest_setumei_chg(gl, line), 480, 240 + 28 * k, 9);
     }
     const int brow = gl.selOptSta == 1 ? kButtonsTaken : kButtonsFree;
     const auto labels = ja ? MenuTextTables::menu_sel_ans_str_tbl[brow] : MenuTextTables::e_menu_sel_ans_str_tbl[brow];
     for (int i = 0; i < 2; ++i) {
       const int x = 127 + 380 * i;
       const bool lit = gl.selAsk == i && gl.genCnt == 0;
-      if (gl.selUse == kDetails && gl.dialogFlg == 0) r.draw_win_cur_area(gl, x, 336, 310, 70, 1, lit ? 4 : 2, 100, kKeyBtn0 + i);
+      if (gl.selUse == kDetails && gl.dialogFlg == 0) g.menu.draw_win_cur_area(gl, x, 336, 310, 70, 1, lit ? 4 : 2, 100, kKeyBtn0 + i);
       else r.window_draw(gl, x, 336, 310, 70, 1, lit ? 4 : 2, 100);
       const bool grey = i == 1 && gl.selOptSta == 1 && row < kFirstGiveUp;
       r.__setColor(gl, grey ? 0x949494 : 0xFFFFFF);
@@ -415,7 +414,7 @@ void QuestBoardScreen::draw_details(GameLib& gl) {
     const int prow = gl.selUse == kGiveUpAsk ? kAskGiveUp : kAskTakeOn;
     const auto lines = ja ? MenuTextTables::menu_sel_str_tbl[prow] : MenuTextTables::e_menu_sel_str_tbl[prow];
     const auto& ans = MenuTextTables::ask(ja);
-    r.sel_window_draw_sub(gl, 8, 205, lines, ans, {}, 2, gl.selOpt, kKeyBtn0, 1, 1, 0);
+    g.menu.sel_window_draw_sub(gl, 8, 205, lines, ans, {}, 2, gl.selOpt, kKeyBtn0, 1, 1, 0);
   }
 }
 

@@ -79,7 +79,7 @@ void ReviewPage::draw(GameLib& gl) {
   r.setFont(0, 24);
   for (int i = 0; i < 2; ++i) {
     const bool lit = gl.selAsk == i;
-    r.draw_win_cur_area(gl, 138, kLines[i] - 28, 684, 80, lit ? 0x4010 : 16, lit ? 4 : 0, 100, kKeyBtn0 + i);
+    g.menu.draw_win_cur_area(gl, 138, kLines[i] - 28, 684, 80, lit ? 0x4010 : 16, lit ? 4 : 0, 100, kKeyBtn0 + i);
     r.__setColor(gl, lit ? 0xFFFF00 : 0xFFFFFF);
     r.drawString_sub(gl, ja ? kLabelsJa[i] : kLabelsEn[i], 480, kLines[i], 9);
   }

@@ -97,7 +97,7 @@ void TitleScreen::draw(GameLib& gl) {
                                  {662, 514, 19, 5, false}}};
   const auto& labels = g.japan ? g.tables.title_str_tbl : g.tables.e_title_str_tbl;
   for (const Btn& b : btns)
-    r.draw_ptn_key_sub(gl, labels[static_cast<size_t>(b.entry)], b.x, b.y, 266, 78, b.key, b.entry, gl.selNum,
+    g.menu.draw_ptn_key_sub(gl, labels[static_cast<size_t>(b.entry)], b.x, b.y, 266, 78, b.key, b.entry, gl.selNum,
                        b.grey ? 1 : 0);
   // The contact button and the social-page icon are left out while the
   // title ignores input after the contact form.

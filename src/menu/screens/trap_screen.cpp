@@ -11,12 +11,13 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
-#include "field/field.h"
 #include "menu/menu.h"
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
+#include "platform/platform.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "tables/trap_slots.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ void Menu::menu_trap_draw(GameLib& gl) {
   if (gl.map_trap_menu_flg == 0) return;
   Render& r = g.render;
   Device& d = g.device;
-  Field& f = g.field;
+  // The traps' wait, at the wall clock's time of each reading.
+  const auto ready = [&](int s) { return TrapSlots::ready(gl.scr_hensu, s, g.platform.utc_now()); };
+  const auto left = [&](int s, int part) { return TrapSlots::time_part(gl.scr_hensu, s, part, g.platform.utc_now()); };
   Pen pen{r, gl};
   const bool ja = g.japan;
-  const int k = std::clamp<int>(gl.itemIdx, 0, FieldTrap::kTrapSlots - 1);
+  const int k = std::clamp<int>(gl.itemIdx, 0, TrapSlots::kSlots - 1);
   auto item_name = [&](int item) { return std::string(ItemTables::item_name(item, ja)); };
   draw_menu_back(gl);
 
@@ -75,7 +78,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
     pen.text(lang(ja, "トラップ", "Traps"), 96, 26, 24, kWhite, true);
     r.window_draw(gl, 468, 10, 481, 56, 1, 1, 100);
     pen.text(lang(ja, "ダンジョンに仕掛けたトラップ一覧", "List of available traps"), 494, 26, 24, kWhite, false);
-    for (int s = 0; s < FieldTrap::kTrapSlots; ++s) {
+    for (int s = 0; s < TrapSlots::kSlots; ++s) {
       const int y = 100 + 70 * s;
       const bool sel = s == k;
       r.window_draw(gl, 550, y, 330, 62, 1, sel ? 3 : 1, 100);
@@ -88,18 +91,18 @@ void Menu::menu_trap_draw(GameLib& gl) {
       }
       pen.text(std::string(lang(ja, "トラップ", "Trap ")) + get_str_large_numL(gl, s + 1, 2), 606, 109 + 70 * s, 18,
                col, false);
-      if (f.trap_stat_get(gl, s) == 1) {
-        const bool caught = (hv(gl, hensu::kTrapResults + s) & 0x7FFF) != FieldTrap::kNoCatch;
+      if (ready(s) == 1) {
+        const bool caught = (hv(gl, hensu::kTrapResults + s) & 0x7FFF) != TrapSlots::kNoCatch;
         pen.text(caught ? lang(ja, "【捕獲中】", "(Captured)") : lang(ja, "【捕獲失敗】", "(Failed)"), 750,
                  109 + 70 * s, 18, col, false);
       }
       const int ty = 134 + 70 * s;
       pen.text(lang(ja, "残り時間", "Time remaining"), 632, ty, 16, col, false);
-      pen.text(std::to_string(std::clamp(f.trap_time_get(gl, s, 0), 0, 9)), 746, ty, 16, col, false);
+      pen.text(std::to_string(std::clamp(left(s, 0), 0, 9)), 746, ty, 16, col, false);
       pen.text(lang(ja, "：", ": "), 762, ty, 16, col, false);
-      pen.text(two(f.trap_time_get(gl, s, 1)), 794, ty, 16, col, false);
+      pen.text(two(left(s, 1)), 794, ty, 16, col, false);
       pen.text(lang(ja, "：", ": "), 810, ty, 16, col, false);
-      pen.text(two(f.trap_time_get(gl, s, 2)), 842, ty, 16, col, false);
+      pen.text(two(left(s, 2)), 842, ty, 16, col, false);
     }
     r.set_font_type2(24);
     if (gl.selOdr != 0) {
@@ -124,7 +127,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         details(false);
         const char* btn[3][2] = {{"やめておく", "Leave"}, {"回収に向かう", "Go and check"}, {"破棄する", "Scrap"}};
         for (int i = 0; i < 3; ++i)
-          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 92 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+          g.menu.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 92 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
       } else if (gl.selOdr == 3 || gl.selOdr == 4) {
         pen.text(gl.selOdr == 3 ? lang(ja, "トラップを破棄しますか？", "Scrap this trap?")
                                 : lang(ja, "トラップを回収しに行きますか？", "Go and check this trap?"),
@@ -132,7 +135,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         details(true);
         const auto& ask = MenuTextTables::ask(ja);
         for (int i = 0; i < 2; ++i)
-          r.draw_ptn_key_sub(gl, ask[static_cast<size_t>(i)], 222 + 270 * i, 371, 228, 68, 27 + i, i, gl.selEqu, 0);
+          g.menu.draw_ptn_key_sub(gl, ask[static_cast<size_t>(i)], 222 + 270 * i, 371, 228, 68, 27 + i, i, gl.selEqu, 0);
       } else if (gl.selOdr == 2) {
         pen.text(lang(ja, "破棄しました。", "Scrapped."), 480, 297, 24, kWhite, true);
         r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
@@ -170,7 +173,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
       r.draw_ptn_sub(gl, 179, x + 334, y + 12, 100, 100, 0);
     }
     if (gl.selOdr == 0 && gl.dialogFlg == 0) {
-      r.draw_ptn_key_sub(gl, lang(ja, "設置する", "Set"), 324, 488, 310, 70, 24, 0, gl.selOpt != 0 ? 0 : 1, 0);
+      g.menu.draw_ptn_key_sub(gl, lang(ja, "設置する", "Set"), 324, 488, 310, 70, 24, 0, gl.selOpt != 0 ? 0 : 1, 0);
     } else {
       r.window_draw(gl, 324, 488, 310, 70, 0x10, 0, 100);
       pen.text(lang(ja, "設置する", "Set"), 479, 512, 30, kWhite, true);
@@ -201,7 +204,7 @@ void Menu::menu_trap_draw(GameLib& gl) {
         pen.text("00", 566, 297, 24, kWhite, false);
         const char* btn[2][2] = {{"やめておく", "Cancel"}, {"設置する", "Set"}};
         for (int i = 0; i < 2; ++i)
-          r.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
+          g.menu.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
       } else {
         pen.text(lang(ja, "罠を設置しました！", "Trap set!"), 480, 307, 24, kWhite, true);
         r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);

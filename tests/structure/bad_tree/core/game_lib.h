@@ -1,3 +1,4 @@
 #pragma once
-#include "menu/menu.h"
+// Allowed: the ground aggregates a higher floor's state header.
+#include "field/field_state.h"
 struct GameLib {};

@@ -1,2 +1,3 @@
 #pragma once
+#include "menu/menu.h"
 class Field {};

@@ -1,0 +1,75 @@
+#pragma once
+// The hooks of the house. Where a lower floor has to run a higher one's step
+// (a call-back), it calls one of these; the game object's builder on the top
+// floor (src/game/game_system.cpp) installs every one at start-up, before
+// the first frame, and nothing changes them afterwards. Every other call
+// runs down the floors (game/flow.h lists the order), so this header is the
+// whole list: a new hook is added here, named for what it does, and written
+// into the list of game/flow.h.
+#include <functional>
+
+struct GameLib;
+
+// ---- renderer -> field
+// The closing wipe's end carries out the player's placement that the field
+// held back while the wipe closed (the field's chara_worp).
+using HeldWarpPlace = std::function<void(GameLib& gl, int x, int y, int muki)>;
+
+// ---- field -> event scripts
+// What the field asks of the event scripts: whether a character's event (or
+// the map's event) starts now, the map script's preparation once the map
+// load has read it and the message games' battle wait conditions reset with
+// it, and the writes a scripted move's route point carries (sound, flag,
+// variable: the scripts' guarded writes).
+class FieldEvents {
+ public:
+  virtual ~FieldEvents() = default;
+  virtual bool Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) = 0;
+  virtual bool eve_msg_go_chk(GameLib& gl) = 0;
+  virtual void scr_init(GameLib& gl, int datIdx, int scr_size) = 0;
+  virtual void btl_wait_jyoken_reset(GameLib& gl) = 0;
+  virtual void scr_snd_req(GameLib& gl, int track, int num) = 0;
+  virtual void scr_flg_set(GameLib& gl, int idx, int data) = 0;
+  virtual void scr_hensu_set(GameLib& gl, int idx, int data) = 0;
+};
+
+// ---- menu -> event scripts
+// The parts of the overlay compositor's pass that the event scripts draw:
+// the help window, the map-name banner, the ticker, the message history,
+// the message page (prepared, then drawn), the speaker's name and the
+// portraits.
+class MessageOverlay {
+ public:
+  virtual ~MessageOverlay() = default;
+  virtual void procSetumeiWinCtrl(GameLib& gl) = 0;
+  virtual void map_name_ctrl(GameLib& gl) = 0;
+  virtual void top_msg_draw(GameLib& gl) = 0;
+  virtual void rireki_draw(GameLib& gl) = 0;
+  virtual void scr_msg_code_set(GameLib& gl) = 0;
+  virtual void scr_msg_draw(GameLib& gl) = 0;
+  virtual void scr_name_draw(GameLib& gl) = 0;
+  virtual void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
+                            int tere_type, int bup_cnt, int rgb_alpha) = 0;
+};
+
+// ---- party, menu, field, event scripts -> battle
+// What the floors below the battle ask of it: a monster's row loaded into
+// the monster work (the hunts and the traps read it), whether a party
+// member is among the targets being chosen (the party panels), and a
+// combatant's place in the action queue and its removal (a text code moves
+// a combatant in the queue).
+class BattleServices {
+ public:
+  virtual ~BattleServices() = default;
+  virtual void monster_set(GameLib& gl, int tbl_idx, int spc) = 0;
+  virtual int target_set_chk(GameLib& gl, int p) = 0;
+  virtual int que_tbl_pos_get(GameLib& gl, int slot) = 0;
+  virtual void btl_que_chr_del(GameLib& gl, int slot) = 0;
+};
+
+struct Hooks {
+  HeldWarpPlace held_warp_place;
+  FieldEvents* field_events = nullptr;
+  MessageOverlay* message_overlay = nullptr;
+  BattleServices* battle = nullptr;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// A small house made to break the floors.
+//   platform < core < tables < menu < field < game

@@ -1,5 +1,0 @@
-#pragma once
-#include "field/field.h"
-class Holder {
-  Field field;
-};
