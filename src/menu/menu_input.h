@@ -1,18 +1,20 @@
 #pragma once
 // Menu input: the gestures of the three drag areas, the list cursor with its
-// paging and page flick, the drag lists (inertia and snap) and the drum-roll
-// wheel pickers.
+// paging and page flick, and the list widget of each drag area (a drag list
+// with inertia and snap, or a drum-roll wheel picker).
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "menu/list_widget.h"
 
 class gameSystem;
 struct GameLib;
 
 class MenuInput {
  public:
-  explicit MenuInput(gameSystem& g) : g(g) {}
+  explicit MenuInput(gameSystem& g) : drag_lists{{{*this, g, 0}, {*this, g, 1}, {*this, g, 2}}}, g(g) {}
   static constexpr int kDragMax = 3;
 
   // ---- gestures (drag_area.cpp)
@@ -54,56 +56,57 @@ class MenuInput {
   int32_t page_window_touch_id = -1;
   int32_t page_window_touch_idx = -1;
 
-  // ---- drag lists (drag_list.cpp)
-  void drag_button_init(int id, int mode, int width, int height, int list_all_num, int dsp_max, int retu, int idx);
-  int drag_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int dist);
-  int drag_button_draw_ctrl(int id, int& x, int& y, int& list_start) const;
-  int drag_button_stat_chk(int id) const;
+  // ---- the drag lists and drum rolls: one list widget per drag area
+  // (list_widget.h); the entry points below reach them by area number and
+  // do nothing (or answer -1 or 0) for an area outside 0..2.
+  std::array<ListWidget, kDragMax> drag_lists;
+
+  void drag_button_init(int id, int mode, int width, int height, int list_all_num, int dsp_max, int retu, int idx) {
+    if (area_ok(id)) list(id).init(mode, width, height, list_all_num, dsp_max, retu, idx);
+  }
+  int drag_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int dist) {
+    return area_ok(id) ? list(id).ctrl(gl, list_start, list_idx, flick_on, dist) : -1;
+  }
+  int drag_button_draw_ctrl(int id, int& x, int& y, int& list_start) const {
+    return area_ok(id) ? list(id).draw_shift(x, y, list_start) : 0;
+  }
+  int drag_button_stat_chk(int id) const { return area_ok(id) && list(id).moving() ? 1 : 0; }
   // While a drag list still moves, decide is dropped from the key word: a
   // lifted finger must not choose the row that happens to pass under it.
   // The frame head runs it right after the key word's auto-repeat.
   void drag_list_decide_hold(GameLib& gl) const;
-  void drag_button_idx_chk(int id, int list_start);
-  void drag_button_idx_chk2(int id, int list_start);
+  void drag_button_idx_chk(int id, int list_start) {
+    if (area_ok(id)) list(id).resync(list_start);
+  }
+  void drag_button_idx_chk2(int id, int list_start) {
+    if (area_ok(id)) list(id).resync_wrapped(list_start);
+  }
   int item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key_str, int chk_key_max, int sel_mode);
 
-  template <typename T>
-  using PerArea = std::array<T, kDragMax>;
-  PerArea<int32_t> drag_btn_mode{}, drag_btn_width{}, drag_btn_height{}, drag_btn_list_all_num{}, drag_btn_retu{},
-      drag_btn_gyo{}, drag_btn_stat{}, drag_btn_idx{}, drag_btn_add_idx{}, drag_btn_spdx{}, drag_btn_spdy{},
-      drag_btn_addx{}, drag_btn_addy{}, drag_btn_hoseix{}, drag_btn_hoseiy{}, drag_btn_hosei_addx{},
-      drag_btn_hosei_addy{}, drag_btn_add_posx{}, drag_btn_add_posy{};
-
-  // ---- drum rolls (drum_roll.cpp)
-  // list, str_list and icon_list (those not null) are repeated in place until
-  // the total passes dsp_max; each needs room for the copies (capacity entries).
   void dram_roll_init(int id, int mode, int dram_width, int dram_height, int16_t* dram_list,
                       std::string* dram_str_list, int16_t* dram_icon_list, int capacity, int width, int height,
-                      int16_t& list_all_num, int dsp_max, int idx, int select_idx);
-  void dram_area_set(int id, int x, int y, int x2, int y2, int wh2, int ht2);
-  int dram_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int64_t key);
-  int dram_button_draw_ctrl(int id, int& x, int& y, int& list_start) const;
+                      int16_t& list_all_num, int dsp_max, int idx, int select_idx) {
+    if (area_ok(id))
+      list(id).drum_init(mode, dram_width, dram_height, dram_list, dram_str_list, dram_icon_list, capacity, width,
+                         height, list_all_num, dsp_max, idx, select_idx);
+  }
+  void dram_area_set(int id, int x, int y, int x2, int y2, int wh2, int ht2) {
+    if (area_ok(id)) list(id).drum_area_set(x, y, x2, y2, wh2, ht2);
+  }
+  int dram_button_ctrl(GameLib& gl, int id, int& list_start, int& list_idx, int flick_on, int64_t key) {
+    return area_ok(id) ? list(id).drum_ctrl(gl, list_start, list_idx, flick_on, key) : -1;
+  }
+  int dram_button_draw_ctrl(int id, int& x, int& y, int& list_start) const {
+    return area_ok(id) ? list(id).drum_draw_shift(x, y, list_start) : 0;
+  }
   int dram_item_list_ctrl(GameLib& gl, int id, int64_t key);
-  void dram_roll_item_draw(GameLib& gl, int id, int x, int y, int& draw_idx_sta, int stop_sel, int draw_type);
-
-  PerArea<int32_t> drag_btn_select_idx{}, drag_btn_select_roll_cnt{};
-  PerArea<int16_t*> dram_roll_list{};
-  PerArea<std::string*> dram_roll_str_list{};
-  PerArea<int16_t*> dram_roll_icon_list{};
-  PerArea<int32_t> dram_roll_width{}, dram_roll_height{};
-  PerArea<int8_t> dram_roll_move_flg{};
+  void dram_roll_item_draw(GameLib& gl, int id, int x, int y, int& draw_idx_sta, int stop_sel, int draw_type) {
+    if (area_ok(id)) list(id).drum_draw(gl, x, y, draw_idx_sta, stop_sel, draw_type);
+  }
 
  private:
   gameSystem& g;
-  // The common tail of a drag list's frame: the cursor kept in view and the motion stored.
-  struct Motion;
-  void list_position(Motion& m, int o);
-  void list_release(Motion& m, int d);
-  void list_stop(Motion& m, int b, int speed);
-  void list_catch(Motion& m, int a);
-  int list_end(Motion& m, int& list_start, int& list_idx, int ret);
-  void drum_position(Motion& m, int o, bool flight);
-  void drum_release(Motion& m, int d, bool forced);
-  void drum_stop(Motion& m, int b, int speed);
-  int drum_end(Motion& m, int& list_start, int& list_idx, int ret);
+  static bool area_ok(int id) { return id >= 0 && id < kDragMax; }
+  ListWidget& list(int id) { return drag_lists[static_cast<size_t>(id)]; }
+  const ListWidget& list(int id) const { return drag_lists[static_cast<size_t>(id)]; }
 };

@@ -35,16 +35,16 @@ TEST_F(DragListTest, ReleaseCompletesThePartlyShownEntry) {
   ctrl();
   hold(200, 230);
   ctrl();
-  EXPECT_EQ(m().drag_btn_add_idx[0], 1);
-  EXPECT_EQ(m().drag_btn_add_posy[0], -9);
+  EXPECT_EQ(m().drag_lists[0].add_idx, 1);
+  EXPECT_EQ(m().drag_lists[0].add_posy, -9);
   for (int i = 0; i < 8; ++i) ctrl();
   up(200, 230);
   ctrl();
-  std::vector<int> snaps{m().drag_btn_hoseiy[0]};
+  std::vector<int> snaps{m().drag_lists[0].hoseiy};
   none();
   for (int i = 0; i < 5; ++i) {
     ctrl();
-    snaps.push_back(m().drag_btn_hoseiy[0]);
+    snaps.push_back(m().drag_lists[0].hoseiy);
   }
   EXPECT_EQ(snaps, (std::vector<int>{52, 42, 32, 22, 12, 0}));
   EXPECT_EQ(st, 2);
@@ -53,7 +53,7 @@ TEST_F(DragListTest, ReleaseCompletesThePartlyShownEntry) {
   list(0);
   slow_drag(300, 239);
   EXPECT_EQ(st, 1) << "a drag of one whole row needs no snap";
-  EXPECT_EQ(m().drag_btn_hoseiy[0], 0);
+  EXPECT_EQ(m().drag_lists[0].hoseiy, 0);
 }
 
 TEST_F(DragListTest, FlickInertiaDecaysAndATouchCatchesTheList) {
@@ -64,24 +64,24 @@ TEST_F(DragListTest, FlickInertiaDecaysAndATouchCatchesTheList) {
   ctrl();
   up(200, 290);  // 110 pixels up in three frames: strength 3
   ctrl();
-  EXPECT_EQ(m().drag_btn_spdy[0], -5 * 655350);
+  EXPECT_EQ(m().drag_lists[0].spdy, -5 * 655350);
   none();
   std::vector<int> steps;
   for (int i = 0; i < 5; ++i) {
-    const int before = m().drag_btn_addy[0];
+    const int before = m().drag_lists[0].addy;
     ctrl();
-    steps.push_back(before - m().drag_btn_addy[0]);
+    steps.push_back(before - m().drag_lists[0].addy);
   }
   EXPECT_EQ(steps, (std::vector<int>{50, 42, 36, 30, 26}));
   EXPECT_EQ(m().drag_button_stat_chk(0), 1);
 
-  const int shown = m().drag_btn_idx[0] + m().drag_btn_add_idx[0];
-  const int off = m().drag_btn_add_posy[0];
+  const int shown = m().drag_lists[0].idx + m().drag_lists[0].add_idx;
+  const int off = m().drag_lists[0].add_posy;
   down(200, 300);
   ctrl();
-  EXPECT_EQ(m().drag_btn_spdy[0], 0) << "the touch stops the flight";
-  EXPECT_EQ(m().drag_btn_idx[0] + m().drag_btn_add_idx[0], shown);
-  EXPECT_EQ(m().drag_btn_add_posy[0], off) << "the list stays under the finger";
+  EXPECT_EQ(m().drag_lists[0].spdy, 0) << "the touch stops the flight";
+  EXPECT_EQ(m().drag_lists[0].idx + m().drag_lists[0].add_idx, shown);
+  EXPECT_EQ(m().drag_lists[0].add_posy, off) << "the list stays under the finger";
 }
 
 TEST_F(DragListTest, FlightStopsUnderFivePixelsAFrameAndSnaps) {
@@ -99,7 +99,7 @@ TEST_F(DragListTest, FlightStopsUnderFivePixelsAFrameAndSnaps) {
     ++frames;
   }
   EXPECT_LT(frames, 200);
-  EXPECT_EQ(m().drag_btn_add_posy[0], 0) << "rests on a whole entry";
+  EXPECT_EQ(m().drag_lists[0].add_posy, 0) << "rests on a whole entry";
   EXPECT_GT(st, 0);
   EXPECT_LE(st, 14);
 }
@@ -110,8 +110,8 @@ TEST_F(DragListTest, EndsClampAndTheAnchorFollowsTheFinger) {
   ctrl();
   hold(200, 260);
   ctrl();
-  EXPECT_EQ(m().drag_btn_add_posy[0], 0) << "nothing before the first entry";
-  EXPECT_EQ(m().drag_btn_add_idx[0], 0);
+  EXPECT_EQ(m().drag_lists[0].add_posy, 0) << "nothing before the first entry";
+  EXPECT_EQ(m().drag_lists[0].add_idx, 0);
   EXPECT_EQ(d().drag_start_y[0], 260);
 
   none();
@@ -121,9 +121,9 @@ TEST_F(DragListTest, EndsClampAndTheAnchorFollowsTheFinger) {
   ctrl();
   hold(200, 240);
   ctrl();
-  EXPECT_EQ(m().drag_btn_add_posy[0], 0) << "nothing after the last start";
+  EXPECT_EQ(m().drag_lists[0].add_posy, 0) << "nothing after the last start";
   EXPECT_EQ(d().drag_start_y[0], 240);
-  EXPECT_EQ(m().drag_btn_idx[0], 14);
+  EXPECT_EQ(m().drag_lists[0].idx, 14);
 }
 
 TEST_F(DragListTest, DirectionKeyFreezesAFlight) {
@@ -135,13 +135,13 @@ TEST_F(DragListTest, DirectionKeyFreezesAFlight) {
   up(200, 290);
   ctrl();
   none();
-  const int travel = m().drag_btn_addy[0];
+  const int travel = m().drag_lists[0].addy;
   gl().joy = K::_KEY_DIR_DOWN;
   EXPECT_EQ(ctrl(), -1);
-  EXPECT_EQ(m().drag_btn_addy[0], travel);
+  EXPECT_EQ(m().drag_lists[0].addy, travel);
   gl().joy = 0;
   ctrl();
-  EXPECT_NE(m().drag_btn_addy[0], travel);
+  EXPECT_NE(m().drag_lists[0].addy, travel);
 }
 
 TEST_F(DragListTest, TapsSelectThenDecide) {

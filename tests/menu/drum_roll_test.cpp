@@ -18,7 +18,7 @@ class DrumRollTest : public MenuInputTest {
     d().drag_ctrl_wait_set(0, 0);
   }
   int ctrl(int64_t key = 0) { return m().dram_item_list_ctrl(gl(), 0, key); }
-  int snap() { return m().drag_btn_hoseiy[0]; }
+  int snap() { return m().drag_lists[0].hoseiy; }
   void slow_drag(int y0, int y1) {
     down(480, y0);
     ctrl();
@@ -47,7 +47,7 @@ TEST_F(DrumRollTest, ShortListsRepeatAndTheStartWraps) {
   EXPECT_EQ(n, 6);
   EXPECT_EQ(list[3], 10);
   EXPECT_EQ(list[5], 12);
-  EXPECT_EQ(m().drag_btn_idx[0], 4);
+  EXPECT_EQ(m().drag_lists[0].idx, 4);
   EXPECT_EQ(ctrl(), 0) << "entry 0 in the select row";
 }
 
@@ -121,7 +121,7 @@ TEST_F(DrumRollTest, FastFlickStopsAtTheFirstEntryWhileDraggingCrosses) {
     hold(480, 290);
     ctrl();
   }
-  EXPECT_EQ(m().drag_btn_add_idx[0], -4) << "no limit while dragging";
+  EXPECT_EQ(m().drag_lists[0].add_idx, -4) << "no limit while dragging";
 }
 
 TEST_F(DrumRollTest, SingleEntryOnlyAcceptsItsSelectRow) {
@@ -131,7 +131,7 @@ TEST_F(DrumRollTest, SingleEntryOnlyAcceptsItsSelectRow) {
   m().dram_area_set(0, 330, 100, 280, 50, 400, 362);
   d().drag_ctrl_wait_set(0, 0);
   EXPECT_EQ(n, 6);
-  EXPECT_EQ(m().dram_roll_move_flg[0], 1);
+  EXPECT_EQ(m().drag_lists[0].move_flg, 1);
   ctrl(K::_KEY_DIR_DOWN);
   EXPECT_EQ(snap(), 0) << "it cannot turn";
   down(480, 290);
