@@ -24,6 +24,9 @@ Battle::Battle(gameSystem& game)
       BattleActEnd(game),
       BattleRewards(game),
       BattleExp(game),
+      BattleTurn(game),
+      BattleTurnEnd(game),
+      BattleAttack(game),
       BattlePhases(game) {}
 
 int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
@@ -60,16 +63,34 @@ void Battle::pha_btl_game_over(GameLib& gl) { (void)gl; }
 void Battle::btl_fbx_tex_release(GameLib& gl) { (void)gl; }
 void Battle::btl_fbx_tex_reset(GameLib& gl) { (void)gl; }
 
-// Phase bodies of the rule engine and the resolution at the hit moments:
-// not built yet, each does nothing.
-void Battle::btl_turn_start_pha(GameLib& gl) { (void)gl; }
+// Phase bodies and hit moments not built yet: each does nothing.
+void Battle::btl_turn_start_pha(GameLib& gl) {
+  switch (gl.btl_pha) {
+    case bpha::kStart: btl_start_pha(gl); break;
+    case bpha::kTime: btl_time_pha(gl); break;
+    case bpha::kEventCheck: btl_event_chk_pha(gl); break;
+    case bpha::kEventRun: btl_event_run_pha(gl); break;
+    case bpha::kTurnStart: btl_turn_start_body(gl); break;
+    default: break;
+  }
+}
 void Battle::btl_command_pha(GameLib& gl) { (void)gl; }
 void Battle::btl_list_target_pha(GameLib& gl) { (void)gl; }
 void Battle::btl_skill_launch(GameLib& gl) { (void)gl; }
 void Battle::skill_wait_efe_start(GameLib& gl, int actor) { (void)gl, (void)actor; }
-void Battle::btl_action_end_pha(GameLib& gl) { (void)gl; }
+void Battle::btl_action_end_pha(GameLib& gl) {
+  if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
+  else if (gl.btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
+}
 void Battle::btl_battle_end_pha(GameLib& gl) { (void)gl; }
-void Battle::btl_efe_draw(GameLib& gl, int target) { (void)gl, (void)target; }
+void Battle::btl_efe_draw(GameLib& gl, int target) {
+  if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
+  else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
+}
+void Battle::btl_item_efe_draw(GameLib& gl, int target) {
+  (void)target;
+  gl.btl_pha = bpha::kAfterEffects;  // until items apply, an item use ends at once
+}
 int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   (void)gl, (void)target;
   return 0;

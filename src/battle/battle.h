@@ -7,7 +7,7 @@
 // sources each (battle_setup, monster_setup, action_queue, targets, damage,
 // damage_queue, hit_rules, effects, msg_log, battle_frame, phase_machine,
 // battle_status, battle_targeting, battle_action, battle_act_end,
-// battle_rewards, battle_exp);
+// battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack);
 // a part reaches the others through g.battle. The fields this subsystem
 // owns in the shared game state sit in battle_state.h. The folder holds
 // this subsystem's files and nothing else.
@@ -16,12 +16,15 @@
 #include "battle/action_queue.h"
 #include "battle/battle_act_end.h"
 #include "battle/battle_action.h"
+#include "battle/battle_attack.h"
 #include "battle/battle_exp.h"
 #include "battle/battle_rewards.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_part.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_status.h"
+#include "battle/battle_turn.h"
+#include "battle/battle_turn_end.h"
 #include "battle/damage.h"
 #include "battle/damage_queue.h"
 #include "battle/effects.h"
@@ -49,6 +52,9 @@ class Battle : public BattleSetup,
                public BattleActEnd,
                public BattleRewards,
                public BattleExp,
+               public BattleTurn,
+               public BattleTurnEnd,
+               public BattleAttack,
                public BattlePhases {
  public:
   explicit Battle(gameSystem& g);
@@ -78,8 +84,8 @@ class Battle : public BattleSetup,
   void btl_fbx_tex_reset(GameLib& gl);
 
   // ---- phase bodies of the rule engine (battle phases by Part of the rules)
-  // pending: battle start, the gauges' phase, monster events and the turn
-  // start (phases 0, 1, 29, 30, 26)
+  // Battle start, the gauges' phase, monster events and the turn start
+  // (phases 0, 1, 29, 30, 26).
   void btl_turn_start_pha(GameLib& gl);
   // pending: the actor's turn and command input (phase 2)
   void btl_command_pha(GameLib& gl);
@@ -91,14 +97,16 @@ class Battle : public BattleSetup,
   void skill_wait_efe_start(GameLib& gl, int actor);
   // pending: the launch of a chosen or stored skill (within phase 2)
   void btl_skill_launch(GameLib& gl);
-  // pending: after effects, action end and turn advance (phases 32, 5)
+  // After effects, action end and turn advance (phases 32, 5).
   void btl_action_end_pha(GameLib& gl);
   // pending: leaving, victory, defeat and results (phases 16..19, 27, 28)
   void btl_battle_end_pha(GameLib& gl);
 
   // ---- resolution at the hit moments
-  // pending: a normal attack or an item lands on one target
+  // A normal attack or an item lands on one target at its hit moment.
   void btl_efe_draw(GameLib& gl, int target);
+  // pending: an item lands on one target (the item rules are not built yet)
+  void btl_item_efe_draw(GameLib& gl, int target);
   // pending: the current skill resolves on one target at the end of its effect
   int skill_effect_draw_end(GameLib& gl, int target);
 
