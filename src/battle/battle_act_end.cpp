@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -18,19 +19,12 @@
 
 namespace {
 
+using bslot::at;
+bool slot_ok(int i) { return bslot::ok(i); }
+using bslot::chr_of;
+
 constexpr int kSpecialBattle = 999;
 constexpr int32_t kRemoved = 0x20000;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
-
-bool slot_ok(int i) { return i >= 0 && i < kBattleSlots; }
-
-int chr_of(const GameLib& gl, int slot) {
-  return slot >= 0 && slot < hensu::kPartyPlaces ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + slot)] : -1;
-}
 
 bool down(const GameLib& gl, int t) { return at(gl.btl_chr_hp, t) < 1 || (at(gl.btl_chr_flg, t) & kRemoved) != 0; }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -16,17 +17,11 @@
 
 namespace {
 
+using bslot::at;
+using bslot::chr_of;
+
 using BD = BattleDataTables;
 constexpr int kSpecialBattle = 999;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
-
-int chr_of(const GameLib& gl, int slot) {
-  return slot >= 0 && slot < hensu::kPartyPlaces ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + slot)] : -1;
-}
 
 // Entry i of a table, or -1 when i lies outside it.
 template <class T, size_t N>

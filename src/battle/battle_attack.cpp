@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -16,19 +17,12 @@
 
 namespace {
 
+using bslot::at;
+bool slot_ok(int i) { return bslot::ok(i); }
+using bslot::chr_of;
+
 constexpr int kCap = 999'999;
 constexpr int kSpecialBattle = 999;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
-
-bool slot_ok(int i) { return i >= 0 && i < kBattleSlots; }
-
-int chr_of(const GameLib& gl, int slot) {
-  return slot >= 0 && slot < hensu::kPartyPlaces ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + slot)] : -1;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
+using bslot::at;
 
 constexpr std::array<int, 19> kNonRepeat{84, 32, 202, 92, 60, 161, 31, 99, 159, 147, 156, 178, 150, 227, 139, 103, 41, 270, 273};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
+using bslot::at;
 
 constexpr int kHuntKind = hensu::kHunts + 5, kHuntTarget = hensu::kHunts + 10, kHuntNeed = hensu::kHunts + 15;
 constexpr int kHuntCount = hensu::kHunts + 80, kHuntDrawn = hensu::kHunts + 90, kHuntPlace = hensu::kHunts + 95;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -13,13 +14,10 @@
 
 namespace {
 
+using bslot::at;
+
 constexpr int kSpecialMonster = 999;
 constexpr int kSure = 200;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
 
 bool slot_ok(int x) { return x >= 0 && x < kBattleSlots; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "battle/targets.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -13,15 +14,12 @@
 
 namespace {
 
+using bslot::at;
+
 using BD = BattleDataTables;
 constexpr int32_t kCannotHit = 0x1000000;
 constexpr int32_t kOut = 0x80000;
 constexpr int kLastPartySkill = 150;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
 
 bool one_of(int k, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), k) != set.end(); }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -17,17 +18,11 @@
 
 namespace {
 
+using bslot::at;
+using bslot::chr_of;
+
 using BD = BattleDataTables;
 constexpr int32_t kCannotActBits = 0x10 | 0x80000 | 0x4000000 | 0x1000;
-
-template <class A>
-auto& at(A& a, int i) {
-  return a[static_cast<size_t>(i)];
-}
-
-int chr_of(const GameLib& gl, int slot) {
-  return slot >= 0 && slot < hensu::kPartyPlaces ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + slot)] : -1;
-}
 
 }  // namespace
 
