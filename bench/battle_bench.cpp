@@ -1,6 +1,7 @@
 // The battle rules' heaviest per-frame work: an automatic-battle frame that
 // runs the gauge its full 201 ticks (eight combatants re-sorted on every
-// tick), and the damage drawer over all 4,000 pending rows.
+// tick), the damage drawer over all 4,000 pending rows, and the action end
+// that commits them.
 #include <benchmark/benchmark.h>
 
 #include "battle/battle.h"
@@ -63,5 +64,31 @@ void BM_DamageRows4000(benchmark::State& state) {
   state.SetLabel("4,000 rows shown");
 }
 BENCHMARK(BM_DamageRows4000)->Unit(benchmark::kMicrosecond);
+
+void BM_ActEnd4000(benchmark::State& state) {
+  BenchGame game;
+  gameSystem& g = game.g();
+  GameLib& gl = g.gameLibWork;
+  eight_combatants(g);
+  gl.btl_act_que_tbl[0] = 0;
+  gl.btl_com_dat = bcom::kMagic;
+  for (auto _ : state) {
+    // Small losses and gains on the four monsters: nobody falls.
+    state.PauseTiming();
+    for (int r = 0; r < 4000; ++r) {
+      auto& row = gl.req_dam_tbl[static_cast<size_t>(r)];
+      row[0] = static_cast<int16_t>(4 + r % 4);
+      row[1] = 0;
+      row[2] = dkind::kHp;
+      gl.req_dam_tbl_num[static_cast<size_t>(r)] = r % 2 == 0 ? -1 : 1;
+    }
+    gl.dam_req_idx_max = 4000;
+    state.ResumeTiming();
+    g.battle.btl_act_end(gl, 0);
+    benchmark::DoNotOptimize(gl.btl_chr_hp[4]);
+  }
+  state.SetLabel("4,000 rows committed");
+}
+BENCHMARK(BM_ActEnd4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

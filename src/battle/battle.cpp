@@ -19,6 +19,14 @@ Battle::Battle(gameSystem& game)
       BattleEffects(game),
       BattleLog(game),
       BattleFrame(game),
+      BattleStatus(game),
+      BattleActions(game),
+      BattleActEnd(game),
+      BattleRewards(game),
+      BattleExp(game),
+      BattleTurn(game),
+      BattleTurnEnd(game),
+      BattleAttack(game),
       BattlePhases(game) {}
 
 int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
@@ -55,21 +63,36 @@ void Battle::pha_btl_game_over(GameLib& gl) { (void)gl; }
 void Battle::btl_fbx_tex_release(GameLib& gl) { (void)gl; }
 void Battle::btl_fbx_tex_reset(GameLib& gl) { (void)gl; }
 
-// Phase bodies of the rule engine, the resolution at the hit moments and the
-// target rules: not built yet, each does nothing.
-void Battle::btl_turn_start_pha(GameLib& gl) { (void)gl; }
+// Phase bodies and hit moments not built yet: each does nothing.
+void Battle::btl_turn_start_pha(GameLib& gl) {
+  switch (gl.btl_pha) {
+    case bpha::kStart: btl_start_pha(gl); break;
+    case bpha::kTime: btl_time_pha(gl); break;
+    case bpha::kEventCheck: btl_event_chk_pha(gl); break;
+    case bpha::kEventRun: btl_event_run_pha(gl); break;
+    case bpha::kTurnStart: btl_turn_start_body(gl); break;
+    default: break;
+  }
+}
 void Battle::btl_command_pha(GameLib& gl) { (void)gl; }
 void Battle::btl_list_target_pha(GameLib& gl) { (void)gl; }
 void Battle::btl_skill_launch(GameLib& gl) { (void)gl; }
-void Battle::btl_action_end_pha(GameLib& gl) { (void)gl; }
+void Battle::skill_wait_efe_start(GameLib& gl, int actor) { (void)gl, (void)actor; }
+void Battle::btl_action_end_pha(GameLib& gl) {
+  if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
+  else if (gl.btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
+}
 void Battle::btl_battle_end_pha(GameLib& gl) { (void)gl; }
-void Battle::btl_efe_draw(GameLib& gl, int target) { (void)gl, (void)target; }
+void Battle::btl_efe_draw(GameLib& gl, int target) {
+  if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
+  else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
+}
+void Battle::btl_item_efe_draw(GameLib& gl, int target) {
+  (void)target;
+  gl.btl_pha = bpha::kAfterEffects;  // until items apply, an item use ends at once
+}
 int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   (void)gl, (void)target;
-  return 0;
-}
-int Battle::zen_tag_chk(GameLib& gl, int idx) {
-  (void)gl, (void)idx;
   return 0;
 }
 
@@ -127,3 +150,58 @@ void Battle::dam_label_draw(GameLib& gl, int kind, int x, int y, int frames_left
   (void)gl, (void)kind, (void)x, (void)y, (void)frames_left;
 }
 void Battle::dam_hit_reaction(GameLib& gl, int target) { (void)gl, (void)target; }
+int Battle::cobj_ani_type_get(GameLib& gl, int chr) {
+  (void)gl, (void)chr;
+  return 0;
+}
+void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
+void Battle::counter_actor_model_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_chr_color_req_set(GameLib& gl, int idx, int r, int gr, int b, int frames, int wait, int mode) {
+  (void)gl, (void)idx, (void)r, (void)gr, (void)b, (void)frames, (void)wait, (void)mode;
+}
+void Battle::btl_chr_alpha_req_set(GameLib& gl, int idx, int alpha, int frames, int wait) {
+  (void)gl, (void)idx, (void)alpha, (void)frames, (void)wait;
+}
+void Battle::btl_fuyuu_pos_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_obj_animation_req_clear(GameLib& gl, int chr) { (void)gl, (void)chr; }
+void Battle::obj_ani_end_set(GameLib& gl, int ani, int chr, int frames) { (void)gl, (void)ani, (void)chr, (void)frames; }
+int Battle::non_jaaku_mon_chk(GameLib& gl, int idx) {
+  (void)gl, (void)idx;
+  return 0;
+}
+void Battle::mon_hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
+int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
+  (void)gl, (void)item, (void)lv, (void)rarity;
+  return -1;
+}
+int Battle::emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor) {
+  (void)gl, (void)ply_max, (void)mode, (void)actor;
+  return emy_max;  // no event
+}
+void Battle::emy_event_chk(GameLib& gl, int m, int ev_no, int mode) { (void)gl, (void)m, (void)ev_no, (void)mode; }
+void Battle::taihou_action_set(GameLib& gl, int mode) {
+  (void)mode;
+  gl.taihou_action_flg = 0;  // until the cannon fires, its request is dropped
+}
+int Battle::taihou_empty_idx(GameLib& gl) {
+  (void)gl;
+  return -1;
+}
+void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_escape_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
+void Battle::semi_auto_msg_get(GameLib& gl) { (void)gl; }
+int Battle::btl_chart_draw_chk(GameLib& gl, int no) {
+  (void)gl, (void)no;
+  return 0;
+}
+void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
+void Battle::chr_ani_chg_chk(GameLib& gl) { (void)gl; }
+void Battle::btl_chr_wait_motion_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_mini_pos_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_limit_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_skill_motion_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
+void Battle::btl_cam_alpha_tra_reset(GameLib& gl, int mode) { (void)gl, (void)mode; }

@@ -5,16 +5,26 @@
 // entry points that the frame driver and the other subsystems call. Each
 // rule group is a part the Battle object inherits, one part header and its
 // sources each (battle_setup, monster_setup, action_queue, targets, damage,
-// damage_queue, hit_rules, effects, msg_log, battle_frame, phase_machine);
+// damage_queue, hit_rules, effects, msg_log, battle_frame, phase_machine,
+// battle_status, battle_targeting, battle_action, battle_act_end,
+// battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack);
 // a part reaches the others through g.battle. The fields this subsystem
 // owns in the shared game state sit in battle_state.h. The folder holds
 // this subsystem's files and nothing else.
 #include <cstdint>
 
 #include "battle/action_queue.h"
+#include "battle/battle_act_end.h"
+#include "battle/battle_action.h"
+#include "battle/battle_attack.h"
+#include "battle/battle_exp.h"
+#include "battle/battle_rewards.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_part.h"
 #include "battle/battle_setup.h"
+#include "battle/battle_status.h"
+#include "battle/battle_turn.h"
+#include "battle/battle_turn_end.h"
 #include "battle/damage.h"
 #include "battle/damage_queue.h"
 #include "battle/effects.h"
@@ -37,6 +47,14 @@ class Battle : public BattleSetup,
                public BattleEffects,
                public BattleLog,
                public BattleFrame,
+               public BattleStatus,
+               public BattleActions,
+               public BattleActEnd,
+               public BattleRewards,
+               public BattleExp,
+               public BattleTurn,
+               public BattleTurnEnd,
+               public BattleAttack,
                public BattlePhases {
  public:
   explicit Battle(gameSystem& g);
@@ -66,29 +84,31 @@ class Battle : public BattleSetup,
   void btl_fbx_tex_reset(GameLib& gl);
 
   // ---- phase bodies of the rule engine (battle phases by Part of the rules)
-  // pending: battle start, the gauges' phase, monster events and the turn
-  // start (phases 0, 1, 29, 30, 26)
+  // Battle start, the gauges' phase, monster events and the turn start
+  // (phases 0, 1, 29, 30, 26).
   void btl_turn_start_pha(GameLib& gl);
   // pending: the actor's turn and command input (phase 2)
   void btl_command_pha(GameLib& gl);
   // pending: the item and skill lists, target choice, escape and the retreat
   // question (phases 6, 7, 8, 9, 12, 49)
   void btl_list_target_pha(GameLib& gl);
+  // pending: the casting effect of a chosen skill ("efe_wait" and the
+  // character number) at the actor, its object kept in btl_efe_obj_id
+  void skill_wait_efe_start(GameLib& gl, int actor);
   // pending: the launch of a chosen or stored skill (within phase 2)
   void btl_skill_launch(GameLib& gl);
-  // pending: after effects, action end and turn advance (phases 32, 5)
+  // After effects, action end and turn advance (phases 32, 5).
   void btl_action_end_pha(GameLib& gl);
   // pending: leaving, victory, defeat and results (phases 16..19, 27, 28)
   void btl_battle_end_pha(GameLib& gl);
 
   // ---- resolution at the hit moments
-  // pending: a normal attack or an item lands on one target
+  // A normal attack or an item lands on one target at its hit moment.
   void btl_efe_draw(GameLib& gl, int target);
+  // pending: an item lands on one target (the item rules are not built yet)
+  void btl_item_efe_draw(GameLib& gl, int target);
   // pending: the current skill resolves on one target at the end of its effect
   int skill_effect_draw_end(GameLib& gl, int target);
-  // pending: whether combatant idx may be a target of the current action
-  // (the target rules of the group ranges); 0 until they are built
-  int zen_tag_chk(GameLib& gl, int idx);
 
   // ---- actor requests (colour, alpha, move, rotation, scale) and their checks
   // pending: the timed requests of the battle actors and their per-frame steps
@@ -139,4 +159,60 @@ class Battle : public BattleSetup,
   // pending: a member's hit reaction when a loss shows (clip 2, back to idle
   // after 15 frames, a small push back)
   void dam_hit_reaction(GameLib& gl, int target);
+  // pending: the clip a model plays now (0 idle, 7 weak), 0 without a model
+  int cobj_ani_type_get(GameLib& gl, int chr);
+  // pending: a member's casting effect object is destroyed (its skill was
+  // broken by damage) and the resource release is asked for
+  void skill_wait_efe_release(GameLib& gl, int idx);
+  // pending: a fallen member's effect objects (casting, status, limit) are
+  // destroyed; a fallen monster's status effect object
+  void btl_chr_efe_obj_release(GameLib& gl, int idx);
+  void btl_emy_efe_obj_release(GameLib& gl, int m);
+  // pending: the acting-model fields of the frame take a member's model
+  // for its counter stance
+  void counter_actor_model_set(GameLib& gl, int idx);
+  // pending: the timed colour and alpha requests of an actor
+  void btl_chr_color_req_set(GameLib& gl, int idx, int r, int gr, int b, int frames, int wait, int mode);
+  void btl_chr_alpha_req_set(GameLib& gl, int idx, int alpha, int frames, int wait);
+  // pending: a floating member's offset is reset
+  void btl_fuyuu_pos_reset(GameLib& gl, int idx);
+  // pending: the queued animation requests of a model are dropped; a clip
+  // stopped after some frames
+  void btl_obj_animation_req_clear(GameLib& gl, int chr);
+  void obj_ani_end_set(GameLib& gl, int ani, int chr, int frames);
+  // pending: 1 for a monster whose fall shows no vanishing effect
+  int non_jaaku_mon_chk(GameLib& gl, int idx);
+  // pending: a monster taken by a trap battle's special effect (the capture share)
+  void mon_hokaku_set(GameLib& gl, int idx);
+  // pending: a weapon instance made from a stolen weapon (the rewards of the
+  // fourth share); -1 until then
+  int btl_wep_get(GameLib& gl, int item, int lv, int rarity);
+  // pending: enemy thinking and monster events (the fourth share): the
+  // event number << 8 | the monster, btl_emy_max for none
+  int emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor);
+  void emy_event_chk(GameLib& gl, int m, int ev_no, int mode);
+  // pending: the cannon shot, its free slot and the capture store (the capture share)
+  void taihou_action_set(GameLib& gl, int mode);
+  int taihou_empty_idx(GameLib& gl);
+  void hokaku_set(GameLib& gl, int idx);
+  // pending: the party leaves the battle (the escape of the fourth share)
+  void btl_escape_set(GameLib& gl, int mode);
+  // pending: the semi-automatic hint of a member's turn (command input)
+  void semi_auto_msg_get(GameLib& gl);
+  // pending: a tutorial chart that is due (1: it shows, phase 38)
+  int btl_chart_draw_chk(GameLib& gl, int no);
+  // pending: the opening camera's place becomes its default
+  void btl_start_cam_keep(GameLib& gl);
+  // pending: the actors' clips follow their state at a new turn
+  void chr_ani_chg_chk(GameLib& gl);
+  // pending: poses of a member (waiting, refreshed at the action end), the
+  // shrunk model back in place, the limit effect started and destroyed,
+  // the skill motion reset and the camera's transparency
+  void btl_chr_wait_motion_reset(GameLib& gl, int idx);
+  void btl_member_pose_refresh(GameLib& gl, int idx);
+  void btl_mini_pos_reset(GameLib& gl, int idx);
+  void btl_limit_efe_start(GameLib& gl, int idx);
+  void btl_limit_efe_release(GameLib& gl, int idx);
+  void btl_skill_motion_reset(GameLib& gl, int idx);
+  void btl_cam_alpha_tra_reset(GameLib& gl, int mode);
 };

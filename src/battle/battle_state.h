@@ -253,6 +253,23 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   uint8_t heal_auto_pha = 0;
   int8_t libra_mode_flg = 0;
   int16_t zenmetu_bonus_item_cnt = 0;
+  int8_t jskl_set_flg = 0;  // 1 while the battle-start statuses are set
+  // ---- turn start, action set-up and action end
+  bool atk_auto_flg = false;  // the attack is shown in quick mode
+  int32_t k_skl_idx = 0;      // the skill of the action set up
+  int16_t act_chr_idx = -1;   // the previous actor (also the counter-attacker)
+  int16_t atc_end_idx = 0;    // the combatant whose action just ended
+  int8_t keep_ev_chr = 0, keep_ev_no = 0;  // the monster and the event line of a running monster event
+  int16_t dam_req_idx_max_kp = 0;  // pending rows of the set-up, parked until the first turn
+  int32_t get_exp_late = 1, get_gold_late = 1, get_exp_late2 = 1, get_gold_late2 = 1;
+  bool btl_start_mov = false;  // the opening camera move runs
+  int16_t btl_start_mov_wait = 0, btl_start_mov_time = 0;
+  bool btl_in_boss_voi_flg = false;
+  bool emy_heni_flg = false;  // a monster changed its form
+  bool ev_atk_flg = false;    // the attack is an event's
+  int16_t btl_menu_move_time = 0;
+  int8_t keep_tuigeki_idx = -1;  // a felled target waiting for a pursuit
+  int16_t keep_Target = -1;      // Attack_Target kept while a counter-attack runs
   std::array<int16_t, 12> btl_act_que_tbl{};
   std::array<int16_t, 12> btl_chr_pos{};
   std::array<int16_t, 12> btl_chr_area{};

@@ -189,50 +189,6 @@ int BattleTargets::btl_target_set_sub(GameLib& gl, int idx, int mode) {
   return idx;
 }
 
-void BattleTargets::skl_target_set_sub(GameLib& gl, int idx, int tag, int mode) {
-  const int actor = gl.btl_act_que_tbl[0];
-  auto append = [&](int i) {
-    if (mode <= 1) {
-      btl_target_set_sub(gl, i, mode);
-      return;
-    }
-    // The enemy's preview: how many monsters, counting this one, plan to hit member i.
-    const int m = actor - gl.btl_ply_max;
-    if (m < 0 || m >= kMonsterSlots || i < 0 || i >= kMonsterSlots) return;
-    int best = 0;
-    for (int o = gl.btl_ply_max; o < std::min(gl.btl_chr_max, kBattleSlots); ++o) {
-      const int om = o - gl.btl_ply_max;
-      if (o == actor || om >= kMonsterSlots) continue;
-      best = std::max(best, at(at(at(gl.emy_chk_think_target, om), 0), i));
-    }
-    at(at(at(gl.emy_chk_think_target, m), 0), i) = best + 1;
-  };
-  const bool party_actor = actor >= 0 && actor < gl.btl_ply_max;
-  bool single = false;
-  if (gl.btl_com_dat == bcom::kAttack && party_actor) {
-    // The range of a party member's normal attack comes from its equipment
-    // (effects 4, 5, 6: whole side, row, column), else a single target.
-    single = soubi_kouka_chk(gl, actor, 4) == 0 && soubi_kouka_chk(gl, actor, 5) == 0 &&
-             soubi_kouka_chk(gl, actor, 6) == 0;
-    if (!single) tag = 12;
-  } else if (actor >= 0 && actor < kBattleSlots && (at(gl.btl_chr_flg, actor) & 0x200000) != 0 &&
-             (gl.btl_pha == bpha::kTargetAlly || gl.btl_pha == bpha::kTargetEnemy)) {
-    single = true;
-  } else if (tag == 0 || tag == 1 || tag == 2 || tag == 5) {
-    single = true;
-  } else if (tag == 3 || tag == 9) {
-    return;
-  }
-  if (single) {
-    append(idx);
-    return;
-  }
-  // pending: the group ranges (front rank, row, column, whole side,
-  // everyone) and their target rules come with the targeting of the
-  // second share; until then such a range collects nothing.
-  plat::log_once("target-range-" + std::to_string(tag), "target range " + std::to_string(tag) + " is not built yet; no target");
-}
-
 int BattleTargets::fast_area_tag_get(GameLib& gl, int mode, int hp_chk_mode, int forward_chk_flg) {
   if (mode == 0) return -1;
   for (int area = kFirstMonsterArea; area <= 17; ++area) {

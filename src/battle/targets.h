@@ -28,7 +28,24 @@ class BattleTargets : public virtual BattlePart {
   // Appends idx (or, for a reflected spell, the actor) to the target list.
   int btl_target_set_sub(GameLib& gl, int idx, int mode);
   // The targets of the range code tag for the chosen combatant idx.
+  // mode 0, 1 append (1 also shows a reflection); 2 and above write the
+  // enemy's preview counts instead.
   void skl_target_set_sub(GameLib& gl, int idx, int tag, int mode);
+  void skl_target_set(GameLib& gl, int idx, int tag);
+  // 1 when combatant idx may be a target of the current action.
+  int zen_tag_chk(GameLib& gl, int idx);
+  // The target a confused actor idx really takes when it meant tag.
+  int konran_skl_tag_chk(GameLib& gl, int idx, int tag, int skl_idx);
+  // 1 when the current action may be turned to another target by confusion.
+  int tag_emy_chr_chg_chk(GameLib& gl);
+  // The hit stagger of the target list on tag's side, 6 frames per area.
+  void tag_req_wait_set(GameLib& gl, int tag);
+  int tag_sel_chk(GameLib& gl, int tag);
+  int get_chk_think_target_cnt(GameLib& gl, int emy_idx, int ply_idx);
+  int chr_grp_chk(GameLib& gl, int idx, int idx2);
+  void btl_emy_pos_chg_chk(GameLib& gl);
+  // A keyboard cursor step over the grid (mode 0 lanes, 1 ranks, else party ranks).
+  int emy_pos_sel_get(GameLib& gl, int mode, int add);
   // The first monster in area order that fits, -1 for mode 0, btl_ply_max when none.
   int fast_area_tag_get(GameLib& gl, int mode, int hp_chk_mode, int forward_chk_flg);
   // 0 when party member idx's normal attack is not widened by equipment;
@@ -48,6 +65,11 @@ class BattleTargets : public virtual BattlePart {
   int exp_up_item_use_chk(GameLib& gl, int item);
 
   static constexpr int kFirstMonsterArea = 5;
+
+ private:
+  int current_item_no(GameLib& gl) const;
+
+ public:
   static constexpr int kGridCells = 9;
   static constexpr int kTargetList = 4000;
 };

@@ -49,8 +49,13 @@ struct BattleHarness {
   // grid places, the agility order, the full gauges and the opening (0
   // normal, 1 pre-emptive, 2 surprise). The battle phase is then 1.
   void build(const std::vector<int>& monsters, int opening = 0, int btl_no = -1);
-  // One battle frame through the phase dispatcher.
+  // One battle frame through the phase dispatcher. While command input is
+  // not built, a turn (phase 2) is first chosen by a stand-in: a member
+  // attacks the first standing monster, a monster attacks the first
+  // standing member.
   void frame();
+  bool stand_in = true;
+  void command_stand_in();
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
   }

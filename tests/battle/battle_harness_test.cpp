@@ -4,56 +4,43 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/battle_harness.h"
 #include "core/saved_index.h"
 
 namespace {
 
-// Until the turn rules exist, the test plays each ready actor's turn: a
-// normal attack on the first living combatant of the other side, its rows
-// shown by the frames that follow, then the committed HP and a full gauge.
-std::string run(int seed, bool view_draws, bool automatic) {
+// A battle of the fixture party against three monsters from its start
+// phase, the turns chosen by the harness's stand-in; the report of the
+// first frames.
+std::string run(int seed, bool view_draws, bool automatic, int frames = 300) {
   BattleHarness h;
   GameLib& gl = h.gl();
-  Battle& b = h.b();
   Core& core = h.g().core;
   core.set_seed(gl, 0, seed);
   h.build({1, 2, 6});
   gl.btl_auto_flg = gl.btl_auto_flg_keep = automatic;
-  int acting = -1, wait = 0;
-  for (int f = 0; f < 90; ++f) {
+  gl.btl_pha = bpha::kStart;
+  for (int f = 0; f < frames; ++f) {
     if (view_draws) {
       for (int k = 0; k < 3; ++k) (void)core.srnd_i(gl, BattleSetup::kViewLane, 100);
-    }
-    if (gl.act_chr_flg != 0 && acting < 0) {
-      acting = gl.btl_act_que_tbl[0];
-      b.btl_data_ini(gl);
-      gl.btl_com_dat = 1;
-      const bool party = acting < gl.btl_ply_max;
-      const int target = b.target_reset(gl, party ? gl.btl_ply_max : 0, 0);
-      b.atk_hit_chk(gl, acting, target, 1);
-      const int d = gl.attack_hit_flg ? b.btl_damage_get(gl, acting, target, 0) : 0;
-      b.dam_draw_req_sub(gl, target, -d, 3, d > 0 ? 2 : 0);
-      b.effect_request(gl, 104, 0, 0, 0, target + 1, 0, 1.0f, glm::vec3(0), glm::vec3(0));
-      wait = 20;
-    } else if (acting >= 0 && --wait == 0) {
-      // The action ends: the rows are committed and the actor waits again.
-      for (int r = 0; r < gl.dam_req_idx_max; ++r) {
-        auto& w = gl.req_dam_tbl[static_cast<size_t>(r)];
-        if (w[0] < 0) continue;
-        auto& hp = gl.btl_chr_hp[static_cast<size_t>(w[0])];
-        hp = std::max(hp + gl.req_dam_tbl_num[static_cast<size_t>(r)], 0);
-        w[0] = -1;
-      }
-      gl.dam_req_idx_max = 0;
-      gl.btl_act_que_time_cnt[static_cast<size_t>(acting)] = gl.btl_act_stn_time * 50;
-      gl.act_chr_flg = 0;
-      acting = -1;
     }
     h.frame();
   }
   return h.report();
+}
+
+// The phases a battle passes through, each run of equal phases once, until
+// the battle ends (victory 27, defeat 28) or the frames run out.
+std::vector<int> phases(BattleHarness& h, int max_frames) {
+  GameLib& gl = h.gl();
+  std::vector<int> seen{gl.btl_pha};
+  for (int f = 0; f < max_frames && gl.btl_pha != bpha::kVictory && gl.btl_pha != bpha::kDefeat; ++f) {
+    h.frame();
+    if (gl.btl_pha != seen.back()) seen.push_back(gl.btl_pha);
+  }
+  return seen;
 }
 
 TEST(BattleHarnessTest, ReportIsTheSameOnEveryRunOfASeed) {
@@ -63,8 +50,36 @@ TEST(BattleHarnessTest, ReportIsTheSameOnEveryRunOfASeed) {
     EXPECT_EQ(a, run(7, true, automatic)) << "presentation draws leave the rules alone";
     EXPECT_NE(a, run(8, false, automatic)) << "another seed, another battle";
     EXPECT_NE(a.find(" rows 1 "), std::string::npos) << "the report shows pending rows";
-    EXPECT_NE(a.find("f90 pha 1 game 34"), std::string::npos);
   }
+}
+
+TEST(BattleHarnessTest, ABattleRunsTurnByTurnToVictory) {
+  BattleHarness h;
+  h.g().core.set_seed(h.gl(), 0, 3);
+  h.party = {{0, 3000, 3000, 300, 200, 200, 20, 20, 80}, {1, 3000, 3000, 280, 200, 200, 30, 25, 70}};
+  h.build({1, 2});
+  GameLib& gl = h.gl();
+  gl.btl_pha = bpha::kStart;
+  const std::vector<int> seen = phases(h, 20'000);
+  // The event check (29) runs and hands over to 26 within the frame of phase 1.
+  const std::vector<int> first{0, 1, 26, 2, 4, 32, 5, 1};
+  ASSERT_GE(seen.size(), first.size());
+  EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + static_cast<long>(first.size())), first);
+  EXPECT_EQ(seen.back(), bpha::kVictory) << h.report().substr(h.report().size() > 3000 ? h.report().size() - 3000 : 0);
+  EXPECT_EQ(gl.btl_mst_max, 0);
+  EXPECT_GT(gl.btl_get_exp, 0) << "the falls were rewarded";
+  for (int p : seen) EXPECT_TRUE(p == 0 || p == 1 || p == 2 || p == 4 || p == 5 || p == 26 || p == 27 || p == 29 || p == 32) << p;
+}
+
+TEST(BattleHarnessTest, AWeakPartyIsDefeated) {
+  BattleHarness h;
+  h.party = {{0, 5, 120, 1, 1, 1, 1, 1, 10}, {1, 5, 100, 1, 1, 1, 1, 1, 10}};
+  h.build({1, 2});
+  GameLib& gl = h.gl();
+  gl.btl_pha = bpha::kStart;
+  const std::vector<int> seen = phases(h, 20'000);
+  EXPECT_EQ(seen.back(), bpha::kDefeat);
+  EXPECT_EQ(gl.btl_ply_death, gl.btl_ply_max);
 }
 
 TEST(BattleHarnessTest, BuildsTheFixtureParty) {

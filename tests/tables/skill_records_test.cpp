@@ -88,6 +88,14 @@ TEST(SkillRecordsTest, ColumnBoundsAndGroupContents) {
       EXPECT_EQ(r[1], 0);
       const int pos = s - T::skl_start_tbl[g];
       EXPECT_EQ(r[6] == 100, pos >= 8) << "positions 8-15 come with unlock items";
+      // The learn levels of the first eight arts of each weapon class.
+      static constexpr std::array<std::array<int, 8>, 4> kLearn{{{1, 8, 15, 22, 29, 36, 43, 54},
+                                                                 {1, 7, 14, 21, 28, 35, 42, 53},
+                                                                 {1, 6, 13, 20, 27, 34, 41, 52},
+                                                                 {1, 7, 14, 21, 28, 35, 42, 53}}};
+      if (pos < 8) {
+        EXPECT_EQ(r[6], kLearn[static_cast<size_t>(g - 5)][static_cast<size_t>(pos)]) << "skill " << s;
+      }
     } else {
       EXPECT_EQ(r[6], 2);
     }

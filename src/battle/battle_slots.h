@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers the battle rules share: an element of a per-slot array, a
+// slot inside the combatant arrays, and the character of a party slot.
+#include <cstddef>
+
+#include "battle/battle_part.h"
+#include "core/game_lib.h"
+#include "core/saved_index.h"
+
+namespace bslot {
+
+template <class A>
+auto& at(A& a, int i) {
+  return a[static_cast<size_t>(i)];
+}
+
+inline bool ok(int i) { return i >= 0 && i < kBattleSlots; }
+
+// The character playing party slot `slot`, -1 outside the party places.
+inline int chr_of(const GameLib& gl, int slot) {
+  return slot >= 0 && slot < hensu::kPartyPlaces ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + slot)] : -1;
+}
+
+}  // namespace bslot

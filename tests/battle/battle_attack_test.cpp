@@ -1,0 +1,84 @@
+// The normal attack on one target: misses, the one-damage target, the
+// monsters' later rows, a joiner's three quarters, and no amount carried
+// from one attack into the next.
+#include <gtest/gtest.h>
+
+#include "battle/battle_test_support.h"
+#include "battle/damage_queue.h"
+#include "core/saved_index.h"
+
+namespace {
+
+class AttackTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    build({1, 2});
+    m = gl.btl_ply_max;
+    gl.sys_save[sys::kBattleEffects] = 1;
+  }
+  // One landing moment of slot a's normal attack on t.
+  void hit(int a, int t, bool lands) {
+    gl.btl_act_que_tbl[0] = static_cast<int16_t>(a);
+    gl.btl_com_dat = bcom::kAttack;
+    gl.btl_effect = a < gl.btl_ply_max ? bcom::kPlayPartyAttack : bcom::kPlayMonsterAttack;
+    gl.btlaniTime = 0;
+    gl.keep_atk_wait = 0;
+    gl.nor_atk_hit_flg[static_cast<size_t>(t)] = lands;
+    gl.btl_pha = bpha::kAction;
+    b.btl_efe_draw(gl, t);
+  }
+  int m = 0;
+};
+
+TEST_F(AttackTest, AMissQueuesAnEmptyRow) {
+  hit(0, m, false);
+  EXPECT_EQ(rows(), (std::vector<std::array<int, 4>>{{m, dkind::kAttack, 0, 0}}));
+  EXPECT_EQ(gl.btl_pha, bpha::kAfterEffects);
+  EXPECT_EQ(gl.all_damage_point, 0);
+}
+
+TEST_F(AttackTest, AHardenedTargetTakesOne) {
+  gl.btl_chr_def[static_cast<size_t>(m)] = -1;
+  hit(0, m, true);
+  int hits = 0;
+  for (const auto& r : rows())
+    if (r[1] == dkind::kAttack || r[1] == dkind::kCriticalHit) {
+      EXPECT_EQ(r[2], -1);
+      ++hits;
+    }
+  EXPECT_EQ(hits, 1);
+}
+
+TEST_F(AttackTest, MonsterRowsComeFifteenFramesLater) {
+  hit(m, 0, true);
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0][3], 15);
+  EXPECT_LT(rows()[0][2], 0);
+}
+
+TEST_F(AttackTest, AJoinerDealsThreeQuarters) {
+  gl.btl_act_que_tbl[0] = 0;
+  gl.btl_com_dat = bcom::kAttack;
+  gl.btl_chr_flg2[1] |= 0x80000;
+  gl.renkei_atk_chr_idx[1] = static_cast<int8_t>(m);
+  gl.renkei_atk_hit_flg[1] = true;
+  core.srnd_push(gl);
+  const int a = b.btl_damage_get(gl, 1, m, 0);
+  core.srnd_pop(gl);
+  ASSERT_GT(a, 3);
+  EXPECT_EQ(b.renkei_dam_set(gl, m), 1);
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0][2], -(a - a / 4));
+  gl.renkei_atk_hit_flg[1] = false;
+  EXPECT_EQ(b.renkei_dam_set(gl, m), 0);
+  EXPECT_EQ(rows().back()[2], 0) << "a joiner's miss still queues its row";
+}
+
+TEST_F(AttackTest, NoAmountIsCarriedIntoTheNextAttack) {
+  gl.all_damage_point = 77;
+  gl.btl_act_que_tbl[0] = 0;
+  b.btl_attack_dat_set(gl);
+  EXPECT_EQ(gl.all_damage_point, 0);
+}
+
+}  // namespace
