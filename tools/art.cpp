@@ -48,6 +48,50 @@ void landscape(cairo_t* cr, double w, double h, int seed, const Ramp& sky, const
   }
 }
 
+// ---- the encounter's shutter ------------------------------------------------------
+
+// The eight frames of the shutter that closes the screen before a battle
+// (256 x 128 each, two to a row, stretched over the whole screen): two dark
+// blades with a slanted edge and a violet rim close in from the top and the
+// bottom; the last frame is closed.
+void shutter_frames(cairo_t* cr) {
+  for (int f = 0; f < 8; ++f) {
+    const double x0 = 256.0 * (f % 2), y0 = 128.0 * (f / 2), w = 256, h = 128;
+    const double c = (f + 1) / 8.0;  // how far each blade has come, 1 = closed
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, w, h);
+    cairo_clip(cr);
+    for (int side = 0; side < 2; ++side) {
+      const double reach = h * 0.5 * c + (f == 7 ? 8 : 0), slant = h * 0.12 * (1 - c);
+      cairo_new_path(cr);
+      if (side == 0) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x0 + w, y0);
+        cairo_line_to(cr, x0 + w, y0 + reach - slant);
+        cairo_line_to(cr, x0, y0 + reach + slant);
+      } else {
+        cairo_move_to(cr, x0, y0 + h);
+        cairo_line_to(cr, x0 + w, y0 + h);
+        cairo_line_to(cr, x0 + w, y0 + h - reach - slant);
+        cairo_line_to(cr, x0, y0 + h - reach + slant);
+      }
+      cairo_close_path(cr);
+      set(cr, hex(0x000000));
+      cairo_fill(cr);
+      if (f < 7) {  // the rim along the blade's edge
+        const double ey0 = side == 0 ? y0 + reach + slant : y0 + h - reach + slant;
+        const double ey1 = side == 0 ? y0 + reach - slant : y0 + h - reach - slant;
+        cairo_move_to(cr, x0, ey0);
+        cairo_line_to(cr, x0 + w, ey1);
+        set(cr, with_alpha(pal::cloth_violet.mid, 0.9));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+      }
+    }
+    cairo_restore(cr);
+  }
+}
+
 // ---- window pieces ---------------------------------------------------------------
 
 // Which sides of a frame piece carry the border: bits 1 top, 2 right, 4 bottom, 8 left.
@@ -685,7 +729,7 @@ Canvas draw_art_sheet(const SheetSpec& s) {
         cairo_fill(cr);
       }
     } else if (s.file == "set1_025") {
-      cloud(cr, 0, w * 0.2, w, h * 0.6, 25, 0.9);
+      shutter_frames(cr);
     } else {
       const bool night = s.file.rfind("set1_", 0) == 0;
       landscape(cr, w, h, num, night ? Ramp{hex(0x6a8ad0), hex(0x2e4a9a), hex(0x141e4a)} : pal::sky,

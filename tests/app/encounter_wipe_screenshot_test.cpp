@@ -1,0 +1,100 @@
+// The encounter's wipe on the real renderer (offscreen) with the generated
+// data set: the hero walks into the meadows' encounter area with a short
+// countdown left, and the shutter closes over the field. Kept as
+// encounter_wipe_en.png and encounter_wipe_ja.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "offscreen_shot.h"
+#include "platform/input_script.h"
+
+namespace {
+
+struct Wipe {
+  offscreen::Shot shot;
+  int effect = 0, phase = -1;
+  bool started = false;
+};
+
+// Runs until `frames` frames after the encounter's wipe started.
+Wipe take(const std::string& lang, int frames) {
+  Wipe w;
+  offscreen::NewGame ng;
+  bool sent = false, walking = false;
+  int town_frames = 0, after = -1;
+  offscreen::GameRun run;
+  run.name = "encounter_wipe_" + lang;
+  run.lang = lang;
+  run.max_frames = 3000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.started) return false;
+    if (after >= 0) {
+      w.effect = gl.efe_draw_flg;
+      w.phase = gl.gamPha;
+      return ++after >= frames;
+    }
+    if (gl.map_effect_mode == 1) {
+      w.started = true;
+      after = 0;
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up right\n", error);
+      if (script) gsys.platform.set_input_script(std::move(*script));
+      return frames == 0;
+    }
+    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    if (map == 2 && !sent) {
+      if (++town_frames < 10) return false;
+      offscreen::request_warp(gl, 4, 50, 3, 0);  // the meadows' plateau, beside its encounter area
+      sent = true;
+      return false;
+    }
+    if (map == 4 && !walking) {
+      walking = true;
+      gl.scr_hensu[hensu::kEncounterTrigger] = 16;  // the trigger two steps away
+      gl.scr_hensu[hensu::kEncounterCountdown] = 1000;
+      gl.scr_hensu[hensu::kGraceSteps] = 0;
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down right\n", error);
+      if (script) gsys.platform.set_input_script(std::move(*script));
+    }
+    return false;
+  };
+  w.shot = offscreen::take(run);
+  return w;
+}
+
+// Half way (12 frames in), the shutter's blades cover the top and the
+// bottom of the screen and the field still shows between them; no bright
+// picture stands in for the shutter. The HUD stays drawn over the wipe,
+// after the screen effect, as the compositor's pass orders it.
+TEST(EncounterWipeScreenshotTest, TheShutterClosesFromTheEdges) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const Wipe w = take(lang, 12);
+    ASSERT_TRUE(w.shot.img);
+    ASSERT_TRUE(w.started) << "an encounter started";
+    EXPECT_EQ(w.effect & 0x7F, 22) << "the shutter";
+    EXPECT_LT(w.shot.brightest(0, 0, 700, 40), 60) << "the top blade";
+    EXPECT_LT(w.shot.brightest(0, 600, 700, 640), 60) << "the bottom blade";
+    EXPECT_GT(w.shot.bright(0, 300, 860, 340, 200), 1000) << "the field between them";
+    EXPECT_LT(w.shot.bright(0, 0, 860, 640, 690), 2000) << "nothing white over the field";
+  }
+}
+
+// At its end the shutter is closed: black from edge to edge.
+TEST(EncounterWipeScreenshotTest, TheClosedShutterIsBlack) {
+  const Wipe w = take("en", 22);
+  ASSERT_TRUE(w.shot.img);
+  ASSERT_TRUE(w.started);
+  EXPECT_LT(w.shot.brightest(0, 0, 700, 640), 60) << "black under the HUD's column";
+}
+
+}  // namespace
