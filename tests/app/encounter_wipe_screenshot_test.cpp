@@ -11,7 +11,6 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
-#include "platform/input_script.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ struct Wipe {
 Wipe take(const std::string& lang, int frames) {
   Wipe w;
   offscreen::NewGame ng;
-  bool sent = false, walking = false;
-  int town_frames = 0, after = -1;
+  offscreen::MeadowsEncounter enc;
+  int after = -1;
   offscreen::GameRun run;
   run.name = "encounter_wipe_" + lang;
   run.lang = lang;
@@ -40,32 +39,11 @@ Wipe take(const std::string& lang, int frames) {
       w.phase = gl.gamPha;
       return ++after >= frames;
     }
-    if (gl.map_effect_mode == 1) {
-      w.started = true;
-      after = 0;
-      std::string error;
-      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up right\n", error);
-      if (script) gsys.platform.set_input_script(std::move(*script));
-      return frames == 0;
-    }
-    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    if (map == 2 && !sent) {
-      if (++town_frames < 10) return false;
-      offscreen::request_warp(gl, 4, 50, 3, 0);  // the meadows' plateau, beside its encounter area
-      sent = true;
-      return false;
-    }
-    if (map == 4 && !walking) {
-      walking = true;
-      gl.scr_hensu[hensu::kEncounterTrigger] = 16;  // the trigger two steps away
-      gl.scr_hensu[hensu::kEncounterCountdown] = 1000;
-      gl.scr_hensu[hensu::kGraceSteps] = 0;
-      std::string error;
-      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down right\n", error);
-      if (script) gsys.platform.set_input_script(std::move(*script));
-    }
-    return false;
+    if (!enc.step(gsys)) return false;
+    w.started = true;
+    w.effect = gl.efe_draw_flg;
+    after = 0;
+    return frames == 0;
   };
   w.shot = offscreen::take(run);
   return w;
