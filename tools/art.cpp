@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "tools/art_bup.h"
+#include "tools/art_farm.h"
 #include "tools/art_hud.h"
 #include "tools/art_menu.h"
 #include "tools/art_props.h"
@@ -44,6 +45,50 @@ void landscape(cairo_t* cr, double w, double h, int seed, const Ramp& sky, const
     vgrad(cr, base - h * 0.14, h, layer ? ground.mid : mix(ground.light, sky.mid, 0.5),
           layer ? ground.dark : ground.mid);
     cairo_fill(cr);
+  }
+}
+
+// ---- the encounter's shutter ------------------------------------------------------
+
+// The eight frames of the shutter that closes the screen before a battle
+// (256 x 128 each, two to a row, stretched over the whole screen): two dark
+// blades with a slanted edge and a violet rim close in from the top and the
+// bottom; the last frame is closed.
+void shutter_frames(cairo_t* cr) {
+  for (int f = 0; f < 8; ++f) {
+    const double x0 = 256.0 * (f % 2), y0 = 128.0 * (f / 2), w = 256, h = 128;
+    const double c = (f + 1) / 8.0;  // how far each blade has come, 1 = closed
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, w, h);
+    cairo_clip(cr);
+    for (int side = 0; side < 2; ++side) {
+      const double reach = h * 0.5 * c + (f == 7 ? 8 : 0), slant = h * 0.12 * (1 - c);
+      cairo_new_path(cr);
+      if (side == 0) {
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x0 + w, y0);
+        cairo_line_to(cr, x0 + w, y0 + reach - slant);
+        cairo_line_to(cr, x0, y0 + reach + slant);
+      } else {
+        cairo_move_to(cr, x0, y0 + h);
+        cairo_line_to(cr, x0 + w, y0 + h);
+        cairo_line_to(cr, x0 + w, y0 + h - reach - slant);
+        cairo_line_to(cr, x0, y0 + h - reach + slant);
+      }
+      cairo_close_path(cr);
+      set(cr, hex(0x000000));
+      cairo_fill(cr);
+      if (f < 7) {  // the rim along the blade's edge
+        const double ey0 = side == 0 ? y0 + reach + slant : y0 + h - reach + slant;
+        const double ey1 = side == 0 ? y0 + reach - slant : y0 + h - reach - slant;
+        cairo_move_to(cr, x0, ey0);
+        cairo_line_to(cr, x0 + w, ey1);
+        set(cr, with_alpha(pal::cloth_violet.mid, 0.9));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+      }
+    }
+    cairo_restore(cr);
   }
 }
 
@@ -151,7 +196,7 @@ void balloon(cairo_t* cr, double w, double h, const std::string& mark) {
 }
 
 // The system sheet's pattern n in its w x h box.
-void system_pattern(cairo_t* cr, int n, double w, double h) {
+void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
   if (n <= 9) return digit(cr, w, h, std::to_string(n));
   if (n <= 11) return digit(cr, w, h, n == 10 ? "+" : "-");
   if (n <= 29) {
@@ -162,7 +207,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h) {
     return frame_piece(cr, w, h, sides[k], 4, true, f);
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
-  if (art::menu_icon(cr, n, w, h) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
+  if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);
     cairo_save(cr);
@@ -437,42 +482,6 @@ void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
   cairo_restore(cr);
 }
 
-// The farm sheet: three pots, nine plants growing, eight icons, three gauges.
-void farm_piece(cairo_t* cr, int n, double w, double h) {
-  if (n <= 2) return art::field_object(cr, w, h, 3);
-  if (n <= 11) {
-    const int stage = (n - 3) % 3, kind = (n - 3) / 3;
-    const double lw = 2.5;
-    cairo_set_line_width(cr, lw * 2);
-    set(cr, pal::grass.dark);
-    cairo_move_to(cr, w / 2, h);
-    cairo_line_to(cr, w / 2, h * (0.75 - 0.22 * stage));
-    cairo_stroke(cr);
-    for (int k = 0; k <= stage; ++k)
-      for (int sd : {-1, 1}) {
-        ellipse(cr, w / 2 + sd * w * 0.16, h * (0.85 - 0.18 * k), w * 0.15, h * 0.05);
-        set(cr, pal::grass.mid);
-        fill_ink(cr, lw * 0.6);
-      }
-    if (stage == 2) {
-      static const Ramp* fruit[] = {&pal::cloth_red, &pal::gold, &pal::cloth_violet};
-      ball(cr, w / 2, h * 0.28, w * 0.2, w * 0.2, *fruit[kind], lw);
-    }
-    return;
-  }
-  if (n <= 19) return art::item_icon(cr, w, h, n * 3);
-  rrect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
-  set(cr, pal::ink);
-  cairo_fill(cr);
-  rrect(cr, 4, 4, w - 8, h - 8, h / 2 - 4);
-  vgrad(cr, 4, h - 4, n == 20 ? pal::wind.light : n == 21 ? pal::frost.light : pal::fire.light,
-        n == 20 ? pal::wind.dark : n == 21 ? pal::frost.dark : pal::fire.dark);
-  cairo_fill(cr);
-  rrect(cr, 8, 6, w - 16, (h - 12) * 0.35, (h - 12) * 0.17);
-  set(cr, Col{1, 1, 1, 0.35});
-  cairo_fill(cr);
-}
-
 // A world seen from above: sea with wave marks, islands with beaches,
 // forests, snowy mountains, towns joined by a road.
 void world_map(cairo_t* cr, double w, double h, int seed) {
@@ -568,7 +577,11 @@ constexpr int kPartyCuts = 9 * 12, kChestCuts = 198, kPotCut = 204;
 
 enum class Family { System, Farm, Logo, Cloud, WorldMap, Status, Portrait, BattleBg, Help, Characters, Objects, Picture, Other };
 
-Family family_of(const std::string& f) {
+// The English twin of a sheet ("eset_006" beside "set_006") is of its family.
+bool english_sheet(const std::string& f) { return f.rfind("eset", 0) == 0; }
+
+Family family_of(const std::string& file) {
+  const std::string f = english_sheet(file) ? file.substr(1) : file;
   if (f == "set_006") return Family::System;
   if (f == "set_018") return Family::Farm;
   if (f == "set_000" || f == "set_001") return Family::Logo;
@@ -589,7 +602,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
   const int n = static_cast<int>(i), num = number_of(s.file);
   if (fam == Family::Objects && art::field_trap(cr, n, w, h)) return;  // the set traps
   switch (fam) {
-    case Family::System: return system_pattern(cr, n, w, h);
+    case Family::System: return system_pattern(cr, n, w, h, english_sheet(s.file));
     case Family::Logo:
       if (s.file == "set_001") return logo_screen(cr, w, h);
       return logo(cr, w, h);
@@ -601,7 +614,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       return n == 0 || (n != 2 && h > 60) ? art::bust(cr, w, h, num - 12, true) : art::face_patch(cr, w, h, num - 12, n);
     case Family::Portrait: return art::portrait_pattern(cr, w, h, num, n);
     case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
-    case Family::Farm: return farm_piece(cr, n, w, h);
+    case Family::Farm: return art::farm_pattern(cr, n, w, h, english_sheet(s.file));
     case Family::Help: {
       rrect(cr, 1, 1, w - 2, h - 2, h * 0.3);
       vgrad(cr, 0, h, hex(0xfff6e0), hex(0xe8d6b0));
@@ -716,7 +729,7 @@ Canvas draw_art_sheet(const SheetSpec& s) {
         cairo_fill(cr);
       }
     } else if (s.file == "set1_025") {
-      cloud(cr, 0, w * 0.2, w, h * 0.6, 25, 0.9);
+      shutter_frames(cr);
     } else {
       const bool night = s.file.rfind("set1_", 0) == 0;
       landscape(cr, w, h, num, night ? Ramp{hex(0x6a8ad0), hex(0x2e4a9a), hex(0x141e4a)} : pal::sky,

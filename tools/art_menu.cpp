@@ -356,7 +356,15 @@ void option_sliders(const Box& b) {
 
 }  // namespace
 
-bool menu_icon(cairo_t* cr, int n, double w, double h) {
+// The names under the icons 32-48, in pattern order.
+constexpr const char* kIconNames[17][2] = {
+    {"アイテム", "Items"},      {"魔法・スキル", "Magic/Skills"}, {"装備", "Equipment"}, {"メモ", "Memo"},
+    {"陣形", "Formation"},      {"図鑑", "Bestiary"},             {"ショップ", "Shop"},   {"カスタム", "Custom"},
+    {"ステータス", "Status"},   {"植木鉢", "Plant pots"},         {"システム", "System"}, {"ヘルプ", "Help"},
+    {"セーブ", "Save"},         {"ロード", "Load"},               {"記録", "Records"},    {"タイトル", "Title"},
+    {"オプション", "Options"}};
+
+bool menu_icon(cairo_t* cr, int n, double w, double h, bool english) {
   void (*draw)(const Box&) = nullptr;
   switch (n) {
     case 32: draw = items_bag; break;
@@ -379,11 +387,20 @@ bool menu_icon(cairo_t* cr, int n, double w, double h) {
     default: return false;
   }
   panel(cr, 2, 2, w - 4, h - 4, 18, pal::panel, 3);
-  const double s = std::min(w, h) * 0.8;
+  // The picture over the entry's name, which sits on a darker band.
+  const double band = h * 0.26;
+  const double s = std::min(w * 0.8, (h - band) * 0.9);
   cairo_save(cr);
-  cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+  cairo_translate(cr, (w - s) / 2, 6 + (h - band - 6 - s) / 2);
   draw(Box{cr, s, std::max(1.5, s / 30)});
   cairo_restore(cr);
+  rrect(cr, 9, h - band - 4, w - 18, band - 4, band * 0.3);
+  set(cr, with_alpha(pal::panel.dark, 0.85));
+  cairo_fill(cr);
+  const char* name = kIconNames[n - 32][english ? 1 : 0];
+  double size = band * 0.62;
+  while (size > 10 && text_width(cr, name, size) > w - 26) size -= 1;
+  text(cr, name, w / 2, h - band / 2 - 6, size, pal::text_white, pal::ink, std::max(1.0, size / 10));
   return true;
 }
 

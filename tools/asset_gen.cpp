@@ -47,6 +47,10 @@ std::vector<SheetSpec> make_catalogue() {
   c.push_back(cut("set", 6, T::sys00_ptn, 0));
   c.push_back(cut("set", 5, T::sys01_ptn, 358));
   c.push_back(cut("set", 18, T::sys02_ptn, 368));
+  // The English twins of the sheets whose pictures carry words (the menu
+  // icons' names, the plant pots' buttons); the game reads them in English.
+  c.push_back(cut("eset", 6, T::sys00_ptn, 0));
+  c.push_back(cut("eset", 18, T::sys02_ptn, 368));
   c.push_back(cut("set", 20, T::sys03_ptn, 391));
   c.push_back(cut("set", 26, T::sys04_ptn, 394));
   c.push_back(cut("set", 19, T::sys05_ptn, 399));

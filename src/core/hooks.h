@@ -52,6 +52,17 @@ class MessageOverlay {
                             int tere_type, int bup_cnt, int rgb_alpha) = 0;
 };
 
+// ---- menu -> field
+// The field's parts that the menu draws again on top of its own: the mini
+// map above the script's tint in the compositor's pass, and the on-screen
+// pad under the dialog box.
+class FieldOverlay {
+ public:
+  virtual ~FieldOverlay() = default;
+  virtual void mini_map_draw(GameLib& gl) = 0;
+  virtual void gctrl_v2_ctrl_draw(GameLib& gl) = 0;
+};
+
 // ---- party, menu, field, event scripts -> battle
 // What the floors below the battle ask of it: a monster's row loaded into
 // the monster work (the hunts and the traps read it), whether a party
@@ -71,5 +82,6 @@ struct Hooks {
   HeldWarpPlace held_warp_place;
   FieldEvents* field_events = nullptr;
   MessageOverlay* message_overlay = nullptr;
+  FieldOverlay* field_overlay = nullptr;
   BattleServices* battle = nullptr;
 };

@@ -78,6 +78,17 @@ class GameMessageOverlay final : public MessageOverlay {
   Script& s;
 };
 
+// The field's parts the menu draws again.
+class GameFieldOverlay final : public FieldOverlay {
+ public:
+  explicit GameFieldOverlay(Field& f) : f(f) {}
+  void mini_map_draw(GameLib& gl) override { f.mini_map_draw(gl); }
+  void gctrl_v2_ctrl_draw(GameLib& gl) override { f.gctrl_v2_ctrl_draw(gl); }
+
+ private:
+  Field& f;
+};
+
 // What the floors below the battle ask of it.
 class GameBattleServices final : public BattleServices {
  public:
@@ -110,11 +121,13 @@ struct gameSystem::Parts {
         save_hooks(g),
         field_events(script),
         message_overlay(script),
+        field_overlay(field),
         battle_services(battle) {
     device.set_save_hooks(save_hooks);
     hooks.held_warp_place = [&f = field](GameLib& gl, int x, int y, int muki) { f.chara_worp(gl, x, y, muki); };
     hooks.field_events = &field_events;
     hooks.message_overlay = &message_overlay;
+    hooks.field_overlay = &field_overlay;
     hooks.battle = &battle_services;
   }
   Hooks hooks;
@@ -131,6 +144,7 @@ struct gameSystem::Parts {
   GameSaveHooks save_hooks;
   GameFieldEvents field_events;
   GameMessageOverlay message_overlay;
+  GameFieldOverlay field_overlay;
   GameBattleServices battle_services;
 };
 

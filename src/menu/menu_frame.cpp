@@ -1,6 +1,7 @@
 #include "menu/menu_frame.h"
 
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "platform/log.h"
@@ -28,8 +29,10 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
 }
 void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
-void MenuFrame::mini_map_draw(GameLib& gl) { (void)gl; }
-void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { (void)gl; }
+// The field draws these; the field stands above the menu, so they go
+// through the game's hook.
+void MenuFrame::mini_map_draw(GameLib& gl) { g.hooks.field_overlay->mini_map_draw(gl); }
+void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { g.hooks.field_overlay->gctrl_v2_ctrl_draw(gl); }
 
 void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
 void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }

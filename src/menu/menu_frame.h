@@ -81,12 +81,10 @@ class MenuFrame {
   void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);
 
   // ---- operations of the floors above the menu that the compositor and the
-  // dialog box call; once built, each is reached through a hook of the game
+  // dialog box call; each is reached through a hook of the game
   // (core/hooks.h), since the field and the battle stand above the menu.
-  // pending: the field's mini map in the compositor's pass
-  void mini_map_draw(GameLib& gl);
-  // pending: the field's on-screen pad under the dialog box
-  void gctrl_v2_ctrl_draw(GameLib& gl);
+  void mini_map_draw(GameLib& gl);       // the field's mini map in the compositor's pass
+  void gctrl_v2_ctrl_draw(GameLib& gl);  // the field's on-screen pad under the dialog box
   // pending: the battle presentation's parts of the battle panel: the energy
   // gauge, the enemies' status, the result and the skill and item list
   void energy_gage_draw(GameLib& gl, int x, int y);

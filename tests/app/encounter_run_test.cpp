@@ -13,15 +13,15 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
-#include "platform/input_script.h"
 
 namespace {
 
 TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
   offscreen::NewGame ng;
   bool& started = ng.started;
-  bool sent = false, walking = false, back = false;
-  int town_frames = 0, after = 0, cell_x = -1, cell_y = -1, group = -1, effect = 0, mode = 0;
+  offscreen::MeadowsEncounter enc;
+  bool back = false, begun = false;
+  int after = 0, cell_x = -1, cell_y = -1, group = -1, effect = 0, mode = 0;
   std::set<int> phases;
   offscreen::GameRun run;
   run.name = "encounter_en";
@@ -31,44 +31,24 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started) return false;
-    if (walking) phases.insert(gl.gamPha);
-    if (gl.map_effect_mode == 1 && mode == 0) {
-      mode = 1;
+    if (enc.walking) phases.insert(gl.gamPha);
+    if (!begun) {
+      if (!enc.step(gsys)) return false;
+      begun = true;
+      mode = gl.map_effect_mode;
       effect = gl.efe_draw_flg & 0x7F;
       group = gl.scr_hensu[hensu::kBattleGroup];
       cell_x = gl.gchr_x[gl.plyIdx] / 60;
       cell_y = gl.gchr_y[gl.plyIdx] / 60;
-      std::string error;
-      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up right\n", error);
-      if (script) gsys.platform.set_input_script(std::move(*script));
     }
     if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    if (map == 2 && !sent) {
-      if (++town_frames < 10) return false;
-      // A warp to the meadows' plateau, beside its encounter area.
-      offscreen::request_warp(gl, 4, 50, 3, 0);
-      sent = true;
-      return false;
-    }
-    if (map == 4 && !walking) {
-      walking = true;
-      // A countdown with its trigger two steps away.
-      gl.scr_hensu[hensu::kEncounterTrigger] = 16;
-      gl.scr_hensu[hensu::kEncounterCountdown] = 1000;
-      gl.scr_hensu[hensu::kGraceSteps] = 0;
-      std::string error;
-      auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down right\n", error);
-      if (script) gsys.platform.set_input_script(std::move(*script));
-      return false;
-    }
-    if (mode == 1 && phases.count(pha::kBattle) != 0) back = true;
+    if (phases.count(pha::kBattle) != 0) back = true;
     if (!back) return false;
     return ++after >= 20;
   };
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
-  ASSERT_TRUE(walking) << "the meadows were reached";
+  ASSERT_TRUE(enc.walking) << "the meadows were reached";
   ASSERT_EQ(mode, 1) << "an encounter started";
   EXPECT_EQ(effect, 22) << "with the encounter wipe";
   EXPECT_TRUE(group == 1 || group == 2) << group;

@@ -118,6 +118,35 @@ void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
   gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
 }
 
+void press_next(GSYS& gsys, const std::string& event) {
+  std::string error;
+  auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " " + event + "\n", error);
+  EXPECT_TRUE(script) << error;
+  if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+bool MeadowsEncounter::step(GSYS& gsys) {
+  GameLib& gl = gsys.game()->gameLibWork;
+  if (walking && gl.map_effect_mode == 1) {
+    press_next(gsys, "key up right");
+    return true;
+  }
+  if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  const int map = gl.scr_hensu[hensu::kFieldMap];
+  if (map == 2 && !sent) {
+    if (++town_frames < 10) return false;
+    request_warp(gl, 4, 50, 3, 0);  // the meadows' plateau, beside its encounter area
+    sent = true;
+  } else if (map == 4 && !walking) {
+    walking = true;
+    gl.scr_hensu[hensu::kEncounterTrigger] = 16;  // the trigger two steps away
+    gl.scr_hensu[hensu::kEncounterCountdown] = 1000;
+    gl.scr_hensu[hensu::kGraceSteps] = 0;
+    press_next(gsys, "key down right");
+  }
+  return false;
+}
+
 Shot take(const GameRun& run) {
   // One folder per process: two test runs at once (a normal and a sanitizer
   // build) must not clear each other's files.

@@ -94,6 +94,20 @@ struct NewGame {
 // as a walk-in warp does.
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
 
+// Plays one input line ("key up right") at the next frame.
+void press_next(GSYS& gsys, const std::string& event);
+
+// Leads a new game from the start town to an encounter in the meadows: a
+// warp to the plateau beside its encounter area, a countdown whose trigger
+// lies two steps away, and the hero walking right into it. Call step()
+// from the run's after_update on each field frame until it returns true:
+// the encounter's wipe has started (the walk key is let go then).
+struct MeadowsEncounter {
+  bool sent = false, walking = false;
+  int town_frames = 0;
+  bool step(GSYS& gsys);
+};
+
 // Boots the game from the boot scene on the stepped clock (frames back to
 // back, so the picture does not depend on pacing), runs it and keeps the
 // last frame. The shot has no image when the window could not be made.

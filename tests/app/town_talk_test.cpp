@@ -137,16 +137,42 @@ TEST(TownTalkTest, AnsweringSetsTheStoryFlagAndGaleosStepsAside) {
   EXPECT_TRUE(t.cleared) << "the portraits are gone once the talk is over";
 }
 
-// The hero is put below the guild clerk facing her and talks; the first
-// answer opens the quest board with requests on it; leaving it ends the
-// talk.
-TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
-  offscreen::NewGame ng;
-  int stage = 0, wait = 0, entries = -1, mode = -1, person = -1;
+// The share of a box's pixels that are of the menus' deep blue (blue well
+// above red and green): the menu screens' background, never the field's
+// grass and cobbles.
+double share(const offscreen::Shot& shot, int x0, int y0, int x1, int y1, bool (*is)(const offscreen::Px&)) {
+  int hit = 0, all = 0;
+  for (int y = y0; y < y1; y += 4)
+    for (int x = x0; x < x1; x += 4) {
+      ++all;
+      if (is(shot.at(x, y))) ++hit;
+    }
+  return all == 0 ? 0 : static_cast<double>(hit) / all;
+}
+double menu_blue(const offscreen::Shot& shot, int x0, int y0, int x1, int y1) {
+  return share(shot, x0, y0, x1, y1, [](const offscreen::Px& p) { return p.b > p.r + 30 && p.b > p.g + 10; });
+}
+// The same for the deep red of the windows of colour set 2.
+double menu_red(const offscreen::Shot& shot, int x0, int y0, int x1, int y1) {
+  return share(shot, x0, y0, x1, y1, [](const offscreen::Px& p) { return p.r > p.b + 30 && p.r > p.g + 30; });
+}
+
+struct ClerkBoard {
+  offscreen::Shot shot;
+  int person = -1, mode = -1, entries = -1;
   bool ended = false;
+};
+
+// The hero is put below the guild clerk facing her and talks; the first
+// answer opens the quest board. With `leave`, the Back key then closes it;
+// otherwise the run stops with the board shown (the kept picture).
+ClerkBoard clerk_board(const std::string& lang, bool leave) {
+  ClerkBoard out;
+  offscreen::NewGame ng;
+  int stage = 0, wait = 0;
   offscreen::GameRun run;
-  run.name = "town_board_en";
-  run.lang = "en";
+  run.name = leave ? "town_board_left_" + lang : "town_board_" + lang;
+  run.lang = lang;
   run.max_frames = 4000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
@@ -167,12 +193,12 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
         return false;
       case 2:  // facing her: talk, then read the pages and take the first answer
         if (wait == 20) {
-          person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          out.person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
           press(gsys);
         }
         if (gl.scr_hensu[hensu::kShopRequest] != 0) {
-          mode = gl.shop_mode;
-          entries = gl.have_item_list_max;
+          out.mode = gl.shop_mode;
+          out.entries = gl.have_item_list_max;
           stage = 3, wait = 0;
           return false;
         }
@@ -180,23 +206,44 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoard) {
         return wait > 1200;
       case 3:
         if (wait < 30) return false;  // the board shown for a moment
-        g.menu.quest_board.ret(gl);   // back out of the board
+        if (!leave) return true;
+        press(gsys, "escape");  // the Back key leaves the board
         stage = 4, wait = 0;
         return false;
       default:
         if (gl.scr_hensu[hensu::kShopRequest] == 0 && gl.scr_hensu[hensu::kEventKind] == 0) {
-          ended = true;
+          out.ended = true;
           return wait > 5;
         }
         return wait > 300;
     }
   };
-  const auto shot = offscreen::take(run);
-  ASSERT_TRUE(shot.img);
-  EXPECT_EQ(person, kClerk) << "the hero faces the guild clerk";
-  EXPECT_EQ(mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
-  EXPECT_GE(entries, 3) << "the guild's first requests are on it";
-  EXPECT_TRUE(ended) << "leaving the board ends the talk and closes the shop";
+  out.shot = offscreen::take(run);
+  return out;
+}
+
+TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoardAndItIsDrawn) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const ClerkBoard b = clerk_board(lang, false);
+    ASSERT_TRUE(b.shot.img);
+    EXPECT_EQ(b.person, kClerk) << "the hero faces the guild clerk";
+    EXPECT_EQ(b.mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
+    EXPECT_GE(b.entries, 3) << "the guild's first requests are on it";
+    // The board covers the field: the menus' background under the list,
+    // the list's windows (colour set 2, red) and the first row's title.
+    EXPECT_GT(menu_blue(b.shot, 480, 360, 900, 470), 0.7) << "the background";
+    EXPECT_GT(menu_red(b.shot, 500, 104, 870, 340), 0.5) << "the list rows";
+    EXPECT_GT(b.shot.bright(500, 100, 870, 160, 600), 30) << "the first row's title";
+  }
+}
+
+TEST(TownTalkTest, TheBackKeyLeavesTheBoardAndEndsTheTalk) {
+  const ClerkBoard b = clerk_board("en", true);
+  ASSERT_TRUE(b.shot.img);
+  ASSERT_EQ(b.mode, MenuFrame::kShopQuestBoard);
+  EXPECT_TRUE(b.ended) << "leaving the board ends the talk and closes the shop";
+  EXPECT_LT(menu_blue(b.shot, 480, 90, 900, 470), 0.3) << "the field is back";
 }
 
 }  // namespace

@@ -111,13 +111,30 @@ constexpr std::array<Size, 358> sys00_sizes() {
   return s;
 }
 
-// ---- farm parts ("set" 18, 23 patterns): three pots, nine plants, eight icons, three bars
+// ---- farm parts ("set" 18, 23 patterns from 368), each the size of its
+// place on the plant-pot screen: the pot (368) on its stand at y 294, the
+// lock over it (369), the grown plant (370) and the sprout (377) in its
+// mouth, the ripe plant (371) and the four grown weapons (372-375) rising
+// from it, the pot's plate (376, the size of its touch key), the seed tags
+// on its belly (378-383 for seeds 17-22), four spare icons and the three
+// buttons on the plate: harvest now (388), harvest (389) and buy (390).
 constexpr std::array<Size, 23> sys02_sizes() {
   std::array<Size, 23> s{};
-  set_range(s, 0, 2, 200, 200);
-  set_range(s, 3, 11, 120, 160);
-  set_range(s, 12, 19, 68, 68);
-  set_range(s, 20, 22, 300, 40);
+  s[0] = Size{136, 160};
+  s[1] = Size{158, 136};
+  s[2] = Size{80, 74};
+  s[3] = Size{130, 174};
+  s[4] = Size{56, 162};
+  s[5] = Size{80, 124};
+  s[6] = Size{90, 158};
+  s[7] = Size{112, 114};
+  s[8] = Size{211, 77};
+  s[9] = Size{36, 30};
+  set_range(s, 10, 15, 96, 64);
+  set_range(s, 16, 19, 68, 68);
+  s[20] = Size{132, 32};
+  s[21] = Size{132, 40};
+  s[22] = Size{132, 32};
   return s;
 }
 
