@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "menu/canvas/canvas_templates.h"
+#include "tables/item_tables.h"
 
 namespace mhtools {
 
@@ -32,6 +33,13 @@ std::vector<UiTemplateSource> ui_template_sources(const std::string& dir) {
     rel.replace_extension();
     out.push_back({"ui/" + rel.generic_string(), ss.str()});
   }
+  // The option icons' sprite list, from the game's own pattern numbers: a
+  // root whose images, in order, are the list. (The members' tabs have no
+  // face list yet: "ui/chara" is missing, and a tab shows its name.)
+  std::string icon = "# The option slots' icons, by option kind - 1 (generated).\nnode icon\n";
+  for (int k = 0; k < 41; ++k)
+    icon += "  image i" + std::to_string(k) + " sprite=" + std::to_string(ItemTables::getPtnNum_para_icon_tbl(k)) + "\n";
+  out.push_back({"ui/icon", icon});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return out;
 }

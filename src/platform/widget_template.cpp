@@ -59,11 +59,12 @@ bool tokens(std::string_view s, std::vector<std::pair<std::string, std::string>>
             break;
           }
           if (c == '\\') {
-            if (i >= s.size() || (s[i] != '"' && s[i] != '\\')) {
-              err = "a backslash in a text is \\\" or \\\\";
+            if (i >= s.size() || (s[i] != '"' && s[i] != '\\' && s[i] != 'n')) {
+              err = "a backslash in a text is \\\", \\\\ or \\n";
               return false;
             }
-            c = s[i++];
+            c = s[i] == 'n' ? '\n' : s[i];
+            ++i;
           }
           value += c;
         }
@@ -163,6 +164,7 @@ std::string node_key(TemplateNode& n, const std::string& k, const std::string& v
   if (k == "max") return size(p.max_value);
   if (k == "value") return num(p.value);
   if (k == "color") return parse_color(v, p.color) ? "" : "key color wants 0xRRGGBB or 0xAARRGGBB";
+  if (k == "fill") return parse_color(v, p.fill) ? "" : "key fill wants 0xRRGGBB or 0xAARRGGBB";
   if (k == "sprite") {
     if (!parse_int(v, i) || i < -1 || i > 65535) return "key sprite wants a number from -1 to 65535";
     p.sprite = i;

@@ -12,9 +12,11 @@
 // The first line is the root, at no indentation; there is one root. Node
 // keys:
 //   x y z w h           numbers (position of the top-left corner, y up; size)
-//   color               0xRRGGBB (opaque) or 0xAARRGGBB
+//   color               0xRRGGBB (opaque) or 0xAARRGGBB: a rectangle's fill,
+//                       an image's tint, a text's colour
+//   fill                the same form: what an image without a sprite shows
 //   sprite size         whole numbers (the game's sprite number, text size)
-//   text                "a quoted text" (\" and \\ inside)
+//   text                "a quoted text" (\", \\ and \n, a new line, inside)
 //   shown centred selectable interactable trigger   true or false
 //   layout              vertical or horizontal;  spacing  a number
 //   up down left right  the name of a neighbour for the explicit navigation

@@ -477,7 +477,10 @@ void Tree::draw_node(NodeId id, WidgetPainter& p, float ox, float oy, const Scre
   switch (n.kind) {
     case Kind::Rect: p.fill(r, n.color); break;
     case Kind::Image:
-      if (n.sprite >= 0) p.sprite(n.sprite, r, n.color);
+      if (n.sprite >= 0)
+        p.sprite(n.sprite, r, n.color);
+      else if (n.fill.a > 0)
+        p.fill(r, {n.fill.r * n.color.r, n.fill.g * n.color.g, n.fill.b * n.color.b, n.fill.a * n.color.a});
       break;
     case Kind::Text:
       if (!n.text.empty()) p.text(n.text, r, n.font_size, n.centred, n.color);

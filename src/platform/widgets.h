@@ -113,6 +113,7 @@ struct NodeProps {
   Kind kind = Kind::Plain;
   Color color;                  // rectangle fill, image tint, text colour
   int sprite = -1;              // image: the game's sprite number, -1 none
+  Color fill{0, 0, 0, 0};       // image without a sprite: this, tinted by color
   std::string text;             // text
   int font_size = 24;
   bool centred = false;

@@ -28,7 +28,7 @@ void EquipCanvas::SetTitle(int num, std::string_view title, std::string_view tex
   b->SetTextColor(plat::ui::kWhite);
 }
 
-void EquipCanvas::SetParameters(const std::vector<std::string>& list, const std::vector<int>& color) {
+void EquipCanvas::SetParameters(std::span<const std::string> list, std::span<const int> color) {
   for (size_t i = 0; i < list.size() && i < parameters.size(); ++i) {
     UIText* t = text_of(parameters[i]);
     if (!t) continue;

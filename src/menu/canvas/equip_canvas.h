@@ -4,6 +4,7 @@
 // description line, and one list page at a time in place of the top page.
 // It only shows pages and reports choices through its flags; the screen
 // decides what a choice does.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,7 @@ class EquipCanvas : public UICanvasBase {
   void Init(const std::vector<int>& list);
   int GetSelectChara() const;
   void SetTitle(int num, std::string_view title, std::string_view text);
-  void SetParameters(const std::vector<std::string>& list, const std::vector<int>& color);
+  void SetParameters(std::span<const std::string> list, std::span<const int> color);
   void ChangeMode(EquipMode mode);
   ListManager* GetScrollView() const;
   void ClickBackButton() override;
