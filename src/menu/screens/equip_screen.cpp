@@ -11,6 +11,7 @@
 #include "device/device.h"
 #include "menu/canvas/equip_canvas.h"
 #include "menu/menu.h"
+#include "menu/screens/model_preview.h"
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -353,17 +354,7 @@ void EquipScreen::draw_model(GameLib& gl, int ch) {
   Render& r = g.render;
   plat::SceneObject* obj = r.cobj(ch);
   if (gl.genCnt != 0 || !obj) return;
-  r.req_flush(1);
-  r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-  r.draw3d_camera2(r._cam, r._rot, glm::vec3(0, 1, 0), r.field_of_view);
-  if (r.gcam && r.gcam->camera) {
-    // a perspective view: its near plane in front of the camera
-    r.gcam->camera->orthographic = false;
-    r.gcam->camera->near_clip = std::max(r.gcam->camera->near_clip, 0.01f);
-  }
-  r.g3d_req(obj);
-  r.req_flush(1);
-  r.g2d_req_init(1);
+  draw_model_preview(r, obj, r._cam, r._rot, r.field_of_view);
 }
 
 // ----------------------------------------------------------------- figures
