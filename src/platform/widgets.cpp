@@ -128,10 +128,11 @@ void Tree::mark(NodeId id) {
 void Tree::destroy(NodeId id) {
   if (!alive(id)) return;
   mark(id);
-  if (!in_frame_) sweep();
+  if (busy_ == 0) sweep();
 }
 
 void Tree::sweep() {
+  if (busy_ > 0) return;  // the frame or event under way finishes first
   for (NodeId id = 0; id < static_cast<int>(nodes_.size()); ++id) {
     if (!nodes_[id].used || !nodes_[id].dying) continue;
     // a dying node whose parent dies too goes with it; unlink only the tops
@@ -215,6 +216,7 @@ bool Tree::is_selectable(NodeId id) const {
 void Tree::select(NodeId id) {
   if (id != kNoNode && !alive(id)) return;
   if (id == selected_) return;
+  Busy busy(*this);
   const NodeId old = selected_;
   selected_ = id;
   if (alive(old))
@@ -233,6 +235,7 @@ void Tree::navigate(NodeId id, Dir d) {
 
 void Tree::invoke(NodeId id, Handler h, const std::string& arg) {
   if (h == Handler::None || !alive(id)) return;
+  Busy busy(*this);
   if (alive(nodes_[id].target)) id = nodes_[id].target;
   for (NodeId n = id; alive(n); n = nodes_[n].parent)
     for (auto& s : nodes_[n].scripts)
@@ -270,6 +273,7 @@ NodeId Tree::hit_any(float wx, float wy, bool widgets) const {
 }
 
 void Tree::pointer_down(float x, float y) {
+  Busy busy(*this);
   const float wx = x, wy = -y;
   press_ = hit_any(wx, wy, true);
   drag_ = hit_any(wx, wy, false);
@@ -316,6 +320,7 @@ void Tree::scroll_by(NodeId view, float dy) {
 }
 
 void Tree::pointer_move(float x, float y) {
+  Busy busy(*this);
   if (!alive(drag_)) {
     last_x_ = x, last_y_ = y;
     return;
@@ -340,6 +345,7 @@ void Tree::pointer_move(float x, float y) {
 }
 
 void Tree::pointer_up(float x, float y) {
+  Busy busy(*this);
   pointer_move(x, y);
   if (alive(drag_) && nodes_[drag_].kind == Kind::Slider) {
     invoke(drag_, nodes_[drag_].end_handler);
@@ -359,6 +365,7 @@ void Tree::pointer_up(float x, float y) {
 }
 
 void Tree::move(Dir d) {
+  Busy busy(*this);
   const NodeId id = selected_;
   if (!alive(id)) return;
   bool handled = false;
@@ -368,6 +375,7 @@ void Tree::move(Dir d) {
 }
 
 void Tree::submit() {
+  Busy busy(*this);
   const NodeId id = selected_;
   if (!alive(id)) return;
   bool handled = false;
@@ -384,7 +392,7 @@ void Tree::set_slider_value(NodeId id, float v) {
   v = std::clamp(v, 0.0f, std::max(n.max_value, 0.0f));
   if (v == n.value) return;
   n.value = v;
-  invoke(id, n.changed_handler);
+  invoke(id, n.changed_handler);  // may destroy the slider: n is not read after
 }
 
 void Tree::set_slider_max(NodeId id, float max) {
@@ -460,13 +468,11 @@ void Tree::arrange(NodeId id) {
 
 void Tree::frame(float seconds) {
   frame_seconds_ = seconds;
-  in_frame_ = true;
+  Busy busy(*this);
   for (NodeId r = root_first_; r != kNoNode; r = nodes_[r].next) start_scripts(r);
   for (NodeId r = root_first_; r != kNoNode; r = nodes_[r].next) coast(r);
   for (NodeId r = root_first_; r != kNoNode; r = nodes_[r].next) update_scripts(r);
   for (NodeId r = root_first_; r != kNoNode; r = nodes_[r].next) arrange(r);
-  in_frame_ = false;
-  sweep();
 }
 
 void Tree::draw_node(NodeId id, WidgetPainter& p, float ox, float oy, const ScreenRect* clip) const {

@@ -177,7 +177,7 @@ class Tree {
   // A new node, the last child of parent (kNoNode: a new root).
   NodeId create(NodeId parent, Kind kind = Kind::Plain, std::string_view name = {});
   // Marks the node and its descendants for destruction at the end of the
-  // frame; they take no events from now on.
+  // frame (or of the event being handled); they take no events from now on.
   void destroy(NodeId id);
   // Removes everything marked now (frame() does it at its end).
   void sweep();
@@ -278,7 +278,14 @@ class Tree {
   NodeId root_first_ = kNoNode, root_last_ = kNoNode;  // the roots, in creation order
   NodeId selected_ = kNoNode;
   float frame_seconds_ = 1.0f / 30.0f;
-  bool in_frame_ = false;
+  int busy_ = 0;  // frames and events under way: destruction waits for their end
+  struct Busy {
+    Tree& t;
+    explicit Busy(Tree& tree) : t(tree) { ++t.busy_; }
+    ~Busy() {
+      if (--t.busy_ == 0) t.sweep();
+    }
+  };
   // the press in progress
   NodeId press_ = kNoNode;    // the widget pressed (selectable or trigger)
   NodeId drag_ = kNoNode;     // the scroll view or slider under the press

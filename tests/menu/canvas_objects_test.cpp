@@ -76,6 +76,7 @@ TEST_F(StateIconTest, CreateGivesNothingForAMissingTemplateOrAMissingScript) {
   ASSERT_NE(o, nullptr);
   o->SetPosition({5, -7, 0});
   EXPECT_EQ(o->Position(), (plat::ui::Vec3{5, -7, 0}));
+  const plat::ui::NodeId id = o->node();
   o->Delete();
-  EXPECT_FALSE(tree.alive(o->node()));
+  EXPECT_FALSE(tree.alive(id));
 }
