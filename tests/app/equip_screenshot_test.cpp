@@ -55,25 +55,33 @@ int count(const Shot& s, int x0, int y0, int x1, int y1, bool (*want)(const offs
 
 }  // namespace
 
-TEST(EquipScreenshotTest, TopPageAndWeaponListFromTheMainMenu) {
-  for (const std::string lang : {"ja", "en"}) {
-    const Equip top = take(lang, false);
-    if (!top.shot.img) GTEST_SKIP() << "no offscreen window here";
-    ASSERT_TRUE(top.open) << lang;
-    EXPECT_EQ(top.mode, 0) << lang;
-    // the five buttons on the right, the figures under them, the description line
-    EXPECT_GT(top.shot.bright(520, 80, 930, 420, 450), 200) << lang;
-    EXPECT_GT(top.shot.bright(512, 462, 930, 560, 450), 100) << lang;
-    EXPECT_GT(top.shot.bright(16, 580, 900, 630, 450), 50) << lang;
-    const Equip list = take(lang, true);
-    ASSERT_TRUE(list.open) << lang;
-    EXPECT_EQ(list.mode, 1) << lang;
-    // the take-off row under the cursor: ATK and DEF... show their loss in red
-    EXPECT_GT(count(list.shot, 512, 462, 940, 570, [](const offscreen::Px& p) { return p.r > 200 && p.g < 110 && p.b < 90; }),
-              20)
-        << lang;
-    // the member's model stands on the left: warm colours (skin, hair,
-    // leather) where the back is blue
-    EXPECT_GT(count(list.shot, 20, 80, 480, 560, [](const offscreen::Px& p) { return p.r > p.b + 40; }), 500) << lang;
-  }
+// One session a test: each plays the whole opening first.
+void check_top(const std::string& lang) {
+  const Equip top = take(lang, false);
+  if (!top.shot.img) GTEST_SKIP() << "no offscreen window here";
+  ASSERT_TRUE(top.open) << lang;
+  EXPECT_EQ(top.mode, 0) << lang;
+  // the five buttons on the right, the figures under them, the description line
+  EXPECT_GT(top.shot.bright(520, 80, 930, 420, 450), 200) << lang;
+  EXPECT_GT(top.shot.bright(512, 462, 930, 560, 450), 100) << lang;
+  EXPECT_GT(top.shot.bright(16, 580, 900, 630, 450), 50) << lang;
 }
+
+void check_list(const std::string& lang) {
+  const Equip list = take(lang, true);
+  if (!list.shot.img) GTEST_SKIP() << "no offscreen window here";
+  ASSERT_TRUE(list.open) << lang;
+  EXPECT_EQ(list.mode, 1) << lang;
+  // the take-off row under the cursor: ATK shows its loss in red
+  EXPECT_GT(count(list.shot, 512, 462, 940, 570, [](const offscreen::Px& p) { return p.r > 200 && p.g < 110 && p.b < 90; }),
+            20)
+      << lang;
+  // the member's model stands on the left: warm colours (skin, hair,
+  // leather) where the back is blue
+  EXPECT_GT(count(list.shot, 20, 80, 480, 560, [](const offscreen::Px& p) { return p.r > p.b + 40; }), 500) << lang;
+}
+
+TEST(EquipScreenshotTest, TopPageFromTheMainMenuJa) { check_top("ja"); }
+TEST(EquipScreenshotTest, TopPageFromTheMainMenuEn) { check_top("en"); }
+TEST(EquipScreenshotTest, WeaponListWithFiguresAndModelJa) { check_list("ja"); }
+TEST(EquipScreenshotTest, WeaponListWithFiguresAndModelEn) { check_list("en"); }
