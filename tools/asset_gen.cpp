@@ -12,6 +12,7 @@
 #include "tools/png_write.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
+#include "tools/ui_templates.h"
 
 namespace mhtools {
 namespace {
@@ -379,6 +380,7 @@ int generate_assets(const std::string& dir, Look look) {
   if (int write_monster_data(const std::string&), n = write_monster_data(dir); n >= 0) files += n; else return -1;
   if (const int n = write_scripts(dir); n >= 0) files += n; else return -1;
   if (const int n = write_maps(dir); n >= 0) files += n; else return -1;
+  if (const int n = write_ui_templates(dir); n >= 0) files += n; else return -1;
   return files;
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/audio.h"
+#include "tools/ui_templates.h"
 #include "tools/asset_gen.h"
 #include "tools/effect_gen.h"
 #include "tools/map_source.h"
@@ -179,6 +180,13 @@ std::vector<uint8_t> png_target_input(uint8_t mode, const std::vector<uint8_t>& 
 
 std::vector<FuzzInput> fuzz_corpus() {
   std::vector<FuzzInput> out;
+  // Widget templates: the data set's own sources.
+  for (const UiTemplateSource& t : ui_template_sources()) {
+    std::string name = t.name;
+    for (char& c : name)
+      if (c == '/') c = '_';
+    out.push_back({"fuzz_ui_template", name, std::vector<uint8_t>(t.text.begin(), t.text.end())});
+  }
   // Scripts: the data set's assembled scripts, each map file behind the
   // common file as a map load joins them; the message page reader and the
   // Shift-JIS decoder take the same bytes.

@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), quest_board(game), review(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), quest_board(game), review(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
@@ -22,9 +22,13 @@ void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t
 
 void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }
 
+// Without its canvas the equipment screen does not stay open.
+void Menu::menu_soubi_init(GameLib& gl) {
+  if (open_screen(gl, soubi) && !soubi.canvas()) kill_menu();
+}
+
 // The main menu's screens to come push nothing, so the grid stays.
 void Menu::menu_item_init(GameLib& gl) { (void)gl; }
-void Menu::menu_soubi_init(GameLib& gl) { (void)gl; }
 void Menu::menu_stat_init(GameLib& gl) { (void)gl; }
 void Menu::menu_memo_init(GameLib& gl) { (void)gl; }
 void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }

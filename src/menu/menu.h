@@ -17,6 +17,7 @@
 #include "menu/menu_frame.h"
 #include "menu/menu_input.h"
 #include "menu/screens/craft_screen.h"
+#include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
@@ -37,6 +38,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_gousei_init(GameLib& gl) { gousei.init(gl); }
   void menu_gousei_ctrl(GameLib& gl) { gousei.ctrl(gl); }
   FarmScreen farm;
+  EquipScreen soubi;
   // The plant-pot screen's entries: init opens it on the menu stack, whose
   // levels then call the other three.
   void menu_farm_init(GameLib& gl) { open_screen(gl, farm); }

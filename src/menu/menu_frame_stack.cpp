@@ -2,6 +2,7 @@
 // The top screen gets the frame's control and draw calls; the ones below it
 // are frozen until it pops.
 #include "core/game_system.h"
+#include "menu/canvas/canvas_base.h"
 #include "menu/menu_frame.h"
 #include "menu/screens/menu_screen.h"
 #include "platform/log.h"
@@ -19,8 +20,7 @@ void MenuFrame::menu_init() {
   for (auto& level : menu_func_tbl) level = {};
   delegate_idx = 0;
   gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
-  // pending: the widget canvas's pending sound (UICanvasBase::Sound = -1),
-  // built with the equipment screen's canvas.
+  CanvasMenu::UICanvasBase::Sound = -1;  // the widget canvas's pending sound
 }
 
 void MenuFrame::menu_work_init(GameLib& gl) {

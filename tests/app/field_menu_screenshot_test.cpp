@@ -17,16 +17,6 @@
 namespace {
 using offscreen::Shot;
 
-// Title to New Game, then the decide key every 20 frames until the scene is over.
-std::string opening_input() {
-  std::string in =
-      "75 touch down 0 480 320\n76 touch up 0 480 320\n82 key down down\n83 key up down\n88 key down right\n"
-      "89 key up right\n94 key down down\n95 key up down\n100 key down up\n101 key up up\n106 key down a\n"
-      "107 key up a\n115 touch down 0 243 421\n116 touch up 0 243 421\n";
-  for (int f = 250; f <= 540; f += 20)
-    in += std::to_string(f) + " key down a\n" + std::to_string(f + 2) + " key up a\n";
-  return in;
-}
 
 struct Field {
   Shot shot;
@@ -40,7 +30,7 @@ Field take(const std::string& lang, bool with_menu) {
   run.name = (with_menu ? "field_menu_" : "field_hud_") + lang;
   run.lang = lang;
   run.max_frames = 900;
-  run.input = opening_input() + (with_menu ? "600 key down menu\n602 key up menu\n" : "");
+  run.input = offscreen::opening_input() + (with_menu ? "600 key down menu\n602 key up menu\n" : "");
   long n = 0;
   int settled = 0;
   run.after_update = [&](GSYS& gsys) {

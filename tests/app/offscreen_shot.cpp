@@ -184,4 +184,14 @@ Shot take(const GameRun& run) {
   return s;
 }
 
+std::string opening_input() {
+  std::string in =
+      "75 touch down 0 480 320\n76 touch up 0 480 320\n82 key down down\n83 key up down\n88 key down right\n"
+      "89 key up right\n94 key down down\n95 key up down\n100 key down up\n101 key up up\n106 key down a\n"
+      "107 key up a\n115 touch down 0 243 421\n116 touch up 0 243 421\n";
+  for (int f = 250; f <= 540; f += 20)
+    in += std::to_string(f) + " key down a\n" + std::to_string(f + 2) + " key up a\n";
+  return in;
+}
+
 }  // namespace offscreen

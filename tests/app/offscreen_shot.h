@@ -28,6 +28,10 @@ std::optional<plat::RgbaImage> read_png_file(const std::string& path);
 // Saves the platform's last frame as the PNG at path and reads it back.
 std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path);
 
+// The input that plays from the title through New Game and talks the
+// opening scene through with the decide key every 20 frames.
+std::string opening_input();
+
 struct Px {
   int r, g, b;
   int sum() const { return r + g + b; }

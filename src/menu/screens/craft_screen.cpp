@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/model_preview.h"
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -556,21 +557,8 @@ void CraftScreen::draw_preview(GameLib& gl) {
   }
   plat::SceneObject* obj = r.cobj(kPreviewSlot);
   if (!obj) return;
-  r.req_flush(1);
-  r.g3d_req_init(0, 0, 960, 640, -50, 1000);
   // The model's own camera place (x, y) stands in for the screen's.
-  r.draw3d_camera2(glm::vec3(r._cam.x, r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]),
-                   glm::vec3(0, 1, 0), fov);
-  if (r.gcam && r.gcam->camera) {
-    // A perspective view: its near plane must lie in front of the camera
-    // (the engine takes at least 0.01 there, as the layer's -50 is meant for
-    // orthographic views).
-    r.gcam->camera->orthographic = false;
-    r.gcam->camera->near_clip = std::max(r.gcam->camera->near_clip, 0.01f);
-  }
-  r.g3d_req(obj);
-  r.req_flush(1);
-  r.g2d_req_init(1);
+  draw_model_preview(r, obj, glm::vec3(r._cam.x, r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]), fov);
 }
 
 void CraftScreen::draw_list_view(GameLib& gl) {

@@ -1,0 +1,21 @@
+#include "menu/screens/model_preview.h"
+
+#include <algorithm>
+
+#include "render/render.h"
+
+void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::quat rot, float fov) {
+  r.req_flush(1);
+  r.g3d_req_init(0, 0, 960, 640, -50, 1000);
+  r.draw3d_camera2(cam, rot, glm::vec3(0, 1, 0), fov);
+  if (r.gcam && r.gcam->camera) {
+    // A perspective view: its near plane must lie in front of the camera
+    // (the engine takes at least 0.01 there, as the layer's -50 is meant for
+    // orthographic views).
+    r.gcam->camera->orthographic = false;
+    r.gcam->camera->near_clip = std::max(r.gcam->camera->near_clip, 0.01f);
+  }
+  r.g3d_req(obj);
+  r.req_flush(1);
+  r.g2d_req_init(1);
+}

@@ -1,0 +1,71 @@
+#include "tools/ui_templates.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "menu/canvas/canvas_templates.h"
+#include "tables/item_tables.h"
+
+namespace mhtools {
+
+std::string ui_source_dir() {
+#ifdef MH_UI_SOURCE_DIR
+  return MH_UI_SOURCE_DIR;
+#else
+  return "tools/ui";
+#endif
+}
+
+std::vector<UiTemplateSource> ui_template_sources(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::vector<UiTemplateSource> out;
+  std::error_code ec;
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".mhu") continue;
+    std::ifstream f(it->path(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    fs::path rel = fs::relative(it->path(), dir, ec);
+    rel.replace_extension();
+    out.push_back({"ui/" + rel.generic_string(), ss.str()});
+  }
+  // The option icons' sprite list, from the game's own pattern numbers: a
+  // root whose images, in order, are the list. (The members' tabs have no
+  // face list yet: "ui/chara" is missing, and a tab shows its name.)
+  std::string icon = "# The option slots' icons, by option kind - 1 (generated).\nnode icon\n";
+  for (int k = 0; k < 41; ++k)
+    icon += "  image i" + std::to_string(k) + " sprite=" + std::to_string(ItemTables::getPtnNum_para_icon_tbl(k)) + "\n";
+  out.push_back({"ui/icon", icon});
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  return out;
+}
+
+int write_ui_templates(const std::string& out, const std::string& dir) {
+  namespace fs = std::filesystem;
+  const auto sources = ui_template_sources(dir);
+  for (const auto& s : sources) {
+    const auto r = plat::ui::parse_template(s.text, "tools/" + s.name.substr(0) + ".mhu", CanvasMenu::canvas_roles());
+    if (!r.tmpl) {
+      std::fprintf(stderr, "widget template refused: %s\n", r.error.c_str());
+      return -1;
+    }
+  }
+  for (const auto& s : sources) {
+    const fs::path p = fs::path(out) / (s.name + ".txt");
+    std::error_code ec;
+    fs::create_directories(p.parent_path(), ec);
+    std::ofstream f(p, std::ios::binary);
+    f << s.text;
+    if (!f) {
+      std::fprintf(stderr, "cannot write %s\n", p.c_str());
+      return -1;
+    }
+  }
+  return static_cast<int>(sources.size());
+}
+
+}  // namespace mhtools
