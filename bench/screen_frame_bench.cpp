@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
+#include "battle/battle.h"
 #include "bench_game.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "tables/tables.h"
 #include "menu/menu.h"
 #include "render/render.h"
 
@@ -116,5 +118,47 @@ void BM_ScreenMainMenu(benchmark::State& state) {
   measure(state, b);
 }
 BENCHMARK(BM_ScreenMainMenu)->Iterations(600);
+
+// A battle in the middle of its turns: two members and three monsters on
+// the meadow's stage with their models, the gauges running, two effects
+// playing. Nobody gets ready (the monsters' and members' agility is held
+// down), so every frame is the same kind of frame.
+void BM_ScreenBattle(benchmark::State& state) {
+  BenchGame b;
+  if (!to_title(b)) {
+    state.SkipWithError("the title menu did not come up");
+    return;
+  }
+  gameSystem& g = b.g();
+  GameLib& gl = g.gameLibWork;
+  Battle& bt = g.battle;
+  bt.btl_init(gl);
+  for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = static_cast<int16_t>(i < 2 ? i : -1);
+  for (int i = 0; i < 2; ++i) bt.btl_chr_make(gl, 0, 500, 500, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
+  for (int m = 0; m < 3; ++m) bt.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, 5 + m, 9, 0);
+  // The stage places and sizes the battle entry gives them.
+  for (auto& sc : gl.btl_chr_scale) sc = {1.f, 1.f, 1.f};
+  for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
+  bt.btl_chr_pos_set(gl);
+  for (int i = 0; i < 2; ++i) bt.btl_chr_fbx_road_idx(gl, 0, i, 2);
+  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) bt.btl_emy_model_set(gl, i, gl.btl_chr_area[static_cast<size_t>(i)], 0);
+  for (int s = 0; s < gl.btl_chr_max; ++s) {
+    gl.btl_chr_add_agl[static_cast<size_t>(s)] = -100;
+    gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 5000 - s;
+  }
+  gl.btl_act_stn_time = 100;
+  gl.keep_btl_field = 1;
+  bt.btl_map_png_set(gl, 1);
+  gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
+  gl.btl_gcam_type = -1;
+  bt.set_3d_camera(gl, 0, 0, 0, 0);
+  gl.btl_pha = bpha::kTime;
+  gl.gamPha = pha::kBattle;
+  for (int k = 0; k < 2; ++k) bt.effect_request(gl, 104, 0, 100, 0, 3 + k, 0, 1.f, glm::vec3(0), glm::vec3(0));
+  for (int k = 0; k < 10; ++k) b.frame();
+  measure(state, b);
+  state.counters["combatants"] = gl.btl_chr_max;
+}
+BENCHMARK(BM_ScreenBattle)->Iterations(600);
 
 }  // namespace

@@ -27,7 +27,14 @@ Battle::Battle(gameSystem& game)
       BattleTurn(game),
       BattleTurnEnd(game),
       BattleAttack(game),
-      BattlePhases(game) {}
+      BattlePhases(game),
+      BattleRequests(game),
+      BattleAnimation(game),
+      BattleTurnBar(game),
+      BattleActors(game),
+      BattleModels(game),
+      BattleNumbers(game),
+      BattleCockpit(game) {}
 
 int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
   return equip_effect ? equip_effect(gl, idx, code) : g.party.soubi_kouka_chk(gl, idx, code);
@@ -60,8 +67,6 @@ void Battle::pha_btl_end(GameLib& gl) {
   gl.genCnt = 5;
 }
 void Battle::pha_btl_game_over(GameLib& gl) { (void)gl; }
-void Battle::btl_fbx_tex_release(GameLib& gl) { (void)gl; }
-void Battle::btl_fbx_tex_reset(GameLib& gl) { (void)gl; }
 
 // Phase bodies and hit moments not built yet: each does nothing.
 void Battle::btl_turn_start_pha(GameLib& gl) {
@@ -96,81 +101,13 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   return 0;
 }
 
-// Actor requests, animation queues, models and drawing: presentation not
-// built yet, each does nothing.
-void Battle::btl_chr_color_req_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_alpha_req_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_trans_req_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_rotate_req_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_scale_req_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_scale_req_chk2(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_trans_req_set(GameLib& gl, int idx, float x, float y, float z, float fov, int frames, int wait) {
-  (void)gl, (void)idx, (void)x, (void)y, (void)z, (void)fov, (void)frames, (void)wait;
-}
-void Battle::btl_chr_scale_req_set(GameLib& gl, int idx, int percent, int frames, int wait) {
-  (void)gl, (void)idx, (void)percent, (void)frames, (void)wait;
-}
-void Battle::btl_chr_scale_req_set2(GameLib& gl, int idx, float x, float y, float z, int frames, int wait) {
-  (void)gl, (void)idx, (void)x, (void)y, (void)z, (void)frames, (void)wait;
-}
-void Battle::g3d_col_set_chr(GameLib& gl, int idx, float r, float gr, float b, float a, int mode) {
-  (void)gl, (void)idx, (void)r, (void)gr, (void)b, (void)a, (void)mode;
-}
-void Battle::obj_ani_end_set_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_obj_animation_chk(GameLib& gl) { (void)gl; }
-void Battle::obj_ani_end_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_animation_req(GameLib& gl, int chr, int ani, float fade, int mode) {
-  (void)gl, (void)chr, (void)ani, (void)fade, (void)mode;
-}
-void Battle::btl_animation_req2(GameLib& gl, int chr, int ani, int wait, float fade, int mode) {
-  (void)gl, (void)chr, (void)ani, (void)wait, (void)fade, (void)mode;
-}
-void Battle::btl_emy_animation_req(GameLib& gl, int m, int ani, float fade, int mode) {
-  (void)gl, (void)m, (void)ani, (void)fade, (void)mode;
-}
-void Battle::btl_emy_model_set(GameLib& gl, int idx, int area, int flg) { (void)gl, (void)idx, (void)area, (void)flg; }
-void Battle::btl_chr_pos_reset(GameLib& gl, int idx, float ofsx, float sx, float sy, float sz) {
-  (void)gl, (void)idx, (void)ofsx, (void)sx, (void)sy, (void)sz;
-}
-void Battle::btl_map_draw(GameLib& gl, int ofs_x, int ab_col, int mode) { (void)gl, (void)ofs_x, (void)ab_col, (void)mode; }
-void Battle::btl_actor_disp(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_aura_disp(GameLib& gl) { (void)gl; }
+// The target marks and the charts: not built yet, each does nothing.
 void Battle::tag_sel_draw(GameLib& gl) { (void)gl; }
-void Battle::que_tbl_move_draw(GameLib& gl) { (void)gl; }
-void Battle::btl_cock_draw(GameLib& gl) { (void)gl; }
 void Battle::btl_chart_draw(GameLib& gl) { (void)gl; }
-void Battle::skill_target_name_draw(GameLib& gl, int range) { (void)gl, (void)range; }
-void Battle::draw_btl_kazu_img(GameLib& gl, int value, int z, int x, int y, int col, int image, int extra) {
-  (void)gl, (void)value, (void)z, (void)x, (void)y, (void)col, (void)image, (void)extra;
-}
-void Battle::btl_kazu_ani_draw(GameLib& gl, int row, int x, int y, int digits, int col, int image) {
-  (void)gl, (void)row, (void)x, (void)y, (void)digits, (void)col, (void)image;
-}
-void Battle::dam_label_draw(GameLib& gl, int kind, int x, int y, int frames_left) {
-  (void)gl, (void)kind, (void)x, (void)y, (void)frames_left;
-}
-void Battle::dam_hit_reaction(GameLib& gl, int target) { (void)gl, (void)target; }
-int Battle::cobj_ani_type_get(GameLib& gl, int chr) {
-  (void)gl, (void)chr;
-  return 0;
-}
 void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
 void Battle::counter_actor_model_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_chr_color_req_set(GameLib& gl, int idx, int r, int gr, int b, int frames, int wait, int mode) {
-  (void)gl, (void)idx, (void)r, (void)gr, (void)b, (void)frames, (void)wait, (void)mode;
-}
-void Battle::btl_chr_alpha_req_set(GameLib& gl, int idx, int alpha, int frames, int wait) {
-  (void)gl, (void)idx, (void)alpha, (void)frames, (void)wait;
-}
-void Battle::btl_fuyuu_pos_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_obj_animation_req_clear(GameLib& gl, int chr) { (void)gl, (void)chr; }
-void Battle::obj_ani_end_set(GameLib& gl, int ani, int chr, int frames) { (void)gl, (void)ani, (void)chr, (void)frames; }
-int Battle::non_jaaku_mon_chk(GameLib& gl, int idx) {
-  (void)gl, (void)idx;
-  return 0;
-}
 void Battle::mon_hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
   (void)gl, (void)item, (void)lv, (void)rarity;
@@ -197,11 +134,6 @@ int Battle::btl_chart_draw_chk(GameLib& gl, int no) {
   return 0;
 }
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
-void Battle::chr_ani_chg_chk(GameLib& gl) { (void)gl; }
-void Battle::btl_chr_wait_motion_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_mini_pos_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_limit_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_skill_motion_reset(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_cam_alpha_tra_reset(GameLib& gl, int mode) { (void)gl, (void)mode; }

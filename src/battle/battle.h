@@ -7,7 +7,9 @@
 // sources each (battle_setup, monster_setup, action_queue, targets, damage,
 // damage_queue, hit_rules, effects, msg_log, battle_frame, phase_machine,
 // battle_status, battle_targeting, battle_action, battle_act_end,
-// battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack);
+// battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack,
+// actor_requests, anim_queues, turn_bar, actor_display, battle_models,
+// damage_numbers, cockpit);
 // a part reaches the others through g.battle. The fields this subsystem
 // owns in the shared game state sit in battle_state.h. The folder holds
 // this subsystem's files and nothing else.
@@ -19,13 +21,19 @@
 #include "battle/battle_attack.h"
 #include "battle/battle_exp.h"
 #include "battle/battle_rewards.h"
+#include "battle/actor_display.h"
+#include "battle/actor_requests.h"
+#include "battle/anim_queues.h"
 #include "battle/battle_frame.h"
+#include "battle/battle_models.h"
 #include "battle/battle_part.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_status.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_turn_end.h"
+#include "battle/cockpit.h"
 #include "battle/damage.h"
+#include "battle/damage_numbers.h"
 #include "battle/damage_queue.h"
 #include "battle/effects.h"
 #include "battle/hit_rules.h"
@@ -33,6 +41,7 @@
 #include "battle/msg_log.h"
 #include "battle/phase_machine.h"
 #include "battle/targets.h"
+#include "battle/turn_bar.h"
 
 class gameSystem;
 struct GameLib;
@@ -55,7 +64,14 @@ class Battle : public BattleSetup,
                public BattleTurn,
                public BattleTurnEnd,
                public BattleAttack,
-               public BattlePhases {
+               public BattlePhases,
+               public BattleRequests,
+               public BattleAnimation,
+               public BattleTurnBar,
+               public BattleActors,
+               public BattleModels,
+               public BattleNumbers,
+               public BattleCockpit {
  public:
   explicit Battle(gameSystem& g);
 
@@ -79,9 +95,6 @@ class Battle : public BattleSetup,
   void pha_btl_end_ini(GameLib& gl);
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
-  // pending: battle model release and rebuild around an application pause
-  void btl_fbx_tex_release(GameLib& gl);
-  void btl_fbx_tex_reset(GameLib& gl);
 
   // ---- phase bodies of the rule engine (battle phases by Part of the rules)
   // Battle start, the gauges' phase, monster events and the turn start
@@ -110,57 +123,11 @@ class Battle : public BattleSetup,
   // pending: the current skill resolves on one target at the end of its effect
   int skill_effect_draw_end(GameLib& gl, int target);
 
-  // ---- actor requests (colour, alpha, move, rotation, scale) and their checks
-  // pending: the timed requests of the battle actors and their per-frame steps
-  void btl_chr_color_req_chk(GameLib& gl);
-  void btl_chr_alpha_req_chk(GameLib& gl);
-  void btl_chr_trans_req_chk(GameLib& gl);
-  void btl_chr_rotate_req_chk(GameLib& gl);
-  void btl_chr_scale_req_chk(GameLib& gl);
-  void btl_chr_scale_req_chk2(GameLib& gl);
-  void btl_chr_trans_req_set(GameLib& gl, int idx, float x, float y, float z, float fov, int frames, int wait);
-  void btl_chr_scale_req_set(GameLib& gl, int idx, int percent, int frames, int wait);
-  void btl_chr_scale_req_set2(GameLib& gl, int idx, float x, float y, float z, int frames, int wait);
-  void g3d_col_set_chr(GameLib& gl, int idx, float r, float gr, float b, float a, int mode);
-  // ---- animation queues
-  // pending: the delayed animation requests of the battle models and their checks
-  void obj_ani_end_set_chk(GameLib& gl);
-  void btl_obj_animation_chk(GameLib& gl);
-  void obj_ani_end_chk(GameLib& gl);
-  void btl_animation_req(GameLib& gl, int chr, int ani, float fade, int mode);
-  void btl_animation_req2(GameLib& gl, int chr, int ani, int wait, float fade, int mode);
-  void btl_emy_animation_req(GameLib& gl, int m, int ani, float fade, int mode);
-  // ---- models and stage
-  // pending: a monster's battle model and the placing of a party model
-  void btl_emy_model_set(GameLib& gl, int idx, int area, int flg);
-  void btl_chr_pos_reset(GameLib& gl, int idx, float ofsx, float sx, float sy, float sz);
   // ---- drawing
-  // pending: the battle background layers
-  void btl_map_draw(GameLib& gl, int ofs_x, int ab_col, int mode);
-  // pending: one combatant's model, anchors and tap area in the battle frame
-  void btl_actor_disp(GameLib& gl, int idx);
-  // pending: the aura objects that follow the models
-  void btl_aura_disp(GameLib& gl);
   // pending: the target marks of the choose-target phases
   void tag_sel_draw(GameLib& gl);
-  // pending: the turn-order bar
-  void que_tbl_move_draw(GameLib& gl);
-  // pending: the command cockpit
-  void btl_cock_draw(GameLib& gl);
   // pending: the tutorial chart
   void btl_chart_draw(GameLib& gl);
-  // pending: the target-range banner of the log
-  void skill_target_name_draw(GameLib& gl, int range);
-  // pending: the number sprites of a damage row (short and long forms) and
-  // the stat labels
-  void draw_btl_kazu_img(GameLib& gl, int value, int z, int x, int y, int col, int image, int extra);
-  void btl_kazu_ani_draw(GameLib& gl, int row, int x, int y, int digits, int col, int image);
-  void dam_label_draw(GameLib& gl, int kind, int x, int y, int frames_left);
-  // pending: a member's hit reaction when a loss shows (clip 2, back to idle
-  // after 15 frames, a small push back)
-  void dam_hit_reaction(GameLib& gl, int target);
-  // pending: the clip a model plays now (0 idle, 7 weak), 0 without a model
-  int cobj_ani_type_get(GameLib& gl, int chr);
   // pending: a member's casting effect object is destroyed (its skill was
   // broken by damage) and the resource release is asked for
   void skill_wait_efe_release(GameLib& gl, int idx);
@@ -171,17 +138,6 @@ class Battle : public BattleSetup,
   // pending: the acting-model fields of the frame take a member's model
   // for its counter stance
   void counter_actor_model_set(GameLib& gl, int idx);
-  // pending: the timed colour and alpha requests of an actor
-  void btl_chr_color_req_set(GameLib& gl, int idx, int r, int gr, int b, int frames, int wait, int mode);
-  void btl_chr_alpha_req_set(GameLib& gl, int idx, int alpha, int frames, int wait);
-  // pending: a floating member's offset is reset
-  void btl_fuyuu_pos_reset(GameLib& gl, int idx);
-  // pending: the queued animation requests of a model are dropped; a clip
-  // stopped after some frames
-  void btl_obj_animation_req_clear(GameLib& gl, int chr);
-  void obj_ani_end_set(GameLib& gl, int ani, int chr, int frames);
-  // pending: 1 for a monster whose fall shows no vanishing effect
-  int non_jaaku_mon_chk(GameLib& gl, int idx);
   // pending: a monster taken by a trap battle's special effect (the capture share)
   void mon_hokaku_set(GameLib& gl, int idx);
   // pending: a weapon instance made from a stolen weapon (the rewards of the
@@ -203,16 +159,9 @@ class Battle : public BattleSetup,
   int btl_chart_draw_chk(GameLib& gl, int no);
   // pending: the opening camera's place becomes its default
   void btl_start_cam_keep(GameLib& gl);
-  // pending: the actors' clips follow their state at a new turn
-  void chr_ani_chg_chk(GameLib& gl);
-  // pending: poses of a member (waiting, refreshed at the action end), the
-  // shrunk model back in place, the limit effect started and destroyed,
-  // the skill motion reset and the camera's transparency
-  void btl_chr_wait_motion_reset(GameLib& gl, int idx);
+  // pending: a member's pose refreshed at the action end, the limit effect
+  // started and destroyed
   void btl_member_pose_refresh(GameLib& gl, int idx);
-  void btl_mini_pos_reset(GameLib& gl, int idx);
   void btl_limit_efe_start(GameLib& gl, int idx);
   void btl_limit_efe_release(GameLib& gl, int idx);
-  void btl_skill_motion_reset(GameLib& gl, int idx);
-  void btl_cam_alpha_tra_reset(GameLib& gl, int mode);
 };

@@ -513,6 +513,11 @@ struct BattleViewLib {
   std::array<int16_t, 200> efe_buff_age{};
   glm::vec3 _up{0, 1, 0};  // up vector of the battle camera
   int8_t btbg_kousei_tbl_idx = 0;
+  int8_t btl_model_load_flg = 0;  // bit c: a menu screen shows character c's model
+  int8_t btl_model_del_flg = 0;   // bit c: that model was destroyed by a pause
+  bool big_emy_flg = false;  // a large monster stands: tap areas of tall ones rise
+  int32_t btl_gcam_type = -1;  // the camera preset last applied, -1 none
+  std::array<uint8_t, 138> cobj_ani_type{};  // the looping clip each model slot rests in
   std::array<int16_t, 200> efe_buff_data_efe_file_no{};
   std::array<int8_t, 200> efe_buff_data_wait_cnt{};
   std::array<int8_t, 200> efe_buff_data_end_flg{};

@@ -401,9 +401,9 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
       }
       gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, i, T + 1, w);
     }
-    b.btl_animation_req2(gl, chr, 11, w, 0.f, 0);
-    b.btl_animation_req2(gl, chr, 12, w + 3, 0.f, 0);
-    b.btl_animation_req2(gl, chr, 0, w + 10, 0.f, 0);
+    b.btl_animation_req2(gl, chr, 11, 0.f, 0, w);
+    b.btl_animation_req2(gl, chr, 12, 0.f, 0, w + 3);
+    b.btl_animation_req2(gl, chr, 0, 0.f, 0, w + 10);
     w += 6;
   }
   gl.other_flg = keep_other;

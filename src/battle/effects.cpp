@@ -326,15 +326,18 @@ int BattleEffects::btl_efe_size_get(GameLib& gl, int idx) {
 
 float BattleEffects::emy_pos_get(GameLib& gl, int emy_idx, int area, int pos) {
   const int m = emy_idx - gl.btl_ply_max;
-  if (m < 0 || m >= kMonsterSlots || emy_idx >= kBattleSlots || area < 0 || pos < 0 || pos > 5) {
-    plat::log_error("emy_idx=" + std::to_string(emy_idx));
+  if (m < 0 || m >= kMonsterSlots || emy_idx >= kBattleSlots || pos < 0 || pos > 5) {
+    plat::log_once("emy-pos-idx", "emy_idx=" + std::to_string(emy_idx));
     return 1.0f;
   }
-  const int size = at(gl.monster_dat_tbl, m)[1];
-  const int row = area + (area > 8 ? 0 : FeatureTables::btl_mon_pos_block(size));
-  if (row >= static_cast<int>(FeatureTables::btl_mon_pos_dat.size())) {
-    plat::log_error("emy_idx=" + std::to_string(emy_idx));
-    return 1.0f;
+  int size = at(gl.monster_dat_tbl, m)[1];
+  const int rows = static_cast<int>(FeatureTables::btl_mon_pos_dat.size());
+  if (area < 0 || area >= rows || area + (area > 8 ? 0 : FeatureTables::btl_mon_pos_block(size)) >= rows) {
+    // A place or size class outside the table stands in the first block.
+    plat::log_once("emy-pos-area", "emy_idx=" + std::to_string(emy_idx) + ": area " + std::to_string(area) +
+                                       " size " + std::to_string(size) + " outside the stage table");
+    if (area < 0 || area >= rows) area = 0;
+    size = 0;
   }
   return FeatureTables::emy_pos_value(area, size, at(gl.btl_chr_img_no, emy_idx), pos);
 }

@@ -68,7 +68,8 @@ class FieldOverlay {
 // the monster work (the hunts and the traps read it), whether a party
 // member is among the targets being chosen (the party panels), and a
 // combatant's place in the action queue and its removal (a text code moves
-// a combatant in the queue).
+// a combatant in the queue); the battle loading phase's party model,
+// loaded through the renderer's set-up of its pictures.
 class BattleServices {
  public:
   virtual ~BattleServices() = default;
@@ -76,6 +77,7 @@ class BattleServices {
   virtual int target_set_chk(GameLib& gl, int p) = 0;
   virtual int que_tbl_pos_get(GameLib& gl, int slot) = 0;
   virtual void btl_que_chr_del(GameLib& gl, int slot) = 0;
+  virtual void btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read_mode) = 0;
 };
 
 struct Hooks {

@@ -97,6 +97,9 @@ class GameBattleServices final : public BattleServices {
   int target_set_chk(GameLib& gl, int p) override { return b.target_set_chk(gl, p); }
   int que_tbl_pos_get(GameLib& gl, int slot) override { return b.que_tbl_pos_get(gl, slot); }
   void btl_que_chr_del(GameLib& gl, int slot) override { b.btl_que_chr_del(gl, slot); }
+  void btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read_mode) override {
+    b.btl_chr_fbx_road_idx(gl, mode, idx, read_mode);
+  }
 
  private:
   Battle& b;

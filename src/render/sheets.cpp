@@ -1,10 +1,13 @@
 #include "render/sheets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
+#include "core/saved_index.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -372,8 +375,12 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
   if (flg & 0x10) {
     g.shared_data.cut_cen_idx = 0;
     gl.cut_cen_data_flg = true;
-    // pending: the battle model load btl_chr_fbx_road_idx of party position
-    // ply_fbx_load_idx (read mode 1 or 2)
+    // The party position being loaded: its model is read unless it stays
+    // loaded between screens (or the place is empty).
+    const int idx = std::min<int>(gl.ply_fbx_load_idx, 5);
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
+    const int read_mode = (c == -1 || c < gl.sys_save[sys::kKeptPartyModels]) ? 1 : 2;
+    if (g.hooks.battle) g.hooks.battle->btl_chr_fbx_road_idx(gl, 0, idx, read_mode);
     gl.cut_cen_data_flg = false;
   }
   if (flg & 2) {

@@ -323,6 +323,7 @@ struct FeatureTables {
     int pattern = 0;
     bool front = false;  // drawn after the actors
     int period = 1;
+    int repeat = 1;  // copies side by side
   };
   // Number of pieces composition `row` draws (0 for a row outside the table).
   static int bt_map_piece_count(int row);

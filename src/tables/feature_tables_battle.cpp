@@ -103,6 +103,7 @@ bool FeatureTables::bt_map_piece_at(int row, int piece, int t, BgPiece& out) {
   const int period = std::abs(static_cast<int>(v[0]));
   out.period = period;
   out.front = v[0] < 0;
+  out.repeat = v[6];
   if (period <= 1 || t >= period - 1) {
     out.x = v[4];
     out.y = v[5];

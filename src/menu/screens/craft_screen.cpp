@@ -17,6 +17,7 @@
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/log.h"
+#include "render/effect_host.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -461,9 +462,12 @@ void CraftScreen::preview_load(GameLib& gl) {
     r._cam.x = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][0];
     r._cam.y = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][1];
   }
-  // pending: with flag 0x4000 the battle presentation plays the "act00"
-  // clip on the preview slot and stops "wait00" (btl_obj_animation_req,
-  // obj_ani_end_set); the model keeps its first clip until then.
+  // A monster that idles with its "act00" clip shows it in the preview too.
+  if ((gl.zukan_monster_dat_tbl[21] & 0x4000) != 0)
+    if (plat::SceneObject* o = r.cobj(kPreviewSlot)) {
+      efe::host::anim_play(o, "act00");
+      efe::host::anim_stop(o, "wait00");
+    }
 }
 
 // ---------------------------------------------------------------- drawing

@@ -1,0 +1,267 @@
+// The command cockpit and the target-range banner.
+#include "battle/cockpit.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "battle/battle.h"
+#include "core/core.h"
+#include "core/game_lib.h"
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "menu/menu.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+
+template <class A>
+auto& at(A& a, int i) {
+  return a[static_cast<size_t>(i)];
+}
+
+struct Button {
+  int ptn, x, y;
+};
+constexpr std::array<Button, 4> kRight{{{61, 870, 178}, {57, 870, 262}, {59, 870, 346}, {58, 870, 430}}};
+constexpr std::array<Button, 3> kLeft{{{63, 10, 136}, {69, 10, 220}, {68, 10, 304}}};
+constexpr std::array<int, 4> kRightKey{15, 16, 17, 18};
+constexpr std::array<int, 3> kLeftKey{20, 21, 22};
+constexpr std::array<int, 6> kChkArea{5, 6, 8, 9, 11, 12};
+constexpr int kPanel = 261, kCursor = 141, kEmptyArea = 84, kAutoButton = 64, kCannonButton = 406;
+
+}  // namespace
+
+void BattleCockpit::btl_cock_draw(GameLib& gl) {
+  Battle& b = g.battle;
+  Render& r = g.render;
+  Core& core = g.core;
+  b.btl_quest_info_chk(gl);
+  if ((gl.cptDrw & 0x800) != 0) return;
+  const int pha = gl.btl_pha;
+  const bool panel_phase = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy || pha == bpha::kRetreat;
+  if (!gl.btl_auto_flg) {
+    if (pha == bpha::kTurn) command_panel(gl);
+    else if (pha == bpha::kTargetAlly) ally_panel(gl);
+    else if (pha == bpha::kTargetEnemy) enemy_panel(gl);
+    else if (pha == bpha::kRetreat) retreat_question(gl);
+    const int a = gl.btl_act_que_tbl[0];
+    if (a >= gl.btl_ply_max || !panel_phase) gl.pre_action_chk_tbl.fill(0);
+  }
+  const int ofx = core.screen_ofx, ofy = core.screen_ofy;
+  if ((gl.btl_auto_flg || (gl.btl_moji_flg & 0x20000) != 0) && gl.btl_auto_flg_keep) {
+    r.draw_ptn_sub2(gl, kAutoButton, 879 + ofx, 559 + ofy, 100, 100, 0, 100, r.icade_col_par_get(), 0, 0, 0, 0, 0, 0);
+    g.device.sys_key_req(18, 879 + ofx, 559 + ofy, 68, 68, 1, 2);
+  }
+  if (gl.result_start_flg || gl.btl_end_flg != 0 || gl.btl_short_cut_num > 15) return;
+  // pending: the cannon ammunition strip (the carried and stored materials, its labels and arrows)
+  const int a = gl.btl_act_que_tbl[0];
+  if (pha == bpha::kTurn && a >= 0 && a < gl.btl_ply_max) cannon_button(gl);
+  captured_icons(gl);
+}
+
+void BattleCockpit::command_panel(GameLib& gl) {
+  if (gl.bcombo_ply_flg != 0) return;
+  Render& r = g.render;
+  Core& core = g.core;
+  const int a = gl.btl_act_que_tbl[0];
+  if (a < 0 || a >= kBattleSlots) return;
+  if (g.battle.berserker_chk(gl, a) != 0) {
+    btl_menu_move_time = 0;
+    return;
+  }
+  const int ofx = core.screen_ofx, ofy = core.screen_ofy;
+  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & 0x4) == 0 && !gl.trans_chg_flg) {
+    const int s = btl_menu_move_time * 33;
+    r.fillRectGradationRGB(20 - s - ofx, 372 + ofy, 45, 30, 0, 0, 0, 75, 1);
+    r.fillRectGradationRGB(65 - s - ofx, 372 + ofy, 95, 30, 0, 0, 75, 75, 1);
+    r.fillRectGradationRGB(160 - s - ofx, 372 + ofy, 45, 30, 0, 0, 75, 0, 1);
+    r.set_font_type2(24);
+    r.__setColor(gl, 0xFFFFFF);
+    r.drawString_sub(gl, semi_auto_msg, 35 - s - ofx, 376 + ofy, 0);
+    r.draw_ptn_sub(gl, kPanel, 864 + s + ofx, 172 + ofy, 100, 651, 0);
+    const bool pad_cursor = gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0;
+    const int pulse = r.icade_col_par_get();
+    const bool sealed = (at(gl.btl_chr_flg2, a) & 0x40000000) != 0;
+    const bool no_magic = (at(gl.btl_chr_stat, a) & 0x8000) != 0 ||
+                          (gl.scr_flg[flg::kGameOverChoice] == 1 &&
+                           gl.scr_hensu[hensu::kArenaCourseNameRow] * 3 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] == 5);
+    for (int i = 0; i < static_cast<int>(kRight.size()); ++i) {
+      const Button& bt = at(kRight, i);
+      int bright = 100;
+      if (sealed && bt.ptn != 58) bright = 50;
+      if (bt.ptn == 59 && no_magic) bright = 50;
+      if (gl.selBtlBk == i && gl.btl_com_pha == 0 && !pad_cursor) bright = bright * pulse / 100;
+      const int x = bt.x + s + ofx, y = bt.y + ofy;
+      r.draw_ptn_sub2(gl, bt.ptn, x, y, 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+      g.device.sys_key_req(at(kRightKey, i), x, y, r.get_ptn_width(gl, bt.ptn) + 20, r.get_ptn_height(gl, bt.ptn), 1, 2);
+    }
+    for (int k = 0; k < static_cast<int>(kLeft.size()); ++k) {
+      const Button& bt = at(kLeft, k);
+      if (k == 0 && !gl.btl_esc_flg && gl.scr_flg[flg::kGameOverChoice] != 2) continue;
+      int bright = 100;
+      if (gl.selBtlBk == k && gl.btl_com_pha == 1 && !pad_cursor) bright = pulse;
+      const int x = bt.x - s - ofx, y = bt.y + ofy;
+      r.draw_ptn_sub2(gl, bt.ptn, x, y, 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+      g.device.sys_key_req(at(kLeftKey, k), x, y, r.get_ptn_width(gl, bt.ptn), r.get_ptn_height(gl, bt.ptn), 1, 2);
+    }
+  }
+  if (gl.btl_menu_move_set_flg) btl_menu_move_time = static_cast<int8_t>(std::min(btl_menu_move_time + 1, 3));
+  else btl_menu_move_time = static_cast<int8_t>(std::max(btl_menu_move_time - 1, 0));
+}
+
+bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {
+  const bool gone = (at(gl.btl_chr_flg, i) & 0x80000) != 0;
+  const int hp = at(gl.btl_chr_hp, i);
+  if (gl.btl_com_dat == bcom::kItem) {
+    const int item = gl.itemIdx >= 0 && gl.itemIdx < static_cast<int>(gl.have_item_list.size())
+                         ? gl.have_item_list[static_cast<size_t>(gl.itemIdx)] : -1;
+    const auto& tbl = ItemTables::item_dat_tbl;
+    if (item >= 0 && item < static_cast<int>(tbl.size()) && tbl[static_cast<size_t>(item)].size() > 2) {
+      const int kind = tbl[static_cast<size_t>(item)][2];
+      if (kind == '-' || kind == 'O') return !gone;
+      if (kind == '!' || kind == '"') return !(hp > 0 || gone);
+    }
+  }
+  const int s = gl.skillIdxSta;
+  if (skill_col(s, 8) == 22) return !(hp > 0 || gone);
+  if (hp < 1 && skill_col(s, 8) != 92) return false;
+  if (skill_col(s, 11) == -6 && i == gl.btl_act_que_tbl[0]) return false;
+  return true;
+}
+
+void BattleCockpit::ally_panel(GameLib& gl) {
+  Render& r = g.render;
+  Core& core = g.core;
+  Battle& b = g.battle;
+  const int ofx = core.screen_ofx, ofy = core.screen_ofy;
+  const int n = gl.btl_ply_max;
+  r.draw_ptn_sub(gl, kPanel, 834 + ofx, 464 - (n - 1) * 90 + ofy, 140, n * 177, 0);
+  const int pulse = r.icade_col_par_get();
+  for (int i = 0; i < n && i < 6; ++i) {
+    const int y = 568 + (i - n) * 90 + ofy;
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
+    const auto& bups = LayoutTables::menu_bup_start_tbl;
+    const int bup = c >= 0 && c < static_cast<int>(bups.size()) ? bups[static_cast<size_t>(c)] : bups[0];
+    if (!ally_target_ok(gl, i)) {
+      r.draw_ptn_sub2(gl, bup, 857 + ofx, y, 68, 68, 0, 100, 50, 0, 0, 0, 0, 0, 0);
+      continue;
+    }
+    const bool chosen = b.target_set_chk(gl, i) != 0;
+    r.draw_ptn_sub2(gl, bup, 857 + ofx, y, 68, 68, 0, 100, chosen ? pulse : 100, 0, 0, 0, 0, 0, 0);
+    if (chosen) r.draw_ptn_sub(gl, kCursor, 877 + ofx, y + gl.curTim2 - 26, 100, 100, 0);
+    g.device.sys_key_req(14 + i, 834 + ofx, 554 + (i - n) * 90 + ofy, 112, 90, 1, 2);
+  }
+}
+
+void BattleCockpit::enemy_panel(GameLib& gl) {
+  Render& r = g.render;
+  Core& core = g.core;
+  Battle& b = g.battle;
+  const int ofx = core.screen_ofx, ofy = core.screen_ofy;
+  r.draw_ptn_sub(gl, kPanel, 742 + ofx, 304 + ofy, 260, 400, 0);
+  const int pulse = r.icade_col_par_get();
+  for (int k = 0; k < 4; ++k) {
+    const int area = at(kChkArea, k);
+    const int col = k / 2, row = k % 2;
+    const int x = 867 - col * 112 + ofx, y = 316 + row * 112 + ofy;
+    const int e = b.area_emy_idx_get(gl, area);
+    if (e < 0 || e >= kBattleSlots || at(gl.btl_chr_hp, e) < 1) {
+      r.draw_ptn_sub(gl, kEmptyArea, x, y, 100, 100, 0);
+      continue;
+    }
+    const bool chosen = b.target_set_chk(gl, e) != 0;
+    r.draw_ptn_sub2(gl, 266 + k, x, y, 100, 100, 0, 100, chosen ? pulse : 100, 0, 0, 0, 0, 0, 0);
+    if (chosen) r.draw_ptn_sub(gl, kCursor, 887 - col * 112 + ofx, 290 + row * 112 + gl.curTim2 + ofy, 100, 100, 0);
+    g.device.sys_key_req(area + 14, 844 - col * 112 + ofx, 294 + row * 112 + ofy, 112, 112, 1, 2);
+  }
+}
+
+void BattleCockpit::retreat_question(GameLib& gl) {
+  g.render.set_font_type2(24);
+  static constexpr std::array<std::string_view, 2> kAsk{"戦闘から離脱しますか？", ""};
+  static constexpr std::array<std::string_view, 2> kAskEn{"Retreat from battle?", ""};
+  static constexpr std::array<std::string_view, 2> kAnswers{"離脱しない", "離脱する"};
+  static constexpr std::array<std::string_view, 2> kAnswersEn{"Don't retreat", "Retreat"};
+  g.menu.sel_window_draw_sub(gl, 0, 205, g.japan ? kAsk : kAskEn, g.japan ? kAnswers : kAnswersEn, {}, 2,
+                             gl.genFlg & 1, 18, 1, 0, 0);
+}
+
+void BattleCockpit::cannon_button(GameLib& gl) {
+  Render& r = g.render;
+  const int ofy = g.core.screen_ofy;
+  int bright = 100;
+  if (gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0 && gl.taihou_enable_flg == 0) bright = r.icade_col_par_get();
+  bool ammo = false;
+  for (int j = 0; j < 6 && !ammo; ++j) ammo = gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)] != 0;
+  for (int j = 0; j < 100 && !ammo; ++j) ammo = gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)] != 0;
+  if (!ammo) bright /= 2;
+  r.draw_ptn_sub2(gl, kCannonButton, 723, 548 + ofy, 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+  g.device.sys_key_req(24, 723, 548 + ofy, r.get_ptn_width(gl, kCannonButton), r.get_ptn_height(gl, kCannonButton), 1, 2);
+}
+
+void BattleCockpit::captured_icons(GameLib& gl) {
+  Render& r = g.render;
+  const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
+  const int y = 550 + ofy;
+  for (int k = 0; k < 4; ++k) {
+    const int c = at(gl.btl_mst_hokaku_tbl, k);
+    if (c < gl.btl_ply_max || c >= kBattleSlots) continue;
+    const int x = 14 + 50 * k - ofx;
+    r.draw_ptn_sub(gl, BattleTurnBar::mon_plate(gl, c), x, y + 1, 100, 100, 0);
+    const BattleTurnBar::Icon ic = BattleTurnBar::mon_icon_of(gl, c, true);
+    r.draw_ptn_sub(gl, ic.ptn, x + ic.dx, y + 1 + ic.dy, 100, 100, 0);
+  }
+}
+
+// ---- the target-range banner --------------------------------------------------------------
+
+const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
+  banner_.clear();
+  const bool ja = g.japan;
+  const std::string_view side = gl.btl_pha == bpha::kTargetEnemy ? (ja ? "敵" : "Enemy") : (ja ? "味方" : "Ally");
+  const int a = gl.btl_act_que_tbl[0];
+  if (gl.btl_com_dat == bcom::kAttack && a >= 0 && a < gl.btl_ply_max) {
+    range = soubi_kouka_chk(gl, a, 4) != 0 ? 12 : soubi_kouka_chk(gl, a, 5) != 0 ? 7 : soubi_kouka_chk(gl, a, 6) != 0 ? 10 : 0;
+  }
+  const auto monster_name = [&](int m) {
+    if (m >= 0 && m < kMonsterSlots) banner_.append(at(gl.btl_mon_name, m));
+  };
+  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0 &&
+      gl.com_set_selUse != -1) {
+    monster_name(gl.com_set_selUse);
+    return banner_;
+  }
+  switch (range) {
+    case 0: case 1: case 5:
+      if (gl.btl_pha == bpha::kTargetAlly) {
+        const int p = std::clamp(gl.selUse, 0, 5);
+        banner_.append(g.menu.get_chr_name(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)]));
+      } else {
+        monster_name(gl.selUse);
+      }
+      break;
+    case 4: case 6: banner_.append(side).append(ja ? "前列" : "Vanguard"); break;
+    case 7: case 8: banner_.append(side).append(ja ? "横列" : "Row"); break;
+    case 10: case 11: banner_.append(side).append(ja ? "縦列" : "Column"); break;
+    case 12: case 13: banner_.append(side).append(ja ? "全体" : "All"); break;
+    case 14: case 15: banner_.append(ja ? "敵味方全体" : " All allies and enemies"); break;
+    default: break;
+  }
+  return banner_;
+}
+
+void BattleCockpit::skill_target_name_draw(GameLib& gl, int range) {
+  Render& r = g.render;
+  const int ofy = g.core.screen_ofy;
+  const int bump = (gl.btl_msg_log_time != 0 || gl.btl_msg_log_time2 != 0) ? 22 : 0;
+  r.fillRectGradationRGB(80, 158 - ofy, 80, 26 + bump, 0, 0, 0, 75, 1);
+  r.fillRectGradationRGB(160, 158 - ofy, 620, 26 + bump, 0, 0, 75, 75, 1);
+  r.fillRectGradationRGB(780, 158 - ofy, 80, 26 + bump, 0, 0, 75, 0, 1);
+  const std::string& text = skill_target_text(gl, range);
+  if (text.empty()) return;
+  r.__setColor(gl, 0xFFFFFF);
+  r.drawString_sub(gl, text, 480, 159 + bump - ofy, 1);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The command layer of the battle screen: the command buttons, the target
+// panels, the retreat question, the auto-battle button, the cannon button,
+// the icons of the monsters captured in this battle, and the banner that
+// names the target range.
+#include <string>
+
+#include "battle/battle_part.h"
+
+class BattleCockpit : public virtual BattlePart {
+ public:
+  explicit BattleCockpit(gameSystem& game) : BattlePart(game) {
+    semi_auto_msg.reserve(64);
+    banner_.reserve(128);
+  }
+
+  void btl_cock_draw(GameLib& gl);
+  void skill_target_name_draw(GameLib& gl, int range);
+  // The banner's text for range code `range` in the current phase.
+  const std::string& skill_target_text(GameLib& gl, int range);
+
+  // Slide step of the command panel (0 in place .. 3 out).
+  int8_t btl_menu_move_time = 0;
+  // The label of the member's semi-automatic command on the panel.
+  std::string semi_auto_msg;
+
+ private:
+  std::string banner_;
+  void command_panel(GameLib& gl);
+  void ally_panel(GameLib& gl);
+  void enemy_panel(GameLib& gl);
+  void retreat_question(GameLib& gl);
+  void cannon_button(GameLib& gl);
+  void captured_icons(GameLib& gl);
+  bool ally_target_ok(GameLib& gl, int i);
+};

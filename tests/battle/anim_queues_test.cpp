@@ -1,0 +1,115 @@
+// The clips of the battle models: resting poses, the delayed starts, the
+// remembered looping clip and the hit moment of the attack clip.
+#include <gtest/gtest.h>
+
+#include "battle/battle_view_support.h"
+#include "platform/anim.h"
+#include "tables/tables.h"
+
+namespace {
+
+using AnimQueueTest = BattleViewTest;
+
+plat::Animator& anim(plat::SceneObject* o) { return *o->animator; }
+
+TEST_F(AnimQueueTest, ARestingMemberTakesTheWeakPoseBelowAFifthOfItsHpAndGuardWinsOverBoth) {
+  build_with_models();
+  struct Case {
+    int hp, hp_max, flg, clip;
+  };
+  for (const Case c : {Case{100, 500, 0, 0}, Case{99, 500, 0, 7}, Case{99, 500, 0x1, 3}}) {
+    SCOPED_TRACE(c.hp);
+    gl.btl_chr_hp[0] = c.hp, gl.btl_chr_hp_max[0] = c.hp_max, gl.btl_chr_flg[0] = c.flg;
+    b.btl_chr_wait_motion_reset(gl, 0);
+    EXPECT_TRUE(anim(model(0)).is_playing(std::string(FeatureTables::anime_name_tbl[size_t(c.clip)])));
+    EXPECT_EQ(r.cobj_ply_motion_name[0], FeatureTables::anime_name_tbl[size_t(c.clip)]);
+    EXPECT_EQ(gl.cobj_ani_type[0], c.clip) << "the resting clips loop and are remembered";
+  }
+}
+
+TEST_F(AnimQueueTest, DelayedStartsFireAfterTheirWaitsAndAFullQueueDropsTheNext) {
+  build_with_models();
+  b.btl_obj_animation_req2(gl, 0, "atk00", 0.f, 0, 0);
+  b.btl_obj_animation_req2(gl, 0, "win00", 0.f, 0, 2);
+  b.btl_obj_animation_chk(gl);
+  EXPECT_TRUE(anim(model(0)).is_playing("atk00"));
+  EXPECT_FALSE(anim(model(0)).is_playing("win00"));
+  b.btl_obj_animation_chk(gl);
+  EXPECT_FALSE(anim(model(0)).is_playing("win00"));
+  b.btl_obj_animation_chk(gl);
+  EXPECT_TRUE(anim(model(0)).is_playing("win00")) << "two frames after the first";
+
+  // Clearing a slot cancels its starts.
+  b.btl_obj_animation_req2(gl, 1, "win00", 0.f, 0, 0);
+  b.btl_obj_animation_req_clear(gl, 1);
+  b.btl_obj_animation_chk(gl);
+  EXPECT_FALSE(anim(model(1)).is_playing("win00"));
+
+  // 24 pending starts fire; the 25th is lost.
+  for (int k = 0; k < 24; ++k) b.btl_obj_animation_req2(gl, 1, "def00", 0.f, 3, 1);
+  b.btl_obj_animation_req2(gl, 1, "skl00", 0.f, 3, 1);
+  for (const ObjAniReq& q : gl.btl_obj_ani_req) EXPECT_EQ(q.ani_name, "def00");
+  b.btl_obj_animation_chk(gl);
+  b.btl_obj_animation_chk(gl);
+  EXPECT_TRUE(anim(model(1)).is_playing("def00"));
+  EXPECT_FALSE(anim(model(1)).is_playing("skl00"));
+  for (const ObjAniReq& q : gl.btl_obj_ani_req) EXPECT_EQ(q.obj_idx, -1);
+}
+
+TEST_F(AnimQueueTest, AQueuedStopOfTheRememberedClipForgetsItAndStopsItAfterItsWait) {
+  build_with_models();
+  b.btl_animation_req(gl, 0, 12, 0.f, 0);  // atk02 holds its last frame
+  EXPECT_EQ(gl.cobj_ani_type[0], 12);
+  b.btl_animation_req(gl, 0, 18, 0.f, 0);  // etc05 plays once, on another layer: not remembered
+  EXPECT_EQ(gl.cobj_ani_type[0], 12);
+  b.obj_ani_end_set(gl, 12, 0, 1);
+  EXPECT_EQ(gl.cobj_ani_type[0], 0);
+  b.obj_ani_end_chk(gl);
+  EXPECT_TRUE(anim(model(0)).is_playing("atk02"));
+  b.obj_ani_end_chk(gl);
+  EXPECT_FALSE(anim(model(0)).is_playing("atk02"));
+  // Nothing on an empty slot, nothing recorded.
+  b.btl_animation_req(gl, 5, 0, 0.f, 0);
+  EXPECT_TRUE(r.cobj_ply_motion_name[5].empty());
+}
+
+TEST_F(AnimQueueTest, TheHitMomentComesAtItsTimeAndAtHalfOfItInAutoBattle) {
+  build_with_models();
+  for (const bool autob : {false, true}) {
+    SCOPED_TRACE(autob);
+    gl.btl_auto_flg = autob;
+    gl.atk_hit_draw_flg = gl.atk_hit_draw_flg_chk = false;
+    b.btl_animation_req(gl, 0, 10, 0.f, 0);
+    const float at = autob ? 0.165f : 0.33f;
+    anim(model(0)).set_time("atk00", at - 0.01f);
+    b.btl_atk_snd_flg_set(gl, 0);
+    EXPECT_FALSE(gl.atk_hit_draw_flg);
+    anim(model(0)).set_time("atk00", at);
+    b.btl_atk_snd_flg_set(gl, 0);
+    EXPECT_TRUE(gl.atk_hit_draw_flg);
+    EXPECT_TRUE(gl.atk_hit_draw_flg_chk);
+    EXPECT_FALSE(gl.atk_hit_draw_flg2) << "no second hit in the table";
+  }
+}
+
+TEST_F(AnimQueueTest, TheIdleVariationDrawsFromThePresentationLaneOnlyWhenTheRestClipWraps) {
+  build_with_models();
+  b.btl_animation_req(gl, 0, 0, 0.f, 0);
+  gl.cobj_ani_type[0] = 0;
+  const long before = h.draws();
+  plat::Animator& a = anim(model(0));
+  a.set_time("wait00", 0.5f);
+  b.btl_chr_ani_ctrl(gl, 0, 0);
+  EXPECT_FLOAT_EQ(a.time("wait00"), 0.5f);
+  a.set_time("wait00", a.length("wait00"));
+  b.btl_chr_ani_ctrl(gl, 0, 0);
+  EXPECT_FLOAT_EQ(a.time("wait00"), 0.f) << "rewound at its length";
+  EXPECT_EQ(h.draws(), before) << "the rules' lane is not drawn";
+  // A remembered clip other than the rest gets neither rewind nor variation.
+  gl.cobj_ani_type[0] = 3;
+  a.set_time("wait00", a.length("wait00"));
+  b.btl_chr_ani_ctrl(gl, 0, 0);
+  EXPECT_FLOAT_EQ(a.time("wait00"), a.length("wait00"));
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The command cockpit: the ally panel's size and places, the left column
+// without escape, and the target-range banner's words.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/battle_view_support.h"
+#include "device/device.h"
+
+namespace {
+
+class CockpitTest : public BattleViewTest {
+ protected:
+  struct Key {
+    int key, y;
+  };
+  std::vector<Key> keys() {
+    std::vector<Key> out;
+    for (const auto& row : h.g().device.sys_button_key)
+      if (row[0] != -1) out.push_back({int(row[11]), int(row[5])});
+    return out;
+  }
+  glm::ivec4 one(int ptn, int x, int y, int sx = 100, int sy = 100) {
+    auto q = requests([&] { r.draw_ptn_sub(gl, ptn, x, y, sx, sy, 0); });
+    return q.empty() ? glm::ivec4(-1) : q[0];
+  }
+};
+
+TEST_F(CockpitTest, ThreeMembersMakeTheAllyPanelThreeTimesAsHighWithTheFirstBustUpAt298) {
+  h.party.push_back({2, 90, 90, 40, 20, 20, 20, 20, 45});
+  build();
+  load_system_sheet();
+  ASSERT_EQ(gl.btl_ply_max, 3);
+  gl.btl_pha = bpha::kTargetAlly;
+  const auto q = requests([&] { b.btl_cock_draw(gl); });
+  ASSERT_FALSE(q.empty());
+  const glm::ivec4 want = one(261, 834 + core.screen_ofx, 464 - 2 * 90 + core.screen_ofy, 140, 3 * 177);
+  EXPECT_EQ(q[0], want) << "the panel: 140 % wide, 3 x 177 % high";
+  // The keys of the members follow the bust-ups: the first at 298 + ofy - 14.
+  int found = 0;
+  for (int k = 0; k < 3; ++k)
+    for (const auto& key : keys())
+      if (key.key == 14 + k) {
+        EXPECT_EQ(key.y, 554 + (k - 3) * 90 + core.screen_ofy) << k;
+        ++found;
+      }
+  EXPECT_EQ(found, 3);
+}
+
+TEST_F(CockpitTest, WithoutEscapeTheLeftColumnShowsOnlyTwoCommands) {
+  build();
+  load_system_sheet();
+  gl.btl_pha = bpha::kTurn;
+  gl.btl_act_que_tbl[0] = 0;
+  gl.btl_esc_flg = false;
+  b.btl_cock_draw(gl);
+  std::vector<int> ks;
+  for (const auto& key : keys()) ks.push_back(key.key);
+  EXPECT_EQ(std::count(ks.begin(), ks.end(), 20), 0);
+  EXPECT_EQ(std::count(ks.begin(), ks.end(), 21), 1);
+  EXPECT_EQ(std::count(ks.begin(), ks.end(), 22), 1);
+  for (int k : {15, 16, 17, 18}) EXPECT_EQ(std::count(ks.begin(), ks.end(), k), 1) << k;
+}
+
+TEST(CockpitBanner, RangeWordsFollowTheSideWithoutABlank) {
+  for (const char* lang : {"ja", "en"}) {
+    BattleHarness h(lang);
+    h.build({1, 2});
+    GameLib& gl = h.gl();
+    gl.btl_com_dat = bcom::kMagic;
+    gl.btl_pha = bpha::kTargetEnemy;
+    const bool ja = std::string(lang) == "ja";
+    EXPECT_EQ(h.b().skill_target_text(gl, 7), ja ? "敵横列" : "EnemyRow");
+    EXPECT_EQ(h.b().skill_target_text(gl, 12), ja ? "敵全体" : "EnemyAll");
+    gl.btl_pha = bpha::kTargetAlly;
+    EXPECT_EQ(h.b().skill_target_text(gl, 4), ja ? "味方前列" : "AllyVanguard");
+    EXPECT_EQ(h.b().skill_target_text(gl, 99), "");
+    gl.btl_pha = bpha::kTargetEnemy;
+    gl.selUse = 0;
+    EXPECT_EQ(h.b().skill_target_text(gl, 0), gl.btl_mon_name[0]);
+  }
+}
+
+}  // namespace
