@@ -688,8 +688,12 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     case Family::Cloud: {
       // The clouds that drift over the field (sheets set1_023, set1_024) are a
       // thin veil: the people under them must stay in sight.
-      const bool field = s.file == "set1_023" || s.file == "set1_024";
-      return cloud(cr, 0, 0, w, h, num * 7 + n, field ? 0.4 : w >= 500 ? 0.7 : 0.95);
+      if (s.file != "set1_023" && s.file != "set1_024") return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
+      cairo_push_group(cr);  // whole puffs first, then the veil over all of them
+      cloud(cr, 0, 0, w, h, num * 7 + n, 0.95);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 0.4);
+      return;
     }
     case Family::WorldMap:  // the cloud bands under the map
       for (int k = 0; k < 4; ++k) cloud(cr, w * (0.02 + 0.25 * k), 0, w * 0.22, h, num * 5 + k, 0.8);
