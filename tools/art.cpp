@@ -582,26 +582,25 @@ void town_plan(cairo_t* cr, double w, double h) {
     const double x = w * hash01(21, i, 1), y = h * hash01(21, i, 2);
     strokes(cr, with_alpha(pal::grass.dark, 0.5), 2, {x, y, x - 3, y - 7, x, y, x + 3, y - 7});
   }
+  // A path stroked twice: a dark rim, then the light top narrower.
+  const auto rimmed = [cr](const Ramp& r, double outer, double inner) {
+    set(cr, r.dark);
+    cairo_set_line_width(cr, outer);
+    cairo_stroke_preserve(cr);
+    set(cr, r.light);
+    cairo_set_line_width(cr, inner);
+    cairo_stroke(cr);
+  };
   // The wall round the town, open at the east gate.
   rrect(cr, 40, 20, spot[4].x - 40, h - 110, 40);
-  set(cr, pal::stone.dark);
-  cairo_set_line_width(cr, 22);
-  cairo_stroke_preserve(cr);
-  set(cr, pal::stone.light);
-  cairo_set_line_width(cr, 14);
-  cairo_stroke(cr);
+  rimmed(pal::stone, 22, 14);
   // Lanes from the square to every place.
   for (const Spot& sp : spot) {
     cairo_move_to(cr, square.x, square.y);
     cairo_curve_to(cr, square.x, sp.y + 60, sp.x, sp.y + 90, sp.x, sp.y + 30);
   }
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  set(cr, pal::earth.dark);
-  cairo_set_line_width(cr, 34);
-  cairo_stroke_preserve(cr);
-  set(cr, pal::earth.light);
-  cairo_set_line_width(cr, 28);
-  cairo_stroke(cr);
+  rimmed(pal::earth, 34, 28);
   // The square and its well.
   ellipse(cr, square.x, square.y, 90, 60);
   set(cr, pal::earth.light);
