@@ -570,6 +570,97 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The base town seen from above, for the destination screen's town face:
+// grass inside a stone wall, cobbled lanes from the square, and the four
+// places with the east gate standing where the screen puts their marks
+// (screen point + (1, 41) in the sheet: the back cut starts at sheet (1, 1)
+// and is drawn 40 px above the screen).
+void town_plan(cairo_t* cr, double w, double h) {
+  constexpr double ox = 1, oy = 41;
+  struct Spot {
+    double x, y;
+  };
+  // The guild, home, the tavern, the equipment shop, the gate.
+  const Spot spot[5] = {{288 + ox, 132 + oy}, {124 + ox, 200 + oy}, {616 + ox, 250 + oy},
+                        {408 + ox, 308 + oy}, {822 + ox, 500 + oy}};
+  const Spot square{480 + ox, 430 + oy};
+  rrect(cr, 0, 0, w, h, 0);
+  vgrad(cr, 0, h, pal::grass.light, pal::grass.mid);
+  cairo_fill(cr);
+  for (int i = 0; i < 70; ++i) {  // tufts
+    const double x = w * hash01(21, i, 1), y = h * hash01(21, i, 2);
+    strokes(cr, with_alpha(pal::grass.dark, 0.5), 2, {x, y, x - 3, y - 7, x, y, x + 3, y - 7});
+  }
+  // A path stroked twice: a dark rim, then the light top narrower.
+  const auto rimmed = [cr](const Ramp& r, double outer, double inner) {
+    set(cr, r.dark);
+    cairo_set_line_width(cr, outer);
+    cairo_stroke_preserve(cr);
+    set(cr, r.light);
+    cairo_set_line_width(cr, inner);
+    cairo_stroke(cr);
+  };
+  // The wall round the town, open at the east gate.
+  rrect(cr, 40, 20, spot[4].x - 40, h - 110, 40);
+  rimmed(pal::stone, 22, 14);
+  // Lanes from the square to every place.
+  for (const Spot& sp : spot) {
+    cairo_move_to(cr, square.x, square.y);
+    cairo_curve_to(cr, square.x, sp.y + 60, sp.x, sp.y + 90, sp.x, sp.y + 30);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  rimmed(pal::earth, 34, 28);
+  // The square and its well.
+  ellipse(cr, square.x, square.y, 90, 60);
+  set(cr, pal::earth.light);
+  fill_ink(cr, 2, pal::earth.dark);
+  ellipse(cr, square.x, square.y, 22, 16);
+  set(cr, pal::stone.mid);
+  fill_ink(cr, 2);
+  ellipse(cr, square.x, square.y - 2, 13, 9);
+  set(cr, pal::water.mid);
+  cairo_fill(cr);
+  // Trees in the corners of the plots.
+  for (int i = 0; i < 16; ++i) {
+    const double x = 90 + (w - 200) * hash01(22, i, 1), y = 80 + (h - 170) * hash01(22, i, 2);
+    bool clear = std::hypot(x - square.x, y - square.y) > 130;
+    for (const Spot& sp : spot) clear = clear && std::hypot(x - sp.x, y - sp.y) > 110;
+    if (clear) ball(cr, x, y, 16, 14, pal::grass, 1.5);
+  }
+  // A building: walls, a roof in its colour, a door under the mark.
+  const auto house = [&](const Spot& sp, double bw, double bh, const Ramp& roof) {
+    const double x = sp.x - bw / 2, y = sp.y - bh;
+    rrect(cr, x, y + bh * 0.45, bw, bh * 0.55 + 14, 3);
+    set(cr, hex(0xfff0d0));
+    fill_ink(cr, 2);
+    poly(cr, {x - 10, y + bh * 0.5, x + bw * 0.5, y - 6, x + bw + 10, y + bh * 0.5}, 1, 1);
+    vgrad(cr, y - 6, y + bh * 0.5, roof.light, roof.dark);
+    fill_ink(cr, 2);
+    rrect(cr, sp.x - 9, sp.y - 12, 18, 26, 6);
+    set(cr, pal::wood.dark);
+    fill_ink(cr, 1.5);
+    for (double wx : {x + bw * 0.2, x + bw * 0.8 - 14}) {
+      rrect(cr, wx, y + bh * 0.62, 14, 12, 2);
+      set(cr, pal::water.light);
+      fill_ink(cr, 1.5);
+    }
+  };
+  house(spot[0], 170, 100, pal::cloth_blue);   // the guild hall
+  house(spot[1], 110, 76, pal::cloth_red);     // home
+  house(spot[2], 140, 86, pal::wood);          // the tavern
+  house(spot[3], 130, 84, pal::cloth_green);   // the equipment shop
+  // The east gate: two towers and the opening in the wall.
+  const Spot gate = spot[4];
+  rrect(cr, gate.x - 40, gate.y - 70, 80, 140, 4);
+  set(cr, pal::earth.light);
+  cairo_fill(cr);
+  for (double ty : {gate.y - 90, gate.y + 50}) {
+    rrect(cr, gate.x - 30, ty, 60, 44, 6);
+    vgrad(cr, ty, ty + 44, pal::stone.light, pal::stone.dark);
+    fill_ink(cr, 2);
+  }
+}
+
 // Field character cuts with a fixed use: the party members' twelve-cut
 // blocks of the characters sheet, the treasure chests and the pot (image
 // 68) of the object sheets.
@@ -606,7 +697,16 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     case Family::Logo:
       if (s.file == "set_001") return logo_screen(cr, w, h);
       return logo(cr, w, h);
-    case Family::Cloud: return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
+    case Family::Cloud: {
+      // The clouds that drift over the field (sheets set1_023, set1_024) are a
+      // thin veil: the people under them must stay in sight.
+      if (s.file != "set1_023" && s.file != "set1_024") return cloud(cr, 0, 0, w, h, num * 7 + n, w >= 500 ? 0.7 : 0.95);
+      cairo_push_group(cr);  // whole puffs first, then the veil over all of them
+      cloud(cr, 0, 0, w, h, num * 7 + n, 0.95);
+      cairo_pop_group_to_source(cr);
+      cairo_paint_with_alpha(cr, 0.4);
+      return;
+    }
     case Family::WorldMap:  // the cloud bands under the map
       for (int k = 0; k < 4; ++k) cloud(cr, w * (0.02 + 0.25 * k), 0, w * 0.22, h, num * 5 + k, 0.8);
       return;
@@ -758,7 +858,10 @@ Canvas draw_art_sheet(const SheetSpec& s) {
     cairo_clip(cr);
     if (fam == Family::WorldMap && r.h >= 120) {
       // The map's cuts overlap: each shows its part of one picture in sheet coordinates.
-      world_map(cr, 969, 720, number_of(s.file));
+      if (number_of(s.file) == 21)
+        town_plan(cr, 969, 720);
+      else
+        world_map(cr, 969, 720, number_of(s.file));
     } else {
       cairo_translate(cr, r.x, r.y);
       draw_pattern(cr, fam, s, i, r.w, r.h);

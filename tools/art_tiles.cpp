@@ -435,8 +435,9 @@ void arrow(cairo_t* cr, int dir) {
   cairo_restore(cr);
 }
 
-void well(cairo_t* cr, char family, int seed) {
-  ground(cr, family, seed);
+// The well stands on the town's square: cobbles under it, not grass.
+void well(cairo_t* cr, int seed) {
+  cobbles(cr, pal::stone, seed);
   vgrad(cr, 22, 54, pal::stone.light, pal::stone.dark);
   rrect(cr, 9, 24, 42, 28, 8);
   fill_ink(cr, 2);
@@ -598,7 +599,7 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"hole", [](cairo_t* c, char f, int s) { hole(c, f, s); }},
       {"cave_mouth", [](cairo_t* c, char, int s) { cave_mouth(c, s); }},
       {"pit", [](cairo_t* c, char, int) { pit(c); }},
-      {"well", [](cairo_t* c, char f, int s) { well(c, f, s); }},
+      {"well", [](cairo_t* c, char, int s) { well(c, s); }},
       {"ice", [](cairo_t* c, char, int s) { ice(c, s); }},
       {"belt_right", [](cairo_t* c, char, int) { belt(c, 0); }},
       {"belt_up", [](cairo_t* c, char, int) { belt(c, 1); }},

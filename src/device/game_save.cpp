@@ -380,6 +380,6 @@ void GameSave::save_item_make(GameLib& gl) {
 }
 
 int GameSave::sp_chr_save_chk(GameLib& gl) {
-  (void)gl;
-  return 0;
+  const auto& v = gl.scr_hensu;
+  return hooks().sp_chr_save_chk(gl, v[hensu::kFieldMap], v[hensu::kFieldPlace]);
 }

@@ -20,6 +20,8 @@ class SaveHooks {
  public:
   virtual ~SaveHooks() = default;
   virtual void sp_chr_save(GameLib& gl, int map, int pla) = 0;
+  // 1 when a special character stands elsewhere than its variables say.
+  virtual int sp_chr_save_chk(GameLib& gl, int map, int pla) = 0;
   virtual void story_notify_init(GameLib& gl) = 0;
   virtual void msg_rireki_init(GameLib& gl) = 0;
   virtual int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode) = 0;
@@ -58,8 +60,8 @@ class GameSave {
   // Returns the record store's result: 14000, or -1 when the record could
   // not be written (or save_no is no save number).
   int game_save(GameLib& gl, int64_t timew, int save_no);
-  // pending: 1 when a special field character stands, faces or moves
-  // otherwise than its record (the field characters decide it); 0 until then
+  // 1 when a special field character of the current field stands, faces or
+  // moves otherwise than its saved variables (the field characters decide it)
   int sp_chr_save_chk(GameLib& gl);
   // Loads save number load_no and hands over to the game-start phase.
   // Returns 1 when loaded; 0 when the record is missing, of the wrong length

@@ -38,8 +38,11 @@ void Field::map_bgm_req_set(GameLib& gl) {
 }
 
 int Field::talk_chk(GameLib& gl) {
-  (void)gl;
-  return 0;
+  // The same probe a finished step makes: the controlled character's place
+  // and the way it moved.
+  const int p = gl.plyIdx & 1;
+  const size_t u = static_cast<size_t>(p);
+  return MapProbes::talk_chk(gl, p, gl.gchr_x[u], gl.gchr_y[u], gl.gchr_move_muki[u], 0);
 }
 
 COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {

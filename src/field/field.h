@@ -87,7 +87,10 @@ class Field : public RouteSearch,
   // The map music, from the sound driver.
   void map_bgm_req_set(GameLib& gl);
 
-  // pending: the character the player faces (the message flow asks; none today)
+  // The object-group character (a walk-in marker, a box) that the controlled
+  // character stands on, probed the way it moved, -1 none:
+  // the message flow keeps it when an event ends, so that it does not fire
+  // again at once.
   int talk_chk(GameLib& gl);
 
   // The warp helper character is marked removed (sp_chr.cpp).
@@ -230,6 +233,8 @@ class Field : public RouteSearch,
   // the step target (255 moving, 2 arrived, 0 stopped by an event or floor)
   int gctrl_gchr_think(GameLib& gl, int num, int unused);
   int gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve);
+  // The damage-floor check at the end of the player controller's frame.
+  void dmg_yuka_step(GameLib& gl);
   int key_vect_get(GameLib& gl, int64_t key) const;  // held direction, pairs first
   bool ply_status_chk(GameLib& gl, int flg) const;
   int mov_flor_flg_chk(GameLib& gl, int num);

@@ -490,36 +490,53 @@ int FieldChr::floor_record(int floor) {
   return hensu::kFloorRecords + 3 * floor;
 }
 
-void FieldChr::sp_chr_save(GameLib& gl, int map, int place) {
-  auto& v = gl.scr_hensu;
+// Every saved variable that holds a special character's place, with the
+// value the character has now: the moving floors of a map with floors (x, y,
+// and direction | speed x 256 of each, from character 2 on) and then the
+// first `slots` tracked characters (x, y, picture, facing).
+template <class Fn>
+void FieldChr::sp_chr_values(GameLib& gl, int map, int place, int slots, Fn&& fn) {
+  const auto& v = gl.scr_hensu;
   const auto& flo_max = WorldTables::map_flo_max_tbl;
   const auto& flo_thk = WorldTables::flo_thk_tbl;
   if (map >= 0 && map < static_cast<int>(flo_max.size()) && place >= 0 && place < 2 &&
       flo_max[at(map)][at(place)] > 0) {
-    int written = 0;
+    int seen = 0;
     const int cnt = std::min<int>(gl.eveChrCnt, kChrMax);
-    for (int c = 2; c < cnt && written < gl.flo_idx_max; ++c) {
+    for (int c = 2; c < cnt && seen < gl.flo_idx_max; ++c) {
       if (!gchr_chk_life(gl, c) || gl.gchr_move_type[at(c)] != 5) continue;
       const int row = gl.gchr_think_val[at(c)];
       if (row < 0 || row >= static_cast<int>(flo_thk.size())) continue;
       const int idx = floor_record(gl.flo_start_idx + flo_thk[at(row)][1]);
       if (idx < 0) continue;
-      v[at(idx)] = gl.gchr_x[at(c)];
-      v[at(idx + 1)] = gl.gchr_y[at(c)];
-      v[at(idx + 2)] =
-          static_cast<int16_t>(static_cast<uint8_t>(gl.gchr_move_muki[at(c)]) | gl.gchr_spd[at(c)] * 256);
-      ++written;
+      fn(idx, gl.gchr_x[at(c)]);
+      fn(idx + 1, gl.gchr_y[at(c)]);
+      fn(idx + 2, static_cast<int16_t>(static_cast<uint8_t>(gl.gchr_move_muki[at(c)]) | gl.gchr_spd[at(c)] * 256));
+      ++seen;
     }
   }
-  for (int i = 0; i < kSpecialMax; ++i) {
+  for (int i = 0; i < slots; ++i) {
     const int num = v[at(hensu::kSpecialChara + i)];
     if (num <= 0 || !chr_in_record(num)) continue;
     const size_t n = at(num);
-    v[at(hensu::kSpecialX + i)] = gl.gchr_x[n];
-    v[at(hensu::kSpecialY + i)] = gl.gchr_y[n];
-    v[at(hensu::kSpecialImage + i)] = gl.gchr_image_num[n];
-    v[at(hensu::kSpecialFacing + i)] = gl.gchr_muki[n];
+    fn(hensu::kSpecialX + i, gl.gchr_x[n]);
+    fn(hensu::kSpecialY + i, gl.gchr_y[n]);
+    fn(hensu::kSpecialImage + i, gl.gchr_image_num[n]);
+    fn(hensu::kSpecialFacing + i, gl.gchr_muki[n]);
   }
+}
+
+void FieldChr::sp_chr_save(GameLib& gl, int map, int place) {
+  sp_chr_values(gl, map, place, kSpecialMax, [&gl](int idx, int value) { gl.scr_hensu[at(idx)] = static_cast<int16_t>(value); });
+}
+
+int FieldChr::sp_chr_save_chk(GameLib& gl, int map, int place) {
+  const bool floors = map >= 0 && map < static_cast<int>(WorldTables::map_flo_max_tbl.size()) && gl.eveChrCnt > 2;
+  const int slots = std::clamp<int>(gl.scr_hensu[hensu::kSpecialCount], 0, kSpecialMax);
+  bool moved = false;
+  sp_chr_values(gl, floors ? map : -1, place, slots,
+                [&](int idx, int value) { moved = moved || gl.scr_hensu[at(idx)] != static_cast<int16_t>(value); });
+  return moved ? 1 : 0;
 }
 
 // ---- small record operations --------------------------------------------------------------

@@ -41,6 +41,9 @@ class FieldChr {
   void sp_chr_req(GameLib& gl, int num);
   void sp_chr_hensu_set(GameLib& gl, int num);
   void sp_chr_save(GameLib& gl, int map, int place);
+  // 1 when a special character of field `map`, place `place` stands
+  // elsewhere than its saved variables say, else 0.
+  int sp_chr_save_chk(GameLib& gl, int map, int place);
   // The floors of the maps before `map`, and the first word of floor k's
   // record (-1 when the reserved words hold no record for it).
   static int floors_before_map(int map);
@@ -61,4 +64,6 @@ class FieldChr {
  private:
   gameSystem& g;
   void place_controlled(GameLib& gl, int num, int& muki);
+  template <class Fn>
+  void sp_chr_values(GameLib& gl, int map, int place, int slots, Fn&& fn);
 };

@@ -13,13 +13,16 @@
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
+#include "party/party.h"
 #include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
 constexpr int kChrMax = 200;
 constexpr int64_t kDirKeys = 0xC9;
 constexpr int64_t kSelect = 0x400;
+constexpr int kFloorDamage = 15, kFloorDamageSound = 15;  // percent of each member's HP; the hurt sound
 constexpr int64_t kTalkKey = 1LL << 26, kTalkKey2 = 1LL << 27, kActionKey = 1LL << 24, kMember1Talk = 1LL << 31;
 constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
@@ -177,7 +180,48 @@ void Field::gctrl_player_main(GameLib& gl) {
   // Touching the character on a looping route stops it at the route's end.
   if (gl.move_lop_chr != -1 && chr_touch_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p]) == gl.move_lop_chr)
     move_lop_end_set(gl, gl.move_lop_chr);
-  // pending: the damage floors run in the frame's tail.
+  dmg_yuka_step(gl);
+}
+
+// A damage floor hurts the party once when a step ends on it, and again only
+// after the party has left the cell it hurt on.
+void Field::dmg_yuka_step(GameLib& gl) {
+  const bool run = gl.dmg_yuka_chk != 0 && gl.map_trap_menu_flg == 0 && gl.heal_auto_pha == 0 && gl.world_map_ret_flg == 0;
+  gl.dmg_yuka_chk = 0;
+  if (!run) return;
+  auto clear = [&gl] { gl.yuka_dam_ptn = gl.yuka_dam_posx = gl.yuka_dam_posy = -1; };
+  const int r = gctrl_map_png_idx_get(gl);
+  const auto& tbl = WorldTables::map_dmg_ptn_tbl;
+  if (r < 0 || r >= static_cast<int>(tbl.size()) || tbl[at(r)][0] == -1) return clear();
+  const auto& row = tbl[at(r)];
+  const size_t p = at(gl.plyIdx);
+  int hit = -1, hx = 0, hy = 0;
+  bool on_spot = false;
+  for (int i = 0; i < 4; ++i) {
+    const int x = gl.gchr_x[p] + 15 + 29 * (i & 1), y = gl.gchr_y[p] + 35 + 20 * (i >> 1);
+    if (x / 60 == gl.yuka_dam_posx && y / 60 == gl.yuka_dam_posy) on_spot = true;
+    const int n = map_ptn_no_get(gl, x, y, row[2]);
+    if (hit == -1 && n >= row[0] && n <= row[1]) {
+      hit = n;
+      hx = x;
+      hy = y;
+    }
+  }
+  if (hit == -1) return clear();
+  if (gl.yuka_dam_ptn != -1) {
+    if (!on_spot) clear();  // off the cell it hurt on: the next check may hurt again
+    return;
+  }
+  if (g.party.party_dmg(gl, -1, kFloorDamage) == 0) return;
+  g.device.snd_req_sub(kFloorDamageSound, 0);
+  gl.efe_draw_time = gl.efe_draw_st_time = 2;  // the screen flashes
+  gl.efe_draw_flg = 1;
+  gl.efe_draw_spd = 1;
+  gl.efe_draw_next_bg = 2;
+  gl.efe_draw_key_wait = 0;
+  gl.yuka_dam_ptn = static_cast<int16_t>(hit);
+  gl.yuka_dam_posx = static_cast<int16_t>(hx / 60);
+  gl.yuka_dam_posy = static_cast<int16_t>(hy / 60);
 }
 
 // The checks of a step that has just ended: walking into a character

@@ -26,12 +26,6 @@ int16_t s16(int v) { return static_cast<int16_t>(v); }
 
 }  // namespace
 
-// pending: the warp point at a map position (warps of the map are not
-// searched yet; -1 none).
-static int tap_worp_idx(GameLib& gl, int x, int y) {
-  (void)gl, (void)x, (void)y;
-  return -1;
-}
 
 // ---- the target ---------------------------------------------------------------------
 
@@ -252,7 +246,7 @@ void Field::touch_pos_chg_key(GameLib& gl, int64_t& key, int speed) {
       kind = chr_box_hit_chk(gl, gl.plyIdx, tx, ty);
       if (kind < 0) kind = chr_hit_chk_sub(gl, gl.plyIdx, tx, ty, 0, 0, -1);
       if (kind < 0) {
-        const int w = walkable ? tap_worp_idx(gl, tx, ty) : -1;
+        const int w = walkable ? gctrl_worp_idx_search(gl, gl.plyIdx, tx, ty) : -1;
         kind = w >= 0 ? kKindWarp + w : kKindGround;
       }
       if (kind == 1 && gl.scr_hensu[hensu::kFieldMap] < 1) kind = kKindGround;
@@ -316,7 +310,7 @@ void Field::touch_pos_chg_key2(GameLib& gl, int64_t& key, int speed) {
       if (kind == 1 && gl.scr_hensu[hensu::kFieldMap] < 1) {
         kind = riding_kind;
       } else if (kind < 0) {
-        const int w = walkable ? tap_worp_idx(gl, cx * 60, cy * 60) : -1;
+        const int w = walkable ? gctrl_worp_idx_search(gl, gl.plyIdx, cx * 60, cy * 60) : -1;
         kind = w >= 0 ? kKindWarp + w : (walkable ? kKindGround : kKindNoWalk);
       }
     }

@@ -13,6 +13,7 @@
 #include "core/shared_data.h"
 #include "field/field.h"
 #include "menu/menu.h"
+#include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "script/script.h"
@@ -33,6 +34,16 @@ void plat_log_chr_count(const GameLib& gl) {
 void plat_log_trap_slot(int slot) {
   plat::log_once("trap-slot-" + std::to_string(slot),
                  "trap slot " + std::to_string(slot) + " is outside 0..5: no trap warp");
+}
+
+// While quest 14 stands at state 1 on board stage 5, a continue on logical
+// map 25 or 47 needs item 474 in the bag.
+constexpr int kIslandQuest = 14, kIslandQuestStage = 5, kIslandPass = 474;
+bool continue_needs_pass(gameSystem& g, GameLib& gl) {
+  const int map = gl.scr_hensu[hensu::kLogicalMap];
+  return (map == 47 || map == 25) && gl.scr_flg[flg::kQuestState + kIslandQuest] == 1 &&
+         gl.scr_hensu[hensu::kQuestBoard + kIslandQuest] == kIslandQuestStage &&
+         g.party.get_have_item_num(gl, kIslandPass, 0, 0) == 0;
 }
 
 bool effect_running(const GameLib& gl) { return gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0; }
@@ -67,8 +78,9 @@ void FieldFrame::run_scr(GameLib& gl) {
   if (gl.continue_pos_chk_flg != 0) {
     gl.continue_pos_chk_flg = 0;
     const int p = gl.plyIdx & 1;
-    if (f.land_hit_chk4(gl, p, gl.gchr_x[at(p)], gl.gchr_y[at(p)]) != 0) {
-      // A continue position that cannot be stood on sends the party to the world map.
+    if (f.land_hit_chk4(gl, p, gl.gchr_x[at(p)], gl.gchr_y[at(p)]) == 0 || continue_needs_pass(g, gl)) {
+      // A continue position that cannot be stood on (or one the party may
+      // not be on yet) sends the party to the world map.
       gl.worpMap = v[hensu::kFieldPlace];
       v[hensu::kEndRequest] = end_req::kWarp;
       gl.home_flg = 0;

@@ -21,6 +21,7 @@ class GameSaveHooks final : public SaveHooks {
  public:
   explicit GameSaveHooks(gameSystem& g) : g(g) {}
   void sp_chr_save(GameLib& gl, int map, int pla) override { g.script.sp_chr_save(gl, map, pla); }
+  int sp_chr_save_chk(GameLib& gl, int map, int pla) override { return g.field.sp_chr_save_chk(gl, map, pla); }
   void story_notify_init(GameLib& gl) override { g.script.story_notify_init(gl); }
   void msg_rireki_init(GameLib& gl) override { g.script.msg_rireki_init(gl); }
   int get_now_quest(GameLib& gl, std::span<const int8_t> flg, int mode) override {

@@ -11,16 +11,16 @@
 #include "device/device.h"
 #include "game/flow.h"
 #include "menu/menu.h"
-#include "platform/platform.h"
+#include "platform/log.h"
 #include "render/render.h"
 
 namespace {
 
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
-// Addresses of the maker's page; settings of this build.
-constexpr const char* kSocialPageJa = "https://example.com/murok-hunters/ja";
-constexpr const char* kSocialPageEn = "https://example.com/murok-hunters/en";
+// The maker's page is a setting of the build; this build has none, so the
+// social icon opens nothing and says so.
+constexpr const char* kNoSocialPage = "this build has no support page: the social icon opens nothing";
 
 }  // namespace
 
@@ -100,7 +100,7 @@ void Flow::phase_social_page(GameLib& gl) {
 void Flow::phase_open_link(GameLib& gl) {
   gl.gamPha = pha::kTitleSetup;
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
-  g.platform.open_url(g.japan ? kSocialPageJa : kSocialPageEn);
+  plat::log_info(kNoSocialPage);
 }
 
 // ---- contact mail (106, 107) ------------------------------------------------------------

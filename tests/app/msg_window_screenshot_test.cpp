@@ -79,7 +79,7 @@ void check(const Page& page, const char* second_line) {
   EXPECT_GT(s.bright(24, 441, 200, 475, 300), 40);
 }
 
-TEST(MessageWindowScreenshotTest, Japanese) { check(take("ja"), "ここはハンターギルドの宿舎だ。"); }
-TEST(MessageWindowScreenshotTest, English) { check(take("en"), "This is the hunters' guild bunkhouse."); }
+TEST(MessageWindowScreenshotTest, Japanese) { check(take("ja"), "ギルド前の広場で寝込むとは大物だな。"); }
+TEST(MessageWindowScreenshotTest, English) { check(take("en"), "Fancy dozing off on the guild's own square."); }
 
 }  // namespace

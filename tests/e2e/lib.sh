@@ -64,11 +64,14 @@ mh_opening_input() {
 
 # mh_play REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
 # the input script INPUT, with any further options, on a fresh data folder
-# $work/data; the report is $work/REPORT.
+# $work/data (a copy of the folder $mh_data_from when that is set: a run
+# that goes on from the records an earlier run left); the report is
+# $work/REPORT.
 mh_play() {
   local report="$1" frames="$2" input="$3"
   shift 3
   rm -rf "$work/data"
+  if [ -n "${mh_data_from:-}" ]; then cp -r "$mh_data_from" "$work/data"; fi
   "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
     --input "$input" --dump "$work/$report" "$@" 2>/dev/null
 }
@@ -81,6 +84,7 @@ mh_run() {
   mh_play "$report" "$frames" "$input" "$@"
   {
     echo "# murok-hunters --headless --unpaced --frames $frames --seed 7 --lang en --input $report.in --dump $report.dump${*:+ $*}"
+    if [ -n "${mh_data_from:-}" ]; then echo "# on the records left by ${mh_data_note:-an earlier run}"; fi
     cat "$input"
   } >"$work/$report.ref-in"
   mh_check_ref "$report.in" "$work/$report.ref-in"

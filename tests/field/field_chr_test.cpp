@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "core/saved_index.h"
+#include "device/device.h"
 #include "field/field.h"
 #include "render/render.h"
 #include "support/test_game.h"
@@ -85,6 +86,29 @@ TEST_F(FieldChrTest, SpecialsTemplatesAndThinkCodes) {
   make(200, 1, 1);
   make(-1, 1, 1);
   EXPECT_EQ(gl().gchr_flg[199], 0) << "numbers outside the record create nothing";
+}
+
+TEST_F(FieldChrTest, AMovedSpecialCharacterAsksForTheContinueSave) {
+  make(6, 4, 5, 0, 0, 0, 5, 5);  // a pushable block, kept in the special slots
+  f().sp_chr_save(gl(), 2, 0);
+  EXPECT_EQ(t.g().device.sp_chr_save_chk(gl()), 0) << "where its variables say";
+  struct Case {
+    const char* what;
+    void (*change)(GameLib&);
+  };
+  const Case cases[] = {
+      {"pushed right", [](GameLib& m) { m.gchr_x[6] = static_cast<int16_t>(m.gchr_x[6] + 60); }},
+      {"pushed down", [](GameLib& m) { m.gchr_y[6] = static_cast<int16_t>(m.gchr_y[6] + 60); }},
+      {"turned", [](GameLib& m) { m.gchr_muki[6] = static_cast<int8_t>((m.gchr_muki[6] + 1) & 3); }},
+      {"another picture", [](GameLib& m) { m.gchr_image_num[6] = static_cast<int8_t>(m.gchr_image_num[6] + 1); }},
+  };
+  for (const auto& c : cases) {
+    f().sp_chr_save(gl(), 2, 0);
+    c.change(gl());
+    EXPECT_EQ(t.g().device.sp_chr_save_chk(gl()), 1) << c.what;
+  }
+  gl().scr_hensu[hensu::kSpecialCount] = 0;
+  EXPECT_EQ(t.g().device.sp_chr_save_chk(gl()), 0) << "no tracked slot";
 }
 
 TEST_F(FieldChrTest, ControlledMemberWalksInAndSnapsToTheStepGrid) {

@@ -240,3 +240,50 @@ TEST_F(FloorTest, CornerHeightsReadTheCellsUnderTheBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damage floor hurts once when a step ends on it, and again only after
+// the party has left the cell it hurt on; the screen flashes each time.
+TEST_F(FloorTest, DamageFloorHurtsOncePerCellEntered) {
+  auto& m = gl();
+  int map = -1, tile = -1, dlayer = 1;
+  for (int k = 0; k < WorldTables::MAP_FILE_ROWS && map < 0; ++k) {
+    const int r = WorldTables::map_png_kind_of_map(k);
+    if (r >= 0 && r < static_cast<int>(WorldTables::map_dmg_ptn_tbl.size()) && WorldTables::map_dmg_ptn_tbl[static_cast<size_t>(r)][0] != -1) {
+      map = k;
+      tile = WorldTables::map_dmg_ptn_tbl[static_cast<size_t>(r)][0];
+      dlayer = WorldTables::map_dmg_ptn_tbl[static_cast<size_t>(r)][2];
+    }
+  }
+  ASSERT_GE(map, 0) << "a tileset with damage tiles";
+  m.scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(map);
+  auto& cells = dlayer == 1 ? m.map_ex_data : m.map_ex2_data;
+  for (auto& col : cells) col.fill(-1);
+  cells[3][3] = static_cast<int16_t>(tile);
+  m.yuka_dam_ptn = m.yuka_dam_posx = m.yuka_dam_posy = -1;
+  auto step_on = [&](int cx, int cy) {
+    m.gchr_x[0] = m.gchr_object_x[0] = static_cast<int16_t>(cx * 60);
+    m.gchr_y[0] = m.gchr_object_y[0] = static_cast<int16_t>(cy * 60);
+    m.efe_draw_flg = 0;
+    m.dmg_yuka_chk = 2;
+    f().dmg_yuka_step(m);
+  };
+  step_on(3, 3);
+  EXPECT_EQ(m.yuka_dam_ptn, tile) << "hurt on entering";
+  EXPECT_EQ(m.yuka_dam_posx, 3);
+  EXPECT_EQ(m.efe_draw_flg, 1) << "the flash";
+  EXPECT_EQ(m.dmg_yuka_chk, 0);
+  step_on(3, 3);
+  EXPECT_EQ(m.efe_draw_flg, 0) << "standing on it hurts no more";
+  step_on(5, 5);
+  EXPECT_EQ(m.yuka_dam_ptn, -1) << "off the floor: the spot is forgotten";
+  step_on(3, 3);
+  EXPECT_EQ(m.efe_draw_flg, 1) << "back on it: hurt again";
+  m.map_trap_menu_flg = 1;
+  step_on(5, 5);
+  step_on(3, 3);
+  EXPECT_EQ(m.efe_draw_flg, 0) << "not while the trap menu is open";
+}
+
+}  // namespace

@@ -75,6 +75,19 @@ TEST_F(HitTest, FrontProbeFindsThePersonInFrontAndNotBehind) {
   EXPECT_EQ(f().talk_chk_sub(m, 0, 120, 120, 0, 1, -1, -1), 1) << "half a cell down still touches";
 }
 
+TEST_F(HitTest, TheObjectThePlayerStandsOnIsFound) {
+  auto& m = gl();
+  m.plyIdx = 0;
+  m.gchr_x[0] = m.gchr_y[0] = 120;
+  m.gchr_move_muki[0] = 0;
+  EXPECT_EQ(f().talk_chk(m), -1) << "nothing under him";
+  place(1, 120, 120);
+  m.gchr_char_type[1] = 2;  // of the object group, as walk-in markers are
+  EXPECT_EQ(f().talk_chk(m), 1) << "a walk-in under him";
+  m.gchr_char_type[1] = 3;
+  EXPECT_EQ(f().talk_chk(m), -1) << "a person is no walk-in";
+}
+
 TEST_F(HitTest, SpokenToCharacterTurnsToThePlayer) {
   auto& m = gl();
   struct Case {

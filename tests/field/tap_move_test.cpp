@@ -210,6 +210,25 @@ TEST_F(TapMove, ControlHandsOutStraightLegsToTheGoalThenEnds) {
   EXPECT_TRUE(f().next_map_posi_ctrl(gl(), at.x, at.y).none());
 }
 
+TEST_F(TapMove, ATapOnAWarpPointAimsAtThatPoint) {
+  auto& m = gl();
+  m.worp_chr_cnt = 2;
+  for (int i = 0; i < 2; ++i) {
+    m.worp_flg[i] = 1;
+    m.worp_x[i] = static_cast<int16_t>(360);
+    m.worp_y[i] = static_cast<int16_t>(i == 0 ? 60 : 300);
+    m.worp_atr_size_x[i] = m.worp_atr_size_y[i] = 60;
+  }
+  tap(360 + 10, 300 + 10);
+  frame();
+  EXPECT_EQ(m.ply_next_talk_id, 1000 + 1) << "warp point 1 lies under the tap";
+  f().route_ctrl_init(m, 1);
+  for (int i = 0; i < 8; ++i) frame(0, false);
+  tap(60 + 10, 300 + 10);
+  frame();
+  EXPECT_EQ(m.ply_next_talk_id, -1) << "plain ground";
+}
+
 TEST_F(TapMove, ATapWalksThePlayerThroughTheMaze) {
   tap(360 + 10, 300 + 10);
   bool reached = false;

@@ -198,11 +198,15 @@ TEST_F(PhaseGameTest, ScreensOverTheTitleReturnToTheStoredPhase) {
   EXPECT_EQ((std::vector<int>{ran[0], ran[1], ran[2]}), (std::vector<int>{106, 107, 7}));
   EXPECT_GE(core().otoiawase_wait, 7);
 
-  // Social page: the browser opens and the title is set up again.
+  // Social page: this build has no page to open; one log line says so and
+  // the title is set up again.
   gl().gamPha = 100;
+  testing::internal::CaptureStderr();
   EXPECT_EQ(pass(), (std::vector<int>{100, 102}));
+  const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(gl().gamPha, 5);
-  EXPECT_EQ(t.platform.opened_urls().size(), 1u);
+  EXPECT_TRUE(t.platform.opened_urls().empty());
+  EXPECT_NE(said.find("no support page"), std::string::npos) << said;
 }
 
 TEST_F(PhaseGameTest, BattleLoadingLastsSixPassesAndGameOverGoesOn) {

@@ -11,6 +11,8 @@
 #include "render/asset_fixture.h"
 #include "tables/sheet_tables.h"
 #include "tools/art.h"
+#include "tools/art_tiles.h"
+#include "tools/paint.h"
 #include "tools/model_gen.h"
 
 namespace {
@@ -145,6 +147,30 @@ TEST(ArtFigures, SmoothFiguresKeepTheNodesSubMeshesAndClipsOfTheBoxFigure) {
     for (const auto& v : mesh.vertices) lowest = std::min(lowest, v.y);
     EXPECT_NEAR(lowest, 0.f, 0.06f) << spec.name;
     for (const mhtools::ClipSpec& c : spec.clips) EXPECT_TRUE(m->clip(c.name)) << spec.name << " " << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The clouds drifting over the field are a veil the people show through;
+// the well stands on the square's cobbles, not on a patch of grass.
+TEST(ArtSheets, FieldCloudsAreAVeilAndTheWellStandsOnCobbles) {
+  for (const char* f : {"set1_023", "set1_024"}) {
+    const mhtools::Canvas c = mhtools::draw_art_sheet(*mhtools::find_sheet(f));
+    int most = 0;
+    for (int y = 0; y < c.height(); ++y)
+      for (int x = 0; x < c.width(); ++x) most = std::max<int>(most, c.at(x, y).a);
+    EXPECT_GT(most, 40) << f << ": the cloud is there";
+    EXPECT_LE(most, 128) << f << ": no more than half opaque";
+  }
+  mhtools::paint::Surface s(60, 60);
+  ASSERT_TRUE(mhtools::draw_tile_art(s.cr(), "well", 'w'));
+  const mhtools::Canvas c = s.canvas();
+  for (auto [x, y] : {std::pair{2, 57}, {57, 57}, {2, 2}, {57, 2}}) {
+    const auto p = c.at(x, y);
+    EXPECT_FALSE(p.g > p.r + 25 && p.g > p.b + 25) << "green grass at " << x << "," << y;
   }
 }
 
