@@ -3,7 +3,7 @@
 // the catch decided when the trap is set), where a trap may be set, what
 // it catches, how long it still waits (wall-clock time, so the wait also
 // passes while the game is closed), the notices once a wait is over, the
-// field pictures of set traps, and the trap menu's control.
+// field pictures of set traps, and the trap menu's opening and control.
 //
 // Slot k's words in scr_hensu: map 3470 + k (-1 empty), x 3476 + k, y
 // 3482 + k, device 3488 + k, second / minute / hour 3494 / 3500 / 3506 + k,
@@ -24,10 +24,9 @@ class FieldTrap {
   static constexpr int kTrapSlots = TrapSlots::kSlots;
   static constexpr int kNoCatch = TrapSlots::kNoCatch;
   static constexpr int kNoticeGiven = TrapSlots::kNoticeGiven;
-  static constexpr int kDeviceFirst = 45, kDeviceLast = 47;  // small, medium, large trap
-  static constexpr int kBaitFirst = 48, kBaitLast = 51;      // honey, fruit, dried fish, raw meat
-  static constexpr int kTrapSheet = 11;                      // image slot of the field pictures
-  static constexpr int kMenuSheetSlot = 1;                   // image slot of the menu's map picture
+  static constexpr int kDeviceFirst = TrapSlots::kDeviceFirst, kDeviceLast = TrapSlots::kDeviceLast;
+  static constexpr int kBaitFirst = TrapSlots::kBaitFirst, kBaitLast = TrapSlots::kBaitLast;
+  static constexpr int kTrapSheet = 11;  // image slot of the field pictures
 
   // ---- records
   void trap_data_init(GameLib& gl);
@@ -56,7 +55,8 @@ class FieldTrap {
   // The player stepping on a trap starts the trap's event.
   void trap_step_chk(GameLib& gl);
 
-  // ---- the trap menu (trap_menu.cpp); drawn by the menu's trap screen
+  // ---- the trap menu (the menu's trap screen, menu/screens/trap_screen.h):
+  // the field opens it and runs its control on these records (trap_menu.cpp)
   void menu_trap_init(GameLib& gl);
   void menu_trap_ctrl(GameLib& gl);
 
@@ -67,9 +67,4 @@ class FieldTrap {
   gameSystem& g;
   int trap_cell_area(const GameLib& gl, int mx, int my) const;
   int trap_warp_at(const GameLib& gl, int x, int y) const;
-  void trap_menu_grid_open(GameLib& gl);
-  void trap_menu_list(GameLib& gl, int b, int tap);
-  void trap_menu_grid(GameLib& gl, int b, int tap);
-  void trap_menu_grid_move(GameLib& gl, int64_t cnt);
-  void trap_menu_dialog(GameLib& gl, const char* ja, const char* en);
 };

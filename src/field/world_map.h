@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <span>
 
+#include "field/world_map_screen.h"
+
 class gameSystem;
 struct GameLib;
 
 class WorldMap {
  public:
-  explicit WorldMap(gameSystem& g) : g(g) {}
+  explicit WorldMap(gameSystem& g) : overview(g, *this), g(g) {}
   static constexpr int kPoints = 48;
   // The on-screen key of list row j (-1: the row has none) and the row of the
   // first row key in a trigger word (-1 none). The rows take the keys 14..38
@@ -47,9 +49,10 @@ class WorldMap {
   // The area of an accepted quest (land-grouped), 0 when its row is unreadable.
   int world_quest_area(GameLib& gl, int q, const char* log_text);
 
-  // ---- the world map overview (world_map_show.cpp)
-  void world_map_show_init(GameLib& gl);
-  void world_map_show(GameLib& gl);
+  // ---- the world map overview (world_map_screen.h, world_map_show.cpp)
+  WorldMapScreen overview;
+  void world_map_show_init(GameLib& gl) { overview.init(gl); }
+  void world_map_show(GameLib& gl) { overview.draw(gl); }
   int warp_list_make(GameLib& gl, std::span<int16_t> list, int mode);
   int all_warp_use_chk(GameLib& gl) { (void)gl; return 0; }
   int warp_use_chk(GameLib& gl, int chr) { (void)gl, (void)chr; return 0; }

@@ -1,6 +1,8 @@
 // The world map overview: the picture with the visited places, the parked
 // vehicles, the party's position and the marked destination; its town-list
-// form with a drum roll; and the bestiary form that marks a habitat.
+// form with a drum roll; and the bestiary form that marks a habitat. The
+// destination screen's list of visited towns for it (warp_list_make) is
+// here too.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "field/field.h"
+#include "field/world_map_screen.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 constexpr int kPicture = 444, kShip = 156, kAirship = 196, kPartyMark = 155, kDestMark = 157, kHabitat = 353;
 constexpr uint32_t kDarken = 0x7F000000u;
+constexpr int kPoints = WorldMap::kPoints;
 
 // The overview position of a point's world-field cell, computed in float.
 int cell_x(int cx) { return static_cast<int>((static_cast<float>(cx * 60 - 570)) * 0.0496f + 130.0f); }
@@ -30,8 +34,8 @@ int cell_y(int cy) { return static_cast<int>((static_cast<float>(cy * 60 - 570))
 
 }  // namespace
 
-void WorldMap::world_map_show_init(GameLib& gl) {
-  const int idx = gl.zukan_jump_flg != 0 ? gl.zukan_jump_flg - 1 : get_now_world(gl);
+void WorldMapScreen::init(GameLib& gl) {
+  const int idx = gl.zukan_jump_flg != 0 ? gl.zukan_jump_flg - 1 : map.get_now_world(gl);
   const auto& imgs = WorldTables::world_map_img_tbl;
   g.render.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, kPicture,
                                   imgs[at(std::clamp<int>(idx, 0, static_cast<int>(imgs.size()) - 1))], 120);
@@ -58,13 +62,13 @@ int WorldMap::warp_list_make(GameLib& gl, std::span<int16_t> list, int mode) {
   return n;
 }
 
-void WorldMap::world_map_show(GameLib& gl) {
+void WorldMapScreen::draw(GameLib& gl) {
   Render& r = g.render;
   const bool ja = g.japan;
   const bool town = (gl.mnuFlg & 0x100000) != 0;
   const bool bestiary = gl.zukan_jump_flg != 0;
   const bool bestiary_pts = gl.zukan_map_new_flg != 0;
-  const int world = get_now_world(gl);
+  const int world = map.get_now_world(gl);
   g.menu.draw_menu_back(gl);
 
   const int pw = std::max(r.get_ptn_width(gl, kPicture), 1), ph = std::max(r.get_ptn_height(gl, kPicture), 1);
@@ -127,7 +131,7 @@ void WorldMap::world_map_show(GameLib& gl) {
 
   auto shown = [&](int i) {
     const auto& row = WorldTables::world_point_tbl[at(i)];
-    return row[0] >= 0 && row[1] >= 0 && row[4] == world && world_point_visited(gl, i);
+    return row[0] >= 0 && row[1] >= 0 && row[4] == world && map.world_point_visited(gl, i);
   };
   if (!town && !bestiary_pts)
     for (int i = 0; i < kPoints; ++i) {
@@ -176,13 +180,13 @@ void WorldMap::world_map_show(GameLib& gl) {
 
   if (!town && !bestiary) {
     auto vehicle = [&](int ptn, int v) {
-      const int px = world_ride_pos_get(gl, v, 0), py = world_ride_pos_get(gl, v, 1);
+      const int px = map.world_ride_pos_get(gl, v, 0), py = map.world_ride_pos_get(gl, v, 1);
       centred(ptn, static_cast<int>(gl.map_scale_f * static_cast<float>(px - 360) + 109),
               static_cast<int>(gl.map_scale_f2 * static_cast<float>(py - 360) + 155));
     };
     const int ride = gl.scr_flg[flg::kVehicle];
-    if (world_flg_ride_map_get(gl, 1) != 0 && ride != 1) vehicle(kShip, 0);
-    if (world_flg_ride_map_get(gl, 2) != 0 && ride != 2) vehicle(kAirship, 1);
+    if (map.world_flg_ride_map_get(gl, 1) != 0 && ride != 1) vehicle(kShip, 0);
+    if (map.world_flg_ride_map_get(gl, 2) != 0 && ride != 2) vehicle(kAirship, 1);
     const int x = gl.scr_hensu[hensu::kWorldPos], y = gl.scr_hensu[hensu::kWorldPos + 1];
     if (x != -1 && y != -1)
       centred(kPartyMark, static_cast<int>(static_cast<float>(x - 570) * 0.0496f + 128),

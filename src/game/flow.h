@@ -65,6 +65,9 @@
 //                     Device::set_save_hooks). A save or a load asks for the
 //                     quests and items, the special characters, the notices,
 //                     the history and the members' names.
+//   Handed down with a call rather than installed: the trap records
+//   (menu/screens/trap_screen.h, TrapScreen::Records), which the field hands
+//   the menu's trap screen with each frame of its control.
 //
 // How it grows: this header lists the entry points the frame driver and the
 // tests call. The phase bodies go in sources of their own, one file per

@@ -38,8 +38,7 @@ void Flow::phase_game_start(GameLib& gl) {
   Render& r = g.render;
   g.script.story_notify_init(gl);
   g.menu.zukan_atama_init(gl);
-  g.script.bup_init(gl);
-  r.ctl_img_free(gl);
+  g.script.bup_release(gl);
   g.battle.btl_chr_img_init(gl);
   g.field.map_chr_img_free(gl);
   g.party.monster_data_all_read(gl);

@@ -22,6 +22,7 @@
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/title_screen.h"
+#include "menu/screens/trap_screen.h"
 
 class gameSystem;
 struct GameLib;
@@ -64,8 +65,10 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_ckpt_item_draw(GameLib& gl, int menu_item, int x, int y, int menu_item_type, int menu_item_sel,
                            int key_req);
   void trap_button_draw(GameLib& gl, int alpha);
-  // The trap menu over the field while it is open (screens/trap_screen.cpp).
-  void menu_trap_draw(GameLib& gl);
+  // The trap menu over the field while it is open (screens/trap_screen.h):
+  // the field opens it and runs its control, the HUD draws it.
+  TrapScreen trap;
+  void menu_trap_draw(GameLib& gl) { trap.draw(gl); }
   void pad_chg_draw(GameLib& gl, int alpha);
   // One frame of the upper HUD's fade; the drawing opacity.
   int cock_hud_alpha_step(GameLib& gl);

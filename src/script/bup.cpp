@@ -42,6 +42,11 @@ void Script::bup_init(GameLib& gl) {
   gl.bup_active_pos = -1;
 }
 
+void Script::bup_release(GameLib& gl) {
+  bup_init(gl);
+  g.render.ctl_img_free(gl);
+}
+
 void Script::bup_clr(GameLib& gl, int pos) {
   if (pos < 0 || pos >= kSlots) return;
   const auto i = static_cast<size_t>(pos);

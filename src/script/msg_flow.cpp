@@ -372,8 +372,7 @@ void Script::end_msg_sequence(GameLib& gl) {
       (gl.gchr_flg[static_cast<size_t>(c)] & 0xC0) == 0 && g.field.gchr_img_num(gl, c) <= 57)
     gl.gchr_muki[static_cast<size_t>(c)] = gl.gchr_make_muki[static_cast<size_t>(c)];
   if (gl.gamPha == kPhaseField) {
-    bup_init(gl);
-    g.render.ctl_img_free(gl);
+    bup_release(gl);
     g.render.image_delete(gl, 34);
     g.render.image_delete(gl, 8);
   } else if (gl.gamPha == kPhaseTown) {

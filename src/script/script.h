@@ -123,6 +123,10 @@ class Script {
 
   // ---- bust-up portraits (bup.cpp)
   void bup_init(GameLib& gl);
+  // The portraits emptied (bup_init) and their sheets and the control
+  // sheets freed: what leaving a scene runs (the map load, an end request,
+  // the end of a message on the field).
+  void bup_release(GameLib& gl);
   void bup_set(GameLib& gl, int num, int pos);
   void bup_clr(GameLib& gl, int pos);
   int bup_disp_chk(GameLib& gl);

@@ -35,8 +35,7 @@ void Script::game_end_chk(GameLib& gl) {
   gl.sftKeyNum2 = 0;
   if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
   g.render.fill_load_screen(gl);
-  bup_init(gl);
-  g.render.ctl_img_free(gl);
+  bup_release(gl);
   if (gl.gamPha == pha::kField && req != end_req::kWarp) {
     gl.fldNum = -1;
     gl.plaNum = -1;

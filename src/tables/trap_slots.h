@@ -15,6 +15,8 @@ struct TrapSlots {
   static constexpr int kSlots = 6;
   static constexpr int kNoCatch = 0x7FFF;
   static constexpr int kNoticeGiven = 0x8000;
+  static constexpr int kDeviceFirst = 45, kDeviceLast = 47;  // small, medium, large trap
+  static constexpr int kBaitFirst = 48, kBaitLast = 51;      // honey, fruit, dried fish, raw meat
 
   // ---- the words of slot k in scr_hensu
   static constexpr int map_word(int k) { return hensu::kTrapDestinations + k; }

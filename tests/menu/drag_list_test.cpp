@@ -56,6 +56,34 @@ TEST_F(DragListTest, ReleaseCompletesThePartlyShownEntry) {
   EXPECT_EQ(m().drag_lists[0].hoseiy, 0);
 }
 
+// A horizontal list runs the same rules along x: 20 entries, 5 in view,
+// cells 100 wide at (100, 100).
+TEST_F(DragListTest, HorizontalReleaseCompletesTheEntryAlongX) {
+  area(0, 100, 100, 500, 100, 0, 0, 5, 5, 100, 100, 100, 0);
+  m().drag_button_init(0, 0, 100, 100, 20, 5, 1, 0);
+  down(400, 150);
+  ctrl();
+  for (int i = 0; i < 8; ++i) {
+    hold(270, 150);
+    ctrl();
+  }
+  EXPECT_EQ(m().drag_lists[0].add_idx, 1);
+  EXPECT_EQ(m().drag_lists[0].add_posx, -30);
+  EXPECT_EQ(m().drag_lists[0].add_posy, 0);
+  up(270, 150);
+  ctrl();
+  std::vector<int> snaps{m().drag_lists[0].hoseix};
+  none();
+  for (int i = 0; i < 7; ++i) {
+    ctrl();
+    snaps.push_back(m().drag_lists[0].hoseix);
+  }
+  EXPECT_EQ(snaps, (std::vector<int>{70, 60, 50, 40, 30, 20, 10, 0}));
+  EXPECT_EQ(st, 2);
+  EXPECT_EQ(m().drag_lists[0].hoseiy, 0) << "nothing moves across the axis";
+  EXPECT_EQ(m().drag_button_stat_chk(0), 0);
+}
+
 TEST_F(DragListTest, FlickInertiaDecaysAndATouchCatchesTheList) {
   list(0);
   down(200, 400);

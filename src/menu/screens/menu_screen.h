@@ -6,7 +6,9 @@
 // (MenuFrame::open_screen: init runs, then control, draw and return become
 // the new level's handlers, called by the menu frame). A screen that runs
 // as a phase of the frame, such as the title, is called by its phase in
-// core/, which runs its control and draw itself.
+// game/, which runs its control and draw itself. A screen type lives in
+// the lowest floor that can hold its work: the world map overview in
+// field/, beside the places it shows.
 struct GameLib;
 
 class MenuScreen {

@@ -1,0 +1,31 @@
+#pragma once
+// The world map overview: the picture with the visited places, the parked
+// vehicles, the party's position and the marked destination; its town-list
+// form with a drum roll; and the bestiary form that marks a habitat. The
+// destination screen (WorldMap) owns it and answers its questions about the
+// visited places and the parked vehicles.
+#include "menu/screens/menu_screen.h"
+
+class gameSystem;
+class WorldMap;
+struct GameLib;
+
+class WorldMapScreen : public MenuScreen {
+ public:
+  WorldMapScreen(gameSystem& g, WorldMap& map) : g(g), map(map) {}
+  // Loads the picture of the current world (or of the world the bestiary
+  // chose), the vehicle scales, the screen title and the current quest.
+  void init(GameLib& gl) override;
+  // pending: the overview's keys and its closing (back to bk_gamPha, a warp
+  // within the map, a journey) come with the world-map phase and the warp
+  // item's and bestiary's map pages; until then the overview takes no input.
+  void ctrl(GameLib& gl) override { (void)gl; }
+  void ret(GameLib& gl) override { (void)gl; }
+  // One frame of the overview in the form the flags select; it changes only
+  // the bestiary mark's blink counter.
+  void draw(GameLib& gl) override;
+
+ private:
+  gameSystem& g;
+  WorldMap& map;
+};
