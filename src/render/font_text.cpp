@@ -156,7 +156,7 @@ void FontText::tex_font_req(std::string_view str, float x, float y, plat::Color 
 void FontText::blank_slot(int k, int font_idx) {
   Render& r = g.render;
   r.req_tno[k] = kFontTexSlot + font_idx;
-  r.req_vert[k].fill(glm::vec3(0, 0, static_cast<float>(k)));
+  r.req_vert[k].fill(glm::vec3(0, 0, Pipeline2D::req_depth(k)));
   r.req_uv[k].fill(glm::vec2(0, 0));
   r.req_col[k].fill(plat::Color(0, 0, 0, 0));
   r.req_vcnt[k] = 4;
@@ -213,8 +213,8 @@ void FontText::dynamic_font_pos_recalc() {
     for (const QueuedGlyph& e : q)
       if (plat::Font* f = tex_font_res[e.pos.font_idx].get()) f->request(e.code, kGlyphSize);
   }
-  const int n = std::min(r.req_cnt, Pipeline2D::kRequests);
-  const float z = static_cast<float>(r.req_cnt);
+  const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
+  const float z = Pipeline2D::req_depth(r.req_cnt);
   plat::GlyphInfo gi;
   for (const QueuedGlyph& e : q) {
     const int k = e.key;

@@ -40,6 +40,9 @@ void Pipeline2D::g2d_init(int w, int h) {
   }
   mtl_dict.clear();
   mtl_idx = 0;
+  // Every material the cache can hold is made now, so that the frames
+  // that meet a new one allocate nothing.
+  while (static_cast<int>(mtl_pool_.size()) < kMaterials) mtl_pool_.push_back(std::make_shared<plat::Material>());
   pofs = 0;
   draw_pofs = 0;
   g.render.tex_font_init();
@@ -161,6 +164,45 @@ static_assert(sizeof(std::array<glm::vec2, 4>) == 4 * sizeof(glm::vec2));
 static_assert(sizeof(std::array<plat::Rgba8, 4>) == 4 * sizeof(plat::Rgba8));
 static_assert(std::is_trivially_copyable_v<glm::vec3> && std::is_trivially_copyable_v<plat::Rgba8>);
 
+namespace {
+// A run's index list at n indices; one that outgrows its room takes half as
+// much again, so that a run that grows a little frame by frame (a scroll, a
+// walker coming into view) does not reallocate each time.
+void grow_indices(std::vector<uint32_t>& idx, size_t n) {
+  if (n > idx.capacity()) idx.reserve(n + n / 2);
+  idx.resize(n);
+}
+}  // namespace
+
+size_t Pipeline2D::bound_layer_slot() const {
+  for (size_t k = 1; k <= static_cast<size_t>(kLayers); ++k)
+    if (gobj2d_tbl[k] == gobj2d) return k;
+  return 0;  // a mesh that is none of the layers'
+}
+
+void Pipeline2D::set_submesh_count(plat::Mesh& m, int runs) {
+  auto& subs = m.submeshes;
+  const size_t layer = bound_layer_slot();
+  auto& sig = index_sig_[layer];
+  // Each layer keeps the sub-meshes it gave up, so that a run count that
+  // comes and goes brings back the same lists with their room.
+  auto& spare = spare_submeshes_[layer];
+  if (sig.size() < static_cast<size_t>(runs)) sig.resize(static_cast<size_t>(runs), kNoIndexSig);
+  while (subs.size() > static_cast<size_t>(runs)) {
+    spare.push_back(std::move(subs.back()));
+    subs.pop_back();
+  }
+  while (subs.size() < static_cast<size_t>(runs)) {
+    sig[subs.size()] = kNoIndexSig;  // whatever list comes in was written for another run
+    if (spare.empty()) {
+      subs.emplace_back().indices.reserve(kRunIndexReserve);
+    } else {
+      subs.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
+  }
+}
+
 void Pipeline2D::req_flush(int mode) {
   (void)mode;  // only the in-order flush is used
   g.render.dynamic_font_pos_recalc();
@@ -175,12 +217,10 @@ void Pipeline2D::req_flush(int mode) {
   // The mesh is rebuilt in place: its lists keep their storage from frame to frame.
   r.materials.clear();
 
-  const int n = std::min(req_cnt, kRequests);
+  const int n = std::min(req_cnt, static_cast<int>(req_flg.size()));
 
   // First pass: where the runs end (a run ends when the flags change, or,
   // for textured requests, the texture), how many vertices and indices.
-  std::array<int32_t, kRuns>& run_end = mtl_s;     // reused as scratch until the runs are recorded
-  std::array<int32_t, kRuns>& run_tris = mtl_flg;  // the same: triangles in each run
   int runs = 0;
   size_t verts = 0;
   for (int i = 0; i < n;) {
@@ -192,18 +232,17 @@ void Pipeline2D::req_flush(int mode) {
       tris += req_vcnt[j] == 3;
       ++j;
     } while (j < n && req_flg[j] == flg && (!tex || req_tno[j] == tno));
+    if (runs == static_cast<int>(mtl_tcnt.size())) grow_runs();
     const int q = j - i;
     mtl_tcnt[runs] = 6 * q - 3 * tris;
-    run_tris[runs] = tris;
-    run_end[runs] = j - 1;
+    mtl_flg[runs] = tris;  // scratch until the runs are recorded: the triangles of the run
+    mtl_s[runs] = j - 1;   // and its last request
     verts += static_cast<size_t>(4 * q - tris);
     i = j;
-    if (++runs == kRuns && i < n) {
-      plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
-      req_refused += n - i;
-      break;
-    }
+    ++runs;
   }
+  const std::vector<int32_t>& run_tris = mtl_flg;
+  const std::vector<int32_t>& run_end = mtl_s;
 
   // Second pass: vertices, coordinates and colours in request order, and
   // each run's indices (a quad is the triangles 0-1-2 and 2-3-0).
@@ -211,7 +250,8 @@ void Pipeline2D::req_flush(int mode) {
   m.uv.resize(verts);
   m.colors.clear();
   m.colors8.resize(verts);
-  m.submeshes.resize(static_cast<size_t>(runs));
+  set_submesh_count(m, runs);
+  std::vector<uint64_t>& sig = index_sig_[bound_layer_slot()];
   glm::vec3* V = m.vertices.data();
   glm::vec2* U = m.uv.data();
   plat::Rgba8* C = m.colors8.data();
@@ -219,12 +259,12 @@ void Pipeline2D::req_flush(int mode) {
   int i = 0;
   for (int run = 0; run < runs; ++run) {
     std::vector<uint32_t>& idx = m.submeshes[static_cast<size_t>(run)].indices;
-    idx.resize(static_cast<size_t>(mtl_tcnt[run]));
-    uint32_t* I = idx.data();
     const int last = run_end[run];
     const bool tex = textured(req_flg[last]);
     // A run of quads only is copied in three blocks (the request arrays hold
-    // four vertices per request, as the mesh does for quads).
+    // four vertices per request, as the mesh does for quads); its indices
+    // depend on where it starts and how long it is alone, so a run that
+    // has not moved since the layer's last flush keeps its list.
     if (run_tris[run] == 0) {
       const size_t q = static_cast<size_t>(last - i + 1);
       std::memcpy(V, req_vert[i].data(), q * sizeof(req_vert[0]));
@@ -233,13 +273,24 @@ void Pipeline2D::req_flush(int mode) {
         std::memcpy(U, req_uv[i].data(), q * sizeof(req_uv[0]));
       else
         std::fill_n(U, 4 * q, glm::vec2(0, 0));
-      for (size_t k = 0; k < q; ++k, I += 6, base += 4) {
-        I[0] = base, I[1] = base + 1, I[2] = base + 2;
-        I[3] = base + 2, I[4] = base + 3, I[5] = base;
+      const uint64_t where = uint64_t{base} << 32 | q;
+      if (sig[static_cast<size_t>(run)] != where || idx.size() != 6 * q) {
+        grow_indices(idx, 6 * q);
+        uint32_t* I = idx.data();
+        for (uint32_t k = 0, b = base; k < q; ++k, I += 6, b += 4) {
+          I[0] = b, I[1] = b + 1, I[2] = b + 2;
+          I[3] = b + 2, I[4] = b + 3, I[5] = b;
+        }
+        sig[static_cast<size_t>(run)] = where;
       }
+      base += static_cast<uint32_t>(4 * q);
       V += 4 * q, U += 4 * q, C += 4 * q;
       i = last + 1;
+      continue;
     }
+    sig[static_cast<size_t>(run)] = kNoIndexSig;
+    grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
+    uint32_t* I = idx.data();
     for (; i <= last; ++i) {
       // Fixed-size copies: the compiler turns them into a few vector moves.
       if (req_vcnt[i] != 3) {
@@ -306,13 +357,19 @@ std::string Pipeline2D::shader_name(int zwrite_idx, int dblend_idx, int bind_idx
 plat::MaterialRef Pipeline2D::loadMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
                                            int bind_idx, int combine_idx, int light_idx) {
   (void)properties_idx;
-  const std::string name = shader_name(zwrite_idx, dblend_idx, bind_idx, combine_idx);
   if (cull_idx != 1 || light_idx != 0) return nullptr;
+  const std::string name = shader_name(zwrite_idx, dblend_idx, bind_idx, combine_idx);
   if (!g.platform.has_shader(name)) {
     plat::log_once("shader:" + name, "no shader named \"" + name + "\"; its sub-meshes are not drawn");
     return nullptr;
   }
-  auto m = std::make_shared<plat::Material>();
+  plat::MaterialRef m;
+  if (!mtl_pool_.empty()) {
+    m = std::move(mtl_pool_.back());
+    mtl_pool_.pop_back();
+  } else {
+    m = std::make_shared<plat::Material>();
+  }
   m->shader = name;
   return m;
 }
@@ -322,33 +379,26 @@ plat::MaterialRef Pipeline2D::makeMaterial(int properties_idx, int zwrite_idx, i
   const int32_t state = zwrite_idx * 10 + properties_idx + dblend_idx * 100 + cull_idx * 1000 + bind_idx * 10000 +
                         combine_idx * 100000 + light_idx * 1000000;
   const int64_t key = static_cast<int64_t>(state) * 1000 + tno;
-  int32_t entry = -1;
-  auto it = mtl_dict.find(key);
-  if (reset_mode != 0 && it != mtl_dict.end()) {
-    entry = it->second;
-    mtl_tbl[static_cast<size_t>(entry)].reset();
-    mtl_dict.erase(it);
-    it = mtl_dict.end();
-  }
-  plat::MaterialRef mat;
-  if (it != mtl_dict.end()) {
-    mat = mtl_tbl[static_cast<size_t>(it->second)];
+  int32_t entry = mtl_dict.find(key);
+  if (entry >= 0 && reset_mode != 0) {
+    // Rebuilt in the same entry; whoever holds the old one keeps it.
+    mtl_tbl[static_cast<size_t>(entry)] =
+        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
   } else if (entry < 0) {
-    if (mtl_idx >= kMaterials) {
+    if (mtl_idx >= kMaterials || !mtl_dict.insert(key, mtl_idx)) {
       plat::log_once("material-limit", "more than 500 different materials; further ones are not cached");
       ++req_refused;
       return nullptr;
     }
-    mtl_dict[key] = mtl_idx;
-    mat = mtl_tbl[static_cast<size_t>(mtl_idx)] =
-        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
-    ++mtl_idx;
-  } else {
-    mtl_dict[key] = entry;
-    mat = mtl_tbl[static_cast<size_t>(entry)] =
+    entry = mtl_idx++;
+    mtl_tbl[static_cast<size_t>(entry)] =
         loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
   }
-  if (mat && bind_idx == 1) mat->texture = g.render.texture_at(tno);
+  const plat::MaterialRef& mat = mtl_tbl[static_cast<size_t>(entry)];
+  if (mat && bind_idx == 1) {
+    const plat::TextureRef& t = g.render.texture_at(tno);
+    if (mat->texture != t) mat->texture = t;
+  }
   return mat;
 }
 
@@ -364,10 +414,48 @@ int Pipeline2D::KasanMaterialChk(const std::string& mat_name) {
 
 // ---- vertex routines -------------------------------------------------------------
 
-int Pipeline2D::refuse_request() {
-  if (gobj2d) plat::log_once("request-limit", "more than 5000 requests in one layer; the rest is not drawn");
-  ++req_refused;
+int Pipeline2D::grow_requests() {
+  if (!gobj2d) {
+    ++req_refused;
+    return -1;
+  }
+  // A layer past its room: every request array doubles (once; the room stays).
+  const size_t n = std::max<size_t>(2 * req_flg.size(), kRequests);
+  req_tno.resize(n);
+  req_vert.resize(n);
+  req_uv.resize(n);
+  req_col.resize(n);
+  req_vcnt.resize(n);
+  req_flg.resize(n);
+  req_mtl.resize(n);
+  g.render.font_str_req_dict.reserve(n);
+  return req_cnt;
+}
+
+void Pipeline2D::grow_runs() {
+  const size_t n = 2 * mtl_tcnt.size();
+  mtl_tcnt.resize(n);
+  mtl_flg.resize(n);
+  mtl_tno.resize(n);
+  mtl_s.resize(n);
+}
+
+int32_t MaterialIndex::find(int64_t key) const {
+  for (size_t s = slot(key), k = 0; k < kSlots; ++k, s = (s + 1) % kSlots) {
+    if (entries_[s] == 0) return -1;
+    if (keys_[s] == key) return entries_[s] - 1;
+  }
   return -1;
+}
+
+bool MaterialIndex::insert(int64_t key, int32_t entry) {
+  for (size_t s = slot(key), k = 0; k < kSlots; ++k, s = (s + 1) % kSlots)
+    if (entries_[s] == 0) {
+      keys_[s] = key;
+      entries_[s] = entry + 1;
+      return true;
+    }
+  return false;
 }
 
 const float* Pipeline2D::bind_draw_offsets() {

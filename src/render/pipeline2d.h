@@ -9,14 +9,37 @@
 #include <span>
 #include <string>
 #include <utility>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/scene.h"
 
 class gameSystem;
 
+// Material keys to entries of the material cache: open addressing over a
+// table twice the cache's size, so a key seen for the first time costs no
+// allocation. Keys are never removed (a reset rebuilds the same entry).
+class MaterialIndex {
+ public:
+  static constexpr int kSlots = 1024;
+  // The entry of key, or -1.
+  int32_t find(int64_t key) const;
+  // Adds key (not present yet) for entry; false when the table is full.
+  bool insert(int64_t key, int32_t entry);
+  size_t count(int64_t key) const { return find(key) >= 0 ? 1 : 0; }
+  void clear() { entries_.fill(0); }
+
+ private:
+  static size_t slot(int64_t key) { return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 54); }
+  std::array<int64_t, kSlots> keys_{};
+  std::array<int32_t, kSlots> entries_{};  // entry + 1; 0 an empty slot
+};
+
 class Pipeline2D {
  public:
+  // A layer starts with room for kRequests requests and kRuns material runs
+  // and grows (doubling) when a pass asks for more, so no request is
+  // refused while a layer is bound. Requests past the first kRequests of a
+  // layer share the last depth of the layer camera's range.
   static constexpr int kRequests = 5000;
   static constexpr int kLayers = 7;
   static constexpr int kRuns = 500;
@@ -26,13 +49,13 @@ class Pipeline2D {
   explicit Pipeline2D(gameSystem& g) : g(g) {}
 
   // ---- request arrays of the current layer
-  std::array<int32_t, kRequests> req_tno{};
-  std::array<std::array<glm::vec3, 4>, kRequests> req_vert{};
-  std::array<std::array<glm::vec2, 4>, kRequests> req_uv{};
-  std::array<std::array<plat::Rgba8, 4>, kRequests> req_col{};  // filled from Colors
-  std::array<int32_t, kRequests> req_vcnt{};
-  std::array<int32_t, kRequests> req_flg{};
-  std::array<int32_t, kRequests> req_mtl{};
+  std::vector<int32_t> req_tno = std::vector<int32_t>(kRequests);
+  std::vector<std::array<glm::vec3, 4>> req_vert = std::vector<std::array<glm::vec3, 4>>(kRequests);
+  std::vector<std::array<glm::vec2, 4>> req_uv = std::vector<std::array<glm::vec2, 4>>(kRequests);
+  std::vector<std::array<plat::Rgba8, 4>> req_col = std::vector<std::array<plat::Rgba8, 4>>(kRequests);  // filled from Colors
+  std::vector<int32_t> req_vcnt = std::vector<int32_t>(kRequests);
+  std::vector<int32_t> req_flg = std::vector<int32_t>(kRequests);
+  std::vector<int32_t> req_mtl = std::vector<int32_t>(kRequests);
   int32_t req_cnt = 0;
   int32_t g3d_req_cnt = 0;
 
@@ -58,11 +81,12 @@ class Pipeline2D {
   // ---- material cache and per-run work of a flush
   std::array<plat::MaterialRef, kMaterials> mtl_tbl{};
   int32_t mtl_idx = 0;
-  std::unordered_map<int64_t, int32_t> mtl_dict;
-  std::array<int32_t, kRuns> mtl_tcnt{}, mtl_flg{}, mtl_tno{}, mtl_s{};
+  MaterialIndex mtl_dict;
+  std::vector<int32_t> mtl_tcnt = std::vector<int32_t>(kRuns), mtl_flg = std::vector<int32_t>(kRuns),
+                       mtl_tno = std::vector<int32_t>(kRuns), mtl_s = std::vector<int32_t>(kRuns);
 
-  // Requests refused because a limit was reached (requests per layer,
-  // layers per pass, runs per layer, cached materials).
+  // Requests refused because a limit was reached (a request with no layer
+  // bound, layers per pass, cached materials).
   int64_t req_refused = 0;
 
   // ---- frame protocol
@@ -87,15 +111,18 @@ class Pipeline2D {
   static std::string shader_name(int zwrite_idx, int dblend_idx, int bind_idx, int combine_idx);
 
   // ---- vertex routines shared by every drawing operation
-  // Reserves the next request slot of the current layer; -1 (and counted)
-  // when the layer is full or no layer is bound.
-  int req_alloc() { return gobj2d && req_cnt < kRequests ? req_cnt : refuse_request(); }
+  // Reserves the next request slot of the current layer, growing the layer
+  // when it is full; -1 (and counted) when no layer is bound.
+  int req_alloc() { return gobj2d && req_cnt < static_cast<int>(req_flg.size()) ? req_cnt : grow_requests(); }
+  // The depth of request i of a layer: its place in the layer, as far as
+  // the layer camera's range reaches.
+  static float req_depth(int i) { return static_cast<float>(i < kRequests ? i : kRequests - 1); }
   // The four corners, moved by the frame's draw offset; z is the request's
   // place in the layer. Inline, as set_uv.
   void set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
                 float y3) {
     const float ox = *(draw_ofs ? draw_ofs : bind_draw_offsets()), oy = *draw_ofs_y;
-    const float z = static_cast<float>(req_cnt);
+    const float z = req_depth(req_cnt);
     vert[0] = glm::vec3(x0 + ox, y0 + oy, z);
     vert[1] = glm::vec3(x1 + ox, y1 + oy, z);
     vert[2] = glm::vec3(x2 + ox, y2 + oy, z);
@@ -143,7 +170,22 @@ class Pipeline2D {
   const float* draw_ofs = nullptr;
   const float* draw_ofs_y = nullptr;
   const float* bind_draw_offsets();
-  int refuse_request();
+  int grow_requests();
+  void grow_runs();
+  // The layer mesh's sub-meshes set to `runs`, those taken away kept (with
+  // their index storage) for when the layer needs them again.
+  void set_submesh_count(plat::Mesh& m, int runs);
+  std::array<std::vector<plat::SubMesh>, kLayers + 1> spare_submeshes_;
+  static constexpr size_t kRunIndexReserve = 6 * 128;  // a new run's room: 128 quads
+  // Per layer and run, where the run's quad indices were last written (first
+  // vertex, quads), or kNoIndexSig: a run of quads that has not moved keeps
+  // its index list as it is.
+  static constexpr uint64_t kNoIndexSig = ~uint64_t{0};
+  std::array<std::vector<uint64_t>, kLayers + 1> index_sig_;
+  // The bound layer's number (1 to 7), 0 for a mesh of none of them.
+  size_t bound_layer_slot() const;
+  // Materials made ahead of time, handed out as new keys come.
+  std::vector<plat::MaterialRef> mtl_pool_;
   std::span<const plat::TextureRef> uv_slots;
   // The sheet of the last set_uv and the reciprocals of its size.
   const plat::Texture* uv_tex = nullptr;

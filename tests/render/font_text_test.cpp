@@ -215,15 +215,19 @@ TEST_F(TextTest, GlyphKeepsTheDrawOffsetInForceWhenItWasQueued) {
   EXPECT_FLOAT_EQ(m.vertices[4].y, 28 - gi.top);
 }
 
-TEST_F(TextTest, GlyphsPastTheRequestLimitAreRefused) {
+TEST_F(TextTest, GlyphsPastTheFirstRequestsOfALayerAreDrawnToo) {
   r().req_cnt = Pipeline2D::kRequests - 2;
   const auto refused = r().req_refused;
   r().drawString("ABCD", 0, 0);
-  EXPECT_EQ(r().req_cnt, Pipeline2D::kRequests);
-  EXPECT_EQ(r().font_str_req_dict.size(), 2u);
-  EXPECT_EQ(r().req_refused, refused + 2);
+  EXPECT_EQ(r().req_cnt, Pipeline2D::kRequests + 2);
+  EXPECT_EQ(r().font_str_req_dict.size(), 4u);
+  EXPECT_EQ(r().req_refused, refused);
   r().req_flush(1);
   EXPECT_TRUE(r().font_str_req_dict.empty());
+  const plat::Mesh& m = mesh(1);
+  ASSERT_EQ(m.colors8.size(), 4u * (Pipeline2D::kRequests + 2));
+  EXPECT_GT(m.colors8.back().color().a, 0.f) << "the last glyph is filled in";
+  EXPECT_EQ(m.vertices.back().z, Pipeline2D::kRequests - 1) << "at the last depth of the layer camera";
 }
 
 // A font that stops reporting its glyphs, as after a rebuild that dropped them.

@@ -108,7 +108,7 @@ TEST_F(PrimTest, DrawImageOutsideTheClipQueuesNothingButATurnedQuadIsNeverClippe
   EXPECT_EQ(mr.materials.at(0)->texture, r().tex_tbl[3]);
 }
 
-TEST_F(PrimTest, BadOrEmptyTextureSlotsAndAFullLayerQueueNothing) {
+TEST_F(PrimTest, BadOrEmptyTextureSlotsQueueNothingAndAFullLayerGrows) {
   const plat::Color c(1, 1, 1, 1);
   for (int tno : {-5, 200, 4 /* empty */}) r().drawImage(tno, 0, 0, 0, 0, 8, 8, 1, 1, 0, 0, 0, c, c, c, c, 0, 0);
   r().drawAtPointMapBuff_Write(-1, 0, 0, 0, 0, 8, 8, 0);
@@ -124,8 +124,9 @@ TEST_F(PrimTest, BadOrEmptyTextureSlotsAndAFullLayerQueueNothing) {
   image(0, 0, 8, 1, 0);
   r().drawLine(0, 0, 5, 5);
   r().fillTriangle(0, 0, 1, 0, 1, 1, 0, c, c, c);
-  EXPECT_EQ(r().req_cnt, 5000);
-  EXPECT_EQ(r().req_refused, refused + 3);
+  EXPECT_EQ(r().req_cnt, 5003) << "past its first 5000 requests the layer grows";
+  EXPECT_EQ(r().req_refused, refused);
+  EXPECT_EQ(r().req_vcnt[5002], 3);
 }
 
 TEST_F(PrimWideTest, FullScreenFillsCoverTheSideBars) {
