@@ -47,15 +47,37 @@ class FreeTypeFont final : public Font {
 
   bool has_glyph(char32_t c) const override { return FT_Get_Char_Index(face_, c) != 0; }
 
-  bool request(char32_t c, int size) override {
-    if (size <= 0) return false;
+  bool request(char32_t c, int size) override { return requested(c, size) != nullptr; }
+
+  bool info(char32_t c, int size, GlyphInfo& out) const override {
+    auto it = cache_.find(glyph_key(c, size));
+    if (it == cache_.end() || !it->second.in_tex) return false;
+    fill_info(it->second, out);
+    return true;
+  }
+
+  bool request_info(char32_t c, int size, GlyphInfo& out) override {
+    const Slot* s = requested(c, size);
+    if (!s) return false;
+    fill_info(*s, out);
+    return true;
+  }
+
+  void next_frame() override { ++frame_; }
+
+ private:
+  struct Slot;
+  // The slot of c at that size, rendered into the texture unless it is there
+  // already and marked used in this frame; nothing when it cannot be.
+  Slot* requested(char32_t c, int size) {
+    if (size <= 0) return nullptr;
     auto it = cache_.find(glyph_key(c, size));
     if (it != cache_.end()) {
       Slot& s = it->second;
-      if (s.missing) return false;
+      if (s.missing) return nullptr;
       s.last_used = frame_;
-      if (s.in_tex) return true;
-      return render(s);
+      if (s.in_tex) return &s;
+      return render(s) ? &s : nullptr;
     }
     Slot s;
     s.code = c;
@@ -64,14 +86,12 @@ class FreeTypeFont final : public Font {
     s.index = FT_Get_Char_Index(face_, c);
     s.missing = s.index == 0;
     Slot& ins = cache_.emplace(glyph_key(c, size), s).first->second;
-    if (ins.missing) return false;
-    return render(ins);
+    if (ins.missing) return nullptr;
+    return render(ins) ? &ins : nullptr;
   }
 
-  bool info(char32_t c, int size, GlyphInfo& out) const override {
-    auto it = cache_.find(glyph_key(c, size));
-    if (it == cache_.end() || !it->second.in_tex) return false;
-    const Slot& s = it->second;
+  void fill_info(const Slot& s, GlyphInfo& out) const {
+    const char32_t c = s.code;
     const float W = static_cast<float>(tex_->width), H = static_cast<float>(tex_->height);
     out.code = c;
     out.advance = s.advance;
@@ -84,12 +104,8 @@ class FreeTypeFont final : public Font {
     out.v = 1.0f - static_cast<float>(s.y + s.h) / H;
     out.dv = static_cast<float>(s.h) / H;
     out.flipped = false;
-    return true;
   }
 
-  void next_frame() override { ++frame_; }
-
- private:
   struct Slot {
     char32_t code = 0;
     int size = 0;

@@ -104,8 +104,12 @@ int FontText::glyph_lookup(char32_t c, plat::GlyphInfo& info) {
   plat::Font* f1 = tex_font_res[1].get();
   if (font_render_flg == 0 && f0) {
     // Both fonts render on demand: the fallback font is asked only for what
-    // the first one lacks.
-    if (!f0->request(c, kGlyphSize) && f1 && !f0->has_glyph(c)) f1->request(c, kGlyphSize);
+    // the first one lacks (one that has the glyph but no room for it is
+    // only read).
+    if (f0->request_info(c, kGlyphSize, info)) return 0;
+    if (!f1) return -1;
+    if (!f0->has_glyph(c)) return f1->request_info(c, kGlyphSize, info) ? 1 : -1;
+    return f1->info(c, kGlyphSize, info) ? 1 : -1;
   }
   for (int i = 0; i < kFonts; ++i)
     if (tex_font_res[i] && tex_font_res[i]->info(c, kGlyphSize, info)) return i;
@@ -207,21 +211,32 @@ void FontText::dynamic_font_pos_recalc() {
   if (r.cam_layer == 1)
     for (auto& f : tex_font_res)
       if (f) f->next_frame();
+  // Every glyph is requested again before any is read back, so that a
+  // rebuild caused by one cannot leave another with old coordinates. The
+  // metrics each request gives stay good unless a glyph texture changed
+  // meanwhile; then they are read again.
+  std::array<uint64_t, kFonts> before{};
+  for (int i = 0; i < kFonts; ++i)
+    if (tex_font_res[i]) before[i] = tex_font_res[i]->texture()->generation;
+  bool reread = font_render_flg != 0;
   if (font_render_flg == 0) {
-    // Every glyph is requested again before any is read back, so that a
-    // rebuild caused by one cannot leave another with old coordinates.
-    for (const QueuedGlyph& e : q)
-      if (plat::Font* f = tex_font_res[e.pos.font_idx].get()) f->request(e.code, kGlyphSize);
+    for (QueuedGlyph& e : q) {
+      plat::Font* f = tex_font_res[e.pos.font_idx].get();
+      e.ready = f && f->request_info(e.code, kGlyphSize, e.info);
+    }
+    for (int i = 0; i < kFonts; ++i)
+      if (tex_font_res[i] && tex_font_res[i]->texture()->generation != before[i]) reread = true;
   }
   const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
   const float z = Pipeline2D::req_depth(r.req_cnt);
-  plat::GlyphInfo gi;
-  for (const QueuedGlyph& e : q) {
+  for (QueuedGlyph& e : q) {
     const int k = e.key;
     if (k < 0 || k >= n) continue;
     const int fi = e.pos.font_idx;
     plat::Font* f = tex_font_res[fi].get();
-    if (!f || !f->info(e.code, kGlyphSize, gi)) continue;  // no longer available: the slot stays blank
+    if (reread) e.ready = f && f->info(e.code, kGlyphSize, e.info);
+    if (!e.ready) continue;  // no longer available: the slot stays blank
+    const plat::GlyphInfo& gi = e.info;
 
     // Clip against the rectangle that was current when the glyph was queued.
     const FontStrReqPos& p = e.pos;

@@ -54,6 +54,9 @@ class FontText {
     char32_t code = 0;
     float ofx = 0, ofy = 0;
     FontStrReqPos pos;
+    // The glyph's metrics as the flush found them, and whether it has any.
+    plat::GlyphInfo info;
+    bool ready = false;
   };
   // The glyph queue of the current layer, by request slot in increasing order
   // (the slots are handed out in order, so appending keeps it sorted).

@@ -246,6 +246,49 @@ class ForgetfulFont : public plat::Font {
   std::unique_ptr<plat::Font> f_;
 };
 
+// A font whose glyphs all move once a request changes its texture, as a
+// rebuild moves them.
+class MovingFont : public plat::Font {
+ public:
+  explicit MovingFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  bool move_on_request = false;
+  const std::string& file() const override { return f_->file(); }
+  const plat::TextureRef& texture() const override { return f_->texture(); }
+  bool has_glyph(char32_t c) const override { return f_->has_glyph(c); }
+  bool request(char32_t c, int size) override { return f_->request(c, size); }
+  bool request_info(char32_t c, int size, plat::GlyphInfo& out) override {
+    const bool ok = request(c, size) && info(c, size, out);  // what it finds now ...
+    if (move_on_request && !moved_) {
+      moved_ = true;  // ... then the texture changes under every glyph
+      ++f_->texture()->generation;
+    }
+    return ok;
+  }
+  bool info(char32_t c, int size, plat::GlyphInfo& out) const override {
+    if (!f_->info(c, size, out)) return false;
+    if (moved_) out.u += 0.25f;
+    return true;
+  }
+  void next_frame() override { f_->next_frame(); }
+
+ private:
+  std::unique_ptr<plat::Font> f_;
+  bool moved_ = false;
+};
+
+TEST_F(TextTest, GlyphsMovedByTheFlushsOwnRequestsAreReadWhereTheyNowAre) {
+  const plat::GlyphInfo a = glyph(U'A'), b = glyph(U'B');
+  auto* f = new MovingFont(std::move(r().tex_font_res[0]));
+  r().tex_font_res[0].reset(f);
+  r().drawString("AB", 0, 0);
+  f->move_on_request = true;
+  r().req_flush(1);
+  const plat::Mesh& m = mesh(1);
+  ASSERT_EQ(m.uv.size(), 8u);
+  EXPECT_FLOAT_EQ(m.uv[0].x, a.u + 0.25f) << "not the place the first request gave";
+  EXPECT_FLOAT_EQ(m.uv[4].x, b.u + 0.25f);
+}
+
 TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
   auto* f = new ForgetfulFont(std::move(r().tex_font_res[0]));
   r().tex_font_res[0].reset(f);
