@@ -239,7 +239,8 @@ class Scene {
   void set_parent(SceneObject* obj, SceneObject* parent);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   // Cameras that draw this frame, in depth order (ties keep creation order).
-  std::vector<const SceneObject*> cameras_in_order() const;
+  // The list is the scene's own, rebuilt in place by each call.
+  const std::vector<const SceneObject*>& cameras_in_order() const;
   // True while obj is an object of this scene (not destroyed).
   bool contains(const SceneObject* obj) const;
 
@@ -255,6 +256,7 @@ class Scene {
 
  private:
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  mutable std::vector<const SceneObject*> cameras_;
 };
 
 }  // namespace plat
