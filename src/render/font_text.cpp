@@ -255,7 +255,7 @@ void FontText::dynamic_font_pos_recalc() {
 
     r.req_tno[k] = kFontTexSlot + fi;
     const float ox = e.ofx, oy = e.ofy;
-    auto& v = r.req_vert[k];
+    const auto v = r.req_vert[k];
     v[0] = glm::vec3(left + ox, top + oy, z);
     v[1] = glm::vec3(right + ox, top + oy, z);
     v[2] = glm::vec3(right + ox, bottom + 0.5f + oy, z);
@@ -267,7 +267,7 @@ void FontText::dynamic_font_pos_recalc() {
     // upwards, so the top edge is v + dv and moving down subtracts.
     const float W = static_cast<float>(f->texture()->width), H = static_cast<float>(f->texture()->height);
     const float Lu = L / W, Ru = R / W, Tv = T / H, Bv = B / H;
-    auto& uv = r.req_uv[k];
+    const auto uv = r.req_uv[k];
     uv[0] = glm::vec2(gi.u + Lu, gi.v + gi.dv - Tv);
     uv[1] = glm::vec2(gi.u + gi.du - Ru, gi.v + gi.dv - Tv);
     uv[2] = glm::vec2(gi.u + gi.du - Ru, gi.v - 0.5f / H + Bv);

@@ -158,6 +158,67 @@ TEST_F(PipelineTest, ALayerRebuiltWithOtherRunsGetsTheirIndices) {
   }
 }
 
+TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
+  req(1, 3);  // one request of sheet 3
+  const int first = r().req_alloc_run(3, 1, 3);
+  ASSERT_EQ(first, 1);
+  Pipeline2D::RunBox box = r().run_box(3);  // 64 x 32
+  for (int k = 0; k < 3; ++k) {
+    const int i = first + k;
+    box.vert(r().req_vert[i], i, 10.f * k, 0, 10.f * k + 8, 0, 10.f * k + 8, 4, 10.f * k, 4);
+    box.uv(r().req_uv[i], 16, 8, 16, 8, k == 2 ? 1 : 0);
+    r().req_col[i].fill(plat::Color(1, 1, 1, 1));
+  }
+  r().req_cnt += 3;
+  EXPECT_EQ(r().req_flg[3], 1);
+  EXPECT_EQ(r().req_tno[3], 3);
+  EXPECT_EQ(r().req_vcnt[3], 4);
+  const int second = r().req_alloc_run(2, 1, 4);  // another sheet
+  for (int k = 0; k < 2; ++k) {
+    box.vert(r().req_vert[second + k], second + k, 0, 0, 1, 0, 1, 1, 0, 1);
+    r().req_col[second + k].fill(plat::Color(1, 1, 1, 1));
+  }
+  r().req_cnt += 2;
+  req(0, 0);  // a plain one after them
+  r().req_flush(1);
+
+  const plat::Mesh& m = *layer(1).mesh;
+  ASSERT_EQ(m.submeshes.size(), 3u) << "sheet 3 (the request and the run), sheet 4, plain";
+  EXPECT_EQ(m.submeshes[0].indices.size(), 24u);
+  EXPECT_EQ(m.submeshes[1].indices.size(), 12u);
+  ASSERT_EQ(m.vertices.size(), 28u);
+  EXPECT_EQ(m.vertices[4 * 2 + 1], glm::vec3(18, 0, 2)) << "the corners at the request's depth";
+  EXPECT_FLOAT_EQ(m.uv[4 * 1].x, 16.f / 64);
+  EXPECT_FLOAT_EQ(m.uv[4 * 1].y, 1 - 8.f / 32);
+  EXPECT_FLOAT_EQ(m.uv[4 * 3].x, 32.f / 64) << "mirrored";
+  EXPECT_EQ(m.uv[4 * 6], glm::vec2(0, 0)) << "a plain request has no coordinates";
+  EXPECT_EQ(r().req_mtl[5], 1);
+
+  // With no layer bound a run has nowhere to go.
+  r().g2d_req_init(1.0f);
+  for (int l = 3; l <= 8; ++l) {
+    req(0, 0);
+    r().req_flush(1);
+    r().g2d_req_init(1.0f);
+  }
+  const auto refused = r().req_refused;
+  EXPECT_EQ(r().req_alloc_run(4, 1, 3), -1);
+  EXPECT_EQ(r().req_refused, refused + 4);
+}
+
+TEST_F(PipelineTest, RequestsQueuedBeforeAnotherLayerIsBoundGoWithIt) {
+  req(0, 0);
+  req(1, 3);
+  r().cam_layer = 2;  // bound anew without a flush
+  r().g2d_req_init(1.0f);
+  req(0, 0);
+  r().req_flush(1);
+  const plat::Mesh& m = *layer(2).mesh;
+  ASSERT_EQ(m.vertices.size(), 12u);
+  EXPECT_EQ(m.vertices[4], glm::vec3(0, 0, 1));
+  EXPECT_EQ(m.submeshes.size(), 3u);
+}
+
 TEST_F(PipelineTest, MaterialKeysAndShaderNames) {
   EXPECT_EQ(Pipeline2D::shader_name(0, 1, 0, 1), "zw0db1bi0");
   EXPECT_EQ(Pipeline2D::shader_name(1, 0, 1, 1), "db0bi1co1");
