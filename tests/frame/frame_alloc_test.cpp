@@ -13,11 +13,17 @@
 //   MH_ALLOC_TRACE=1 ./build/tests/mh_frame_tests --gtest_filter='*town*'
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frame/alloc_count.h"
 #include "support/screen_tour.h"
+
+namespace tour {
+// Test names and failures name the screen.
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+}  // namespace tour
 
 namespace {
 
