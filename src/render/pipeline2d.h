@@ -222,8 +222,12 @@ class Pipeline2D {
               float y3) const {
       put_vert(v, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, req_depth(i));
     }
-    // Texture coordinates of the pixel box (x, y, w, h) of the sheet; the
-    // last box's are kept, as runs often repeat one picture.
+    // Texture coordinates of the pixel box (x, y, w, h) of the sheet.
+    void uv_of(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) const {
+      if (sheet) put_uv(u, iw, ih, pofs, x, y, w, h, hanten);
+      else u.fill(glm::vec2(0, 0));
+    }
+    // The same; the last box's are kept, as runs often repeat one picture.
     void uv(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) {
       if (!sheet) {
         u.fill(glm::vec2(0, 0));
