@@ -56,8 +56,10 @@ struct Rgba8 {
 
  private:
   static constexpr uint32_t byte(float x) {
-    // NaN and values below 0 give 0, values above 1 give 255.
-    return x > 0.f ? (x < 1.f ? static_cast<uint32_t>(x * 255.f + 0.5f) : 255u) : 0u;
+    // NaN and values below 0 give 0, values above 1 give 255 (clamped
+    // first, without branches: drawing converts four colours a quad).
+    const float c = x > 0.f ? x : 0.f;
+    return static_cast<uint32_t>((c < 1.f ? c : 1.f) * 255.f + 0.5f);
   }
 };
 
