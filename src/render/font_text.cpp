@@ -176,9 +176,15 @@ void FontText::draw_dynamic_str_tex(int tno, float x, float y, float sx, float s
   // A layer restarted without a flush leaves glyphs of slots that are being
   // handed out again: they are gone.
   if (!q.empty() && q.back().key >= k) q.clear();
+  // The glyph textures as the layer's first glyph found them: while they
+  // stay so, the metrics found now are still good at the flush.
+  if (q.empty())
+    for (int i = 0; i < kFonts; ++i) queued_generation_[i] = tex_font_res[i] ? tex_font_res[i]->texture()->generation : 0;
   QueuedGlyph& e = q.emplace_back();
   e.key = k;
   e.code = cinfo.code;
+  e.info = cinfo;
+  e.ready = true;
   e.ofx = g.core.draw_ofx;
   e.ofy = g.core.draw_ofy;
   FontStrReqPos& p = e.pos;
@@ -211,15 +217,20 @@ void FontText::dynamic_font_pos_recalc() {
   if (r.cam_layer == 1)
     for (auto& f : tex_font_res)
       if (f) f->next_frame();
-  // Every glyph is requested again before any is read back, so that a
-  // rebuild caused by one cannot leave another with old coordinates. The
-  // metrics each request gives stay good unless a glyph texture changed
-  // meanwhile; then they are read again.
-  std::array<uint64_t, kFonts> before{};
-  for (int i = 0; i < kFonts; ++i)
-    if (tex_font_res[i]) before[i] = tex_font_res[i]->texture()->generation;
+  // The metrics found when the glyphs were queued stand while no glyph
+  // texture changed since (nothing was rendered, grown or rebuilt: every
+  // glyph is where it was). Otherwise every glyph is requested again before
+  // any is read back, so that a rebuild caused by one cannot leave another
+  // with old coordinates; the metrics each request gives stay good unless a
+  // texture changed meanwhile, and then they are read again.
   bool reread = font_render_flg != 0;
-  if (font_render_flg == 0) {
+  bool changed = false;
+  for (int i = 0; i < kFonts; ++i)
+    if (tex_font_res[i] && tex_font_res[i]->texture()->generation != queued_generation_[i]) changed = true;
+  if (font_render_flg == 0 && changed) {
+    std::array<uint64_t, kFonts> before{};
+    for (int i = 0; i < kFonts; ++i)
+      if (tex_font_res[i]) before[i] = tex_font_res[i]->texture()->generation;
     for (QueuedGlyph& e : q) {
       plat::Font* f = tex_font_res[e.pos.font_idx].get();
       e.ready = f && f->request_info(e.code, kGlyphSize, e.info);

@@ -54,7 +54,7 @@ class FontText {
     char32_t code = 0;
     float ofx = 0, ofy = 0;
     FontStrReqPos pos;
-    // The glyph's metrics as the flush found them, and whether it has any.
+    // The glyph's metrics as they were last found, and whether it has any.
     plat::GlyphInfo info;
     bool ready = false;
   };
@@ -109,6 +109,7 @@ class FontText {
   gameSystem& g;
   std::unordered_set<char32_t> missing_logged_;
   std::array<uint64_t, kFonts> tex_generation_{};
+  std::array<uint64_t, kFonts> queued_generation_{};
   // Position doubling and the 2D offset of the integer text operations.
   int conv_x(int x) const;
   int conv_y(int y) const;

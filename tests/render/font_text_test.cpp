@@ -234,6 +234,11 @@ TEST_F(TextTest, GlyphsPastTheFirstRequestsOfALayerAreDrawnToo) {
 class ForgetfulFont : public plat::Font {
  public:
   explicit ForgetfulFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  // The rebuild: the texture changes and the glyphs are gone.
+  void forget_all() {
+    forget = true;
+    ++f_->texture()->generation;
+  }
   bool forget = false;
   const std::string& file() const override { return f_->file(); }
   const plat::TextureRef& texture() const override { return f_->texture(); }
@@ -246,24 +251,19 @@ class ForgetfulFont : public plat::Font {
   std::unique_ptr<plat::Font> f_;
 };
 
-// A font whose glyphs all move once a request changes its texture, as a
-// rebuild moves them.
+// A font whose glyphs all move, as a rebuild moves them: the texture
+// changes (its generation moves on) and every glyph is found elsewhere.
 class MovingFont : public plat::Font {
  public:
   explicit MovingFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
-  bool move_on_request = false;
+  void move() {
+    moved_ = true;
+    ++f_->texture()->generation;
+  }
   const std::string& file() const override { return f_->file(); }
   const plat::TextureRef& texture() const override { return f_->texture(); }
   bool has_glyph(char32_t c) const override { return f_->has_glyph(c); }
   bool request(char32_t c, int size) override { return f_->request(c, size); }
-  bool request_info(char32_t c, int size, plat::GlyphInfo& out) override {
-    const bool ok = request(c, size) && info(c, size, out);  // what it finds now ...
-    if (move_on_request && !moved_) {
-      moved_ = true;  // ... then the texture changes under every glyph
-      ++f_->texture()->generation;
-    }
-    return ok;
-  }
   bool info(char32_t c, int size, plat::GlyphInfo& out) const override {
     if (!f_->info(c, size, out)) return false;
     if (moved_) out.u += 0.25f;
@@ -276,16 +276,20 @@ class MovingFont : public plat::Font {
   bool moved_ = false;
 };
 
-TEST_F(TextTest, GlyphsMovedByTheFlushsOwnRequestsAreReadWhereTheyNowAre) {
+TEST_F(TextTest, GlyphsMovedAfterTheyWereQueuedAreReadWhereTheyNowAre) {
   const plat::GlyphInfo a = glyph(U'A'), b = glyph(U'B');
   auto* f = new MovingFont(std::move(r().tex_font_res[0]));
   r().tex_font_res[0].reset(f);
   r().drawString("AB", 0, 0);
-  f->move_on_request = true;
   r().req_flush(1);
-  const plat::Mesh& m = mesh(1);
+  EXPECT_FLOAT_EQ(mesh(1).uv[0].x, a.u) << "nothing moved: as queued";
+  r().g2d_req_init(1.0f);
+  r().drawString("AB", 0, 0);
+  f->move();
+  r().req_flush(1);
+  const plat::Mesh& m = mesh(2);
   ASSERT_EQ(m.uv.size(), 8u);
-  EXPECT_FLOAT_EQ(m.uv[0].x, a.u + 0.25f) << "not the place the first request gave";
+  EXPECT_FLOAT_EQ(m.uv[0].x, a.u + 0.25f) << "not where the glyph was when it was queued";
   EXPECT_FLOAT_EQ(m.uv[4].x, b.u + 0.25f);
 }
 
@@ -293,7 +297,7 @@ TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
   auto* f = new ForgetfulFont(std::move(r().tex_font_res[0]));
   r().tex_font_res[0].reset(f);
   r().drawString("AB", 0, 0);
-  f->forget = true;
+  f->forget_all();
   r().req_flush(1);
   const plat::Mesh& m = mesh(1);
   ASSERT_EQ(m.vertices.size(), 8u);
