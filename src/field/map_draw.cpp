@@ -36,9 +36,6 @@ bool mini_map_lock_state(int s) { return s == 26 || s == 27 || s == 39 || s == 4
 
 bool MapDraw::field_zoomed() const { return g.render.layer_zoom[1] != 1.0f || g.render.zoom_normal_flg != 0; }
 
-void MapDraw::log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h) {
-  if (map_blit_log != nullptr) map_blit_log->push_back({kind, tile, x, y, u, v, w, h});
-}
 
 // ---- the whole view ------------------------------------------------------------------------
 
@@ -210,7 +207,9 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
 
   r.pofs = 0.5f;
   // The base layer's sheet and the view's edges, for every cell of the pass.
-  const BaseSheet base = pass == 0 ? base_sheet(gl) : BaseSheet{};
+  BaseSheet base;
+  if (pass == 0) base = base_sheet(gl);
+  else base.view = view_edges(gl);
   const int u0 = pos_mod(sx, 60), v0 = pos_mod(sy, 60);
   int colw = 60 - u0, cu = u0;
   int x = wx;
@@ -236,7 +235,7 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
         } else if (mini) {
           drawImageMapSml(gl, t, x, y, cu, cv, colw, rowh);
         } else if (i >= 0 && j >= 0 && t != -1 && (pass != 2 || t < cover) && (pass != 1 || t >= cover)) {
-          drawImageMapUP(gl, t, x, y, cu, cv, colw, rowh);
+          upper_blit(gl, base.view, t, x, y, cu, cv, colw, rowh);
         }
       }
       if (!mini) {
@@ -319,7 +318,11 @@ void MapDraw::drawImageMap(GameLib& gl, int t, int x, int y, int u, int v, int w
 }
 
 void MapDraw::drawImageMapUP(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
-  if (t < 0 || !map_cell_visible(gl, x, y, w, h)) return;
+  upper_blit(gl, view_edges(gl), t, x, y, u, v, w, h);
+}
+
+void MapDraw::upper_blit(GameLib& gl, const View& view, int t, int x, int y, int u, int v, int w, int h) {
+  if (t < 0 || !view.shows(x, y, w, h)) return;
   const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
   log_blit(1, t, x, y, u, v, w, h);
   const int tex = g.render.slot_tex(kUpperSlot);

@@ -53,7 +53,10 @@ class MapDraw {
   };
   BaseSheet base_sheet(GameLib& gl);
   void base_blit(GameLib& gl, const BaseSheet& b, int t, int x, int y, int u, int v, int w, int h);
-  void log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h);
+  void upper_blit(GameLib& gl, const View& view, int t, int x, int y, int u, int v, int w, int h);
+  void log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h) {
+    if (map_blit_log != nullptr) map_blit_log->push_back({kind, tile, x, y, u, v, w, h});
+  }
   // The tile shown this frame for each code of a tile list of the drawn
   // map's family, by list: made when the family changes (a map load), its
   // animated codes worked out again when the frame changes.
