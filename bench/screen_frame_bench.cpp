@@ -8,12 +8,16 @@
 // A screen added to tour::screens() is measured here as BM_Screen/<name>
 // with nothing more to write:
 //   ./build/bench/mh_bench --benchmark_filter=BM_Screen
+// MH_SCREEN_FRAMES sets the frames measured per screen (600 unless set), so
+// that a profiler sees a screen's frames rather than the way to it:
+//   MH_SCREEN_FRAMES=300000 perf record ./build/bench/mh_bench --benchmark_filter=BM_Screen/town/
 //
 // BM_StartUp is the time from an empty process to the title menu's first
 // frame: the game object built, its tables, fonts and first pictures loaded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -60,9 +64,15 @@ void BM_Screen(benchmark::State& state, tour::Screen screen) {
   measure(state, p);
 }
 
+int screen_frames() {
+  const char* n = std::getenv("MH_SCREEN_FRAMES");
+  const int v = n != nullptr ? std::atoi(n) : 0;
+  return v > 0 ? v : 600;
+}
+
 const bool registered = [] {
   for (const tour::Screen& s : tour::screens())
-    benchmark::RegisterBenchmark(("BM_Screen/" + std::string(s.name)).c_str(), BM_Screen, s)->Iterations(600);
+    benchmark::RegisterBenchmark(("BM_Screen/" + std::string(s.name)).c_str(), BM_Screen, s)->Iterations(screen_frames());
   return true;
 }();
 
