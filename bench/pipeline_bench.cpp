@@ -1,7 +1,21 @@
-// The flush of a full layer (5,000 requests) split into 1, 8 or 64 material
-// runs, beside Dear ImGui's draw list building the same quads. Reports
-// nanoseconds per request; the side-by-side benchmark reports the ratio
-// ours / ImGui (below 1 is faster).
+// The 2D flush beside Dear ImGui's draw list, on the same quads in one run:
+// 1,000, 10,000 and 100,000 textured quads in 1, 8 or 64 runs of one
+// texture each, each side by its everyday path and by its fastest one.
+//   everyday (fastest:0)  ours: a request per quad (req_alloc, set_vert,
+//                         set_uv), then the flush that makes the layer's mesh;
+//                         ImGui: AddImage per quad.
+//   fastest (fastest:1)   ours: one reserve per run (req_alloc_run, then a
+//                         RunBox per run), then the flush; ImGui as its users
+//                         call it: PrimReserve per run and PrimRectUV per
+//                         quad (a reserve stays under the 65,536 vertices its
+//                         16-bit indices reach, so a longer run takes one
+//                         reserve per 16,383 quads).
+// ImGui pushes its texture per run. Each iteration runs both sides, the
+// order swapped every time, so that machine noise and cache warmth hit them
+// alike; each case runs five times and the median is the figure to read.
+// The counters give the nanoseconds per quad of each side and the ratio
+// ours / ImGui (below 1 ours is faster):
+//   ./build/bench/mh_bench --benchmark_filter=FlushVsImGui
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +29,6 @@
 #endif
 
 namespace {
-constexpr int kQuads = 5000;
 
 void setup_textures(gameSystem& g, int runs) {
   for (int i = 0; i < runs; ++i) {
@@ -25,23 +38,42 @@ void setup_textures(gameSystem& g, int runs) {
   }
 }
 
-// Queues kQuads textured quads in `runs` blocks of one texture each, as
-// drawing code does (the loop has the shape of the ImGui side's below), then
-// flushes the layer.
-void queue_and_flush(gameSystem& g, int runs) {
+// Where quad q of a run goes: a 60-column grid of 16 x 16 quads.
+inline float quad_x(int q) { return static_cast<float>(q % 60) * 16; }
+inline float quad_y(int q) { return static_cast<float>(q / 60 % 80) * 8; }
+
+// Queues `quads` textured quads in `runs` blocks of one texture each, as
+// drawing code does (the loops have the shape of the ImGui side's below), by
+// the request path or by runs, then flushes the layer.
+void queue_and_flush(gameSystem& g, int quads, int runs, bool by_runs) {
   Render& r = g.render;
   r.req_init();
   r.g2d_req_init(1.0f);
-  const int block = kQuads / runs;
+  const int block = quads / runs;
+  const plat::Rgba8 white = plat::Color(1, 1, 1, 1);
   for (int run = 0; run < runs; ++run) {
-    const int first = run * block, last = run == runs - 1 ? kQuads : first + block;
+    const int first = run * block, last = run == runs - 1 ? quads : first + block;
+    if (by_runs) {
+      const int i0 = r.req_alloc_run(last - first, 1, run);
+      if (i0 < 0) break;
+      Pipeline2D::RunBox box = r.run_box(run);
+      for (int q = first; q < last; ++q) {
+        const int i = i0 + (q - first);
+        const float x = quad_x(q), y = quad_y(q);
+        box.vert(r.req_vert[i], i, x, y, x + 16, y, x + 16, y + 16, x, y + 16);
+        box.uv(r.req_uv[i], 0, 0, 16, 16, 0);
+        r.req_col[i].fill(white);
+      }
+      r.req_cnt += last - first;
+      continue;
+    }
     for (int q = first; q < last; ++q) {
       const int i = r.req_alloc();
       if (i < 0) break;
-      const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
+      const float x = quad_x(q), y = quad_y(q);
       r.set_vert(r.req_vert[i], x, y, x + 16, y, x + 16, y + 16, x, y + 16);
       r.set_uv(r.req_uv[i], run, 0, 0, 16, 16, 0);
-      r.req_col[i].fill(plat::Color(1, 1, 1, 1));
+      r.req_col[i].fill(white);
       r.req_vcnt[i] = 4;
       r.req_flg[i] = 1;
       r.req_tno[i] = run;
@@ -51,23 +83,7 @@ void queue_and_flush(gameSystem& g, int runs) {
   r.req_flush(1);
 }
 
-void BM_Flush5000(benchmark::State& state) {
-  BenchGame b;
-  const int runs = static_cast<int>(state.range(0));
-  setup_textures(b.g(), runs);
-  for (auto _ : state) queue_and_flush(b.g(), runs);
-  state.counters["ns_per_request"] =
-      benchmark::Counter(static_cast<double>(kQuads), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_Flush5000)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMicrosecond);
-
 #ifdef MH_HAVE_IMGUI
-// Dear ImGui as its own users batch it: one texture push per run of equal
-// textures. `AddImage` is the everyday call; `PrimReserve` + `PrimRectUV` is
-// the fastest path the draw list offers. The Debian build is compiled with
-// its assertions on (IM_ASSERT is assert(), and the library calls
-// __assert_fail), so its figures include those checks.
 enum class ImGuiPath { AddImage, PrimRectUV };
 
 struct ImGuiSide {
@@ -77,6 +93,9 @@ struct ImGuiSide {
     ctx = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(1136, 640);
+    // Lists past 65,536 vertices move their vertex offset on, as a renderer
+    // that supports it asks for.
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     unsigned char* px;
     int w, h;
     io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
@@ -86,21 +105,30 @@ struct ImGuiSide {
     delete list;
     ImGui::DestroyContext(ctx);
   }
-  void build(int runs, ImGuiPath path) {
+  void build(int quads, int runs, ImGuiPath path) {
+    constexpr int kReserveQuads = 16383;  // 4 vertices each: under 65,536
     list->_ResetForNewFrame();
+    list->Flags |= ImDrawListFlags_AllowVtxOffset;
     list->PushClipRectFullScreen();
-    const int block = kQuads / runs;
+    const int block = quads / runs;
     for (int run = 0; run < runs; ++run) {
-      list->PushTextureID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1)));
-      const int first = run * block, last = run == runs - 1 ? kQuads : first + block;
-      if (path == ImGuiPath::PrimRectUV) list->PrimReserve(6 * (last - first), 4 * (last - first));
-      for (int q = first; q < last; ++q) {
-        const float x = static_cast<float>(q % 60) * 16, y = static_cast<float>(q / 60) * 8;
-        if (path == ImGuiPath::AddImage)
-          list->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1)), ImVec2(x, y), ImVec2(x + 16, y + 16),
-                         ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
-        else
-          list->PrimRectUV(ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+      const auto tex = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1));
+      list->PushTextureID(tex);
+      const int first = run * block, last = run == runs - 1 ? quads : first + block;
+      if (path == ImGuiPath::AddImage) {
+        for (int q = first; q < last; ++q) {
+          const float x = quad_x(q), y = quad_y(q);
+          list->AddImage(tex, ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+        }
+      } else {
+        for (int q0 = first; q0 < last; q0 += kReserveQuads) {
+          const int q1 = std::min(last, q0 + kReserveQuads);
+          list->PrimReserve(6 * (q1 - q0), 4 * (q1 - q0));
+          for (int q = q0; q < q1; ++q) {
+            const float x = quad_x(q), y = quad_y(q);
+            list->PrimRectUV(ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+          }
+        }
       }
       list->PopTextureID();
     }
@@ -109,29 +137,18 @@ struct ImGuiSide {
   }
 };
 
-void BM_ImGuiDrawList5000(benchmark::State& state) {
-  ImGuiSide im;
-  const int runs = static_cast<int>(state.range(0));
-  const auto path = static_cast<ImGuiPath>(state.range(1));
-  for (auto _ : state) im.build(runs, path);
-  state.counters["ns_per_request"] =
-      benchmark::Counter(static_cast<double>(kQuads), benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_ImGuiDrawList5000)
-    ->ArgsProduct({{1, 8, 64}, {static_cast<int>(ImGuiPath::AddImage), static_cast<int>(ImGuiPath::PrimRectUV)}})
-    ->ArgNames({"runs", "prim"})
-    ->Unit(benchmark::kMicrosecond);
-
-// Both sides on the same work in one loop, the order swapped every
-// iteration, so that machine noise and cache warmth hit them alike. The
-// ratio is ours / ImGui: below 1 ours is faster.
 void BM_FlushVsImGui(benchmark::State& state) {
   BenchGame b;
   ImGuiSide im;
-  const int runs = static_cast<int>(state.range(0));
-  const auto path = static_cast<ImGuiPath>(state.range(1));
+  const int quads = static_cast<int>(state.range(0));
+  const int runs = static_cast<int>(state.range(1));
+  const auto path = static_cast<ImGuiPath>(state.range(2));
+  const bool by_runs = path == ImGuiPath::PrimRectUV;
   setup_textures(b.g(), runs);
+  // Both sides once before the clock runs: the storage each keeps from frame
+  // to frame is there.
+  queue_and_flush(b.g(), quads, runs, by_runs);
+  im.build(quads, runs, path);
   double ours = 0, theirs = 0;
   using clock = std::chrono::steady_clock;
   bool ours_first = true;
@@ -140,22 +157,38 @@ void BM_FlushVsImGui(benchmark::State& state) {
       const bool run_ours = (side == 0) == ours_first;
       const auto t0 = clock::now();
       if (run_ours)
-        queue_and_flush(b.g(), runs);
+        queue_and_flush(b.g(), quads, runs, by_runs);
       else
-        im.build(runs, path);
+        im.build(quads, runs, path);
       const double ns = std::chrono::duration<double, std::nano>(clock::now() - t0).count();
       (run_ours ? ours : theirs) += ns;
     }
     ours_first = !ours_first;
   }
-  state.counters["ours_ns_per_request"] = ours / static_cast<double>(state.iterations()) / kQuads;
-  state.counters["imgui_ns_per_request"] = theirs / static_cast<double>(state.iterations()) / kQuads;
+  const double n = static_cast<double>(state.iterations()) * quads;
+  state.counters["ours_ns_per_quad"] = ours / n;
+  state.counters["imgui_ns_per_quad"] = theirs / n;
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+  // What was drawn, so that a dropped quad cannot pass for a fast one.
+  state.counters["vertices"] = static_cast<double>(b.g().render.gobj2d_tbl[1]->renderer->mesh->vertices.size());
 }
 BENCHMARK(BM_FlushVsImGui)
-    ->ArgsProduct({{1, 8, 64}, {static_cast<int>(ImGuiPath::AddImage), static_cast<int>(ImGuiPath::PrimRectUV)}})
-    ->ArgNames({"runs", "prim"})
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 8, 64}, {static_cast<int>(ImGuiPath::PrimRectUV), static_cast<int>(ImGuiPath::AddImage)}})
+    ->ArgNames({"quads", "runs", "fastest"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+#else
+// Without Dear ImGui (libimgui-dev) only our side runs.
+void BM_Flush(benchmark::State& state) {
+  BenchGame b;
+  const int quads = static_cast<int>(state.range(0)), runs = static_cast<int>(state.range(1));
+  setup_textures(b.g(), runs);
+  for (auto _ : state) queue_and_flush(b.g(), quads, runs, state.range(2) != 0);
+  state.counters["ns_per_quad"] = benchmark::Counter(
+      static_cast<double>(quads), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Flush)->ArgsProduct({{1000, 10000, 100000}, {1, 8, 64}, {1, 0}})->ArgNames({"quads", "runs", "fastest"});
 #endif
 
 }  // namespace

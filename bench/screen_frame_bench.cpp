@@ -1,22 +1,35 @@
-// The CPU time of one whole display frame on each screen the game has,
+// The CPU time of one whole display frame on every screen the game has,
+// each reached the way a player reaches it (tests/support/screen_tour.h),
 // headless with the stepped clock (the frame driver's sleeps cost nothing):
-// the game's update, its draw requests and flushes, and the headless render
-// record. Each iteration is one frame; the counters give the median and the
-// slowest frame's thread CPU time in microseconds.
+// the game's update, its draw requests and flushes, and the headless
+// back-end's record of the frame. Each iteration is one frame; the counters
+// give the median and the slowest frame's thread CPU time in microseconds.
+//
+// A screen added to tour::screens() is measured here as BM_Screen/<name>
+// with nothing more to write:
+//   ./build/bench/mh_bench --benchmark_filter=BM_Screen
+// MH_SCREEN_FRAMES sets the frames measured per screen (600 unless set), so
+// that a profiler sees a screen's frames rather than the way to it:
+//   MH_SCREEN_FRAMES=300000 perf record ./build/bench/mh_bench --benchmark_filter=BM_Screen/town/
+//
+// BM_StartUp is the time from an empty process to the title menu's first
+// frame: the game object built, its tables, fonts and first pictures loaded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
-#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "battle/battle.h"
-#include "bench_game.h"
+#include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "tables/tables.h"
-#include "menu/menu.h"
 #include "render/render.h"
+#include "support/screen_tour.h"
 
 namespace {
 
@@ -26,110 +39,79 @@ double thread_cpu_us() {
   return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-// Runs the start-up until the title menu is up (at most 2,000 frames).
-bool to_title(BenchGame& b) {
-  for (int i = 0; i < 2000; ++i) {
-    b.frame();
-    if (b.g().gameLibWork.gamPha == pha::kTitleMenu) return true;
-  }
-  return false;
-}
-
-void measure(benchmark::State& state, BenchGame& b) {
+void measure(benchmark::State& state, tour::Player& p) {
   std::vector<double> frames;
+  frames.reserve(static_cast<size_t>(state.max_iterations));
   for (auto _ : state) {
     const double t0 = thread_cpu_us();
-    b.frame();
+    p.frame();
     frames.push_back(thread_cpu_us() - t0);
   }
   if (frames.empty()) return;
   std::sort(frames.begin(), frames.end());
   state.counters["median_cpu_us"] = frames[frames.size() / 2];
-  // What the frame holds: the field's characters and the 2D requests of its
-  // last layer, so that an empty screen cannot pass for a fast one.
-  state.counters["characters"] = b.g().gameLibWork.eveChrCnt;
-  state.counters["layers"] = b.g().render.cam_layer;
   state.counters["max_cpu_us"] = frames.back();
+  // What the frame holds: the field's characters and the 2D layers drawn,
+  // so that an empty screen cannot pass for a fast one.
+  state.counters["characters"] = p.gl().eveChrCnt;
+  state.counters["layers"] = p.g().render.end_cam_layer;
 }
 
-// The title menu with its rows revealed, the background drifting.
-void BM_ScreenTitle(benchmark::State& state) {
-  BenchGame b;
-  if (!to_title(b)) {
-    state.SkipWithError("the title menu did not come up");
+void BM_Screen(benchmark::State& state, tour::Screen screen) {
+  tour::Player p(tour::build_assets());
+  if (!screen.reach(p)) {
+    state.SkipWithError("the way to the screen did not lead there");
     return;
   }
-  b.g().gameLibWork.logo_cnt = -1;
-  measure(state, b);
+  p.frame();  // its first frame, as the allocation test leaves it out too
+  measure(state, p);
 }
-BENCHMARK(BM_ScreenTitle)->Iterations(600);
 
-// New Game into the start town as the title menu starts it: the map loads,
-// then `frames` frames run. With the opening scene left to play, its first
-// message page is up over the town; with it marked done, the town alone.
-bool to_town(BenchGame& b, bool opening) {
-  if (!to_title(b)) return false;
-  GameLib& gl = b.g().gameLibWork;
-  gl.gamPha = pha::kNewGame;
-  for (int i = 0; i < 3000; ++i) {
-    if (gl.gamPha == pha::kNewGame && gl.genFlg == 0) gl.genFlg = 1;  // the mode is chosen
-    if (!opening && gl.gamPha == pha::kGameStart) gl.scr_flg[flg::kEventDone] = 1;
-    b.frame();
-    if (gl.gamPha == pha::kField) {
-      for (int k = 0; k < 60; ++k) b.frame();
-      return true;
-    }
+int screen_frames() {
+  const char* n = std::getenv("MH_SCREEN_FRAMES");
+  const int v = n != nullptr ? std::atoi(n) : 0;
+  return v > 0 ? v : 600;
+}
+
+const bool registered = [] {
+  for (const tour::Screen& s : tour::screens())
+    benchmark::RegisterBenchmark(("BM_Screen/" + std::string(s.name)).c_str(), BM_Screen, s)->Iterations(screen_frames());
+  return true;
+}();
+
+void BM_StartUp(benchmark::State& state) {
+  std::vector<double> to_first, to_title;
+  for (auto _ : state) {
+    const double t0 = thread_cpu_us();
+    auto p = std::make_unique<tour::Player>(tour::build_assets());
+    p->frame();
+    to_first.push_back(thread_cpu_us() - t0);
+    p->until(3000, [&p] { return p->gl().gamPha == pha::kTitleMenu; });
+    to_title.push_back(thread_cpu_us() - t0);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
   }
-  return false;
+  std::sort(to_first.begin(), to_first.end());
+  std::sort(to_title.begin(), to_title.end());
+  state.counters["first_frame_cpu_ms"] = to_first[to_first.size() / 2] / 1000;
+  // The start screen and the logos play first, frame by frame (2 s of game time).
+  state.counters["title_menu_cpu_ms"] = to_title[to_title.size() / 2] / 1000;
 }
+BENCHMARK(BM_StartUp)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The start town scrolled to the hero, its people standing about.
-void BM_ScreenTown(benchmark::State& state) {
-  BenchGame b;
-  if (!to_town(b, false)) {
-    state.SkipWithError("the start town did not come up");
-    return;
-  }
-  measure(state, b);
-}
-BENCHMARK(BM_ScreenTown)->Iterations(600);
-
-// The opening scene's first message page over the town, with its speaker's
-// name window, waiting for the decide key.
-void BM_ScreenMessage(benchmark::State& state) {
-  BenchGame b;
-  if (!to_town(b, true)) {
-    state.SkipWithError("the start town did not come up");
-    return;
-  }
-  measure(state, b);
-}
-BENCHMARK(BM_ScreenMessage)->Iterations(600);
-
-// The field main menu open over the town, its grid of screens settled.
-void BM_ScreenMainMenu(benchmark::State& state) {
-  BenchGame b;
-  if (!to_town(b, false)) {
-    state.SkipWithError("the start town did not come up");
-    return;
-  }
-  b.g().menu.menu_open(b.g().gameLibWork);
-  for (int k = 0; k < 30; ++k) b.frame();  // the opening slide is over
-  measure(state, b);
-}
-BENCHMARK(BM_ScreenMainMenu)->Iterations(600);
-
-// A battle in the middle of its turns: two members and three monsters on
+// A battle in the middle of its turns (set up here until a player can
+// reach one: the battle entry is not built yet): two members and three monsters on
 // the meadow's stage with their models, the gauges running, two effects
 // playing. Nobody gets ready (the monsters' and members' agility is held
 // down), so every frame is the same kind of frame.
 void BM_ScreenBattle(benchmark::State& state) {
-  BenchGame b;
-  if (!to_title(b)) {
+  tour::Player p(tour::build_assets());
+  if (!p.until(3000, [&p] { return p.gl().gamPha == pha::kTitleMenu; })) {
     state.SkipWithError("the title menu did not come up");
     return;
   }
-  gameSystem& g = b.g();
+  gameSystem& g = p.g();
   GameLib& gl = g.gameLibWork;
   Battle& bt = g.battle;
   bt.btl_init(gl);
@@ -155,8 +137,8 @@ void BM_ScreenBattle(benchmark::State& state) {
   gl.btl_pha = bpha::kTime;
   gl.gamPha = pha::kBattle;
   for (int k = 0; k < 2; ++k) bt.effect_request(gl, 104, 0, 100, 0, 3 + k, 0, 1.f, glm::vec3(0), glm::vec3(0));
-  for (int k = 0; k < 10; ++k) b.frame();
-  measure(state, b);
+  for (int k = 0; k < 10; ++k) p.frame();
+  measure(state, p);
   state.counters["combatants"] = gl.btl_chr_max;
 }
 BENCHMARK(BM_ScreenBattle)->Iterations(600);

@@ -1,5 +1,7 @@
 #include "device/game_save.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -304,9 +306,12 @@ void GameSave::load_set(GameLib& gl, int qflg) {
 int GameSave::quick_save_chk() {
   const std::string& dir = g.device.mem_path;
   if (dir.empty() || continue_refused) return 0;
-  std::error_code ec;
-  return std::filesystem::is_regular_file(dir + "savedata" + std::to_string(record_of_save(kContinueSave)), ec) ? 1
-                                                                                                             : 0;
+  if (dir != q_save_dir_ || q_save_file_.empty()) {
+    q_save_dir_ = dir;
+    q_save_file_ = dir + "savedata" + std::to_string(record_of_save(kContinueSave));
+  }
+  struct stat st {};
+  return ::stat(q_save_file_.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;
 }
 
 void GameSave::fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,

@@ -99,6 +99,9 @@ class GameSave {
   gameSystem& g;
   SaveHooks* hooks_ = nullptr;
   SaveHooks& hooks() { return *hooks_; }
+  // The continue record's file, kept while the files folder stays (the
+  // title asks for it every frame).
+  std::string q_save_dir_, q_save_file_;
   void write_system_record(GameLib& gl);
   void fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
                         const std::array<int16_t, kVarWords>& v);

@@ -24,6 +24,7 @@ constexpr int kSelectKey = 0x400;
 constexpr int kArrivedFlag = 4;
 constexpr int32_t kNoThink = 0x2, kThinkClear = 0x200, kHpCheck = 0x4000, kAlwaysActs = 0x2000;
 constexpr int kPictureBase = 87;
+constexpr int32_t kCellMark = 0x2000;
 
 bool chr_ok(int n) { return n >= 0 && n < kChrMax; }
 size_t at(int n) { return static_cast<size_t>(n); }
@@ -44,16 +45,55 @@ void Field::run_scr_work_clr(GameLib& gl) {
   gl.gchr_main_sub_flg = 0;
   if (gl.scr_move_flg > 0) --gl.scr_move_flg;
   if (gl.move_add_lock > 0) --gl.move_add_lock;
-  // A cell mark made by a character lasts while someone renews it each frame.
-  const int w = std::clamp<int>(gl.map_size_x, 0, 256), h = std::clamp<int>(gl.map_size_y, 0, 256);
-  for (int x = 0; x < w; ++x)
-    for (int y = 0; y < h; ++y) {
-      if ((gl.map_data[at(x)][at(y)] & 0x2000) != 0 && gl.map_atr_cnt[at(x)][at(y)] == 0)
-        gl.map_data[at(x)][at(y)] &= ~0x2000;
-      gl.map_atr_cnt[at(x)][at(y)] = 0;
+  // A cell mark made by a character lasts while someone renews it each
+  // frame. Only the listed cells can hold one, unless a sweep is owed.
+  auto& cells = gl.map_mark_cells;
+  auto reset = [&gl](int x, int y) {
+    const bool kept = (gl.map_data[at(x)][at(y)] & kCellMark) != 0 && gl.map_atr_cnt[at(x)][at(y)] != 0;
+    if (!kept) gl.map_data[at(x)][at(y)] &= ~kCellMark;
+    gl.map_atr_cnt[at(x)][at(y)] = 0;
+    return kept;
+  };
+  int kept = 0;
+  if (gl.map_mark_sweep) {
+    const int w = std::clamp<int>(gl.map_size_x, 0, 256), h = std::clamp<int>(gl.map_size_y, 0, 256);
+    bool listed_all = true;
+    for (int x = 0; x < w; ++x)
+      for (int y = 0; y < h; ++y)
+        if (reset(x, y)) {
+          if (kept < static_cast<int>(cells.size())) cells[at(kept)] = static_cast<uint16_t>(x * 256 + y);
+          else listed_all = false;
+          ++kept;
+        }
+    gl.map_mark_sweep = !listed_all;
+  } else {
+    // A cell whose mark someone else cleared can have been listed twice.
+    const int n = std::clamp<int>(gl.map_mark_cnt, 0, static_cast<int>(cells.size()));
+    std::sort(cells.begin(), cells.begin() + n);
+    const int listed = static_cast<int>(std::unique(cells.begin(), cells.begin() + n) - cells.begin());
+    for (int i = 0; i < listed; ++i) {
+      const int x = cells[at(i)] >> 8, y = cells[at(i)] & 0xFF;
+      if (reset(x, y)) cells[at(kept++)] = cells[at(i)];
     }
+  }
+  gl.map_mark_cnt = static_cast<int16_t>(std::min<int>(kept, static_cast<int>(cells.size())));
   gl.map_top_obj_wind_flg = 0;
   gl.ship_btn_ctrl_typ = 0;
+}
+
+void Field::map_cell_mark(GameLib& gl, int cx, int cy) {
+  if (cx < 0 || cy < 0 || cx >= 256 || cy >= 256) return;
+  int32_t& cell = gl.map_data[at(cx)][at(cy)];
+  int8_t& cnt = gl.map_atr_cnt[at(cx)][at(cy)];
+  // A cell already marked is on the list (or a sweep is owed).
+  if ((cell & kCellMark) == 0) {
+    if (gl.map_mark_cnt >= 0 && gl.map_mark_cnt < static_cast<int>(gl.map_mark_cells.size()))
+      gl.map_mark_cells[at(gl.map_mark_cnt++)] = static_cast<uint16_t>(cx * 256 + cy);
+    else
+      gl.map_mark_sweep = true;
+  }
+  cell |= kCellMark;
+  if (cnt < 127) ++cnt;
 }
 
 // ---- gates ------------------------------------------------------------------------------------

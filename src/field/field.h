@@ -308,6 +308,10 @@ class Field : public RouteSearch,
   // of the think step, the step toward the target with its animations, the
   // single scripted move request, and the projectile slot
   void run_scr_work_clr(GameLib& gl);
+  // Marks cell (cx, cy) for this frame (map_data bit 0x2000, its counter
+  // raised); the mark lasts while someone renews it each frame. Cells off
+  // the grid are ignored.
+  void map_cell_mark(GameLib& gl, int cx, int cy);
   int move_play_chk(GameLib& gl, int num);  // 1: the controlled character thinks here
   int move_char_chk(GameLib& gl, int num);  // 1: num thinks while a script is active
   int gchr_think(GameLib& gl, int num);     // 0 at rest, 255 moving, 2 arrived or event

@@ -183,10 +183,15 @@ void FieldChrDraw::char_disp(GameLib& gl) {
     else gchr_disp(gl, c);
   }
   g.field.trap_chr_draw(gl, gl.scr_hensu[hensu::kLogicalMap]);
-  // Stable exchange sort by y, passes from the end towards the front.
-  for (int i = 0; i < cnt - 1; ++i)
-    for (int j = cnt - 1; j > i; --j)
-      if (gl.gchr_y[at(list[j])] < gl.gchr_y[at(list[j - 1])]) std::swap(list[j], list[j - 1]);
+  // By y, characters of equal y in the order they were listed (a stable
+  // insertion, which keeps the order of the exchange sort it replaces).
+  for (int i = 1; i < cnt; ++i) {
+    const int c = list[i];
+    const int y = gl.gchr_y[at(c)];
+    int j = i;
+    for (; j > 0 && y < gl.gchr_y[at(list[j - 1])]; --j) list[j] = list[j - 1];
+    list[j] = c;
+  }
   for (int i = 0; i < cnt; ++i) gchr_disp(gl, list[i]);
 }
 

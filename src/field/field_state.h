@@ -163,6 +163,13 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib {
   std::array<std::array<int32_t, 256>, 256> map_data_put{};
   std::array<std::array<int8_t, 256>, 256> map_atr_cnt{};
   std::array<std::array<int8_t, 256>, 256> map_dat_height{};
+  // The cells marked through Field::map_cell_mark since the frame reset last
+  // cleared their mark, packed x * 256 + y, so that the reset visits those
+  // alone. While map_mark_sweep is set (a map was loaded, or more cells were
+  // marked than the list holds) the next reset sweeps the whole map instead.
+  std::array<uint16_t, 512> map_mark_cells{};
+  int16_t map_mark_cnt = 0;
+  bool map_mark_sweep = true;
 
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {
@@ -180,6 +187,9 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib {
     zero_fill(map_data_put);
     zero_fill(map_atr_cnt);
     zero_fill(map_dat_height);
+    map_mark_cells.fill(0);
+    map_mark_cnt = 0;
+    map_mark_sweep = true;
   }
 };
 

@@ -203,7 +203,12 @@ void FloorLabel::map_floor_num_draw(GameLib& gl) {
       gl.scr_flg[flg::kFieldInputLock] != 0)
     return;
   Render& r = g.render;
-  const std::string s = map_floor_num_text(gl);
+  const int key[3] = {gl.map_floor_num_flo, gl.map_floor_num_nam, g.japan ? 1 : 0};
+  if (!std::equal(key, key + 3, floor_text_key_)) {
+    floor_text_ = map_floor_num_text(gl);
+    std::copy(key, key + 3, floor_text_key_);
+  }
+  const std::string& s = floor_text_;
   const float ox = g.core.draw_ofx, oy = g.core.draw_ofy;
   g.core.draw_ofx = 0;
   g.core.draw_ofy = 0;

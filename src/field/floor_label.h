@@ -30,6 +30,9 @@ class FloorLabel {
 
  private:
   gameSystem& g;
+  // The label drawn each frame, made again when its floor, name or language changes.
+  std::string floor_text_;
+  int floor_text_key_[3] = {0, -1, -1};
   template <class Put>
   void draw_letters(GameLib& gl, const std::vector<std::string>& ls, int t, Put put);
 };

@@ -55,8 +55,13 @@ int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_
   const int count = std::clamp<int>(gl.eveChrCnt, 0, kChrMax);
   const bool party_only = gl.gchr_move_type[c] == kMovePartyOnly;
   const bool companion = ply_npc_get(gl) != 0;
+  const bool large = gl.gchr_move_type[c] == kMoveLarge;
+  const int hx = large ? bos_correc_pos(gl, num, 0, x) : 0, hy = large ? bos_correc_pos(gl, num, 1, y) : 0;
   auto test = [&](int i) -> bool {
     const size_t k = at(i);
+    // Every answer below needs the character's box to hold a probe point:
+    // that cheap test goes first, so the scan passes the rest by quickly.
+    if (!holds(gl, k, x, y) && !(hx != 0 && holds(gl, k, hx, y)) && !(hy != 0 && holds(gl, k, x, hy))) return false;
     if (i == not_chk || i == num) return false;
     if (chk_mode != 0 && gl.gchr_move_type[k] == kMoveLarge) return false;
     if (i == gl.ply_act_num) return false;
@@ -73,8 +78,7 @@ int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_
           (gl.gchr_flg[k] & kHidden) != 0 || (gl.gchr_flg2[k] & kNoCollide2) != 0)
         return false;
     }
-    if (gl.gchr_move_type[c] == kMoveLarge) {
-      const int hx = bos_correc_pos(gl, num, 0, x), hy = bos_correc_pos(gl, num, 1, y);
+    if (large) {
       if (hx != 0 && holds(gl, k, hx, y)) return true;
       if (hy != 0 && holds(gl, k, x, hy)) return true;
     }

@@ -36,9 +36,6 @@ bool mini_map_lock_state(int s) { return s == 26 || s == 27 || s == 39 || s == 4
 
 bool MapDraw::field_zoomed() const { return g.render.layer_zoom[1] != 1.0f || g.render.zoom_normal_flg != 0; }
 
-void MapDraw::log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h) {
-  if (map_blit_log != nullptr) map_blit_log->push_back({kind, tile, x, y, u, v, w, h});
-}
 
 // ---- the whole view ------------------------------------------------------------------------
 
@@ -167,6 +164,7 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
     anim = family >= 0 && gl.scr_flg[kTileAnimOff] == 0 &&
            family < static_cast<int>(WorldTables::map_ani_ofs_tbl.size());
   }
+  const AniFrame* ani = anim ? &ani_frame(family, list, gl.sysTim) : nullptr;
 
   int i0 = floor_div(sx, 60), j0 = floor_div(sy, 60);
   if (field_zoomed() && !mini) {
@@ -208,6 +206,10 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
   const int lim_y0 = std::max(0, gl.scr_min_y / 60), lim_y1 = std::min<int>(256, gl.scr_max_y / 60);
 
   r.pofs = 0.5f;
+  // The base layer's sheet and the view's edges, for every cell of the pass.
+  BaseSheet base;
+  if (pass == 0) base = base_sheet(gl);
+  else base.view = view_edges(gl);
   const int u0 = pos_mod(sx, 60), v0 = pos_mod(sy, 60);
   int colw = 60 - u0, cu = u0;
   int x = wx;
@@ -227,13 +229,13 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
       }
       if (pass == 0 && static_cast<int16_t>(t) == -1) t = filler;
       if (t != kEmpty) {
-        if (!mini && anim) t = WorldTables::map_ani_tile(family, list, t, gl.sysTim);
+        if (!mini && anim && t >= 0 && t < static_cast<int>(ani->shown.size())) t = ani->shown[at(t)];
         if (pass == 0) {
-          drawImageMap(gl, t, x, y, cu, cv, colw, rowh);
+          base_blit(gl, base, t, x, y, cu, cv, colw, rowh);
         } else if (mini) {
           drawImageMapSml(gl, t, x, y, cu, cv, colw, rowh);
         } else if (i >= 0 && j >= 0 && t != -1 && (pass != 2 || t < cover) && (pass != 1 || t >= cover)) {
-          drawImageMapUP(gl, t, x, y, cu, cv, colw, rowh);
+          upper_blit(gl, base.view, t, x, y, cu, cv, colw, rowh);
         }
       }
       if (!mini) {
@@ -258,31 +260,69 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
   sd.sys_flag_3gs = saved_3gs;
 }
 
+const MapDraw::AniFrame& MapDraw::ani_frame(int family, int list, int32_t tim) {
+  AniFrame& a = ani_frame_[std::clamp(list, 0, 2)];
+  if (a.family != family) {
+    // The codes with entries in the family's list, each shown as itself until worked out.
+    a.family = family;
+    a.animated.clear();
+    for (const auto& e : WorldTables::map_ani_ofs_tbl[at(family)][at(std::clamp(list, 0, 2))])
+      if (e.size() >= 3 && e[0] >= 0 && e[1] > 0) a.animated.push_back(e[0]);
+    int top = -1;
+    for (int c : a.animated) top = std::max(top, c);
+    a.shown.resize(static_cast<size_t>(top + 1));
+    for (size_t c = 0; c < a.shown.size(); ++c) a.shown[c] = static_cast<int32_t>(c);
+  } else if (a.tim == tim) {
+    return a;
+  }
+  a.tim = tim;
+  for (int c : a.animated) a.shown[at(c)] = WorldTables::map_ani_tile(family, list, c, tim);
+  return a;
+}
+
 // ---- blits ----------------------------------------------------------------------------------------
 
-bool MapDraw::map_cell_visible(const GameLib& gl, int x, int y, int w, int h) const {
-  int bottom = gl.scr_put_dot_size_y, top = -g.core.screen_ofy, left = -g.core.screen_ofx;
+MapDraw::View MapDraw::view_edges(const GameLib& gl) const {
+  View e{gl.scr_put_dot_size_y, -g.core.screen_ofy, -g.core.screen_ofx};
   if (field_zoomed()) {
-    bottom += g.core.screen_height / 2;
-    top -= g.core.screen_height / 2;
-    left -= g.core.screen_width / 2;
+    e.bottom += g.core.screen_height / 2;
+    e.top -= g.core.screen_height / 2;
+    e.left -= g.core.screen_width / 2;
   }
-  return !(y >= bottom || y + h < top || x + w < left);
+  return e;
+}
+
+bool MapDraw::map_cell_visible(const GameLib& gl, int x, int y, int w, int h) const {
+  return view_edges(gl).shows(x, y, w, h);
+}
+
+MapDraw::BaseSheet MapDraw::base_sheet(GameLib& gl) {
+  BaseSheet b;
+  b.view = view_edges(gl);
+  b.slot = g.shared_data.all_img[kBaseSlot];
+  b.haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  if (b.slot != -1) b.writer = g.render.sheet_writer(b.slot & 0x7FFF);
+  return b;
+}
+
+void MapDraw::base_blit(GameLib& gl, const BaseSheet& b, int t, int x, int y, int u, int v, int w, int h) {
+  (void)gl;
+  if (t < 0 || !b.view.shows(x, y, w, h) || b.slot == -1) return;
+  g.shared_data.map_write_texture = b.slot & 0x7FFF;
+  log_blit(0, t, x, y, u, v, w, h);
+  b.writer.put(x, y, u + (t % b.haba) * 60, v + (t / b.haba) * 60, w, h);
 }
 
 void MapDraw::drawImageMap(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
-  if (t < 0 || !map_cell_visible(gl, x, y, w, h)) return;
-  const int slot = g.shared_data.all_img[kBaseSlot];
-  if (slot == -1) return;
-  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
-  const int tex = slot & 0x7FFF;
-  g.shared_data.map_write_texture = tex;
-  log_blit(0, t, x, y, u, v, w, h);
-  g.render.drawAtPointMapBuff_Write(tex, x, y, u + (t % haba) * 60, v + (t / haba) * 60, w, h, 1);
+  base_blit(gl, base_sheet(gl), t, x, y, u, v, w, h);
 }
 
 void MapDraw::drawImageMapUP(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
-  if (t < 0 || !map_cell_visible(gl, x, y, w, h)) return;
+  upper_blit(gl, view_edges(gl), t, x, y, u, v, w, h);
+}
+
+void MapDraw::upper_blit(GameLib& gl, const View& view, int t, int x, int y, int u, int v, int w, int h) {
+  if (t < 0 || !view.shows(x, y, w, h)) return;
   const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
   log_blit(1, t, x, y, u, v, w, h);
   const int tex = g.render.slot_tex(kUpperSlot);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/primitives.h"
+
 class gameSystem;
 struct GameLib;
 
@@ -38,5 +40,32 @@ class MapDraw {
   gameSystem& g;
   // Culling shared by the base and upper blits; false: wholly outside the view.
   bool map_cell_visible(const GameLib& gl, int x, int y, int w, int h) const;
-  void log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h);
+  struct View {
+    int bottom, top, left;
+    bool shows(int x, int y, int w, int h) const { return !(y >= bottom || y + h < top || x + w < left); }
+  };
+  View view_edges(const GameLib& gl) const;
+  // The base layer's sheet, looked up once for the cells of a pass.
+  struct BaseSheet {
+    View view{0, 0, 0};
+    int slot = -1, haba = 17;
+    Primitives2D::SheetWriter writer;
+  };
+  BaseSheet base_sheet(GameLib& gl);
+  void base_blit(GameLib& gl, const BaseSheet& b, int t, int x, int y, int u, int v, int w, int h);
+  void upper_blit(GameLib& gl, const View& view, int t, int x, int y, int u, int v, int w, int h);
+  void log_blit(int kind, int tile, int x, int y, int u, int v, int w, int h) {
+    if (map_blit_log != nullptr) map_blit_log->push_back({kind, tile, x, y, u, v, w, h});
+  }
+  // The tile shown this frame for each code of a tile list of the drawn
+  // map's family, by list: made when the family changes (a map load), its
+  // animated codes worked out again when the frame changes.
+  struct AniFrame {
+    int family = -1;
+    int32_t tim = 0;
+    std::vector<int32_t> shown;
+    std::vector<int32_t> animated;  // the codes that have entries
+  };
+  AniFrame ani_frame_[3];
+  const AniFrame& ani_frame(int family, int list, int32_t tim);
 };

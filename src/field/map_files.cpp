@@ -148,6 +148,8 @@ void MapFiles::gctrl_map_ptn_tbl_get(GameLib& gl, int map, int place) {
     fill_grid(gl.map_data_put, 0xFFFF);
     fill_grid(gl.map_data, blocked);
   }
+  // Fresh cells: the next frame reset looks at the whole map once.
+  gl.map_mark_sweep = true;
 }
 
 void MapFiles::map_ex_ptn_tbl_get(GameLib& gl, int map, int place) {

@@ -63,6 +63,9 @@ class Font {
   // it was never requested, the font has no glyph for it, or a rebuild of the
   // texture dropped it since (request it again).
   virtual bool info(char32_t c, int size, GlyphInfo& out) const = 0;
+  // request() then info(), as one look-up where the font can (text asks
+  // for every character it draws, every frame).
+  virtual bool request_info(char32_t c, int size, GlyphInfo& out) { return request(c, size) && info(c, size, out); }
   // Starts a new frame of use. When the texture is full at its largest size it
   // is rebuilt with only the glyphs used in this frame and the one before.
   virtual void next_frame() = 0;

@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,15 +48,36 @@ class FreeTypeFont final : public Font {
 
   bool has_glyph(char32_t c) const override { return FT_Get_Char_Index(face_, c) != 0; }
 
-  bool request(char32_t c, int size) override {
-    if (size <= 0) return false;
-    auto it = cache_.find(glyph_key(c, size));
-    if (it != cache_.end()) {
-      Slot& s = it->second;
-      if (s.missing) return false;
+  bool request(char32_t c, int size) override { return requested(c, size) != nullptr; }
+
+  bool info(char32_t c, int size, GlyphInfo& out) const override {
+    const Slot* s = find_slot(glyph_key(c, size));
+    if (!s || !s->in_tex) return false;
+    fill_info(*s, out);
+    return true;
+  }
+
+  bool request_info(char32_t c, int size, GlyphInfo& out) override {
+    const Slot* s = requested(c, size);
+    if (!s) return false;
+    fill_info(*s, out);
+    return true;
+  }
+
+  void next_frame() override { ++frame_; }
+
+ private:
+  struct Slot;
+  // The slot of c at that size, rendered into the texture unless it is there
+  // already and marked used in this frame; nothing when it cannot be.
+  Slot* requested(char32_t c, int size) {
+    if (size <= 0) return nullptr;
+    if (Slot* found = find_slot(glyph_key(c, size))) {
+      Slot& s = *found;
+      if (s.missing) return nullptr;
       s.last_used = frame_;
-      if (s.in_tex) return true;
-      return render(s);
+      if (s.in_tex) return &s;
+      return render(s) ? &s : nullptr;
     }
     Slot s;
     s.code = c;
@@ -64,14 +86,33 @@ class FreeTypeFont final : public Font {
     s.index = FT_Get_Char_Index(face_, c);
     s.missing = s.index == 0;
     Slot& ins = cache_.emplace(glyph_key(c, size), s).first->second;
-    if (ins.missing) return false;
-    return render(ins);
+    remember(glyph_key(c, size), &ins);
+    if (ins.missing) return nullptr;
+    return render(ins) ? &ins : nullptr;
   }
 
-  bool info(char32_t c, int size, GlyphInfo& out) const override {
-    auto it = cache_.find(glyph_key(c, size));
-    if (it == cache_.end() || !it->second.in_tex) return false;
-    const Slot& s = it->second;
+  // The slot of a key through the slots met last (text asks for the same
+  // few hundred characters frame after frame), then the cache; slots stay
+  // where they are for the font's life.
+  Slot* find_slot(uint64_t key) const {
+    Recent& r = recent_[recent_index(key)];
+    if (r.key == key && r.slot) return r.slot;
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return nullptr;
+    Slot* s = const_cast<Slot*>(&it->second);
+    r.key = key;
+    r.slot = s;
+    return s;
+  }
+  void remember(uint64_t key, Slot* s) const {
+    Recent& r = recent_[recent_index(key)];
+    r.key = key;
+    r.slot = s;
+  }
+  static size_t recent_index(uint64_t key) { return static_cast<size_t>((key ^ (key >> 29)) & (kRecent - 1)); }
+
+  void fill_info(const Slot& s, GlyphInfo& out) const {
+    const char32_t c = s.code;
     const float W = static_cast<float>(tex_->width), H = static_cast<float>(tex_->height);
     out.code = c;
     out.advance = s.advance;
@@ -84,12 +125,8 @@ class FreeTypeFont final : public Font {
     out.v = 1.0f - static_cast<float>(s.y + s.h) / H;
     out.dv = static_cast<float>(s.h) / H;
     out.flipped = false;
-    return true;
   }
 
-  void next_frame() override { ++frame_; }
-
- private:
   struct Slot {
     char32_t code = 0;
     int size = 0;
@@ -264,6 +301,12 @@ class FreeTypeFont final : public Font {
   TextureRef tex_;
   int initial_ = 256, max_ = 2048;
   std::unordered_map<uint64_t, Slot> cache_;
+  static constexpr size_t kRecent = 1024;
+  struct Recent {
+    uint64_t key = ~uint64_t{0};
+    Slot* slot = nullptr;
+  };
+  mutable std::array<Recent, kRecent> recent_{};
   int pen_x_ = kGap, shelf_y_ = kGap, shelf_h_ = 0;
   int cur_size_ = 0;
   uint64_t frame_ = 1;

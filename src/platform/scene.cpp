@@ -166,12 +166,19 @@ void Scene::destroy(SceneObject* obj) {
                  objects_.end());
 }
 
-std::vector<const SceneObject*> Scene::cameras_in_order() const {
-  std::vector<const SceneObject*> cams;
+const std::vector<const SceneObject*>& Scene::cameras_in_order() const {
+  std::vector<const SceneObject*>& cams = cameras_;
+  cams.clear();
   for (const auto& o : objects_)
     if (o->camera && o->camera->enabled && o->active_in_hierarchy()) cams.push_back(o.get());
-  std::stable_sort(cams.begin(), cams.end(),
-                   [](const SceneObject* a, const SceneObject* b) { return a->camera->depth < b->camera->depth; });
+  // A stable insertion (a few cameras, mostly in order already): unlike
+  // std::stable_sort it needs no buffer of its own.
+  for (size_t i = 1; i < cams.size(); ++i) {
+    const SceneObject* c = cams[i];
+    size_t j = i;
+    for (; j > 0 && c->camera->depth < cams[j - 1]->camera->depth; --j) cams[j] = cams[j - 1];
+    cams[j] = c;
+  }
   return cams;
 }
 

@@ -56,8 +56,10 @@ struct Rgba8 {
 
  private:
   static constexpr uint32_t byte(float x) {
-    // NaN and values below 0 give 0, values above 1 give 255.
-    return x > 0.f ? (x < 1.f ? static_cast<uint32_t>(x * 255.f + 0.5f) : 255u) : 0u;
+    // NaN and values below 0 give 0, values above 1 give 255 (clamped
+    // first, without branches: drawing converts four colours a quad).
+    const float c = x > 0.f ? x : 0.f;
+    return static_cast<uint32_t>((c < 1.f ? c : 1.f) * 255.f + 0.5f);
   }
 };
 
@@ -239,7 +241,8 @@ class Scene {
   void set_parent(SceneObject* obj, SceneObject* parent);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   // Cameras that draw this frame, in depth order (ties keep creation order).
-  std::vector<const SceneObject*> cameras_in_order() const;
+  // The list is the scene's own, rebuilt in place by each call.
+  const std::vector<const SceneObject*>& cameras_in_order() const;
   // True while obj is an object of this scene (not destroyed).
   bool contains(const SceneObject* obj) const;
 
@@ -255,6 +258,7 @@ class Scene {
 
  private:
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  mutable std::vector<const SceneObject*> cameras_;
 };
 
 }  // namespace plat

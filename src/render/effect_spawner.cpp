@@ -3,6 +3,7 @@
 // once per display frame (first operations, steps, then late steps).
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/game_system.h"
 #include "platform/effect_template.h"
@@ -148,12 +149,17 @@ plat::EffectAssets& Objects3D::efe_assets() {
 
 void Objects3D::efe_live_refresh() {
   efe_live_.clear();
-  for (const auto& o : g.platform.scene().objects()) efe_live_.insert(o.get());
+  for (const auto& o : g.platform.scene().objects()) efe_live_.push_back(o.get());
+  std::sort(efe_live_.begin(), efe_live_.end(), std::less<>());
+}
+
+bool Objects3D::efe_live(const plat::SceneObject* obj) const {
+  return std::binary_search(efe_live_.begin(), efe_live_.end(), obj, std::less<>());
 }
 
 bool Objects3D::efe_obj_alive(const plat::SceneObject* obj) const {
   if (!obj) return false;
-  if (efe_in_frame_) return efe_live_.count(obj) != 0;
+  if (efe_in_frame_) return efe_live(obj);
   return g.platform.scene().contains(obj);
 }
 
@@ -161,23 +167,23 @@ void Objects3D::efe_obj_frame(float dt) {
   efe_live_refresh();
   efe_in_frame_ = true;
   // Effects whose root someone else removed are forgotten.
-  std::erase_if(efe_objs_, [&](const RunningEffect& e) { return efe_live_.count(e.root) == 0; });
+  std::erase_if(efe_objs_, [&](const RunningEffect& e) { return !efe_live(e.root); });
   // Index-based: no spawn happens inside a track, but keep it safe.
   for (size_t i = 0; i < efe_objs_.size(); ++i)
     for (auto& t : efe_objs_[i].tracks)
-      if (t->enabled && !t->started && efe_live_.count(t->obj)) {
+      if (t->enabled && !t->started && efe_live(t->obj)) {
         t->first(g);
         t->started = true;
       }
   for (size_t i = 0; i < efe_objs_.size(); ++i)
     for (auto& t : efe_objs_[i].tracks)
-      if (t->enabled && efe_live_.count(t->obj)) t->step(g, dt);
+      if (t->enabled && efe_live(t->obj)) t->step(g, dt);
   // The engine's parts (clips, particles, trails, delayed sounds) move
   // between the steps and the late steps.
   efe::host::advance(g, dt);
   for (size_t i = 0; i < efe_objs_.size(); ++i)
     for (auto& t : efe_objs_[i].tracks)
-      if (t->enabled && t->has_late() && efe_live_.count(t->obj)) t->late(g, dt);
+      if (t->enabled && t->has_late() && efe_live(t->obj)) t->late(g, dt);
   efe_in_frame_ = false;
   efe_sweep();
 }
@@ -210,7 +216,10 @@ void Objects3D::efe_obj_destroy(plat::SceneObject* obj) {
   for (auto& e : efe_objs_)
     std::erase_if(e.tracks, [&](const std::unique_ptr<efe::Track>& t) { return gone.count(t->obj) != 0; });
   std::erase_if(efe_objs_, [&](const RunningEffect& e) { return gone.count(e.root) != 0; });
-  for (const plat::SceneObject* o : sub) efe_live_.erase(o);
+  for (const plat::SceneObject* o : sub) {
+    const auto it = std::lower_bound(efe_live_.begin(), efe_live_.end(), o, std::less<>());
+    if (it != efe_live_.end() && *it == o) efe_live_.erase(it);
+  }
   g.platform.scene().destroy(obj);
 }
 

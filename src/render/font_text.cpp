@@ -104,8 +104,12 @@ int FontText::glyph_lookup(char32_t c, plat::GlyphInfo& info) {
   plat::Font* f1 = tex_font_res[1].get();
   if (font_render_flg == 0 && f0) {
     // Both fonts render on demand: the fallback font is asked only for what
-    // the first one lacks.
-    if (!f0->request(c, kGlyphSize) && f1 && !f0->has_glyph(c)) f1->request(c, kGlyphSize);
+    // the first one lacks (one that has the glyph but no room for it is
+    // only read).
+    if (f0->request_info(c, kGlyphSize, info)) return 0;
+    if (!f1) return -1;
+    if (!f0->has_glyph(c)) return f1->request_info(c, kGlyphSize, info) ? 1 : -1;
+    return f1->info(c, kGlyphSize, info) ? 1 : -1;
   }
   for (int i = 0; i < kFonts; ++i)
     if (tex_font_res[i] && tex_font_res[i]->info(c, kGlyphSize, info)) return i;
@@ -156,7 +160,7 @@ void FontText::tex_font_req(std::string_view str, float x, float y, plat::Color 
 void FontText::blank_slot(int k, int font_idx) {
   Render& r = g.render;
   r.req_tno[k] = kFontTexSlot + font_idx;
-  r.req_vert[k].fill(glm::vec3(0, 0, static_cast<float>(k)));
+  r.req_vert[k].fill(glm::vec3(0, 0, Pipeline2D::req_depth(k)));
   r.req_uv[k].fill(glm::vec2(0, 0));
   r.req_col[k].fill(plat::Color(0, 0, 0, 0));
   r.req_vcnt[k] = 4;
@@ -172,9 +176,15 @@ void FontText::draw_dynamic_str_tex(int tno, float x, float y, float sx, float s
   // A layer restarted without a flush leaves glyphs of slots that are being
   // handed out again: they are gone.
   if (!q.empty() && q.back().key >= k) q.clear();
+  // The glyph textures as the layer's first glyph found them: while they
+  // stay so, the metrics found now are still good at the flush.
+  if (q.empty())
+    for (int i = 0; i < kFonts; ++i) queued_generation_[i] = tex_font_res[i] ? tex_font_res[i]->texture()->generation : 0;
   QueuedGlyph& e = q.emplace_back();
   e.key = k;
   e.code = cinfo.code;
+  e.info = cinfo;
+  e.ready = true;
   e.ofx = g.core.draw_ofx;
   e.ofy = g.core.draw_ofy;
   FontStrReqPos& p = e.pos;
@@ -207,21 +217,37 @@ void FontText::dynamic_font_pos_recalc() {
   if (r.cam_layer == 1)
     for (auto& f : tex_font_res)
       if (f) f->next_frame();
-  if (font_render_flg == 0) {
-    // Every glyph is requested again before any is read back, so that a
-    // rebuild caused by one cannot leave another with old coordinates.
-    for (const QueuedGlyph& e : q)
-      if (plat::Font* f = tex_font_res[e.pos.font_idx].get()) f->request(e.code, kGlyphSize);
+  // The metrics found when the glyphs were queued stand while no glyph
+  // texture changed since (nothing was rendered, grown or rebuilt: every
+  // glyph is where it was). Otherwise every glyph is requested again before
+  // any is read back, so that a rebuild caused by one cannot leave another
+  // with old coordinates; the metrics each request gives stay good unless a
+  // texture changed meanwhile, and then they are read again.
+  bool reread = font_render_flg != 0;
+  bool changed = false;
+  for (int i = 0; i < kFonts; ++i)
+    if (tex_font_res[i] && tex_font_res[i]->texture()->generation != queued_generation_[i]) changed = true;
+  if (font_render_flg == 0 && changed) {
+    std::array<uint64_t, kFonts> before{};
+    for (int i = 0; i < kFonts; ++i)
+      if (tex_font_res[i]) before[i] = tex_font_res[i]->texture()->generation;
+    for (QueuedGlyph& e : q) {
+      plat::Font* f = tex_font_res[e.pos.font_idx].get();
+      e.ready = f && f->request_info(e.code, kGlyphSize, e.info);
+    }
+    for (int i = 0; i < kFonts; ++i)
+      if (tex_font_res[i] && tex_font_res[i]->texture()->generation != before[i]) reread = true;
   }
-  const int n = std::min(r.req_cnt, Pipeline2D::kRequests);
-  const float z = static_cast<float>(r.req_cnt);
-  plat::GlyphInfo gi;
-  for (const QueuedGlyph& e : q) {
+  const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
+  const float z = Pipeline2D::req_depth(r.req_cnt);
+  for (QueuedGlyph& e : q) {
     const int k = e.key;
     if (k < 0 || k >= n) continue;
     const int fi = e.pos.font_idx;
     plat::Font* f = tex_font_res[fi].get();
-    if (!f || !f->info(e.code, kGlyphSize, gi)) continue;  // no longer available: the slot stays blank
+    if (reread) e.ready = f && f->info(e.code, kGlyphSize, e.info);
+    if (!e.ready) continue;  // no longer available: the slot stays blank
+    const plat::GlyphInfo& gi = e.info;
 
     // Clip against the rectangle that was current when the glyph was queued.
     const FontStrReqPos& p = e.pos;
@@ -240,7 +266,7 @@ void FontText::dynamic_font_pos_recalc() {
 
     r.req_tno[k] = kFontTexSlot + fi;
     const float ox = e.ofx, oy = e.ofy;
-    auto& v = r.req_vert[k];
+    const auto v = r.req_vert[k];
     v[0] = glm::vec3(left + ox, top + oy, z);
     v[1] = glm::vec3(right + ox, top + oy, z);
     v[2] = glm::vec3(right + ox, bottom + 0.5f + oy, z);
@@ -252,7 +278,7 @@ void FontText::dynamic_font_pos_recalc() {
     // upwards, so the top edge is v + dv and moving down subtracts.
     const float W = static_cast<float>(f->texture()->width), H = static_cast<float>(f->texture()->height);
     const float Lu = L / W, Ru = R / W, Tv = T / H, Bv = B / H;
-    auto& uv = r.req_uv[k];
+    const auto uv = r.req_uv[k];
     uv[0] = glm::vec2(gi.u + Lu, gi.v + gi.dv - Tv);
     uv[1] = glm::vec2(gi.u + gi.du - Ru, gi.v + gi.dv - Tv);
     uv[2] = glm::vec2(gi.u + gi.du - Ru, gi.v - 0.5f / H + Bv);

@@ -54,6 +54,9 @@ class FontText {
     char32_t code = 0;
     float ofx = 0, ofy = 0;
     FontStrReqPos pos;
+    // The glyph's metrics as they were last found, and whether it has any.
+    plat::GlyphInfo info;
+    bool ready = false;
   };
   // The glyph queue of the current layer, by request slot in increasing order
   // (the slots are handed out in order, so appending keeps it sorted).
@@ -106,6 +109,7 @@ class FontText {
   gameSystem& g;
   std::unordered_set<char32_t> missing_logged_;
   std::array<uint64_t, kFonts> tex_generation_{};
+  std::array<uint64_t, kFonts> queued_generation_{};
   // Position doubling and the 2D offset of the integer text operations.
   int conv_x(int x) const;
   int conv_y(int y) const;

@@ -181,9 +181,12 @@ class Objects3D {
   std::vector<RunningEffect> efe_objs_;
   std::shared_ptr<plat::EffectAssets> efe_assets_;
   std::vector<plat::SceneObject*> efe_doomed_;
-  std::unordered_set<const plat::SceneObject*> efe_live_;
+  // The scene's objects while the effects step, sorted (refilled in place
+  // each frame: the frame loop allocates nothing).
+  std::vector<const plat::SceneObject*> efe_live_;
   bool efe_in_frame_ = false;
   void efe_live_refresh();
+  bool efe_live(const plat::SceneObject* obj) const;
   double efe_last_clock_ = -1;
   void efe_auto_frame();
   void efe_sweep();

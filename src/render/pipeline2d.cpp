@@ -40,6 +40,9 @@ void Pipeline2D::g2d_init(int w, int h) {
   }
   mtl_dict.clear();
   mtl_idx = 0;
+  // Every material the cache can hold is made now, so that the frames
+  // that meet a new one allocate nothing.
+  while (static_cast<int>(mtl_pool_.size()) < kMaterials) mtl_pool_.push_back(std::make_shared<plat::Material>());
   pofs = 0;
   draw_pofs = 0;
   g.render.tex_font_init();
@@ -60,6 +63,7 @@ void Pipeline2D::req_init() {
   }
   req_cnt = 0;
   g3d_req_cnt = 0;
+  run_spans_.clear();
   cam_layer = 1;
   if (g.gameLibWork.game_end_flg == 4) g.gameLibWork.game_end_flg = 0;
 }
@@ -70,26 +74,28 @@ void Pipeline2D::attach_layer() {
   gobj2d->active = true;
 }
 
-void Pipeline2D::g2d_req_init(float zoom) {
+bool Pipeline2D::bind_layer() {
+  plat::Mesh* from = gobj2d ? gobj2d->renderer->mesh.get() : nullptr;
   if (cam_layer < 1 || cam_layer > kLayers || !gcam_tbl[cam_layer]) {
     plat::log_once("layer-limit", "more than 7 layers in one pass; the extra layers are not drawn");
     gcam = gobj2d = nullptr;
-    return;
+    req_room_ = 0;
+    return false;
   }
   gcam = gcam_tbl[cam_layer];
   gobj2d = gobj2d_tbl[cam_layer];
+  bind_request_lists(from);
+  return true;
+}
+
+void Pipeline2D::g2d_req_init(float zoom) {
+  if (!bind_layer()) return;
   g2d_camera_init(zoom);
   attach_layer();
 }
 
 void Pipeline2D::g2d_req_init(float zoom, float x, float y, float w, float h, float cx, float cy) {
-  if (cam_layer < 1 || cam_layer > kLayers || !gcam_tbl[cam_layer]) {
-    plat::log_once("layer-limit", "more than 7 layers in one pass; the extra layers are not drawn");
-    gcam = gobj2d = nullptr;
-    return;
-  }
-  gcam = gcam_tbl[cam_layer];
-  gobj2d = gobj2d_tbl[cam_layer];
+  if (!bind_layer()) return;
   g2d_camera_init(zoom, view_x + view_scale * x, view_y + (640 - (y + h)) * view_scale, view_scale * w,
                   view_scale * h, 0, h, cx, cy);
   attach_layer();
@@ -155,11 +161,44 @@ void Pipeline2D::g2d_camera_disable() {
 
 // ---- flush -------------------------------------------------------------------
 
-// The request arrays are copied into the mesh's lists as plain blocks.
-static_assert(sizeof(std::array<glm::vec3, 4>) == 4 * sizeof(glm::vec3));
-static_assert(sizeof(std::array<glm::vec2, 4>) == 4 * sizeof(glm::vec2));
-static_assert(sizeof(std::array<plat::Rgba8, 4>) == 4 * sizeof(plat::Rgba8));
-static_assert(std::is_trivially_copyable_v<glm::vec3> && std::is_trivially_copyable_v<plat::Rgba8>);
+namespace {
+// A run's index list at n indices; one that outgrows its room takes half as
+// much again, so that a run that grows a little frame by frame (a scroll, a
+// walker coming into view) does not reallocate each time.
+void grow_indices(std::vector<uint32_t>& idx, size_t n) {
+  if (n > idx.capacity()) idx.reserve(n + n / 2);
+  idx.resize(n);
+}
+}  // namespace
+
+size_t Pipeline2D::bound_layer_slot() const {
+  for (size_t k = 1; k <= static_cast<size_t>(kLayers); ++k)
+    if (gobj2d_tbl[k] == gobj2d) return k;
+  return 0;  // a mesh that is none of the layers'
+}
+
+void Pipeline2D::set_submesh_count(plat::Mesh& m, int runs) {
+  auto& subs = m.submeshes;
+  const size_t layer = bound_layer_slot();
+  auto& sig = index_sig_[layer];
+  // Each layer keeps the sub-meshes it gave up, so that a run count that
+  // comes and goes brings back the same lists with their room.
+  auto& spare = spare_submeshes_[layer];
+  if (sig.size() < static_cast<size_t>(runs)) sig.resize(static_cast<size_t>(runs), kNoIndexSig);
+  while (subs.size() > static_cast<size_t>(runs)) {
+    spare.push_back(std::move(subs.back()));
+    subs.pop_back();
+  }
+  while (subs.size() < static_cast<size_t>(runs)) {
+    sig[subs.size()] = kNoIndexSig;  // whatever list comes in was written for another run
+    if (spare.empty()) {
+      subs.emplace_back().indices.reserve(kRunIndexReserve);
+    } else {
+      subs.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
+  }
+}
 
 void Pipeline2D::req_flush(int mode) {
   (void)mode;  // only the in-order flush is used
@@ -168,112 +207,151 @@ void Pipeline2D::req_flush(int mode) {
     // No layer bound (past the seventh): the requests have nowhere to go.
     req_refused += req_cnt;
     req_cnt = 0;
+    run_spans_.clear();
     return;
   }
   plat::MeshRenderer& r = *gobj2d->renderer;
   plat::Mesh& m = *r.mesh;
-  // The mesh is rebuilt in place: its lists keep their storage from frame to frame.
-  r.materials.clear();
+  // The mesh is rebuilt in place: its lists keep their storage from frame to
+  // frame, and its materials stay where the runs' materials are the same.
 
-  const int n = std::min(req_cnt, kRequests);
+  const int n = std::min(req_cnt, req_room_);
 
   // First pass: where the runs end (a run ends when the flags change, or,
   // for textured requests, the texture), how many vertices and indices.
-  std::array<int32_t, kRuns>& run_end = mtl_s;     // reused as scratch until the runs are recorded
-  std::array<int32_t, kRuns>& run_tris = mtl_flg;  // the same: triangles in each run
   int runs = 0;
   size_t verts = 0;
+  const int32_t* F = req_flg.data();
+  const int32_t* T = req_tno.data();
+  const int32_t* Q = req_vcnt.data();
+  int32_t* M = req_mtl.data();
+  // Reserved runs still as they were reserved (their ends have the run's
+  // kind and texture) are taken whole.
+  size_t sp = 0;
+  auto span_at = [&](int j) -> const Span* {
+    while (sp < run_spans_.size() && run_spans_[sp].first < j) ++sp;
+    if (sp == run_spans_.size() || run_spans_[sp].first != j) return nullptr;
+    const Span& r = run_spans_[sp];
+    const int last = r.first + r.n - 1;
+    if (r.n <= 0 || last >= n || F[r.first] != r.flg || T[r.first] != r.tno || F[last] != r.flg || T[last] != r.tno)
+      return nullptr;
+    return &r;
+  };
+  auto next_span = [&](int j) {
+    for (size_t k = sp; k < run_spans_.size(); ++k)
+      if (run_spans_[k].first >= j) return std::min(n, run_spans_[k].first);
+    return n;
+  };
   for (int i = 0; i < n;) {
-    const int32_t flg = req_flg[i], tno = req_tno[i];
+    const int32_t flg = F[i], tno = T[i];
+    // Plain requests do not split on the texture: theirs is taken as the run's.
     const bool tex = textured(flg);
     int j = i, tris = 0;
-    do {
-      req_mtl[j] = runs;
-      tris += req_vcnt[j] == 3;
-      ++j;
-    } while (j < n && req_flg[j] == flg && (!tex || req_tno[j] == tno));
+    for (;;) {
+      if (const Span* s = span_at(j)) {
+        if (s->flg != flg || (tex && s->tno != tno)) break;
+        std::fill_n(M + j, s->n, runs);
+        j += s->n;
+        continue;
+      }
+      // The requests up to the next reserved run: the run's end, its
+      // requests numbered with the run and its triangles counted, eight
+      // requests at a time while all eight belong to it.
+      const int stop = next_span(j + 1);
+      for (; j + 8 <= stop; j += 8) {
+        int same = 0, three = 0;
+        for (int k = 0; k < 8; ++k) {
+          same += (F[j + k] == flg) & (!tex | (T[j + k] == tno));
+          three += Q[j + k] == 3;
+        }
+        if (same != 8) break;
+        for (int k = 0; k < 8; ++k) M[j + k] = runs;
+        tris += three;
+      }
+      for (; j < stop && F[j] == flg && (!tex || T[j] == tno); ++j) {
+        M[j] = runs;
+        tris += Q[j] == 3;
+      }
+      if (j < stop || j >= n) break;
+    }
+    if (runs == static_cast<int>(mtl_tcnt.size())) grow_runs();
     const int q = j - i;
     mtl_tcnt[runs] = 6 * q - 3 * tris;
-    run_tris[runs] = tris;
-    run_end[runs] = j - 1;
+    mtl_flg[runs] = tris;  // scratch until the runs are recorded: the triangles of the run
+    mtl_s[runs] = j - 1;   // and its last request
     verts += static_cast<size_t>(4 * q - tris);
     i = j;
-    if (++runs == kRuns && i < n) {
-      plat::log_once("run-limit", "more than 500 material runs in one layer; the rest is not drawn");
-      req_refused += n - i;
-      break;
+    ++runs;
+  }
+  const std::vector<int32_t>& run_tris = mtl_flg;
+  const std::vector<int32_t>& run_end = mtl_s;
+
+  // The entries are in the lists already, four per request: a triangle's
+  // fourth is a gap, closed here (forwards: an entry only ever moves down).
+  glm::vec3* V = m.vertices.data();
+  glm::vec2* U = m.uv.data();
+  plat::Rgba8* C = m.colors8.data();
+  if (verts != 4 * static_cast<size_t>(n)) {
+    size_t to = 0;
+    for (int k = 0; k < n; ++k) {
+      const size_t from = 4 * static_cast<size_t>(k), len = req_vcnt[k] == 3 ? 3 : 4;
+      if (to != from)
+        for (size_t e = 0; e < len; ++e) V[to + e] = V[from + e], U[to + e] = U[from + e], C[to + e] = C[from + e];
+      to += len;
     }
   }
-
-  // Second pass: vertices, coordinates and colours in request order, and
-  // each run's indices (a quad is the triangles 0-1-2 and 2-3-0).
   m.vertices.resize(verts);
   m.uv.resize(verts);
   m.colors.clear();
   m.colors8.resize(verts);
-  m.submeshes.resize(static_cast<size_t>(runs));
-  glm::vec3* V = m.vertices.data();
-  glm::vec2* U = m.uv.data();
-  plat::Rgba8* C = m.colors8.data();
+
+  // Each run's indices (a quad is the triangles 0-1-2 and 2-3-0); plain
+  // runs have no texture coordinates.
+  set_submesh_count(m, runs);
+  std::vector<uint64_t>& sig = index_sig_[bound_layer_slot()];
   uint32_t base = 0;
   int i = 0;
   for (int run = 0; run < runs; ++run) {
     std::vector<uint32_t>& idx = m.submeshes[static_cast<size_t>(run)].indices;
-    idx.resize(static_cast<size_t>(mtl_tcnt[run]));
-    uint32_t* I = idx.data();
     const int last = run_end[run];
-    const bool tex = textured(req_flg[last]);
-    // A run of quads only is copied in three blocks (the request arrays hold
-    // four vertices per request, as the mesh does for quads).
+    const size_t q = static_cast<size_t>(last - i + 1), len = 4 * q - static_cast<size_t>(run_tris[run]);
+    if (!textured(req_flg[last])) std::fill_n(U + base, len, glm::vec2(0, 0));
+    // A run of quads only: its indices depend on where it starts and how
+    // long it is alone, so a run that has not moved since the layer's last
+    // flush keeps its list.
     if (run_tris[run] == 0) {
-      const size_t q = static_cast<size_t>(last - i + 1);
-      std::memcpy(V, req_vert[i].data(), q * sizeof(req_vert[0]));
-      std::memcpy(C, req_col[i].data(), q * sizeof(req_col[0]));
-      if (tex)
-        std::memcpy(U, req_uv[i].data(), q * sizeof(req_uv[0]));
-      else
-        std::fill_n(U, 4 * q, glm::vec2(0, 0));
-      for (size_t k = 0; k < q; ++k, I += 6, base += 4) {
-        I[0] = base, I[1] = base + 1, I[2] = base + 2;
-        I[3] = base + 2, I[4] = base + 3, I[5] = base;
-      }
-      V += 4 * q, U += 4 * q, C += 4 * q;
-      i = last + 1;
-    }
-    for (; i <= last; ++i) {
-      // Fixed-size copies: the compiler turns them into a few vector moves.
-      if (req_vcnt[i] != 3) {
-        const auto& v = req_vert[i];
-        const auto& c = req_col[i];
-        V[0] = v[0], V[1] = v[1], V[2] = v[2], V[3] = v[3];
-        C[0] = c[0], C[1] = c[1], C[2] = c[2], C[3] = c[3];
-        if (tex) {
-          const auto& u = req_uv[i];
-          U[0] = u[0], U[1] = u[1], U[2] = u[2], U[3] = u[3];
-        } else {
-          U[0] = U[1] = U[2] = U[3] = glm::vec2(0, 0);
+      const uint64_t where = uint64_t{base} << 32 | q;
+      if (sig[static_cast<size_t>(run)] != where || idx.size() != 6 * q) {
+        grow_indices(idx, 6 * q);
+        uint32_t* I = idx.data();
+        for (uint32_t k = 0, b = base; k < q; ++k, I += 6, b += 4) {
+          I[0] = b, I[1] = b + 1, I[2] = b + 2;
+          I[3] = b + 2, I[4] = b + 3, I[5] = b;
         }
-        I[0] = base, I[1] = base + 1, I[2] = base + 2;
+        sig[static_cast<size_t>(run)] = where;
+      }
+      base += static_cast<uint32_t>(len);
+      i = last + 1;
+      continue;
+    }
+    sig[static_cast<size_t>(run)] = kNoIndexSig;
+    grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
+    uint32_t* I = idx.data();
+    for (; i <= last; ++i) {
+      I[0] = base, I[1] = base + 1, I[2] = base + 2;
+      if (req_vcnt[i] != 3) {
         I[3] = base + 2, I[4] = base + 3, I[5] = base;
-        V += 4, U += 4, C += 4, I += 6;
+        I += 6;
         base += 4;
       } else {
-        const auto& v = req_vert[i];
-        const auto& c = req_col[i];
-        V[0] = v[0], V[1] = v[1], V[2] = v[2];
-        C[0] = c[0], C[1] = c[1], C[2] = c[2];
-        if (tex) {
-          const auto& u = req_uv[i];
-          U[0] = u[0], U[1] = u[1], U[2] = u[2];
-        } else {
-          U[0] = U[1] = U[2] = glm::vec2(0, 0);
-        }
-        I[0] = base, I[1] = base + 1, I[2] = base + 2;
-        V += 3, U += 3, C += 3, I += 3;
+        I += 3;
         base += 3;
       }
     }
   }
+  std::vector<int64_t>& keys = material_keys_[bound_layer_slot()];
+  uint64_t& keys_epoch = material_keys_epoch_[bound_layer_slot()];
+  if (keys_epoch != mtl_epoch_) keys.assign(keys.size(), -1);
   for (int run = 0; run < runs; ++run) {
     const int last = run_end[run];
     mtl_flg[run] = req_flg[last];
@@ -281,10 +359,30 @@ void Pipeline2D::req_flush(int mode) {
     const bool tex = textured(req_flg[last]);
     const int dblend = (req_flg[last] >> 4) & 0xF;
     const int tno = tex ? req_tno[last] : 0;
-    r.materials.push_back(makeMaterial(0, 1, dblend, 1, tex ? 1 : 0, tex && tno > 197 ? 1 : 0, 0, tno, 0));
+    const int bind = tex ? 1 : 0, combine = tex && tno > 197 ? 1 : 0;
+    // A run with the material of the layer's run of the last flush keeps it
+    // (unless the cache was emptied or rebuilt since), its texture checked.
+    const int64_t key = material_key(0, 1, dblend, 1, bind, combine, 0, tno);
+    const size_t k = static_cast<size_t>(run);
+    if (k < r.materials.size() && k < keys.size() && keys[k] == key && mtl_epoch_ == keys_epoch && r.materials[k]) {
+      if (bind == 1) {
+        const plat::TextureRef& t = g.render.texture_at(tno);
+        if (r.materials[k]->texture != t) r.materials[k]->texture = t;
+      }
+      continue;
+    }
+    const plat::MaterialRef& mat = material(0, 1, dblend, 1, bind, combine, 0, tno, 0);
+    if (k == r.materials.size()) r.materials.push_back(mat);
+    else if (r.materials[k] != mat) r.materials[k] = mat;
+    if (keys.size() <= k) keys.resize(k + 1);
+    keys[k] = key;
   }
+  r.materials.resize(static_cast<size_t>(runs));
+  keys_epoch = mtl_epoch_;
   for (int run = 0; run < runs; ++run) mtl_s[run] = 0x2000000;
   ++m.generation;
+  set_request_room();
+  run_spans_.clear();
 
   if (req_cnt > 0 || g3d_req_cnt > 0) {
     req_cnt = 0;
@@ -306,53 +404,65 @@ std::string Pipeline2D::shader_name(int zwrite_idx, int dblend_idx, int bind_idx
 plat::MaterialRef Pipeline2D::loadMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
                                            int bind_idx, int combine_idx, int light_idx) {
   (void)properties_idx;
-  const std::string name = shader_name(zwrite_idx, dblend_idx, bind_idx, combine_idx);
   if (cull_idx != 1 || light_idx != 0) return nullptr;
+  const std::string name = shader_name(zwrite_idx, dblend_idx, bind_idx, combine_idx);
   if (!g.platform.has_shader(name)) {
     plat::log_once("shader:" + name, "no shader named \"" + name + "\"; its sub-meshes are not drawn");
     return nullptr;
   }
-  auto m = std::make_shared<plat::Material>();
+  plat::MaterialRef m;
+  if (!mtl_pool_.empty()) {
+    m = std::move(mtl_pool_.back());
+    mtl_pool_.pop_back();
+  } else {
+    m = std::make_shared<plat::Material>();
+  }
   m->shader = name;
   return m;
 }
 
 plat::MaterialRef Pipeline2D::makeMaterial(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
                                            int bind_idx, int combine_idx, int light_idx, int tno, int reset_mode) {
+  return material(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx, tno, reset_mode);
+}
+
+int64_t Pipeline2D::material_key(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx, int bind_idx,
+                                 int combine_idx, int light_idx, int tno) {
   const int32_t state = zwrite_idx * 10 + properties_idx + dblend_idx * 100 + cull_idx * 1000 + bind_idx * 10000 +
                         combine_idx * 100000 + light_idx * 1000000;
-  const int64_t key = static_cast<int64_t>(state) * 1000 + tno;
-  int32_t entry = -1;
-  auto it = mtl_dict.find(key);
-  if (reset_mode != 0 && it != mtl_dict.end()) {
-    entry = it->second;
-    mtl_tbl[static_cast<size_t>(entry)].reset();
-    mtl_dict.erase(it);
-    it = mtl_dict.end();
-  }
-  plat::MaterialRef mat;
-  if (it != mtl_dict.end()) {
-    mat = mtl_tbl[static_cast<size_t>(it->second)];
+  return static_cast<int64_t>(state) * 1000 + tno;
+}
+
+const plat::MaterialRef& Pipeline2D::material(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx,
+                                              int bind_idx, int combine_idx, int light_idx, int tno, int reset_mode) {
+  static const plat::MaterialRef kNone;
+  const int64_t key = material_key(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx, tno);
+  int32_t entry = mtl_dict.find(key);
+  if (entry >= 0 && reset_mode != 0) {
+    // Rebuilt in the same entry; whoever holds the old one keeps it.
+    ++mtl_epoch_;
+    mtl_tbl[static_cast<size_t>(entry)] =
+        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
   } else if (entry < 0) {
-    if (mtl_idx >= kMaterials) {
+    if (mtl_idx >= kMaterials || !mtl_dict.insert(key, mtl_idx)) {
       plat::log_once("material-limit", "more than 500 different materials; further ones are not cached");
       ++req_refused;
-      return nullptr;
+      return kNone;
     }
-    mtl_dict[key] = mtl_idx;
-    mat = mtl_tbl[static_cast<size_t>(mtl_idx)] =
-        loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
-    ++mtl_idx;
-  } else {
-    mtl_dict[key] = entry;
-    mat = mtl_tbl[static_cast<size_t>(entry)] =
+    entry = mtl_idx++;
+    mtl_tbl[static_cast<size_t>(entry)] =
         loadMaterial(properties_idx, zwrite_idx, dblend_idx, cull_idx, bind_idx, combine_idx, light_idx);
   }
-  if (mat && bind_idx == 1) mat->texture = g.render.texture_at(tno);
+  const plat::MaterialRef& mat = mtl_tbl[static_cast<size_t>(entry)];
+  if (mat && bind_idx == 1) {
+    const plat::TextureRef& t = g.render.texture_at(tno);
+    if (mat->texture != t) mat->texture = t;
+  }
   return mat;
 }
 
 void Pipeline2D::deleteMaterial() {
+  ++mtl_epoch_;
   for (auto& m : mtl_tbl) m.reset();
   mtl_dict.clear();
   mtl_idx = 0;
@@ -364,10 +474,98 @@ int Pipeline2D::KasanMaterialChk(const std::string& mat_name) {
 
 // ---- vertex routines -------------------------------------------------------------
 
-int Pipeline2D::refuse_request() {
-  if (gobj2d) plat::log_once("request-limit", "more than 5000 requests in one layer; the rest is not drawn");
-  ++req_refused;
+void Pipeline2D::set_request_room() {
+  if (!gobj2d) {
+    req_room_ = 0;
+    return;
+  }
+  plat::Mesh& m = *gobj2d->renderer->mesh;
+  req_vert.data_ = m.vertices.data();
+  req_uv.data_ = m.uv.data();
+  req_col.data_ = m.colors8.data();
+  const size_t lists = std::min({m.vertices.size(), m.uv.size(), m.colors8.size()}) / 4;
+  req_room_ = static_cast<int32_t>(std::min(lists, req_flg.size()));
+}
+
+void Pipeline2D::bind_request_lists(plat::Mesh* from) {
+  plat::Mesh& m = *gobj2d->renderer->mesh;
+  // Requests queued for the layer bound before (bound again without a
+  // flush) come along, as the layer's own.
+  if (from && from != &m && req_cnt > 0) {
+    const size_t n = 4 * static_cast<size_t>(req_cnt);
+    if (m.vertices.size() < n) m.vertices.resize(n);
+    if (m.uv.size() < n) m.uv.resize(n);
+    if (m.colors8.size() < n) m.colors8.resize(n);
+    std::copy_n(from->vertices.begin(), n, m.vertices.begin());
+    std::copy_n(from->uv.begin(), n, m.uv.begin());
+    std::copy_n(from->colors8.begin(), n, m.colors8.begin());
+  }
+  set_request_room();
+}
+
+void Pipeline2D::grow_to(int count) {
+  // The request arrays double (once; the room stays); the mesh's lists take
+  // the requests asked for (their storage doubles as it needs).
+  if (req_flg.size() < static_cast<size_t>(count)) {
+    size_t n = std::max<size_t>(req_flg.size(), kRequests);
+    while (n < static_cast<size_t>(count)) n *= 2;
+    req_tno.resize(n);
+    req_vcnt.resize(n);
+    req_flg.resize(n);
+    req_mtl.resize(n);
+    g.render.font_str_req_dict.reserve(n);
+  }
+  plat::Mesh& m = *gobj2d->renderer->mesh;
+  const size_t entries = 4 * static_cast<size_t>(count);
+  if (m.vertices.size() < entries) m.vertices.resize(entries);
+  if (m.uv.size() < entries) m.uv.resize(entries);
+  if (m.colors8.size() < entries) m.colors8.resize(entries);
+  set_request_room();
+}
+
+int Pipeline2D::grow_requests() {
+  if (!gobj2d) {
+    ++req_refused;
+    return -1;
+  }
+  grow_to(req_cnt + 1);
+  return req_cnt;
+}
+
+int Pipeline2D::grow_run(int n) {
+  if (!gobj2d) {
+    req_refused += std::max(n, 0);
+    return -1;
+  }
+  if (n > 0) grow_to(req_cnt + n);
+  return req_cnt;
+}
+
+
+void Pipeline2D::grow_runs() {
+  const size_t n = 2 * mtl_tcnt.size();
+  mtl_tcnt.resize(n);
+  mtl_flg.resize(n);
+  mtl_tno.resize(n);
+  mtl_s.resize(n);
+}
+
+int32_t MaterialIndex::find(int64_t key) const {
+  for (size_t s = slot(key), k = 0; k < kSlots; ++k, s = (s + 1) % kSlots) {
+    if (entries_[s] == 0) return -1;
+    if (keys_[s] == key) return entries_[s] - 1;
+  }
   return -1;
+}
+
+bool MaterialIndex::insert(int64_t key, int32_t entry) {
+  for (size_t s = slot(key), k = 0; k < kSlots; ++k, s = (s + 1) % kSlots)
+    if (entries_[s] == 0) {
+      keys_[s] = key;
+      entries_[s] = entry + 1;
+      return true;
+    }
+  return false;
 }
 
 const float* Pipeline2D::bind_draw_offsets() {
@@ -376,7 +574,7 @@ const float* Pipeline2D::bind_draw_offsets() {
   return draw_ofs;
 }
 
-void Pipeline2D::roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy) {
+void Pipeline2D::roll_vert(Quad<glm::vec3> vert, float roll, float rcx, float rcy) {
   const float theta = static_cast<float>(static_cast<double>(roll) * M_PI / 180.0);
   const double c = std::cos(static_cast<double>(theta));
   const double s = std::sin(static_cast<double>(theta));

@@ -4,19 +4,84 @@
 // layer's requests into one mesh with one sub-mesh per run of requests that
 // share a material, shown by the layer's orthographic camera. Up to seven
 // layers per pass, later ones drawn over earlier ones.
+//
+// A request's corners, coordinates and colours are written straight into
+// the layer mesh's own lists, four entries per request, so the flush copies
+// nothing: it finds the runs, closes the gaps that triangles leave (when
+// the layer has any), writes the index lists of the runs that moved, and
+// hands out the runs' materials.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/scene.h"
 
 class gameSystem;
 
+// The four entries of one request in one of the layer mesh's lists (or in
+// an array of the caller's own): corners, texture coordinates or colours.
+// Assigning to it writes the entries.
+template <class T>
+class Quad {
+ public:
+  Quad(T* p) : p_(p) {}                        // NOLINT: implicit, like a reference
+  Quad(std::array<T, 4>& a) : p_(a.data()) {}  // NOLINT
+  Quad(const Quad&) = default;
+  T& operator[](size_t k) const { return p_[k]; }
+  T* data() const { return p_; }
+  T* begin() const { return p_; }
+  T* end() const { return p_ + 4; }
+  void fill(const T& v) const { p_[0] = p_[1] = p_[2] = p_[3] = v; }
+  const Quad& operator=(const std::array<T, 4>& a) const {
+    p_[0] = a[0], p_[1] = a[1], p_[2] = a[2], p_[3] = a[3];
+    return *this;
+  }
+  const Quad& operator=(const Quad& o) const { return *this = std::array<T, 4>{o[0], o[1], o[2], o[3]}; }
+
+ private:
+  T* p_;
+};
+
+// Request i of the bound layer in one of its mesh's lists.
+template <class T>
+class QuadList {
+ public:
+  Quad<T> operator[](size_t i) const { return Quad<T>(data_ + 4 * i); }
+
+ private:
+  friend class Pipeline2D;
+  T* data_ = nullptr;
+};
+
+// Material keys to entries of the material cache: open addressing over a
+// table twice the cache's size, so a key seen for the first time costs no
+// allocation. Keys are never removed (a reset rebuilds the same entry).
+class MaterialIndex {
+ public:
+  static constexpr int kSlots = 1024;
+  // The entry of key, or -1.
+  int32_t find(int64_t key) const;
+  // Adds key (not present yet) for entry; false when the table is full.
+  bool insert(int64_t key, int32_t entry);
+  size_t count(int64_t key) const { return find(key) >= 0 ? 1 : 0; }
+  void clear() { entries_.fill(0); }
+
+ private:
+  static size_t slot(int64_t key) { return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> 54); }
+  std::array<int64_t, kSlots> keys_{};
+  std::array<int32_t, kSlots> entries_{};  // entry + 1; 0 an empty slot
+};
+
 class Pipeline2D {
  public:
+  // A layer starts with room for kRequests requests and kRuns material runs
+  // and grows (doubling) when a pass asks for more, so no request is
+  // refused while a layer is bound. Requests past the first kRequests of a
+  // layer share the last depth of the layer camera's range.
   static constexpr int kRequests = 5000;
   static constexpr int kLayers = 7;
   static constexpr int kRuns = 500;
@@ -25,14 +90,15 @@ class Pipeline2D {
 
   explicit Pipeline2D(gameSystem& g) : g(g) {}
 
-  // ---- request arrays of the current layer
-  std::array<int32_t, kRequests> req_tno{};
-  std::array<std::array<glm::vec3, 4>, kRequests> req_vert{};
-  std::array<std::array<glm::vec2, 4>, kRequests> req_uv{};
-  std::array<std::array<plat::Rgba8, 4>, kRequests> req_col{};  // filled from Colors
-  std::array<int32_t, kRequests> req_vcnt{};
-  std::array<int32_t, kRequests> req_flg{};
-  std::array<int32_t, kRequests> req_mtl{};
+  // ---- the requests of the current layer: their entries in the layer
+  // mesh's lists, and their kind, texture and size of their own
+  QuadList<glm::vec3> req_vert;
+  QuadList<glm::vec2> req_uv;
+  QuadList<plat::Rgba8> req_col;  // filled from Colors
+  std::vector<int32_t> req_tno = std::vector<int32_t>(kRequests);
+  std::vector<int32_t> req_vcnt = std::vector<int32_t>(kRequests);
+  std::vector<int32_t> req_flg = std::vector<int32_t>(kRequests);
+  std::vector<int32_t> req_mtl = std::vector<int32_t>(kRequests);
   int32_t req_cnt = 0;
   int32_t g3d_req_cnt = 0;
 
@@ -58,11 +124,12 @@ class Pipeline2D {
   // ---- material cache and per-run work of a flush
   std::array<plat::MaterialRef, kMaterials> mtl_tbl{};
   int32_t mtl_idx = 0;
-  std::unordered_map<int64_t, int32_t> mtl_dict;
-  std::array<int32_t, kRuns> mtl_tcnt{}, mtl_flg{}, mtl_tno{}, mtl_s{};
+  MaterialIndex mtl_dict;
+  std::vector<int32_t> mtl_tcnt = std::vector<int32_t>(kRuns), mtl_flg = std::vector<int32_t>(kRuns),
+                       mtl_tno = std::vector<int32_t>(kRuns), mtl_s = std::vector<int32_t>(kRuns);
 
-  // Requests refused because a limit was reached (requests per layer,
-  // layers per pass, runs per layer, cached materials).
+  // Requests refused because a limit was reached (a request with no layer
+  // bound, layers per pass, cached materials).
   int64_t req_refused = 0;
 
   // ---- frame protocol
@@ -73,6 +140,9 @@ class Pipeline2D {
   void g2d_camera_init(float zoom);
   void g2d_camera_init(float zoom, float x, float y, float w, float h, float w2, float h2, float cx, float cy);
   void req_flush(int mode);
+  // Binds layer cam_layer's camera and mesh for the requests that follow;
+  // false (nothing bound) past the seventh layer.
+  bool bind_layer();
   void req_end();
   void g2d_camera_enable();
   void g2d_camera_disable();
@@ -87,49 +157,104 @@ class Pipeline2D {
   static std::string shader_name(int zwrite_idx, int dblend_idx, int bind_idx, int combine_idx);
 
   // ---- vertex routines shared by every drawing operation
-  // Reserves the next request slot of the current layer; -1 (and counted)
-  // when the layer is full or no layer is bound.
-  int req_alloc() { return gobj2d && req_cnt < kRequests ? req_cnt : refuse_request(); }
+  // Reserves the next request slot of the current layer, growing the layer
+  // when it is full; -1 (and counted) when no layer is bound.
+  int req_alloc() { return req_cnt < req_room_ ? req_cnt : grow_requests(); }
+  // The depth of request i of a layer: its place in the layer, as far as
+  // the layer camera's range reaches.
+  static float req_depth(int i) { return static_cast<float>(i < kRequests ? i : kRequests - 1); }
   // The four corners, moved by the frame's draw offset; z is the request's
   // place in the layer. Inline, as set_uv.
-  void set_vert(std::array<glm::vec3, 4>& vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+  void set_vert(Quad<glm::vec3> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
                 float y3) {
     const float ox = *(draw_ofs ? draw_ofs : bind_draw_offsets()), oy = *draw_ofs_y;
-    const float z = static_cast<float>(req_cnt);
-    vert[0] = glm::vec3(x0 + ox, y0 + oy, z);
-    vert[1] = glm::vec3(x1 + ox, y1 + oy, z);
-    vert[2] = glm::vec3(x2 + ox, y2 + oy, z);
-    vert[3] = glm::vec3(x3 + ox, y3 + oy, z);
+    put_vert(vert, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, req_depth(req_cnt));
   }
-  void roll_vert(std::array<glm::vec3, 4>& vert, float roll, float rcx, float rcy);
+  void roll_vert(Quad<glm::vec3> vert, float roll, float rcx, float rcy);
   // Texture coordinates of the pixel box (x, y, w, h) of sheet tno, mirrored
   // left-right when hanten is not 0; all zero without a sheet. Inline: the
   // drawing code calls it for every textured request.
-  void set_uv(std::array<glm::vec2, 4>& uv, int tno, float x, float y, float w, float h, int hanten) {
+  void set_uv(Quad<glm::vec2> uv, int tno, float x, float y, float w, float h, int hanten) {
     const plat::Texture* t =
         tno >= 0 && static_cast<size_t>(tno) < uv_slots.size() ? uv_slots[static_cast<size_t>(tno)].get() : nullptr;
-    if (!t || t->width <= 0 || t->height <= 0) {
-      uv.fill(glm::vec2(0, 0));
-      return;
-    }
     // Requests come by the thousand, mostly from one sheet after another:
     // the reciprocals of the last sheet's size are kept.
-    if (t != uv_tex || t->width != uv_w || t->height != uv_h) {
+    if (t != uv_tex || !t || t->width != uv_w || t->height != uv_h) {
+      if (!t || t->width <= 0 || t->height <= 0) {
+        uv.fill(glm::vec2(0, 0));
+        return;
+      }
       uv_tex = t;
       uv_w = t->width;
       uv_h = t->height;
       uv_iw = 1.f / static_cast<float>(uv_w);
       uv_ih = 1.f / static_cast<float>(uv_h);
     }
-    float uL = (pofs + x) * uv_iw;
-    float uR = (x + w - pofs) * uv_iw;
-    const float vT = 1 - (pofs + y) * uv_ih;
-    const float vB = 1 - (y + h - pofs) * uv_ih;
-    if (hanten != 0) std::swap(uL, uR);
-    uv[0] = glm::vec2(uL, vT);
-    uv[1] = glm::vec2(uR, vT);
-    uv[2] = glm::vec2(uR, vB);
-    uv[3] = glm::vec2(uL, vB);
+    put_uv(uv, uv_iw, uv_ih, pofs, x, y, w, h, hanten);
+  }
+
+  // ---- runs: many requests of one kind and one sheet at once, for drawing
+  // code that queues them by the hundred (as a draw list reserves room for
+  // its primitives). req_alloc_run reserves n requests of kind flg on
+  // texture tno and sets their kind, texture and size; the caller writes
+  // each one's corners and coordinates through a RunBox and its colours,
+  // then adds n to req_cnt. -1 (and counted) with no layer bound. The
+  // requests of a run keep its kind, texture and size until the flush,
+  // which takes them as one block without reading them one by one.
+  int req_alloc_run(int n, int32_t flg, int32_t tno) {
+    if (n <= 0 || req_room_ < req_cnt + n) {
+      if (grow_run(n) < 0 || n <= 0) return n <= 0 && gobj2d ? req_cnt : -1;
+    }
+    // One list at a time: each loop is a few wide stores.
+    std::fill_n(req_flg.data() + req_cnt, n, flg);
+    std::fill_n(req_tno.data() + req_cnt, n, tno);
+    std::fill_n(req_vcnt.data() + req_cnt, n, 4);
+    if (run_spans_.size() < run_spans_.capacity()) run_spans_.push_back({req_cnt, n, flg, tno});
+    return req_cnt;
+  }
+  // What set_vert and set_uv look up for each request, looked up once: the
+  // draw offset and the sheet's size.
+  struct RunBox {
+    float ox = 0, oy = 0, iw = 0, ih = 0, pofs = 0;
+    bool sheet = false;
+    // The corners of request i (moved by the draw offset, at its depth).
+    void vert(Quad<glm::vec3> v, int i, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+              float y3) const {
+      put_vert(v, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, req_depth(i));
+    }
+    // Texture coordinates of the pixel box (x, y, w, h) of the sheet.
+    void uv_of(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) const {
+      if (sheet) put_uv(u, iw, ih, pofs, x, y, w, h, hanten);
+      else u.fill(glm::vec2(0, 0));
+    }
+    // The same; the last box's are kept, as runs often repeat one picture.
+    void uv(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) {
+      if (!sheet) {
+        u.fill(glm::vec2(0, 0));
+        return;
+      }
+      if (x != last[0] || y != last[1] || w != last[2] || h != last[3] || hanten != last_hanten) {
+        last[0] = x, last[1] = y, last[2] = w, last[3] = h, last_hanten = hanten;
+        put_uv(Quad<glm::vec2>(coords), iw, ih, pofs, x, y, w, h, hanten);
+      }
+      u = coords;
+    }
+    std::array<glm::vec2, 4> coords{};
+    float last[4] = {-1, -1, -1, -1};
+    int last_hanten = -1;
+  };
+  RunBox run_box(int tno) {
+    RunBox b;
+    b.ox = *(draw_ofs ? draw_ofs : bind_draw_offsets());
+    b.oy = *draw_ofs_y;
+    const plat::Texture* t =
+        tno >= 0 && static_cast<size_t>(tno) < uv_slots.size() ? uv_slots[static_cast<size_t>(tno)].get() : nullptr;
+    if (!t || t->width <= 0 || t->height <= 0) return b;
+    b.iw = 1.f / static_cast<float>(t->width);
+    b.ih = 1.f / static_cast<float>(t->height);
+    b.pofs = pofs;
+    b.sheet = true;
+    return b;
   }
   // The texture slots set_uv reads (the renderer's sheet table).
   void bind_uv_slots(std::span<const plat::TextureRef> slots) { uv_slots = slots; }
@@ -143,7 +268,72 @@ class Pipeline2D {
   const float* draw_ofs = nullptr;
   const float* draw_ofs_y = nullptr;
   const float* bind_draw_offsets();
-  int refuse_request();
+  // Requests the bound layer has room for; its lists and the request arrays
+  // grow past it.
+  int32_t req_room_ = 0;
+  int grow_requests();
+  int grow_run(int n);
+  // The runs reserved since the layer's last flush (as many as fit; the
+  // flush reads the requests past them one by one).
+  struct Span {
+    int32_t first, n, flg, tno;
+  };
+  std::vector<Span> run_spans_ = [] {
+    std::vector<Span> v;
+    v.reserve(256);
+    return v;
+  }();
+  void grow_to(int count);
+  // Twelve plain stores: cheaper than packing the corners into vectors.
+  static void put_vert(Quad<glm::vec3> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                       float y3, float z) {
+    float* p = &vert[0].x;
+    p[0] = x0, p[1] = y0, p[2] = z;
+    p[3] = x1, p[4] = y1, p[5] = z;
+    p[6] = x2, p[7] = y2, p[8] = z;
+    p[9] = x3, p[10] = y3, p[11] = z;
+  }
+  static void put_uv(Quad<glm::vec2> uv, float iw, float ih, float pofs, float x, float y, float w, float h,
+                     int hanten) {
+    float uL = (pofs + x) * iw;
+    float uR = (x + w - pofs) * iw;
+    const float vT = 1 - (pofs + y) * ih;
+    const float vB = 1 - (y + h - pofs) * ih;
+    if (hanten != 0) std::swap(uL, uR);
+    float* p = &uv[0].x;
+    p[0] = uL, p[1] = vT, p[2] = uR, p[3] = vT;
+    p[4] = uR, p[5] = vB, p[6] = uL, p[7] = vB;
+  }
+  // Points the request lists at the bound layer's mesh (bringing along the
+  // requests queued for the layer bound before, if any).
+  void bind_request_lists(plat::Mesh* from);
+  void set_request_room();
+  void grow_runs();
+  // The layer mesh's sub-meshes set to `runs`, those taken away kept (with
+  // their index storage) for when the layer needs them again.
+  void set_submesh_count(plat::Mesh& m, int runs);
+  std::array<std::vector<plat::SubMesh>, kLayers + 1> spare_submeshes_;
+  static constexpr size_t kRunIndexReserve = 6 * 128;  // a new run's room: 128 quads
+  // Per layer and run, where the run's quad indices were last written (first
+  // vertex, quads), or kNoIndexSig: a run of quads that has not moved keeps
+  // its index list as it is.
+  static constexpr uint64_t kNoIndexSig = ~uint64_t{0};
+  std::array<std::vector<uint64_t>, kLayers + 1> index_sig_;
+  // The bound layer's number (1 to 7), 0 for a mesh of none of them.
+  size_t bound_layer_slot() const;
+  // The cache's material for those properties and texture (makeMaterial
+  // without a share of it taken).
+  const plat::MaterialRef& material(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx, int bind_idx,
+                                    int combine_idx, int light_idx, int tno, int reset_mode);
+  static int64_t material_key(int properties_idx, int zwrite_idx, int dblend_idx, int cull_idx, int bind_idx,
+                              int combine_idx, int light_idx, int tno);
+  // Per layer and run, the material key of the last flush; they stand while
+  // the cache has not been emptied or an entry rebuilt (mtl_epoch_).
+  std::array<std::vector<int64_t>, kLayers + 1> material_keys_;
+  std::array<uint64_t, kLayers + 1> material_keys_epoch_{};
+  uint64_t mtl_epoch_ = 0;
+  // Materials made ahead of time, handed out as new keys come.
+  std::vector<plat::MaterialRef> mtl_pool_;
   std::span<const plat::TextureRef> uv_slots;
   // The sheet of the last set_uv and the reciprocals of its size.
   const plat::Texture* uv_tex = nullptr;

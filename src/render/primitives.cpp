@@ -83,6 +83,16 @@ void Primitives2D::setShadowColor(GameLib& gl, int32_t col) { gl.shadow_col = co
 
 // ---- the two bases ---------------------------------------------------------------
 
+namespace {
+// The four corner colours of a request; most requests have one colour,
+// converted once.
+void set_colors(Quad<plat::Rgba8> q, const plat::Color& c0, const plat::Color& c1, const plat::Color& c2,
+                const plat::Color& c3) {
+  if (c1 == c0 && c2 == c0 && c3 == c0) q.fill(c0);
+  else q = {c0, c1, c2, c3};
+}
+}  // namespace
+
 bool Primitives2D::tex_in_range(int tno) const {
   if (tno >= 0 && tno < TextureStore::kSlots) return true;
   plat::log_once("draw:texture-slot",
@@ -129,7 +139,7 @@ void Primitives2D::drawImage(int tno, float x, float y, float u, float v, float 
   r.set_vert(r.req_vert[i], x, y, x1, y, x1, y1, x, y1);
   if (roll != 0) r.roll_vert(r.req_vert[i], 360 - roll, x + rcx * sx, y + rcy * sy);
   r.set_uv(r.req_uv[i], tno, u, v, w, h, hanten);
-  r.req_col[i] = {col0, col1, col2, col3};
+  set_colors(r.req_col[i], col0, col1, col2, col3);
   r.req_vcnt[i] = 4;
   r.req_flg[i] = flg | 1;
   ++r.req_cnt;
@@ -156,7 +166,7 @@ void Primitives2D::fillRect(float x, float y, float w, float h, int flg, plat::C
   const int i = r.req_alloc();
   if (i < 0) return;
   r.set_vert(r.req_vert[i], x, y, x + w, y, x + w, y + h, x, y + h);
-  r.req_col[i] = {col0, col1, col2, col3};
+  set_colors(r.req_col[i], col0, col1, col2, col3);
   r.req_vcnt[i] = 4;
   r.req_flg[i] = flg;
   ++r.req_cnt;
@@ -344,6 +354,71 @@ void Primitives2D::drawAtPointMapBuff_Write(int tex_idx, int x, int y, int wx, i
   }
   drawImage(tex_idx, static_cast<float>(x), static_cast<float>(y), static_cast<float>(wx), static_cast<float>(wy),
             static_cast<float>(szx), static_cast<float>(szy), 1, 1, 0, 0, 0, kWhite, kWhite, kWhite, kWhite, 0, 0);
+}
+
+Primitives2D::SheetWriter Primitives2D::sheet_writer(int tex_idx) {
+  SheetWriter w;
+  Render& r = g.render;
+  w.g = &g;
+  w.tex = tex_idx;
+  if (tex_idx == -1 || !tex_in_range(tex_idx) || !r.texture_at(tex_idx)) return w;
+  w.ok_ = true;
+  w.pos_bai = g.core.draw_pos_bai_flg != 0;
+  w.cut_bai = g.core.draw_cut_bai_flg != 0;
+  w.ofs_x = g.shared_data.sys_2d_ofs_x + g.shared_data.offwidth;
+  w.ofs_y = g.shared_data.sys_2d_ofs_y + g.shared_data.offheight;
+  w.draw_pofs = r.draw_pofs;
+  w.clip = r.clip_enable_flg;
+  w.cl = static_cast<float>(r.clip_x);
+  w.ct = static_cast<float>(r.clip_y);
+  w.cr = static_cast<float>(r.clip_x + r.clip_w);
+  w.cb = static_cast<float>(r.clip_y + r.clip_h);
+  const Pipeline2D::RunBox box = r.run_box(tex_idx);
+  w.ox = box.ox, w.oy = box.oy, w.iw = box.iw, w.ih = box.ih, w.pofs = box.pofs, w.sheet = box.sheet;
+  return w;
+}
+
+// drawAtPointMapBuff_Write in mode 1, then drawImage at scale 1, unturned,
+// unmirrored and white, step for step.
+void Primitives2D::SheetWriter::put(int x, int y, int wx, int wy, int szx, int szy) const {
+  if (!ok_) return;
+  if (pos_bai) x *= 2, y *= 2;
+  if (cut_bai) wx *= 2, wy *= 2, szx *= 2, szy *= 2;
+  x += ofs_x;
+  y += ofs_y;
+  float fx = static_cast<float>(x) - draw_pofs, fy = static_cast<float>(y) - draw_pofs;
+  float u = static_cast<float>(wx), v = static_cast<float>(wy);
+  float w = static_cast<float>(szx) + draw_pofs, h = static_cast<float>(szy) + draw_pofs;
+  if (clip) {
+    if (fx < cl) {
+      const float m = cl - fx;
+      w -= m;
+      u += m;
+      fx = cl;
+    }
+    if (fy < ct) {
+      const float m = ct - fy;
+      h -= m;
+      v += m;
+      fy = ct;
+    }
+    if (fx + w > cr) w = cr - fx;
+    if (fy + h > cb) h = cb - fy;
+    if (!(w > 0) || !(h > 0)) return;
+  }
+  Render& r = g->render;
+  const int i = r.req_alloc();
+  if (i < 0) return;
+  const float x1 = fx + w, y1 = fy + h;
+  r.req_tno[i] = tex;
+  Pipeline2D::RunBox box;
+  box.ox = ox, box.oy = oy, box.iw = iw, box.ih = ih, box.pofs = pofs, box.sheet = sheet;
+  box.vert(r.req_vert[i], i, fx, fy, x1, fy, x1, y1, fx, y1);
+  box.uv_of(r.req_uv[i], u, v, w, h, 0);
+  r.req_col[i].fill(kWhite);
+  r.req_vcnt[i] = 4;
+  r.req_flg[i] = 1;
+  ++r.req_cnt;
 }
 
 void Primitives2D::java__drawImageNum(int idx, int x, int y) {

@@ -79,6 +79,26 @@ class Primitives2D {
 
   // ---- image draws
   void drawAtPointMapBuff_Write(int tex_idx, int x, int y, int wx, int wy, int szx, int szy, int mode);
+  // Many pieces of one sheet, each written as drawAtPointMapBuff_Write (in
+  // its offset mode 1) writes it, with what that looks up for every piece
+  // looked up once: the sheet, the doubling switches, the offsets, the clip
+  // rectangle and the sheet's size (the map's tiles, a layer at a time).
+  // Made after the texture inset is set; good while nothing of that changes.
+  class SheetWriter {
+   public:
+    bool ok() const { return ok_; }
+    void put(int x, int y, int wx, int wy, int szx, int szy) const;
+
+   private:
+    friend class Primitives2D;
+    gameSystem* g = nullptr;
+    bool ok_ = false, pos_bai = false, cut_bai = false, clip = false;
+    int tex = -1, ofs_x = 0, ofs_y = 0;
+    float draw_pofs = 0, cl = 0, ct = 0, cr = 0, cb = 0;
+    float ox = 0, oy = 0, iw = 0, ih = 0, pofs = 0;
+    bool sheet = false;
+  };
+  SheetWriter sheet_writer(int tex_idx);
   void java__drawImageNum(int idx, int x, int y);
   void _drawImageNum(GameLib& gl, int idx, int x, int y);
   void drawImageNum(GameLib& gl, int idx, int x, int y);

@@ -13,18 +13,19 @@
 #include "render/render.h"
 #include "tables/tables.h"
 
-plat::TextureRef TextureStore::texture_at(int tno) const {
-  if (tno < 0 || tno >= kSlots) return nullptr;
+const plat::TextureRef& TextureStore::texture_at(int tno) const {
+  static const plat::TextureRef kNone;
+  if (tno < 0 || tno >= kSlots) return kNone;
   return tex_tbl[static_cast<size_t>(tno)];
 }
 
 int TextureStore::tex_getWidth(int no) const {
-  auto t = texture_at(no);
+  const auto& t = texture_at(no);
   return t ? t->width : 0;
 }
 
 int TextureStore::tex_getHeight(int no) const {
-  auto t = texture_at(no);
+  const auto& t = texture_at(no);
   return t ? t->height : 0;
 }
 

@@ -28,8 +28,10 @@ class TextureStore {
   std::array<std::string, kSlots> keep_read_tex_name{};
   std::array<bool, kSlots> cobj_tex_del_flg{};
 
-  // The texture in slot tno, or nothing for an empty slot or a number outside the table.
-  plat::TextureRef texture_at(int tno) const;
+  // The texture in slot tno, or nothing for an empty slot or a number outside
+  // the table. A reference: drawing code asks for every quad, and a copy
+  // would count the texture's owners up and down each time.
+  const plat::TextureRef& texture_at(int tno) const;
   int tex_getWidth(int no) const;
   int tex_getHeight(int no) const;
 

@@ -25,13 +25,7 @@ float logical_h(gameSystem& g) {
 
 void Objects3D::g3d_req_init(float x, float y, float w, float h, float c_near, float c_far) {
   Render& r = g.render;
-  if (r.cam_layer < 1 || r.cam_layer > Pipeline2D::kLayers || !r.gcam_tbl[static_cast<size_t>(r.cam_layer)]) {
-    plat::log_once("layer-limit", "more than 7 layers in one pass; the extra layers are not drawn");
-    r.gcam = r.gobj2d = nullptr;
-    return;
-  }
-  r.gcam = r.gcam_tbl[static_cast<size_t>(r.cam_layer)];
-  r.gobj2d = r.gobj2d_tbl[static_cast<size_t>(r.cam_layer)];
+  if (!r.bind_layer()) return;
   const float sh = static_cast<float>(g.core.screen_height);
   g3d_camera_init(r.view_x + r.view_scale * x, r.view_y + (sh - (y + h)) * r.view_scale, r.view_scale * w,
                   r.view_scale * h, c_near, c_far);

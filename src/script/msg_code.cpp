@@ -73,7 +73,17 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
   int centre = put_flg & 0xFF;
   bool style_mode = (put_flg & 0x8000) != 0;
   int result = -1;
-  std::string run;
+  // The run of characters waiting to be drawn; a nested walk past the kept
+  // buffers gets one of its own.
+  std::string own_run;
+  std::string& run = code_run_depth_ < static_cast<int>(code_runs_.size())
+                         ? code_runs_[static_cast<size_t>(code_run_depth_)]
+                         : own_run;
+  run.clear();
+  struct Depth {
+    int& d;
+    ~Depth() { --d; }
+  } depth{++code_run_depth_};
   int j = 0;
   const int steps_max = len == 0 ? 512 : len;
   if (style_mode && centre != 0) h = x - r.str_getWidth(menustr) / 2;

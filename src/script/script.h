@@ -405,4 +405,8 @@ class Script {
 
  private:
   gameSystem& g;
+  // The text runs of the code walks in progress (a walk can start another),
+  // kept with their storage: the message window walks its lines each frame.
+  std::array<std::string, 4> code_runs_;
+  int code_run_depth_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "tables/world_tables.h"
 
@@ -519,12 +520,59 @@ const std::array<std::array<std::span<const std::span<const int16_t>>, 3>, 5> Wo
      {{kAni3_0, kAni3_1, kAni3_2}},
      {{kAni4_0, kAni4_1, kAni4_2}}}};
 
+namespace {
+
+// Where each tile's animation entries are: the map draw asks for every
+// visible cell of every layer each frame, so the entries of a list are
+// indexed by their base tile once, on first use, for every map family. An
+// entry chains to the next entry of the same list with the same base, so a
+// tile with two entries is answered in table order, as a scan would.
+struct AniIndex {
+  using Lists = std::array<std::vector<int16_t>, 3>;
+  std::array<Lists, 5> first;  // [kind][list][tile]: the tile's first entry + 1, 0 for none
+  std::array<Lists, 5> next;   // [kind][list][entry]: the next entry of the same base + 1, 0 for none
+};
+
+const AniIndex& ani_index() {
+  static const AniIndex index = [] {
+    AniIndex x;
+    for (size_t k = 0; k < x.first.size(); ++k)
+      for (size_t l = 0; l < 3; ++l) {
+        const auto entries = WorldTables::map_ani_ofs_tbl[k][l];
+        auto& first = x.first[k][l];
+        auto& next = x.next[k][l];
+        next.assign(entries.size(), 0);
+        // Only entries a scan could answer with: a base tile, a step and a frame.
+        auto usable = [&](size_t e) { return entries[e].size() >= 3 && entries[e][0] >= 0 && entries[e][1] > 0; };
+        for (size_t e = 0; e < entries.size(); ++e)
+          if (usable(e) && static_cast<size_t>(entries[e][0]) >= first.size()) first.resize(static_cast<size_t>(entries[e][0]) + 1, 0);
+        std::vector<int16_t> last(first.size(), 0);
+        for (size_t e = 0; e < entries.size(); ++e) {
+          if (!usable(e)) continue;
+          const auto c = static_cast<size_t>(entries[e][0]);
+          const auto id = static_cast<int16_t>(e + 1);
+          if (first[c] == 0) first[c] = id;
+          else next[static_cast<size_t>(last[c] - 1)] = id;
+          last[c] = id;
+        }
+      }
+    return x;
+  }();
+  return index;
+}
+
+}  // namespace
+
 int WorldTables::map_ani_tile(int kind, int list, int c, int32_t sysTim) {
   if (kind < 0 || kind >= static_cast<int>(map_ani_ofs_tbl.size()) || list < 0 || list > 2) return c;
   const auto entries = map_ani_ofs_tbl[static_cast<size_t>(kind)][static_cast<size_t>(list)];
   if (entries.empty() || entries[0][0] == -1) return c;
-  for (const auto& e : entries) {
-    if (e.size() < 3 || e[0] != c || e[1] <= 0) continue;
+  const AniIndex& index = ani_index();
+  const auto& first = index.first[static_cast<size_t>(kind)][static_cast<size_t>(list)];
+  const auto& next = index.next[static_cast<size_t>(kind)][static_cast<size_t>(list)];
+  if (c < 0 || static_cast<size_t>(c) >= first.size()) return c;
+  for (int id = first[static_cast<size_t>(c)]; id != 0; id = next[static_cast<size_t>(id - 1)]) {
+    const auto& e = entries[static_cast<size_t>(id - 1)];
     const int n = static_cast<int>(e.size()) - 1;
     const int frame = (sysTim / e[1]) % n;
     if (frame == 0) continue;

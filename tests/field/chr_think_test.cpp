@@ -257,8 +257,9 @@ TEST_F(ChrThinkTest, SingleMoveRequestIsGivenOnceOrRenewedUntilThere) {
 
 TEST_F(ChrThinkTest, FrameResetKeepsACellMarkOneFrameAfterItWasRenewed) {
   auto& m = gl();
-  m.map_data[3][4] |= 0x2000;
-  m.map_atr_cnt[3][4] = 1;
+  f().run_scr_work_clr(m);  // what the map load left is swept once
+  f().map_cell_mark(m, 3, 4);
+  EXPECT_EQ(m.map_atr_cnt[3][4], 1);
   m.scr_move_flg = 2;
   m.move_add_lock = 0;
   f().run_scr_work_clr(m);
@@ -269,6 +270,52 @@ TEST_F(ChrThinkTest, FrameResetKeepsACellMarkOneFrameAfterItWasRenewed) {
   EXPECT_EQ(m.map_data[3][4], kFloor);
   EXPECT_EQ(m.scr_move_flg, 0);
   EXPECT_EQ(m.move_add_lock, 0) << "counters stop at 0";
+}
+
+// The reset visits the cells marked since it last ran, unless a map load or
+// more marks than it lists ask for a sweep of the whole map.
+TEST_F(ChrThinkTest, FrameResetClearsEveryStaleMarkWhereverItCameFrom) {
+  auto& m = gl();
+  m.map_size_x = m.map_size_y = 40;
+  f().run_scr_work_clr(m);
+  auto marked = [&m](int x, int y) { return (m.map_data[static_cast<size_t>(x)][static_cast<size_t>(y)] & 0x2000) != 0; };
+
+  // Renewed every frame, a mark stays; two resets after the last renewal it is gone.
+  for (int frame = 0; frame < 5; ++frame) {
+    f().map_cell_mark(m, 7, 2);
+    f().run_scr_work_clr(m);
+    ASSERT_TRUE(marked(7, 2)) << frame;
+  }
+  f().run_scr_work_clr(m);
+  EXPECT_FALSE(marked(7, 2));
+
+  // More cells than the list holds: the reset sweeps, nothing is left behind.
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y) f().map_cell_mark(m, x, y);
+  f().run_scr_work_clr(m);
+  EXPECT_TRUE(marked(29, 29));
+  f().run_scr_work_clr(m);
+  int left = 0;
+  for (int x = 0; x < 30; ++x)
+    for (int y = 0; y < 30; ++y) left += marked(x, y);
+  EXPECT_EQ(left, 0);
+
+  // A mark someone else cleared and that is made again lasts its frame.
+  f().map_cell_mark(m, 5, 5);
+  f().run_scr_work_clr(m);
+  m.map_data[5][5] &= ~0x2000;
+  f().map_cell_mark(m, 5, 5);
+  f().run_scr_work_clr(m);
+  EXPECT_TRUE(marked(5, 5)) << "listed twice, kept once";
+  f().run_scr_work_clr(m);
+  EXPECT_FALSE(marked(5, 5));
+
+  // A mark in the cells of a new map (no renewal) goes at the first reset.
+  m.map_data[9][9] |= 0x2000;
+  m.map_mark_sweep = true;  // as a map load asks (map_files_test)
+  f().run_scr_work_clr(m);
+  EXPECT_FALSE(marked(9, 9));
+  f().map_cell_mark(m, -1, 300);  // off the grid: nothing
 }
 
 TEST_F(ChrThinkTest, ActionGateAdjacencyDirectionsAndSpeeds) {

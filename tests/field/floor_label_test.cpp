@@ -122,6 +122,18 @@ TEST_F(FloorLabelTest, FloorLabelOfTheCaveByStopAreaAndItsPlaceOnScreen) {
   EXPECT_GE(fl[0].y, 0) << "on screen";
   EXPECT_EQ(fl[0].h, 40);
   EXPECT_EQ(fl[0].x + fl[0].w / 2, 480);
+  EXPECT_EQ(fl[0].w, t.g().render.text_width(text) + 32);
+
+  // Another floor of another name: the label is made again.
+  gl().map_floor_num_flo = 3;
+  gl().map_floor_num_nam = 2;
+  const std::string other = f().map_floor_num_text(gl());
+  ASSERT_NE(t.g().render.text_width(other), t.g().render.text_width(text));
+  begin();
+  f().map_floor_num_draw(gl());
+  fl = fills();
+  ASSERT_EQ(fl.size(), 1u);
+  EXPECT_EQ(fl[0].w, t.g().render.text_width(other) + 32);
 
   f().map_floor_num_get(gl(), 2);  // the town has no label
   begin();

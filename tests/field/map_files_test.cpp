@@ -36,7 +36,9 @@ TEST_F(MapFilesTest, BaseLayerDecodesTilesAndMarksBadTilesAsWalls) {
   // tileset and reads as the blocked code while the tile number is kept.
   write(layer(0), tile_layer({{0, 1, 65535}, {23, 1500, 7}}));
   const int warnings = plat::warning_count();
+  gl().map_mark_sweep = false;
   f().gctrl_map_ptn_tbl_get(gl(), kMap, 0);
+  EXPECT_TRUE(gl().map_mark_sweep) << "the next frame reset looks at every fresh cell";
   EXPECT_EQ(gl().map_size_x, 3);
   EXPECT_EQ(gl().map_size_y, 2);
   EXPECT_EQ(gl().map_data_put[0][0], 0);

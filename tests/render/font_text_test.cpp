@@ -215,21 +215,30 @@ TEST_F(TextTest, GlyphKeepsTheDrawOffsetInForceWhenItWasQueued) {
   EXPECT_FLOAT_EQ(m.vertices[4].y, 28 - gi.top);
 }
 
-TEST_F(TextTest, GlyphsPastTheRequestLimitAreRefused) {
+TEST_F(TextTest, GlyphsPastTheFirstRequestsOfALayerAreDrawnToo) {
   r().req_cnt = Pipeline2D::kRequests - 2;
   const auto refused = r().req_refused;
   r().drawString("ABCD", 0, 0);
-  EXPECT_EQ(r().req_cnt, Pipeline2D::kRequests);
-  EXPECT_EQ(r().font_str_req_dict.size(), 2u);
-  EXPECT_EQ(r().req_refused, refused + 2);
+  EXPECT_EQ(r().req_cnt, Pipeline2D::kRequests + 2);
+  EXPECT_EQ(r().font_str_req_dict.size(), 4u);
+  EXPECT_EQ(r().req_refused, refused);
   r().req_flush(1);
   EXPECT_TRUE(r().font_str_req_dict.empty());
+  const plat::Mesh& m = mesh(1);
+  ASSERT_EQ(m.colors8.size(), 4u * (Pipeline2D::kRequests + 2));
+  EXPECT_GT(m.colors8.back().color().a, 0.f) << "the last glyph is filled in";
+  EXPECT_EQ(m.vertices.back().z, Pipeline2D::kRequests - 1) << "at the last depth of the layer camera";
 }
 
 // A font that stops reporting its glyphs, as after a rebuild that dropped them.
 class ForgetfulFont : public plat::Font {
  public:
   explicit ForgetfulFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  // The rebuild: the texture changes and the glyphs are gone.
+  void forget_all() {
+    forget = true;
+    ++f_->texture()->generation;
+  }
   bool forget = false;
   const std::string& file() const override { return f_->file(); }
   const plat::TextureRef& texture() const override { return f_->texture(); }
@@ -242,11 +251,53 @@ class ForgetfulFont : public plat::Font {
   std::unique_ptr<plat::Font> f_;
 };
 
+// A font whose glyphs all move, as a rebuild moves them: the texture
+// changes (its generation moves on) and every glyph is found elsewhere.
+class MovingFont : public plat::Font {
+ public:
+  explicit MovingFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  void move() {
+    moved_ = true;
+    ++f_->texture()->generation;
+  }
+  const std::string& file() const override { return f_->file(); }
+  const plat::TextureRef& texture() const override { return f_->texture(); }
+  bool has_glyph(char32_t c) const override { return f_->has_glyph(c); }
+  bool request(char32_t c, int size) override { return f_->request(c, size); }
+  bool info(char32_t c, int size, plat::GlyphInfo& out) const override {
+    if (!f_->info(c, size, out)) return false;
+    if (moved_) out.u += 0.25f;
+    return true;
+  }
+  void next_frame() override { f_->next_frame(); }
+
+ private:
+  std::unique_ptr<plat::Font> f_;
+  bool moved_ = false;
+};
+
+TEST_F(TextTest, GlyphsMovedAfterTheyWereQueuedAreReadWhereTheyNowAre) {
+  const plat::GlyphInfo a = glyph(U'A'), b = glyph(U'B');
+  auto* f = new MovingFont(std::move(r().tex_font_res[0]));
+  r().tex_font_res[0].reset(f);
+  r().drawString("AB", 0, 0);
+  r().req_flush(1);
+  EXPECT_FLOAT_EQ(mesh(1).uv[0].x, a.u) << "nothing moved: as queued";
+  r().g2d_req_init(1.0f);
+  r().drawString("AB", 0, 0);
+  f->move();
+  r().req_flush(1);
+  const plat::Mesh& m = mesh(2);
+  ASSERT_EQ(m.uv.size(), 8u);
+  EXPECT_FLOAT_EQ(m.uv[0].x, a.u + 0.25f) << "not where the glyph was when it was queued";
+  EXPECT_FLOAT_EQ(m.uv[4].x, b.u + 0.25f);
+}
+
 TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
   auto* f = new ForgetfulFont(std::move(r().tex_font_res[0]));
   r().tex_font_res[0].reset(f);
   r().drawString("AB", 0, 0);
-  f->forget = true;
+  f->forget_all();
   r().req_flush(1);
   const plat::Mesh& m = mesh(1);
   ASSERT_EQ(m.vertices.size(), 8u);

@@ -107,31 +107,116 @@ TEST_F(PipelineTest, EmptyFlushKeepsTheLayerAndA3DObjectAdvancesIt) {
   for (int i = 1; i <= 7; ++i) EXPECT_FALSE(r().gcam_tbl[i]->active) << i;
 }
 
-TEST_F(PipelineTest, RequestLayerAndRunLimitsRefuseInsteadOfOverflowing) {
-  for (int i = 0; i < 5000; ++i) req(0, 0);
-  EXPECT_EQ(r().req_alloc(), -1);
-  EXPECT_EQ(r().req_refused, 1);
-  r().req_flush(1);
-  EXPECT_EQ(layer(1).mesh->vertices.size(), 20000u) << "a layer of exactly 5000 requests is drawn whole";
-
-  // 501 runs: the last one is dropped and counted.
-  r().g2d_req_init(1.0f);
-  for (int i = 0; i < 501; ++i) req(i % 2 ? 0x10 : 0, 0);
-  r().req_flush(1);
-  EXPECT_EQ(layer(2).mesh->submeshes.size(), 500u);
-  EXPECT_EQ(r().req_refused, 2);
-
-  // An eighth layer has nowhere to go.
-  for (int l = 3; l <= 7; ++l) {
-    r().g2d_req_init(1.0f);
-    req(0, 0);
+TEST_F(PipelineTest, PassesPastSevenFullLayersDropNoQuadButAnEighthLayerHasNoRoom) {
+  // Seven layers of 5,001 quads (more than 35,000 in the pass), the second
+  // one split into 501 runs: each layer grows, every quad is drawn.
+  for (int l = 1; l <= 7; ++l) {
+    if (l > 1) r().g2d_req_init(1.0f);
+    for (int i = 0; i < 5001; ++i) req(l == 2 && i <= 500 ? (i % 2 ? 0x10 : 0) : 0, 0);
     r().req_flush(1);
   }
+  EXPECT_EQ(r().req_refused, 0);
+  for (int l = 1; l <= 7; ++l) {
+    const plat::Mesh& m = *layer(l).mesh;
+    ASSERT_EQ(m.vertices.size(), 4u * 5001) << "layer " << l;
+    size_t indices = 0;
+    for (const auto& sub : m.submeshes) indices += sub.indices.size();
+    EXPECT_EQ(indices, 6u * 5001) << "layer " << l;
+    EXPECT_EQ(m.vertices[4 * 4999].z, 4999.f);
+    EXPECT_EQ(m.vertices.back().z, 4999.f) << "past the camera's range the depth stays at its end";
+  }
+  EXPECT_EQ(layer(2).mesh->submeshes.size(), 501u);
+  EXPECT_EQ(layer(2).materials.size(), 501u);
+
+  // An eighth layer has nowhere to go.
   EXPECT_EQ(r().cam_layer, 8);
   r().g2d_req_init(1.0f);
   EXPECT_EQ(r().req_alloc(), -1);
   r().req_flush(1);
-  EXPECT_EQ(r().req_refused, 3);
+  EXPECT_EQ(r().req_refused, 1);
+}
+
+TEST_F(PipelineTest, ALayerRebuiltWithOtherRunsGetsTheirIndices) {
+  // Frame by frame the runs of a layer change length and number; a run's
+  // index list is written again whenever it starts elsewhere or is longer.
+  const std::vector<std::vector<int>> frames = {{3, 2}, {3, 2}, {2, 3}, {2, 3, 1}, {4}, {2, 3, 1}};
+  for (const auto& runs : frames) {
+    r().req_init();
+    r().g2d_req_init(1.0f);
+    for (size_t k = 0; k < runs.size(); ++k)
+      for (int q = 0; q < runs[k]; ++q) req(1, k % 2 ? 4 : 3);
+    r().req_flush(1);
+    const plat::Mesh& m = *layer(1).mesh;
+    ASSERT_EQ(m.submeshes.size(), runs.size());
+    uint32_t base = 0;
+    for (size_t k = 0; k < runs.size(); ++k) {
+      std::vector<uint32_t> want;
+      for (int q = 0; q < runs[k]; ++q, base += 4)
+        want.insert(want.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+      EXPECT_EQ(m.submeshes[k].indices, want) << "run " << k << " of " << runs.size();
+    }
+  }
+}
+
+TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
+  req(1, 3);  // one request of sheet 3
+  const int first = r().req_alloc_run(3, 1, 3);
+  ASSERT_EQ(first, 1);
+  Pipeline2D::RunBox box = r().run_box(3);  // 64 x 32
+  for (int k = 0; k < 3; ++k) {
+    const int i = first + k;
+    box.vert(r().req_vert[i], i, 10.f * k, 0, 10.f * k + 8, 0, 10.f * k + 8, 4, 10.f * k, 4);
+    box.uv(r().req_uv[i], 16, 8, 16, 8, k == 2 ? 1 : 0);
+    r().req_col[i].fill(plat::Color(1, 1, 1, 1));
+  }
+  r().req_cnt += 3;
+  EXPECT_EQ(r().req_flg[3], 1);
+  EXPECT_EQ(r().req_tno[3], 3);
+  EXPECT_EQ(r().req_vcnt[3], 4);
+  const int second = r().req_alloc_run(2, 1, 4);  // another sheet
+  for (int k = 0; k < 2; ++k) {
+    box.vert(r().req_vert[second + k], second + k, 0, 0, 1, 0, 1, 1, 0, 1);
+    r().req_col[second + k].fill(plat::Color(1, 1, 1, 1));
+  }
+  r().req_cnt += 2;
+  req(0, 0);  // a plain one after them
+  r().req_flush(1);
+
+  const plat::Mesh& m = *layer(1).mesh;
+  ASSERT_EQ(m.submeshes.size(), 3u) << "sheet 3 (the request and the run), sheet 4, plain";
+  EXPECT_EQ(m.submeshes[0].indices.size(), 24u);
+  EXPECT_EQ(m.submeshes[1].indices.size(), 12u);
+  ASSERT_EQ(m.vertices.size(), 28u);
+  EXPECT_EQ(m.vertices[4 * 2 + 1], glm::vec3(18, 0, 2)) << "the corners at the request's depth";
+  EXPECT_FLOAT_EQ(m.uv[4 * 1].x, 16.f / 64);
+  EXPECT_FLOAT_EQ(m.uv[4 * 1].y, 1 - 8.f / 32);
+  EXPECT_FLOAT_EQ(m.uv[4 * 3].x, 32.f / 64) << "mirrored";
+  EXPECT_EQ(m.uv[4 * 6], glm::vec2(0, 0)) << "a plain request has no coordinates";
+  EXPECT_EQ(r().req_mtl[5], 1);
+
+  // With no layer bound a run has nowhere to go.
+  r().g2d_req_init(1.0f);
+  for (int l = 3; l <= 8; ++l) {
+    req(0, 0);
+    r().req_flush(1);
+    r().g2d_req_init(1.0f);
+  }
+  const auto refused = r().req_refused;
+  EXPECT_EQ(r().req_alloc_run(4, 1, 3), -1);
+  EXPECT_EQ(r().req_refused, refused + 4);
+}
+
+TEST_F(PipelineTest, RequestsQueuedBeforeAnotherLayerIsBoundGoWithIt) {
+  req(0, 0);
+  req(1, 3);
+  r().cam_layer = 2;  // bound anew without a flush
+  r().g2d_req_init(1.0f);
+  req(0, 0);
+  r().req_flush(1);
+  const plat::Mesh& m = *layer(2).mesh;
+  ASSERT_EQ(m.vertices.size(), 12u);
+  EXPECT_EQ(m.vertices[4], glm::vec3(0, 0, 1));
+  EXPECT_EQ(m.submeshes.size(), 3u);
 }
 
 TEST_F(PipelineTest, MaterialKeysAndShaderNames) {

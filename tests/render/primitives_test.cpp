@@ -108,7 +108,7 @@ TEST_F(PrimTest, DrawImageOutsideTheClipQueuesNothingButATurnedQuadIsNeverClippe
   EXPECT_EQ(mr.materials.at(0)->texture, r().tex_tbl[3]);
 }
 
-TEST_F(PrimTest, BadOrEmptyTextureSlotsAndAFullLayerQueueNothing) {
+TEST_F(PrimTest, BadOrEmptyTextureSlotsQueueNothingAndAFullLayerGrows) {
   const plat::Color c(1, 1, 1, 1);
   for (int tno : {-5, 200, 4 /* empty */}) r().drawImage(tno, 0, 0, 0, 0, 8, 8, 1, 1, 0, 0, 0, c, c, c, c, 0, 0);
   r().drawAtPointMapBuff_Write(-1, 0, 0, 0, 0, 8, 8, 0);
@@ -124,8 +124,45 @@ TEST_F(PrimTest, BadOrEmptyTextureSlotsAndAFullLayerQueueNothing) {
   image(0, 0, 8, 1, 0);
   r().drawLine(0, 0, 5, 5);
   r().fillTriangle(0, 0, 1, 0, 1, 1, 0, c, c, c);
-  EXPECT_EQ(r().req_cnt, 5000);
-  EXPECT_EQ(r().req_refused, refused + 3);
+  EXPECT_EQ(r().req_cnt, 5003) << "past its first 5000 requests the layer grows";
+  EXPECT_EQ(r().req_refused, refused);
+  EXPECT_EQ(r().req_vcnt[5002], 3);
+}
+
+// The sheet writer queues, piece by piece, what drawAtPointMapBuff_Write
+// queues: the same corners, coordinates, colours and kinds, bit for bit,
+// clipped or not, under the doubling switches and the offsets.
+TEST_F(PrimTest, SheetWriterQueuesWhatTheMapBlitQueues) {
+  struct Piece {
+    int x, y, u, v, w, h;
+  };
+  const Piece pieces[] = {{100, 100, 0, 0, 60, 60},   {-30, 40, 8, 4, 60, 60}, {930, 600, 0, 0, 60, 60},
+                          {200, -50, 16, 8, 60, 60},  {2000, 10, 0, 0, 60, 60}, {5, 5, 3, 2, 17, 9}};
+  clip(0, 0, 960, 640);
+  r().set_draw_pofs(0.25f);
+  r().pofs = 0.5f;
+  t.g().core.draw_ofx = 7;
+  sd().sys_2d_ofs_x = 3;
+  for (int bai = 0; bai < 2; ++bai) {
+    t.g().core.draw_pos_bai_flg = bai;
+    t.g().core.draw_cut_bai_flg = bai;
+    begin();
+    for (const Piece& p : pieces) r().drawAtPointMapBuff_Write(3, p.x, p.y, p.u, p.v, p.w, p.h, 1);
+    const plat::Mesh want = *flush().mesh;
+    ASSERT_GE(want.vertices.size(), 12u);
+    begin();
+    const Primitives2D::SheetWriter w = r().sheet_writer(3);
+    ASSERT_TRUE(w.ok());
+    for (const Piece& p : pieces) w.put(p.x, p.y, p.u, p.v, p.w, p.h);
+    const plat::MeshRenderer& got = flush();
+    SCOPED_TRACE(bai);
+    EXPECT_EQ(got.mesh->vertices, want.vertices);
+    EXPECT_EQ(got.mesh->uv, want.uv);
+    EXPECT_EQ(got.mesh->colors8, want.colors8);
+    EXPECT_EQ(got.mesh->submeshes.size(), want.submeshes.size());
+  }
+  EXPECT_FALSE(r().sheet_writer(-1).ok());
+  EXPECT_FALSE(r().sheet_writer(4).ok()) << "an empty slot";
 }
 
 TEST_F(PrimWideTest, FullScreenFillsCoverTheSideBars) {

@@ -99,6 +99,31 @@ TEST(MapTables, TileAnimationFillAndDamage) {
   EXPECT_EQ(W::map_dmg_ptn_tbl[4][0], -1);
 }
 
+TEST(MapTables, TileAnimationIndexAnswersEveryTileAsTheTableReads) {
+  // The table read entry by entry: the first of the tile's entries whose
+  // step does not show the base.
+  auto scan = [](int kind, int list, int c, int t) {
+    const auto entries = W::map_ani_ofs_tbl[static_cast<size_t>(kind)][static_cast<size_t>(list)];
+    if (entries.empty() || entries[0][0] == -1) return c;
+    for (const auto& e : entries) {
+      if (e.size() < 3 || e[0] != c || e[1] <= 0) continue;
+      const int frame = (t / e[1]) % (static_cast<int>(e.size()) - 1);
+      if (frame != 0) return static_cast<int>(e[static_cast<size_t>(frame + 1)]);
+    }
+    return c;
+  };
+  int animated = 0;
+  for (int kind = 0; kind < static_cast<int>(W::map_ani_ofs_tbl.size()); ++kind)
+    for (int list = 0; list < 3; ++list)
+      for (int c = -2; c < 1100; ++c)
+        for (int t = 0; t < 72; t += 3) {
+          const int want = scan(kind, list, c, t);
+          animated += want != c;
+          ASSERT_EQ(W::map_ani_tile(kind, list, c, t), want) << kind << " " << list << " " << c << " " << t;
+        }
+  EXPECT_GT(animated, 1000);
+}
+
 TEST(FieldTables, PatternWordsToCuts) {
   struct Case {
     int word, muki, cnt, cut;

@@ -81,7 +81,7 @@ std::vector<std::string> HeadlessSource::one_shots_sounding() {
 
 // ---- the device ---------------------------------------------------------------------
 
-HeadlessAudio::HeadlessAudio(Clock clock) : clock_(std::move(clock)) {}
+HeadlessAudio::HeadlessAudio(Clock clock) : clock_(std::move(clock)) { calls_.reserve(kCallLimit); }
 
 void HeadlessAudio::record(const std::string& source, const std::string& op, const std::string& clip, float value) {
   if (calls_.size() >= kCallLimit) calls_.erase(calls_.begin(), calls_.begin() + kCallLimit / 2);

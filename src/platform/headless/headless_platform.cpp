@@ -18,7 +18,11 @@ double steady_ms() {
 }
 }  // namespace
 
-HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) { real_start_ = steady_ms(); }
+HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) {
+  real_start_ = steady_ms();
+  // The records keep their storage: a frame adds to them without allocating.
+  sleeps_.reserve(kSleepLimit);
+}
 
 double HeadlessPlatform::now_ms() const {
   return clock_ == Clock::Real ? steady_ms() - real_start_ : now_ms_;
@@ -28,8 +32,8 @@ float HeadlessPlatform::realtime_since_startup() { return static_cast<float>(now
 
 void HeadlessPlatform::sleep_ms(int ms) {
   if (ms < 0) ms = 0;
+  if (sleeps_.size() >= kSleepLimit) sleeps_.erase(sleeps_.begin(), sleeps_.begin() + kSleepLimit / 2);
   sleeps_.push_back(ms);
-  if (sleeps_.size() > 100000) sleeps_.erase(sleeps_.begin(), sleeps_.begin() + 50000);
   if (clock_ == Clock::Real)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   else if (clock_ == Clock::Stepped)
@@ -57,15 +61,44 @@ bool HeadlessPlatform::open_url(const std::string& url) {
   return true;
 }
 
+namespace {
+// The next element of a list being refilled in place: the one already there
+// (its own lists keep their storage) or a new one at the end.
+template <class T>
+T& refill(std::vector<T>& v, size_t& used) {
+  if (used == v.size()) v.emplace_back();
+  return v[used++];
+}
+template <class T>
+void trim(std::vector<T>& v, size_t used) {
+  if (v.size() > used) v.erase(v.begin() + static_cast<std::ptrdiff_t>(used), v.end());
+}
+}  // namespace
+
 void HeadlessPlatform::render() {
-  SubmittedFrame f;
-  f.index = rendered_++;
+  const long index = rendered_++;
+  if (record_limit_ == 0) return;
+  // The record is a ring of the last frames: once it is full, the oldest
+  // frame is refilled as the newest, so that recording allocates nothing
+  // while the scene keeps its shape.
+  if (frames_.capacity() < record_limit_ && record_limit_ <= kRecordReserve) frames_.reserve(record_limit_);
+  if (frames_.size() >= record_limit_) {
+    std::rotate(frames_.begin(), frames_.begin() + static_cast<std::ptrdiff_t>(frames_.size() - record_limit_ + 1),
+                frames_.end());
+    frames_.resize(record_limit_);
+  } else {
+    frames_.emplace_back();
+  }
+  SubmittedFrame& f = frames_.back();
+  f.index = index;
+  size_t cams = 0;
   for (const SceneObject* co : scene_.cameras_in_order()) {
-    SubmittedCamera c;
+    SubmittedCamera& c = refill(f.cameras, cams);
     c.object = co->name;
     c.depth = co->camera->depth;
     c.culling_mask = co->camera->culling_mask;
     c.clear = co->camera->clear;
+    size_t meshes = 0;
     for (const auto& o : scene_.objects()) {
       const MeshRenderer* r = o->renderer.get();
       if (!r || !r->enabled) continue;
@@ -74,12 +107,22 @@ void HeadlessPlatform::render() {
       if (r->kind == RendererKind::Trail && !o->trail) continue;
       if (!o->active_in_hierarchy()) continue;
       if (!(c.culling_mask & (1u << (o->layer & 31)))) continue;
-      SubmittedMesh m;
+      size_t n = 0;
+      if (r->kind != RendererKind::Mesh) {
+        // Particles and trails: one quad per particle, two vertices per trail point.
+        n = r->kind == RendererKind::Particles ? o->particles->particle_count() : o->trail->points().size();
+        if (n == 0 || (r->kind == RendererKind::Trail && n < 2)) continue;
+      }
+      SubmittedMesh& m = refill(c.meshes, meshes);
       m.object = o->name;
       m.kind = r->kind;
       m.mirrored = glm::determinant(glm::mat3(o->world_matrix())) < 0;
       m.skinned = o->skin && r->mesh && !r->mesh->joints.empty();
       auto material = [&](size_t i, SubmittedSubMesh& s) {
+        s.shader.clear();  // the string keeps its storage
+        s.texture = nullptr;
+        s.render_queue = 0;
+        s.color = Color{1, 1, 1, 1};
         if (i < r->materials.size() && r->materials[i]) {
           s.shader = r->materials[i]->shader;
           s.texture = r->materials[i]->texture.get();
@@ -87,32 +130,26 @@ void HeadlessPlatform::render() {
           s.color = r->materials[i]->color;
         }
       };
+      size_t subs_used = 0;
       if (r->kind == RendererKind::Mesh) {
         m.vertex_count = r->mesh->vertices.size();
         const auto& subs = r->mesh->submeshes;
         for (size_t i = 0; i < subs.size(); ++i) {
-          SubmittedSubMesh s;
-          s.index_count = subs[i].indices.size();
+          SubmittedSubMesh& s = refill(m.submeshes, subs_used);
           material(i, s);
-          m.submeshes.push_back(std::move(s));
+          s.index_count = subs[i].indices.size();
         }
       } else {
-        // Particles and trails: one quad per particle, two vertices per trail point.
-        const size_t n = r->kind == RendererKind::Particles ? o->particles->particle_count() : o->trail->points().size();
-        if (n == 0 || (r->kind == RendererKind::Trail && n < 2)) continue;
         m.vertex_count = r->kind == RendererKind::Particles ? n * 4 : n * 2;
-        SubmittedSubMesh s;
-        s.index_count = r->kind == RendererKind::Particles ? n * 6 : (n - 1) * 6;
+        SubmittedSubMesh& s = refill(m.submeshes, subs_used);
         material(0, s);
-        m.submeshes.push_back(std::move(s));
+        s.index_count = r->kind == RendererKind::Particles ? n * 6 : (n - 1) * 6;
       }
-      c.meshes.push_back(std::move(m));
+      trim(m.submeshes, subs_used);
     }
-    f.cameras.push_back(std::move(c));
+    trim(c.meshes, meshes);
   }
-  if (record_limit_ == 0) return;
-  if (frames_.size() >= record_limit_) frames_.erase(frames_.begin());
-  frames_.push_back(std::move(f));
+  trim(f.cameras, cams);
 }
 
 int HeadlessPlatform::run(HostApp& app, long max_frames) {

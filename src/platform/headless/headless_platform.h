@@ -116,6 +116,8 @@ class HeadlessPlatform : public Platform {
   std::multimap<long, HostEvent> events_;
   std::vector<SubmittedFrame> frames_;
   size_t record_limit_ = 1000;
+  static constexpr size_t kRecordReserve = 4096;  // rings up to this size are reserved whole
+  static constexpr size_t kSleepLimit = 100000;    // past it the older half of the sleeps goes
   long rendered_ = 0;
   std::vector<std::string> opened_urls_;
   std::vector<int> vibrations_;

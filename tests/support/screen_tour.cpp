@@ -1,0 +1,340 @@
+#include "support/screen_tour.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "menu/menu.h"
+#include "platform/input_script.h"
+#include "platform/log.h"
+
+namespace tour {
+
+namespace {
+
+constexpr int kQuestBoardShop = 6;  // the town's clerk asks for the quest board
+constexpr int kClerk = 2, kSmith = 12;
+constexpr int kMeadows = 4, kCave = 5;  // field numbers
+constexpr int kCraftingGame = 13, kGameRunning = 3;  // the message game of the crafting bench, running
+
+}  // namespace
+
+std::string build_assets() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string("assets") : (exe.parent_path().parent_path() / "assets").string();
+}
+
+Player::Player(const std::string& assets, const std::string& lang) : game(lang) {
+  game.platform.set_record_limit(2);
+  game.platform.resources().set_root(assets);
+  game.start();
+}
+
+bool Player::until(int limit, const std::function<bool()>& done) {
+  for (int i = 0; i < limit; ++i) {
+    frame();
+    if (done()) return true;
+  }
+  return false;
+}
+
+void Player::play(const std::string& lines) {
+  // The script counts display frames from 0: these lines start at the next
+  // one. What the last script still had to play (a key or a finger to let
+  // go) stays in.
+  const long next = game.frames_run;
+  std::erase_if(pending_, [next](const auto& e) { return e.first < next; });
+  std::string line;
+  for (size_t i = 0; i <= lines.size(); ++i) {
+    if (i < lines.size() && lines[i] != '\n') {
+      line += lines[i];
+      continue;
+    }
+    if (!line.empty()) {
+      const size_t sp = line.find(' ');
+      pending_.emplace_back(next + std::stol(line.substr(0, sp)), line.substr(sp));
+    }
+    line.clear();
+  }
+  std::stable_sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string absolute;
+  for (const auto& [frame, event] : pending_) absolute += std::to_string(frame) + event + "\n";
+  std::string error;
+  auto script = plat::InputScript::parse(absolute, error);
+  if (!script) {
+    plat::log_error("screen tour: " + error);
+    return;
+  }
+  const Core& c = g().core;
+  script->set_logical_screen({c.screen_width, c.screen_height, c.screen_ofx, c.screen_ofy});
+  game.platform.set_input_script(std::move(*script));
+}
+
+void Player::tap(int x, int y) {
+  const std::string at = " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  play("0 touch down" + at + "2 touch up" + at);
+}
+
+void Player::press(const std::string& key, int held) {
+  play("0 key down " + key + "\n" + std::to_string(held) + " key up " + key + "\n");
+}
+
+void Player::release(const std::string& key) { play("0 key up " + key + "\n"); }
+
+void Player::pad(const std::string& button, int held) {
+  play("0 pad down " + button + "\n" + std::to_string(held) + " pad up " + button + "\n");
+}
+
+bool Player::field_free() {
+  GameLib& l = gl();
+  return l.gamPha == pha::kField && l.mnuFlg == 0 && l.scr_hensu[hensu::kFieldMap] >= 1 &&
+         g().core.Scr_lock_chk(l) == 0 && l.scr_msg_wait == 0 && l.scr_flg[flg::kAutoEvent] == 0 &&
+         l.scr_hensu[hensu::kEndRequest] == 0 && l.worpFlg == 0 && l.scr_hensu[hensu::kEventKind] == 0;
+}
+
+bool Player::page_waits() {
+  const GameLib& l = gl();
+  return l.scr_msg_idx != -1 && l.scr_msg_cnt_max > 0 && l.scr_msg_put_cnt >= l.scr_msg_cnt_max;
+}
+
+int Player::screen_x(int n) {
+  const GameLib& l = gl();
+  return l.gchr_x[static_cast<size_t>(n)] - l.scr_x + 30;
+}
+
+int Player::screen_y(int n) {
+  const GameLib& l = gl();
+  return l.gchr_y[static_cast<size_t>(n)] - l.scr_y + 30;
+}
+
+// ---- routes ----------------------------------------------------------------------------
+
+namespace {
+
+// Presses the decide key every `every` frames until done() (at most `limit` frames).
+bool read_on(Player& p, int limit, int every, const std::function<bool()>& done) {
+  for (int i = 0; i < limit; i += every) {
+    if (done()) return true;
+    p.press("a");
+    if (p.until(every, done)) return true;
+  }
+  return done();
+}
+
+// The part of the screen a tap on the map may use: clear of the mini map
+// at the top left, the shop button at the top and the HUD's buttons at the
+// right.
+constexpr int kTapLeft = 150, kTapRight = 840, kTapTop = 110, kTapBottom = 600;
+
+// Waits until the hero and the view have stood still for a few frames.
+void settle(Player& p) {
+  int still = 0;
+  int32_t last[4] = {};
+  p.until(900, [&] {
+    const GameLib& l = p.gl();
+    const size_t h = static_cast<size_t>(l.plyIdx);
+    const int32_t now[4] = {l.gchr_x[h], l.gchr_y[h], l.scr_x, l.scr_y};
+    still = std::equal(now, now + 4, last) ? still + 1 : 0;
+    std::copy(now, now + 4, last);
+    return still >= 6;
+  });
+}
+
+int hero_cell_x(Player& p) { return (p.gl().gchr_x[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
+int hero_cell_y(Player& p) { return (p.gl().gchr_y[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
+
+// Walks the hero to cell (cx, cy) with taps on the map (tap-to-move), each
+// on the cell nearest the goal in a straight line that the screen shows.
+// The goal lies in a straight, open line from where the hero stands: a
+// route is a list of such legs.
+bool walk_to(Player& p, int cx, int cy) {
+  for (int tries = 0; tries < 24; ++tries) {
+    settle(p);
+    const int hx = hero_cell_x(p), hy = hero_cell_y(p);
+    if (hx == cx && hy == cy) return true;
+    const GameLib& l = p.gl();
+    const int sx = cx * 60 - l.scr_x + 30, sy = cy * 60 - l.scr_y + 30;  // the goal on the screen
+    const int ox = hx * 60 - l.scr_x + 30, oy = hy * 60 - l.scr_y + 30;  // the hero
+    // Along the line from the hero to the goal, as far as the tap area allows.
+    float t = 1.f;
+    if (sx > kTapRight) t = std::min(t, float(kTapRight - ox) / float(sx - ox));
+    if (sx < kTapLeft) t = std::min(t, float(ox - kTapLeft) / float(ox - sx));
+    if (sy > kTapBottom) t = std::min(t, float(kTapBottom - oy) / float(sy - oy));
+    if (sy < kTapTop) t = std::min(t, float(oy - kTapTop) / float(oy - sy));
+    const int tx = hx + static_cast<int>(static_cast<float>(cx - hx) * t);
+    const int ty = hy + static_cast<int>(static_cast<float>(cy - hy) * t);
+    p.tap(tx * 60 - l.scr_x + 30, ty * 60 - l.scr_y + 30);
+    p.frames(4);
+    settle(p);
+    if (hero_cell_x(p) == hx && hero_cell_y(p) == hy) return false;  // nothing gave way
+  }
+  return false;
+}
+
+// Walks the legs of a route, cell by cell.
+bool walk(Player& p, std::initializer_list<std::pair<int, int>> legs) {
+  for (const auto& [cx, cy] : legs)
+    if (!walk_to(p, cx, cy)) return false;
+  return true;
+}
+
+// Talks to field character n, on the screen: a tap on a person walks the
+// hero to them and talks.
+bool talk_to(Player& p, int n) {
+  p.tap(p.screen_x(n), p.screen_y(n));
+  return p.until(600, [&p] { return p.gl().scr_hensu[hensu::kEventKind] != 0; });
+}
+
+// Holds a direction key until the field changes to `field` and the party
+// stands there, free.
+bool walk_out(Player& p, const std::string& key, int field) {
+  p.press(key, 900);
+  const bool out = p.until(900, [&p] { return p.gl().worpFlg != 0; });
+  p.release(key);
+  return out && p.until(900, [&p, field] { return p.gl().scr_hensu[hensu::kFieldMap] == field && p.field_free(); });
+}
+
+}  // namespace
+
+bool to_title(Player& p) {
+  if (!p.until(3000, [&p] { return p.gl().gamPha == pha::kTitleMenu && p.gl().fade_cnt == 0; })) return false;
+  p.tap(480, 320);  // the first tap reveals the rows
+  if (!p.until(60, [&p] { return p.gl().logo_cnt == -1; })) return false;
+  p.frames(30);
+  return p.gl().gamPha == pha::kTitleMenu;
+}
+
+bool to_message(Player& p) {
+  if (!to_title(p)) return false;
+  // New Game is the first row without a saved game: the arrow keys walk
+  // the cursor round the rows back to it, the decide key takes it.
+  for (const char* key : {"down", "right", "down", "up"}) {
+    p.press(key);
+    p.frames(6);
+  }
+  if (p.gl().selNum != 0) return false;
+  p.press("a");
+  if (!p.until(120, [&p] { return p.gl().gamPha == pha::kNewGame; })) return false;
+  p.frames(10);
+  p.tap(243, 421);
+  if (!p.until(1200, [&p] { return p.gl().gamPha == pha::kField && p.page_waits(); })) return false;
+  p.frames(10);
+  return true;
+}
+
+bool to_town(Player& p) {
+  if (!to_message(p)) return false;
+  if (!read_on(p, 2400, 20, [&p] { return p.field_free(); })) return false;
+  p.frames(60);
+  return p.field_free();
+}
+
+bool to_main_menu(Player& p) {
+  if (!to_town(p)) return false;
+  p.press("menu");
+  return p.until(120, [&p] { return p.gl().mnuFlg != 0 && p.gl().menu_act_time == 0; }) &&
+         (p.frames(30), p.gl().mnuFlg != 0);
+}
+
+bool to_quest_board(Player& p) {
+  // Up the road until the clerk by the well is in sight, then to her.
+  if (!to_town(p) || !walk_to(p, 31, 24) || !talk_to(p, kClerk)) return false;
+  // "Welcome to the hunters' guild": read on, "Show me the board".
+  auto open = [&p] {
+    const GameLib& l = p.gl();
+    return l.scr_hensu[hensu::kShopRequest] == kQuestBoardShop && l.shop_mode == MenuFrame::kShopQuestBoard &&
+           l.have_item_list_max > 0;
+  };
+  if (!read_on(p, 1200, 30, open)) return false;
+  p.frames(60);
+  return open();
+}
+
+bool to_crafting(Player& p) {
+  // Up the road to the row below the smith's house, along it to him.
+  if (!to_town(p) || !walk(p, {{31, 22}, {31, 17}, {31, 12}, {31, 10}, {38, 10}, {44, 10}}) || !talk_to(p, kSmith))
+    return false;
+  // "Brought me some materials?": read on, and the bench opens.
+  auto open = [&p] {
+    const auto& h = p.gl().scr_hensu;
+    return h[hensu::kMessageGameKind] == kCraftingGame && h[hensu::kMessageGameState] == kGameRunning;
+  };
+  if (!read_on(p, 1200, 30, open)) return false;
+  p.frames(60);
+  return open();
+}
+
+bool to_plant_pots(Player& p) {
+  if (!to_main_menu(p)) return false;
+  // The farm is the fifth icon of the second row.
+  p.tap(160 * 4 + 80, 176 + 93 + 30 + 70);
+  if (!p.until(120, [&p] { return (p.gl().mnuFlg & 0x10) != 0; })) return false;
+  p.frames(60);
+  return (p.gl().mnuFlg & 0x10) != 0;
+}
+
+bool to_trap_menu(Player& p) {
+  if (!to_town(p)) return false;
+  p.tap(915, 230);
+  if (!p.until(120, [&p] { return p.gl().map_trap_menu_flg != 0; })) return false;
+  p.frames(60);
+  return p.gl().map_trap_menu_flg != 0;
+}
+
+bool to_destinations(Player& p) {
+  if (!to_town(p)) return false;
+  p.tap(900, 135);  // "Map", under the save shortcut
+  if (!p.until(120, [&p] { return p.gl().world_map_ret_flg == 1; })) return false;
+  p.frames(12);
+  p.tap(670, 363);  // "Yes"
+  if (!p.until(900, [&p] {
+        const GameLib& l = p.gl();
+        return l.gamPha == pha::kField && l.scr_hensu[hensu::kFieldMap] == 0 && l.home_flg == 0 && l.efe_draw_flg == 0;
+      }))
+    return false;
+  p.frames(60);
+  return p.gl().scr_hensu[hensu::kFieldMap] == 0;
+}
+
+bool to_meadows(Player& p) {
+  // Along the east road (the row above the people) and out of the gate.
+  if (!to_town(p) || !walk(p, {{31, 24}, {38, 24}, {45, 24}, {52, 24}, {59, 24}}) || !walk_out(p, "right", kMeadows))
+    return false;
+  p.frames(60);
+  return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kMeadows;
+}
+
+bool to_cave(Player& p) {
+  // Along the path's lower row to the plateau's path, up it and its stairs
+  // to the cave mouth.
+  if (!to_meadows(p) ||
+      !walk(p, {{2, 28}, {10, 28}, {18, 28}, {26, 28}, {34, 28}, {42, 28}, {50, 28}, {50, 22}, {50, 16}, {50, 10},
+                {50, 4}}) ||
+      !walk_out(p, "up", kCave))
+    return false;
+  p.frames(60);
+  return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kCave;
+}
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> all = {
+      {"title", to_title},
+      {"message", to_message},
+      {"town", to_town},
+      {"main_menu", to_main_menu},
+      {"quest_board", to_quest_board},
+      {"crafting", to_crafting},
+      {"plant_pots", to_plant_pots},
+      {"trap_menu", to_trap_menu},
+      {"destinations", to_destinations},
+      {"meadows", to_meadows},
+      {"cave", to_cave},
+  };
+  return all;
+}
+
+}  // namespace tour

@@ -1,0 +1,91 @@
+#pragma once
+// Every screen of the game, reached the way a player reaches it, for the
+// tests and benchmarks that visit them all: the frame-allocation test
+// (tests/frame/frame_alloc_test.cpp) and the per-screen frame bench
+// (bench/screen_frame_bench.cpp).
+//
+// A Player runs a new game on the headless back-end from its boot scene and
+// touches it through the device input alone: keys, pad buttons and taps go
+// in as an input script plays them, in the frames after the one just run.
+// Its look-ups of the game's state stand for the player's eyes (where the
+// clerk stands, whether the page waits for a key), never for a shortcut.
+//
+// Adding a screen: write its route, a function that takes a fresh Player
+// there and returns whether the screen is up, and add one line to the
+// table in screens() (screen_tour.cpp):
+//
+//     {"battle", tour::to_battle},
+//
+// The allocation test and the frame bench then cover it. A route may start
+// from another one (to_quest_board starts with to_town).
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace tour {
+
+class Player {
+ public:
+  // A game in `lang` on the generated data set in `assets`, started (its
+  // first frame not yet run). The headless record keeps the last two frames.
+  explicit Player(const std::string& assets, const std::string& lang = "en");
+
+  TestGame game;
+  gameSystem& g() { return game.g(); }
+  GameLib& gl() { return game.gl(); }
+
+  // Display frames as the host loop runs them.
+  void frame() { game.frame(); }
+  void frames(int n) { game.frames(n); }
+  // Runs frames until done() holds after one (at most `limit`); whether it did.
+  bool until(int limit, const std::function<bool()>& done);
+
+  // Input starting in the next frame; each replaces what is still to play.
+  void tap(int x, int y);                             // a finger down for two frames
+  void press(const std::string& key, int held = 2);   // a key: a..z, up, return, escape, menu, ...
+  void release(const std::string& key);               // a key held by a press cut short
+  void pad(const std::string& button, int held = 2);  // AButton, YButton, ...
+
+  // On a field with nothing running: no menu, script, message, event or warp.
+  bool field_free();
+  // A message page is up and waits for the decide key.
+  bool page_waits();
+  // Where field character n stands on the screen (the centre of its cell).
+  int screen_x(int n);
+  int screen_y(int n);
+
+ private:
+  // Script lines "FRAME EVENT" from the next frame on; the events still to
+  // come of earlier ones are kept.
+  void play(const std::string& lines);
+  std::vector<std::pair<long, std::string>> pending_;
+};
+
+// ---- routes: each takes a fresh Player to its screen
+bool to_title(Player& p);          // the title menu with its rows shown
+bool to_message(Player& p);        // New Game: the opening scene's first page over the town
+bool to_town(Player& p);           // the opening talked through: the hero free in the start town
+bool to_meadows(Player& p);        // out of the town's east gate into the meadows
+bool to_cave(Player& p);           // on from the meadows into the cave
+bool to_main_menu(Player& p);      // the Menu key on the town: the grid over the party's panels
+bool to_quest_board(Player& p);    // the guild clerk's talk, "Show me the board"
+bool to_crafting(Player& p);       // the blacksmith's talk opens the crafting bench
+bool to_plant_pots(Player& p);     // the main menu's farm entry
+bool to_trap_menu(Player& p);      // the HUD's trap button
+bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
+
+struct Screen {
+  const char* name;
+  bool (*reach)(Player&);
+};
+// Every screen the game has, in the order a new game meets them.
+const std::vector<Screen>& screens();
+
+// The generated data set of the build the running program belongs to
+// (BUILD/assets beside BUILD/tests or BUILD/bench).
+std::string build_assets();
+
+}  // namespace tour
