@@ -27,6 +27,7 @@ Battle::Battle(gameSystem& game)
       BattleTurn(game),
       BattleTurnEnd(game),
       BattleAttack(game),
+      BattleItems(game),
       BattlePhases(game),
       BattleRequests(game),
       BattleAnimation(game),
@@ -92,10 +93,7 @@ void Battle::btl_efe_draw(GameLib& gl, int target) {
   if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
   else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
 }
-void Battle::btl_item_efe_draw(GameLib& gl, int target) {
-  (void)target;
-  gl.btl_pha = bpha::kAfterEffects;  // until items apply, an item use ends at once
-}
+void Battle::btl_item_efe_draw(GameLib& gl, int target) { btl_item_apply(gl, target); }
 int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   (void)gl, (void)target;
   return 0;

@@ -9,7 +9,7 @@
 // battle_status, battle_targeting, battle_action, battle_act_end,
 // battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack,
 // actor_requests, anim_queues, turn_bar, actor_display, battle_models,
-// damage_numbers, cockpit);
+// damage_numbers, cockpit, battle_item);
 // a part reaches the others through g.battle. The fields this subsystem
 // owns in the shared game state sit in battle_state.h. The folder holds
 // this subsystem's files and nothing else.
@@ -26,6 +26,7 @@
 #include "battle/anim_queues.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_models.h"
+#include "battle/battle_item.h"
 #include "battle/battle_part.h"
 #include "battle/battle_setup.h"
 #include "battle/battle_status.h"
@@ -64,6 +65,7 @@ class Battle : public BattleSetup,
                public BattleTurn,
                public BattleTurnEnd,
                public BattleAttack,
+               public BattleItems,
                public BattlePhases,
                public BattleRequests,
                public BattleAnimation,
@@ -118,7 +120,7 @@ class Battle : public BattleSetup,
   // ---- resolution at the hit moments
   // A normal attack or an item lands on one target at its hit moment.
   void btl_efe_draw(GameLib& gl, int target);
-  // pending: an item lands on one target (the item rules are not built yet)
+  // An item lands on one target once its effect has played.
   void btl_item_efe_draw(GameLib& gl, int target);
   // pending: the current skill resolves on one target at the end of its effect
   int skill_effect_draw_end(GameLib& gl, int target);
