@@ -80,7 +80,7 @@ void BattleHarness::build(const std::vector<int>& monsters, int opening, int btl
     B.area_emy_idx_set(L, 5 + cell, slot, size);
     L.btl_emy_no[static_cast<size_t>(made)] = n;
     L.btl_mst_zoku[static_cast<size_t>(made)] = static_cast<int8_t>(row[13]);
-    L.mon_set_area_tbl[static_cast<size_t>(made)] = static_cast<int16_t>(cell);
+    L.mon_set_area_tbl[static_cast<size_t>(made)] = static_cast<int16_t>(5 + cell);
     ++made;
   }
   L.btl_mst_max = static_cast<int16_t>(made);
