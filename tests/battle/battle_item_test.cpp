@@ -115,7 +115,7 @@ TEST_F(ItemTest, HpAndEnItemsReadTheHealTableWithinItsBounds) {
   use(outside, 1, 77);
   EXPECT_EQ(rows(), (std::vector<std::array<int, 4>>{{1, dkind::kEn, 77, 8}})) << "no HP amount outside the table";
   if (inside == -1) return;
-  gl.dam_req_idx_max = 0;
+  clear_rows();
   item_row({72, 0, 0x3, 0}, inside);
   use(inside, 1, 77);
   const int hp = ItemTables::item_heal_hmp_add_tbl[0][static_cast<size_t>(ItemTables::item_dat(inside, 2, -1) - 20)];
@@ -140,8 +140,7 @@ TEST_F(ItemTest, ACaptureItemIsHalvedAndGatedInAnEventBattle) {
     gl.btl_esc_flg = k.esc;
     gl.trap_btl_flg = k.trap;
     gl.btl_chr_hp[static_cast<size_t>(m)] = gl.btl_chr_hp_max[static_cast<size_t>(m)] * k.hp_pct / 100;
-    gl.dam_req_idx_max = 0;
-    gl.req_dam_tbl[0][0] = -1;
+    clear_rows();
     roll_into(k.lo, k.hi);
     use(kCaptureItem40, m);
     EXPECT_EQ(!missed(m), k.takes) << k.lo << " " << k.hp_pct;

@@ -42,10 +42,6 @@ class SkillTest : public BattleTest {
     for (int i = 0; i < 10000 && !(peek_rnd() % 100 >= lo && peek_rnd() % 100 < hi); ++i) core.srnd(gl);
     ASSERT_TRUE(peek_rnd() % 100 >= lo && peek_rnd() % 100 < hi);
   }
-  void clear_rows() {
-    gl.dam_req_idx_max = 0;
-    gl.req_dam_tbl[0][0] = -1;
-  }
   // The rows of kind `kind` on t.
   std::vector<std::array<int, 4>> rows_of(int t, int kind) {
     std::vector<std::array<int, 4>> out;
