@@ -47,6 +47,8 @@ class BattleSkills : public virtual BattlePart {
   void raise(GameLib& gl, int t, int n, int wait, int mode, int s, int e);
   void lower(GameLib& gl, int t, int n, int wait, int kind);
   void restore_all(GameLib& gl, Hit& h, int type);
+  // Floating toggled: a floating target lands, another floats.
+  void float_toggle(GameLib& gl, Hit& h, bool support);
   // Attack and status skills (classes 0..9) before their damage.
   void attack_effects(GameLib& gl, Hit& h);
   void status_only(GameLib& gl, Hit& h);

@@ -208,26 +208,7 @@ void BattleSkills::after_hit(GameLib& gl, Hit& h, bool damaging) {
       b.kyoutuu_stat_set(gl, t, 12, 0, h.c11, h.delay, 1);
       if (gl.attack_hit_flg) b.kyoutuu_stat_set(gl, t, 8, 0, 200, h.delay + 16, 1);
       break;
-    case 133: {
-      const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
-      if (floats || h.c13 == 99) {
-        if (h.c13 == 98) {
-          at(gl.btl_chr_flg2, t) |= 0x4;
-          at(gl.btl_chr_stat, t) |= 0x4000;
-        } else if (g.party.fly_down_chk(gl, t) != 0) {
-          if (floats) b.btl_fuyuu_pos_reset(gl, t);
-          at(gl.btl_chr_flg2, t) &= ~0x4;
-          at(gl.btl_chr_stat, t) &= ~0x4000;
-        } else {
-          resist_marker(gl, t, h.base + 7);
-        }
-      } else {
-        at(gl.btl_chr_flg2, t) |= 0x4;
-        at(gl.btl_chr_stat, t) |= 0x4000;
-        b.stat_counter_set(gl, t, 31, 5, 5);
-      }
-      break;
-    }
+    case 133: float_toggle(gl, h, false); break;
     case 144:
       if (t < gl.btl_ply_max || (monster(gl, t) && gl.btl_esc_flg && at(gl.btl_emy_no, t - gl.btl_ply_max) != kSpecialMonster)) {
         gl.attack_hit_flg = true;

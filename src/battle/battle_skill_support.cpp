@@ -44,6 +44,26 @@ void BattleSkills::restore_all(GameLib& gl, Hit& h, int type) {
   h.delay = 52;
 }
 
+void BattleSkills::float_toggle(GameLib& gl, Hit& h, bool support) {
+  Battle& b = g.battle;
+  const int t = h.t;
+  const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
+  if ((floats || h.c13 == 99) && h.c13 != 98) {
+    if (g.party.fly_down_chk(gl, t) != 0) {
+      if (floats) b.btl_fuyuu_pos_reset(gl, t);
+      at(gl.btl_chr_flg2, t) &= ~0x4;
+      at(gl.btl_chr_stat, t) &= ~0x4000;
+    } else {
+      resist_marker(gl, t, h.base + 7);
+    }
+    return;
+  }
+  at(gl.btl_chr_flg2, t) |= 0x4;
+  at(gl.btl_chr_stat, t) |= 0x4000;
+  // After a hit, 98 on a floating target keeps it up without a new count.
+  if (support || !floats || h.c13 != 98) b.stat_counter_set(gl, t, 31, 5, 5);
+}
+
 void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
   Battle& b = g.battle;
   Core& core = g.core;
@@ -59,22 +79,25 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     counter(k, s, e);
     hit();
   };
-  auto float_toggle = [&] {
-    const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
-    if ((floats || h.c13 == 99) && h.c13 != 98) {
-      if (g.party.fly_down_chk(gl, t) != 0) {
-        if (floats) b.btl_fuyuu_pos_reset(gl, t);
-        at(gl.btl_chr_flg2, t) &= ~0x4;
-        at(gl.btl_chr_stat, t) &= ~0x4000;
-      } else {
-        resist_marker(gl, t, h.base + 7);
-      }
-    } else {
-      at(gl.btl_chr_flg2, t) |= 0x4;
-      at(gl.btl_chr_stat, t) |= 0x4000;
-      counter(31, 5, 5);
-    }
+  // The protective states set through a flag setter with their counter.
+  struct State {
+    int type, word;
+    int32_t bits;
+    int counter, s, e;
   };
+  static constexpr State kStates[] = {
+      {115, 3, 0x80000, 28, 5, 5},    {123, 3, 0x40, 28, 5, 5},       {152, 2, 0x10000000, 29, 3, 5},
+      {156, 2, 0x100000, 33, 2, 2},   {224, 2, 0x2000, 25, 2, 2},     {261, 3, 0x4000000, 42, 3, 3},
+      {262, 3, 0x8000000, 43, 3, 3},
+  };
+  for (const auto& st : kStates) {
+    if (st.type != type) continue;
+    if (st.word == 2) b.btl_chr_flg_set2(gl, t, st.bits);
+    else b.btl_chr_flg_set3(gl, t, st.bits);
+    counter(st.counter, st.s, st.e);
+    hit();
+    return;
+  }
   switch (type) {
     case 0:
     case 2:
@@ -218,17 +241,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 99: faint_count_start(gl, h, false); break;
     case 103: faint_count_change(gl, h, true); break;
-    case 115:
-      b.btl_chr_flg_set3(gl, t, 0x80000);
-      counter(28, 5, 5);
-      hit();
-      break;
-    case 123:
-      b.btl_chr_flg_set3(gl, t, 0x40);
-      counter(28, 5, 5);
-      hit();
-      break;
-    case 133: float_toggle(); break;
+    case 133: float_toggle(gl, h, true); break;
     case 139:
     case 227:
       b.ref_ere_del(gl, t);
@@ -287,16 +300,6 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       gl.moji_time = 30;
       break;
     }
-    case 152:
-      b.btl_chr_flg_set2(gl, t, 0x10000000);
-      counter(29, 3, 5);
-      hit();
-      break;
-    case 156:
-      b.btl_chr_flg_set2(gl, t, 0x100000);
-      counter(33, 2, 2);
-      hit();
-      break;
     case 161:
       hit();
       if (at(gl.btl_chr_add_agl, t) < 0) {
@@ -363,11 +366,6 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       else
         b.dam_draw_req(gl, t, static_cast<int>(int64_t{h.c7} * at(gl.btl_chr_sp_max, t) / 100), dkind::kEn, 14, d);
       break;
-    case 224:
-      b.btl_chr_flg_set2(gl, t, 0x2000);
-      counter(25, 2, 2);
-      hit();
-      break;
     case 239:
       at(gl.skl_count, t) = static_cast<int8_t>(at(gl.skl_count, t) + (h.c7 & 0xFF));
       hit();
@@ -393,16 +391,6 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 260:
       at(gl.btl_chr_flg3, t) |= 0x800;
       counter(39, 5, 8);
-      hit();
-      break;
-    case 261:
-      b.btl_chr_flg_set3(gl, t, 0x4000000);
-      counter(42, 3, 3);
-      hit();
-      break;
-    case 262:
-      b.btl_chr_flg_set3(gl, t, 0x8000000);
-      counter(43, 3, 3);
       hit();
       break;
     case 263:
