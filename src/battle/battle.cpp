@@ -27,6 +27,8 @@ Battle::Battle(gameSystem& game)
       BattleTurn(game),
       BattleTurnEnd(game),
       BattleAttack(game),
+      BattleItems(game),
+      BattleSkills(game),
       BattlePhases(game),
       BattleRequests(game),
       BattleAnimation(game),
@@ -92,12 +94,9 @@ void Battle::btl_efe_draw(GameLib& gl, int target) {
   if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
   else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
 }
-void Battle::btl_item_efe_draw(GameLib& gl, int target) {
-  (void)target;
-  gl.btl_pha = bpha::kAfterEffects;  // until items apply, an item use ends at once
-}
+void Battle::btl_item_efe_draw(GameLib& gl, int target) { btl_item_apply(gl, target); }
 int Battle::skill_effect_draw_end(GameLib& gl, int target) {
-  (void)gl, (void)target;
+  skill_resolve(gl, target);
   return 0;
 }
 
@@ -109,6 +108,10 @@ void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx
 void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
 void Battle::counter_actor_model_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::mon_hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
+int Battle::get_hokaku_per(GameLib& gl, int row, int target, int actor) {
+  (void)gl, (void)row, (void)target, (void)actor;
+  return 0;
+}
 int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
   (void)gl, (void)item, (void)lv, (void)rarity;
   return -1;
@@ -126,6 +129,7 @@ int Battle::taihou_empty_idx(GameLib& gl) {
   (void)gl;
   return -1;
 }
+void Battle::taihou_charge(GameLib& gl, int element) { (void)gl, (void)element; }
 void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_escape_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Battle::semi_auto_msg_get(GameLib& gl) { (void)gl; }

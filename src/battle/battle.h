@@ -9,10 +9,10 @@
 // battle_status, battle_targeting, battle_action, battle_act_end,
 // battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack,
 // actor_requests, anim_queues, turn_bar, actor_display, battle_models,
-// damage_numbers, cockpit);
-// a part reaches the others through g.battle. The fields this subsystem
-// owns in the shared game state sit in battle_state.h. The folder holds
-// this subsystem's files and nothing else.
+// damage_numbers, cockpit, battle_item, battle_skill); a part reaches the
+// others through g.battle. The fields this subsystem owns in the shared game
+// state sit in battle_state.h. The folder holds this subsystem's files and
+// nothing else.
 #include <cstdint>
 
 #include "battle/action_queue.h"
@@ -26,8 +26,10 @@
 #include "battle/anim_queues.h"
 #include "battle/battle_frame.h"
 #include "battle/battle_models.h"
+#include "battle/battle_item.h"
 #include "battle/battle_part.h"
 #include "battle/battle_setup.h"
+#include "battle/battle_skill.h"
 #include "battle/battle_status.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_turn_end.h"
@@ -64,6 +66,8 @@ class Battle : public BattleSetup,
                public BattleTurn,
                public BattleTurnEnd,
                public BattleAttack,
+               public BattleItems,
+               public BattleSkills,
                public BattlePhases,
                public BattleRequests,
                public BattleAnimation,
@@ -118,9 +122,9 @@ class Battle : public BattleSetup,
   // ---- resolution at the hit moments
   // A normal attack or an item lands on one target at its hit moment.
   void btl_efe_draw(GameLib& gl, int target);
-  // pending: an item lands on one target (the item rules are not built yet)
+  // An item lands on one target once its effect has played.
   void btl_item_efe_draw(GameLib& gl, int target);
-  // pending: the current skill resolves on one target at the end of its effect
+  // The current skill resolves on one target at the end of its effect.
   int skill_effect_draw_end(GameLib& gl, int target);
 
   // ---- drawing
@@ -140,6 +144,8 @@ class Battle : public BattleSetup,
   void counter_actor_model_set(GameLib& gl, int idx);
   // pending: a monster taken by a trap battle's special effect (the capture share)
   void mon_hokaku_set(GameLib& gl, int idx);
+  // pending: the capture chance of a capture row on a monster (the fourth share); 0 until then
+  int get_hokaku_per(GameLib& gl, int row, int target, int actor);
   // pending: a weapon instance made from a stolen weapon (the rewards of the
   // fourth share); -1 until then
   int btl_wep_get(GameLib& gl, int item, int lv, int rarity);
@@ -150,6 +156,7 @@ class Battle : public BattleSetup,
   // pending: the cannon shot, its free slot and the capture store (the capture share)
   void taihou_action_set(GameLib& gl, int mode);
   int taihou_empty_idx(GameLib& gl);
+  void taihou_charge(GameLib& gl, int element);
   void hokaku_set(GameLib& gl, int idx);
   // pending: the party leaves the battle (the escape of the fourth share)
   void btl_escape_set(GameLib& gl, int mode);

@@ -23,12 +23,6 @@ using bslot::chr_of;
 using BD = BattleDataTables;
 constexpr int kSpecialBattle = 999;
 
-// Entry i of a table, or -1 when i lies outside it.
-template <class T, size_t N>
-int lookup(const std::array<T, N>& t, int i) {
-  return i >= 0 && i < static_cast<int>(N) ? static_cast<int>(t[static_cast<size_t>(i)]) : -1;
-}
-
 }  // namespace
 
 bool BattleActions::quick_presentation(const GameLib& gl) const {
@@ -198,10 +192,10 @@ void BattleActions::btl_item_use_dat_set(GameLib& gl, int list_idx, int mode, in
   if (mode != 0) {
     const int c = ItemTables::item_dat(item, 2, -1);
     gl.btl_damage_point = -1;
-    if ((f & 0x3) == 0x3) gl.btl_damage_point = lookup(ItemTables::item_heal_hmp_add_tbl[1], c - 20);
-    else if ((f & 0x1) != 0) gl.btl_damage_point = lookup(ItemTables::item_heal_hp_add_tbl, c - 1);
-    else if ((f & 0x2) != 0) gl.btl_damage_point = lookup(ItemTables::item_heal_mp_add_tbl, c - 12);
-    else if ((f & 0x20000000) != 0) gl.btl_damage_point = lookup(ItemTables::item_skill_gage_add_tbl, c - 72);
+    if ((f & 0x3) == 0x3) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_hmp_add_tbl[1], c - 20);
+    else if ((f & 0x1) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_hp_add_tbl, c - 1);
+    else if ((f & 0x2) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_mp_add_tbl, c - 12);
+    else if ((f & 0x20000000) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_skill_gage_add_tbl, c - 72);
   } else if (actor >= 0 && actor < kBattleSlots) {
     at(gl.btl_chr_alpha, actor) = 100;
     const auto& col = at(gl.btl_chr_col, actor);

@@ -72,6 +72,7 @@ inline constexpr int kArt = 9;
 
 inline constexpr int kPlayPartyAttack = 13;
 inline constexpr int kPlayItem = 14;
+inline constexpr int kPlaySkill = 15;
 inline constexpr int kPlayMonsterAttack = 20;
 inline constexpr int kPlayFlight = 21;
 inline constexpr int kPlaySpeech = 24;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the battle rules share: an element of a per-slot array, a
 // slot inside the combatant arrays, and the character of a party slot.
+#include <array>
 #include <cstddef>
 
 #include "battle/battle_part.h"
@@ -12,6 +13,12 @@ namespace bslot {
 template <class A>
 auto& at(A& a, int i) {
   return a[static_cast<size_t>(i)];
+}
+
+// Entry i of a table, or -1 when i lies outside it.
+template <class T, size_t N>
+int entry(const std::array<T, N>& t, int i) {
+  return i >= 0 && i < static_cast<int>(N) ? static_cast<int>(t[static_cast<size_t>(i)]) : -1;
 }
 
 inline bool ok(int i) { return i >= 0 && i < kBattleSlots; }

@@ -163,6 +163,8 @@ struct BattleActionLib {
   bool btl_menu_flg = false;
   bool kaiwa_flg = false;  // a conversation runs
   bool inferno_flg = false, d_dnt_chk = false;
+  int8_t taihou_zokusei = 0;   // the element the cannon is loaded with
+  int8_t dam_up_tag_idx = -1;  // the combatant some arts hit harder
   int32_t btl_keep_sp = 0, btl_keep_bp = 0;
   bool esc_win_flg = false, death_set_flg = false, non_act_flg = false, mahi_sleep_flg = false;
   bool rand_dam_req_flg = false, dam_limit_flg = false, dam_ref_flg = false, non_pos_reset_flg = false;

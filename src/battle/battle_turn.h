@@ -21,6 +21,9 @@ class BattleTurn : public virtual BattlePart {
   // it frees the effect slot and goes on.
   static constexpr int kEffectWaitCap = 300;
 
+  // A combatant's name: the party character's or the monster's.
+  std::string actor_name(GameLib& gl, int actor);
+
  private:
   // The wait after start-of-turn requests: true while the effect or the
   // numbers still play (bounded by kEffectWaitCap).
@@ -34,5 +37,4 @@ class BattleTurn : public virtual BattlePart {
   bool turn_start_counters(GameLib& gl, int actor);
   void turn_lost(GameLib& gl, int actor, int32_t bit);
   void able_to_act(GameLib& gl, int actor);
-  std::string actor_name(GameLib& gl, int actor);
 };

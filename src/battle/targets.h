@@ -66,10 +66,9 @@ class BattleTargets : public virtual BattlePart {
 
   static constexpr int kFirstMonsterArea = 5;
 
- private:
+  // The item in use (have_item_list[itemIdx]).
   int current_item_no(GameLib& gl) const;
 
- public:
   static constexpr int kGridCells = 9;
   static constexpr int kTargetList = 4000;
 };

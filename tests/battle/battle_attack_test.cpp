@@ -82,3 +82,29 @@ TEST_F(AttackTest, NoAmountIsCarriedIntoTheNextAttack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three strikes whose second check fails: the first lands, the second
+// queues the miss row (0, kind 2) and the third still strikes.
+TEST_F(AttackTest, AFailedSecondCheckLeavesTheThirdStrike) {
+  gl.nor_atk_num = 3;
+  bool found = false;
+  for (int k = 0; k < 400 && !found; ++k) {
+    core.srnd_push(gl);
+    for (int i = 0; i < k; ++i) core.srnd(gl);
+    clear_rows();
+    hit(0, m, true);
+    std::vector<std::array<int, 4>> strikes;
+    for (const auto& r : rows())
+      if (r[0] == m && (r[1] == dkind::kAttack || r[1] == dkind::kCriticalHit)) strikes.push_back(r);
+    core.srnd_pop(gl);
+    ASSERT_EQ(strikes.size(), 3u);
+    if (strikes[1][2] != 0) continue;
+    EXPECT_EQ(strikes[1][1], dkind::kAttack);
+    if (strikes[0][2] < 0 && strikes[2][2] < 0) found = true;
+  }
+  EXPECT_TRUE(found) << "a landed strike, a miss row and a landed third strike";
+}
+
+}  // namespace

@@ -14,6 +14,9 @@ namespace {
 
 int16_t& hv(GameLib& gl, int i) { return gl.scr_hensu[static_cast<size_t>(i)]; }
 
+constexpr int kStandInItem = 0;   // a small HP heal
+constexpr int kStandInSkill = 0;  // a magic attack on one monster
+
 }  // namespace
 
 BattleHarness::BattleHarness(const std::string& lang) : t(lang) {
@@ -80,7 +83,7 @@ void BattleHarness::build(const std::vector<int>& monsters, int opening, int btl
     B.area_emy_idx_set(L, 5 + cell, slot, size);
     L.btl_emy_no[static_cast<size_t>(made)] = n;
     L.btl_mst_zoku[static_cast<size_t>(made)] = static_cast<int8_t>(row[13]);
-    L.mon_set_area_tbl[static_cast<size_t>(made)] = static_cast<int16_t>(cell);
+    L.mon_set_area_tbl[static_cast<size_t>(made)] = static_cast<int16_t>(5 + cell);
     ++made;
   }
   L.btl_mst_max = static_cast<int16_t>(made);
@@ -107,6 +110,37 @@ void BattleHarness::command_stand_in() {
   const int actor = L.btl_act_que_tbl[0];
   if (actor < 0 || actor >= kBattleSlots) return;
   if (actor < L.btl_ply_max) {
+    const int choice = varied ? member_turns_++ % 4 : 0;
+    if (choice == 1) {  // guard
+      B.def_action_set(L);
+      B.ply_charge(L, actor, 10);
+      L.btl_pha = bpha::kActionEnd;
+      return;
+    }
+    if (choice == 2) {  // a heal item on the member with the least HP
+      int t = actor;
+      for (int i = 0; i < L.btl_ply_max; ++i)
+        if (L.btl_chr_hp[static_cast<size_t>(i)] >= 1 && L.btl_chr_hp[static_cast<size_t>(i)] < L.btl_chr_hp[static_cast<size_t>(t)]) t = i;
+      L.have_item_list[0] = kStandInItem;
+      L.scr_flg[static_cast<size_t>(flg::kItemsOwned + kStandInItem)] = 9;
+      L.itemIdx = 0;
+      B.btl_item_use_dat_set(L, 0, 1, t);
+      return;
+    }
+    if (choice == 3) {  // an attack skill, in the state its launch leaves
+      const int tag = B.fast_area_tag_get(L, 1, 0, 0);
+      L.skillIdxSta = L.k_skl_idx = kStandInSkill;
+      L.btl_com_dat = static_cast<int16_t>(B.btl_com_dat_get(kStandInSkill));
+      L.btl_effect = bcom::kPlaySkill;
+      B.btl_target_reset(L);
+      B.skl_target_set_sub(L, tag, B.skill_col(kStandInSkill, BattleDataTables::SKL_TARGET), 1);
+      L.Attack_Target = L.btl_tag_set_tbl[0];
+      L.battle_efe_idx = -1;
+      L.btlaniTime = 0;
+      L.btl_moji_flg = 0;
+      L.btl_pha = bpha::kAction;
+      return;
+    }
     B.btl_attack_dat_set(L);
     B.nor_atk_tag_set(L, actor, B.fast_area_tag_get(L, 1, 0, 0));
     return;

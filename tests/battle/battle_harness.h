@@ -55,6 +55,9 @@ struct BattleHarness {
   // standing member.
   void frame();
   bool stand_in = true;
+  // With `varied` the members' turns go round attack, guard, an item on
+  // the most hurt member and an attack skill; otherwise they attack.
+  bool varied = false;
   void command_stand_in();
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -70,4 +73,5 @@ struct BattleHarness {
   std::array<int64_t, 4> lane0_{};
   std::string log_;
   int frame_no_ = 0;
+  int member_turns_ = 0;
 };

@@ -14,8 +14,9 @@ namespace {
 // A battle of the fixture party against three monsters from its start
 // phase, the turns chosen by the harness's stand-in; the report of the
 // first frames.
-std::string run(int seed, bool view_draws, bool automatic, int frames = 300) {
+std::string run(int seed, bool view_draws, bool automatic, int frames = 300, bool varied = false) {
   BattleHarness h;
+  h.varied = varied;
   GameLib& gl = h.gl();
   Core& core = h.g().core;
   core.set_seed(gl, 0, seed);
@@ -51,6 +52,29 @@ TEST(BattleHarnessTest, ReportIsTheSameOnEveryRunOfASeed) {
     EXPECT_NE(a, run(8, false, automatic)) << "another seed, another battle";
     EXPECT_NE(a.find(" rows 1 "), std::string::npos) << "the report shows pending rows";
   }
+}
+
+TEST(BattleHarnessTest, GuardsItemsAndSkillsRunToTheEnd) {
+  const std::string a = run(5, false, false, 3000, true);
+  EXPECT_EQ(a, run(5, false, false, 3000, true));
+  BattleHarness h;
+  h.varied = true;
+  h.g().core.set_seed(h.gl(), 0, 5);
+  h.party = {{0, 3000, 3000, 300, 200, 200, 20, 20, 80}, {1, 3000, 3000, 280, 200, 200, 30, 25, 70}};
+  h.build({1, 2});
+  GameLib& gl = h.gl();
+  gl.btl_pha = bpha::kStart;
+  bool guarded = false, item = false, skill = false;
+  for (int f = 0; f < 6000 && gl.btl_pha != bpha::kVictory && gl.btl_pha != bpha::kDefeat; ++f) {
+    h.frame();
+    guarded |= (gl.btl_chr_flg[0] & 0x1) != 0 || (gl.btl_chr_flg[1] & 0x1) != 0;
+    item |= gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects;
+    skill |= gl.btl_effect == bcom::kPlaySkill && gl.btl_pha == bpha::kAfterEffects;
+  }
+  EXPECT_EQ(gl.btl_pha, bpha::kVictory);
+  EXPECT_TRUE(guarded);
+  EXPECT_TRUE(item) << "an item reached its after-effects";
+  EXPECT_TRUE(skill) << "a skill resolved and reached its after-effects";
 }
 
 TEST(BattleHarnessTest, ABattleRunsTurnByTurnToVictory) {

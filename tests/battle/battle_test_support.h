@@ -22,6 +22,11 @@ class BattleTest : public ::testing::Test {
   }
   // A battle of the fixture party against the given monsters.
   void build(std::vector<int> monsters = {1, 2}, int opening = 0) { h.build(monsters, opening); }
+  // Every pending row dropped.
+  void clear_rows() {
+    for (int r = 0; r < gl.dam_req_idx_max; ++r) gl.req_dam_tbl[static_cast<size_t>(r)][0] = -1;
+    gl.dam_req_idx_max = 0;
+  }
   // The pending rows with a target, in table order: {target, kind, amount, wait}.
   std::vector<std::array<int, 4>> rows() {
     std::vector<std::array<int, 4>> out;

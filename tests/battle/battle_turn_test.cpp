@@ -206,6 +206,26 @@ TEST_F(TurnAdvanceTest, WaitsAfterAnAction) {
   EXPECT_EQ(advance(1), 2500);
 }
 
+TEST_F(TurnAdvanceTest, NoRepeatTwiceNorAfterALostTurnOrEscape) {
+  gl.skillIdxSta = 0;  // a repeatable skill
+  gl.btl_chr_flg3[0] = 0x40000000;  // always repeats
+  auto after_skill = [&](bool lost, int com) {
+    gl.btl_chr_flg[0] &= ~0x4;  // the (repeated) skill has resolved
+    gl.skill_act_flg = true;
+    gl.non_act_flg = lost;
+    gl.btl_com_dat = static_cast<int16_t>(com);
+    return advance(0);
+  };
+  EXPECT_EQ(after_skill(false, bcom::kMagic), 0) << "the repeat keeps the turn";
+  EXPECT_TRUE(gl.repeat_flg);
+  EXPECT_NE(gl.btl_chr_flg[0] & 0x4, 0);
+  EXPECT_EQ(after_skill(false, bcom::kMagic), 5000) << "not twice in a row";
+  EXPECT_FALSE(gl.repeat_flg);
+  EXPECT_EQ(after_skill(true, bcom::kMagic), 5000) << "not after a lost turn";
+  EXPECT_EQ(after_skill(false, 6), 5000) << "not after the escape command";
+  EXPECT_EQ(after_skill(false, bcom::kMagic), 0);
+}
+
 TEST_F(TurnAdvanceTest, ALazyActorAlternates) {
   gl.btl_chr_stat[0] = 0x100;
   std::vector<bool> flags;
