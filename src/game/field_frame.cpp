@@ -67,7 +67,7 @@ void FieldFrame::run_scr(GameLib& gl) {
   if (gl.continue_pos_chk_flg != 0) {
     gl.continue_pos_chk_flg = 0;
     const int p = gl.plyIdx & 1;
-    if (f.land_hit_chk4(gl, p, gl.gchr_x[at(p)], gl.gchr_y[at(p)]) != 0) {
+    if (f.land_hit_chk4(gl, p, gl.gchr_x[at(p)], gl.gchr_y[at(p)]) == 0) {
       // A continue position that cannot be stood on sends the party to the world map.
       gl.worpMap = v[hensu::kFieldPlace];
       v[hensu::kEndRequest] = end_req::kWarp;
