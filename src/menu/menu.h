@@ -11,6 +11,7 @@
 // else.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,23 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // drew the money corner.
   const std::array<std::string, 2>& use_shown() const { return use_shown_; }
   bool use_money_shown() const { return use_money_shown_; }
+  // ---- the paged list window (item_list_window.cpp)
+  // One frame of a grid of framed rows: list[Y] is the entry of position Y,
+  // draw_str_tbl the names; stop_sel 0 pulsing cursor, 2 steady, other no
+  // cursor; sys_key_st the first row key (negative: none).
+  void item_list_draw2(GameLib& gl, int sx, int sy, int wh, int ht, int xwh, int yht, const int16_t* list,
+                       std::span<const std::string_view> draw_str_tbl, int draw_idx_sta, int draw_dip_max,
+                       int list_max, int x_line, int now_sel, int stop_sel, int draw_type, int option,
+                       int sys_key_st);
+  // What the last call drew per cell: its position, page (1 the page
+  // sliding in), greyed, highlighted, and whether it requested its key.
+  struct ListCell {
+    int Y, page;
+    bool grey, lit, key;
+  };
+  const std::vector<ListCell>& list_cells() const { return list_cells_; }
+  // How many weapons the stock holds: 100 and 10 per item 531, at most 150.
+  int weapon_stock_limit(GameLib& gl);
   // ---- the skill panel's parts (skill_panel.cpp)
   // One skill row at (xw, yw): energy cost, name and icon at brightness rgb_col.
   void skill_data_draw(GameLib& gl, int xw, int yw, int show_chr, int skill_no, int rgb_col);
@@ -245,6 +263,10 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void skill_use_end(GameLib& gl);
   // A refusal: the dialog box with text (and sub line) and sound 23.
   void use_refuse(GameLib& gl, std::string_view text, std::string_view sub = {});
+  bool list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int option);
+  void list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y, int e, bool grey, int strength,
+                         std::span<const std::string_view> draw_str_tbl);
+  std::vector<ListCell> list_cells_;
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;
   // Opens entry e's screen; false when that screen is not built yet.
