@@ -245,9 +245,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // step ends the game)
   void name_input_init(GameLib& gl, int member);
   void name_input_ctrl(GameLib& gl, int mode);
-  // pending: the analog scroll bar of a list (x, y, bar length, content,
-  // view and position in pixels); the minimal form draws a track and thumb
-  void draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos);
   // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
   // pending: the pad set-up screen's opening and its frame

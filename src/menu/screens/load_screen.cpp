@@ -27,22 +27,9 @@ std::string fill(std::string s, const std::string& n) {
 }  // namespace
 
 void LoadScreen::init(GameLib& gl) {
-  open_common(gl);
-  if (gl.title_jump == 1) {
-    gl.sftKeyChg2 = 0;
-    gl.gamPha = pha::kLoad;
-  } else {
-    gl.sub_cock_draw_cancel_flg = 1;
-  }
-  gl.selSys = 1;
-  gl.selGrp = 1;
+  open_common(gl, pha::kLoad);
   gl.loadAsk = 0;
-  gl.genFlg = 0;
-  gl.selEqu = kSlots;
-  if (gl.menu_csr < 0 || gl.menu_csr > 4) gl.menu_csr = gl.menu_idx_start = 0;
-  g.menu.menu_flick_init(gl);
-  g.menu.page_window_touch_init();
-  gl.sys_menu_pha = kLoadList;
+  open_list(gl, 1, kLoadList);
 }
 
 void LoadScreen::ctrl(GameLib& gl) {
@@ -56,12 +43,7 @@ void LoadScreen::ctrl(GameLib& gl) {
     const int s = list_step(gl);
     // An empty or unreadable slot cannot be loaded; the choosing key's sound has played.
     if (s >= 0 && slot_used(gl, s)) {
-      gl.selAsk = 0;
-      gl.selVec = 1;
-      gl.selMax = 2;
-      gl.selXlen = 1;
-      gl.selNum = 0;
-      gl.selLoopMode = 0;
+      ask_cursor(gl);
       gl.sftKeyChg2 = 0;
       gl.sys_menu_pha = kLoadAsk;
       return;

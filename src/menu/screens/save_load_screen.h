@@ -39,8 +39,13 @@ class SlotCarousel : public MenuScreen {
   gameSystem& g;
   std::array<std::string, 2> shown_{};
   // The shared part of opening: the caller's cursor kept, the headers rebuilt,
-  // the carousel at the last slot used.
-  void open_common(GameLib& gl);
+  // the carousel at the last slot used; over the title the phase becomes
+  // title_phase, else the main menu's panels are hidden.
+  void open_common(GameLib& gl, int title_phase);
+  // The rest of opening: which screen (selSys), the list state, the carousel still.
+  void open_list(GameLib& gl, int screen, int list_state);
+  // The confirmation's cursor: the action button, two buttons side by side.
+  static void ask_cursor(GameLib& gl);
   // The list's paging and choice; the chosen slot, or -1.
   int list_step(GameLib& gl);
   // The window, page tabs, drag area, cards and arrows.

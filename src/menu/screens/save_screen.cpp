@@ -32,40 +32,18 @@ std::string fill(std::string s, const std::string& n) {
   return s;
 }
 
-void ask_cursor(GameLib& gl) {
-  gl.selAsk = 0;
-  gl.selVec = 1;
-  gl.selMax = 2;
-  gl.selXlen = 1;
-  gl.selNum = 0;
-  gl.selLoopMode = 0;
-}
-
 }  // namespace
 
 bool SaveScreen::shop_asked(const GameLib& gl) { return gl.kakin_jump_flg != 0 || gl.review_flg != 0; }
 
 void SaveScreen::init(GameLib& gl) {
-  open_common(gl);
-  if (gl.title_jump == 1) {
-    gl.sftKeyChg2 = 0;
-    gl.gamPha = pha::kSave;
-  } else {
-    gl.sub_cock_draw_cancel_flg = 1;
-  }
+  open_common(gl, pha::kSave);
   if (gl.clr_save_flg != 0) {
     gl.sftKeyChg = 9;
     gl.sftKeyChg2 = 0;
   }
   gl.genCnt = 0;
-  gl.selSys = 0;
-  gl.selGrp = 1;
-  gl.genFlg = 0;
-  gl.selEqu = kSlots;
-  if (gl.menu_csr < 0 || gl.menu_csr > 4) gl.menu_csr = gl.menu_idx_start = 0;
-  g.menu.menu_flick_init(gl);
-  g.menu.page_window_touch_init();
-  gl.sys_menu_pha = kSaveList;
+  open_list(gl, 0, kSaveList);
 }
 
 void SaveScreen::ctrl(GameLib& gl) {

@@ -61,7 +61,7 @@ void SlotCarousel::system_menu_cursor(GameLib& gl) {
   gl.selNum = gl.selSys < 5 ? gl.selSys : 0;
 }
 
-void SlotCarousel::open_common(GameLib& gl) {
+void SlotCarousel::open_common(GameLib& gl, int title_phase) {
   gl.bk_selNum = gl.selNum;
   gl.bk_selVec = gl.selVec;
   gl.bk_selMax = gl.selMax;
@@ -70,6 +70,32 @@ void SlotCarousel::open_common(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.menu_csr = gl.menu_idx_start = gl.sys_save[sys::kLastSlot];
   g.device.save_item_make(gl);
+  if (gl.title_jump == 1) {
+    gl.sftKeyChg2 = 0;
+    gl.gamPha = title_phase;
+  } else {
+    gl.sub_cock_draw_cancel_flg = 1;
+  }
+}
+
+void SlotCarousel::open_list(GameLib& gl, int screen, int list_state) {
+  gl.selSys = screen;
+  gl.selGrp = 1;
+  gl.genFlg = 0;
+  gl.selEqu = kSlots;
+  if (gl.menu_csr < 0 || gl.menu_csr > 4) gl.menu_csr = gl.menu_idx_start = 0;
+  g.menu.menu_flick_init(gl);
+  g.menu.page_window_touch_init();
+  gl.sys_menu_pha = static_cast<int16_t>(list_state);
+}
+
+void SlotCarousel::ask_cursor(GameLib& gl) {
+  gl.selAsk = 0;
+  gl.selVec = 1;
+  gl.selMax = 2;
+  gl.selXlen = 1;
+  gl.selNum = 0;
+  gl.selLoopMode = 0;
 }
 
 int SlotCarousel::list_step(GameLib& gl) {
