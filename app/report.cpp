@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "game/gsys.h"
+#include "menu/menu.h"
 #include "sha256.h"
 
 std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values) {
@@ -31,6 +32,7 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
   out += "player_y " + std::to_string(gl.gchr_y[p]) + "\n";
   out += "player_cell " + std::to_string(gl.gchr_x[p] / 60) + "," + std::to_string(gl.gchr_y[p] / 60) + "\n";
   out += "mnuFlg " + std::to_string(gl.mnuFlg) + "\n";
+  out += "menu_depth " + std::to_string(g->menu.delegate_idx) + "\n";
   // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
   out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
   for (const DumpValue& v : values) {

@@ -36,6 +36,7 @@
   X(script, kEventListStart,      15,   1)   /* start of the map's event list, read unsigned */ \
   X(party,  kArenaCourseNameRow,  18,   2)   /* arena name rows: course and round (18, 19) */ \
   X(script, kEventTimer,          20,   1)   /* event timer; some windows hide a row while it is below 30 */ \
+  X(script, kStoryWord21,         21,   1)   /* a story word; the save after the ending sets it */ \
   X(battle, kCannonLevel,         22,   1)   /* cannon charge level; above 74 allows five charges */ \
   X(field,  kSeaProgress,         23,   1)   /* sea progress; above 84 the far sea area */ \
   X(party,  kHunterRank,          26,   1)   /* hunter rank, kept in step with the hunter experience */ \

@@ -330,8 +330,11 @@ void GameSave::fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFl
   const auto& glyphs = hooks().name_str_tbl();
   for (int i = 0; i < kPartyPlaces; ++i) {
     const int c = v[hensu::kPartyOrder + i];
-    // A number above 5 taken unsigned (so also any negative one) is an empty place.
-    if (static_cast<uint16_t>(c) > kMaxMember) continue;
+    if (party_place_empty(static_cast<int16_t>(c))) {
+      h[8 + i] = -1;  // the card shows no panel there
+      gl.sav_tmp_dat_name[s][i].clear();
+      continue;
+    }
     h[8 + i] = static_cast<int16_t>(c);
     h[16 + i] = v[hensu::kLevel + c];
     const int32_t hp = word_pair(v, hensu::kHpLow + c, hensu::kHpHigh + c);
@@ -371,7 +374,19 @@ void GameSave::save_item_make(GameLib& gl) {
         (g.japan ? std::string("データ．") : std::string("Data slot ")) + g.render.get_str_large_num(gl, s + 1, 1);
     const int r = record_of_save(save_no_of_slot(s));
     const int got = g.device.getRecord(r, gl.any_buff, kGameRecordSize);
-    if (got < kGameRecordSize) {
+    bool readable = got >= kGameRecordSize;
+    if (readable) {
+      unpack_record(std::span<const int8_t>(gl.any_buff.data(), kGameRecordSize), f, v);
+      // The checks of a load: a slot that would be refused is not offered.
+      const std::string why = record_problem(gl, f, v);
+      if (!why.empty()) {
+        plat::log_once("slot-damaged:" + std::to_string(r) + ":" + why,
+                       "saved game " + plat::quoted(g.device.mem_path + "savedata" + std::to_string(r)) +
+                           " is damaged (" + why + "); its slot is shown empty");
+        readable = false;
+      }
+    }
+    if (!readable) {
       // Unreadable, damaged or short: an empty slot the load screen never offers.
       auto& h = gl.sav_tmp_dat[s];
       h[0] = 0;
@@ -379,7 +394,6 @@ void GameSave::save_item_make(GameLib& gl) {
       h[64] = 1;
       continue;
     }
-    unpack_record(std::span<const int8_t>(gl.any_buff.data(), kGameRecordSize), f, v);
     fill_slot_header(gl, s, f, v);
   }
 }

@@ -55,6 +55,9 @@ class GameSave {
   // The slot of the list that save number save_no belongs to (the continue
   // save has none: -1).
   static int slot_of_save(int save_no);
+  // A party word of a record or a slot header that holds no member: a number
+  // above 5 taken unsigned, so also any negative one.
+  static bool party_place_empty(int16_t c) { return static_cast<uint16_t>(c) > 5; }
 
   // Saves the game into save number save_no with the play time timew (ms).
   // Returns the record store's result: 14000, or -1 when the record could

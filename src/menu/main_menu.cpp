@@ -127,9 +127,10 @@ void Menu::menu_ctrl(GameLib& gl) {
         gl.ply_next_pos_wait = 5;
       }
     }
-  } else if ((gl.mnuFlg & kItemUse) != 0 || (gl.mnuFlg & kSkillUse) != 0) {
-    // pending: item and skill use from the menu (the use windows) run here.
-    gl.mnuFlg &= ~(kItemUse | kSkillUse);
+  } else if ((gl.mnuFlg & kItemUse) != 0) {
+    item_use_ctrl(gl);
+  } else if ((gl.mnuFlg & kSkillUse) != 0) {
+    skill_use_ctrl(gl);
   } else if ((gl.mnuFlg & kGridScreen) != 0) {
     gl.cptDrw |= 0x2;
     if (((gl.joyTrg & K::_KEY_DIR_SOFT1) != 0 || gl.menu_ret_req_flg != 0) && gl.menu_ret_cancel_flg == 0 &&

@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), quest_board(game), review(game), trap(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), quest_board(game), review(game), save(game), load(game), trap(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
@@ -53,7 +53,7 @@ void title_screen_missing(GameLib& gl, const char* what) {
 }
 }  // namespace
 
-// Until the help, options and load screens are built, their inits send the
+// Until the help and options screens are built, their inits send the
 // title's rows straight back.
 void Menu::menu_help_init(GameLib& gl) { title_screen_missing(gl, "help"); }
 void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }
@@ -63,12 +63,15 @@ void Menu::menu_option_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_option_draw(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_load_init(GameLib& gl) { title_screen_missing(gl, "load"); }
-void Menu::menu_load_ctrl(GameLib& gl) { (void)gl; }
-void Menu::menu_load_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_save_init(GameLib& gl) { (void)gl; }
-void Menu::menu_save_ctrl(GameLib& gl) { (void)gl; }
-void Menu::menu_save_draw(GameLib& gl) { (void)gl; }
+// Over the title the screens run as phases; elsewhere they are stacked.
+void Menu::menu_load_init(GameLib& gl) {
+  if (gl.title_jump == 1) load.init(gl);
+  else open_screen(gl, load);
+}
+void Menu::menu_save_init(GameLib& gl) {
+  if (gl.title_jump == 1) save.init(gl);
+  else open_screen(gl, save);
+}
 // The review page over the title is built; the rest of the point shop is not.
 void Menu::kakin_chk_ctrl(GameLib& gl) {
   if (ReviewPage::open(gl)) {
@@ -86,7 +89,6 @@ void Menu::kakin_menu_draw(GameLib& gl, int mode) {
   if (ReviewPage::open(gl)) review.draw(gl);
   // pending: the pages of the point shop other than the review page
 }
-void Menu::clear_save_make(GameLib& gl) { (void)gl; }
 void Menu::icade_config_init(GameLib& gl) { (void)gl; }
 void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }
 void Menu::zukan_atama_init(GameLib& gl) { (void)gl; }

@@ -9,8 +9,11 @@
 // the shared game state sit in menu_state.h, menu_frame_state.h and
 // menu_draw_state.h. The folder holds this subsystem's files and nothing
 // else.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menu/menu_draw.h"
@@ -21,6 +24,7 @@
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
+#include "menu/screens/save_load_screen.h"
 #include "menu/screens/title_screen.h"
 #include "menu/screens/trap_screen.h"
 
@@ -54,6 +58,10 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
   // The point shop's review page, which the title's Review row opens.
   ReviewPage review;
+  // The save and load screens: opened on the menu stack, or over the title
+  // (title_jump 1) as phases that call control and draw themselves.
+  SaveScreen save;
+  LoadScreen load;
 
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.
@@ -89,6 +97,49 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
                              int ofx, int ofy, int ofw, int ofh);
   void menu_stat_img_set(GameLib& gl, int chr);
+
+  // ---- using items and skills from the menu (item_use.cpp, item_use_window.cpp)
+  // One frame of an item use (mnuFlg 0x80) or a skill use (0x2000).
+  void item_use_ctrl(GameLib& gl);
+  void skill_use_ctrl(GameLib& gl);
+  // The use window over the menu: party row, question, toggle, information, money.
+  void use_window_draw(GameLib& gl);
+  // x of the use window's first party panel for a party of members (-1: none).
+  static int use_row_x(int members);
+  // The question or notice line the use window drew last, and whether it
+  // drew the money corner.
+  const std::array<std::string, 2>& use_shown() const { return use_shown_; }
+  bool use_money_shown() const { return use_money_shown_; }
+  // ---- the paged list window (item_list_window.cpp)
+  // One frame of a grid of framed rows: list[Y] is the entry of position Y,
+  // draw_str_tbl the names; stop_sel 0 pulsing cursor, 2 steady, other no
+  // cursor; sys_key_st the first row key (negative: none).
+  void item_list_draw2(GameLib& gl, int sx, int sy, int wh, int ht, int xwh, int yht, const int16_t* list,
+                       std::span<const std::string_view> draw_str_tbl, int draw_idx_sta, int draw_dip_max,
+                       int list_max, int x_line, int now_sel, int stop_sel, int draw_type, int option,
+                       int sys_key_st);
+  // What the last call drew per cell: its position, page (1 the page
+  // sliding in), greyed, highlighted, and whether it requested its key.
+  struct ListCell {
+    int Y, page;
+    bool grey, lit, key;
+  };
+  const std::vector<ListCell>& list_cells() const { return list_cells_; }
+  // How many weapons the stock holds: 100 and 10 per item 531, at most 150.
+  int weapon_stock_limit(GameLib& gl);
+  // ---- the skill panel's parts (skill_panel.cpp)
+  // One skill row at (xw, yw): energy cost, name and icon at brightness rgb_col.
+  void skill_data_draw(GameLib& gl, int xw, int yw, int show_chr, int skill_no, int rgb_col);
+  // str with its &number& codes in large digits and its name codes expanded.
+  std::string skl_setumei_chk(GameLib& gl, int chr, std::string_view str, int skl_no);
+  // Raises one base value of character idx by the bonus up_no (nothing calls it).
+  void bonus_status_up(GameLib& gl, int up_no, int idx);
+  // pending: the skill cost check of the menu screens (0: the skill may be used)
+  int skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode);
+  // The effect kind of an item, -1 for no item.
+  static int use_item_kind(int item);
+  // Units of item owned (the special items from 465 count elsewhere).
+  static int use_item_count(const GameLib& gl, int item);
 
   // ---- the party's status panels (party_panels.cpp)
   // One member's panel at (x, y): party position party_idx (the character
@@ -173,7 +224,17 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_senryaku_init(GameLib& gl);
   void menu_sys_init(GameLib& gl);
   void menu_kakin_init(GameLib& gl);
-  // pending: the help, options, load and save screens
+  void menu_load_init(GameLib& gl);
+  void menu_load_ctrl(GameLib& gl) { load.ctrl(gl); }
+  void menu_load_draw(GameLib& gl) { load.draw(gl); }
+  void menu_load_ret(GameLib& gl) { load.ret(gl); }
+  void menu_save_init(GameLib& gl);
+  void menu_save_ctrl(GameLib& gl) { save.ctrl(gl); }
+  void menu_save_draw(GameLib& gl) { save.draw(gl); }
+  void menu_save_ret(GameLib& gl) { save.ret(gl); }
+  // The clear-data state before the save after the ending.
+  void clear_save_make(GameLib& gl) { save.clear_save_make(gl); }
+  // pending: the help and options screens
   void menu_help_init(GameLib& gl);
   void menu_help_ctrl(GameLib& gl);
   void menu_help_draw(GameLib& gl);
@@ -182,12 +243,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_setting_ctrl(GameLib& gl);
   void menu_option_draw(GameLib& gl);
   void menu_setting_draw(GameLib& gl);
-  void menu_load_init(GameLib& gl);
-  void menu_load_ctrl(GameLib& gl);
-  void menu_load_draw(GameLib& gl);
-  void menu_save_init(GameLib& gl);
-  void menu_save_ctrl(GameLib& gl);
-  void menu_save_draw(GameLib& gl);
   // The point shop as a message game: the review page over the title; the
   // rest of the shop is still to come there (as a message game it ends at once).
   void kakin_chk_ctrl(GameLib& gl);
@@ -195,13 +250,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // step ends the game)
   void name_input_init(GameLib& gl, int member);
   void name_input_ctrl(GameLib& gl, int mode);
-  // pending: the analog scroll bar of a list (x, y, bar length, content,
-  // view and position in pixels); the minimal form draws a track and thumb
-  void draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos);
   // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
-  // pending: the clear-data save
-  void clear_save_make(GameLib& gl);
   // pending: the pad set-up screen's opening and its frame
   void icade_config_init(GameLib& gl);
   void icade_config_ctrl(GameLib& gl);
@@ -210,6 +260,17 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
  private:
   gameSystem& g;
+  void item_apply(GameLib& gl, int item, int kind);
+  void item_use_end(GameLib& gl);
+  void skill_use_end(GameLib& gl);
+  // A refusal: the dialog box with text (and sub line) and sound 23.
+  void use_refuse(GameLib& gl, std::string_view text, std::string_view sub = {});
+  bool list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int option);
+  void list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y, int e, bool grey, int strength,
+                         std::span<const std::string_view> draw_str_tbl);
+  std::vector<ListCell> list_cells_;
+  std::array<std::string, 2> use_shown_{};
+  bool use_money_shown_ = false;
   // Opens entry e's screen; false when that screen is not built yet.
   bool main_menu_entry_open(GameLib& gl, int e);
   void menu_bup_load(GameLib& gl, int chr);

@@ -9,7 +9,6 @@
 // The main menu draws itself.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_main_draw(gl, mode, flg); }
 
-void MenuFrame::item_use_window_draw(GameLib& gl) { (void)gl; }
 // The shop window: the quest board draws itself; the shop lists are pending.
 void MenuFrame::shop_window_draw(GameLib& gl) {
   if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);

@@ -66,7 +66,7 @@ class MenuFrame {
   // ---- menu parts the compositor and the dialog box hand over to, owned
   // by their screens (menu_frame.cpp)
   void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
-  // pending: the item and skill use windows
+  // The item and skill use windows (item_use_window.cpp).
   void item_use_window_draw(GameLib& gl);
   void shop_window_draw(GameLib& gl);  // the shop window (the quest board's; the shop lists are pending)
   // pending: name input's window

@@ -26,14 +26,3 @@ void Menu::name_input_ctrl(GameLib& gl, int mode) {
   end_game(gl, "msg-game-name-input", "name input");
 }
 
-// The menu framework's analog scroll bar, in its minimal form: a track and a thumb.
-void Menu::draw_item_bar_analog(GameLib& gl, int x, int y, int len, int content, int view, int pos) {
-  Render& r = g.render;
-  if (content <= 0 || len <= 0) return;
-  r.fillRectRGB(x, y, 8, len, 0x60FFFFFF, 0, 0);
-  const int thumb = std::max(16, len * std::min(view, content) / content);
-  const int range = std::max(content - view, 1);
-  const int ty = y + (len - thumb) * std::clamp(pos, 0, range) / range;
-  r.fillRectRGB(x, ty, 8, thumb, 0xFFFFFFFF, 0, 0);
-  (void)gl;
-}

@@ -44,6 +44,8 @@ struct MenuLib : MenuInputLib {
   int16_t use_item_chr = 0;
   int32_t save_item_chr_idx = 0;  // member position in the save-slot summary a card draws
   int16_t use_item_wait_cnt = 0;
+  int8_t max_use_flg = 0;   // 0 no mode toggle, 1 cursor on the targets, 2 on the toggle
+  int8_t max_use_mode = 0;  // 0 one unit per use, 1 as many as needed
   int8_t item_use_mode = 0;             // 1, 2 item use; 5, 6 skill use; 0 none
   int8_t show_chr = 0;                  // party position of the member shown
   int8_t sub_cock_draw_cancel_flg = 0;  // hides the main menu's information panels
@@ -53,11 +55,16 @@ struct MenuLib : MenuInputLib {
   int8_t shop_sel_flg = 0;
   int8_t shop_mode = 0;      // kind of the open shop list: 10 the quest board
   int8_t shop_sel_wait = 0;
+  int8_t shop_sell_type = 0;  // what a sale lists: 0 weapons
+  int16_t lock_ani_wep_idx = 0;  // the weapon whose lock mark shakes
+  int16_t lock_ani_time = 0;
   int16_t mnuMax = 0;
   int32_t selOptIdx = 0;
   int32_t selOptNum = 0;
   int16_t help_idx_ana_y = 0;
   int8_t review_flg = 0;
+  int16_t sys_menu_pha = 0;  // state of the save and load screens
+  int8_t loadAsk = 0;
   uint8_t ret_sel_flg = 0;
   int32_t menu_pos_add_x = 0;
   uint8_t now_loading_type = 0;

@@ -209,9 +209,10 @@ TEST_F(GameSaveTest, LoadFixUpsOfAFreshSlot) {
 TEST_F(GameSaveTest, SlotHeaderShowsTheSavedGame) {
   Flags f{};
   Vars v{};
+  make_loadable(f, v);  // a slot the load would refuse is shown empty
   f[140] = 2;
   v[90] = 6;        // 1 + 2 * (6 & 3) = 5
-  v[260] = 0x01C8;  // low byte 0xC8 as a signed byte
+  v[260] = 0x00C8;  // 200 as a signed byte
   v[284] = 999;
   v[285] = 3599;
   v[765] = 12;
@@ -281,10 +282,11 @@ TEST_F(GameSaveTest, SlotHeaderShowsTheSavedGame) {
   EXPECT_EQ(h[113], 6);
   EXPECT_EQ(h[8 + 1], 0);
   EXPECT_EQ(h[65 + 1], 0);
-  EXPECT_EQ(h[8 + 2], 777);  // empty places keep their words and names
+  EXPECT_EQ(h[8 + 2], -1);   // an empty place holds no member, whatever the last header said
+  EXPECT_EQ(h[8 + 3], -1);   // a number above 5 is no member either
   EXPECT_EQ(h[16 + 3], 778);
   EXPECT_EQ(gl().sav_tmp_dat_name[3][0], "BA");
-  EXPECT_EQ(gl().sav_tmp_dat_name[3][2], "old");
+  EXPECT_EQ(gl().sav_tmp_dat_name[3][2], "");
   EXPECT_EQ(gl().scr_hensu, live);  // the live game is not touched
   for (int s = 0; s < 5; ++s)
     EXPECT_EQ(gl().menu_one_page_data[s], "Data slot " + t.g().render.get_str_large_num(gl(), s + 1, 1));

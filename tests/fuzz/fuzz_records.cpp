@@ -3,7 +3,8 @@
 // record); the rest is the file's contents. The record is read back through
 // the store, then a fresh game boots over it, loads it when it is a save
 // (a save standing on the one small map of its resource folder passes the
-// load's checks) and runs a few frames.
+// load's checks) and runs a few frames; then the slot headers are rebuilt
+// and every slot card is drawn from them.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -12,6 +13,7 @@
 #include "fuzz_support.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "menu/menu.h"
 #include "tables/tables.h"
 
 namespace {
@@ -62,6 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
   d.save_item_make(gl);
+  // The slot cards read the headers the records gave: every card, on both screens.
+  for (int sys_sel : {0, 1})
+    for (int s = 0; s < 5; ++s) {
+      gl.selSys = sys_sel;
+      gl.menu_csr = s;
+      gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
+      t.g().menu.save.save_item_draw(gl, s, 480, 66, s);
+    }
   (void)d.quick_save_chk();
   return 0;
 }
