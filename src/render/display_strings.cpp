@@ -96,6 +96,12 @@ std::string DisplayStrings::get_quest_setumei_chg(GameLib& gl, const std::string
 std::string DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name) {
   std::string out;
   out.reserve(name.size());
+  get_pname_chg(gl, name, out);
+  return out;
+}
+
+void DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name, std::string& out) {
+  out.clear();
   auto name_of = [&](int chr) -> std::string_view {
     // A character number outside the name table has no name.
     if (chr < 0 || chr >= static_cast<int>(gl.ply_name_tbl.size())) return {};
@@ -118,7 +124,6 @@ std::string DisplayStrings::get_pname_chg(GameLib& gl, std::string_view name) {
     }
     i += 3;
   }
-  return out;
 }
 
 void DisplayStrings::time_draw(GameLib& gl, int x, int y, int mode, int hour, int minute, int second) {

@@ -27,6 +27,9 @@ class DisplayStrings {
   // name with "%I" + digit replaced by the name of the party member at that
   // position and "%P" + digit by the name of that character.
   std::string get_pname_chg(GameLib& gl, std::string_view name);
+  // The same into out (cleared first), so a screen drawing every frame
+  // reuses its own buffer.
+  void get_pname_chg(GameLib& gl, std::string_view name, std::string& out);
   // A quest description with "%P" + digit 0..3 replaced by that character's
   // entered name (a higher digit leaves the "%").
   std::string get_quest_setumei_chg(GameLib& gl, const std::string& str);

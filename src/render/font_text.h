@@ -80,6 +80,7 @@ class FontText {
   // font's index, or -1 when neither has it. Requests c from font 0 first
   // while the fonts are dynamic.
   int glyph_lookup(char32_t c, plat::GlyphInfo& info);
+  bool digits_ready_ = false;  // the digits rendered into the first font once
 
   // ---- queueing and resolving glyphs
   void tex_font_req(std::string_view str, float x, float y, plat::Color col);

@@ -2,6 +2,7 @@
 #include "menu/screens/quest_board_screen.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -310,17 +311,23 @@ void QuestBoardScreen::draw_list(GameLib& gl) {
     const int32_t col = taken ? Tables::col_tbl[9] : 0xFFFFFF;
     r.__setColor(gl, dim ? 0x7F7F7F : col);
     font(r, 20);
-    r.drawString_sub(gl, g.render.get_pname_chg(gl, WorldTables::quest_name(row, ja)), kRowX + 44, y + 3, 8);
+    // The lines are built in the screen's own buffer, kept from frame to frame.
+    std::string& line = line_;
+    g.render.get_pname_chg(gl, WorldTables::quest_name(row, ja), line);
+    r.drawString_sub(gl, line, kRowX + 44, y + 3, 8);
     font(r, 16);
-    r.drawString_sub(gl, std::string(WorldTables::quest_kind[static_cast<size_t>(WorldTables::quest_kind_idx(item))]) + " " +
-                             std::string(WorldTables::quest_mini_setumei(row, ja)),
-                     kRowX + 44, y + 23, 8);
-    const std::string rank_txt = std::string(ja ? "最低RANK: " : "Lowest rank: ") +
-                                 (is_hunt ? std::string("ALL")
-                                          : std::string(ItemTables::hunter_rank_str[static_cast<size_t>(std::clamp(min_rank, 0, 7))]));
-    r.drawString_sub(gl, rank_txt, kRowX + 44, y + 40, 8);
-    const std::string exp_txt = (ja ? "獲得EXP : " : "EXP gained: ") + std::to_string(g.party.quest_exp_get(gl, item));
-    r.drawString_sub(gl, exp_txt, kRowX + 214, y + 40, 8);
+    line.assign(WorldTables::quest_kind[static_cast<size_t>(WorldTables::quest_kind_idx(item))]);
+    line += ' ';
+    line += WorldTables::quest_mini_setumei(row, ja);
+    r.drawString_sub(gl, line, kRowX + 44, y + 23, 8);
+    line.assign(ja ? "最低RANK: " : "Lowest rank: ");
+    line += is_hunt ? std::string_view("ALL") : std::string_view(ItemTables::hunter_rank_str[static_cast<size_t>(std::clamp(min_rank, 0, 7))]);
+    r.drawString_sub(gl, line, kRowX + 44, y + 40, 8);
+    char exp_num[24];
+    std::snprintf(exp_num, sizeof exp_num, "%d", static_cast<int>(g.party.quest_exp_get(gl, item)));
+    line.assign(ja ? "獲得EXP : " : "EXP gained: ");
+    line += exp_num;
+    r.drawString_sub(gl, line, kRowX + 214, y + 40, 8);
   }
   r.__setColor(gl, 0xFFFFFF);
 }
