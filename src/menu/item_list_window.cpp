@@ -57,7 +57,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       // answers "usable" here until the battle rules are reached from the menu.
       if (e < static_cast<int>(ItemTables::item_effect_no_tbl.size())) {
         const auto& fx = ItemTables::item_effect_no_tbl[static_cast<size_t>(e)];
-        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[317] == 999) return true;
+        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999) return true;
       }
       return false;
     }
@@ -117,7 +117,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
     case 11: {
       const int member = (e - 151) / 3 + 1;
       const int cp = p.btl_narabi_idx_get(gl, member);
-      if (gl.scr_hensu[393] != gl.scr_hensu[762]) return true;
+      if (gl.scr_hensu[hensu::kChartCount] != gl.scr_hensu[hensu::kChartGoal]) return true;
       if (cp < 0 || cp >= 12) return false;
       const auto q = static_cast<size_t>(cp);
       return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & 0xC00) != 0 || (gl.btl_chr_flg[q] & 0x1080004) != 0;
