@@ -166,22 +166,16 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       hit();
       break;
     case 45:
+    case 47:
+      // 45 ends the action only while the held flag is up; 47 always does
       gl.btl_moji_flg &= ~0x3;
-      if ((gl.other_flg & 0x400) != 0) {
+      if (type == 47 || (gl.other_flg & 0x400) != 0) {
         gl.other_flg &= ~0x400;
         gl.btlaniTime = 0;
         gl.btl_pha = bpha::kActionEnd;
         b.btl_msg_log_clear(gl);
         hit();
       }
-      break;
-    case 47:
-      gl.btl_moji_flg &= ~0x3;
-      gl.other_flg &= ~0x400;
-      gl.btlaniTime = 0;
-      gl.btl_pha = bpha::kActionEnd;
-      b.btl_msg_log_clear(gl);
-      hit();
       break;
     case 58:
       raise(gl, t, h.c7, d, at(gl.btl_chr_pos, t) == 0 ? 1 : 2, 5, 8);

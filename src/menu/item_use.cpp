@@ -47,6 +47,18 @@ int member_at(const GameLib& gl, int p) {
 
 std::string_view lang(bool ja, std::string_view j, std::string_view e) { return ja ? j : e; }
 
+// A tap on a member's panel chooses that member; in the list modes the list cursor follows it.
+void pick_tapped_member(GameLib& gl, Device& d, int64_t trg, bool list_mode, int loop_mode) {
+  d.snd_req_sub(kSndDecide, 1);
+  gl.selUse = d.get_sc_key_idx(trg & kPartyTaps);
+  if (!list_mode) return;
+  gl.selVec = 1;
+  gl.selXlen = 1;
+  gl.selMax = gl.player_max;
+  gl.selLoopMode = loop_mode;
+  gl.selNum = gl.selUse;
+}
+
 }  // namespace
 
 int Menu::skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode) {
@@ -109,15 +121,7 @@ void Menu::item_use_ctrl(GameLib& gl) {
   bool apply = false;
   const bool taps_ok = (gl.joyCnt & kDirDecide) == 0;
   if (taps_ok && (trg & kPartyTaps) != 0) {
-    d.snd_req_sub(kSndDecide, 1);
-    gl.selUse = d.get_sc_key_idx(trg & kPartyTaps);
-    if (gl.item_use_mode == 1) {
-      gl.selVec = 1;
-      gl.selXlen = 1;
-      gl.selMax = gl.player_max;
-      gl.selLoopMode = 0;
-      gl.selNum = gl.selUse;
-    }
+    pick_tapped_member(gl, d, trg, gl.item_use_mode == 1, 0);
     apply = true;
   } else if (taps_ok && (trg & tap(20)) != 0) {
     d.snd_req_sub(kSndDecide, 1);
@@ -391,15 +395,7 @@ void Menu::skill_use_ctrl(GameLib& gl) {
   }
   bool cast = false;
   if ((gl.joyCnt & kDirDecide) == 0 && (trg & kPartyTaps) != 0) {
-    d.snd_req_sub(kSndDecide, 1);
-    gl.selUse = d.get_sc_key_idx(trg & kPartyTaps);
-    if (gl.item_use_mode == 5) {
-      gl.selVec = 1;
-      gl.selXlen = 1;
-      gl.selMax = gl.player_max;
-      gl.selLoopMode = 1;
-      gl.selNum = gl.selUse;
-    }
+    pick_tapped_member(gl, d, trg, gl.item_use_mode == 5, 1);
     cast = true;
   } else {
     gl.selUse = sel_ctrl(gl);
