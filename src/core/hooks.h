@@ -78,6 +78,10 @@ class BattleServices {
   virtual int que_tbl_pos_get(GameLib& gl, int slot) = 0;
   virtual void btl_que_chr_del(GameLib& gl, int slot) = 0;
   virtual void btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read_mode) = 0;
+  // A party model kept loaded outside battle (the equipment preview): its
+  // battle clips stop and it rests in clip `ani_idx`.
+  virtual void chr_btl_animation_all_stop(GameLib& gl, int chr, int non_ani_idx) = 0;
+  virtual void btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) = 0;
 };
 
 struct Hooks {

@@ -101,6 +101,12 @@ class GameBattleServices final : public BattleServices {
   void btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read_mode) override {
     b.btl_chr_fbx_road_idx(gl, mode, idx, read_mode);
   }
+  void chr_btl_animation_all_stop(GameLib& gl, int chr, int non_ani_idx) override {
+    b.chr_btl_animation_all_stop(gl, chr, non_ani_idx);
+  }
+  void btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) override {
+    b.btl_animation_req(gl, chr, ani_idx, fade_time, mode);
+  }
 
  private:
   Battle& b;

@@ -1,5 +1,7 @@
 #include "menu/screens/equip_screen.h"
 
+#include "core/hooks.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -7,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/canvas/equip_canvas.h"
@@ -108,7 +111,10 @@ void EquipScreen::init(GameLib& gl) {
     r.SetTexture(gl, ch);
     r.M_postScale(ch, kPreviewScale, kPreviewScale, kPreviewScale);
     r.M_postTranslate2(ch, 0, 0, 0);
-    // pending: its battle animations stop and animation 0 starts (battle presentation)
+    if (BattleServices* b = g.hooks.battle) {  // it rests in its first battle clip
+      b->chr_btl_animation_all_stop(gl, ch, -1);
+      b->btl_animation_req(gl, ch, 0, 0.f, 0);
+    }
     btl_model_load_flg |= 1 << ch;
   }
   preview_worn(gl, member(gl, 0));
