@@ -329,21 +329,29 @@ void Animator::update(float dt) {
 void Animator::sample() {
   const size_t n = nodes_.size();
   if (n == 0) return;
+  // The working lists are kept between calls, so posing allocates only
+  // while they grow to the largest model's size.
   struct Acc {
     glm::vec3 t{0}, s{0};
     glm::vec4 r{0};
     float remaining[3] = {1, 1, 1};
     bool touched[3] = {false, false, false};
   };
-  std::vector<Acc> acc(n);
-
-  std::vector<const State*> live;
+  static thread_local std::vector<const State*> live;
+  static thread_local std::vector<Acc> acc;
+  static thread_local std::vector<float> layer_sum;
+  live.clear();
   for (const State& s : states_)
     if (s.enabled && s.weight > 0.f) live.push_back(&s);
   if (live.empty()) return;
-  std::stable_sort(live.begin(), live.end(), [](const State* a, const State* b) { return a->layer > b->layer; });
+  // Highest layer first; within a layer in the states' own order (the
+  // pointers run in that order), without the buffer a stable sort takes.
+  std::sort(live.begin(), live.end(), [](const State* a, const State* b) {
+    return a->layer != b->layer ? a->layer > b->layer : a < b;
+  });
 
-  std::vector<float> layer_sum(n * 3);
+  acc.assign(n, Acc{});
+  layer_sum.assign(n * 3, 0.f);
   for (size_t i = 0; i < live.size();) {
     size_t j = i;
     while (j < live.size() && live[j]->layer == live[i]->layer) ++j;

@@ -179,15 +179,24 @@ glm::vec3 Objects3D::viewport_to_world(glm::vec3 v) const {
 
 // ---- objects on the view ------------------------------------------------------------
 
+namespace {
+
+// The object and everything below it go on the camera's layer in the draw
+// order given (walked in place: this runs every frame for each model shown).
+void put_on_layer(plat::SceneObject* n, int layer, int queue) {
+  n->layer = layer;
+  if (n->renderer)
+    for (auto& m : n->renderer->materials)
+      if (m) m->render_queue = queue;
+  for (plat::SceneObject* c : n->children) put_on_layer(c, layer, queue);
+}
+
+}  // namespace
+
 void Objects3D::g3d_req(plat::SceneObject* gobj) {
   if (!gobj) return;
   Render& r = g.render;
-  for (plat::SceneObject* n : efe::host::hierarchy(gobj)) {
-    n->layer = r.cam_layer;
-    if (!n->renderer) continue;
-    for (auto& m : n->renderer->materials)
-      if (m) m->render_queue = r.g3d_req_cnt;
-  }
+  put_on_layer(gobj, r.cam_layer, r.g3d_req_cnt);
   ++r.g3d_req_cnt;
 }
 

@@ -240,6 +240,27 @@ bool to_main_menu(Player& p) {
          (p.frames(30), p.gl().mnuFlg != 0);
 }
 
+bool to_equipment(Player& p) {
+  // The second icon of the grid, chosen with the keys.
+  if (!to_main_menu(p)) return false;
+  p.press("right");
+  p.frames(10);
+  p.press("a");
+  auto open = [&p] { return p.g().menu.delegate_idx != 0; };
+  if (!p.until(120, open)) return false;
+  p.frames(60);
+  return open();
+}
+
+bool to_save(Player& p) {
+  if (!to_town(p)) return false;
+  p.tap(910, 45);  // the HUD's save button
+  auto open = [&p] { return p.g().menu.delegate_idx != 0; };
+  if (!p.until(120, open)) return false;
+  p.frames(60);
+  return open();
+}
+
 bool to_quest_board(Player& p) {
   // Up the road until the clerk by the well is in sight, then to her.
   if (!to_town(p) || !walk_to(p, 31, 24) || !talk_to(p, kClerk)) return false;
@@ -326,6 +347,8 @@ const std::vector<Screen>& screens() {
       {"message", to_message},
       {"town", to_town},
       {"main_menu", to_main_menu},
+      {"equipment", to_equipment},
+      {"save", to_save},
       {"quest_board", to_quest_board},
       {"crafting", to_crafting},
       {"plant_pots", to_plant_pots},

@@ -85,6 +85,7 @@ void EquipScreen::init(GameLib& gl) {
   menu_soubi_no = -1;
   const plat::ui::NodeId root = view_.open(g.japan ? "ui/EquipCanvas" : "ui/e_EquipCanvas");
   canvas_ = root == plat::ui::kNoNode ? nullptr : view_.tree().script<EquipCanvas>(root);
+  top_shown_.reset();
   if (!canvas_) {
     plat::log_once("equip-canvas", "equipment screen: its canvas template is missing; the screen does not open");
     view_.close();
@@ -300,7 +301,10 @@ void EquipScreen::draw(GameLib& gl) {
   const int ch = member(gl, gl.show_chr);
   if (canvas_->Mode() == EquipMode::TOP) {
     if (ch >= 0) refresh_top(gl, ch);
-  } else if (gl.have_item_list_max > 0 && ch >= 0) {
+  } else {
+    top_shown_.reset();  // a list page may change the buttons: the top is rebuilt on return
+  }
+  if (canvas_->Mode() != EquipMode::TOP && gl.have_item_list_max > 0 && ch >= 0) {
     const int index = canvas_->Index;
     int no = -1;
     if (index >= 0 && index < gl.have_item_list_max) {
@@ -330,6 +334,11 @@ void EquipScreen::draw(GameLib& gl) {
 
 void EquipScreen::refresh_top(GameLib& gl, int ch) {
   const bool ja = g.japan;
+  // The buttons are rebuilt only when the member or what is worn changed.
+  const std::array<int, 6> shown = {ch, ja ? 1 : 0, at(gl, hensu::kEquipPlace0, ch), at(gl, hensu::kWornWeaponInstance, ch),
+                                    at(gl, hensu::kEquipPlace1, ch), at(gl, hensu::kEquipPlace2, ch)};
+  if (top_shown_ == shown) return;
+  top_shown_ = shown;
   for (int i = 0; i < 3; ++i)
     canvas_->SetTitle(i, lang(ja, "未装備", "Not equipped"), lang(ja, "何も装備されていません。", "Nothing equipped."));
   auto* weapon = dynamic_cast<WeaponButton*>(canvas_->button(0));

@@ -7,6 +7,7 @@
 // flags; this type is the game's side of it.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "menu/canvas/canvas_view.h"
@@ -74,6 +75,7 @@ class EquipScreen : public MenuScreen {
   CanvasMenu::EquipCanvas* canvas_ = nullptr;
   plat::ui::NodeId camera_ = plat::ui::kNoNode;
   std::unique_ptr<GameLib> scratch_;  // the copy the figures are worked out on
+  std::optional<std::array<int, 6>> top_shown_;  // what the top page's buttons show
   std::array<std::string, kFigures> texts_;
   std::array<int, kFigures> colors_{};
   // a refusal shown over the canvas for a moment
