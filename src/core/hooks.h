@@ -61,6 +61,10 @@ class FieldOverlay {
   virtual ~FieldOverlay() = default;
   virtual void mini_map_draw(GameLib& gl) = 0;
   virtual void gctrl_v2_ctrl_draw(GameLib& gl) = 0;
+  // A field character sprite drawn over a menu (the strategy screen's members).
+  virtual void gchr_draw_chr(GameLib& gl, int idx, int x, int y, int pat, int alpha, int rgb_alpha, bool kage,
+                             int kage_ofy) = 0;
+  virtual int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const = 0;
 };
 
 // ---- party, menu, field, event scripts -> battle

@@ -85,6 +85,13 @@ class GameFieldOverlay final : public FieldOverlay {
   explicit GameFieldOverlay(Field& f) : f(f) {}
   void mini_map_draw(GameLib& gl) override { f.mini_map_draw(gl); }
   void gctrl_v2_ctrl_draw(GameLib& gl) override { f.gctrl_v2_ctrl_draw(gl); }
+  void gchr_draw_chr(GameLib& gl, int idx, int x, int y, int pat, int alpha, int rgb_alpha, bool kage,
+                     int kage_ofy) override {
+    f.gchr_draw_chr(gl, idx, x, y, pat, alpha, rgb_alpha, kage, kage_ofy);
+  }
+  int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const override {
+    return f.chr_pat_get(gl, image, muki, cnt);
+  }
 
  private:
   Field& f;

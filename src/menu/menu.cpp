@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), quest_board(game), review(game), save(game), load(game), trap(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
@@ -34,7 +34,7 @@ void Menu::menu_memo_init(GameLib& gl) { (void)gl; }
 void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }
 void Menu::menu_custom_init(GameLib& gl) { (void)gl; }
 void Menu::menu_skill_soubi_init(GameLib& gl) { (void)gl; }
-void Menu::menu_senryaku_init(GameLib& gl) { (void)gl; }
+void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
 void Menu::menu_sys_init(GameLib& gl) { (void)gl; }
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
 

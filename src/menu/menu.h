@@ -25,6 +25,7 @@
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
+#include "menu/screens/strategy_screen.h"
 #include "menu/screens/title_screen.h"
 #include "menu/screens/trap_screen.h"
 
@@ -44,6 +45,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_gousei_ctrl(GameLib& gl) { gousei.ctrl(gl); }
   FarmScreen farm;
   EquipScreen soubi;
+  StrategyScreen senryaku;
   // The plant-pot screen's entries: init opens it on the menu stack, whose
   // levels then call the other three.
   void menu_farm_init(GameLib& gl) { open_screen(gl, farm); }
@@ -110,6 +112,15 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // drew the money corner.
   const std::array<std::string, 2>& use_shown() const { return use_shown_; }
   bool use_money_shown() const { return use_money_shown_; }
+  // ---- the scrolling list window (scroll_list_window.cpp)
+  // One frame of draw_dip_max framed rows from list position draw_idx_sta
+  // (written back while a finger drags the list), stacked (x_line 1) or side
+  // by side; stop_sel -2 shows no cursor and no edges; draw_type 0 shows the
+  // text triple list[i] of draw_str_tbl; sys_key_st the first row key
+  // (negative: none).
+  void item_list_draw(GameLib& gl, int x, int y, int wh, int ht, int xwh, int wht, const int16_t* list,
+                      std::span<const std::string_view> draw_str_tbl, int& draw_idx_sta, int draw_dip_max,
+                      int list_max, int x_line, int now_sel, int stop_sel, int draw_type, int sys_key_st);
   // ---- the paged list window (item_list_window.cpp)
   // One frame of a grid of framed rows: list[Y] is the entry of position Y,
   // draw_str_tbl the names; stop_sel 0 pulsing cursor, 2 steady, other no

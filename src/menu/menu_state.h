@@ -51,6 +51,9 @@ struct MenuLib : MenuInputLib {
   int8_t sub_cock_draw_cancel_flg = 0;  // hides the main menu's information panels
   int8_t player_max = 0;
   int16_t selCurPos = 0;
+  int32_t selPos = 0;     // a screen's second cursor (the strategy screen: the formation's party position)
+  int16_t selSubPos = 0;  // the formation's column (0 Vanguard, 1 Rearguard)
+  int8_t list_camera_cancel = 0;  // the scrolling list draws on the current layer, without its clip
   std::string menu_title{};
   int8_t shop_sel_flg = 0;
   int8_t shop_mode = 0;      // kind of the open shop list: 10 the quest board

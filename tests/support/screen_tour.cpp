@@ -252,6 +252,20 @@ bool to_equipment(Player& p) {
   return open();
 }
 
+bool to_strategy(Player& p) {
+  // Entry 7: the second icon of the grid's second row.
+  if (!to_main_menu(p)) return false;
+  p.press("down");
+  p.frames(10);
+  p.press("right");
+  p.frames(10);
+  p.press("a");
+  auto open = [&p] { return p.g().menu.delegate_idx != 0 && p.gl().selMnu == 17; };
+  if (!p.until(120, open)) return false;
+  p.frames(60);
+  return open();
+}
+
 bool to_save(Player& p) {
   if (!to_town(p)) return false;
   p.tap(910, 45);  // the HUD's save button
@@ -348,6 +362,7 @@ const std::vector<Screen>& screens() {
       {"town", to_town},
       {"main_menu", to_main_menu},
       {"equipment", to_equipment},
+      {"strategy", to_strategy},
       {"save", to_save},
       {"quest_board", to_quest_board},
       {"crafting", to_crafting},
