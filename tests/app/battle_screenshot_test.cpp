@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "core/core.h"
@@ -15,6 +16,7 @@
 #include "core/saved_index.h"
 #include "tables/tables.h"
 #include "offscreen_shot.h"
+#include "platform/input_script.h"
 
 namespace {
 using offscreen::Shot;
@@ -76,6 +78,60 @@ void check(const Shot& shot) {
   // The right column's four command buttons and the turn-order bar are drawn.
   for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
   EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
+}
+
+// The same battle, the member choosing by keys: `keys` are played one
+// every ten frames once the cockpit is up; the picture is kept 30 frames
+// after the last one.
+Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<std::string>& keys, int* phase) {
+  bool started = false;
+  int frames = 0;
+  offscreen::GameRun run;
+  run.name = name;
+  run.lang = lang;
+  run.max_frames = 1500;
+  run.before_update = [&started](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (started || gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    set_up_battle(*gsys.game());
+    gl.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
+  };
+  run.after_update = [&](GSYS& gsys) {
+    const GameLib& gl = gsys.game()->gameLibWork;
+    if (!started || gl.gamPha != pha::kBattle) return false;
+    ++frames;
+    const int k = frames / 10 - 1;
+    if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) {
+      const long f = gsys.platform.frames_run();
+      const std::string& key = keys[static_cast<size_t>(k)];
+      std::string error;
+      auto script = plat::InputScript::parse(std::to_string(f + 1) + " key down " + key + "\n" + std::to_string(f + 3) +
+                                                 " key up " + key + "\n",
+                                             error);
+      EXPECT_TRUE(script) << error;
+      if (script) gsys.platform.set_input_script(std::move(*script));
+    }
+    *phase = gl.btl_pha;
+    return frames >= 10 * static_cast<int>(keys.size()) + 40;
+  };
+  return offscreen::take(run);
+}
+
+TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_target_" + lang, lang, {"return"}, &phase);
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
+  }
+}
+
+TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
+  int phase = -1;
+  const Shot shot = take_after_keys("battle_item_list_ja", "ja", {"up", "up", "return"}, &phase);
+  ASSERT_TRUE(shot.img);
+  EXPECT_EQ(phase, bpha::kItemList);
 }
 
 TEST(BattleScreenshotTest, CockpitJapanese) { check(take("ja")); }
