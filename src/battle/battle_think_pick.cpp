@@ -23,56 +23,43 @@ constexpr int kWholeCure = 66;
 
 int64_t share(int64_t v, int64_t max) { return v * 100 / max; }
 
+// The member pickers on a share of HP or energy: dat -1 the counting member
+// with the lowest share below 100 (ties to the lower index), 0 how many
+// count, dat > 0 member dat - 1 alone.
+template <class Counts, class Value, class Max>
+int share_pick(int n, int dat, Counts counts, Value value, Max max) {
+  if (dat > 0) return dat - 1 < n && counts(dat - 1) ? dat - 1 : -1;
+  int k = 0, best = -1;
+  int64_t best_share = 100;
+  for (int j = 0; j < n; ++j) {
+    if (!counts(j)) continue;
+    ++k;
+    const int64_t s = share(value(j), max(j));
+    if (s < best_share) best = j, best_share = s;
+  }
+  return dat == 0 ? k : best;
+}
+
 }  // namespace
 
 // ---- pickers
 
 int BattleThink::hp_down_chr_get(GameLib& gl, int percent, int dat) {
+  auto hp = [&](int j) { return static_cast<int64_t>(at(gl.btl_chr_hp_write, j)); };
+  auto max = [&](int j) { return static_cast<int64_t>(at(gl.btl_chr_hp_max, j)); };
   auto counts = [&](int j) {
-    const int64_t hp = at(gl.btl_chr_hp_write, j), max = at(gl.btl_chr_hp_max, j);
-    if (max <= 0) return false;
-    if (hp > static_cast<int64_t>(percent) * max / 100) return false;
-    if (percent != 0 && hp == 0) return false;
+    if (max(j) <= 0 || hp(j) > static_cast<int64_t>(percent) * max(j) / 100) return false;
+    if (percent != 0 && hp(j) == 0) return false;
     return (at(gl.btl_chr_flg3, j) & kNoPickFlag) == 0;
   };
-  const int n = std::min<int>(gl.btl_ply_max, kMonsterSlots);
-  if (dat > 0) return dat - 1 < n && counts(dat - 1) ? dat - 1 : -1;
-  if (dat == 0) {
-    int k = 0;
-    for (int j = 0; j < n; ++j) k += counts(j) ? 1 : 0;
-    return k;
-  }
-  int best = -1;
-  int64_t best_share = 100;
-  for (int j = 0; j < n; ++j) {
-    if (!counts(j)) continue;
-    const int64_t s = share(at(gl.btl_chr_hp_write, j), at(gl.btl_chr_hp_max, j));
-    if (s < best_share) best = j, best_share = s;
-  }
-  return best;
+  return share_pick(std::min<int>(gl.btl_ply_max, kMonsterSlots), dat, counts, hp, max);
 }
 
 int BattleThink::sp_down_chr_get(GameLib& gl, int percent, int dat) {
   auto energy = [&](int j) { return static_cast<int64_t>(g.party.get_btl_chr_sp_write(gl, j)); };
-  auto counts = [&](int j) {
-    const int64_t max = at(gl.btl_chr_sp_max, j);
-    return max > 0 && energy(j) <= static_cast<int64_t>(percent) * max / 100;
-  };
-  const int n = std::min<int>(gl.btl_ply_max, kMonsterSlots);
-  if (dat > 0) return dat - 1 < n && counts(dat - 1) ? dat - 1 : -1;
-  if (dat == 0) {
-    int k = 0;
-    for (int j = 0; j < n; ++j) k += counts(j) ? 1 : 0;
-    return k;
-  }
-  int best = -1;
-  int64_t best_share = 100;
-  for (int j = 0; j < n; ++j) {
-    if (!counts(j)) continue;
-    const int64_t s = share(energy(j), at(gl.btl_chr_sp_max, j));
-    if (s < best_share) best = j, best_share = s;
-  }
-  return best;
+  auto max = [&](int j) { return static_cast<int64_t>(at(gl.btl_chr_sp_max, j)); };
+  auto counts = [&](int j) { return max(j) > 0 && energy(j) <= static_cast<int64_t>(percent) * max(j) / 100; };
+  return share_pick(std::min<int>(gl.btl_ply_max, kMonsterSlots), dat, counts, energy, max);
 }
 
 int BattleThink::best_heel_skill_get(GameLib& gl, int target, int mode, int caster) {

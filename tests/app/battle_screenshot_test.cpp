@@ -51,38 +51,9 @@ void set_up_battle(gameSystem& g) {
   gl.gamPha = pha::kBattle;
 }
 
-Shot take(const std::string& lang) {
-  bool started = false;
-  int frames = 0;
-  offscreen::GameRun run;
-  run.name = "battle_cockpit_" + lang;
-  run.lang = lang;
-  run.max_frames = 1500;
-  run.before_update = [&started](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (started || gl.gamPha != pha::kTitleMenu) return;
-    started = true;
-    set_up_battle(*gsys.game());
-  };
-  run.after_update = [&started, &frames](GSYS& gsys) {
-    const GameLib& gl = gsys.game()->gameLibWork;
-    return started && gl.gamPha == pha::kBattle && ++frames >= 20;
-  };
-  return offscreen::take(run);
-}
-
-void check(const Shot& shot) {
-  ASSERT_TRUE(shot.img);
-  // The stage's backdrop fills the screen behind the actors.
-  EXPECT_GT(shot.brightest(0, 300, 200, 640), 150);
-  // The right column's four command buttons and the turn-order bar are drawn.
-  for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
-  EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
-}
-
-// The same battle, the member choosing by keys: `keys` are played one
-// every ten frames once the cockpit is up; the picture is kept 30 frames
-// after the last one.
+// The battle with the first member choosing by keys: `keys` are played
+// one every ten frames once the cockpit is up; the picture is kept 30
+// frames after the last one.
 Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<std::string>& keys, int* phase) {
   bool started = false;
   int frames = 0;
@@ -116,6 +87,20 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
     return frames >= 10 * static_cast<int>(keys.size()) + 40;
   };
   return offscreen::take(run);
+}
+
+Shot take(const std::string& lang) {
+  int phase = -1;
+  return take_after_keys("battle_cockpit_" + lang, lang, {}, &phase);
+}
+
+void check(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  // The stage's backdrop fills the screen behind the actors.
+  EXPECT_GT(shot.brightest(0, 300, 200, 640), 150);
+  // The right column's four command buttons and the turn-order bar are drawn.
+  for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
+  EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
 }
 
 TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {

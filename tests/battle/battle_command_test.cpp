@@ -253,6 +253,39 @@ TEST(BattleCommandTest, SelfTargetRefusalsInBothLanguages) {
 
 // ---- the launch
 
+// A skill decided on a target waits for the member's next turn and then
+// launches: the whole round through the phase machine.
+TEST(BattleCommandTest, ADecidedSkillLaunchesAtTheNextTurn) {
+  Turn t("en");
+  GameLib& L = t.h.gl();
+  Battle& b = t.h.b();
+  std::array<std::array<int16_t, 14>, 259> table = BD::skill_data_tbl;
+  table[200] = {0, 1, 11, 1, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0};  // a support skill on one member
+  b.skill_rows = table;
+  L.selBtl = 2;
+  L.skillIdxSta = 200;
+  L.btl_pha = bpha::kTargetAlly;
+  L.selUse = 1;
+  t.press(kDecide);
+  ASSERT_EQ(L.btl_pha, bpha::kActionEnd);
+  ASSERT_NE(L.btl_chr_flg[0] & 0x4, 0);
+  bool launched = false;
+  std::string trail;
+  for (int f = 0; f < 3000 && !launched; ++f) {
+    if (L.btl_pha == bpha::kTurn && L.btl_act_que_tbl[0] == 1) {  // member 1 guards; monsters think for themselves
+      t.press(tap(15));
+      continue;
+    }
+    const int before = L.btl_pha;
+    t.h.frame();
+    if (L.btl_pha != before) trail += std::to_string(L.btl_pha) + "/" + std::to_string(L.btl_act_que_tbl[0]) + " ";
+    launched = (L.btl_pha == bpha::kAction || L.btl_pha == bpha::kAfterEffects) && L.btl_effect == bcom::kPlaySkill &&
+               L.btl_act_que_tbl[0] == 0 && !L.skill_miss_flg;
+  }
+  EXPECT_TRUE(launched) << "the stored skill played at member 0's next turn " << trail.substr(0, 300);
+}
+
+
 struct Launch : Turn {
   explicit Launch(const std::string& lang = "ja") : Turn(lang) {
     GameLib& L = h.gl();
@@ -313,46 +346,63 @@ TEST(BattleCommandTest, TooLittleEnFailsTheLaunch) {
   }
 }
 
-TEST(BattleCommandTest, SummonsNeedAFreeFrontArea) {
-  for (const char* lang : {"ja", "en"}) {
-    Launch t(lang);
-    GameLib& L = t.h.gl();
-    Battle& b = t.h.b();
-    std::array<std::array<int16_t, 14>, 259> table{};
-    own_skill(b, table, 11, 2, 47, 0);
-    table[200][7] = 0;  // the summoner copies itself
-    b.skill_rows = table;
-    const int m0 = L.btl_ply_max, m1 = m0 + 1;
-    // Areas 5, 6, 8 and 9 are taken, area 7 is free.
-    L.area_emy_idx_tbl.fill(-1);
-    L.area_emy_idx_tbl[0] = L.area_emy_idx_tbl[1] = static_cast<int16_t>(m0);
-    L.area_emy_idx_tbl[3] = L.area_emy_idx_tbl[4] = static_cast<int16_t>(m1);
-    L.btl_chr_sp_write[static_cast<size_t>(m0)] = 999;
-    t.store(m0, 200, m0);
-    b.btl_command_pha(L);
-    EXPECT_EQ(L.btl_msg_log_tbl, std::string(lang) == "ja" ? "だが､来てくれなかった…" : "However, it didn't come...");
-    EXPECT_EQ(L.btl_chr_max, m1 + 1) << "nobody came";
-  }
-  // Area 9 free: the big summoner's copy comes with twice the factor.
-  Launch t("en");
+// A group skill's damage is queued at its launch; the power draw of effect
+// 112 with a column 13 of -1 (a divisor of 0) adds nothing instead of failing.
+TEST(BattleCommandTest, GroupDamageAtLaunchWithAnEmptyPowerSpread) {
+  Launch t;
   GameLib& L = t.h.gl();
   Battle& b = t.h.b();
   std::array<std::array<int16_t, 14>, 259> table{};
-  own_skill(b, table, 11, 2, 47, 0);
-  table[200][7] = 0;
+  own_skill(b, table, 3, 6, 112, 0);
+  table[200][0] = 0;
+  table[200][13] = -1;
   b.skill_rows = table;
+  L.btl_energy_write = 500;
+  L.dam_req_idx_max = 0;
+  t.store(0, 200, L.btl_ply_max);
+  b.btl_command_pha(L);
+  EXPECT_EQ(L.btl_pha, bpha::kAction);
+  int rows = 0;
+  for (int r = 0; r < L.dam_req_idx_max; ++r) rows += L.req_dam_tbl[static_cast<size_t>(r)][0] >= L.btl_ply_max ? 1 : 0;
+  EXPECT_GE(rows, 1) << "the hits on the monsters are queued at launch";
+}
+
+// A summoner at monster 0 that copies itself, with areas 5, 6, 8 (and 9
+// unless `area9_free`) taken.
+void summoner(Launch& t, std::array<std::array<int16_t, 14>, 259>& table, bool area9_free) {
+  GameLib& L = t.h.gl();
+  own_skill(t.h.b(), table, 11, 2, 47, 0);
+  table[200][7] = 0;  // the summoner copies itself
+  t.h.b().skill_rows = table;
   const int m0 = L.btl_ply_max, m1 = m0 + 1;
   L.area_emy_idx_tbl.fill(-1);
   L.area_emy_idx_tbl[0] = L.area_emy_idx_tbl[1] = static_cast<int16_t>(m0);
   L.area_emy_idx_tbl[3] = static_cast<int16_t>(m1);
-  for (int s = 0; s < 12; ++s)
-    if (L.btl_chr_area[static_cast<size_t>(s)] == 9) L.btl_chr_area[static_cast<size_t>(s)] = 7;
-  L.btl_chr_flg2[static_cast<size_t>(m0)] |= 0x400000;
+  if (!area9_free) L.area_emy_idx_tbl[4] = static_cast<int16_t>(m1);
   t.store(m0, 200, m0);
-  b.btl_command_pha(L);
+}
+
+TEST(BattleCommandTest, SummonsNeedAFreeFrontArea) {
+  for (const char* lang : {"ja", "en"}) {
+    Launch t(lang);
+    GameLib& L = t.h.gl();
+    std::array<std::array<int16_t, 14>, 259> table{};
+    summoner(t, table, false);  // area 7 stays free
+    t.h.b().btl_command_pha(L);
+    EXPECT_EQ(L.btl_msg_log_tbl, std::string(lang) == "ja" ? "だが､来てくれなかった…" : "However, it didn't come...");
+    EXPECT_EQ(L.btl_chr_max, L.btl_ply_max + 2) << "nobody came";
+  }
+  // Area 9 free: the big summoner's copy comes with twice the factor.
+  Launch t("en");
+  GameLib& L = t.h.gl();
+  std::array<std::array<int16_t, 14>, 259> table{};
+  summoner(t, table, true);
+  const int m0 = L.btl_ply_max, m1 = m0 + 1;
+  L.btl_chr_flg2[static_cast<size_t>(m0)] |= 0x400000;
+  t.h.b().btl_command_pha(L);
   EXPECT_EQ(L.btl_chr_max, m1 + 2);
   EXPECT_EQ(L.btl_chr_area[static_cast<size_t>(m1 + 1)], 9);
-  EXPECT_EQ(b.summon_factor, 200);
+  EXPECT_EQ(t.h.b().summon_factor, 200);
   EXPECT_NE(L.btl_chr_flg2[static_cast<size_t>(m1 + 1)] & 0x400000, 0) << "the copy keeps the big mark";
   EXPECT_NE(L.btl_msg_log_tbl.find(" appeared."), std::string::npos);
 }

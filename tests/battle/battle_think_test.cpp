@@ -13,20 +13,12 @@ namespace {
 
 using BD = BattleDataTables;
 
-class BattleThinkTest : public BattleTest {
+class BattleThinkTest : public ScriptedThinkTest {
  protected:
   void SetUp() override {
-    build({1, 2});
+    ScriptedThinkTest::SetUp();
     gl.btl_act_que_tbl[0] = 0;
-    b.think_draw = [this](GameLib&) {
-      ++drawn;
-      if (script.empty()) return 0;
-      const int v = script.front();
-      script.pop_front();
-      return v;
-    };
   }
-  void TearDown() override { b.think_draw = nullptr; }
   void tactics(int slot, int t) { gl.scr_hensu[static_cast<size_t>(hensu::kTactic + gl.scr_hensu[hensu::kPartyOrder + slot])] = static_cast<int16_t>(t); }
   // Character of slot 0 gets row {p:a, 100:0, 0:4 ...}.
   void row(int p, int a) {
@@ -37,8 +29,6 @@ class BattleThinkTest : public BattleTest {
     gl.btl_chr_hp[static_cast<size_t>(slot)] = gl.btl_chr_hp_write[static_cast<size_t>(slot)] =
         gl.btl_chr_hp_max[static_cast<size_t>(slot)] * pct / 100;
   }
-  std::deque<int> script;
-  int drawn = 0;
 };
 
 // threshold = p + m * ((p + 9) / 10): a draw of threshold - 2 (r = threshold - 1)

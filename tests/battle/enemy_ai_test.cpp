@@ -11,23 +11,13 @@
 
 namespace {
 
-class EnemyAiTest : public BattleTest {
+class EnemyAiTest : public ScriptedThinkTest {
  protected:
   void SetUp() override {
-    build({1, 2});
+    ScriptedThinkTest::SetUp();
     m0 = gl.btl_ply_max;
-    b.think_draw = [this](GameLib&) {
-      ++drawn;
-      if (script.empty()) return 0;
-      const int v = script.front();
-      script.pop_front();
-      return v;
-    };
   }
-  void TearDown() override { b.think_draw = nullptr; }
-  std::deque<int> script;
-  int drawn = 0;
-  int m0 = 0;
+  int m0 = 0;  // the first monster
 };
 
 TEST_F(EnemyAiTest, ActionTablesRollEachPairInTurn) {
