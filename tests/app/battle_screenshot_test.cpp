@@ -16,7 +16,6 @@
 #include "core/saved_index.h"
 #include "tables/tables.h"
 #include "offscreen_shot.h"
-#include "platform/input_script.h"
 
 namespace {
 using offscreen::Shot;
@@ -51,10 +50,11 @@ void set_up_battle(gameSystem& g) {
   gl.gamPha = pha::kBattle;
 }
 
-// The battle with the first member choosing by keys: `keys` are played
-// one every ten frames once the cockpit is up; the picture is kept 30
-// frames after the last one.
-Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<std::string>& keys, int* phase) {
+// The battle with the first member choosing by keys: the key bits of
+// `keys` reach the battle's dispatcher one every ten frames once the
+// cockpit is up, as a released key does; the picture is kept 40 frames
+// after the last one.
+Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase) {
   bool started = false;
   int frames = 0;
   offscreen::GameRun run;
@@ -69,19 +69,14 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
     gl.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
   };
   run.after_update = [&](GSYS& gsys) {
-    const GameLib& gl = gsys.game()->gameLibWork;
+    GameLib& gl = gsys.game()->gameLibWork;
     if (!started || gl.gamPha != pha::kBattle) return false;
     ++frames;
     const int k = frames / 10 - 1;
     if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) {
-      const long f = gsys.platform.frames_run();
-      const std::string& key = keys[static_cast<size_t>(k)];
-      std::string error;
-      auto script = plat::InputScript::parse(std::to_string(f + 1) + " key down " + key + "\n" + std::to_string(f + 3) +
-                                                 " key up " + key + "\n",
-                                             error);
-      EXPECT_TRUE(script) << error;
-      if (script) gsys.platform.set_input_script(std::move(*script));
+      gl.joyTrg = keys[static_cast<size_t>(k)];
+      gsys.game()->battle.btl_main(gl);
+      gl.joyTrg = 0;
     }
     *phase = gl.btl_pha;
     return frames >= 10 * static_cast<int>(keys.size()) + 40;
@@ -106,7 +101,7 @@ void check(const Shot& shot) {
 TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1;
-    const Shot shot = take_after_keys("battle_target_" + lang, lang, {"return"}, &phase);
+    const Shot shot = take_after_keys("battle_target_" + lang, lang, {0x400}, &phase);
     ASSERT_TRUE(shot.img);
     EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
   }
@@ -114,7 +109,7 @@ TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
 
 TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
   int phase = -1;
-  const Shot shot = take_after_keys("battle_item_list_ja", "ja", {"up", "up", "return"}, &phase);
+  const Shot shot = take_after_keys("battle_item_list_ja", "ja", {0x1, 0x1, 0x400}, &phase);
   ASSERT_TRUE(shot.img);
   EXPECT_EQ(phase, bpha::kItemList);
 }
