@@ -36,7 +36,10 @@ Battle::Battle(gameSystem& game)
       BattleActors(game),
       BattleModels(game),
       BattleNumbers(game),
-      BattleCockpit(game) {}
+      BattleCockpit(game),
+      BattleThink(game),
+      BattleEnemyAi(game),
+      BattleCommand(game) {}
 
 int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
   return equip_effect ? equip_effect(gl, idx, code) : g.party.soubi_kouka_chk(gl, idx, code);
@@ -81,9 +84,18 @@ void Battle::btl_turn_start_pha(GameLib& gl) {
     default: break;
   }
 }
-void Battle::btl_command_pha(GameLib& gl) { (void)gl; }
-void Battle::btl_list_target_pha(GameLib& gl) { (void)gl; }
-void Battle::btl_skill_launch(GameLib& gl) { (void)gl; }
+void Battle::btl_command_pha(GameLib& gl) { btl_command_body(gl); }
+void Battle::btl_list_target_pha(GameLib& gl) {
+  switch (gl.btl_pha) {
+    case bpha::kItemList:
+    case bpha::kSkillList: btl_list_pha(gl); break;
+    case bpha::kTargetAlly:
+    case bpha::kTargetEnemy: btl_target_pha(gl); break;
+    case bpha::kRetreat: btl_retreat_pha(gl); break;
+    case bpha::kEscape: btl_escape_set(gl, 0); break;
+    default: break;
+  }
+}
 void Battle::skill_wait_efe_start(GameLib& gl, int actor) { (void)gl, (void)actor; }
 void Battle::btl_action_end_pha(GameLib& gl) {
   if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
@@ -101,7 +113,6 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
 }
 
 // The target marks and the charts: not built yet, each does nothing.
-void Battle::tag_sel_draw(GameLib& gl) { (void)gl; }
 void Battle::btl_chart_draw(GameLib& gl) { (void)gl; }
 void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
@@ -116,11 +127,6 @@ int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
   (void)gl, (void)item, (void)lv, (void)rarity;
   return -1;
 }
-int Battle::emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor) {
-  (void)gl, (void)ply_max, (void)mode, (void)actor;
-  return emy_max;  // no event
-}
-void Battle::emy_event_chk(GameLib& gl, int m, int ev_no, int mode) { (void)gl, (void)m, (void)ev_no, (void)mode; }
 void Battle::taihou_action_set(GameLib& gl, int mode) {
   (void)mode;
   gl.taihou_action_flg = 0;  // until the cannon fires, its request is dropped
@@ -130,6 +136,7 @@ int Battle::taihou_empty_idx(GameLib& gl) {
   return -1;
 }
 void Battle::taihou_charge(GameLib& gl, int element) { (void)gl, (void)element; }
+void Battle::taihou_ply_charge(GameLib& gl, int idx, int mode) { (void)gl, (void)idx, (void)mode; }
 void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_escape_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Battle::semi_auto_msg_get(GameLib& gl) { (void)gl; }

@@ -9,7 +9,9 @@
 // battle_status, battle_targeting, battle_action, battle_act_end,
 // battle_rewards, battle_exp, battle_turn, battle_turn_end, battle_attack,
 // actor_requests, anim_queues, turn_bar, actor_display, battle_models,
-// damage_numbers, cockpit, battle_item, battle_skill); a part reaches the
+// damage_numbers, cockpit, battle_item, battle_skill, battle_think,
+// enemy_ai, battle_command with its lists, targets, target marks and skill
+// launch); a part reaches the
 // others through g.battle. The fields this subsystem owns in the shared game
 // state sit in battle_state.h. The folder holds this subsystem's files and
 // nothing else.
@@ -19,6 +21,7 @@
 #include "battle/battle_act_end.h"
 #include "battle/battle_action.h"
 #include "battle/battle_attack.h"
+#include "battle/battle_command.h"
 #include "battle/battle_exp.h"
 #include "battle/battle_rewards.h"
 #include "battle/actor_display.h"
@@ -31,6 +34,7 @@
 #include "battle/battle_setup.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_status.h"
+#include "battle/battle_think.h"
 #include "battle/battle_turn.h"
 #include "battle/battle_turn_end.h"
 #include "battle/cockpit.h"
@@ -38,6 +42,7 @@
 #include "battle/damage_numbers.h"
 #include "battle/damage_queue.h"
 #include "battle/effects.h"
+#include "battle/enemy_ai.h"
 #include "battle/hit_rules.h"
 #include "battle/monster_setup.h"
 #include "battle/msg_log.h"
@@ -75,7 +80,10 @@ class Battle : public BattleSetup,
                public BattleActors,
                public BattleModels,
                public BattleNumbers,
-               public BattleCockpit {
+               public BattleCockpit,
+               public BattleThink,
+               public BattleEnemyAi,
+               public BattleCommand {
  public:
   explicit Battle(gameSystem& g);
 
@@ -104,15 +112,15 @@ class Battle : public BattleSetup,
   // Battle start, the gauges' phase, monster events and the turn start
   // (phases 0, 1, 29, 30, 26).
   void btl_turn_start_pha(GameLib& gl);
-  // pending: the actor's turn and command input (phase 2)
+  // The actor's turn and command input (phase 2, battle_command.cpp).
   void btl_command_pha(GameLib& gl);
-  // pending: the item and skill lists, target choice, escape and the retreat
-  // question (phases 6, 7, 8, 9, 12, 49)
+  // The item and skill lists, target choice, escape and the retreat
+  // question (phases 6, 7, 8, 9, 12, 49).
   void btl_list_target_pha(GameLib& gl);
   // pending: the casting effect of a chosen skill ("efe_wait" and the
   // character number) at the actor, its object kept in btl_efe_obj_id
   void skill_wait_efe_start(GameLib& gl, int actor);
-  // pending: the launch of a chosen or stored skill (within phase 2)
+  // The launch of a chosen or stored skill (within phase 2, skill_launch.cpp).
   void btl_skill_launch(GameLib& gl);
   // After effects, action end and turn advance (phases 32, 5).
   void btl_action_end_pha(GameLib& gl);
@@ -128,7 +136,7 @@ class Battle : public BattleSetup,
   int skill_effect_draw_end(GameLib& gl, int target);
 
   // ---- drawing
-  // pending: the target marks of the choose-target phases
+  // The target marks of the choose-target phases (target_select.cpp).
   void tag_sel_draw(GameLib& gl);
   // pending: the tutorial chart
   void btl_chart_draw(GameLib& gl);
@@ -149,14 +157,17 @@ class Battle : public BattleSetup,
   // pending: a weapon instance made from a stolen weapon (the rewards of the
   // fourth share); -1 until then
   int btl_wep_get(GameLib& gl, int item, int lv, int rarity);
-  // pending: enemy thinking and monster events (the fourth share): the
-  // event number << 8 | the monster, btl_emy_max for none
+  // Monster events (enemy_ai.cpp): the first due event of the monsters
+  // (emy_idx -1: all) as its entry << 8 | the monster, btl_emy_max for none;
+  // the event of entry line ev_no of monster m (mode 1: the preview).
   int emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor);
   void emy_event_chk(GameLib& gl, int m, int ev_no, int mode);
   // pending: the cannon shot, its free slot and the capture store (the capture share)
   void taihou_action_set(GameLib& gl, int mode);
   int taihou_empty_idx(GameLib& gl);
   void taihou_charge(GameLib& gl, int element);
+  // pending: a member's element charged into the cannon (the capture share)
+  void taihou_ply_charge(GameLib& gl, int idx, int mode);
   void hokaku_set(GameLib& gl, int idx);
   // pending: the party leaves the battle (the escape of the fourth share)
   void btl_escape_set(GameLib& gl, int mode);

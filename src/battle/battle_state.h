@@ -361,6 +361,10 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int16_t, 12> bk_btl_act_que_tbl{};
   std::array<int32_t, 12> btl_chr_stat_chk{};
   std::array<int16_t, 259> bh_item_list{};
+  int32_t bh_item_list_max = 0;                  // used length of bh_item_list
+  int16_t speak_tbl_idx = 0;                     // the speech line a monster event shows
+  int32_t taihou_enable_add_y = 0;               // the cannon list's slide step
+  int32_t itemIdxKeep = 0, itemIdxStaKeep = 0;   // the list cursor kept while a target is chosen
   std::array<int8_t, 4> auto_brain_hosei_chk{};
   std::array<int8_t, 4> brain_action_time{};
   std::array<int8_t, 4> sort_chr_tbl{};

@@ -147,6 +147,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void bonus_status_up(GameLib& gl, int up_no, int idx);
   // pending: the skill cost check of the menu screens (0: the skill may be used)
   int skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode);
+  // pending: the battle's item and skill list screens (they choose an entry and set the target phase)
+  void menu_item_ctrl(GameLib& gl);
+  void menu_skill_ctrl(GameLib& gl);
   // The effect kind of an item, -1 for no item.
   static int use_item_kind(int item);
   // Units of item owned (the special items from 465 count elsewhere).

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
 #include "core/core.h"
@@ -49,11 +50,15 @@ void set_up_battle(gameSystem& g) {
   gl.gamPha = pha::kBattle;
 }
 
-Shot take(const std::string& lang) {
+// The battle with the first member choosing by keys: the key bits of
+// `keys` reach the battle's dispatcher one every ten frames once the
+// cockpit is up, as a released key does; the picture is kept 40 frames
+// after the last one.
+Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase) {
   bool started = false;
   int frames = 0;
   offscreen::GameRun run;
-  run.name = "battle_cockpit_" + lang;
+  run.name = name;
   run.lang = lang;
   run.max_frames = 1500;
   run.before_update = [&started](GSYS& gsys) {
@@ -61,12 +66,27 @@ Shot take(const std::string& lang) {
     if (started || gl.gamPha != pha::kTitleMenu) return;
     started = true;
     set_up_battle(*gsys.game());
+    gl.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
   };
-  run.after_update = [&started, &frames](GSYS& gsys) {
-    const GameLib& gl = gsys.game()->gameLibWork;
-    return started && gl.gamPha == pha::kBattle && ++frames >= 20;
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!started || gl.gamPha != pha::kBattle) return false;
+    ++frames;
+    const int k = frames / 10 - 1;
+    if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) {
+      gl.joyTrg = keys[static_cast<size_t>(k)];
+      gsys.game()->battle.btl_main(gl);
+      gl.joyTrg = 0;
+    }
+    *phase = gl.btl_pha;
+    return frames >= 10 * static_cast<int>(keys.size()) + 40;
   };
   return offscreen::take(run);
+}
+
+Shot take(const std::string& lang) {
+  int phase = -1;
+  return take_after_keys("battle_cockpit_" + lang, lang, {}, &phase);
 }
 
 void check(const Shot& shot) {
@@ -76,6 +96,22 @@ void check(const Shot& shot) {
   // The right column's four command buttons and the turn-order bar are drawn.
   for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
   EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
+}
+
+TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_target_" + lang, lang, {0x400}, &phase);
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
+  }
+}
+
+TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
+  int phase = -1;
+  const Shot shot = take_after_keys("battle_item_list_ja", "ja", {0x1, 0x1, 0x400}, &phase);
+  ASSERT_TRUE(shot.img);
+  EXPECT_EQ(phase, bpha::kItemList);
 }
 
 TEST(BattleScreenshotTest, CockpitJapanese) { check(take("ja")); }

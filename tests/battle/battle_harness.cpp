@@ -84,9 +84,20 @@ void BattleHarness::build(const std::vector<int>& monsters, int opening, int btl
     L.btl_emy_no[static_cast<size_t>(made)] = n;
     L.btl_mst_zoku[static_cast<size_t>(made)] = static_cast<int8_t>(row[13]);
     L.mon_set_area_tbl[static_cast<size_t>(made)] = static_cast<int16_t>(5 + cell);
+    // The thinking of the monster, as the entry sets it: its think row, its
+    // skills and its target mode rolled from the row's target table.
+    L.btl_mst_thk[static_cast<size_t>(made)] = static_cast<int16_t>(row[19]);
+    if (row[20] > 0) B.monster_skill_tbl_set(L, made, row[20] - 1, 5);
+    L.btl_mst_tag_thk[static_cast<size_t>(made)] = static_cast<int8_t>(
+        BattleDataTables::chance_pick(BattleDataTables::mon_tag_thk_row(BattleDataTables::mon_thk_row(row[19]).empty()
+                                                                             ? 0
+                                                                             : BattleDataTables::mon_thk_row(row[19])[0]),
+                                      static_cast<int>(core.srnd(L) % 100)));
+    L.tag_lock_idx[static_cast<size_t>(made)] = -1;
     ++made;
   }
   L.btl_mst_max = static_cast<int16_t>(made);
+  B.btl_brain_set(L);
   B.btl_mon_name_get(L);
   B.btl_chr_pos_set(L);
   L.btl_act_que_tbl[0] = 0;

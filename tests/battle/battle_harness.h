@@ -49,12 +49,13 @@ struct BattleHarness {
   // grid places, the agility order, the full gauges and the opening (0
   // normal, 1 pre-emptive, 2 surprise). The battle phase is then 1.
   void build(const std::vector<int>& monsters, int opening = 0, int btl_no = -1);
-  // One battle frame through the phase dispatcher. While command input is
-  // not built, a turn (phase 2) is first chosen by a stand-in: a member
-  // attacks the first standing monster, a monster attacks the first
-  // standing member.
+  // One battle frame through the phase dispatcher: monsters act by their
+  // think rows, members by the cockpit's keys or the automatic battle. With
+  // `stand_in` a turn (phase 2) is first chosen by a scripted stand-in
+  // instead: a member attacks the first standing monster, a monster attacks
+  // the first standing member.
   void frame();
-  bool stand_in = true;
+  bool stand_in = false;
   // With `varied` the members' turns go round attack, guard, an item on
   // the most hurt member and an attack skill; otherwise they attack.
   bool varied = false;

@@ -3,6 +3,7 @@
 // draws from its own random lane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 std::string run(int seed, bool view_draws, bool automatic, int frames = 300, bool varied = false) {
   BattleHarness h;
   h.varied = varied;
+  h.stand_in = !automatic || varied;  // the automatic battle thinks for itself
   GameLib& gl = h.gl();
   Core& core = h.g().core;
   core.set_seed(gl, 0, seed);
@@ -58,7 +60,7 @@ TEST(BattleHarnessTest, GuardsItemsAndSkillsRunToTheEnd) {
   const std::string a = run(5, false, false, 3000, true);
   EXPECT_EQ(a, run(5, false, false, 3000, true));
   BattleHarness h;
-  h.varied = true;
+  h.varied = h.stand_in = true;
   h.g().core.set_seed(h.gl(), 0, 5);
   h.party = {{0, 3000, 3000, 300, 200, 200, 20, 20, 80}, {1, 3000, 3000, 280, 200, 200, 30, 25, 70}};
   h.build({1, 2});
@@ -83,12 +85,16 @@ TEST(BattleHarnessTest, ABattleRunsTurnByTurnToVictory) {
   h.party = {{0, 3000, 3000, 300, 200, 200, 20, 20, 80}, {1, 3000, 3000, 280, 200, 200, 30, 25, 70}};
   h.build({1, 2});
   GameLib& gl = h.gl();
+  gl.btl_auto_flg = gl.btl_auto_flg_keep = true;  // members by the automatic battle, monsters by their think rows
   gl.btl_pha = bpha::kStart;
   const std::vector<int> seen = phases(h, 20'000);
   // The event check (29) runs and hands over to 26 within the frame of phase 1.
-  const std::vector<int> first{0, 1, 26, 2, 4, 32, 5, 1};
+  // The automatic battle decides within the frame of phase 2.
+  const std::vector<int> first{0, 1, 26};
   ASSERT_GE(seen.size(), first.size());
   EXPECT_EQ(std::vector<int>(seen.begin(), seen.begin() + static_cast<long>(first.size())), first);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), bpha::kAction), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), bpha::kAfterEffects), seen.end());
   EXPECT_EQ(seen.back(), bpha::kVictory) << h.report().substr(h.report().size() > 3000 ? h.report().size() - 3000 : 0);
   EXPECT_EQ(gl.btl_mst_max, 0);
   EXPECT_GT(gl.btl_get_exp, 0) << "the falls were rewarded";
@@ -100,6 +106,7 @@ TEST(BattleHarnessTest, AWeakPartyIsDefeated) {
   h.party = {{0, 5, 120, 1, 1, 1, 1, 1, 10}, {1, 5, 100, 1, 1, 1, 1, 1, 10}};
   h.build({1, 2});
   GameLib& gl = h.gl();
+  gl.btl_auto_flg = gl.btl_auto_flg_keep = true;
   gl.btl_pha = bpha::kStart;
   const std::vector<int> seen = phases(h, 20'000);
   EXPECT_EQ(seen.back(), bpha::kDefeat);

@@ -2,6 +2,8 @@
 // Small helpers of the battle tests.
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "battle/battle_harness.h"
 
 // A battle harness per test, with short names for the state and the object.
@@ -36,4 +38,23 @@ class BattleTest : public ::testing::Test {
     }
     return out;
   }
+};
+
+// A battle whose thinking draws its numbers from a script (0 once it runs
+// out) and counts them.
+class ScriptedThinkTest : public BattleTest {
+ protected:
+  void SetUp() override {
+    build({1, 2});
+    b.think_draw = [this](GameLib&) {
+      ++drawn;
+      if (script.empty()) return 0;
+      const int v = script.front();
+      script.pop_front();
+      return v;
+    };
+  }
+  void TearDown() override { b.think_draw = nullptr; }
+  std::deque<int> script;
+  int drawn = 0;
 };
