@@ -500,7 +500,8 @@ void battle_backdrop(cairo_t* cr, int f, double w, double h, const Ramp& sky, co
       rrect(cr, 0, 0, w, h, 0);
       vgrad(cr, 0, h * 0.66, hex(0x5a5468), hex(0x2e2a3a));
       cairo_fill(cr);
-      // Arched windows with a pale sky, and the stone courses of the wall.
+      // The stone courses of the wall, and arched windows with a pale sky.
+      for (int r = 1; r < 8; ++r) strokes(cr, with_alpha(pal::ink, 0.35), 1.5, {0, h * 0.08 * r, w, h * 0.08 * r});
       for (int i = 0; i < 4; ++i) {
         const double cx = w * (0.125 + 0.25 * i), top = h * 0.2, aw = w * 0.09;
         cairo_new_path(cr);
@@ -512,7 +513,6 @@ void battle_backdrop(cairo_t* cr, int f, double w, double h, const Ramp& sky, co
         vgrad(cr, top, h * 0.5, pal::sky.light, pal::sky.mid);
         fill_ink(cr, 3);
       }
-      for (int r = 1; r < 8; ++r) strokes(cr, with_alpha(pal::ink, 0.35), 1.5, {0, h * 0.08 * r, w, h * 0.08 * r});
       cairo_rectangle(cr, 0, h * 0.64, w, h * 0.36);
       vgrad(cr, h * 0.64, h, pal::stone.mid, pal::stone.dark);
       cairo_fill(cr);
