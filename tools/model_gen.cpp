@@ -290,10 +290,7 @@ ModelSpec party_spec(int c) {
   static const uint32_t colours[4] = {0x3F66C0, 0xC6403A, 0x3F9C5A, 0x7D52B8};
   static const uint32_t hair[4] = {0xE3B23E, 0x6A3A24, 0x5F8FD8, 0xD85A84};
   s.build = Build::Hero;
-  // The battle stage has the party on the right of the screen and the
-  // monsters on the left, seen from the front: a member turns to its left,
-  // towards the monsters, and shows the camera three quarters of its face.
-  s.facing_deg = 120;
+  s.facing_node = true;
   s.color = colours[c & 3];
   s.accent = hair[c & 3];
   const std::string m = "cha_0" + std::to_string(c);
@@ -333,7 +330,7 @@ ModelSpec monster_spec(int n, const std::string& name) {
     return b(rgb3[i][0]) << 16 | b(rgb3[i][1]) << 8 | b(rgb3[i][2]);
   };
   s.build = Build::Monster;
-  s.facing_deg = -120;  // the other way: towards the party, three quarters to the camera
+  s.facing_node = true;
   s.family = n % kModelFamilies;
   s.color = hsv(h, 0.6f, 0.8f);
   s.accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
@@ -484,11 +481,8 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   nodes[kMesh]["mesh"] = 0;
   nodes[kMesh]["skin"] = 0;
   json scene_nodes = json::array({kRoot, kMesh});
-  if (spec.facing_deg != 0) {
-    const float half = spec.facing_deg * 3.14159265f / 360.f;
-    nodes.push_back({{"name", "facing"},
-                     {"rotation", json::array({0.f, std::sin(half), 0.f, std::cos(half)})},
-                     {"children", json::array({kRoot, kMesh})}});
+  if (spec.facing_node) {
+    nodes.push_back({{"name", "facing"}, {"children", json::array({kRoot, kMesh})}});
     scene_nodes = json::array({kNodeCount});
   }
   doc["nodes"] = nodes;
