@@ -5,6 +5,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "tools/art_battle.h"
 #include "tools/art_bup.h"
 #include "tools/art_farm.h"
 #include "tools/art_hud.h"
@@ -216,6 +217,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     cairo_restore(cr);
     return;
   }
+  if (art::battle_hud(cr, n, w, h, english)) return;
   if (art::hud_button(cr, n, w, h)) return;
   if (art::gauge_piece(cr, n, w, h)) return;
   if (n == 89) return art::menu_back_tile(cr, w, h);
@@ -418,41 +420,152 @@ void logo_screen(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
-// A battle background's pattern n of field f: the main picture and the side
-// strips continue one landscape; wide bands are ground, tall 512-wide layers
-// hill silhouettes, the rest set pieces standing on transparency.
-void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
-  static const Ramp* grounds[] = {&pal::grass, &pal::earth, &pal::stone, &pal::wind, &pal::wood};
-  const Ramp& ground = *grounds[f % 5];
-  const Ramp sky = f % 4 == 3 ? Ramp{hex(0x8a6aa8), hex(0x4a3a7a), hex(0x1e1a40)} : pal::sky;
-  if (n == 0 || h >= 2 * w) return landscape(cr, w, h, f * 13, sky, ground);
-  if (h * 4 <= w) {
-    rrect(cr, 0, 0, w, h, 0);
-    vgrad(cr, 0, h, ground.mid, ground.dark);
-    cairo_fill(cr);
-    for (int i = 0; i < w / 16; ++i) {
-      ellipse(cr, i * 16 + 8 * hash01(f, n, i), h * (0.2 + 0.6 * hash01(i, n, f)), 7, 2.5);
-      set(cr, with_alpha(ground.light, 0.4));
+// The kind of scene a battle field shows behind the actors.
+enum class Scene { Land, Sea, Hall, Cave, Sky };
+Scene scene_of(int f) {
+  switch (f) {
+    case 9: return Scene::Sea;
+    case 10: return Scene::Hall;
+    case 11: return Scene::Cave;
+    case 18: return Scene::Sky;
+    default: return Scene::Land;
+  }
+}
+
+// A row of hill silhouettes from base (the top of the hills) down to the
+// picture's foot, filled from `top` to `foot`.
+void hills(cairo_t* cr, double w, double h, double base, double amp, double phase, Col top, Col foot) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, h);
+  for (int i = 0; i <= 32; ++i)
+    cairo_line_to(cr, w * i / 32.0, base - amp * (1 + std::sin(i * 0.55 + phase)) * (0.7 + 0.3 * std::sin(i * 0.23)));
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+  vgrad(cr, base - 2 * amp, h, top, foot);
+  cairo_fill(cr);
+}
+
+// Soft specks and grass tufts over a ground area, wrapping at its width so
+// that copies side by side join.
+void ground_specks(cairo_t* cr, double x0, double y0, double w, double h, int seed, const Ramp& g) {
+  for (int i = 0; i < int(w * h / 900); ++i) {
+    const double x = w * hash01(seed, i, 1), y = y0 + h * hash01(seed, i, 2);
+    for (double dx : {-w, 0.0, w}) {
+      ellipse(cr, x0 + x + dx, y, 6 + 6 * hash01(i, seed), 2 + 1.5 * hash01(seed, i));
+      set(cr, with_alpha(i % 3 ? g.light : g.dark, 0.28));
       cairo_fill(cr);
     }
-    return;
   }
-  if (w == 512 && h >= 400) {
-    const double t = std::clamp((640 - h) / 180.0, 0.0, 1.0);  // lower layers are nearer
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, h);
-    for (int i = 0; i <= 16; ++i)
-      cairo_line_to(cr, w * i / 16.0, h * 0.35 + h * 0.08 * std::sin(i * 0.9 + n * 1.7));
-    cairo_line_to(cr, w, h);
-    cairo_close_path(cr);
-    vgrad(cr, h * 0.3, h, mix(mix(ground.light, sky.light, 0.6), ground.mid, t), mix(ground.mid, ground.dark, t));
-    cairo_fill(cr);
-    return;
+}
+
+// The whole backdrop of field f (960 x 720; the screen shows rows 40..680).
+void battle_backdrop(cairo_t* cr, int f, double w, double h, const Ramp& sky, const Ramp& ground) {
+  const double lw = 2;
+  switch (scene_of(f)) {
+    case Scene::Land:
+      landscape(cr, w, h, f * 13, sky, ground);
+      ground_specks(cr, 0, h * 0.74, w, h * 0.26, f, ground);
+      // Trees and rocks along the far edge of the field.
+      for (int i = 0; i < 7; ++i) {
+        const double x = w * (0.06 + 0.14 * i + 0.05 * hash01(f, i)), y = h * (0.62 + 0.03 * hash01(i, f));
+        if (i % 3 == 1) {
+          poly(cr, {x - 20, y + 10, x - 14, y - 10, x + 4, y - 18, x + 22, y + 10}, 1, 1);
+          vgrad(cr, y - 18, y + 10, pal::stone.light, pal::stone.dark);
+          fill_ink(cr, lw);
+        } else {
+          rrect(cr, x - 4, y - 16, 8, 26, 2);
+          set(cr, pal::wood.mid);
+          fill_ink(cr, lw);
+          ball(cr, x, y - 30, 22, 20, f % 4 == 3 ? pal::cloth_violet : pal::grass, lw);
+        }
+      }
+      return;
+    case Scene::Sea: {
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, h * 0.5, sky.dark, sky.light);
+      cairo_fill(cr);
+      for (int i = 0; i < 3; ++i) cloud(cr, w * (0.08 + 0.3 * i), h * (0.08 + 0.06 * i), w * 0.26, h * 0.12, f + i, 0.75);
+      cairo_rectangle(cr, 0, h * 0.48, w, h * 0.24);
+      vgrad(cr, h * 0.48, h * 0.72, pal::water.light, pal::water.mid);
+      cairo_fill(cr);
+      for (int i = 0; i < 40; ++i) {
+        const double x = w * hash01(f, i, 3), y = h * (0.5 + 0.2 * hash01(f, i, 4));
+        strokes(cr, with_alpha(hex(0xffffff), 0.5), 2, {x, y, x + 18, y});
+      }
+      hills(cr, w, h, h * 0.72, h * 0.015, f, pal::earth.light, pal::earth.mid);  // the beach
+      ground_specks(cr, 0, h * 0.76, w, h * 0.24, f, pal::earth);
+      return;
+    }
+    case Scene::Hall: {
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, h * 0.66, hex(0x5a5468), hex(0x2e2a3a));
+      cairo_fill(cr);
+      // The stone courses of the wall, and arched windows with a pale sky.
+      for (int r = 1; r < 8; ++r) strokes(cr, with_alpha(pal::ink, 0.35), 1.5, {0, h * 0.08 * r, w, h * 0.08 * r});
+      for (int i = 0; i < 4; ++i) {
+        const double cx = w * (0.125 + 0.25 * i), top = h * 0.2, aw = w * 0.09;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - aw / 2, h * 0.5);
+        cairo_line_to(cr, cx - aw / 2, top + aw / 2);
+        cairo_arc(cr, cx, top + aw / 2, aw / 2, M_PI, 2 * M_PI);
+        cairo_line_to(cr, cx + aw / 2, h * 0.5);
+        cairo_close_path(cr);
+        vgrad(cr, top, h * 0.5, pal::sky.light, pal::sky.mid);
+        fill_ink(cr, 3);
+      }
+      cairo_rectangle(cr, 0, h * 0.64, w, h * 0.36);
+      vgrad(cr, h * 0.64, h, pal::stone.mid, pal::stone.dark);
+      cairo_fill(cr);
+      for (int k = 0; k < 12; ++k) {  // the floor's flagstones, in perspective
+        const double x = w * k / 11.0;
+        strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {w / 2 + (x - w / 2) * 0.5, h * 0.64, x + (x - w / 2) * 0.4, h});
+      }
+      for (double y : {0.7, 0.78, 0.88}) strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {0, h * y, w, h * y});
+      // A red carpet down the middle.
+      poly(cr, {0.44, 0.64, 0.56, 0.64, 0.64, 1.0, 0.36, 1.0}, w, h);
+      vgrad(cr, h * 0.64, h, pal::cloth_red.mid, pal::cloth_red.dark);
+      cairo_fill(cr);
+      return;
+    }
+    case Scene::Cave: {
+      rrect(cr, 0, 0, w, h, 0);
+      rgrad(cr, w / 2, h * 0.55, w * 0.7, hex(0x5a4e44), hex(0x1a1614));
+      cairo_fill(cr);
+      for (int i = 0; i < 14; ++i) {  // stalactites from the roof
+        const double x = w * (i + 0.5) / 14, l = h * (0.08 + 0.12 * hash01(f, i));
+        poly(cr, {x - 18, 0, x + 18, 0, x + 2 * (hash01(i, f) - 0.5), l}, 1, 1);
+        vgrad(cr, 0, l, hex(0x6e6258), hex(0x3a322c));
+        fill_ink(cr, lw);
+      }
+      hills(cr, w, h, h * 0.68, h * 0.02, f, hex(0x6e6258), hex(0x2a2420));
+      ground_specks(cr, 0, h * 0.72, w, h * 0.28, f, pal::stone);
+      for (int i = 0; i < 5; ++i) {  // glowing crystals
+        const double x = w * (0.1 + 0.2 * i), y = h * (0.66 + 0.04 * hash01(i, 7));
+        poly(cr, {x - 8, y, x, y - 30, x + 8, y}, 1, 1);
+        vgrad(cr, y - 30, y, pal::frost.light, pal::frost.dark);
+        fill_ink(cr, 1.5);
+      }
+      return;
+    }
+    case Scene::Sky:
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, h, sky.dark, sky.light);
+      cairo_fill(cr);
+      for (int i = 0; i < 6; ++i)
+        cloud(cr, w * (0.02 + 0.16 * i), h * (0.1 + 0.12 * (i % 3)), w * 0.22, h * 0.1, f * 3 + i, 0.8);
+      for (int i = 0; i < 3; ++i) cloud(cr, w * (0.33 * i - 0.05), h * 0.72, w * 0.42, h * 0.3, f + 40 + i, 0.95);
+      return;
   }
+}
+
+// A set piece standing on transparency, chosen by the field's scene.
+void set_piece(cairo_t* cr, int f, int n, double w, double h) {
   const double m = std::min(w, h), lw = std::max(1.5, m / 60);
   cairo_save(cr);
   cairo_translate(cr, (w - m) / 2, h - m);
-  switch ((f + n) % 4) {
+  const Scene sc = scene_of(f);
+  const int kind = sc == Scene::Hall ? 2 : sc == Scene::Cave ? 1 : sc == Scene::Sky ? 4 : (f + n) % 4;
+  switch (kind) {
     case 0:  // a tree
       rrect(cr, m * 0.44, m * 0.5, m * 0.12, m * 0.48, m * 0.03);
       set(cr, pal::wood.mid);
@@ -474,12 +587,118 @@ void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
         fill_ink(cr, lw);
       }
       break;
+    case 4:  // a small floating island with a tree
+      poly(cr, {0.12, 0.6, 0.88, 0.6, 0.62, 0.95, 0.5, 1.0, 0.38, 0.92}, m, m);
+      vgrad(cr, m * 0.6, m, pal::earth.mid, pal::earth.dark);
+      fill_ink(cr, lw);
+      rrect(cr, m * 0.1, m * 0.54, m * 0.8, m * 0.1, m * 0.05);
+      set(cr, pal::grass.mid);
+      fill_ink(cr, lw);
+      ball(cr, m * 0.5, m * 0.36, m * 0.16, m * 0.16, pal::grass, lw);
+      break;
     default:  // a bush with flowers
-      for (double x : {0.3, 0.7, 0.5}) ball(cr, x * m, (x == 0.5 ? 0.66 : 0.78) * m, 0.24 * m, 0.2 * m, ground, lw);
+      for (double x : {0.3, 0.7, 0.5}) ball(cr, x * m, (x == 0.5 ? 0.66 : 0.78) * m, 0.24 * m, 0.2 * m, pal::grass, lw);
       for (int i = 0; i < 5; ++i) ball(cr, m * (0.25 + 0.12 * i), m * (0.62 + 0.1 * hash01(i, f)), m * 0.04, m * 0.04, pal::cloth_red, lw * 0.5);
       break;
   }
   cairo_restore(cr);
+}
+
+// A battle background's pattern n of field f (patterns as the field's
+// pattern table cuts them): the backdrop; its side strips (88 x 240, three
+// down each side, shown on wide screens) continue it as its own edge
+// mirrored, so they join without a seam; field 0's pieces are a ground
+// band laid three times side by side, the sky with its hills in two halves
+// above it and two drifting clouds; field 7's wall repeats across; wide
+// bands are ground; tall 512-wide layers hill silhouettes; a sky field's
+// last two cuts are the frames of a bird crossing it; the rest set pieces
+// standing on transparency.
+void battle_piece(cairo_t* cr, int f, int n, double w, double h) {
+  static const Ramp* grounds[] = {&pal::grass, &pal::earth, &pal::stone, &pal::wind, &pal::wood};
+  const Scene sc = scene_of(f);
+  const Ramp& ground = sc == Scene::Hall || sc == Scene::Cave ? pal::stone : *grounds[f % 5];
+  const Ramp sky = f % 4 == 3 ? Ramp{hex(0x8a6aa8), hex(0x4a3a7a), hex(0x1e1a40)} : pal::sky;
+  if (w == 960 && h == 720) return battle_backdrop(cr, f, w, h, sky, ground);
+  if (w == 88 && h == 240 && n >= 1 && n <= 6) {
+    const int k = n - 1;
+    cairo_save(cr);
+    cairo_translate(cr, k >= 3 ? 960 : 88, 0);
+    cairo_scale(cr, -1, 1);
+    cairo_translate(cr, 0, -240.0 * (k % 3));
+    battle_backdrop(cr, f, 960, 720, sky, ground);
+    cairo_restore(cr);
+    return;
+  }
+  if (f == 0) {
+    if (n == 0) {  // the ground band, laid three times side by side
+      rrect(cr, 0, 0, w, h, 0);
+      vgrad(cr, 0, h, ground.mid, ground.dark);
+      cairo_fill(cr);
+      ground_specks(cr, 0, 0, w, h, 3, ground);
+      return;
+    }
+    if (n == 1 || n == 2) {  // the sky and its hills: one picture in two halves
+      const double full = 511 + 625;
+      cairo_save(cr);
+      cairo_translate(cr, n == 1 ? 0 : -511, 0);
+      rrect(cr, 0, 0, full, h, 0);
+      vgrad(cr, 0, h, sky.dark, sky.light);
+      cairo_fill(cr);
+      for (int i = 0; i < 4; ++i) cloud(cr, full * (0.04 + 0.25 * i), h * (0.1 + 0.1 * hash01(i, 5)), full * 0.2, h * 0.2, 7 + i, 0.7);
+      hills(cr, full, h, h * 0.7, h * 0.08, 1.3, mix(ground.light, sky.light, 0.5), ground.light);
+      hills(cr, full, h, h * 0.86, h * 0.05, 4.1, ground.light, ground.mid);
+      cairo_restore(cr);
+      return;
+    }
+    return cloud(cr, 0, 0, w, h, 20 + n, 0.9);  // the drifting clouds
+  }
+  if (f == 7 && n == 0) {  // the wall: courses of stone that join side by side
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, pal::stone.mid, pal::stone.dark);
+    cairo_fill(cr);
+    const double bh = 40, bw = w / 4;
+    for (int r = 0; r * bh < h; ++r)
+      for (int c = -1; c <= 4; ++c) {
+        const double x = c * bw + (r % 2) * bw / 2;
+        rrect(cr, x + 2, r * bh + 2, bw - 4, bh - 4, 4);
+        set(cr, with_alpha(r % 3 ? pal::stone.light : pal::stone.mid, 0.35));
+        cairo_fill(cr);
+      }
+    return;
+  }
+  if (sc == Scene::Sky && w == 160 && h == 120) {  // the crossing bird, wings up and down
+    const bool up = n % 2 == 0;
+    ellipse(cr, w * 0.5, h * 0.55, w * 0.18, h * 0.12);
+    set(cr, pal::cloth_blue.mid);
+    fill_ink(cr, 2);
+    poly(cr, {0.42, 0.52, 0.15, up ? 0.15 : 0.85, 0.55, 0.55}, w, h);
+    set(cr, pal::cloth_blue.light);
+    fill_ink(cr, 2);
+    poly(cr, {0.62, 0.55, 0.72, 0.5, 0.78, 0.58}, w, h);
+    set(cr, pal::gold.mid);
+    return fill_ink(cr, 1.5);
+  }
+  if (n == 0 || h >= 2 * w) return landscape(cr, w, h, f * 13, sky, ground);
+  if (h * 4 <= w) {
+    rrect(cr, 0, 0, w, h, 0);
+    vgrad(cr, 0, h, ground.mid, ground.dark);
+    cairo_fill(cr);
+    ground_specks(cr, 0, 0, w, h, f + n, ground);
+    return;
+  }
+  if (w == 512 && h >= 400) {
+    const double t = std::clamp((640 - h) / 180.0, 0.0, 1.0);  // lower layers are nearer
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h);
+    for (int i = 0; i <= 16; ++i)
+      cairo_line_to(cr, w * i / 16.0, h * 0.35 + h * 0.08 * std::sin(i * 0.9 + n * 1.7));
+    cairo_line_to(cr, w, h);
+    cairo_close_path(cr);
+    vgrad(cr, h * 0.3, h, mix(mix(ground.light, sky.light, 0.6), ground.mid, t), mix(ground.mid, ground.dark, t));
+    cairo_fill(cr);
+    return;
+  }
+  set_piece(cr, f, n, w, h);
 }
 
 // A world seen from above: sea with wave marks, islands with beaches,
@@ -747,6 +966,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       return art::field_object(cr, w, h, n + (n / 16) * 3 + num);
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
+      if (s.file == "set_024" && n == 2) return art::cannon_button(cr, w, h);
       return generic_pattern(cr, n, w, h, num * 5);
   }
 }
@@ -830,6 +1050,8 @@ Canvas draw_art_sheet(const SheetSpec& s) {
       }
     } else if (s.file == "set1_025") {
       shutter_frames(cr);
+    } else if (s.file.find("set1_") != std::string::npos && art::tutorial_chart(cr, num, w, h, english_sheet(s.file))) {
+      // a tutorial chart, drawn by the call
     } else {
       const bool night = s.file.rfind("set1_", 0) == 0;
       landscape(cr, w, h, num, night ? Ramp{hex(0x6a8ad0), hex(0x2e4a9a), hex(0x141e4a)} : pal::sky,

@@ -91,6 +91,9 @@ std::vector<SheetSpec> make_catalogue() {
   c.push_back(picture("set", 8, 150, 50));  // the title's social-page icon
   c.push_back(picture("set1", 25, 512, 512));
   for (int n : {28, 29, 30}) c.push_back(picture("set1", n, 960, 640));
+  // The battle's tutorial charts, and their English twins.
+  for (int n : {70, 71, 73, 74, 75, 76})
+    for (const char* base : {"set1", "eset1"}) c.push_back(picture(base, n, 1024, 512));
   // Raw field monster sheets (9999 + monster image 0-40) for the palette swap.
   for (int i = 0; i <= 40; ++i) {
     SheetSpec s = picture("set", 9999 + i, 64, 64);

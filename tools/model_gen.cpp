@@ -290,6 +290,7 @@ ModelSpec party_spec(int c) {
   static const uint32_t colours[4] = {0x3F66C0, 0xC6403A, 0x3F9C5A, 0x7D52B8};
   static const uint32_t hair[4] = {0xE3B23E, 0x6A3A24, 0x5F8FD8, 0xD85A84};
   s.build = Build::Hero;
+  s.facing_node = true;
   s.color = colours[c & 3];
   s.accent = hair[c & 3];
   const std::string m = "cha_0" + std::to_string(c);
@@ -329,6 +330,7 @@ ModelSpec monster_spec(int n, const std::string& name) {
     return b(rgb3[i][0]) << 16 | b(rgb3[i][1]) << 8 | b(rgb3[i][2]);
   };
   s.build = Build::Monster;
+  s.facing_node = true;
   s.family = n % kModelFamilies;
   s.color = hsv(h, 0.6f, 0.8f);
   s.accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
@@ -478,8 +480,13 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   }
   nodes[kMesh]["mesh"] = 0;
   nodes[kMesh]["skin"] = 0;
+  json scene_nodes = json::array({kRoot, kMesh});
+  if (spec.facing_node) {
+    nodes.push_back({{"name", "facing"}, {"children", json::array({kRoot, kMesh})}});
+    scene_nodes = json::array({kNodeCount});
+  }
   doc["nodes"] = nodes;
-  doc["scenes"] = json::array({{{"nodes", json::array({kRoot, kMesh})}}});
+  doc["scenes"] = json::array({{{"nodes", scene_nodes}}});
 
   // Materials, with an optional embedded texture on the body.
   const std::string names[4] = {spec.body_material, spec.head_material, spec.arm_material, spec.weapon_material};

@@ -54,6 +54,10 @@ struct ModelSpec {
   bool embed_texture = false;               // a 4 × 4 white PNG as the body's base texture
   bool texture_jpeg = false;                // with embed_texture: an 8 × 8 JPEG of texture_rgb instead (tests)
   uint32_t texture_rgb = 0xFFFFFF;          // 0xRRGGBB of that JPEG
+  // A "facing" node above the skeleton, unturned: the battle turns the whole
+  // figure on it towards the other side of the stage, while the clips work
+  // below it and the game's own moves and turns of the model above it.
+  bool facing_node = false;
 };
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,

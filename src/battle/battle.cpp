@@ -39,7 +39,10 @@ Battle::Battle(gameSystem& game)
       BattleCockpit(game),
       BattleThink(game),
       BattleEnemyAi(game),
-      BattleCommand(game) {}
+      BattleCommand(game),
+      BattleStatusPanels(game),
+      BattleResultScreen(game),
+      BattleChart(game) {}
 
 int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
   return equip_effect ? equip_effect(gl, idx, code) : g.party.soubi_kouka_chk(gl, idx, code);
@@ -112,8 +115,7 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   return 0;
 }
 
-// The target marks and the charts: not built yet, each does nothing.
-void Battle::btl_chart_draw(GameLib& gl) { (void)gl; }
+// The calls below: not built yet, each does nothing.
 void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
@@ -139,11 +141,6 @@ void Battle::taihou_charge(GameLib& gl, int element) { (void)gl, (void)element; 
 void Battle::taihou_ply_charge(GameLib& gl, int idx, int mode) { (void)gl, (void)idx, (void)mode; }
 void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_escape_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
-void Battle::semi_auto_msg_get(GameLib& gl) { (void)gl; }
-int Battle::btl_chart_draw_chk(GameLib& gl, int no) {
-  (void)gl, (void)no;
-  return 0;
-}
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
 void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }

@@ -11,7 +11,7 @@
 // actor_requests, anim_queues, turn_bar, actor_display, battle_models,
 // damage_numbers, cockpit, battle_item, battle_skill, battle_think,
 // enemy_ai, battle_command with its lists, targets, target marks and skill
-// launch); a part reaches the
+// launch, status_panels, result_screen, tutorial_chart); a part reaches the
 // others through g.battle. The fields this subsystem owns in the shared game
 // state sit in battle_state.h. The folder holds this subsystem's files and
 // nothing else.
@@ -47,8 +47,11 @@
 #include "battle/monster_setup.h"
 #include "battle/msg_log.h"
 #include "battle/phase_machine.h"
+#include "battle/result_screen.h"
+#include "battle/status_panels.h"
 #include "battle/targets.h"
 #include "battle/turn_bar.h"
+#include "battle/tutorial_chart.h"
 
 class gameSystem;
 struct GameLib;
@@ -83,7 +86,10 @@ class Battle : public BattleSetup,
                public BattleCockpit,
                public BattleThink,
                public BattleEnemyAi,
-               public BattleCommand {
+               public BattleCommand,
+               public BattleStatusPanels,
+               public BattleResultScreen,
+               public BattleChart {
  public:
   explicit Battle(gameSystem& g);
 
@@ -138,8 +144,6 @@ class Battle : public BattleSetup,
   // ---- drawing
   // The target marks of the choose-target phases (target_select.cpp).
   void tag_sel_draw(GameLib& gl);
-  // pending: the tutorial chart
-  void btl_chart_draw(GameLib& gl);
   // pending: a member's casting effect object is destroyed (its skill was
   // broken by damage) and the resource release is asked for
   void skill_wait_efe_release(GameLib& gl, int idx);
@@ -171,10 +175,6 @@ class Battle : public BattleSetup,
   void hokaku_set(GameLib& gl, int idx);
   // pending: the party leaves the battle (the escape of the fourth share)
   void btl_escape_set(GameLib& gl, int mode);
-  // pending: the semi-automatic hint of a member's turn (command input)
-  void semi_auto_msg_get(GameLib& gl);
-  // pending: a tutorial chart that is due (1: it shows, phase 38)
-  int btl_chart_draw_chk(GameLib& gl, int no);
   // pending: the opening camera's place becomes its default
   void btl_start_cam_keep(GameLib& gl);
   // pending: a member's pose refreshed at the action end, the limit effect

@@ -18,6 +18,18 @@
 
 namespace {
 
+// Our figures face -z, away from the battle camera. On the stage the party
+// (on the right of the screen) turns to the monsters on its left and the
+// monsters turn the other way, each showing the camera three quarters of
+// its front. The turn sits on the figure's "facing" node, under the model's
+// own place and turns and over its clips. In the game's mirrored axes a
+// turn of +120 degrees in the model file is -120 here.
+constexpr float kPartyFacing = -120.f, kMonsterFacing = 120.f;
+void face_the_stage(plat::SceneObject* o, float deg) {
+  if (o == nullptr) return;
+  if (plat::SceneObject* f = o->find_in_hierarchy("facing")) f->set_rotation(glm::angleAxis(glm::radians(deg), glm::vec3(0, 1, 0)));
+}
+
 template <class A>
 auto& at(A& a, int i) {
   return a[static_cast<size_t>(i)];
@@ -111,6 +123,7 @@ void BattleModels::btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read
     else dress_by_slot(r, c);
     r.fbx_data_read(c + 52, "cha/S");
     r.obj_parent_set(c, c + 52, "shadow");
+    face_the_stage(r.cobj(c), kPartyFacing);
   }
   const bool fighting = idx < 4;
   btl_chr_pos_reset(gl, idx, fighting ? static_cast<float>(at(gl.btl_chr_pos, idx)) * -0.35f : 0.f, kPartyScale,
@@ -233,6 +246,7 @@ void BattleModels::btl_mon_fbx_road(GameLib& gl, int img_no, int col, int no, in
   if (pos < 0) return;
   M_animate2_sub(slot, static_cast<int>(g.core.srnd_i(gl, BattleSetup::kViewLane, 30)), true);
   at(gl.cobj_ani_type, slot) = 0;
+  face_the_stage(r.cobj(slot), kMonsterFacing);
   const int idx = no + gl.btl_ply_max;
   Battle& b = g.battle;
   r.M_postTranslate2(slot, b.emy_pos_get(gl, idx, pos, 0), b.emy_pos_get(gl, idx, pos, 1), b.emy_pos_get(gl, idx, pos, 2));

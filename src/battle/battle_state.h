@@ -464,6 +464,8 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<std::array<int16_t, 5>, 4> btl_emy_skill{};
   std::vector<uint8_t> monster_all_data{};
   std::vector<plat::Transform*> sho_trans{};
+  int32_t kepp_btl_pha = 0;       // the battle phase a tutorial chart returns to
+  int8_t btl_chart_draw_cnt = 0;  // zoom frames of the chart shown still to run
 
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {

@@ -413,7 +413,7 @@ void BattleTurn::able_to_act(GameLib& gl, int actor) {
   gl.btl_pha = bpha::kTurn;
   gl.btlaniTime = 30;
   gl.moji_time = 30;
-  if (actor < gl.btl_ply_max) b.semi_auto_msg_get(gl);
+  if (actor < gl.btl_ply_max) b.semi_auto_msg_get(gl, actor);
   if (gl.stat_msg_set) gl.stat_msg_set = false;
   else b.btl_msg_log_clear(gl);
   if ((at(gl.btl_chr_flg, actor) & 0x4) == 0) gl.btl_menu_move_time = 3;

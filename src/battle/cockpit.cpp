@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -216,6 +217,63 @@ void BattleCockpit::captured_icons(GameLib& gl) {
   }
 }
 
+// ---- the semi-automatic command's label ----------------------------------------------------
+
+void BattleCockpit::semi_auto_msg_get(GameLib& gl, int idx) {
+  semi_auto_msg.clear();
+  if (idx < 0 || idx >= hensu::kPartyPlaces) return;
+  const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
+  if (c < 0 || c >= 8) return;
+  Battle& b = g.battle;
+  Party& party = g.party;
+  const bool ja = g.japan;
+  const int kind = gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoAction + c)];
+  const int p = gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoData + c)];
+  const auto listed = [&](int v) {
+    const int n = std::clamp<int>(gl.have_item_list_max, 0, static_cast<int>(gl.have_item_list.size()));
+    return std::find(gl.have_item_list.begin(), gl.have_item_list.begin() + n, v) != gl.have_item_list.begin() + n;
+  };
+  switch (kind) {
+    case 0: semi_auto_msg.assign(ja ? "防御" : "Defend"); break;
+    case 1: {
+      // The items usable in battle that the party owns.
+      gl.have_item_list_max = 0;
+      for (int i = 0; i < 100; ++i)
+        if (gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + i)] >= 1 && (ItemTables::item_dat(i, 0, 0) & 0x80) != 0)
+          gl.have_item_list[static_cast<size_t>(gl.have_item_list_max++)] = static_cast<int16_t>(i);
+      if (listed(p)) semi_auto_msg.assign(ItemTables::item_name(p, ja));
+      else semi_auto_msg.assign(ja ? "アイテム" : "Items");
+      break;
+    }
+    case 2:
+      if (p < 151) {
+        if (p <= 86) {
+          party.use_zoku_set(gl, c, 0);
+          party.use_skill_list_set(gl, gl.use_zoku_tbl[0], c, 16);
+        } else {
+          party.use_skill_list_set(gl, 0, c, 17);
+        }
+        const bool everyone_up = b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max;
+        const int effect = skill_col(p, 8);
+        if (listed(p) && !(effect == 22 && everyone_up) && !(effect == 117 && !gl.btl_esc_flg)) {
+          gl.btl_com_dat = b.btl_com_dat_get(p);
+          if (g.menu.skill_use_chk(gl, c, p, party.get_btl_chr_sp_write(gl, idx), 0) == 0)
+            semi_auto_msg.assign(BattleDataTables::skill_name(p, ja));
+        }
+        if (semi_auto_msg.empty())
+          semi_auto_msg.assign(p <= 86 ? (ja ? "魔法スキル" : "Magic skills") : (ja ? "物理スキル" : "Physical skills"));
+      } else if (gl.scr_hensu[hensu::kChartCount] == gl.scr_hensu[hensu::kChartGoal]) {
+        semi_auto_msg.assign(BattleDataTables::skill_name(p, ja));
+      } else {
+        semi_auto_msg.assign(ja ? "ブレイブアーツ" : "Brave Arts");
+      }
+      break;
+    case 3: semi_auto_msg.assign(ja ? "通常攻撃" : "Normal attack"); break;
+    case 4: semi_auto_msg.assign(ja ? "逃走" : "Retreat"); break;
+    default: break;
+  }
+}
+
 // ---- the target-range banner --------------------------------------------------------------
 
 const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
@@ -227,7 +285,7 @@ const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
     range = soubi_kouka_chk(gl, a, 4) != 0 ? 12 : soubi_kouka_chk(gl, a, 5) != 0 ? 7 : soubi_kouka_chk(gl, a, 6) != 0 ? 10 : 0;
   }
   const auto monster_name = [&](int m) {
-    if (m >= 0 && m < kMonsterSlots) banner_.append(at(gl.btl_mon_name, m));
+    if (m >= 0 && m < kMonsterSlots) banner_.append(g.battle.emy_name_get_sub(gl, m + gl.btl_ply_max, 1));
   };
   if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0 &&
       gl.com_set_selUse != -1) {

@@ -15,6 +15,10 @@ class BattleCockpit : public virtual BattlePart {
   }
 
   void btl_cock_draw(GameLib& gl);
+  // Writes the label of party slot idx's semi-automatic command into
+  // semi_auto_msg. It rebuilds the shared item or skill list and may set
+  // btl_com_dat on the way.
+  void semi_auto_msg_get(GameLib& gl, int idx);
   void skill_target_name_draw(GameLib& gl, int range);
   // The banner's text for range code `range` in the current phase.
   const std::string& skill_target_text(GameLib& gl, int range);

@@ -73,7 +73,8 @@ class FieldOverlay {
 // member is among the targets being chosen (the party panels), and a
 // combatant's place in the action queue and its removal (a text code moves
 // a combatant in the queue); the battle loading phase's party model,
-// loaded through the renderer's set-up of its pictures.
+// loaded through the renderer's set-up of its pictures; the EN gauge, the
+// enemy window and the result screen that the compositor draws.
 class BattleServices {
  public:
   virtual ~BattleServices() = default;
@@ -86,6 +87,12 @@ class BattleServices {
   // battle clips stop and it rests in clip `ani_idx`.
   virtual void chr_btl_animation_all_stop(GameLib& gl, int chr, int non_ani_idx) = 0;
   virtual void btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) = 0;
+  // The battle panel's parts the compositor draws: the EN gauge and the
+  // enemy window.
+  virtual void energy_gage_draw(GameLib& gl, int x, int y) = 0;
+  virtual void emy_stat_draw(GameLib& gl, int x, int y) = 0;
+  // The result screen, drawn by the compositor while the result step asks.
+  virtual void btl_draw_result(GameLib& gl) = 0;
 };
 
 struct Hooks {

@@ -461,6 +461,9 @@ namespace flg {
 MH_SCR_FLG_INDEXES(MH_SAVED_NAME)
 // The same flag under the crafting screen's name: 1 gives it three capsules.
 inline constexpr int kThreeCapsules = kArenaLongLoad;
+// The same flag as the battle's rule: 1 a battle with a special rule, 2 an
+// arena battle (the result screen's short variant).
+inline constexpr int kBattleRule = kGameOverChoice;
 // The adverts take the state of quest 79 as their switch to the alternate
 // thresholds: a reader of a quest state, not an element of its own.
 inline constexpr int kAlternateAdverts = kQuestState + 79;

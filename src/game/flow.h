@@ -60,7 +60,8 @@
 //                     into the monster work (hunts, traps), whether a party
 //                     member is a chosen target (the party panels), a
 //                     combatant's action-queue place and its removal (a
-//                     text code).
+//                     text code), the EN gauge, the enemy window and the
+//                     result screen that the compositor draws.
 //   save hooks        device -> party, menu, script (device/game_save.h,
 //                     Device::set_save_hooks). A save or a load asks for the
 //                     quests and items, the special characters, the notices,

@@ -114,6 +114,9 @@ class GameBattleServices final : public BattleServices {
   void btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) override {
     b.btl_animation_req(gl, chr, ani_idx, fade_time, mode);
   }
+  void energy_gage_draw(GameLib& gl, int x, int y) override { b.energy_gage_draw(gl, x, y); }
+  void emy_stat_draw(GameLib& gl, int x, int y) override { b.emy_stat_draw(gl, x, y); }
+  void btl_draw_result(GameLib& gl) override { b.btl_draw_result(gl); }
 
  private:
   Battle& b;

@@ -33,9 +33,10 @@ void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 void MenuFrame::mini_map_draw(GameLib& gl) { g.hooks.field_overlay->mini_map_draw(gl); }
 void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { g.hooks.field_overlay->gctrl_v2_ctrl_draw(gl); }
 
-void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
-void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { (void)gl, (void)x, (void)y; }
-void MenuFrame::btl_draw_result(GameLib& gl) { (void)gl; }
+// The battle draws the EN gauge and the enemy window of its panel, and the result screen.
+void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { g.hooks.battle->energy_gage_draw(gl, x, y); }
+void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { g.hooks.battle->emy_stat_draw(gl, x, y); }
+void MenuFrame::btl_draw_result(GameLib& gl) { g.hooks.battle->btl_draw_result(gl); }
 void MenuFrame::btl_skill_item_menu(GameLib& gl) { (void)gl; }
 
 // The crafting screen draws itself.

@@ -85,11 +85,12 @@ class MenuFrame {
   // (core/hooks.h), since the field and the battle stand above the menu.
   void mini_map_draw(GameLib& gl);       // the field's mini map in the compositor's pass
   void gctrl_v2_ctrl_draw(GameLib& gl);  // the field's on-screen pad under the dialog box
-  // pending: the battle presentation's parts of the battle panel: the energy
-  // gauge, the enemies' status, the result and the skill and item list
+  // The battle panel's EN gauge and enemy window and the result screen (the
+  // battle's, through its hook).
   void energy_gage_draw(GameLib& gl, int x, int y);
   void emy_stat_draw(GameLib& gl, int x, int y);
   void btl_draw_result(GameLib& gl);
+  // pending: the battle's in-battle skill and item list
   void btl_skill_item_menu(GameLib& gl);
 
  private:

@@ -2,10 +2,16 @@
 // the generated data set, in Japanese and in English: once the title menu
 // is up, a battle of two members against three monsters is set up as the
 // battle entry sets one up (models, the meadow's stage, the camera), then
-// the battle frame runs with the first member choosing a command. Keeps the
-// pictures as battle_cockpit_ja.png and battle_cockpit_en.png.
+// the battle frame runs. Each scene puts the battle in one state and keeps
+// its picture as battle_<scene>_<lang>.png: the first member choosing a
+// command (the cockpit, the turn-order bar and the status layer with the
+// enemy window), the result screen of the won battle (the rewards page
+// with a member's level-up banner sliding in, the gained items, the
+// captured Murok's overflow dialog) and a tutorial chart; driven by keys
+// from the cockpit, the target choice and the battle item list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +56,40 @@ void set_up_battle(gameSystem& g) {
   gl.gamPha = pha::kBattle;
 }
 
+// One state of the battle: set once after the set-up, and renewed before
+// every frame (what the result step or the command input would hold).
+struct Scene {
+  std::string name;
+  std::function<void(gameSystem&)> once;
+  std::function<void(gameSystem&)> every_frame;
+};
+
+Shot take(const std::string& lang, const Scene& scene) {
+  bool started = false;
+  int frames = 0;
+  offscreen::GameRun run;
+  run.name = "battle_" + scene.name + "_" + lang;
+  run.lang = lang;
+  run.max_frames = 1500;
+  run.before_update = [&started, &scene](GSYS& gsys) {
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
+    if (started) {
+      if (gl.gamPha == pha::kBattle && scene.every_frame) scene.every_frame(g);
+      return;
+    }
+    if (gl.gamPha != pha::kTitleMenu) return;
+    started = true;
+    set_up_battle(g);
+    if (scene.once) scene.once(g);
+  };
+  run.after_update = [&started, &frames](GSYS& gsys) {
+    const GameLib& gl = gsys.game()->gameLibWork;
+    return started && gl.gamPha == pha::kBattle && ++frames >= 20;
+  };
+  return offscreen::take(run);
+}
+
 // The battle with the first member choosing by keys: the key bits of
 // `keys` reach the battle's dispatcher one every ten frames once the
 // cockpit is up, as a released key does; the picture is kept 40 frames
@@ -84,19 +124,40 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
   return offscreen::take(run);
 }
 
-Shot take(const std::string& lang) {
-  int phase = -1;
-  return take_after_keys("battle_cockpit_" + lang, lang, {}, &phase);
+// Pixels of the box that are gold or yellow (red and green high, blue low).
+int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const offscreen::Px p = shot.at(x, y);
+      if (p.r > 200 && p.g > 140 && p.b < 110) ++n;
+    }
+  return n;
 }
 
-void check(const Shot& shot) {
+// The first member chooses a command; the first monster can be captured.
+const Scene kCockpit{"cockpit", [](gameSystem& g) {
+                       GameLib& gl = g.gameLibWork;
+                       gl.monster_dat_tbl[0][21] |= 0x400;
+                       gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
+                     },
+                     nullptr};
+
+void check_cockpit(const Shot& shot) {
   ASSERT_TRUE(shot.img);
   // The stage's backdrop fills the screen behind the actors.
   EXPECT_GT(shot.brightest(0, 300, 200, 640), 150);
   // The right column's four command buttons and the turn-order bar are drawn.
   for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
   EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
+  // The enemy window at the top left: its level lines in white, and the
+  // capture lamp's frame of the first monster in gold.
+  EXPECT_GT(shot.bright(0, 0, 414, 112, 600), 40) << "the enemy window's texts";
+  EXPECT_GT(gold_pixels(shot, 0, 0, 414, 112), 10) << "the capture lamp's frame";
 }
+
+TEST(BattleScreenshotTest, CockpitJapanese) { check_cockpit(take("ja", kCockpit)); }
+TEST(BattleScreenshotTest, CockpitEnglish) { check_cockpit(take("en", kCockpit)); }
 
 TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
   for (const std::string lang : {"ja", "en"}) {
@@ -114,7 +175,117 @@ TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
   EXPECT_EQ(phase, bpha::kItemList);
 }
 
-TEST(BattleScreenshotTest, CockpitJapanese) { check(take("ja")); }
-TEST(BattleScreenshotTest, CockpitEnglish) { check(take("en")); }
+// The won battle's result screen, as the result step holds it (it also
+// stops the status layer): the rewards page with the first member sliding
+// in its "Level up!" banner with a level still to come and the second one
+// fallen; the gained items (a weapon the stock could not take among them)
+// once their window is open; the captured Murok's overflow dialog.
+void result_state(GameLib& gl, int phase) {
+  gl.btl_pha = bpha::kResult;
+  gl.btl_result_flg = 1;
+  gl.result_start_flg = true;
+  gl.result_phase = phase;
+  gl.btlaniTime = 0;
+  gl.btl_get_gold = 120;
+  gl.btl_get_gold_bonus = 30;
+  gl.btl_get_hunter_exp = 45;
+  gl.btl_high_total_dam2 = 1234;
+  gl.skl_combo_draw_num_max = 7;
+  gl.btl_chr_hp[1] = 0;
+  gl.btl_chr_hp_write[1] = 0;
+}
+const auto kRenewResult = [](gameSystem& g) { g.gameLibWork.cptDrw |= 0x800; };
+
+const Scene kResult{"result",
+                    [](gameSystem& g) {
+                      GameLib& gl = g.gameLibWork;
+                      result_state(gl, 0);
+                      gl.btl_get_exp = 0;  // handed out: the line reads 0 + 0
+                      gl.lvup_cnt[0][0] = 2;
+                    },
+                    kRenewResult};
+const Scene kResultItems{"result_items",
+                         [](gameSystem& g) {
+                           GameLib& gl = g.gameLibWork;
+                           result_state(gl, 2);
+                           gl.get_item_cnt = 3;
+                           gl.getItem[0] = 1;
+                           gl.getItem[1] = 2;
+                           gl.getItem[2] = 120;
+                           gl.getWepSetIdx[2] = -1;
+                           gl.battle_efe_idx = -1;
+                         },
+                         kRenewResult};
+const Scene kOverflow{"result_overflow",
+                      [](gameSystem& g) {
+                        GameLib& gl = g.gameLibWork;
+                        result_state(gl, 0x100);
+                        gl.btlaniTime = 0;
+                        gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
+                        gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
+                        gl.selEqu = 0;
+                        gl.selUse = 0;
+                      },
+                      [](gameSystem& g) {
+                        g.gameLibWork.cptDrw |= 0x800;
+                        g.gameLibWork.sys_save[sys::kPadCursorShown] = 1;  // a pad drives the cursor
+                      }};
+
+void check_result(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  // The rewards window (20, 50) .. (580, 146) is a dark panel with white texts.
+  EXPECT_GT(shot.bright(300, 58, 560, 140, 600), 30) << "the reward values";
+  // The H and P letters: gold for the standing member, grey for the fallen one.
+  EXPECT_GT(gold_pixels(shot, 458, 184, 500, 212), 8) << "the first member's HP letters";
+  EXPECT_EQ(gold_pixels(shot, 458, 284, 500, 312), 0) << "knocked out: grey letters";
+  EXPECT_GT(shot.bright(458, 284, 500, 312, 300), 8) << "but drawn";
+  // The "Level up!" banner slides in over the first member's row.
+  EXPECT_GT(shot.bright(0, 214, 200, 264, 600), 20) << "the banner's words";
+}
+
+void check_result_items(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  // The items window opened to its full height (3 items: 178 px from y 266),
+  // its title in yellow and three lines of names in white.
+  EXPECT_GT(gold_pixels(shot, 150, 276, 450, 316), 100) << "the title";
+  EXPECT_GT(shot.bright(60, 320, 540, 420, 600), 100) << "the gained items' names";
+}
+
+void check_overflow(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  // The darkened screen with the question window (8, 185, 944 x 270): its
+  // red warning line, the white lines and the two buttons, the first lit.
+  int red = 0;
+  for (int y = 200; y < 230; ++y)
+    for (int x = 100; x < 860; ++x) {
+      const offscreen::Px p = shot.at(x, y);
+      if (p.r > 200 && p.g < 80 && p.b < 80) ++red;
+    }
+  EXPECT_GT(red, 50) << "the warning";
+  EXPECT_GT(gold_pixels(shot, 135, 371, 445, 441), 20) << "the lit button's label";
+  EXPECT_GT(shot.bright(515, 371, 825, 441, 600), 20) << "the other button's white label";
+}
+
+TEST(BattleScreenshotTest, ResultJapanese) { check_result(take("ja", kResult)); }
+TEST(BattleScreenshotTest, ResultEnglish) { check_result(take("en", kResult)); }
+TEST(BattleScreenshotTest, ResultItemsJapanese) { check_result_items(take("ja", kResultItems)); }
+TEST(BattleScreenshotTest, ResultItemsEnglish) { check_result_items(take("en", kResultItems)); }
+TEST(BattleScreenshotTest, OverflowDialogJapanese) { check_overflow(take("ja", kOverflow)); }
+TEST(BattleScreenshotTest, OverflowDialogEnglish) { check_overflow(take("en", kOverflow)); }
+
+// The commands chart, shown over the battle once its zoom has run.
+const Scene kChart{"chart", [](gameSystem& g) { g.battle.btl_chart_draw_chk(g.gameLibWork, 1); }, nullptr};
+
+void check_chart(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  // The 1024 x 512 picture stands centred: its gold title band at the top
+  // (chart rows 30..100, screen rows 94..164) and its deep blue panel below.
+  EXPECT_GT(gold_pixels(shot, 120, 100, 840, 160), 5000) << "the title band";
+  const offscreen::Px panel = shot.at(700, 420);
+  EXPECT_GT(panel.b, panel.r) << "the chart's blue panel";
+}
+
+TEST(BattleScreenshotTest, ChartJapanese) { check_chart(take("ja", kChart)); }
+TEST(BattleScreenshotTest, ChartEnglish) { check_chart(take("en", kChart)); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/battle_view_support.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 
 namespace {
@@ -81,6 +82,53 @@ TEST(CockpitBanner, RangeWordsFollowTheSideWithoutABlank) {
     gl.btl_pha = bpha::kTargetEnemy;
     gl.selUse = 0;
     EXPECT_EQ(h.b().skill_target_text(gl, 0), gl.btl_mon_name[0]);
+  }
+}
+
+TEST(CockpitSemiAuto, TheLabelNamesTheRememberedCommand) {
+  for (const char* lang : {"ja", "en"}) {
+    const bool ja = std::string(lang) == "ja";
+    BattleHarness h(lang);
+    h.build({1, 2});
+    GameLib& gl = h.gl();
+    const int c = gl.scr_hensu[hensu::kPartyOrder];
+    // A usable battle item the party owns, and one it does not.
+    int owned = -1, missing = -1;
+    for (int i = 0; i < 100 && (owned < 0 || missing < 0); ++i) {
+      if ((ItemTables::item_dat(i, 0, 0) & 0x80) == 0) continue;
+      if (owned < 0) owned = i;
+      else missing = i;
+    }
+    ASSERT_GE(missing, 0);
+    gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + owned)] = 2;
+    gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + missing)] = 0;
+    struct Case {
+      int kind, data;
+      std::string want;
+    } cases[] = {
+        {0, 0, ja ? "防御" : "Defend"},
+        {3, 0, ja ? "通常攻撃" : "Normal attack"},
+        {4, 0, ja ? "逃走" : "Retreat"},
+        {1, owned, std::string(ItemTables::item_name(owned, ja))},
+        {1, missing, ja ? "アイテム" : "Items"},
+        {9, 0, ""},
+    };
+    for (const Case& k : cases) {
+      gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoAction + c)] = static_cast<int16_t>(k.kind);
+      gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoData + c)] = static_cast<int16_t>(k.data);
+      h.b().semi_auto_msg_get(gl, 0);
+      EXPECT_EQ(h.b().semi_auto_msg, k.want) << lang << " " << k.kind << " " << k.data;
+    }
+    // An art: its name once the chart counter has reached its goal, else the group's word.
+    gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoAction + c)] = 2;
+    gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoData + c)] = 160;
+    gl.scr_hensu[hensu::kChartCount] = 3;
+    gl.scr_hensu[hensu::kChartGoal] = 111;
+    h.b().semi_auto_msg_get(gl, 0);
+    EXPECT_EQ(h.b().semi_auto_msg, ja ? "ブレイブアーツ" : "Brave Arts");
+    gl.scr_hensu[hensu::kChartCount] = 111;
+    h.b().semi_auto_msg_get(gl, 0);
+    EXPECT_EQ(h.b().semi_auto_msg, BattleDataTables::skill_name(160, ja));
   }
 }
 

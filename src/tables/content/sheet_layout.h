@@ -108,6 +108,17 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 323, 324, 4, 10);   // energy gauge bar: left end and body
   set_range(s, 325, 327, 3, 10);   // energy gauge frame
   set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
+  // The battle screen's pieces.
+  for (int n : {57, 58, 59, 61, 63, 68, 69}) set_range(s, n, n, 80, 80);  // command buttons
+  set_range(s, 143, 150, 44, 28);  // turn-order bar: party faces 143-146, monster plates 147-150
+  set_range(s, 285, 285, 44, 28);  //   the fifth party face
+  set_range(s, 151, 152, 46, 30);  //   charge mark and highlight frame round a face or plate
+  set_range(s, 261, 261, 96, 52);  // backing of the command column and the target panels (stretched)
+  set_range(s, 266, 269, 100, 100);  // target cells of the enemy panel
+  set_range(s, 313, 313, 492, 20);   // the turn-order bar's rail
+  set_range(s, 334, 334, 20, 18);    // the capture lamp's frame
+  set_range(s, 350, 350, 20, 18);    //   and its cross for a monster that cannot be captured
+  set_range(s, 345, 349, 32, 32);    // capture marks
   return s;
 }
 

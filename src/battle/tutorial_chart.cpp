@@ -1,0 +1,55 @@
+// The tutorial charts of a battle.
+#include "battle/tutorial_chart.h"
+
+#include "battle/battle.h"
+#include "core/core.h"
+#include "core/game_lib.h"
+#include "core/game_system.h"
+#include "device/device.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+constexpr int kArrow = 204;
+constexpr int kChartFour = 4;  // the chart that needs two or more monsters
+constexpr int kDecideSound = 23;
+}  // namespace
+
+int BattleChart::btl_chart_draw_chk(GameLib& gl, int no) {
+  const auto& rows = FeatureTables::chart_chk_tbl;
+  if (no < 0 || no >= static_cast<int>(rows.size())) return 0;
+  const auto& row = rows[static_cast<size_t>(no)];
+  auto& flag = gl.scr_flg[static_cast<size_t>(row[0])];
+  if (flag != row[1] || (no == kChartFour && gl.btl_emy_max < 2)) return 0;
+  gl.soft_label[0].clear();
+  gl.c_menu_return[0] = 0;
+  gl.kepp_btl_pha = gl.btl_pha;
+  gl.btl_pha = bpha::kChart;
+  gl.btl_chart_draw_cnt = kZoomFrames;
+  flag = 1;
+  // A picture that does not load leaves the slot empty: the chart still
+  // waits for the tap and closes.
+  g.render.image_set_png(gl, SheetStore::sheet_name("set1", row[2]), kChartSlot);
+  return 1;
+}
+
+void BattleChart::btl_chart_draw(GameLib& gl) {
+  if (gl.btl_pha != bpha::kChart) return;
+  Render& r = g.render;
+  Core& core = g.core;
+  const int z = 100 - 20 * gl.btl_chart_draw_cnt;
+  if (z > 0) r._drawImage(kChartSlot, 480 - 1024 * z / 200, 320 - 512 * z / 200, z, z);
+  if (gl.btl_chart_draw_cnt > 0) {
+    --gl.btl_chart_draw_cnt;
+    return;
+  }
+  g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
+  r.draw_ptn_sub(gl, kArrow, 904, 506 + (gl.sysTim / 4) % 5, 100, 100, 0);
+  if ((gl.joyTrg & (0x400 | 0x4000)) == 0) return;
+  gl.sftKeyChg = gl.sftKeyNum;
+  gl.sftKeyNum = 0;
+  r.image_delete(gl, kChartSlot);
+  gl.not_flip_cnt = 1;
+  gl.btl_pha = gl.kepp_btl_pha;
+  g.device.snd_req_sub(kDecideSound, 1);
+}
