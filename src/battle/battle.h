@@ -100,6 +100,37 @@ class Battle : public BattleSetup,
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
 
+  // ---- entry, retry and exit helpers
+  // The flags, variables and scripted background field saved at battle
+  // entry, and their return for a retry (which re-enters at phase 49).
+  void btl_retry_data_init(GameLib& gl);
+  void btl_retry(GameLib& gl);
+  // The background field of the battle and its configuration number.
+  int btl_field_choose(GameLib& gl, int& config);
+  // Whether the battle being entered may be escaped.
+  bool btl_escapable(const GameLib& gl) const;
+  // Releases everything a battle loaded (the monster slots too).
+  void btl_chr_img_init(GameLib& gl);
+  // The party, the cannon and the monsters of the battle made into combatants.
+  void btl_party_set(GameLib& gl);
+  void btl_monster_place(GameLib& gl);
+  void btl_opening_set(GameLib& gl);
+  // The reward settlement on entering the result steps (phase 18).
+  void btl_pha_result_ini_set(GameLib& gl);
+  // The lasting ailments of party index i written back to its character.
+  void btl_stat_write_back(GameLib& gl, int i);
+  // The result steps of phase 19: the counting, the learnt skills, the
+  // items, the end step and the storing of waiting captures.
+  void btl_result_step(GameLib& gl);
+  void btl_result_end_step(GameLib& gl);
+  void btl_result_swap_step(GameLib& gl);
+  void btl_result_view_fallback(GameLib& gl);
+  // The points spent in this battle taken from the balance and stored.
+  void btl_points_settle(GameLib& gl);
+  // The game-over menu and whether a revive can be paid for.
+  void q_select(GameLib& gl);
+  bool btl_revive_affordable(GameLib& gl);
+
   // ---- phase bodies of the rule engine (battle phases by Part of the rules)
   // Battle start, the gauges' phase, monster events and the turn start
   // (phases 0, 1, 29, 30, 26).
