@@ -26,7 +26,6 @@ constexpr int64_t kUp = 0x1, kDown = 0x8, kDecide = 0x400;
 constexpr int64_t kTapRows = 0x1C000;  // tap keys 14, 15, 16: the menu rows
 constexpr int64_t kTapAnswers = 0xC000;
 constexpr int kReviveCost = 50;
-constexpr int kPointRecord = 6;
 constexpr int kArenaBattle = 2;
 
 }  // namespace
@@ -121,7 +120,7 @@ void Battle::pha_btl_end_ini(GameLib& gl) {
 void Battle::btl_points_settle(GameLib& gl) {
   if (gl.btl_shouhi_agp_num == 0) return;
   g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
-  g.device.data_idx_save_short(gl.kakin_hensu, kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+  g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
   gl.btl_shouhi_agp_num = 0;
 }
 
@@ -368,12 +367,7 @@ void Battle::pha_btl_game_over(GameLib& gl) {
         if (gl.q_selAsk == 1) {
           gl.q_active2 = 0;
         } else {
-          gl.efe_draw_time = 10;
-          gl.efe_draw_st_time = 10;
-          gl.efe_draw_flg = 14;
-          gl.efe_draw_spd = 0;
-          gl.efe_draw_next_bg = 0;
-          gl.efe_draw_key_wait = 0;
+          r.efe_set(gl, 14, 5, 0, 0, 0);  // ten frames
         }
       }
     }

@@ -31,7 +31,6 @@ constexpr int kTicketItem = 536;
 constexpr int kExpAmulet = 527;
 constexpr int kGoldAmulet = 528;
 constexpr int kPointCap = 99'999;
-constexpr int kPointRecord = 6;
 
 bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & 0x80) != 0; }
 
@@ -398,7 +397,7 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
     if (++gl.sys_save[sys::kBattlesForPoint] >= 3) {
       gl.sys_save[sys::kBattlesForPoint] = 0;
       core.sint_set(gl, gl.kakin_hensu, 0, std::min(core.sint_get(gl, gl.kakin_hensu, 0) + 1, kPointCap));
-      g.device.data_idx_save_short(gl.kakin_hensu, kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+      g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
       append(kPointItem);
     }
     if (++gl.sys_save[sys::kBattlesForBonus] >= 6) {
