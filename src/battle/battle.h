@@ -81,21 +81,19 @@ class Battle : public BattleSetup,
 
   // ---- the battle phases of the game
   // The battle frame (game phase 34): a battle with combatants runs its
-  // frame; without combatants (the entry that makes them is not built yet)
-  // the battle ends at once as won.
+  // frame; without combatants the battle ends at once with nothing gained.
   void pha_btl(GameLib& gl);
-  // pending: the battle entry (releases the field images, snapshots the saved
-  // arrays for a retry, loads the party models, the background, the
-  // combatants of the encounter group, the camera and the music); today each
-  // phase hands over to the next one.
+  // The battle entry (releases the field images, snapshots the saved arrays
+  // for a retry, loads the party models, the background, the combatants of
+  // the encounter group, the camera and the music), one phase a frame.
   void pha_btl_ini(GameLib& gl);
   void pha_btl_retry_ini(GameLib& gl);
   void pha_btl_ini_map(GameLib& gl);
   void pha_btl_ini_map2(GameLib& gl);
   void pha_btl_ini2(GameLib& gl);
   void pha_btl_ini3(GameLib& gl);
-  // pending: the battle exit (writes the outcome back into the party,
-  // restores the field music and the party order) and the game-over menu.
+  // The battle exit (writes the outcome back into the party, restores the
+  // field music and the party order) and the game-over menu.
   void pha_btl_end_ini(GameLib& gl);
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
@@ -147,7 +145,7 @@ class Battle : public BattleSetup,
   void btl_skill_launch(GameLib& gl);
   // After effects, action end and turn advance (phases 32, 5).
   void btl_action_end_pha(GameLib& gl);
-  // pending: leaving, victory, defeat and results (phases 16..19, 27, 28)
+  // Leaving, victory, defeat and results (phases 16..19, 27, 28).
   void btl_battle_end_pha(GameLib& gl);
 
   // ---- resolution at the hit moments
@@ -189,7 +187,7 @@ class Battle : public BattleSetup,
   int taihou_empty_idx(GameLib& gl);
   void taihou_charge(GameLib& gl, int element);
   void hokaku_set(GameLib& gl, int idx);
-  // pending: the party leaves the battle (the escape of the fourth share)
+  // The party leaves the battle (mode 0 the player's escape, 1 forced).
   void btl_escape_set(GameLib& gl, int mode);
   // pending: the semi-automatic hint of a member's turn (command input)
   void semi_auto_msg_get(GameLib& gl);
