@@ -4,6 +4,9 @@
 // of a revive.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/battle_harness.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -187,6 +190,83 @@ TEST(GameOverTest, ReviveCostsFiftyPointsAndTwoNeedAHundred) {
   EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
   EXPECT_NE(gl.btl_chr_flg3[0] & 0x80, 0);
   EXPECT_EQ(gl.kakin_hensu[0] + gl.btl_shouhi_agp_num, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed line-ups (battle numbers 250 and above) place by group slot; a
+// lone monster of a random line-up stands in the centre cell 9. A retry rebuilds the same cells.
+TEST(BattleSetUpTest, FixedLineUpsUseTheirCellsAndALoneMonsterTheCentre) {
+  int lone = -1, many = -1;
+  for (int b = 0; b < BattleDataTables::GROUP_RANDOM_END && lone < 0; ++b) {
+    const auto row = BattleDataTables::monster_group_row(b);
+    if (row.size() >= 8 && row[4] == 1 && row[5] <= 1) lone = b;  // a random line-up of one
+  }
+  for (int b = BattleDataTables::GROUP_RANDOM_END; b < BattleDataTables::MONSTER_GROUP_MAX; ++b) {
+    const auto row = BattleDataTables::monster_group_row(b);
+    int n = 0;
+    for (size_t i = 0; i < 4 && i < row.size(); ++i) n += row[i] >= 0 ? 1 : 0;
+    if (n == 4 && many < 0) many = b;
+  }
+  ASSERT_GE(lone, 0);
+  ASSERT_GE(many, 0);
+  for (int b : {lone, many}) {
+    BattleHarness h;
+    GameLib& gl = h.gl();
+    h.build({});  // the party in the saved arrays
+    hv(gl, hensu::kBattleGroup) = static_cast<int16_t>(b);
+    h.b().pha_btl_ini_map2(gl);
+    h.b().pha_btl_ini2(gl);
+    std::vector<int> areas;
+    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) areas.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    if (b == lone) EXPECT_EQ(areas, std::vector<int>{9}) << b;
+    else EXPECT_EQ(areas, (std::vector<int>{5, 6, 8, 9})) << b;
+    EXPECT_EQ(gl.gamPha, pha::kBattleStart);
+    // The retry builds the same line-up on the same cells.
+    const auto group = gl.now_monster_group_tbl;
+    gl.btl_retry_flg = true;
+    h.b().pha_btl_ini_map2(gl);
+    h.b().pha_btl_ini2(gl);
+    std::vector<int> again;
+    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) again.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    EXPECT_EQ(again, areas);
+    EXPECT_EQ(gl.now_monster_group_tbl, group);
+  }
+}
+
+// A random line-up keeps its cells, variants and a pre-emptive start over a
+// retry; an ambush is never repeated.
+TEST(BattleSetUpTest, ARetryRepeatsCellsAndAPreemptiveStartButNeverAnAmbush) {
+  BattleHarness h;
+  GameLib& gl = h.gl();
+  h.party.push_back({2, 100, 100, 40, 25, 25, 30, 25, 45});  // three members: an ambush can happen
+  h.build({});
+  hv(gl, hensu::kBattleGroup) = 1;
+  bool seen_pre = false, seen_ambush = false;
+  for (int attempt = 0; attempt < 200 && !(seen_pre && seen_ambush); ++attempt) {
+    gl.btl_retry_flg = false;
+    gl.sensei_flg = gl.fuiuchi_flg = false;
+    h.b().pha_btl_ini_map2(gl);
+    h.b().pha_btl_ini2(gl);
+    const bool pre = gl.sensei_flg, ambush = gl.fuiuchi_flg;
+    if (!pre && !ambush) continue;
+    std::vector<int> areas;
+    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) areas.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    gl.btl_retry_flg = true;
+    h.b().pha_btl_ini_map2(gl);
+    h.b().pha_btl_ini2(gl);
+    std::vector<int> again;
+    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) again.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    EXPECT_EQ(again, areas);
+    EXPECT_EQ(gl.sensei_flg, pre) << "a pre-emptive start is repeated";
+    const std::string log = gl.btl_msg_log_tbl;
+    if (ambush) EXPECT_EQ(log.find("不意"), std::string::npos) << "an ambush is not repeated";
+    seen_pre = seen_pre || pre;
+    seen_ambush = seen_ambush || ambush;
+  }
+  EXPECT_TRUE(seen_pre);
 }
 
 }  // namespace
