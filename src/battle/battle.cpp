@@ -53,28 +53,12 @@ void Battle::pha_btl(GameLib& gl) {
     btl_frame(gl);
     return;
   }
-  // No combatants were made: the battle is won at once with nothing gained.
-  plat::log_once("battle-pending", "battle entry not built yet: the battle ends as won with nothing gained");
+  // No combatant was made (a battle number without monsters): the battle
+  // ends at once with nothing gained.
+  plat::log_once("battle-empty", "battle " + std::to_string(gl.scr_hensu[hensu::kBattleGroup]) + " has no combatants: it ends at once");
   gl.gamPha = pha::kBattleEndSetup;
 }
 
-// Until the entry is built each entry phase only hands over to the next
-// one and no combatant is made, so the battle frame ends the battle at
-// once; the exit returns to the field on the same map.
-void Battle::pha_btl_ini(GameLib& gl) { gl.gamPha = pha::kBattleSnapshot; }
-void Battle::pha_btl_retry_ini(GameLib& gl) { gl.gamPha = pha::kBattleMapSetup; }
-void Battle::pha_btl_ini_map(GameLib& gl) { gl.gamPha = pha::kBattleStageSetup; }
-void Battle::pha_btl_ini_map2(GameLib& gl) { gl.gamPha = pha::kBattleLoading; }
-void Battle::pha_btl_ini2(GameLib& gl) { gl.gamPha = pha::kBattleStart; }
-void Battle::pha_btl_ini3(GameLib& gl) { gl.gamPha = pha::kBattle; }
-void Battle::pha_btl_end_ini(GameLib& gl) { gl.gamPha = pha::kBattleExit; }
-void Battle::pha_btl_end(GameLib& gl) {
-  // A battle started by a message ends its message game: the message goes on.
-  if (gl.scr_hensu[hensu::kMessageGameState] != 0) gl.scr_hensu[hensu::kMessageGameState] = 1;
-  gl.gamPha = pha::kMapChangeAfterBattle;
-  gl.genCnt = 5;
-}
-void Battle::pha_btl_game_over(GameLib& gl) { (void)gl; }
 
 // Phase bodies and hit moments not built yet: each does nothing.
 void Battle::btl_turn_start_pha(GameLib& gl) {
@@ -104,7 +88,6 @@ void Battle::btl_action_end_pha(GameLib& gl) {
   if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
   else if (gl.btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
 }
-void Battle::btl_battle_end_pha(GameLib& gl) { (void)gl; }
 void Battle::btl_efe_draw(GameLib& gl, int target) {
   if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
   else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
@@ -140,7 +123,6 @@ int Battle::taihou_empty_idx(GameLib& gl) {
 void Battle::taihou_charge(GameLib& gl, int element) { (void)gl, (void)element; }
 void Battle::taihou_ply_charge(GameLib& gl, int idx, int mode) { (void)gl, (void)idx, (void)mode; }
 void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_escape_set(GameLib& gl, int mode) { (void)gl, (void)mode; }
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
 void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }

@@ -95,24 +95,53 @@ class Battle : public BattleSetup,
 
   // ---- the battle phases of the game
   // The battle frame (game phase 34): a battle with combatants runs its
-  // frame; without combatants (the entry that makes them is not built yet)
-  // the battle ends at once as won.
+  // frame; without combatants the battle ends at once with nothing gained.
   void pha_btl(GameLib& gl);
-  // pending: the battle entry (releases the field images, snapshots the saved
-  // arrays for a retry, loads the party models, the background, the
-  // combatants of the encounter group, the camera and the music); today each
-  // phase hands over to the next one.
+  // The battle entry (releases the field images, snapshots the saved arrays
+  // for a retry, loads the party models, the background, the combatants of
+  // the encounter group, the camera and the music), one phase a frame.
   void pha_btl_ini(GameLib& gl);
   void pha_btl_retry_ini(GameLib& gl);
   void pha_btl_ini_map(GameLib& gl);
   void pha_btl_ini_map2(GameLib& gl);
   void pha_btl_ini2(GameLib& gl);
   void pha_btl_ini3(GameLib& gl);
-  // pending: the battle exit (writes the outcome back into the party,
-  // restores the field music and the party order) and the game-over menu.
+  // The battle exit (writes the outcome back into the party, restores the
+  // field music and the party order) and the game-over menu.
   void pha_btl_end_ini(GameLib& gl);
   void pha_btl_end(GameLib& gl);
   void pha_btl_game_over(GameLib& gl);
+
+  // ---- entry, retry and exit helpers
+  // The flags, variables and scripted background field saved at battle
+  // entry, and their return for a retry (which re-enters at phase 49).
+  void btl_retry_data_init(GameLib& gl);
+  void btl_retry(GameLib& gl);
+  // The background field of the battle and its configuration number.
+  int btl_field_choose(GameLib& gl, int& config);
+  // Whether the battle being entered may be escaped.
+  bool btl_escapable(const GameLib& gl) const;
+  // Releases everything a battle loaded (the monster slots too).
+  void btl_chr_img_init(GameLib& gl);
+  // The party, the cannon and the monsters of the battle made into combatants.
+  void btl_party_set(GameLib& gl);
+  void btl_monster_place(GameLib& gl);
+  void btl_opening_set(GameLib& gl);
+  // The reward settlement on entering the result steps (phase 18).
+  void btl_pha_result_ini_set(GameLib& gl);
+  // The lasting ailments of party index i written back to its character.
+  void btl_stat_write_back(GameLib& gl, int i);
+  // The result steps of phase 19: the counting, the learnt skills, the
+  // items, the end step and the storing of waiting captures.
+  void btl_result_step(GameLib& gl);
+  void btl_result_end_step(GameLib& gl);
+  void btl_result_swap_step(GameLib& gl);
+  void btl_result_view_fallback(GameLib& gl);
+  // The points spent in this battle taken from the balance and stored.
+  void btl_points_settle(GameLib& gl);
+  // The game-over menu and whether a revive can be paid for.
+  void q_select(GameLib& gl);
+  bool btl_revive_affordable(GameLib& gl);
 
   // ---- phase bodies of the rule engine (battle phases by Part of the rules)
   // Battle start, the gauges' phase, monster events and the turn start
@@ -130,7 +159,7 @@ class Battle : public BattleSetup,
   void btl_skill_launch(GameLib& gl);
   // After effects, action end and turn advance (phases 32, 5).
   void btl_action_end_pha(GameLib& gl);
-  // pending: leaving, victory, defeat and results (phases 16..19, 27, 28)
+  // Leaving, victory, defeat and results (phases 16..19, 27, 28).
   void btl_battle_end_pha(GameLib& gl);
 
   // ---- resolution at the hit moments
@@ -173,7 +202,7 @@ class Battle : public BattleSetup,
   // pending: a member's element charged into the cannon (the capture share)
   void taihou_ply_charge(GameLib& gl, int idx, int mode);
   void hokaku_set(GameLib& gl, int idx);
-  // pending: the party leaves the battle (the escape of the fourth share)
+  // The party leaves the battle (mode 0 the player's escape, 1 forced).
   void btl_escape_set(GameLib& gl, int mode);
   // pending: the opening camera's place becomes its default
   void btl_start_cam_keep(GameLib& gl);

@@ -483,6 +483,18 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
     zero_fill(req_dam_tbl);
     zero_fill(btl_emy_skill);
   }
+  // ---- entry, retry and exit
+  std::array<int8_t, 2000> btl_retry_scr_flg{};      // the saved flags at battle entry
+  std::array<int16_t, 6000> btl_retry_scr_hensu{};  // the saved variables at battle entry
+  int16_t btl_retry_btl_field = -1;                 // the scripted background field at battle entry
+  int32_t bk_bgm2 = 0;                               // the music that played before the battle
+  int32_t btl_emy_max_lv = 0;                        // the scaled highest monster level (the shortcut)
+  bool snow_btl_map_flg = false;
+  int8_t q_selAsk = 0;
+  // What the result step last saw of the result screen's progress.
+  bool result_view_armed = false;
+  std::array<int8_t, 4> result_view_seen_ani{};
+  int8_t result_view_seen_time = 0;  // the game-over confirmation's cursor (0 yes, 1 no)
   // Clears the scripted-battle work and the queued positions of a message
   // battle (the battle frame, the result set-up and the map loader call it).
   void btl_eve_work_clear() {

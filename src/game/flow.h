@@ -117,6 +117,8 @@ class Flow : public FieldFrame {
   // One vibration pulse per step while vib_cnt is above 0.
   void vib_ctrl();
   void draw_now_loading(GameLib& gl, int time, int alpha);
+  // The black screen with the now-loading sign of the battle entry and exit.
+  void battle_loading_sign(GameLib& gl);
   // The frame-wide on-screen keys of the running game (boot sub-state 4):
   // the select button, the virtual pad and the Menu key. Leaves key_deg at
   // -1 unless the pad path ran.

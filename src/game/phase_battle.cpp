@@ -36,36 +36,63 @@ std::span<const std::array<std::string_view, 2>> staff_rows(bool japan) {
 // ---- battle entry ------------------------------------------------------------------
 
 void Flow::phase_battle_entry(GameLib& gl) {
-  g.battle.pha_btl_ini(gl);
   g.field.route_ctrl_init(gl, 1);
   gl.zoom_tx = gl.zoom_ty = -1;
   g.field.ply_next_pos_init(gl);
+  g.battle.pha_btl_ini(gl);
+  battle_loading_sign(gl);
 }
-void Flow::phase_battle_snapshot(GameLib& gl) { g.battle.pha_btl_retry_ini(gl); }
-void Flow::phase_battle_map_setup(GameLib& gl) { g.battle.pha_btl_ini_map(gl); }
-void Flow::phase_battle_stage_setup(GameLib& gl) { g.battle.pha_btl_ini_map2(gl); }
+void Flow::phase_battle_snapshot(GameLib& gl) {
+  g.battle.pha_btl_retry_ini(gl);
+  battle_loading_sign(gl);
+}
+void Flow::phase_battle_map_setup(GameLib& gl) {
+  g.battle.pha_btl_ini_map(gl);
+  battle_loading_sign(gl);
+}
+void Flow::phase_battle_stage_setup(GameLib& gl) {
+  g.battle.pha_btl_ini_map2(gl);
+  battle_loading_sign(gl);
+}
 
-// ---- phase 75: six passes of the now-loading sign while the sheets load
+void Flow::battle_loading_sign(GameLib& gl) {
+  g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
+  draw_now_loading(gl, gl.sysTim, g.render.icade_col_par_get_sub(1, gl.sysTim));
+}
+
+// ---- phase 75: six passes of the now-loading sign, one party model each
 void Flow::phase_battle_loading(GameLib& gl) {
   Render& r = g.render;
   g.render.game_btl_flg = true;
   r.char_font_set(gl, 0x10);
-  r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
-  draw_now_loading(gl, gl.sysTim, r.icade_col_par_get_sub(1, gl.sysTim));
+  battle_loading_sign(gl);
   const int before = gl.ply_fbx_load_idx++;
+  g.battle.btl_chr_fbx_road_idx(gl, 0, before, 0);
   if (before >= 5) {
     gl.gamPha = pha::kBattleCombatants;
     gl.ply_fbx_load_idx = 0;
   }
 }
-void Flow::phase_battle_combatants(GameLib& gl) { g.battle.pha_btl_ini2(gl); }
-void Flow::phase_battle_start(GameLib& gl) { g.battle.pha_btl_ini3(gl); }
+void Flow::phase_battle_combatants(GameLib& gl) {
+  g.battle.pha_btl_ini2(gl);
+  battle_loading_sign(gl);
+}
+void Flow::phase_battle_start(GameLib& gl) {
+  g.battle.pha_btl_ini3(gl);
+  battle_loading_sign(gl);
+}
 void Flow::phase_battle(GameLib& gl) { g.battle.pha_btl(gl); }
 
 // ---- battle exit and game over ---------------------------------------------------------
 
-void Flow::phase_battle_end_setup(GameLib& gl) { g.battle.pha_btl_end_ini(gl); }
-void Flow::phase_battle_exit(GameLib& gl) { g.battle.pha_btl_end(gl); }
+void Flow::phase_battle_end_setup(GameLib& gl) {
+  g.battle.pha_btl_end_ini(gl);
+  draw_now_loading(gl, gl.sysTim, g.render.icade_col_par_get_sub(1, gl.sysTim));
+}
+void Flow::phase_battle_exit(GameLib& gl) {
+  g.battle.pha_btl_end(gl);
+  battle_loading_sign(gl);
+}
 
 void Flow::phase_game_over_setup(GameLib& gl) {
   gl.genCnt = 0;

@@ -191,11 +191,7 @@ void Flow::phase_map_change_after_battle(GameLib& gl) {
   }
   g.device.key_buf_clear();
 
-  if (gl.btl_shouhi_agp_num != 0) {
-    g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
-    g.device.data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
-    gl.btl_shouhi_agp_num = 0;
-  }
+  g.battle.btl_points_settle(gl);
 
   gl.tougijyou_next_flg = 0;
   gl.scr_flg[flg::kGameOverChoice] = 0;

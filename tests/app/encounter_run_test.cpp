@@ -1,8 +1,10 @@
 // An encounter in the meadows on the real game and data set (offscreen):
 // the hero walks into an encounter area with a short countdown left, the
-// encounter wipe and sound start, the battle phases run (the battle itself
-// is not built yet and ends as won) and the hero is back on the field, on
-// the same map and cell. Keeps the last picture as encounter_en.png.
+// encounter wipe and sound start, the battle is entered, fought with the
+// stand-in decision (command input is not built yet) and won, the results
+// are confirmed with the decide key, and the hero is back on the field, on
+// the same map and cell. Keeps a battle picture as encounter_battle_en.png
+// and the last picture as encounter_en.png.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +15,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
+#include "support/battle_stand_in.h"
 
 namespace {
 
@@ -26,8 +29,18 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
   offscreen::GameRun run;
   run.name = "encounter_en";
   run.lang = "en";
-  run.max_frames = 3000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.max_frames = 9000;
+  int battle_frames = 0;
+  run.before_update = [&](GSYS& gsys) {
+    ng.before(gsys);
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (gl.gamPha != pha::kBattle) return;
+    stand_in::battle_turn(*gsys.game());
+    // The decide key now and then: it confirms the victory and the results.
+    ++battle_frames;
+    if (battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+    if (battle_frames % 20 == 1) offscreen::press_next(gsys, "key up a");
+  };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started) return false;
@@ -53,7 +66,7 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
   EXPECT_EQ(effect, 22) << "with the encounter wipe";
   EXPECT_TRUE(group == 1 || group == 2) << group;
   // Seen between updates (an update may run several phases of the chain).
-  for (int p : {pha::kBattleLoading, pha::kBattle, pha::kBattleExit,
+  for (int p : {pha::kBattleLoading, pha::kBattle,
                 pha::kMapChangeAfterBattle})
     EXPECT_EQ(phases.count(p), 1u) << "phase " << p;
   ASSERT_TRUE(back) << "the field came back";
@@ -63,6 +76,43 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     for (int x = 0; x + 60 <= 960; x += 60)
       if (shot.brightest(x, y, x + 60, y + 60) > 60) ++blocks;
   EXPECT_GT(blocks, 120) << "the meadows are drawn again";
+}
+
+}  // namespace
+
+namespace {
+
+// The battle as the encounter opens it, some turns in: kept as
+// encounter_battle_en.png for a look at the real path's battle screen.
+TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
+  offscreen::NewGame ng;
+  offscreen::MeadowsEncounter enc;
+  bool begun = false;
+  int battle_frames = 0, members = 0, monsters = 0;
+  offscreen::GameRun run;
+  run.name = "encounter_battle_en";
+  run.lang = "en";
+  run.max_frames = 4000;
+  run.before_update = [&](GSYS& gsys) {
+    ng.before(gsys);
+    if (gsys.game()->gameLibWork.gamPha == pha::kBattle) stand_in::battle_turn(*gsys.game());
+  };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.started) return false;
+    if (!begun) {
+      begun = enc.step(gsys);
+      return false;
+    }
+    if (gl.gamPha != pha::kBattle) return false;
+    members = gl.btl_ply_max;
+    monsters = gl.btl_chr_max - gl.btl_ply_max;
+    return ++battle_frames >= 90;
+  };
+  const auto shot = offscreen::take(run);
+  ASSERT_TRUE(shot.img);
+  EXPECT_GE(members, 1) << "the party stands";
+  EXPECT_GE(monsters, 1) << "monsters stand";
 }
 
 }  // namespace

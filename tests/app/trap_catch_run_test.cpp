@@ -2,8 +2,8 @@
 // is set on the plateau beside the hero, the fake UTC clock runs past its
 // wait, the HUD's trap alert shows (kept as trap_alert_en.png), the hero
 // walks onto the trap, its event tells of the catch and starts the capture
-// battle (not built yet: it ends as won), and back on the field the trap is
-// cleared away. The catch's page is kept as trap_catch_page_en.png.
+// battle (fought with the stand-in decision, command input is not built
+// yet, and won), and back on the field the trap is cleared away. The catch's page is kept as trap_catch_page_en.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "offscreen_shot.h"
+#include "support/battle_stand_in.h"
 #include "platform/input_script.h"
 
 namespace {
@@ -50,8 +51,17 @@ TrapRun trap_run(Until until) {
   offscreen::GameRun run;
   run.name = until == Until::Alert ? "trap_alert_en" : until == Until::CatchPage ? "trap_catch_page_en" : "trap_catch_en";
   run.lang = "en";
-  run.max_frames = 4000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.max_frames = 8000;
+  int battle_frames = 0;
+  run.before_update = [&](GSYS& gsys) {
+    ng.before(gsys);
+    if (gsys.game()->gameLibWork.gamPha != pha::kBattle) return;
+    stand_in::battle_turn(*gsys.game());
+    // The decide key now and then confirms the victory and the results.
+    ++battle_frames;
+    if (battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+    if (battle_frames % 20 == 1) offscreen::press_next(gsys, "key up a");
+  };
   run.after_update = [&](GSYS& gsys) {
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
@@ -110,7 +120,7 @@ TrapRun trap_run(Until until) {
           out.after_slot = slot_map;
           return true;
         }
-        return wait > 2500;
+        return wait > 6000;
     }
   };
   out.shot = offscreen::take(run);

@@ -6,6 +6,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "support/battle_stand_in.h"
 #include "support/phase_pass.h"
 #include "tables/tables.h"
 #include "tools/monster_data_gen.h"
@@ -152,29 +153,10 @@ void BattleHarness::command_stand_in() {
       L.btl_pha = bpha::kAction;
       return;
     }
-    B.btl_attack_dat_set(L);
-    B.nor_atk_tag_set(L, actor, B.fast_area_tag_get(L, 1, 0, 0));
+    stand_in::battle_turn(g());
     return;
   }
-  // A monster's normal attack, as the enemy's thinking will set it.
-  int target = 0;
-  for (int i = 0; i < L.btl_ply_max; ++i)
-    if (L.btl_chr_hp[static_cast<size_t>(i)] >= 1) {
-      target = i;
-      break;
-    }
-  B.btl_target_reset(L);
-  B.btl_target_set(L, target);
-  L.skillIdxSta = 0;
-  L.all_damage_point = 0;
-  L.btl_com_dat = bcom::kAttack;
-  L.btl_effect = bcom::kPlayMonsterAttack;
-  L.btlaniTime = L.startbtlaniTime = 8;
-  L.btlemyTime = 4;
-  B.atk_hit_chk(L, actor, target, 0);
-  L.nor_atk_hit_flg[static_cast<size_t>(target)] = L.attack_hit_flg;
-  L.btl_chr_flg[static_cast<size_t>(actor)] |= 0x2;
-  L.btl_pha = bpha::kAction;
+  stand_in::battle_turn(g());
 }
 
 void BattleHarness::frame() {

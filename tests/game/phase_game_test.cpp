@@ -224,7 +224,7 @@ TEST_F(PhaseGameTest, BattleLoadingLastsSixPassesAndGameOverGoesOn) {
   gl().genCnt = 9;
   gl().q_active = gl().q_active2 = 3;
   EXPECT_EQ(pass(), (std::vector<int>{38, 39}));
-  EXPECT_EQ(gl().genCnt, 0);
+  EXPECT_EQ(gl().genCnt, 1) << "reset, then the game-over screen's first frame";
   EXPECT_EQ(gl().q_active, 0);
   EXPECT_EQ(gl().q_active2, 0);
 }

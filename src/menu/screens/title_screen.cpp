@@ -65,8 +65,12 @@ void TitleScreen::setup(GameLib& gl) {
   Device& d = g.device;
   const auto& t = g.tables;
   if (gl.map_op_del_flg) {
-    // pending: the spent-points settlement of the battle code
-    // (btl_shouhi_agp_num and record 6).
+    // The points spent in the battle left for the title are stored first.
+    if (gl.btl_shouhi_agp_num != 0) {
+      g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
+      d.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+      gl.btl_shouhi_agp_num = 0;
+    }
     r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, SheetStore::kNoPalette);
     r.image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, SheetStore::kNoPalette);
     r.menu_bup_img_reset(gl);

@@ -1,0 +1,412 @@
+// How a battle leaves the phase machine: the victory message, the leaving
+// fade, the defeat fade, the reward settlement and the result steps that
+// count experience and skill points out to the party, show the learnt
+// skills and the gained items, and hand over to the battle exit.
+#include <algorithm>
+#include <cstdint>
+
+#include "battle/battle.h"
+#include "core/core.h"
+#include "core/core.h"
+#include "core/driver_work.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "device/device.h"
+#include "party/party.h"
+#include "render/render.h"
+#include "tables/tables.h"
+
+namespace {
+
+constexpr int64_t kDecide = int64_t{1} << 10;
+constexpr int64_t kTap14 = int64_t{1} << 14;
+constexpr int64_t kTap15 = int64_t{1} << 15;
+constexpr int64_t kFullScreenTap = 0x20000000;
+constexpr int kTrainingBattle = 999;
+constexpr int kExpCap = 9'999'999;
+constexpr int kSkillPointCap = 9'999;
+constexpr int kPointItem = 98;
+constexpr int kTicketItem = 536;
+constexpr int kExpAmulet = 527;
+constexpr int kGoldAmulet = 528;
+constexpr int kPointCap = 99'999;
+
+bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & 0x80) != 0; }
+
+// How many of an item the party holds (0 for an item without a count).
+int held(const GameLib& gl, int item) {
+  const int i = ItemTables::item_count_index(item);
+  return i < 0 ? 0 : gl.scr_flg[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+void Battle::btl_stat_write_back(GameLib& gl, int i) {
+  if (i < 0 || i >= kMonsterSlots) return;
+  const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
+  if (c < 0 || c >= 8) return;
+  const int stat = gl.btl_chr_stat[static_cast<size_t>(i)] & 0xC600;
+  auto& v = gl.scr_hensu;
+  const auto& cnt = gl.btl_chr_stat_counter[static_cast<size_t>(i)];
+  v[static_cast<size_t>(hensu::kStatus + c)] = static_cast<int16_t>(stat);
+  if ((stat & 0x0200) != 0) v[static_cast<size_t>(hensu::kPoisonCount + c)] = cnt[1];
+  if ((stat & 0x0400) != 0) v[static_cast<size_t>(hensu::kParalysisCount + c)] = cnt[2];
+  if ((stat & 0x4000) != 0) v[static_cast<size_t>(hensu::kFloatCount + c)] = cnt[31];
+  if ((stat & 0x8000) != 0) v[static_cast<size_t>(hensu::kStatusCount1021 + c)] = cnt[38];
+}
+
+// The results are skipped after an escape, the training battle, a forced
+// end and a special-rule battle.
+static bool results_skipped(const GameLib& gl) {
+  const int a = gl.btl_act_que_tbl[0];
+  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & 0x8) != 0;
+  return escaped || gl.ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
+         gl.scr_flg[flg::kGameOverChoice] == 1;
+}
+
+void Battle::btl_battle_end_pha(GameLib& gl) {
+  Render& r = g.render;
+  const bool ja = g.japan;
+  switch (gl.btl_pha) {
+    case bpha::kVictory: {
+      if (gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle && gl.efe_draw_flg != 0 && !transition_done(gl)) {
+        r.disp_efe_ctrl(gl);
+        return;
+      }
+      --gl.btlaniTime;
+      if (gl.btl_end_flg == 0 || gl.btlaniTime <= 0) {
+        gl.btlaniTime = 0;
+        gl.btl_pha = bpha::kLeave;
+        btl_battle_end_pha(gl);
+        return;
+      }
+      gl.btl_moji_flg = 0x100;
+      btl_msg_log_clear(gl);
+      if (gl.btl_short_cut_num > 15)
+        btl_msg_log_set(gl, "", ja ? "敵を圧倒し、勝利しました！！" : "Enemy overwhelmed! Victorious!", 1);
+      else
+        btl_msg_log_set(gl, "", ja ? "戦いに勝利しました！" : "Victorious in battle!", 1);
+      if ((gl.joyTrg & (kDecide | kFullScreenTap)) != 0 && gl.btlaniTime <= 89) {
+        gl.btlaniTime = 1;
+        gl.moji_time = 1;
+      }
+      g.device.sys_key_req(29, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 1, 2);
+      return;
+    }
+    case bpha::kLeave:
+      gl.battle_flg = false;
+      if (results_skipped(gl)) r.efe_set(gl, 14, 5, 0, 0, 0);
+      gl.btl_pha = bpha::kFade;
+      [[fallthrough]];
+    case bpha::kFade: {
+      if (gl.efe_draw_flg != 0 && gl.btl_msg_log_time == 0) r.disp_efe_ctrl(gl);
+      r.efe_all_reset(0, 0);
+      if (results_skipped(gl)) {
+        if (gl.efe_draw_flg != 0 && !transition_done(gl)) return;
+        for (int i = 0; i < gl.player_max && i < kBattleSlots; ++i) {
+          gl.btl_chr_flg2[static_cast<size_t>(i)] &= 0x4;
+          if (i < gl.btl_ply_max) btl_stat_write_back(gl, i);
+        }
+        gl.efe_draw_flg = 0;
+        gl.scr_flg[flg::kScreenFill] = 0;
+        gl.gamPha = pha::kBattleEndSetup;
+        btl_end_fbx_mov(gl);
+        gl.result_start_flg = true;
+        gl.btl_pha = 0;
+        const int a = gl.btl_act_que_tbl[0];
+        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~0x8;
+        return;
+      }
+      gl.btl_pha = bpha::kResultSetup;
+      gl.scr_flg[flg::kScreenFill] = 0;
+      gl.result_start_flg = true;
+      gl.efe_draw_flg = 0;
+      return;
+    }
+    case bpha::kResultSetup:
+      btl_pha_result_ini_set(gl);
+      [[fallthrough]];
+    case bpha::kResult:
+      btl_result_step(gl);
+      return;
+    case bpha::kDefeat:
+      if (gl.efe_draw_flg == 0) {
+        ++gl.btlaniTime;
+        if (gl.btlaniTime >= 11 && ((gl.joyTrg & kDecide) != 0 || gl.btlaniTime > 120)) r.efe_set(gl, 6, 15, 2, 0, 0);
+        return;
+      }
+      r.disp_efe_ctrl(gl);
+      if (!transition_done(gl)) return;
+      gl.not_flip_cnt = 2;
+      if (gl.btl_esc_flg) {
+        gl.gamPha = pha::kGameOverSetup;
+      } else {
+        const int mg = gl.scr_hensu[hensu::kMessageGameState], kind = gl.scr_hensu[hensu::kMessageGameKind];
+        gl.gamPha = (mg == 0 || kind == 2) ? pha::kBattleEndSetup : pha::kGameOverSetup;
+      }
+      btl_end_fbx_mov(gl);
+      gl.scr_flg[flg::kScreenFill] = 0;
+      gl.efe_draw_flg = 0;
+      return;
+    default:
+      return;
+  }
+}
+
+void Battle::btl_result_step(GameLib& gl) {
+  Render& r = g.render;
+  if (gl.result_phase != 0x100) gl.sftKeyChg = gl.sftKeyChg2 = 0;
+  gl.cptDrw |= 0x800;
+  btl_result_view_fallback(gl);
+  if ((gl.result_phase & 0x20) != 0) {
+    if (gl.btl_get_hunter_exp != 0) {
+      g.party.quest_exp_add(gl, -1, gl.btl_get_hunter_exp);
+      gl.btl_get_hunter_exp = 0;
+    }
+    if (gl.efe_draw_flg != 0) r.disp_efe_ctrl(gl);
+    if (gl.btlaniTime2 > 0) {
+      --gl.btlaniTime2;
+      return;
+    }
+    if (gl.efe_draw_flg == 0) {
+      r.efe_set(gl, 14, 5, 0, 0, 0);
+      return;
+    }
+    if (!transition_done(gl)) return;
+    gl.result_phase = 0;
+    gl.gamPha = pha::kBattleEndSetup;
+    btl_end_fbx_mov(gl);
+    r.efe_all_reset(0, 0);
+    gl.scr_flg[flg::kScreenFill] = 0;
+    return;
+  }
+  // Counting: a five-frame pause, then the decide key gives all at once.
+  const int e0 = gl.btl_get_exp, b0 = gl.btl_get_exp_bonus, s0 = gl.btl_get_skill_point, t0 = gl.btl_get_skill_point_bonus;
+  if (e0 > 0 || s0 >= 1) {
+    if (gl.result_wait < 5) {
+      ++gl.result_wait;
+    } else if (gl.result_wait == 5) {
+      if ((gl.joyTrg & (kDecide | kTap14)) != 0) gl.result_wait = 6;
+    } else if (e0 >= 1) {
+      gl.btl_get_exp_bonus = gl.btl_get_exp = 0;
+    } else if ((gl.result_phase & 0x1) != 0) {
+      gl.btl_get_skill_point = gl.btl_get_skill_point_bonus = 0;
+    } else if (party_lvup_ani_end_chk(gl, -1) == 0) {
+      gl.result_phase = 1;
+    }
+    for (int i = 0; i < gl.btl_ply_max; ++i) {
+      if (b0 != gl.btl_get_exp_bonus) exp_dat_set(gl, i, b0 - gl.btl_get_exp_bonus);
+      if (e0 != gl.btl_get_exp) exp_dat_set(gl, i, e0 - gl.btl_get_exp);
+      if (t0 != gl.btl_get_skill_point_bonus) skl_point_dat_set(gl, i, t0 - gl.btl_get_skill_point_bonus);
+      if (s0 != gl.btl_get_skill_point) skl_point_dat_set(gl, i, s0 - gl.btl_get_skill_point);
+    }
+  }
+  const bool counted = gl.btl_get_exp <= 0 && gl.btl_get_skill_point <= 0;
+  switch (gl.result_phase) {
+    case 0x2:
+      // The result screen opens the item window (btlaniTime up to 4), then
+      // the end step waits.
+      if (gl.btlaniTime < 4) return;
+      btl_result_end_step(gl);
+      return;
+    case 0x100:
+      btl_result_swap_step(gl);
+      return;
+    case 0x4:
+      if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
+      if (party_skill_get_chk(gl, 0) != 0 && party_lvup_ani_end_chk(gl, 8) != 0) {
+        for (int i = 0; i < gl.btl_ply_max; ++i) {
+          if (gl.lvup_ani[0][static_cast<size_t>(i)] != 8) continue;
+          gl.get_skill_tbl_idx[static_cast<size_t>(i)] = static_cast<int8_t>(
+              std::min<int>(gl.get_skill_tbl_idx[static_cast<size_t>(i)] + 1, now_get_skill_max(gl, i)));
+          gl.lvup_ani[0][static_cast<size_t>(i)] = 0;
+        }
+      }
+      if (party_skill_get_chk(gl, 1) != gl.btl_ply_max) return;
+      // Learnt skills go on to the items when there are some, else to the
+      // end step, so waiting captures and the arena question still come.
+      gl.not_flip_cnt = 0;
+      gl.btlaniTime = 0;
+      gl.get_item_wait = 6;
+      gl.result_phase = gl.get_item_cnt > 0 ? 0x2 : 0x8;
+      return;
+    case 0x8:
+      btl_result_end_step(gl);
+      return;
+    default:
+      if (!counted || party_lvup_ani_end_chk(gl, -1) != 0) return;
+      for (int i = 0; i < gl.btl_ply_max; ++i) {
+        const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
+        if (c < 0) continue;
+        if (g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) >= 1 &&
+            (gl.btl_chr_flg[static_cast<size_t>(i)] & 0x8000000) == 0)
+          bskill_master_chk(gl, i, 0);
+      }
+      if (party_skill_get_chk(gl, 0) != 0) {
+        gl.result_phase = 4;
+      } else {
+        gl.btlaniTime = 0;
+        gl.get_item_wait = 6;
+        gl.result_phase = gl.get_item_cnt > 0 ? 0x2 : 0x8;
+      }
+      return;
+  }
+}
+
+// pending: the result screen of the presentation applies the counted levels
+// as its banners land, raises the learnt-skill banners and opens the item
+// window. Where a frame passed and it
+// moved neither, the levels are applied and the window opened here, so the
+// results always end.
+void Battle::btl_result_view_fallback(GameLib& gl) {
+  const bool moved = gl.result_view_seen_ani != gl.lvup_ani[0] || gl.result_view_seen_time != gl.btlaniTime;
+  if (gl.result_view_armed && !moved) {
+    for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i)
+      while (gl.lvup_cnt[0][static_cast<size_t>(i)] > 0) btl_lvup_apply(gl, i);
+    if (gl.result_phase == 0x2 && gl.btlaniTime < 4) gl.btlaniTime = 4;
+    if (gl.result_phase == 0x4)
+      for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i)
+        if (gl.get_skill_tbl_idx[static_cast<size_t>(i)] < now_get_skill_max(gl, i)) gl.lvup_ani[0][static_cast<size_t>(i)] = 8;
+  }
+  gl.result_view_armed = true;
+  gl.result_view_seen_ani = gl.lvup_ani[0];
+  gl.result_view_seen_time = gl.btlaniTime;
+}
+
+void Battle::btl_result_end_step(GameLib& gl) {
+  if (gl.get_item_wait > 0) {
+    --gl.get_item_wait;
+    return;
+  }
+  if ((gl.joyTrg & (kDecide | kTap14 | kTap15)) == 0) return;
+  g.device.snd_req_sub(23, 1);
+  if (gl.btl_mst_hokaku_tbl[0] != -1) {
+    gl.btlaniTime = 0;
+    gl.selAsk = gl.selUse = gl.selEqu = 0;
+    gl.have_hokaku_tbl_idx = -1;
+    if (g.party.get_have_sozai_num(gl, 1, -1) >= 100) gl.selEqu = 1;
+    gl.result_phase = 0x100;
+    return;
+  }
+  // Headless adverts never show, so the system record is not written here.
+  gl.result_phase = 0x20;
+}
+
+void Battle::btl_result_swap_step(GameLib& gl) {
+  // pending: the choice between keeping a capture and swapping it for a stored
+  // material (its lists and preview); until then a capture with room is stored
+  // and one without room is let go at the decide key.
+  if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
+  const int idx = gl.btl_mst_hokaku_tbl[0];
+  const int m = idx - gl.btl_ply_max;
+  if (m >= 0 && m < kMonsterSlots && gl.selEqu == 0)
+    g.party.have_sozai_add(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
+                           gl.btl_mst_zoku[static_cast<size_t>(m)], 1, -1);
+  for (size_t k = 0; k + 1 < gl.btl_mst_hokaku_tbl.size(); ++k) gl.btl_mst_hokaku_tbl[k] = gl.btl_mst_hokaku_tbl[k + 1];
+  gl.btl_mst_hokaku_tbl.back() = -1;
+  gl.btlaniTime = 99;
+  gl.result_phase = 0x8;
+  gl.get_item_wait = 0;
+}
+
+// ---- the reward settlement ---------------------------------------------------------------
+
+void Battle::btl_pha_result_ini_set(GameLib& gl) {
+  Party& p = g.party;
+  Core& core = g.core;
+  gl.btl_pha = bpha::kResult;
+  gl.sftKeyChg = gl.sftKeyChg2 = 0;
+  btl_eve_work_init(gl);
+  const int64_t cap = p.get_energy_max(gl);
+  int64_t E = std::min<int64_t>(int64_t{gl.btl_get_exp} * (gl.get_exp_late + gl.get_exp_late2 - 1), kExpCap);
+  int64_t G = std::min<int64_t>(int64_t{gl.btl_get_gold} * (gl.get_gold_late + gl.get_gold_late2 - 1), cap);
+  const int64_t S = std::min<int64_t>(gl.btl_get_skill_point, kSkillPointCap);
+  int64_t XB = gl.btl_get_exp_bonus, GB = gl.btl_get_gold_bonus, SB = gl.btl_get_skill_point_bonus;
+  auto clip = [&] {
+    G = std::min(G, cap);
+    XB = std::min<int64_t>(XB, kExpCap);
+    if (GB >= 10'000'000) GB = cap;
+  };
+  for (int i = 0; i < gl.btl_ply_max; ++i) {
+    if (gl.btl_chr_hp[static_cast<size_t>(i)] < 1) continue;
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
+    if (c < 0) continue;
+    const int k9 = p.get_wep_param_chk(gl, c, 9), k10 = p.get_wep_param_chk(gl, c, 10), k11 = p.get_wep_param_chk(gl, c, 11);
+    if (k9 > 0) XB += E * k9 / 100;
+    if (k10 > 0) SB += S * k10 / 100;
+    if (k11 > 0) GB += G * k11 / 100;
+  }
+  clip();
+  SB = std::min<int64_t>(SB, kSkillPointCap);
+  if (const int v = soubi_kouka_chk(gl, -1, 42); v != 0) XB += E * v / 100;
+  if (const int v = soubi_kouka_chk(gl, -1, 44); v != -1) SB += S * v / 100;
+  if (const int v = soubi_kouka_chk(gl, -1, 43); v != -1) GB += G * v / 100;
+  clip();
+  const int n = held(gl, kExpAmulet);
+  const int m = held(gl, kGoldAmulet);
+  if (n >= 1) XB = XB * (n + 1) + E * n;
+  if (m >= 1) GB = GB * (m + 1) + G * m;
+  clip();
+  gl.btl_get_exp = static_cast<int32_t>(E);
+  gl.btl_get_exp_bonus = static_cast<int32_t>(XB);
+  gl.btl_get_gold = static_cast<int32_t>(G);
+  gl.btl_get_gold_bonus = static_cast<int32_t>(GB);
+  gl.btl_get_skill_point = static_cast<int32_t>(S);
+  gl.btl_get_skill_point_bonus = static_cast<int32_t>(std::min<int64_t>(SB, kSkillPointCap));
+  for (int j = 0; j < 6; ++j) {
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + j)];
+    if (c < 0 || c >= 8) continue;
+    if (j < gl.btl_ply_max) btl_stat_write_back(gl, j);
+    if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) > 0 &&
+        core.sint_get(gl, gl.scr_hensu, hensu::kExpToNext + 2 * c) < 0)
+      core.sint_set(gl, gl.scr_hensu, hensu::kExpToNext + 2 * c, 0);
+  }
+  const int wep_room = std::min(100 + 10 * held(gl, 531), 150);
+  for (int k = 0; k < gl.get_item_cnt && k < static_cast<int>(gl.getItem.size()); ++k) {
+    const int item = gl.getItem[static_cast<size_t>(k)];
+    if (item < 0) continue;
+    if (item >= 100 && item <= 259) {
+      gl.getWepSetIdx[static_cast<size_t>(k)] = static_cast<int16_t>(
+          p.get_have_wep_num(gl) < wep_room
+              ? btl_wep_get(gl, item, gl.getItemEmyLv[static_cast<size_t>(k)], gl.getItemRareLv[static_cast<size_t>(k)])
+              : -1);
+      core.sint_add(gl, gl.scr_hensu, hensu::kStatSteals, 1);
+    } else if (held(gl, item) <= 98) {
+      gl.item_chk_cnt = 1;
+      p.item_chk(gl, item, 1);
+    }
+  }
+  p.hen_gold_add(gl, static_cast<int>(G));
+  p.hen_gold_add(gl, static_cast<int>(GB));
+  gl.genCnt = 0;
+  gl.result_phase = 0;
+  gl.result_wait = 0;
+  gl.btl_result_flg = 1;
+  gl.btlaniTime2 = 0;
+  gl.result_view_armed = false;
+  if (gl.btl_short_cut_num <= 15 && gl.scr_flg[flg::kGameOverChoice] != 2) {
+    auto append = [&](int item) {
+      if (gl.get_item_cnt >= static_cast<int>(gl.getItem.size())) return;
+      const auto k = static_cast<size_t>(gl.get_item_cnt++);
+      gl.getItem[k] = static_cast<int16_t>(item);
+      gl.getItemRareLv[k] = 0;
+      gl.getItemEmyLv[k] = 0;
+      gl.getWepSetIdx[k] = -1;
+    };
+    if (++gl.sys_save[sys::kBattlesForPoint] >= 3) {
+      gl.sys_save[sys::kBattlesForPoint] = 0;
+      core.sint_set(gl, gl.kakin_hensu, 0, std::min(core.sint_get(gl, gl.kakin_hensu, 0) + 1, kPointCap));
+      g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+      append(kPointItem);
+    }
+    if (++gl.sys_save[sys::kBattlesForBonus] >= 6) {
+      gl.sys_save[sys::kBattlesForBonus] = 0;
+      if (held(gl, kTicketItem) <= 98) {
+        gl.item_chk_cnt = 1;
+        p.item_chk(gl, kTicketItem, 1);
+      }
+      append(kTicketItem);
+    }
+  }
+}
