@@ -181,6 +181,8 @@ class Field : public RouteSearch,
   // ---- timed abilities and the forced-key queue (timed_ability.cpp)
   void chk_ply_spc_ctrl(GameLib& gl);
   void ply_pos_correct(GameLib& gl, int c, int s);
+  // ---- the partner walking behind the controlled member (partner_follow.cpp)
+  void ply_sub_follow(GameLib& gl);
   int spc_key_info(GameLib& gl);
   int64_t spc_key_chk(GameLib& gl);  // the forced key, -1 none, -2 the queue ran out
   void spc_key_init(GameLib& gl);
@@ -201,7 +203,7 @@ class Field : public RouteSearch,
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
   // pending: the cobweb at a point (none today)
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
-  // pending: the enclosure holding a map cell (none today, -1)
+  // The enclosure holding a map cell: -1 none, 1 its own cell, 0 another of its cells
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   // pending: the habitat tables' check of the map's monsters
   void btl_monster_map_chk(GameLib& gl, int mode);
