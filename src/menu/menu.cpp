@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), shop(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 

@@ -25,6 +25,7 @@
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
+#include "menu/screens/shop_screen.h"
 #include "menu/screens/strategy_screen.h"
 #include "menu/screens/title_screen.h"
 #include "menu/screens/trap_screen.h"
@@ -217,10 +218,16 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
-  // Builds the goods of a shop from its list and opens the shop screen
-  // (shop_list.cpp): the quest board opens; the buying and selling lists
-  // are still to come there.
+  // Builds the goods of a shop of kind list for shop number shop and opens
+  // it (shop_list.cpp): buying, selling, coins, the point shop or the quest board.
   void shop_menu_make(GameLib& gl, int list, int shop);
+  // The sale rows of list kind 2 (energy) or 8 (coins), appended to the list.
+  void shop_sale_list_make(GameLib& gl, int list);
+  // Appends a row (name, id, price, quantity 0); nothing once the list is full.
+  void shop_add_row(GameLib& gl, int id, int32_t price);
+  // The coin-sale multiplier: the bag count of item 529, at least 1.
+  int32_t shop_coin_multiplier(GameLib& gl);
+  ShopScreen shop;
 
   // pending: the opening functions of the main menu's screens still to come
   // (items, equipment, status, memo, bestiary, custom, skill equipment,
