@@ -36,6 +36,7 @@ class ShopScreen {
   gameSystem& g;
   std::array<std::string_view, 700> names_{};  // the rows' names while the list is drawn
   std::string desc_;                           // a description line with its name codes filled in
+  std::string line_;                           // the quantity question
   void list_state(GameLib& gl, int h);
   void drum_state(GameLib& gl, int h);
   void confirm_state(GameLib& gl, int h);

@@ -35,10 +35,11 @@ std::string_view mode_title(bool ja, int mode) {
   return ja ? ja_t[static_cast<size_t>(mode)] : en_t[static_cast<size_t>(mode)];
 }
 
-std::string fill(std::string_view pattern, std::string_view v) {
-  std::string s(pattern);
-  if (const size_t at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, v);
-  return s;
+// pattern with its {0} replaced by v, built in out (kept from frame to frame).
+const std::string& fill(std::string& out, std::string_view pattern, std::string_view v) {
+  out.assign(pattern);
+  if (const size_t at = out.find("{0}"); at != std::string::npos) out.replace(at, 3, v);
+  return out;
 }
 }  // namespace
 
@@ -202,6 +203,7 @@ void ShopScreen::draw(GameLib& gl) {
     const char* total_label = ja ? (mode == 8 ? "合計個数" : (mode == 4 || mode == 7) ? "合計枚数" : "合計金額") : "Total";
     text(total_label, 780, 294, 9, kYellow);
     const bool dragging = m.drag_button_stat_chk(2) != 0;
+    const std::string_view title = mode_title(ja, mode);
     const int w = 8 * m.kazu_keta_get(gl, gl.shop_all_price) + 15;
     if (mode == 4 || mode == 7) {
       if (ja) text("枚", 827, 326, 8, kLabel);
@@ -210,8 +212,6 @@ void ShopScreen::draw(GameLib& gl) {
     } else {
       text("EN", 825, 326, 8, kLabel);
     }
-    r.__setColor(gl, kWhite);
-    if (st >= 11 || !dragging) number(gl.shop_all_price, mode == 8 ? 761 + w : 804, 326);
     // Whether one more step fits: the question asks for one when it does not.
     int s = 1, bound = 99;
     if (kakin_row) {
@@ -233,22 +233,28 @@ void ShopScreen::draw(GameLib& gl) {
     }
     m.dram_area_set(2, 321, 235, 271, 185, 400, 362);
     m.dram_roll_item_draw(gl, 2, 321, 235, gl.itemIdxSta, 1, 4);
-    const std::string_view title = mode_title(ja, mode);
-    std::string q;
+    std::string_view q;
     if (!fits && s >= c) {
       if (mode == 8 && s == 1) q = L(ja, "１つ購入しますか？", "Purchase one?");
-      else if (mode == 8) q = fill(L(ja, "{0}個購入しますか？", "Purchase {0}?"), m.get_str_large_numL(gl, s, 1));
-      else q = fill(L(ja, "１つ{0}しますか？", "{0} one?"), title);
+      else if (mode == 8) q = fill(line_, L(ja, "{0}個購入しますか？", "Purchase {0}?"), m.get_str_large_numL(gl, s, 1));
+      else q = fill(line_, L(ja, "１つ{0}しますか？", "{0} one?"), title);
     } else {
-      q = mode == 8 ? L(ja, "いくつ購入しますか？", "Purchase how many?") : fill(L(ja, "いくつ{0}しますか？", "{0} how many?"), title);
+      q = mode == 8 ? std::string_view(L(ja, "いくつ購入しますか？", "Purchase how many?"))
+                    : std::string_view(fill(line_, L(ja, "いくつ{0}しますか？", "{0} how many?"), title));
     }
     text(q, 480, 188, 9, kWhite);
     for (int i = 0; i < 2; ++i) {
       const bool lit = i == gl.selMnu && cursor_shown;
       r.window_draw(gl, 73 + 600 * i, 330, 200, 70, lit ? 0x4010 : 0x10, lit ? 4 : 0, 100);
       g.device.sys_key_req(14 + i, 73 + 600 * i, 330, 200, 70, 1, 2);
-      text(L(ja, "キャンセル", "Cancel"), 173 + 600 * i, 354, 9, lit ? kYellow : kWhite);
+      // The right button goes on to the question: it bears the shop's verb.
+      const std::string_view label = i == 0 ? std::string_view(L(ja, "キャンセル", "Cancel"))
+                                     : mode == 8 ? std::string_view(L(ja, "購入", "Purchase")) : title;
+      text(label, 173 + 600 * i, 354, 9, lit ? kYellow : kWhite);
     }
+    // The running total, over the buttons' frames.
+    r.__setColor(gl, kWhite);
+    if (st >= 11 || !dragging) number(gl.shop_all_price, mode == 8 ? 761 + w : 804, 326);
     // The goods panel.
     const int y0 = mode == 8 ? 0 : 528, y1 = y0 + 60;
     r.window_draw(gl, 255, y0, 450, 102, 0x80, 0, 100);
