@@ -146,7 +146,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   std::string skl_setumei_chk(GameLib& gl, int chr, std::string_view str, int skl_no);
   // Raises one base value of character idx by the bonus up_no (nothing calls it).
   void bonus_status_up(GameLib& gl, int up_no, int idx);
-  // pending: the skill cost check of the menu screens (0: the skill may be used)
+  // Whether character chr may use skill skl_no with energy sp now (skill_use_chk.cpp):
+  // 0 yes; 1 locked out, not outside battle (mode 0) or too dear (mode 1); 2 (mode 0) too dear.
   int skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode);
   // The effect kind of an item, -1 for no item.
   static int use_item_kind(int item);
