@@ -22,6 +22,7 @@
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
+#include "menu/screens/items_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
@@ -229,6 +230,12 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // The coin-sale multiplier: the bag count of item 529, at least 1.
   int32_t shop_coin_multiplier(GameLib& gl);
   ShopScreen shop;
+  // The items screen (main menu entry 0); the battle's item command runs its
+  // control and draw with its own list.
+  ItemsScreen items;
+  void menu_item_ctrl(GameLib& gl) { items.ctrl(gl); }
+  void menu_item_draw(GameLib& gl) { items.draw(gl); }
+  void menu_item_ret(GameLib& gl) { items.ret(gl); }
 
   // pending: the opening functions of the main menu's screens still to come
   // (items, equipment, status, memo, bestiary, custom, skill equipment,
