@@ -4,7 +4,8 @@
 # square and talks to her; "Buy" opens shop 0's goods, the drum is turned
 # to three Herbs and the purchase confirmed (300 -> 264 EN); Back leaves the
 # list and she sees him off. A second talk, "Sell", sells one Herb back
-# (+6 EN). Two runs of the same input give the same report.
+# (+6 EN). Two runs of the same input give the same report. Then the items
+# screen: the Herb offered to a healthy hero is refused and kept.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -44,6 +45,11 @@ keys() {
   keys 1350 a a right a a
   keys 1450 escape
   printf '1490 key down a\n1492 key up a\n1520 key down a\n1522 key up a\n'
+  # Menu, Items, the Herb, the hero: a healthy party cannot use it.
+  keys 1580 menu
+  keys 1620 a
+  keys 1680 a
+  keys 1710 a
 } >"$work/in.txt"
 
 mh_run bought 1040 "$work/in.txt" --dump-values "$values"
@@ -59,4 +65,7 @@ mh_expect end hensu.kShopRequest 0
 mh_expect end menu_depth 0
 mh_expect end mnuFlg 0
 mh_expect end gamPha 13
+mh_run herb 1740 "$work/in.txt" --dump-values "$values"
+mh_expect herb flg.kItemsOwned+0 2
+mh_expect herb menu_depth 1
 mh_done

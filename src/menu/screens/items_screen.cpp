@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/paged_list.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -147,35 +148,7 @@ void ItemsScreen::ctrl(GameLib& gl) {
     return;
   }
   // Pages: a flick, the page tabs.
-  bool keys = true;
-  const int last = (n / page) * page - (n % page == 0 ? page : 0);
-  const int f = m.menu_flick_chk(gl, gl.itemIdxSta, last);
-  if (f == 3) {
-    gl.menu_flick_jump_idx = last;
-    gl.menu_pos_add_x = 0;
-    gl.menu_pos_spd_x = last > gl.itemIdxSta ? 1 : -1;
-    keys = false;
-  } else if (f == 2) {
-    gl.menu_flick_jump_idx = 0;
-    gl.menu_pos_add_x = 0;
-    gl.menu_pos_spd_x = -1;
-    keys = false;
-  } else if (f == 1) {
-    keys = false;
-  } else {
-    const int p = m.page_window_touch_ctrl(480, 184, 28, 36, (n + page - 1) / page, 0);
-    if (p != 0) keys = false;
-    if (p >= 1) {
-      if (p - 1 == gl.itemIdxSta / page) {
-        m.page_window_touch_id = m.page_window_touch_idx = -1;
-      } else {
-        g.device.snd_req_sub(kSndDecide, 1);
-        gl.menu_flick_jump_idx = (p - 1) * page;
-        gl.menu_pos_add_x = 0;
-        gl.menu_pos_spd_x = gl.menu_flick_jump_idx > gl.itemIdxSta ? -1 : 1;
-      }
-    }
-  }
+  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, 184, 28, 36);
   if (keys) {
     const bool button_tab = (gl.selGrp == kWeaponsTab || gl.selGrp == kMonstersTab) && gl.selSys == 1 && n > 0;
     if (gl.item_dust_flg != 2 && (tapped == kTapDecide || (trg & kDecide))) {

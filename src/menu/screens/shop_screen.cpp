@@ -10,6 +10,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/paged_list.h"
 #include "party/party.h"
 #include "tables/tables.h"
 
@@ -105,38 +106,8 @@ void ShopScreen::list_state(GameLib& gl, int h) {
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
   const int n = gl.mnuMax;
   gl.sftKeyChg = gl.menu_pos_spd_x != 0 ? 0 : 3;
-  const int last = kRowsPerPage * (n / kRowsPerPage) - (n % kRowsPerPage == 0 ? kRowsPerPage : 0);
-  bool keys = true;
-  const int f = m.menu_flick_chk(gl, gl.menu_idx_start, last);
-  if (f == 3) {
-    gl.menu_flick_jump_idx = last;
-    gl.menu_pos_add_x = 0;
-    gl.menu_pos_spd_x = last > gl.menu_idx_start ? 1 : -1;
-    keys = false;
-  } else if (f == 2) {
-    gl.menu_flick_jump_idx = 0;
-    gl.menu_pos_add_x = 0;
-    gl.menu_pos_spd_x = -1;
-    keys = false;
-  } else if (f == 1) {
-    keys = false;
-  }
-  if (keys) {
-    const bool item_sale = (gl.shop_mode == 1 || gl.shop_mode == 7) && gl.shop_sell_type != 0;
-    const int p = m.page_window_touch_ctrl(480, 184, item_sale ? 21 : 28, item_sale ? 26 : 36,
-                                           (n + kRowsPerPage - 1) / kRowsPerPage, 0);
-    if (p >= 1) {
-      keys = false;
-      if (p - 1 == gl.menu_idx_start / kRowsPerPage) {
-        m.page_window_touch_id = m.page_window_touch_idx = -1;
-      } else {
-        g.device.snd_req_sub(kSndDecide, 1);
-        gl.menu_flick_jump_idx = (p - 1) * kRowsPerPage;
-        gl.menu_pos_add_x = 0;
-        gl.menu_pos_spd_x = gl.menu_flick_jump_idx > gl.menu_idx_start ? -1 : 1;
-      }
-    }
-  }
+  const bool item_sale = (gl.shop_mode == 1 || gl.shop_mode == 7) && gl.shop_sell_type != 0;
+  const bool keys = paged_list::turn(g, gl, gl.menu_idx_start, kRowsPerPage, n, 184, item_sale ? 21 : 28, item_sale ? 26 : 36);
   if (keys) {
     if ((held & (kDirs | kDecide)) == 0) {
       for (int k = 0; k < 8; ++k) {
