@@ -61,11 +61,6 @@ void pick_tapped_member(GameLib& gl, Device& d, int64_t trg, bool list_mode, int
 
 }  // namespace
 
-int Menu::skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode) {
-  (void)gl, (void)chr, (void)skl_no, (void)sp, (void)mode;
-  return 0;
-}
-
 int Menu::use_item_kind(int item) {
   if (!ItemTables::is_item_id(item)) return -1;
   const auto& row = ItemTables::item_dat_tbl[static_cast<size_t>(item)];

@@ -22,9 +22,11 @@
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
+#include "menu/screens/items_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
+#include "menu/screens/shop_screen.h"
 #include "menu/screens/strategy_screen.h"
 #include "menu/screens/title_screen.h"
 #include "menu/screens/trap_screen.h"
@@ -145,7 +147,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   std::string skl_setumei_chk(GameLib& gl, int chr, std::string_view str, int skl_no);
   // Raises one base value of character idx by the bonus up_no (nothing calls it).
   void bonus_status_up(GameLib& gl, int up_no, int idx);
-  // pending: the skill cost check of the menu screens (0: the skill may be used)
+  // Whether character chr may use skill skl_no with energy sp now (skill_use_chk.cpp):
+  // 0 yes; 1 locked out, not outside battle (mode 0) or too dear (mode 1); 2 (mode 0) too dear.
   int skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode);
   // pending: the battle's item and skill list screens (they choose an entry and set the target phase)
   void menu_item_ctrl(GameLib& gl);
@@ -220,10 +223,22 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
   // pending: storing a member's name as glyph indexes (new-game set-up calls it)
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
-  // Builds the goods of a shop from its list and opens the shop screen
-  // (shop_list.cpp): the quest board opens; the buying and selling lists
-  // are still to come there.
+  // Builds the goods of a shop of kind list for shop number shop and opens
+  // it (shop_list.cpp): buying, selling, coins, the point shop or the quest board.
   void shop_menu_make(GameLib& gl, int list, int shop);
+  // The sale rows of list kind 2 (energy) or 8 (coins), appended to the list.
+  void shop_sale_list_make(GameLib& gl, int list);
+  // Appends a row (name, id, price, quantity 0); nothing once the list is full.
+  void shop_add_row(GameLib& gl, int id, int32_t price);
+  // The coin-sale multiplier: the bag count of item 529, at least 1.
+  int32_t shop_coin_multiplier(GameLib& gl);
+  ShopScreen shop;
+  // The items screen (main menu entry 0); the battle's item command runs its
+  // control and draw with its own list.
+  ItemsScreen items;
+  void menu_item_ctrl(GameLib& gl) { items.ctrl(gl); }
+  void menu_item_draw(GameLib& gl) { items.draw(gl); }
+  void menu_item_ret(GameLib& gl) { items.ret(gl); }
 
   // pending: the opening functions of the main menu's screens still to come
   // (items, equipment, status, memo, bestiary, custom, skill equipment,

@@ -9,22 +9,20 @@
 // The main menu draws itself.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_main_draw(gl, mode, flg); }
 
-// The shop window: the quest board draws itself; the shop lists are pending.
+// The shop window: the quest board draws itself, every other list is the shop's.
 void MenuFrame::shop_window_draw(GameLib& gl) {
   if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
+  else g.menu.shop.draw(gl);
 }
 void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
 // One frame of the open shop: the quest board runs itself.
-// The buying and selling lists are pending: as a message game they end at once.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   (void)mode;
   if (gl.shop_mode == kShopQuestBoard) {
     g.menu.menu_mission_ctrl(gl);
     return;
   }
-  plat::log_once("msg-game-shop", "message game: the shop screen is not built yet; the message goes on");
-  if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
-  gl.scr_hensu[hensu::kShopRequest] = 0;
+  g.menu.shop.ctrl(gl);
 }
 void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 

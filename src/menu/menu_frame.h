@@ -68,11 +68,10 @@ class MenuFrame {
   void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
   // The item and skill use windows (item_use_window.cpp).
   void item_use_window_draw(GameLib& gl);
-  void shop_window_draw(GameLib& gl);  // the shop window (the quest board's; the shop lists are pending)
+  void shop_window_draw(GameLib& gl);  // the shop window, or the quest board's
   // pending: name input's window
   void name_input_draw(GameLib& gl, int input_mode);
-  // One frame of the open shop: the quest board; the buying and selling
-  // lists are pending there.
+  // One frame of the open shop (or the quest board).
   void select_shop_item(GameLib& gl, int mode);
   // pending: one frame of the field menu
   void menu_ctrl(GameLib& gl);

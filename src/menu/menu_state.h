@@ -59,6 +59,8 @@ struct MenuLib : MenuInputLib {
   int8_t shop_mode = 0;      // kind of the open shop list: 10 the quest board
   int8_t shop_sel_wait = 0;
   int8_t shop_sell_type = 0;  // what a sale lists: 0 weapons
+  int32_t shop_all_price = 0;  // running total of the shop's current choice
+  int8_t item_dust_flg = 0;     // items screen: 0 no discard button, 1 the button, 2 the focus on it
   int16_t lock_ani_wep_idx = 0;  // the weapon whose lock mark shakes
   int16_t lock_ani_time = 0;
   int16_t mnuMax = 0;

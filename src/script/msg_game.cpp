@@ -320,7 +320,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
       }
     } else {
       switch (kind) {
-        case kShop: g.menu.shop_menu_make(gl, h[hensu::kMessageGameParam], h[hensu::kMessageGameParam]); break;
+        case kShop: g.menu.shop_menu_make(gl, h[hensu::kMessageGameParam], 0); break;  // always shop 0
         case kNameInput:
           g.menu.name_input_init(gl, h[hensu::kMessageGameParam]);
           h[hensu::kMessageGameParam] = -1;

@@ -55,6 +55,7 @@ Board take(const std::string& lang, bool details) {
     v[hunt::kItems + 0] = 1;
     v[hunt::kItems + 1] = 1;
     v[hunt::kItems + 2] = 41;
+    gl.shop_mode = MenuFrame::kShopQuestBoard;  // the board is the shop window's mission-board mode
     g.menu.menu_mission_init(gl);
     if (details) {
       gl.itemIdx = gl.have_item_list_max - 1;  // the hunt

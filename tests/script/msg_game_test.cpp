@@ -5,6 +5,7 @@
 #include "core/phases.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -30,16 +31,25 @@ class MsgGameTest : public MsgFixture {
 };
 
 TEST_F(MsgGameTest, AShopListOpensTheShopAndTheMessageGoesOnAfterK) {
-  start(block(L("Buy?\\G(G=1,P=3)\\KAfter\\E")));
+  start(block(L("Buy?\\G(G=1,P=1)\\KAfter\\E")));
   until_game();
   EXPECT_EQ(var(hensu::kMessageGameState), 2);
   EXPECT_EQ(var(hensu::kMessageGameKind), 1);
-  EXPECT_EQ(var(hensu::kMessageGameParam), 3);
+  EXPECT_EQ(var(hensu::kMessageGameParam), 1);
   EXPECT_EQ(gl().name_win_cod, 999);
-  // The start and the running step run in one frame; the shop is not built
-  // yet, so its step ends the game at once.
-  EXPECT_EQ(sc().msg_game_ctrl(gl()), 1);
+  // The start and the running step run in one frame: the buying list of
+  // shop 0 (the parameter is the list kind, never the shop number) stays
+  // open until the player leaves it.
+  sc().msg_game_ctrl(gl());
+  EXPECT_EQ(var(hensu::kMessageGameState), 3);
+  EXPECT_EQ(gl().shop_mode, 0);
+  EXPECT_EQ(gl().mnuMax, static_cast<int>(ItemTables::shop_buy_list(0, 0).size()));
+  EXPECT_NE(gl().cptDrw & 0x1000, 0) << "the shop window is requested";
+  gl().joyTrg = 0x100;  // Back leaves the list and ends the message game
+  sc().msg_game_ctrl(gl());
+  gl().joyTrg = 0;
   EXPECT_EQ(var(hensu::kMessageGameState), 1);
+  EXPECT_EQ(var(hensu::kShopRequest), 0);
   step();
   EXPECT_EQ(var(hensu::kMessageGameState), 0);
   for (int i = 0; i < 5 && gl().scr_msg[0] != "After"; ++i) step();

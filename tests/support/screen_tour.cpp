@@ -16,7 +16,7 @@ namespace tour {
 namespace {
 
 constexpr int kQuestBoardShop = 6;  // the town's clerk asks for the quest board
-constexpr int kClerk = 2, kSmith = 12;
+constexpr int kClerk = 2, kSmith = 12, kShopkeeper = 15;
 constexpr int kMeadows = 4, kCave = 5;  // field numbers
 constexpr int kCraftingGame = 13, kGameRunning = 3;  // the message game of the crafting bench, running
 
@@ -289,6 +289,18 @@ bool to_quest_board(Player& p) {
   return open();
 }
 
+bool to_shop(Player& p) {
+  // Up to the main road, west along it to the shopkeeper's counter; "Buy".
+  if (!to_town(p) || !walk(p, {{31, 23}, {20, 23}, {20, 22}}) || !talk_to(p, kShopkeeper)) return false;
+  auto open = [&p] {
+    const GameLib& l = p.gl();
+    return l.scr_hensu[hensu::kShopRequest] == 1 && l.shop_mode == 0 && l.mnuMax > 0;
+  };
+  if (!read_on(p, 1200, 30, open)) return false;
+  p.frames(60);
+  return open();
+}
+
 bool to_crafting(Player& p) {
   // Up the road to the row below the smith's house, along it to him.
   if (!to_town(p) || !walk(p, {{31, 22}, {31, 17}, {31, 12}, {31, 10}, {38, 10}, {44, 10}}) || !talk_to(p, kSmith))
@@ -365,6 +377,7 @@ const std::vector<Screen>& screens() {
       {"strategy", to_strategy},
       {"save", to_save},
       {"quest_board", to_quest_board},
+      {"shop", to_shop},
       {"crafting", to_crafting},
       {"plant_pots", to_plant_pots},
       {"trap_menu", to_trap_menu},
