@@ -13,7 +13,7 @@ void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_mai
 void MenuFrame::shop_window_draw(GameLib& gl) {
   if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
 }
-void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
+void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { g.menu.name_input.draw(gl, input_mode); }
 // One frame of the open shop: the quest board runs itself.
 // The buying and selling lists are pending: as a message game they end at once.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
