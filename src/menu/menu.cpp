@@ -97,4 +97,3 @@ void Menu::kakin_menu_draw(GameLib& gl, int mode) {
 }
 void Menu::icade_config_init(GameLib& gl) { (void)gl; }
 void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }
-void Menu::zukan_atama_init(GameLib& gl) { (void)gl; }

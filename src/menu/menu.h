@@ -279,8 +279,10 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // pending: the pad set-up screen's opening and its frame
   void icade_config_init(GameLib& gl);
   void icade_config_ctrl(GameLib& gl);
-  // pending: the bestiary headings
+  // The positions of the bestiary order's headings (bestiary_order.cpp),
+  // built once; the entry number shown on list position pos.
   void zukan_atama_init(GameLib& gl);
+  int zukan_no_get(GameLib& gl, int pos);
 
  private:
   gameSystem& g;
