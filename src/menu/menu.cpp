@@ -12,7 +12,6 @@ Menu::Menu(gameSystem& game)
   name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
 }
 
-void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
 void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { NameInput::name_data_set(gl, name, chr_no); }
 

@@ -89,8 +89,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // One frame of the upper HUD's fade; the drawing opacity.
   int cock_hud_alpha_step(GameLib& gl);
 
-  // pending: the pad switch key
-  void pad_chg_chk(GameLib& gl);
+  // The pad-change key (pad_change.cpp), once per frame: true when its tap
+  // switched the control mode (the caller then drops the tap-to-move state).
+  bool pad_chg_chk(GameLib& gl);
   // Rebuilds character chr_no's name string from its stored glyphs (only
   // characters 0..5 have a stored name), and the glyph table (one
   // character per glyph number).
