@@ -70,6 +70,12 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   SystemMenu sys;
   RecordScreen rireki;
   void menu_rireki_init(GameLib& gl) { open_screen(gl, rireki); }
+  // A page slide (page_slide.cpp): begin opens the layer clipped to the
+  // screen that both pages are drawn into and returns the zoom that end
+  // restores; the page arrows with touch keys 12 and 13.
+  float page_slide_begin(GameLib& gl);
+  void page_slide_end(GameLib& gl, float zoom);
+  void page_arrows_draw(GameLib& gl);
 
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.

@@ -2,7 +2,8 @@
 # The system menu end to end on the headless game, reached as a player does:
 # the Menu key, the grid's System icon. Run A walks two cells left and saves
 # to data slot 3 (Save icon, the third page tab, the card's button, "Save",
-# the message closed, Back to the icons). Run B, on the records A left,
+# the message closed, Back to the icons, where Load now opens the load
+# screen). Run B, on the records A left,
 # starts a new game at the start cell and loads slot 3 through the Load
 # icon: the party stands where A saved and the menu is closed. Run C opens
 # the Record icon; run D answers the Title icon's question with "Return to
@@ -35,7 +36,7 @@ run() {
 }
 
 # A: two cells left, then Menu, System, Save; slot 3's tab, its card, "Save";
-# the message closes with a tap and Back returns to the icons.
+# the message closes with a tap and Back returns to the icons; Load opens.
 mapfile -t save_a < <(
   echo "680 key down left"
   echo "686 key up left"
@@ -47,9 +48,10 @@ mapfile -t save_a < <(
   tap 930 480 320   # the message closes
   echo "960 key down escape"
   echo "962 key up escape"
+  tap 980 310 270   # Load: enabled now that a slot holds a game
 )
 run save 1000 "${save_a[@]}"
-mh_expect save menu_depth 1
+mh_expect save menu_depth 2
 mh_expect save player_cell 29,27
 mh_expect save map 2
 

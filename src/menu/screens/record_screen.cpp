@@ -22,7 +22,6 @@ constexpr int64_t kPrevKeys = kLeft | kPrevPage;
 constexpr int64_t kNextKeys = kRight | kNextPage;
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kTabX = 480, kTabY = 43, kTabW = 28, kTabStep = 36, kPage = 960;
-constexpr int kArrowLeft = 244, kArrowRight = 245;
 constexpr int kLabelX = 156, kRowY = 110, kRowStep = 38, kValueX = 787, kCountX = 715, kSlashX = 735;
 constexpr int kDigitStep = 15;
 constexpr int kBoxesRow = 8, kSkillsRow = 9;
@@ -156,24 +155,14 @@ void RecordScreen::draw(GameLib& gl) {
   if (gl.menu_pos_add_x == 0) {
     draw_page(gl, cur, 0);
   } else {
-    const float zoom = r.layer_zoom[static_cast<size_t>(std::clamp(r.cam_layer, 0, 7))];
-    const float z = zoom > 0 ? zoom : 1.0f;
-    r.req_flush(1);
-    r.g2d_req_init(z, static_cast<float>(c.screen_ofx), static_cast<float>(-c.screen_ofy), 960, 640, 480, 320);
-    r.clip_enable_flg = false;
+    const float z = m.page_slide_begin(gl);
     const int other = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : 1 - cur;
     const int ofx = gl.menu_pos_add_x - c.screen_ofx;
     draw_page(gl, cur, ofx);
     draw_page(gl, std::clamp(other, 0, kPages - 1), ofx + (gl.menu_pos_add_x > 0 ? -kPage : kPage));
-    r.req_flush(1);
-    r.g2d_req_init(z);
-    r.clip_enable_flg = true;
+    m.page_slide_end(gl, z);
   }
-  const int bob = (gl.sysTim / 4) % 4;
-  r.draw_ptn_sub2(gl, kArrowLeft, 10 - bob, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-  r.draw_ptn_sub2(gl, kArrowRight, 900 + bob, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-  g.device.sys_key_req(12, 10, 290, 50, 60, 0, 0);
-  g.device.sys_key_req(13, 895, 290, 50, 60, 0, 0);
+  m.page_arrows_draw(gl);
 }
 
 void RecordScreen::ret(GameLib& gl) {
