@@ -55,7 +55,8 @@ class MessageOverlay {
 // ---- menu -> field
 // The field's parts that the menu draws again on top of its own: the mini
 // map above the script's tint in the compositor's pass, and the on-screen
-// pad under the dialog box.
+// pad under the dialog box; and the number of treasure boxes the game has,
+// which the record screen shows.
 class FieldOverlay {
  public:
   virtual ~FieldOverlay() = default;
@@ -65,6 +66,7 @@ class FieldOverlay {
   virtual void gchr_draw_chr(GameLib& gl, int idx, int x, int y, int pat, int alpha, int rgb_alpha, bool kage,
                              int kage_ofy) = 0;
   virtual int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const = 0;
+  virtual int get_box_data_cnt(GameLib& gl) = 0;
 };
 
 // ---- party, menu, field, event scripts -> battle

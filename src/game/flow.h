@@ -55,7 +55,8 @@
 //                     message page and its speaker, the portraits.
 //   field_overlay     menu -> field. The compositor draws the mini map
 //                     again above the script's tint, and the dialog box
-//                     keeps the field's on-screen pad drawn under it.
+//                     keeps the field's on-screen pad drawn under it; the
+//                     record screen counts the game's treasure boxes.
 //   battle            party, menu, field, script -> battle. A monster's row
 //                     into the monster work (hunts, traps), whether a party
 //                     member is a chosen target (the party panels), a

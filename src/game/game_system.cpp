@@ -92,6 +92,7 @@ class GameFieldOverlay final : public FieldOverlay {
   int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const override {
     return f.chr_pat_get(gl, image, muki, cnt);
   }
+  int get_box_data_cnt(GameLib& gl) override { return f.get_box_data_cnt(gl); }
 
  private:
   Field& f;

@@ -322,7 +322,11 @@ void Flow::paint_sub(GameLib& gl) {
   phase_dispatch(gl);
 
   // ---- frame tail
-  g.menu.pad_chg_chk(gl);
+  if (g.menu.pad_chg_chk(gl)) {
+    // The tap that changed the mode neither walks nor follows a route.
+    g.field.ply_next_pos_init(gl);
+    g.field.route_ctrl_init(gl, 1);
+  }
   if (d.back_draw_cnt != 0) r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   if (gl.efe_end_next_pha == -1) gl.efe_end_next_pha = 0;
 

@@ -5,13 +5,15 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "platform/log.h"
+#include "tables/tables.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), shop(game), items(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), trap(game), name_input(game), shop(game), items(game), g(game) {
+  name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
+}
 
-void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
-void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { (void)gl, (void)name, (void)chr_no; }
+void Menu::name_data_set(GameLib& gl, const std::string& name, int chr_no) { NameInput::name_data_set(gl, name, chr_no); }
 
 void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
                           int cnt, int vis, int idx, int select_idx) {
@@ -20,7 +22,10 @@ void Menu::dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t
   MenuInput::dram_roll_init(id, mode, dw, dh, list, nullptr, nullptr, capacity, w, h, n, vis, idx, select_idx);
 }
 
-void Menu::name_str_set(GameLib& gl, int chr_no) { (void)gl, (void)chr_no; }
+void Menu::name_str_set(GameLib& gl, int chr_no) {
+  if (chr_no < 0 || chr_no >= NameInput::kStoredChars) return;
+  gl.ply_name_tbl[static_cast<size_t>(chr_no)] = NameInput::stored_name(gl, chr_no);
+}
 
 // Without its canvas the equipment screen does not stay open.
 void Menu::menu_soubi_init(GameLib& gl) {
@@ -35,7 +40,6 @@ void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }
 void Menu::menu_custom_init(GameLib& gl) { (void)gl; }
 void Menu::menu_skill_soubi_init(GameLib& gl) { (void)gl; }
 void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
-void Menu::menu_sys_init(GameLib& gl) { (void)gl; }
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
 
 namespace {
@@ -63,6 +67,7 @@ void Menu::menu_option_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_ctrl(GameLib& gl) { (void)gl; }
 void Menu::menu_option_draw(GameLib& gl) { (void)gl; }
 void Menu::menu_setting_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_sys_init(GameLib& gl) { open_screen(gl, sys); }
 // Over the title the screens run as phases; elsewhere they are stacked.
 void Menu::menu_load_init(GameLib& gl) {
   if (gl.title_jump == 1) load.init(gl);
@@ -91,4 +96,3 @@ void Menu::kakin_menu_draw(GameLib& gl, int mode) {
 }
 void Menu::icade_config_init(GameLib& gl) { (void)gl; }
 void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }
-void Menu::zukan_atama_init(GameLib& gl) { (void)gl; }

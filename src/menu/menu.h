@@ -23,11 +23,13 @@
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/items_screen.h"
+#include "menu/screens/name_input.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
 #include "menu/screens/shop_screen.h"
 #include "menu/screens/strategy_screen.h"
+#include "menu/screens/system_menu.h"
 #include "menu/screens/title_screen.h"
 #include "menu/screens/trap_screen.h"
 
@@ -66,6 +68,16 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // (title_jump 1) as phases that call control and draw themselves.
   SaveScreen save;
   LoadScreen load;
+  // The system menu (main menu entry 8) and the record screen it opens.
+  SystemMenu sys;
+  RecordScreen rireki;
+  void menu_rireki_init(GameLib& gl) { open_screen(gl, rireki); }
+  // A page slide (page_slide.cpp): begin opens the layer clipped to the
+  // screen that both pages are drawn into and returns the zoom that end
+  // restores; the page arrows with touch keys 12 and 13.
+  float page_slide_begin(GameLib& gl);
+  void page_slide_end(GameLib& gl, float zoom);
+  void page_arrows_draw(GameLib& gl);
 
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.
@@ -85,12 +97,16 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // One frame of the upper HUD's fade; the drawing opacity.
   int cock_hud_alpha_step(GameLib& gl);
 
-  // pending: the pad switch key
-  void pad_chg_chk(GameLib& gl);
-  // pending: rebuilding a player name from its stored glyphs, and the name
-  // glyph table (one character per glyph number; empty)
+  // The pad-change key (pad_change.cpp), once per frame: true when its tap
+  // switched the control mode (the caller then drops the tap-to-move state).
+  bool pad_chg_chk(GameLib& gl);
+  // Rebuilds character chr_no's name string from its stored glyphs (only
+  // characters 0..5 have a stored name), and the glyph table (one
+  // character per glyph number).
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
+  // The name input (a message game; screens/name_input.h).
+  NameInput name_input;
   // ---- the field main menu (main_menu.cpp)
   // Opens the grid as the field does on the menu key: the slide in, sound 23.
   void menu_open(GameLib& gl);
@@ -221,7 +237,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void dram_roll_init(GameLib& gl, int id, int mode, int dw, int dh, int16_t* list, int capacity, int w, int h,
                       int cnt, int vis, int idx, int select_idx);
 
-  // pending: storing a member's name as glyph indexes (new-game set-up calls it)
+  // Stores a member's name as glyph numbers (new-game set-up calls it).
   void name_data_set(GameLib& gl, const std::string& name, int chr_no);
   // Builds the goods of a shop of kind list for shop number shop and opens
   // it (shop_list.cpp): buying, selling, coins, the point shop or the quest board.
@@ -242,7 +258,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
 
   // pending: the opening functions of the main menu's screens still to come
   // (items, equipment, status, memo, bestiary, custom, skill equipment,
-  // strategy, system, point shop); each will push its screen on the stack.
+  // strategy, point shop); each will push its screen on the stack. The
+  // system menu's opens it (menu.cpp).
   void menu_item_init(GameLib& gl);
   void menu_soubi_init(GameLib& gl);
   void menu_stat_init(GameLib& gl);
@@ -275,17 +292,19 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // The point shop as a message game: the review page over the title; the
   // rest of the shop is still to come there (as a message game it ends at once).
   void kakin_chk_ctrl(GameLib& gl);
-  // pending: name input of a party member (opened by a message game; its
-  // step ends the game)
-  void name_input_init(GameLib& gl, int member);
-  void name_input_ctrl(GameLib& gl, int mode);
+  // Name input of a party member (member -1: the player chooses), opened by
+  // a message game, and its frame.
+  void name_input_init(GameLib& gl, int member) { name_input.init(gl, member); }
+  void name_input_ctrl(GameLib& gl, int mode) { name_input.ctrl(gl, mode); }
   // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
   // pending: the pad set-up screen's opening and its frame
   void icade_config_init(GameLib& gl);
   void icade_config_ctrl(GameLib& gl);
-  // pending: the bestiary headings
+  // The positions of the bestiary order's headings (bestiary_order.cpp),
+  // built once; the entry number shown on list position pos.
   void zukan_atama_init(GameLib& gl);
+  int zukan_no_get(GameLib& gl, int pos);
 
  private:
   gameSystem& g;

@@ -14,7 +14,7 @@ void MenuFrame::shop_window_draw(GameLib& gl) {
   if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
   else g.menu.shop.draw(gl);
 }
-void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { (void)gl, (void)input_mode; }
+void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { g.menu.name_input.draw(gl, input_mode); }
 // One frame of the open shop: the quest board runs itself.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   (void)mode;

@@ -69,7 +69,7 @@ class MenuFrame {
   // The item and skill use windows (item_use_window.cpp).
   void item_use_window_draw(GameLib& gl);
   void shop_window_draw(GameLib& gl);  // the shop window, or the quest board's
-  // pending: name input's window
+  // The name input's screen (screens/name_input.h).
   void name_input_draw(GameLib& gl, int input_mode);
   // One frame of the open shop (or the quest board).
   void select_shop_item(GameLib& gl, int mode);

@@ -12,17 +12,10 @@
 
 namespace {
 
-void end_game(GameLib& gl, const char* key, const char* what) {
+// Kept for the message games whose screens are still to come.
+[[maybe_unused]] void end_game(GameLib& gl, const char* key, const char* what) {
   plat::log_once(key, std::string("message game: ") + what + " is not built yet; the message goes on");
   if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
 }
 
 }  // namespace
-
-// Name input of a party member: its step ends the game at once.
-void Menu::name_input_init(GameLib& gl, int member) { (void)gl, (void)member; }
-void Menu::name_input_ctrl(GameLib& gl, int mode) {
-  (void)mode;
-  end_game(gl, "msg-game-name-input", "name input");
-}
-

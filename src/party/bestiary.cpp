@@ -52,19 +52,19 @@ void Party::monster_zukan_ctrl(GameLib& gl) {
 
 void Party::mon_zukan_set(GameLib& gl, int mon, int flg) {
   (void)flg;
-  if (mon < 0) return;
+  if (!bestiary_monster(mon)) return;
   g.core.byte_bit_set(gl, gl.scr_flg, flg::kBestiaryBits, flg::kBestiaryBytes, 2 * mon, 1);
 }
 
 int Party::monster_zukan_info(GameLib& gl, int mon) {
-  if (mon < 0 || hensu::kMonsterInfo + mon / 2 >= hensu::kCount) return 0;
+  if (!bestiary_monster(mon)) return 0;
   const auto w = static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(hensu::kMonsterInfo + mon / 2)]);
   const int level = mon % 2 == 0 ? (w & 0xFF) : (w >> 8);
   return mon == kMonsterAlwaysComplete && level == 1 ? 2 : level;
 }
 
 void Party::monster_zukan_info_set(GameLib& gl, int mon, int mode) {
-  if (mon < 0 || hensu::kMonsterInfo + mon / 2 >= hensu::kCount) {
+  if (!bestiary_monster(mon)) {
     plat::log_once("bestiary-monster", "bestiary: monster " + std::to_string(mon) + " has no information byte");
     return;
   }

@@ -40,6 +40,18 @@ class Party {
   int monster_zukan_info(GameLib& gl, int mon);
   void monster_zukan_info_set(GameLib& gl, int mon, int mode);
   void monster_zukan_info_set_ctrl(GameLib& gl);
+  // ---- the bestiary's lookups (bestiary_lookups.cpp)
+  // Monsters 0..399 have a bestiary record; others set and raise nothing.
+  static constexpr int kBestiaryMonsters = 400;
+  static bool bestiary_monster(int mon);
+  // Queues a raise of a listed monster for the field to apply (the higher
+  // of two levels queued for one monster is kept); a full queue is applied
+  // at once rather than losing the new report.
+  void monster_zukan_info_set_req(GameLib& gl, int mon, int level);
+  static int monster_boss_chk(int mon);
+  static int monster_human_chk(int mon);
+  // Met in no map's encounters (only in traps), and no boss.
+  static int monster_trap_only_chk(int mon);
 
   // ======== characters, statistics and party order (party_chr.cpp)
   int lv_base_data_get(GameLib& gl, int get_stat, int idx, int lv);

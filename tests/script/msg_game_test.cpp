@@ -182,13 +182,22 @@ TEST_F(MsgGameTest, CraftingOpensItsScreenAndRunsItEveryFrame) {
 }
 
 TEST_F(MsgGameTest, ScreensNotBuiltYetEndTheirGame) {
-  for (int kind : {4, 8, 10}) {
+  for (int kind : {8, 10}) {
     SCOPED_TRACE(kind);
     var(hensu::kMessageGameKind) = static_cast<int16_t>(kind);
     var(hensu::kMessageGameState) = 2;
     sc().msg_game_ctrl(gl());
     EXPECT_EQ(var(hensu::kMessageGameState), 1);
   }
+  // The name input (4) runs until the player leaves it, drawn by the compositor.
+  var(hensu::kMessageGameKind) = 4;
+  var(hensu::kMessageGameParam) = 0;
+  var(hensu::kMessageGameState) = 2;
+  sc().msg_game_ctrl(gl());
+  sc().msg_game_ctrl(gl());
+  EXPECT_EQ(var(hensu::kMessageGameState), 3);
+  EXPECT_NE(gl().cptDrw & 0x10000, 0);
+  EXPECT_EQ(var(hensu::kMessageGameParam), -1);
   // A kind without a running step stays running.
   var(hensu::kMessageGameKind) = 3;
   var(hensu::kMessageGameState) = 2;

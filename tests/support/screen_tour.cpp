@@ -18,7 +18,7 @@ namespace {
 constexpr int kQuestBoardShop = 6;  // the town's clerk asks for the quest board
 constexpr int kClerk = 2, kSmith = 12, kShopkeeper = 15;
 constexpr int kMeadows = 4, kCave = 5;  // field numbers
-constexpr int kCraftingGame = 13, kGameRunning = 3;  // the message game of the crafting bench, running
+constexpr int kCraftingGame = 13, kNameInputGame = 4, kGameRunning = 3;  // the message game of the crafting bench, running
 
 }  // namespace
 
@@ -301,6 +301,24 @@ bool to_shop(Player& p) {
   return open();
 }
 
+bool to_name_input(Player& p) {
+  if (!to_town(p) || !walk_to(p, 31, 24) || !talk_to(p, kClerk)) return false;
+  // Read on to her three answers, then down to the last, "Change my name".
+  if (!read_on(p, 1200, 30, [&p] { return p.gl().uin_cnt >= 6; })) return false;
+  p.frames(20);
+  for (int i = 0; i < 2; ++i) {
+    p.press("down");
+    p.frames(10);
+  }
+  auto open = [&p] {
+    const auto& h = p.gl().scr_hensu;
+    return h[hensu::kMessageGameKind] == kNameInputGame && h[hensu::kMessageGameState] == kGameRunning;
+  };
+  if (!read_on(p, 600, 30, open)) return false;
+  p.frames(60);
+  return open();
+}
+
 bool to_crafting(Player& p) {
   // Up the road to the row below the smith's house, along it to him.
   if (!to_town(p) || !walk(p, {{31, 22}, {31, 17}, {31, 12}, {31, 10}, {38, 10}, {44, 10}}) || !talk_to(p, kSmith))
@@ -322,6 +340,23 @@ bool to_plant_pots(Player& p) {
   if (!p.until(120, [&p] { return (p.gl().mnuFlg & 0x10) != 0; })) return false;
   p.frames(60);
   return (p.gl().mnuFlg & 0x10) != 0;
+}
+
+bool to_system_menu(Player& p) {
+  if (!to_main_menu(p)) return false;
+  // System is the third icon of the second row.
+  p.tap(160 * 2 + 80, 176 + 93 + 70);
+  if (!p.until(120, [&p] { return p.g().menu.delegate_idx == 1; })) return false;
+  p.frames(30);
+  return p.g().menu.delegate_idx == 1;
+}
+
+bool to_record(Player& p) {
+  if (!to_system_menu(p)) return false;
+  p.tap(SystemMenu::icon_x(SystemMenu::kRecord) + 60, SystemMenu::icon_y(SystemMenu::kRecord) + 60);
+  if (!p.until(60, [&p] { return p.g().menu.delegate_idx == 2; })) return false;
+  p.frames(30);
+  return p.g().menu.delegate_idx == 2;
 }
 
 bool to_trap_menu(Player& p) {
@@ -379,7 +414,10 @@ const std::vector<Screen>& screens() {
       {"quest_board", to_quest_board},
       {"shop", to_shop},
       {"crafting", to_crafting},
+      {"name_input", to_name_input},
       {"plant_pots", to_plant_pots},
+      {"system_menu", to_system_menu},
+      {"record", to_record},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
       {"meadows", to_meadows},

@@ -73,7 +73,10 @@ bool to_cave(Player& p);           // on from the meadows into the cave
 bool to_main_menu(Player& p);      // the Menu key on the town: the grid over the party's panels
 bool to_quest_board(Player& p);    // the guild clerk's talk, "Show me the board"
 bool to_crafting(Player& p);       // the blacksmith's talk opens the crafting bench
+bool to_name_input(Player& p);     // the guild clerk's talk, "Change my name"
 bool to_plant_pots(Player& p);     // the main menu's farm entry
+bool to_system_menu(Player& p);    // the main menu's System entry
+bool to_record(Player& p);         // the system menu's Record icon
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 

@@ -121,6 +121,7 @@ void LoadScreen::ret(GameLib& gl) {
   gl.title_jump = 0;
   gl.sub_cock_draw_cancel_flg = 0;
   gl.selMnu = 8;
+  gl.menu_title = g.japan ? "SYSTEM" : "System";
   g.menu.kill_menu();
 }
 

@@ -211,6 +211,7 @@ void SaveScreen::ret(GameLib& gl) {
     gl.selLoopMode = 0;
   } else {
     gl.selMnu = shop == 3 ? 11 : 8;
+    if (shop != 3) gl.menu_title = g.japan ? "SYSTEM" : "System";
   }
   g.menu.kill_menu();
 }

@@ -23,7 +23,7 @@ constexpr int64_t kDirDecide = 0x4C9;
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kCardX = 480, kCardY = 66, kPage = 960;
 constexpr int kTabX = 480, kTabY = 83, kTabW = 28, kTabStep = 36;
-constexpr int kArrowLeft = 244, kArrowRight = 245, kMoneyPtn = 263;
+constexpr int kMoneyPtn = 263;
 
 constexpr int32_t kWhite = 0xFFFFFF, kOrange = 0xFFB000, kYellow = 0xFFFF00, kGrey = 0x949494;
 
@@ -181,26 +181,15 @@ void SlotCarousel::draw_common(GameLib& gl) {
   if (gl.menu_pos_add_x == 0) {
     save_item_draw(gl, std::clamp(gl.menu_csr, 0, kSlots - 1), kCardX, kCardY, gl.menu_csr);
   } else {
-    const float zoom = r.layer_zoom[static_cast<size_t>(std::clamp(r.cam_layer, 0, 7))];
-    const float z = zoom > 0 ? zoom : 1.0f;
-    r.req_flush(1);
-    r.g2d_req_init(z, static_cast<float>(c.screen_ofx), static_cast<float>(-c.screen_ofy), 960, 640, 480, 320);
-    r.clip_enable_flg = false;
+    const float z = m.page_slide_begin(gl);
     const int cur = std::clamp(gl.menu_csr, 0, kSlots - 1);
     save_item_draw(gl, cur, kCardX + gl.menu_pos_add_x - c.screen_ofx, kCardY - c.screen_ofy, cur);
     const int other = neighbour_slot(gl);
     const int ox = kCardX + gl.menu_pos_add_x + (gl.menu_pos_add_x > 0 ? -kPage : kPage);
     save_item_draw(gl, other, ox - c.screen_ofx, kCardY - c.screen_ofy, other);
-    r.req_flush(1);
-    r.g2d_req_init(z);
-    r.clip_enable_flg = true;
+    m.page_slide_end(gl, z);
   }
-
-  const int bob = (gl.sysTim / 4) % 4;
-  r.draw_ptn_sub2(gl, kArrowLeft, 10 - bob, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-  r.draw_ptn_sub2(gl, kArrowRight, 900 + bob, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-  g.device.sys_key_req(12, 10, 290, 50, 60, 0, 0);
-  g.device.sys_key_req(13, 895, 290, 50, 60, 0, 0);
+  m.page_arrows_draw(gl);
 }
 
 void SlotCarousel::save_item_draw(GameLib& gl, int idx, int x, int y, int sel) {
