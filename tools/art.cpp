@@ -207,6 +207,41 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     return frame_piece(cr, w, h, sides[k], 4, true, f);
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
+  if (n == 30) {
+    // The knob of the volume gauges and the scroll bars.
+    rrect(cr, 2, 2, w - 4, h - 4, w * 0.3);
+    vgrad(cr, 2, h - 2, pal::gold.light, pal::gold.dark);
+    return fill_ink(cr, std::max(1.0, w / 16));
+  }
+  if (n >= 291 && n <= 293) {
+    // The scroll bar's rail: top cap, stretched body, bottom cap.
+    rrect(cr, 2, n == 291 ? 1 : -6, w - 4, n == 292 ? h + 12 : h + 5, (w - 4) / 2);
+    set(cr, hex(0x0b1230));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.5);
+    set(cr, pal::frame_light);
+    cairo_stroke(cr);
+    return;
+  }
+  if (n == 91) {
+    // The volume gauge's fill, stretched to the volume.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    vgrad(cr, 0, h, pal::water.light, pal::water.dark);
+    cairo_fill(cr);
+    return;
+  }
+  if (n == 244 || n == 245) {
+    // The page arrows, pointing left (244) and right (245).
+    const double l = n == 244 ? w * 0.85 : w * 0.15, r = n == 244 ? w * 0.15 : w * 0.85;
+    cairo_new_path(cr);
+    cairo_move_to(cr, l, h * 0.1);
+    cairo_line_to(cr, r, h * 0.5);
+    cairo_line_to(cr, l, h * 0.9);
+    cairo_close_path(cr);
+    vgrad(cr, 0, h, pal::gold.light, pal::gold.mid);
+    return fill_ink(cr, std::max(1.0, w / 16));
+  }
   if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);

@@ -72,6 +72,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   s[22] = s[27] = Size{4, 28};     //   top and bottom edges
   s[24] = s[25] = Size{28, 4};     //   left and right edges
   set_range(s, 29, 29, 52, 52);    // its fill
+  set_range(s, 30, 30, 56, 46);    // the knob of the volume gauges and scroll bars
   set_range(s, 31, 31, 240, 28);   // the now-loading sign
   set_range(s, 32, 48, 138, 124);  // main and system menu icons
   set_range(s, 49, 54, 68, 68);    // party icons of the choice buttons
@@ -83,6 +84,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 84, 84, 100, 100);  //   action (lift and throw)
   set_range(s, 87, 88, 32, 22);    // monster icons
   set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
+  set_range(s, 91, 91, 8, 40);     // the volume gauge's fill (stretched)
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
@@ -98,9 +100,13 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 205, 206, 24, 32);  // stat-up and stat-down arrows
   set_range(s, 210, 241, 32, 22);  // monster icons
   set_range(s, 270, 270, 68, 68);  // trap alert over the trap button (drawn at 60 %)
+  set_range(s, 244, 245, 50, 60);  // page arrows, left and right
   set_range(s, 246, 249, 35, 35);  // large frame: corners
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
+  set_range(s, 291, 291, 14, 5);   // scroll bar rail: top cap,
+  set_range(s, 292, 292, 14, 10);  //   body (stretched),
+  set_range(s, 293, 293, 14, 5);   //   bottom cap
   set_range(s, 303, 303, 40, 40);  // map marker (drawn at 80 %)
   set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
   set_range(s, 314, 319, 4, 10);   // stretchable gauge bars (green, blue, orange): left end and body
