@@ -60,7 +60,7 @@ run pad 101 "$pad"
 run pad 104 "$pad"
 expect pad 98 selNum 3
 expect pad 101 gamPha 17
-expect pad 104 gamPha 7    # the options screen is not built yet: back to the title
+expect pad 104 gamPha 19   # the options screen over the title
 
 # ---- taps: Load Game without a save does nothing; a tap on Help opens it (14)
 taps="$reveal
@@ -73,7 +73,7 @@ run taps 92 "$taps"
 run taps 94 "$taps"
 expect taps 88 gamPha 7
 expect taps 92 gamPha 14
-expect taps 94 gamPha 7    # the help screen is not built yet: back to the title
+expect taps 94 gamPha 18   # the help grid over the title
 
 # ---- keys: the cursor to Review (the first key shows the pad cursor on
 # Continue; right, right, down), "a" opens the review page over the title
