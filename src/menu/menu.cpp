@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), help(game), option(game), setting(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), help(game), option(game), setting(game), keypad(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
@@ -76,6 +76,4 @@ void Menu::kakin_menu_draw(GameLib& gl, int mode) {
   if (ReviewPage::open(gl)) review.draw(gl);
   // pending: the pages of the point shop other than the review page
 }
-void Menu::icade_config_init(GameLib& gl) { (void)gl; }
-void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }
 void Menu::zukan_atama_init(GameLib& gl) { (void)gl; }

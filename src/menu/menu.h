@@ -23,6 +23,7 @@
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/help_screen.h"
+#include "menu/screens/keypad_screen.h"
 #include "menu/screens/option_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
@@ -281,9 +282,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void name_input_ctrl(GameLib& gl, int mode);
   // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
-  // pending: the pad set-up screen's opening and its frame
-  void icade_config_init(GameLib& gl);
-  void icade_config_ctrl(GameLib& gl);
+  // The external keypad's set-up over the title (its phases call these).
+  KeypadScreen keypad;
+  void icade_config_init(GameLib& gl) { keypad.init(gl); }
+  void icade_config_ctrl(GameLib& gl) { keypad.ctrl(gl); }
+  int icade_move_key_on() const { return keypad.icade_move_key_on(); }
   // pending: the bestiary headings
   void zukan_atama_init(GameLib& gl);
 

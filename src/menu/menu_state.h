@@ -69,6 +69,7 @@ struct MenuLib : MenuInputLib {
   int32_t bk_bgm2 = -1;          // the music that played when the options opened
   int32_t help_idx_sta_bk = 0;   // the help page's scroll when the drag began
   int32_t help_idx_ana_spd = 0;  // the help page's inertia, 16.16 pixels per frame
+  int32_t selOption = 0;         // the keypad set-up's choice under the cursor (one count over all rows)
   int8_t review_flg = 0;
   int16_t sys_menu_pha = 0;  // state of the save and load screens
   int8_t loadAsk = 0;

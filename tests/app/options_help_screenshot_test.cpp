@@ -2,9 +2,10 @@
 // software renderer), in Japanese and in English, reached with the
 // player's keys and taps: the first page of settings with its description
 // box and the lit row; the pad's place with the pad in its square; the
-// help grid with its description box; a help topic's page. Kept as
-// options_LANG.png, pad_setting_LANG.png, help_grid_LANG.png and
-// help_topic_LANG.png.
+// help grid with its description box; a help topic's page; the external
+// keypad's set-up from the options' foot. Kept as options_LANG.png,
+// pad_setting_LANG.png, help_grid_LANG.png, help_topic_LANG.png and
+// keypad_LANG.png.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,6 +107,16 @@ void check_help_topic(const std::string& lang) {
   EXPECT_EQ(s.bright(40, 560, 880, 600, 600), 0) << "nothing below the clipped page";
 }
 
+void check_keypad(const std::string& lang) {
+  const Shot s = shoot("keypad", lang, std::string(kToOptions) + "130 touch down 0 480 613\n132 touch up 0 480 613\n",
+                       [](const GameLib& gl) { return gl.gamPha == pha::kPadSetup; });
+  ASSERT_TRUE(s.img);
+  EXPECT_GT(yellow(s, 200, 100, 500, 300), 50) << "the three rows' labels";
+  EXPECT_GT(s.bright(520, 100, 740, 150, 400), 10) << "OFF and ON";
+}
+
+TEST(OptionsHelpScreenshotTest, KeypadJapanese) { check_keypad("ja"); }
+TEST(OptionsHelpScreenshotTest, KeypadEnglish) { check_keypad("en"); }
 TEST(OptionsHelpScreenshotTest, OptionsJapanese) { check_options("ja"); }
 TEST(OptionsHelpScreenshotTest, OptionsEnglish) { check_options("en"); }
 TEST(OptionsHelpScreenshotTest, PadSettingJapanese) { check_pad("ja"); }

@@ -3,7 +3,7 @@
 // the pages and their rows, the volume steps, the locked difficulty, the
 // large pad kept on the screen, the tap and pad kinds remembered, the
 // vibration, the square's limits, key moving, the opacity, Redo, Confirm
-// and Back.
+// and Back; the external keypad's set-up from the options' foot.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -77,17 +77,23 @@ std::vector<int8_t> system_record(tour::Player& p) {
   return {bytes.begin(), bytes.end()};
 }
 
-class OptionsOverTitle : public ::testing::Test {
+// A game the player's route took to a screen over the title.
+template <bool (*Route)(tour::Player&)>
+class Reached : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(tour::to_options(p)) << "the title's Options row did not open the options"; }
+  void SetUp() override { ASSERT_TRUE(Route(p)) << "the player's way did not lead to the screen"; }
   GameLib& gl() { return p.gl(); }
   void key(const char* k, int frames = 6) {
     p.press(k);
     p.frames(frames);
   }
+  tour::Player p{tour::build_assets()};
+};
+
+class OptionsOverTitle : public Reached<tour::to_options> {
+ protected:
   // Waits for a page slide to land.
   void landed() { ASSERT_TRUE(p.until(60, [this] { return gl().menu_pos_spd_x == 0; })); }
-  tour::Player p{tour::build_assets()};
 };
 
 TEST_F(OptionsOverTitle, FirstPageHasThreeRowsAndPagesWrap) {
@@ -188,16 +194,7 @@ TEST_F(OptionsOverTitle, BackStoresTheVolumesAndReturnsToTheTitle) {
   EXPECT_EQ(gl().title_jump, 0);
 }
 
-class PadSetting : public ::testing::Test {
- protected:
-  void SetUp() override { ASSERT_TRUE(tour::to_pad_setting(p)) << "the options did not open the pad's place"; }
-  GameLib& gl() { return p.gl(); }
-  void key(const char* k, int frames = 6) {
-    p.press(k);
-    p.frames(frames);
-  }
-  tour::Player p{tour::build_assets()};
-};
+using PadSetting = Reached<tour::to_pad_setting>;
 
 TEST_F(PadSetting, DragKeysRedoAndBack) {
   const KeyOfs before = p.g().shared_data.key_disp_ofs[0];
@@ -263,6 +260,27 @@ TEST_F(PadSetting, OpacityAndConfirmAreStored) {
   const auto rec = system_record(p);
   EXPECT_EQ(static_cast<int16_t>(static_cast<uint8_t>(rec[200]) | (rec[201] << 8)), x);
   EXPECT_EQ(static_cast<int16_t>(static_cast<uint8_t>(rec[202]) | (rec[203] << 8)), y);
+}
+
+using KeypadSetup = Reached<tour::to_keypad>;
+
+TEST_F(KeypadSetup, OnActsAtOnceAndBackReturnsToTheOptions) {
+  ASSERT_EQ(gl().sys_save[sys::kPadInUse], 0);
+  p.tap(686, 120);  // "ON"
+  p.frames(6);
+  EXPECT_EQ(gl().sys_save[sys::kPadInUse], 1);
+  EXPECT_EQ(system_record(p)[sys::kPadInUse], 1) << "stored at once";
+  p.tap(558, 120);  // "OFF"
+  p.frames(6);
+  EXPECT_EQ(gl().sys_save[sys::kPadInUse], 0);
+  key("escape");
+  ASSERT_TRUE(p.until(60, [this] { return gl().gamPha == pha::kOptions; })) << "back to the options";
+  EXPECT_EQ(system_record(p)[sys::kPadInUse], 0);
+}
+
+TEST(KeypadRules, ButtonNames) {
+  for (auto [n, named] : {std::pair{3, false}, {4, true}, {11, true}, {12, false}, {-1, false}})
+    EXPECT_EQ(KeypadScreen::button_named(n), named) << n;
 }
 
 }  // namespace

@@ -239,6 +239,14 @@ bool to_pad_setting(Player& p) {
   return p.gl().sub_menu_flg == 1 && p.gl().gamPha == pha::kOptions;
 }
 
+bool to_keypad(Player& p) {
+  if (!to_options(p)) return false;
+  p.tap(480, 613);  // "External keypad", centred at the foot
+  if (!p.until(60, [&p] { return p.gl().gamPha == pha::kPadSetup; })) return false;
+  p.frames(20);
+  return p.gl().gamPha == pha::kPadSetup;
+}
+
 bool to_help(Player& p) {
   if (!to_title(p)) return false;
   p.tap(165, 553);  // Help, bottom left of the rows
@@ -411,6 +419,7 @@ const std::vector<Screen>& screens() {
       {"title", to_title},
       {"options", to_options},
       {"pad_setting", to_pad_setting},
+      {"keypad", to_keypad},
       {"help", to_help},
       {"help_topic", to_help_topic},
       {"message", to_message},

@@ -176,11 +176,7 @@ void HelpScreen::title_leave(GameLib& gl) {
   if (gl.title_jump != 0) {
     gl.sftKeyChg2 = 7;
     gl.not_flip_cnt = 1;
-    gl.selVec = 1;
-    gl.selXlen = 1;
-    gl.selLoopMode = 1;
-    gl.selMax = 5;
-    gl.selNum = gl.selSys < 5 ? gl.selSys : 0;
+    TitleScreen::menu_cursor_back(gl);
   }
   gl.title_jump = 0;
   gl.sys_menu_pha = 0;

@@ -25,6 +25,7 @@ constexpr int64_t kPageUp = 0x1000, kPageDown = 0x2000;
 constexpr int64_t kDirOrDecide = 0x4C9;
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kKeyVersion = 25, kKeyRow0 = 16, kKeyGauge0 = 51;
+constexpr int kKeyKeypad = 29;  // the foot's "External keypad" button over the title
 constexpr int kPageW = 960;
 constexpr int kGaugeX = 359, kGaugeW = 504;
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0x949494;
@@ -98,7 +99,7 @@ void OptionScreen::init(GameLib& gl) {
   gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
   gl.menu_flick_jump_idx = gl.menu_flick_jump_csr = -1;
   m.page_window_touch_init();
-  // pending: the licence buttons' state (waits, message window, keys 27 and 28)
+  // The licence buttons' state (waits, message window, keys 27 and 28) is set here once they are there.
   if (gl.title_jump != 0) gl.gamPha = pha::kOptions;
   else gl.sub_cock_draw_cancel_flg = 1;
 }
@@ -167,6 +168,11 @@ void OptionScreen::list_keys(GameLib& gl, bool taps, bool& press) {
   if (taps && (trg & bit(kKeyVersion)) != 0) {
     d.snd_req_sub(kSndDecide, 1);
     gl.selEqu ^= 1;
+  }
+  if (taps && gl.title_jump != 0 && (trg & bit(kKeyKeypad)) != 0) {
+    d.snd_req_sub(kSndDecide, 1);
+    gl.gamPha = pha::kPadSetupStart;
+    return;
   }
   for (int r = 0; r < 2 && taps; ++r)
     if ((trg & bit(kKeyGauge0 + r)) != 0 && gl.selOpt != r) {
@@ -267,11 +273,7 @@ void OptionScreen::title_leave(GameLib& gl) {
   gl.sftKeyChg = 3;
   if (gl.title_jump != 0) {
     gl.sftKeyChg2 = 7;
-    gl.selMax = 5;
-    gl.selVec = 1;
-    gl.selXlen = 1;
-    gl.selLoopMode = 1;
-    gl.selNum = gl.selSys < 5 ? gl.selSys : 0;
+    TitleScreen::menu_cursor_back(gl);
   }
   d.vib_time_set(99);
   g.hooks.settings_follow->txt_spd_chg(gl);
@@ -284,7 +286,7 @@ void OptionScreen::title_leave(GameLib& gl) {
 void OptionScreen::ctrl(GameLib& gl) {
   Device& d = g.device;
   Menu& m = g.menu;
-  // pending: the licence buttons take their input first
+  // The licence buttons, once they are there, take their input first.
   const bool input = gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.selGrp != 0 || gl.title_jump != 0);
   if (input && gl.vib_cnt != 0) {
     // While the pad vibrates the screen waits, and its blinking with it.
@@ -524,6 +526,16 @@ void OptionScreen::draw(GameLib& gl) {
   if (gl.selEqu == 1) r.drawString_sub(gl, kBuildStamp, 40, 610, 8);
   else r.drawString_sub(gl, d.ver_str, 40, 610, 8);
   d.sys_key_req(kKeyVersion, 30, 595, gl.selEqu == 1 ? 306 : 150, 46, 1, 2);
+  // Over the title the foot centres the external keypad's button (with the
+  // licence buttons beside it once they are there).
+  if (gl.title_jump != 0 && gl.selItm == 0) {
+    m.draw_win_cur_area(gl, 360, 590, 240, 46, 16, 0, 100, kKeyKeypad);
+    r.__setColor(gl, kWhite);
+    r.setFont(0, 20);
+    r.drawString_sub(gl, ja ? "外部キーパッド" : "External keypad", 480, 600, 9);
+    r.setFont(0, 24);
+  }
   if (gl.selItm != 0) draw_player(gl);
-  // pending: the licence-agreement and font-licence buttons at the foot
+  // pending: the licence-agreement and font-licence buttons (ctrlButtonEula, drawButtonEula,
+  // ctrlButtonVodeFont, drawButtonVodeFont) at the foot, whose input comes first.
 }
