@@ -254,6 +254,25 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     cairo_stroke(cr);
     return;
   }
+  if (n == 91) {
+    // The volume gauge's fill, stretched to the volume.
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    vgrad(cr, 0, h, pal::water.light, pal::water.dark);
+    cairo_fill(cr);
+    return;
+  }
+  if (n == 244 || n == 245) {
+    // The page arrows, pointing left (244) and right (245).
+    const double l = n == 244 ? w * 0.85 : w * 0.15, r = n == 244 ? w * 0.15 : w * 0.85;
+    cairo_new_path(cr);
+    cairo_move_to(cr, l, h * 0.1);
+    cairo_line_to(cr, r, h * 0.5);
+    cairo_line_to(cr, l, h * 0.9);
+    cairo_close_path(cr);
+    vgrad(cr, 0, h, pal::gold.light, pal::gold.mid);
+    return fill_ink(cr, std::max(1.0, w / 16));
+  }
   if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);

@@ -69,6 +69,17 @@ class FieldOverlay {
   virtual int get_box_data_cnt(GameLib& gl) = 0;
 };
 
+// ---- menu -> field, event scripts
+// The settings the options screen changes that the floors above take up at
+// once: the field drops its tap-to-move target when the movement mode
+// changes, and the message engine takes the text speed anew.
+class SettingsFollow {
+ public:
+  virtual ~SettingsFollow() = default;
+  virtual void ply_next_pos_init(GameLib& gl) = 0;
+  virtual void txt_spd_chg(GameLib& gl) = 0;
+};
+
 // ---- party, menu, field, event scripts -> battle
 // What the floors below the battle ask of it: a monster's row loaded into
 // the monster work (the hunts and the traps read it), whether a party
@@ -102,5 +113,6 @@ struct Hooks {
   FieldEvents* field_events = nullptr;
   MessageOverlay* message_overlay = nullptr;
   FieldOverlay* field_overlay = nullptr;
+  SettingsFollow* settings_follow = nullptr;
   BattleServices* battle = nullptr;
 };

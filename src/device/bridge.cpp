@@ -5,6 +5,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 
 void Device::otoiawase_req() {
@@ -46,7 +47,11 @@ void Device::news_window_init() { news_flg = 0; }
 
 void Device::review_jump_set() {
   GameLib& gl = g.gameLibWork;
-  binding.open_store_page(pack_name);
+  // The review counts as done only when the store's page really opened.
+  if (!binding.open_store_page(pack_name)) {
+    plat::log_once("review-not-opened", "the store's review page did not open: the review is not marked as done");
+    return;
+  }
   gl.review_flg = 0;
   back_draw_cnt = 3;
   gl.sys_save[sys::kReviewDone] = 1;

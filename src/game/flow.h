@@ -38,7 +38,7 @@
 //
 // ---- The hooks: where a lower floor runs a higher one's step
 // Each is installed once by the game object's builder (game_system.cpp)
-// before the first frame; the first five are core/hooks.h's.
+// before the first frame; the first six are core/hooks.h's.
 //   held_warp_place   render -> field. The closing wipe's end carries out the
 //                     player's placement the field held back while it closed
 //                     (Field::chara_worp); the renderer runs the wipe.
@@ -57,6 +57,9 @@
 //                     again above the script's tint, and the dialog box
 //                     keeps the field's on-screen pad drawn under it; the
 //                     record screen counts the game's treasure boxes.
+//   settings_follow   menu -> field, script. The options screen's movement
+//                     mode drops the field's tap-to-move target, and its
+//                     text speed reaches the message engine.
 //   battle            party, menu, field, script -> battle. A monster's row
 //                     into the monster work (hunts, traps), whether a party
 //                     member is a chosen target (the party panels), a

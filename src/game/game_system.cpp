@@ -98,6 +98,18 @@ class GameFieldOverlay final : public FieldOverlay {
   Field& f;
 };
 
+// The settings the options screen changes that the field and the scripts take up.
+class GameSettingsFollow final : public SettingsFollow {
+ public:
+  GameSettingsFollow(Field& f, Script& s) : f(f), s(s) {}
+  void ply_next_pos_init(GameLib& gl) override { f.ply_next_pos_init(gl); }
+  void txt_spd_chg(GameLib& gl) override { s.txt_spd_chg(gl); }
+
+ private:
+  Field& f;
+  Script& s;
+};
+
 // What the floors below the battle ask of it.
 class GameBattleServices final : public BattleServices {
  public:
@@ -143,12 +155,14 @@ struct gameSystem::Parts {
         field_events(script),
         message_overlay(script),
         field_overlay(field),
+        settings_follow(field, script),
         battle_services(battle) {
     device.set_save_hooks(save_hooks);
     hooks.held_warp_place = [&f = field](GameLib& gl, int x, int y, int muki) { f.chara_worp(gl, x, y, muki); };
     hooks.field_events = &field_events;
     hooks.message_overlay = &message_overlay;
     hooks.field_overlay = &field_overlay;
+    hooks.settings_follow = &settings_follow;
     hooks.battle = &battle_services;
   }
   Hooks hooks;
@@ -166,6 +180,7 @@ struct gameSystem::Parts {
   GameFieldEvents field_events;
   GameMessageOverlay message_overlay;
   GameFieldOverlay field_overlay;
+  GameSettingsFollow settings_follow;
   GameBattleServices battle_services;
 };
 

@@ -8,7 +8,7 @@
 #include "tables/tables.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), trap(game), name_input(game), shop(game), items(game), g(game) {
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), g(game) {
   name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
 }
 
@@ -42,31 +42,18 @@ void Menu::menu_skill_soubi_init(GameLib& gl) { (void)gl; }
 void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
 
-namespace {
-// A screen over the title that is not built yet: its row comes back to the
-// title at once, as the screen's own Back would, rather than leaving the
-// player on an empty page with no way out.
-void title_screen_missing(GameLib& gl, const char* what) {
-  if (gl.title_jump == 0) return;  // only the title's own phases come here
-  plat::log_once(std::string("title-screen-missing:") + what,
-                 std::string("the ") + what + " screen is not built yet; back to the title");
-  gl.title_jump = 0;
-  gl.gamPha = gl.bk_gamPha;
-  gl.sftKeyChg = 0;
-  gl.sftKeyChg2 = 0;
+void Menu::menu_help_init(GameLib& gl) {
+  if (gl.title_jump != 0) help.init(gl);
+  else open_screen(gl, help);
 }
-}  // namespace
-
-// Until the help and options screens are built, their inits send the
-// title's rows straight back.
-void Menu::menu_help_init(GameLib& gl) { title_screen_missing(gl, "help"); }
-void Menu::menu_help_ctrl(GameLib& gl) { (void)gl; }
-void Menu::menu_help_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_option_init(GameLib& gl) { title_screen_missing(gl, "options"); }
-void Menu::menu_option_ctrl(GameLib& gl) { (void)gl; }
-void Menu::menu_setting_ctrl(GameLib& gl) { (void)gl; }
-void Menu::menu_option_draw(GameLib& gl) { (void)gl; }
-void Menu::menu_setting_draw(GameLib& gl) { (void)gl; }
+void Menu::menu_option_init(GameLib& gl) {
+  if (gl.title_jump != 0) option.init(gl);
+  else open_screen(gl, option);
+}
+void Menu::menu_setting_init(GameLib& gl) {
+  if (gl.title_jump != 0) setting.init(gl);
+  else open_screen(gl, setting);
+}
 void Menu::menu_sys_init(GameLib& gl) { open_screen(gl, sys); }
 // Over the title the screens run as phases; elsewhere they are stacked.
 void Menu::menu_load_init(GameLib& gl) {
@@ -94,5 +81,3 @@ void Menu::kakin_menu_draw(GameLib& gl, int mode) {
   if (ReviewPage::open(gl)) review.draw(gl);
   // pending: the pages of the point shop other than the review page
 }
-void Menu::icade_config_init(GameLib& gl) { (void)gl; }
-void Menu::icade_config_ctrl(GameLib& gl) { (void)gl; }

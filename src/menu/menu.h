@@ -22,11 +22,15 @@
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
+#include "menu/screens/help_screen.h"
 #include "menu/screens/items_screen.h"
+#include "menu/screens/keypad_screen.h"
 #include "menu/screens/name_input.h"
+#include "menu/screens/option_screen.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
+#include "menu/screens/setting_screen.h"
 #include "menu/screens/shop_screen.h"
 #include "menu/screens/strategy_screen.h"
 #include "menu/screens/system_menu.h"
@@ -280,15 +284,27 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_save_ret(GameLib& gl) { save.ret(gl); }
   // The clear-data state before the save after the ending.
   void clear_save_make(GameLib& gl) { save.clear_save_make(gl); }
-  // pending: the help and options screens
+  // Help: over the title (title_jump set) the help phase calls control and
+  // draw itself, elsewhere init pushes the screen on the menu stack (the
+  // main menu's Help entry, the system screen's Help icon).
+  HelpScreen help;
   void menu_help_init(GameLib& gl);
-  void menu_help_ctrl(GameLib& gl);
-  void menu_help_draw(GameLib& gl);
+  void menu_help_ctrl(GameLib& gl) { help.ctrl(gl); }
+  void menu_help_draw(GameLib& gl) { help.draw(gl); }
+  void menu_help_ret(GameLib& gl) { help.ret(gl); }
+  // The options and the pad's place: over the title (title_jump set) the
+  // options phase calls control and draw itself, elsewhere init pushes the
+  // screen on the menu stack (the system screen's Option icon opens it so).
+  OptionScreen option;
+  SettingScreen setting;
   void menu_option_init(GameLib& gl);
-  void menu_option_ctrl(GameLib& gl);
-  void menu_setting_ctrl(GameLib& gl);
-  void menu_option_draw(GameLib& gl);
-  void menu_setting_draw(GameLib& gl);
+  void menu_option_ctrl(GameLib& gl) { option.ctrl(gl); }
+  void menu_option_draw(GameLib& gl) { option.draw(gl); }
+  void menu_option_ret(GameLib& gl) { option.ret(gl); }
+  void menu_setting_init(GameLib& gl);
+  void menu_setting_ctrl(GameLib& gl) { setting.ctrl(gl); }
+  void menu_setting_draw(GameLib& gl) { setting.draw(gl); }
+  void menu_setting_ret(GameLib& gl) { setting.ret(gl); }
   // The point shop as a message game: the review page over the title; the
   // rest of the shop is still to come there (as a message game it ends at once).
   void kakin_chk_ctrl(GameLib& gl);
@@ -298,9 +314,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void name_input_ctrl(GameLib& gl, int mode) { name_input.ctrl(gl, mode); }
   // pending: the point shop's drawing
   void kakin_menu_draw(GameLib& gl, int mode);
-  // pending: the pad set-up screen's opening and its frame
-  void icade_config_init(GameLib& gl);
-  void icade_config_ctrl(GameLib& gl);
+  // The external keypad's set-up over the title (its phases call these).
+  KeypadScreen keypad;
+  void icade_config_init(GameLib& gl) { keypad.init(gl); }
+  void icade_config_ctrl(GameLib& gl) { keypad.ctrl(gl); }
+  int icade_move_key_on() const { return keypad.icade_move_key_on(); }
   // The positions of the bestiary order's headings (bestiary_order.cpp),
   // built once; the entry number shown on list position pos.
   void zukan_atama_init(GameLib& gl);

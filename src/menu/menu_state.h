@@ -51,7 +51,7 @@ struct MenuLib : MenuInputLib {
   int8_t sub_cock_draw_cancel_flg = 0;  // hides the main menu's information panels
   int8_t player_max = 0;
   int16_t selCurPos = 0;
-  int32_t selPos = 0;     // a screen's second cursor (the strategy screen: the formation's party position)
+  int32_t selPos = 0;     // a screen's second cursor (the strategy screen: the formation's party position; the options' music player: 0 Stop, 1 songs, 2 Play)
   int16_t selSubPos = 0;  // the formation's column (0 Vanguard, 1 Rearguard)
   int8_t list_camera_cancel = 0;  // the scrolling list draws on the current layer, without its clip
   std::string menu_title{};
@@ -67,6 +67,11 @@ struct MenuLib : MenuInputLib {
   int32_t selOptIdx = 0;
   int32_t selOptNum = 0;
   int16_t help_idx_ana_y = 0;
+  // The options, setting and help screens' own state.
+  int32_t bk_bgm2 = -1;          // the music that played when the options opened
+  int32_t help_idx_sta_bk = 0;   // the help page's scroll when the drag began
+  int32_t help_idx_ana_spd = 0;  // the help page's inertia, 16.16 pixels per frame
+  int32_t selOption = 0;         // the keypad set-up's choice under the cursor (one count over all rows)
   int8_t review_flg = 0;
   int16_t sys_menu_pha = 0;  // state of the save and load screens
   int8_t loadAsk = 0;

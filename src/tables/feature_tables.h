@@ -647,7 +647,7 @@ struct FeatureTables {
   };
   // Reads the codes of one help line. A code that is not well formed (a
   // strip of 60 or more, a position without its closing "$", a colour
-  // without its digit) begins the text; a colour above 5 draws as 5.
+  // without its digit or above 5) begins the text.
   static HelpLine help_line_parse(std::string_view line);
   // Splits run text at "%C" and a digit; a "%C" without its digit stays text.
   static std::vector<HelpRun> help_runs_parse(std::string_view text);

@@ -47,9 +47,10 @@ FeatureTables::HelpLine FeatureTables::help_line_parse(std::string_view line) {
       p = q + 1;
     }
   }
-  // Colour code: "@" and a digit; digits above 5 draw in colour 5.
-  if (p + 1 < line.size() && line[p] == '@' && is_digit(line[p + 1])) {
-    out.colour = std::min(line[p + 1] - '0', 5);
+  // Colour code: "@" and a digit naming one of the six colours; "@6" to
+  // "@9" are no code, and the line draws them as text.
+  if (p + 1 < line.size() && line[p] == '@' && line[p + 1] >= '0' && line[p + 1] <= '5') {
+    out.colour = line[p + 1] - '0';
     p += 2;
   }
   if (p < line.size() && line[p] == '*') {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "platform/headless/headless_platform.h"
 #include "support/files.h"
@@ -142,6 +143,22 @@ TEST(Bridge, ReviewJumpOpensTheStorePageAndMarksTheReview) {
       EXPECT_EQ(gl.cptDrw, (1 << 26) | 1);
     }
   }
+}
+
+TEST(Bridge, ReviewJumpThatOpensNothingMarksNothing) {
+  TestGame t("en");
+  t.start();
+  GameLib& gl = t.gl();
+  Device& d = t.g().device;
+  d.binding.no = 1;  // a host that cannot open the store's page
+  gl.review_flg = 1;
+  gl.scr_hensu[276] = 3;
+  gl.scr_hensu[277] = 9;
+  d.review_jump_set();
+  EXPECT_EQ(gl.sys_save[sys::kReviewDone], 0);
+  EXPECT_EQ(gl.review_flg, 1);
+  EXPECT_EQ(gl.scr_hensu[277], 9) << "the message game goes on";
+  EXPECT_FALSE(fs::exists(fs::path(t.dir.str()) / "savedata0")) << "no record is written for it";
 }
 
 TEST(Bridge, NetworkCheckKeepsTheLastAnswer) {

@@ -63,7 +63,8 @@ mh_opening_input() {
 }
 
 # mh_play REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
-# the input script INPUT, with any further options, on a fresh data folder
+# the input script INPUT, with any further options (and "--lang en" unless
+# mh_lang is set (to anything): the run then plays in the stored language), on a fresh data folder
 # $work/data (a copy of the folder $mh_data_from when that is set: a run
 # that goes on from the records an earlier run left); the report is
 # $work/REPORT.
@@ -72,7 +73,9 @@ mh_play() {
   shift 3
   rm -rf "$work/data"
   if [ -n "${mh_data_from:-}" ]; then cp -r "$mh_data_from" "$work/data"; fi
-  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 --lang en --data "$work/data" \
+  local lang=(--lang en)
+  if [ "${mh_lang+set}" = set ]; then lang=(); fi
+  "$bin" --headless --unpaced --assets "$assets" --frames "$frames" --seed 7 "${lang[@]}" --data "$work/data" \
     --input "$input" --dump "$work/$report" "$@" 2>/dev/null
 }
 
@@ -83,7 +86,7 @@ mh_run() {
   shift 3
   mh_play "$report" "$frames" "$input" "$@"
   {
-    echo "# murok-hunters --headless --unpaced --frames $frames --seed 7 --lang en --input $report.in --dump $report.dump${*:+ $*}"
+    echo "# murok-hunters --headless --unpaced --frames $frames --seed 7${mh_lang+}${mh_lang- --lang en} --input $report.in --dump $report.dump${*:+ $*}"
     if [ -n "${mh_data_from:-}" ]; then echo "# on the records left by ${mh_data_note:-an earlier run}"; fi
     cat "$input"
   } >"$work/$report.ref-in"

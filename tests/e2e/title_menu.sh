@@ -60,7 +60,7 @@ run pad 101 "$pad"
 run pad 104 "$pad"
 expect pad 98 selNum 3
 expect pad 101 gamPha 17
-expect pad 104 gamPha 7    # the options screen is not built yet: back to the title
+expect pad 104 gamPha 19   # the options screen over the title
 
 # ---- taps: Load Game without a save does nothing; a tap on Help opens it (14)
 taps="$reveal
@@ -73,13 +73,13 @@ run taps 92 "$taps"
 run taps 94 "$taps"
 expect taps 88 gamPha 7
 expect taps 92 gamPha 14
-expect taps 94 gamPha 7    # the help screen is not built yet: back to the title
+expect taps 94 gamPha 18   # the help grid over the title
 
 # ---- keys: the cursor to Review (the first key shows the pad cursor on
 # Continue; right, right, down), "a" opens the review page over the title
-# (81). Back, "Return" and "Write a review" each bring the title back; only
-# the last asks the host for the store's page and marks the review as done
-# in system byte 32.
+# (81). Back, "Return" and "Write a review" each bring the title back; the
+# last says in the dialog box that reviews cannot be written from this
+# version, and marks nothing in system byte 32.
 review="$reveal
 82 key down down
 83 key up down
@@ -113,10 +113,14 @@ mh_expect rv_return.131 gamPha 7
 mh_expect rv_return.131 sys.kReviewDone 0
 review_run rv_write 131 "126 key down a
 127 key up a"
-mh_expect rv_write.131 gamPha 7
-mh_expect rv_write.131 sys.kReviewDone 1
-done_byte=$(od -An -tu1 -j32 -N1 "$work/data/savedata0" | tr -d ' ')
-[ "$done_byte" = 1 ] || { echo "FAIL: the review should be marked in the system record, byte 32 is $done_byte"; exit 1; }
+mh_expect rv_write.131 gamPha 6     # the dialog box holds the title back
+mh_expect rv_write.131 sys.kReviewDone 0
+review_run rv_write 145 "126 key down a
+127 key up a
+136 touch down 0 480 320
+137 touch up 0 480 320"
+mh_expect rv_write.145 gamPha 7     # a tap closes it: the title menu
+mh_expect rv_write.145 sys.kReviewDone 0
 
 # ---- the end dialog on the title: Back arms it (1, 2) and shows it (3);
 # Back again closes it (4, then 0); "Yes" ends the game before its frames

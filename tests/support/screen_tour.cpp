@@ -208,6 +208,65 @@ bool to_title(Player& p) {
   return p.gl().gamPha == pha::kTitleMenu;
 }
 
+bool to_options(Player& p) {
+  if (!to_title(p)) return false;
+  // The first key shows the pad cursor; down, right, down reach Options.
+  for (const char* key : {"down", "right", "down"}) {
+    p.press(key);
+    p.frames(6);
+  }
+  if (p.gl().selNum != 3) return false;
+  p.press("a");
+  if (!p.until(120, [&p] { return p.gl().gamPha == pha::kOptions && p.gl().menu_act_time == 0; })) return false;
+  p.frames(20);
+  return p.gl().gamPha == pha::kOptions;
+}
+
+bool to_pad_setting(Player& p) {
+  if (!to_options(p)) return false;
+  // Down to Language, right twice to the third page, whose first row is
+  // the pad's place; the decide key opens it.
+  for (const char* key : {"down", "down", "right"}) {
+    p.press(key);
+    p.frames(6);
+  }
+  if (!p.until(60, [&p] { return p.gl().menu_pos_spd_x == 0; })) return false;
+  p.press("right");
+  if (!p.until(60, [&p] { return p.gl().menu_pos_spd_x == 0 && p.gl().selOptSta == 8; })) return false;
+  p.press("a");
+  if (!p.until(60, [&p] { return p.gl().sub_menu_flg == 1; })) return false;
+  p.frames(20);
+  return p.gl().sub_menu_flg == 1 && p.gl().gamPha == pha::kOptions;
+}
+
+bool to_keypad(Player& p) {
+  if (!to_options(p)) return false;
+  p.tap(480, 613);  // "External keypad", centred at the foot
+  if (!p.until(60, [&p] { return p.gl().gamPha == pha::kPadSetup; })) return false;
+  p.frames(20);
+  return p.gl().gamPha == pha::kPadSetup;
+}
+
+bool to_help(Player& p) {
+  if (!to_title(p)) return false;
+  p.tap(165, 553);  // Help, bottom left of the rows
+  if (!p.until(120, [&p] { return p.gl().gamPha == pha::kHelp && p.gl().menu_act_time == 0; })) return false;
+  p.frames(20);
+  return p.gl().gamPha == pha::kHelp;
+}
+
+bool to_help_topic(Player& p) {
+  if (!to_help(p)) return false;
+  // The first key shows the pad cursor; the next one opens the topic.
+  for (int i = 0; i < 2 && p.gl().sys_menu_pha != 1; ++i) {
+    p.press("a");
+    p.until(20, [&p] { return p.gl().sys_menu_pha == 1; });
+  }
+  if (p.gl().sys_menu_pha != 1) return false;
+  p.frames(20);
+  return p.gl().sys_menu_pha == 1 && p.gl().gamPha == pha::kHelp;
+}
+
 bool to_message(Player& p) {
   if (!to_title(p)) return false;
   // New Game is the first row without a saved game: the arrow keys walk
@@ -405,6 +464,11 @@ bool to_cave(Player& p) {
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> all = {
       {"title", to_title},
+      {"options", to_options},
+      {"pad_setting", to_pad_setting},
+      {"keypad", to_keypad},
+      {"help", to_help},
+      {"help_topic", to_help_topic},
       {"message", to_message},
       {"town", to_town},
       {"main_menu", to_main_menu},

@@ -66,6 +66,11 @@ class Player {
 
 // ---- routes: each takes a fresh Player to its screen
 bool to_title(Player& p);          // the title menu with its rows shown
+bool to_options(Player& p);        // the title's Options row: the first page of settings
+bool to_pad_setting(Player& p);    // Options, "Movement key position": the pad's place
+bool to_keypad(Player& p);         // Options, the foot's "External keypad": the keypad's set-up
+bool to_help(Player& p);           // the title's Help row: the grid of topics
+bool to_help_topic(Player& p);     // Help, the first topic's page
 bool to_message(Player& p);        // New Game: the opening scene's first page over the town
 bool to_town(Player& p);           // the opening talked through: the hero free in the start town
 bool to_meadows(Player& p);        // out of the town's east gate into the meadows

@@ -39,8 +39,11 @@ TEST(HelpPages, LineCodes) {
       {"#", {}, 463, -1, Mode::Left, "#"},
       {"$12", {}, 463, -1, Mode::Left, "$12"},
       {"$1234567$x", {}, 463, -1, Mode::Left, "$1234567$x"},  // too many digits to be a position
-      // A colour above 5 draws in colour 5.
-      {"@9 bright", {}, 463, 5, Mode::Left, " bright"},
+      // A colour above 5 is no code: the line is plain text.
+      {"@6 bright", {}, 463, -1, Mode::Left, "@6 bright"},
+      {"@9 bright", {}, 463, -1, Mode::Left, "@9 bright"},
+      {"@5 last", {}, 463, 5, Mode::Left, " last"},
+      {"#000$10$@3 ① Tap controls (normal)", {0}, 473, 3, Mode::Left, " ① Tap controls (normal)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

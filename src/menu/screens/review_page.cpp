@@ -31,7 +31,13 @@ void ReviewPage::back_to_title(GameLib& gl) {
 
 void ReviewPage::decide(GameLib& gl) {
   g.device.snd_req_sub(kSndDecide, 1);
-  if (gl.selAsk == kWrite) g.device.review_jump_set();
+  if (gl.selAsk == kWrite) {
+    // This build has no store: nothing opens and nothing is marked.
+    gl.dialogFlg = 2;
+    gl.diaSubStr.clear();
+    g.menu.dialog(gl, g.japan ? "このバージョンではレビューを書くことはできません。"
+                              : "Reviews cannot be written from this version.");
+  }
   back_to_title(gl);
 }
 

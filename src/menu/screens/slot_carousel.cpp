@@ -10,6 +10,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "menu/screens/save_load_screen.h"
+#include "menu/screens/title_screen.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -53,13 +54,7 @@ void SlotCarousel::restore_cursor(GameLib& gl) {
   gl.selLoopMode = gl.bk_selLoopMode;
 }
 
-void SlotCarousel::system_menu_cursor(GameLib& gl) {
-  gl.selVec = 1;
-  gl.selMax = 5;
-  gl.selXlen = 1;
-  gl.selLoopMode = 1;
-  gl.selNum = gl.selSys < 5 ? gl.selSys : 0;
-}
+void SlotCarousel::system_menu_cursor(GameLib& gl) { TitleScreen::menu_cursor_back(gl); }
 
 void SlotCarousel::open_common(GameLib& gl, int title_phase) {
   gl.bk_selNum = gl.selNum;

@@ -60,6 +60,14 @@ void TitleScreen::restore_cursor(GameLib& gl) {
   gl.selNum = shared;
 }
 
+void TitleScreen::menu_cursor_back(GameLib& gl) {
+  gl.selVec = 1;
+  gl.selMax = 5;
+  gl.selXlen = 1;
+  gl.selLoopMode = 1;
+  gl.selNum = gl.selSys < 5 ? gl.selSys : 0;
+}
+
 void TitleScreen::setup(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;

@@ -47,6 +47,9 @@ class TitleScreen : public MenuScreen {
   void free_pictures(GameLib& gl);
   // Black over the whole screen at fade (0..5) fifths.
   static void cover_black(Render& r, int fade);
+  // The menu's cursor of five rows, on the row last chosen, as a screen
+  // over the title leaves it.
+  static void menu_cursor_back(GameLib& gl);
 
   // ---- the picture and the hand-over, also used by the screens over the title
   // Places the first three clouds and clears the spawner.

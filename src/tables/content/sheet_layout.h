@@ -83,6 +83,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 84, 84, 100, 100);  //   action (lift and throw)
   set_range(s, 87, 88, 32, 22);    // monster icons
   set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
+  set_range(s, 91, 91, 8, 40);     // the volume gauge's fill (stretched)
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
@@ -98,6 +99,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 205, 206, 24, 32);  // stat-up and stat-down arrows
   set_range(s, 210, 241, 32, 22);  // monster icons
   set_range(s, 270, 270, 68, 68);  // trap alert over the trap button (drawn at 60 %)
+  set_range(s, 244, 245, 50, 60);  // page arrows, left and right
   set_range(s, 246, 249, 35, 35);  // large frame: corners
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
