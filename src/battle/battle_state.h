@@ -487,7 +487,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int8_t, 2000> btl_retry_scr_flg{};      // the saved flags at battle entry
   std::array<int16_t, 6000> btl_retry_scr_hensu{};  // the saved variables at battle entry
   int16_t btl_retry_btl_field = -1;                 // the scripted background field at battle entry
-  int32_t bk_bgm2 = 0;                               // the music that played before the battle
   int32_t btl_emy_max_lv = 0;                        // the scaled highest monster level (the shortcut)
   bool snow_btl_map_flg = false;
   int8_t q_selAsk = 0;

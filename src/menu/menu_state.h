@@ -68,7 +68,7 @@ struct MenuLib : MenuInputLib {
   int32_t selOptNum = 0;
   int16_t help_idx_ana_y = 0;
   // The options, setting and help screens' own state.
-  int32_t bk_bgm2 = -1;          // the music that played when the options opened
+  int32_t bk_bgm2 = -1;          // the music that played when the options or a battle opened
   int32_t help_idx_sta_bk = 0;   // the help page's scroll when the drag began
   int32_t help_idx_ana_spd = 0;  // the help page's inertia, 16.16 pixels per frame
   int32_t selOption = 0;         // the keypad set-up's choice under the cursor (one count over all rows)
