@@ -7,7 +7,7 @@
 #include "platform/log.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), trap(game), g(game) {}
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), trap(game), g(game) {}
 
 void Menu::pad_chg_chk(GameLib& gl) { (void)gl; }
 
@@ -27,13 +27,13 @@ void Menu::menu_soubi_init(GameLib& gl) {
   if (open_screen(gl, soubi) && !soubi.canvas()) kill_menu();
 }
 
+void Menu::menu_stat_init(GameLib& gl) { open_screen(gl, stat); }
+void Menu::menu_custom_init(GameLib& gl) { open_screen(gl, custom); }
+void Menu::menu_skill_soubi_init(GameLib& gl) { open_screen(gl, skill_soubi); }
 // The main menu's screens to come push nothing, so the grid stays.
 void Menu::menu_item_init(GameLib& gl) { (void)gl; }
-void Menu::menu_stat_init(GameLib& gl) { (void)gl; }
 void Menu::menu_memo_init(GameLib& gl) { (void)gl; }
 void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }
-void Menu::menu_custom_init(GameLib& gl) { (void)gl; }
-void Menu::menu_skill_soubi_init(GameLib& gl) { (void)gl; }
 void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
 void Menu::menu_sys_init(GameLib& gl) { (void)gl; }
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }

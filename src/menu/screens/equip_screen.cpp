@@ -288,7 +288,7 @@ void EquipScreen::model_step(GameLib& gl, int ch, int prev, bool refresh) {
     if (btl_model_load_flg >> d & 1) r.g3d_del_req(r.cobj(d));
     else r.soubi_chr_img_del(gl, d);
   }
-  // pending: the new member's skill slot locks (skill_soubi_chk, the skill slot screens)
+  if (ch >= 0) g.menu.skill_soubi_chk(gl, ch);
   preview_worn(gl, ch);
   gl.genCnt = 4;
 }
