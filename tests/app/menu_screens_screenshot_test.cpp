@@ -32,7 +32,7 @@ Run take(const std::string& name, const std::string& lang, int entry, bool decid
   const int x = 160 * col + 80, y = 176 * (entry / 6) + 163 + (col == 1 || col == 4 ? 30 : 0);  // the icon's centre
   const std::string at = " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
   run.input = offscreen::opening_input() + "600 key down menu\n602 key up menu\n660 touch down" + at + "662 touch up" +
-              at + (decide ? "700 key down a\n702 key up a\n" : "");
+              at + (decide ? "700 key down a\n702 key up a\n720 key down a\n722 key up a\n" : "");
   long n = 0;
   run.after_update = [&](GSYS&) { return ++n >= 760; };
   run.at_end = [&out](GSYS& gsys) {

@@ -328,7 +328,12 @@ bool to_status(Player& p) {
 
 bool to_status_skills(Player& p) {
   if (!to_status(p)) return false;
-  p.press("a");
+  // After the tap that opened the screen the first key brings the key
+  // cursor up; the second one decides.
+  for (int k = 0; k < 2 && p.g().menu.delegate_idx == 1; ++k) {
+    p.press("a");
+    p.frames(10);
+  }
   return p.until(60, [&p] { return p.g().menu.delegate_idx == 2; }) && (p.frames(20), p.g().menu.delegate_idx == 2);
 }
 

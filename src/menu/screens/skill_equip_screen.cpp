@@ -383,7 +383,7 @@ void SkillEquipScreen::draw(GameLib& gl) {
     const int x = 580 + 136 * p - 68 * n, y = 559;
     const bool shown = p == gl.show_chr;
     const int grey = shown && gl.selOptSta == 0 && pad ? 2 : 0;
-    r.menu_bup_draw_sub(gl, x, y, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)], 7, 0, grey, 0, -1);
+    r.menu_bup_draw_sub(gl, x, y, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)], 3, 0, grey, 0, -1);
     g.device.sys_key_req(24 + p, x, y, 90, 66, 1, 2);
     if (shown) r.window_draw(gl, x, y, 90, 66, 256, 11, 100);
   }
@@ -431,14 +431,18 @@ void SkillEquipScreen::draw_slots(GameLib& gl) {
     } else if (state == 0) {
       pen.text(lang(ja, "未装備", "Not equipped"), 548, y - 11, 24, col, false);
     } else if (state == 2) {
-      line_buf_ = ja ? m.get_str_large_numL(gl, Menu::kSlotPrice, 0) + "Ｐで開放"
-                     : "Release with " + std::to_string(Menu::kSlotPrice) + "P.";
+      // Built in the kept buffer: the rows are drawn every frame.
+      line_buf_.assign(ja ? "" : "Release with ");
+      line_buf_ += ja ? m.get_str_large_numL(gl, Menu::kSlotPrice, 0) : std::to_string(Menu::kSlotPrice);
+      line_buf_ += ja ? "Ｐで開放" : "P.";
       pen.text(line_buf_, 687, y - 13, 24, col, true);
       const int w = r.get_str_width(line_buf_);
       r.draw_ptn_sub(gl, 264, 657 - w / 2, y - 15, 100, 100, 0);
     } else {
       const int lv = Menu::kSlotLevel[k];
-      line_buf_ = ja ? "Ｌｖ．" + m.get_str_large_numL(gl, lv, 0) + "で開放" : "Release at level " + std::to_string(lv) + ".";
+      line_buf_.assign(ja ? "Ｌｖ．" : "Release at level ");
+      line_buf_ += ja ? m.get_str_large_numL(gl, lv, 0) : std::to_string(lv);
+      line_buf_ += ja ? "で開放" : ".";
       pen.text(line_buf_, 687, y - 13, 24, col, true);
     }
   }

@@ -234,7 +234,7 @@ void StatusScreen::draw(GameLib& gl) {
     const int pc = hen(gl, hensu::kPartyOrder, p);
     const bool shown = p == gl.show_chr;
     const int grey = shown && !page_focus && gl.sys_save[sys::kPadCursorShown] != 0 ? 2 : 0;
-    r.menu_bup_draw_sub(gl, x, y, pc, 7, 0, grey, 0, -1);
+    r.menu_bup_draw_sub(gl, x, y, pc, 3, 0, grey, 0, -1);
     g.device.sys_key_req(17 + p, x, y, 90, 66, 1, 2);
     if (shown) r.window_draw(gl, x, y, 90, 66, 256, 11, 100);
   }
