@@ -60,6 +60,8 @@ int Menu::main_menu_lock_chk(GameLib& gl, int menu_idx) {
   return 1;
 }
 
+void Menu::main_menu_cursor(GameLib& gl) { grid_cursor(gl, gl.selMnu < kEntries ? gl.selMnu : 0); }
+
 void Menu::menu_stat_img_set(GameLib& gl, int chr) {
   g.render.image_delete(gl, 4);
   menu_stat_img_set_flg = static_cast<int8_t>(chr | 0xa0);

@@ -123,6 +123,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
                              int ofx, int ofy, int ofw, int ofh);
   void menu_stat_img_set(GameLib& gl, int chr);
+  // The grid's cursor back on the entry a screen was opened from.
+  void main_menu_cursor(GameLib& gl);
 
   // ---- using items and skills from the menu (item_use.cpp, item_use_window.cpp)
   // One frame of an item use (mnuFlg 0x80) or a skill use (0x2000).

@@ -31,14 +31,6 @@ enum Dlg { kNone = 0, kAskStrengthen = 1, kAskTransplant = 2, kResult = 3, kNoFr
 using screen_text::lang;
 using screen_text::Pen;
 
-void main_menu_cursor(GameLib& gl) {
-  gl.selVec = 2;
-  gl.selMax = 12;
-  gl.selXlen = 6;
-  gl.selNum = gl.selMnu < 12 ? gl.selMnu : 0;
-  gl.selLoopMode = 1;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- opening
@@ -392,7 +384,7 @@ void CustomScreen::ret(GameLib& gl) {
     gl.sftKeyChg2 = 0;
     gl.genCnt = 0;
     gl.show_chr_sel = 0;
-    main_menu_cursor(gl);
+    g.menu.main_menu_cursor(gl);
     gl.menu_title = lang(g.japan, "MENU", "Menu");
     gl.sub_cock_draw_cancel_flg = 0;
     g.menu.kill_menu();

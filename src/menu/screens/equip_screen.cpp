@@ -109,13 +109,7 @@ void EquipScreen::init(GameLib& gl) {
     if (ch < 0 || !r.cobj(ch)) continue;
     // a battle model kept loaded: dressed, scaled and placed for the preview
     preview_worn(gl, ch);
-    r.SetTexture(gl, ch);
-    r.M_postScale(ch, kPreviewScale, kPreviewScale, kPreviewScale);
-    r.M_postTranslate2(ch, 0, 0, 0);
-    if (BattleServices* b = g.hooks.battle) {  // it rests in its first battle clip
-      b->chr_btl_animation_all_stop(gl, ch, -1);
-      b->btl_animation_req(gl, ch, 0, 0.f, 0);
-    }
+    rest_kept_model(g, gl, ch, kPreviewScale);
     btl_model_load_flg |= 1 << ch;
   }
   preview_worn(gl, member(gl, 0));

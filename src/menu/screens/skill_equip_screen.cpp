@@ -79,10 +79,7 @@ void SkillEquipScreen::init(GameLib& gl) {
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0 || !r.cobj(c)) continue;
     take_worn(gl, c);
-    r.SetTexture(gl, c);
-    r.M_postScale(c, kPreviewScale, kPreviewScale, kPreviewScale);
-    r.M_postTranslate2(c, 0, 0, 0);
-    // pending: its battle animations stop and animation 0 starts (battle presentation)
+    rest_kept_model(g, gl, c, kPreviewScale);
     btl_model_load_flg |= 1 << c;
   }
   take_worn(gl, chr(gl));
@@ -335,11 +332,7 @@ void SkillEquipScreen::ret(GameLib& gl) {
   release_model(gl, chr(gl));
   gl.menu_title = lang(g.japan, "MENU", "Menu");
   gl.show_chr_sel = 0;
-  gl.selVec = 2;
-  gl.selMax = 12;
-  gl.selXlen = 6;
-  gl.selNum = gl.selMnu < 12 ? gl.selMnu : 0;
-  gl.selLoopMode = 1;
+  g.menu.main_menu_cursor(gl);
   for (int c = 0; c < 4; ++c)
     if (btl_model_load_flg >> c & 1) r.M_postScale(c, kBattleScale, kBattleScale, kBattleScale);
   btl_model_load_flg = btl_model_del_flg = 0;

@@ -36,14 +36,6 @@ int next_digit(int second) {
   return d == 0 ? 9 : d - 1;
 }
 
-void main_menu_cursor(GameLib& gl) {
-  gl.selVec = 2;
-  gl.selXlen = 6;
-  gl.selMax = 12;
-  gl.selNum = gl.selMnu < 12 ? gl.selMnu : 0;
-  gl.selLoopMode = 1;
-}
-
 void status_cursor(GameLib& gl) {
   gl.selNum = 0;
   gl.selVec = 0;
@@ -330,7 +322,7 @@ void StatusScreen::ret(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.selOpt = 0;
   gl.show_chr_sel = 0;
-  main_menu_cursor(gl);
+  g.menu.main_menu_cursor(gl);
   g.render.image_delete(gl, 4);
   g.menu.menu_stat_img_set_flg = 0;
   gl.sub_cock_draw_cancel_flg = 0;
