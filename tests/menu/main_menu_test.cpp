@@ -76,10 +76,10 @@ TEST_F(MainMenuTest, UnbuiltScreensStayOnTheGrid) {
   // The entries whose screens are still to come: the decide is heard,
   // nothing is stacked and the cursor stays on the entry, however often it
   // is chosen. (Entry 1, the equipment, is among them here only because this
-  // fixture's asset folder has no widget templates; the strategy screen (7)
-  // and the plant pots (10) open.)
+  // fixture's asset folder has no widget templates; status (2), custom (5),
+  // skill equipment (6), strategy (7) and the plant pots (10) open.)
   for (int e = 0; e < 12; ++e) {
-    if (e == 7 || e == 10) continue;
+    if (e == 2 || e == 5 || e == 6 || e == 7 || e == 10) continue;
     for (int again = 0; again < 2; ++again) {
       gl().selMnu = e;
       gl().selNum = e;
