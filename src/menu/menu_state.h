@@ -88,9 +88,7 @@ struct MenuLib : MenuInputLib {
   std::array<int16_t, 1> zukan_monster_group_tbl{};
   std::array<int32_t, 22> zukan_monster_dat_tbl{};
   std::vector<int16_t> mon_zukan_atama_tbl{};
-  // The status skill tab's focus (0 member row, 1 list, 2 tab row), and the
-  // skill equipment screen's hand-over with its magic tab (1 on top, 2 back).
-  int32_t selPos = 0;
+  // The skill equipment screen's hand-over with its magic tab (1 on top, 2 back).
   int8_t skill_equ_flg = 0;
   // The weapon strengthening preview of the custom screen.
   int32_t custom_base_exp = 0, custom_add_exp = 0, custom_sub_exp = 0;
