@@ -428,6 +428,7 @@
   X(core,   kFirstStartBytes138,  138,  2)   /* given 1 and 2 at the first start; nothing reads them */ \
   X(menu,   kExtraSkillSlot2,     143,  4)   /* second extra skill slot of c bought (143 + c, c 0..3; c 4 would be kItemMark) */ \
   X(device, kItemMark,            147,  1)   /* the mark of item 537 kept across saves */ \
+  X(menu,   kExtraSkillSlot2Chr4, 148,  1)   /* second extra skill slot of character 4 bought (147 keeps the item mark) */ \
   X(device, kAdvertCounters,      165,  4)   /* occasion counters of the four advert kinds */ \
   X(core,   kAgreementAccepted,   199,  1)   /* the licence agreement has been accepted */ \
   X(device, kPadPosition,         200,  4)   /* on-screen pad position: x in 200-201, y in 202-203 */

@@ -60,6 +60,8 @@ int Menu::main_menu_lock_chk(GameLib& gl, int menu_idx) {
   return 1;
 }
 
+void Menu::main_menu_cursor(GameLib& gl) { grid_cursor(gl, gl.selMnu < kEntries ? gl.selMnu : 0); }
+
 void Menu::menu_stat_img_set(GameLib& gl, int chr) {
   g.render.image_delete(gl, 4);
   menu_stat_img_set_flg = static_cast<int8_t>(chr | 0xa0);
@@ -289,13 +291,12 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
   g.render.draw_2d_req_draw_sub(gl, 3);
 }
 
+// The member's bust-up sheet into image slot 4 with its pattern table.
 void Menu::menu_bup_load(GameLib& gl, int chr) {
-  static constexpr int16_t kFirst[5] = {811, 865, 919, 973, 1027};
-  char name[16];
-  std::snprintf(name, sizeof name, "%s_%03d", "set1", chr);
-  (void)kFirst;
-  (void)name;
-  (void)gl;
-  // pending: loads the member's status bust-up sheet into image slot 4 with
-  // its pattern table (the portraits' tables start at pattern kFirst[chr]).
+  static constexpr std::span<const int16_t> kTbl[5] = {SheetTables::bup00_ptn, SheetTables::bup01_ptn,
+                                                       SheetTables::bup02_ptn, SheetTables::bup03_ptn,
+                                                       SheetTables::bup04_ptn};
+  if (chr < 0 || chr > 4) return;
+  g.render.image_ptn_set_name_png(gl, "set1", 4, kTbl[chr], SheetTables::bup_first_ptn[static_cast<size_t>(chr)], chr,
+                                  SheetStore::kNoPalette);
 }

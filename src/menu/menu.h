@@ -20,6 +20,7 @@
 #include "menu/menu_frame.h"
 #include "menu/menu_input.h"
 #include "menu/screens/craft_screen.h"
+#include "menu/screens/custom_screen.h"
 #include "menu/screens/equip_screen.h"
 #include "menu/screens/farm_screen.h"
 #include "menu/screens/help_screen.h"
@@ -32,6 +33,8 @@
 #include "menu/screens/save_load_screen.h"
 #include "menu/screens/setting_screen.h"
 #include "menu/screens/shop_screen.h"
+#include "menu/screens/skill_equip_screen.h"
+#include "menu/screens/stat_screen.h"
 #include "menu/screens/strategy_screen.h"
 #include "menu/screens/system_menu.h"
 #include "menu/screens/title_screen.h"
@@ -82,6 +85,27 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   float page_slide_begin(GameLib& gl);
   void page_slide_end(GameLib& gl, float zoom);
   void page_arrows_draw(GameLib& gl);
+  // The status screen and its skill tab on top of it (screens/stat_screen.h).
+  StatusScreen stat;
+  StatusSkillTab stat_skill;
+  // The weapon customisation screen (screens/custom_screen.h).
+  CustomScreen custom;
+  // The skill equipment screen (screens/skill_equip_screen.h).
+  SkillEquipScreen skill_soubi;
+  void menu_stat_skill_init(GameLib& gl) { open_screen(gl, stat_skill); }
+  void menu_stat_skill_draw(GameLib& gl) { stat_skill.draw(gl); }
+  // The skill list panel of the shown member (skill_list_panel.cpp): mode 0
+  // the magic page of the skill equipment screen, 4 the status skill tab,
+  // 1 the battle form.
+  void chr_skill_draw(GameLib& gl, int m_mode);
+  // ---- magic slot locks (skill_slot_locks.cpp)
+  // The lock states of character chr's six magic slots (equipment places 3
+  // to 8) into shop_item_list[0..5]: 0 open, 1 until a level, 2 until bought.
+  void skill_soubi_chk(GameLib& gl, int chr);
+  // The system record byte that says chr bought slot place 7 or 8 (-1: none).
+  static int skill_slot_bought_byte(int chr, int place);
+  static constexpr int kSlotPrice = 100;
+  static constexpr int kSlotLevel[6] = {1, 20, 40, 60, 999, 999};
 
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.
@@ -121,6 +145,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void draw_menu_icon_button(GameLib& gl, int ptn, int x, int y, int scale, int key_req, int alpha, int rgb_alpha,
                              int ofx, int ofy, int ofw, int ofh);
   void menu_stat_img_set(GameLib& gl, int chr);
+  // The grid's cursor back on the entry a screen was opened from.
+  void main_menu_cursor(GameLib& gl);
 
   // ---- using items and skills from the menu (item_use.cpp, item_use_window.cpp)
   // One frame of an item use (mnuFlg 0x80) or a skill use (0x2000).
@@ -334,6 +360,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y, int e, bool grey, int strength,
                          std::span<const std::string_view> draw_str_tbl);
   std::vector<ListCell> list_cells_;
+  std::string skill_line_;  // a skill description line of the panel
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;
   // Opens entry e's screen; false when that screen is not built yet.

@@ -95,4 +95,10 @@ struct MenuLib : MenuInputLib {
   std::array<int16_t, 1> zukan_monster_group_tbl{};
   std::array<int32_t, 22> zukan_monster_dat_tbl{};
   std::vector<int16_t> mon_zukan_atama_tbl{};
+  // The skill equipment screen's hand-over with its magic tab (1 on top, 2 back).
+  int8_t skill_equ_flg = 0;
+  // The weapon strengthening preview of the custom screen.
+  int32_t custom_base_exp = 0, custom_add_exp = 0, custom_sub_exp = 0;
+  int16_t custom_base_lv = 0, custom_add_lv = 0;
+  int32_t shop_all_price = 0;  // the shops' total; the custom screen's count or slot
 };

@@ -418,6 +418,39 @@ bool to_record(Player& p) {
   return p.g().menu.delegate_idx == 2;
 }
 
+// Opens main-menu entry e (0-11) with a tap on its icon; open() tells
+// when its screen is up.
+bool to_menu_entry(Player& p, int e, const std::function<bool()>& open) {
+  if (!to_main_menu(p)) return false;
+  p.tap(160 * (e % 6) + 80, 176 * (e / 6) + 163 + (e % 6 == 1 || e % 6 == 4 ? 30 : 0));  // the icon's centre
+  if (!p.until(120, open)) return false;
+  p.frames(30);
+  return open();
+}
+
+bool to_status(Player& p) {
+  return to_menu_entry(p, 2, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Status"; });
+}
+
+bool to_status_skills(Player& p) {
+  if (!to_status(p)) return false;
+  // After the tap that opened the screen the first key brings the key
+  // cursor up; the second one decides.
+  for (int k = 0; k < 2 && p.g().menu.delegate_idx == 1; ++k) {
+    p.press("a");
+    p.frames(10);
+  }
+  return p.until(60, [&p] { return p.g().menu.delegate_idx == 2; }) && (p.frames(20), p.g().menu.delegate_idx == 2);
+}
+
+bool to_custom(Player& p) {
+  return to_menu_entry(p, 5, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Custom"; });
+}
+
+bool to_skill_equip(Player& p) {
+  return to_menu_entry(p, 6, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Equipment"; });
+}
+
 bool to_trap_menu(Player& p) {
   if (!to_town(p)) return false;
   p.tap(915, 230);
@@ -482,6 +515,10 @@ const std::vector<Screen>& screens() {
       {"plant_pots", to_plant_pots},
       {"system_menu", to_system_menu},
       {"record", to_record},
+      {"status", to_status},
+      {"status_skills", to_status_skills},
+      {"custom", to_custom},
+      {"skill_equip", to_skill_equip},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
       {"meadows", to_meadows},

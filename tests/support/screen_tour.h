@@ -82,6 +82,11 @@ bool to_name_input(Player& p);     // the guild clerk's talk, "Change my name"
 bool to_plant_pots(Player& p);     // the main menu's farm entry
 bool to_system_menu(Player& p);    // the main menu's System entry
 bool to_record(Player& p);         // the system menu's Record icon
+bool to_menu_entry(Player& p, int e, const std::function<bool()>& open);  // main-menu entry e by a tap
+bool to_status(Player& p);         // the main menu's status entry
+bool to_status_skills(Player& p);  // the status screen's decide key: the skill tab
+bool to_custom(Player& p);         // the main menu's custom entry
+bool to_skill_equip(Player& p);    // the main menu's skill equipment entry
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 

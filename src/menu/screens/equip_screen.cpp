@@ -109,13 +109,7 @@ void EquipScreen::init(GameLib& gl) {
     if (ch < 0 || !r.cobj(ch)) continue;
     // a battle model kept loaded: dressed, scaled and placed for the preview
     preview_worn(gl, ch);
-    r.SetTexture(gl, ch);
-    r.M_postScale(ch, kPreviewScale, kPreviewScale, kPreviewScale);
-    r.M_postTranslate2(ch, 0, 0, 0);
-    if (BattleServices* b = g.hooks.battle) {  // it rests in its first battle clip
-      b->chr_btl_animation_all_stop(gl, ch, -1);
-      b->btl_animation_req(gl, ch, 0, 0.f, 0);
-    }
+    rest_kept_model(g, gl, ch, kPreviewScale);
     btl_model_load_flg |= 1 << ch;
   }
   preview_worn(gl, member(gl, 0));
@@ -288,7 +282,7 @@ void EquipScreen::model_step(GameLib& gl, int ch, int prev, bool refresh) {
     if (btl_model_load_flg >> d & 1) r.g3d_del_req(r.cobj(d));
     else r.soubi_chr_img_del(gl, d);
   }
-  // pending: the new member's skill slot locks (skill_soubi_chk, the skill slot screens)
+  if (ch >= 0) g.menu.skill_soubi_chk(gl, ch);
   preview_worn(gl, ch);
   gl.genCnt = 4;
 }
