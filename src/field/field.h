@@ -181,6 +181,8 @@ class Field : public RouteSearch,
   // ---- timed abilities and the forced-key queue (timed_ability.cpp)
   void chk_ply_spc_ctrl(GameLib& gl);
   void ply_pos_correct(GameLib& gl, int c, int s);
+  // ---- the partner walking behind the controlled member (partner_follow.cpp)
+  void ply_sub_follow(GameLib& gl);
   int spc_key_info(GameLib& gl);
   int64_t spc_key_chk(GameLib& gl);  // the forced key, -1 none, -2 the queue ran out
   void spc_key_init(GameLib& gl);

@@ -135,6 +135,7 @@ void FieldChr::gctrl_gchr_init(GameLib& gl) {
   gl.add_scr_x = gl.add_scr_y = 0;
   gl.ply_buf_chk = 0;
   gl.ply_sub_num = 0;
+  gl.ply_pos_buf_cnt = -1;
   gl.ply_sub_jmp_flg_wait = gl.ply_sub_jmp_flg = gl.ply_sub_mov_flg = gl.ply_sub_jmp_vec = 0;
   gl.ply_chg_flg = gl.ply_ent_flg = gl.ply_srp_flg = gl.ply_sub_srp_flg = gl.ply_efe_dis = 0;
   gl.ply_jmp_cnt = gl.chr_eve_fal_siz = gl.ply_srp_cnt = gl.ply_sub_srp_cnt = gl.ply_wit_cnt = 0;
@@ -352,6 +353,9 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
     gl.gchr_hp[n] = 1;
     gl.gchr_spd[n] = gl.gchr_bas_spd[n] = 6;
   }
+  // The other party member is the partner (character 1 as the first
+  // vehicle is none).
+  if ((num == 0 || num == 1) && num != gl.plyIdx && !(num == 1 && image_num == 108)) gl.ply_sub_num = num;
 
   gchr_hig_get(gl, num, gl.gchr_x[n], gl.gchr_y[n]);
 }
@@ -420,7 +424,11 @@ void FieldChr::gctrl_play_make(GameLib& gl, int num) {
   y = y / step * step;
   gl.gchr_make_x[n] = gl.gchr_x[n] = gl.gchr_object_x[n] = gl.gchr_old_x[n] = static_cast<int16_t>(x);
   gl.gchr_make_y[n] = gl.gchr_y[n] = gl.gchr_object_y[n] = gl.gchr_old_y[n] = static_cast<int16_t>(y);
-  if (num == gl.plyIdx) gl.ply_sub_num = 199;
+  if (num == gl.plyIdx) {
+    // No partner yet, unless the other member was made before this one.
+    const int other = 1 - (num & 1);
+    gl.ply_sub_num = num <= 1 && gl.ply_sub_num == other && gchr_chk_life(gl, other) ? other : 199;
+  }
   // The fine-motion and return records hold the two party members only.
   if (num > 1) return;
   gl.ply_fmov_x[n] = x * 65536;

@@ -129,6 +129,8 @@ int Field::gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode
     if (i == num || i == gl.ply_act_num || i == gl.worp_chr_idx || !gchr_chk_life(gl, i) ||
         (gl.gchr_flg[k] & kHidden) != 0 || gl.gchr_char_type[k] == kNeverCollides)
       continue;
+    // The partner walking behind the player is never what the player meets.
+    if (i == gl.ply_sub_num && num == gl.plyIdx && (gl.scr_hensu[hensu::kPlayerActions] & 0x02) == 0) continue;
     const int gx = gl.gchr_x[k], gy = gl.gchr_y[k], gw = gl.gchr_atr_size_x[k], gh = gl.gchr_atr_size_y[k];
     if (gl.gchr_move_type[k] == kMoveFloor) {
       const int mx = gl.gchr_x[c] + w / 2, my = gl.gchr_y[c] + h / 2;

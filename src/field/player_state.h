@@ -35,4 +35,7 @@ struct FieldPlayerLib {
   // Set in each free frame of member 0 in which the HUD's action button is
   // to show (something to lift, raise or throw, or something carried).
   bool act_btn_shown = false;
+  // Points of ply_pos_buf the partner's trail holds; 0 restarts it, -1
+  // restarts it after a new map or a warp (a partner far off joins).
+  int8_t ply_pos_buf_cnt = -1;
 };

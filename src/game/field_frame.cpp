@@ -164,6 +164,7 @@ void FieldFrame::characters_step(GameLib& gl, bool locked) {
   if (n > 200 || n < 0)
     plat_log_chr_count(gl);
   const int cnt = std::clamp(n, 0, 200);
+  if (gl.scr_hensu[hensu::kFieldMap] >= 1) f.ply_sub_follow(gl);
   for (int c = 0; c < cnt; ++c) {
     const size_t k = at(c);
     if (gl.gchr_flg[k] == 0) continue;

@@ -65,6 +65,7 @@ TEST(ActionButtonScreenshotTest, ShowsAtThePotAndGoesWhenNothingIsInReach) {
         // Above the door, facing the pot; the partner far off in the room.
         place(gl, f, 0, 28, 10, 3);
         place(gl, f, 1, 25, 4, 3);
+        gl.scr_hensu[hensu::kPlayerActions] |= 0x02;  // waiting there, apart from the hero
         stage = 1;
         return false;
       case 1:

@@ -1,0 +1,86 @@
+// The partner walks behind the controlled member while the party keeps
+// together: the controlled member's step targets go into a short trail
+// (ply_pos_buf, newest first), and the partner aims at the point a whole
+// cell back along that way, so that it walks the member's way one cell
+// behind (also back over its own steps when the member turns round) and
+// stops there when the member stops.
+// A warp or a new map puts a partner that was left far behind on the
+// member's cell; while the partner waits apart, is carried, jumps, is
+// pulled or walks a scripted route, the trail only restarts.
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+
+namespace {
+
+constexpr int kCell = 60;
+constexpr int kJump = 2 * kCell;  // a move of the member this long in one frame is a warp
+// Apart, carried, jumping, pulled, repeating the member's steps.
+constexpr int32_t kNoFollowBits = 0x02 | 0x04 | 0x10 | 0x20 | 0x80;
+constexpr int kTrailLen = 12;
+
+int cheb(int ax, int ay, int bx, int by) { return std::max(std::abs(ax - bx), std::abs(ay - by)); }
+
+}  // namespace
+
+void Field::ply_sub_follow(GameLib& gl) {
+  const int p = gl.plyIdx, s = gl.ply_sub_num;
+  if ((p != 0 && p != 1) || (s != 0 && s != 1) || p == s) return;
+  const auto ps = static_cast<size_t>(p), ss = static_cast<size_t>(s);
+  const int tx = gl.gchr_object_x[ps], ty = gl.gchr_object_y[ps];
+  auto& buf = gl.ply_pos_buf;
+  auto seed = [&] {
+    buf[0] = {static_cast<int16_t>(tx), static_cast<int16_t>(ty)};
+    gl.ply_pos_buf_cnt = 1;
+  };
+  const bool own_way = (gl.scr_hensu[hensu::kPlayerActions] & kNoFollowBits) != 0 || move_chr_chk(gl, s) != -1 ||
+                       (gl.ply_act_flg >= 1 && gl.ply_act_num == s) || !gchr_chk_life(gl, s) ||
+                       (gl.gchr_flg[ss] & 0x20) != 0;
+  if (own_way) {
+    if (gl.ply_pos_buf_cnt > 0) gl.ply_pos_buf_cnt = 0;  // restart the trail, but do not place the partner
+    return;
+  }
+  if (gl.ply_pos_buf_cnt > 0 && cheb(tx, ty, buf[0][0], buf[0][1]) > kJump) gl.ply_pos_buf_cnt = -1;
+  if (gl.ply_pos_buf_cnt <= 0) {
+    // A new map or a warp: a partner left more than a cell away joins the member.
+    if (gl.ply_pos_buf_cnt < 0 && cheb(tx, ty, gl.gchr_x[ss], gl.gchr_y[ss]) > kCell) {
+      gl.gchr_x[ss] = gl.gchr_object_x[ss] = gl.gchr_old_x[ss] = static_cast<int16_t>(tx);
+      gl.gchr_y[ss] = gl.gchr_object_y[ss] = gl.gchr_old_y[ss] = static_cast<int16_t>(ty);
+      gl.gchr_muki[ss] = gl.gchr_move_muki[ss] = gl.gchr_muki[ps];
+      gl.ply_fmov_x[ss] = tx * 65536;
+      gl.ply_fmov_y[ss] = ty * 65536;
+      chr_height_set(gl, s);
+    }
+    seed();
+    return;
+  }
+  if (buf[0][0] != tx || buf[0][1] != ty) {
+    std::copy_backward(buf.begin(), buf.end() - 1, buf.end());
+    buf[0] = {static_cast<int16_t>(tx), static_cast<int16_t>(ty)};
+    gl.ply_pos_buf_cnt = static_cast<int8_t>(std::min(gl.ply_pos_buf_cnt + 1, kTrailLen));
+  }
+  // The trail point a whole cell back along the member's way.
+  int way = 0;
+  for (int i = 1; i < gl.ply_pos_buf_cnt; ++i) {
+    const auto& a = buf[static_cast<size_t>(i - 1)];
+    const auto& b = buf[static_cast<size_t>(i)];
+    way += cheb(a[0], a[1], b[0], b[1]);
+    if (way < kCell) continue;
+    const int bx = b[0], by = b[1];
+    if (bx == gl.gchr_object_x[ss] && by == gl.gchr_object_y[ss]) return;
+    const int dx = bx - gl.gchr_x[ss], dy = by - gl.gchr_y[ss];
+    gl.gchr_object_x[ss] = static_cast<int16_t>(bx);
+    gl.gchr_object_y[ss] = static_cast<int16_t>(by);
+    if (dx != 0 || dy != 0) {
+      const int m = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? 0 : 2) : (dy > 0 ? 3 : 1);
+      gl.gchr_muki[ss] = gl.gchr_move_muki[ss] = static_cast<int8_t>(m);
+    }
+    // As fast as the member walks this frame (a dash too), at least one grid step.
+    const int moved = cheb(gl.gchr_x[ps], gl.gchr_y[ps], gl.gchr_bef_x[ps], gl.gchr_bef_y[ps]);
+    gl.gchr_spd[ss] = static_cast<int16_t>(std::clamp(moved, cel_step(gl), kCell));
+    return;
+  }
+}
