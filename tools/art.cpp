@@ -207,6 +207,52 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     return frame_piece(cr, w, h, sides[k], 4, true, f);
   }
   if (n == 31) return button(cr, w, h, 0, "NOW LOADING");
+  if (n == 30) {
+    // The slider knob: an upright gold pill with a groove, in the middle of
+    // its box so that it sits on the bar it slides along.
+    const double kw = w * 0.46, kh = h * 0.9;
+    rrect(cr, (w - kw) / 2, (h - kh) / 2, kw, kh, kw / 2);
+    vgrad(cr, (h - kh) / 2, (h + kh) / 2, pal::gold.light, pal::gold.dark);
+    fill_ink(cr, 2);
+    for (int i = -1; i <= 1; ++i) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, w / 2 - kw * 0.25, h / 2 + i * h * 0.12);
+      cairo_line_to(cr, w / 2 + kw * 0.25, h / 2 + i * h * 0.12);
+      set(cr, with_alpha(pal::gold.dark, 0.8));
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    }
+    return;
+  }
+  if (n == 286 || n == 287) {
+    // Quest board rows: a story quest is a sealed scroll, a guild request a
+    // notice pinned to a board.
+    if (n == 286) return item(cr, w, h, Item::Scroll, 0);
+    rrect(cr, w * 0.14, h * 0.1, w * 0.72, h * 0.82, 2);
+    vgrad(cr, h * 0.1, h * 0.92, hex(0xfff4d6), hex(0xe0c48e));
+    fill_ink(cr, 1.5);
+    for (int i = 0; i < 3; ++i) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, w * 0.26, h * (0.42 + 0.14 * i));
+      cairo_line_to(cr, w * (i == 2 ? 0.56 : 0.74), h * (0.42 + 0.14 * i));
+      set(cr, hex(0x6b4a2a));
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+    return ball(cr, w * 0.5, h * 0.18, w * 0.1, h * 0.1, pal::fire, 1);
+  }
+  if (n >= 291 && n <= 293) {
+    // The scroll bar: a dark well with a light rim, capped at both ends.
+    const double r = n == 292 ? 0 : 4;
+    const double y0 = n == 291 ? 0 : -r, y1 = n == 293 ? h : h + r;
+    rrect(cr, 1, y0, w - 2, y1 - y0, r);
+    set(cr, hex(0x1a2140, 0.9));
+    cairo_fill_preserve(cr);
+    set(cr, pal::frame_light);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return;
+  }
   if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);

@@ -235,6 +235,13 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoardAndItIsDrawn) {
     EXPECT_GT(menu_blue(b.shot, 480, 360, 900, 470), 0.7) << "the background";
     EXPECT_GT(menu_red(b.shot, 500, 104, 870, 340), 0.5) << "the list rows";
     EXPECT_GT(b.shot.bright(500, 100, 870, 160, 600), 30) << "the first row's title";
+    EXPECT_GT(b.shot.bright(502, 108, 532, 136, 300), 150) << "the first row's icon is drawn in its colours, not black";
+    // The few requests do not scroll: the bar is its red line down the
+    // whole well; and the board shows the rank window alone (no points or
+    // play-time window at the lower right).
+    EXPECT_GT(menu_red(b.shot, 915, 200, 919, 450), 0.9) << "the scroll bar";
+    EXPECT_GT(menu_blue(b.shot, 926, 200, 956, 450), 0.7) << "nothing stands beside the bar";
+    EXPECT_GT(menu_blue(b.shot, 740, 485, 870, 550), 0.7) << "no information window beside the rank";
   }
 }
 

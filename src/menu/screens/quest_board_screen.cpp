@@ -307,7 +307,7 @@ void QuestBoardScreen::draw_list(GameLib& gl) {
     // Three lines a row: the icon and name; the kind and summary; the
     // lowest rank and the experience.
     g.menu.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH - 2, 1, pos == gl.itemIdx ? 4 : 2, 100, kKeyRow0 + k);
-    r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 6, y + 6, 100, 100, 0, dim ? 50 : 100, 0, 0, 0, 0, 0, 0, 0);
+    r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 6, y + 6, 100, 100, 0, dim ? 50 : 100, 100, 0, 0, 0, 0, 0, 0);
     const int32_t col = taken ? Tables::col_tbl[9] : 0xFFFFFF;
     r.__setColor(gl, dim ? 0x7F7F7F : col);
     font(r, 20);
@@ -444,9 +444,9 @@ void QuestBoardScreen::draw(GameLib& gl) {
   // The scroll bar: a range of max(entries, 5) x 64 - 320, the knob at the
   // first shown row x 62.
   const int entries = gl.have_item_list_max;
-  g.menu.draw_item_bar_analog(gl, 910, 188, 280, std::max(entries, 5) * 64, 320, gl.itemIdxSta * 62);
+  g.menu.draw_item_bar_analog(gl, 910, 188, 280, std::max(entries, 5) * 64 - 320, 64, gl.itemIdxSta * 62);
   draw_list(gl);
   if (gl.selUse != kList) draw_details(gl);
   font(r, 24);
-  g.menu.time_gold_draw(gl, 840, 491, 0);
+  g.menu.time_gold_draw(gl, 840, 491, -1);  // the rank window alone
 }

@@ -101,6 +101,11 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 246, 249, 35, 35);  // large frame: corners
   s[250] = s[252] = Size{4, 35};   //   top and bottom edges
   s[251] = s[253] = Size{35, 4};   //   left and right edges
+  set_range(s, 30, 30, 54, 57);    // slider knob (scroll bars, gauges)
+  set_range(s, 286, 287, 32, 32);  // quest board row icons: a story quest, a guild request
+  set_range(s, 291, 291, 14, 5);   // scroll bar: top cap,
+  set_range(s, 292, 292, 14, 16);  //   track (stretched to the bar's length),
+  set_range(s, 293, 293, 14, 5);   //   bottom cap
   set_range(s, 303, 303, 40, 40);  // map marker (drawn at 80 %)
   set_range(s, 305, 312, 10, 10);  // thin frame: corners and edges
   set_range(s, 314, 319, 4, 10);   // stretchable gauge bars (green, blue, orange): left end and body
