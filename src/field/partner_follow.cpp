@@ -32,8 +32,10 @@ void Field::ply_sub_follow(GameLib& gl) {
   const auto ps = static_cast<size_t>(p), ss = static_cast<size_t>(s);
   const int tx = gl.gchr_object_x[ps], ty = gl.gchr_object_y[ps];
   auto& buf = gl.ply_pos_buf;
+  // The trail starts where the member stands (it may be walking in).
+  const int hx = gl.gchr_x[ps], hy = gl.gchr_y[ps];
   auto seed = [&] {
-    buf[0] = {static_cast<int16_t>(tx), static_cast<int16_t>(ty)};
+    buf[0] = {static_cast<int16_t>(hx), static_cast<int16_t>(hy)};
     gl.ply_pos_buf_cnt = 1;
   };
   const bool own_way = (gl.scr_hensu[hensu::kPlayerActions] & kNoFollowBits) != 0 || move_chr_chk(gl, s) != -1 ||
@@ -46,12 +48,12 @@ void Field::ply_sub_follow(GameLib& gl) {
   if (gl.ply_pos_buf_cnt > 0 && cheb(tx, ty, buf[0][0], buf[0][1]) > kJump) gl.ply_pos_buf_cnt = -1;
   if (gl.ply_pos_buf_cnt <= 0) {
     // A new map or a warp: a partner left more than a cell away joins the member.
-    if (gl.ply_pos_buf_cnt < 0 && cheb(tx, ty, gl.gchr_x[ss], gl.gchr_y[ss]) > kCell) {
-      gl.gchr_x[ss] = gl.gchr_object_x[ss] = gl.gchr_old_x[ss] = static_cast<int16_t>(tx);
-      gl.gchr_y[ss] = gl.gchr_object_y[ss] = gl.gchr_old_y[ss] = static_cast<int16_t>(ty);
+    if (gl.ply_pos_buf_cnt < 0 && cheb(hx, hy, gl.gchr_x[ss], gl.gchr_y[ss]) > kCell) {
+      gl.gchr_x[ss] = gl.gchr_object_x[ss] = gl.gchr_old_x[ss] = static_cast<int16_t>(hx);
+      gl.gchr_y[ss] = gl.gchr_object_y[ss] = gl.gchr_old_y[ss] = static_cast<int16_t>(hy);
       gl.gchr_muki[ss] = gl.gchr_move_muki[ss] = gl.gchr_muki[ps];
-      gl.ply_fmov_x[ss] = tx * 65536;
-      gl.ply_fmov_y[ss] = ty * 65536;
+      gl.ply_fmov_x[ss] = hx * 65536;
+      gl.ply_fmov_y[ss] = hy * 65536;
       chr_height_set(gl, s);
     }
     seed();
