@@ -33,6 +33,14 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
   out += "player_cell " + std::to_string(gl.gchr_x[p] / 60) + "," + std::to_string(gl.gchr_y[p] / 60) + "\n";
   out += "mnuFlg " + std::to_string(gl.mnuFlg) + "\n";
   out += "menu_depth " + std::to_string(g->menu.delegate_idx) + "\n";
+  // The message page on the screen, its lines as the page reads (the text
+  // codes taken out; a number a code puts in is drawn, not read, so it is
+  // not there), joined by " / "; "-" without one.
+  std::string page;
+  if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0 || gl.scr_tbox_msg_flg != 0)
+    for (const std::string& line : gl.a_msg)
+      if (!line.empty()) page += (page.empty() ? "" : " / ") + line;
+  out += "message " + (page.empty() ? std::string("-") : page) + "\n";
   // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
   out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
   for (const DumpValue& v : values) {
