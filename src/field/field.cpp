@@ -1,5 +1,6 @@
 #include "field/field.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/core.h"
@@ -49,8 +50,20 @@ COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
   (void)gl, (void)x, (void)y;
   return nullptr;
 }
+// The enclosure characters' areas, in cells: -1 outside every one; inside,
+// 1 on the enclosure's own cell (one right of its left edge, two below its
+// top), 0 on any other of its cells.
 int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
-  (void)gl, (void)mx, (void)my;
+  const int cnt = std::clamp<int>(gl.kakoi_cnt, 0, static_cast<int>(gl.kakoi_num.size()));
+  for (int i = 0; i < cnt; ++i) {
+    const int k = gl.kakoi_num[static_cast<size_t>(i)];
+    if (k < 0 || k >= 200) continue;
+    const auto u = static_cast<size_t>(k);
+    const int left = gl.gchr_x[u] / 60, top = gl.gchr_y[u] / 60;
+    const int w = gl.gchr_atr_size_x[u] / 60, h = gl.gchr_atr_size_y[u] / 60;
+    if (mx < left || mx >= left + w || my < top || my >= top + h) continue;
+    return mx == left + 1 && my == top + 2 ? 1 : 0;
+  }
   return -1;
 }
 void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }

@@ -203,7 +203,7 @@ class Field : public RouteSearch,
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
   // pending: the cobweb at a point (none today)
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
-  // pending: the enclosure holding a map cell (none today, -1)
+  // The enclosure holding a map cell: -1 none, 1 its own cell, 0 another of its cells
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   // pending: the habitat tables' check of the map's monsters
   void btl_monster_map_chk(GameLib& gl, int mode);
