@@ -47,16 +47,33 @@ void Field::ply_sub_follow(GameLib& gl) {
   }
   if (gl.ply_pos_buf_cnt > 0 && cheb(tx, ty, buf[0][0], buf[0][1]) > kJump) gl.ply_pos_buf_cnt = -1;
   if (gl.ply_pos_buf_cnt <= 0) {
-    // A new map or a warp: a partner left more than a cell away joins the member.
-    if (gl.ply_pos_buf_cnt < 0 && cheb(hx, hy, gl.gchr_x[ss], gl.gchr_y[ss]) > kCell) {
-      gl.gchr_x[ss] = gl.gchr_object_x[ss] = gl.gchr_old_x[ss] = static_cast<int16_t>(hx);
-      gl.gchr_y[ss] = gl.gchr_object_y[ss] = gl.gchr_old_y[ss] = static_cast<int16_t>(hy);
-      gl.gchr_muki[ss] = gl.gchr_move_muki[ss] = gl.gchr_muki[ps];
-      gl.ply_fmov_x[ss] = hx * 65536;
-      gl.ply_fmov_y[ss] = hy * 65536;
-      chr_height_set(gl, s);
-    }
+    const bool rejoin = gl.ply_pos_buf_cnt < 0;
     seed();
+    // A new map or a warp: a partner left more than a cell away joins the
+    // member, on the cell behind it when the partner can stand there, else
+    // on the member's own cell.
+    if (!rejoin || cheb(hx, hy, gl.gchr_x[ss], gl.gchr_y[ss]) <= kCell) return;
+    static constexpr int kBack[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};  // behind a member facing right, up, left, down
+    const int f = gl.gchr_muki[ps] & 3;
+    int px = hx + kBack[f][0] * kCell, py = hy + kBack[f][1] * kCell;
+    const int away = (f + 2) & 3;  // the way from the member to that cell
+    const bool inside = px >= 0 && py >= 0 && px < gl.map_size_x * kCell && py < gl.map_size_y * kCell;
+    const int probe = inside ? mov_hit_chk(gl, s, px, py, away, 1) : gl.atrWlk[1];
+    if (probe >= gl.atrWlk[1] || (probe & 0x2000) != 0) {
+      px = hx;
+      py = hy;
+    }
+    gl.gchr_x[ss] = gl.gchr_object_x[ss] = gl.gchr_old_x[ss] = static_cast<int16_t>(px);
+    gl.gchr_y[ss] = gl.gchr_object_y[ss] = gl.gchr_old_y[ss] = static_cast<int16_t>(py);
+    gl.gchr_muki[ss] = gl.gchr_move_muki[ss] = gl.gchr_muki[ps];
+    gl.ply_fmov_x[ss] = px * 65536;
+    gl.ply_fmov_y[ss] = py * 65536;
+    chr_height_set(gl, s);
+    if (px != hx || py != hy) {
+      // The trail runs from that cell to the member.
+      buf[1] = {static_cast<int16_t>(px), static_cast<int16_t>(py)};
+      gl.ply_pos_buf_cnt = 2;
+    }
     return;
   }
   if (buf[0][0] != tx || buf[0][1] != ty) {
