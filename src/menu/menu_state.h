@@ -59,7 +59,7 @@ struct MenuLib : MenuInputLib {
   int8_t shop_mode = 0;      // kind of the open shop list: 10 the quest board
   int8_t shop_sel_wait = 0;
   int8_t shop_sell_type = 0;  // what a sale lists: 0 weapons
-  int32_t shop_all_price = 0;  // running total of the shop's current choice
+  int32_t shop_all_price = 0;  // running total of the shop's current choice; the custom screen's count or slot
   int8_t item_dust_flg = 0;     // items screen: 0 no discard button, 1 the button, 2 the focus on it
   int16_t lock_ani_wep_idx = 0;  // the weapon whose lock mark shakes
   int16_t lock_ani_time = 0;
@@ -100,5 +100,4 @@ struct MenuLib : MenuInputLib {
   // The weapon strengthening preview of the custom screen.
   int32_t custom_base_exp = 0, custom_add_exp = 0, custom_sub_exp = 0;
   int16_t custom_base_lv = 0, custom_add_lv = 0;
-  int32_t shop_all_price = 0;  // the shops' total; the custom screen's count or slot
 };

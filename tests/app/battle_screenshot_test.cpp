@@ -54,6 +54,8 @@ void set_up_battle(gameSystem& g) {
   gl.act_chr_flg = 1;  // the first member is choosing: the gauges stand
   gl.btl_pha = bpha::kTurn;
   gl.gamPha = pha::kBattle;
+  // Every tutorial chart counts as seen (the chart scene shows its own).
+  for (const auto& row : FeatureTables::chart_chk_tbl) gl.scr_flg[static_cast<size_t>(row[0])] = 1;
 }
 
 // One state of the battle: set once after the set-up, and renewed before
@@ -274,7 +276,12 @@ TEST(BattleScreenshotTest, OverflowDialogJapanese) { check_overflow(take("ja", k
 TEST(BattleScreenshotTest, OverflowDialogEnglish) { check_overflow(take("en", kOverflow)); }
 
 // The commands chart, shown over the battle once its zoom has run.
-const Scene kChart{"chart", [](gameSystem& g) { g.battle.btl_chart_draw_chk(g.gameLibWork, 1); }, nullptr};
+const Scene kChart{"chart",
+                   [](gameSystem& g) {
+                     g.gameLibWork.scr_flg[static_cast<size_t>(FeatureTables::chart_chk_tbl[1][0])] = 0;
+                     g.battle.btl_chart_draw_chk(g.gameLibWork, 1);
+                   },
+                   nullptr};
 
 void check_chart(const Shot& shot) {
   ASSERT_TRUE(shot.img);

@@ -44,6 +44,9 @@ void BattleHarness::build(const std::vector<int>& monsters, int opening, int btl
     core.sint_set2(L, L.scr_hensu, hensu::kHpLow + m.chr, hensu::kHpHigh + m.chr, m.hp);
   }
   core.sint_set(L, L.scr_hensu, hensu::kEnergyPool, energy);
+  // Every tutorial chart counts as seen, so none stops the fight to wait
+  // for a tap (the chart tests clear the flag of the chart they show).
+  for (const auto& row : FeatureTables::chart_chk_tbl) L.scr_flg[static_cast<size_t>(row[0])] = 1;
 
   B.btl_init(L);
   L.btl_esc_flg = escapable;

@@ -14,6 +14,7 @@ TEST(TutorialChart, EachChartShowsOnceAndReturnsToItsPhase) {
     GameLib& gl = h.gl();
     Battle& b = h.b();
     const int flag = FeatureTables::chart_chk_tbl[static_cast<size_t>(no)][0];
+    gl.scr_flg[static_cast<size_t>(flag)] = 0;  // not seen yet in this save
     gl.btl_pha = bpha::kTurn;
     ASSERT_EQ(b.btl_chart_draw_chk(gl, no), 1) << no;
     EXPECT_EQ(gl.btl_pha, bpha::kChart);
@@ -39,12 +40,14 @@ TEST(TutorialChart, TheTargetChartWaitsForTwoMonstersAndBadNumbersShowNothing) {
   GameLib& gl = h.gl();
   Battle& b = h.b();
   const int flag = FeatureTables::chart_chk_tbl[4][0];
+  gl.scr_flg[static_cast<size_t>(flag)] = 0;  // not seen yet in this save
   gl.btl_pha = bpha::kTurn;
   EXPECT_EQ(b.btl_chart_draw_chk(gl, 4), 0);
   EXPECT_EQ(gl.scr_flg[static_cast<size_t>(flag)], 0) << "still due in a later battle";
   EXPECT_EQ(gl.btl_pha, bpha::kTurn);
   for (int no : {-1, 6, 99}) EXPECT_EQ(b.btl_chart_draw_chk(gl, no), 0) << no;
   h.build({1, 2});
+  gl.scr_flg[static_cast<size_t>(flag)] = 0;
   gl.btl_pha = bpha::kTurn;
   EXPECT_EQ(b.btl_chart_draw_chk(gl, 4), 1);
 }

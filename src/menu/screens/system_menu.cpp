@@ -169,14 +169,14 @@ void SystemMenu::open_sub(GameLib& gl, int icon) {
     case kSave: m.menu_save_init(gl); break;
     case kLoad: m.menu_load_init(gl); break;
     case kRecord: m.menu_rireki_init(gl); break;
-    default: m.menu_option_init(gl); break;  // pending: the options screen pushes itself once it is built
+    default: m.menu_option_init(gl); break;
   }
   if (m.delegate_idx > depth) {
     sub_open_ = true;
     return;
   }
-  // Nothing opened (the options screen is not built yet): the icons stay.
-  plat::log_once("system-menu-options", "system menu: the options screen is not built yet");
+  // Nothing opened (the menu stack is full): the icons stay.
+  plat::log_once("system-menu-open", "system menu: the screen could not be opened (the menu stack is full)");
   gl.not_flip_cnt = 0;
   gl.selMnu = 8;
   icon_cursor(gl, gl.selSys);
