@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "battle/battle_part.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -82,8 +83,8 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
 
 namespace {
 
-// The battle as the encounter opens it, some turns in: kept as
-// encounter_battle_en.png for a look at the real path's battle screen.
+// The battle as the encounter opens it, kept as
+// encounter_battle_en.png: the first member's cockpit on the real path.
 TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
   offscreen::NewGame ng;
   offscreen::MeadowsEncounter enc;
@@ -93,10 +94,8 @@ TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
   run.name = "encounter_battle_en";
   run.lang = "en";
   run.max_frames = 4000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    if (gsys.game()->gameLibWork.gamPha == pha::kBattle) stand_in::battle_turn(*gsys.game());
-  };
+  int cockpit_frames = 0;
+  run.before_update = [&](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.started) return false;
@@ -107,7 +106,13 @@ TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
     if (gl.gamPha != pha::kBattle) return false;
     members = gl.btl_ply_max;
     monsters = gl.btl_chr_max - gl.btl_ply_max;
-    return ++battle_frames >= 90;
+    ++battle_frames;
+    // The picture: the first member's cockpit, as the player first sees it
+    // (a tutorial chart first is closed with the decide key).
+    if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+    if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
+    if (gl.btl_pha == bpha::kTurn) ++cockpit_frames;
+    return cockpit_frames >= 30 || battle_frames >= 3000;
   };
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
