@@ -161,6 +161,14 @@ TEST_F(StrategyScreenTest, CancelWhileChoosingATacticStoresNothing) {
   EXPECT_EQ(gl().selGrp, 0);
   EXPECT_EQ(gl().selSys, 1);
   EXPECT_EQ(tactic(0), 1);
+  // a stored tactic outside the five counts as the first
+  v(hensu::kTactic + 1) = 7;
+  key(K::_KEY_DIR_DOWN);
+  ASSERT_EQ(gl().selSys, 2);
+  frame(K::_KEY_DIR_SELECT);
+  EXPECT_EQ(gl().itemIdx, 0);
+  back();
+  key(K::_KEY_DIR_UP);
   // up from the whole-party row wraps to the tab bar, on the formation tab
   key(K::_KEY_DIR_UP);
   ASSERT_EQ(gl().selSys, 0);

@@ -40,6 +40,13 @@ std::span<const std::string_view> tactic_texts(bool ja) {
             : std::span<const std::string_view>(tactics_content::en_tactics);
 }
 
+// A character's stored tactic; a value a save holds outside the five
+// counts as the first.
+int stored_tactic(const GameLib& gl, int chr) {
+  const int t = gl.scr_hensu[static_cast<size_t>(hensu::kTactic + chr)];
+  return t >= 0 && t < StrategyScreen::kTacticCount ? t : 0;
+}
+
 }  // namespace
 
 int StrategyScreen::member(const GameLib& gl, int pos) const {
@@ -340,7 +347,7 @@ void StrategyScreen::tactics_cur_init(GameLib& gl) {
   int t = 0;
   if (gl.selSys >= 1) {
     const int chr = member(gl, gl.selSys - 1);
-    if (chr >= 0 && chr < 8) t = std::clamp<int>(gl.scr_hensu[static_cast<size_t>(hensu::kTactic + chr)], 0, kTacticCount - 1);
+    if (chr >= 0 && chr < 8) t = stored_tactic(gl, chr);
   }
   gl.itemIdx = t;
   if (gl.itemIdx >= gl.itemIdxSta + 5) gl.itemIdxSta = gl.itemIdx - 4;
@@ -434,7 +441,7 @@ void StrategyScreen::tactics_draw(GameLib& gl) {
     const int chr = member(gl, row - 1);
     if (chr < 0) continue;
     r.drawString_sub(gl, m.get_chr_name(gl, chr), 45, y + 14, kTextLeft);
-    const int t = chr < 8 ? std::clamp<int>(gl.scr_hensu[static_cast<size_t>(hensu::kTactic + chr)], 0, kTacticCount - 1) : 0;
+    const int t = chr < 8 ? stored_tactic(gl, chr) : 0;
     r.drawString_sub(gl, texts[static_cast<size_t>(3 * t)], 45, y + 44, kTextLeft);
   }
   r.__setColor(gl, kWhite);
