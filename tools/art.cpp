@@ -255,7 +255,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     return;
   }
   if (n == 91) {
-    // The volume gauge's fill, stretched to the volume.
+    // The volume gauge's fill: the gauge shows as much of it as the volume.
     cairo_new_path(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     vgrad(cr, 0, h, pal::water.light, pal::water.dark);

@@ -83,7 +83,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 84, 84, 100, 100);  //   action (lift and throw)
   set_range(s, 87, 88, 32, 22);    // monster icons
   set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
-  set_range(s, 91, 91, 8, 40);     // the volume gauge's fill (stretched)
+  set_range(s, 91, 91, 504, 40);   // the volume gauge's fill: the gauge shows its first (width x volume) pixels
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
