@@ -46,7 +46,7 @@ bool BattleEnemyAi::thk_cond(GameLib& gl, int m, int kind, int j, bool event, in
   const bool own = act_idx == p;
   const int64_t hp = at(gl.btl_chr_hp, p), hp_max = at(gl.btl_chr_hp_max, p);
   const int turn = at(gl.btl_chr_turn, p);
-  const auto [mfirst, mend] = b.side_slots(gl, true);
+  const int mend = b.side_slots(gl, true).second;  // one past the last monster slot
   auto kind_alive = [&](int no, bool fit) {
     int n = 0;
     for (int k = 0; k < kMonsterSlots && gl.btl_ply_max + k < mend; ++k)
@@ -99,7 +99,6 @@ bool BattleEnemyAi::thk_cond(GameLib& gl, int m, int kind, int j, bool event, in
     case 18: return (!event || own) && at(gl.skl_count, p) == j;
     default: return false;
   }
-  (void)mfirst;
 }
 
 int Battle::emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor) {
