@@ -24,17 +24,6 @@
 namespace {
 using offscreen::Shot;
 
-// Title to New Game, then the decide key every 20 frames until the scene is over.
-std::string opening_input() {
-  std::string in =
-      "75 touch down 0 480 320\n76 touch up 0 480 320\n82 key down down\n83 key up down\n88 key down right\n"
-      "89 key up right\n94 key down down\n95 key up down\n100 key down up\n101 key up up\n106 key down a\n"
-      "107 key up a\n115 touch down 0 243 421\n116 touch up 0 243 421\n";
-  for (int f = 250; f <= 540; f += 20)
-    in += std::to_string(f) + " key down a\n" + std::to_string(f + 2) + " key up a\n";
-  return in;
-}
-
 struct Result {
   Shot shot;
   int pha = -1, menu_state = -1;
@@ -69,7 +58,7 @@ const std::string kHudSave = "720 touch down 0 910 45\n722 touch up 0 910 45\n";
 TEST(SaveLoadScreenshotTest, SaveCarouselMidSlide) {
   for (const std::string lang : {"ja", "en"}) {
     // The right arrow starts the slide; the picture is taken while it runs.
-    const std::string in = opening_input() + kHudSave + "760 touch down 0 920 320\n761 touch up 0 920 320\n";
+    const std::string in = offscreen::opening_input() + kHudSave + "760 touch down 0 920 320\n761 touch up 0 920 320\n";
     bool seen = false;
     const Result r = take(
         "save_slide", lang, in, nullptr,
@@ -87,7 +76,7 @@ TEST(SaveLoadScreenshotTest, SaveCarouselMidSlide) {
 
 TEST(SaveLoadScreenshotTest, SavedMessage) {
   for (const std::string lang : {"ja", "en"}) {
-    const std::string in = opening_input() + kHudSave +
+    const std::string in = offscreen::opening_input() + kHudSave +
                            "760 touch down 0 480 455\n762 touch up 0 480 455\n790 touch down 0 670 363\n"
                            "792 touch up 0 670 363\n";
     const Result r = take("save_done", lang, in, nullptr,
@@ -165,7 +154,7 @@ TEST(SaveLoadScreenshotTest, ItemUseWindowOverTheMenu) {
       gl.mnuFlg |= 0x10 | 0x80;
       handed = true;
     };
-    const std::string in = opening_input() + "600 key down menu\n602 key up menu\n";
+    const std::string in = offscreen::opening_input() + "600 key down menu\n602 key up menu\n";
     const Result r = take("item_use", lang, in, before, [&handed](const GameLib&) { return handed; });
     if (!r.shot.img) GTEST_SKIP() << "no offscreen window here";
     EXPECT_GT(r.shot.bright(200, 220, 760, 260, 600), 20) << lang << ": the question";
