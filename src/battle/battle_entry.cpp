@@ -24,7 +24,8 @@ namespace {
 constexpr uint64_t kWorldTypeMaps = 0x200520204ull;
 constexpr int kFallbackField = 1;
 constexpr int kSeaField = 9;
-constexpr int kMonsterSheetSlot = 60;
+// The battle menus' sheet: buttons, cursor and cannon pictures from pattern 404.
+constexpr int kBattleMenuSlot = 60, kBattleMenuSheet = 24, kBattleMenuPtn = 404;
 
 // Element `i` of a configuration list, or 0 for an empty list.
 int config_at(const std::vector<int8_t>& list, size_t i) { return list.empty() ? 0 : list[i % list.size()]; }
@@ -153,7 +154,8 @@ void Battle::pha_btl_ini_map(GameLib& gl) {
     btl_chr_img_init(gl);
     if (gl.tougijyou_next_flg == 0) {
       btl_map_png_set(gl, f);
-      // pending: the cursor sheet of the battle menus (image slot 60, sheet 24) has no loader yet
+      g.render.image_ptn_set_name_png(gl, "set", kBattleMenuSlot, SheetTables::sys07_ptn, kBattleMenuPtn, kBattleMenuSheet,
+                                      SheetStore::kNoPalette);
     }
   }
   gl.tougijyou_next_flg = 0;
@@ -243,7 +245,7 @@ void Battle::pha_btl_ini3(GameLib& gl) {
 void Battle::btl_chr_img_init(GameLib& gl) {
   Render& r = g.render;
   if (gl.tougijyou_next_flg == 0)
-    for (int slot : {17, 18, 32, 7, 37, kMonsterSheetSlot}) r.image_delete(gl, slot);
+    for (int slot : {17, 18, 32, 7, 37, kBattleMenuSlot}) r.image_delete(gl, slot);
   BattleSetup::btl_chr_img_init(gl);
   const int keep = std::clamp<int>(gl.sys_save[sys::kKeptPartyModels], 0, 6);
   for (int s = keep; s < 6; ++s) r.deleteModelObjectRec(s);

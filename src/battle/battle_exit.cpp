@@ -7,7 +7,6 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
-#include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -257,8 +256,15 @@ void Battle::q_select(GameLib& gl) {
       } else {
         gl.gamPha = pha::kTitleSetup;
         gl.fade_cnt = 5;
-        // pending: the title's image sheets reloaded after the field freed them, and the title advert
+        if (gl.map_op_del_flg) {
+          // The title's own sheets come back over what the battle freed.
+          r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, SheetStore::kNoPalette);
+          r.image_ptn_set_name_png(gl, "set", 44, SheetTables::sys01_ptn, 358, 5, SheetStore::kNoPalette);
+          for (int i = 0; i <= 13; ++i) r.image_set_tbl(i);
+          gl.map_op_del_flg = false;
+        }
         btl_points_settle(gl);
+        d.TitleRequestShowTarvoAds();
       }
       gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
       gl.btl_get_skill_point_bonus = 0;

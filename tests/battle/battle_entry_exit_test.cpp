@@ -64,6 +64,16 @@ TEST(BattleEntryTest, BackgroundAtSeaOnScriptAndOutsideTheTables) {
   EXPECT_EQ(gl.scr_btl_field, -1) << "used once";
 }
 
+// The battle menus' sheet (buttons, cursor, cannon) comes with the
+// background into its own image slot.
+TEST(BattleEntryTest, TheBattleMenusSheetComesWithTheBackground) {
+  BattleHarness h;
+  GameLib& gl = h.gl();
+  gl.img_type_tbl[60] = 0;
+  h.b().pha_btl_ini_map(gl);
+  EXPECT_EQ(gl.img_type_tbl[60], 1);
+}
+
 TEST(BattleEntryTest, ARetryRestoresTheArraysExceptThePointRecord) {
   BattleHarness h;
   GameLib& gl = h.gl();
@@ -190,6 +200,28 @@ TEST(GameOverTest, ReviveCostsFiftyPointsAndTwoNeedAHundred) {
   EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
   EXPECT_NE(gl.btl_chr_flg3[0] & 0x80, 0);
   EXPECT_EQ(gl.kakin_hensu[0] + gl.btl_shouhi_agp_num, 0);
+}
+
+// "Return to the title" after a revive: the spent points are stored, and
+// the title's own sheets come back over what the battle freed.
+TEST(GameOverTest, TheTitleStoresThePointsAndTakesItsSheetsBack) {
+  BattleHarness h;
+  GameLib& gl = h.gl();
+  h.build({1});
+  gl.kakin_hensu[0] = 80;
+  gl.kakin_hensu[1] = 0;
+  gl.btl_shouhi_agp_num = -50;
+  gl.map_op_del_flg = true;
+  gl.img_type_tbl[39] = gl.img_type_tbl[44] = 0;
+  gl.q_active2 = 3;
+  gl.efe_draw_flg = 0x80 | 14;
+  h.b().q_select(gl);
+  EXPECT_EQ(gl.gamPha, pha::kTitleSetup);
+  EXPECT_EQ(gl.btl_shouhi_agp_num, 0);
+  EXPECT_EQ(h.g().core.sint_get(gl, gl.kakin_hensu, 0), 30);
+  EXPECT_FALSE(gl.map_op_del_flg) << "the title would load its sheets again";
+  EXPECT_EQ(gl.img_type_tbl[39], 1);
+  EXPECT_EQ(gl.img_type_tbl[44], 1);
 }
 
 }  // namespace
