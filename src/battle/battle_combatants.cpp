@@ -103,7 +103,8 @@ void Battle::btl_party_set(GameLib& gl) {
   }
   const int cannon = BattleDataTables::taihou_str(hv(gl, hensu::kLevel + 5));
   btl_chr_make(gl, 2, 9'999'999, 9'999'999, 9'999, 9'999, cannon, cannon, 1, 1, 1, 1, 30, -1, -1, 0, 1, 0, 99, 0);
-  // pending: the party's thinking settings (btl_brain_set) come with the battle brains
+  // Each member thinks by the tactics set for him before this battle.
+  btl_brain_set(gl);
 }
 
 void Battle::btl_monster_place(GameLib& gl) {

@@ -329,6 +329,7 @@ void BattleCommand::command_go(GameLib& gl, int a, int cmd, bool repeat) {
       gl.item_show_mode = 1;
       gl.selSys = 1;
       gl.selGrp = 0;
+      gl.show_chr = static_cast<decltype(gl.show_chr)>(a);
       for (int item = 0; item < 100; ++item) {
         if (gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + item)] < 1) continue;
         if ((ItemTables::item_dat(item, 0, 0) & 0x80) == 0) continue;
@@ -403,6 +404,11 @@ void BattleCommand::command_go(GameLib& gl, int a, int cmd, bool repeat) {
       }
       if (!repeat && gl.sys_save[sys::kRememberCommands] != 0) g.party.skl_pos_dat_get(gl, a, 0);
       gl.semi_auto_flg = false;
+      // The list opens on the actor's skills with the focus in the list and
+      // the tab cursor on the tabs (the cockpit's cursor is left behind).
+      gl.show_chr = static_cast<decltype(gl.show_chr)>(a);
+      gl.selSys = gl.have_item_list_max > 0 ? 1 : 0;
+      g.menu.sel_ctrl_sub_init(gl, 1, gl.selGrp, gl.use_zoku_max, 1, 0);
       break;
     }
     case 3:

@@ -87,7 +87,8 @@ class SettingsFollow {
 // combatant's place in the action queue and its removal (a text code moves
 // a combatant in the queue); the battle loading phase's party model,
 // loaded through the renderer's set-up of its pictures; the EN gauge, the
-// enemy window and the result screen that the compositor draws.
+// enemy window and the result screen that the compositor draws; and the
+// battle's calls behind its item and skill lists (menu screens).
 class BattleServices {
  public:
   virtual ~BattleServices() = default;
@@ -106,6 +107,17 @@ class BattleServices {
   virtual void emy_stat_draw(GameLib& gl, int x, int y) = 0;
   // The result screen, drawn by the compositor while the result step asks.
   virtual void btl_draw_result(GameLib& gl) = 0;
+  // What the battle's item and skill lists ask when an entry is chosen: the
+  // party counts and the item check, the first target of the target choice,
+  // the actors' reset before an ally is chosen, and the return stack.
+  virtual int living_chr_get(GameLib& gl, int mode) = 0;
+  virtual int jyogai_chk(GameLib& gl, int mode) = 0;
+  virtual int exp_up_item_use_chk(GameLib& gl, int item) = 0;
+  virtual void fast_tag_set(GameLib& gl, int mode) = 0;
+  virtual void fast_tag_set_sub(GameLib& gl, int mode, int sel_mode, int target) = 0;
+  virtual void btl_alpha_pos_reset(GameLib& gl) = 0;
+  virtual void ret_btl_pha_push(GameLib& gl, int pha) = 0;
+  virtual void ret_btl_pha_pop(GameLib& gl) = 0;
 };
 
 struct Hooks {

@@ -65,7 +65,9 @@
 //                     member is a chosen target (the party panels), a
 //                     combatant's action-queue place and its removal (a
 //                     text code), the EN gauge, the enemy window and the
-//                     result screen that the compositor draws.
+//                     result screen that the compositor draws; the party
+//                     counts, item check, first target, actor reset and
+//                     return stack behind the battle's item and skill lists.
 //   save hooks        device -> party, menu, script (device/game_save.h,
 //                     Device::set_save_hooks). A save or a load asks for the
 //                     quests and items, the special characters, the notices,

@@ -130,6 +130,16 @@ class GameBattleServices final : public BattleServices {
   void energy_gage_draw(GameLib& gl, int x, int y) override { b.energy_gage_draw(gl, x, y); }
   void emy_stat_draw(GameLib& gl, int x, int y) override { b.emy_stat_draw(gl, x, y); }
   void btl_draw_result(GameLib& gl) override { b.btl_draw_result(gl); }
+  int living_chr_get(GameLib& gl, int mode) override { return b.living_chr_get(gl, mode); }
+  int jyogai_chk(GameLib& gl, int mode) override { return b.jyogai_chk(gl, mode); }
+  int exp_up_item_use_chk(GameLib& gl, int item) override { return b.exp_up_item_use_chk(gl, item); }
+  void fast_tag_set(GameLib& gl, int mode) override { b.fast_tag_set(gl, mode); }
+  void fast_tag_set_sub(GameLib& gl, int mode, int sel_mode, int target) override {
+    b.fast_tag_set_sub(gl, mode, sel_mode, target);
+  }
+  void btl_alpha_pos_reset(GameLib& gl) override { b.btl_alpha_pos_reset(gl); }
+  void ret_btl_pha_push(GameLib& gl, int pha) override { b.ret_btl_pha_push(gl, pha); }
+  void ret_btl_pha_pop(GameLib& gl) override { b.ret_btl_pha_pop(gl); }
 
  private:
   Battle& b;

@@ -9,6 +9,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
@@ -53,8 +54,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
           if (gl.btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
         if (down == 0) return true;
       }
-      // pending: the battle's experience-item check (exp_up_item_use_chk)
-      // answers "usable" here until the battle rules are reached from the menu.
+      if (g.hooks.battle != nullptr && g.hooks.battle->exp_up_item_use_chk(gl, e) == 0) return true;
       if (e < static_cast<int>(ItemTables::item_effect_no_tbl.size())) {
         const auto& fx = ItemTables::item_effect_no_tbl[static_cast<size_t>(e)];
         if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999) return true;

@@ -196,7 +196,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // Whether character chr may use skill skl_no with energy sp now (skill_use_chk.cpp):
   // 0 yes; 1 locked out, not outside battle (mode 0) or too dear (mode 1); 2 (mode 0) too dear.
   int skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode);
-  // pending: the battle's skill list screen (it chooses an entry and sets the target phase)
+  // One frame of the battle's skill list (battle_lists.cpp): tabs, pages and
+  // cursor; a chosen skill becomes the actor's and starts the target choice.
   void menu_skill_ctrl(GameLib& gl);
   // The effect kind of an item, -1 for no item.
   static int use_item_kind(int item);

@@ -35,7 +35,6 @@ void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { g.hooks.field_overlay->gctrl_v
 void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { g.hooks.battle->energy_gage_draw(gl, x, y); }
 void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { g.hooks.battle->emy_stat_draw(gl, x, y); }
 void MenuFrame::btl_draw_result(GameLib& gl) { g.hooks.battle->btl_draw_result(gl); }
-void MenuFrame::btl_skill_item_menu(GameLib& gl) { (void)gl; }
 
 // The crafting screen draws itself.
 void MenuFrame::menu_gousei_draw(GameLib& gl) { g.menu.gousei.draw(gl); }

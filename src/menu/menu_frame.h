@@ -89,7 +89,7 @@ class MenuFrame {
   void energy_gage_draw(GameLib& gl, int x, int y);
   void emy_stat_draw(GameLib& gl, int x, int y);
   void btl_draw_result(GameLib& gl);
-  // pending: the battle's in-battle skill and item list
+  // The battle's item list or skill list, whichever is open (battle_lists.cpp).
   void btl_skill_item_menu(GameLib& gl);
 
  private:

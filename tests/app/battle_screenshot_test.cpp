@@ -96,19 +96,21 @@ Shot take(const std::string& lang, const Scene& scene) {
 // `keys` reach the battle's dispatcher one every ten frames once the
 // cockpit is up, as a released key does; the picture is kept 40 frames
 // after the last one.
-Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase) {
+Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase,
+                     const std::function<void(gameSystem&)>& once = nullptr) {
   bool started = false;
   int frames = 0;
   offscreen::GameRun run;
   run.name = name;
   run.lang = lang;
   run.max_frames = 1500;
-  run.before_update = [&started](GSYS& gsys) {
+  run.before_update = [&started, &once](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (started || gl.gamPha != pha::kTitleMenu) return;
     started = true;
     set_up_battle(*gsys.game());
     gl.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
+    if (once) once(*gsys.game());
   };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
@@ -170,11 +172,39 @@ TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
   }
 }
 
-TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
-  int phase = -1;
-  const Shot shot = take_after_keys("battle_item_list_ja", "ja", {0x1, 0x1, 0x400}, &phase);
+// The first member's skills and the party's consumables for the lists.
+void stock_lists(gameSystem& g) {
+  GameLib& gl = g.gameLibWork;
+  for (int s : {0, 1, 42, 43, 62}) gl.scr_hensu[static_cast<size_t>(hensu::kSkillBits + s / 16)] |= static_cast<int16_t>(1 << (s % 16));
+  for (int item = 0; item < 100; ++item)
+    if ((ItemTables::item_dat(item, 0, 0) & 0x80) != 0) gl.scr_flg[static_cast<size_t>(ItemTables::item_count_index(item))] = 3;
+  gl.btl_energy_write = 12;  // enough for some of the skills, not for all
+}
+
+// The list fills the lower half below its description window: names in
+// the cells from y 274, the description lines in the window at y 157.
+void check_battle_list(const Shot& shot) {
   ASSERT_TRUE(shot.img);
-  EXPECT_EQ(phase, bpha::kItemList);
+  EXPECT_GT(shot.bright(86, 274, 870, 544, 600), 200) << "the entries' names";
+  EXPECT_GT(shot.bright(20, 160, 940, 225, 600), 100) << "the description of the entry under the cursor";
+}
+
+TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_item_list_" + lang, lang, {0x1, 0x1, 0x400}, &phase, stock_lists);
+    check_battle_list(shot);
+    EXPECT_EQ(phase, bpha::kItemList) << lang;
+  }
+}
+
+TEST(BattleScreenshotTest, SkillListFromTheCockpit) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_skill_list_" + lang, lang, {0x1, 0x400}, &phase, stock_lists);
+    check_battle_list(shot);
+    EXPECT_EQ(phase, bpha::kSkillList) << lang;
+  }
 }
 
 // The won battle's result screen, as the result step holds it (it also

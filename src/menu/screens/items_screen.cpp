@@ -92,7 +92,7 @@ void ItemsScreen::ctrl(GameLib& gl) {
   const int page = page_of(gl.selGrp);
   int tapped = kTapNone;
   if ((held & kHeldMask) == 0 && gl.menu_pos_add_x == 0) {
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 5 && !gl.battle_flg; ++k) {
       if ((trg & tap(kKeyTab0 + k)) == 0) continue;
       if (k == gl.selGrp) {
         if (gl.have_item_list_max > 0) {
@@ -107,7 +107,7 @@ void ItemsScreen::ctrl(GameLib& gl) {
       }
       return;
     }
-    if (trg & tap(kKeyMonsterTab)) {
+    if ((trg & tap(kKeyMonsterTab)) && !gl.battle_flg) {
       if (gl.selGrp != kMonstersTab) {
         g.device.snd_req_sub(kSndCursor, 1);
         switch_tab(gl, kMonstersTab);
@@ -130,7 +130,7 @@ void ItemsScreen::ctrl(GameLib& gl) {
       if (gl.item_dust_flg == 2) gl.item_dust_flg = 1;
       break;
     }
-    if (trg & tap(kKeyButton)) tapped = kTapButton;
+    if ((trg & tap(kKeyButton)) && !gl.battle_flg) tapped = kTapButton;
   }
   const int n = gl.have_item_list_max;
   // The tab row.
@@ -148,7 +148,7 @@ void ItemsScreen::ctrl(GameLib& gl) {
     return;
   }
   // Pages: a flick, the page tabs.
-  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, 184, 28, 36);
+  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, gl.battle_flg ? 228 : 184, 28, 36);
   if (keys) {
     const bool button_tab = (gl.selGrp == kWeaponsTab || gl.selGrp == kMonstersTab) && gl.selSys == 1 && n > 0;
     if (gl.item_dust_flg != 2 && (tapped == kTapDecide || (trg & kDecide))) {
@@ -165,7 +165,10 @@ void ItemsScreen::ctrl(GameLib& gl) {
     } else {
       const int csr = gl.itemIdx, sta = gl.itemIdxSta, spd = gl.menu_pos_spd_x;
       m.item_csr_ctrl3(gl, page / 2, n, 2, gl.itemIdx, gl.itemIdxSta);
-      if (csr == gl.itemIdx && sta == gl.itemIdxSta && spd == gl.menu_pos_spd_x) edge_keys(gl);
+      if (csr == gl.itemIdx && sta == gl.itemIdxSta && spd == gl.menu_pos_spd_x) {
+        if (gl.battle_flg) battle_edge_keys(gl, page);
+        else edge_keys(gl);
+      }
     }
   }
   m.item_csr_flick_finish(gl, gl.itemIdx, gl.itemIdxSta, page, n);
@@ -211,14 +214,14 @@ void ItemsScreen::decide(GameLib& gl, int tapped) {
     }
     case 0:
       gl.joy_wait = 3;
-      field_use(gl);
+      if (gl.battle_flg) battle_use(gl, tapped != kTapDecide);
+      else field_use(gl);
       break;
     default: break;
   }
 }
 
 void ItemsScreen::field_use(GameLib& gl) {
-  // pending: the battle's use of this list (the item command) is the battle's own screen work
   const int item = gl.have_item_list[static_cast<size_t>(std::clamp(gl.itemIdx, 0, 699))];
   if (!ItemTables::is_item_id(item) || Menu::use_item_count(gl, item) <= 0 || (ItemTables::item_kind(item) & 0x10) == 0)
     return;
@@ -333,7 +336,25 @@ void ItemsScreen::ret(GameLib& gl) {
   g.menu.kill_menu();
 }
 
+void ItemsScreen::describe(GameLib& gl, int id, int y) {
+  Render& r = g.render;
+  const auto& d = g.japan ? ItemTables::item_setumei_tbl : ItemTables::e_item_setumei_tbl;
+  for (int line = 0; line < 2; ++line) {
+    const std::string_view raw = d[static_cast<size_t>(2 * id + line)];
+    if (raw.find('%') == std::string_view::npos) {
+      r.drawString_sub(gl, raw, 480, y + 32 * line, 9);
+    } else {
+      desc_ = r.get_quest_setumei_chg(gl, std::string(raw));
+      r.drawString_sub(gl, desc_, 480, y + 32 * line, 9);
+    }
+  }
+}
+
 void ItemsScreen::draw(GameLib& gl) {
+  if (gl.battle_flg) {
+    battle_draw(gl);
+    return;
+  }
   Render& r = g.render;
   Menu& m = g.menu;
   const bool ja = g.japan;
@@ -382,16 +403,7 @@ void ItemsScreen::draw(GameLib& gl) {
       r.drawString_sub(gl, tab == kWeaponsTab ? L(ja, "選択した武器を捨てます。", "The selected weapon(s) will be discarded.")
                                               : L(ja, "選択したムロクを逃します。", "The selected Murok will be set free."), 480, 121, 9);
     } else if (tab != kMonstersTab && described) {
-      const auto& d = ja ? ItemTables::item_setumei_tbl : ItemTables::e_item_setumei_tbl;
-      for (int line = 0; line < 2; ++line) {
-        const std::string_view raw = d[static_cast<size_t>(2 * id + line)];
-        if (raw.find('%') == std::string_view::npos) {
-          r.drawString_sub(gl, raw, 480, 121 + 32 * line, 9);
-        } else {
-          desc_ = r.get_quest_setumei_chg(gl, std::string(raw));
-          r.drawString_sub(gl, desc_, 480, 121 + 32 * line, 9);
-        }
-      }
+      describe(gl, id, 121);
     }
   }
   // The list.

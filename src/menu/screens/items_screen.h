@@ -2,7 +2,8 @@
 // The items screen, entry 0 of the field main menu: the party's goods in
 // category tabs as a paged two-column list, the description of the entry
 // under the cursor, a consumable handed to the main menu's item-use window,
-// and weapons marked and thrown away behind a question.
+// and weapons marked and thrown away behind a question. The battle's item
+// command runs the same list for its consumables.
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ class ItemsScreen : public MenuScreen {
   void question(GameLib& gl);
   void decide(GameLib& gl, int tap);
   void field_use(GameLib& gl);
+  // The battle's item command (items_screen_battle.cpp): the chosen item
+  // starts the target choice; the keys at the list's edges; the battle's
+  // layout of the list.
+  void battle_use(GameLib& gl, bool by_key);
+  bool battle_edge_keys(GameLib& gl, int page);
+  void battle_draw(GameLib& gl);
+  // The two description lines of item id centred at (480, y).
+  void describe(GameLib& gl, int id, int y);
   void open_question(GameLib& gl);
   bool edge_keys(GameLib& gl);
   void tab_cursor(GameLib& gl);
