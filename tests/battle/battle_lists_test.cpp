@@ -17,7 +17,7 @@ namespace {
 
 using BD = BattleDataTables;
 
-constexpr int64_t kDown = 0x8, kDecide = 0x400;
+constexpr int64_t kDown = 0x8, kBack = 0x100, kDecide = 0x400;
 int64_t tap(int k) { return int64_t{1} << k; }
 constexpr int kSkillsKey = 17, kItemsKey = 16, kGuardKey = 15, kItemRow0 = 19;
 constexpr int kHeal = 42, kRevive = 62, kHerb = 0;
@@ -96,7 +96,15 @@ TEST(BattleListsTest, AHealFromTheSkillListHealsTheMemberPickedAtTheNextTurn) {
   EXPECT_NE(t.L().btl_chr_flg[0] & 0x4, 0);
   EXPECT_TRUE(t.L().tap_key_select);
   ASSERT_EQ(t.L().ret_btl_pha_idx, 2);
-  EXPECT_EQ(t.L().ret_btl_pha[1], bpha::kSkillList) << "cancel goes back to the list";
+  EXPECT_EQ(t.L().ret_btl_pha[1], bpha::kSkillList);
+  // Cancel goes back to the list with the cursor on the heal; it is chosen again.
+  t.L().itemIdx = -1;
+  t.press(kBack);
+  ASSERT_EQ(t.L().btl_pha, bpha::kSkillList);
+  EXPECT_EQ(t.L().itemIdx, pos);
+  EXPECT_EQ(t.L().btl_chr_flg[0] & 0x4, 0);
+  t.press(kDecide);
+  ASSERT_EQ(t.L().btl_pha, bpha::kTargetAlly);
   t.target_member(1);
   ASSERT_EQ(t.L().btl_pha, bpha::kActionEnd) << "the skill waits for the member's next turn";
   const int hp = t.L().btl_chr_hp_write[1];
