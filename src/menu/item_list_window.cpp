@@ -180,7 +180,7 @@ void Menu::item_list_draw2(GameLib& gl, int sx, int sy, int wh, int ht, int xwh,
       const int Y = first + j;
       const int col = j % x_line, line = j / x_line;
       const int x = px + col * xwh, y = oy + line * yht;
-      ListCell cell{Y, page, false, false, false};
+      ListCell cell{Y, page, false, false, false, 5};
       // A page before the first position (a backward slide from the first
       // page with no jump target) has nothing to show: empty frames.
       if (Y < 0 || Y >= list_max || Y >= 700) {
@@ -211,6 +211,7 @@ void Menu::item_list_draw2(GameLib& gl, int sx, int sy, int wh, int ht, int xwh,
       r.__setColor(gl, tcol);
       cell.grey = grey;
       cell.lit = lit;
+      cell.set = set;
       list_row_contents(gl, draw_type, x, y, wh, Y, e, grey, strength, draw_str_tbl);
       r.__setColor(gl, tcol);
       if (sys_key_st >= 0 && keys) {
@@ -365,6 +366,30 @@ void Menu::list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y,
       if (gl.shop_mode == 4 || gl.shop_mode == 7) gold(ja ? "枚" : "", 390, 27);
       else if (point) r.draw_ptn_sub(gl, kPointPtn, x + 327, y + 22, 100, 100, 0);
       else gold("EN", 388, 27);
+      break;
+    }
+    case 9: {
+      // A weapon of the stock: its name, options, attack and sale mark.
+      const int s = gl.shop_item_list[static_cast<size_t>(Y)];
+      int n = e, w = 0;
+      p.wep_list_entry(gl, s, n, w);
+      icon(get_item_icon(e), 13, 31);
+      p.wep_name_draw(gl, s, x + 60, y + 10, 0, 8);
+      wep_option_draw(gl, x + 58, y + 38, w, 0);
+      text(ja ? "ＡＴＫ" : "ATK", x + 173, y + 69);
+      if (is_weapon_item(e)) num(ItemTables::wep_str(e), x + 286, y + 69);
+      const int a = p.get_have_wep_atk(gl, s, 2);
+      if (a >= 1) {
+        text(ja ? "＋" : "+", x + 308, y + 69);
+        num(a, x + 366, y + 69);
+      }
+      if (w > 0 && p.get_wep_param(gl, w, 14) != 0) {
+        r.draw_ptn_sub(gl, kFavPtn, x + 393, y + 37, 100, 100, 0);
+      } else {
+        if (gl.shop_price_list[static_cast<size_t>(Y)] != 0) marker(396, 43);
+        r.draw_ptn_sub(gl, kSocketPtn, x + 390, y + 37, 100, 100, 0);
+      }
+      if ((item_flags(e) & 0x40) != 0) r.fillRectRGB(x, y, wh, 102, 0x7F000000u, 0, 0);
       break;
     }
     case 14:

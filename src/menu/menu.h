@@ -178,12 +178,16 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
                        int list_max, int x_line, int now_sel, int stop_sel, int draw_type, int option,
                        int sys_key_st);
   // What the last call drew per cell: its position, page (1 the page
-  // sliding in), greyed, highlighted, and whether it requested its key.
+  // sliding in), greyed, highlighted, whether it requested its key, and its
+  // frame's colour set.
   struct ListCell {
     int Y, page;
     bool grey, lit, key;
+    int set;
   };
   const std::vector<ListCell>& list_cells() const { return list_cells_; }
+  // The same for the last scrolling list (page 0; Y the list position).
+  const std::vector<ListCell>& scroll_cells() const { return scroll_cells_; }
   // How many weapons the stock holds: 100 and 10 per item 531, at most 150.
   int weapon_stock_limit(GameLib& gl);
   // ---- the skill panel's parts (skill_panel.cpp)
@@ -361,6 +365,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y, int e, bool grey, int strength,
                          std::span<const std::string_view> draw_str_tbl);
   std::vector<ListCell> list_cells_;
+  // The scrolling list's rows: contents by type, and their kept text line.
+  void scroll_row_contents(GameLib& gl, int type, int X, int rx, int ry, int i, int e,
+                           std::span<const std::string_view> draw_str_tbl, int strength, bool lit);
+  std::vector<ListCell> scroll_cells_;
+  std::string scroll_line_;
   std::string skill_line_;  // a skill description line of the panel
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;

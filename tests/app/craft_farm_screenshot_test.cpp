@@ -2,7 +2,8 @@
 // (offscreen, Mesa's software renderer) with the generated data set: the
 // game starts to its title menu, then the screen opens over a plain field
 // and runs for a few frames. Keeps the pictures as craft_<lang>.png,
-// craft_list_<lang>.png and farm_<lang>.png in the test's working folder.
+// craft_list_<lang>.png, craft_recipes_<lang>.png and farm_<lang>.png in
+// the test's working folder.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -102,11 +103,39 @@ TEST(CraftFarmScreenshotTest, CraftingMainView) {
 }
 
 TEST(CraftFarmScreenshotTest, CraftingMaterialList) {
-  const Shot s = take("craft_list", "en", craft_setup, craft_list_step, 20);
-  ASSERT_TRUE(s.img);
-  // The list rows on the right and the three buttons at the foot.
-  EXPECT_GT(s.bright(500, 136, 870, 540, 600), 100);
-  EXPECT_GT(s.bright(20, 566, 500, 606, 600), 30);
+  for (const char* lang : {"ja", "en"}) {
+    const Shot s = take("craft_list", lang, craft_setup, craft_list_step, 20);
+    ASSERT_TRUE(s.img) << lang;
+    // The list rows on the right and the three buttons at the foot.
+    EXPECT_GT(s.bright(500, 136, 870, 540, 600), 100) << lang;
+    EXPECT_GT(s.bright(20, 566, 500, 606, 600), 30) << lang;
+  }
+}
+
+// The crafting list from the material list's button, scrolled down by the
+// key past its first page: item names with their values, headings, the
+// scroll bar's knob away from the top.
+void craft_recipe_step(gameSystem& g, int n) {
+  GameLib& gl = g.gameLibWork;
+  gl.joyTrg = n == 1 ? 0x400 : n == 2 ? int64_t{1} << 22 : 0;
+  gl.joyCnt = n >= 4 && n < 12 ? 0x8 : 0;  // down, one row a frame
+  g.menu.menu_gousei_ctrl(gl);
+  gl.joyTrg = gl.joyCnt = 0;
+}
+
+TEST(CraftFarmScreenshotTest, CraftingRecipeList) {
+  for (const char* lang : {"ja", "en"}) {
+    int first = -1, cursor = -1;
+    const auto step = [&](gameSystem& g, int n) {
+      craft_recipe_step(g, n);
+      first = g.gameLibWork.menu_idx_start, cursor = g.gameLibWork.menu_csr;
+    };
+    const Shot s = take("craft_recipes", lang, craft_setup, step, 20);
+    ASSERT_TRUE(s.img) << lang;
+    EXPECT_EQ(cursor, 8) << lang;
+    EXPECT_EQ(first, 3) << "the rows followed the cursor " << lang;
+    EXPECT_GT(s.bright(500, 136, 870, 540, 600), 100) << lang;
+  }
 }
 
 TEST(CraftFarmScreenshotTest, PlantPots) {

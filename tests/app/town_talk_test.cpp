@@ -7,6 +7,7 @@
 // requests on it, and leaving the board ends the talk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_system.h"
@@ -14,6 +15,7 @@
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "menu/menu.h"
+#include "live_input.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 
@@ -161,17 +163,22 @@ struct ClerkBoard {
   offscreen::Shot shot;
   int person = -1, mode = -1, entries = -1;
   bool ended = false;
+  int cursor_after_tap = -1, state_after_tap = -1, state_after_second_tap = -1;
 };
+
+enum class OnBoard { kLook, kLeave, kTapRows };
 
 // The hero is put below the guild clerk facing her and talks; the first
 // answer opens the quest board. With `leave`, the Back key then closes it;
-// otherwise the run stops with the board shown (the kept picture).
-ClerkBoard clerk_board(const std::string& lang, bool leave) {
+// otherwise the run stops with the board shown (the kept picture). With
+// kTapRows a finger taps the second row, then the same row again.
+ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
+  const bool leave = what == OnBoard::kLeave;
   ClerkBoard out;
   offscreen::NewGame ng;
   int stage = 0, wait = 0;
   offscreen::GameRun run;
-  run.name = leave ? "town_board_left_" + lang : "town_board_" + lang;
+  run.name = leave ? "town_board_left_" + lang : what == OnBoard::kTapRows ? "town_board_tapped_" + lang : "town_board_" + lang;
   run.lang = lang;
   run.max_frames = 4000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
@@ -206,10 +213,26 @@ ClerkBoard clerk_board(const std::string& lang, bool leave) {
         return wait > 1200;
       case 3:
         if (wait < 30) return false;  // the board shown for a moment
+        if (what == OnBoard::kTapRows) {
+          offscreen::tap(gsys, gsys.platform.frames_run(), 680, 190);  // the second row
+          stage = 5, wait = 0;
+          return false;
+        }
         if (!leave) return true;
         press(gsys, "escape");  // the Back key leaves the board
         stage = 4, wait = 0;
         return false;
+      case 5:
+        if (wait < 20) return false;
+        out.cursor_after_tap = gl.itemIdx;
+        out.state_after_tap = gl.selUse;
+        offscreen::tap(gsys, gsys.platform.frames_run(), 680, 190);  // the same row again
+        stage = 6, wait = 0;
+        return false;
+      case 6:
+        if (wait < 20) return false;
+        out.state_after_second_tap = gl.selUse;
+        return true;
       default:
         if (gl.scr_hensu[hensu::kShopRequest] == 0 && gl.scr_hensu[hensu::kEventKind] == 0) {
           out.ended = true;
@@ -225,15 +248,18 @@ ClerkBoard clerk_board(const std::string& lang, bool leave) {
 TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoardAndItIsDrawn) {
   for (const char* lang : {"en", "ja"}) {
     SCOPED_TRACE(lang);
-    const ClerkBoard b = clerk_board(lang, false);
+    const ClerkBoard b = clerk_board(lang, OnBoard::kLook);
     ASSERT_TRUE(b.shot.img);
     EXPECT_EQ(b.person, kClerk) << "the hero faces the guild clerk";
     EXPECT_EQ(b.mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
     EXPECT_GE(b.entries, 3) << "the guild's first requests are on it";
     // The board covers the field: the menus' background under the list,
-    // the list's windows (colour set 2, red) and the first row's title.
-    EXPECT_GT(menu_blue(b.shot, 480, 360, 900, 470), 0.7) << "the background";
-    EXPECT_GT(menu_red(b.shot, 500, 104, 870, 340), 0.5) << "the list rows";
+    // the list's rows (dark frames, and empty frames below the requests)
+    // over it, and the first row's title.
+    EXPECT_GT(menu_blue(b.shot, 480, 480, 900, 560), 0.7) << "the background";
+    EXPECT_GT(share(b.shot, 500, 104, 870, 340, [](const offscreen::Px& p) { return std::max({p.r, p.g, p.b}) < 70; }), 0.45)
+        << "the list rows' dark frames";
+    EXPECT_LT(menu_blue(b.shot, 504, 360, 866, 456), 0.3) << "the empty frames below the requests";
     EXPECT_GT(b.shot.bright(500, 100, 870, 160, 600), 30) << "the first row's title";
     EXPECT_GT(b.shot.bright(502, 108, 532, 136, 300), 150) << "the first row's icon is drawn in its colours, not black";
     // The few requests do not scroll: the bar is its red line down the
@@ -246,11 +272,23 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoardAndItIsDrawn) {
 }
 
 TEST(TownTalkTest, TheBackKeyLeavesTheBoardAndEndsTheTalk) {
-  const ClerkBoard b = clerk_board("en", true);
+  const ClerkBoard b = clerk_board("en", OnBoard::kLeave);
   ASSERT_TRUE(b.shot.img);
   ASSERT_EQ(b.mode, MenuFrame::kShopQuestBoard);
   EXPECT_TRUE(b.ended) << "leaving the board ends the talk and closes the shop";
   EXPECT_LT(menu_blue(b.shot, 480, 90, 900, 470), 0.3) << "the field is back";
+}
+
+// A finger on the board's list: the first tap on a row moves the cursor
+// there, a tap on the row under the cursor opens its details.
+TEST(TownTalkTest, TappingABoardRowMovesTheCursorAndASecondTapOpensIt) {
+  const ClerkBoard b = clerk_board("en", OnBoard::kTapRows);
+  ASSERT_TRUE(b.shot.img);
+  ASSERT_EQ(b.mode, MenuFrame::kShopQuestBoard);
+  ASSERT_GE(b.entries, 2);
+  EXPECT_EQ(b.cursor_after_tap, 1);
+  EXPECT_EQ(b.state_after_tap, 0) << "the first tap only moves the cursor";
+  EXPECT_EQ(b.state_after_second_tap, 1) << "the second tap opens the details";
 }
 
 }  // namespace

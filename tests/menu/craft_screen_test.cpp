@@ -42,6 +42,12 @@ class CraftScreenTest : public CraftTest {
     frame(kDecide);
   }
   int owned(int item) { return party().get_have_item_num(gl(), item, 0, 0); }
+  // Puts the list cursor on position pos with that row first, as the keys
+  // and the drag list would.
+  void put_cursor(int32_t& cur, int32_t& top, int pos) {
+    cur = top = pos;
+    t.g().menu.drag_button_idx_chk(0, top);
+  }
 };
 
 TEST_F(CraftScreenTest, CraftAnItemFromTwoMaterials) {
@@ -98,7 +104,7 @@ TEST_F(CraftScreenTest, RemoveAndCapsuleExclusion) {
   frame(kBack);
   frame(0, kRight);  // back to capsule 0 (two capsules wrap)
   frame(kDecide);
-  gl().itemIdx = 0;
+  put_cursor(gl().itemIdx, gl().itemIdxSta, 0);
   frame(kDecide);  // remove
   EXPECT_EQ(gl().gousei_sozai[0], -1);
   EXPECT_EQ(gl().gousei_item_no, -1);
@@ -110,7 +116,7 @@ TEST_F(CraftScreenTest, TheCraftingListSearchesMaterialsForARecipe) {
   ASSERT_EQ(gl().selOdr, 1);
   int pos = 0;
   while (gl().shop_item_list[static_cast<size_t>(pos)] != 151) ++pos;
-  gl().menu_csr = pos;
+  put_cursor(gl().menu_csr, gl().menu_idx_start, pos);
   frame(kDecide);
   EXPECT_EQ(gl().selOptSta, 0);
   EXPECT_EQ(gl().gousei_item_no, 151);
@@ -121,7 +127,7 @@ TEST_F(CraftScreenTest, TheCraftingListSearchesMaterialsForARecipe) {
   frame(tap(22));
   pos = 0;
   while (gl().shop_item_list[static_cast<size_t>(pos)] != 277) ++pos;
-  gl().menu_csr = pos;
+  put_cursor(gl().menu_csr, gl().menu_idx_start, pos);
   frame(kDecide);
   EXPECT_EQ(gl().dialogFlg, 5);
   EXPECT_EQ(gl().dlgDrwFlg, 0x1000000);

@@ -52,7 +52,7 @@ class ListWindow : public ::testing::Test {
   const Menu::ListCell& cell(int page, int Y) {
     for (const auto& c : m().list_cells())
       if (c.page == page && c.Y == Y) return c;
-    static const Menu::ListCell none{-99, -1, false, false, false};
+    static const Menu::ListCell none{-99, -1, false, false, false, 0};
     return none;
   }
   std::vector<int16_t> list;

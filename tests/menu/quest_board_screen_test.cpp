@@ -34,7 +34,7 @@ class BoardScreen : public ::testing::Test {
   // One frame with the keys released this frame.
   void press(int64_t keys) {
     gl().joyTrg = keys;
-    gl().joyCnt = 0;
+    gl().joyCnt = keys & 0xC9;  // a direction also repeats in the held word, which the list cursor reads
     menu().menu_mission_ctrl(gl());
     menu().menu_mission_draw(gl());
     gl().joyTrg = 0;

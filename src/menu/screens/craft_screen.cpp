@@ -182,22 +182,37 @@ void CraftScreen::list_ctrl(GameLib& gl) {
   int32_t& top = recipes ? gl.menu_idx_start : gl.itemIdxSta;
   const int n = recipes ? gl.mnuMax : gl.have_item_list_max;
   const int old = cur;
-  bool tap_pick = false;
-  if (taps) {
-    for (int row = 0; row < kRows; ++row) {
-      if (!(trg & key_bit(kRowKey + row)) || top + row >= n) continue;
-      if (top + row == cur) tap_pick = true;
-      else cur = top + row, g.device.snd_req_sub(kSeCursor, 1);
-    }
+  Menu& m = g.menu;
+  // The drag list, its taps and the row keys move the cursor (a tap on the
+  // row under it decides); the list control works on the item cursor, so
+  // the recipe view lends it its own pair for the call.
+  {
+    const int keep_idx = gl.itemIdx, keep_sta = gl.itemIdxSta;
+    gl.itemIdx = cur, gl.itemIdxSta = top;
+    const int sel = m.item_list_ctrl(gl, cur, top, 0, kRows, 0);
+    const int sta = gl.itemIdxSta;
+    if (recipes) gl.itemIdx = keep_idx, gl.itemIdxSta = keep_sta;
+    cur = n > 0 ? std::clamp(sel, 0, n - 1) : 0;
+    top = sta;
   }
-  if (!tap_pick && cur == old) {
+  // The scroll bar sets the first row; the cursor keeps its place among the rows.
+  if ((gl.joy & KeyWord::_KEY_DIR_ANA_ALL3) && m.drag_button_stat_chk(0) == 0 && n > 0) {
+    const int p = m.get_analog_item_bar_cur_pos(gl, 0, 218, 220);
+    const int st = Menu::analog_item_start_idx_move(p, 220, n, kRows, 1, 62);
+    cur = std::clamp(cur + st - top, 0, n - 1);
+    top = st;
+  }
+  const bool held = m.drag_button_stat_chk(0) != 0;
+  const bool tap_pick = cur == old && (gl.joyTrg & kDecide) != 0 && !decide;
+  if (!held && !tap_pick && cur == old && (cnt & (kUp | kDown))) {
     if ((cnt & kUp) && cur > 0) --cur, g.device.snd_req_sub(kSeCursor, 1);
     else if ((cnt & kDown) && cur < n - 1) ++cur, g.device.snd_req_sub(kSeCursor, 1);
   }
   if (cur < top) top = cur;
   if (cur >= top + kRows) top = cur - kRows + 1;
+  if (!held) m.drag_button_idx_chk(0, top);
   const bool moved = cur != old;
-  if (!moved) {
+  if (!moved && !held) {
     int32_t& focus = recipes ? gl.selUse : gl.selSys;
     const int steps = recipes ? 3 : 4;
     if (cnt & kLeft) {
@@ -215,7 +230,9 @@ void CraftScreen::list_ctrl(GameLib& gl) {
       return;
     }
   }
-  if (!recipes && moved) {
+  if (!recipes && held) {
+    gl.genFlg = 0;
+  } else if (!recipes && moved) {
     preview_delete(gl);
     preview_start(gl);
   } else if (recipes && moved && gl.shop_item_list[static_cast<size_t>(cur)] >= 0) {
@@ -280,6 +297,7 @@ void CraftScreen::open_material_view(GameLib& gl) {
   // A kept cursor beyond a list that has since become shorter stays inside it.
   gl.itemIdx = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], n);
   gl.itemIdxSta = first_row(gl.itemIdx, n);
+  g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, gl.itemIdxSta);
   preview_start(gl);
 }
 
@@ -292,6 +310,7 @@ void CraftScreen::open_recipe_view(GameLib& gl) {
   gl.menu_idx_start = gl.menu_csr + kRows < gl.mnuMax ? gl.menu_csr : std::max(0, gl.mnuMax - kRows);
   gl.selUse = 0;
   if (gl.mnuMax > 0 && gl.shop_item_list[static_cast<size_t>(gl.menu_csr)] >= 0) g.party.recipe_data_get(gl);
+  g.menu.drag_button_init(0, 1, 373, 61, gl.mnuMax, kRows, 1, gl.menu_idx_start);
 }
 
 void CraftScreen::back_to_material_view(GameLib& gl) {
@@ -300,6 +319,7 @@ void CraftScreen::back_to_material_view(GameLib& gl) {
   gl.itemIdx = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], gl.have_item_list_max);
   gl.itemIdxSta = first_row(gl.itemIdx, gl.have_item_list_max);
   gl.selSys = 0;
+  g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, kRows, 1, gl.itemIdxSta);
   preview_start(gl);
 }
 
@@ -347,6 +367,7 @@ void CraftScreen::cue_search(GameLib& gl, bool recipes) {
   if (pos >= n) return;
   cur = pos;
   top = n < pos + kRows ? std::max(0, n - kRows) : pos;
+  g.menu.drag_button_idx_chk(0, top);
   gl.not_flip_cnt = 1;
 }
 
@@ -361,6 +382,7 @@ void CraftScreen::new_search(GameLib& gl) {
   if (found < 0) return;
   gl.itemIdx = found;
   gl.itemIdxSta = n < found + kRows ? std::max(0, n - kRows) : found;
+  g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
   gl.not_flip_cnt = 1;
   preview_delete(gl);
   preview_start(gl);
@@ -573,7 +595,6 @@ void CraftScreen::draw_list_view(GameLib& gl) {
   const bool cursor_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
   const int cur = recipes ? gl.menu_csr : gl.itemIdx;
-  const int top = recipes ? gl.menu_idx_start : gl.itemIdxSta;
   const int n = recipes ? gl.mnuMax : gl.have_item_list_max;
   const int focus = recipes ? gl.selUse : gl.selSys;
   // Buttons, left to right: new search, cue search, the other list.
@@ -632,45 +653,22 @@ void CraftScreen::draw_list_view(GameLib& gl) {
       }
     }
   }
-  // The list: six rows of 382 x 54 every 62 pixels from (496, 132).
-  for (int row = 0; row < kRows && top + row < n; ++row) {
-    const int i = top + row, y = 132 + 62 * row;
-    const bool sel = i == cur;
-    const int col = !recipes && gl.have_item_list[static_cast<size_t>(i)] >= 9000 ? 9 : 1;
-    r.window_draw(gl, 496, y, 382, 54, 1, sel && !(focus != 0 && cursor_shown) ? 3 : col, 100);
-    g.device.sys_key_req(kRowKey + row, 496, y, 382, 54, 1, 2);
-    const int e = (recipes ? gl.shop_item_list : gl.have_item_list)[static_cast<size_t>(i)];
-    const int32_t tc = sel ? kYellow : kWhite;
-    if (recipes) {
-      if (e < 0) {
-        pen.text("【" + std::string(BattleDataTables::zukan_heading(e, ja)) + "】", 512, y + 14, 22, tc, false);
-      } else {
-        const int icon = g.menu.get_item_icon(e);
-        if (icon >= 0) r.draw_ptn_sub(gl, icon, 508, y + 6, 70, 70, 0);
-        pen.text(ItemTables::item_name(e, ja), 560, y + 14, 22, tc, false);
-      }
-      continue;
-    }
-    const int mark = gl.shop_price_list[static_cast<size_t>(i)];
-    if (e < 0 && mark != kMarkHeading) {
-      pen.text(lang(ja, "はずす", "Remove"), 512, y + 14, 22, tc, false);
-    } else if (e < 0) {
-      pen.text("【" + std::string(BattleDataTables::zukan_heading(e, ja)) + "】", 512, y + 14, 22, tc, false);
-    } else {
-      const int w = g.party.sozai_ref_word(gl, e);
-      const int mon = w & 0x1FF;
-      const int zoku = std::clamp(g.party.monster_element(gl, mon), 0, 4);
-      const int ptn = FeatureTables::mon_zoku_icon_tbl[static_cast<size_t>(zoku)];
-      const int pw = std::max(1, r.get_ptn_width(gl, ptn));
-      r.draw_ptn_sub(gl, ptn, 496 + 18, y + 2, 5000 / pw, 5000 / pw, 0);  // 50 x 50
-      pen.text(gl.menu_one_page_data[static_cast<size_t>(i)], 496 + 64, y + 16, 18, tc, false);
-      const int grp = mon < 401 ? FeatureTables::gousei_group_tbl[static_cast<size_t>(mon)] + 1 : 0;
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "%02d", grp);
-      const auto& zn = ja ? BattleDataTables::zukan_zoku_name_tbl : BattleDataTables::e_zukan_zoku_name_tbl;
-      pen.text(std::string(lang(ja, "素材No :", "Mat. no.: ")) + buf + " " + std::string(zn[static_cast<size_t>(zoku)]),
-               496 + 266, y + 17, 16, tc, false);
-      if (mark == kMarkNew) r.draw_ptn_sub(gl, 258, 496 + 352, y - 6, 60, 60, 0);
-    }
+  // The list: six rows of 382 x 54 every 62 pixels from (496, 132), over
+  // the drag area of list 0, with its scroll bar; no cursor while the key
+  // focus is on a button.
+  Menu& m = g.menu;
+  g.device.drag_area_set_sub(0, 496, 82, 382, 472, 496, 82, 382, 472, 0, 50, kRows, 1, 382, 62, 0, 62);
+  const bool on_button = focus != 0 && cursor_shown;
+  int32_t& first = recipes ? gl.menu_idx_start : gl.itemIdxSta;
+  if (recipes) {
+    const auto& names = ja ? ItemTables::item_nam_tbl : ItemTables::e_item_nam_tbl;
+    for (size_t k = 0; k < names.size(); ++k) names_[k] = names[k];
+    m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, gl.shop_item_list.data(), names_, first, kRows, n, 1,
+                     on_button ? -1 : cur, 0, 15, -1);
+  } else {
+    for (int i = 0; i < n && i < static_cast<int>(names_.size()); ++i) names_[static_cast<size_t>(i)] = gl.menu_one_page_data[static_cast<size_t>(i)];
+    m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, gl.have_item_list.data(), names_, first, kRows, n, 1,
+                     on_button ? -1 : cur, 0, 14, -1);
   }
+  m.draw_item_bar_analog(gl, 910, 188, 280, std::max(n, 5) * 62 - 310, 62, first * 62);
 }

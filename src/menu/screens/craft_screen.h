@@ -5,6 +5,9 @@
 // search. A message game opens it (menu_gousei_init) and runs it each frame
 // (menu_gousei_ctrl); the overlay compositor draws it (menu_gousei_draw)
 // while request bit 0x1000000 is set.
+#include <array>
+#include <string_view>
+
 #include "menu/screens/menu_screen.h"
 
 class gameSystem;
@@ -21,14 +24,14 @@ class CraftScreen : public MenuScreen {
   // and from the main view out of the screen.
   void ret(GameLib& gl) override;
 
-  // Touch keys of the visible list rows (six from here).
-  static constexpr int kRowKey = 30;
   // Frames a crafting effect may run without reporting its end.
   static constexpr int kEffectFrames = 90;
 
  private:
   gameSystem& g;
   int effect_frames = 0;
+  // The names the list rows show, by list position (materials) or item (recipes).
+  std::array<std::string_view, 538> names_{};
   // The preview camera: position, rotation (x, y, z, w) and field of view.
   float cam[3] = {0, 0, 0};
   float rot[4] = {0, 0, 0, 1};

@@ -26,8 +26,9 @@ constexpr int64_t kDirs = kUp | kDown | kRight | kLeft;
 constexpr int kKeyBtn0 = 14, kKeyRow0 = 14, kKeyTab0 = 24;
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kMapSlot = 1, kMapPtn = 444, kMapSheet = 11;
-constexpr int kMarkPtn = 303, kIconPtn = 286, kArrowPtn = 204;
+constexpr int kMarkPtn = 303, kArrowPtn = 204;
 constexpr int kRowX = 495, kRowY = 100, kRowW = 382, kRowH = 62;
+constexpr int kBarX = 910, kBarY = 188, kBarH = 280;
 constexpr int kFirstGiveUp = 25;  // quests below this cannot be given up
 constexpr int kButtonsTaken = 69, kButtonsFree = 68, kAskGiveUp = 69, kAskTakeOn = 71;
 
@@ -63,6 +64,7 @@ void QuestBoardScreen::init(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
   gl.have_item_list_max = static_cast<int16_t>(g.party.quest_list_make(gl, gl.have_item_list.data()));
+  g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, kVisibleRows, 1, gl.itemIdxSta);
   g.shared_data.sys_window_flg |= 0x20;
   gl.scr_hensu[hensu::kWorldMapWord] = 0;
   g.render.image_ptn_set_name_png(gl, "set", kMapSlot, Tables::worldmap_ptn, kMapPtn, kMapSheet, -1);
@@ -179,38 +181,39 @@ void QuestBoardScreen::ctrl(GameLib& gl) {
   const int n = gl.have_item_list_max;
   switch (gl.selUse) {
     case kList: {
-      // The list: the key cursor moves by one row and scrolls the six
-      // visible rows with it; a tapped row takes the cursor, and a tap on the
-      // row already under it opens that entry as decide does.
-      bool moved = false;
+      // A released row key other than the last one is remembered with the
+      // cursor sound.
       if (free_hands) {
         for (int k = 0; k < kVisibleRows; ++k) {
           if ((trg & key_bit(kKeyRow0 + k)) == 0) continue;
-          const int row = gl.itemIdxSta + k;
           if (kKeyRow0 + k != gl.selEqu) {
             gl.selEqu = kKeyRow0 + k;
             g.device.snd_req_sub(kSndCursor, 1);
           }
-          if (row >= n) break;
-          if (row == gl.itemIdx) {
-            open_details(gl);
-            return;
-          }
-          gl.itemIdx = row;
-          moved = true;
           break;
         }
       }
-      if (!moved && n > 0 && (trg & (kUp | kDown))) {
-        const int step = (trg & kUp) ? -1 : 1;
-        gl.itemIdx = (gl.itemIdx + step + n) % n;
-        if (gl.itemIdx < gl.itemIdxSta) gl.itemIdxSta = gl.itemIdx;
-        if (gl.itemIdx >= gl.itemIdxSta + kVisibleRows) gl.itemIdxSta = gl.itemIdx - kVisibleRows + 1;
-        g.device.snd_req_sub(kSndCursor, 1);
-        moved = true;
+      // The list: a drag or a tap on drag list 0 or a row key moves the
+      // cursor (a tap on the row under it decides); the scroll bar sets the
+      // first row and the cursor keeps its place among the rows; at rest the
+      // cursor keys move it.
+      Menu& m = g.menu;
+      const int old = gl.itemIdx;
+      gl.itemIdx = m.item_list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, 0, kVisibleRows, 0);
+      if ((gl.joy & KeyWord::_KEY_DIR_ANA_ALL3) && m.drag_button_stat_chk(0) == 0 && n > 0) {
+        const int p = m.get_analog_item_bar_cur_pos(gl, 0, kBarY + 30, kBarH - 60);
+        const int st = Menu::analog_item_start_idx_move(p, kBarH - 60, n, kVisibleRows, 1, kRowH);
+        gl.itemIdx = std::clamp(gl.itemIdx + st - gl.itemIdxSta, 0, n - 1);
+        gl.itemIdxSta = st;
+        m.drag_button_idx_chk(0, gl.itemIdxSta);
+      }
+      const bool at_rest = m.drag_button_stat_chk(0) == 0;
+      if (gl.itemIdx == old && at_rest && n > 0) {
+        m.item_csr_ctrl(gl, kVisibleRows, n, 1);
+        m.drag_button_idx_chk(0, gl.itemIdxSta);
       }
       // Decide on an empty board opens nothing.
-      if (!moved && (trg & kSelect) && n > 0) open_details(gl);
+      if (at_rest && gl.itemIdx == old && (gl.joyTrg & kSelect) && n > 0) open_details(gl);
       return;
     }
     case kDetails: {
@@ -287,49 +290,12 @@ void QuestBoardScreen::draw_map_mark(GameLib& gl) {
 }
 
 void QuestBoardScreen::draw_list(GameLib& gl) {
-  Render& r = g.render;
-  const bool ja = g.japan;
-  const int n = gl.have_item_list_max;
-  const int rank = gl.scr_hensu[hensu::kHunterRank];
-  for (int k = 0; k < kVisibleRows; ++k) {
-    const int pos = gl.itemIdxSta + k;
-    if (pos >= n) break;
-    const int item = gl.have_item_list[static_cast<size_t>(pos)];
-    const bool is_hunt = item >= hunt::kBase;
-    const int row = row_of(gl, item);
-    const int y = kRowY + kRowH * k;
-    const auto& qd = WorldTables::quest_data_tbl;
-    const bool has_row = row >= 0 && row < static_cast<int>(qd.size()) && !qd[static_cast<size_t>(row)].empty();
-    const int min_rank = has_row ? qd[static_cast<size_t>(row)][0] : 0;
-    const int icon = has_row && qd[static_cast<size_t>(row)].size() > 1 ? qd[static_cast<size_t>(row)][1] : 0;
-    const bool dim = min_rank > rank;
-    const bool taken = taken_on(gl, item);
-    // Three lines a row: the icon and name; the kind and summary; the
-    // lowest rank and the experience.
-    g.menu.draw_win_cur_area(gl, kRowX, y, kRowW, kRowH - 2, 1, pos == gl.itemIdx ? 4 : 2, 100, kKeyRow0 + k);
-    r.draw_ptn_sub2(gl, kIconPtn + icon, kRowX + 6, y + 6, 100, 100, 0, dim ? 50 : 100, 100, 0, 0, 0, 0, 0, 0);
-    const int32_t col = taken ? Tables::col_tbl[9] : 0xFFFFFF;
-    r.__setColor(gl, dim ? 0x7F7F7F : col);
-    font(r, 20);
-    // The lines are built in the screen's own buffer, kept from frame to frame.
-    std::string& line = line_;
-    g.render.get_pname_chg(gl, WorldTables::quest_name(row, ja), line);
-    r.drawString_sub(gl, line, kRowX + 44, y + 3, 8);
-    font(r, 16);
-    line.assign(WorldTables::quest_kind[static_cast<size_t>(WorldTables::quest_kind_idx(item))]);
-    line += ' ';
-    line += WorldTables::quest_mini_setumei(row, ja);
-    r.drawString_sub(gl, line, kRowX + 44, y + 23, 8);
-    line.assign(ja ? "最低RANK: " : "Lowest rank: ");
-    line += is_hunt ? std::string_view("ALL") : std::string_view(ItemTables::hunter_rank_str[static_cast<size_t>(std::clamp(min_rank, 0, 7))]);
-    r.drawString_sub(gl, line, kRowX + 44, y + 40, 8);
-    char exp_num[24];
-    std::snprintf(exp_num, sizeof exp_num, "%d", static_cast<int>(g.party.quest_exp_get(gl, item)));
-    line.assign(ja ? "獲得EXP : " : "EXP gained: ");
-    line += exp_num;
-    r.drawString_sub(gl, line, kRowX + 214, y + 40, 8);
-  }
-  r.__setColor(gl, 0xFFFFFF);
+  // Six quest rows of the scrolling list over the drag area of list 0.
+  g.device.drag_area_set_sub(0, kRowX, 50, kRowW, 472, kRowX, 50, kRowW, 472, 0, kRowY - 50, kVisibleRows, 1, kRowW,
+                             kRowH, 0, kRowH);
+  g.menu.item_list_draw(gl, kRowX, kRowY, kRowW, kRowH - 2, 0, kRowH, gl.have_item_list.data(), {}, gl.itemIdxSta,
+                        kVisibleRows, gl.have_item_list_max, 1, gl.itemIdx, 0, 13, -1);
+  g.render.__setColor(gl, 0xFFFFFF);
 }
 
 void QuestBoardScreen::draw_details(GameLib& gl) {
@@ -444,7 +410,7 @@ void QuestBoardScreen::draw(GameLib& gl) {
   // The scroll bar: a range of max(entries, 5) x 64 - 320, the knob at the
   // first shown row x 62.
   const int entries = gl.have_item_list_max;
-  g.menu.draw_item_bar_analog(gl, 910, 188, 280, std::max(entries, 5) * 64 - 320, 64, gl.itemIdxSta * 62);
+  g.menu.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max(entries, 5) * 64 - 320, 64, gl.itemIdxSta * 62);
   draw_list(gl);
   if (gl.selUse != kList) draw_details(gl);
   font(r, 24);

@@ -30,7 +30,6 @@ class QuestBoardScreen : public MenuScreen {
  private:
   gameSystem& g;
   std::string result_;
-  std::string line_ = std::string(256, '\0');  // a row's line while the list is drawn
   bool closed_ = false;
   int entry(const GameLib& gl) const;
   // The catalogue row of an entry: its title row for a hunt.
