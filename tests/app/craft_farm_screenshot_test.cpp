@@ -168,4 +168,36 @@ TEST(CraftFarmScreenshotTest, PlantPots) {
   }
 }
 
+// The seed list of an empty pot: three kinds of seed in two columns, the
+// cursor moved right then down with the keys onto the third seed.
+TEST(CraftFarmScreenshotTest, SeedList) {
+  for (const char* lang : {"ja", "en"}) {
+    int cursor = -1, list = -1;
+    const auto setup = [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      gl.sys_save[sys::kPotLocked] = 0;
+      gl.sys_save[sys::kPotLocked + 1] = 0;
+      gl.scr_hensu.fill(0);
+      for (int seed : {17, 19, 22}) gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + seed)] = 2;
+      g.menu.menu_farm_init(gl);
+    };
+    const auto step = [&](gameSystem& g, int n) {
+      GameLib& gl = g.gameLibWork;
+      gl.joyTrg = n == 1 ? int64_t{1} << 14 : 0;  // pot 0's "Plant seed"
+      gl.joyCnt = n == 3 ? 0x40 : n == 5 ? 0x8 : 0;  // right, then down
+      g.menu.menu_farm_ctrl(gl);
+      gl.joyTrg = gl.joyCnt = 0;
+      gl.cptDrw |= kReqStackTop;
+      cursor = gl.itemIdx, list = gl.genCnt;
+    };
+    const Shot s = take("farm_seeds", lang, setup, step, 12);
+    ASSERT_TRUE(s.img) << lang;
+    EXPECT_EQ(list, 1) << "the seed list is open " << lang;
+    EXPECT_EQ(cursor, 1) << "right to the second seed; down finds no row below it " << lang;
+    EXPECT_GT(s.bright(80, 160, 460, 230, 600), 30) << lang;  // the first seed's row
+    EXPECT_GT(s.bright(500, 160, 880, 230, 600), 30) << lang;
+    EXPECT_GT(s.bright(80, 242, 460, 312, 600), 30) << lang;  // the third, below the first
+  }
+}
+
 }  // namespace

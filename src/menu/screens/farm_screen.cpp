@@ -290,27 +290,32 @@ void FarmScreen::seed_list_ctrl(GameLib& gl) {
     }
   }
   if (!decide && n > 0) {
-    int i = gl.itemIdx;
-    if ((cnt & kLeft) && i % 2 == 1) --i;
-    else if ((cnt & kRight) && i % 2 == 0 && i + 1 < n) ++i;
-    else if (cnt & kUp) {
-      if (i - 2 >= 0) i -= 2;
-      else
-        for (int j = std::min(n - 1, i + 8); j > i; --j)
-          if (j % 2 == i % 2) {
-            i = j;
-            break;
-          }
-    } else if (cnt & kDown) {
-      i = i + 2 < n ? i + 2 : i % 2;
-    }
-    if (i != gl.itemIdx) {
-      gl.itemIdx = i;
-      g.device.snd_req_sub(kSeCursor, 1);
+    // The list cursor over two columns of five rows; where it stays, up at
+    // the top goes to the last row of its column (at most eight on) and down
+    // at the bottom to the first row.
+    const int old = gl.itemIdx, old_sta = gl.itemIdxSta;
+    g.menu.item_csr_ctrl3(gl, kSeedRows / 2, n, 2, gl.itemIdx, gl.itemIdxSta);
+    if (gl.itemIdx == old && gl.itemIdxSta == old_sta) {
+      int i = gl.itemIdx;
+      if (cnt & kUp) {
+        if (i - 2 < 0)
+          for (int j = std::min(n - 1, i + 8); j > i; --j)
+            if (j % 2 == i % 2) {
+              i = j;
+              break;
+            }
+      } else if (cnt & kDown) {
+        if (i + 2 >= n) i %= 2;
+      }
+      if (i != gl.itemIdx) {
+        gl.itemIdx = i;
+        g.device.snd_req_sub(kSeCursor, 1);
+      }
     }
     if (gl.itemIdx < gl.itemIdxSta) gl.itemIdxSta = gl.itemIdx - gl.itemIdx % 2;
     if (gl.itemIdx >= gl.itemIdxSta + kSeedRows) gl.itemIdxSta = gl.itemIdx - gl.itemIdx % 2 - kSeedRows + 2;
   }
+  g.menu.item_csr_flick_finish(gl, gl.itemIdx, gl.itemIdxSta, kSeedRows, n);
   if (decide && n > 0) {
     g.device.snd_req_sub(kSeDecide, 1);
     open_box(gl, kPlant);
@@ -460,18 +465,12 @@ void FarmScreen::draw_seed_list(GameLib& gl) {
       pen.text(r.get_pname_chg(gl, std::string(ItemTables::item_setumei(seed, k, ja))), 480, 16 + 30 * k, 22, 0xFFFFFF,
                true);
   }
-  for (int k = 0; k < kSeedRows && gl.itemIdxSta + k < n; ++k) {
-    const int i = gl.itemIdxSta + k;
-    const int x = 69 + 421 * (k % 2), y = 156 + 82 * (k / 2);
-    const int seed = gl.have_item_list[static_cast<size_t>(i)];
-    r.window_draw(gl, x, y, 400, 76, 1, i == gl.itemIdx ? 3 : 1, 100);
-    const int icon = g.menu.get_item_icon(seed);
-    if (icon >= 0) r.draw_ptn_sub(gl, icon, x + 12, y + 12, 100, 100, 0);
-    pen.text(ItemTables::item_name(seed, ja), x + 76, y + 24, 24, i == gl.itemIdx ? 0xFFFF00 : 0xFFFFFF, false);
-    r.__setColor(gl, 0xFFFFFF);
-    r.drawStringRight_sub(gl, "×" + std::to_string(g.party.get_have_item_num(gl, seed, 0, 0)), x + 380, y + 24, 8);
-    if (!box) g.device.sys_key_req(14 + k, x, y, 400, 76, 1, 2);
-  }
+  // The seeds in the paged list window: two columns of 400 x 76 cells, row
+  // keys from 14 while no question is up.
+  const auto& names = ja ? ItemTables::item_nam_tbl : ItemTables::e_item_nam_tbl;
+  for (size_t k = 0; k < names.size(); ++k) names_[k] = names[k];
+  g.menu.item_list_draw2(gl, 69, 156, 400, 76, 421, 82, gl.have_item_list.data(), names_, gl.itemIdxSta, kSeedRows, n, 2,
+                         gl.itemIdx, 0, 0, 0, box ? -1 : 14);
   if (box) {
     r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
     const std::string_view q[1] = {lang(ja, "この種を植えますか？", "Plant this seed?")};

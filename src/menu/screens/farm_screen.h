@@ -3,7 +3,9 @@
 // pot, plant a seed, watch the growth time, finish it with growth agents,
 // harvest), the seed list, and a question box and a message box over both.
 // Opened from the main menu's entry (menu_farm_init) on the menu stack.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "menu/screens/menu_screen.h"
 
@@ -30,6 +32,7 @@ class FarmScreen : public MenuScreen {
  private:
   gameSystem& g;
   int effect_frames = 0;
+  std::array<std::string_view, 538> names_{};  // the item names the seed list shows
 
   void box_ctrl(GameLib& gl);
   void confirm(GameLib& gl);
