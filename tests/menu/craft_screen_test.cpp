@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../party/craft_fixture.h"
+#include "core/game_system.h"
+#include "device/key_word.h"
 #include "menu/menu.h"
 #include "render/asset_fixture.h"
 #include "render/render.h"
@@ -132,6 +134,28 @@ TEST_F(CraftScreenTest, TheCraftingListSearchesMaterialsForARecipe) {
   EXPECT_EQ(gl().dialogFlg, 5);
   EXPECT_EQ(gl().dlgDrwFlg, 0x1000000);
   EXPECT_EQ(gl().gousei_sozai[0], 1);
+}
+
+// The crafting list's keys and scroll bar: down moves one row and the rows
+// follow past the sixth; holding the bar's knob at the bottom of its well
+// shows the last rows, the cursor keeping its place among them.
+TEST_F(CraftScreenTest, TheCraftingListFollowsTheKeysAndTheScrollBar) {
+  frame(kDecide);  // capsule 0's material view
+  frame(tap(22));  // the crafting list
+  ASSERT_EQ(gl().selOdr, 1);
+  const int n = gl().mnuMax;
+  ASSERT_GT(n, 12);
+  put_cursor(gl().menu_csr, gl().menu_idx_start, 0);
+  for (int k = 0; k < 7; ++k) frame(0, kDown);
+  EXPECT_EQ(gl().menu_csr, 7);
+  EXPECT_EQ(gl().menu_idx_start, 2);
+  auto& sd = t.g().shared_data;
+  sd.analog_gage_y_w[2] = 218 + 220 + t.g().core.screen_ofy;  // the knob held at the foot of the well
+  gl().joy = KeyWord::_KEY_DIR_ANA_ALL3;
+  frame(0);
+  gl().joy = 0;
+  EXPECT_EQ(gl().menu_idx_start, n - 6);
+  EXPECT_EQ(gl().menu_csr, n - 6 + 5) << "the cursor stays on the sixth row shown";
 }
 
 TEST_F(CraftScreenTest, AFullInventoryRefusesTheCraft) {
