@@ -103,26 +103,6 @@ void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx;
 void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
 void Battle::counter_actor_model_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::mon_hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
-int Battle::get_hokaku_per(GameLib& gl, int row, int target, int actor) {
-  (void)gl, (void)row, (void)target, (void)actor;
-  return 0;
-}
-int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
-  (void)gl, (void)item, (void)lv, (void)rarity;
-  return -1;
-}
-void Battle::taihou_action_set(GameLib& gl, int mode) {
-  (void)mode;
-  gl.taihou_action_flg = 0;  // until the cannon fires, its request is dropped
-}
-int Battle::taihou_empty_idx(GameLib& gl) {
-  (void)gl;
-  return -1;
-}
-void Battle::taihou_charge(GameLib& gl, int element) { (void)gl, (void)element; }
-void Battle::taihou_ply_charge(GameLib& gl, int idx, int mode) { (void)gl, (void)idx, (void)mode; }
-void Battle::hokaku_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
 void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }

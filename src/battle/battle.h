@@ -123,6 +123,8 @@ class Battle : public BattleSetup,
   bool btl_escapable(const GameLib& gl) const;
   // Releases everything a battle loaded (the monster slots too).
   void btl_chr_img_init(GameLib& gl);
+  // Loads the battle menus' cursor sheet (image slot 60).
+  void btl_menu_sheet_set(GameLib& gl);
   // The party, the cannon and the monsters of the battle made into combatants.
   void btl_party_set(GameLib& gl);
   void btl_monster_place(GameLib& gl);
@@ -136,6 +138,7 @@ class Battle : public BattleSetup,
   void btl_result_step(GameLib& gl);
   void btl_result_end_step(GameLib& gl);
   void btl_result_swap_step(GameLib& gl);
+  void btl_result_swap_list(GameLib& gl);
   void btl_result_view_fallback(GameLib& gl);
   // The points spent in this battle taken from the balance and stored.
   void btl_points_settle(GameLib& gl);
@@ -183,25 +186,37 @@ class Battle : public BattleSetup,
   // pending: the acting-model fields of the frame take a member's model
   // for its counter stance
   void counter_actor_model_set(GameLib& gl, int idx);
-  // pending: a monster taken by a trap battle's special effect (the capture share)
+  // ---- capture and the cannon (capture.cpp)
+  // The capture chance in percent (may pass 100) of capture kind `kind`
+  // used by `actor` on monster slot `target`.
+  int get_hokaku_per(GameLib& gl, int kind, int target, int actor);
+  // Lists a monster slot as caught in the running action (once).
   void mon_hokaku_set(GameLib& gl, int idx);
-  // pending: the capture chance of a capture row on a monster (the fourth share); 0 until then
-  int get_hokaku_per(GameLib& gl, int row, int target, int actor);
-  // pending: a weapon instance made from a stolen weapon (the rewards of the
-  // fourth share); -1 until then
+  // Registers a caught monster: bestiary, hunter experience, then the
+  // carried materials, or the waiting list when storage is full.
+  void hokaku_set(GameLib& gl, int idx);
+  // 1 while storage holds room for one more captured monster, else -1.
+  int taihou_empty_idx(GameLib& gl);
+  // The captured monsters carried and stored (the cannon's ammunition).
+  int taihou_charge_chk(GameLib& gl);
+  // The cannon's element charges: capacity, adding (element 0..4, or -1
+  // for two random ones) and a member's element.
+  int get_taihou_charge_max(GameLib& gl);
+  void taihou_charge(GameLib& gl, int element);
+  void taihou_ply_charge(GameLib& gl, int idx, int mode);
+  // Fires the material under the cannon cursor: the cannon (slot 11) takes
+  // the head of the queue with skill 258 (mode 0 counts the action; any
+  // other mode leaves the interrupted actor's turn uncounted).
+  void taihou_action_set(GameLib& gl, int mode);
+  // A dropped or stolen weapon made into a weapon instance with drawn
+  // options (weapon 100..259, the monster's level, rarity 0..2): its stock
+  // index, -1 when the stock is full.
   int btl_wep_get(GameLib& gl, int item, int lv, int rarity);
   // Monster events (enemy_ai.cpp): the first due event of the monsters
   // (emy_idx -1: all) as its entry << 8 | the monster, btl_emy_max for none;
   // the event of entry line ev_no of monster m (mode 1: the preview).
   int emy_think_chk(GameLib& gl, int ply_max, int emy_max, int mode, int actor);
   void emy_event_chk(GameLib& gl, int m, int ev_no, int mode);
-  // pending: the cannon shot, its free slot and the capture store (the capture share)
-  void taihou_action_set(GameLib& gl, int mode);
-  int taihou_empty_idx(GameLib& gl);
-  void taihou_charge(GameLib& gl, int element);
-  // pending: a member's element charged into the cannon (the capture share)
-  void taihou_ply_charge(GameLib& gl, int idx, int mode);
-  void hokaku_set(GameLib& gl, int idx);
   // The party leaves the battle (mode 0 the player's escape, 1 forced).
   void btl_escape_set(GameLib& gl, int mode);
   // pending: the opening camera's place becomes its default

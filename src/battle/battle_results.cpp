@@ -7,12 +7,12 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
-#include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -23,6 +23,8 @@ constexpr int64_t kDecide = int64_t{1} << 10;
 constexpr int64_t kTap14 = int64_t{1} << 14;
 constexpr int64_t kTap15 = int64_t{1} << 15;
 constexpr int64_t kFullScreenTap = 0x20000000;
+constexpr int64_t kRight = 0x40, kLeft = 0x80, kBack = 0x100;
+constexpr int kCarriedEntry = 9000;
 constexpr int kTrainingBattle = 999;
 constexpr int kExpCap = 9'999'999;
 constexpr int kSkillPointCap = 9'999;
@@ -293,21 +295,143 @@ void Battle::btl_result_end_step(GameLib& gl) {
   gl.result_phase = 0x20;
 }
 
+// The Murok list of the overflow dialog: every carried (9000 + slot) and
+// home material, with its name.
+void Battle::btl_result_swap_list(GameLib& gl) {
+  gl.have_item_list_max = 0;
+  const auto add = [&](int entry, int word) {
+    const auto k = static_cast<size_t>(gl.have_item_list_max++);
+    gl.have_item_list[k] = static_cast<int16_t>(entry);
+    gl.shop_price_list[k] = 1;
+    gl.menu_one_page_data[k].assign(BattleDataTables::monster_name(word & 0x1FF, g.japan));
+  };
+  for (int j = 0; j < 6; ++j)
+    if (const int w = gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)]; w != 0) add(kCarriedEntry + j, w);
+  for (int j = 0; j < 100; ++j)
+    if (const int w = gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)]; w != 0) add(j, w);
+  gl.btlaniTime = 4;
+  gl.sftKeyChg = 3;
+  gl.itemIdx = gl.itemIdxSta = 0;
+  g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, 6, 1, gl.itemIdxSta);
+}
+
 void Battle::btl_result_swap_step(GameLib& gl) {
-  // pending: the choice between keeping a capture and swapping it for a stored
-  // material (its lists and preview); until then a capture with room is stored
-  // and one without room is let go at the decide key.
-  if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
+  Device& d = g.device;
+  Party& p = g.party;
   const int idx = gl.btl_mst_hokaku_tbl[0];
   const int m = idx - gl.btl_ply_max;
-  if (m >= 0 && m < kMonsterSlots && gl.selEqu == 0)
-    g.party.have_sozai_add(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
-                           gl.btl_mst_zoku[static_cast<size_t>(m)], 1, -1);
-  for (size_t k = 0; k + 1 < gl.btl_mst_hokaku_tbl.size(); ++k) gl.btl_mst_hokaku_tbl[k] = gl.btl_mst_hokaku_tbl[k + 1];
-  gl.btl_mst_hokaku_tbl.back() = -1;
-  gl.btlaniTime = 99;
-  gl.result_phase = 0x8;
-  gl.get_item_wait = 0;
+  const bool monster = m >= 0 && m < kMonsterSlots;
+  const auto move_up = [&] {
+    for (size_t k = 0; k + 1 < gl.btl_mst_hokaku_tbl.size(); ++k) gl.btl_mst_hokaku_tbl[k] = gl.btl_mst_hokaku_tbl[k + 1];
+    gl.btl_mst_hokaku_tbl.back() = -1;
+    gl.btlaniTime = 99;
+  };
+  // The tapped answer button (keys 14 and 15), -1 for none.
+  const int tapped = (gl.joyTrg & kTap14) != 0 ? 0 : (gl.joyTrg & kTap15) != 0 ? 1 : -1;
+  const bool decide = (gl.joyTrg & kDecide) != 0;
+  switch (gl.btlaniTime) {
+    case 0: {
+      if ((gl.joyTrg & (kLeft | kRight)) != 0) {
+        gl.selUse ^= 1;
+        d.snd_req_sub(22, 1);
+      }
+      if (!decide && tapped < 0) return;
+      d.snd_req_sub(23, 1);
+      gl.selAsk = 0;
+      const int answer = decide ? gl.selUse : tapped;
+      if (answer == 0) gl.btlaniTime = 1;
+      else btl_result_swap_list(gl);
+      return;
+    }
+    case 1:
+    case 5: {
+      if ((gl.joyTrg & (kLeft | kRight)) != 0) {
+        gl.selAsk ^= 1;
+        d.snd_req_sub(22, 1);
+      }
+      if (!decide && tapped < 0) return;
+      d.snd_req_sub(23, 1);
+      const int answer = decide ? gl.selAsk : tapped;
+      if (answer == 1) {
+        gl.btlaniTime = gl.btlaniTime == 1 ? 2 : 6;
+      } else if (gl.btlaniTime == 1) {
+        gl.btlaniTime = 0;
+      } else {
+        gl.btlaniTime = 4;
+        gl.sftKeyChg = 3;
+        gl.have_hokaku_tbl_idx = -1;
+        gl.genFlg = 5;
+      }
+      return;
+    }
+    case 2:
+      if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
+      // With room at home the monster goes there; with the home full it is set free.
+      if (monster && gl.selEqu == 0)
+        p.have_sozai_add(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
+                         gl.btl_mst_zoku[static_cast<size_t>(m)], 1, -1);
+      move_up();
+      return;
+    case 4: {
+      if ((gl.joyTrg & kBack) != 0) {
+        d.snd_req_sub(23, 1);
+        gl.btlaniTime = 0;
+        gl.sftKeyChg = 0;
+        gl.genFlg = 0;
+        return;
+      }
+      const int n = gl.have_item_list_max;
+      const int before = gl.itemIdx;
+      gl.itemIdx = g.menu.item_list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, 0, 0, 0);
+      if ((gl.joyTrg & kDecide) == 0) {
+        if (g.menu.drag_button_stat_chk(0) == 0) {
+          g.menu.item_csr_ctrl(gl, 6, n, 1);
+          g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
+        }
+        gl.itemIdx = std::clamp(gl.itemIdx, 0, std::max(n - 1, 0));
+        // pending: the highlighted Murok's 3D preview is built when genFlg
+        // runs out (the bestiary's preview models); the count still runs so
+        // the dialog's "Loading..." ends
+        if (gl.itemIdx != before) gl.genFlg = 5;
+        else if (gl.genFlg > 0) --gl.genFlg;
+        return;
+      }
+      if (gl.itemIdx < 0 || gl.itemIdx >= n || (gl.have_item_list[static_cast<size_t>(gl.itemIdx)] & 0x8000) != 0) return;
+      d.snd_req_sub(23, 1);
+      gl.sftKeyChg = 0;
+      gl.btlaniTime = 5;
+      gl.selAsk = 0;
+      gl.have_hokaku_tbl_idx = static_cast<int16_t>(gl.itemIdx);
+      gl.genFlg = 0;
+      return;
+    }
+    case 6: {
+      if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
+      const int k = gl.have_hokaku_tbl_idx;
+      if (k >= 0 && k < gl.have_item_list_max) {
+        const int entry = gl.have_item_list[static_cast<size_t>(k)];
+        if (entry >= kCarriedEntry) {
+          gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + std::clamp(entry - kCarriedEntry, 0, 5))] = 0;
+          p.sozai_all_pack(gl);
+        } else {
+          p.have_sozai_del(gl, entry, 1, 0);
+        }
+      }
+      gl.have_hokaku_tbl_idx = -1;
+      if (monster)
+        p.have_sozai_add_first(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
+                               gl.btl_mst_zoku[static_cast<size_t>(m)]);
+      move_up();
+      return;
+    }
+    case 99:
+      // The next waiting capture is offered, or the results end.
+      btl_result_end_step(gl);
+      return;
+    default:
+      gl.btlaniTime = 0;
+      return;
+  }
 }
 
 // ---- the reward settlement ---------------------------------------------------------------
@@ -332,7 +456,8 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
     if (gl.btl_chr_hp[static_cast<size_t>(i)] < 1) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     if (c < 0) continue;
-    const int k9 = p.get_wep_param_chk(gl, c, 9), k10 = p.get_wep_param_chk(gl, c, 10), k11 = p.get_wep_param_chk(gl, c, 11);
+    const int w = p.wep_worn_instance(gl, c);
+    const int k9 = p.get_wep_param_chk(gl, w, 9), k10 = p.get_wep_param_chk(gl, w, 10), k11 = p.get_wep_param_chk(gl, w, 11);
     if (k9 > 0) XB += E * k9 / 100;
     if (k10 > 0) SB += S * k10 / 100;
     if (k11 > 0) GB += G * k11 / 100;
@@ -409,4 +534,67 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
       append(kTicketItem);
     }
   }
+}
+
+// ---- a dropped weapon ---------------------------------------------------------------------
+
+int Battle::btl_wep_get(GameLib& gl, int item, int lv, int rarity) {
+  if (item < 100 || item > 259) return -1;
+  Core& core = g.core;
+  const auto draw = [&](int n) { return n > 0 ? static_cast<int>(core.srnd(gl) % n) : 0; };
+  gl.slot_param_mode.fill(0);
+  gl.slot_param_lv.fill(0);
+  const int a = lv <= 1 ? 1 : lv <= 201 ? lv / 2 : 100;
+  int bonus = 0;
+  if (draw(100) <= 19) {
+    int d = 1;
+    do d = draw(a) + 1;
+    while (draw(d) != 0);
+    bonus = d;
+  }
+  auto& rnd = g.tables.slot_param_mode_rnd_tbl;
+  for (size_t k = 1; k < rnd.size(); k += 2) rnd[k] = 0;
+  int n = 0;
+  const auto& fixed = ItemTables::wep_fast_kouka_tbl[static_cast<size_t>(item - 100)];
+  for (size_t k = 0; k + 1 < fixed.size() && n < 4; k += 2) {
+    if (fixed[k] == 0) continue;
+    gl.slot_param_mode[static_cast<size_t>(n)] = fixed[k];
+    gl.slot_param_lv[static_cast<size_t>(n)] = fixed[k + 1];
+    ++n;
+  }
+  const int slots = n < 4 ? n + 1 : n;
+  for (int j = n; j < slots; ++j) {
+    int kind = 0;
+    for (;;) {
+      const int r = draw(110);
+      kind = 0;
+      for (int k = 1; k <= 41; ++k) {
+        const int th = rnd[static_cast<size_t>(2 * (k - 1))];
+        if (th != -1 && th > r) {
+          kind = k;
+          break;
+        }
+      }
+      if (kind == 0 || rnd[static_cast<size_t>(2 * (kind - 1) + 1)] == 0) break;
+    }
+    if (kind == 0) continue;  // no kind answered: the slot stays empty
+    int v = 11;
+    do v = 4 * rarity + draw(a) + 11;
+    while (draw(v - 10) != 0);
+    gl.slot_param_mode[static_cast<size_t>(j)] = static_cast<int16_t>(kind);
+    gl.slot_param_lv[static_cast<size_t>(j)] = static_cast<int16_t>(std::min(v, 100));
+    rnd[static_cast<size_t>(2 * (kind - 1) + 1)] = 1;
+  }
+  std::array<int16_t, 8> pairs{};
+  for (size_t k = 0; k < 4; ++k) pairs[2 * k] = gl.slot_param_mode[k], pairs[2 * k + 1] = gl.slot_param_lv[k];
+  g.party.wep_yusen_option_set(gl, item, pairs, 0);
+  std::array<int16_t, 9> list{};
+  list[0] = static_cast<int16_t>(5 * rarity + bonus);
+  for (int k = 0; k < slots; ++k) {
+    gl.slot_param_mode[static_cast<size_t>(k)] = pairs[static_cast<size_t>(2 * k)];
+    gl.slot_param_lv[static_cast<size_t>(k)] = pairs[static_cast<size_t>(2 * k + 1)];
+    list[static_cast<size_t>(1 + 2 * k)] = pairs[static_cast<size_t>(2 * k)];
+    list[static_cast<size_t>(2 + 2 * k)] = pairs[static_cast<size_t>(2 * k + 1)];
+  }
+  return g.party.add_have_wep_item(gl, item, 2, std::span<const int16_t>(list.data(), static_cast<size_t>(1 + 2 * slots)));
 }

@@ -258,8 +258,10 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   if (gl.skill_act_flg) {
     b.btl_skill_motion_reset(gl, actor);
     if (actor == kCannonSlot && gl.btl_mst_hokaku_tbl[0] != -1 && b.taihou_empty_idx(gl) != -1) {
-      const int entry = gl.btl_mst_hokaku_tbl[0];
-      g.party.have_sozai_add_first(gl, entry & 0x1FF, entry >> 9, 0);
+      // The shot freed a place: the first waiting capture takes it.
+      const int m = gl.btl_mst_hokaku_tbl[0] - gl.btl_ply_max;
+      if (m >= 0 && m < kMonsterSlots)
+        g.party.have_sozai_add_first(gl, at(gl.btl_emy_no, m), at(gl.btl_emy_lv, m), at(gl.btl_mst_zoku, m));
       std::rotate(gl.btl_mst_hokaku_tbl.begin(), gl.btl_mst_hokaku_tbl.begin() + 1, gl.btl_mst_hokaku_tbl.end());
       gl.btl_mst_hokaku_tbl.back() = -1;
     }
