@@ -123,8 +123,6 @@ class Battle : public BattleSetup,
   bool btl_escapable(const GameLib& gl) const;
   // Releases everything a battle loaded (the monster slots too).
   void btl_chr_img_init(GameLib& gl);
-  // Loads the battle menus' cursor sheet (image slot 60).
-  void btl_menu_sheet_set(GameLib& gl);
   // The party, the cannon and the monsters of the battle made into combatants.
   void btl_party_set(GameLib& gl);
   void btl_monster_place(GameLib& gl);

@@ -26,6 +26,8 @@ constexpr int64_t kListKeepKeys = kUp | kDown | 0x4c9;
 constexpr int32_t kSilenced = 0x8000;
 constexpr int32_t kMiniMini = 0x40000000;
 constexpr int kSndMove = 22, kSndDecide = 23;
+// The cannon strip's cells: 110 apart, as tall as the ammunition plate less 20.
+constexpr int kCannonCellPitch = 110, kCannonCellHeight = 48;
 
 int64_t bit(int k) { return int64_t{1} << k; }
 
@@ -131,6 +133,7 @@ bool BattleCommand::cannon_ctrl(GameLib& gl) {
       gl.taihou_enable_add_y = 4;
       gl.taihou_active_flg = 1;
       gl.taihou_slot_csr = gl.taihou_slot_csr_start = 0;
+      g.menu.drag_button_init(0, 0, kCannonCellPitch, kCannonCellHeight, cannon_rows(gl), 6, 6, 0);
     } else {
       gl.taihou_enable_flg = gl.taihou_active_flg = 0;
       gl.taihou_enable_add_y = 0;
@@ -139,6 +142,24 @@ bool BattleCommand::cannon_ctrl(GameLib& gl) {
   }
   if (gl.taihou_enable_flg == 0) return false;
   const int rows = cannon_rows(gl);
+  // A finger drags the strip or taps a cell; a second tap on the chosen cell fires.
+  {
+    const int first = gl.taihou_slot_csr_start;
+    int start = first, csr = gl.taihou_slot_csr;
+    const int cell = g.menu.drag_button_ctrl(gl, 0, start, csr, 1, 10);
+    gl.taihou_slot_csr_start = start;
+    gl.taihou_slot_csr = csr;
+    if (cell >= 0 && cell + first < rows) {
+      if (cell + first == gl.taihou_slot_csr) {
+        gl.joyTrg |= kDecide;
+      } else {
+        gl.taihou_slot_csr = cell + first;
+        d.snd_req_sub(kSndMove, 1);
+        return true;
+      }
+    }
+    if (g.menu.drag_button_stat_chk(0) != 0) return true;
+  }
   if ((gl.joyTrg & kDecide) != 0) {
     const int row = gl.taihou_slot_csr;
     const int entry = row < 6 ? gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + row)]

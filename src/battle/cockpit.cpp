@@ -32,6 +32,9 @@ constexpr std::array<int, 4> kRightKey{15, 16, 17, 18};
 constexpr std::array<int, 3> kLeftKey{20, 21, 22};
 constexpr std::array<int, 6> kChkArea{5, 6, 8, 9, 11, 12};
 constexpr int kPanel = 261, kCursor = 141, kEmptyArea = 84, kAutoButton = 64, kCannonButton = 406;
+constexpr int kAmmoPlate = 404, kArrowLeft = 244, kArrowRight = 245;
+constexpr std::array<std::string_view, 5> kElementName{"無", "火", "水", "土", "風"};
+constexpr std::array<std::string_view, 5> kElementNameEn{"No ", "F ", "Wa ", "E ", "Wi "};
 
 }  // namespace
 
@@ -57,7 +60,7 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
     g.device.sys_key_req(18, 879 + ofx, 559 + ofy, 68, 68, 1, 2);
   }
   if (gl.result_start_flg || gl.btl_end_flg != 0 || gl.btl_short_cut_num > 15) return;
-  // pending: the cannon ammunition strip (the carried and stored materials, its labels and arrows)
+  cannon_strip(gl);
   const int a = gl.btl_act_que_tbl[0];
   if (pha == bpha::kTurn && a >= 0 && a < gl.btl_ply_max) cannon_button(gl);
   captured_icons(gl);
@@ -203,10 +206,96 @@ void BattleCockpit::cannon_button(GameLib& gl) {
   g.device.sys_key_req(24, 723, 548 + ofy, r.get_ptn_width(gl, kCannonButton), r.get_ptn_height(gl, kCannonButton), 1, 2);
 }
 
+int BattleCockpit::cannon_strip_raise(const GameLib& gl) { return gl.taihou_enable_flg != 0 ? gl.taihou_enable_add_y * 15 : 0; }
+
+int BattleCockpit::cannon_entry(GameLib& gl, int j, int& element) {
+  element = 0;
+  if (j < 0) return 0;
+  if (j < 6) {
+    element = gl.scr_hensu[static_cast<size_t>(hensu::kCarriedElements + j)];
+    return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)];
+  }
+  if (j - 6 >= g.party.get_have_sozai_num(gl, 1, -1) || j - 6 >= 100) return 0;
+  const int w = gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j - 6)];
+  if (w != 0) element = g.party.monster_element(gl, w & 0x1FF);
+  return w;
+}
+
+void BattleCockpit::cannon_strip(GameLib& gl) {
+  Render& r = g.render;
+  Menu& m = g.menu;
+  const bool ja = g.japan;
+  const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
+  const bool open = gl.taihou_enable_flg != 0, active = open && gl.taihou_active_flg != 0;
+  const int x0 = 23 - ofx, y0 = 600 + ofy - cannon_strip_raise(gl);
+  const int w = r.get_ptn_width(gl, kAmmoPlate), h = r.get_ptn_height(gl, kAmmoPlate);
+  const int total = g.party.get_have_sozai_num(gl, 0, -1) + g.party.get_have_sozai_num(gl, 1, -1);
+  if (open) g.device.drag_area_set_sub(0, x0, y0, 660, h - 20, x0, y0, 660, h - 20, 0, 0, 6, 6, w, h - 20, 110, 0);
+  const bool dragging = m.drag_button_stat_chk(0) != 0;
+  int& start = gl.taihou_slot_csr_start;
+  // 2. the label of the chosen material above its cell
+  if (!dragging && active) {
+    for (int i = 0; i < 6; ++i) {
+      const int j = start + i;
+      if (j != gl.taihou_slot_csr) continue;
+      int element = 0;
+      const int e = cannon_entry(gl, j, element);
+      if (e == 0) break;
+      const int x = x0 + 110 * i, cx = x + w / 2;
+      r.fillRectRGB(i == 0 ? x0 : cx - 83, y0 - 40, 166, 40, 0xBF000000u, 0, 0);
+      r.set_font_type2(18);
+      r.__setColor(gl, 0xFFFFFF);
+      label_.assign(BattleDataTables::monster_name(e & 0x1FF, ja));
+      if (i == 0) r.drawString_sub(gl, label_, 26 - ofx, y0 - 38, 0);
+      else r.drawString_sub(gl, label_, cx, y0 - 38, 1);
+      label_.assign(at(ja ? kElementName : kElementNameEn, std::clamp(element, 0, 4)));
+      label_.append(ja ? "属性" : "Element");
+      if (i == 0) r.drawString_sub(gl, label_, 26 - ofx, y0 - 18, 0);
+      else r.drawString_sub(gl, label_, cx, y0 - 18, 1);
+      break;
+    }
+  }
+  // 3. the cells (framed; the chosen one lit while the strip is active),
+  // each material's element plate and icon in its cell, following a drag
+  const int ht = open ? h - 20 : 40;
+  int dx = x0, dy = y0, first = start;
+  m.drag_button_draw_ctrl(0, dx, dy, first);
+  r.setClipPush();
+  r.setClip(x0, y0, 660, ht);
+  const int cells = dragging ? 7 : 6;
+  for (int i = 0; i < cells; ++i) {
+    const int j = first + i, x = dx + 110 * i;
+    int element = 0;
+    const int e = j < total ? cannon_entry(gl, j, element) : 0;
+    if (j >= total) {
+      r.window_draw(gl, x, y0, w, ht, 1, 4, 100);
+      continue;
+    }
+    const bool lit = active && !dragging && j == gl.taihou_slot_csr;
+    r.window_draw(gl, x, y0, w, ht, lit ? 0x4010 : 0x10, lit ? 4 : 0, 100);
+    if (e == 0) continue;
+    const int ix = x + (w - 44) / 2, iy = y0 + (ht - 44) / 2;
+    r.draw_ptn_sub(gl, element == 0 ? 149 : 146 + std::clamp(element, 1, 4), ix, iy, 100, 100, 0);
+    r.draw_ptn_sub(gl, BattleTurnBar::mon_icon(MonsterTables::monster_model(e & 0x1FF)), ix + 6, iy + 3, 100, 100, 0);
+  }
+  r.setClipPop();
+  // 4. the arrows and the position while more than six are carried
+  if (!open || total <= 6) return;
+  const int bob = (gl.sysTim / 4) % 4;
+  if (start > 0) r.draw_ptn_sub2(gl, kArrowLeft, 3 - ofx - bob, y0 + 40, 50, 50, 0, 90, 100, 0, 0, 0, 0, 0, 0);
+  if (start + 6 < total) r.draw_ptn_sub2(gl, kArrowRight, bob - ofx + 667, y0 + 40, 50, 50, 0, 90, 100, 0, 0, 0, 0, 0, 0);
+  r.fillRectRGB(713 - ofx, y0 - 20, 110, 26, 0xBF000000u, 0, 0);
+  r.set_font_type2(18);
+  r.__setColor(gl, 0xFFFFFF);
+  r.draw_kazu_str_sub(gl, gl.taihou_slot_csr + 1, 1, 753 - ofx, y0 - 15, 1, 0, 14);
+  r.drawString_sub(gl, "/", 769 - ofx, y0 - 15, 0);
+  r.draw_kazu_str_sub(gl, total, 1, 801 - ofx, y0 - 15, 1, 0, 14);
+}
+
 void BattleCockpit::captured_icons(GameLib& gl) {
   Render& r = g.render;
   const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
-  const int y = 550 + ofy;
+  const int y = 550 + ofy - cannon_strip_raise(gl);
   for (int k = 0; k < 4; ++k) {
     const int c = at(gl.btl_mst_hokaku_tbl, k);
     if (c < gl.btl_ply_max || c >= kBattleSlots) continue;

@@ -12,6 +12,7 @@ class BattleCockpit : public virtual BattlePart {
   explicit BattleCockpit(gameSystem& game) : BattlePart(game) {
     semi_auto_msg.reserve(64);
     banner_.reserve(128);
+    label_.reserve(96);
   }
 
   void btl_cock_draw(GameLib& gl);
@@ -35,6 +36,13 @@ class BattleCockpit : public virtual BattlePart {
   void enemy_panel(GameLib& gl);
   void retreat_question(GameLib& gl);
   void cannon_button(GameLib& gl);
+  // The cannon's ammunition strip: carried materials 0..5, then the home
+  // ones; its raise while open.
+  void cannon_strip(GameLib& gl);
+  static int cannon_strip_raise(const GameLib& gl);
+  // Ammunition entry j (0 none) and its element.
+  int cannon_entry(GameLib& gl, int j, int& element);
+  std::string label_;
   void captured_icons(GameLib& gl);
   bool ally_target_ok(GameLib& gl, int i);
 };

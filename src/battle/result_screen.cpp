@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 #include "battle/battle.h"
@@ -33,6 +34,7 @@ constexpr int kFirstWeapon = 100, kLastWeapon = 259;
 constexpr std::array<std::string_view, 4> kCourse{"ＥＡＳＹ", "ＮＯＲＭＡＬ", "ＨＡＲＤ", "ＨＥＬＬ"};
 constexpr std::array<std::string_view, 4> kCourseEn{"Easy", "Normal", "Hard", "Hell"};
 constexpr int kNextRoundQuestion = 58;
+constexpr int kCarriedEntry = 9000;
 
 std::string_view lang(bool ja, std::string_view j, std::string_view e) { return ja ? j : e; }
 
@@ -301,9 +303,7 @@ void BattleResultScreen::overflow_dialog(GameLib& gl) {
     line_.append(lang(ja, "ムロクを選択してください。", ": please select the Murok."));
     r.drawString_sub(gl, line_, 11, 582, 8);
     r.window_draw(gl, 10, 18, 938, 96, 4, 1, 100);
-    // pending: the Murok list of the dialog (its rows, scroll bar and drag
-    // area), the highlighted Murok's bestiary page and 3D preview, which the
-    // result step's list (the fourth share) fills
+    overflow_list(gl);
   } else {
     r.fillRectRGB(0, 0, 960, 640, 0x7F000000, 0, 0);
     r.window_draw(gl, 8, 185, 944, 270, 1, 5, 100);
@@ -383,4 +383,52 @@ void BattleResultScreen::overflow_dialog(GameLib& gl) {
     }
   }
   r.setClipPop();
+}
+
+int BattleResultScreen::overflow_entry_word(const GameLib& gl, int k) {
+  if (k < 0 || k >= gl.have_item_list_max) return 0;
+  const int e = at(gl.have_item_list, k);
+  if (e >= kCarriedEntry && e < kCarriedEntry + 6) return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + e - kCarriedEntry)];
+  if (e >= 0 && e < 100) return gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + e)];
+  return 0;
+}
+
+void BattleResultScreen::overflow_list(GameLib& gl) {
+  Render& r = g.render;
+  Menu& m = g.menu;
+  const bool ja = g.japan;
+  const int n = gl.have_item_list_max;
+  r.__setColor(gl, 0xFFFFFF);
+  if (gl.genFlg != 0) {
+    r.drawString_sub(gl, "Loading...", 280, 320, 1);
+  }
+  // pending: the highlighted Murok's 3D preview (model slot 13) and its
+  // bestiary status page, drawn by the bestiary's preview once it exists
+  const int word = overflow_entry_word(gl, gl.itemIdx);
+  r.set_font_type2(18);
+  r.drawString_sub(gl, lang(ja, "Ｎｏ．", "No. "), 38, 26, 8);
+  if (word != 0) r.draw_kazu_str_sub(gl, BattleDataTables::zukan_no_get2(word & 0x1FF, ja), 3, 110, 26, 1, 8, 13);
+  r.set_font_type2(24);
+  g.device.drag_area_set_sub(0, 496, 82, 382, 472, 496, 82, 382, 472, 0, 50, 6, 1, 382, 54, 0, 62);
+  m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, nullptr, {}, gl.itemIdxSta, 6, n, 1, gl.itemIdx, 0, 16, -1);
+  // The rows' names and levels over the framed rows, following a drag.
+  int dx = 496, dy = 132, first = gl.itemIdxSta;
+  m.drag_button_draw_ctrl(0, dx, dy, first);
+  r.setClipPush();
+  r.setClip(496, 132, 382, 5 * 62 + 54);
+  for (int j = 0; j < 7; ++j) {
+    const int k = first + j, w = overflow_entry_word(gl, k);
+    if (w == 0) continue;
+    const int y = dy + 62 * j + 14;
+    r.__setColor(gl, k == gl.itemIdx ? kYellow : 0xFFFFFF);
+    r.drawString_sub(gl, at(gl.menu_one_page_data, k), dx + 24, y, 8);
+    line_.assign(lang(ja, "Ｌｖ．", "Lv. "));
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, (w >> 9) + 1).ptr;
+    line_.append(digits, end);
+    r.drawString_sub(gl, line_, dx + 270, y, 8);
+  }
+  r.__setColor(gl, 0xFFFFFF);
+  r.setClipPop();
+  m.draw_item_bar_analog(gl, 910, 188, 280, std::max(n, 5) * 62 - 310, 62, gl.itemIdxSta * 62);
 }

@@ -31,6 +31,10 @@ class BattleResultScreen : public virtual BattlePart {
   void learned_skill(GameLib& gl, int i);
   void gained_items(GameLib& gl);
   void overflow_dialog(GameLib& gl);
+  // The dialog's Murok list: the material word of list entry k (0 none),
+  // and the list with its scroll bar and drag area.
+  static int overflow_entry_word(const GameLib& gl, int k);
+  void overflow_list(GameLib& gl);
   // Skill s's name (1-based number) in the game's language.
   std::string_view skill_name(int s) const;
 };

@@ -20,6 +20,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "render/render.h"
 #include "tables/tables.h"
 #include "offscreen_shot.h"
 
@@ -47,6 +48,8 @@ void set_up_battle(gameSystem& g) {
   for (int s = 0; s < gl.btl_chr_max; ++s) gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 400 * (s + 1);
   gl.keep_btl_field = 1;
   b.btl_map_png_set(gl, 1);
+  // The battle menus' sheet, as the battle entry loads it with the background.
+  g.render.image_ptn_set_name_png(gl, "set", 60, SheetTables::sys07_ptn, 404, 24, SheetStore::kNoPalette);
   gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
   gl.btl_gcam_type = -1;
   b.set_3d_camera(gl, 0, 0, 0, 0);
@@ -296,6 +299,60 @@ void check_overflow(const Shot& shot) {
   EXPECT_GT(red, 50) << "the warning";
   EXPECT_GT(gold_pixels(shot, 135, 371, 445, 441), 20) << "the lit button's label";
   EXPECT_GT(shot.bright(515, 371, 825, 441, 600), 20) << "the other button's white label";
+}
+
+// Captured Murok: six carried (as a packed list is whenever some are at
+// home) and `home` at home.
+void with_materials(gameSystem& g, int home) {
+  GameLib& gl = g.gameLibWork;
+  for (int j = 0; j < 6; ++j) gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)] = 0;
+  for (int j = 0; j < 100; ++j) gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)] = 0;
+  for (int j = 0; j < 6; ++j) {
+    gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)] = static_cast<int16_t>((4 << 9) | (1 + j));
+    gl.scr_hensu[static_cast<size_t>(hensu::kCarriedElements + j)] = static_cast<int16_t>(j % 5);
+  }
+  for (int j = 0; j < home; ++j) gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)] = static_cast<int16_t>((2 << 9) | (4 + j % 20));
+}
+
+// The cannon button opens the ammunition strip over the cockpit's foot:
+// the chosen Murok's name and element above its cell, the arrow to more
+// and the position box.
+TEST(BattleScreenshotTest, CannonStripFromItsButton) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_cannon_" + lang, lang, {0x1000000}, &phase,
+                                      [](gameSystem& g) { with_materials(g, 4); });
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kTurn);
+    // Open, the strip stands 60 px higher: y0 = 540, its label above at 500.
+    EXPECT_GT(shot.bright(23, 502, 190, 538, 600), 20) << lang << ": the chosen Murok's label";
+    EXPECT_GT(shot.bright(23, 540, 683, 588, 300), 300) << lang << ": the cells with their icons";
+    EXPECT_GT(shot.bright(713, 520, 823, 546, 600), 10) << lang << ": the position box";
+  }
+}
+
+// The overflow dialog's list: home full, "Remove Murok from list" chosen
+// by keys from the question; the carried and home Murok in rows with the
+// scroll bar beside them.
+TEST(BattleScreenshotTest, OverflowDialogListByKeys) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_result_overflow_list_" + lang, lang, {0x40, 0x400}, &phase, [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      with_materials(g, 100);
+      result_state(gl, 0x100);
+      gl.btlaniTime = 0;
+      gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
+      gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
+      gl.selEqu = 1;
+      gl.selUse = 0;
+    });
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kResult);
+    EXPECT_GT(shot.bright(520, 132, 870, 496, 600), 200) << lang << ": the rows' names";
+    EXPECT_GT(gold_pixels(shot, 520, 132, 870, 186), 20) << lang << ": the first row is the cursor's";
+    EXPECT_GT(shot.bright(20, 576, 940, 606, 600), 50) << lang << ": the prompt";
+  }
 }
 
 TEST(BattleScreenshotTest, ResultJapanese) { check_result(take("ja", kResult)); }
