@@ -335,7 +335,11 @@ void Battle::btl_skill_launch(GameLib& gl) {
   if (!bslot::ok(a)) return;
   (void)g.core.srnd(gl);  // drawn and dropped
   const bool manual_effects = !gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] != 0;
-  const bool first = (gl.btl_moji_flg & 0x80) == 0;
+  // The announcement's wait runs over 30 calls; the log clears the message
+  // word (and its 0x80) when a held line's short timer runs out, so a call
+  // in the middle of the wait is never a first call again.
+  const bool waiting = manual_effects && gl.btlaniTime > 0 && gl.btlaniTime < kAnnounceWait;
+  const bool first = (gl.btl_moji_flg & 0x80) == 0 && !waiting;
   if (first) {
     gl.skillIdxSta = at(gl.btl_chr_skill, a);
     if (gl.skillIdxSta >= 87 && gl.skillIdxSta <= kLastPartySkill) gl.skill_use_flg = true;
@@ -370,10 +374,8 @@ void Battle::btl_skill_launch(GameLib& gl) {
   if (first && !launch_checks(gl, a, skill)) return;
   // The announcement stays for 30 calls in manual battle with the effects shown.
   if (manual_effects) {
-    if (first) {
-      gl.btl_moji_flg |= 0x80;
-      gl.btlaniTime = kAnnounceWait;
-    }
+    gl.btl_moji_flg |= 0x80;
+    if (first) gl.btlaniTime = kAnnounceWait;
     if (gl.btlaniTime > 0 && --gl.btlaniTime > 0) return;
   }
   gl.btlaniTime = 0;

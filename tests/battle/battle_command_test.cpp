@@ -326,6 +326,30 @@ TEST(BattleCommandTest, LaunchPaysTheCostOnceAndNotOnARepeat) {
   b.equip_effect = nullptr;
 }
 
+// A monster's skill announced with effects shown holds its log line while
+// the launch waits its 30 calls; the log's own short timer clearing the
+// message word midway does not start the announcement over.
+TEST(BattleCommandTest, AMonstersAnnouncedSkillLaunchesAfterItsWait) {
+  Launch t;
+  GameLib& L = t.h.gl();
+  Battle& b = t.h.b();
+  L.sys_save[sys::kBattleEffects] = 1;
+  std::array<std::array<int16_t, 14>, 259> table{};
+  own_skill(b, table, 3, 1, 0, 0);
+  const int m = L.btl_ply_max;
+  t.store(m, 200, 0);
+  L.btlaniTime = 30;  // as the turn start leaves it
+  L.moji_time = 30;
+  int calls = 0;
+  while (L.btl_pha == bpha::kTurn && calls < 200) {
+    b.btl_command_pha(L);
+    b.btl_moji_disp(L);
+    ++calls;
+  }
+  EXPECT_EQ(L.btl_pha, bpha::kAction);
+  EXPECT_LE(calls, 31) << "the wait ran once";
+}
+
 TEST(BattleCommandTest, TooLittleEnFailsTheLaunch) {
   for (const char* lang : {"ja", "en"}) {
     Launch t(lang);
