@@ -251,16 +251,19 @@ const Scene kResultItems{"result_items",
                            gl.battle_efe_idx = -1;
                          },
                          kRenewResult};
+// The overflow dialog's question for the first monster; `full` when home
+// storage has no room.
+void overflow_state(gameSystem& g, bool full) {
+  GameLib& gl = g.gameLibWork;
+  result_state(gl, 0x100);
+  gl.btlaniTime = 0;
+  gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
+  gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
+  gl.selEqu = full ? 1 : 0;
+  gl.selUse = 0;
+}
 const Scene kOverflow{"result_overflow",
-                      [](gameSystem& g) {
-                        GameLib& gl = g.gameLibWork;
-                        result_state(gl, 0x100);
-                        gl.btlaniTime = 0;
-                        gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
-                        gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
-                        gl.selEqu = 0;
-                        gl.selUse = 0;
-                      },
+                      [](gameSystem& g) { overflow_state(g, false); },
                       [](gameSystem& g) {
                         g.gameLibWork.cptDrw |= 0x800;
                         g.gameLibWork.sys_save[sys::kPadCursorShown] = 1;  // a pad drives the cursor
@@ -338,14 +341,8 @@ TEST(BattleScreenshotTest, OverflowDialogListByKeys) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1;
     const Shot shot = take_after_keys("battle_result_overflow_list_" + lang, lang, {0x40, 0x400}, &phase, [](gameSystem& g) {
-      GameLib& gl = g.gameLibWork;
       with_materials(g, 100);
-      result_state(gl, 0x100);
-      gl.btlaniTime = 0;
-      gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
-      gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
-      gl.selEqu = 1;
-      gl.selUse = 0;
+      overflow_state(g, true);
     });
     ASSERT_TRUE(shot.img);
     EXPECT_EQ(phase, bpha::kResult);
