@@ -4,12 +4,14 @@
 // of a revive.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "battle/battle_harness.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "party/party.h"
 #include "tables/tables.h"
 
 namespace {
@@ -156,6 +158,33 @@ TEST(BattleResultTest, AmuletsAndThePointAndTicketCounters) {
   h.b().btl_pha_result_ini_set(gl);
   EXPECT_EQ(gl.get_item_cnt, 0);
   EXPECT_EQ(gl.sys_save[sys::kBattlesForPoint], 2);
+}
+
+// The experience option (kind 9) of the weapon a member wears raises the
+// bonus by its share; a weapon in the stock adds nothing.
+TEST(BattleResultTest, TheWornWeaponsExperienceOptionRaisesTheBonus) {
+  BattleHarness h;
+  GameLib& gl = h.gl();
+  h.build({1});
+  Party& p = h.g().party;
+  p.wep_work_init(gl);
+  const std::array<int16_t, 3> record{0, 9, 50};
+  const int place = p.add_have_wep_item(gl, 100, 2, record);
+  ASSERT_GE(place, 0);
+  const int instance = p.wep_stock_entry(gl, place) >> 8;
+  const int c = gl.scr_hensu[hensu::kPartyOrder];
+  auto bonus = [&](int worn) {
+    for (int k = 0; k < hensu::kWornWeaponChars; ++k) gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + k)] = 0;
+    gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + c)] = static_cast<int16_t>(worn);
+    gl.btl_get_exp = 100;
+    gl.btl_get_exp_bonus = 0;
+    gl.get_item_cnt = 0;
+    gl.btl_short_cut_num = 16;  // no point or ticket counted
+    h.b().btl_pha_result_ini_set(gl);
+    return gl.btl_get_exp_bonus;
+  };
+  const int without = bonus(0);
+  EXPECT_EQ(bonus(instance) - without, 50);
 }
 
 TEST(BattleExitTest, AFallenMemberLeavesWithOneHpAndThePartyOrderReturns) {
