@@ -55,8 +55,9 @@ class MessageOverlay {
 // ---- menu -> field
 // The field's parts that the menu draws again on top of its own: the mini
 // map above the script's tint in the compositor's pass, and the on-screen
-// pad under the dialog box; and the number of treasure boxes the game has,
-// which the record screen shows.
+// pad under the dialog box; the number of treasure boxes the game has,
+// which the record screen shows; and the world map overview that the
+// bestiary's appearance map draws.
 class FieldOverlay {
  public:
   virtual ~FieldOverlay() = default;
@@ -67,6 +68,10 @@ class FieldOverlay {
                              int kage_ofy) = 0;
   virtual int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const = 0;
   virtual int get_box_data_cnt(GameLib& gl) = 0;
+  // The world map overview the bestiary's appearance map shows: its
+  // opening (the picture of the world zukan_jump_flg names) and one frame.
+  virtual void world_map_show_init(GameLib& gl) = 0;
+  virtual void world_map_show(GameLib& gl) = 0;
 };
 
 // ---- menu -> field, event scripts

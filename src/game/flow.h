@@ -56,7 +56,8 @@
 //   field_overlay     menu -> field. The compositor draws the mini map
 //                     again above the script's tint, and the dialog box
 //                     keeps the field's on-screen pad drawn under it; the
-//                     record screen counts the game's treasure boxes.
+//                     record screen counts the game's treasure boxes; the
+//                     bestiary's appearance map shows the world map overview.
 //   settings_follow   menu -> field, script. The options screen's movement
 //                     mode drops the field's tap-to-move target, and its
 //                     text speed reaches the message engine.

@@ -93,6 +93,8 @@ class GameFieldOverlay final : public FieldOverlay {
     return f.chr_pat_get(gl, image, muki, cnt);
   }
   int get_box_data_cnt(GameLib& gl) override { return f.get_box_data_cnt(gl); }
+  void world_map_show_init(GameLib& gl) override { f.world_map_show_init(gl); }
+  void world_map_show(GameLib& gl) override { f.world_map_show(gl); }
 
  private:
   Field& f;

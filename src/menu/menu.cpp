@@ -8,7 +8,7 @@
 #include "tables/tables.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), g(game) {
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), g(game) {
   name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
 }
 
@@ -36,10 +36,10 @@ void Menu::menu_item_init(GameLib& gl) { open_screen(gl, items); }
 void Menu::menu_stat_init(GameLib& gl) { open_screen(gl, stat); }
 void Menu::menu_custom_init(GameLib& gl) { open_screen(gl, custom); }
 void Menu::menu_skill_soubi_init(GameLib& gl) { open_screen(gl, skill_soubi); }
-// The main menu's screens to come push nothing, so the grid stays.
-void Menu::menu_memo_init(GameLib& gl) { (void)gl; }
-void Menu::menu_zukan_init(GameLib& gl) { (void)gl; }
+void Menu::menu_memo_init(GameLib& gl) { open_screen(gl, memo); }
+void Menu::menu_zukan_init(GameLib& gl) { open_screen(gl, zukan); }
 void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
+// The point shop's entry pushes nothing yet, so the grid stays.
 void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
 
 void Menu::menu_help_init(GameLib& gl) {

@@ -19,6 +19,7 @@
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
 #include "menu/menu_input.h"
+#include "menu/screens/bestiary_screen.h"
 #include "menu/screens/craft_screen.h"
 #include "menu/screens/custom_screen.h"
 #include "menu/screens/equip_screen.h"
@@ -26,6 +27,7 @@
 #include "menu/screens/help_screen.h"
 #include "menu/screens/items_screen.h"
 #include "menu/screens/keypad_screen.h"
+#include "menu/screens/memo_screen.h"
 #include "menu/screens/name_input.h"
 #include "menu/screens/option_screen.h"
 #include "menu/screens/quest_board_screen.h"
@@ -291,7 +293,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_item_ret(GameLib& gl) { items.ret(gl); }
 
   // pending: the opening functions of the main menu's screens still to come
-  // (items, equipment, status, memo, bestiary, custom, skill equipment,
+  // (items, equipment, status, custom, skill equipment,
   // strategy, point shop); each will push its screen on the stack. The
   // system menu's opens it (menu.cpp).
   void menu_item_init(GameLib& gl);
@@ -349,6 +351,24 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void icade_config_init(GameLib& gl) { keypad.init(gl); }
   void icade_config_ctrl(GameLib& gl) { keypad.ctrl(gl); }
   int icade_move_key_on() const { return keypad.icade_move_key_on(); }
+  // The bestiary (main menu entry 4) and its appearance map above it
+  // (screens/bestiary_screen.h).
+  BestiaryScreen zukan;
+  BestiaryMapScreen zukan_map;
+  void menu_zukan_map_init(GameLib& gl) { open_screen(gl, zukan_map); }
+  // A monster's data sheet at (x, y) (screens/bestiary_status.cpp): mode 0
+  // from the crafting screen and the battle result, 99 from the bestiary for
+  // a met monster, 1 for any other bestiary row; monster -1 a hidden row.
+  void zukan_emy_status_draw(GameLib& gl, int mon, int x, int y, int mode);
+  // Hit points (column 6), experience (14) or energy (15) of the loaded
+  // bestiary work as the sheet shows them at the current difficulty.
+  int zukan_sheet_value(GameLib& gl, int column);
+  // A preview model from model word w into object slot idx + 9 (its picture
+  // in texture slot idx + 108), scaled; and its release at the next sweep.
+  void zukan_mon_img_get(GameLib& gl, int w, int idx, float sx, float sy, float sz);
+  void zukan_mon_img_del(GameLib& gl, int idx);
+  // The story and quest logs (main menu entry 3, screens/memo_screen.h).
+  MemoScreen memo;
   // The positions of the bestiary order's headings (bestiary_order.cpp),
   // built once; the entry number shown on list position pos.
   void zukan_atama_init(GameLib& gl);
@@ -370,6 +390,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
                            std::span<const std::string_view> draw_str_tbl, int strength, bool lit);
   std::vector<ListCell> scroll_cells_;
   std::string scroll_line_;
+  BestiarySheetText zukan_sheet_;
   std::string skill_line_;  // a skill description line of the panel
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;

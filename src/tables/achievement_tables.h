@@ -208,4 +208,24 @@ struct AchievementTables {
       "the specific terms and conditions.",
   };
   static constexpr std::string_view VodeFontPrivacyUrl = "https://moji.or.jp/ipafont/license/";
+  // Where the font's package installs the agreement's text; the notice's
+  // link opens it (the public page above when it is not there).
+  static constexpr std::string_view VodeFontLicenceFile = "/usr/share/doc/fonts-ipafont-gothic/copyright";
+  // The notice for a face named by the MH_FONT_FILE setting, whose credit
+  // this build cannot know; {0} is the face's file name.
+  static constexpr std::array<std::string_view, 6> VodeFontOtherMsgStr{
+      "本ソフトウェアは、設定 MH_FONT_FILE で指定されたフォントで文字を表示しています。",
+      "This software shows its text in the font named by the MH_FONT_FILE setting.",
+      " ",
+      "・{0}",
+      "権利表記：不明（credit not known）",
+      "フォントの権利表記と使用許諾は、フォントに添付の文書をご確認ください。",
+  };
+  static constexpr std::array<std::string_view, 5> e_VodeFontOtherMsgStr{
+      "This software shows its text in the font named by the MH_FONT_FILE setting.",
+      " ",
+      "・{0}",
+      "Credit not known.",
+      "See the documents that came with the font for its credit and licence.",
+  };
 };

@@ -451,6 +451,23 @@ bool to_skill_equip(Player& p) {
   return to_menu_entry(p, 6, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Equipment"; });
 }
 
+bool to_memo(Player& p) {
+  return to_menu_entry(p, 3, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Story"; });
+}
+
+bool to_bestiary(Player& p) {
+  return to_menu_entry(p, 4, [&p] { return p.g().menu.delegate_idx == 1 && p.g().menu.zukan.open(); });
+}
+
+bool to_licence_notice(Player& p) {
+  if (!to_options(p)) return false;
+  const LicenceButtons::Rect b = p.g().menu.option.licence.button_rect(1, LicenceButtons::kTitleLift);
+  p.tap(b.x + b.w / 2, b.y + b.h / 2);  // "Expression of Rights", above the keypad button
+  if (!p.until(60, [&p] { return p.g().menu.option.licence.isDrawMsgWin; })) return false;
+  p.frames(20);
+  return p.g().menu.option.licence.isDrawMsgWin;
+}
+
 bool to_trap_menu(Player& p) {
   if (!to_town(p)) return false;
   p.tap(915, 230);
@@ -500,6 +517,7 @@ const std::vector<Screen>& screens() {
       {"options", to_options},
       {"pad_setting", to_pad_setting},
       {"keypad", to_keypad},
+      {"licence_notice", to_licence_notice},
       {"help", to_help},
       {"help_topic", to_help_topic},
       {"message", to_message},
@@ -515,6 +533,8 @@ const std::vector<Screen>& screens() {
       {"plant_pots", to_plant_pots},
       {"system_menu", to_system_menu},
       {"record", to_record},
+      {"memo", to_memo},
+      {"bestiary", to_bestiary},
       {"status", to_status},
       {"status_skills", to_status_skills},
       {"custom", to_custom},

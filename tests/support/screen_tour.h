@@ -87,6 +87,9 @@ bool to_status(Player& p);         // the main menu's status entry
 bool to_status_skills(Player& p);  // the status screen's decide key: the skill tab
 bool to_custom(Player& p);         // the main menu's custom entry
 bool to_skill_equip(Player& p);    // the main menu's skill equipment entry
+bool to_memo(Player& p);           // the main menu's memo entry: the story log
+bool to_bestiary(Player& p);       // the main menu's bestiary entry
+bool to_licence_notice(Player& p); // Options over the title, "Expression of Rights"
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 

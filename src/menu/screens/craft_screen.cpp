@@ -620,9 +620,9 @@ void CraftScreen::draw_list_view(GameLib& gl) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "%03d", no);
       pen.text(buf, 110, 26, 24, kWhite, false);
-      pen.text((ja ? BattleDataTables::monster_name_tbl : BattleDataTables::e_monster_name_tbl)[static_cast<size_t>(std::min(mon, 401))],
-               180, 26, 24, kWhite, false);
-      // pending: the bestiary status block of the monster (zukan_emy_status_draw of the bestiary screen).
+      // The monster's bestiary sheet across the header (its name is on its row).
+      r.set_font_type2(18);
+      g.menu.zukan_emy_status_draw(gl, mon, 10, 18, 0);
     }
   } else {
     r.window_draw(gl, 10, 18, 938, 96, 1, 1, 100);

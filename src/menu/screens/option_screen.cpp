@@ -99,7 +99,7 @@ void OptionScreen::init(GameLib& gl) {
   gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
   gl.menu_flick_jump_idx = gl.menu_flick_jump_csr = -1;
   m.page_window_touch_init();
-  // The licence buttons' state (waits, message window, keys 27 and 28) is set here once they are there.
+  licence.init(gl);
   if (gl.title_jump != 0) gl.gamPha = pha::kOptions;
   else gl.sub_cock_draw_cancel_flg = 1;
 }
@@ -286,8 +286,11 @@ void OptionScreen::title_leave(GameLib& gl) {
 void OptionScreen::ctrl(GameLib& gl) {
   Device& d = g.device;
   Menu& m = g.menu;
-  // The licence buttons, once they are there, take their input first.
-  const bool input = gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.selGrp != 0 || gl.title_jump != 0);
+  // The licence buttons take their input first; while the notice is open
+  // or the rights button waits, the options read none.
+  licence.ctrl(gl);
+  const bool input = gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.selGrp != 0 || gl.title_jump != 0) &&
+                     !licence.font_active();
   if (input && gl.vib_cnt != 0) {
     // While the pad vibrates the screen waits, and its blinking with it.
     --gl.sysTim;
@@ -526,9 +529,10 @@ void OptionScreen::draw(GameLib& gl) {
   if (gl.selEqu == 1) r.drawString_sub(gl, kBuildStamp, 40, 610, 8);
   else r.drawString_sub(gl, d.ver_str, 40, 610, 8);
   d.sys_key_req(kKeyVersion, 30, 595, gl.selEqu == 1 ? 306 : 150, 46, 1, 2);
-  // Over the title the foot centres the external keypad's button (with the
-  // licence buttons beside it once they are there).
-  if (gl.title_jump != 0 && gl.selItm == 0) {
+  // Over the title the foot centres the external keypad's button, and the
+  // licence buttons stand in the gap above it.
+  const bool keypad_button = gl.title_jump != 0 && gl.selItm == 0;
+  if (keypad_button) {
     m.draw_win_cur_area(gl, 360, 590, 240, 46, 16, 0, 100, kKeyKeypad);
     r.__setColor(gl, kWhite);
     r.setFont(0, 20);
@@ -536,6 +540,5 @@ void OptionScreen::draw(GameLib& gl) {
     r.setFont(0, 24);
   }
   if (gl.selItm != 0) draw_player(gl);
-  // pending: the licence-agreement and font-licence buttons (ctrlButtonEula, drawButtonEula,
-  // ctrlButtonVodeFont, drawButtonVodeFont) at the foot, whose input comes first.
+  licence.draw(gl, keypad_button ? LicenceButtons::kTitleLift : 0);
 }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "menu/screens/licence_buttons.h"
 #include "menu/screens/menu_screen.h"
 
 class gameSystem;
@@ -17,7 +18,7 @@ struct GameLib;
 
 class OptionScreen : public MenuScreen {
  public:
-  explicit OptionScreen(gameSystem& g) : g(g) {}
+  explicit OptionScreen(gameSystem& g) : licence(g), g(g) {}
   void init(GameLib& gl) override;
   void ctrl(GameLib& gl) override;
   void draw(GameLib& gl) override;
@@ -40,6 +41,9 @@ class OptionScreen : public MenuScreen {
   static int gauge_volume(int p);
   // The next value of a row's setting on a press: option opt at value v.
   static int next_value(int opt, int v, int count);
+
+  // The agreement and font-licence buttons at the foot, and their notice.
+  LicenceButtons licence;
 
   // Writes the system record; a failed write is logged, and said once a run.
   static void store(gameSystem& g, GameLib& gl);

@@ -1,0 +1,140 @@
+// The story and quest logs, reached from the main menu's entry 3: the
+// entries of each tab, the order of the hunts, their merged rewards, the
+// empty guild tab and the pages turning round.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "menu_input_fixture.h"
+#include "party/quest_index.h"
+#include "render/render.h"
+#include "render/text_probe.h"
+#include "tables/tables.h"
+
+namespace {
+
+using K = KeyWord;
+constexpr int64_t tap(int key) { return int64_t{1} << key; }
+constexpr int kMemoEntry = 3;
+constexpr int kGuildTabKey = 16, kSearchKey = 14, kArrowKey = 12;
+
+class MemoScreenTest : public MenuInputTest {
+ protected:
+  void SetUp() override {
+    MenuInputTest::SetUp();
+    gl().gamPha = pha::kField;
+  }
+  void frame(int64_t trg = 0, int64_t cnt = 0) {
+    gl().joyTrg = trg;
+    gl().joyCnt = cnt;
+    gl().cptDrw = 0;
+    m().menu_ctrl(gl());
+    for (int k = 12; k < 17; ++k) d().sys_key_req(k, -1, -1, -1, -1, 0, 0);
+    r().req_init();
+    r().g2d_req_init(1.0f);
+    r().font_str_req_dict.clear();
+    if (m().delegate_idx > 0) m().menu_exec(gl(), MenuFrame::kMenuDraw);
+    drawn.clear();
+    for (const DrawnGlyph& g : queued_glyphs(r()))
+      if (g.col.r != 0 || g.col.g != 0 || g.col.b != 0) drawn += g.ch;
+    gl().joyTrg = gl().joyCnt = 0;
+  }
+  void open() {
+    m().menu_open(gl());
+    for (int i = 0; i < 10; ++i) frame();
+    frame(tap(14 + kMemoEntry));
+    ASSERT_EQ(m().delegate_idx, 1);
+    ASSERT_EQ(gl().menu_title, L("STORY", "Story"));
+  }
+  void guild_tab() {
+    frame(tap(kGuildTabKey));
+    ASSERT_EQ(gl().menu_title, L("クエスト", "Quest"));
+  }
+  void hunt(int j, int base) {
+    gl().scr_hensu[static_cast<size_t>(hunt::kState + j)] = 2;
+    gl().scr_hensu[static_cast<size_t>(hunt::kTitle + j)] = static_cast<int16_t>(base);
+  }
+  std::string L(const char* ja, const char* en) { return t.g().japan ? ja : en; }
+  bool key_free(int key) { return d().sys_button_key[static_cast<size_t>(key)][0] == -1; }
+  Render& r() { return t.g().render; }
+  std::string drawn;
+};
+
+}  // namespace
+
+TEST_F(MemoScreenTest, AnEmptyGuildTabSaysSoWithoutButtonsArrowsOrFlick) {
+  open();
+  guild_tab();
+  EXPECT_EQ(gl().have_item_list_max, 0);
+  EXPECT_NE(drawn.find(L("受注しているクエストがありません。", "No quests taken on.")), std::string::npos) << drawn;
+  EXPECT_TRUE(key_free(kSearchKey));
+  EXPECT_TRUE(key_free(kArrowKey));
+  frame(K::_KEY_DIR_RIGHT, K::_KEY_DIR_RIGHT);
+  EXPECT_EQ(gl().menu_pos_spd_x, 0) << "nothing to turn to";
+  frame(K::_KEY_DIR_SOFT1);
+  EXPECT_EQ(m().delegate_idx, 0);
+  EXPECT_EQ(gl().selNum, kMemoEntry);
+}
+
+TEST_F(MemoScreenTest, HuntsFollowTheGuildQuestsOrderedByBaseQuest) {
+  hunt(0, 160);
+  hunt(1, 160);
+  hunt(2, 155);
+  open();
+  guild_tab();
+  ASSERT_EQ(gl().have_item_list_max, 3);
+  // the exchange rule reverses the two equal numbers here
+  EXPECT_EQ(gl().have_item_list[0], hunt::kBase + 2);
+  EXPECT_EQ(gl().have_item_list[1], hunt::kBase + 1);
+  EXPECT_EQ(gl().have_item_list[2], hunt::kBase + 0);
+  EXPECT_EQ(gl().genCnt, 3) << "all in progress";
+  EXPECT_FALSE(key_free(kSearchKey));
+  EXPECT_FALSE(key_free(kArrowKey));
+  // Right from the last page comes round to the first.
+  for (int page : {1, 2, 0}) {
+    frame(K::_KEY_DIR_RIGHT, K::_KEY_DIR_RIGHT);
+    for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
+    EXPECT_EQ(gl().itemIdxSta, page);
+  }
+  frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
+  for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
+  EXPECT_EQ(gl().itemIdxSta, 2) << "left from the first page comes round to the last";
+}
+
+TEST_F(MemoScreenTest, AHuntsRewardUnitsOfOneItemShowAsOneLine) {
+  constexpr int kItem = 5;
+  hunt(0, 160);
+  gl().scr_hensu[static_cast<size_t>(hunt::kItemCount)] = 3;
+  for (int u = 0; u < 3; ++u) gl().scr_hensu[static_cast<size_t>(hunt::kItems + u)] = kItem;
+  open();
+  guild_tab();
+  std::array<MemoScreen::Reward, MemoScreen::kMaxRewards> out{};
+  ASSERT_EQ(m().memo.rewards(gl(), hunt::kBase, out), 1);
+  EXPECT_EQ(out[0].item, kItem);
+  EXPECT_EQ(out[0].count, 3);
+  const std::string name(ItemTables::item_name(kItem, t.g().japan));
+  const size_t at = drawn.find(name);
+  ASSERT_NE(at, std::string::npos) << drawn;
+  EXPECT_EQ(drawn.find(name, at + 1), std::string::npos) << "one line";
+}
+
+TEST_F(MemoScreenTest, TheStoryTabListsBegunQuestsAndItsSearchStopsOnTheLast) {
+  const auto story = WorldTables::quest_narabi_tbl[0];
+  ASSERT_GE(story.size(), 3u);
+  auto state = [&](int k, int v) { gl().scr_flg[static_cast<size_t>(flg::kQuestState + story[k])] = static_cast<int8_t>(v); };
+  state(0, 2);
+  state(2, 1);  // begun later; the one between was never begun
+  open();
+  ASSERT_EQ(gl().have_item_list_max, 2);
+  EXPECT_EQ(gl().itemIdxSta, 1) << "the quest in progress is the first page";
+  EXPECT_TRUE(key_free(kSearchKey)) << "the search cursor is on the last entry";
+  frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
+  for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
+  EXPECT_EQ(gl().itemIdxSta, 0);
+  EXPECT_FALSE(key_free(kSearchKey));
+  frame(K::_KEY_DIR_SELECT, K::_KEY_DIR_SELECT);
+  for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
+  EXPECT_EQ(gl().itemIdxSta, 1) << "the search lands on the quest in progress";
+}
