@@ -168,7 +168,7 @@ struct AchievementTables {
   static constexpr std::string_view VodeFontButtonStr = "権利表記について";
   static constexpr std::string_view e_VodeFontButtonStr = "Expression of Rights";
   static constexpr std::array<std::string_view, 18> VodeFontMsgStr{
-      "本ソフトウェアには IPAフォントライセンスv1.0 で配布されているフォントが含まれています。",
+      "本ソフトウェアはIPAフォントライセンスv1.0で配布されるフォントを含みます。",
       "This software includes a font distributed under the IPA Font License v1.0",
       " ",
       "・IPAゴシック（IPA Gothic）",
@@ -211,21 +211,23 @@ struct AchievementTables {
   // Where the font's package installs the agreement's text; the notice's
   // link opens it (the public page above when it is not there).
   static constexpr std::string_view VodeFontLicenceFile = "/usr/share/doc/fonts-ipafont-gothic/copyright";
-  // The notice for a face named by the MH_FONT_FILE setting, whose credit
-  // this build cannot know; {0} is the face's file name.
-  static constexpr std::array<std::string_view, 6> VodeFontOtherMsgStr{
-      "本ソフトウェアは、設定 MH_FONT_FILE で指定されたフォントで文字を表示しています。",
-      "This software shows its text in the font named by the MH_FONT_FILE setting.",
+  // The notice for another face (one named by the MH_FONT_FILE setting),
+  // whose credit this build cannot know; {0} is the face's file name.
+  static constexpr std::array<std::string_view, 7> VodeFontOtherMsgStr{
+      "本ソフトウェアは次のフォントで文字を表示しています。",
+      "This software shows its text in this font:",
       " ",
       "・{0}",
       "権利表記：不明（credit not known）",
-      "フォントの権利表記と使用許諾は、フォントに添付の文書をご確認ください。",
+      " ",
+      "権利表記と使用許諾はフォントの文書をご覧ください。",
   };
-  static constexpr std::array<std::string_view, 5> e_VodeFontOtherMsgStr{
-      "This software shows its text in the font named by the MH_FONT_FILE setting.",
+  static constexpr std::array<std::string_view, 6> e_VodeFontOtherMsgStr{
+      "This software shows its text in this font:",
       " ",
       "・{0}",
       "Credit not known.",
-      "See the documents that came with the font for its credit and licence.",
+      " ",
+      "See the documents of the font for its credit and licence.",
   };
 };

@@ -21,8 +21,10 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
+#include "platform/input_script.h"
 #include "party/party.h"
 #include "party/quest_index.h"
+#include "render/render.h"
 #include "tables/tables.h"
 
 namespace {
@@ -61,7 +63,8 @@ void fill_records(gameSystem& g, GameLib& gl, Pictures& p) {
       ++named;
     }
     g.party.mon_zukan_set(gl, m, 1);
-    g.party.monster_zukan_info_set(gl, m, 2);
+    auto& w = gl.scr_hensu[static_cast<size_t>(hensu::kMonsterInfo + m / 2)];  // complete, without a notice
+    w = static_cast<int16_t>(static_cast<uint16_t>(w) | (2 << (m % 2 == 0 ? 0 : 8)));
   }
   g.core.byte_bit_set(gl, gl.scr_flg, flg::kBestiaryBits, flg::kBestiaryBytes, 2 * p.preview_mon + 1, 1);
   // a guild quest under way and a hunt in slot 0 for three of one reward
@@ -126,9 +129,13 @@ Pictures take(const std::string& lang) {
     } else if (n == 1060) {
       // The rights button of the stacked options, wherever its label puts it.
       const LicenceButtons::Rect b = g.menu.option.licence.button_rect(1, 0);
-      offscreen::press_next(gsys, "touch down 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2));
-    } else if (n == 1062) {
-      offscreen::press_next(gsys, "touch up 0 0 0");
+      const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
+      const long f = g.platform.frames_run() + 1;
+      std::string error;
+      auto script = plat::InputScript::parse(
+          std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
+      EXPECT_TRUE(script) << error;
+      if (script) g.platform.set_input_script(std::move(*script));
     }
     if (n >= 1100) {
       p.notice = g.menu.option.licence.isDrawMsgWin;

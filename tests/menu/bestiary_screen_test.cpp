@@ -276,3 +276,31 @@ TEST_F(BestiarySheetTest, WhatTheSheetShowsFollowsTheLevelAndTheMode) {
   EXPECT_EQ(count(s, unclear), 0);
   EXPECT_EQ(count(sheet(-1, 1), dashes), 3) << "a hidden row";
 }
+
+TEST_F(BestiaryScreenTest, ADragBeforeTheModelLoadsCancelsIt) {
+  const int p = monster_row(0), q = monster_row(1);
+  met(mon_at(p));
+  met(mon_at(q));
+  level(mon_at(p), 2);
+  cursor(p);
+  open();
+  ASSERT_EQ(gl().genCnt, B::kPreviewFrames);
+  d().drag_ctrl_wait_set(0, 0);  // the area's start-up wait is over
+  down(690, 400);
+  frame();
+  hold(690, 330);
+  frame();
+  EXPECT_EQ(m().drag_button_stat_chk(0), 1) << "the list slides";
+  EXPECT_EQ(gl().genCnt, 0);
+  up(690, 330);
+  frame();
+  none();
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_EQ(gl().genCnt, 0) << "no model comes until the cursor moves again";
+  for (int i = 0; i < 20 && gl().itemIdx != q; ++i) {
+    const int64_t k = gl().itemIdx < q ? K::_KEY_DIR_DOWN : K::_KEY_DIR_UP;
+    frame(k, k);
+  }
+  ASSERT_EQ(gl().itemIdx, q);
+  EXPECT_EQ(gl().genCnt, B::kPreviewFrames - 1);
+}

@@ -3,6 +3,8 @@
 // the hidden frames after use, and the font this build names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,12 @@ TEST_F(LicenceButtonsTest, TheNoticeNamesTheFontThisBuildDrawsWith) {
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines[0].find("IPA Font License"), std::string::npos);
   EXPECT_FALSE(link.empty());
+  // fontconfig may name the face through a link of another name
+  TempDir dir;
+  { std::ofstream(dir.str() + "ipag.ttf") << "x"; }
+  std::filesystem::create_symlink(dir.str() + "ipag.ttf", dir.str() + "fonts-japanese-gothic.ttf");
+  L::font_notice(dir.str() + "fonts-japanese-gothic.ttf", true, lines, link);
+  EXPECT_EQ(lines[3], "・IPAゴシック（IPA Gothic）");
   L::font_notice("/home/me/fonts/MyFace.otf", true, lines, link);
   std::string all;
   for (const auto& l : lines) all += l + "\n";

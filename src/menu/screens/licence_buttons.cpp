@@ -23,10 +23,14 @@ constexpr int kButtonFont = 18;
 constexpr int32_t kWhite = 0xFFFFFF, kLinkColour = 0xC080FF;
 constexpr uint32_t kDim = 0xB2000000u;
 
-// The face is IPA Gothic when its file is one of the IPA Gothic files.
+// The face is IPA Gothic when its file (through the links fontconfig's
+// names may be) is one of the IPA Gothic files.
 bool ipa_gothic(const std::string& path) {
-  const std::string name = std::filesystem::path(path).filename().string();
-  return name.rfind("ipag", 0) == 0 || path.find("ipafont-gothic") != std::string::npos;
+  std::error_code ec;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+  const std::string full = ec ? path : real.string();
+  const std::string name = std::filesystem::path(full).filename().string();
+  return name.rfind("ipag", 0) == 0 || full.find("ipafont-gothic") != std::string::npos;
 }
 
 }  // namespace
