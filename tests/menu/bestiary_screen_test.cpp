@@ -5,12 +5,9 @@
 
 #include <string>
 
-#include "core/phases.h"
 #include "core/saved_index.h"
-#include "menu_input_fixture.h"
+#include "menu_screen_fixture.h"
 #include "party/party.h"
-#include "render/render.h"
-#include "render/text_probe.h"
 #include "tables/tables.h"
 
 namespace {
@@ -20,39 +17,13 @@ using B = BestiaryScreen;
 constexpr int64_t tap(int key) { return int64_t{1} << key; }
 constexpr int kBestiaryEntry = 4;
 
-class BestiaryScreenTest : public MenuInputTest {
+class BestiaryScreenTest : public MenuScreenTest {
  protected:
-  void SetUp() override {
-    MenuInputTest::SetUp();
-    gl().gamPha = pha::kField;
-  }
-  // One frame of the main menu (and so of the top screen), then its drawing;
-  // the text it drew, without the shadows, is kept.
-  void frame(int64_t trg = 0, int64_t cnt = 0) {
-    gl().joyTrg = trg;
-    gl().joyCnt = cnt;
-    gl().cptDrw = 0;
-    m().menu_ctrl(gl());
-    r().req_init();
-    r().g2d_req_init(1.0f);
-    r().font_str_req_dict.clear();
-    if (m().delegate_idx > 0) m().menu_exec(gl(), MenuFrame::kMenuDraw);
-    drawn.clear();
-    for (const DrawnGlyph& g : queued_glyphs(r()))
-      if (g.col.r != 0 || g.col.g != 0 || g.col.b != 0) drawn += g.ch;
-    gl().joyTrg = gl().joyCnt = 0;
-  }
   void open() {
-    m().menu_open(gl());
-    for (int i = 0; i < 10; ++i) frame();
-    frame(tap(14 + kBestiaryEntry));
+    open_entry(kBestiaryEntry);
     ASSERT_EQ(m().delegate_idx, 1);
     ASSERT_TRUE(m().zukan.open());
   }
-  bool shows(const std::string& s) const { return drawn.find(s) != std::string::npos; }
-  // A text of the game's language.
-  std::string L(const char* ja, const char* en) { return t.g().japan ? ja : en; }
-  Render& r() { return t.g().render; }
   Party& party() { return t.g().party; }
   std::span<const int16_t> order() { return BattleDataTables::zukan_order(t.g().japan); }
   int rows() { return static_cast<int>(order().size()); }
@@ -73,7 +44,6 @@ class BestiaryScreenTest : public MenuInputTest {
     return t.g().core.byte_bit_get(gl(), gl().scr_flg, flg::kBestiaryBits, flg::kBestiaryBytes, 2 * mon + 1) != 0;
   }
   void cursor(int row) { gl().scr_hensu[hensu::kBestiaryCursor] = static_cast<int16_t>(row); }
-  std::string drawn;
 };
 
 }  // namespace

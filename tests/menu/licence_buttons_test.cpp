@@ -8,37 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "core/phases.h"
-#include "menu_input_fixture.h"
+#include "menu_screen_fixture.h"
 #include "tables/tables.h"
 
 namespace {
 
 using K = KeyWord;
-using L = LicenceButtons;
+using LB = LicenceButtons;
 constexpr int64_t tap(int key) { return int64_t{1} << key; }
 constexpr int kSystemEntry = 8;
 
-class LicenceButtonsTest : public MenuInputTest {
+class LicenceButtonsTest : public MenuScreenTest {
  protected:
-  void frame(int64_t trg = 0, int64_t cnt = 0) {
-    gl().joyTrg = trg;
-    gl().joyCnt = cnt;
-    gl().cptDrw = 0;
-    m().menu_ctrl(gl());
-    if (m().delegate_idx > 0) m().menu_exec(gl(), MenuFrame::kMenuDraw);
-    gl().joyTrg = gl().joyCnt = 0;
-  }
   void open_options() {
-    gl().gamPha = pha::kField;
-    m().menu_open(gl());
-    for (int i = 0; i < 10; ++i) frame();
-    frame(tap(14 + kSystemEntry));
+    open_entry(kSystemEntry);
     frame(tap(14 + SystemMenu::kOption));
     ASSERT_EQ(m().delegate_idx, 2) << "the options above the system menu";
     frame();
   }
-  L& lb() { return m().option.licence; }
+  LB& lb() { return m().option.licence; }
 };
 
 }  // namespace
@@ -46,7 +34,7 @@ class LicenceButtonsTest : public MenuInputTest {
 TEST_F(LicenceButtonsTest, BackClosesOnlyTheNoticeAndTheButtonRestsEightFrames) {
   open_options();
   const size_t before = shots();
-  frame(tap(L::kKeyFont));
+  frame(tap(LB::kKeyFont));
   ASSERT_TRUE(lb().isDrawMsgWin);
   EXPECT_EQ(shots(), before + 1);
   const int row = gl().selOpt;
@@ -61,23 +49,23 @@ TEST_F(LicenceButtonsTest, BackClosesOnlyTheNoticeAndTheButtonRestsEightFrames) 
 
 TEST_F(LicenceButtonsTest, ATapRightAfterTheAgreementIsIgnoredForEightFrames) {
   open_options();
-  frame(tap(L::kKeyEula));
-  ASSERT_EQ(lb().notice, L::Notice::kAgreement) << "this host shows the agreement in the notice";
-  for (int i = 0; i < L::kWait; ++i) frame();
+  frame(tap(LB::kKeyEula));
+  ASSERT_EQ(lb().notice, LB::Notice::kAgreement) << "this host shows the agreement in the notice";
+  for (int i = 0; i < LB::kWait; ++i) frame();
   frame(K::_KEY_DIR_SOFT1);
   ASSERT_FALSE(lb().isDrawMsgWin);
-  for (int i = 0; i < L::kWait; ++i) {
-    frame(tap(L::kKeyEula));
+  for (int i = 0; i < LB::kWait; ++i) {
+    frame(tap(LB::kKeyEula));
     EXPECT_FALSE(lb().isDrawMsgWin) << "frame " << i << " after returning";
   }
-  frame(tap(L::kKeyEula));
+  frame(tap(LB::kKeyEula));
   EXPECT_TRUE(lb().isDrawMsgWin);
 }
 
 TEST_F(LicenceButtonsTest, TheNoticeNamesTheFontThisBuildDrawsWith) {
   std::vector<std::string> lines;
   std::string link;
-  L::font_notice("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", false, lines, link);
+  LB::font_notice("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", false, lines, link);
   ASSERT_FALSE(lines.empty());
   EXPECT_NE(lines[0].find("IPA Font License"), std::string::npos);
   EXPECT_FALSE(link.empty());
@@ -85,9 +73,9 @@ TEST_F(LicenceButtonsTest, TheNoticeNamesTheFontThisBuildDrawsWith) {
   TempDir dir;
   { std::ofstream(dir.str() + "ipag.ttf") << "x"; }
   std::filesystem::create_symlink(dir.str() + "ipag.ttf", dir.str() + "fonts-japanese-gothic.ttf");
-  L::font_notice(dir.str() + "fonts-japanese-gothic.ttf", true, lines, link);
+  LB::font_notice(dir.str() + "fonts-japanese-gothic.ttf", true, lines, link);
   EXPECT_EQ(lines[3], "・IPAゴシック（IPA Gothic）");
-  L::font_notice("/home/me/fonts/MyFace.otf", true, lines, link);
+  LB::font_notice("/home/me/fonts/MyFace.otf", true, lines, link);
   std::string all;
   for (const auto& l : lines) all += l + "\n";
   EXPECT_NE(all.find("MyFace.otf"), std::string::npos);
@@ -96,7 +84,7 @@ TEST_F(LicenceButtonsTest, TheNoticeNamesTheFontThisBuildDrawsWith) {
 }
 
 TEST_F(LicenceButtonsTest, ThePairStaysCentredWhateverTheLabels) {
-  const L::Rect a = lb().button_rect(0, 0), b = lb().button_rect(1, 0);
+  const LB::Rect a = lb().button_rect(0, 0), b = lb().button_rect(1, 0);
   EXPECT_EQ(b.x - (a.x + a.w), 20) << "20 pixels between the buttons";
   EXPECT_NEAR((a.x + b.x + b.w) / 2.0, 480.0, 1.0);
 }

@@ -5,12 +5,9 @@
 
 #include <string>
 
-#include "core/phases.h"
 #include "core/saved_index.h"
-#include "menu_input_fixture.h"
+#include "menu_screen_fixture.h"
 #include "party/quest_index.h"
-#include "render/render.h"
-#include "render/text_probe.h"
 #include "tables/tables.h"
 
 namespace {
@@ -20,31 +17,14 @@ constexpr int64_t tap(int key) { return int64_t{1} << key; }
 constexpr int kMemoEntry = 3;
 constexpr int kGuildTabKey = 16, kSearchKey = 14, kArrowKey = 12;
 
-class MemoScreenTest : public MenuInputTest {
+class MemoScreenTest : public MenuScreenTest {
  protected:
   void SetUp() override {
-    MenuInputTest::SetUp();
-    gl().gamPha = pha::kField;
-  }
-  void frame(int64_t trg = 0, int64_t cnt = 0) {
-    gl().joyTrg = trg;
-    gl().joyCnt = cnt;
-    gl().cptDrw = 0;
-    m().menu_ctrl(gl());
-    for (int k = 12; k < 17; ++k) d().sys_key_req(k, -1, -1, -1, -1, 0, 0);
-    r().req_init();
-    r().g2d_req_init(1.0f);
-    r().font_str_req_dict.clear();
-    if (m().delegate_idx > 0) m().menu_exec(gl(), MenuFrame::kMenuDraw);
-    drawn.clear();
-    for (const DrawnGlyph& g : queued_glyphs(r()))
-      if (g.col.r != 0 || g.col.g != 0 || g.col.b != 0) drawn += g.ch;
-    gl().joyTrg = gl().joyCnt = 0;
+    MenuScreenTest::SetUp();
+    released_from = 12, released_to = 16;  // the arrows, the search button and the tabs
   }
   void open() {
-    m().menu_open(gl());
-    for (int i = 0; i < 10; ++i) frame();
-    frame(tap(14 + kMemoEntry));
+    open_entry(kMemoEntry);
     ASSERT_EQ(m().delegate_idx, 1);
     ASSERT_EQ(gl().menu_title, L("STORY", "Story"));
   }
@@ -56,10 +36,6 @@ class MemoScreenTest : public MenuInputTest {
     gl().scr_hensu[static_cast<size_t>(hunt::kState + j)] = 2;
     gl().scr_hensu[static_cast<size_t>(hunt::kTitle + j)] = static_cast<int16_t>(base);
   }
-  std::string L(const char* ja, const char* en) { return t.g().japan ? ja : en; }
-  bool key_free(int key) { return d().sys_button_key[static_cast<size_t>(key)][0] == -1; }
-  Render& r() { return t.g().render; }
-  std::string drawn;
 };
 
 }  // namespace
