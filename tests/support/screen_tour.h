@@ -87,6 +87,8 @@ bool to_status(Player& p);         // the main menu's status entry
 bool to_status_skills(Player& p);  // the status screen's decide key: the skill tab
 bool to_custom(Player& p);         // the main menu's custom entry
 bool to_skill_equip(Player& p);    // the main menu's skill equipment entry
+bool to_magic(Player& p);          // the skill equipment screen's magic tab, by a tap
+bool open_magic_tab(Player& p);    // that tap, from the skill equipment screen
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 
