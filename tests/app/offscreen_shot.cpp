@@ -184,6 +184,17 @@ Shot take(const GameRun& run) {
   return s;
 }
 
+double skin_share(const Shot& shot, int x0, int y0, int x1, int y1) {
+  int hit = 0, all = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2) {
+      ++all;
+      const Px p = shot.at(x, y);
+      if (p.r > 215 && p.g > 160 && p.g < 215 && p.b > 120 && p.b < 190) ++hit;
+    }
+  return all == 0 ? 0 : static_cast<double>(hit) / all;
+}
+
 std::string opening_input() {
   std::string in =
       "75 touch down 0 480 320\n76 touch up 0 480 320\n82 key down down\n83 key up down\n88 key down right\n"

@@ -54,6 +54,10 @@ struct Shot {
   int bright(int x0, int y0, int x1, int y1, int threshold = 500) const;
 };
 
+// The share of the box's pixels of the menu portraits' skin tone (every
+// second pixel of the 960 x 640 screen).
+double skin_share(const Shot& shot, int x0, int y0, int x1, int y1);
+
 // Forwards everything to the game, with hooks before and after each update;
 // the run ends once after_update returns true.
 struct GameApp : plat::HostApp {
