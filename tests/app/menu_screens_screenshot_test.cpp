@@ -104,7 +104,9 @@ void check(const Case& c, const std::string& lang) {
   EXPECT_EQ(r.title, lang == "ja" ? c.title_ja : c.title_en) << name;
   // The screen's panels and text are drawn over the dark menu background.
   EXPECT_GT(r.shot.bright(0, 0, 960, 640, 450), 500) << name << " " << lang;
-  if (name == "magic" || name == "magic_heal") EXPECT_EQ(r.entries, 3) << "the three spells the hero knows";
+  if (name == "magic" || name == "magic_heal") {
+    EXPECT_EQ(r.entries, 3) << "the three spells the hero knows";
+  }
   if (name == "magic_heal") {
     EXPECT_NE(r.mnu & 0x2000, 0) << "the tap on Heal opens the skill-use window";
     EXPECT_EQ(r.use_mode, 5) << "on one member";

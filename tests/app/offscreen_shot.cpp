@@ -125,6 +125,24 @@ void press_next(GSYS& gsys, const std::string& event) {
   if (script) gsys.platform.set_input_script(std::move(*script));
 }
 
+void press_key(GSYS& gsys, const std::string& key) {
+  const long f = gsys.platform.frames_run() + 1;
+  std::string error;
+  auto script = plat::InputScript::parse(
+      std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) + " key up " + key + "\n", error);
+  EXPECT_TRUE(script) << error;
+  if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+void stand_below(GameLib& gl, int c) {
+  const auto k = static_cast<size_t>(c);
+  gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[k];
+  gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[k] + 60);
+  gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
+  gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
+  gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+}
+
 bool MeadowsEncounter::step(GSYS& gsys) {
   GameLib& gl = gsys.game()->gameLibWork;
   if (walking && gl.map_effect_mode == 1) {

@@ -104,6 +104,10 @@ void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
 
 // Plays one input line ("key up right") at the next frame.
 void press_next(GSYS& gsys, const std::string& event);
+// Presses a key in the next frames and lets it go two frames later.
+void press_key(GSYS& gsys, const std::string& key = "a");
+// Puts the player one cell below field character c, facing it.
+void stand_below(GameLib& gl, int c);
 
 // Leads a new game from the start town to an encounter in the meadows: a
 // warp to the plateau beside its encounter area, a countdown whose trigger

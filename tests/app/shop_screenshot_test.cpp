@@ -13,20 +13,10 @@
 #include "field/field.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
-#include "platform/input_script.h"
 
 namespace {
 
 constexpr int kShopkeeper = 15;
-
-void press(GSYS& gsys, const char* key = "a") {
-  const long f = gsys.platform.frames_run() + 1;
-  std::string error;
-  auto script = plat::InputScript::parse(std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) +
-                                             " key up " + key + "\n",
-                                         error);
-  if (script) gsys.platform.set_input_script(std::move(*script));
-}
 
 struct ShopShot {
   offscreen::Shot shot;
@@ -47,21 +37,16 @@ ShopShot shop(const std::string& lang) {
     GameLib& gl = g.gameLibWork;
     if (!ng.on_field(gl)) return false;
     ++wait;
-    const size_t c = kShopkeeper;
     switch (stage) {
       case 0:  // the hero is put below her, facing her
         if (wait < 10) return false;
-        gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[c];
-        gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[c] + 60);
-        gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
-        gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
-        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+        offscreen::stand_below(gl, kShopkeeper);
         stage = 1, wait = 0;
         return false;
       case 1:  // talk, read on; the first answer is "Buy"
         if (wait == 20) {
           out.person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
-          press(gsys);
+          offscreen::press_key(gsys);
         }
         if (gl.scr_hensu[hensu::kShopRequest] != 0 && gl.mnuMax > 0) {
           out.mode = gl.shop_mode;
@@ -69,7 +54,7 @@ ShopShot shop(const std::string& lang) {
           stage = 2, wait = 0;
           return false;
         }
-        if (wait > 20 && wait % 40 == 39) press(gsys);
+        if (wait > 20 && wait % 40 == 39) offscreen::press_key(gsys);
         return wait > 1200;
       default:  // the list shown for a moment
         return wait > 30;
