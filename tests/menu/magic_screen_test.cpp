@@ -127,4 +127,23 @@ TEST_F(MagicScreen, TheTabRowHandsBackAndBackLeavesBothScreens) {
   EXPECT_EQ(gl().menu_title, "Menu");
 }
 
+TEST_F(MagicScreen, AnotherMemberOnTheMemberRowRebuildsTheList) {
+  open();
+  // A second member joins (character 1, who knows no magic).
+  gl().scr_hensu[hensu::kPartyOrder + 1] = 1;
+  gl().player_max = 2;
+  row(2);  // the cursor to Revive, on the lowest row
+  ASSERT_TRUE(keys_until("down", [this] { return gl().selSys == 2; })) << "Down from the lowest row reaches the members";
+  key("right");
+  EXPECT_EQ(gl().show_chr, 1);
+  EXPECT_EQ(gl().have_item_list_max, 0) << "the new member's (empty) list";
+  EXPECT_EQ(gl().menu_title, "Skill");
+  EXPECT_EQ(gl().genCnt, SkillEquipScreen::kModelDelay) << "the skill equipment screen reloads its model";
+  key("left");
+  EXPECT_EQ(gl().show_chr, 0);
+  EXPECT_EQ(gl().have_item_list_max, 3);
+  EXPECT_EQ(gl().itemIdx, 0) << "the cursor back on the first entry";
+  EXPECT_EQ(gl().selSys, 2) << "a key change keeps the focus on the members";
+}
+
 }  // namespace
