@@ -187,8 +187,11 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     upper_on = field_on = false;
 
   bool drawn = false;
+  // An open shop window holds the field like a script: its rows' touch
+  // keys (14 and up) are the upper buttons' keys, so those stay off.
+  const bool shop_open = gl.scr_hensu[hensu::kShopRequest] != 0;
   const bool field_free = gl.gamPha != pha::kField ||
-                          (c.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.air_ship_addy == 0) ||
+                          (c.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.air_ship_addy == 0 && !shop_open) ||
                           gl.scr_hensu[hensu::kEventKind] == 14 || gl.scr_hensu[hensu::kEventKind] == 15 ||
                           gl.efe_wait_pha != 0;
   if (mode == 0 && upper_on && sd.key_spr_not_draw == 0 && field_free) {

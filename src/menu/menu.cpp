@@ -8,7 +8,7 @@
 #include "tables/tables.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), g(game) {
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), g(game) {
   name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
 }
 

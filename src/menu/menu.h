@@ -28,6 +28,7 @@
 #include "menu/screens/items_screen.h"
 #include "menu/screens/keypad_screen.h"
 #include "menu/screens/memo_screen.h"
+#include "menu/screens/magic_screen.h"
 #include "menu/screens/name_input.h"
 #include "menu/screens/option_screen.h"
 #include "menu/screens/quest_board_screen.h"
@@ -94,6 +95,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   CustomScreen custom;
   // The skill equipment screen (screens/skill_equip_screen.h).
   SkillEquipScreen skill_soubi;
+  // The magic page over it (screens/magic_screen.h).
+  MagicScreen magic;
+  void menu_skill_init(GameLib& gl) { open_screen(gl, magic); }
   void menu_stat_skill_init(GameLib& gl) { open_screen(gl, stat_skill); }
   void menu_stat_skill_draw(GameLib& gl) { stat_skill.draw(gl); }
   // The skill list panel of the shown member (skill_list_panel.cpp): mode 0

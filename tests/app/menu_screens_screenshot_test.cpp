@@ -1,15 +1,19 @@
-// The status screen, its skill tab, the custom screen's base list and the
-// skill equipment screen on the real renderer (offscreen, Mesa's software
-// renderer) with the generated data set, played as a player would: New
-// Game, the opening talked through, the Menu key, a tap on the entry's icon
-// (and the decide key for the skill tab and the custom base list). Keeps
-// status_<lang>.png, status_skills_<lang>.png, custom_<lang>.png and
-// skill_equip_<lang>.png in the test's working folder.
+// The status screen, its skill tab, the custom screen's base list, the
+// skill equipment screen and its magic tab (the list, and the member window
+// of a heal), and the items screen's captured-monster tab on the real
+// renderer (offscreen, Mesa's software renderer) with the generated data
+// set, played as a player would: New Game, the opening talked through, the
+// Menu key, a tap on the entry's icon (and the decide key for the skill tab
+// and the custom base list, taps on the magic tab and its Heal row, or on
+// the monsters' tab). For the magic and the monsters the party first learns
+// three spells and carries three captured monsters. Keeps <name>_<lang>.png
+// in the test's working folder.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 
@@ -20,52 +24,108 @@ struct Run {
   Shot shot;
   int depth = -1;
   std::string title;
+  int entries = -1, mnu = 0, use_mode = 0, tab = -1;
 };
 
-Run take(const std::string& name, const std::string& lang, int entry, bool decide) {
+struct Case {
+  const char* name;
+  int entry;
+  const char* more;  // input after the entry's tap, from frame 700
+  int depth;
+  const char* title_en;
+  const char* title_ja;
+  bool stocked;  // the hero knows Heal, Heal All and Revive; three monsters are carried
+};
+
+std::string tap_at(int f, int x, int y) {
+  const std::string at = " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  return std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at;
+}
+
+// What a new game's party gets before the menu opens, for the cases that need it.
+void stock(GameLib& gl) {
+  auto& v = gl.scr_hensu;
+  const int hero = v[hensu::kPartyOrder];
+  for (int s : {42, 47, 62}) {
+    auto& w = v[static_cast<size_t>(hensu::kSkillBits + hensu::kSkillBitWords * hero + s / 16)];
+    w = static_cast<int16_t>(static_cast<uint16_t>(w) | (1u << (s % 16)));
+  }
+  const int monsters[3] = {1, 2, 3};
+  for (int k = 0; k < 3; ++k) v[static_cast<size_t>(hensu::kCarriedMaterials + k)] = static_cast<int16_t>(monsters[k] | (3 << 9));
+}
+
+Run take(const Case& c, const std::string& lang) {
   Run out;
   offscreen::GameRun run;
-  run.name = name + "_" + lang;
+  run.name = std::string(c.name) + "_" + lang;
   run.lang = lang;
   run.max_frames = 900;
-  const int col = entry % 6;
-  const int x = 160 * col + 80, y = 176 * (entry / 6) + 163 + (col == 1 || col == 4 ? 30 : 0);  // the icon's centre
-  const std::string at = " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  run.input = offscreen::opening_input() + "600 key down menu\n602 key up menu\n660 touch down" + at + "662 touch up" +
-              at + (decide ? "700 key down a\n702 key up a\n720 key down a\n722 key up a\n" : "");
+  const int col = c.entry % 6;
+  const int x = 160 * col + 80, y = 176 * (c.entry / 6) + 163 + (col == 1 || col == 4 ? 30 : 0);  // the icon's centre
+  run.input = offscreen::opening_input() + "600 key down menu\n602 key up menu\n" + tap_at(660, x, y) + c.more;
   long n = 0;
-  run.after_update = [&](GSYS&) { return ++n >= 760; };
+  run.before_update = [&](GSYS& gsys) {
+    if (n == 590 && c.stocked) stock(gsys.game()->gameLibWork);
+  };
+  run.after_update = [&](GSYS&) { return ++n >= 800; };
   run.at_end = [&out](GSYS& gsys) {
+    const GameLib& gl = gsys.game()->gameLibWork;
     out.depth = gsys.game()->menu.delegate_idx;
-    out.title = gsys.game()->gameLibWork.menu_title;
+    out.title = gl.menu_title;
+    out.entries = gl.have_item_list_max;
+    out.mnu = gl.mnuFlg;
+    out.use_mode = gl.item_use_mode;
+    out.tab = gl.selGrp;
   };
   out.shot = offscreen::take(run);
   return out;
 }
 
-struct Case {
-  const char* name;
-  int entry;
-  bool decide;
-  int depth;
-  const char* title_en;
-  const char* title_ja;
-};
+const std::string kDecideTwice = "700 key down a\n702 key up a\n720 key down a\n722 key up a\n";
+const std::string kMagicTab = tap_at(700, 532, 54);
+const std::string kMagicHeal = kMagicTab + tap_at(740, 276, 258);
+const std::string kMonstersTab = tap_at(700, 777, 54);
 
-constexpr Case kCases[] = {
-    {"status", 2, false, 1, "Status", "ステータス"},
-    {"status_skills", 2, true, 2, "Magic/Skills", "魔法・スキル"},
-    {"custom", 5, true, 1, "Custom", "CUSTOM"},
-    {"skill_equip", 6, false, 1, "Equipment", "装備"},
+const Case kCases[] = {
+    {"status", 2, "", 1, "Status", "ステータス", false},
+    {"status_skills", 2, kDecideTwice.c_str(), 2, "Magic/Skills", "魔法・スキル", false},
+    {"custom", 5, kDecideTwice.c_str(), 1, "Custom", "CUSTOM", false},
+    {"skill_equip", 6, "", 1, "Equipment", "装備", false},
+    {"magic", 6, kMagicTab.c_str(), 2, "Magic", "魔法", true},
+    {"magic_heal", 6, kMagicHeal.c_str(), 2, "Magic", "魔法", true},
+    {"items_captured", 0, kMonstersTab.c_str(), 1, "Items", "アイテム", true},
 };
 
 void check(const Case& c, const std::string& lang) {
-  const Run r = take(c.name, lang, c.entry, c.decide);
+  const Run r = take(c, lang);
   if (!r.shot.img) GTEST_SKIP() << "no offscreen window here";
-  EXPECT_EQ(r.depth, c.depth) << c.name << " " << lang;
-  EXPECT_EQ(r.title, lang == "ja" ? c.title_ja : c.title_en) << c.name;
+  const std::string name = c.name;
+  EXPECT_EQ(r.depth, c.depth) << name << " " << lang;
+  EXPECT_EQ(r.title, lang == "ja" ? c.title_ja : c.title_en) << name;
   // The screen's panels and text are drawn over the dark menu background.
-  EXPECT_GT(r.shot.bright(0, 0, 960, 640, 450), 500) << c.name << " " << lang;
+  EXPECT_GT(r.shot.bright(0, 0, 960, 640, 450), 500) << name << " " << lang;
+  if (name == "magic" || name == "magic_heal") {
+    EXPECT_EQ(r.entries, 3) << "the three spells the hero knows";
+  }
+  if (name == "magic_heal") {
+    EXPECT_NE(r.mnu & 0x2000, 0) << "the tap on Heal opens the skill-use window";
+    EXPECT_EQ(r.use_mode, 5) << "on one member";
+  }
+  if (name == "items_captured") {
+    EXPECT_EQ(r.tab, 5);
+    EXPECT_EQ(r.entries, 3) << "the three carried monsters";
+  }
+  // The member portraits (90 x 66 from y 559 on the skill equipment
+  // screen, from y 564 on the status screen) end at their frames: nothing
+  // of them shows under the frame.
+  if (name == "skill_equip") {
+    EXPECT_GT(offscreen::skin_share(r.shot, 512, 562, 602, 622), 0.2) << "the portrait in its frame";
+    EXPECT_LT(offscreen::skin_share(r.shot, 512, 628, 602, 640), 0.01) << "nothing of it under the frame";
+  }
+  if (name == "status") {
+    EXPECT_GT(offscreen::skin_share(r.shot, 190, 567, 280, 627), 0.2) << "the portrait in its frame";
+    EXPECT_LT(offscreen::skin_share(r.shot, 190, 633, 280, 640), 0.01) << "nothing of it under the frame";
+  }
 }
 
 TEST(MenuScreensScreenshot, StatusEn) { check(kCases[0], "en"); }
@@ -76,5 +136,11 @@ TEST(MenuScreensScreenshot, CustomEn) { check(kCases[2], "en"); }
 TEST(MenuScreensScreenshot, CustomJa) { check(kCases[2], "ja"); }
 TEST(MenuScreensScreenshot, SkillEquipEn) { check(kCases[3], "en"); }
 TEST(MenuScreensScreenshot, SkillEquipJa) { check(kCases[3], "ja"); }
+TEST(MenuScreensScreenshot, MagicEn) { check(kCases[4], "en"); }
+TEST(MenuScreensScreenshot, MagicJa) { check(kCases[4], "ja"); }
+TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[5], "en"); }
+TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[5], "ja"); }
+TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[6], "en"); }
+TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[6], "ja"); }
 
 }  // namespace

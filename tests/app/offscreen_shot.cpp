@@ -125,6 +125,24 @@ void press_next(GSYS& gsys, const std::string& event) {
   if (script) gsys.platform.set_input_script(std::move(*script));
 }
 
+void press_key(GSYS& gsys, const std::string& key) {
+  const long f = gsys.platform.frames_run() + 1;
+  std::string error;
+  auto script = plat::InputScript::parse(
+      std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) + " key up " + key + "\n", error);
+  EXPECT_TRUE(script) << error;
+  if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+void stand_below(GameLib& gl, int c) {
+  const auto k = static_cast<size_t>(c);
+  gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[k];
+  gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[k] + 60);
+  gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
+  gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
+  gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+}
+
 bool MeadowsEncounter::step(GSYS& gsys) {
   GameLib& gl = gsys.game()->gameLibWork;
   if (walking && gl.map_effect_mode == 1) {
@@ -182,6 +200,17 @@ Shot take(const GameRun& run) {
   s.ofy = gsys.game()->core.screen_ofy;
   fs::remove_all(dir);
   return s;
+}
+
+double skin_share(const Shot& shot, int x0, int y0, int x1, int y1) {
+  int hit = 0, all = 0;
+  for (int y = y0; y < y1; y += 2)
+    for (int x = x0; x < x1; x += 2) {
+      ++all;
+      const Px p = shot.at(x, y);
+      if (p.r > 215 && p.g > 160 && p.g < 215 && p.b > 120 && p.b < 190) ++hit;
+    }
+  return all == 0 ? 0 : static_cast<double>(hit) / all;
 }
 
 std::string opening_input() {

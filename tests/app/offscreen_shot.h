@@ -54,6 +54,10 @@ struct Shot {
   int bright(int x0, int y0, int x1, int y1, int threshold = 500) const;
 };
 
+// The share of the box's pixels of the menu portraits' skin tone (every
+// second pixel of the 960 x 640 screen).
+double skin_share(const Shot& shot, int x0, int y0, int x1, int y1);
+
 // Forwards everything to the game, with hooks before and after each update;
 // the run ends once after_update returns true.
 struct GameApp : plat::HostApp {
@@ -100,6 +104,10 @@ void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
 
 // Plays one input line ("key up right") at the next frame.
 void press_next(GSYS& gsys, const std::string& event);
+// Presses a key in the next frames and lets it go two frames later.
+void press_key(GSYS& gsys, const std::string& key = "a");
+// Puts the player one cell below field character c, facing it.
+void stand_below(GameLib& gl, int c);
 
 // Leads a new game from the start town to an encounter in the meadows: a
 // warp to the plateau beside its encounter area, a countdown whose trigger

@@ -25,15 +25,8 @@ constexpr int kGaleos = 11, kClerk = 2;
 constexpr int kReadyFlag = 231;
 constexpr int kTalkEvent = 1;
 
-// Presses the decide key in the next frames.
-void press(GSYS& gsys, const char* key = "a") {
-  const long f = gsys.platform.frames_run() + 1;
-  std::string error;
-  auto script = plat::InputScript::parse(std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) +
-                                             " key up " + key + "\n",
-                                         error);
-  if (script) gsys.platform.set_input_script(std::move(*script));
-}
+// Presses the decide key (or key) in the next frames.
+void press(GSYS& gsys, const char* key = "a") { offscreen::press_key(gsys, key); }
 
 // Starts a new game whose opening scene counts as seen.
 // The town is up with its characters.
@@ -187,15 +180,10 @@ ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
     GameLib& gl = g.gameLibWork;
     if (!in_town(ng, gl)) return false;
     ++wait;
-    const size_t c = kClerk;
     switch (stage) {
       case 0:  // the hero is put below her, facing her
         if (wait < 10) return false;
-        gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[c];
-        gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[c] + 60);
-        gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
-        gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
-        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+        offscreen::stand_below(gl, kClerk);
         stage = 2, wait = 0;
         return false;
       case 2:  // facing her: talk, then read the pages and take the first answer

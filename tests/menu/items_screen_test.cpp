@@ -94,4 +94,41 @@ TEST_F(Items, TheQuestionNeedsAMark) {
   EXPECT_EQ(gl().mnuFlg & 0x8000000, 0);
 }
 
+// Three monsters carried, five at home: setting two of the home ones free
+// empties exactly their slots, and the carried slots are refilled from
+// home; the list shows each monster's element and number in slot order.
+TEST_F(Items, SettingHomeMonstersFreeEmptiesTheirSlotsAndRefillsTheCarriedOnes) {
+  auto& v = gl().scr_hensu;
+  const int carried[3] = {3, 5, 7}, home[5] = {11, 12, 13, 14, 15};
+  for (int k = 0; k < 3; ++k) v[static_cast<size_t>(hensu::kCarriedMaterials + k)] = static_cast<int16_t>(carried[k] | (4 << 9));
+  for (int k = 0; k < 5; ++k) v[static_cast<size_t>(hensu::kHomeMaterials + k)] = static_cast<int16_t>(home[k] | (k << 9));
+  m().menu_item_init(gl());
+  press(tap(28));  // the monsters' tab
+  ASSERT_EQ(gl().selGrp, 5);
+  ASSERT_EQ(gl().have_item_list_max, 8);
+  const int order[8] = {3, 5, 7, 11, 12, 13, 14, 15};
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_EQ(gl().shop_item_list[static_cast<size_t>(k)], order[k]) << k;
+    EXPECT_EQ(gl().have_item_list[static_cast<size_t>(k)], p().monster_element(gl(), order[k])) << k;
+  }
+  // Mark home slots 1 and 3 (list places 4 and 6) with taps on their rows.
+  for (int row : {4, 6}) {
+    press(tap(19 + row));
+    press(tap(19 + row));
+  }
+  ASSERT_EQ(gl().shop_price_list[4], 1);
+  ASSERT_EQ(gl().shop_price_list[6], 1);
+  press(tap(kButtonKey));
+  ASSERT_NE(gl().mnuFlg & 0x8000000, 0) << "the release question";
+  press(tap(15));  // "Set free"
+  press(tap(15));
+  ASSERT_EQ(gl().genCnt, 1) << "the result is shown";
+  const int want_carried[6] = {3, 5, 7, 11, 13, 15};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(v[static_cast<size_t>(hensu::kCarriedMaterials + k)] & 0x1FF, want_carried[k]) << k;
+  EXPECT_EQ(v[hensu::kCarriedMaterials + 4] >> 9, 2) << "a monster keeps its level";
+  for (int k = 0; k < 100; ++k) EXPECT_EQ(v[static_cast<size_t>(hensu::kHomeMaterials + k)], 0) << k;
+  EXPECT_EQ(gl().have_item_list_max, 6) << "the list is rebuilt, with no marks";
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(gl().shop_price_list[static_cast<size_t>(k)], 0);
+}
+
 }  // namespace

@@ -466,6 +466,14 @@ bool to_licence_notice(Player& p) {
   if (!p.until(60, [&p] { return p.g().menu.option.licence.isDrawMsgWin; })) return false;
   p.frames(20);
   return p.g().menu.option.licence.isDrawMsgWin;
+bool to_magic(Player& p) { return to_skill_equip(p) && open_magic_tab(p); }
+
+bool open_magic_tab(Player& p) {
+  p.tap(532, 54);  // the magic tab's icon
+  auto open = [&p] { return p.g().menu.delegate_idx == 2 && p.gl().menu_title == "Magic"; };
+  if (!p.until(60, open)) return false;
+  p.frames(20);
+  return open();
 }
 
 bool to_trap_menu(Player& p) {
@@ -539,6 +547,7 @@ const std::vector<Screen>& screens() {
       {"status_skills", to_status_skills},
       {"custom", to_custom},
       {"skill_equip", to_skill_equip},
+      {"magic", to_magic},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
       {"meadows", to_meadows},

@@ -90,6 +90,8 @@ bool to_skill_equip(Player& p);    // the main menu's skill equipment entry
 bool to_memo(Player& p);           // the main menu's memo entry: the story log
 bool to_bestiary(Player& p);       // the main menu's bestiary entry
 bool to_licence_notice(Player& p); // Options over the title, "Expression of Rights"
+bool to_magic(Player& p);          // the skill equipment screen's magic tab, by a tap
+bool open_magic_tab(Player& p);    // that tap, from the skill equipment screen
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
@@ -33,12 +34,42 @@ const char* L(bool ja, const char* j, const char* e) { return ja ? j : e; }
 void ItemsScreen::make_list(GameLib& gl, int tab) {
   for (int k = 0; k < gl.have_item_list_max && k < 700; ++k) gl.shop_price_list[static_cast<size_t>(k)] = 0;
   if (tab == kMonstersTab) {
-    // pending: the captured monsters' list (element and name by monster_set of the battle rules)
-    gl.have_item_list_max = 0;
+    make_monster_list(gl);
     return;
   }
   g.party.item_list_make(gl, ItemTables::item_grp_tbl[static_cast<size_t>(std::clamp(tab, 0, 5))]);
   for (int k = 0; k < gl.have_item_list_max; ++k) gl.shop_price_list[static_cast<size_t>(k)] = 0;
+}
+
+void ItemsScreen::make_monster_list(GameLib& gl) {
+  gl.have_item_list_max = 0;
+  for (int s = 0; s < kCarriedSlots + kHomeSlots; ++s) {
+    const bool carried = s < kCarriedSlots;
+    const int v = gl.scr_hensu[static_cast<size_t>(carried ? hensu::kCarriedMaterials + s : hensu::kHomeMaterials + s - kCarriedSlots)];
+    if (v == 0) continue;
+    const int mon = v & 0x1FF;  // the level (v >> 9) is not shown
+    // The monster's row in the monster work gives its element; one the
+    // monster data has no row for shows as element 0.
+    gl.zukan_monster_group_tbl[0] = static_cast<int16_t>(mon);
+    gl.zukan_monster_dat_tbl[13] = 0;
+    g.hooks.battle->monster_set(gl, -1, 0);
+    const auto k = static_cast<size_t>(gl.have_item_list_max);
+    gl.have_item_list[k] = static_cast<int16_t>(std::clamp<int32_t>(gl.zukan_monster_dat_tbl[13], 0, 4));
+    gl.shop_item_list[k] = static_cast<int16_t>(mon);
+    gl.shop_price_list[k] = 0;
+    monster_slot_[k] = static_cast<int16_t>(s);
+    ++gl.have_item_list_max;
+  }
+}
+
+void ItemsScreen::release_marked(GameLib& gl) {
+  for (int k = 0; k < gl.have_item_list_max; ++k) {
+    if (gl.shop_price_list[static_cast<size_t>(k)] == 0) continue;
+    const int s = monster_slot_[static_cast<size_t>(k)];
+    gl.scr_hensu[static_cast<size_t>(s < kCarriedSlots ? hensu::kCarriedMaterials + s : hensu::kHomeMaterials + s - kCarriedSlots)] = 0;
+  }
+  g.party.home_sozai_pack(gl);
+  g.party.sozai_all_pack(gl);
 }
 
 void ItemsScreen::tab_cursor(GameLib& gl) { g.menu.sel_ctrl_sub_init(gl, 1, gl.selGrp, kTabs, 1, 0); }
@@ -305,6 +336,8 @@ void ItemsScreen::question(GameLib& gl) {
     for (int k = 0; k < gl.have_item_list_max; ++k)
       if (gl.shop_price_list[static_cast<size_t>(k)] != 0) g.party.del_have_wep_item_list(gl, gl.shop_item_list[static_cast<size_t>(k)], 0);
     g.party.del_have_wep_item_list(gl, -1, 1);
+  } else if (gl.selGrp == kMonstersTab) {
+    release_marked(gl);
   }
   make_list(gl, gl.selGrp);
   const int n = gl.have_item_list_max;

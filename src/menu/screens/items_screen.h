@@ -5,6 +5,7 @@
 // and weapons marked and thrown away behind a question. The battle's item
 // command runs the same list for its consumables.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ class ItemsScreen : public MenuScreen {
   gameSystem& g;
   std::array<std::string_view, 538> names_{};
   std::string desc_;
+  // The captured monsters' tab: the six carried slots, then the home ones.
+  static constexpr int kCarriedSlots = 6, kHomeSlots = 100;
+  // The storage slot each entry of the monsters' tab was read from
+  // (carried 0-5, home 6 + slot).
+  std::array<int16_t, kCarriedSlots + kHomeSlots> monster_slot_{};
+  void make_monster_list(GameLib& gl);
+  // Empties the storage slots of the marked monsters and packs the storage.
+  void release_marked(GameLib& gl);
   void question(GameLib& gl);
   void decide(GameLib& gl, int tap);
   void field_use(GameLib& gl);

@@ -247,10 +247,11 @@ void SkillEquipScreen::ctrl(GameLib& gl) {
         gl.selEqu = kFirstPlace;
       } else if (tab_touched || (cnt & (kLeft | kRight))) {
         g.device.snd_req_sub(kSeCursor, 1);
-        // pending: the magic page (menu_skill_init of the magic screen) goes on
-        // top with skill_equ_flg 1, showing the same member; until it is built
-        // the focus stays on the tab row.
-        gl.selOptSta = 2;
+        // The magic page goes on top, showing the same member.
+        gl.skill_equ_flg = 1;
+        gl.sub_cock_draw_cancel_flg = 0;
+        g.menu.menu_skill_init(gl);
+        return;
       }
     } else if (gl.selOptSta == 0 || member_touched) {
       if (!member_touched) {

@@ -28,6 +28,9 @@ class SkillEquipScreen : public MenuScreen {
   // bit c: character c's battle model was loaded before the screen opened
   int btl_model_load_flg = 0;
   int btl_model_del_flg = 0;
+  // Hides character c's reused battle model, or releases the one this
+  // screen loaded (the magic page does so when it changes the member).
+  void release_model(GameLib& gl, int c);
 
  private:
   gameSystem& g;
@@ -37,7 +40,6 @@ class SkillEquipScreen : public MenuScreen {
   void decide_slot(GameLib& gl);
   void dialog_ctrl(GameLib& gl);
   void list_ctrl(GameLib& gl);
-  void release_model(GameLib& gl, int c);
   void draw_slots(GameLib& gl);
   void draw_list(GameLib& gl);
   void draw_dialog(GameLib& gl);

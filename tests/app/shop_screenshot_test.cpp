@@ -1,0 +1,86 @@
+// The shopkeeper's buying list on the real renderer (offscreen, Mesa's
+// software renderer) with the generated data set, after New Game with the
+// opening scene seen: the hero stands below the shopkeeper, talks, reads on
+// and answers "Buy"; the list is kept as shop_en.png and shop_ja.png in the
+// test's working folder. The party's portrait row keeps to its row above
+// the description, and the field HUD's buttons stay off the shop window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_system.h"
+#include "core/saved_index.h"
+#include "field/field.h"
+#include "menu/menu.h"
+#include "offscreen_shot.h"
+
+namespace {
+
+constexpr int kShopkeeper = 15;
+
+struct ShopShot {
+  offscreen::Shot shot;
+  int person = -1, mode = -1, rows = 0;
+};
+
+ShopShot shop(const std::string& lang) {
+  ShopShot out;
+  offscreen::NewGame ng;
+  int stage = 0, wait = 0;
+  offscreen::GameRun run;
+  run.name = "shop_" + lang;
+  run.lang = lang;
+  run.max_frames = 4000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
+    if (!ng.on_field(gl)) return false;
+    ++wait;
+    switch (stage) {
+      case 0:  // the hero is put below her, facing her
+        if (wait < 10) return false;
+        offscreen::stand_below(gl, kShopkeeper);
+        stage = 1, wait = 0;
+        return false;
+      case 1:  // talk, read on; the first answer is "Buy"
+        if (wait == 20) {
+          out.person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          offscreen::press_key(gsys);
+        }
+        if (gl.scr_hensu[hensu::kShopRequest] != 0 && gl.mnuMax > 0) {
+          out.mode = gl.shop_mode;
+          out.rows = gl.mnuMax;
+          stage = 2, wait = 0;
+          return false;
+        }
+        if (wait > 20 && wait % 40 == 39) offscreen::press_key(gsys);
+        return wait > 1200;
+      default:  // the list shown for a moment
+        return wait > 30;
+    }
+  };
+  out.shot = offscreen::take(run);
+  return out;
+}
+
+TEST(ShopScreenshot, TheBuyingListKeepsItsRowsApart) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const ShopShot s = shop(lang);
+    ASSERT_TRUE(s.shot.img);
+    ASSERT_EQ(s.person, kShopkeeper) << "the hero faces the shopkeeper";
+    ASSERT_EQ(s.mode, 0) << "the buying list";
+    EXPECT_GT(s.rows, 0);
+    // The one member's portrait stands in its row at the top (from x 386,
+    // y 7, 92 high) and not over the description below it.
+    EXPECT_GT(offscreen::skin_share(s.shot, 386, 7, 566, 99), 0.05) << "the portrait in its row";
+    EXPECT_LT(offscreen::skin_share(s.shot, 386, 104, 566, 176), 0.005) << "nothing of it over the description";
+    // The field HUD's buttons stay off the window (their touch keys would
+    // be the list's row keys): no point-shop button at the top right, where
+    // the window shows only its background.
+    EXPECT_LT(s.shot.bright(720, 30, 845, 85, 450), 20) << "no point-shop button";
+  }
+}
+
+}  // namespace
