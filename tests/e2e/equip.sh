@@ -13,17 +13,6 @@ mh_init "$@"
 
 values=hensu.kEquipPlace0,hensu.kWeaponStock
 
-# keys F KEY...: each key pressed at frame F, F + 20, ... and released 2 frames later.
-keys() {
-  local f="$1"
-  shift
-  for k in "$@"; do
-    echo "$f key down $k"
-    echo "$((f + 2)) key up $k"
-    f=$((f + 20))
-  done
-}
-
 {
   mh_new_game_input
   mh_opening_input
@@ -33,16 +22,16 @@ keys() {
   printf '710 key down a\n712 key up a\n740 key down a\n742 key up a\n770 key down a\n772 key up a\n'
   printf '800 key down a\n802 key up a\n830 key down a\n832 key up a\n870 key down a\n872 key up a\n'
   # The Wooden Sword (right of the Broadsword), one of it, the question, Purchase, the result.
-  keys 910 right a a right a a
+  mh_keys 910 right a a right a a
   # Back leaves the list; his farewell.
-  keys 1060 escape
+  mh_keys 1060 escape
   printf '1100 key down a\n1102 key up a\n1130 key down a\n1132 key up a\n'
   # Menu, entry 1 (Equipment), the weapon slot, the row below "Take off".
   printf '1180 key down menu\n1182 key up menu\n1220 key down right\n1221 key up right\n1230 key down a\n1231 key up a\n'
-  keys 1290 a down a
+  mh_keys 1290 a down a
   # Back to the grid, Back to the field.
-  keys 1380 escape
-  keys 1430 escape
+  mh_keys 1380 escape
+  mh_keys 1430 escape
 } >"$work/in.txt"
 
 broadsword=100
