@@ -46,10 +46,6 @@ int Field::talk_chk(GameLib& gl) {
   return MapProbes::talk_chk(gl, p, gl.gchr_x[u], gl.gchr_y[u], gl.gchr_move_muki[u], 0);
 }
 
-COBWEB_TCB* Field::pos_cobweb_tcb_get(GameLib& gl, int x, int y) {
-  (void)gl, (void)x, (void)y;
-  return nullptr;
-}
 // The enclosure characters' areas, in cells: -1 outside every one; inside,
 // 1 on the enclosure's own cell (one right of its left edge, two below its
 // top), 0 on any other of its cells.

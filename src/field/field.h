@@ -201,8 +201,24 @@ class Field : public RouteSearch,
   int chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_mode, int not_chk);
   void mov_yuka_chk_init(GameLib& gl);
   int talk_chk_sub(GameLib& gl, int num, int x, int y, int vec, int mode, int not_chk, int dist);
-  // pending: the cobweb at a point (none today)
+  // ---- cobwebs (cobweb.cpp): webs spanning no-floor cells, in areas of
+  // whole cells. A cell's ptn_mem is its web piece (255 no web), ptn the
+  // piece shown (255 hidden until a person walking onto it reveals it).
+  static constexpr int kCobwebAreas = 10;
+  static constexpr int kCobwebTimer = 30;  // frames a timed web trembles after a step on it
+  // The map's areas from its rows (at most 10; rows naming no whole cell are skipped).
+  void cobweb_set(GameLib& gl, const std::vector<COBWEB_DAT>& rows);
+  // The record of map cell (cx, cy) in area a, nullptr outside it.
+  COBWEB_TCB* cobweb_tcb_get(GameLib& gl, int a, int cx, int cy);
+  // The record of the area holding pixel (x, y), nullptr none.
   COBWEB_TCB* pos_cobweb_tcb_get(GameLib& gl, int x, int y);
+  // Whether a shown web spans map cell (mx, my): a hole under it carries.
+  bool cobweb_over(GameLib& gl, int mx, int my);
+  // A shown web at pixel (x, y) of a timed area trembles again; always -1.
+  int cobweb_timer_chk(GameLib& gl, int x, int y);
+  // 0 when a shown web holds the point (x + 30, y + 59), kept in
+  // cobweb_mag_lock; -1 otherwise.
+  int cobweb_speed_down_chk(GameLib& gl, int x, int y);
   // The enclosure holding a map cell: -1 none, 1 its own cell, 0 another of its cells
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   // pending: the habitat tables' check of the map's monsters

@@ -139,6 +139,7 @@ int Field::talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist) {
     const int mx = px / 60, my = py / 60;
     const int e = map_hit_get(gl, num, mx, my, 0);
     if (e < 1 || e < atr[21] || e > top) continue;
+    if (e <= atr[3] && cobweb_over(gl, mx, my)) continue;  // a web spans the hole
     const int G = std::abs(bx + w / 2 - (60 * mx + 30));
     const int H = std::abs((60 * my + 30) - (by + h / 2 + h / 4));
     if (e <= atr[3]) {

@@ -290,7 +290,9 @@ int LandHit::map_fal_chk(GameLib& gl, int c) {
   const int code2 = f.map_hit_get(gl, c, mx, (b.y + b.h * 3 / 4) / 60, 0);
   const auto& atr = gl.atrWlk;
   auto water = [&](int code) { return atr[21] <= code && code <= atr[3]; };
-  return water(code1) && water(code2) ? 1 : 0;
+  if (!water(code1) || !water(code2)) return 0;
+  // a shown web over the centre's cell carries the character
+  return f.cobweb_over(gl, mx, (b.y + b.h / 2) / 60) ? 0 : 1;
 }
 
 int LandHit::map_floor_chk(const GameLib& gl, int c, int x, int y, int muki, int mode) const {

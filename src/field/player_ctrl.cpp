@@ -310,6 +310,7 @@ bool Field::player_step_end(GameLib& gl) {
     gl.not_srip_cnt = 0;
     spc_key_set(gl, 0, 0, 2);
   }
+  cobweb_timer_chk(gl, gl.gchr_x[p] + gl.gchr_atr_size_x[p] / 2, gl.gchr_y[p] + gl.gchr_atr_size_y[p] / 2);
   boots_ctrl(gl);
   return started;
 }

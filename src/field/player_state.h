@@ -3,7 +3,10 @@
 // party's step hand-over, the party-switch request, the talk key's long
 // press, the pushing counters and the step-event bookkeeping.
 // FieldChrLib inherits this group, so every field keeps its plain name.
+#include <array>
 #include <cstdint>
+
+#include "core/shared_types.h"
 
 struct FieldPlayerLib {
   int32_t old_speed = -1;               // the controlled character's speed this frame, -1 none
@@ -30,7 +33,11 @@ struct FieldPlayerLib {
   int16_t ply_next_pos_set_wait = 0;
   int32_t now_mov_flg = 0;
   int8_t first_suberi_flg = 0;
+  // The cobweb areas of the map (cobweb.cpp): the first cobweb_ctrl_cnt
+  // of the work records, and the web cell that held the player last.
   int8_t cobweb_ctrl_cnt = 0;
+  std::array<COBWEB_CTRL, 10> cobweb_ctrl_work{};
+  COBWEB_TCB cobweb_mag_lock{};
   int8_t move_add_lock = 0;             // while set, member 1's talk key is not marked
   // Set in each free frame of member 0 in which the HUD's action button is
   // to show (something to lift, raise or throw, or something carried).

@@ -141,6 +141,8 @@ void Field::player_walk_step(GameLib& gl) {
   if (m < 0) {
     gl.cntPlayMoveStop = 0;
   } else {
+    // a web underfoot holds the player back
+    if (gl.cobweb_ctrl_cnt >= 1 && cobweb_speed_down_chk(gl, gl.gchr_x[p], gl.gchr_y[p]) == 0) A = A % 2 == 0 ? A / 2 : A / 3;
     gl.player_walk_end_flg = 1;
     const int ox = gl.gchr_x[p], oy = gl.gchr_y[p];
     gl.move_add_muki = static_cast<int8_t>(m);

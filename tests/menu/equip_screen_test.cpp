@@ -3,12 +3,17 @@
 // equipping and taking off, strongest equipment, and leaving again.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/phases.h"
 #include "game/flow.h"
 #include "menu/canvas/equip_canvas.h"
 #include "menu_input_fixture.h"
 #include "party/party.h"
+#include "render/render.h"
 #include "tables/item_tables.h"
+#include "tools/model_gen.h"
 #include "tools/ui_templates.h"
 
 namespace {
@@ -24,9 +29,7 @@ class EquipScreenTest : public MenuInputTest {
     ASSERT_GT(mhtools::write_ui_templates(assets.str()), 0);
     t.g().flow.game_data_init(gl());
     auto& v = gl().scr_hensu;
-    v[hensu::kPartyOrder] = 0;
-    v[hensu::kPartyOrder + 1] = 1;
-    for (int i = 2; i < 6; ++i) v[static_cast<size_t>(hensu::kPartyOrder + i)] = -1;
+    for (int i = 0; i < 6; ++i) v[static_cast<size_t>(hensu::kPartyOrder + i)] = static_cast<int16_t>(i < members() ? i : -1);
     gl().gamPha = pha::kField;
     m().menu_open(gl());
     for (int i = 0; i < 10; ++i) frame();
@@ -36,6 +39,7 @@ class EquipScreenTest : public MenuInputTest {
     ASSERT_NE(canvas(), nullptr);
     frame();
   }
+  virtual int members() const { return 2; }
   void frame(int64_t trg = 0, int64_t cnt = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = cnt;
@@ -64,6 +68,22 @@ class EquipScreenTest : public MenuInputTest {
     for (int i = 0; i < 150; ++i) n += static_cast<uint16_t>(v(hensu::kWeaponStock + i)) != 0xFFFF;
     return n;
   }
+};
+
+// A party of three with a model file for each member.
+class EquipThreeTest : public EquipScreenTest {
+ protected:
+  int members() const override { return 3; }
+  void SetUp() override {
+    std::filesystem::create_directories(assets.str() + "cha");
+    for (int c = 0; c < 3; ++c) {
+      std::ofstream out(assets.str() + "cha/cha0" + std::to_string(c) + ".glb", std::ios::binary);
+      const auto glb = mhtools::figure_glb(mhtools::body_spec());
+      out.write(reinterpret_cast<const char*>(glb.data()), static_cast<std::streamsize>(glb.size()));
+    }
+    EquipScreenTest::SetUp();
+  }
+  bool model(int c) { return t.g().render.cobj(c) != nullptr && !t.g().render.cobj_data_del_flg[static_cast<size_t>(c)]; }
 };
 
 }  // namespace
@@ -200,4 +220,28 @@ TEST_F(EquipScreenTest, FigureTextsShowTheGainOrLossInTheirColours) {
   const auto same = screen().figure_text(250, 250);
   EXPECT_EQ(same.text, "   ２５０");
   EXPECT_EQ(same.color, 0xFFFFFF);
+}
+
+// Up from the weapon button to the member row, then right twice within the
+// preview's countdown: the middle member's model is never loaded, the last
+// one's is once the countdown ends.
+TEST_F(EquipThreeTest, TwoMemberChangesWithinFourFramesLoadOnlyTheSecondModel) {
+  for (int i = 0; i < 6; ++i) frame();
+  ASSERT_TRUE(model(0)) << "the first member's model after the opening countdown";
+  key(K::_KEY_DIR_UP);
+  frame();
+  key(K::_KEY_DIR_RIGHT);
+  ASSERT_EQ(canvas()->GetSelectChara(), 1);
+  frame();
+  key(K::_KEY_DIR_RIGHT);
+  ASSERT_EQ(canvas()->GetSelectChara(), 2);
+  bool middle = false;
+  for (int i = 0; i < 8; ++i) {
+    middle = middle || t.g().render.cobj(1) != nullptr;
+    frame();
+  }
+  EXPECT_FALSE(middle) << "the member shown for two frames";
+  EXPECT_TRUE(model(2));
+  EXPECT_FALSE(model(0)) << "the first member's model is freed";
+  EXPECT_EQ(gl().genCnt, 0);
 }
