@@ -87,6 +87,9 @@ bool to_status(Player& p);         // the main menu's status entry
 bool to_status_skills(Player& p);  // the status screen's decide key: the skill tab
 bool to_custom(Player& p);         // the main menu's custom entry
 bool to_skill_equip(Player& p);    // the main menu's skill equipment entry
+bool to_point_shop(Player& p);     // the main menu's point-shop entry: the first-visit notice
+bool to_point_purchase(Player& p); // the point shop's "Purchase items": the point list
+bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the weapon pot's page
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 
