@@ -72,8 +72,9 @@ void cauldron(cairo_t* cr, double cx, double cy, double r, const Ramp& glow, dou
 // What rises from each pot: a sword, a helmet, a ticket's star.
 void pot_picture(cairo_t* cr, int kind, double w, double h) {
   const Ramp glows[3] = {pal::fire, pal::frost, pal::light};
-  const double r = std::min(w * 0.22, h * 0.42);
-  const double cx = w / 2, cy = h * 0.56;
+  // Small enough that the prize rising from the mouth stays inside the cut.
+  const double r = std::min(w * 0.2, h * 0.3);
+  const double cx = w / 2, cy = h * 0.6;
   // a soft pedestal of light under the pot
   ellipse(cr, cx, h * 0.93, r * 1.5, h * 0.05);
   rgrad(cr, cx, h * 0.93, r * 1.5, with_alpha(glows[kind].mid, 0.55), with_alpha(glows[kind].mid, 0));
