@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -89,14 +90,14 @@ void check(const Page& p, const std::string& lang) {
   EXPECT_GT(r.shot.bright(0, 0, 960, 640, 450), 500) << p.name << " " << lang;
 }
 
-class PointShopScreenshot : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+class PointShopScreenshot : public ::testing::TestWithParam<std::tuple<int, std::string>> {};
 
 TEST_P(PointShopScreenshot, PageAsThePlayerSeesIt) {
   check(kPages[std::get<0>(GetParam())], std::get<1>(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PointShopScreenshot,
-                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values("ja", "en")),
+                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values(std::string("ja"), std::string("en"))),
                          [](const auto& info) {
                            return std::string(kPages[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
                          });

@@ -62,6 +62,17 @@ mh_opening_input() {
   done
 }
 
+# mh_keys F KEY...: each key pressed at frame F, F + 20, ... and released 2 frames later.
+mh_keys() {
+  local f="$1"
+  shift
+  for k in "$@"; do
+    echo "$f key down $k"
+    echo "$((f + 2)) key up $k"
+    f=$((f + 20))
+  done
+}
+
 # mh_play REPORT FRAMES INPUT [OPTION...]: one run of FRAMES frames playing
 # the input script INPUT, with any further options (and "--lang en" unless
 # mh_lang is set (to anything): the run then plays in the stored language), on a fresh data folder

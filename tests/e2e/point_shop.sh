@@ -19,32 +19,21 @@ mh_data_from="$work/prep"
 mh_data_note="mh-make-record DATA points 500"
 values=(--dump-values points,sys.kPointShopSeen,flg.kItemsOwned+10)
 
-# keys F KEY...: each key pressed at frame F, F + 20, ... and released 2 frames later.
-keys() {
-  local f="$1"
-  shift
-  for k in "$@"; do
-    echo "$f key down $k"
-    echo "$((f + 2)) key up $k"
-    f=$((f + 20))
-  done
-}
-
 {
   mh_new_game_input
   mh_opening_input
-  keys 620 menu
+  mh_keys 620 menu
   # The grid: left wraps to the row's end, down to the point shop; "a" opens it.
-  keys 660 left down a
+  mh_keys 660 left down a
   # The notice, "Purchase items", the page before shopping (the list from 790).
   printf '740 key down a\n742 key up a\n'
-  keys 760 a a
+  mh_keys 760 a a
   # The first row's drum, one step down to 20, the question, Purchase, the result.
-  keys 800 a down a right a a
+  mh_keys 800 a down a right a a
   # Back to "Finish shopping", the save question on "No", the cancelled page.
-  keys 920 escape a a a
+  mh_keys 920 escape a a a
   # Back closes the shop, and again the menu.
-  keys 1020 escape escape
+  mh_keys 1020 escape escape
 } >"$work/in.txt"
 
 mh_run before 790 "$work/in.txt" "${values[@]}"

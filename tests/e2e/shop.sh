@@ -12,17 +12,6 @@ mh_init "$@"
 
 values=hensu.kEnergyPool,flg.kItemsOwned+0,hensu.kShopRequest,hensu.kEventKind
 
-# keys F KEY...: each key pressed at frame F, F + 20, ... and released 2 frames later.
-keys() {
-  local f="$1"
-  shift
-  for k in "$@"; do
-    echo "$f key down $k"
-    echo "$((f + 2)) key up $k"
-    f=$((f + 20))
-  done
-}
-
 {
   mh_new_game_input
   mh_opening_input
@@ -32,24 +21,24 @@ keys() {
   printf '710 key down a\n712 key up a\n740 key down a\n742 key up a\n770 key down a\n772 key up a\n'
   printf '800 key down a\n802 key up a\n830 key down a\n832 key up a\n870 key down a\n872 key up a\n'
   # The Herb row: the drum, two steps down to 3, on to the question, Purchase, the result.
-  keys 910 a down down
-  keys 980 a right a a
+  mh_keys 910 a down down
+  mh_keys 980 a right a a
   # Back leaves the list; her farewell.
-  keys 1060 escape
+  mh_keys 1060 escape
   printf '1100 key down a\n1102 key up a\n1130 key down a\n1132 key up a\n'
   # Talk again: "Sell" (one down), her answer, the sale list.
   printf '1160 key down a\n1162 key up a\n1190 key down a\n1192 key up a\n1220 key down a\n1222 key up a\n'
   printf '1250 key down down\n1252 key up down\n1270 key down a\n1272 key up a\n'
   printf '1300 key down a\n1302 key up a\n1330 key down a\n1332 key up a\n'
   # The Herb row: the drum on 1, the question, Sell, the result; Back and her farewell.
-  keys 1350 a a right a a
-  keys 1450 escape
+  mh_keys 1350 a a right a a
+  mh_keys 1450 escape
   printf '1490 key down a\n1492 key up a\n1520 key down a\n1522 key up a\n'
   # Menu, Items, the Herb, the hero: a healthy party cannot use it.
-  keys 1580 menu
-  keys 1620 a
-  keys 1680 a
-  keys 1710 a
+  mh_keys 1580 menu
+  mh_keys 1620 a
+  mh_keys 1680 a
+  mh_keys 1710 a
 } >"$work/in.txt"
 
 mh_run bought 1040 "$work/in.txt" --dump-values "$values"

@@ -35,15 +35,15 @@ constexpr int kTabX = 480, kTabY = 23, kTabW = 28, kTabStep = 36;
 // Story words that raise the weapon pot's level.
 constexpr int kLevel2Word = hensu::kCannonLevel, kLevel1Word = hensu::kStoryWord21;
 
-std::string fill(std::string s, const std::string& a, const std::string& b = {}) {
+}  // namespace
+
+std::string CreationPot::fill(std::string s, const std::string& a, const std::string& b) {
   size_t at = s.find("{0}");
   if (at != std::string::npos) s.replace(at, 3, a);
   at = s.find("{1}");
   if (at != std::string::npos) s.replace(at, 3, b);
   return s;
 }
-
-}  // namespace
 
 int CreationPot::category(int page) {
   return FT::gatya_category_tbl[1][static_cast<size_t>(std::clamp(page, 0, kPages - 1))];
@@ -305,15 +305,7 @@ std::string CreationPot::refusal(GameLib& gl, int c, bool eleven, std::string& s
 void CreationPot::choose(GameLib& gl, bool eleven) {
   const int c = cur_category(gl);
   if (eleven && gl.gatya_event_flg != 0) return;  // the event draw has one draw only
-  std::string sub;
-  const std::string msg = refusal(gl, c, eleven, sub);
-  if (!msg.empty()) {
-    gl.dialogFlg = 4;
-    gl.diaSubStr = sub;
-    g.menu.dialog(gl, msg);
-    gl.not_flip_cnt = 1;
-    return;
-  }
+  if (refused(gl, c, eleven)) return;
   gl.kakin_gatya_flg = c == 2 ? kPayTickets : kPayPoints;
   gl.selOpt = 0;
   gl.selEqu = 1;
@@ -338,29 +330,41 @@ void CreationPot::back_to_page(GameLib& gl) {
   gl.selEqu = 0;
 }
 
-void CreationPot::ask_ctrl(GameLib& gl) {
+bool CreationPot::refused(GameLib& gl, int c, bool eleven) {
+  std::string sub;
+  const std::string msg = refusal(gl, c, eleven, sub);
+  if (msg.empty()) return false;
+  gl.dialogFlg = 4;  // the whole screen darkened
+  gl.diaSubStr = sub;
+  g.menu.dialog(gl, msg);
+  gl.not_flip_cnt = 1;
+  return true;
+}
+
+int CreationPot::cancel_or_try(GameLib& gl, int32_t& cursor) {
   Device& d = g.device;
   const int64_t trg = gl.joyTrg;
   const int tap = (gl.joyCnt & kHeldBlocksTaps) == 0 ? d.get_sc_key_idx(trg) : -1;
-  bool decide = false;
   if (tap == 0 || tap == 1) {
-    gl.selEqu = tap;
-    decide = true;
+    cursor = tap;  // a tap decides at once
   } else if (trg & kSoft1) {
-    d.snd_req_sub(kSndDecide, 1);
-    gl.gatya_renzoku_flg = 0;
-    back_to_page(gl);
-    return;
-  } else if (trg & kSelect) {
-    decide = true;
-  } else if (trg & (kLeft | kRight)) {
-    gl.selEqu ^= 1;
-    d.snd_req_sub(kSndCursor, 1);
+    cursor = 0;
+  } else if ((trg & kSelect) == 0) {
+    if (trg & (kLeft | kRight)) {
+      cursor ^= 1;
+      d.snd_req_sub(kSndCursor, 1);
+    }
+    return -1;
   }
-  if (!decide) return;
   d.snd_req_sub(kSndDecide, 1);
+  return cursor == 1 ? 1 : 0;
+}
+
+void CreationPot::ask_ctrl(GameLib& gl) {
+  const int a = cancel_or_try(gl, gl.selEqu);
+  if (a < 0) return;
   gl.genFlg = 0;
-  if (gl.selEqu != 1) {
+  if (a == 0) {
     gl.gatya_renzoku_flg = 0;
     back_to_page(gl);
     return;
@@ -487,39 +491,15 @@ void CreationPot::result_ctrl(GameLib& gl) {
 }
 
 void CreationPot::continue_ctrl(GameLib& gl) {
-  Device& d = g.device;
-  const int64_t trg = gl.joyTrg;
-  const int tap = (gl.joyCnt & kHeldBlocksTaps) == 0 ? d.get_sc_key_idx(trg) : -1;
-  bool decide = false;
-  if (tap == 0 || tap == 1) {
-    gl.selPos = tap;
-    decide = true;
-  } else if (trg & kSoft1) {
-    gl.selPos = 0;
-    decide = true;
-  } else if (trg & kSelect) {
-    decide = true;
-  } else if (trg & (kLeft | kRight)) {
-    gl.selPos ^= 1;
-    d.snd_req_sub(kSndCursor, 1);
-  }
-  if (!decide) return;
-  d.snd_req_sub(kSndDecide, 1);
-  if (gl.selPos != 1) {
+  const int a = cancel_or_try(gl, gl.selPos);
+  if (a < 0) return;
+  if (a == 0) {
     gl.sftKeyChg = 3;
     gl.gatya_renzoku_flg = 0;
     back_to_page(gl);
     return;
   }
-  std::string sub;
-  const std::string msg = refusal(gl, cur_category(gl), gl.gatya_renzoku_flg != 0, sub);
-  if (!msg.empty()) {
-    gl.dialogFlg = 4;
-    gl.diaSubStr = sub;
-    g.menu.dialog(gl, msg);
-    gl.not_flip_cnt = 1;
-    return;
-  }
+  if (refused(gl, cur_category(gl), gl.gatya_renzoku_flg != 0)) return;  // the question stays
   // "Try" draws again at once with the same pot, payment and count.
   gl.genFlg = 0;
   play(gl);

@@ -10,6 +10,7 @@
 // drawing; the draw itself (payment, results, saving) is the party's
 // gatya_play.
 #include <array>
+#include <cstdint>
 #include <string>
 
 class gameSystem;
@@ -46,7 +47,14 @@ class CreationPot {
   int line_count_ = 0;
   std::string scratch_;
 
+  // A text with {0} and {1} filled in.
+  static std::string fill(std::string s, const std::string& a, const std::string& b = {});
   int cur_category(const GameLib& gl) const;
+  // Shows the refusal of that draw, if any, and answers whether there was one.
+  bool refused(GameLib& gl, int c, bool eleven);
+  // "Cancel" and "Try" with cursor: taps decide at once, left and right
+  // toggle, back is "Cancel". 1 "Try", 0 "Cancel", -1 not decided.
+  int cancel_or_try(GameLib& gl, int32_t& cursor);
   bool animation_runs(const GameLib& gl) const;
   void page_ctrl(GameLib& gl);
   void choose(GameLib& gl, bool eleven);
@@ -74,5 +82,9 @@ class CreationPot {
   void details_draw(GameLib& gl);
   void lists_draw(GameLib& gl);
   void list_page_draw(GameLib& gl, int page, int ofx);
+  // The current page, or while a page slides the two (pot pages or list pages).
+  void slide_draw(GameLib& gl, int pages, bool lists);
+  // The bobbing page arrows at y, with their keys 12 and 13 when keys is set.
+  void arrows_draw(GameLib& gl, int y, bool keys);
   void dim(GameLib& gl);
 };

@@ -26,14 +26,6 @@ constexpr int kTicket = 536;
 constexpr int kPage = 960;
 constexpr int kTabX = 480, kTabY = 23, kTabW = 28, kTabStep = 36;
 
-std::string fill(std::string s, const std::string& a, const std::string& b = {}) {
-  size_t at = s.find("{0}");
-  if (at != std::string::npos) s.replace(at, 3, a);
-  at = s.find("{1}");
-  if (at != std::string::npos) s.replace(at, 3, b);
-  return s;
-}
-
 template <class T>
 const T* at_or_null(const std::vector<T>& v, size_t i) {
   return i < v.size() ? &v[i] : nullptr;
@@ -125,7 +117,6 @@ void CreationPot::page_draw(GameLib& gl, int page, int ofx) {
 void CreationPot::pages_draw(GameLib& gl) {
   Render& r = g.render;
   Menu& m = g.menu;
-  Core& c = g.core;
   const bool ja = g.japan;
   const bool ev = gl.gatya_event_flg != 0;
   const bool keys_shown = gl.sys_save[sys::kPadCursorShown] != 0;
@@ -144,27 +135,38 @@ void CreationPot::pages_draw(GameLib& gl) {
   m.page_window_draw(gl, kTabX, kTabY, kTabW, kTabStep, kPages, sel, gl.menu_flick_jump_idx >= 0 ? 0 : gl.menu_pos_add_x,
                      kPage);
   m.drag_area_set(0, 0, 0, 960, 640, 0, 0, 1, 1, 960, 640, 0, 0);
-  const int cur = std::clamp(gl.itemIdxSta, 0, kPages - 1);
+  slide_draw(gl, kPages, false);
+  if (!ev) arrows_draw(gl, 170, keys && gl.menu_pos_add_x == 0);
+}
+
+void CreationPot::slide_draw(GameLib& gl, int pages, bool lists) {
+  Menu& m = g.menu;
+  const int cur = std::clamp(gl.itemIdxSta, 0, pages - 1);
+  const auto one = [&](int page, int ofx) {
+    if (lists) list_page_draw(gl, page, ofx);
+    else page_draw(gl, page, ofx);
+  };
   if (gl.menu_pos_add_x == 0) {
-    page_draw(gl, cur, 0);
-  } else {
-    const float z = m.page_slide_begin(gl);
-    const int ofx = gl.menu_pos_add_x - c.screen_ofx;
-    const int dir = gl.menu_pos_add_x > 0 ? -1 : 1;  // the neighbour on the side the page leaves
-    const int other = ((cur + dir) % kPages + kPages) % kPages;
-    page_draw(gl, cur, ofx);
-    page_draw(gl, other, ofx + dir * kPage);
-    m.page_slide_end(gl, z);
+    one(cur, 0);
+    return;
   }
-  if (!ev) {
-    const int t = gl.sysTim;
-    r.draw_ptn_sub2(gl, 244, 10 + 4 * (t / 16) - t / 4, 170, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-    r.draw_ptn_sub2(gl, 245, 900 + t / 4 - 4 * (t / 16), 170, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-    if (keys && gl.menu_pos_add_x == 0) {
-      g.device.sys_key_req(12, 10, 172, 50, 60, 0, 0);
-      g.device.sys_key_req(13, 895, 172, 50, 60, 0, 0);
-    }
-  }
+  const float z = m.page_slide_begin(gl);
+  const int ofx = gl.menu_pos_add_x - g.core.screen_ofx;
+  const int dir = gl.menu_pos_add_x > 0 ? -1 : 1;  // the neighbour on the side the page leaves
+  const int other = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : ((cur + dir) % pages + pages) % pages;
+  one(cur, ofx);
+  one(std::clamp(other, 0, pages - 1), ofx + dir * kPage);
+  m.page_slide_end(gl, z);
+}
+
+void CreationPot::arrows_draw(GameLib& gl, int y, bool keys) {
+  Render& r = g.render;
+  const int t = gl.sysTim;
+  r.draw_ptn_sub2(gl, 244, 10 + 4 * (t / 16) - t / 4, y, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
+  r.draw_ptn_sub2(gl, 245, 900 + t / 4 - 4 * (t / 16), y, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
+  if (!keys) return;
+  g.device.sys_key_req(12, 10, y + 2, 50, 60, 0, 0);
+  g.device.sys_key_req(13, 895, y + 2, 50, 60, 0, 0);
 }
 
 void CreationPot::ask_draw(GameLib& gl) {
@@ -298,31 +300,14 @@ void CreationPot::details_draw(GameLib& gl) {
 void CreationPot::lists_draw(GameLib& gl) {
   Render& r = g.render;
   Menu& m = g.menu;
-  Core& c = g.core;
   const int pages = std::max<int>(gl.mnuMax, 1);
   const int sel = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : gl.itemIdxSta;
   m.page_window_draw(gl, kTabX, kTabY, kTabW, kTabStep, pages, sel, gl.menu_flick_jump_idx >= 0 ? 0 : gl.menu_pos_add_x,
                      kPage);
   r.window_draw(gl, 6, 64, 948, 570, 4, 1, 100);
   m.drag_area_set(0, 0, 0, 960, 640, 0, 0, 1, 1, 960, 640, 0, 0);
-  const int cur = std::clamp(gl.itemIdxSta, 0, pages - 1);
-  if (gl.menu_pos_add_x == 0) {
-    list_page_draw(gl, cur, 0);
-  } else {
-    const float z = m.page_slide_begin(gl);
-    const int ofx = gl.menu_pos_add_x - c.screen_ofx;
-    const int dir = gl.menu_pos_add_x > 0 ? -1 : 1;
-    list_page_draw(gl, cur, ofx);
-    list_page_draw(gl, ((cur + dir) % pages + pages) % pages, ofx + dir * kPage);
-    m.page_slide_end(gl, z);
-  }
-  if (pages >= 2) {
-    const int t = gl.sysTim;
-    r.draw_ptn_sub2(gl, 244, 10 + 4 * (t / 16) - t / 4, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-    r.draw_ptn_sub2(gl, 245, 900 + t / 4 - 4 * (t / 16), 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
-    g.device.sys_key_req(12, 10, 290, 50, 60, 0, 0);
-    g.device.sys_key_req(13, 895, 290, 50, 60, 0, 0);
-  }
+  slide_draw(gl, pages, true);
+  if (pages >= 2) arrows_draw(gl, 288, true);
   r.set_font_type2(24);
   r.__setColor(gl, kWhite);
 }
