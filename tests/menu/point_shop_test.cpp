@@ -179,6 +179,42 @@ TEST_F(PointShopTest, MessageGameEightEndsItsGameOnBack) {
   EXPECT_EQ(gl().kakin_shop_flg, 0);
 }
 
+// A shop of message game 8 saves over a prepared main menu: the hero's
+// place is the continue position and the message game comes back after.
+TEST_F(PointShopTest, AnEventShopSavesOverTheMainMenuAndGetsItsGameBack) {
+  auto& h = gl().scr_hensu;
+  gl().sys_save[sys::kPointShopSeen] = 1;
+  gl().gchr_object_x[0] = 7, gl().gchr_object_y[0] = 9, gl().gchr_muki[0] = 2;
+  h[hensu::kMessageGameState] = 3;
+  h[hensu::kMessageGameKind] = 8;
+  h[hensu::kMessageStyle] = 5;
+  gl().selSys = 1, gl().selGrp = 0, gl().selItm = PointShop::kSaveAsk, gl().selAsk = 0;
+  auto shop = [&](int64_t trg = 0) {
+    gl().joyTrg = trg;
+    gl().joyCnt = 0;
+    m().kakin_chk_ctrl(gl());
+    m().cock_disp(gl());
+    gl().joyTrg = 0;
+  };
+  shop(K::_KEY_DIR_SELECT);  // "Yes"
+  EXPECT_EQ(gl().mnuFlg, 0x30);
+  EXPECT_EQ(m().delegate_idx, 1) << "the save screen";
+  EXPECT_EQ(h[hensu::kContinueX], 7);
+  EXPECT_EQ(h[hensu::kContinueY], 9);
+  EXPECT_EQ(h[hensu::kContinueFacing], 2);
+  EXPECT_EQ(gl().keep_msg_game[1], 8);
+  for (int f = 0; f < 10; ++f) shop();  // its frames go to the main menu's control
+  shop(K::_KEY_DIR_SELECT);             // the first slot
+  for (int f = 0; f < 5; ++f) shop();
+  shop(K::_KEY_DIR_SELECT);  // "Save"
+  EXPECT_EQ(h[hensu::kMessageGameState], 3) << "the message game is back";
+  EXPECT_EQ(h[hensu::kMessageGameKind], 8);
+  shop(K::_KEY_DIR_SELECT);  // the result closes
+  EXPECT_EQ(gl().mnuFlg, 0);
+  EXPECT_EQ(m().delegate_idx, 0);
+  EXPECT_EQ(gl().selSys, 0) << "the top list again";
+}
+
 TEST_F(PointShopTest, TheShopWindowBitHidesTheShop) {
   open_shop();
   Render& r = t.g().render;
