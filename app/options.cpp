@@ -45,8 +45,13 @@ bool parse_warp(const std::string& s, HostOptions::Warp& w) {
 
 // One item of --dump-values: ARRAY.NAME or ARRAY.NAME+I (ARRAY hensu, flg
 // or sys, NAME an entry of the saved-array index), or chr.N (a field
-// character 0..199).
+// character 0..199), or points (the point balance).
 bool parse_dump_value(const std::string& s, DumpValue& out) {
+  if (s == "points") {
+    out.label = s;
+    out.kind = DumpValue::Kind::Points;
+    return true;
+  }
   const size_t dot = s.find('.');
   if (dot == std::string::npos) return false;
   const std::string array = s.substr(0, dot), rest = s.substr(dot + 1);
@@ -110,7 +115,7 @@ const char* help_text() {
          "  --dump FILE          at exit, write a short report of the game's state\n"
          "  --input FILE         play a script of touches, keys and pad events into the game, frame by frame\n"
          "  --warp MAP,CX,CY     once a new game's field is free, carry the party to cell (CX, CY) of field MAP (for tests)\n"
-         "  --dump-values LIST   add saved values and characters' cells to the --dump report\n"
+         "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --help               print this list and exit\n";
 }
 

@@ -8,9 +8,9 @@
 // One line that --dump-values adds to the report: elements first ..
 // first + count - 1 of a saved array, or a field character's position.
 struct DumpValue {
-  enum class Kind { Hensu, Flg, Sys, Chr };
+  enum class Kind { Hensu, Flg, Sys, Chr, Points };
   Kind kind = Kind::Hensu;
-  std::string label;  // as given: "hensu.kPlayerActions", "flg.kEventDone+3", "chr.2"
+  std::string label;  // as given: "hensu.kPlayerActions", "flg.kEventDone+3", "chr.2", "points"
   int first = 0, count = 1;
 };
 

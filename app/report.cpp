@@ -3,6 +3,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "game/gsys.h"
@@ -45,7 +46,9 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
   out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
   for (const DumpValue& v : values) {
     std::string line = v.label + " ";
-    if (v.kind == DumpValue::Kind::Chr) {
+    if (v.kind == DumpValue::Kind::Points) {
+      line += std::to_string(g->core.sint_get(g->gameLibWork, g->gameLibWork.kakin_hensu, 0));
+    } else if (v.kind == DumpValue::Kind::Chr) {
       const size_t c = static_cast<size_t>(v.first);
       line += std::to_string(gl.gchr_x[c] / 60) + "," + std::to_string(gl.gchr_y[c] / 60);
     } else {

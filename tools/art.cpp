@@ -10,6 +10,7 @@
 #include "tools/art_farm.h"
 #include "tools/art_hud.h"
 #include "tools/art_menu.h"
+#include "tools/art_pot.h"
 #include "tools/art_props.h"
 #include "tools/art_shapes.h"
 #include "tools/paint.h"
@@ -273,7 +274,9 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     vgrad(cr, 0, h, pal::gold.light, pal::gold.mid);
     return fill_ink(cr, std::max(1.0, w / 16));
   }
-  if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h)) return;
+  if (art::menu_icon(cr, n, w, h, english) || art::wallet_icon(cr, n, w, h) || art::battle_gauge_piece(cr, n, w, h) ||
+      art::point_shop_icon(cr, n, w, h))
+    return;
   if (n >= 49 && n <= 54) {
     ball(cr, w / 2, h / 2, w * 0.46, h * 0.46, pal::panel, 2);
     cairo_save(cr);
@@ -1032,6 +1035,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
       if (s.file == "set_024" && n == 2) return art::cannon_button(cr, w, h);
+      if (art::pot_sheet_pattern(cr, s.file, n, w, h)) return;
       return generic_pattern(cr, n, w, h, num * 5);
   }
 }

@@ -46,7 +46,12 @@ void ExtControllers::icade_key_event_chk() {
   } else {
     icade_key_err_release_chk();
   }
-  icade_active = true;
+  // Only the first run turns the keypad on: after that it is the keypad
+  // set-up's to switch, and leaving it with OFF must stay off.
+  if (!icade_checked) {
+    icade_checked = true;
+    icade_active = true;
+  }
 }
 
 void ExtControllers::icade_key_err_release_chk() {

@@ -49,6 +49,7 @@ class ExtControllers {
   std::array<int16_t, ICADE_BUTTONS> icade_button_type{};    // bit t: held by a source of type t
   int16_t icade_button_type_now = TYPE_NONE;                 // type of the event being applied
   bool icade_active = false;                                 // events apply once the key check ran
+  bool icade_checked = false;                                // the key check has run once
   bool icade_not_flip_flg = false;                           // nothing sets it
   // Derived from the map: the icade_joy_tbl row of each button (-1 none),
   // whether the row is on-request, and this frame's request (0, 1, 2).

@@ -25,7 +25,7 @@ namespace {
 constexpr int64_t bit(int k) { return int64_t{1} << k; }
 constexpr int64_t kLeftRight = 0xC0;
 constexpr int64_t kSoft1 = bit(8), kSoft2 = bit(9), kSelect = bit(10);
-constexpr int64_t kKey2 = bit(16), kKey3 = bit(17), kKey4 = bit(18), kKey5 = bit(19);
+constexpr int64_t kKey1 = bit(15), kKey2 = bit(16), kKey3 = bit(17), kKey4 = bit(18), kKey5 = bit(19);
 constexpr int64_t kToMember0 = bit(22), kToMember1 = bit(23), kAction = bit(24), kSwitch = bit(29);
 constexpr int64_t kPartyKeys = kToMember0 | kToMember1 | kAction | kSwitch;  // 0x21C00000
 constexpr int64_t kMiniMapKey = bit(34), kTapCancel = bit(35), kDeviceMenu = bit(46);
@@ -184,17 +184,15 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     party.wep_work_err_chk(gl);
     return true;
   }
-  // 2. the save screen
-  if (no_tap && (gl.joy & kKey2) != 0 && gl.sys_save[sys::kSaveShortcut] != 0) {
-    if ((trg & kKey2) == 0 || gl.scr_flg[flg::kFieldInputLock] != 0 || gl.scr_hensu[hensu::kRetryState] != 0 ||
-        dev.btl_jump != 0)
-      return true;
+  // 2. the save screen, and the HUD's point-shop button: each opens its
+  // screen straight over a menu that closes when the screen returns.
+  const auto shortcut = [&](int entry) {
     dev.snd_req_sub(kDecideSe, 0);
     gl.mnuFlg = kSaveOpen;
     gl.sftKeyChg2 = 0;
     gl.scr_hensu[hensu::kMessageStyle] = 1;
     return_point();
-    gl.selMnu = 12;
+    gl.selMnu = entry;
     gl.selSys = 0;
     gl.player_max = party.player_num_get(gl);
     gl.map_name_pha = 0;
@@ -208,13 +206,26 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     gl.jidou_muki = -1;
     gl.menu_act_time = -1;
     gl.sub_cock_draw_cancel_flg = 0;
-    gl.scut_save_flg = 1;
     g.shared_data.key_spr_not_draw = 1;
     menu.cock_half_wait_init(gl);
     g.render.draw_2d_req_init(gl);
     ply_next_pos_init(gl);
+  };
+  const bool shortcut_locked =
+      gl.scr_flg[flg::kFieldInputLock] != 0 || gl.scr_hensu[hensu::kRetryState] != 0 || dev.btl_jump != 0;
+  if (no_tap && (gl.joy & kKey2) != 0 && gl.sys_save[sys::kSaveShortcut] != 0) {
+    if ((trg & kKey2) == 0 || shortcut_locked) return true;
+    shortcut(12);  // no entry of the grid
+    gl.scut_save_flg = 1;
     menu.menu_save_init(gl);
     gl.sftKeyChg = 0;
+    return true;
+  }
+  if (no_tap && (trg & kKey1) != 0 && gl.scr_flg[flg::kMenuForbidden] == 0) {
+    if (shortcut_locked) return true;
+    shortcut(11);  // the grid's point-shop entry
+    gl.scut_kakin_flg = 1;
+    menu.menu_kakin_init(gl);
     return true;
   }
   // 3. automatic healing

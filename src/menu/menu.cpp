@@ -4,11 +4,10 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
-#include "platform/log.h"
 #include "tables/tables.h"
 
 Menu::Menu(gameSystem& game)
-    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), g(game) {
+    : MenuFrame(game), MenuDraw(game), MenuInput(game), title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), point_shop(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), g(game) {
   name_str_tbl.assign(FeatureTables::name_str_tbl.begin(), FeatureTables::name_str_tbl.end());
 }
 
@@ -39,8 +38,7 @@ void Menu::menu_skill_soubi_init(GameLib& gl) { open_screen(gl, skill_soubi); }
 void Menu::menu_memo_init(GameLib& gl) { open_screen(gl, memo); }
 void Menu::menu_zukan_init(GameLib& gl) { open_screen(gl, zukan); }
 void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, senryaku); }
-// The point shop's entry pushes nothing yet, so the grid stays.
-void Menu::menu_kakin_init(GameLib& gl) { (void)gl; }
+void Menu::menu_kakin_init(GameLib& gl) { open_screen(gl, point_shop); }
 
 void Menu::menu_help_init(GameLib& gl) {
   if (gl.title_jump != 0) help.init(gl);
@@ -63,21 +61,4 @@ void Menu::menu_load_init(GameLib& gl) {
 void Menu::menu_save_init(GameLib& gl) {
   if (gl.title_jump == 1) save.init(gl);
   else open_screen(gl, save);
-}
-// The review page over the title is built; the rest of the point shop is not.
-void Menu::kakin_chk_ctrl(GameLib& gl) {
-  if (ReviewPage::open(gl)) {
-    gl.cptDrw |= 0x4000000;  // the shop's compositor request
-    review.ctrl(gl);
-    return;
-  }
-  // pending: the point shop's top list, purchases and Creation Pot; as a
-  // message game it ends at once.
-  plat::log_once("msg-game-point-shop", "message game: the point shop is not built yet; the message goes on");
-  if (gl.scr_hensu[hensu::kMessageGameState] == 3) gl.scr_hensu[hensu::kMessageGameState] = 1;
-}
-void Menu::kakin_menu_draw(GameLib& gl, int mode) {
-  if (mode & 0x1000) return;  // the shop window of the purchase list hides the shop
-  if (ReviewPage::open(gl)) review.draw(gl);
-  // pending: the pages of the point shop other than the review page
 }

@@ -31,6 +31,7 @@
 #include "menu/screens/magic_screen.h"
 #include "menu/screens/name_input.h"
 #include "menu/screens/option_screen.h"
+#include "menu/screens/point_shop.h"
 #include "menu/screens/quest_board_screen.h"
 #include "menu/screens/review_page.h"
 #include "menu/screens/save_load_screen.h"
@@ -341,15 +342,19 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_setting_ctrl(GameLib& gl) { setting.ctrl(gl); }
   void menu_setting_draw(GameLib& gl) { setting.draw(gl); }
   void menu_setting_ret(GameLib& gl) { setting.ret(gl); }
-  // The point shop as a message game: the review page over the title; the
-  // rest of the shop is still to come there (as a message game it ends at once).
-  void kakin_chk_ctrl(GameLib& gl);
+  // The point shop (screens/point_shop.h) with its Creation Pot: one frame
+  // of control for every way in (main menu, message games 8 and 10, the
+  // title's review page), and the save step (mode 3 after purchases, 0
+  // before the review page).
+  PointShop point_shop;
+  void kakin_chk_ctrl(GameLib& gl) { point_shop.chk_ctrl(gl); }
+  void kakin_menu_save_init(GameLib& gl, int mode) { point_shop.save_init(gl, mode); }
   // Name input of a party member (member -1: the player chooses), opened by
   // a message game, and its frame.
   void name_input_init(GameLib& gl, int member) { name_input.init(gl, member); }
   void name_input_ctrl(GameLib& gl, int mode) { name_input.ctrl(gl, mode); }
-  // pending: the point shop's drawing
-  void kakin_menu_draw(GameLib& gl, int mode);
+  // The point shop's drawing (the compositor's part, and phase 81's).
+  void kakin_menu_draw(GameLib& gl, int mode) { point_shop.page_draw(gl, mode); }
   // The external keypad's set-up over the title (its phases call these).
   KeypadScreen keypad;
   void icade_config_init(GameLib& gl) { keypad.init(gl); }

@@ -24,7 +24,6 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   }
   g.menu.shop.ctrl(gl);
 }
-void MenuFrame::menu_ctrl(GameLib& gl) { (void)gl; }
 
 // The field draws these; the field stands above the menu, so they go
 // through the game's hook.

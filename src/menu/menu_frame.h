@@ -73,8 +73,6 @@ class MenuFrame {
   void name_input_draw(GameLib& gl, int input_mode);
   // One frame of the open shop (or the quest board).
   void select_shop_item(GameLib& gl, int mode);
-  // pending: one frame of the field menu
-  void menu_ctrl(GameLib& gl);
   void menu_gousei_draw(GameLib& gl);  // the crafting screen
   // The party's status rows of the battle panel (party_panels.cpp).
   void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);

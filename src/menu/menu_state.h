@@ -100,4 +100,10 @@ struct MenuLib : MenuInputLib {
   // The weapon strengthening preview of the custom screen.
   int32_t custom_base_exp = 0, custom_add_exp = 0, custom_sub_exp = 0;
   int16_t custom_base_lv = 0, custom_add_lv = 0;
+  // The point shop: the balance when the purchase list was entered; the
+  // Creation Pot's rarity shown and whether its animation was skipped in
+  // this series.
+  int32_t keep_kakin_point = 0;
+  int16_t gatya_rare = 0;
+  uint8_t gatya_skip_flg = 0;
 };

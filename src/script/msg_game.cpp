@@ -344,7 +344,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
           gl.itemIdx = 0;
           gl.sftKeyChg = 4, gl.sftKeyChg2 = 0;
           gl.player_max = static_cast<int8_t>(party_size(h));
-          gl.selNum = 0, gl.selMax = 4, gl.selXlen = 1, gl.selLoopMode = 0;
+          gl.selNum = 0, gl.selMax = 2, gl.selXlen = 1, gl.selLoopMode = 0;  // the top list's two rows
           break;
         case kLotteryShop:
           gl.selItm = gl.selOpt = gl.selOdr = gl.genFlg = gl.selCurSubPos = gl.selBtl = 0;

@@ -95,6 +95,9 @@ TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
   EXPECT_EQ(v[4].kind, DumpValue::Kind::Chr);
   EXPECT_EQ(v[4].first, 2);
   EXPECT_EQ(v[4].label, "chr.2");
+  auto pts = parse({"--dump-values", "points"}, err);
+  ASSERT_TRUE(pts) << err;
+  EXPECT_EQ(pts->dump_values[0].kind, DumpValue::Kind::Points);
   // Unknown names, elements past the entry, other arrays, empty items.
   for (const char* bad : {"hensu.kNoSuchThing", "sys.kPadButtons+7", "sys.kPadButtons+", "flg.kPlayerActions",
                           "save.kPadButtons", "chr.200", "chr.-1", "kPlayerActions", "hensu.kPlayerActions,", ""}) {

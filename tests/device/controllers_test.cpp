@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "support/test_game.h"
@@ -109,6 +110,23 @@ TEST_F(ControllerTest, OnlyTheFirstEventOfAFrameIsApplied) {
   in().set_key(Key::T, true);  // cabinet button 4 up
   frame();
   EXPECT_FALSE(d().icade_button_selected[4]);
+}
+
+// Leaving the keypad set-up with "Use iCade" OFF switches keypad input off,
+// and the key check of the next frames must not switch it back on.
+TEST_F(ControllerTest, LeavingTheKeypadSetUpWithOffStaysOff) {
+  frame();  // the first run turns the keypad on
+  ASSERT_TRUE(d().icade_active);
+  t.g().menu.icade_config_init(gl());
+  gl().sys_save[sys::kPadInUse] = 0;
+  gl().joyTrg = 0x100;  // back
+  t.g().menu.icade_config_ctrl(gl());
+  ASSERT_FALSE(d().icade_active);
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_FALSE(d().icade_active);
+  in().set_key(Key::Y, true);  // cabinet button 4 down
+  frame();
+  EXPECT_FALSE(d().icade_button_selected[4]) << "a keypad switched off applies no event";
 }
 
 TEST_F(ControllerTest, AMissedPadReleaseIsRepairedWithoutAnEvent) {

@@ -1,5 +1,5 @@
 // The field shortcuts and party keys of the player controller, frame by
-// frame with scripted key words: the main menu, save, healing, trap and
+// frame with scripted key words: the main menu, save, healing, trap, point-shop and
 // mini-map keys (none read while a tap target is set), the healing
 // confirmation, separating and rejoining with their cool-down, and the
 // party-key mask while something is carried.
@@ -65,7 +65,7 @@ TEST_F(PlayerKeysTest, ShortcutsOpenTheirScreens) {
   };
   const std::vector<Case> cases = {
       {"menu", kSoft1, -1}, {"save", kKey2, sys::kSaveShortcut}, {"heal", kKey3, sys::kHpShortcut},
-      {"trap", kKey4, -1}};
+      {"trap", kKey4, -1}, {"point shop", bit(15), -1}};
   for (const auto& c : cases) {
     auto& m = gl();
     m.mnuFlg = m.heal_auto_pha = m.map_trap_menu_flg = 0;
@@ -95,9 +95,14 @@ TEST_F(PlayerKeysTest, ShortcutsOpenTheirScreens) {
     } else if (n == "heal") {
       EXPECT_EQ(m.heal_auto_pha, 1);
       EXPECT_EQ(m.sftKeyChg, 3) << "the dialog shows Return";
-    } else {
+    } else if (n == "trap") {
       EXPECT_EQ(m.map_trap_menu_flg, 1);
       EXPECT_EQ(m.sftKeyChg, 3);
+    } else {
+      EXPECT_EQ(m.mnuFlg, 0x30);
+      EXPECT_EQ(m.selMnu, 11) << "the grid's point-shop entry";
+      EXPECT_EQ(m.scut_kakin_flg, 1);
+      EXPECT_EQ(m.kakin_shop_flg, 1) << "the point shop is open";
     }
     EXPECT_EQ(m.genFlg, 0) << c.name << ": no walk in that frame";
   }

@@ -78,10 +78,10 @@ TEST_F(MainMenuTest, UnbuiltScreensStayOnTheGrid) {
   // is chosen. (Entry 1, the equipment, is among them here only because this
   // fixture's asset folder has no widget templates; the items screen (0),
   // status (2), the memo (3), the bestiary (4), custom (5), skill equipment
-  // (6), strategy (7), the system menu (8), help (9) and the plant pots (10)
-  // open.)
+  // (6), strategy (7), the system menu (8), help (9), the plant pots (10)
+  // and the point shop (11) open.)
   for (int e = 0; e < 12; ++e) {
-    if ((e >= 2 && e <= 10) || e == 0) continue;
+    if ((e >= 2 && e <= 11) || e == 0) continue;
     for (int again = 0; again < 2; ++again) {
       gl().selMnu = e;
       gl().selNum = e;

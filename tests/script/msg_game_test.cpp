@@ -181,13 +181,17 @@ TEST_F(MsgGameTest, CraftingOpensItsScreenAndRunsItEveryFrame) {
   EXPECT_NE(gl().cptDrw & 0x1000000, 0) << "the crafting screen asks to be drawn";
 }
 
-TEST_F(MsgGameTest, ScreensNotBuiltYetEndTheirGame) {
+TEST_F(MsgGameTest, ScreenGamesRunUntilTheirScreenEndsThem) {
+  // The point shop (8) and its event draw (10) run, drawn by the compositor.
   for (int kind : {8, 10}) {
     SCOPED_TRACE(kind);
     var(hensu::kMessageGameKind) = static_cast<int16_t>(kind);
     var(hensu::kMessageGameState) = 2;
+    gl().cptDrw = 0;
     sc().msg_game_ctrl(gl());
-    EXPECT_EQ(var(hensu::kMessageGameState), 1);
+    sc().msg_game_ctrl(gl());
+    EXPECT_EQ(var(hensu::kMessageGameState), 3);
+    EXPECT_NE(gl().cptDrw & 0x4000000, 0);
   }
   // The name input (4) runs until the player leaves it, drawn by the compositor.
   var(hensu::kMessageGameKind) = 4;

@@ -428,6 +428,39 @@ bool to_menu_entry(Player& p, int e, const std::function<bool()>& open) {
   return open();
 }
 
+bool to_point_shop(Player& p) {
+  return to_menu_entry(p, 11, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().kakin_shop_flg == 1; });
+}
+
+// Presses the decide key every 15 frames, at most n times, until done.
+static bool decide_until(Player& p, int n, const std::function<bool()>& done) {
+  for (int k = 0; k < n && !done(); ++k) {
+    p.press("a");
+    p.frames(15);
+  }
+  return done();
+}
+
+bool to_point_purchase(Player& p) {
+  if (!to_point_shop(p)) return false;
+  // The notice, "Purchase items", the page before shopping: the point list.
+  if (!decide_until(p, 8, [&p] { return p.gl().selSys == 1 && p.gl().selItm == 2; })) return false;
+  p.frames(20);
+  return p.gl().selItm == 2;
+}
+
+bool to_creation_pot(Player& p) {
+  if (!to_point_shop(p)) return false;
+  if (!decide_until(p, 4, [&p] { return p.gl().sys_save[sys::kPointShopSeen] != 0; })) return false;
+  p.press("down");
+  p.frames(10);
+  // "Try a Creation Pot!", the save screen's first slot, "Save", its result: the pot page.
+  if (!decide_until(p, 10, [&p] { return p.gl().selSys == 1 && p.gl().selGrp == 1 && p.g().menu.delegate_idx == 1; }))
+    return false;
+  p.frames(20);
+  return p.gl().kakin_gatya_flg == 1;
+}
+
 bool to_status(Player& p) {
   return to_menu_entry(p, 2, [&p] { return p.g().menu.delegate_idx == 1 && p.gl().menu_title == "Status"; });
 }
@@ -548,6 +581,9 @@ const std::vector<Screen>& screens() {
       {"custom", to_custom},
       {"skill_equip", to_skill_equip},
       {"magic", to_magic},
+      {"point_shop", to_point_shop},
+      {"point_purchase", to_point_purchase},
+      {"creation_pot", to_creation_pot},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
       {"meadows", to_meadows},

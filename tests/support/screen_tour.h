@@ -92,6 +92,9 @@ bool to_bestiary(Player& p);       // the main menu's bestiary entry
 bool to_licence_notice(Player& p); // Options over the title, "Expression of Rights"
 bool to_magic(Player& p);          // the skill equipment screen's magic tab, by a tap
 bool open_magic_tab(Player& p);    // that tap, from the skill equipment screen
+bool to_point_shop(Player& p);     // the main menu's point-shop entry: the first-visit notice
+bool to_point_purchase(Player& p); // the point shop's "Purchase items": the point list
+bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the weapon pot's page
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 
