@@ -499,6 +499,8 @@ bool to_licence_notice(Player& p) {
   if (!p.until(60, [&p] { return p.g().menu.option.licence.isDrawMsgWin; })) return false;
   p.frames(20);
   return p.g().menu.option.licence.isDrawMsgWin;
+}
+
 bool to_magic(Player& p) { return to_skill_equip(p) && open_magic_tab(p); }
 
 bool open_magic_tab(Player& p) {
