@@ -116,7 +116,10 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 325, 327, 3, 10);   // energy gauge frame
   set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
   // The battle screen's pieces.
-  for (int n : {57, 58, 59, 61, 63, 68, 69}) set_range(s, n, n, 80, 80);  // command buttons
+  for (int n : {57, 58, 59, 61}) set_range(s, n, n, 80, 80);  // command buttons, right column
+  // The left column's buttons are smaller: the lowest ends where the
+  // semi-automatic label's bar begins (y 372).
+  for (int n : {63, 68, 69}) set_range(s, n, n, 68, 68);
   set_range(s, 143, 150, 44, 28);  // turn-order bar: party faces 143-146, monster plates 147-150
   set_range(s, 285, 285, 44, 28);  //   the fifth party face
   set_range(s, 151, 152, 46, 30);  //   charge mark and highlight frame round a face or plate
@@ -186,7 +189,8 @@ constexpr std::array<int16_t, 4 * N> bup_table() {
 // ---- status portraits ("set1" 12-16, 21 patterns): eight cuts of one
 // 220x300 figure at (1, 1) (the bodies of the display modes, all holding
 // the face, so the sheet-pixel face offsets fit every cut; cut 14, the
-// party panel's, fits inside its 158x92 frame) and thirteen
+// party panel's, fits inside its 158x92 frame; cut 19, the battle panel's
+// face, inside the 108-high status window) and thirteen
 // 48x20 expression patches four to a row from (1, 303).
 constexpr std::array<int16_t, 84> st_bup_table() {
   std::array<int16_t, 84> t{};
@@ -195,7 +199,7 @@ constexpr std::array<int16_t, 84> st_bup_table() {
   };
   constexpr Cut bodies[] = {{0, 1, 1, 220, 300},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
                             {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 82},
-                            {19, 1, 1, 220, 170},  {20, 21, 51, 180, 150}};
+                            {19, 58, 64, 90, 92},  {20, 21, 51, 180, 150}};
   for (const Cut& c : bodies) {
     t[4 * c.idx] = static_cast<int16_t>(c.x);
     t[4 * c.idx + 1] = static_cast<int16_t>(c.y);
