@@ -195,8 +195,8 @@ class Battle : public BattleSetup,
   // destroyed; a fallen monster's effect object.
   void btl_chr_efe_obj_release(GameLib& gl, int idx);
   void btl_emy_efe_obj_release(GameLib& gl, int m);
-  // pending: the acting-model fields of the frame take a member's model
-  // for its counter stance
+  // The acting-model fields of the frame take a member's model for its
+  // counter stance (battle_casting.cpp).
   void counter_actor_model_set(GameLib& gl, int idx);
   // ---- capture and the cannon (capture.cpp)
   // The capture chance in percent (may pass 100) of capture kind `kind`
@@ -233,9 +233,10 @@ class Battle : public BattleSetup,
   void btl_escape_set(GameLib& gl, int mode);
   // pending: the opening camera's place becomes its default
   void btl_start_cam_keep(GameLib& gl);
-  // pending: a member's pose refreshed at the action end, the limit effect
-  // started and destroyed
+  // A standing member's pose at the action end: guard, weak or its normal
+  // motion (battle_casting.cpp).
   void btl_member_pose_refresh(GameLib& gl, int idx);
+  // pending: the limit effect started and destroyed
   void btl_limit_efe_start(GameLib& gl, int idx);
   void btl_limit_efe_release(GameLib& gl, int idx);
 };

@@ -191,3 +191,28 @@ void Battle::summon_show(GameLib& gl, int a, int slot, bool copy, int size_pct) 
   }
   btl_emy_animation_req(gl, m, 2, 0.05f, 1);  // its entrance: the act00 clip
 }
+
+void Battle::counter_actor_model_set(GameLib& gl, int idx) {
+  if (idx < 0 || idx >= gl.btl_ply_max) return;
+  const int c = bslot::chr_of(gl, idx);
+  if (c < 0) return;
+  Render& r = g.render;
+  r.now_act_ply_obj_idx = static_cast<uint8_t>(c);
+  r.now_act_ply_obj = r.cobj(c);
+  r.now_ply_motion_name = r.cobj_ply_motion_name[static_cast<size_t>(c)];
+  const auto& p = at(gl.btl_chr_pos_dat, idx);
+  r.now_act_ply_pos = glm::vec3(p[0] - 0.35f * at(gl.btl_chr_pos, idx), p[1], p[2]);
+  const auto& s = at(gl.btl_chr_scale, idx);
+  r.now_act_ply_scale = glm::vec3(s[0], s[1], s[2]);
+}
+
+void Battle::btl_member_pose_refresh(GameLib& gl, int idx) {
+  if (idx < 0 || idx >= gl.btl_ply_max) return;
+  const int c = bslot::chr_of(gl, idx);
+  if (c < 0) return;
+  chr_btl_animation_all_stop(gl, c, -1);
+  int pose = motion_chg_chk(gl, idx, 0);
+  if ((at(gl.btl_chr_flg, idx) & 0x100001) != 0 || (at(gl.btl_chr_flg3, idx) & 0x10000000) != 0) pose = 3;  // guarding
+  else if ((at(gl.btl_chr_stat, idx) & 0xBF00) != 0 || at(gl.btl_chr_hp, idx) < at(gl.btl_chr_hp_max, idx) / 5) pose = 7;
+  btl_animation_req(gl, c, pose, 0.f, 0);
+}
