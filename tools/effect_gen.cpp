@@ -114,7 +114,7 @@ static std::string waiting_effect_json(int n) {
 }
 
 std::string battle_effect_json(int n) {
-  if (n == kWaitingEffect) return waiting_effect_json(n);
+  if (n == kWaitingEffect || n >= kLimitAuraFirst) return waiting_effect_json(n);
   const float duration = 0.5f + 0.1f * static_cast<float>(n % 5);
   json root = {{"name", effect_name(n).substr(4)},
                {"particles", burst(12 + n % 8, duration, 0.4f + 0.05f * static_cast<float>(n % 4), hue_colour(n, 1))},

@@ -11,8 +11,8 @@
 // "star2" for the effects the battle waits on, "star3" for those it moves
 // to the second count: status, marker, drop and per-hit burst effects),
 // and a sound scheduled by its "SeWait" after the spawn delay. The waiting
-// glow (effect 5) loops with no lifetime track: it is spawned by name and
-// removed by the battle when its skill launches or is broken.
+// glow (effect 5) and the limit auras (441..445) loop with no lifetime
+// track: they are spawned by name and removed by the battle.
 // Every tenth effect also shakes the screen (a "shake" child) and every
 // fifteenth flashes it once (a "flush" child).
 #include <cstdint>
@@ -21,8 +21,9 @@
 
 namespace mhtools {
 
-constexpr int kEffectCount = 441;  // effect numbers 0..440
+constexpr int kEffectCount = 446;  // effect numbers 0..445
 constexpr int kWaitingEffect = 5;  // the waiting glow round a member whose skill is chosen
+constexpr int kLimitAuraFirst = 441;  // 441..445: a member's limit aura by element, looping like the glow
 // Whether effect n ends through the secondary marker ("star3").
 bool effect_ends_second(int n);
 constexpr int kEffectSounds = 4;

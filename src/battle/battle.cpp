@@ -99,5 +99,3 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
 
 // The calls below: not built yet, each does nothing.
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
-void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_limit_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }

@@ -157,6 +157,8 @@ class Battle : public BattleSetup,
   // the character number (a monster: its index + 10), its object kept in
   // btl_efe_obj_id (by character) or btl_efe_obj_id_emy (battle_casting.cpp).
   void skill_wait_efe_start(GameLib& gl, int actor);
+  // A looping effect `no` named `name` at combatant idx, counted nowhere.
+  plat::SceneObject* named_efe_start(GameLib& gl, int idx, int no, const std::string& name);
   // Where combatant idx keeps its waiting glow (nullptr: nowhere).
   plat::SceneObject** waiting_efe_ref(GameLib& gl, int idx);
   // The launch motions and casting effect of skill `skill` by actor a; the
@@ -236,7 +238,8 @@ class Battle : public BattleSetup,
   // A standing member's pose at the action end: guard, weak or its normal
   // motion (battle_casting.cpp).
   void btl_member_pose_refresh(GameLib& gl, int idx);
-  // pending: the limit effect started and destroyed
+  // A member's limit aura of its element, named "limit" and the character
+  // number, started (kept in limit_efe_obj_id) and destroyed.
   void btl_limit_efe_start(GameLib& gl, int idx);
   void btl_limit_efe_release(GameLib& gl, int idx);
 };

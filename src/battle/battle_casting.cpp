@@ -26,6 +26,8 @@ constexpr int kCastMagic = 6, kCastArt = 9;     // the casting effects at launch
 constexpr int kNoPreparation = 10;              // casting kind of a skill that goes off at once
 constexpr int kMonsterNameBase = 10;            // a monster's waiting glow is named by its index + 10
 constexpr int kHidden = 0x1000000;
+// A member's limit aura by its element (none, fire, water, earth, wind).
+constexpr int kLimitAura[5] = {441, 442, 443, 444, 445};
 
 void release(gameSystem& g, plat::SceneObject*& obj) {
   if (obj == nullptr) return;
@@ -47,23 +49,43 @@ plat::SceneObject** Battle::waiting_efe_ref(GameLib& gl, int idx) {
   return &at(gl.btl_efe_obj_id_emy, m);
 }
 
+plat::SceneObject* Battle::named_efe_start(GameLib& gl, int idx, int no, const std::string& name) {
+  Render& r = g.render;
+  const bool party = idx < gl.btl_ply_max;
+  efe_pos_set(gl, idx, 1);
+  const size_t before = r.efe_obj_list().size();
+  // Not counted: it stays until the battle takes it away.
+  const int keep = r.req_efe_cnt_mode;
+  r.req_efe_cnt_mode = -1;
+  efe_particle_set_sub(gl, no, gl.efe_pos[0] / 100.f, gl.efe_pos[1] / 100.f, gl.efe_pos[2] / 100.f, party ? 0.f : 180.f,
+                       party ? -1.f : 1.f, 1.0f, 0.f, glm::vec3(0), glm::vec3(0), name, 0, 1);
+  r.req_efe_cnt_mode = keep;
+  const auto after = r.efe_obj_list();
+  return after.size() > before && after.back()->name == name ? after.back() : nullptr;
+}
+
 void Battle::skill_wait_efe_start(GameLib& gl, int actor) {
   plat::SceneObject** ref = waiting_efe_ref(gl, actor);
   if (ref == nullptr) return;
-  Render& r = g.render;
   release(g, *ref);
   const bool party = actor < gl.btl_ply_max;
-  const std::string name = "efe_wait" + std::to_string(party ? bslot::chr_of(gl, actor) : actor + kMonsterNameBase);
-  efe_pos_set(gl, actor, 1);
-  const size_t before = r.efe_obj_list().size();
-  // Not counted: the glow stays until the battle takes it away.
-  const int keep = r.req_efe_cnt_mode;
-  r.req_efe_cnt_mode = -1;
-  efe_particle_set_sub(gl, kWaitingEffect, gl.efe_pos[0] / 100.f, gl.efe_pos[1] / 100.f, gl.efe_pos[2] / 100.f,
-                       party ? 0.f : 180.f, party ? -1.f : 1.f, 1.0f, 0.f, glm::vec3(0), glm::vec3(0), name, 0, 1);
-  r.req_efe_cnt_mode = keep;
-  const auto after = r.efe_obj_list();
-  if (after.size() > before && after.back()->name == name) *ref = after.back();
+  *ref = named_efe_start(gl, actor, kWaitingEffect,
+                         "efe_wait" + std::to_string(party ? bslot::chr_of(gl, actor) : actor + kMonsterNameBase));
+}
+
+void Battle::btl_limit_efe_start(GameLib& gl, int idx) {
+  if (idx < 0 || idx >= gl.btl_ply_max || idx >= static_cast<int>(gl.limit_efe_obj_id.size())) return;
+  const int c = bslot::chr_of(gl, idx);
+  if (c < 0) return;
+  auto& ref = at(gl.limit_efe_obj_id, idx);
+  release(g, ref);
+  const int zoku = idx < static_cast<int>(gl.btl_ply_zoku.size()) ? at(gl.btl_ply_zoku, idx) : 0;
+  const int no = kLimitAura[zoku >= 0 && zoku < 5 ? zoku : 0];
+  ref = named_efe_start(gl, idx, no, (g.japan ? "limit" : "limit ") + std::to_string(c));
+}
+
+void Battle::btl_limit_efe_release(GameLib& gl, int idx) {
+  if (idx >= 0 && idx < static_cast<int>(gl.limit_efe_obj_id.size())) release(g, at(gl.limit_efe_obj_id, idx));
 }
 
 void Battle::skill_wait_efe_release(GameLib& gl, int idx) {

@@ -20,7 +20,7 @@ constexpr float kDt = 1.f / 30.f;
 class BattleCastingTest : public BattleTest {
  protected:
   void SetUp() override {
-    for (int n : {5, 6, 8, 9, 12, 14, 40})
+    for (int n : {5, 6, 8, 9, 12, 14, 40, 442})
       ASSERT_TRUE(mhtools::write_effect_template(h.assets.str(), mhtools::effect_name(n), mhtools::battle_effect_json(n)));
   }
   Render& r() { return h.g().render; }
@@ -85,8 +85,8 @@ TEST_F(BattleCastingTest, EveryEffectEndsOutOfTheCountItWasChargedTo) {
 
 // The waiting glow of a chosen skill: named by the character (a monster by
 // its index + 10), kept by its owner, counted nowhere, looping until the
-// battle takes it away; a fallen member loses its glow, status and limit
-// effects.
+// battle takes it away; the limit aura likewise; a fallen member loses its
+// glow, status and limit effects.
 TEST_F(BattleCastingTest, TheWaitingGlowStaysUntilItIsTakenAway) {
   build({1});
   const int c = gl.scr_hensu[hensu::kPartyOrder + 1];
@@ -109,10 +109,17 @@ TEST_F(BattleCastingTest, TheWaitingGlowStaysUntilItIsTakenAway) {
 
   b.skill_wait_efe_start(gl, 1);  // chosen again: one glow, not two
   EXPECT_EQ(r().efe_obj_list().size(), 2u);
+  // The limit aura of a member's element, kept the same way.
+  gl.btl_ply_zoku[1] = 1;
+  b.btl_limit_efe_start(gl, 1);
+  ASSERT_NE(gl.limit_efe_obj_id[1], nullptr);
+  EXPECT_EQ(gl.limit_efe_obj_id[1]->name, "limit" + std::to_string(c));
+  EXPECT_EQ(r().efe_obj_list().size(), 3u);
   gl.btl_efe_obj_id_ijou[1] = gl.btl_efe_obj_id[static_cast<size_t>(c)];
   b.btl_chr_efe_obj_release(gl, 1);
   EXPECT_EQ(gl.btl_efe_obj_id[static_cast<size_t>(c)], nullptr);
   EXPECT_EQ(gl.btl_efe_obj_id_ijou[1], nullptr);
+  EXPECT_EQ(gl.limit_efe_obj_id[1], nullptr);
   b.skill_wait_efe_release(gl, m_idx);
   EXPECT_EQ(gl.btl_efe_obj_id_emy[0], nullptr);
   EXPECT_TRUE(r().efe_obj_list().empty());
