@@ -527,90 +527,102 @@ void ground_specks(cairo_t* cr, double x0, double y0, double w, double h, int se
 }
 
 // The whole backdrop of field f (960 x 720; the screen shows rows 40..680).
+// The stage's floor starts high on the picture (kFloor of its height, about
+// a third of the way down the screen): the party's places rise that far
+// up the screen, and every one of them must stand on ground.
+constexpr double kFloor = 0.36;
+
 void battle_backdrop(cairo_t* cr, int f, double w, double h, const Ramp& sky, const Ramp& ground) {
-  const double lw = 2;
+  const double lw = 2, fy = h * kFloor;
   switch (scene_of(f)) {
     case Scene::Land:
-      landscape(cr, w, h, f * 13, sky, ground);
-      ground_specks(cr, 0, h * 0.74, w, h * 0.26, f, ground);
+      rrect(cr, 0, 0, w, fy, 0);
+      vgrad(cr, 0, fy, sky.dark, sky.light);
+      cairo_fill(cr);
+      for (int i = 0; i < 3; ++i)
+        cloud(cr, w * (0.04 + 0.32 * i + 0.1 * hash01(f, i)), h * (0.02 + 0.05 * hash01(f, i, 1)), w * 0.26, h * 0.1,
+              f * 13 + i, 0.75);
+      hills(cr, w, h, fy - h * 0.05, h * 0.035, f * 1.3, mix(ground.light, sky.mid, 0.5), ground.light);
+      hills(cr, w, h, fy, h * 0.01, f * 2.1 + 1, mix(ground.light, ground.mid, 0.4), ground.dark);
+      ground_specks(cr, 0, fy + h * 0.03, w, h - fy - h * 0.03, f, ground);
       // Trees and rocks along the far edge of the field.
       for (int i = 0; i < 7; ++i) {
-        const double x = w * (0.06 + 0.14 * i + 0.05 * hash01(f, i)), y = h * (0.62 + 0.03 * hash01(i, f));
+        const double x = w * (0.06 + 0.14 * i + 0.05 * hash01(f, i)), y = fy + h * 0.012 * hash01(i, f);
         if (i % 3 == 1) {
-          poly(cr, {x - 20, y + 10, x - 14, y - 10, x + 4, y - 18, x + 22, y + 10}, 1, 1);
-          vgrad(cr, y - 18, y + 10, pal::stone.light, pal::stone.dark);
-          fill_ink(cr, lw);
+          poly(cr, {x - 14, y + 6, x - 10, y - 8, x + 3, y - 13, x + 15, y + 6}, 1, 1);
+          vgrad(cr, y - 13, y + 6, pal::stone.light, pal::stone.dark);
+          fill_ink(cr, lw * 0.75);
         } else {
-          rrect(cr, x - 4, y - 16, 8, 26, 2);
+          rrect(cr, x - 3, y - 12, 6, 18, 2);
           set(cr, pal::wood.mid);
-          fill_ink(cr, lw);
-          ball(cr, x, y - 30, 22, 20, f % 4 == 3 ? pal::cloth_violet : pal::grass, lw);
+          fill_ink(cr, lw * 0.75);
+          ball(cr, x, y - 22, 15, 14, f % 4 == 3 ? pal::cloth_violet : pal::grass, lw * 0.75);
         }
       }
       return;
     case Scene::Sea: {
       rrect(cr, 0, 0, w, h, 0);
-      vgrad(cr, 0, h * 0.5, sky.dark, sky.light);
+      vgrad(cr, 0, fy * 0.7, sky.dark, sky.light);
       cairo_fill(cr);
-      for (int i = 0; i < 3; ++i) cloud(cr, w * (0.08 + 0.3 * i), h * (0.08 + 0.06 * i), w * 0.26, h * 0.12, f + i, 0.75);
-      cairo_rectangle(cr, 0, h * 0.48, w, h * 0.24);
-      vgrad(cr, h * 0.48, h * 0.72, pal::water.light, pal::water.mid);
+      for (int i = 0; i < 3; ++i) cloud(cr, w * (0.08 + 0.3 * i), h * (0.02 + 0.04 * i), w * 0.24, h * 0.09, f + i, 0.75);
+      cairo_rectangle(cr, 0, fy * 0.62, w, fy * 0.4);
+      vgrad(cr, fy * 0.62, fy, pal::water.light, pal::water.mid);
       cairo_fill(cr);
-      for (int i = 0; i < 40; ++i) {
-        const double x = w * hash01(f, i, 3), y = h * (0.5 + 0.2 * hash01(f, i, 4));
-        strokes(cr, with_alpha(hex(0xffffff), 0.5), 2, {x, y, x + 18, y});
+      for (int i = 0; i < 30; ++i) {
+        const double x = w * hash01(f, i, 3), y = fy * (0.65 + 0.3 * hash01(f, i, 4));
+        strokes(cr, with_alpha(hex(0xffffff), 0.5), 2, {x, y, x + 14, y});
       }
-      hills(cr, w, h, h * 0.72, h * 0.015, f, pal::earth.light, pal::earth.mid);  // the beach
-      ground_specks(cr, 0, h * 0.76, w, h * 0.24, f, pal::earth);
+      hills(cr, w, h, fy, h * 0.012, f, pal::earth.light, pal::earth.mid);  // the beach
+      ground_specks(cr, 0, fy + h * 0.03, w, h - fy - h * 0.03, f, pal::earth);
       return;
     }
     case Scene::Hall: {
       rrect(cr, 0, 0, w, h, 0);
-      vgrad(cr, 0, h * 0.66, hex(0x5a5468), hex(0x2e2a3a));
+      vgrad(cr, 0, fy, hex(0x5a5468), hex(0x2e2a3a));
       cairo_fill(cr);
       // The stone courses of the wall, and arched windows with a pale sky.
-      for (int r = 1; r < 8; ++r) strokes(cr, with_alpha(pal::ink, 0.35), 1.5, {0, h * 0.08 * r, w, h * 0.08 * r});
+      for (int r = 1; r < 5; ++r) strokes(cr, with_alpha(pal::ink, 0.35), 1.5, {0, fy * 0.2 * r, w, fy * 0.2 * r});
       for (int i = 0; i < 4; ++i) {
-        const double cx = w * (0.125 + 0.25 * i), top = h * 0.2, aw = w * 0.09;
+        const double cx = w * (0.125 + 0.25 * i), top = h * 0.05, aw = w * 0.07, foot = fy - h * 0.05;
         cairo_new_path(cr);
-        cairo_move_to(cr, cx - aw / 2, h * 0.5);
+        cairo_move_to(cr, cx - aw / 2, foot);
         cairo_line_to(cr, cx - aw / 2, top + aw / 2);
         cairo_arc(cr, cx, top + aw / 2, aw / 2, M_PI, 2 * M_PI);
-        cairo_line_to(cr, cx + aw / 2, h * 0.5);
+        cairo_line_to(cr, cx + aw / 2, foot);
         cairo_close_path(cr);
-        vgrad(cr, top, h * 0.5, pal::sky.light, pal::sky.mid);
+        vgrad(cr, top, foot, pal::sky.light, pal::sky.mid);
         fill_ink(cr, 3);
       }
-      cairo_rectangle(cr, 0, h * 0.64, w, h * 0.36);
-      vgrad(cr, h * 0.64, h, pal::stone.mid, pal::stone.dark);
+      cairo_rectangle(cr, 0, fy, w, h - fy);
+      vgrad(cr, fy, h, pal::stone.mid, pal::stone.dark);
       cairo_fill(cr);
       for (int k = 0; k < 12; ++k) {  // the floor's flagstones, in perspective
         const double x = w * k / 11.0;
-        strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {w / 2 + (x - w / 2) * 0.5, h * 0.64, x + (x - w / 2) * 0.4, h});
+        strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {w / 2 + (x - w / 2) * 0.5, fy, x + (x - w / 2) * 0.4, h});
       }
-      for (double y : {0.7, 0.78, 0.88}) strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {0, h * y, w, h * y});
+      for (double y : {0.42, 0.52, 0.66, 0.84}) strokes(cr, with_alpha(pal::ink, 0.3), 1.5, {0, h * y, w, h * y});
       // A red carpet down the middle.
-      poly(cr, {0.44, 0.64, 0.56, 0.64, 0.64, 1.0, 0.36, 1.0}, w, h);
-      vgrad(cr, h * 0.64, h, pal::cloth_red.mid, pal::cloth_red.dark);
+      poly(cr, {0.46, kFloor, 0.54, kFloor, 0.64, 1.0, 0.36, 1.0}, w, h);
+      vgrad(cr, fy, h, pal::cloth_red.mid, pal::cloth_red.dark);
       cairo_fill(cr);
       return;
     }
     case Scene::Cave: {
       rrect(cr, 0, 0, w, h, 0);
-      rgrad(cr, w / 2, h * 0.55, w * 0.7, hex(0x5a4e44), hex(0x1a1614));
+      rgrad(cr, w / 2, h * 0.4, w * 0.7, hex(0x5a4e44), hex(0x1a1614));
       cairo_fill(cr);
       for (int i = 0; i < 14; ++i) {  // stalactites from the roof
-        const double x = w * (i + 0.5) / 14, l = h * (0.08 + 0.12 * hash01(f, i));
-        poly(cr, {x - 18, 0, x + 18, 0, x + 2 * (hash01(i, f) - 0.5), l}, 1, 1);
+        const double x = w * (i + 0.5) / 14, l = h * (0.04 + 0.08 * hash01(f, i));
+        poly(cr, {x - 14, 0, x + 14, 0, x + 2 * (hash01(i, f) - 0.5), l}, 1, 1);
         vgrad(cr, 0, l, hex(0x6e6258), hex(0x3a322c));
         fill_ink(cr, lw);
       }
-      hills(cr, w, h, h * 0.68, h * 0.02, f, hex(0x6e6258), hex(0x2a2420));
-      ground_specks(cr, 0, h * 0.72, w, h * 0.28, f, pal::stone);
-      for (int i = 0; i < 5; ++i) {  // glowing crystals
-        const double x = w * (0.1 + 0.2 * i), y = h * (0.66 + 0.04 * hash01(i, 7));
-        poly(cr, {x - 8, y, x, y - 30, x + 8, y}, 1, 1);
-        vgrad(cr, y - 30, y, pal::frost.light, pal::frost.dark);
+      hills(cr, w, h, fy, h * 0.015, f, hex(0x6e6258), hex(0x2a2420));
+      ground_specks(cr, 0, fy + h * 0.04, w, h - fy - h * 0.04, f, pal::stone);
+      for (int i = 0; i < 5; ++i) {  // glowing crystals along the far wall
+        const double x = w * (0.1 + 0.2 * i), y = fy + h * 0.02 * hash01(i, 7);
+        poly(cr, {x - 6, y, x, y - 22, x + 6, y}, 1, 1);
+        vgrad(cr, y - 22, y, pal::frost.light, pal::frost.dark);
         fill_ink(cr, 1.5);
       }
       return;
@@ -619,9 +631,13 @@ void battle_backdrop(cairo_t* cr, int f, double w, double h, const Ramp& sky, co
       rrect(cr, 0, 0, w, h, 0);
       vgrad(cr, 0, h, sky.dark, sky.light);
       cairo_fill(cr);
-      for (int i = 0; i < 6; ++i)
-        cloud(cr, w * (0.02 + 0.16 * i), h * (0.1 + 0.12 * (i % 3)), w * 0.22, h * 0.1, f * 3 + i, 0.8);
-      for (int i = 0; i < 3; ++i) cloud(cr, w * (0.33 * i - 0.05), h * 0.72, w * 0.42, h * 0.3, f + 40 + i, 0.95);
+      for (int i = 0; i < 5; ++i)
+        cloud(cr, w * (0.02 + 0.2 * i), h * (0.02 + 0.08 * (i % 3)), w * 0.2, h * 0.08, f * 3 + i, 0.8);
+      // A sea of cloud to stand on, from the floor line down.
+      cairo_rectangle(cr, 0, fy + h * 0.06, w, h - fy);
+      vgrad(cr, fy, h, hex(0xf4f6fa), hex(0xc8d2e4));
+      cairo_fill(cr);
+      for (int i = 0; i < 5; ++i) cloud(cr, w * (0.24 * i - 0.08), fy - h * 0.04, w * 0.34, h * 0.16, f + 40 + i, 0.95);
       return;
   }
 }

@@ -54,6 +54,16 @@ std::string dump(const json& root) {
 
 }  // namespace
 
+bool effect_ends_second(int n) {
+  // The per-hit bursts (4 fainting, 12 shrinking), the status effects, the
+  // damage markers and the drop effects: the battle moves their count to
+  // req_efe_idx2 once requested.
+  static constexpr int kSecond[] = {4, 11, 12, 13, 14, 15, 16, 17, 18, 101, 102, 103, 400, 401, 402, 403, 404, 405};
+  for (int k : kSecond)
+    if (k == n) return true;
+  return false;
+}
+
 std::string effect_name(int n) {
   std::string d = std::to_string(n);
   while (d.size() < 3) d = "0" + d;
@@ -83,12 +93,33 @@ std::vector<uint8_t> effect_sprite_png(int k) {
   return encode_png_rgba(c.width(), c.height(), c.pixels());
 }
 
+// The waiting glow: sprites rising slowly round the member for as long as
+// the battle keeps it; no lifetime track, so it counts for nothing.
+static std::string waiting_effect_json(int n) {
+  json p = {{"duration", 1.2f},
+            {"looping", true},
+            {"start_lifetime", json::array({0.8f, 1.2f})},
+            {"start_speed", json::array({0.3f, 0.8f})},
+            {"start_size", 0.35f},
+            {"start_color", hue_colour(n, 0.8f)},
+            {"end_color", json::array({1, 1, 1, 0})},
+            {"end_size", 0.1f},
+            {"rate_over_time", 14},
+            {"shape", "sphere"},
+            {"shape_radius", 0.6f}};
+  json root = {{"name", effect_name(n).substr(4)},
+               {"particles", p},
+               {"material", {{"shader", "particle_add"}, {"texture", effect_sprite_name(0)}}}};
+  return dump(root);
+}
+
 std::string battle_effect_json(int n) {
+  if (n == kWaitingEffect || n >= kLimitAuraFirst) return waiting_effect_json(n);
   const float duration = 0.5f + 0.1f * static_cast<float>(n % 5);
   json root = {{"name", effect_name(n).substr(4)},
                {"particles", burst(12 + n % 8, duration, 0.4f + 0.05f * static_cast<float>(n % 4), hue_colour(n, 1))},
                {"material", {{"shader", "particle_add"}, {"texture", effect_sprite_name(n % kEffectSprites)}}},
-               {"tracks", json::array({{{"kind", "star2"}},
+               {"tracks", json::array({{{"kind", effect_ends_second(n) ? "star3" : "star2"}},
                                        {{"kind", "SeWait"}, {"params", {{"wait", json::array({0.0f})}}}}})}};
   json children = json::array();
   children.push_back({{"name", "se"}, {"sound", {{"clip", effect_sound_name(n % kEffectSounds)}, {"volume", 1}}}});

@@ -1,14 +1,18 @@
 #pragma once
 // The generator of effect templates: the battle effects "efe/ef000" ..
-// "efe/ef382" and the touch sparkle "efe/touch", written as effect template
+// "efe/ef440" and the touch sparkle "efe/touch", written as effect template
 // files (NAME.json, the engine's effect template format,
 // src/platform/effect_template.h), with the short clips their sounds play
 // ("efe/se_0" .. "efe/se_3", NAME.wav).
 //
 // A battle effect: a burst of soft sprites ("efe/glow" or "efe/star") in a
 // colour of its own number that
-// ends by itself (its "star2" lifetime track counts it out of the running
-// effects), and a sound scheduled by its "SeWait" after the spawn delay.
+// ends by itself (its lifetime track counts it out of the running effects:
+// "star2" for the effects the battle waits on, "star3" for those it moves
+// to the second count: status, marker, drop and per-hit burst effects),
+// and a sound scheduled by its "SeWait" after the spawn delay. The waiting
+// glow (effect 5) and the limit auras (441..445) loop with no lifetime
+// track: they are spawned by name and removed by the battle.
 // Every tenth effect also shakes the screen (a "shake" child) and every
 // fifteenth flashes it once (a "flush" child).
 #include <cstdint>
@@ -17,7 +21,11 @@
 
 namespace mhtools {
 
-constexpr int kEffectCount = 383;  // effect numbers 0..382
+constexpr int kEffectCount = 446;  // effect numbers 0..445
+constexpr int kWaitingEffect = 5;  // the waiting glow round a member whose skill is chosen
+constexpr int kLimitAuraFirst = 441;  // 441..445: a member's limit aura by element, looping like the glow
+// Whether effect n ends through the secondary marker ("star3").
+bool effect_ends_second(int n);
 constexpr int kEffectSounds = 4;
 constexpr int kEffectSprites = 2;  // the particles' soft sprites: a glow and a star
 

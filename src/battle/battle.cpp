@@ -83,7 +83,6 @@ void Battle::btl_list_target_pha(GameLib& gl) {
     default: break;
   }
 }
-void Battle::skill_wait_efe_start(GameLib& gl, int actor) { (void)gl, (void)actor; }
 void Battle::btl_action_end_pha(GameLib& gl) {
   if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
   else if (gl.btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
@@ -99,11 +98,4 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
 }
 
 // The calls below: not built yet, each does nothing.
-void Battle::skill_wait_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_chr_efe_obj_release(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_emy_efe_obj_release(GameLib& gl, int m) { (void)gl, (void)m; }
-void Battle::counter_actor_model_set(GameLib& gl, int idx) { (void)gl, (void)idx; }
 void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }
-void Battle::btl_member_pose_refresh(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_limit_efe_start(GameLib& gl, int idx) { (void)gl, (void)idx; }
-void Battle::btl_limit_efe_release(GameLib& gl, int idx) { (void)gl, (void)idx; }

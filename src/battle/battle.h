@@ -153,9 +153,25 @@ class Battle : public BattleSetup,
   // The item and skill lists, target choice, escape and the retreat
   // question (phases 6, 7, 8, 9, 12, 49).
   void btl_list_target_pha(GameLib& gl);
-  // pending: the casting effect of a chosen skill ("efe_wait" and the
-  // character number) at the actor, its object kept in btl_efe_obj_id
+  // The waiting glow of a chosen skill at the actor, named "efe_wait" and
+  // the character number (a monster: its index + 10), its object kept in
+  // btl_efe_obj_id (by character) or btl_efe_obj_id_emy (battle_casting.cpp).
   void skill_wait_efe_start(GameLib& gl, int actor);
+  // A looping effect `no` named `name` at combatant idx, counted nowhere.
+  plat::SceneObject* named_efe_start(GameLib& gl, int idx, int no, const std::string& name);
+  // Where combatant idx keeps its waiting glow (nullptr: nowhere).
+  plat::SceneObject** waiting_efe_ref(GameLib& gl, int idx);
+  // The launch motions and casting effect of skill `skill` by actor a; the
+  // waiting glow goes unless the skill goes off without preparation.
+  void skill_cast_start(GameLib& gl, int a, int skill);
+  void cast_effect(GameLib& gl, int a, int efe);
+  // The skill's own effect at each listed target (manual battle with the
+  // effects on); the last request is the one the rules wait on.
+  void skill_effect_req(GameLib& gl, int a, int skill);
+  // A summoned monster in slot `slot` comes on stage: a summoned kind at its
+  // place with the scale of its size (percent), a copy of summoner a steps
+  // out of it to its place in 8 frames; then its entrance clip.
+  void summon_show(GameLib& gl, int a, int slot, bool copy, int size_pct);
   // The launch of a chosen or stored skill (within phase 2, skill_launch.cpp).
   void btl_skill_launch(GameLib& gl);
   // After effects, action end and turn advance (phases 32, 5).
@@ -174,15 +190,15 @@ class Battle : public BattleSetup,
   // ---- drawing
   // The target marks of the choose-target phases (target_select.cpp).
   void tag_sel_draw(GameLib& gl);
-  // pending: a member's casting effect object is destroyed (its skill was
-  // broken by damage) and the resource release is asked for
+  // A combatant's waiting glow is destroyed (its skill was broken) and the
+  // resource release is asked for.
   void skill_wait_efe_release(GameLib& gl, int idx);
-  // pending: a fallen member's effect objects (casting, status, limit) are
-  // destroyed; a fallen monster's status effect object
+  // A fallen member's effect objects (waiting, status, limit) are
+  // destroyed; a fallen monster's effect object.
   void btl_chr_efe_obj_release(GameLib& gl, int idx);
   void btl_emy_efe_obj_release(GameLib& gl, int m);
-  // pending: the acting-model fields of the frame take a member's model
-  // for its counter stance
+  // The acting-model fields of the frame take a member's model for its
+  // counter stance (battle_casting.cpp).
   void counter_actor_model_set(GameLib& gl, int idx);
   // ---- capture and the cannon (capture.cpp)
   // The capture chance in percent (may pass 100) of capture kind `kind`
@@ -219,9 +235,11 @@ class Battle : public BattleSetup,
   void btl_escape_set(GameLib& gl, int mode);
   // pending: the opening camera's place becomes its default
   void btl_start_cam_keep(GameLib& gl);
-  // pending: a member's pose refreshed at the action end, the limit effect
-  // started and destroyed
+  // A standing member's pose at the action end: guard, weak or its normal
+  // motion (battle_casting.cpp).
   void btl_member_pose_refresh(GameLib& gl, int idx);
+  // A member's limit aura of its element, named "limit" and the character
+  // number, started (kept in limit_efe_obj_id) and destroyed.
   void btl_limit_efe_start(GameLib& gl, int idx);
   void btl_limit_efe_release(GameLib& gl, int idx);
 };

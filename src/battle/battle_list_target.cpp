@@ -192,6 +192,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
         if (!ally) gl.not_flip_cnt = 4;
       } else if (ally || (at(gl.btl_chr_flg, a) & kOutOrHidden) == 0) {
         b.skill_wait_efe_start(gl, a);
+        b.btl_animation_req(gl, c, 4, 0.f, 0);  // the casting pose
       }
       break;
     }

@@ -481,6 +481,7 @@ void BattleEnemyAi::emy_skill(GameLib& gl, int a, int m, int code, int mode) {
   gl.btl_moji_flg |= 0x800;
   gl.moji_time = 11;
   b.btl_msg_log_set(gl, "", g.japan ? "発動準備開始…" : "Launch preparation started...", 20);
+  b.skill_wait_efe_start(gl, a);
 }
 
 void BattleEnemyAi::emy_normal_attack(GameLib& gl, int a, int m, bool retarget, int mode) {

@@ -327,6 +327,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
     gl.startbtlaniTime = 60;
     gl.moji_time = 60;
   }
+  b.summon_show(gl, a, slot, c7 == 0, R[2]);
   b.act_tbl_copy(gl);
 }
 
@@ -351,8 +352,8 @@ void Battle::btl_skill_launch(GameLib& gl) {
     }
     if (skill_col(gl.skillIdxSta, BD::SKL_TARGET) == 2) gl.Attack_Target = static_cast<int16_t>(a);
     const std::string_view sname = BD::skill_name(gl.skillIdxSta, g.japan);
+    skill_cast_start(gl, a, gl.skillIdxSta);
     if (a >= gl.btl_ply_max && a != kCannonSlot) {
-      btl_emy_animation_req(gl, a - gl.btl_ply_max, 3, 0.05f, 1);
       const int m = a - gl.btl_ply_max;
       const std::string& name = at(gl.btl_mon_name, m);
       const bool shown = manual_effects;
@@ -432,6 +433,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
   }
   if (!group_range(range) && kind != 1 && kind != 2) tag_req_wait_set(gl, gl.Attack_Target);
   gl.battle_efe_idx = -1;
+  skill_effect_req(gl, a, skill);
   if (group_range(range) || kind == 1 || kind == 2) launch_damage(gl, a, skill);
   if (effect == 45 || effect == 47) {
     launch_summon(gl, a, skill);

@@ -282,7 +282,22 @@ void star2::created(gameSystem& g) {
   e_size = r.req_efe_size;
   pr_id = r.req_efe_idx;
   e_delay = r.req_efe_delay;
+  charge = r.req_efe_cnt_mode;
 }
+
+namespace {
+
+// An ended effect gives back the count its request was charged to: one
+// template can serve a request that stays in req_efe_idx and one moved to
+// req_efe_idx2 (a status effect is either), and neither count is left
+// standing or driven below what is running.
+void give_back(gameSystem& g, int charge) {
+  Render& r = g.render;
+  if (charge == 0) r.req_efe_idx -= 1;
+  else if (charge == 1) r.req_efe_idx2 -= 1;
+}
+
+}  // namespace
 
 void star2::first(gameSystem& g) {
   Render& r = g.render;
@@ -377,7 +392,7 @@ void star2::late(gameSystem& g, float dt) {
       r.cam_shake_set_id = -1;
       r.cam_shake_time = 0;
     }
-    r.req_efe_idx -= 1;
+    give_back(g, charge);
     r.efe_obj_destroy_later(obj);
     g.gsys.res_unload_req_flg = 1;
   }
@@ -394,6 +409,8 @@ const char* star::kind() const {
   return "star";
 }
 
+void star::created(gameSystem& g) { charge = g.render.req_efe_cnt_mode; }
+
 void star::first(gameSystem& g) {
   (void)g;
   ps = host::ps_has(obj) ? obj : nullptr;
@@ -405,7 +422,7 @@ void star::step(gameSystem& g, float dt) {
   if (variant == Variant::Touch && obj->layer != r.end_cam_layer) host::set_layer_recursive(obj, r.end_cam_layer);
   if (!ps || host::ps_alive(ps)) return;
   if (variant != Variant::Touch) {
-    r.req_efe_idx2 -= 1;
+    give_back(g, charge);
     g.gsys.res_unload_req_flg = 1;
   }
   r.efe_obj_destroy_later(obj);

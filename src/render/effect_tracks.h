@@ -301,6 +301,9 @@ struct star2 : Track {
   std::array<bool, 3> flush_dat_set_flg{};
   uint8_t non_mov_time_cnt = 0;
   bool t_render_flg = false;
+  // The count the effect's request was charged to (0 req_efe_idx, 1
+  // req_efe_idx2, -1 none), given back when the effect ends.
+  int charge = 0;
   const char* kind() const override { return "star2"; }
   void created(gameSystem& g) override;
   void first(gameSystem& g) override;
@@ -315,7 +318,9 @@ struct star : Track {
   enum class Variant { Touch, Star3, Star4 };
   Variant variant = Variant::Touch;
   plat::SceneObject* ps = nullptr;
+  int charge = 0;  // as star2's
   const char* kind() const override;
+  void created(gameSystem& g) override;
   void first(gameSystem& g) override;
   void step(gameSystem& g, float dt) override;
 };

@@ -67,6 +67,9 @@ struct Scene {
   std::string name;
   std::function<void(gameSystem&)> once;
   std::function<void(gameSystem&)> every_frame;
+  // When given, the picture is kept at the first frame it holds (else at
+  // the 20th).
+  std::function<bool(gameSystem&)> until = nullptr;
 };
 
 Shot take(const std::string& lang, const Scene& scene) {
@@ -88,9 +91,11 @@ Shot take(const std::string& lang, const Scene& scene) {
     set_up_battle(g);
     if (scene.once) scene.once(g);
   };
-  run.after_update = [&started, &frames](GSYS& gsys) {
+  run.after_update = [&started, &frames, &scene](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    return started && gl.gamPha == pha::kBattle && ++frames >= 20;
+    if (!started || gl.gamPha != pha::kBattle) return false;
+    ++frames;
+    return scene.until ? scene.until(*gsys.game()) || frames >= 900 : frames >= 20;
   };
   return offscreen::take(run);
 }
@@ -100,7 +105,8 @@ Shot take(const std::string& lang, const Scene& scene) {
 // cockpit is up, as a released key does; the picture is kept 40 frames
 // after the last one.
 Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase,
-                     const std::function<void(gameSystem&)>& once = nullptr) {
+                     const std::function<void(gameSystem&)>& once = nullptr,
+                     const std::function<bool(gameSystem&)>& until = nullptr) {
   bool started = false;
   int frames = 0;
   offscreen::GameRun run;
@@ -126,7 +132,9 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
       gl.joyTrg = 0;
     }
     *phase = gl.btl_pha;
-    return frames >= 10 * static_cast<int>(keys.size()) + 40;
+    const int last = 10 * static_cast<int>(keys.size());
+    if (until) return (frames > last && until(*gsys.game())) || frames >= last + 600;
+    return frames >= last + 40;
   };
   return offscreen::take(run);
 }
@@ -174,6 +182,47 @@ TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
     EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
   }
 }
+
+// An effect object of the battle buffer has played for `frames` frames.
+std::function<bool(gameSystem&)> effect_playing(int frames) {
+  return [frames, seen = 0](gameSystem& g) mutable {
+    seen = g.render.efe_obj_list().empty() ? 0 : seen + 1;
+    return seen >= frames;
+  };
+}
+
+// The first member attacks the first monster: its hit effect plays there.
+TEST(BattleScreenshotTest, AnAttackPlaysItsEffect) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const Shot shot = take_after_keys("battle_attack_" + lang, lang, {0x400, 0x400}, &phase, nullptr, effect_playing(6));
+    ASSERT_TRUE(shot.img);
+    EXPECT_TRUE(phase == bpha::kAction || phase == bpha::kAfterEffects) << phase << ": the attack plays";
+    EXPECT_GT(shot.bright(0, 140, 560, 520, 600), 30) << "the hit effect's light on the monsters' side";
+  }
+}
+
+// The first member's magic skill, pending from its last turn, launches:
+// the casting effect rises round the member while the name is announced.
+const Scene kCasting{"casting", [](gameSystem& g) {
+                       GameLib& gl = g.gameLibWork;
+                       gl.sys_save[sys::kBattleEffects] = 1;
+                       gl.btl_chr_flg[0] |= 0x4;
+                       gl.btl_chr_skill[0] = 3;
+                       gl.btl_chr_skill_tag[0] = static_cast<int8_t>(gl.btl_ply_max);
+                       g.battle.skill_wait_efe_start(gl, 0);
+                     },
+                     nullptr, [](gameSystem& g) {
+                       return g.gameLibWork.skl_effect_on && g.gameLibWork.btlaniTime > 0 &&
+                              g.gameLibWork.btlaniTime <= 22;
+                     }};
+
+void check_casting(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  EXPECT_GT(shot.bright(560, 100, 960, 520, 600), 40) << "the casting effect's light round the member";
+}
+TEST(BattleScreenshotTest, CastingJapanese) { check_casting(take("ja", kCasting)); }
+TEST(BattleScreenshotTest, CastingEnglish) { check_casting(take("en", kCasting)); }
 
 // The first member's skills and the party's consumables for the lists.
 void stock_lists(gameSystem& g) {

@@ -3,8 +3,8 @@
 // encounter wipe and sound start, the battle is entered, fought with the
 // stand-in decision (command input is not built yet) and won, the results
 // are confirmed with the decide key, and the hero is back on the field, on
-// the same map and cell. Keeps a battle picture as encounter_battle_en.png
-// and the last picture as encounter_en.png.
+// the same map and cell. Keeps battle pictures as encounter_battle_en.png and
+// encounter_battle_ja.png, and the last picture as encounter_en.png.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -83,41 +83,64 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
 
 namespace {
 
-// The battle as the encounter opens it, kept as
-// encounter_battle_en.png: the first member's cockpit on the real path.
+// The battle as the encounter opens it, kept as encounter_battle_en.png
+// and encounter_battle_ja.png: the first member's cockpit on the real path.
+// The party stands on the stage's ground, and the status window's face of
+// the acting member stays inside the window.
 TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
-  offscreen::NewGame ng;
-  offscreen::MeadowsEncounter enc;
-  bool begun = false;
-  int battle_frames = 0, members = 0, monsters = 0;
-  offscreen::GameRun run;
-  run.name = "encounter_battle_en";
-  run.lang = "en";
-  run.max_frames = 4000;
-  int cockpit_frames = 0;
-  run.before_update = [&](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started) return false;
-    if (!begun) {
-      begun = enc.step(gsys);
-      return false;
+  for (const std::string lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    offscreen::NewGame ng;
+    offscreen::MeadowsEncounter enc;
+    bool begun = false;
+    int battle_frames = 0, members = 0, monsters = 0, foot_x = -1, foot_y = -1;
+    offscreen::GameRun run;
+    run.name = "encounter_battle_" + lang;
+    run.lang = lang;
+    run.max_frames = 4000;
+    int cockpit_frames = 0;
+    run.before_update = [&](GSYS& gsys) { ng.before(gsys); };
+    run.after_update = [&](GSYS& gsys) {
+      GameLib& gl = gsys.game()->gameLibWork;
+      if (!ng.started) return false;
+      if (!begun) {
+        begun = enc.step(gsys);
+        return false;
+      }
+      if (gl.gamPha != pha::kBattle) return false;
+      members = gl.btl_ply_max;
+      monsters = gl.btl_chr_max - gl.btl_ply_max;
+      foot_x = gl.btl_chr_down_x[0] - gsys.game()->core.screen_ofx;
+      foot_y = gl.btl_chr_down_y[0] - gsys.game()->core.screen_ofy;
+      ++battle_frames;
+      // The picture: the first member's cockpit, as the player first sees it
+      // (a tutorial chart first is closed with the decide key).
+      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
+      if (gl.btl_pha == bpha::kTurn) ++cockpit_frames;
+      return cockpit_frames >= 30 || battle_frames >= 3000;
+    };
+    const auto shot = offscreen::take(run);
+    ASSERT_TRUE(shot.img);
+    EXPECT_GE(members, 1) << "the party stands";
+    EXPECT_GE(monsters, 1) << "monsters stand";
+    // Beside the first member's feet lies ground, not sky.
+    int sky = 0;
+    for (int dx : {-70, -60, 60, 70}) {
+      const offscreen::Px p = shot.at(foot_x + dx, foot_y + 4);
+      sky += p.b > p.r + 40 && p.b > p.g;
     }
-    if (gl.gamPha != pha::kBattle) return false;
-    members = gl.btl_ply_max;
-    monsters = gl.btl_chr_max - gl.btl_ply_max;
-    ++battle_frames;
-    // The picture: the first member's cockpit, as the player first sees it
-    // (a tutorial chart first is closed with the decide key).
-    if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
-    if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
-    if (gl.btl_pha == bpha::kTurn) ++cockpit_frames;
-    return cockpit_frames >= 30 || battle_frames >= 3000;
-  };
-  const auto shot = offscreen::take(run);
-  ASSERT_TRUE(shot.img);
-  EXPECT_GE(members, 1) << "the party stands";
-  EXPECT_GE(monsters, 1) << "monsters stand";
+    EXPECT_EQ(sky, 0) << "the feet at " << foot_x << ", " << foot_y;
+    // Below the status window (and the turn-order bar) the stage shows: no
+    // face reaches down there.
+    int skin = 0;
+    for (int y = 150; y < 210; ++y)
+      for (int x = 480; x < 566; ++x) {
+        const offscreen::Px p = shot.at(x, y);
+        skin += p.r > 200 && p.g > 140 && p.g < 215 && p.b > 110 && p.b < 190 && p.r > p.b + 40;
+      }
+    EXPECT_LT(skin, 20);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,24 @@ TEST_F(AnimQueueTest, ARestingMemberTakesTheWeakPoseBelowAFifthOfItsHpAndGuardWi
   }
 }
 
+// At the action end a standing member stops what it played and rests:
+// guarding (a guard or counter stance) before weak before its normal motion.
+TEST_F(AnimQueueTest, TheActionEndRestsAMemberInItsPose) {
+  build_with_models();
+  struct Case {
+    int hp, flg, flg3, clip;
+  };
+  for (const Case c : {Case{500, 0, 0, 0}, Case{99, 0, 0, 7}, Case{99, 0x100000, 0, 3}, Case{500, 0, 0x10000000, 3}}) {
+    SCOPED_TRACE(c.clip * 10 + c.hp);
+    gl.btl_chr_hp[0] = c.hp, gl.btl_chr_hp_max[0] = 500, gl.btl_chr_flg[0] = c.flg, gl.btl_chr_flg3[0] = c.flg3;
+    b.btl_obj_animation_req(gl, 0, "atk00", 0.f, 0);
+    b.btl_member_pose_refresh(gl, 0);
+    b.obj_ani_end_chk(gl);
+    EXPECT_FALSE(anim(model(0)).is_playing("atk00"));
+    EXPECT_TRUE(anim(model(0)).is_playing(std::string(FeatureTables::anime_name_tbl[size_t(c.clip)])));
+  }
+}
+
 TEST_F(AnimQueueTest, DelayedStartsFireAfterTheirWaitsAndAFullQueueDropsTheNext) {
   build_with_models();
   b.btl_obj_animation_req2(gl, 0, "atk00", 0.f, 0, 0);

@@ -116,7 +116,10 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 325, 327, 3, 10);   // energy gauge frame
   set_range(s, 329, 329, 10, 10);  // window fill picture of colour set 9
   // The battle screen's pieces.
-  for (int n : {57, 58, 59, 61, 63, 68, 69}) set_range(s, n, n, 80, 80);  // command buttons
+  for (int n : {57, 58, 59, 61}) set_range(s, n, n, 80, 80);  // command buttons, right column
+  // The left column's buttons are smaller: the lowest ends where the
+  // semi-automatic label's bar begins (y 372).
+  for (int n : {63, 68, 69}) set_range(s, n, n, 68, 68);
   set_range(s, 143, 150, 44, 28);  // turn-order bar: party faces 143-146, monster plates 147-150
   set_range(s, 285, 285, 44, 28);  //   the fifth party face
   set_range(s, 151, 152, 46, 30);  //   charge mark and highlight frame round a face or plate
