@@ -30,7 +30,7 @@ values=hensu.kLogicalMap,hensu.kLevel,hensu.kTotalExp,hensu.kExpToNext,chr.0
 IN
   # The decide key every 20 frames: attack, the target, the victory and
   # the results.
-  for f in $(seq 2100 20 2660); do
+  for f in $(seq 2100 20 2760); do
     echo "$f key down a"
     echo "$((f + 2)) key up a"
   done
