@@ -188,8 +188,9 @@ constexpr std::array<int16_t, 4 * N> bup_table() {
 
 // ---- status portraits ("set1" 12-16, 21 patterns): eight cuts of one
 // 220x300 figure at (1, 1) (the bodies of the display modes, all holding
-// the face, so the sheet-pixel face offsets fit every cut; cut 14, the
-// party panel's, fits inside its 158x92 frame, cut 19, the portrait rows'
+// the face, so the sheet-pixel face offsets fit every cut; cut 0, the
+// choice window's member buttons', is their 100x90 key round the face; cut
+// 14, the party panel's, fits inside its 158x92 frame, cut 19, the portrait rows'
 // and the battle panel's, is their 90x66 frame round the face, and cut 20,
 // the shop's, is no taller than the shop's 92-pixel row) and thirteen
 // 48x20 expression patches four to a row from (1, 303).
@@ -198,7 +199,7 @@ constexpr std::array<int16_t, 84> st_bup_table() {
   struct Cut {
     int idx, x, y, w, h;
   };
-  constexpr Cut bodies[] = {{0, 1, 1, 220, 300},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
+  constexpr Cut bodies[] = {{0, 61, 73, 100, 90},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
                             {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 82},
                             {19, 66, 85, 90, 66},  {20, 41, 56, 130, 92}};
   for (const Cut& c : bodies) {
