@@ -1,7 +1,8 @@
 // The encounter's wipe on the real renderer (offscreen) with the generated
 // data set: the hero walks into the meadows' encounter area with a short
 // countdown left, and the shutter closes over the field. Kept as
-// encounter_wipe_en.png and encounter_wipe_ja.png.
+// encounter_wipe_en.png, encounter_wipe_ja.png and, closed,
+// encounter_wipe_closed_en.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,14 +21,15 @@ struct Wipe {
   bool started = false;
 };
 
-// Runs until `frames` frames after the encounter's wipe started.
-Wipe take(const std::string& lang, int frames) {
+// Runs until `frames` frames after the encounter's wipe started; the
+// picture is kept as `name`_`lang`.png.
+Wipe take(const std::string& name, const std::string& lang, int frames) {
   Wipe w;
   offscreen::NewGame ng;
   offscreen::MeadowsEncounter enc;
   int after = -1;
   offscreen::GameRun run;
-  run.name = "encounter_wipe_" + lang;
+  run.name = name + "_" + lang;
   run.lang = lang;
   run.max_frames = 3000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
@@ -56,7 +58,7 @@ Wipe take(const std::string& lang, int frames) {
 TEST(EncounterWipeScreenshotTest, TheShutterClosesFromTheEdges) {
   for (const char* lang : {"en", "ja"}) {
     SCOPED_TRACE(lang);
-    const Wipe w = take(lang, 12);
+    const Wipe w = take("encounter_wipe", lang, 12);
     ASSERT_TRUE(w.shot.img);
     ASSERT_TRUE(w.started) << "an encounter started";
     EXPECT_EQ(w.effect & 0x7F, 22) << "the shutter";
@@ -69,7 +71,7 @@ TEST(EncounterWipeScreenshotTest, TheShutterClosesFromTheEdges) {
 
 // At its end the shutter is closed: black from edge to edge.
 TEST(EncounterWipeScreenshotTest, TheClosedShutterIsBlack) {
-  const Wipe w = take("en", 22);
+  const Wipe w = take("encounter_wipe_closed", "en", 22);
   ASSERT_TRUE(w.shot.img);
   ASSERT_TRUE(w.started);
   EXPECT_LT(w.shot.brightest(0, 0, 700, 640), 60) << "black under the HUD's column";

@@ -42,12 +42,21 @@ std::optional<plat::RgbaImage> read_png_file(const std::string& path) {
   return plat::read_png_rgba(bytes);
 }
 
+// The picture is written under a name of this process's own and read back
+// from there before it is moved to its kept name: two tests that keep the
+// same name (one helper run by several tests, run side by side) would
+// otherwise read each other's half-written file.
 std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path) {
-  if (!p.save_screenshot(path)) {
-    ADD_FAILURE() << "the screenshot could not be saved as " << path;
+  const std::string own = path + "." + std::to_string(::getpid()) + ".part";
+  if (!p.save_screenshot(own)) {
+    ADD_FAILURE() << "the screenshot could not be saved as " << own;
     return std::nullopt;
   }
-  return read_png_file(path);
+  auto img = read_png_file(own);
+  std::error_code ec;
+  fs::rename(own, path, ec);
+  if (ec) fs::remove(own, ec);
+  return img;
 }
 
 bool Shot::has(int lx, int ly) const {
