@@ -359,6 +359,69 @@ void FieldChrDraw::draw_chr_trans(GameLib& gl, int idx, int x, int y, const int1
   gl.trans_mode = 0;
 }
 
+void FieldChrDraw::view_span(const GameLib& gl, int& lo, int& hi) const {
+  lo = -g.core.screen_ofx;
+  hi = gl.scr_put_dot_size_x;
+  if (g.field.field_zoomed()) {
+    lo -= g.core.screen_width / 2;
+    hi += g.core.screen_width / 2;
+  }
+}
+
+void FieldChrDraw::draw_chr_sub_sub(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoomX,
+                                    int zoomY, bool zoomFlg) {
+  if (pat < 0 || pat >= kChrPatterns) {
+    plat::log_once("chr-cut-" + std::to_string(pat),
+                   "field cut " + std::to_string(pat) + " is outside the character cuts: not drawn");
+    return;
+  }
+  if (zoomX < 1 || zoomY < 1) return;
+  const int16_t* p = &SheetTables::chr_ptn[at(pat * 6)];
+  int u = p[0], v = p[1], w = p[2], h = p[3];
+  // The drawn box: shrunk about the middle of the bottom edge below 100 %.
+  int dw = w * zoomX / 100, dh = h * zoomY / 100;
+  if (zoomX < 100 || zoomY < 100) {
+    x += (w - dw) / 2;
+    y += h - dh;
+  }
+  if (!zoomFlg) {
+    int lo, hi;
+    view_span(gl, lo, hi);
+    const int bottom = gl.draw_chr_line;
+    if (x + dw <= lo || x >= hi || y >= bottom) return;
+    // Cut in sheet pixels, so that what stays shows the same part of the cut.
+    if (x < lo) {
+      const int cut = (lo - x) * 100 / zoomX;
+      u += cut;
+      w -= cut;
+      x = lo;
+    }
+    if (x + w * zoomX / 100 > hi) w = (hi - x) * 100 / zoomX;
+    if (y + h * zoomY / 100 > bottom) h = (bottom - y) * 100 / zoomY;
+    if (w <= 0 || h <= 0) return;
+  }
+  const int type = idx >= 0 && idx < static_cast<int>(gl.img_type_tbl.size()) ? gl.img_type_tbl[at(idx)] : 0;
+  if (type != 1 && type != 2) return;
+  const int tex = g.render.slot_tex(idx);
+  if (tex < 0) return;
+  g.render.SprReqSubF(tex, x + gl.scr_ofs_x, y + gl.scr_ofs_y, u, v, w, h, 0, 0, static_cast<float>(zoomX) / 100.f,
+                      static_cast<float>(zoomY) / 100.f, 0, pri, 0, alpha, 100);
+}
+
+void FieldChrDraw::draw_chr(GameLib& gl, int idx, int x, int y, int pat, int pri) {
+  draw_chr_sub_sub(gl, idx, x, y, pat, pri, 100, 100, 100);
+}
+
+void FieldChrDraw::draw_chr_sub(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoom) {
+  draw_chr_sub_sub(gl, idx, x, y, pat, pri, alpha, zoom, zoom);
+}
+
+void FieldChrDraw::draw_chr_center(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoom) {
+  if (pat < 0 || pat >= kChrPatterns) return draw_chr_sub_sub(gl, idx, x, y, pat, pri, alpha, zoom, zoom);
+  const int16_t* p = &SheetTables::chr_ptn[at(pat * 6)];
+  draw_chr_sub_sub(gl, idx, x - p[2] / 2, y - p[3] / 2, pat, pri, alpha, zoom, zoom);
+}
+
 void FieldChrDraw::chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p, int alpha, int rgb_alpha,
                             bool kage, int kage_ofy, bool alpha_path) {
   Render& r = g.render;
@@ -367,11 +430,8 @@ void FieldChrDraw::chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p
   int w = p[2];
   const int h = p[3];
   const int left = x - ax;
-  int lo = -g.core.screen_ofx, hi = gl.scr_put_dot_size_x;
-  if (g.field.field_zoomed()) {
-    lo -= g.core.screen_width / 2;
-    hi += g.core.screen_width / 2;
-  }
+  int lo, hi;
+  view_span(gl, lo, hi);
   if (left + w < lo || left > hi) return;
   if (left + w > hi) w = hi - left;  // cut at the view's right edge
   if (w <= 0 || h <= 0) return;

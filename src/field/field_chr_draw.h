@@ -39,6 +39,18 @@ class FieldChrDraw {
                       int kage_ofy);
   void draw_chr_tbl(GameLib& gl, int idx, int x, int y, const int16_t* row);
   void draw_chr_trans(GameLib& gl, int idx, int x, int y, const int16_t* row, int flg, int alpha);
+  // The cut of pattern pat of sheet slot idx with its top left at (x, y),
+  // at opacity alpha and zoomX x zoomY percent. Below 100 it shrinks
+  // towards the middle of its bottom edge, so it stays standing where it
+  // stood. Unless zoomFlg is set it is cut at the view's sides and at the
+  // bottom line draw_chr_line. pri is the drawing priority (depth row).
+  void draw_chr_sub_sub(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoomX, int zoomY,
+                        bool zoomFlg = false);
+  // The same at full opacity and size; at one zoom for both axes; and with
+  // (x, y) the cut's centre.
+  void draw_chr(GameLib& gl, int idx, int x, int y, int pat, int pri);
+  void draw_chr_sub(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoom);
+  void draw_chr_center(GameLib& gl, int idx, int x, int y, int pat, int pri, int alpha, int zoom);
 
   int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const;
   static int chr_pat_get_sub(int set, int muki, int cnt);
@@ -63,5 +75,7 @@ class FieldChrDraw {
   void chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p, int alpha, int rgb_alpha, bool kage,
                 int kage_ofy, bool alpha_path);
   bool considered(const GameLib& gl, int c) const;
+  // The view's horizontal span [lo, hi] for sprites (wider while the field is zoomed).
+  void view_span(const GameLib& gl, int& lo, int& hi) const;
   void draw_balloon(GameLib& gl, int c);
 };
