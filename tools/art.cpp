@@ -13,6 +13,7 @@
 #include "tools/art_pot.h"
 #include "tools/art_props.h"
 #include "tools/art_shapes.h"
+#include "tools/art_web.h"
 #include "tools/paint.h"
 
 namespace mhtools {
@@ -1052,6 +1053,7 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
       if (s.file == "set_024" && n == 2) return art::cannon_button(cr, w, h);
       if (art::pot_sheet_pattern(cr, s.file, n, w, h)) return;
+      if (art::web_sheet_pattern(cr, s.file, n, w, h)) return;
       return generic_pattern(cr, n, w, h, num * 5);
   }
 }

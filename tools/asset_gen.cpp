@@ -9,6 +9,7 @@
 
 #include "tables/sheet_tables.h"
 #include "tools/art.h"
+#include "tools/art_web.h"
 #include "tools/png_write.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
@@ -85,6 +86,8 @@ std::vector<SheetSpec> make_catalogue() {
   // Field character sheets and the object sheets of the field and world map.
   c.push_back(cut("set", 2, T::chr_ptn, 0, 6));
   for (int n : {20, 19, 21}) c.push_back(cut("set1", n, T::chr_ptn, 0, 6));
+  // The cobweb pieces (labelled with the pieces' numbers 3..11).
+  c.push_back(cut("set1", art::kWebSheetNumber, art::kWebCells, 3));
   // Whole pictures: title backgrounds, the overlay sheet, portrait pictures.
   c.push_back(picture("set", 3, 960, 640));
   c.push_back(picture("set", 10, 960, 640));

@@ -5,9 +5,14 @@
 // A shown web carries the player over the gap (no fall) and slows him; a
 // hidden one blocks people once and shows itself (the collision probe).
 #include <algorithm>
+#include <array>
 
+#include "core/core.h"
 #include "core/game_lib.h"
+#include "core/game_system.h"
 #include "field/field.h"
+#include "render/render.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -15,6 +20,18 @@ constexpr int kCell = 60;
 constexpr uint8_t kNone = 255;
 constexpr int8_t kTimedArea = 1;  // an area whose webs tremble when walked on
 constexpr int8_t kShrinking = 2;
+
+// The web sheet: its 60 x 60 pieces 3..11 three to a row, in image slot 32.
+constexpr int kWebSlot = 32;
+constexpr int kWebSheet = 31;  // "set1_031"
+constexpr int kFirstPiece = 3;
+// Drawing kinds of an area: 0 the web sheet, 1 one cut of the object
+// sheet, any other a character image's fixed cut.
+constexpr int kObjectSheet = 7, kObjectCut = 433;
+// A trembling web sways two pixels left and right on alternate frames
+// while its timer is above 3.
+constexpr std::array<int, 2> kShake{-2, 2};
+constexpr int kStillBelow = 4;
 
 bool shown(const COBWEB_TCB& t) { return static_cast<uint8_t>(t.ptn) != kNone; }
 
@@ -100,4 +117,61 @@ int Field::cobweb_speed_down_chk(GameLib& gl, int x, int y) {
   if (!t || !shown(*t) || t->act == kShrinking) return -1;
   gl.cobweb_mag_lock = *t;
   return 0;
+}
+
+void Field::cobweb_img_set(GameLib& gl) {
+  g.render.image_ptn_set_name_png(gl, "set1", kWebSlot, {}, -1, kWebSheet, SheetStore::kNoPalette);
+}
+
+void TopObj::cobweb_draw(GameLib& gl) {
+  const int n = std::clamp<int>(gl.cobweb_ctrl_cnt, 0, Field::kCobwebAreas);
+  if (n == 0) return;
+  Render& r = g.render;
+  Field& f = g.field;
+  // The trembling runs down once a frame (the first view's pass).
+  const bool tick = gl.v2_scr_idx == 0;
+  const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
+  const int tex = r.slot_tex(kWebSlot);
+  for (int a = 0; a < n; ++a) {
+    COBWEB_CTRL& c = gl.cobweb_ctrl_work[static_cast<size_t>(a)];
+    if (tick)
+      for (COBWEB_TCB& t : c.tcb)
+        if (t.timer > 0) --t.timer;
+    if (c.posX >= gl.scr_max_x || gl.scr_min_x >= static_cast<int16_t>(c.posX + c.sizX) || c.posY >= gl.scr_max_y ||
+        gl.scr_min_y >= static_cast<int16_t>(c.posY + c.sizY))
+      continue;
+    // Placed as the map's cells are (the side margins of a wide screen included).
+    const int ox = c.posX - gl.scr_x - ofx, oy = c.posY - gl.scr_y - ofy;
+    const int depth = (c.posY - gl.scr_y) / kCell;
+    for (int row = 0; row < c.cntY; ++row) {
+      const int y = oy + kCell * row;
+      if (y < -ofy - (kCell - 1) || y > 639 + ofy) continue;
+      for (int col = 0; col < c.cntX; ++col) {
+        const int x = ox + kCell * col;
+        if (x < -ofx - (kCell - 1) || x > 959 + ofx) continue;
+        const COBWEB_TCB* t = f.cobweb_tcb_get(gl, a, c.mapX + col, c.mapY + row);
+        if (!t || !shown(*t)) continue;
+        int zoom = 100, dx = 0, dy = 0;
+        if (t->act == kShrinking) {
+          zoom = t->par;
+          dx = (100 - zoom) * kCell / 200;
+          dy = (100 - zoom) * kCell / 100;
+        } else if (t->timer >= kStillBelow) {
+          dx = kShake[static_cast<size_t>(gl.sysTim & 1)];
+        }
+        if (c.ptntyp == 0) {
+          const int p = static_cast<uint8_t>(t->ptn) - kFirstPiece;
+          if (p < 0) continue;
+          r.SprReq(tex, x + dx, y + dy, p % 3 * kCell, p / 3 * kCell, kCell, kCell, 0, 0, zoom, zoom, 0, depth, 0);
+        } else if (c.ptntyp == 1) {
+          f.draw_chr_sub_sub(gl, kObjectSheet, x, y, kObjectCut, depth, 100, zoom, zoom);
+        } else if (c.ptntyp > 0 && c.ptntyp < static_cast<int>(WorldTables::chr_ptn_idx_tbl.size()) &&
+                   c.ptntyp < static_cast<int>(gl.image_ptn.size())) {
+          const size_t k = static_cast<size_t>(c.ptntyp);
+          f.draw_chr_sub_sub(gl, WorldTables::chr_ptn_idx_tbl[k][1], x + dx / 2, y + dy / 2, gl.image_ptn[k] & 0x7FFF,
+                             depth, 100, zoom, zoom);
+        }
+      }
+    }
+  }
 }

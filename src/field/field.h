@@ -219,6 +219,8 @@ class Field : public RouteSearch,
   // 0 when a shown web holds the point (x + 30, y + 59), kept in
   // cobweb_mag_lock; -1 otherwise.
   int cobweb_speed_down_chk(GameLib& gl, int x, int y);
+  // Loads the web sheet into its image slot (with the map's other sheets).
+  void cobweb_img_set(GameLib& gl);
   // The enclosure holding a map cell: -1 none, 1 its own cell, 0 another of its cells
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
   // pending: the habitat tables' check of the map's monsters

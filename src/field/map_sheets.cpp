@@ -72,12 +72,18 @@ void MapSheets::monster_sheets(GameLib& gl, int map, bool check_len) {
   }
 }
 
-void MapSheets::map_chr_img_set2(GameLib& gl, int map) { monster_sheets(gl, map, true); }
+// The web sheet comes with the map's character sheets (a battle's
+// background takes its slot meanwhile).
+void MapSheets::map_chr_img_set2(GameLib& gl, int map) {
+  monster_sheets(gl, map, true);
+  g.field.cobweb_img_set(gl);
+}
 
 void MapSheets::map_chr_img_set(GameLib& gl, int map) {
   g.render.image_ptn_set_name_png(gl, "set", 0, {}, -1, 2, kNoPal);
   g.render.image_ptn_set_name_png(gl, "set1", 12, {}, -1, 20, kNoPal);
   monster_sheets(gl, map, false);
+  g.field.cobweb_img_set(gl);
 }
 
 void MapSheets::app_image_delate(GameLib& gl) {

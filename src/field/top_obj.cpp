@@ -32,7 +32,6 @@ constexpr std::array<std::array<std::array<int, 3>, 3>, 8> kKumo2Ctrl{{
     {{{70, 90, 320}, {100, 105, 240}, {90, 105, 200}}},
     {{{45, 75, 200}, {95, 100, 300}, {95, 110, 300}}},
 }};
-constexpr std::array<int, 2> kCobwebShake{-2, 2};
 
 }  // namespace
 
@@ -295,13 +294,6 @@ void TopObj::map_top_obj_ofs_add(GameLib& gl, int dx, int dy) {
     gl.map_top_obj_x[at(i)] += dx * kFixed;
     gl.map_top_obj_y[at(i)] += dy * kFixed;
   }
-}
-
-// No operation of the field fills cobweb areas yet, so the count stays 0
-// and nothing is drawn.
-void TopObj::cobweb_draw(GameLib& gl) {
-  if (gl.cobweb_ctrl_cnt <= 0) return;
-  (void)kCobwebShake;
 }
 
 int TopObj::snow_area_chk(GameLib& gl, int x, int y) {

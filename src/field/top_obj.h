@@ -23,6 +23,7 @@ class TopObj {
   void top_half_draw(GameLib& gl);
   void map_top_obj_wind_set(GameLib& gl, int dir);
   void map_top_obj_ofs_add(GameLib& gl, int dx, int dy);
+  // The shown webs of the current view (cobweb.cpp).
   void cobweb_draw(GameLib& gl);
   int snow_area_chk(GameLib& gl, int x, int y);
 

@@ -117,4 +117,118 @@ TEST_F(CutDrawTest, TheShortFormsDrawThroughTheZoomedCut) {
   EXPECT_EQ(std::tuple(q[2].x, q[2].y), std::tuple(76, 176)) << "centred on the point";
 }
 
+// ---- the webs -------------------------------------------------------------------------------
+
+class CobwebDrawTest : public CutDrawTest {
+ protected:
+  void SetUp() override {
+    CutDrawTest::SetUp();
+    gl().scr_min_x = gl().scr_min_y = 0;
+    gl().scr_max_x = gl().scr_max_y = 6000;
+    gl().v2_scr_idx = 0;
+    gl().sysTim = 0;
+    view(0, 0);
+  }
+  void view(int x, int y) {
+    gl().scr_x = x;
+    gl().scr_y = y;
+  }
+  // A shown web of 3 x 2 cells from cell (3, 2), timed.
+  void web(int ptntyp = 0) { f().cobweb_set(gl(), {COBWEB_DAT(1, 1, 180, 120, 180, 120, static_cast<int16_t>(ptntyp))}); }
+  std::vector<Quad> pieces() { return quads(true, kWebSlot); }
+  COBWEB_TCB& cell(int cx, int cy) { return *f().cobweb_tcb_get(gl(), 0, cx, cy); }
+  void draw() {
+    begin();
+    f().cobweb_draw(gl());
+  }
+};
+
+TEST_F(CobwebDrawTest, EachShownCellDrawsItsPieceOfTheWebSheetWhereItLies) {
+  draw();
+  EXPECT_TRUE(pieces().empty()) << "no webs on the map";
+  web();
+  cell(4, 3).ptn = -1;  // hidden
+  view(100, 50);
+  draw();
+  const auto q = pieces();
+  ASSERT_EQ(q.size(), 5u);
+  // Rows first, left to right; the pieces are corners and edges of the sheet's 3 x 3.
+  struct Want {
+    int x, y, u, v;
+  };
+  const Want want[] = {{80, 70, 0, 0}, {140, 70, 60, 0}, {200, 70, 120, 0}, {80, 130, 0, 120}, {200, 130, 120, 120}};
+  for (size_t i = 0; i < q.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::tuple(q[i].x, q[i].y, q[i].w, q[i].h), std::tuple(want[i].x, want[i].y, 60, 60));
+    const Src s = src(static_cast<int>(i), 180, 180);
+    EXPECT_EQ(std::tuple(s.u, s.v, s.w, s.h), std::tuple(want[i].u, want[i].v, 60, 60));
+  }
+}
+
+TEST_F(CobwebDrawTest, CellsJustPastTheScreensEdgesAreLeftOut) {
+  web();
+  struct Case {
+    int sx, sy;
+    size_t drawn;
+  };
+  // The area spans x 180..359 and y 120..239 of the map.
+  for (const Case c : {Case{240, 0, 4}, {239, 0, 6}, {359, 0, 2}, {360, 0, 0}, {-780, 0, 0}, {-779, 0, 2},
+                       {0, -520, 0}, {0, -519, 3}, {0, 180, 3}, {0, 179, 6}}) {
+    SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy);
+    view(c.sx, c.sy);
+    draw();
+    EXPECT_EQ(pieces().size(), c.drawn);
+  }
+  // An area wholly outside the scroll limits is skipped at once.
+  view(0, 0);
+  gl().scr_max_x = 180;
+  draw();
+  EXPECT_TRUE(pieces().empty());
+}
+
+TEST_F(CobwebDrawTest, AStepMakesTheWebTrembleUntilItsTimerRunsDown) {
+  web();
+  cell(3, 2).timer = 6;  // each frame runs it down by one before the web is drawn
+  draw();
+  EXPECT_EQ(pieces()[0].x, 180 - 2) << "even frame: left";
+  gl().sysTim = 1;
+  draw();
+  EXPECT_EQ(pieces()[0].x, 180 + 2) << "odd frame: right";
+  EXPECT_EQ(cell(3, 2).timer, 4);
+  draw();
+  EXPECT_EQ(pieces()[0].x, 180) << "still at 3 and below";
+  EXPECT_EQ(pieces()[1].x, 240) << "the untouched cells never moved";
+  // The second view's pass does not run the timer down again.
+  gl().v2_scr_idx = 1;
+  draw();
+  EXPECT_EQ(cell(3, 2).timer, 3);
+}
+
+TEST_F(CobwebDrawTest, AShrinkingCellShrinksTowardsTheMiddleOfItsBottomEdge) {
+  web();
+  cell(3, 2).act = 2;
+  cell(3, 2).par = 50;
+  cell(3, 2).timer = 10;  // no trembling while shrinking
+  draw();
+  const auto q = pieces();
+  ASSERT_FALSE(q.empty());
+  EXPECT_EQ(std::tuple(q[0].x, q[0].y, q[0].w, q[0].h), std::tuple(195, 150, 30, 30));
+
+  // A web of a character image's fixed cut shrinks the same way through the cut drawing.
+  int image = -1;
+  for (int i = 2; i < static_cast<int>(WorldTables::chr_ptn_idx_tbl.size()) && image < 0; ++i)
+    if (WorldTables::chr_ptn_idx_tbl[static_cast<size_t>(i)][1] == kSheet) image = i;
+  ASSERT_GE(image, 0);
+  gl().image_ptn[static_cast<size_t>(image)] = static_cast<int16_t>(0x8000 | kCut);
+  web(image);
+  cell(3, 2).act = 2;
+  cell(3, 2).par = 50;
+  draw();
+  const auto c = cuts();
+  ASSERT_EQ(c.size(), 6u);
+  // (180, 120) with half the web's offsets (7, 15), then the cut's own shrink (12, 24).
+  EXPECT_EQ(std::tuple(c[0].x, c[0].y, c[0].w, c[0].h), std::tuple(199, 159, 24, 24));
+  EXPECT_EQ(std::tuple(c[1].x, c[1].y, c[1].w), std::tuple(240, 120, 48));
+}
+
 }  // namespace
