@@ -3,7 +3,9 @@
 // (boxes for the test figure, smooth capsules, spheres and cones for the
 // party and the monsters) skinned to a small skeleton, with named clips,
 // named materials and the attach nodes the game looks for, and a flat blob
-// shadow. Colours are baked into the vertices, lit from the upper front left.
+// shadow. Colours are baked into the vertices, lit from the upper front left;
+// the banded monsters bake only light and shade there and take their body
+// and accent colours from their colour picture.
 //
 // The figure (in the file's right-handed space, +y up, feet at y = 0, about
 // two units tall, its front facing -z):
