@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <stb_image_write.h>
 
+#include "tables/monster_model_names.h"
+#include "tables/monster_tables.h"
 #include "tools/png_write.h"
 
 namespace mhtools {
@@ -19,6 +21,13 @@ namespace {
 using json = nlohmann::json;
 
 constexpr int kFloat = 5126, kUShort = 5123, kUInt = 5125;
+
+// A monster's colour picture: three bands of kBandW x kBandW pixels side by
+// side, the body's colour, the accent's and white; a part reads the middle
+// of its band.
+constexpr int kBandW = 8, kBands = 3;
+constexpr float kMonsterBandBodyU = 0.5f / kBands, kMonsterBandAccentU = 1.5f / kBands,
+                kMonsterBandWhiteU = 2.5f / kBands;
 
 // Accumulates the binary chunk and the accessors pointing into it.
 struct Glb {
@@ -100,7 +109,30 @@ struct MeshData {
   std::vector<float> pos, uv, col, wgt;
   std::vector<uint16_t> jnt;
   std::vector<std::vector<uint32_t>> subs;
+  // A figure that takes its colours from a picture (monster_texture_png):
+  // a part of a listed colour is baked in the listed grey and reads its
+  // colour from the picture's band; every other part keeps its own colour
+  // over the white band.
+  struct Band {
+    glm::vec4 base, grey;
+    float u;
+  };
+  std::vector<Band> bands;
+  bool banded = false;
 };
+
+// The colour to bake for a part of colour c, and the texture coordinate
+// that replaces uv when the figure is banded.
+glm::vec4 band_of(const MeshData& m, glm::vec4 c, glm::vec2& uv) {
+  if (!m.banded) return c;
+  for (const MeshData::Band& b : m.bands)
+    if (b.base == c) {
+      uv = {b.u, 0.5f};
+      return b.grey;
+    }
+  uv = {kMonsterBandWhiteU, 0.5f};
+  return c;
+}
 
 // A box of 24 vertices (4 per face, counter-clockwise seen from outside in
 // the file's right-handed space) bound to one joint, into sub-mesh sub.
@@ -113,6 +145,8 @@ void add_box(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 size, uint16_t join
                          {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
                          {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}}};
   if (m.subs.size() <= sub) m.subs.resize(sub + 1);
+  glm::vec2 pinned(-1.f);
+  colour = band_of(m, colour, pinned);
   for (const Face& f : faces) {
     const uint32_t base = static_cast<uint32_t>(m.pos.size() / 3);
     // The front (-z) is lighter, the top a little, the rest darker.
@@ -122,7 +156,8 @@ void add_box(MeshData& m, size_t sub, glm::vec3 c, glm::vec3 size, uint16_t join
     for (const glm::vec2& k : corners) {
       const glm::vec3 p = c + f.n * h + f.u * (k.x * glm::dot(glm::abs(f.u), h)) + f.v * (k.y * glm::dot(glm::abs(f.v), h));
       m.pos.insert(m.pos.end(), {p.x, p.y, p.z});
-      m.uv.insert(m.uv.end(), {(k.x + 1) / 2, (1 - k.y) / 2});
+      if (pinned.x >= 0) m.uv.insert(m.uv.end(), {pinned.x, pinned.y});
+      else m.uv.insert(m.uv.end(), {(k.x + 1) / 2, (1 - k.y) / 2});
       m.col.insert(m.col.end(), {col.r, col.g, col.b, col.a});
       m.jnt.insert(m.jnt.end(), {joint, 0, 0, 0});
       m.wgt.insert(m.wgt.end(), {1.f, 0.f, 0.f, 0.f});
@@ -142,7 +177,7 @@ glm::vec4 lit(glm::vec4 c, glm::vec3 n) {
 }
 
 void add_vertex(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv, uint16_t joint, glm::vec4 colour) {
-  const glm::vec4 col = lit(colour, n);
+  const glm::vec4 col = lit(band_of(m, colour, uv), n);
   m.pos.insert(m.pos.end(), {p.x, p.y, p.z});
   m.uv.insert(m.uv.end(), {uv.x, uv.y});
   m.col.insert(m.col.end(), {col.r, col.g, col.b, col.a});
@@ -316,24 +351,32 @@ ModelSpec party_spec(int c) {
   return s;
 }
 
+namespace {
+// 0xRRGGBB of a colour given by hue, saturation and value (0..1).
+uint32_t hsv(float hh, float sat, float val) {
+  const float k = hh * 6;
+  const int i = static_cast<int>(k) % 6;
+  const float f = k - std::floor(k), p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
+  const float rgb3[6][3] = {{val, t, p}, {q, val, p}, {p, val, t}, {p, q, val}, {t, p, val}, {val, p, q}};
+  const auto b = [](float x) { return static_cast<uint32_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
+  return b(rgb3[i][0]) << 16 | b(rgb3[i][1]) << 8 | b(rgb3[i][2]);
+}
+// Each model's own hue, stepped by the golden ratio so neighbours differ.
+float monster_hue(int n) { return std::fmod(0.07f + 0.618034f * static_cast<float>(n), 1.f); }
+}  // namespace
+
 ModelSpec monster_spec(int n, const std::string& name) {
   ModelSpec s;
   s.name = name;
   // Colours from a hue of the monster's own, its accent a lighter tone.
-  const float h = std::fmod(0.07f + 0.618034f * static_cast<float>(n), 1.f);
-  const auto hsv = [](float hh, float sat, float val) {
-    const float k = hh * 6;
-    const int i = static_cast<int>(k) % 6;
-    const float f = k - std::floor(k), p = val * (1 - sat), q = val * (1 - sat * f), t = val * (1 - sat * (1 - f));
-    const float rgb3[6][3] = {{val, t, p}, {q, val, p}, {p, val, t}, {p, q, val}, {t, p, val}, {val, p, q}};
-    const auto b = [](float x) { return static_cast<uint32_t>(std::lround(std::clamp(x, 0.f, 1.f) * 255)); };
-    return b(rgb3[i][0]) << 16 | b(rgb3[i][1]) << 8 | b(rgb3[i][2]);
-  };
+  const float h = monster_hue(n);
   s.build = Build::Monster;
   s.facing_node = true;
   s.family = n % kModelFamilies;
   s.color = hsv(h, 0.6f, 0.8f);
   s.accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
+  // The monsters below the boss models wear their colour picture.
+  s.banded = n < MonsterModelNames::kBossFirst;
   s.body_material = s.head_material = s.arm_material = s.weapon_material = "mon";
   using W = plat::WrapMode;
   s.clips = {{"wait00", Motion::Bob, W::Loop, 1.0f},  {"wait01", Motion::Bob, W::Once, 1.0f},
@@ -372,6 +415,12 @@ void build_hero(MeshData& m, const ModelSpec& spec) {
 
 void build_monster(MeshData& m, const ModelSpec& spec) {
   const glm::vec4 body = rgb(spec.color), shade = rgb(spec.color, 0.7f), accent = rgb(spec.accent);
+  if (spec.banded) {
+    m.banded = true;
+    m.bands = {{body, glm::vec4(1.f), kMonsterBandBodyU},
+               {shade, glm::vec4(0.7f, 0.7f, 0.7f, 1.f), kMonsterBandBodyU},
+               {accent, glm::vec4(1.f), kMonsterBandAccentU}};
+  }
   const glm::vec4 eye(1, 1, 1, 1), pupil(0.1f, 0.08f, 0.14f, 1), horn(0.95f, 0.92f, 0.84f, 1);
   const auto eyes = [&](glm::vec3 c, float gap, float r) {
     for (float s : {1.f, -1.f}) {
@@ -570,10 +619,10 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   return pack(doc, g);
 }
 
-std::vector<uint8_t> shadow_glb() {
+std::vector<uint8_t> shadow_glb(float size) {
   Glb g;
   // A square on the ground, facing up (+y), counter-clockwise seen from above.
-  const float h = 0.6f;
+  const float h = size / 2;
   std::vector<float> pos = {-h, 0, -h, -h, 0, h, h, 0, h, h, 0, -h};
   std::vector<float> col(16, 0.f);
   for (int i = 0; i < 4; ++i) col[static_cast<size_t>(i) * 4 + 3] = 1.f;
@@ -592,6 +641,41 @@ std::vector<uint8_t> shadow_glb() {
       {{{"name", "shadow"},
         {"primitives", json::array({{{"attributes", {{"POSITION", p}, {"COLOR_0", c}}}, {"indices", i}, {"material", 0}}})}}});
   return pack(doc, g);
+}
+
+std::vector<uint8_t> monster_texture_png(int n, int c) {
+  uint32_t body = 0, accent = 0;
+  if (c == kGoldColour) {
+    body = 0xE9B445, accent = 0xFFE69A;  // the gold ramp's mid and light
+  } else {
+    const float h = std::fmod(monster_hue(n) + 0.618034f * static_cast<float>(c), 1.f);
+    body = hsv(h, c == 0 ? 0.6f : 0.55f + 0.05f * static_cast<float>(c % 3), 0.8f);
+    accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
+  }
+  const uint32_t band[kBands] = {body, accent, 0xFFFFFF};
+  std::vector<uint8_t> px;
+  px.reserve(size_t{kBands} * kBandW * kBandW * 4);
+  for (int y = 0; y < kBandW; ++y)
+    for (int x = 0; x < kBands * kBandW; ++x) {
+      const uint32_t v = band[x / kBandW];
+      px.insert(px.end(), {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255});
+    }
+  return encode_png_rgba(kBands * kBandW, kBandW, px);
+}
+
+std::vector<std::pair<int, int>> monster_textures() {
+  std::vector<std::pair<int, int>> out;
+  const auto add = [&](int n, int c) {
+    if (n < 0 || n >= MonsterModelNames::kBossFirst) return;
+    if (std::find(out.begin(), out.end(), std::pair{n, c}) == out.end()) out.emplace_back(n, c);
+  };
+  for (const auto& row : MonsterTables::monster_dat_tbl2) {
+    const int n = row[0] & 0xFF, c = (row[0] >> 8) & 0xFF;
+    add(n == 24 ? 23 : n, c);
+    add(n == 24 ? 23 : n, kGoldColour);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 int write_models(const std::string& dir) {
@@ -613,9 +697,17 @@ int write_models(const std::string& dir) {
     const std::string name = std::string("mon/mon") + (n < 10 ? "0" : "") + std::to_string(n);
     if (!put(name, figure_glb(monster_spec(n, name)))) return -1;
   }
-  for (int n = 26; n < 29; ++n) {
-    const std::string name = "mon/boss" + std::to_string(n);
+  for (int n = MonsterModelNames::kBossFirst; n <= kLastModel; ++n) {
+    const std::string name = MonsterModelNames::model(n);
     if (!put(name, figure_glb(monster_spec(n, name)))) return -1;
+  }
+  // The special battle's two great monsters stand on shadows of their own.
+  for (const char* name : {"mon/shadow0", "mon/shadow1"})
+    if (!put(name, shadow_glb(1.8f))) return -1;
+  for (const auto& [n, c] : monster_textures()) {
+    const fs::path p = fs::path(dir) / (MonsterModelNames::texture(n, c) + ".png");
+    if (!write_file(p.string(), monster_texture_png(n, c))) return -1;
+    ++files;
   }
   return files;
 }

@@ -3,7 +3,9 @@
 // (boxes for the test figure, smooth capsules, spheres and cones for the
 // party and the monsters) skinned to a small skeleton, with named clips,
 // named materials and the attach nodes the game looks for, and a flat blob
-// shadow. Colours are baked into the vertices, lit from the upper front left.
+// shadow. Colours are baked into the vertices, lit from the upper front left;
+// the banded monsters bake only light and shade there and take their body
+// and accent colours from their colour picture.
 //
 // The figure (in the file's right-handed space, +y up, feet at y = 0, about
 // two units tall, its front facing -z):
@@ -20,6 +22,7 @@
 // backwards and stays down: a "down" or death), Still (rest pose only).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim.h"
@@ -58,6 +61,9 @@ struct ModelSpec {
   // figure on it towards the other side of the stage, while the clips work
   // below it and the game's own moves and turns of the model above it.
   bool facing_node = false;
+  // A monster that takes its colours from its colour picture (the bands of
+  // monster_texture_png): its body and accent are baked in greys.
+  bool banded = false;
 };
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,
@@ -72,12 +78,27 @@ ModelSpec monster_spec(int n, const std::string& name);
 // The .glb bytes of a figure.
 std::vector<uint8_t> figure_glb(const ModelSpec& spec);
 // A flat square blob shadow (material "shadow", black at half alpha, blended)
-// lying on the ground plane, 1.2 units across.
-std::vector<uint8_t> shadow_glb();
+// lying on the ground plane, `size` units across.
+std::vector<uint8_t> shadow_glb(float size = 1.2f);
+
+// The colour picture of monster model n (below the boss models) in colour
+// variant c, as a PNG: three 8 x 8 bands side by side, the body's colour,
+// the accent's and white, from which the model's parts take their colours
+// (its eyes, horns and glows keep their own over the white band). Variant
+// 0 is the model's own look, kGoldColour gold; the others step the hue by
+// the golden ratio.
+constexpr int kGoldColour = 27;  // the colour a monster of the special rule wears
+std::vector<uint8_t> monster_texture_png(int n, int c);
+// The (model, colour) pictures the monster table can ask for: every
+// monster's own colour and the gold one, model 24 borrowing model 23's.
+std::vector<std::pair<int, int>> monster_textures();
 
 // Writes every model of the data set into dir ("test/body", "cha/cha00" ..
-// "cha/cha03", "cha/S", "mon/mon00" .. "mon/mon25", "mon/boss26" ..
-// "mon/boss28"), creating sub-folders; the number of files, -1 on failure.
+// "cha/cha03", "cha/S", "mon/mon00" .. "mon/mon25", the boss models
+// "mon/boss00" .. "mon/boss14" of model numbers 26 .. 40, the special
+// battle's shadows "mon/shadow0" and "mon/shadow1") with the monsters'
+// colour pictures, creating sub-folders; the number of files, -1 on failure.
+constexpr int kLastModel = 40;
 int write_models(const std::string& dir);
 
 }  // namespace mhtools

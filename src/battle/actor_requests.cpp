@@ -354,6 +354,13 @@ void BattleRequests::set_3d_camera(GameLib& gl, int type, int mode, int time, in
   gl.btl_gcam_type = type;
 }
 
+void BattleRequests::btl_start_cam_keep(GameLib& gl) {
+  (void)gl;
+  Render& r = g.render;
+  r.def_cam_pos = r._cam;
+  r.def_cam_rot = r._rot;
+}
+
 void BattleRequests::btl_cha_alpha_reset(GameLib& gl, int mode) {
   const int from = mode == 1 ? gl.btl_ply_max : 0;
   const int to = mode == 0 ? gl.btl_ply_max : gl.btl_chr_max;

@@ -51,6 +51,9 @@ class BattleRequests : public virtual BattlePart {
 
   // ---- camera presets and the monsters whose model always stays shown
   void set_3d_camera(GameLib& gl, int type, int mode, int time, int wait);
+  // The end of the opening move: the camera's place and turn now are the
+  // default ones that effect camera keys start from and return to.
+  void btl_start_cam_keep(GameLib& gl);
   int non_jaaku_mon_chk(const GameLib& gl, int idx) const;
 
   // The ease-out share of a move, turn or per-axis scale at step s of t.

@@ -97,5 +97,3 @@ int Battle::skill_effect_draw_end(GameLib& gl, int target) {
   return 0;
 }
 
-// The calls below: not built yet, each does nothing.
-void Battle::btl_start_cam_keep(GameLib& gl) { (void)gl; }

@@ -233,8 +233,6 @@ class Battle : public BattleSetup,
   void emy_event_chk(GameLib& gl, int m, int ev_no, int mode);
   // The party leaves the battle (mode 0 the player's escape, 1 forced).
   void btl_escape_set(GameLib& gl, int mode);
-  // pending: the opening camera's place becomes its default
-  void btl_start_cam_keep(GameLib& gl);
   // A standing member's pose at the action end: guard, weak or its normal
   // motion (battle_casting.cpp).
   void btl_member_pose_refresh(GameLib& gl, int idx);

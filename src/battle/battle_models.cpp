@@ -2,7 +2,6 @@
 #include "battle/battle_models.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "battle/battle.h"
 #include "core/core.h"
@@ -14,6 +13,7 @@
 #include "platform/log.h"
 #include "render/effect_host.h"
 #include "render/render.h"
+#include "tables/monster_model_names.h"
 #include "tables/tables.h"
 
 namespace {
@@ -35,13 +35,7 @@ auto& at(A& a, int i) {
   return a[static_cast<size_t>(i)];
 }
 
-std::string two(int n) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
-constexpr int kBossFirst = 26;
+constexpr int kBossFirst = MonsterModelNames::kBossFirst;
 constexpr int kSpecialBattle = 999;
 constexpr int kPartyModels = 5;  // characters 0..4 have battle model slots
 
@@ -68,22 +62,6 @@ void dress_by_slot(Render& r, int c) {
 }
 
 }  // namespace
-
-std::string BattleModels::mon_model_name(int img_no) {
-  return img_no < kBossFirst ? "mon/mon" + two(img_no) : "mon/boss" + two(img_no - kBossFirst);
-}
-
-std::string BattleModels::mon_tex_name(int img_no, int col) {
-  // Model 24 wears the picture of model 23.
-  return "mon/mon" + two(img_no == 24 ? 23 : img_no) + "p" + std::to_string(col);
-}
-
-std::string BattleModels::mon_shadow_name(int img_no, bool special) {
-  if (!special) return "cha/S";
-  if (img_no == 26) return "mon/shadow0";
-  if (img_no == 27) return "mon/shadow1";
-  return {};
-}
 
 void BattleModels::setup_party_clips(int c) {
   plat::SceneObject* o = g.render.cobj(c);
@@ -212,7 +190,7 @@ void BattleModels::btl_emy_model_set(GameLib& gl, int idx, int area, int flg) {
   const int col = (at(gl.btl_chr_flg2, idx) & 0x8000000) != 0 ? 27 : at(gl.btl_chr_col_no, idx);
   const int img = at(gl.btl_chr_img_no, idx);
   btl_mon_fbx_road(gl, img, col, m, area - 5);
-  const std::string shadow = mon_shadow_name(img, special_battle(gl));
+  const std::string shadow = MonsterModelNames::shadow(img, special_battle(gl));
   if (!shadow.empty()) {
     r.fbx_data_read(m + 60, shadow);
     r.obj_parent_set(m + 9, m + 60, "shadow");
@@ -237,11 +215,11 @@ void BattleModels::btl_mon_fbx_road(GameLib& gl, int img_no, int col, int no, in
   Render& r = g.render;
   const int slot = no + 9;
   if (img_no < kBossFirst) {
-    if (pos != -1) r.fbx_data_read(slot, mon_model_name(img_no));
-    r.makeTexture_png_sub(slot, no + 108, mon_tex_name(img_no, col), 0, 1, pos == -1 || r.btl_release_tex_flg2);
+    if (pos != -1) r.fbx_data_read(slot, MonsterModelNames::model(img_no));
+    r.makeTexture_png_sub(slot, no + 108, MonsterModelNames::texture(img_no, col), 0, 1, pos == -1 || r.btl_release_tex_flg2);
   } else {
     if (pos == -1) return;
-    r.fbx_data_read(slot, mon_model_name(img_no));
+    r.fbx_data_read(slot, MonsterModelNames::model(img_no));
   }
   if (pos < 0) return;
   M_animate2_sub(slot, static_cast<int>(g.core.srnd_i(gl, BattleSetup::kViewLane, 30)), true);

@@ -20,10 +20,6 @@ class BattleModels : public virtual BattlePart {
   void btl_chr_fbx_road(GameLib& gl, int mode);
   void btl_emy_model_set(GameLib& gl, int idx, int area, int flg);
   void btl_mon_fbx_road(GameLib& gl, int img_no, int col, int no, int pos);
-  // Resource names of monster model img_no, its picture in colour col and its shadow.
-  static std::string mon_model_name(int img_no);
-  static std::string mon_tex_name(int img_no, int col);
-  static std::string mon_shadow_name(int img_no, bool special_battle);
 
   // ---- places
   void btl_chr_pos_reset(GameLib& gl, int idx, float ofsx, float sx, float sy, float sz);

@@ -313,6 +313,8 @@ void Battle::btl_result_swap_list(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.itemIdx = gl.itemIdxSta = 0;
   g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, 6, 1, gl.itemIdxSta);
+  // The first row's Murok is shown as the list opens.
+  gl.genFlg = 5;
 }
 
 void Battle::btl_result_swap_step(GameLib& gl) {
@@ -378,6 +380,7 @@ void Battle::btl_result_swap_step(GameLib& gl) {
         gl.btlaniTime = 0;
         gl.sftKeyChg = 0;
         gl.genFlg = 0;
+        overflow_preview_delete(gl);
         return;
       }
       const int n = gl.have_item_list_max;
@@ -389,11 +392,12 @@ void Battle::btl_result_swap_step(GameLib& gl) {
           g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
         }
         gl.itemIdx = std::clamp(gl.itemIdx, 0, std::max(n - 1, 0));
-        // pending: the highlighted Murok's 3D preview is built when genFlg
-        // runs out (the bestiary's preview models); the count still runs so
-        // the dialog's "Loading..." ends
-        if (gl.itemIdx != before) gl.genFlg = 5;
-        else if (gl.genFlg > 0) --gl.genFlg;
+        if (gl.itemIdx != before) {
+          overflow_preview_delete(gl);
+          gl.genFlg = 5;
+        } else if (gl.genFlg > 0 && --gl.genFlg == 0) {
+          overflow_preview_load(gl);
+        }
         return;
       }
       if (gl.itemIdx < 0 || gl.itemIdx >= n || (gl.have_item_list[static_cast<size_t>(gl.itemIdx)] & 0x8000) != 0) return;
@@ -403,6 +407,7 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       gl.selAsk = 0;
       gl.have_hokaku_tbl_idx = static_cast<int16_t>(gl.itemIdx);
       gl.genFlg = 0;
+      overflow_preview_delete(gl);
       return;
     }
     case 6: {

@@ -14,6 +14,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/screens/model_preview.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/script.h"
@@ -37,6 +38,16 @@ constexpr int kNextRoundQuestion = 58;
 constexpr int kCarriedEntry = 9000;
 
 std::string_view lang(bool ja, std::string_view j, std::string_view e) { return ja ? j : e; }
+
+// The bestiary's reading of a monster (its preview and its data sheet)
+// writes that monster's base level over the first monster's level; the
+// capture waiting in the dialog keeps its own.
+template <class F>
+void keeping_monster_levels(GameLib& gl, F f) {
+  const auto kept = gl.btl_emy_lv;
+  f();
+  gl.btl_emy_lv = kept;
+}
 
 }  // namespace
 
@@ -385,6 +396,19 @@ void BattleResultScreen::overflow_dialog(GameLib& gl) {
   r.setClipPop();
 }
 
+void BattleResultScreen::overflow_preview_load(GameLib& gl) {
+  const int word = overflow_entry_word(gl, gl.itemIdx);
+  if (word == 0) return;
+  // The bestiary's reading of the monster: it draws no random numbers of
+  // the battle's lane.
+  keeping_monster_levels(gl, [&] {
+    g.battle.monster_set(gl, (word & 0x1FF) | 0x8000, 0);
+    preview_cam_ = monster_preview_load(g, gl, kOverflowPreview);
+  });
+}
+
+void BattleResultScreen::overflow_preview_delete(GameLib& gl) { g.menu.zukan_mon_img_del(gl, kOverflowPreview); }
+
 int BattleResultScreen::overflow_entry_word(const GameLib& gl, int k) {
   if (k < 0 || k >= gl.have_item_list_max) return 0;
   const int e = at(gl.have_item_list, k);
@@ -401,13 +425,19 @@ void BattleResultScreen::overflow_list(GameLib& gl) {
   r.__setColor(gl, 0xFFFFFF);
   if (gl.genFlg != 0) {
     r.drawString_sub(gl, "Loading...", 280, 320, 1);
+  } else if (plat::SceneObject* o = r.cobj(kOverflowPreview + 9)) {
+    const PreviewCamera cam = preview_camera();
+    draw_model_preview(r, o, preview_cam_, cam.rot, cam.fov);
   }
-  // pending: the highlighted Murok's 3D preview (model slot 13) and its
-  // bestiary status page, drawn by the bestiary's preview once it exists
   const int word = overflow_entry_word(gl, gl.itemIdx);
   r.set_font_type2(18);
+  r.__setColor(gl, 0xFFFFFF);
   r.drawString_sub(gl, lang(ja, "Ｎｏ．", "No. "), 38, 26, 8);
-  if (word != 0) r.draw_kazu_str_sub(gl, BattleDataTables::zukan_no_get2(word & 0x1FF, ja), 3, 110, 26, 1, 8, 13);
+  if (word != 0) {
+    r.draw_kazu_str_sub(gl, BattleDataTables::zukan_no_get2(word & 0x1FF, ja), 3, 110, 26, 1, 8, 13);
+    // The bestiary's data sheet of the highlighted Murok.
+    keeping_monster_levels(gl, [&] { m.zukan_emy_status_draw(gl, word & 0x1FF, 10, 18, 0); });
+  }
   r.set_font_type2(24);
   g.device.drag_area_set_sub(0, 496, 82, 382, 472, 496, 82, 382, 472, 0, 50, 6, 1, 382, 54, 0, 62);
   m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, nullptr, {}, gl.itemIdxSta, 6, n, 1, gl.itemIdx, 0, 16, -1);

@@ -7,6 +7,8 @@
 // question, and the captured Murok's overflow dialog.
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "battle/battle_part.h"
 
 class BattleResultScreen : public virtual BattlePart {
@@ -23,8 +25,19 @@ class BattleResultScreen : public virtual BattlePart {
   // Its height in opening step t (1..4) for n items.
   static int items_window_height(int n, int t);
 
+ protected:
+  // The overflow list's preview of the highlighted Murok, in object slot 13
+  // (texture slot 112), clear of the monsters' slots 9-12: its bestiary work
+  // and model, loaded when genFlg runs out, and deleted when the list closes
+  // or its cursor moves on. The battle camera is left alone: the preview has
+  // a camera of its own.
+  static constexpr int kOverflowPreview = 4;
+  void overflow_preview_load(GameLib& gl);
+  void overflow_preview_delete(GameLib& gl);
+
  private:
   std::string line_, name_;
+  glm::vec3 preview_cam_{0.f};
   void rewards(GameLib& gl);
   void arena_header(GameLib& gl);
   void member(GameLib& gl, int i);

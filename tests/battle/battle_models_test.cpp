@@ -6,6 +6,7 @@
 
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
+#include "tables/monster_model_names.h"
 #include "tables/tables.h"
 #include "tools/canvas.h"
 
@@ -36,13 +37,14 @@ class BattleModelTest : public BattleViewTest {
 };
 
 TEST_F(BattleModelTest, MonsterResourceNames) {
-  EXPECT_EQ(BattleModels::mon_model_name(3), "mon/mon03");
-  EXPECT_EQ(BattleModels::mon_model_name(27), "mon/boss01");
-  EXPECT_EQ(BattleModels::mon_tex_name(24, 2), "mon/mon23p2") << "model 24 wears model 23's picture, own colour";
-  EXPECT_EQ(BattleModels::mon_tex_name(7, 0), "mon/mon07p0");
-  EXPECT_EQ(BattleModels::mon_shadow_name(5, false), "cha/S");
-  EXPECT_EQ(BattleModels::mon_shadow_name(26, true), "mon/shadow0");
-  EXPECT_EQ(BattleModels::mon_shadow_name(5, true), "");
+  using N = MonsterModelNames;
+  EXPECT_EQ(N::model(3), "mon/mon03");
+  EXPECT_EQ(N::model(27), "mon/boss01");
+  EXPECT_EQ(N::texture(24, 2), "mon/mon23p2") << "model 24 wears model 23's picture, own colour";
+  EXPECT_EQ(N::texture(7, 0), "mon/mon07p0");
+  EXPECT_EQ(N::shadow(5, false), "cha/S");
+  EXPECT_EQ(N::shadow(26, true), "mon/shadow0");
+  EXPECT_EQ(N::shadow(5, true), "");
 }
 
 TEST_F(BattleModelTest, MonstersOfOneModelAndColourShareOneTextureSlot) {

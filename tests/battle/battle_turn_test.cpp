@@ -1,6 +1,7 @@
 // The turn start (poison, fatigue, regeneration, lost turns, the through
 // turn, the combo count), the turn advance (waits, laziness, the training
-// battle's defeat) and the bounded waits of both.
+// battle's defeat), the bounded waits of both, and the end of the opening
+// camera move.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 #include "battle/battle_test_support.h"
 #include "battle/damage_queue.h"
 #include "core/saved_index.h"
+#include "render/render.h"
 
 namespace {
 
@@ -279,3 +281,35 @@ TEST_F(TurnAdvanceTest, EffectWaitsAreBounded) {
 }
 
 }  // namespace
+
+// The opening move: the camera's default pose is taken when the move ends,
+// not before, and it is the pose the camera has then (here moved away from
+// the preset), which the effect camera keys start from.
+TEST(OpeningCamera, TheDefaultPoseIsTakenWhenTheOpeningMoveEnds) {
+  BattleHarness h;
+  h.build({1, 2});
+  GameLib& gl = h.gl();
+  Render& r = h.g().render;
+  gl.btl_gcam_type = -1;
+  h.b().set_3d_camera(gl, 0, 0, 0, 0);
+  gl.btl_start_mov = true;
+  gl.btl_start_mov_wait = 3;
+  const glm::vec3 moved = r._cam + glm::vec3(0.5f, -0.25f, 1.f);
+  const glm::quat turned = glm::angleAxis(glm::radians(10.f), glm::vec3(0, 1, 0)) * r._rot;
+  r._cam = moved;
+  r._rot = turned;
+  r.def_cam_pos = glm::vec3(0);
+  r.def_cam_rot = glm::quat(1, 0, 0, 0);
+  int frames = 0;
+  while (gl.btl_start_mov && frames < 60) {
+    EXPECT_EQ(r.def_cam_pos, glm::vec3(0)) << "frame " << frames << ": the move still runs";
+    h.frame();
+    ++frames;
+  }
+  ASSERT_FALSE(gl.btl_start_mov);
+  EXPECT_EQ(gl.btl_start_mov_time, 0);
+  EXPECT_GE(frames, 4) << "three frames of waiting, then the end";
+  EXPECT_EQ(r.def_cam_pos, moved);
+  EXPECT_EQ(r.def_cam_rot, turned);
+  EXPECT_NE(gl.btl_pha, bpha::kTime) << "the first turn starts in the same frame";
+}

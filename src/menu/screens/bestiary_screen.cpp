@@ -14,8 +14,8 @@
 #include "menu/menu.h"
 #include "menu/screens/model_preview.h"
 #include "party/party.h"
-#include "render/effect_host.h"
 #include "render/render.h"
+#include "tables/monster_model_names.h"
 #include "tables/tables.h"
 
 namespace {
@@ -33,8 +33,6 @@ constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0x949494, kTrap
 
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 
-std::string two_digits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- preview models
@@ -45,14 +43,9 @@ void Menu::zukan_mon_img_get(GameLib& gl, int w, int idx, float sx, float sy, fl
   const int n = w < 0 ? -1 : (w & 0xFF), c = (w >> 8) & 0xFF;
   if (n < 0) return;
   const int slot = idx + kObjBase;
-  if (n < 26) {
-    r.fbx_data_read(slot, "mon/mon" + two_digits(n));
-    // Model 24 wears the picture of model 23.
-    r.makeTexture_png_sub(slot, idx + kTexBase, "mon/mon" + two_digits(n == 24 ? 23 : n) + "p" + std::to_string(c), 0,
-                          1, 1);
-  } else {
-    r.fbx_data_read(slot, "mon/boss" + two_digits(n - 26));
-  }
+  r.fbx_data_read(slot, MonsterModelNames::model(n));
+  // Boss models wear no picture of their own.
+  if (n < MonsterModelNames::kBossFirst) r.makeTexture_png_sub(slot, idx + kTexBase, MonsterModelNames::texture(n, c), 0, 1, 1);
   if (r.cobj(slot)) r.M_postScale(slot, sx, sy, sz);
 }
 
@@ -121,10 +114,10 @@ void BestiaryScreen::init(GameLib& gl) {
   if (row_monster(gl, gl.itemIdx) >= 0) preview_request(gl, false);
   g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, gl.itemIdxSta);
   gl.sub_cock_draw_cancel_flg = 1;
-  const auto& cam = BattleDataTables::zukan_cam_tbl[0];
-  cam_ = glm::vec3(cam[0], cam[1], cam[2]);
-  rot_ = glm::quat(glm::vec3(cam[3], cam[4], cam[5]) * 0.017453292f);
-  fov_ = cam[6];
+  const PreviewCamera cam = preview_camera();
+  cam_ = cam.pos;
+  rot_ = cam.rot;
+  fov_ = cam.fov;
   Render& r = g.render;
   r._cam = cam_;
   r._rot = rot_;
@@ -146,23 +139,7 @@ void BestiaryScreen::preview_request(GameLib& gl, bool moved) {
     g.core.byte_bit_set(gl, gl.scr_flg, flg::kBestiaryBits, flg::kBestiaryBytes, 2 * mon + 1, 1);
 }
 
-void BestiaryScreen::preview_load(GameLib& gl) {
-  Render& r = g.render;
-  const int w = gl.zukan_monster_dat_tbl[0];
-  const int model = w < 0 ? -1 : (w & 0xFF);
-  const float sx = FeatureTables::hanten_emy_chk(model) != 0 ? -1.5f : 1.5f;
-  g.menu.zukan_mon_img_get(gl, w, kPreviewIndex, sx, 1.5f, 1.0f);
-  r._cam = cam_;
-  if (model >= 0 && model < static_cast<int>(BattleDataTables::zukan_mon_cam_tbl.size())) {
-    r._cam.x = BattleDataTables::zukan_mon_cam_tbl[at(model)][0];
-    r._cam.y = BattleDataTables::zukan_mon_cam_tbl[at(model)][1];
-  }
-  if ((gl.zukan_monster_dat_tbl[21] & 0x4000) != 0)
-    if (plat::SceneObject* o = r.cobj(kObjBase + kPreviewIndex)) {
-      efe::host::anim_play(o, "act00");
-      efe::host::anim_stop(o, "wait00");
-    }
-}
+void BestiaryScreen::preview_load(GameLib& gl) { g.render._cam = monster_preview_load(g, gl, kPreviewIndex); }
 
 bool BestiaryScreen::location_ok(GameLib& gl) const {
   return row_monster(gl, gl.itemIdx) >= 0 && gl.zukan_monster_group_tbl[0] == row_monster(gl, gl.itemIdx) &&

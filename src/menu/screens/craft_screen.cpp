@@ -17,7 +17,6 @@
 #include "menu/screens/screen_text.h"
 #include "party/party.h"
 #include "platform/log.h"
-#include "render/effect_host.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -29,7 +28,7 @@ constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kDrawBit = 0x1000000;
 constexpr int kRows = 6;
-constexpr int kPreviewSlot = 9, kPreviewTex = 108;
+constexpr int kPreviewSlot = 9;
 constexpr int kSheetSlot = 1;
 constexpr int kWeaponCapItem = 531;
 constexpr int kMarkNew = 0, kMarkHeading = 2;
@@ -462,35 +461,9 @@ void CraftScreen::preview_start(GameLib& gl) {
 }
 
 // The preview's object slot and its texture slot go at the next frame's start.
-void CraftScreen::preview_delete(GameLib& gl) {
-  (void)gl;
-  g.render.deleteModelObjectRec(kPreviewSlot);
-  g.render.deleteTexRec(kPreviewTex);
-}
+void CraftScreen::preview_delete(GameLib& gl) { g.menu.zukan_mon_img_del(gl, kPreviewSlot - 9); }
 
-void CraftScreen::preview_load(GameLib& gl) {
-  Render& r = g.render;
-  const int image = gl.zukan_monster_dat_tbl[0];
-  const int model = image & 0xFF;
-  float sx = 1.5f, sy = 1.5f;
-  if (gl.zukan_monster_group_tbl[0] == 999) sx = sy = 1.4f;
-  else if (r.hanten_emy_chk(model) != 0) sx = -1.5f;
-  const std::string name = model < 26 ? std::string("mon/mon") + (model < 10 ? "0" : "") + std::to_string(model)
-                                      : "mon/boss" + std::to_string(model);
-  r.fbx_data_read(kPreviewSlot, name);
-  if (r.cobj(kPreviewSlot)) r.M_postScale(kPreviewSlot, sx, sy, 1.0f);
-  r._cam = glm::vec3(cam[0], cam[1], cam[2]);
-  if (model >= 0 && model < static_cast<int>(BattleDataTables::zukan_mon_cam_tbl.size())) {
-    r._cam.x = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][0];
-    r._cam.y = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][1];
-  }
-  // A monster that idles with its "act00" clip shows it in the preview too.
-  if ((gl.zukan_monster_dat_tbl[21] & 0x4000) != 0)
-    if (plat::SceneObject* o = r.cobj(kPreviewSlot)) {
-      efe::host::anim_play(o, "act00");
-      efe::host::anim_stop(o, "wait00");
-    }
-}
+void CraftScreen::preview_load(GameLib& gl) { g.render._cam = monster_preview_load(g, gl, kPreviewSlot - 9); }
 
 // ---------------------------------------------------------------- drawing
 

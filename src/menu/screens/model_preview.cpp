@@ -4,7 +4,10 @@
 
 #include "core/game_system.h"
 #include "core/hooks.h"
+#include "menu/menu.h"
+#include "render/effect_host.h"
 #include "render/render.h"
+#include "tables/tables.h"
 
 void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::quat rot, float fov) {
   r.req_flush(1);
@@ -31,4 +34,32 @@ void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale) {
     b->chr_btl_animation_all_stop(gl, chr, -1);
     b->btl_animation_req(gl, chr, 0, 0.f, 0);
   }
+}
+
+PreviewCamera preview_camera() {
+  const auto& c = BattleDataTables::zukan_cam_tbl[0];
+  return {glm::vec3(c[0], c[1], c[2]), glm::quat(glm::vec3(c[3], c[4], c[5]) * 0.017453292f), c[6]};
+}
+
+glm::vec3 monster_preview_load(gameSystem& g, GameLib& gl, int idx) {
+  Render& r = g.render;
+  constexpr int kGroup999 = 999;
+  const int w = gl.zukan_monster_dat_tbl[0];
+  const int model = w < 0 ? -1 : (w & 0xFF);
+  float sx = 1.5f, sy = 1.5f;
+  if (gl.zukan_monster_group_tbl[0] == kGroup999) sx = sy = 1.4f;
+  else if (FeatureTables::hanten_emy_chk(model) != 0) sx = -1.5f;
+  g.menu.zukan_mon_img_get(gl, w, idx, sx, sy, 1.0f);
+  glm::vec3 cam = preview_camera().pos;
+  const auto& offs = BattleDataTables::zukan_mon_cam_tbl;
+  if (model >= 0 && model < static_cast<int>(offs.size())) {
+    cam.x = offs[static_cast<size_t>(model)][0];
+    cam.y = offs[static_cast<size_t>(model)][1];
+  }
+  if ((gl.zukan_monster_dat_tbl[21] & 0x4000) != 0)
+    if (plat::SceneObject* o = r.cobj(idx + 9)) {
+      efe::host::anim_play(o, "act00");
+      efe::host::anim_stop(o, "wait00");
+    }
+  return cam;
 }
