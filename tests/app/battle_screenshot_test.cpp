@@ -183,6 +183,17 @@ int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// Pixels of the box that are near white.
+int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const offscreen::Px p = shot.at(x, y);
+      if (p.r > 225 && p.g > 225 && p.b > 225) ++n;
+    }
+  return n;
+}
+
 // The first member chooses a command; the first monster can be captured.
 const Scene kCockpit{"cockpit", [](gameSystem& g) { g.gameLibWork.monster_dat_tbl[0][21] |= 0x400; }, nullptr};
 
@@ -193,6 +204,8 @@ void check_cockpit(const Shot& shot) {
   // The right column's four command buttons and the turn-order bar are drawn.
   for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
   EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
+  // The label of the member's last command on its dark bar at y 372.
+  EXPECT_GT(white_pixels(shot, 30, 376, 200, 400), 20) << "the command label";
   // The enemy window at the top left: its level lines in white, and the
   // capture lamp's frame of the first monster in gold.
   EXPECT_GT(shot.bright(0, 0, 414, 112, 600), 40) << "the enemy window's texts";
@@ -462,17 +475,6 @@ int mean_light(const Shot& shot, int x0, int y0, int x1, int y1) {
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x, ++n) sum += shot.at(x, y).sum();
   return n == 0 ? 0 : static_cast<int>(sum / n);
-}
-
-// Pixels of the box that are near white.
-int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 225 && p.g > 225 && p.b > 225) ++n;
-    }
-  return n;
 }
 
 // The cockpit's cursor dims the button under it in pulses: kept at the
