@@ -183,6 +183,17 @@ int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// Pixels of the box that are pure red.
+int red_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const offscreen::Px p = shot.at(x, y);
+      if (p.r > 170 && p.g < 80 && p.b < 80) ++n;
+    }
+  return n;
+}
+
 // Pixels of the box that are near white.
 int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
   int n = 0;
@@ -215,12 +226,18 @@ void check_cockpit(const Shot& shot) {
 TEST(BattleScreenshotTest, CockpitJapanese) { check_cockpit(take("ja", kCockpit)); }
 TEST(BattleScreenshotTest, CockpitEnglish) { check_cockpit(take("en", kCockpit)); }
 
+// The attack asks for its target: the enemy panel at the right with the
+// gold cursor over the first monster's cell, the range banner naming it,
+// and the red marker over the monster itself.
 TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1;
     const Shot shot = take_after_keys("battle_target_" + lang, lang, {0x400}, &phase);
     ASSERT_TRUE(shot.img);
     EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
+    EXPECT_GT(gold_pixels(shot, 880, 270, 940, 340), 20) << lang << ": the cursor over the cell";
+    EXPECT_GT(white_pixels(shot, 300, 158, 660, 184), 30) << lang << ": the monster's name on the banner";
+    EXPECT_GT(red_pixels(shot, 330, 150, 500, 280), 30) << lang << ": the marker";
   }
 }
 
@@ -382,13 +399,7 @@ void check_overflow(const Shot& shot) {
   ASSERT_TRUE(shot.img);
   // The darkened screen with the question window (8, 185, 944 x 270): its
   // red warning line, the white lines and the two buttons, the first lit.
-  int red = 0;
-  for (int y = 200; y < 230; ++y)
-    for (int x = 100; x < 860; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 200 && p.g < 80 && p.b < 80) ++red;
-    }
-  EXPECT_GT(red, 50) << "the warning";
+  EXPECT_GT(red_pixels(shot, 100, 200, 860, 230), 50) << "the warning";
   EXPECT_GT(gold_pixels(shot, 135, 371, 445, 441), 20) << "the lit button's label";
   EXPECT_GT(shot.bright(515, 371, 825, 441, 600), 20) << "the other button's white label";
 }
