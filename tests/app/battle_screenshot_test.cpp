@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/battle.h"
@@ -172,37 +173,23 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
       });
 }
 
-// Pixels of the box that are gold or yellow (red and green high, blue low).
+// Pixels of the box whose colour passes `test`.
+template <class Test>
+int pixels(const Shot& shot, int x0, int y0, int x1, int y1, Test test) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += test(shot.at(x, y)) ? 1 : 0;
+  return n;
+}
+// Gold or yellow (red and green high, blue low), pure red, near white.
 int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 200 && p.g > 140 && p.b < 110) ++n;
-    }
-  return n;
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 200 && p.g > 140 && p.b < 110; });
 }
-
-// Pixels of the box that are pure red.
 int red_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 170 && p.g < 80 && p.b < 80) ++n;
-    }
-  return n;
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 170 && p.g < 80 && p.b < 80; });
 }
-
-// Pixels of the box that are near white.
 int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 225 && p.g > 225 && p.b > 225) ++n;
-    }
-  return n;
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 225 && p.g > 225 && p.b > 225; });
 }
 
 // The first member chooses a command; the first monster can be captured.
@@ -593,6 +580,21 @@ void play_on(gameSystem& g, int battle_frames) {
   if (choosing || gl.btl_pha == bpha::kVictory || counting) press(g, kKeyDecide);
 }
 
+// The battle played on by play_on(); `keep` sees every frame (in the
+// battle or after it) with the number of battle frames so far, and the
+// picture is kept at the frame it returns true.
+Shot take_played(const std::string& name, const std::string& lang, const std::function<void(gameSystem&)>& once,
+                 const std::function<bool(const GameLib&, int)>& keep, int monsters = 3) {
+  int frames = 0;
+  return take_play(
+      name, lang, once,
+      [&](gameSystem& g, int) {
+        if (g.gameLibWork.gamPha == pha::kBattle) play_on(g, ++frames);
+        return keep(g.gameLibWork, frames);
+      },
+      monsters);
+}
+
 // One monster with 20 HP left against the party: the first member's
 // attack lands on it, and it is one experience point from its next level.
 void weak_monster(gameSystem& g) {
@@ -609,13 +611,10 @@ void weak_monster(gameSystem& g) {
 // effect plays: kept once the row has been shown for four frames.
 TEST(BattleScreenshotTest, AnAttackShowsItsDamageNumber) {
   for (const std::string lang : {"ja", "en"}) {
-    int frames = 0, shown_hp = -1, x = 0, y = 0;
-    const Shot shot = take_play(
+    int shown_hp = -1, x = 0, y = 0;
+    const Shot shot = take_played(
         "battle_damage_" + lang, lang, weak_monster,
-        [&](gameSystem& g, int) {
-          const GameLib& gl = g.gameLibWork;
-          if (gl.gamPha != pha::kBattle) return false;
-          play_on(g, ++frames);
+        [&](const GameLib& gl, int frames) {
           const int m = gl.btl_ply_max;
           for (int r = 0; r < gl.dam_req_idx_max; ++r) {
             const auto& row = gl.req_dam_tbl[static_cast<size_t>(r)];
@@ -640,14 +639,11 @@ TEST(BattleScreenshotTest, AnAttackShowsItsDamageNumber) {
 // member's "Level up!" banner slides in and lands, and its level rises.
 TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
   for (const std::string lang : {"ja", "en"}) {
-    int frames = 0, level = -1, landed = 0;
+    int level = -1, landed = 0;
     bool victory = false;
-    const Shot shot = take_play(
+    const Shot shot = take_played(
         "battle_level_up_" + lang, lang, weak_monster,
-        [&](gameSystem& g, int) {
-          const GameLib& gl = g.gameLibWork;
-          if (gl.gamPha != pha::kBattle) return false;
-          play_on(g, ++frames);
+        [&](const GameLib& gl, int frames) {
           victory = victory || gl.btl_pha == bpha::kVictory;
           level = gl.scr_hensu[static_cast<size_t>(hensu::kLevel)];
           // Kept on the frame after the landing, which draws the new level.
@@ -669,28 +665,22 @@ TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
 // game-over screen with its balance and menu, the revival row lit.
 TEST(BattleScreenshotTest, ThePartyFallsToTheGameOverMenu) {
   for (const std::string lang : {"ja", "en"}) {
-    int frames = 0;
     bool defeat_line = false;
     int sel = -1;
-    const Shot shot = take_play("battle_game_over_" + lang, lang,
-                                [](gameSystem& g) {
-                                  GameLib& gl = g.gameLibWork;
-                                  gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = 1;
-                                  gl.btl_chr_hp[1] = gl.btl_chr_hp_write[1] = 0;
-                                  gl.btl_ply_death = 1;
-                                  gl.kakin_hensu[0] = 120;
-                                  gl.kakin_hensu[1] = 0;
-                                },
-                                [&](gameSystem& g, int) {
-                                  const GameLib& gl = g.gameLibWork;
-                                  if (gl.gamPha == pha::kBattle) {
-                                    play_on(g, ++frames);
-                                    defeat_line = defeat_line ||
-                                                  gl.btl_msg_log_tbl.find(lang == "ja" ? "全滅した" : "Completely defeated") != std::string::npos;
-                                  }
-                                  sel = gl.selAsk;
-                                  return (gl.gamPha == pha::kGameOver && gl.q_active == 1 && gl.genCnt >= 12) || frames > 2000;
-                                });
+    const auto party_near_its_end = [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = 1;
+      gl.btl_chr_hp[1] = gl.btl_chr_hp_write[1] = 0;
+      gl.btl_ply_death = 1;
+      gl.kakin_hensu[0] = 120;  // points enough for the revival
+      gl.kakin_hensu[1] = 0;
+    };
+    const Shot shot = take_played("battle_game_over_" + lang, lang, party_near_its_end, [&](const GameLib& gl, int frames) {
+      const std::string_view defeat = lang == "ja" ? "全滅した" : "Completely defeated";
+      defeat_line = defeat_line || (gl.gamPha == pha::kBattle && gl.btl_msg_log_tbl.find(defeat) != std::string::npos);
+      sel = gl.selAsk;
+      return (gl.gamPha == pha::kGameOver && gl.q_active == 1 && gl.genCnt >= 12) || frames > 2000;
+    });
     ASSERT_TRUE(shot.img);
     EXPECT_TRUE(defeat_line) << lang << ": the defeat banner";
     EXPECT_EQ(sel, 0) << lang;
