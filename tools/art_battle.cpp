@@ -24,7 +24,7 @@ struct Command {
 };
 const Ramp kRetreatRamp{hex(0xd6dde6), hex(0x7d8896), hex(0x3a4250)};
 const Command kCommands[] = {
-    {61, Item::Shield, &pal::cloth_blue, "防御", "Guard"},    {57, Item::Potion, &pal::cloth_green, "アイテム", "Items"},
+    {61, Item::Shield, &pal::cloth_blue, "防御", "Defend"},    {57, Item::Potion, &pal::cloth_green, "アイテム", "Items"},
     {59, Item::Star, &pal::cloth_violet, "スキル", "Skills"}, {58, Item::Sword, &pal::cloth_red, "攻撃", "Attack"},
     {63, Item::Boots, &kRetreatRamp, "逃走", "Retreat"},     {69, Item::Gear, &pal::gold, "オート", "Auto"},
     {68, Item::Scroll, &pal::wood, "リピート", "Repeat"},
@@ -287,7 +287,7 @@ const Chart kCharts[] = {
       "choose a command and act."}},
     {71, "コマンド", "Commands",
      {"攻撃・スキル・アイテム・防御から選びます。", "防御すると受けるダメージが減り、", "ＥＮがたまります。"},
-     {"Choose Attack, Skills, Items or Guard.", "Guarding takes less damage", "and charges your EN."}},
+     {"Choose Attack, Skills, Items or Defend.", "Defending takes less damage", "and charges your EN."}},
     {73, "ムロクの捕獲", "Capturing Murok",
      {"敵のランプは捕まえやすさの目安です。", "緑→青→黄→赤の順に捕まえやすくなります。", "弱らせてから捕獲アイテムを使いましょう。"},
      {"A monster's lamp shows how easy it is to catch:", "green, blue, yellow, then red is the easiest.",

@@ -8,11 +8,18 @@
 // enemy window), the result screen of the won battle (the rewards page
 // with a member's level-up banner sliding in, the gained items, the
 // captured Murok's overflow dialog) and a tutorial chart; driven by keys
-// from the cockpit, the target choice and the battle item list.
+// from the cockpit, the target choice and the battle item list. Other
+// scenes play the battle on by keys as a player does: the cockpit's second
+// page, the retreat question and the escape, an attack's damage number,
+// a won battle up to the level-up banner, and a lost one up to the
+// game-over menu.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/battle.h"
@@ -20,6 +27,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "device/device.h"
 #include "render/render.h"
 #include "tables/tables.h"
 #include "offscreen_shot.h"
@@ -27,13 +35,13 @@
 namespace {
 using offscreen::Shot;
 
-void set_up_battle(gameSystem& g) {
+void set_up_battle(gameSystem& g, int monsters = 3) {
   GameLib& gl = g.gameLibWork;
   Battle& b = g.battle;
   b.btl_init(gl);
   for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = static_cast<int16_t>(i < 2 ? i : -1);
   for (int i = 0; i < 2; ++i) b.btl_chr_make(gl, 0, 500, 420, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
-  for (int m = 0; m < 3; ++m) b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, 5 + 3 * m, 9, 0);
+  for (int m = 0; m < monsters; ++m) b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, 5 + 3 * m, 9, 0);
   // The stage places and sizes the battle entry gives them.
   for (auto& sc : gl.btl_chr_scale) sc = {1.f, 1.f, 1.f};
   for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
@@ -53,9 +61,15 @@ void set_up_battle(gameSystem& g) {
   gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
   gl.btl_gcam_type = -1;
   b.set_3d_camera(gl, 0, 0, 0, 0);
+  // The monsters' names and count, as the monster set-up gives them.
+  static constexpr std::array<const char*, 3> kNames{"ぷるスライム", "みどりバード", "むらさきウルフ"};
+  static constexpr std::array<const char*, 3> kNamesEn{"Jelly Slime", "Green Finch", "Violet Wolf"};
+  for (int m = 0; m < monsters; ++m) gl.btl_mon_name[static_cast<size_t>(m)] = (g.japan ? kNames : kNamesEn)[static_cast<size_t>(m)];
+  gl.btl_mst_max = static_cast<int16_t>(monsters);
   gl.btl_esc_flg = true;
   gl.act_chr_flg = 1;  // the first member is choosing: the gauges stand
   gl.btl_pha = bpha::kTurn;
+  b.semi_auto_msg_get(gl, 0);  // the label of the member's last command, as the turn start writes it
   gl.gamPha = pha::kBattle;
   // Every tutorial chart counts as seen (the chart scene shows its own).
   for (const auto& row : FeatureTables::chart_chk_tbl) gl.scr_flg[static_cast<size_t>(row[0])] = 1;
@@ -100,63 +114,86 @@ Shot take(const std::string& lang, const Scene& scene) {
   return offscreen::take(run);
 }
 
-// The battle with the first member choosing by keys: the key bits of
-// `keys` reach the battle's dispatcher one every ten frames once the
-// cockpit is up, as a released key does; the picture is kept 40 frames
-// after the last one.
-Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase,
-                     const std::function<void(gameSystem&)>& once = nullptr,
-                     const std::function<bool(gameSystem&)>& until = nullptr) {
+// The battle played on from its set-up: `once` runs after the set-up and
+// `step` after every frame from then on, with the number of frames since
+// (in the battle or after it); it may press keys with press(). The
+// picture is kept at the frame `step` returns true.
+Shot take_play(const std::string& name, const std::string& lang, const std::function<void(gameSystem&)>& once,
+               const std::function<bool(gameSystem&, int)>& step, int monsters = 3) {
   bool started = false;
   int frames = 0;
   offscreen::GameRun run;
   run.name = name;
   run.lang = lang;
-  run.max_frames = 1500;
-  run.before_update = [&started, &once](GSYS& gsys) {
+  run.max_frames = 2500;
+  run.before_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (started || gl.gamPha != pha::kTitleMenu) return;
     started = true;
-    set_up_battle(*gsys.game());
-    gl.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
+    set_up_battle(*gsys.game(), monsters);
     if (once) once(*gsys.game());
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kBattle) return false;
-    ++frames;
-    const int k = frames / 10 - 1;
-    if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) {
-      gl.joyTrg = keys[static_cast<size_t>(k)];
-      gsys.game()->battle.btl_main(gl);
-      gl.joyTrg = 0;
-    }
-    *phase = gl.btl_pha;
-    const int last = 10 * static_cast<int>(keys.size());
-    if (until) return (frames > last && until(*gsys.game())) || frames >= last + 600;
-    return frames >= last + 40;
-  };
+  run.after_update = [&](GSYS& gsys) { return started && step(*gsys.game(), ++frames); };
   return offscreen::take(run);
 }
 
-// Pixels of the box that are gold or yellow (red and green high, blue low).
-int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+constexpr int64_t kKeyUp = 0x1, kKeyRight = 0x40, kKeyDecide = 0x400;
+
+// A key reaching the battle's dispatcher as a released key does.
+void press(gameSystem& g, int64_t key) {
+  GameLib& gl = g.gameLibWork;
+  gl.joyTrg = key;
+  g.battle.btl_main(gl);
+  gl.joyTrg = 0;
+}
+
+// The battle with the first member choosing by keys: the key bits of
+// `keys` reach the battle's dispatcher one every ten frames once the
+// cockpit is up; the picture is kept 40 frames after the last one, or
+// when given, at the first frame after it that `until` accepts.
+Shot take_after_keys(const std::string& name, const std::string& lang, const std::vector<int64_t>& keys, int* phase,
+                     const std::function<void(gameSystem&)>& once = nullptr,
+                     const std::function<bool(gameSystem&)>& until = nullptr) {
+  int frames = 0;
+  const int last = 10 * static_cast<int>(keys.size());
+  return take_play(
+      name, lang,
+      [&once](gameSystem& g) {
+        g.gameLibWork.sys_save[sys::kEnemySelection] = 1;  // the cursor stays on the monsters
+        if (once) once(g);
+      },
+      [&](gameSystem& g, int) {
+        if (g.gameLibWork.gamPha != pha::kBattle) return false;
+        ++frames;
+        const int k = frames / 10 - 1;
+        if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) press(g, keys[static_cast<size_t>(k)]);
+        *phase = g.gameLibWork.btl_pha;
+        if (until) return (frames > last && until(g)) || frames >= last + 600;
+        return frames >= last + 40;
+      });
+}
+
+// Pixels of the box whose colour passes `test`.
+template <class Test>
+int pixels(const Shot& shot, int x0, int y0, int x1, int y1, Test test) {
   int n = 0;
   for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 200 && p.g > 140 && p.b < 110) ++n;
-    }
+    for (int x = x0; x < x1; ++x) n += test(shot.at(x, y)) ? 1 : 0;
   return n;
+}
+// Gold or yellow (red and green high, blue low), pure red, near white.
+int gold_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 200 && p.g > 140 && p.b < 110; });
+}
+int red_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 170 && p.g < 80 && p.b < 80; });
+}
+int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
+  return pixels(shot, x0, y0, x1, y1, [](offscreen::Px p) { return p.r > 225 && p.g > 225 && p.b > 225; });
 }
 
 // The first member chooses a command; the first monster can be captured.
-const Scene kCockpit{"cockpit", [](gameSystem& g) {
-                       GameLib& gl = g.gameLibWork;
-                       gl.monster_dat_tbl[0][21] |= 0x400;
-                       gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
-                     },
-                     nullptr};
+const Scene kCockpit{"cockpit", [](gameSystem& g) { g.gameLibWork.monster_dat_tbl[0][21] |= 0x400; }, nullptr};
 
 void check_cockpit(const Shot& shot) {
   ASSERT_TRUE(shot.img);
@@ -165,6 +202,8 @@ void check_cockpit(const Shot& shot) {
   // The right column's four command buttons and the turn-order bar are drawn.
   for (int y : {178, 262, 346, 430}) EXPECT_GT(shot.bright(870, y, 940, y + 60, 300), 50) << y;
   EXPECT_GT(shot.bright(96, 121, 330, 135, 200), 300) << "the red bar of the turn order";
+  // The label of the member's last command on its dark bar at y 372.
+  EXPECT_GT(white_pixels(shot, 30, 376, 200, 400), 20) << "the command label";
   // The enemy window at the top left: its level lines in white, and the
   // capture lamp's frame of the first monster in gold.
   EXPECT_GT(shot.bright(0, 0, 414, 112, 600), 40) << "the enemy window's texts";
@@ -174,12 +213,18 @@ void check_cockpit(const Shot& shot) {
 TEST(BattleScreenshotTest, CockpitJapanese) { check_cockpit(take("ja", kCockpit)); }
 TEST(BattleScreenshotTest, CockpitEnglish) { check_cockpit(take("en", kCockpit)); }
 
+// The attack asks for its target: the enemy panel at the right with the
+// gold cursor over the first monster's cell, the range banner naming it,
+// and the red marker over the monster itself.
 TEST(BattleScreenshotTest, TargetChoiceMarksTheMonster) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1;
     const Shot shot = take_after_keys("battle_target_" + lang, lang, {0x400}, &phase);
     ASSERT_TRUE(shot.img);
     EXPECT_EQ(phase, bpha::kTargetEnemy) << "the attack asks for its target";
+    EXPECT_GT(gold_pixels(shot, 880, 270, 940, 340), 20) << lang << ": the cursor over the cell";
+    EXPECT_GT(white_pixels(shot, 300, 158, 660, 184), 30) << lang << ": the monster's name on the banner";
+    EXPECT_GT(red_pixels(shot, 330, 150, 500, 280), 30) << lang << ": the marker";
   }
 }
 
@@ -307,7 +352,6 @@ void overflow_state(gameSystem& g, bool full) {
   result_state(gl, 0x100);
   gl.btlaniTime = 0;
   gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
-  gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
   gl.selEqu = full ? 1 : 0;
   gl.selUse = 0;
 }
@@ -342,13 +386,7 @@ void check_overflow(const Shot& shot) {
   ASSERT_TRUE(shot.img);
   // The darkened screen with the question window (8, 185, 944 x 270): its
   // red warning line, the white lines and the two buttons, the first lit.
-  int red = 0;
-  for (int y = 200; y < 230; ++y)
-    for (int x = 100; x < 860; ++x) {
-      const offscreen::Px p = shot.at(x, y);
-      if (p.r > 200 && p.g < 80 && p.b < 80) ++red;
-    }
-  EXPECT_GT(red, 50) << "the warning";
+  EXPECT_GT(red_pixels(shot, 100, 200, 860, 230), 50) << "the warning";
   EXPECT_GT(gold_pixels(shot, 135, 371, 445, 441), 20) << "the lit button's label";
   EXPECT_GT(shot.bright(515, 371, 825, 441, 600), 20) << "the other button's white label";
 }
@@ -427,5 +465,230 @@ void check_chart(const Shot& shot) {
 
 TEST(BattleScreenshotTest, ChartJapanese) { check_chart(take("ja", kChart)); }
 TEST(BattleScreenshotTest, ChartEnglish) { check_chart(take("en", kChart)); }
+
+
+// The mean r + g + b of the box.
+int mean_light(const Shot& shot, int x0, int y0, int x1, int y1) {
+  long sum = 0, n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++n) sum += shot.at(x, y).sum();
+  return n == 0 ? 0 : static_cast<int>(sum / n);
+}
+
+// The cockpit's cursor dims the button under it in pulses: kept at the
+// second frame in a row of the dimmest pulse.
+std::function<bool(gameSystem&)> at_dimmest_pulse() {
+  return [dim = 0](gameSystem& g) mutable {
+    dim = g.render.icade_col_par_get() == 50 ? dim + 1 : 0;
+    return dim >= 2;
+  };
+}
+
+// The page key moves the cockpit's cursor from the right column (on
+// "Attack") to the left one (on "Repeat"): the button under the cursor is
+// the one that pulses.
+TEST(BattleScreenshotTest, CockpitPageKeyMovesTheCursorToTheLeftColumn) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1, page = -1, on = -1;
+    const auto seen = [&](gameSystem& g) {
+      page = g.gameLibWork.btl_com_pha;
+      on = g.gameLibWork.selBtlBk;
+    };
+    const Shot p0 = take_after_keys("battle_cockpit_page0_" + lang, lang, {}, &phase, nullptr, at_dimmest_pulse());
+    const Shot p1 = take_after_keys("battle_cockpit_page1_" + lang, lang, {kKeyRight}, &phase, nullptr,
+                                    [&, pulse = at_dimmest_pulse()](gameSystem& g) mutable {
+                                      seen(g);
+                                      return pulse(g);
+                                    });
+    ASSERT_TRUE(p0.img && p1.img);
+    EXPECT_EQ(phase, bpha::kTurn) << lang;
+    EXPECT_EQ(page, 1) << lang;
+    EXPECT_EQ(on, 2) << lang << ": the column's last button, as the cursor stood low on the right";
+    // Both columns are drawn on both pages.
+    for (int y : {136, 220, 304}) EXPECT_GT(p1.bright(10, y, 78, y + 68, 300), 300) << lang << " left " << y;
+    for (int y : {178, 262, 346, 430}) EXPECT_GT(p1.bright(870, y, 940, y + 60, 300), 50) << lang << " right " << y;
+    const int repeat0 = mean_light(p0, 14, 308, 74, 368), repeat1 = mean_light(p1, 14, 308, 74, 368);
+    const int attack0 = mean_light(p0, 874, 434, 934, 494), attack1 = mean_light(p1, 874, 434, 934, 494);
+    EXPECT_LT(repeat1 * 10, repeat0 * 8) << lang << ": page 1 pulses the left column's \"Repeat\"";
+    EXPECT_LT(attack0 * 10, attack1 * 8) << lang << ": page 0 pulsed the right column's \"Attack\"";
+  }
+}
+
+// Page 1, up to "Retreat" and decide: the retreat question over the
+// stage, its answer "Retreat" lit. Deciding that answer starts the escape: the log says the party
+// retreated while the members fade out.
+const std::vector<int64_t> kToRetreat{kKeyRight, kKeyUp, kKeyUp, kKeyDecide};
+// A pad drives the cursor (its keys were pressed a moment ago), so the
+// answer under it is lit.
+void with_pad(gameSystem& g) {
+  g.device.icade_btn_on_cnt = 99999;
+  g.gameLibWork.sys_save[sys::kPadCursorShown] = 1;
+}
+
+TEST(BattleScreenshotTest, RetreatQuestionFromTheCockpit) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1, answer = -1;
+    const Shot shot = take_after_keys("battle_retreat_" + lang, lang, kToRetreat, &phase, with_pad, [&](gameSystem& g) {
+      answer = g.gameLibWork.genFlg;
+      return true;
+    });
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kRetreat) << lang;
+    EXPECT_EQ(answer, 1) << lang << ": the question opens on \"Retreat\"";
+    // The window (0, 205) with the question in white and the two answers
+    // at y 328, the second one lit in gold.
+    EXPECT_GT(white_pixels(shot, 300, 222, 660, 252), 40) << lang << ": the question";
+    EXPECT_GT(white_pixels(shot, 140, 340, 420, 386), 40) << lang << ": \"Don't retreat\" in white";
+    EXPECT_EQ(gold_pixels(shot, 140, 340, 420, 386), 0) << lang;
+    EXPECT_GT(gold_pixels(shot, 520, 340, 800, 386), 40) << lang << ": \"Retreat\" lit";
+  }
+}
+
+TEST(BattleScreenshotTest, EscapeBannerWhileThePartyRetreats) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    std::string line;
+    bool escaped = false;
+    std::vector<int64_t> keys = kToRetreat;
+    keys.push_back(kKeyDecide);
+    const Shot shot = take_after_keys("battle_escape_" + lang, lang, keys, &phase, with_pad, [&](gameSystem& g) {
+      const GameLib& gl = g.gameLibWork;
+      line = gl.btl_msg_log_tbl;
+      escaped = gl.ply_escape_flg;
+      return gl.btl_pha == bpha::kEscape && gl.btlaniTime <= 23;  // the members half faded
+    });
+    ASSERT_TRUE(shot.img);
+    EXPECT_EQ(phase, bpha::kEscape) << lang;
+    EXPECT_TRUE(escaped) << lang;
+    EXPECT_NE(line.find(lang == "ja" ? "逃げ出した" : " retreated!"), std::string::npos) << line;
+    // The log's band at y 158 with the line in white, centred.
+    EXPECT_GT(white_pixels(shot, 300, 158, 660, 184), 40) << lang << ": the banner's words";
+    EXPECT_LT(mean_light(shot, 160, 158, 780, 184), mean_light(shot, 160, 190, 780, 216)) << lang << ": the dark band";
+  }
+}
+
+// Plays the battle on by keys as a player would: the decide key every ten
+// frames while a party member chooses a command or a monster (the first
+// press on a command only moves the choice there), on the victory banner
+// and on the rewards page until the experience has been counted.
+void play_on(gameSystem& g, int battle_frames) {
+  const GameLib& gl = g.gameLibWork;
+  if (battle_frames % 10 != 0) return;
+  const int a = gl.btl_act_que_tbl[0];
+  const bool choosing = (gl.btl_pha == bpha::kTurn || gl.btl_pha == bpha::kTargetEnemy) && a >= 0 && a < gl.btl_ply_max;
+  const bool counting = gl.btl_pha == bpha::kResult && gl.result_phase == 0 && gl.result_wait == 5;
+  if (choosing || gl.btl_pha == bpha::kVictory || counting) press(g, kKeyDecide);
+}
+
+// The battle played on by play_on(); `keep` sees every frame (in the
+// battle or after it) with the number of battle frames so far, and the
+// picture is kept at the frame it returns true.
+Shot take_played(const std::string& name, const std::string& lang, const std::function<void(gameSystem&)>& once,
+                 const std::function<bool(const GameLib&, int)>& keep, int monsters = 3) {
+  int frames = 0;
+  return take_play(
+      name, lang, once,
+      [&](gameSystem& g, int) {
+        if (g.gameLibWork.gamPha == pha::kBattle) play_on(g, ++frames);
+        return keep(g.gameLibWork, frames);
+      },
+      monsters);
+}
+
+// One monster with 20 HP left against the party: the first member's
+// attack lands on it, and it is one experience point from its next level.
+void weak_monster(gameSystem& g) {
+  GameLib& gl = g.gameLibWork;
+  const int m = gl.btl_ply_max;
+  gl.btl_chr_hp[static_cast<size_t>(m)] = gl.btl_chr_hp_write[static_cast<size_t>(m)] = 20;
+  gl.scr_hensu[static_cast<size_t>(hensu::kHpLow)] = 420;
+  gl.scr_hensu[static_cast<size_t>(hensu::kExpToNext)] = 1;
+  gl.scr_hensu[static_cast<size_t>(hensu::kExpToNext + 1)] = 0;
+  gl.scr_hensu[static_cast<size_t>(hensu::kLevel)] = 4;
+}
+
+// The attack's number bounces over the monster, white, while the hit
+// effect plays: kept once the row has been shown for four frames.
+TEST(BattleScreenshotTest, AnAttackShowsItsDamageNumber) {
+  for (const std::string lang : {"ja", "en"}) {
+    int shown_hp = -1, x = 0, y = 0;
+    const Shot shot = take_played(
+        "battle_damage_" + lang, lang, weak_monster,
+        [&](const GameLib& gl, int frames) {
+          const int m = gl.btl_ply_max;
+          for (int r = 0; r < gl.dam_req_idx_max; ++r) {
+            const auto& row = gl.req_dam_tbl[static_cast<size_t>(r)];
+            if (row[0] != m || row[3] < 0 || row[7] < 4) continue;
+            shown_hp = gl.btl_chr_hp_write[static_cast<size_t>(m)];
+            x = gl.btl_chr_cen_x[static_cast<size_t>(m)];
+            y = gl.btl_chr_down_y[static_cast<size_t>(m)] - gl.btl_chr_height[static_cast<size_t>(m)] / 2;
+            return true;
+          }
+          return frames > 600;
+        },
+        1);
+    ASSERT_TRUE(shot.img);
+    ASSERT_GE(shown_hp, 0) << lang << ": no number was shown";
+    EXPECT_EQ(shown_hp, 0) << lang << ": the shown HP follows the loss";
+    EXPECT_GT(white_pixels(shot, x - 70, y - 100, x + 70, y + 10), 60) << lang << ": the number at (" << x << ", " << y << ")";
+  }
+}
+
+// The same battle played on: the monster falls, the victory banner is
+// tapped away and the rewards page counts the experience; the first
+// member's "Level up!" banner slides in and lands, and its level rises.
+TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
+  for (const std::string lang : {"ja", "en"}) {
+    int level = -1, landed = 0;
+    bool victory = false;
+    const Shot shot = take_played(
+        "battle_level_up_" + lang, lang, weak_monster,
+        [&](const GameLib& gl, int frames) {
+          victory = victory || gl.btl_pha == bpha::kVictory;
+          level = gl.scr_hensu[static_cast<size_t>(hensu::kLevel)];
+          // Kept on the frame after the landing, which draws the new level.
+          if (gl.btl_pha == bpha::kResult && (gl.btl_chr_flg[0] & 0x40) != 0) ++landed;
+          return landed >= 2 || frames > 1200;
+        },
+        1);
+    ASSERT_TRUE(shot.img);
+    EXPECT_TRUE(victory) << lang;
+    EXPECT_EQ(level, 5) << lang << ": the banner has landed and given its level";
+    // The landed banner over the first member's row, and "Lv." reading 6.
+    EXPECT_GT(shot.bright(31, 218, 221, 256, 600), 20) << lang << ": the banner's words";
+    EXPECT_GT(gold_pixels(shot, 458, 184, 500, 212), 8) << lang << ": the first member's HP letters";
+  }
+}
+
+// The whole party falls: the second member is down, the first has 1 HP
+// and attacks, and the monsters answer. The defeat banner shows, then the
+// game-over screen with its balance and menu, the revival row lit.
+TEST(BattleScreenshotTest, ThePartyFallsToTheGameOverMenu) {
+  for (const std::string lang : {"ja", "en"}) {
+    bool defeat_line = false;
+    int sel = -1;
+    const auto party_near_its_end = [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = 1;
+      gl.btl_chr_hp[1] = gl.btl_chr_hp_write[1] = 0;
+      gl.btl_ply_death = 1;
+      gl.kakin_hensu[0] = 120;  // points enough for the revival
+      gl.kakin_hensu[1] = 0;
+    };
+    const Shot shot = take_played("battle_game_over_" + lang, lang, party_near_its_end, [&](const GameLib& gl, int frames) {
+      const std::string_view defeat = lang == "ja" ? "全滅した" : "Completely defeated";
+      defeat_line = defeat_line || (gl.gamPha == pha::kBattle && gl.btl_msg_log_tbl.find(defeat) != std::string::npos);
+      sel = gl.selAsk;
+      return (gl.gamPha == pha::kGameOver && gl.q_active == 1 && gl.genCnt >= 12) || frames > 2000;
+    });
+    ASSERT_TRUE(shot.img);
+    EXPECT_TRUE(defeat_line) << lang << ": the defeat banner";
+    EXPECT_EQ(sel, 0) << lang;
+    EXPECT_GT(white_pixels(shot, 300, 170, 660, 230), 60) << lang << ": \"Game over\"";
+    EXPECT_GT(gold_pixels(shot, 100, 243, 860, 288), 60) << lang << ": the revival row, lit";
+    for (int y : {325, 407}) EXPECT_GT(white_pixels(shot, 100, y, 860, y + 45), 60) << lang << ": row at " << y;
+    EXPECT_GT(white_pixels(shot, 200, 460, 760, 500), 40) << lang << ": the balance";
+  }
+}
 
 }  // namespace
