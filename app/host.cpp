@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "party/party.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
@@ -32,9 +33,10 @@ constexpr int kWarpFreeFrames = 30;
 // field is free.
 class SeededApp : public plat::HostApp {
  public:
-  SeededApp(GSYS& gsys, std::optional<int32_t> seed, std::optional<HostOptions::Warp> warp)
-      : gsys_(gsys), seed_(seed), warp_(warp) {}
+  SeededApp(GSYS& gsys, const HostOptions& opts)
+      : gsys_(gsys), seed_(opts.seed), warp_(opts.warp), clock_(opts.clock), gives_(opts.gives) {}
   void start() override {
+    clock_step();
     gsys_.start();
     if (seed_ && gsys_.game()) {
       gameSystem& g = *gsys_.game();
@@ -47,7 +49,9 @@ class SeededApp : public plat::HostApp {
     }
   }
   void update() override {
+    clock_step();
     gsys_.update();
+    if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
@@ -65,6 +69,25 @@ class SeededApp : public plat::HostApp {
     return gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
            g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
            gl.scr_hensu[hensu::kEndRequest] == 0 && gl.worpFlg == 0;
+  }
+  // --clock: the wall clock stands at its start plus a second for every 30
+  // display frames run.
+  void clock_step() {
+    if (!clock_) return;
+    gsys_.platform.utc_clock().set(plat::utc_from_seconds(plat::utc_seconds(*clock_) + gsys_.platform.frames_run() / 30));
+  }
+  // --give: the items come as found items come, once the field is free.
+  void give_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    give_free_frames_ = field_free(g) ? give_free_frames_ + 1 : 0;
+    if (give_free_frames_ < kWarpFreeFrames) return;
+    for (const HostOptions::Give& gv : gives_) {
+      gl.item_chk_cnt = gv.count;
+      g.party.item_chk(gl, gv.item, 1);
+      plat::log_info("--give: the party received " + std::to_string(gv.count) + " of item " + std::to_string(gv.item) +
+                     " at display frame " + std::to_string(gsys_.platform.frames_run()));
+    }
+    gives_.clear();
   }
   void warp_step(gameSystem& g) {
     GameLib& gl = g.gameLibWork;
@@ -103,7 +126,9 @@ class SeededApp : public plat::HostApp {
   GSYS& gsys_;
   std::optional<int32_t> seed_;
   std::optional<HostOptions::Warp> warp_, landing_;
-  int free_frames_ = 0;
+  std::optional<plat::DateTime> clock_;
+  std::vector<HostOptions::Give> gives_;
+  int free_frames_ = 0, give_free_frames_ = 0;
 };
 
 std::string language_from_environment() {
@@ -170,7 +195,7 @@ int run_game(const HostOptions& opts) {
   make_boot_scene(platform->scene());
 
   GSYS gsys(*platform);
-  SeededApp app(gsys, opts.seed, opts.warp);
+  SeededApp app(gsys, opts);
   int rc = platform->run(app, opts.frames);
 
   if (!opts.screenshot.empty() && !platform->save_screenshot(opts.screenshot)) {

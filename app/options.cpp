@@ -43,6 +43,29 @@ bool parse_warp(const std::string& s, HostOptions::Warp& w) {
   return true;
 }
 
+// "Y-M-DTH:M:S" with a four-digit year and two-digit parts, a real UTC date
+// and time.
+bool parse_clock(const std::string& s, plat::DateTime& t) {
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':') return false;
+  long long v[6] = {};
+  static constexpr size_t kAt[6] = {0, 5, 8, 11, 14, 17}, kLen[6] = {4, 2, 2, 2, 2, 2};
+  for (int k = 0; k < 6; ++k)
+    if (!parse_decimal(s.substr(kAt[k], kLen[k]), 0, 9999, v[k])) return false;
+  t = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+       static_cast<int>(v[3]), static_cast<int>(v[4]), static_cast<int>(v[5])};
+  return t.year >= 1970 && plat::valid_date_time(t);
+}
+// "ITEM,COUNT": an item 0..537 and a count 1..99.
+bool parse_give(const std::string& s, HostOptions::Give& g) {
+  const size_t comma = s.find(',');
+  if (comma == std::string::npos) return false;
+  long long item = 0, count = 0;
+  if (!parse_decimal(s.substr(0, comma), 0, 537, item) || !parse_decimal(s.substr(comma + 1), 1, 99, count))
+    return false;
+  g = {static_cast<int>(item), static_cast<int>(count)};
+  return true;
+}
+
 // One item of --dump-values: ARRAY.NAME or ARRAY.NAME+I (ARRAY hensu, flg
 // or sys, NAME an entry of the saved-array index), or chr.N (a field
 // character 0..199), or points (the point balance).
@@ -98,7 +121,8 @@ bool parse_dump_value(const std::string& s, DumpValue& out) {
 const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
-         "                     [--warp MAP,CX,CY] [--dump-values LIST] [--help]\n";
+         "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT]\n"
+         "                     [--dump-values LIST] [--help]\n";
 }
 
 // One line an option, worded as the README's table of options (a test
@@ -115,6 +139,8 @@ const char* help_text() {
          "  --dump FILE          at exit, write a short report of the game's state\n"
          "  --input FILE         play a script of touches, keys and pad events into the game, frame by frame\n"
          "  --warp MAP,CX,CY     once a new game's field is free, carry the party to cell (CX, CY) of field MAP (for tests)\n"
+         "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
+         "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --help               print this list and exit\n";
 }
@@ -172,6 +198,22 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.warp = w;
+    } else if (a == "--clock") {
+      if (!value(v)) return std::nullopt;
+      plat::DateTime t;
+      if (!parse_clock(v, t)) {
+        error = "--clock needs a UTC time YYYY-MM-DDTHH:MM:SS from 1970 on, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.clock = t;
+    } else if (a == "--give") {
+      if (!value(v)) return std::nullopt;
+      HostOptions::Give gv;
+      if (!parse_give(v, gv)) {
+        error = "--give needs ITEM,COUNT: an item 0..537 and a count 1..99, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.gives.push_back(gv);
     } else if (a == "--dump-values") {
       if (!value(v)) return std::nullopt;
       size_t pos = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/utc_clock.h"
+
 // One line that --dump-values adds to the report: elements first ..
 // first + count - 1 of a saved array, or a field character's position.
 struct DumpValue {
@@ -31,6 +33,15 @@ struct HostOptions {
     int map = 0, cx = 0, cy = 0;
   };
   std::optional<Warp> warp;
+  // --clock Y-M-DTH:M:S: the wall clock (UTC) starts at this time and runs
+  // with the display frames, 30 a second.
+  std::optional<plat::DateTime> clock;
+  // --give ITEM,COUNT (repeatable): once a new game's field is free, the
+  // party receives COUNT of item ITEM.
+  struct Give {
+    int item = 0, count = 0;
+  };
+  std::vector<Give> gives;
   // --dump-values: saved values and field characters added to the report.
   std::vector<DumpValue> dump_values;
   bool help = false;

@@ -222,6 +222,13 @@ class Battle : public BattleSetup,
   // the head of the queue with skill 258 (mode 0 counts the action; any
   // other mode leaves the interrupted actor's turn uncounted).
   void taihou_action_set(GameLib& gl, int mode);
+  // An item drawn from the big-monster row of field map `map` by its
+  // weights (the group is not read); -1 for an empty row or no weight.
+  int get_big_monster_item(GameLib& gl, int map, int group);
+  // The total weight of that row, and the item that a draw d in
+  // [0, total) names in it (-1 outside).
+  static int big_monster_item_weight(int map);
+  static int big_monster_item_at(int map, int d);
   // A dropped or stolen weapon made into a weapon instance with drawn
   // options (weapon 100..259, the monster's level, rarity 0..2): its stock
   // index, -1 when the stock is full.

@@ -4,6 +4,7 @@
 // element charges and the cannon shot that fires a captured monster.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "battle/battle.h"
@@ -231,4 +232,31 @@ void Battle::taihou_action_set(GameLib& gl, int mode) {
     gl.skl_effect_on = true;
     gl.ambient_light_chg_tim = 10;
   }
+}
+
+// ---- what a big monster leaves ------------------------------------------------------------------
+
+int Battle::big_monster_item_weight(int map) {
+  const std::span<const int16_t> row = BD::big_monster_item_row(map);
+  int total = 0;
+  for (size_t k = 1; k < row.size(); k += 2) total += std::max<int>(row[k], 0);
+  return total;
+}
+
+int Battle::big_monster_item_at(int map, int d) {
+  const std::span<const int16_t> row = BD::big_monster_item_row(map);
+  // A pair wins while the draw lies below its running total, so each item
+  // comes up as often as its weight says and a pair of weight 0 never does.
+  int sum = 0;
+  for (size_t k = 1; k < row.size(); k += 2) {
+    sum += std::max<int>(row[k], 0);
+    if (d >= 0 && d < sum) return row[k - 1];
+  }
+  return -1;
+}
+
+int Battle::get_big_monster_item(GameLib& gl, int map, int /*group*/) {
+  const int total = big_monster_item_weight(map);
+  if (total <= 0) return -1;
+  return big_monster_item_at(map, g.core.srnd(gl) % total);
 }

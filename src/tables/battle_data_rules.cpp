@@ -2,9 +2,12 @@
 // weapon options, ally calls, and the element and box names.
 #include "tables/battle_data_tables.h"
 #include "tables/content/battle_cannon_rows.h"
+#include "tables/content/big_monster_items.h"
 #include "tables/content/treasure_box_combatant_names.h"
 
 const std::array<int16_t, 401> BattleDataTables::taihou_str_tbl = battle_rows::taihou_str_tbl;
+const std::array<std::span<const int16_t>, 64> BattleDataTables::big_monster_item_tbl =
+    big_monster_rows::big_monster_item_tbl;
 const std::array<std::string_view, 6> BattleDataTables::hako_name_tbl = battle_texts::hako_name_tbl;
 const std::array<std::string_view, 6> BattleDataTables::e_hako_name_tbl = battle_texts::e_hako_name_tbl;
 
@@ -46,6 +49,11 @@ int32_t BattleDataTables::dam_rate(int chr, bool magic) {
 int16_t BattleDataTables::taihou_str(int m) {
   if (m < 0 || m >= static_cast<int>(taihou_str_tbl.size())) return 100;
   return taihou_str_tbl[m];
+}
+
+std::span<const int16_t> BattleDataTables::big_monster_item_row(int map) {
+  if (map < 0 || map >= static_cast<int>(big_monster_item_tbl.size())) return {};
+  return big_monster_item_tbl[static_cast<size_t>(map)];
 }
 
 int BattleDataTables::btl_bgm_no(int battle) {

@@ -140,6 +140,10 @@ struct BattleDataTables {
   // Cannon strength of monster number m (the material's low 9 bits); 100
   // for a number outside 0-400.
   static int16_t taihou_str(int m);
+  // What a big monster leaves, by field map 0-63: pairs of {item, weight}.
+  static const std::array<std::span<const int16_t>, 64> big_monster_item_tbl;
+  // The row of field map `map`; empty outside 0-63.
+  static std::span<const int16_t> big_monster_item_row(int map);
   static constexpr std::array<int16_t, 8> btl_ptn_start{691, 704, 730, 717, 743, 754, 754, 754};
   static const std::array<std::array<int16_t, 2>, 45> btl_bgm_bos_tbl;
   // Music of a battle number: column 1 of its row, 1 without a row.

@@ -79,6 +79,26 @@ TEST(OptionsTest, WarpTakesAFieldAndACell) {
   EXPECT_NE(err.find("--warp needs MAP,CX,CY"), std::string::npos) << err;
 }
 
+TEST(OptionsTest, ClockTakesAUtcTimeAndGiveAnItemAndACount) {
+  std::string err;
+  auto o = parse({"--clock", "2026-05-04T10:00:59", "--give", "45,1", "--give", "537,99"}, err);
+  ASSERT_TRUE(o) << err;
+  ASSERT_TRUE(o->clock);
+  EXPECT_EQ(plat::utc_seconds(*o->clock), plat::utc_seconds({2026, 5, 4, 10, 0, 59}));
+  ASSERT_EQ(o->gives.size(), 2u);
+  EXPECT_EQ(o->gives[0].item, 45);
+  EXPECT_EQ(o->gives[0].count, 1);
+  EXPECT_EQ(o->gives[1].item, 537);
+  EXPECT_EQ(o->gives[1].count, 99);
+  for (const char* bad : {"", "2026-02-30T10:00:00", "2026-05-04 10:00:00", "2026-5-4T10:00:00",
+                          "2026-05-04T24:00:00", "1969-12-31T23:59:59", "2026-05-04T10:00:0x"})
+    EXPECT_FALSE(parse({"--clock", bad}, err)) << bad;
+  EXPECT_NE(err.find("--clock needs a UTC time"), std::string::npos) << err;
+  for (const char* bad : {"45", "45,0", "45,100", "538,1", "-1,1", "45,1,2", " 45,1"})
+    EXPECT_FALSE(parse({"--give", bad}, err)) << bad;
+  EXPECT_NE(err.find("--give needs ITEM,COUNT"), std::string::npos) << err;
+}
+
 TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
   std::string err;
   auto o = parse({"--dump-values", "hensu.kPlayerActions,flg.kAutoEvent,sys.kPadButtons+6,hensu.kSpecialX,chr.2"}, err);

@@ -336,4 +336,41 @@ TEST_F(CaptureTest, ALevelOneWeaponDrop) {
   }
 }
 
+TEST_F(CaptureTest, BigMonsterItemsFollowTheirWeights) {
+  // The meadows' row: moonstone 50, STR seed 20, VIT seed 20, ruby 10.
+  ASSERT_EQ(Battle::big_monster_item_weight(4), 100);
+  struct Case {
+    int d, item;
+  };
+  for (const Case& c : {Case{0, 14}, {49, 14}, {50, 17}, {69, 17}, {70, 18}, {89, 18}, {90, 15}, {99, 15}, {100, -1},
+                        {-1, -1}})
+    EXPECT_EQ(Battle::big_monster_item_at(4, c.d), c.item) << c.d;
+  // A draw lands on the item of its place in the running weights.
+  const long before = h.draws();
+  const int want = Battle::big_monster_item_at(4, peek_rnd() % 100);
+  EXPECT_EQ(b.get_big_monster_item(gl, 4, 0), want);
+  EXPECT_EQ(h.draws() - before, 1);
+  // A map without a row, or outside the table, gives nothing and draws nothing.
+  for (int map : {0, 2, -1, 64}) {
+    EXPECT_EQ(Battle::big_monster_item_weight(map), 0) << map;
+    EXPECT_EQ(b.get_big_monster_item(gl, map, 0), -1) << map;
+  }
+  EXPECT_EQ(h.draws() - before, 1);
+}
+
+TEST(BigMonsterItemRowsTest, RowsArePairsOfRealItemsWithWeights) {
+  int rows = 0;
+  for (int map = 0; map < 64; ++map) {
+    const auto row = BattleDataTables::big_monster_item_row(map);
+    if (row.empty()) continue;
+    ++rows;
+    ASSERT_EQ(row.size() % 2, 0u) << map;
+    for (size_t k = 0; k < row.size(); k += 2) {
+      EXPECT_FALSE(ItemTables::item_name(row[k], false).empty()) << map << " " << row[k];
+      EXPECT_GT(row[k + 1], 0) << map;
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
 }  // namespace

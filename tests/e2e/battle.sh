@@ -16,18 +16,7 @@ values=hensu.kLogicalMap,hensu.kLevel,hensu.kTotalExp,hensu.kExpToNext,chr.0
 {
   mh_new_game_input
   mh_opening_input
-  # The first session's way through the town into the meadows (1,27).
-  sed -n '/^600 key down left$/,/^1705 key up right$/p' "$(dirname "$0")/first_session.sh"
-  cat <<'IN'
-1800 key down down
-1830 key up down
-1840 key down right
-1899 key up right
-1905 key down left
-1965 key up left
-1975 key down right
-2035 key up right
-IN
+  mh_grass_walk_input
   # The decide key every 20 frames: attack, the target, the victory and
   # the results.
   for f in $(seq 2100 20 2760); do

@@ -62,6 +62,24 @@ mh_opening_input() {
   done
 }
 
+# mh_grass_walk_input: after mh_new_game_input and mh_opening_input, the
+# first session's way through the town into the meadows (1,27), then down
+# into the tall grass and along it; monsters appear by frame 2100 (the
+# first battle's walk, tests/e2e/battle.sh).
+mh_grass_walk_input() {
+  sed -n '/^600 key down left$/,/^1705 key up right$/p' "$(dirname "$0")/first_session.sh"
+  cat <<'IN'
+1800 key down down
+1830 key up down
+1840 key down right
+1899 key up right
+1905 key down left
+1965 key up left
+1975 key down right
+2035 key up right
+IN
+}
+
 # mh_keys F KEY...: input events pressing each key at frame F, F + 20, ...,
 # each released 2 frames after its press.
 mh_keys() {
