@@ -29,7 +29,7 @@ constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kDrawBit = 0x1000000;
 constexpr int kRows = 6;
-constexpr int kPreviewSlot = 9, kPreviewTex = 108;
+constexpr int kPreviewIndex = 0, kPreviewSlot = 9;  // the bestiary loader's index 0 puts the model in slot 9
 constexpr int kSheetSlot = 1;
 constexpr int kWeaponCapItem = 531;
 constexpr int kMarkNew = 0, kMarkHeading = 2;
@@ -462,23 +462,18 @@ void CraftScreen::preview_start(GameLib& gl) {
 }
 
 // The preview's object slot and its texture slot go at the next frame's start.
-void CraftScreen::preview_delete(GameLib& gl) {
-  (void)gl;
-  g.render.deleteModelObjectRec(kPreviewSlot);
-  g.render.deleteTexRec(kPreviewTex);
-}
+void CraftScreen::preview_delete(GameLib& gl) { g.menu.zukan_mon_img_del(gl, kPreviewIndex); }
 
 void CraftScreen::preview_load(GameLib& gl) {
   Render& r = g.render;
   const int image = gl.zukan_monster_dat_tbl[0];
   const int model = image & 0xFF;
-  float sx = 1.5f, sy = 1.5f;
-  if (gl.zukan_monster_group_tbl[0] == 999) sx = sy = 1.4f;
-  else if (r.hanten_emy_chk(model) != 0) sx = -1.5f;
-  const std::string name = model < 26 ? std::string("mon/mon") + (model < 10 ? "0" : "") + std::to_string(model)
-                                      : "mon/boss" + std::to_string(model);
-  r.fbx_data_read(kPreviewSlot, name);
-  if (r.cobj(kPreviewSlot)) r.M_postScale(kPreviewSlot, sx, sy, 1.0f);
+  float sx = kMonsterPreviewScale, sy = kMonsterPreviewScale;
+  if (gl.zukan_monster_group_tbl[0] == 999) sx = sy = kMonsterPreviewScale * 14 / 15;
+  else if (r.hanten_emy_chk(model) != 0) sx = -kMonsterPreviewScale;
+  // The bestiary's loader: the model and its colour's picture into the
+  // preview's slots.
+  g.menu.zukan_mon_img_get(gl, image, kPreviewIndex, sx, sy, 1.0f);
   r._cam = glm::vec3(cam[0], cam[1], cam[2]);
   if (model >= 0 && model < static_cast<int>(BattleDataTables::zukan_mon_cam_tbl.size())) {
     r._cam.x = BattleDataTables::zukan_mon_cam_tbl[static_cast<size_t>(model)][0];
@@ -583,8 +578,10 @@ void CraftScreen::draw_preview(GameLib& gl) {
   }
   plat::SceneObject* obj = r.cobj(kPreviewSlot);
   if (!obj) return;
-  // The model's own camera place (x, y) stands in for the screen's.
-  draw_model_preview(r, obj, glm::vec3(r._cam.x, r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]), fov);
+  // The model's own camera place (x, y) stands in for the screen's; the
+  // camera looks at the model's front.
+  draw_model_preview(r, obj, front_view_place(glm::vec3(r._cam.x, r._cam.y, cam[2])),
+                     front_view_turn(glm::quat(rot[3], rot[0], rot[1], rot[2])), fov);
 }
 
 void CraftScreen::draw_list_view(GameLib& gl) {

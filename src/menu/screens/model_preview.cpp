@@ -5,6 +5,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "render/render.h"
+#include "tables/battle_data_tables.h"
 
 void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::quat rot, float fov) {
   r.req_flush(1);
@@ -31,4 +32,17 @@ void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale) {
     b->chr_btl_animation_all_stop(gl, chr, -1);
     b->btl_animation_req(gl, chr, 0, 0.f, 0);
   }
+}
+
+glm::vec3 front_view_place(glm::vec3 cam) { return glm::vec3(-cam.x, cam.y, -cam.z); }
+
+glm::quat front_view_turn(glm::quat rot) {
+  return glm::angleAxis(3.14159265f, glm::vec3(0, 1, 0)) * rot;
+}
+
+void member_preview_camera(Render& r) {
+  const auto& cam = BattleDataTables::zukan_cam_tbl[0];
+  r._cam = front_view_place(glm::vec3(-1.73f, 1.88f, cam[2]));
+  r._rot = front_view_turn(glm::quat(glm::vec3(cam[3], cam[4], cam[5]) * 0.017453292f));
+  r.field_of_view = cam[6];
 }

@@ -18,3 +18,21 @@ struct GameLib;
 // the preview fields hold, scaled, placed at the origin and resting in its
 // first battle clip.
 void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale);
+
+// A party member's model in a menu preview (equipment, skill equipment): our
+// models stand taller than the camera's frame allows at three times their
+// size, so they are shown at this scale.
+inline constexpr float kMemberPreviewScale = 1.3f;
+// Sets the menu camera that looks at a party member's model from the front.
+void member_preview_camera(Render& r);
+
+// A monster's model in a menu preview: our monsters stand taller than the
+// preview camera's frame allows at one and a half times their size, so they
+// are shown at this scale (monster 999 at 14/15 of it, mirrored ones with
+// the x scale negated).
+inline constexpr float kMonsterPreviewScale = 1.0f;
+// The camera that shows a monster's model from the front: our models face
+// the other way along z, so a camera placed at `cam`, turned by `rot`, is
+// mirrored to the model's other side.
+glm::vec3 front_view_place(glm::vec3 cam);
+glm::quat front_view_turn(glm::quat rot);
