@@ -117,6 +117,57 @@ void check_craft(const std::string& lang) {
   EXPECT_LT(model_pixels(c.shot, 20, 616, 470, 636), 5) << lang << ": under the buttons";
 }
 
+struct Greeting {
+  Shot shot;
+  bool choice = false;
+  int shop_talk = -1;
+};
+
+// The shopkeeper's talk up to its question.
+Greeting shop_question(const std::string& lang) {
+  Greeting out;
+  offscreen::NewGame ng;
+  int stage = 0, wait = 0;
+  offscreen::GameRun run;
+  run.name = "shop_greeting_" + lang;
+  run.lang = lang;
+  run.max_frames = 3000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (stage == 0 && !ng.on_field(gl, 2)) return false;
+    ++wait;
+    if (stage == 0) {
+      if (wait < 10) return false;
+      offscreen::stand_below(gl, kShopkeeper);
+      stage = 1, wait = 0;
+      return false;
+    }
+    if (gl.scr_msg_wait == 2) {  // the question, its choices measured
+      out.choice = true;
+      out.shop_talk = gl.scr_msg_shop_msg_flg;
+      return ++stage > 20;
+    }
+    if (wait % 40 == 20) offscreen::press_key(gsys);
+    return wait > 1200;
+  };
+  out.shot = offscreen::take(run);
+  return out;
+}
+
+void check_greeting(const std::string& lang) {
+  const Greeting q = shop_question(lang);
+  if (!q.shot.img) GTEST_SKIP() << "no offscreen window here";
+  ASSERT_TRUE(q.choice) << lang;
+  EXPECT_EQ(q.shop_talk, 1) << lang << ": the question is a shop talk";
+  // Her greeting line in the band and the money at the top right.
+  EXPECT_GT(q.shot.bright(25, 500, 500, 530, 600), 40) << lang;
+  EXPECT_GT(q.shot.bright(600, 6, 940, 36, 450), 40) << lang;
+}
+
+TEST(TownCountersScreenshotTest, ShopkeepersQuestionShowsHerGreetingAndTheMoneyJa) { check_greeting("ja"); }
+TEST(TownCountersScreenshotTest, ShopkeepersQuestionShowsHerGreetingAndTheMoneyEn) { check_greeting("en"); }
+
 TEST(TownCountersScreenshotTest, SmithsBenchPreviewsTheMaterialOnTheLeftJa) { check_craft("ja"); }
 TEST(TownCountersScreenshotTest, SmithsBenchPreviewsTheMaterialOnTheLeftEn) { check_craft("en"); }
 
