@@ -800,6 +800,42 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
     cairo_curve_to(cr, x + 6, y - 4, x + 10, y - 4, x + 16, y);
     cairo_stroke(cr);
   }
+  // The first world's other islands: a small one under each place of the
+  // world's point table that lies off the big island. The points are
+  // destination-screen positions, and the screen shows the picture 40 px
+  // higher: point (x, y) stands at (x, y + 40) here.
+  if (seed == 11) {
+    static constexpr double kOffshore[][2] = {{888, 315}, {282, 89}, {102, 129}, {48, 300}, {176, 262}, {600, 150},
+                                              {720, 120}, {464, 270}, {455, 97},  {68, 540},  {909, 147}, {317, 266}};
+    const auto islet = [&](double cx, double cy, double grow) {
+      cairo_new_path(cr);
+      for (int i = 0; i <= 20; ++i) {
+        const double a = i * 2 * M_PI / 20;
+        const double rr = 44 * (0.85 + 0.3 * hash01(int(cx), int(cy), i % 20)) + grow;
+        const double x = cx + rr * 1.25 * std::cos(a), y = cy + rr * std::sin(a);
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+      }
+      cairo_close_path(cr);
+    };
+    for (const auto& p : kOffshore) {
+      islet(p[0], p[1] + 40, 7);
+      set(cr, pal::earth.light);
+      cairo_fill(cr);
+    }
+    for (const auto& p : kOffshore) {
+      islet(p[0], p[1] + 40, 0);
+      set(cr, pal::grass.dark);
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+    for (const auto& p : kOffshore) {
+      islet(p[0], p[1] + 40, 0);
+      rgrad(cr, p[0] - 12, p[1] + 28, 70, pal::grass.light, pal::grass.mid);
+      cairo_fill(cr);
+      ball(cr, p[0] - 26, p[1] + 52, 8, 8, pal::grass, 1.5);
+      ball(cr, p[0] + 24, p[1] + 30, 7, 7, pal::grass, 1.5);
+    }
+  }
   struct Isle {
     double x, y, r;
   };

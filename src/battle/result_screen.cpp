@@ -426,8 +426,7 @@ void BattleResultScreen::overflow_list(GameLib& gl) {
   if (gl.genFlg != 0) {
     r.drawString_sub(gl, "Loading...", 280, 320, 1);
   } else if (plat::SceneObject* o = r.cobj(kOverflowPreview + 9)) {
-    const PreviewCamera cam = preview_camera();
-    draw_model_preview(r, o, preview_cam_, cam.rot, cam.fov);
+    draw_monster_preview(r, o, preview_cam_);
   }
   const int word = overflow_entry_word(gl, gl.itemIdx);
   r.set_font_type2(18);

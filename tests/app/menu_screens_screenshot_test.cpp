@@ -121,6 +121,20 @@ void check(const Case& c, const std::string& lang) {
   if (name == "skill_equip") {
     EXPECT_GT(offscreen::skin_share(r.shot, 512, 562, 602, 622), 0.2) << "the portrait in its frame";
     EXPECT_LT(offscreen::skin_share(r.shot, 512, 628, 602, 640), 0.01) << "nothing of it under the frame";
+    // The member's model stands left of the slot rows at the equipment
+    // screen's size: warm colours (skin, hair, leather) there, none at the
+    // screen's left edge nor under the description window.
+    const auto warm = [&](int x0, int y0, int x1, int y1) {
+      int n = 0;
+      for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+          const offscreen::Px p = r.shot.at(x, y);
+          n += p.r > p.b + 40;
+        }
+      return n;
+    };
+    EXPECT_GT(warm(90, 180, 480, 620), 300) << lang;
+    EXPECT_LT(warm(4, 180, 80, 620), 5) << lang << ": at the left edge";
   }
   if (name == "status") {
     EXPECT_GT(offscreen::skin_share(r.shot, 190, 567, 280, 627), 0.2) << "the portrait in its frame";

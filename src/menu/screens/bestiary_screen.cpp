@@ -303,7 +303,7 @@ void BestiaryScreen::draw(GameLib& gl) {
     const int level = g.party.monster_zukan_info(gl, mon);
     if (gl.genCnt == 0) {
       plat::SceneObject* o = r.cobj(kObjBase + kPreviewIndex);
-      if (level == 2 && o != nullptr) draw_model_preview(r, o, r._cam, rot_, fov_);
+      if (level == 2 && o != nullptr) draw_monster_preview(r, o, r._cam);
     } else if (level == 2) {
       r.set_font_type2(24);
       r.__setColor(gl, kWhite);

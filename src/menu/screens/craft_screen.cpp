@@ -556,8 +556,7 @@ void CraftScreen::draw_preview(GameLib& gl) {
   }
   plat::SceneObject* obj = r.cobj(kPreviewSlot);
   if (!obj) return;
-  // The model's own camera place (x, y) stands in for the screen's.
-  draw_model_preview(r, obj, glm::vec3(r._cam.x, r._cam.y, cam[2]), glm::quat(rot[3], rot[0], rot[1], rot[2]), fov);
+  draw_monster_preview(r, obj, r._cam);
 }
 
 void CraftScreen::draw_list_view(GameLib& gl) {

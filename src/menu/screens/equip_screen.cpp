@@ -37,9 +37,7 @@ namespace {
 constexpr int kTakeOff = 9999;
 constexpr int kWhite = 0xFFFFFF, kLoss = 0xFF432E, kGain = 0x00FFFF;
 constexpr int kNoticeFrames = 60;
-// The preview's model scale: our models stand taller than the camera's
-// frame allows at three times their size.
-constexpr float kPreviewScale = 1.3f;
+constexpr float kPreviewScale = kMemberPreviewScale;
 
 int16_t at(const GameLib& gl, int base, int ch) { return gl.scr_hensu[static_cast<size_t>(base + ch)]; }
 
@@ -113,12 +111,7 @@ void EquipScreen::init(GameLib& gl) {
     btl_model_load_flg |= 1 << ch;
   }
   preview_worn(gl, member(gl, 0));
-  const auto& cam = BattleDataTables::zukan_cam_tbl[0];
-  // Our models face the other way along z: the camera stands on the other
-  // side, mirrored, so the preview shows the member's front.
-  r._cam = glm::vec3(1.73f, 1.88f, -cam[2]);
-  r._rot = glm::quat(glm::vec3(cam[3], cam[4] + 180.0f, cam[5]) * 0.017453292f);
-  r.field_of_view = cam[6];
+  member_preview_camera(r);
   gl.sftKeyChg = 3;
   gl.show_chr_sel = 1;
   gl.show_chr = 0;

@@ -8,6 +8,7 @@
 #include "render/effect_host.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "tables/battle_data_tables.h"
 
 void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::quat rot, float fov) {
   r.req_flush(1);
@@ -46,9 +47,9 @@ glm::vec3 monster_preview_load(gameSystem& g, GameLib& gl, int idx) {
   constexpr int kGroup999 = 999;
   const int w = gl.zukan_monster_dat_tbl[0];
   const int model = w < 0 ? -1 : (w & 0xFF);
-  float sx = 1.5f, sy = 1.5f;
-  if (gl.zukan_monster_group_tbl[0] == kGroup999) sx = sy = 1.4f;
-  else if (FeatureTables::hanten_emy_chk(model) != 0) sx = -1.5f;
+  float sx = kMonsterPreviewScale, sy = kMonsterPreviewScale;
+  if (gl.zukan_monster_group_tbl[0] == kGroup999) sx = sy = kMonsterPreviewScale * 14 / 15;
+  else if (FeatureTables::hanten_emy_chk(model) != 0) sx = -kMonsterPreviewScale;
   g.menu.zukan_mon_img_get(gl, w, idx, sx, sy, 1.0f);
   glm::vec3 cam = preview_camera().pos;
   const auto& offs = BattleDataTables::zukan_mon_cam_tbl;
@@ -62,4 +63,22 @@ glm::vec3 monster_preview_load(gameSystem& g, GameLib& gl, int idx) {
       efe::host::anim_stop(o, "wait00");
     }
   return cam;
+}
+
+glm::vec3 front_view_place(glm::vec3 cam) { return glm::vec3(-cam.x, cam.y, -cam.z); }
+
+glm::quat front_view_turn(glm::quat rot) {
+  return glm::angleAxis(3.14159265f, glm::vec3(0, 1, 0)) * rot;
+}
+
+void member_preview_camera(Render& r) {
+  const PreviewCamera c = preview_camera();
+  r._cam = front_view_place(glm::vec3(-1.73f, 1.88f, c.pos.z));
+  r._rot = front_view_turn(c.rot);
+  r.field_of_view = c.fov;
+}
+
+void draw_monster_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam) {
+  const PreviewCamera c = preview_camera();
+  draw_model_preview(r, obj, front_view_place(cam), front_view_turn(c.rot), c.fov);
 }

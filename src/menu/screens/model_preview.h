@@ -21,9 +21,8 @@ void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale);
 
 // A monster's preview, from the bestiary work loaded for it
 // (zukan_monster_dat_tbl): its model and colour picture into object slot
-// idx + 9, 1.5 times its size (1.4 for the monster group 999), mirrored for
-// the models that face the other way, and "act00" for a monster that idles
-// with it. Returns the camera's place for it: row 0 of the preview camera
+// idx + 9 at kMonsterPreviewScale (below), mirrored for the models that face
+// the other way, and "act00" for a monster that idles with it. Returns the camera's place for it: row 0 of the preview camera
 // table, moved to the model's own x and y.
 glm::vec3 monster_preview_load(gameSystem& g, GameLib& gl, int idx);
 // The preview camera of row 0 of that table: place, turn and field of view.
@@ -33,3 +32,23 @@ struct PreviewCamera {
   float fov;
 };
 PreviewCamera preview_camera();
+// A party member's model in a menu preview (equipment, skill equipment): our
+// models stand taller than the camera's frame allows at three times their
+// size, so they are shown at this scale.
+inline constexpr float kMemberPreviewScale = 1.3f;
+// Sets the menu camera that looks at a party member's model from the front.
+void member_preview_camera(Render& r);
+
+// A monster's model in a menu preview: our monsters stand taller than the
+// preview camera's frame allows at one and a half times their size, so they
+// are shown at this scale (monster 999 at 14/15 of it, mirrored ones with
+// the x scale negated).
+inline constexpr float kMonsterPreviewScale = 1.0f;
+// The camera that shows a monster's model from the front: our models face
+// the other way along z, so a camera placed at `cam`, turned by `rot`, is
+// mirrored to the model's other side.
+glm::vec3 front_view_place(glm::vec3 cam);
+glm::quat front_view_turn(glm::quat rot);
+// Draws a monster's preview loaded by monster_preview_load: the preview
+// camera's turn and field of view at `cam`, seen from the model's front.
+void draw_monster_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam);

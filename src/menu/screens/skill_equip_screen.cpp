@@ -26,7 +26,7 @@ constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kDecide =
 constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kWhite = 0xFFFFFF, kGrey = 0x949494, kYellow = 0xFFFF00;
-constexpr float kPreviewScale = 3.0f, kBattleScale = 1.495f;
+constexpr float kPreviewScale = kMemberPreviewScale, kBattleScale = 1.495f;
 constexpr int kListRows = 6;
 constexpr int kPlaceWord[6] = {hensu::kEquipPlace3, hensu::kEquipPlace4, hensu::kEquipPlace5,
                                hensu::kEquipPlace6, hensu::kEquipPlace7, hensu::kEquipPlace8};
@@ -90,12 +90,7 @@ void SkillEquipScreen::init(GameLib& gl) {
     g.party.soubi_list_set(gl, chr(gl), kFirstPlace);
     g.menu.skill_soubi_chk(gl, chr(gl));
   }
-  const auto& cam = BattleDataTables::zukan_cam_tbl[0];
-  // Our models face the other way along z (as on the equipment screen):
-  // the camera stands on the other side, mirrored.
-  r._cam = glm::vec3(1.73f, 1.88f, -cam[2]);
-  r._rot = glm::quat(glm::vec3(cam[3], cam[4] + 180.0f, cam[5]) * 0.017453292f);
-  r.field_of_view = cam[6];
+  member_preview_camera(r);
 }
 
 // ------------------------------------------------------------------ input
