@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -41,10 +42,23 @@ using screen_text::lang;
 using screen_text::Pen;
 
 int16_t hv(const GameLib& gl, int idx) { return gl.scr_hensu[static_cast<size_t>(idx)]; }
-std::string two(int v) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%02d", std::clamp(v, 0, 99));
+// A wait or the time left on a trap: the hours in one digit, minutes and
+// seconds in two, "0：03：00" / "0:03:00".
+std::string clock_text(int h, int m, int sec, bool ja) {
+  char buf[32];
+  const char* sep = ja ? "：" : ":";
+  std::snprintf(buf, sizeof buf, "%d%s%02d%s%02d", std::clamp(h, 0, 9), sep, std::clamp(m, 0, 99), sep,
+                std::clamp(sec, 0, 99));
   return buf;
+}
+// The x of a column of values beside labels drawn from label_x at size:
+// at least min_x, and past the widest label, so that no value runs into
+// its label in either language.
+int value_column(Render& r, int size, int label_x, int min_x, std::initializer_list<std::string_view> labels) {
+  r.set_font_type2(size);
+  int w = 0;
+  for (std::string_view l : labels) w = std::max(w, r.str_getWidth(l));
+  return std::max(min_x, label_x + w + size / 4);
 }
 std::string_view place_name(int id, bool ja) {
   const auto& t = ja ? WorldTables::quest_map_str : WorldTables::e_quest_map_str;
@@ -399,12 +413,10 @@ void TrapScreen::draw(GameLib& gl) {
                  109 + 70 * s, 18, col, false);
       }
       const int ty = 134 + 70 * s;
-      pen.text(lang(ja, "残り時間", "Time remaining"), 632, ty, 16, col, false);
-      pen.text(std::to_string(std::clamp(left(s, 0), 0, 9)), 746, ty, 16, col, false);
-      pen.text(lang(ja, "：", ": "), 762, ty, 16, col, false);
-      pen.text(two(left(s, 1)), 794, ty, 16, col, false);
-      pen.text(lang(ja, "：", ": "), 810, ty, 16, col, false);
-      pen.text(two(left(s, 2)), 842, ty, 16, col, false);
+      const char* label = lang(ja, "残り時間", "Time remaining");
+      pen.text(label, 632, ty, 16, col, false);
+      pen.text(clock_text(left(s, 0), left(s, 1), left(s, 2), ja), value_column(r, 16, 632, 746, {label}), ty, 16, col,
+               false);
     }
     r.set_font_type2(24);
     if (gl.selOdr != 0) {
@@ -414,14 +426,17 @@ void TrapScreen::draw(GameLib& gl) {
                                 item_name(hv(gl, hensu::kTrapResults + 6 + k));
       const int place = hv(gl, hensu::kTrapResults + 12 + k);
       auto details = [&](bool tight) {
-        pen.text(lang(ja, "設置アイテム", "Trap details"), 342, 269, 24, kWhite, false);
-        pen.text(lang(ja, "設置場所", "Location"), 342, 297, 24, kWhite, false);
+        const char* what = lang(ja, "設置アイテム", "Trap details");
+        const char* where = lang(ja, "設置場所", "Location");
+        const int vx = value_column(r, 24, 342, 422, {what, where});
+        pen.text(what, 342, 269, 24, kWhite, false);
+        pen.text(where, 342, 297, 24, kWhite, false);
         const std::string sep = lang(ja, "：", ": ");
         pen.text(sep + (tight && !ja ? item_name(hv(gl, hensu::kTrapData + k)) + "+" +
                                            item_name(hv(gl, hensu::kTrapResults + 6 + k))
                                      : names),
-                 422, 267, 24, kWhite, false);
-        if (place > 0) pen.text(sep + std::string(place_name(place, ja)), 422, 297, 24, kWhite, false);
+                 vx, 267, 24, kWhite, false);
+        if (place > 0) pen.text(sep + std::string(place_name(place, ja)), vx, 297, 24, kWhite, false);
       };
       if (gl.selOdr == 1) {
         pen.text(std::string(lang(ja, "トラップ", "Trap ")) + g.menu.get_str_large_numL(gl, k + 1, 2), 480, 211, 24, kWhite,
@@ -493,17 +508,16 @@ void TrapScreen::draw(GameLib& gl) {
         }
         pen.text(lang(ja, "トラップを現在地に設置しますか？", "Set a trap in the current location?"), 480, 211, 24, kWhite,
                  true);
-        pen.text(lang(ja, "設置アイテム", "Trap to set"), 342, 269, 24, kWhite, false);
-        pen.text(std::string(lang(ja, "：", "")) + item_name(device) + lang(ja, "＋", " + ") + item_name(bait), 422, 267,
-                 24, kWhite, false);
-        pen.text(lang(ja, "待機時間", "Waiting time"), 342, 297, 24, kWhite, false);
+        // The labels, and beside them in one column the trap and its wait.
+        const char* what = lang(ja, "設置アイテム", "Trap to set");
+        const char* wait_label = lang(ja, "待機時間", "Waiting time");
+        const int vx = value_column(r, 24, 342, 422, {what, wait_label});
+        const std::string sep = lang(ja, "：", ": ");
+        pen.text(what, 342, 269, 24, kWhite, false);
+        pen.text(sep + item_name(device) + lang(ja, "＋", " + ") + item_name(bait), vx, 267, 24, kWhite, false);
+        pen.text(wait_label, 342, 297, 24, kWhite, false);
         const int wait = std::max(0, WorldTables::trap_wait_minutes(device));
-        const char* sep = lang(ja, "：", ": ");
-        pen.text(std::to_string(wait / 60), 470, 297, 24, kWhite, false);
-        pen.text(sep, 486, 297, 24, kWhite, false);
-        pen.text(two(wait % 60), 518, 297, 24, kWhite, false);
-        pen.text(sep, 534, 297, 24, kWhite, false);
-        pen.text("00", 566, 297, 24, kWhite, false);
+        pen.text(sep + clock_text(wait / 60, wait % 60, 0, ja), vx, 297, 24, kWhite, false);
         const char* btn[2][2] = {{"やめておく", "Cancel"}, {"設置する", "Set"}};
         for (int i = 0; i < 2; ++i)
           g.menu.draw_ptn_key_sub(gl, lang(ja, btn[i][0], btn[i][1]), 222 + 270 * i, 371, 228, 68, 24 + i, i, gl.selAsk, 0);
