@@ -1638,8 +1638,8 @@ const std::array<int32_t, 258> ItemTables::soubi_item_narabi_chg_tbl{
 const std::array<int32_t, 539> ItemTables::item_shop_tbl{
     1048575, 254, 248, 192, 512, 0, 252, 240, 224, 128, 0, 1048575, 240, 1048575, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 1048575, 252, 1048575, 252, 1048575, 252, 1048575, 252,
-    254, 248, 254, 0, 248, 0, 254, 248, 0, 254, 248, 0, 0, 32768, 32768, 32768,
-    32768, 32768, 32768, 32768, 1048575, 254, 252, 248, 240, 224, 192, 0, 0, 0, 0, 0,
+    254, 248, 254, 0, 248, 0, 254, 248, 0, 254, 248, 0, 0, item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops,
+    item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops, 1048575, 254, 252, 248, 240, 224, 192, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 1048575, 254, 252, 248, 240, 224, 192, 128, 0, 0, 0, 0,

@@ -6,7 +6,9 @@
 // the description, and the field HUD's buttons stay off the shop window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -21,6 +23,7 @@ constexpr int kShopkeeper = 15;
 struct ShopShot {
   offscreen::Shot shot;
   int person = -1, mode = -1, rows = 0;
+  std::vector<int> items;  // the buying list's item ids, in its order
 };
 
 ShopShot shop(const std::string& lang) {
@@ -51,6 +54,7 @@ ShopShot shop(const std::string& lang) {
         if (gl.scr_hensu[hensu::kShopRequest] != 0 && gl.mnuMax > 0) {
           out.mode = gl.shop_mode;
           out.rows = gl.mnuMax;
+          for (int r = 0; r < gl.mnuMax; ++r) out.items.push_back(gl.shop_item_list[static_cast<size_t>(r)]);
           stage = 2, wait = 0;
           return false;
         }
@@ -81,6 +85,15 @@ TEST(ShopScreenshot, TheBuyingListKeepsItsRowsApart) {
     // the window shows only its background.
     EXPECT_LT(s.shot.bright(720, 30, 845, 85, 450), 20) << "no point-shop button";
   }
+}
+
+// The town's Item shop stocks the trap devices and the baits, so a player
+// can set a trap without finding one first.
+TEST(ShopScreenshot, TheTownItemShopSellsTrapsAndBaits) {
+  const ShopShot s = shop("en");
+  ASSERT_EQ(s.mode, 0) << "the buying list";
+  for (int id = 45; id <= 51; ++id)
+    EXPECT_NE(std::find(s.items.begin(), s.items.end(), id), s.items.end()) << "item " << id << " is on the list";
 }
 
 }  // namespace

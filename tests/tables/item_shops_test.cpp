@@ -44,12 +44,14 @@ TEST(ItemShops, LaddersAndFixedSets) {
     int a, b;
   } sets[] = {{{1, 32, 34, 38, 41, 53}, 1, 7}, {{6, 25, 27, 29, 31, 54}, 2, 7}, {{2, 33, 36, 39, 42, 55}, 3, 7},
               {{7, 12, 56}, 4, 7},             {{8, 57}, 5, 7},                 {{3, 58}, 6, 7},
-              {{9}, 7, 7},                     {{4}, 9, 9},                     {{45, 46, 47, 48, 49, 50, 51}, 15, 15}};
+              {{9}, 7, 7},                     {{4}, 9, 9}};
   for (const auto& s : sets)
     for (int id : s.ids) EXPECT_EQ(shops_of(id), range(s.a, s.b)) << id;
+  // The trap devices and baits: their own shop 15 and the town's Item shop.
+  for (int id = 45; id <= 51; ++id) EXPECT_EQ(shops_of(id), (std::vector<int>{0, 15})) << id;
   EXPECT_EQ(T::item_shop_tbl[538], 0);
   const std::set<int32_t> occurring(T::item_shop_tbl.begin(), T::item_shop_tbl.end());
-  EXPECT_EQ(occurring, (std::set<int32_t>{1048575, 254, 252, 248, 240, 224, 192, 128, 512, 32768, 32512, 32256, 31744,
+  EXPECT_EQ(occurring, (std::set<int32_t>{1048575, 254, 252, 248, 240, 224, 192, 128, 512, 32769, 32512, 32256, 31744,
                                           30720, 28672, 24576, 16384, 0}));
   // A step higher on a ladder sells everything of the steps below it.
   for (int s = 1; s < 7; ++s)

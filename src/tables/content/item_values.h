@@ -31,6 +31,10 @@ inline constexpr std::array<int16_t, 98> amr_def{
     50, 25, 45, 50, 25, 45, 50, 25, 45, 50, 1, 2, 1, 1, 1, 1,
     1, 1,
 };
+// The shops that stock the trap devices (45-47) and baits (48-51): their own
+// shop 15, and the town's Item shop (shop 0), so that a hunter can buy a
+// trap before the first dungeon.
+inline constexpr int32_t trap_goods_shops = (1 << 15) | (1 << 0);
 // Unit buying price by id; -1 neither bought nor sold; free ids 1.
 inline constexpr std::array<int32_t, 538> item_price{
     12, 40, 150, 500, 1800, 5000, 60, 220, 800, 4000, 25000, 300, 1200, 100, 2000, 6000,
