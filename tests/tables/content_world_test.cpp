@@ -22,7 +22,6 @@
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 #include "tables/world_tables.h"
-#include "tools/script_asm.h"
 
 namespace {
 
@@ -188,14 +187,15 @@ TEST(ContentWorld, CharactersAndBlanks) {
   EXPECT_NONE(r);
 }
 
-// One word for one thing: the monsters, the currency and the shared gauge
-// of skills and magic.
+// One word for one thing: the monsters, their plural, the currency and the
+// shared gauge of skills and magic.
 TEST(ContentWorld, OneWordPerThing) {
   struct Stray {
     std::regex word;
     const char* use;
   };
   const Stray strays[] = {
+      {std::regex("Muroks"), "Murokes"},
       {std::regex("(^|[^ヘ])ムロック"), "ムロク"},  // the hemlock of ヘムロック is no Murok
       {std::regex("[Mm]oney"), "MRP"},
       {std::regex("\\bMP\\b|ＭＰ"), "Energy / エナジ"},
@@ -216,27 +216,6 @@ TEST(ContentWorld, OneWordPerThing) {
       if (at > 0 && std::isalpha(static_cast<unsigned char>(s[at - 1]))) continue;  // "workshop", "Bishop"
       if (!before.ends_with("MRP ") && !before.ends_with("Equipment ") && !before.ends_with("equipment ") && !before.ends_with("Item "))
         r.add(t.where, "\"" + s + "\" should name the Item shop, the Equipment shop or the MRP shop");
-    }
-  }
-  EXPECT_NONE(r);
-}
-
-// A Murok is its own plural ("Captured Murok go into your stock"), in the
-// tables and in the field scripts' pages alike.
-TEST(ContentWorld, MurokIsItsOwnPlural) {
-  const std::regex plural("Muroke?s");
-  Violations r;
-  for (const Text& t : authored_texts())
-    if (std::regex_search(t.s.begin(), t.s.end(), plural)) r.add(t.where, "\"" + std::string(t.s) + "\"");
-  const auto scripts = mhtools::script_sources();
-  ASSERT_FALSE(scripts.empty());
-  for (const auto& src : scripts) {
-    size_t line = 1;
-    for (size_t at = 0; at < src.source.size(); ++line) {
-      const size_t end = std::min(src.source.find('\n', at), src.source.size());
-      const std::string l = src.source.substr(at, end - at);
-      if (std::regex_search(l, plural)) r.add(src.name + " line " + std::to_string(line), l);
-      at = end + 1;
     }
   }
   EXPECT_NONE(r);

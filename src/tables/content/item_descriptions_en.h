@@ -75,9 +75,9 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Silences one enemy with a 33% chance.",  // 30.1
     "A smoke bomb that spreads voice-sealing fumes.",  // 31.0
     "Silences all enemies with a 33% chance.",  // 31.1
-    "A powder with a scent that Murok love.",  // 32.0
+    "A powder with a scent that Murokes love.",  // 32.0
     "Makes one enemy easier to capture.",  // 32.1
-    "A smoke bomb with a scent that Murok love.",  // 33.0
+    "A smoke bomb with a scent that Murokes love.",  // 33.0
     "Makes all enemies easier to capture.",  // 33.1
     "A powder that saps the strength of whoever breathes it.",  // 34.0
     "Makes one enemy less resistant to capture.",  // 34.1
@@ -93,7 +93,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Captures one enemy. Capture rate 40%.",  // 39.1
     "A capture gem polished by a master.",  // 40.0
     "Captures one enemy. Capture rate 60%.",  // 40.1
-    "A net that catches several Murok at once.",  // 41.0
+    "A net that catches several Murokes at once.",  // 41.0
     "Captures all enemies. Capture rate 15%.",  // 41.1
     "A capture net woven from strong thread.",  // 42.0
     "Captures all enemies. Capture rate 30%.",  // 42.1
@@ -102,19 +102,19 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Keeps monsters away for a while.",  // 44.0
     "",  // 44.1
     "A small trap to set in the field.",  // 45.0
-    "Catches small Murok.",  // 45.1
+    "Catches small Murokes.",  // 45.1
     "A medium trap to set in the field.",  // 46.0
-    "Catches Murok up to medium size.",  // 46.1
+    "Catches Murokes up to medium size.",  // 46.1
     "A large trap to set in the field.",  // 47.0
-    "Catches even large Murok.",  // 47.1
+    "Catches even large Murokes.",  // 47.1
     "Ordinary bait to put in a trap.",  // 48.0
-    "Draws a few Murok.",  // 48.1
+    "Draws a few Murokes.",  // 48.1
     "Choice bait to put in a trap.",  // 49.0
-    "Draws Murok well.",  // 49.1
-    "A fruit whose sweet smell lures Murok to a trap.",  // 50.0
+    "Draws Murokes well.",  // 49.1
+    "A fruit whose sweet smell lures Murokes to a trap.",  // 50.0
     "Rare ones may come too.",  // 50.1
     "The finest marbled meat, for trap bait.",  // 51.0
-    "Draws big Murok.",  // 51.1
+    "Draws big Murokes.",  // 51.1
     "A small portable charger that refills Energy.",  // 52.0
     "Adds 50 Energy to your pool.",  // 52.1
     "A small portable charger that refills Energy.",  // 53.0
@@ -957,7 +957,7 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Good for one voyage.",  // 471.1
     "A lamp for lighting the lighthouse fire.",  // 472.0
     "The keeper would be glad to have it back.",  // 472.1
-    "A journal recording the habits of Murok.",  // 473.0
+    "A journal recording the habits of Murokes.",  // 473.0
     "It seems to belong to the institute's professor.",  // 473.1
     "An old compass whose needle has stopped.",  // 474.0
     "",  // 474.1

@@ -310,12 +310,12 @@ inline constexpr std::array<std::string_view, 13> prologue_str{
 };
 
 inline constexpr std::array<std::string_view, 13> e_prologue_str{
-    "In a kingdom of hunters, creatures called Murok have begun to appear.",
+    "In a kingdom of hunters, creatures called Murokes have begun to appear.",
     "People feared their power, and then sought to use it.",
     " ",
     " ",
     "On the morning of the journey, a young hunter takes up a sword, and sets out.",
-    "To hunt Murok, to capture them, and to turn their strength into weapons.",
+    "To hunt Murokes, to capture them, and to turn their strength into weapons.",
     "The fate of the kingdom now rests in the hunter's hands.",
     " ",
     " ",
