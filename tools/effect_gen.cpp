@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio.h"
+#include "tools/effect_rarity.h"
 #include "tools/paint.h"
 #include "tools/png_write.h"
 
@@ -114,6 +115,7 @@ static std::string waiting_effect_json(int n) {
 }
 
 std::string battle_effect_json(int n) {
+  if (is_rarity_effect(n)) return rarity_effect_json(n);
   if (n == kWaitingEffect || n >= kLimitAuraFirst) return waiting_effect_json(n);
   const float duration = 0.5f + 0.1f * static_cast<float>(n % 5);
   json root = {{"name", effect_name(n).substr(4)},

@@ -13,6 +13,8 @@
 // and a sound scheduled by its "SeWait" after the spawn delay. The waiting
 // glow (effect 5) and the limit auras (441..445) loop with no lifetime
 // track: they are spawned by name and removed by the battle.
+// Effects 256..265 are the Creation Pot's rarity animations, drawn on a 2D
+// layer (tools/effect_rarity.h).
 // Every tenth effect also shakes the screen (a "shake" child) and every
 // fifteenth flashes it once (a "flush" child).
 #include <cstdint>

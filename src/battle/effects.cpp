@@ -260,9 +260,6 @@ void BattleEffects::efe_particle_set_sub(GameLib& gl, int no, float x, float y, 
                                          float size, float wait, glm::vec3 tag, glm::vec3 tag2,
                                          const std::string& par_name, int mode, int mo_flg) {
   Render& r = g.render;
-  r.req_efe_delay = wait;
-  r.req_efe_speed = 1;
-  r.req_efe_size = size;
   if (mode > 0 && mode <= kBattleSlots) {
     const int idx = mode - 1;
     efe_pos_set(gl, idx, 0);
@@ -271,10 +268,7 @@ void BattleEffects::efe_particle_set_sub(GameLib& gl, int no, float x, float y, 
                                           : idx - gl.btl_ply_max + 9;
     r.now_tag_obj = r.cobj(slot);
   }
-  char name[24];
-  std::snprintf(name, sizeof name, "efe/ef%03d", no);
-  r.make_particle2(name, x, y, z, size, size, size, rot_y, x_vec, tag, tag2, gl.sys_save[sys::kEffectVolume] / 100.f,
-                   par_name, mode, mo_flg != 0);
+  r.efe_particle_spawn(no, x, y, z, rot_y, x_vec, size, wait, tag, tag2, par_name, mode, mo_flg != 0);
 }
 
 void BattleEffects::efe_particle_set(GameLib& gl, int no, float x, float y, float z, float rot_y, float x_vec,

@@ -3,9 +3,11 @@
 // once per display frame (first operations, steps, then late steps).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 
 #include "core/game_system.h"
+#include "core/saved_index.h"
 #include "platform/effect_template.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -127,6 +129,26 @@ void Objects3D::make_particle2(const std::string& fname, float x, float y, float
     if (os) static_cast<efe::ObjStalker*>(os)->tag_obj = now_act_ply_obj;
   }
   efe_objs_.push_back(std::move(e));
+}
+
+void Objects3D::efe_particle_spawn(int no, float x, float y, float z, float rot_y, float x_vec, float size,
+                                   float wait, glm::vec3 tag, glm::vec3 tag2, const std::string& par_name, int mode,
+                                   bool mo_flg) {
+  req_efe_delay = wait;
+  req_efe_speed = 1;
+  req_efe_size = size;
+  char name[24];
+  std::snprintf(name, sizeof name, "efe/ef%03d", no);
+  make_particle2(name, x, y, z, size, size, size, rot_y, x_vec, tag, tag2,
+                 g.gameLibWork.sys_save[sys::kEffectVolume] / 100.f, par_name, mode, mo_flg);
+}
+
+int Objects3D::efe_obj_destroy_named(std::string_view name) {
+  std::vector<plat::SceneObject*> named;
+  for (const auto& e : efe_objs_)
+    if (e.root && e.root->name == name) named.push_back(e.root);
+  for (plat::SceneObject* o : named) efe_obj_destroy(o);
+  return static_cast<int>(named.size());
 }
 
 void Objects3D::make_particle(float x, float y) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -146,6 +147,14 @@ class Objects3D {
   void make_particle2(const std::string& fname, float x, float y, float z, float sx, float sy, float sz, float rot_y,
                       float x_vec, glm::vec3 tag, glm::vec3 tag2, float vol, const std::string& par_name, int mode,
                       bool mo_flg);
+  // The effect request: effect number no (template "efe/ef" and no in at
+  // least three digits) with its spawn delay (seconds), speed 1 and size,
+  // at the sound-effect volume of the system record.
+  void efe_particle_spawn(int no, float x, float y, float z, float rot_y, float x_vec, float size, float wait,
+                          glm::vec3 tag, glm::vec3 tag2, const std::string& par_name, int mode, bool mo_flg);
+  // Removes every running effect whose object bears name (with its
+  // children and tracks); the number removed.
+  int efe_obj_destroy_named(std::string_view name);
   // ParticleScript.make_particle: the touch sparkle (template particle_name).
   void make_particle(float x, float y);
   std::string particle_name = "efe/touch";

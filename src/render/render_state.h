@@ -46,9 +46,11 @@ struct RenderLib {
   std::array<std::array<int16_t, 2>, 300> _tex_size{};
   std::array<std::array<int32_t, 4>, 10> draw_2d_req_efe_tbl{};
 
-  // Recreates the rows of the arrays of arrays (all elements zero).
+  // Recreates the rows of the arrays of arrays (all elements zero, but the
+  // 2D effect queue starts with every entry free: a zero entry would fire
+  // effect 0 at the corner on the first 2D effect pass).
   void reset_rows() {
     zero_fill(_tex_size);
-    zero_fill(draw_2d_req_efe_tbl);
+    for (auto& e : draw_2d_req_efe_tbl) e = {-1, -1, -1, 0};
   }
 };

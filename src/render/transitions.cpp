@@ -461,10 +461,12 @@ void Transitions::draw_2d_req_draw_sub(GameLib& gl, int layer) {
       --slot[3];
       continue;
     }
-    // The particle start belongs to the battle presentation, which has no
-    // particle effects yet: the request is spent without a picture.
-    plat::log_once("menu:2d-effect", "a delayed 2D effect fired; particle effects are not built yet");
+    // Started as a 2D particle on the layer's camera: no z push, no name
+    // of its own (the template names it), its sound at the effect volume.
+    const int no = slot[0];
     slot[0] = -1;
+    r.efe_particle_spawn(no, static_cast<float>(slot[1]), static_cast<float>(slot[2]), 0.f, 0.f, 1.f, 1.f, 0.f,
+                         glm::vec3(0), glm::vec3(0), "2D", 0, true);
   }
   r.cam_layer = keep;
 }

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "script/script.h"
 #include "tables/feature_tables.h"
+#include "tools/effect_gen.h"
 
 namespace {
 
@@ -470,6 +471,95 @@ TEST_F(CreationPotTest, TheEventDrawIsFreeUnsavedAndEndsItsMessageGame) {
   EXPECT_EQ(h[hensu::kMessageGameKind], 0);
   EXPECT_EQ(gl().kakin_shop_flg, 0);
   EXPECT_EQ(gl().cptDrw & kShopBit, 0);
+}
+
+// ---- the rarity animation ---------------------------------------------------------------------
+
+// The pot with the data set's rarity animations: a draw starts the two
+// effects of its rarity level, the creating page waits for them, and "Skip"
+// ends them at once.
+class RarityAnimationTest : public CreationPotTest {
+ protected:
+  void SetUp() override {
+    CreationPotTest::SetUp();
+    for (int n = 256; n <= 265; ++n)
+      ASSERT_TRUE(mhtools::write_effect_template(assets.str(), mhtools::effect_name(n), mhtools::battle_effect_json(n)));
+    give(kTicket, 5);
+    points(1000);
+  }
+  // One frame of the shop and of the running effects.
+  void tick(int64_t trg = 0) {
+    step(trg);
+    t.g().render.efe_obj_frame(1.f / 30.f);
+  }
+  // One draw from page's pot, up to the creating page.
+  void draw_one(int page) {
+    on_pot_page(page);
+    step(K::_KEY_DIR_0);
+    for (int f = 0; f < 5 && gl().selItm != CreationPot::kCreating; ++f)
+      step(gl().selItm == CreationPot::kDraw ? 0 : K::_KEY_DIR_SELECT);
+    ASSERT_EQ(gl().selItm, CreationPot::kCreating);
+  }
+  plat::SceneObject* running(int no) {
+    for (plat::SceneObject* o : t.g().render.efe_obj_list())
+      if (o->name == "ef" + std::to_string(no)) return o;
+    return nullptr;
+  }
+};
+
+TEST_F(RarityAnimationTest, ADrawPlaysItsLevelsGlowThenBloomAndTheResultFollows) {
+  // The point pots show rarity r as level r + 1, the lottery as level r.
+  for (const int page : {0, 1, 2}) {
+    SCOPED_TRACE(page);
+    draw_one(page);
+    const int level = gl().gatya_rare + (page == 2 ? 0 : 1);
+    ASSERT_GE(level, 0);
+    ASSERT_LE(level, 4);
+    for (int other = 256; other <= 265; ++other)
+      if (other != 256 + level) EXPECT_EQ(running(other), nullptr) << other;
+    plat::SceneObject* rise = running(256 + level);
+    ASSERT_NE(rise, nullptr) << "the glow starts with the draw";
+    EXPECT_EQ(rise->layer, 2);
+    EXPECT_FLOAT_EQ(rise->transform.position.x, 480.f) << "over the screen's middle";
+    int frames = 0, bloom_at = -1;
+    for (; frames < 400 && gl().genCnt == 0; ++frames) {
+      tick();
+      if (bloom_at < 0 && running(261 + level)) bloom_at = frames;
+    }
+    EXPECT_GE(bloom_at, 98) << "the bloom comes a moment later";
+    EXPECT_LE(bloom_at, 101);
+    EXPECT_EQ(gl().genCnt, 1) << "the result once both have ended";
+    EXPECT_GT(frames, bloom_at + 10) << "the page waited for the bloom to end";
+    EXPECT_TRUE(t.g().render.efe_obj_list().empty());
+    EXPECT_EQ(t.g().render.req_efe_idx, 0);
+    EXPECT_FALSE(m().point_shop.pot.result_lines()[0].empty());
+    step(K::_KEY_DIR_SELECT);  // the continue question
+    step(K::_KEY_DIR_SOFT1);   // "Cancel": back to the page
+  }
+}
+
+TEST_F(RarityAnimationTest, SkipEndsBothEffectsAtOnce) {
+  draw_one(0);
+  const int level = gl().gatya_rare + 1;
+  for (int f = 0; f < 105; ++f) tick();
+  ASSERT_NE(running(261 + level), nullptr);
+  ASSERT_EQ(gl().genCnt, 0);
+  tick(K::_KEY_DIR_SOFT1);
+  EXPECT_EQ(gl().genCnt, 1) << "the result at once";
+  EXPECT_EQ(gl().gatya_skip_flg, 1);
+  EXPECT_EQ(running(256 + level), nullptr);
+  EXPECT_EQ(running(261 + level), nullptr);
+  EXPECT_EQ(t.g().render.req_efe_idx, 0);
+  // Skipped before the bloom: nothing is left to start later.
+  step(K::_KEY_DIR_SELECT);
+  step(K::_KEY_DIR_SELECT);  // "Try" again: a new animation
+  ASSERT_EQ(gl().selItm, CreationPot::kCreating);
+  const int again = gl().gatya_rare + 1;
+  ASSERT_NE(running(256 + again), nullptr);
+  tick(K::_KEY_DIR_SELECT);
+  EXPECT_EQ(gl().genCnt, 1);
+  for (int f = 0; f < 110; ++f) tick();
+  EXPECT_TRUE(t.g().render.efe_obj_list().empty()) << "no bloom after a skip";
 }
 
 }  // namespace

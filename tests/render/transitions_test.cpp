@@ -412,6 +412,13 @@ TEST_F(TransitionTest, EffectSlotCounters) {
   EXPECT_EQ(sd.efe_req_idx_start, 0);
 }
 
+TEST_F(TransitionTest, AStartedGameHasNothingQueued) {
+  for (const auto& e : gl().draw_2d_req_efe_tbl) EXPECT_EQ(e[0], -1);
+  const size_t before = r().efe_obj_list().size();
+  r().draw_2d_req_draw_sub(gl(), 2);
+  EXPECT_EQ(r().efe_obj_list().size(), before) << "no stray effect on the first pass";
+}
+
 TEST_F(TransitionTest, QueueFillsFreeEntriesAndDropsTheRest) {
   r().req_efe_idx = r().req_efe_idx2 = 3;
   r().draw_2d_req_init(gl());

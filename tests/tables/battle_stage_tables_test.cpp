@@ -128,6 +128,19 @@ TEST(BattleStageTables, AnimationEffectsAndDisplay) {
   }
   EXPECT_EQ(FT::anime_link_tbl[38], (std::vector<int32_t>{-121, 0, 122, 0, 123, 40, 124, 100, -1}));
   EXPECT_EQ(FT::anime_link_tbl[73], (std::vector<int32_t>{371, 0, -382, 0, -1}));
+  // 5163..5167, the Creation Pot's rarity animations: level L's glow, then
+  // its bloom 100 frames later; no other row uses those ten effects.
+  for (int lv = 0; lv < 5; ++lv)
+    EXPECT_EQ(FT::anime_link_tbl[static_cast<size_t>(63 + lv)],
+              (std::vector<int32_t>{-(256 + lv), 0, -(261 + lv), 100, -1}))
+        << lv;
+  for (size_t row = 0; row < FT::anime_link_tbl.size(); ++row) {
+    if (row >= 63 && row < 68) continue;
+    const auto& r = FT::anime_link_tbl[row];
+    for (size_t i = 0; i + 1 < r.size(); i += 2) {
+      EXPECT_FALSE(std::abs(r[i]) >= 256 && std::abs(r[i]) <= 265) << "row " << row + 5100;
+    }
+  }
   // Damage-number delays: listed rows, the base-and-step form, unlisted skills.
   ASSERT_EQ(FT::ran_dam_draw_wait.size(), 45u);
   struct Case {

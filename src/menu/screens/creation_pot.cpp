@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -28,6 +29,8 @@ constexpr int kPages = 3;
 constexpr int kTicket = 536;
 constexpr int kTabRow = 2;
 constexpr int kSkipTap = 4;  // the skip button, key 18
+// The rarity animation of level L: its rising glow, then its bloom.
+constexpr int kRiseEffect = 256, kBloomEffect = 261;
 constexpr int kReqPointShop = 0x4000000;
 constexpr int kPotSlot = 48, kButtonSlot = 58;
 constexpr int kPayTickets = 1, kPayPoints = 2;
@@ -63,8 +66,21 @@ int CreationPot::price(const GameLib& gl, int c, bool eleven) {
 }
 
 bool CreationPot::animation_runs(const GameLib& gl) const {
-  return std::any_of(gl.draw_2d_req_efe_tbl.begin(), gl.draw_2d_req_efe_tbl.end(),
-                     [](const auto& e) { return e[0] != -1; });
+  // Each queued part of the animation counts until its effect object ends
+  // (or its template is missing); a part still waiting in the queue runs too.
+  return g.render.req_efe_idx > 0 || std::any_of(gl.draw_2d_req_efe_tbl.begin(), gl.draw_2d_req_efe_tbl.end(),
+                                                 [](const auto& e) { return e[0] != -1; });
+}
+
+void CreationPot::stop_animation(GameLib& gl) {
+  Render& r = g.render;
+  r.draw_2d_req_init(gl);
+  const int level = std::clamp(display_level(cur_category(gl), gl.gatya_rare), 0, 4);
+  for (const int first : {kRiseEffect, kBloomEffect}) {
+    char name[8];
+    std::snprintf(name, sizeof name, "ef%d", first + level);
+    r.efe_obj_destroy_named(name);
+  }
 }
 
 // ---- entering --------------------------------------------------------------------------------
@@ -407,7 +423,7 @@ void CreationPot::creating_ctrl(GameLib& gl) {
                       ((gl.joyCnt & kHeldBlocksTaps) == 0 && d.get_sc_key_idx(trg) == kSkipTap);
     if (!skip) return;
     d.snd_req_sub(kSndDecide, 1);
-    g.render.draw_2d_req_init(gl);
+    stop_animation(gl);
     gl.gatya_skip_flg = 1;  // the rest of this series shows without the animation
   }
   gl.genCnt = 1;

@@ -56,6 +56,8 @@ class CreationPot {
   // toggle, back is "Cancel". 1 "Try", 0 "Cancel", -1 not decided.
   int cancel_or_try(GameLib& gl, int32_t& cursor);
   bool animation_runs(const GameLib& gl) const;
+  // Ends the rarity animation at once: its queue and its two effect objects.
+  void stop_animation(GameLib& gl);
   void page_ctrl(GameLib& gl);
   void choose(GameLib& gl, bool eleven);
   void ask_ctrl(GameLib& gl);
