@@ -18,6 +18,7 @@
 #include "platform/anim.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "battle_stage_shot.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -46,15 +47,7 @@ void set_up_battle(gameSystem& g) {
   for (int i = 0; i < 2; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);
   b.area_emy_idx_set(gl, 9, 2, 0);
   b.btl_emy_model_set(gl, 2, 9, 0);
-  for (int s = 0; s < gl.btl_chr_max; ++s) gl.btl_act_que_tbl[static_cast<size_t>(s)] = static_cast<int16_t>(s);
-  gl.btl_act_stn_time = 40;
-  for (int s = 0; s < gl.btl_chr_max; ++s) gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 400 * (s + 1);
-  gl.keep_btl_field = 1;
-  b.btl_map_png_set(gl, 1);
-  g.render.image_ptn_set_name_png(gl, "set", 60, SheetTables::sys07_ptn, 404, 24, SheetStore::kNoPalette);
-  gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
-  gl.btl_gcam_type = -1;
-  b.set_3d_camera(gl, 0, 0, 0, 0);
+  meadow_stage_set(g);
   gl.btl_esc_flg = true;
   gl.act_chr_flg = 1;  // the first member is choosing: the gauges stand
   gl.btl_pha = bpha::kTurn;
