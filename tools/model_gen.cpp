@@ -272,7 +272,7 @@ glm::vec3 bind_pos(int n) {
   return p;
 }
 
-void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c) {
+void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c, bool full_pose) {
   auto channel = [&](int node, const char* path, const std::vector<float>& times, const std::vector<float>& values,
                      int comps) {
     const int in = g.add_floats(times, 1, "SCALAR", 0, true);
@@ -282,30 +282,28 @@ void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c) {
   };
   const float L = std::max(0.05f, c.length);
   const glm::vec3 b = kRest[kBody];
-  switch (c.motion) {
-    case Motion::Still:
-      channel(kBody, "translation", {0, L}, {b.x, b.y, b.z, b.x, b.y, b.z}, 3);
-      break;
-    case Motion::Bob:
-      channel(kBody, "translation", {0, L / 2, L}, {b.x, b.y, b.z, b.x, b.y + 0.08f, b.z, b.x, b.y, b.z}, 3);
-      break;
-    case Motion::Swing: {
-      const glm::quat up = glm::angleAxis(glm::radians(-100.f), glm::vec3(1, 0, 0));
-      const glm::quat id(1, 0, 0, 0);
-      std::vector<float> v;
-      for (glm::quat q : {id, up, id}) v.insert(v.end(), {q.x, q.y, q.z, q.w});
-      channel(kArmR, "rotation", {0, L / 2, L}, v, 4);
-      break;
-    }
-    case Motion::Fall: {
-      const glm::quat down = glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0));
-      const glm::quat id(1, 0, 0, 0);
-      std::vector<float> v;
-      for (glm::quat q : {id, down}) v.insert(v.end(), {q.x, q.y, q.z, q.w});
-      channel(kRoot, "rotation", {0, L}, v, 4);
-      break;
-    }
-  }
+  const glm::quat id(1, 0, 0, 0);
+  auto turn = [&](int node, std::initializer_list<glm::quat> qs, const std::vector<float>& times) {
+    std::vector<float> v;
+    for (glm::quat q : qs) v.insert(v.end(), {q.x, q.y, q.z, q.w});
+    channel(node, "rotation", times, v, 4);
+  };
+  // A joint no playing clip keys keeps the pose it was last given, so the
+  // game's figures key each moving joint in every clip: a clip that ends
+  // gives the figure back to the pose of the clip beneath it (a hit that
+  // knocks the figure over gives way to the standing rest).
+  if (c.motion == Motion::Bob)
+    channel(kBody, "translation", {0, L / 2, L}, {b.x, b.y, b.z, b.x, b.y + 0.08f, b.z, b.x, b.y, b.z}, 3);
+  else if (c.motion == Motion::Still || full_pose)
+    channel(kBody, "translation", {0, L}, {b.x, b.y, b.z, b.x, b.y, b.z}, 3);
+  if (c.motion == Motion::Swing)
+    turn(kArmR, {id, glm::angleAxis(glm::radians(-100.f), glm::vec3(1, 0, 0)), id}, {0, L / 2, L});
+  else if (full_pose)
+    turn(kArmR, {id, id}, {0, L});
+  if (c.motion == Motion::Fall)
+    turn(kRoot, {id, glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0))}, {0, L});
+  else if (full_pose)
+    turn(kRoot, {id, id}, {0, L});
 }
 
 }  // namespace
@@ -313,6 +311,7 @@ void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c) {
 ModelSpec body_spec() {
   ModelSpec s;
   s.name = "test/body";
+  s.full_pose = false;
   s.clips = {{"idle", Motion::Bob, plat::WrapMode::Loop, 1.f},
              {"attack", Motion::Swing, plat::WrapMode::Once, 0.6f},
              {"down", Motion::Fall, plat::WrapMode::ClampForever, 0.5f}};
@@ -609,7 +608,7 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   json anims = json::array();
   for (const ClipSpec& c : spec.clips) {
     json channels = json::array(), samplers = json::array();
-    add_motion(channels, samplers, g, c);
+    add_motion(channels, samplers, g, c, spec.full_pose);
     anims.push_back({{"name", c.name},
                      {"channels", channels},
                      {"samplers", samplers},

@@ -20,6 +20,9 @@
 // Motions a clip can carry: Bob (the body rises and sinks: idle), Swing (the
 // right arm swings down and back: attack), Fall (the whole figure tips over
 // backwards and stays down: a "down" or death), Still (rest pose only).
+// The game's figures key, in every clip, all the joints the motions move
+// (those its own motion leaves alone at rest); the test figure's clips key
+// only their own joint.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -64,6 +67,9 @@ struct ModelSpec {
   // A monster that takes its colours from its colour picture (the bands of
   // monster_texture_png): its body and accent are baked in greys.
   bool banded = false;
+  // Every clip keys all three moving joints (see above); off for the test
+  // figure.
+  bool full_pose = true;
 };
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,

@@ -244,9 +244,9 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       gl.non_pos_reset_flg = false;
       if ((at(gl.btl_chr_flg3, h) & 0x10000000) == 0) {
         const int before = b.cobj_ani_type_get(gl, c);
-        b.btl_animation_req2(gl, c, 11, 0, 0.f, 0);
-        b.btl_animation_req2(gl, c, 12, 3, 0.f, 0);
-        b.btl_animation_req2(gl, c, before, 10, 0.f, 0);
+        b.btl_animation_req2(gl, c, 11, 0.f, 0, 0);
+        b.btl_animation_req2(gl, c, 12, 0.f, 0, 3);
+        b.btl_animation_req2(gl, c, before, 0.f, 0, 10);
       }
     } else {
       gl.btl_effect = bcom::kPlayMonsterAttack;

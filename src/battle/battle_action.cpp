@@ -94,11 +94,11 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
   }
   if (c >= 0) {
     if (quick) {
-      b.btl_animation_req2(gl, c, 11, 0, 0.f, 0);
-      b.btl_animation_req2(gl, c, 12, 3, 0.f, 0);
-      b.btl_animation_req2(gl, c, 0, 10, 0.f, 0);
+      b.btl_animation_req2(gl, c, 11, 0.f, 0, 0);
+      b.btl_animation_req2(gl, c, 12, 0.f, 0, 3);
+      b.btl_animation_req2(gl, c, 0, 0.f, 0, 10);
     } else {
-      for (auto [clip, wait] : {std::pair{13, 0}, {10, 10}, {11, 13}, {12, 18}, {0, 30}}) b.btl_animation_req2(gl, c, clip, wait, 0.f, 0);
+      for (auto [clip, wait] : {std::pair{13, 0}, {10, 10}, {11, 13}, {12, 18}, {0, 30}}) b.btl_animation_req2(gl, c, clip, 0.f, 0, wait);
     }
   }
   const int n = std::clamp<int>(gl.tag_set_idx_max, 0, static_cast<int>(gl.btl_tag_set_tbl.size()));

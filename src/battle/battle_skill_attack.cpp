@@ -55,7 +55,7 @@ void BattleSkills::attack_effects(GameLib& gl, Hit& h) {
       if (t < gl.btl_ply_max) {
         const int c = chr_of(gl, t);
         b.btl_animation_req(gl, c, 2, 0.f, 0);
-        b.btl_animation_req2(gl, c, b.cobj_ani_type_get(gl, c), 15, 0.f, 0);
+        b.btl_animation_req2(gl, c, b.cobj_ani_type_get(gl, c), 0.f, 0, 15);
       } else if (monster(gl, t)) {
         b.btl_emy_animation_req(gl, t - gl.btl_ply_max, 4, 0.05f, 1);
       }

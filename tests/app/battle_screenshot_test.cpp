@@ -30,6 +30,7 @@
 #include "device/device.h"
 #include "render/render.h"
 #include "tables/tables.h"
+#include "battle_stage_shot.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -51,16 +52,7 @@ void set_up_battle(gameSystem& g, int monsters = 3) {
     b.area_emy_idx_set(gl, gl.btl_chr_area[static_cast<size_t>(i)], i, 1);
     b.btl_emy_model_set(gl, i, gl.btl_chr_area[static_cast<size_t>(i)], 0);
   }
-  for (int s = 0; s < gl.btl_chr_max; ++s) gl.btl_act_que_tbl[static_cast<size_t>(s)] = static_cast<int16_t>(s);
-  gl.btl_act_stn_time = 40;
-  for (int s = 0; s < gl.btl_chr_max; ++s) gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 400 * (s + 1);
-  gl.keep_btl_field = 1;
-  b.btl_map_png_set(gl, 1);
-  // The battle menus' sheet, as the battle entry loads it with the background.
-  g.render.image_ptn_set_name_png(gl, "set", 60, SheetTables::sys07_ptn, 404, 24, SheetStore::kNoPalette);
-  gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
-  gl.btl_gcam_type = -1;
-  b.set_3d_camera(gl, 0, 0, 0, 0);
+  meadow_stage_set(g);
   // The monsters' names and count, as the monster set-up gives them.
   static constexpr std::array<const char*, 3> kNames{"ぷるスライム", "みどりバード", "むらさきウルフ"};
   static constexpr std::array<const char*, 3> kNamesEn{"Jelly Slime", "Green Finch", "Violet Wolf"};

@@ -130,4 +130,35 @@ TEST_F(AnimQueueTest, TheIdleVariationDrawsFromThePresentationLaneOnlyWhenTheRes
   EXPECT_FLOAT_EQ(a.time("wait00"), a.length("wait00"));
 }
 
+// A hit knocks a living member back for a moment: the hit clip plays, and
+// once it ends the member stands again in the clip it rested in (the rest,
+// or the weak pose below a fifth of its HP), not lying on its back.
+TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
+  build_with_models();
+  struct Case {
+    int hp, clip;
+  };
+  for (const Case c : {Case{120, 0}, Case{20, 7}}) {
+    SCOPED_TRACE(c.hp);
+    gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = c.hp, gl.btl_chr_hp_max[0] = 120;
+    b.btl_chr_wait_motion_reset(gl, 0);
+    plat::Animator& a = anim(model(0));
+    plat::SceneObject* root = model(0)->find_in_hierarchy("root");
+    ASSERT_NE(root, nullptr);
+    b.dam_hit_reaction(gl, 0);
+    bool knocked = false;
+    for (int f = 0; f < 40; ++f) {
+      b.btl_obj_animation_chk(gl);
+      h.g().platform.scene().update(1.f / 30.f, nullptr);
+      knocked |= glm::angle(root->transform.rotation) > 0.5f;
+    }
+    EXPECT_TRUE(knocked) << "the hit clip moved the figure";
+    EXPECT_FALSE(a.is_playing("dam00"));
+    const std::string rest(FeatureTables::anime_name_tbl[size_t(c.clip)]);
+    EXPECT_TRUE(a.is_playing(rest)) << rest;
+    EXPECT_EQ(gl.cobj_ani_type[0], c.clip);
+    EXPECT_LT(glm::angle(root->transform.rotation), 0.01f) << "standing, not lying down";
+  }
+}
+
 }  // namespace
