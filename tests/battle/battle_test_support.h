@@ -5,6 +5,13 @@
 #include <deque>
 
 #include "battle/battle_harness.h"
+#include "core/saved_index.h"
+
+// The Murok material words of the carried list and of the home storage, and
+// the word of monster `mon` at level `lv`.
+inline int16_t& carried(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)]; }
+inline int16_t& home(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)]; }
+inline int word(int mon, int lv) { return (lv << 9) | mon; }
 
 // A battle harness per test, with short names for the state and the object.
 class BattleTest : public ::testing::Test {

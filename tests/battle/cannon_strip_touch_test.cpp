@@ -19,7 +19,6 @@
 
 namespace {
 
-int word(int mon, int lv) { return (lv << 9) | mon; }
 
 class CannonStripTouchTest : public BattleTest {
  protected:

@@ -16,10 +16,7 @@ namespace {
 
 constexpr int64_t kRight = 0x40, kDecide = 0x400;
 
-int16_t& carried(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)]; }
 int16_t& carried_el(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedElements + j)]; }
-int16_t& home(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)]; }
-int word(int mon, int lv) { return (lv << 9) | mon; }
 
 class CaptureTest : public BattleTest {
  protected:

@@ -14,9 +14,6 @@ namespace {
 constexpr int64_t kDown = 0x8, kRight = 0x40, kBack = 0x100, kDecide = 0x400;
 constexpr int kPreviewSlot = 13, kPreviewTex = 112;
 
-int16_t& carried(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)]; }
-int16_t& home(GameLib& gl, int j) { return gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)]; }
-int word(int mon, int lv) { return (lv << 9) | mon; }
 
 class OverflowPreviewTest : public BattleViewTest {
  protected:
