@@ -1,6 +1,7 @@
 #include "render/font_text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "core/core.h"
@@ -130,7 +131,10 @@ int FontText::text_width(std::string_view str) {
     const char32_t c = plat::utf8_next(str, p);
     if (glyph_lookup(c, gi) >= 0) sum += gi.advance;
   }
-  return static_cast<int>(static_cast<float>(font_size) / 31.0f * sum + 0.5f);
+  // A very long line at a large size can pass what an int holds; such a
+  // width only ever means "wider than the screen".
+  const double w = static_cast<double>(font_size) / 31.0 * sum + 0.5;
+  return w >= static_cast<double>(INT_MAX) ? INT_MAX : w <= static_cast<double>(INT_MIN) ? INT_MIN : static_cast<int>(w);
 }
 
 void FontText::log_missing(char32_t c) {

@@ -7,7 +7,7 @@
 
 class Render;
 namespace plat {
-struct SceneObject;
+class SceneObject;
 }
 
 void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::quat rot, float fov);
