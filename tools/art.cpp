@@ -1050,8 +1050,6 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     case Family::WorldMap:  // the cloud bands under the map
       for (int k = 0; k < 4; ++k) cloud(cr, w * (0.02 + 0.25 * k), 0, w * 0.22, h, num * 5 + k, 0.8);
       return;
-    case Family::Status:
-      return n == 0 || (n != 2 && h > 60) ? art::bust(cr, w, h, num - 12, true) : art::face_patch(cr, w, h, num - 12, n);
     case Family::Portrait: return art::portrait_pattern(cr, w, h, num, n);
     case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
     case Family::Farm: return art::farm_pattern(cr, n, w, h, english_sheet(s.file));
@@ -1207,6 +1205,8 @@ Canvas draw_art_sheet(const SheetSpec& s) {
         town_plan(cr, 969, 720);
       else
         world_map(cr, 969, 720, number_of(s.file));
+    } else if (fam == Family::Status) {
+      art::status_pattern(cr, number_of(s.file) - 12, static_cast<int>(i), r.x, r.y);
     } else {
       cairo_translate(cr, r.x, r.y);
       draw_pattern(cr, fam, s, i, r.w, r.h);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/content/sheet_layout.h"
 #include "tables/layout_tables.h"
 #include "tools/art_shapes.h"
 
@@ -160,7 +161,65 @@ void figure(cairo_t* cr, const Look& lk, int c) {
   fringe(cr, lk, lw, -24, -50);
 }
 
+// The status figure of character c in sheet coordinates, with eye variant
+// `eyes`, mouth variant `m` and blushing cheeks when asked.
+void status_figure(cairo_t* cr, int c, int eyes, int m, bool blushing) {
+  const Look lk = look_of(c);
+  const sheet_layout::StatusFace f = sheet_layout::status_face(c);
+  const double s = f.scale, hx = f.eyes_x, hy = f.eyes_y - kEyesDy * s;
+  const double lw = line_w();
+  cairo_save(cr);
+  cairo_translate(cr, hx, hy);
+  cairo_scale(cr, s, s);
+  head_and_shoulders(cr, lk, lw, (301 - hy) / s);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int sd : {-1, 1}) strokes(cr, lk.hair.dark, lw * 1.4, {sd * 20.0, -30, sd * 56.0, -34.0 + 4 * (c % 3)});
+  eye_pair(cr, lk, eyes);
+  if (blushing)
+    for (double sd : {-1.0, 1.0}) {
+      ellipse(cr, sd * 40, kEyesDy + 17, 15, 5);
+      set(cr, Col{1, 0.4, 0.5, 0.6});
+      cairo_fill(cr);
+    }
+  cairo_save(cr);
+  cairo_translate(cr, (f.mouth_x - hx) / s, (f.mouth_y - hy) / s - kMouthDy);
+  mouth(cr, m);
+  cairo_restore(cr);
+  fringe(cr, lk, lw, -24, -50);
+  cairo_restore(cr);
+}
+
 }  // namespace
+
+void status_pattern(cairo_t* cr, int c, int i, double x, double y) {
+  c = std::clamp(c, 0, 4);
+  const auto& o = sheet_layout::kStatusPatchPlaces[static_cast<size_t>(c)];
+  // Eye variants (see eye_pair): determined, squeezed shut, happy; mouth
+  // variants (see mouth): shouting, frowning, laughing.
+  constexpr int kActing = 4, kHurt = 3, kWon = 2;
+  constexpr int kShout = 3, kFrown = 5, kLaugh = 4;
+  int eyes = 1, m = 1;
+  bool blushing = false, is_mouth = false;
+  switch (i) {
+    case 2: eyes = kActing; break;
+    case 3: eyes = kHurt; break;
+    case 4: eyes = kWon; break;
+    case 5: blushing = true; break;
+    case 6: eyes = kActing, blushing = true; break;
+    case 7: eyes = kHurt, blushing = true; break;
+    case 9: m = kShout, is_mouth = true; break;
+    case 10: m = kFrown, is_mouth = true; break;
+    case 11: m = kLaugh, is_mouth = true; break;
+    case 15: case 16: case 17: case 18: eyes = i - 10; break;
+    default:  // a body cut: its part of the figure
+      status_figure(cr, c, 1, 1, false);
+      return;
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x - (is_mouth ? o[2] : o[0]), y - (is_mouth ? o[3] : o[1]));
+  status_figure(cr, c, eyes, m, blushing);
+  cairo_restore(cr);
+}
 
 void portrait_pattern(cairo_t* cr, double w, double h, int c, int i) {
   const Look lk = look_of(c);

@@ -606,50 +606,6 @@ void bust(cairo_t* cr, double w, double h, int c, bool full_body) {
   cairo_restore(cr);
 }
 
-void face_patch(cairo_t* cr, double w, double h, int c, int k) {
-  const Look lk = look_of(c);
-  rrect(cr, 0, 0, w, h, std::min(w, h) * 0.3);
-  set(cr, pal::skin.mid);
-  cairo_fill(cr);
-  const double lw = std::max(1.0, h / 16), cy = h / 2;
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  switch (k % 6) {
-    case 0:  // eyes open
-    case 3:
-      eyes(cr, w / 2, cy, w * 0.22, std::min(h * 0.3, w * 0.1), hex(0xffffff), lk.eye);
-      break;
-    case 1:  // eyes closed
-      for (int s : {-1, 1}) {
-        cairo_move_to(cr, w / 2 + s * w * 0.22 - w * 0.1, cy);
-        cairo_curve_to(cr, w / 2 + s * w * 0.22 - w * 0.05, cy + h * 0.2, w / 2 + s * w * 0.22 + w * 0.05, cy + h * 0.2,
-                       w / 2 + s * w * 0.22 + w * 0.1, cy);
-      }
-      set(cr, pal::ink);
-      cairo_set_line_width(cr, lw);
-      cairo_stroke(cr);
-      break;
-    case 2:  // smiling mouth
-      cairo_move_to(cr, w * 0.35, cy - h * 0.1);
-      cairo_curve_to(cr, w * 0.42, cy + h * 0.3, w * 0.58, cy + h * 0.3, w * 0.65, cy - h * 0.1);
-      set(cr, pal::ink);
-      cairo_set_line_width(cr, lw);
-      cairo_stroke(cr);
-      break;
-    case 4:  // open mouth
-      ellipse(cr, w / 2, cy, w * 0.08, h * 0.25);
-      set(cr, hex(0x8a2a30));
-      fill_ink(cr, lw * 0.8);
-      break;
-    default:  // blush
-      for (int s : {-1, 1}) {
-        ellipse(cr, w / 2 + s * w * 0.28, cy, w * 0.12, h * 0.22);
-        set(cr, Col{1, 0.4, 0.5, 0.55});
-        cairo_fill(cr);
-      }
-      break;
-  }
-}
-
 void field_figure(cairo_t* cr, double w, double h, int c, int facing, int frame) {
   const Look lk = look_of(c);
   const double s = std::min(w / 120, h / 156), lw = std::max(1.0, 2.6 * s);

@@ -42,8 +42,6 @@ void head_and_shoulders(cairo_t* cr, const Look& lk, double lw, double bottom);
 void fringe(cairo_t* cr, const Look& lk, double lw, double notch_y, double edge_y);
 // A bust portrait of character c: head, hair, clothes (whole figure box).
 void bust(cairo_t* cr, double w, double h, int c, bool full_body);
-// A face patch of character c, kind k (eyes open/closed/smiling, mouths, blush).
-void face_patch(cairo_t* cr, double w, double h, int c, int k);
 // A small field figure of character c facing f (0 down, 1 side, 2 up), frame 0/1.
 void field_figure(cairo_t* cr, double w, double h, int c, int facing, int frame);
 // A field object (chest, barrel, crate, pot, sign, lamp, rock, bush).

@@ -4,6 +4,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "tables/layout_tables.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int16_t kFacePos[12][4] = {{165, 227, 193, 298}, {192, 249, 228, 336},
                                      {95, 161, 245, 196},  {162, 163, 210, 232}, {163, 204, 185, 275}};
 constexpr int kStatBupStart[5] = {462, 483, 504, 525, 546};
 constexpr int kStatExprStart[5] = {464, 485, 506, 527, 548};
-constexpr int kStatExprOfs[5][4] = {{66, 99, 80, 127}, {71, 85, 84, 121}, {71, 95, 86, 132}, {79, 102, 97, 135},
-                                    {61, 81, 83, 118}};
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void Menu::menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int 
   const int m = m_hyoujyou != 0 ? m_hyoujyou + 6 + (mode == 0 ? 1 : 0) : -1;
   const int X = x + ofs_w / 2 - gl.all_ptn[static_cast<size_t>(4 * p)];
   const int Y = y - gl.all_ptn[static_cast<size_t>(4 * p + 1)];
-  const auto& o = kStatExprOfs[chr];
+  const auto& o = LayoutTables::stat_hyoujyou_ofs_tbl[static_cast<size_t>(chr)];
   if (f >= 0) r.draw_ptn_sub2(gl, kStatExprStart[chr] + f, X + o[0], Y + o[1], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
   if (m >= 0) r.draw_ptn_sub2(gl, kStatExprStart[chr] + m, X + o[2], Y + o[3], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
 }

@@ -19,8 +19,10 @@
 // Layers: clips on a higher layer take their weight first; lower layers get
 // what is left (a playing clip of weight 1 on layer 2 hides layers 0 and 1
 // for the joints it animates). Within a layer weights above 1 in total are
-// shared out proportionally. Joints no playing clip animates keep their rest
-// pose; where the weights add up to less than 1 the rest pose fills in.
+// shared out proportionally. A joint no playing clip animates is left as it
+// stands (a clip that stopped leaves its last pose there; callers that want
+// the rest pose back set it); where the weights add up to less than 1 the
+// rest pose fills in.
 //
 // Operations (names are the clip names; an unknown name does nothing and
 // the operations that start a clip answer false):

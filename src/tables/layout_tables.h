@@ -57,13 +57,7 @@ struct LayoutTables {
   static constexpr std::array<int32_t, 5> stat_bup_start_tbl{462, 483, 504, 525, 546};
   static constexpr std::array<int32_t, 5> stat_hyoujyou_start_tbl{464, 485, 506, 527, 548};
   // {eyes x, eyes y, mouth x, mouth y} in sheet pixels.
-  static constexpr std::array<std::array<int32_t, 4>, 5> stat_hyoujyou_ofs_tbl{{
-      {66, 99, 80, 127},
-      {71, 85, 84, 121},
-      {71, 95, 86, 132},
-      {79, 102, 97, 135},
-      {61, 81, 83, 118},
-  }};
+  static constexpr std::array<std::array<int32_t, 4>, 5> stat_hyoujyou_ofs_tbl = sheet_layout::kStatusPatchPlaces;
   // First pattern of the small portrait of characters 0..6.
   static constexpr std::array<int16_t, 7> menu_bup_start_tbl{462, 483, 504, 525, 546, 567, 570};
 

@@ -39,11 +39,11 @@ struct SheetTables {
   static constexpr std::array<int16_t, 4> kumo03_ptn{0, 0, 512, 512};
 
   // ---- status portraits (21 patterns each) and message portraits
-  static constexpr std::array<int16_t, 84> st_bup00_ptn = sheet_layout::st_bup_table();
-  static constexpr std::array<int16_t, 84> st_bup01_ptn = sheet_layout::st_bup_table();
-  static constexpr std::array<int16_t, 84> st_bup02_ptn = sheet_layout::st_bup_table();
-  static constexpr std::array<int16_t, 84> st_bup03_ptn = sheet_layout::st_bup_table();
-  static constexpr std::array<int16_t, 84> st_bup04_ptn = sheet_layout::st_bup_table();
+  static constexpr std::array<int16_t, 84> st_bup00_ptn = sheet_layout::st_bup_table(0);
+  static constexpr std::array<int16_t, 84> st_bup01_ptn = sheet_layout::st_bup_table(1);
+  static constexpr std::array<int16_t, 84> st_bup02_ptn = sheet_layout::st_bup_table(2);
+  static constexpr std::array<int16_t, 84> st_bup03_ptn = sheet_layout::st_bup_table(3);
+  static constexpr std::array<int16_t, 84> st_bup04_ptn = sheet_layout::st_bup_table(4);
   static constexpr std::array<int16_t, 216> bup00_ptn = sheet_layout::bup_table<54>();
   static constexpr std::array<int16_t, 216> bup01_ptn = sheet_layout::bup_table<54>();
   static constexpr std::array<int16_t, 216> bup02_ptn = sheet_layout::bup_table<54>();

@@ -36,6 +36,30 @@ class BattleTest : public ::testing::Test {
     for (int r = 0; r < gl.dam_req_idx_max; ++r) gl.req_dam_tbl[static_cast<size_t>(r)][0] = -1;
     gl.dam_req_idx_max = 0;
   }
+  // A capture of monster `mon` at level `lv` in monster slot `k`, held by
+  // fighter `catcher` and waiting for room when the result screen opens.
+  void wait_capture(int k, int mon, int lv, int catcher) {
+    gl.btl_emy_no[static_cast<size_t>(k)] = static_cast<int16_t>(mon);
+    gl.btl_emy_lv[static_cast<size_t>(k)] = static_cast<int16_t>(lv);
+    gl.btl_mst_zoku[static_cast<size_t>(k)] = 2;
+    gl.btl_mst_hokaku_tbl[static_cast<size_t>(k)] = static_cast<int16_t>(catcher);
+  }
+  // One step of the result screen with these keys pressed.
+  void result_press(int64_t keys) {
+    gl.joyTrg = gl.joyCnt = keys;
+    b.btl_result_step(gl);
+    gl.joyTrg = gl.joyCnt = 0;
+  }
+  // The result screen at its gained items (no experience to count), moved
+  // on with Decide to the first capture that waits for room.
+  void arrive_at_waiting_captures() {
+    gl.btl_pha = bpha::kResult;
+    gl.btl_get_exp = gl.btl_get_skill_point = 0;
+    gl.result_phase = 0x8;
+    gl.get_item_wait = 0;
+    result_press(0x400);
+    ASSERT_EQ(gl.result_phase, 0x100);
+  }
   // The pending rows with a target, in table order: {target, kind, amount, wait}.
   std::vector<std::array<int, 4>> rows() {
     std::vector<std::array<int, 4>> out;

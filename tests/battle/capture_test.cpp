@@ -226,25 +226,9 @@ TEST_F(CaptureTest, FiringAStoredMaterialAndTheCursor) {
 // The result screen's step for captures that found no room, driven by keys.
 class CaptureResultTest : public CaptureTest {
  protected:
-  void press(int64_t keys) {
-    gl.joyTrg = keys;
-    b.btl_result_step(gl);
-    gl.joyTrg = 0;
-  }
-  void arrive() {
-    gl.btl_pha = bpha::kResult;
-    gl.btl_get_exp = gl.btl_get_skill_point = 0;
-    gl.result_phase = 0x8;
-    gl.get_item_wait = 0;
-    press(kDecide);
-    ASSERT_EQ(gl.result_phase, 0x100);
-  }
-  void wait_one(int k, int mon, int lv) {
-    gl.btl_emy_no[static_cast<size_t>(k)] = static_cast<int16_t>(mon);
-    gl.btl_emy_lv[static_cast<size_t>(k)] = static_cast<int16_t>(lv);
-    gl.btl_mst_zoku[static_cast<size_t>(k)] = 2;
-    gl.btl_mst_hokaku_tbl[static_cast<size_t>(k)] = static_cast<int16_t>(t + k);
-  }
+  void press(int64_t keys) { result_press(keys); }
+  void arrive() { arrive_at_waiting_captures(); }
+  void wait_one(int k, int mon, int lv) { wait_capture(k, mon, lv, t + k); }
 };
 
 TEST_F(CaptureResultTest, FourWaitingCapturesAreEachAsked) {

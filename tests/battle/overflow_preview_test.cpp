@@ -25,25 +25,12 @@ class OverflowPreviewTest : public BattleViewTest {
     // (model 1, colour 0) carried in turn, monster 2 filling the home.
     for (int j = 0; j < 6; ++j) carried(gl, j) = static_cast<int16_t>(word(j % 2 == 0 ? 1 : 6, 3));
     for (int j = 0; j < 100; ++j) home(gl, j) = static_cast<int16_t>(word(2, 5));
-    const int t = gl.btl_ply_max;
-    gl.btl_emy_no[0] = 30;
-    gl.btl_emy_lv[0] = 7;
-    gl.btl_mst_zoku[0] = 2;
-    gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(t);
+    wait_capture(0, 30, 7, gl.btl_ply_max);
     // The result step reaches the dialog from the gained items.
-    gl.btl_pha = bpha::kResult;
-    gl.btl_get_exp = gl.btl_get_skill_point = 0;
-    gl.result_phase = 0x8;
-    gl.get_item_wait = 0;
-    press(kDecide);
-    ASSERT_EQ(gl.result_phase, 0x100);
+    arrive_at_waiting_captures();
     ASSERT_EQ(gl.selEqu, 1) << "home full";
   }
-  void press(int64_t keys = 0) {
-    gl.joyTrg = gl.joyCnt = keys;
-    b.btl_result_step(gl);
-    gl.joyTrg = gl.joyCnt = 0;
-  }
+  void press(int64_t keys = 0) { result_press(keys); }
   // One drawn frame of the dialog (a pass of its own).
   void draw() {
     r.req_init();

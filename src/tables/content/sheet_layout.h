@@ -187,34 +187,67 @@ constexpr std::array<int16_t, 4 * N> bup_table() {
 }
 
 // ---- status portraits ("set1" 12-16, 21 patterns): eight cuts of one
-// 220x300 figure at (1, 1) (the bodies of the display modes, all holding
-// the face, so the sheet-pixel face offsets fit every cut; cut 0, the
-// choice window's member buttons', is their 100x90 key round the face; cut
-// 14, the party panel's, fits inside its 158x92 frame, cut 19, the portrait rows'
-// and the battle panel's, is their 90x66 frame round the face, and cut 20,
-// the shop's, is no taller than the shop's 92-pixel row) and thirteen
-// 48x20 expression patches four to a row from (1, 303).
-constexpr std::array<int16_t, 84> st_bup_table() {
+// figure drawn in the sheet's top 220x300 (the bodies of the display modes,
+// all holding the face; cut 0, the choice window's member buttons', is their
+// 100x90 key round the face; cut 14, the party panel's, fits inside its
+// 158x92 frame, cut 19, the portrait rows' and the battle panel's, is their
+// 90x66 frame round the face, and cut 20, the shop's, is no taller than the
+// shop's 92-pixel row) and thirteen 48x20 expression patches four to a row
+// from (1, 303): 2-7 eyes, 9-11 mouths, 15-18 spare eyes.
+//
+// The patches are laid over a body with their top-left corner at these
+// sheet pixels: {eyes x, eyes y, mouth x, mouth y} per character.
+constexpr std::array<std::array<int32_t, 4>, 5> kStatusPatchPlaces{{
+    {66, 99, 80, 127},
+    {71, 85, 84, 121},
+    {71, 95, 86, 132},
+    {79, 102, 97, 135},
+    {61, 81, 83, 118},
+}};
+constexpr int kStatusPatchW = 48, kStatusPatchH = 20;
+
+// Where the face of a status figure lies in the sheet, so that its eyes and
+// mouth are those the patches cover: the head's scale (of a 240-unit-wide
+// head), the centre of the eye pair and the centre of the mouth. The mouth
+// stays under the eyes as far as its patch lets it keep a 9-pixel margin.
+struct StatusFace {
+  double scale, eyes_x, eyes_y, mouth_x, mouth_y;
+};
+constexpr StatusFace status_face(int c) {
+  const auto& o = kStatusPatchPlaces[static_cast<size_t>(c < 0 ? 0 : c > 4 ? 4 : c)];
+  const double ex = o[0] + kStatusPatchW / 2.0, ey = o[1] + kStatusPatchH / 2.0;
+  const double lo = o[2] + 9.0, hi = o[2] + kStatusPatchW - 9.0;
+  return {0.4, ex, ey, ex < lo ? lo : ex > hi ? hi : ex, o[3] + 8.0};
+}
+
+constexpr std::array<int16_t, 84> st_bup_table(int c) {
   std::array<int16_t, 84> t{};
   struct Cut {
     int idx, x, y, w, h;
   };
+  // The cuts as they frame a face whose eyes and mouth have their midpoint
+  // at (111, 122); each character's cuts move with its own face, inside the
+  // figure's 220x300.
   constexpr Cut bodies[] = {{0, 61, 73, 100, 90},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
                             {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 82},
                             {19, 66, 85, 90, 66},  {20, 41, 56, 130, 92}};
-  for (const Cut& c : bodies) {
-    t[4 * c.idx] = static_cast<int16_t>(c.x);
-    t[4 * c.idx + 1] = static_cast<int16_t>(c.y);
-    t[4 * c.idx + 2] = static_cast<int16_t>(c.w);
-    t[4 * c.idx + 3] = static_cast<int16_t>(c.h);
+  const StatusFace f = status_face(c);
+  const int dx = static_cast<int>((f.eyes_x + f.mouth_x) / 2 + 0.5) - 111;
+  const int dy = static_cast<int>((f.eyes_y + f.mouth_y) / 2 + 0.5) - 122;
+  const auto inside = [](int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; };
+  for (const Cut& b : bodies) {
+    t[4 * b.idx] = static_cast<int16_t>(inside(b.x + dx, 1, 221 - b.w));
+    t[4 * b.idx + 1] = static_cast<int16_t>(inside(b.y + dy, 1, 301 - b.h));
+    t[4 * b.idx + 2] = static_cast<int16_t>(b.w);
+    t[4 * b.idx + 3] = static_cast<int16_t>(b.h);
   }
   constexpr int patches[] = {2, 3, 4, 5, 6, 7, 9, 10, 11, 15, 16, 17, 18};
   int k = 0;
   for (int idx : patches) {
     t[4 * idx] = static_cast<int16_t>(1 + 50 * (k % 4));
     t[4 * idx + 1] = static_cast<int16_t>(303 + 22 * (k / 4));
-    t[4 * idx + 2] = 48;
-    t[4 * idx + 3] = 20;
+    t[4 * idx + 2] = kStatusPatchW;
+    t[4 * idx + 3] = kStatusPatchH;
     ++k;
   }
   return t;
