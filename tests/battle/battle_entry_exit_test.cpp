@@ -56,7 +56,7 @@ TEST(BattleEntryTest, BackgroundAtSeaOnScriptAndOutsideTheTables) {
   gl.scr_flg[flg::kVehicle] = 1;
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 9) << "at sea";
   gl.scr_flg[flg::kVehicle] = 0;
-  gl.gchr_x[static_cast<size_t>(gl.plyIdx)] = 999'999;  // outside the tile grid
+  gl.gchr_x[static_cast<size_t>(gl.plyIdx)] = 30'000;  // outside the tile grid
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1) << "no tile: field 1";
   hv(gl, hensu::kFieldMap) = 120;  // past the usual-background table
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1);

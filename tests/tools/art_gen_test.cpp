@@ -4,11 +4,14 @@
 // nodes, sub-meshes and clips the game uses.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/model.h"
 #include "platform/png_io.h"
 #include "render/asset_fixture.h"
+#include "tables/layout_tables.h"
 #include "tables/sheet_tables.h"
 #include "tools/art.h"
 #include "tools/art_tiles.h"
@@ -49,6 +52,35 @@ TEST(ArtSheets, EveryPatternHasAPictureInItsCutAndNothingStraysFarOutside) {
       for (int x = 0; x < w; ++x)
         if (!near[size_t(y) * size_t(w) + size_t(x)] && c.at(x, y).a != 0) ++strays;
     EXPECT_EQ(strays, 0) << s.file;
+  }
+}
+
+TEST(ArtSheets, StatusPatchesFitTheFigureWhereTheWindowLaysThem) {
+  // The status window lays each eye or mouth patch over the body with its
+  // corner at the character's place in stat_hyoujyou_ofs_tbl: the patch's
+  // edge must be the figure's own pixels there (no box, no second face),
+  // and its middle a different face.
+  for (int ch = 0; ch < 5; ++ch) {
+    const std::string file = "set1_01" + std::to_string(2 + ch);
+    const mhtools::SheetSpec& s = *mhtools::find_sheet(file);
+    const mhtools::Canvas c = mhtools::draw_art_sheet(s);
+    const auto& o = LayoutTables::stat_hyoujyou_ofs_tbl[static_cast<size_t>(ch)];
+    for (int idx : {2, 3, 4, 5, 6, 7, 9, 10, 11}) {
+      const Rect r = mhtools::pattern_rect(s, static_cast<size_t>(idx));
+      const int px = idx >= 9 ? o[2] : o[0], py = idx >= 9 ? o[3] : o[1];
+      const auto differs = [&](int x, int y) {
+        const mhtools::Rgba a = c.at(r.x + x, r.y + y), b = c.at(px + x, py + y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+      };
+      int edge = 0, middle = 0;
+      for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) {
+          const bool on_edge = x == 0 || y == 0 || x == r.w - 1 || y == r.h - 1;
+          if (differs(x, y)) ++(on_edge ? edge : middle);
+        }
+      EXPECT_EQ(edge, 0) << file << " patch " << idx;
+      EXPECT_GT(middle, 20) << file << " patch " << idx;
+    }
   }
 }
 

@@ -209,14 +209,14 @@ constexpr int kStatusPatchW = 48, kStatusPatchH = 20;
 // Where the face of a status figure lies in the sheet, so that its eyes and
 // mouth are those the patches cover: the head's scale (of a 240-unit-wide
 // head), the centre of the eye pair and the centre of the mouth. The mouth
-// stays under the eyes as far as its patch lets it keep a 9-pixel margin.
+// stays under the eyes as far as its patch lets it keep an 11-pixel margin.
 struct StatusFace {
   double scale, eyes_x, eyes_y, mouth_x, mouth_y;
 };
 constexpr StatusFace status_face(int c) {
   const auto& o = kStatusPatchPlaces[static_cast<size_t>(c < 0 ? 0 : c > 4 ? 4 : c)];
   const double ex = o[0] + kStatusPatchW / 2.0, ey = o[1] + kStatusPatchH / 2.0;
-  const double lo = o[2] + 9.0, hi = o[2] + kStatusPatchW - 9.0;
+  const double lo = o[2] + 11.0, hi = o[2] + kStatusPatchW - 11.0;
   return {0.4, ex, ey, ex < lo ? lo : ex > hi ? hi : ex, o[3] + 8.0};
 }
 
@@ -226,10 +226,10 @@ constexpr std::array<int16_t, 84> st_bup_table(int c) {
     int idx, x, y, w, h;
   };
   // The cuts as they frame a face whose eyes and mouth have their midpoint
-  // at (111, 122); each character's cuts move with its own face, inside the
-  // figure's 220x300.
+  // at (111, 122) (cut 14 keeps the face above the panel's HP band); each
+  // character's cuts move with its own face, inside the figure's 220x300.
   constexpr Cut bodies[] = {{0, 61, 73, 100, 90},  {1, 31, 41, 160, 160},  {8, 1, 21, 220, 240},
-                            {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 71, 100, 82},
+                            {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 91, 100, 82},
                             {19, 66, 85, 90, 66},  {20, 41, 56, 130, 92}};
   const StatusFace f = status_face(c);
   const int dx = static_cast<int>((f.eyes_x + f.mouth_x) / 2 + 0.5) - 111;
