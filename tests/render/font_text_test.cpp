@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/core.h"
 #include "render/render.h"
@@ -87,6 +88,9 @@ TEST_F(TextTest, MeasuredWidths) {
     EXPECT_EQ(r().str_getWidth(k.text), k.width) << k.text << " at " << k.size;
   }
   EXPECT_EQ(r().req_cnt, 0) << "measuring draws nothing";
+  // A line far wider than an int can count at its size reads as the widest.
+  r().font_size = 2'000'000'000;
+  EXPECT_EQ(r().text_width("ABCD"), std::numeric_limits<int>::max());
 }
 
 TEST_F(TextTest, GlyphsReserveSlotsAtOnceAndBecomeGlyphQuadsAtTheFlush) {
