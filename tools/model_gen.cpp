@@ -291,7 +291,7 @@ void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c, bool 
   // A joint no playing clip keys keeps the pose it was last given, so the
   // game's figures key each moving joint in every clip: a clip that ends
   // gives the figure back to the pose of the clip beneath it (a hit that
-  // knocks the figure over gives way to the standing rest).
+  // knocks the figure back gives way to the standing rest).
   if (c.motion == Motion::Bob)
     channel(kBody, "translation", {0, L / 2, L}, {b.x, b.y, b.z, b.x, b.y + 0.08f, b.z, b.x, b.y, b.z}, 3);
   else if (c.motion == Motion::Still || full_pose)
@@ -302,6 +302,8 @@ void add_motion(json& channels, json& samplers, Glb& g, const ClipSpec& c, bool 
     turn(kArmR, {id, id}, {0, L});
   if (c.motion == Motion::Fall)
     turn(kRoot, {id, glm::angleAxis(glm::radians(90.f), glm::vec3(1, 0, 0))}, {0, L});
+  else if (c.motion == Motion::Flinch)  // a hit: thrown back a little, then upright again
+    turn(kRoot, {id, glm::angleAxis(glm::radians(25.f), glm::vec3(1, 0, 0)), id}, {0, L * 0.3f, L});
   else if (full_pose)
     turn(kRoot, {id, id}, {0, L});
 }
@@ -336,7 +338,7 @@ ModelSpec party_spec(int c) {
   // The clips of the party table; the resting, guarding, weak, casting and
   // victory poses loop, the death and the held attack stay on their last frame.
   s.clips = {{"wait00", Motion::Bob, W::Loop, 1.2f},    {"wait01", Motion::Bob, W::Once, 1.0f},
-             {"dam00", Motion::Fall, W::Once, 0.4f},    {"def00", Motion::Still, W::Loop, 1.0f},
+             {"dam00", Motion::Flinch, W::Once, 0.4f},    {"def00", Motion::Still, W::Loop, 1.0f},
              {"skl00", Motion::Bob, W::Loop, 0.8f},     {"skl01", Motion::Swing, W::Once, 0.8f},
              {"skl02", Motion::Swing, W::Once, 0.8f},   {"ijyo00", Motion::Bob, W::Loop, 1.6f},
              {"death", Motion::Fall, W::ClampForever, 0.6f}, {"win00", Motion::Bob, W::Loop, 0.8f},
@@ -380,7 +382,7 @@ ModelSpec monster_spec(int n, const std::string& name) {
   using W = plat::WrapMode;
   s.clips = {{"wait00", Motion::Bob, W::Loop, 1.0f},  {"wait01", Motion::Bob, W::Once, 1.0f},
              {"act00", Motion::Swing, W::Once, 0.8f}, {"act01", Motion::Swing, W::Once, 0.8f},
-             {"dam00", Motion::Fall, W::Once, 0.4f},  {"death", Motion::Fall, W::ClampForever, 0.6f}};
+             {"dam00", Motion::Flinch, W::Once, 0.4f},  {"death", Motion::Fall, W::ClampForever, 0.6f}};
   return s;
 }
 

@@ -32,7 +32,7 @@
 
 namespace mhtools {
 
-enum class Motion { Still, Bob, Swing, Fall };
+enum class Motion { Still, Bob, Swing, Fall, Flinch };
 
 struct ClipSpec {
   std::string name;

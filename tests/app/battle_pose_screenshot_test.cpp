@@ -84,7 +84,7 @@ offscreen::Shot take(const std::string& lang, Seen& seen) {
     plat::SceneObject* root = hero ? hero->find_in_hierarchy("root") : nullptr;
     if (root) {
       seen.root_turn = glm::angle(root->transform.rotation);
-      seen.knocked |= seen.root_turn > 0.5f;
+      seen.knocked |= seen.root_turn > 0.3f;
     }
     seen.resting = hero && hero->animator && hero->animator->is_playing("wait00");
     seen.monster_x = gl.btl_chr_down_x[2] - g.core.screen_ofx;
@@ -100,7 +100,7 @@ TEST(BattlePoseScreenshotTest, AHitMemberStandsAgainAndALoneMonsterStandsInView)
     Seen seen;
     const offscreen::Shot shot = take(lang, seen);
     ASSERT_TRUE(shot.img);
-    EXPECT_TRUE(seen.knocked) << "the hit tipped the member over";
+    EXPECT_TRUE(seen.knocked) << "the hit threw the member back";
     EXPECT_GE(seen.root_turn, 0.f);
     EXPECT_LT(seen.root_turn, 0.01f) << "the member stands again";
     EXPECT_TRUE(seen.resting) << "in its resting clip";

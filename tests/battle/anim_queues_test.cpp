@@ -130,7 +130,7 @@ TEST_F(AnimQueueTest, TheIdleVariationDrawsFromThePresentationLaneOnlyWhenTheRes
   EXPECT_FLOAT_EQ(a.time("wait00"), a.length("wait00"));
 }
 
-// A hit knocks a living member back for a moment: the hit clip plays, and
+// A hit throws a living member back for a moment: the hit clip plays, and
 // once it ends the member stands again in the clip it rested in (the rest,
 // or the weak pose below a fifth of its HP), not lying on its back.
 TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
@@ -150,7 +150,7 @@ TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
     for (int f = 0; f < 40; ++f) {
       b.btl_obj_animation_chk(gl);
       h.g().platform.scene().update(1.f / 30.f, nullptr);
-      knocked |= glm::angle(root->transform.rotation) > 0.5f;
+      knocked |= glm::angle(root->transform.rotation) > 0.3f;
     }
     EXPECT_TRUE(knocked) << "the hit clip moved the figure";
     EXPECT_FALSE(a.is_playing("dam00"));
