@@ -132,8 +132,9 @@ std::string battle_effect_json(int n) {
   }
   if (n % 15 == 0) {
     // One flash in the effect's colour (start size = number of flashes).
+    // The screen flashes; the particle that carries it is not to be seen.
     json p = burst(1, 0.2f, 1.0f, hue_colour(n, 0.5f));
-    children.push_back({{"name", "flush"}, {"particles", p}});
+    children.push_back({{"name", "flush"}, {"particles", p}, {"material", {{"color", json::array({1, 1, 1, 0})}}}});
   }
   root["children"] = children;
   return dump(root);
