@@ -327,6 +327,7 @@ ModelSpec party_spec(int c) {
   static const uint32_t hair[4] = {0xE3B23E, 0x6A3A24, 0x5F8FD8, 0xD85A84};
   s.build = Build::Hero;
   s.facing_node = true;
+  s.figure_scale = kPartyFigureScale;
   s.color = colours[c & 3];
   s.accent = hair[c & 3];
   const std::string m = "cha_0" + std::to_string(c);
@@ -373,6 +374,7 @@ ModelSpec monster_spec(int n, const std::string& name) {
   const float h = monster_hue(n);
   s.build = Build::Monster;
   s.facing_node = true;
+  s.figure_scale = kMonsterFigureScale;
   s.family = n % kModelFamilies;
   s.color = hsv(h, 0.6f, 0.8f);
   s.accent = hsv(std::fmod(h + 0.1f, 1.f), 0.3f, 0.97f);
@@ -532,7 +534,9 @@ std::vector<uint8_t> figure_glb(const ModelSpec& spec) {
   nodes[kMesh]["skin"] = 0;
   json scene_nodes = json::array({kRoot, kMesh});
   if (spec.facing_node) {
-    nodes.push_back({{"name", "facing"}, {"children", json::array({kRoot, kMesh})}});
+    json facing = {{"name", "facing"}, {"children", json::array({kRoot, kMesh})}};
+    if (spec.figure_scale != 1.f) facing["scale"] = json::array({spec.figure_scale, spec.figure_scale, spec.figure_scale});
+    nodes.push_back(facing);
     scene_nodes = json::array({kNodeCount});
   }
   doc["nodes"] = nodes;

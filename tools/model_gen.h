@@ -64,6 +64,11 @@ struct ModelSpec {
   // figure on it towards the other side of the stage, while the clips work
   // below it and the game's own moves and turns of the model above it.
   bool facing_node = false;
+  // With facing_node: the scale that node gives the whole figure, its
+  // skeleton, clips and attached shadow alike. The figures are built at a
+  // size that is easy to model in; this brings them to the size the stage's
+  // places and the game's model scales are laid out for.
+  float figure_scale = 1.f;
   // A monster that takes its colours from its colour picture (the bands of
   // monster_texture_png): its body and accent are baked in greys.
   bool banded = false;
@@ -71,6 +76,14 @@ struct ModelSpec {
   // figure.
   bool full_pose = true;
 };
+
+// The figure scales of the party and the monster figures (see
+// ModelSpec::figure_scale). The battle shows a member at 1.495 times its
+// size, about 140 pixels tall, and a monster at 1.5 times, 90 to 160
+// pixels across, so that the stage's places hold them side by side; the
+// menus show a member at three times its size and a monster at
+// kMonsterPreviewScale (src/menu/screens/model_preview.h).
+constexpr float kPartyFigureScale = 1.3f / 3.f, kMonsterFigureScale = 0.5f;
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,
 // 0.6 s), "down" (Fall, hold, 0.5 s).

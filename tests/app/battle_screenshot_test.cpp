@@ -42,9 +42,13 @@ void set_up_battle(gameSystem& g, int monsters = 3) {
   b.btl_init(gl);
   for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = static_cast<int16_t>(i < 2 ? i : -1);
   for (int i = 0; i < 2; ++i) b.btl_chr_make(gl, 0, 500, 420, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
-  for (int m = 0; m < monsters; ++m) b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, 5 + 3 * m, 9, 0);
-  // The stage places and sizes the battle entry gives them.
-  for (auto& sc : gl.btl_chr_scale) sc = {1.f, 1.f, 1.f};
+  // The cells the entry draws from for monsters of the usual size class.
+  static constexpr std::array<int, 3> kCells{5, 6, 8};
+  for (int m = 0; m < monsters; ++m)
+    b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, kCells[static_cast<size_t>(m)], 9, 0);
+  // The stage places and sizes the battle entry gives them (a monster of
+  // the usual size at 1.5).
+  for (auto& sc : gl.btl_chr_scale) sc = {1.5f, 1.5f, 1.f};
   for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
   b.btl_chr_pos_set(gl);
   for (int i = 0; i < 2; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);

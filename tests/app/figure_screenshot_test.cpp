@@ -5,6 +5,7 @@
 // working folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "offscreen_shot.h"
@@ -42,6 +43,7 @@ TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
     float x, y;
   };
   std::vector<Placed> placed;
+  std::vector<plat::SceneObject*> shown;
   for (int c = 0; c < 4; ++c) placed.push_back({"cha/cha0" + std::to_string(c), -4.5f + 3.f * c, 0.6f});
   for (int n = 0; n < 6; ++n) placed.push_back({"mon/mon0" + std::to_string(n), -5.f + 2.f * n, -3.6f});
   for (const Placed& f : placed) {
@@ -50,8 +52,18 @@ TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
     plat::SceneObject* inst = model->instantiate(scene, nullptr, 2);
     inst->animator->play_automatically = false;
     inst->transform.position = {f.x, f.y, 5};
+    shown.push_back(inst);
   }
   scene.update(1.f / 30.f);
+  // The height of each figure's middle above its feet, from its own points.
+  std::vector<float> middle;
+  for (plat::SceneObject* inst : shown) {
+    float lo = 1e9f, hi = -1e9f;
+    for (plat::SceneObject* n : inst->hierarchy())
+      if (n->skin && n->renderer && n->renderer->mesh)
+        for (glm::vec3 q : plat::skin_vertices(*n->renderer->mesh, *n->skin)) lo = std::min(lo, q.y), hi = std::max(hi, q.y);
+    middle.push_back(hi > lo ? (lo + hi) / 2 - inst->transform.position.y : 0.f);
+  }
   p.render();
   auto img = offscreen::save_and_read(p, (fs::current_path() / "figures.png").string());
   ASSERT_TRUE(img);
@@ -64,8 +76,8 @@ TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
   // Every figure covers the middle of its body; the party's clothes differ.
   std::vector<Rgb> torsos;
   for (size_t i = 0; i < placed.size(); ++i) {
-    const float body_y = i < 4 ? 1.0f : 0.8f;
-    const Rgb c = at(placed[i].x, placed[i].y + body_y);
+    EXPECT_GT(middle[i], 0.2f) << placed[i].name << " stands on its feet";
+    const Rgb c = at(placed[i].x, placed[i].y + middle[i]);
     EXPECT_FALSE(c == clear) << placed[i].name;
     if (i < 4) torsos.push_back(c);
   }

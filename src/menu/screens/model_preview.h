@@ -32,18 +32,17 @@ struct PreviewCamera {
   float fov;
 };
 PreviewCamera preview_camera();
-// A party member's model in a menu preview (equipment, skill equipment): our
-// models stand taller than the camera's frame allows at three times their
-// size, so they are shown at this scale.
-inline constexpr float kMemberPreviewScale = 1.3f;
+// A party member's model in a menu preview (equipment, skill equipment):
+// three times its size.
+inline constexpr float kMemberPreviewScale = 3.0f;
 // Sets the menu camera that looks at a party member's model from the front.
 void member_preview_camera(Render& r);
 
-// A monster's model in a menu preview: our monsters stand taller than the
-// preview camera's frame allows at one and a half times their size, so they
-// are shown at this scale (monster 999 at 14/15 of it, mirrored ones with
-// the x scale negated).
-inline constexpr float kMonsterPreviewScale = 1.0f;
+// A monster's model in a menu preview (monster 999 at 14/15 of it, mirrored
+// ones with the x scale negated). Our monster figures are built small for
+// the battle stage, where they stand at one and a half times their size;
+// the preview camera frames them at twice it.
+inline constexpr float kMonsterPreviewScale = 2.0f;
 // The camera that shows a monster's model from the front: our models face
 // the other way along z, so a camera placed at `cam`, turned by `rot`, is
 // mirrored to the model's other side.
