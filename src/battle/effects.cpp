@@ -318,11 +318,6 @@ int BattleEffects::btl_efe_size_get(GameLib& gl, int idx) {
   return 1;
 }
 
-namespace {
-// The size class whose places all stand in the middle of the monster field.
-constexpr int kCentreSize = 2;
-}  // namespace
-
 float BattleEffects::emy_pos_get(GameLib& gl, int emy_idx, int area, int pos) {
   const int m = emy_idx - gl.btl_ply_max;
   if (m < 0 || m >= kMonsterSlots || emy_idx >= kBattleSlots || pos < 0 || pos > 5) {
@@ -338,19 +333,7 @@ float BattleEffects::emy_pos_get(GameLib& gl, int emy_idx, int area, int pos) {
     if (area < 0 || area >= rows) area = 0;
     size = 0;
   }
-  if (area <= 8 && emy_alone_on_stage(gl, emy_idx)) area = 0, size = kCentreSize;
   return FeatureTables::emy_pos_value(area, size, at(gl.btl_chr_img_no, emy_idx), pos);
-}
-
-bool BattleEffects::emy_alone_on_stage(const GameLib& gl, int emy_idx) const {
-  int group = 0;
-  for (int16_t n : gl.now_monster_group_tbl) group += n >= 0 ? 1 : 0;
-  const int last = std::min<int>(gl.btl_chr_max, kBattleSlots);
-  // While the monsters are being made, the ones still to come count.
-  if (std::max(last, emy_idx + 1) - gl.btl_ply_max < group) return false;
-  for (int j = gl.btl_ply_max; j < last; ++j)
-    if (j != emy_idx && at(gl.btl_chr_hp, j) >= 1) return false;
-  return true;
 }
 
 // ---- the hit effect of a normal attack, the per-hit effects of a skill -----------------------------------

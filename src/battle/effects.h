@@ -48,12 +48,6 @@ class BattleEffects : public virtual BattlePart {
   int btl_efe_size_get(GameLib& gl, int idx);
   // Coordinate pos (0-2 position, 3-5 rotation) of monster emy_idx at cell area.
   float emy_pos_get(GameLib& gl, int emy_idx, int area, int pos);
-  // Whether monster emy_idx has the stage to itself: its battle's group held
-  // one monster, or every other monster has fallen or left. Such a monster
-  // stands in the middle of the monster field (where a large monster
-  // stands), not in the cell the rules gave it: the cells past the front
-  // column lie at the left edge of the view.
-  bool emy_alone_on_stage(const GameLib& gl, int emy_idx) const;
   int btl_nor_atk_efe_set(GameLib& gl, int use_idx, int tag_idx, int wait_ofs);
   int get_btl_atk_efe_no(GameLib& gl, int type);
   void skl_ran_efe_req(GameLib& gl, int wait, int tag, int atk_num, int max_atk_num);

@@ -5,7 +5,7 @@
 // hit. The
 // picture, battle_pose_<lang>.png, is kept once the hit has played out: the
 // member stands again in its resting clip, and the lone monster stands in
-// full view on the monsters' side.
+// full view in its cell on the monsters' side.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,8 +104,9 @@ TEST(BattlePoseScreenshotTest, AHitMemberStandsAgainAndALoneMonsterStandsInView)
     EXPECT_GE(seen.root_turn, 0.f);
     EXPECT_LT(seen.root_turn, 0.01f) << "the member stands again";
     EXPECT_TRUE(seen.resting) << "in its resting clip";
-    // The monster's foot lies well inside the stage, left of the party.
-    EXPECT_GT(seen.monster_x, 160);
+    // The monster's foot lies inside the stage, left of the party: in the
+    // centre cell, the front one of the far column.
+    EXPECT_GT(seen.monster_x, 60);
     EXPECT_LT(seen.monster_x, 560);
     EXPECT_LT(seen.monster_y, 600);
     // Its body shows above its foot: not the stage's plain backdrop there.

@@ -155,55 +155,43 @@ TEST_F(BattleModelTest, PauseReleasesTheMonsterModelsAndPicturesAndResumeRebuild
   EXPECT_TRUE(r.texture_at(108));
 }
 
-// A monster with the stage to itself, the one monster of its battle (which
-// the entry puts in the centre cell) or the last one standing, stands where
-// the whole of it shows: every point of its figure projects into the view.
-TEST_F(BattleModelTest, AMonsterAloneOnTheStageStandsInFullView) {
-  const auto in_view = [&](int slot) {
-    int out = 0;
-    for (plat::SceneObject* n : model(slot)->hierarchy())
-      if (n->skin && n->renderer && n->renderer->mesh)
-        for (glm::vec3 p : plat::skin_vertices(*n->renderer->mesh, *n->skin)) {
-          const glm::vec3 v = r.world_to_viewport(p);
-          out += v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
-        }
-    return out == 0;
-  };
-  for (const std::vector<int> group : {std::vector<int>{1}, std::vector<int>{1, 2}}) {
-    SCOPED_TRACE(group.size());
-    build(group);
-    model_file(mhtools::monster_spec(1, "mon/mon01"));
-    shadow_file();
-    r.req_init();
-    gl.btl_gcam_type = -1;
-    b.set_3d_camera(gl, 0, 0, 0, 0);
-    r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-    r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
-    // The last monster stands in the centre cell, as the entry places a
-    // lone monster; a beast of scale 1.5.
-    const int last = gl.btl_chr_max - 1;
-    b.area_data_del(gl, -1);
-    for (int i = gl.btl_ply_max; i <= last; ++i) {
-      const int area = i == last ? 9 : 5;
-      gl.btl_chr_area[size_t(i)] = int16_t(area);
-      b.area_emy_idx_set(gl, area, i, 0);
-      gl.monster_dat_tbl[size_t(i - gl.btl_ply_max)][1] = 0;
-      gl.btl_chr_img_no[size_t(i)] = 1;
-      gl.btl_chr_scale[size_t(i)] = {1.5f, 1.5f, 1.f};
-      b.btl_emy_model_set(gl, i, area, 0);
+// Every monster figure of the data set, in every cell the entry gives a
+// monster of the usual size class (the centre cell too, where a lone
+// monster stands), stands at its cell's place and wholly in view: every
+// point of its figure projects into the battle camera's view.
+TEST_F(BattleModelTest, EveryMonsterFigureStandsInFullViewInItsCell) {
+  build({1});
+  shadow_file();
+  r.req_init();
+  gl.btl_gcam_type = -1;
+  b.set_3d_camera(gl, 0, 0, 0, 0);
+  r.g3d_req_init(0, 0, 960, 640, -50, 1000);
+  r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
+  const int idx = gl.btl_ply_max;
+  const int slot = 9;
+  gl.btl_chr_scale[size_t(idx)] = {1.5f, 1.5f, 1.f};  // the entry's scale for a monster of normal size
+  gl.monster_dat_tbl[0][1] = 0;
+  for (int n = 0; n <= mhtools::kLastModel; ++n) {
+    model_file(mhtools::monster_spec(n, MonsterModelNames::model(n)));
+    gl.btl_chr_img_no[size_t(idx)] = int16_t(n);
+    for (const int area : {5, 6, 8, 9}) {
+      SCOPED_TRACE("model " + std::to_string(n) + " in cell " + std::to_string(area));
+      b.area_data_del(gl, -1);
+      gl.btl_chr_area[size_t(idx)] = int16_t(area);
+      b.area_emy_idx_set(gl, area, idx, 0);
+      b.btl_emy_model_set(gl, idx, area, 0);
+      ASSERT_NE(model(slot), nullptr);
+      h.g().platform.scene().update(0.f, nullptr);
+      EXPECT_FLOAT_EQ(model(slot)->world_position().x, FeatureTables::btl_mon_pos_dat[size_t(area - 5)][0]);
+      int out = 0;
+      for (plat::SceneObject* o : model(slot)->hierarchy())
+        if (o->skin && o->renderer && o->renderer->mesh)
+          for (glm::vec3 p : plat::skin_vertices(*o->renderer->mesh, *o->skin)) {
+            const glm::vec3 v = r.world_to_viewport(p);
+            out += v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
+          }
+      EXPECT_EQ(out, 0) << "points of the figure outside the view";
     }
-    const int slot = last - gl.btl_ply_max + 9;
-    h.g().platform.scene().update(0.f, nullptr);
-    if (group.size() == 1) {
-      EXPECT_TRUE(in_view(slot)) << "the lone monster";
-      continue;
-    }
-    EXPECT_FLOAT_EQ(model(slot)->world_position().x, -1.6f) << "its cell while the other stands";
-    // The other falls; the action end puts the monsters back in their places.
-    gl.btl_chr_hp[size_t(gl.btl_ply_max)] = 0;
-    b.btl_cam_alpha_tra_reset(gl, 0);
-    h.g().platform.scene().update(0.f, nullptr);
-    EXPECT_TRUE(in_view(slot)) << "the last monster standing";
   }
 }
 
