@@ -171,7 +171,7 @@ void status_figure(cairo_t* cr, int c, int eyes, int m, bool blushing) {
   cairo_save(cr);
   cairo_translate(cr, hx, hy);
   cairo_scale(cr, s, s);
-  head_and_shoulders(cr, lk, lw, (301 - hy) / s);
+  head_and_shoulders(cr, lk, lw, (sheet_layout::kStatusFigureBottom - hy) / s);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int sd : {-1, 1}) strokes(cr, lk.hair.dark, lw * 1.4, {sd * 20.0, -30, sd * 56.0, -34.0 + 4 * (c % 3)});
   eye_pair(cr, lk, eyes);

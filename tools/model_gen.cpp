@@ -339,7 +339,7 @@ ModelSpec party_spec(int c) {
   // The clips of the party table; the resting, guarding, weak, casting and
   // victory poses loop, the death and the held attack stay on their last frame.
   s.clips = {{"wait00", Motion::Bob, W::Loop, 1.2f},    {"wait01", Motion::Bob, W::Once, 1.0f},
-             {"dam00", Motion::Flinch, W::Once, 0.4f},    {"def00", Motion::Still, W::Loop, 1.0f},
+             {"dam00", Motion::Flinch, W::Once, 0.4f},  {"def00", Motion::Still, W::Loop, 1.0f},
              {"skl00", Motion::Bob, W::Loop, 0.8f},     {"skl01", Motion::Swing, W::Once, 0.8f},
              {"skl02", Motion::Swing, W::Once, 0.8f},   {"ijyo00", Motion::Bob, W::Loop, 1.6f},
              {"death", Motion::Fall, W::ClampForever, 0.6f}, {"win00", Motion::Bob, W::Loop, 0.8f},

@@ -19,7 +19,8 @@
 //
 // Motions a clip can carry: Bob (the body rises and sinks: idle), Swing (the
 // right arm swings down and back: attack), Fall (the whole figure tips over
-// backwards and stays down: a "down" or death), Still (rest pose only).
+// backwards and stays down: a "down" or death), Flinch (the whole figure
+// tips back a little and straightens again: a hit), Still (rest pose only).
 // The game's figures key, in every clip, all the joints the motions move
 // (those its own motion leaves alone at rest); the test figure's clips key
 // only their own joint.

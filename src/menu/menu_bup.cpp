@@ -17,8 +17,6 @@ constexpr int16_t kFacePos[12][4] = {{165, 227, 193, 298}, {192, 249, 228, 336},
                                      {171, 336, 213, 416}, {208, 181, 251, 254}, {360, 162, 363, 230},
                                      {250, 296, 300, 378}, {189, 79, 204, 150},  {189, 79, 204, 150},
                                      {95, 161, 245, 196},  {162, 163, 210, 232}, {163, 204, 185, 275}};
-constexpr int kStatBupStart[5] = {462, 483, 504, 525, 546};
-constexpr int kStatExprStart[5] = {464, 485, 506, 527, 548};
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void Menu::menu_bup_draw(GameLib& gl, int x, int y, int chr, int hyoujyou, int t
 void Menu::menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int f_hyoujyou, int m_hyoujyou,
                               int gray_flg, int ofs_w, int sin) {
   if (chr < 0 || chr > 4) return;
-  const int p0 = kStatBupStart[chr];
+  const int p0 = LayoutTables::stat_bup_start_tbl[static_cast<size_t>(chr)];
   if (!ptn_sheet_loaded(gl, p0)) return;
   Render& r = g.render;
   int bright = 100;
@@ -79,6 +77,7 @@ void Menu::menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int 
   const int X = x + ofs_w / 2 - gl.all_ptn[static_cast<size_t>(4 * p)];
   const int Y = y - gl.all_ptn[static_cast<size_t>(4 * p + 1)];
   const auto& o = LayoutTables::stat_hyoujyou_ofs_tbl[static_cast<size_t>(chr)];
-  if (f >= 0) r.draw_ptn_sub2(gl, kStatExprStart[chr] + f, X + o[0], Y + o[1], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
-  if (m >= 0) r.draw_ptn_sub2(gl, kStatExprStart[chr] + m, X + o[2], Y + o[3], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+  const int first = LayoutTables::stat_hyoujyou_start_tbl[static_cast<size_t>(chr)];
+  if (f >= 0) r.draw_ptn_sub2(gl, first + f, X + o[0], Y + o[1], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
+  if (m >= 0) r.draw_ptn_sub2(gl, first + m, X + o[2], Y + o[3], 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
 }

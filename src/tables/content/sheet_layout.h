@@ -205,6 +205,9 @@ constexpr std::array<std::array<int32_t, 4>, 5> kStatusPatchPlaces{{
     {61, 81, 83, 118},
 }};
 constexpr int kStatusPatchW = 48, kStatusPatchH = 20;
+// The figure's part of the sheet: x from 1 up to this right edge, y from 1
+// up to this bottom edge (the patches start below it).
+constexpr int kStatusFigureRight = 221, kStatusFigureBottom = 301;
 
 // Where the face of a status figure lies in the sheet, so that its eyes and
 // mouth are those the patches cover: the head's scale (of a 240-unit-wide
@@ -237,8 +240,8 @@ constexpr std::array<int16_t, 84> st_bup_table(int c) {
   const int dy = static_cast<int>((f.eyes_y + f.mouth_y) / 2 + 0.5) - 122;
   const auto inside = [](int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; };
   for (const Cut& b : bodies) {
-    t[4 * b.idx] = static_cast<int16_t>(inside(b.x + dx, 1, 221 - b.w));
-    t[4 * b.idx + 1] = static_cast<int16_t>(inside(b.y + dy, 1, 301 - b.h));
+    t[4 * b.idx] = static_cast<int16_t>(inside(b.x + dx, 1, kStatusFigureRight - b.w));
+    t[4 * b.idx + 1] = static_cast<int16_t>(inside(b.y + dy, 1, kStatusFigureBottom - b.h));
     t[4 * b.idx + 2] = static_cast<int16_t>(b.w);
     t[4 * b.idx + 3] = static_cast<int16_t>(b.h);
   }
