@@ -17,6 +17,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BM_EquipFigures(benchmark::State& state) {
       work.push_back({k, ((stock & 0xFF) + 100) + ((stock >> 8) << 16)});
     }
   }
-  EquipScreen& screen = g.menu.soubi;
+  EquipScreen& screen = g.screens.soubi;
   double copy_us = 0, trial_us = 0;
   int64_t sum = 0;  // keeps the figures alive
   bool copy_first = true;

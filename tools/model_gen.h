@@ -83,7 +83,7 @@ struct ModelSpec {
 // size, about 140 pixels tall, and a monster at 1.5 times, 90 to 160
 // pixels across, so that the stage's places hold them side by side; the
 // menus show a member at three times its size and a monster at
-// kMonsterPreviewScale (src/menu/screens/model_preview.h).
+// kMonsterPreviewScale (src/menu/model_preview.h).
 constexpr float kPartyFigureScale = 1.3f / 3.f, kMonsterFigureScale = 0.5f;
 
 // The test figure: clips "idle" (Bob, loop, 1 s), "attack" (Swing, once,

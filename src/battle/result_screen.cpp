@@ -14,7 +14,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
-#include "menu/screens/model_preview.h"
+#include "menu/model_preview.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/script.h"

@@ -29,6 +29,7 @@ class Script;
 class Field;
 class Battle;
 class Menu;
+class Screens;
 class Flow;
 
 class gameSystem {
@@ -68,6 +69,7 @@ class gameSystem {
   Field& field;
   Battle& battle;
   Menu& menu;
+  Screens& screens;  // every screen a player opens (screens/screens.h)
   Flow& flow;  // the game flow, on the top floor (game/flow.h)
   // The call-backs of the lower floors into the higher ones (core/hooks.h),
   // installed by the game at start-up.

@@ -55,7 +55,7 @@ class FieldTrap {
   // The player stepping on a trap starts the trap's event.
   void trap_step_chk(GameLib& gl);
 
-  // ---- the trap menu (the menu's trap screen, menu/screens/trap_screen.h):
+  // ---- the trap menu (the menu's trap screen, screens/trap_screen.h):
   // the field opens it and runs its control on these records (trap_menu.cpp)
   void menu_trap_init(GameLib& gl);
   void menu_trap_ctrl(GameLib& gl);

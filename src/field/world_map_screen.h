@@ -4,7 +4,7 @@
 // form with a drum roll; and the bestiary form that marks a habitat. The
 // destination screen (WorldMap) owns it and answers its questions about the
 // visited places and the parked vehicles.
-#include "menu/screens/menu_screen.h"
+#include "menu/menu_screen.h"
 
 class gameSystem;
 class WorldMap;

@@ -9,7 +9,7 @@
 // ---- The house: floors, lowest first
 // A folder includes its own headers and those of the floors below it, never
 // one above; the include-graph test reads the next line and checks it.
-//   platform < core < tables < render < device < party < menu < field < script < battle < game
+//   platform < core < tables < render < device < party < menu < field < script < battle < screens < game
 //
 //   platform  the engine layer and its back-ends (no game code)
 //   core      the ground: saved-array and phase names, packed values, the
@@ -21,18 +21,20 @@
 //   device    input and the key word, on-screen buttons, sound, records,
 //             resources, the plug-in bridge, adverts, achievements
 //   party     the party, items, weapons, quests, crafting, pots, bestiary
-//   menu      the menu framework and stack, the HUD, dialogs, framed
-//             buttons, lists and the menu screens
+//   menu      the menu toolkit: the screen stack, the HUD, dialogs, framed
+//             buttons, lists, gauges and the drag areas' widgets
 //   field     maps, characters, the player, traps and the world map
 //   script    the event scripts, the message engine, text codes and games
 //   battle    the battle rules and their presentation
+//   screens   every screen a player opens (menus, shops, logs, the title,
+//             the battle's lists) on the menu toolkit, one object each
 //   game      this floor
 //
 // The order follows the calls: the renderer draws what every floor asks and
 // reads resources through the ground; the device draws its banner and maps
 // touches through the renderer; the menu is the toolkit the field and the
 // scripts open and draw with; the scripts move the field's characters;
-// the battle reads every floor. A folder's state header (*_state.h, plain
+// the battle reads every floor; the screens open and draw over all of them. A folder's state header (*_state.h, plain
 // data that includes only core, platform and its own state headers) may be
 // included from any floor, because GameLib holds every subsystem's state.
 //
@@ -74,7 +76,7 @@
 //                     quests and items, the special characters, the notices,
 //                     the history and the members' names.
 //   Handed down with a call rather than installed: the trap records
-//   (menu/screens/trap_screen.h, TrapScreen::Records), which the field hands
+//   (screens/trap_screen.h, TrapScreen::Records), which the field hands
 //   the menu's trap screen with each frame of its control.
 //
 // How it grows: this header lists the entry points the frame driver and the

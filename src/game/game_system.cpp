@@ -8,6 +8,7 @@
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "party/party.h"
 #include "platform/platform.h"
 #include "render/render.h"
@@ -162,6 +163,7 @@ struct gameSystem::Parts {
         field(g),
         battle(g),
         menu(g),
+        screens(g),
         flow(g),
         save_hooks(g),
         field_events(script),
@@ -187,6 +189,7 @@ struct gameSystem::Parts {
   Field field;
   Battle battle;
   Menu menu;
+  Screens screens;
   Flow flow;
   GameSaveHooks save_hooks;
   GameFieldEvents field_events;
@@ -209,6 +212,7 @@ gameSystem::gameSystem(GSYS& driver, plat::Platform& plat_)
       field(parts_->field),
       battle(parts_->battle),
       menu(parts_->menu),
+      screens(parts_->screens),
       flow(parts_->flow),
       hooks(parts_->hooks) {
   lang_flg = false;

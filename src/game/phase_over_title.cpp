@@ -13,6 +13,7 @@
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ constexpr const char* kNoSocialPage = "this build has no support page: the socia
 void Flow::phase_help_setup(GameLib& gl) { g.menu.menu_help_init(gl); }
 void Flow::phase_help(GameLib& gl) {
   Menu& m = g.menu;
-  m.title.draw_title(gl);
+  g.screens.title.draw_title(gl);
   m.menu_help_ctrl(gl);
   if (gl.gamPha != pha::kHelp) return;
-  m.title.title_menu_back(gl);
+  g.screens.title.title_menu_back(gl);
   m.menu_help_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -40,11 +41,11 @@ void Flow::phase_help(GameLib& gl) {
 void Flow::phase_options_setup(GameLib& gl) { g.menu.menu_option_init(gl); }
 void Flow::phase_options(GameLib& gl) {
   Menu& m = g.menu;
-  m.title.draw_title(gl);
+  g.screens.title.draw_title(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_ctrl(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_ctrl(gl);
   if (gl.gamPha != pha::kOptions) return;
-  m.title.title_menu_back(gl);
+  g.screens.title.title_menu_back(gl);
   if (gl.sub_menu_flg == 1) m.menu_setting_draw(gl);
   else if (gl.sub_menu_flg == 0) m.menu_option_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
@@ -54,10 +55,10 @@ void Flow::phase_options(GameLib& gl) {
 void Flow::phase_load_setup(GameLib& gl) { g.menu.menu_load_init(gl); }
 void Flow::phase_load(GameLib& gl) {
   Menu& m = g.menu;
-  m.title.draw_title(gl);
+  g.screens.title.draw_title(gl);
   m.menu_load_ctrl(gl);
   if (gl.gamPha != pha::kLoad) return;
-  m.title.title_menu_back(gl);
+  g.screens.title.title_menu_back(gl);
   m.menu_load_draw(gl);
   if (gl.title_jump != 0) m.cock_waku_draw(gl, 0);
 }
@@ -69,7 +70,7 @@ void Flow::phase_save(GameLib& gl) {
   g.render.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   m.menu_save_ctrl(gl);
   if (gl.gamPha != pha::kSave) return;
-  m.title.title_menu_back(gl);
+  g.screens.title.title_menu_back(gl);
   m.menu_save_draw(gl);
   if (gl.title_jump != 0 || gl.clr_save_flg != 0) m.cock_waku_draw(gl, 0);
 }
@@ -85,7 +86,7 @@ void Flow::phase_point_shop_start(GameLib& gl) {
 }
 void Flow::phase_point_shop(GameLib& gl) {
   Menu& m = g.menu;
-  m.title.draw_title(gl);
+  g.screens.title.draw_title(gl);
   m.kakin_chk_ctrl(gl);
   if (gl.gamPha != pha::kPointShop) return;
   m.kakin_menu_draw(gl, 0);

@@ -1,6 +1,6 @@
 // Splash, logo and title phases, and the new-game confirmation. The title
 // screen itself (set-up, picture, buttons, cursor, routing, the difficulty
-// choice) is menu/screens/title_screen; its phases call it, with the game
+// choice) is screens/title_screen; its phases call it, with the game
 // flow's own resets and the start of a new game.
 #include <array>
 #include <string>
@@ -16,6 +16,7 @@
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "script/script.h"
 #include "tables/tables.h"
 
@@ -107,28 +108,28 @@ void Flow::phase_logo(GameLib& gl) {
 
 // ---- phase 5: title set-up (also on every return to the title)
 void Flow::phase_title_setup(GameLib& gl) {
-  g.menu.title.setup(gl);
+  g.screens.title.setup(gl);
   g.script.bup_init(gl);
 }
 
 // ---- phase 6: title menu set-up, then into the menu
 void Flow::phase_title_menu_setup(GameLib& gl) {
   gctrl_game_init(gl);
-  g.menu.title.init(gl);
+  g.screens.title.init(gl);
 }
 
 // ---- phase 7: the title menu
-void Flow::phase_title_menu(GameLib& gl) { g.menu.title.frame(gl); }
+void Flow::phase_title_menu(GameLib& gl) { g.screens.title.frame(gl); }
 
 // ---- phase 57: new game with its difficulty choice
 void Flow::phase_new_game(GameLib& gl) {
-  if (!g.menu.title.new_game_choice(gl)) return;
+  if (!g.screens.title.new_game_choice(gl)) return;
   Render& r = g.render;
   Device& d = g.device;
 
   // Start the game.
   d.snd_stop(0);
-  g.menu.title.free_pictures(gl);
+  g.screens.title.free_pictures(gl);
   r.fillRectRGB(0, 0, 960, 640, 0xFF000000u, 0, 0);
   game_data_init(gl);
   // Only Easy (0) and Tough (2) exist; any other cursor value counts as Easy.

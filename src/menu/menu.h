@@ -1,11 +1,12 @@
 #pragma once
-// Subsystems 11 and 12: the menu framework, HUD, system screens and menu screens.
+// The menu toolkit: the screen stack, the HUD, dialogs, lists, buttons,
+// gauges and portraits, and the entries by which the floors open a screen.
 //
 // How it grows: this header lists the entry points that the phases and the
 // other subsystems call. The framework's rule groups are parts the Menu
 // object inherits, one part header and its sources each (menu_frame,
 // menu_draw); each screen is one small type with its init, control, draw
-// and return steps, one file per screen under screens/. The fields this subsystem owns in
+// and return steps, one file per screen under src/screens/. The fields this subsystem owns in
 // the shared game state sit in menu_state.h, menu_frame_state.h and
 // menu_draw_state.h. The folder holds this subsystem's files and nothing
 // else.
@@ -19,30 +20,6 @@
 #include "menu/menu_draw.h"
 #include "menu/menu_frame.h"
 #include "menu/menu_input.h"
-#include "menu/screens/bestiary_screen.h"
-#include "menu/screens/craft_screen.h"
-#include "menu/screens/custom_screen.h"
-#include "menu/screens/equip_screen.h"
-#include "menu/screens/farm_screen.h"
-#include "menu/screens/help_screen.h"
-#include "menu/screens/items_screen.h"
-#include "menu/screens/keypad_screen.h"
-#include "menu/screens/memo_screen.h"
-#include "menu/screens/magic_screen.h"
-#include "menu/screens/name_input.h"
-#include "menu/screens/option_screen.h"
-#include "menu/screens/point_shop.h"
-#include "menu/screens/quest_board_screen.h"
-#include "menu/screens/review_page.h"
-#include "menu/screens/save_load_screen.h"
-#include "menu/screens/setting_screen.h"
-#include "menu/screens/shop_screen.h"
-#include "menu/screens/skill_equip_screen.h"
-#include "menu/screens/stat_screen.h"
-#include "menu/screens/strategy_screen.h"
-#include "menu/screens/system_menu.h"
-#include "menu/screens/title_screen.h"
-#include "menu/screens/trap_screen.h"
 
 class gameSystem;
 struct GameLib;
@@ -52,55 +29,34 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
  public:
   explicit Menu(gameSystem& g);
 
-  // ---- screens (one type per screen, in menu/screens/)
-  TitleScreen title;
-  CraftScreen gousei;
+  // ---- the entries that open or run a screen (one type per screen, in
+  // screens/, held by gameSystem::screens; defined in screens/screens.cpp)
   // The crafting screen's entries that its message game calls.
-  void menu_gousei_init(GameLib& gl) { gousei.init(gl); }
-  void menu_gousei_ctrl(GameLib& gl) { gousei.ctrl(gl); }
-  FarmScreen farm;
-  EquipScreen soubi;
-  StrategyScreen senryaku;
+  void menu_gousei_init(GameLib& gl);
+  void menu_gousei_ctrl(GameLib& gl);
   // The plant-pot screen's entries: init opens it on the menu stack, whose
   // levels then call the other three.
-  void menu_farm_init(GameLib& gl) { open_screen(gl, farm); }
-  void menu_farm_ctrl(GameLib& gl) { farm.ctrl(gl); }
-  void menu_farm_draw(GameLib& gl) { farm.draw(gl); }
-  void menu_farm_ret(GameLib& gl) { farm.ret(gl); }
-  QuestBoardScreen quest_board;
+  void menu_farm_init(GameLib& gl);
+  void menu_farm_ctrl(GameLib& gl);
+  void menu_farm_draw(GameLib& gl);
+  void menu_farm_ret(GameLib& gl);
   // The quest board as the shop's mission-board mode: opening, one frame of
   // input, one frame of drawing.
-  void menu_mission_init(GameLib& gl) { quest_board.init(gl); }
-  void menu_mission_ctrl(GameLib& gl) { quest_board.ctrl(gl); }
-  void menu_mission_draw(GameLib& gl) { quest_board.draw(gl); }
-  // The point shop's review page, which the title's Review row opens.
-  ReviewPage review;
-  // The save and load screens: opened on the menu stack, or over the title
-  // (title_jump 1) as phases that call control and draw themselves.
-  SaveScreen save;
-  LoadScreen load;
-  // The system menu (main menu entry 8) and the record screen it opens.
-  SystemMenu sys;
-  RecordScreen rireki;
-  void menu_rireki_init(GameLib& gl) { open_screen(gl, rireki); }
+  void menu_mission_init(GameLib& gl);
+  void menu_mission_ctrl(GameLib& gl);
+  void menu_mission_draw(GameLib& gl);
+  // The record screen (the system menu opens it).
+  void menu_rireki_init(GameLib& gl);
   // A page slide (page_slide.cpp): begin opens the layer clipped to the
   // screen that both pages are drawn into and returns the zoom that end
   // restores; the page arrows with touch keys 12 and 13.
   float page_slide_begin(GameLib& gl);
   void page_slide_end(GameLib& gl, float zoom);
   void page_arrows_draw(GameLib& gl);
-  // The status screen and its skill tab on top of it (screens/stat_screen.h).
-  StatusScreen stat;
-  StatusSkillTab stat_skill;
-  // The weapon customisation screen (screens/custom_screen.h).
-  CustomScreen custom;
-  // The skill equipment screen (screens/skill_equip_screen.h).
-  SkillEquipScreen skill_soubi;
-  // The magic page over it (screens/magic_screen.h).
-  MagicScreen magic;
-  void menu_skill_init(GameLib& gl) { open_screen(gl, magic); }
-  void menu_stat_skill_init(GameLib& gl) { open_screen(gl, stat_skill); }
-  void menu_stat_skill_draw(GameLib& gl) { stat_skill.draw(gl); }
+  // The magic page over the skill equipment screen, and the status skill tab.
+  void menu_skill_init(GameLib& gl);
+  void menu_stat_skill_init(GameLib& gl);
+  void menu_stat_skill_draw(GameLib& gl);
   // The skill list panel of the shown member (skill_list_panel.cpp): mode 0
   // the magic page of the skill equipment screen, 4 the status skill tab,
   // 1 the battle form.
@@ -126,8 +82,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void trap_button_draw(GameLib& gl, int alpha);
   // The trap menu over the field while it is open (screens/trap_screen.h):
   // the field opens it and runs its control, the HUD draws it.
-  TrapScreen trap;
-  void menu_trap_draw(GameLib& gl) { trap.draw(gl); }
+  void menu_trap_draw(GameLib& gl);
   void pad_chg_draw(GameLib& gl, int alpha);
   // One frame of the upper HUD's fade; the drawing opacity.
   int cock_hud_alpha_step(GameLib& gl);
@@ -140,8 +95,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // character per glyph number).
   void name_str_set(GameLib& gl, int chr_no);
   std::vector<std::string> name_str_tbl;
-  // The name input (a message game; screens/name_input.h).
-  NameInput name_input;
   // ---- the field main menu (main_menu.cpp)
   // Opens the grid as the field does on the menu key: the slide in, sound 23.
   void menu_open(GameLib& gl);
@@ -289,13 +242,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void shop_add_row(GameLib& gl, int id, int32_t price);
   // The coin-sale multiplier: the bag count of item 529, at least 1.
   int32_t shop_coin_multiplier(GameLib& gl);
-  ShopScreen shop;
   // The items screen (main menu entry 0); the battle's item command runs its
   // control and draw with its own list.
-  ItemsScreen items;
-  void menu_item_ctrl(GameLib& gl) { items.ctrl(gl); }
-  void menu_item_draw(GameLib& gl) { items.draw(gl); }
-  void menu_item_ret(GameLib& gl) { items.ret(gl); }
+  void menu_item_ctrl(GameLib& gl);
+  void menu_item_draw(GameLib& gl);
+  void menu_item_ret(GameLib& gl);
 
   // pending: the opening functions of the main menu's screens still to come
   // (items, equipment, status, custom, skill equipment,
@@ -312,59 +263,52 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_sys_init(GameLib& gl);
   void menu_kakin_init(GameLib& gl);
   void menu_load_init(GameLib& gl);
-  void menu_load_ctrl(GameLib& gl) { load.ctrl(gl); }
-  void menu_load_draw(GameLib& gl) { load.draw(gl); }
-  void menu_load_ret(GameLib& gl) { load.ret(gl); }
+  void menu_load_ctrl(GameLib& gl);
+  void menu_load_draw(GameLib& gl);
+  void menu_load_ret(GameLib& gl);
   void menu_save_init(GameLib& gl);
-  void menu_save_ctrl(GameLib& gl) { save.ctrl(gl); }
-  void menu_save_draw(GameLib& gl) { save.draw(gl); }
-  void menu_save_ret(GameLib& gl) { save.ret(gl); }
+  void menu_save_ctrl(GameLib& gl);
+  void menu_save_draw(GameLib& gl);
+  void menu_save_ret(GameLib& gl);
   // The clear-data state before the save after the ending.
-  void clear_save_make(GameLib& gl) { save.clear_save_make(gl); }
+  void clear_save_make(GameLib& gl);
   // Help: over the title (title_jump set) the help phase calls control and
   // draw itself, elsewhere init pushes the screen on the menu stack (the
   // main menu's Help entry, the system screen's Help icon).
-  HelpScreen help;
   void menu_help_init(GameLib& gl);
-  void menu_help_ctrl(GameLib& gl) { help.ctrl(gl); }
-  void menu_help_draw(GameLib& gl) { help.draw(gl); }
-  void menu_help_ret(GameLib& gl) { help.ret(gl); }
+  void menu_help_ctrl(GameLib& gl);
+  void menu_help_draw(GameLib& gl);
+  void menu_help_ret(GameLib& gl);
   // The options and the pad's place: over the title (title_jump set) the
   // options phase calls control and draw itself, elsewhere init pushes the
   // screen on the menu stack (the system screen's Option icon opens it so).
-  OptionScreen option;
-  SettingScreen setting;
   void menu_option_init(GameLib& gl);
-  void menu_option_ctrl(GameLib& gl) { option.ctrl(gl); }
-  void menu_option_draw(GameLib& gl) { option.draw(gl); }
-  void menu_option_ret(GameLib& gl) { option.ret(gl); }
+  void menu_option_ctrl(GameLib& gl);
+  void menu_option_draw(GameLib& gl);
+  void menu_option_ret(GameLib& gl);
   void menu_setting_init(GameLib& gl);
-  void menu_setting_ctrl(GameLib& gl) { setting.ctrl(gl); }
-  void menu_setting_draw(GameLib& gl) { setting.draw(gl); }
-  void menu_setting_ret(GameLib& gl) { setting.ret(gl); }
+  void menu_setting_ctrl(GameLib& gl);
+  void menu_setting_draw(GameLib& gl);
+  void menu_setting_ret(GameLib& gl);
   // The point shop (screens/point_shop.h) with its Creation Pot: one frame
   // of control for every way in (main menu, message games 8 and 10, the
   // title's review page), and the save step (mode 3 after purchases, 0
   // before the review page).
-  PointShop point_shop;
-  void kakin_chk_ctrl(GameLib& gl) { point_shop.chk_ctrl(gl); }
-  void kakin_menu_save_init(GameLib& gl, int mode) { point_shop.save_init(gl, mode); }
+  void kakin_chk_ctrl(GameLib& gl);
+  void kakin_menu_save_init(GameLib& gl, int mode);
   // Name input of a party member (member -1: the player chooses), opened by
   // a message game, and its frame.
-  void name_input_init(GameLib& gl, int member) { name_input.init(gl, member); }
-  void name_input_ctrl(GameLib& gl, int mode) { name_input.ctrl(gl, mode); }
+  void name_input_init(GameLib& gl, int member);
+  void name_input_ctrl(GameLib& gl, int mode);
   // The point shop's drawing (the compositor's part, and phase 81's).
-  void kakin_menu_draw(GameLib& gl, int mode) { point_shop.page_draw(gl, mode); }
+  void kakin_menu_draw(GameLib& gl, int mode);
   // The external keypad's set-up over the title (its phases call these).
-  KeypadScreen keypad;
-  void icade_config_init(GameLib& gl) { keypad.init(gl); }
-  void icade_config_ctrl(GameLib& gl) { keypad.ctrl(gl); }
-  int icade_move_key_on() const { return keypad.icade_move_key_on(); }
+  void icade_config_init(GameLib& gl);
+  void icade_config_ctrl(GameLib& gl);
+  int icade_move_key_on() const;
   // The bestiary (main menu entry 4) and its appearance map above it
   // (screens/bestiary_screen.h).
-  BestiaryScreen zukan;
-  BestiaryMapScreen zukan_map;
-  void menu_zukan_map_init(GameLib& gl) { open_screen(gl, zukan_map); }
+  void menu_zukan_map_init(GameLib& gl);
   // A monster's data sheet at (x, y) (screens/bestiary_status.cpp): mode 0
   // from the crafting screen and the battle result, 99 from the bestiary for
   // a met monster, 1 for any other bestiary row; monster -1 a hidden row.
@@ -377,7 +321,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void zukan_mon_img_get(GameLib& gl, int w, int idx, float sx, float sy, float sz);
   void zukan_mon_img_del(GameLib& gl, int idx);
   // The story and quest logs (main menu entry 3, screens/memo_screen.h).
-  MemoScreen memo;
   // The positions of the bestiary order's headings (bestiary_order.cpp),
   // built once; the entry number shown on list position pos.
   void zukan_atama_init(GameLib& gl);
@@ -399,7 +342,6 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
                            std::span<const std::string_view> draw_str_tbl, int strength, bool lit);
   std::vector<ListCell> scroll_cells_;
   std::string scroll_line_;
-  BestiarySheetText zukan_sheet_;
   std::string skill_line_;  // a skill description line of the panel
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;

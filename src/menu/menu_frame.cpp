@@ -9,22 +9,6 @@
 // The main menu draws itself.
 void MenuFrame::menu_main_draw(GameLib& gl, int mode, int flg) { g.menu.menu_main_draw(gl, mode, flg); }
 
-// The shop window: the quest board draws itself, every other list is the shop's.
-void MenuFrame::shop_window_draw(GameLib& gl) {
-  if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
-  else g.menu.shop.draw(gl);
-}
-void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { g.menu.name_input.draw(gl, input_mode); }
-// One frame of the open shop: the quest board runs itself.
-void MenuFrame::select_shop_item(GameLib& gl, int mode) {
-  (void)mode;
-  if (gl.shop_mode == kShopQuestBoard) {
-    g.menu.menu_mission_ctrl(gl);
-    return;
-  }
-  g.menu.shop.ctrl(gl);
-}
-
 // The field draws these; the field stands above the menu, so they go
 // through the game's hook.
 void MenuFrame::mini_map_draw(GameLib& gl) { g.hooks.field_overlay->mini_map_draw(gl); }
@@ -34,6 +18,3 @@ void MenuFrame::gctrl_v2_ctrl_draw(GameLib& gl) { g.hooks.field_overlay->gctrl_v
 void MenuFrame::energy_gage_draw(GameLib& gl, int x, int y) { g.hooks.battle->energy_gage_draw(gl, x, y); }
 void MenuFrame::emy_stat_draw(GameLib& gl, int x, int y) { g.hooks.battle->emy_stat_draw(gl, x, y); }
 void MenuFrame::btl_draw_result(GameLib& gl) { g.hooks.battle->btl_draw_result(gl); }
-
-// The crafting screen draws itself.
-void MenuFrame::menu_gousei_draw(GameLib& gl) { g.menu.gousei.draw(gl); }

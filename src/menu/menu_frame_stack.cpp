@@ -4,7 +4,7 @@
 #include "core/game_system.h"
 #include "menu/canvas/canvas_base.h"
 #include "menu/menu_frame.h"
-#include "menu/screens/menu_screen.h"
+#include "menu/menu_screen.h"
 #include "platform/log.h"
 
 namespace {

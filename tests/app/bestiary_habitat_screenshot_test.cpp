@@ -15,6 +15,7 @@
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {

@@ -25,6 +25,7 @@
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -115,7 +116,7 @@ Pictures take(const std::string& lang) {
     };
     ++n;
     if (n == 725) {
-      p.bestiary = g.menu.zukan.open() && gl.genCnt == 0 && g.render.cobj(9) != nullptr;
+      p.bestiary = g.screens.zukan.open() && gl.genCnt == 0 && g.render.cobj(9) != nullptr;
       keep("bestiary");
     } else if (n == 785) {
       p.map = gl.zukan_jump_flg != 0 && g.menu.delegate_idx == 2;
@@ -128,7 +129,7 @@ Pictures take(const std::string& lang) {
       keep("memo_quest");
     } else if (n == 1060) {
       // The rights button of the stacked options, wherever its label puts it.
-      const LicenceButtons::Rect b = g.menu.option.licence.button_rect(1, 0);
+      const LicenceButtons::Rect b = g.screens.option.licence.button_rect(1, 0);
       const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
       const long f = g.platform.frames_run() + 1;
       std::string error;
@@ -138,7 +139,7 @@ Pictures take(const std::string& lang) {
       if (script) g.platform.set_input_script(std::move(*script));
     }
     if (n >= 1100) {
-      p.notice = g.menu.option.licence.isDrawMsgWin;
+      p.notice = g.screens.option.licence.isDrawMsgWin;
       return true;
     }
     return false;

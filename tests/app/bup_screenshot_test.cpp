@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
+#include "screens/screens.h"
 #include "script/msg_page.h"
 #include "script/script.h"
 #include "tables/tables.h"

@@ -16,6 +16,7 @@
 #include "offscreen_shot.h"
 #include "party/party.h"
 #include "platform/utc_clock.h"
+#include "screens/screens.h"
 
 namespace {
 using offscreen::Shot;

@@ -15,6 +15,7 @@
 #include "menu/canvas/equip_canvas.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
+#include "screens/screens.h"
 
 namespace {
 using offscreen::Shot;
@@ -38,7 +39,7 @@ Equip take(const std::string& lang, bool list) {
   long n = 0;
   run.after_update = [&](GSYS&) { return ++n >= (list ? 740 : 690); };
   run.at_end = [&e](GSYS& gsys) {
-    auto* c = gsys.game()->menu.soubi.canvas();
+    auto* c = gsys.game()->screens.soubi.canvas();
     e.open = c != nullptr;
     e.mode = c ? static_cast<int>(c->Mode()) : -1;
   };

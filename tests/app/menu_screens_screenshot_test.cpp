@@ -16,6 +16,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
+#include "screens/screens.h"
 
 namespace {
 using offscreen::Shot;

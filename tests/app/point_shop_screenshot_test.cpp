@@ -17,9 +17,10 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "menu/menu.h"
-#include "menu/screens/creation_pot.h"
+#include "screens/creation_pot.h"
 #include "offscreen_shot.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/feature_tables.h"
 
 namespace {

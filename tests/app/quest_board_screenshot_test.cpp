@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/quest_index.h"
+#include "screens/screens.h"
 
 namespace {
 using offscreen::Shot;

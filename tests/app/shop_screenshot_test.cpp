@@ -15,6 +15,7 @@
 #include "field/field.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
+#include "screens/screens.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "live_input.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
+#include "screens/screens.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "screens/screens.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "offscreen_shot.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {

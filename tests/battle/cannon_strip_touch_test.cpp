@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "platform/input_script.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 #include "tools/asset_gen.h"
 

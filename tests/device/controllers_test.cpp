@@ -8,6 +8,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 namespace {

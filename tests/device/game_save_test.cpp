@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/files.h"
 #include "support/test_game.h"
 #include "tables/tables.h"

@@ -14,6 +14,7 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       gl.selSys = sys_sel;
       gl.menu_csr = s;
       gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
-      t.g().menu.save.save_item_draw(gl, s, 480, 66, s);
+      t.g().screens.save.save_item_draw(gl, s, 480, 66, s);
     }
   (void)d.quick_save_chk();
   return 0;

@@ -9,6 +9,7 @@
 #include "field/field.h"
 #include "fuzz_support.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

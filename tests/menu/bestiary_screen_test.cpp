@@ -22,7 +22,7 @@ class BestiaryScreenTest : public MenuScreenTest {
   void open() {
     open_entry(kBestiaryEntry);
     ASSERT_EQ(m().delegate_idx, 1);
-    ASSERT_TRUE(m().zukan.open());
+    ASSERT_TRUE(sc().zukan.open());
   }
   Party& party() { return t.g().party; }
   std::span<const int16_t> order() { return BattleDataTables::zukan_order(t.g().japan); }

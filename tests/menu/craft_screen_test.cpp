@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "render/asset_fixture.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 #include "tools/model_gen.h"
 
@@ -26,7 +27,7 @@ class CraftScreenTest : public CraftTest {
     home(0, 28), home(1, 4);
     screen().init(gl());
   }
-  CraftScreen& screen() { return t.g().menu.gousei; }
+  CraftScreen& screen() { return t.g().screens.gousei; }
   // One frame with the given released keys and held (repeated) keys.
   void frame(int64_t trg, int64_t held = 0) {
     gl().joyTrg = trg;

@@ -8,6 +8,7 @@
 #include "../party/party_fixture.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ struct Slots {
 
 class CustomRulesTest : public PartyTest {
  protected:
-  CustomScreen& cs() { return t.g().menu.custom; }
+  CustomScreen& cs() { return t.g().screens.custom; }
   int record(int place) { return (party().wep_stock_entry(gl(), place) >> 8) & 0xFF; }
   // A stocked weapon with its level and four slots.
   int weapon(int w, int level, const Slots& s = {}) {

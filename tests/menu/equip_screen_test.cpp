@@ -51,7 +51,7 @@ class EquipScreenTest : public MenuInputTest {
   const char* text(const char* ja, const char* en) { return t.g().japan ? ja : en; }
   void key(int64_t k) { frame(k, k); }
   void decide() { frame(K::_KEY_DIR_SELECT); }
-  EquipScreen& screen() { return m().soubi; }
+  EquipScreen& screen() { return sc().soubi; }
   CanvasMenu::EquipCanvas* canvas() { return screen().canvas(); }
   int v(int i) { return gl().scr_hensu[static_cast<size_t>(i)]; }
   // Opens the list of slot button b (0 weapon, 1 head gear, 2 body armour) by keys.

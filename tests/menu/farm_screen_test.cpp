@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "menu/menu.h"
 #include "platform/utc_clock.h"
+#include "screens/screens.h"
 
 namespace {
 

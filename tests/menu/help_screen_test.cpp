@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 #include "tables/feature_tables.h"
 
@@ -67,7 +68,7 @@ TEST(HelpTopicOverTitle, PageScrollsWrapsAndBackFreesTheSheet) {
   };
   Menu& m = p.g().menu;
   EXPECT_TRUE(m.ptn_sheet_loaded(gl(), 1346)) << "the page's picture sheet is in slot 40";
-  const int M = FeatureTables::help_scroll_max(m.help.lines());
+  const int M = FeatureTables::help_scroll_max(p.g().screens.help.lines());
   ASSERT_GT(M, 210);
   // Up at the top jumps to the end, down at the end back to the top.
   key("up");

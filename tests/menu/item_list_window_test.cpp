@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 

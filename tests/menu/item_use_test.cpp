@@ -12,6 +12,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 

@@ -26,7 +26,7 @@ class LicenceButtonsTest : public MenuScreenTest {
     ASSERT_EQ(m().delegate_idx, 2) << "the options above the system menu";
     frame();
   }
-  LB& lb() { return m().option.licence; }
+  LB& lb() { return sc().option.licence; }
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 namespace {

@@ -87,7 +87,7 @@ TEST_F(MemoScreenTest, AHuntsRewardUnitsOfOneItemShowAsOneLine) {
   open();
   guild_tab();
   std::array<MemoScreen::Reward, MemoScreen::kMaxRewards> out{};
-  ASSERT_EQ(m().memo.rewards(gl(), hunt::kBase, out), 1);
+  ASSERT_EQ(sc().memo.rewards(gl(), hunt::kBase, out), 1);
   EXPECT_EQ(out[0].item, kItem);
   EXPECT_EQ(out[0].count, 3);
   const std::string name(ItemTables::item_name(kItem, t.g().japan));

@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "render/render.h"
 #include "render/window_fixture.h"
+#include "screens/screens.h"
 
 namespace {
 

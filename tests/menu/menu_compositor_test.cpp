@@ -7,6 +7,7 @@
 
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "menu_input_fixture.h"
 #include "menu/menu.h"
 #include "platform/audio.h"
+#include "screens/screens.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 #include "tables/tables.h"

@@ -12,6 +12,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 

@@ -9,6 +9,7 @@
 #include "core/core.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 class MenuDrawFixture : public ::testing::Test {

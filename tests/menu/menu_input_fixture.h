@@ -13,6 +13,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/audio.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 // A started game with every effect clip present, so that the menus' sounds
@@ -54,6 +55,7 @@ class MenuInputTest : public MenuSoundTest {
     gl().joy = gl().joyCnt = gl().joyTrg = 0;
   }
   Menu& m() { return t.g().menu; }
+  Screens& sc() { return t.g().screens; }
   Device& d() { return t.g().device; }
 
   // Registers area id with no start-up wait; the key cells are optional.

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "menu/menu.h"
-#include "menu/screens/menu_screen.h"
+#include "menu/menu_screen.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 namespace {

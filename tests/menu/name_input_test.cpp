@@ -27,7 +27,7 @@ class NameInputTest : public MenuInputTest {
     m().name_str_set(gl(), 0);
     d().touch_mode = 1;
   }
-  NameInput& in() { return m().name_input; }
+  NameInput& in() { return sc().name_input; }
   void frame(int64_t trg = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = 0;

@@ -17,6 +17,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 namespace {

@@ -241,7 +241,7 @@ class CreationPotTest : public PointShopTest {
   void on_pot_page(int page = 0) {
     gl().sys_save[sys::kPointShopSeen] = 1;
     gl().kakin_shop_flg = 1;
-    m().point_shop.pot.enter(gl());
+    sc().point_shop.pot.enter(gl());
     m().kill_menu_all();  // the save screen the pot opened: saved
     gl().mnuFlg = 0;
     gl().selSys = gl().selGrp = 1;
@@ -359,7 +359,7 @@ TEST_F(CreationPotTest, ElevenResultsOneByOneWithOneSkipForTheSeries) {
   for (int k = 0; k < 11; ++k) {
     if (gl().genCnt == 0) step();
     ASSERT_EQ(gl().genCnt, 1) << k;
-    EXPECT_FALSE(m().point_shop.pot.result_lines()[0].empty());
+    EXPECT_FALSE(sc().point_shop.pot.result_lines()[0].empty());
     ++shown;
     EXPECT_EQ(gl().gatya_skip_flg, 1) << "the skip holds for the series";
     step(K::_KEY_DIR_SELECT);
@@ -532,7 +532,7 @@ TEST_F(RarityAnimationTest, ADrawPlaysItsLevelsGlowThenBloomAndTheResultFollows)
     EXPECT_GT(frames, bloom_at + 10) << "the page waited for the bloom to end";
     EXPECT_TRUE(t.g().render.efe_obj_list().empty());
     EXPECT_EQ(t.g().render.req_efe_idx, 0);
-    EXPECT_FALSE(m().point_shop.pot.result_lines()[0].empty());
+    EXPECT_FALSE(sc().point_shop.pot.result_lines()[0].empty());
     step(K::_KEY_DIR_SELECT);  // the continue question
     step(K::_KEY_DIR_SOFT1);   // "Cancel": back to the page
   }

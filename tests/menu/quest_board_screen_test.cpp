@@ -9,6 +9,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "party/quest_index.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -29,6 +30,7 @@ class BoardScreen : public ::testing::Test {
   }
   GameLib& gl() { return t.gl(); }
   Menu& menu() { return t.g().menu; }
+  Screens& sc() { return t.g().screens; }
   int16_t& var(int i) { return gl().scr_hensu[static_cast<size_t>(i)]; }
   int8_t& state(int q) { return gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)]; }
   // One frame with the keys released this frame.
@@ -70,7 +72,7 @@ TEST_F(BoardScreen, OpensOnTheListAndLocksTheHunts) {
   EXPECT_EQ(gl().auto_quest_lock_flg, 1);
   EXPECT_EQ(gl().selUse, Q::kList);
   press(kBack);  // back on the list closes the board
-  EXPECT_TRUE(menu().quest_board.closed());
+  EXPECT_TRUE(sc().quest_board.closed());
   EXPECT_EQ(var(hensu::kEventKind), 44);
   EXPECT_EQ(var(hensu::kScriptState), 1);
   EXPECT_EQ(var(hensu::kChoiceIndex), 1);
@@ -94,7 +96,7 @@ TEST_F(BoardScreen, MainQuestGoesThroughTheQuestion) {
   press(kRight);  // to "Yes"
   press(tap(15));
   EXPECT_EQ(gl().selUse, Q::kResult);
-  EXPECT_EQ(menu().quest_board.result_text(), "Quest taken on.");
+  EXPECT_EQ(sc().quest_board.result_text(), "Quest taken on.");
   EXPECT_EQ(state(0), 1);
   EXPECT_EQ(var(hensu::kAcceptedQuests), 1);
   press(tap(14));  // the whole screen closes the message
@@ -128,7 +130,7 @@ TEST_F(BoardScreen, LaterQuestsAndHuntsAreTakenAtOnceAndCanBeGivenUp) {
   ASSERT_EQ(gl().selUse, Q::kGiveUpAsk);
   press(kLeft);
   press(kSelect);
-  EXPECT_EQ(menu().quest_board.result_text(), "Quest given up.");
+  EXPECT_EQ(sc().quest_board.result_text(), "Quest given up.");
   EXPECT_EQ(state(25), 0);
   EXPECT_EQ(var(hensu::kAcceptedQuests), 0);
   EXPECT_EQ(var(hensu::kQuestBoard + 25), 1);  // the give-up list

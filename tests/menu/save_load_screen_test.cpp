@@ -17,6 +17,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -66,6 +67,7 @@ class SaveLoadScreens : public ::testing::Test {
   }
   GameLib& gl() { return t.gl(); }
   Menu& m() { return t.g().menu; }
+  Screens& sc() { return t.g().screens; }
   Device& d() { return t.g().device; }
   fs::path rec(int num) { return fs::path(t.dir.str()) / ("savedata" + std::to_string(num)); }
 
@@ -100,7 +102,7 @@ class SaveLoadScreens : public ::testing::Test {
       settle();
     }
   }
-  const SaveScreen& save() { return m().save; }
+  const SaveScreen& save() { return sc().save; }
   TestGame t{"en"};
 };
 
@@ -191,8 +193,8 @@ TEST_F(SaveLoadScreens, TheLoadQuestionWarnsOnlyInTheGame) {
   m().menu_load_init(gl());
   frame(kSelect);
   ASSERT_EQ(gl().sys_menu_pha, C::kLoadAsk);
-  EXPECT_EQ(m().load.shown_lines()[0], "Load from data slot " + t.g().render.get_str_large_num(gl(), 1, 1) + "?");
-  EXPECT_EQ(m().load.shown_lines()[1], "Warning: the current state of play will be lost!");
+  EXPECT_EQ(sc().load.shown_lines()[0], "Load from data slot " + t.g().render.get_str_large_num(gl(), 1, 1) + "?");
+  EXPECT_EQ(sc().load.shown_lines()[1], "Warning: the current state of play will be lost!");
   m().kill_menu_all();
 
   gl().title_jump = 1;
@@ -202,7 +204,7 @@ TEST_F(SaveLoadScreens, TheLoadQuestionWarnsOnlyInTheGame) {
   EXPECT_EQ(m().delegate_idx, 0);  // over the title nothing is stacked
   frame(kSelect);
   ASSERT_EQ(gl().sys_menu_pha, C::kLoadAsk);
-  EXPECT_EQ(m().load.shown_lines()[1], "");
+  EXPECT_EQ(sc().load.shown_lines()[1], "");
   frame(kSelect);  // loads: the game starts from the slot
   EXPECT_EQ(gl().gamPha, pha::kGameStart);
   EXPECT_EQ(gl().title_jump, 0);
@@ -331,9 +333,9 @@ TEST_F(SaveLoadScreens, DamagedShortAndMissingRecordsShowEmptySlotsAndBadWordsNo
       gl().selSys = sys_sel;
       gl().menu_csr = s;
       gl().menu_pos_add_x = 0;
-      m().save.save_item_draw(gl(), s, 480, 66, s);
+      sc().save.save_item_draw(gl(), s, 480, 66, s);
       gl().menu_pos_add_x = 200;
-      m().save.save_item_draw(gl(), s, 480, 66, s);
+      sc().save.save_item_draw(gl(), s, 480, 66, s);
     }
   gl().menu_pos_add_x = 0;
   // The load screen does not offer the damaged slot.

@@ -13,6 +13,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 

@@ -9,6 +9,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int64_t kDecide = 0x400, kDown = 0x8, kRight = 0x40;
 class SkillSlotsTest : public PartyTest {
  protected:
   Menu& menu() { return t.g().menu; }
+  Screens& sc() { return t.g().screens; }
   std::array<int, 6> locks(int c) {
     menu().skill_soubi_chk(gl(), c);
     std::array<int, 6> s{};
@@ -27,8 +29,8 @@ class SkillSlotsTest : public PartyTest {
   void frame(int64_t trg, int64_t held = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = held;
-    menu().skill_soubi.ctrl(gl());
-    menu().skill_soubi.draw(gl());
+    sc().skill_soubi.ctrl(gl());
+    sc().skill_soubi.draw(gl());
     gl().joyTrg = gl().joyCnt = 0;
   }
   void points(int n) { core().sint_set(gl(), gl().kakin_hensu, 0, n); }
@@ -130,7 +132,7 @@ TEST(SkillSlotSave, ItemMarkAndSlotEightSurviveSaveAndLoad) {
     const int before = g.party.get_have_item_num(gl, kMarkItem, 0, 0);
     gl.sys_save[sys::kItemMark] = 0;
     g.core.sint_set(gl, gl.kakin_hensu, 0, 100);
-    g.menu.skill_soubi.buy_slot(gl, 4, 8);
+    g.screens.skill_soubi.buy_slot(gl, 4, 8);
     ASSERT_GT(g.device.game_save(gl, 1000, 1), 0);
     ASSERT_EQ(g.device.game_load(gl, 1), 1);
     EXPECT_EQ(g.party.get_have_item_num(gl, kMarkItem, 0, 0), before) << have;

@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/test_game.h"
 
 namespace {

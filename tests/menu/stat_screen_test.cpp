@@ -6,6 +6,7 @@
 #include "../party/party_fixture.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class StatusFiguresTest : public PartyTest {};
 
 TEST_F(StatusFiguresTest, CappedSumsHpColourAndNextLevel) {
-  StatusScreen& s = t.g().menu.stat;
+  StatusScreen& s = t.g().screens.stat;
   var(hensu::kStrLevel + 1) = 400;
   var(hensu::kStrPerm + 1) = 400;
   var(hensu::kStrEquip + 1) = 400;

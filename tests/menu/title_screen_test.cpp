@@ -7,6 +7,7 @@
 
 #include "core/core.h"
 #include "menu/menu_draw_fixture.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -19,7 +20,7 @@ class TitleScreenTest : public MenuDrawFixture {
     ptn(456, 0, 0, kLogoW, 40);  // logo
     ptn(461, 0, 64, 64, 32);     // cloud
   }
-  TitleScreen& title() { return t.g().menu.title; }
+  TitleScreen& title() { return t.g().screens.title; }
   std::vector<Quad> logo_quads() {
     std::vector<Quad> out;
     for (const Quad& q : quads(kSlot))

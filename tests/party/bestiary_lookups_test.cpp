@@ -8,6 +8,7 @@
 
 #include "menu/menu.h"
 #include "party/party_fixture.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/game_system.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 
 inline void draw_message_frame(gameSystem& g, GameLib& gl) {
   Render& r = g.render;

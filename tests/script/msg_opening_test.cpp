@@ -7,6 +7,7 @@
 
 #include "../render/asset_fixture.h"
 #include "../render/text_probe.h"
+#include "screens/screens.h"
 #include "script/msg_page.h"
 #include "msg_frame.h"
 #include "tools/script_asm.h"

@@ -3,6 +3,7 @@
 // event and ends it, the board's closing, and a treasure box.
 #include <gtest/gtest.h>
 
+#include "screens/screens.h"
 #include "script/msg_frame.h"
 #include "script/script_fixture.h"
 #include "core/game_system.h"

@@ -14,6 +14,7 @@
 #include "party/party.h"
 #include "platform/utc_clock.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "script/msg_frame.h"
 #include "script/script_fixture.h"
 #include "tools/script_asm.h"

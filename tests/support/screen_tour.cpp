@@ -1,3 +1,4 @@
+#include "screens/screens.h"
 #include "support/screen_tour.h"
 
 #include <algorithm>
@@ -489,16 +490,16 @@ bool to_memo(Player& p) {
 }
 
 bool to_bestiary(Player& p) {
-  return to_menu_entry(p, 4, [&p] { return p.g().menu.delegate_idx == 1 && p.g().menu.zukan.open(); });
+  return to_menu_entry(p, 4, [&p] { return p.g().menu.delegate_idx == 1 && p.g().screens.zukan.open(); });
 }
 
 bool to_licence_notice(Player& p) {
   if (!to_options(p)) return false;
-  const LicenceButtons::Rect b = p.g().menu.option.licence.button_rect(1, LicenceButtons::kTitleLift);
+  const LicenceButtons::Rect b = p.g().screens.option.licence.button_rect(1, LicenceButtons::kTitleLift);
   p.tap(b.x + b.w / 2, b.y + b.h / 2);  // "Expression of Rights", above the keypad button
-  if (!p.until(60, [&p] { return p.g().menu.option.licence.isDrawMsgWin; })) return false;
+  if (!p.until(60, [&p] { return p.g().screens.option.licence.isDrawMsgWin; })) return false;
   p.frames(20);
-  return p.g().menu.option.licence.isDrawMsgWin;
+  return p.g().screens.option.licence.isDrawMsgWin;
 }
 
 bool to_magic(Player& p) { return to_skill_equip(p) && open_magic_tab(p); }

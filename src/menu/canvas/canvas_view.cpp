@@ -6,7 +6,7 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "menu/canvas/canvas_objects.h"
-#include "menu/screens/screen_text.h"
+#include "menu/screen_text.h"
 #include "platform/platform.h"
 #include "render/render.h"
 

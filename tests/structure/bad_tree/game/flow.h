@@ -1,3 +1,3 @@
 #pragma once
 // A small house made to break the floors.
-//   platform < core < tables < menu < field < game
+//   platform < core < tables < menu < field < screens < game

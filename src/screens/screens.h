@@ -1,0 +1,66 @@
+#pragma once
+// The screens a player opens: every menu screen, shop, log and the title,
+// one object each, built once with the game object (gameSystem::screens).
+// The menu toolkit's stack (menu/menu_frame.h) runs the one on top.
+#include "screens/bestiary_screen.h"
+#include "screens/craft_screen.h"
+#include "screens/custom_screen.h"
+#include "screens/equip_screen.h"
+#include "screens/farm_screen.h"
+#include "screens/help_screen.h"
+#include "screens/items_screen.h"
+#include "screens/keypad_screen.h"
+#include "screens/magic_screen.h"
+#include "screens/memo_screen.h"
+#include "screens/name_input.h"
+#include "screens/option_screen.h"
+#include "screens/point_shop.h"
+#include "screens/quest_board_screen.h"
+#include "screens/review_page.h"
+#include "screens/save_load_screen.h"
+#include "screens/setting_screen.h"
+#include "screens/shop_screen.h"
+#include "screens/skill_equip_screen.h"
+#include "screens/stat_screen.h"
+#include "screens/strategy_screen.h"
+#include "screens/system_menu.h"
+#include "screens/title_screen.h"
+#include "screens/trap_screen.h"
+
+class gameSystem;
+
+class Screens {
+ public:
+  explicit Screens(gameSystem& game);
+
+  TitleScreen title;
+  CraftScreen gousei;
+  FarmScreen farm;
+  EquipScreen soubi;
+  StrategyScreen senryaku;
+  QuestBoardScreen quest_board;
+  ReviewPage review;
+  SaveScreen save;
+  LoadScreen load;
+  SystemMenu sys;
+  RecordScreen rireki;
+  StatusScreen stat;
+  StatusSkillTab stat_skill;
+  CustomScreen custom;
+  SkillEquipScreen skill_soubi;
+  MagicScreen magic;
+  TrapScreen trap;
+  NameInput name_input;
+  ShopScreen shop;
+  ItemsScreen items;
+  HelpScreen help;
+  OptionScreen option;
+  SettingScreen setting;
+  PointShop point_shop;
+  KeypadScreen keypad;
+  BestiaryScreen zukan;
+  BestiaryMapScreen zukan_map;
+  MemoScreen memo;
+  // The text lines of the monster data sheet (bestiary_status.cpp).
+  BestiarySheetText zukan_sheet;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The strategy screen (main menu entry 7): a tab bar at the bottom with the
+// formation tab (party order, front or back row) and the tactics tab (one
+// of five battle tactics per member, or for the whole party at once).
+// Every change is written to the saved variables when it is made.
+#include "menu/menu_screen.h"
+
+class gameSystem;
+struct GameLib;
+
+class StrategyScreen : public MenuScreen {
+ public:
+  explicit StrategyScreen(gameSystem& g) : g(g) {}
+
+  void init(GameLib& gl) override;  // menu_senryaku_init
+  void ctrl(GameLib& gl) override;  // menu_senryaku_ctrl
+  void draw(GameLib& gl) override;  // menu_senryaku_draw
+  void ret(GameLib& gl) override;   // menu_senryaku_ret
+
+  // ---- the formation tab
+  void narabi_init(GameLib& gl);
+  void narabi_ctrl(GameLib& gl);
+  void narabi_draw(GameLib& gl);
+  void narabi_ret(GameLib& gl);
+  // ---- the tactics tab
+  void tactics_init(GameLib& gl);
+  void tactics_ctrl(GameLib& gl);
+  void tactics_cur_init(GameLib& gl);
+  void tactics_draw(GameLib& gl);
+  void tactics_ret(GameLib& gl);
+
+  static constexpr int kTabs = 2;
+  static constexpr int kTacticCount = 5;
+
+ private:
+  gameSystem& g;
+
+  void switch_tab(GameLib& gl, int t);
+  void member_rows_cursor(GameLib& gl, int sel);
+  void leave(GameLib& gl);
+  int member(const GameLib& gl, int pos) const;
+  int row_of(const GameLib& gl, int chr) const;
+};
