@@ -18,6 +18,7 @@
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
+#include "support/temp_dir.h"
 
 namespace offscreen {
 namespace fs = std::filesystem;
@@ -185,9 +186,10 @@ bool MeadowsEncounter::step(GSYS& gsys) {
 }
 
 Shot take(const GameRun& run) {
-  // One folder per process: two test runs at once (a normal and a sanitizer
-  // build) must not clear each other's files.
-  const fs::path dir = fs::temp_directory_path() / ("mh_shot_" + run.name + "_" + std::to_string(::getpid()));
+  // A folder of the run's own: two test runs at once (two checkouts, or a
+  // normal and a sanitizer build) must not clear each other's files.
+  const TempDir tmp;
+  const fs::path dir = tmp.path() / "run";
   plat::SdlPlatform::Options o = options(dir);
   o.stepped_clock = true;
   o.draw_last_frame_only = true;

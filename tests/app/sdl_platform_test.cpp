@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "platform/png_io.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,8 +50,7 @@ class SdlPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    dir_ = fs::temp_directory_path() /
-           ("mh_sdl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = tmp_.path() / "sdl";
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     plat::SdlPlatform::Options o;
@@ -116,6 +116,7 @@ class SdlPlatformTest : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
+  TempDir tmp_;
   fs::path dir_;
   std::unique_ptr<plat::SdlPlatform> p_;
 };
