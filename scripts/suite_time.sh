@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Usage: scripts/suite_time.sh BUILD_DIR [ctest options...]
-# Runs a build's whole test suite without ctest's timeout and prints the
+# Runs a build's whole test suite (ctest's default timeout off) and prints the
 # summed time of its tests, the slowest ten, the tests over 10 s, and the
 # CPU time the run took. The README's suite figures come from
 #   scripts/suite_time.sh build -j8
-# run on one machine for two checkouts, one after the other.
+# run on one machine for two checkouts, one after the other. A test's own
+# TIMEOUT property (120 s, 300 s for the label slow) still stops it, so a
+# figure with tests stopped there is a lower bound.
 set -euo pipefail
 build="${1:?usage: scripts/suite_time.sh BUILD_DIR [ctest options...]}"
 shift
