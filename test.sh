@@ -3,8 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Installs what it lacks.
 set -euo pipefail
 cd "$(dirname "$0")"
+root="$(pwd)"
 bash scripts/deps.sh
 jobs="${MH_JOBS:-$(nproc)}"  # MH_JOBS limits the build and test jobs
+werror="${MH_WERROR:-OFF}"   # MH_WERROR=ON makes warnings errors (CI sets it)
 
 # No display or audio device is needed: the SDL tests use the offscreen
 # video driver (Mesa's software renderer) and the dummy audio driver.
@@ -12,16 +14,19 @@ export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
 echo "== build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMH_WERROR="$werror" >/dev/null
 cmake --build build -j"$jobs"
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMH_SANITIZE=ON -DMH_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DMH_SANITIZE=ON -DMH_BUILD_BENCH=OFF -DMH_WERROR="$werror" >/dev/null
 cmake --build build-asan -j"$jobs"
 
+# Leaks fail a test too; the suppressions (outside libraries only, each with
+# its reason) are in tools/lsan.supp.
 echo "== tests (sanitizers)"
-(cd build-asan && ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1" \
-  ctest --output-on-failure -j"$jobs")
+(cd build-asan && ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+  LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
+  UBSAN_OPTIONS="print_stacktrace=1" ctest --output-on-failure -j"$jobs")
 
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs")

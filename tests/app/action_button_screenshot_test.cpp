@@ -69,7 +69,10 @@ TEST(ActionButtonScreenshotTest, ShowsAtThePotAndGoesWhenNothingIsInReach) {
         stage = 1;
         return false;
       case 1:
-        if (++wait < 45) return false;  // the HUD fades back in while he stands
+        if (++wait < 45) {  // the HUD fades back in while he stands
+          if (wait == 44) offscreen::draw_this_frame(gsys);  // the frame kept below
+          return false;
+        }
         at_pot = key[0] != -1;
         key_box_x = key[0];
         key_box_w = key[2];

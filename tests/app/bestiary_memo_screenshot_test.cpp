@@ -115,6 +115,7 @@ Pictures take(const std::string& lang) {
       p.shots[name] = std::move(s);
     };
     ++n;
+    if (n == 724 || n == 784 || n == 884 || n == 944) offscreen::draw_this_frame(gsys);  // the frames kept next
     if (n == 725) {
       p.bestiary = g.screens.zukan.open() && gl.genCnt == 0 && g.render.cobj(9) != nullptr;
       keep("bestiary");

@@ -115,7 +115,10 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         // Walking down: the switch presses as the hero comes onto it.
         if (pressed_at_y < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_y = gl.gchr_y[0];
         if (!message_open(gl)) return ++wait > 300;
-        if (++msg_frames < 200) return false;  // the message is written out
+        if (++msg_frames < 200) {  // the message is written out
+          if (msg_frames == 199) offscreen::draw_this_frame(gsys);  // the frame kept below
+          return false;
+        }
         message_seen = true;
         ++messages;
         offscreen::save_and_read(gsys.platform, "cave_switch_msg_en.png");
@@ -160,7 +163,10 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
           released = true;
         }
         if (gl.gchr_y[0] != (kSwitchY - 2) * 60) return ++wait > 300;
-        if (++wait < 40) return false;
+        if (++wait < 40) {
+          if (wait == 39) offscreen::draw_this_frame(gsys);  // the frame kept below
+          return false;
+        }
         off_state = gl.scr_flg[flg::kEventBitFlags] & 0x06;
         if (!event_over(gl)) second_message = true;
         pressed_shot = offscreen::save_and_read(gsys.platform, "cave_switch_en.png");

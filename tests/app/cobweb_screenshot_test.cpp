@@ -52,7 +52,10 @@ WebShot take(const std::string& lang) {
         return false;
       case 1:
         if (gl.gchr_x[0] != kPitX * 60 || gl.gchr_y[0] != (kPitY + 3) * 60) return ++wait > 600;
-        if (++settle < 40) return false;  // the wipe opens and the view settles on the hero
+        if (++settle < 40) {  // the wipe opens and the view settles on the hero
+          if (settle == 39) offscreen::draw_this_frame(gsys);  // the frame kept below
+          return false;
+        }
         w.bare = offscreen::save_and_read(gsys.platform, "cobweb_bare_" + lang + ".png");
         f.cobweb_set(gl, {COBWEB_DAT(0, 1, (kPitX - 1) * 60, (kPitY - 1) * 60, 180, 180, 0)});
         w.stage = 2;

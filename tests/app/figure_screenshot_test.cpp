@@ -10,6 +10,7 @@
 
 #include "offscreen_shot.h"
 #include "platform/model.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,7 +21,8 @@ struct Rgb {
 };
 
 TEST(FigureScreenshotTest, PartyAndMonsterFiguresShowTheirFronts) {
-  const fs::path dir = fs::temp_directory_path() / "mh_figure_screenshot";
+  const TempDir tmp;
+  const fs::path dir = tmp.path() / "figures";
   plat::SdlPlatform p(offscreen::options(dir));
   ASSERT_TRUE(p.ok()) << p.error();
   p.resources().set_root(MH_DEFAULT_ASSETS);

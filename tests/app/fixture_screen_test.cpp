@@ -15,6 +15,7 @@
 #include "platform/png_io.h"
 #include "platform/sdl/sdl_platform.h"
 #include "render/render.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -58,8 +59,8 @@ struct Px {
 TEST(FixtureScreenTest, FramedWindowWithTextInsideTheLetterbox) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  fs::path dir = fs::temp_directory_path() / "mh_fixture_screen";
-  fs::remove_all(dir);
+  const TempDir tmp;
+  const fs::path dir = tmp.path();
   plat::SdlPlatform::Options o;
   o.width = 1200;  // wider than 1136 / 640: bars at the sides
   o.height = 600;

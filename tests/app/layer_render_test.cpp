@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/shader_names.h"
 #include "render/render.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -62,8 +63,8 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << c.r << "
 
 TEST(LayerRenderTest, LetterboxedLayerWithBlendingAndCulling) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  fs::path dir = fs::temp_directory_path() / "mh_layer_render";
-  fs::remove_all(dir);
+  const TempDir tmp;
+  const fs::path dir = tmp.path();
   plat::SdlPlatform::Options o;
   o.width = 1200;
   o.height = 600;
@@ -118,9 +119,10 @@ TEST(LayerRenderTest, LetterboxedLayerWithBlendingAndCulling) {
 
 TEST(LayerRenderTest, EveryBuiltInShaderNameIsRegistered) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const TempDir tmp;
   plat::SdlPlatform::Options o;
   o.offscreen = true;
-  o.files_dir = (fs::temp_directory_path() / "mh_layer_names").string();
+  o.files_dir = (tmp.path() / "data").string();
   plat::SdlPlatform p(o);
   ASSERT_TRUE(p.ok()) << p.error();
   // The headless back-end answers from the same list.

@@ -62,7 +62,10 @@ TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
         wait = 0;
         return false;
       case 2:
-        if (++wait < 8) return false;  // shown over his head for a moment
+        if (++wait < 8) {  // shown over his head for a moment
+          if (wait == 7) offscreen::draw_this_frame(gsys);  // the frame kept below
+          return false;
+        }
         carry_shot = offscreen::save_and_read(gsys.platform, "lift_carry_en.png");
         // Turn right and throw it over the pool.
         gl.gchr_muki[0] = gl.gchr_move_muki[0] = 0;

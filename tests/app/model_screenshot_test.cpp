@@ -10,6 +10,7 @@
 #include "offscreen_shot.h"
 #include "platform/model.h"
 #include "platform/particles.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -56,7 +57,8 @@ plat::SceneObject* camera(plat::Scene& scene, const char* name, float depth, int
 }
 
 TEST(ModelScreenshotTest, ModelBetweenTwoLayersTintedMirroredAndSkinned) {
-  const fs::path dir = fs::temp_directory_path() / "mh_model_screenshot";
+  const TempDir tmp;
+  const fs::path dir = tmp.path() / "model";
   plat::SdlPlatform p(offscreen::options(dir));
   ASSERT_TRUE(p.ok()) << p.error();
   p.resources().set_root(MH_DEFAULT_ASSETS);

@@ -18,6 +18,7 @@
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
+#include "support/temp_dir.h"
 
 namespace offscreen {
 namespace fs = std::filesystem;
@@ -47,6 +48,10 @@ std::optional<plat::RgbaImage> read_png_file(const std::string& path) {
 // same name (one helper run by several tests, run side by side) would
 // otherwise read each other's half-written file.
 std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path) {
+  if (auto* sdl = dynamic_cast<plat::SdlPlatform*>(&p); sdl && sdl->drawn_frame() != sdl->frames_run() - 1) {
+    ADD_FAILURE() << path << ": the frame before this update was not drawn (ask for it with draw_this_frame())";
+    return std::nullopt;
+  }
   const std::string own = path + "." + std::to_string(::getpid()) + ".part";
   if (!p.save_screenshot(own)) {
     ADD_FAILURE() << "the screenshot could not be saved as " << own;
@@ -57,6 +62,12 @@ std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::strin
   fs::rename(own, path, ec);
   if (ec) fs::remove(own, ec);
   return img;
+}
+
+void draw_this_frame(GSYS& gsys) {
+  auto* sdl = dynamic_cast<plat::SdlPlatform*>(&gsys.platform);
+  ASSERT_TRUE(sdl) << "a run on the SDL back-end";
+  sdl->draw_this_frame();
 }
 
 bool Shot::has(int lx, int ly) const {
@@ -175,11 +186,13 @@ bool MeadowsEncounter::step(GSYS& gsys) {
 }
 
 Shot take(const GameRun& run) {
-  // One folder per process: two test runs at once (a normal and a sanitizer
-  // build) must not clear each other's files.
-  const fs::path dir = fs::temp_directory_path() / ("mh_shot_" + run.name + "_" + std::to_string(::getpid()));
+  // A folder of the run's own: two test runs at once (two checkouts, or a
+  // normal and a sanitizer build) must not clear each other's files.
+  const TempDir tmp;
+  const fs::path dir = tmp.path() / "run";
   plat::SdlPlatform::Options o = options(dir);
   o.stepped_clock = true;
+  o.draw_last_frame_only = true;
   o.language = run.lang;
   plat::SdlPlatform p(o);
   Shot s;

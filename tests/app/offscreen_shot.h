@@ -26,7 +26,14 @@ plat::SdlPlatform::Options options(const std::filesystem::path& dir);
 std::optional<plat::RgbaImage> read_png_file(const std::string& path);
 
 // Saves the platform's last frame as the PNG at path and reads it back.
+// During a run of take() that is the frame before the one being updated,
+// which must have been asked for with draw_this_frame() in its update.
 std::optional<plat::RgbaImage> save_and_read(plat::Platform& p, const std::string& path);
+
+// A run of take() draws only its last frame, as the game's own headless
+// screenshot does; this has the frame being updated drawn as well, so the
+// next frame's update can keep it with save_and_read().
+void draw_this_frame(GSYS& gsys);
 
 // The input that plays from the title through New Game and talks the
 // opening scene through with the decide key every 20 frames.
@@ -122,7 +129,10 @@ struct MeadowsEncounter {
 
 // Boots the game from the boot scene on the stepped clock (frames back to
 // back, so the picture does not depend on pacing), runs it and keeps the
-// last frame. The shot has no image when the window could not be made.
+// last frame. Only that frame is drawn (and those asked for with
+// draw_this_frame()): the others are updated as a player's would be, but
+// nobody looks at them. The shot has no image when the window could not be
+// made.
 Shot take(const GameRun& run);
 
 }  // namespace offscreen

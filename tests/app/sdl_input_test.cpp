@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/sdl/sdl_platform.h"
+#include "support/temp_dir.h"
 
 namespace {
 using plat::Key;
@@ -39,14 +40,14 @@ class SdlInputTest : public ::testing::Test {
     o.width = kW;
     o.height = kH;
     o.offscreen = true;
-    o.files_dir = (std::filesystem::temp_directory_path() / "mh_sdl_input").string();
+    o.files_dir = (tmp_.path() / "data").string();
     p_ = std::make_unique<plat::SdlPlatform>(o);
     ASSERT_TRUE(p_->ok()) << "the SDL back-end could not start offscreen: " << p_->error();
   }
   void TearDown() override {
     p_.reset();
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "mh_sdl_input");
   }
+  TempDir tmp_;
   // Runs one frame; check sees the input as that frame's update does.
   void frame(const std::function<void(const plat::InputState&)>& check = {}) {
     FrameApp app;

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "platform/png_io.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -49,8 +50,7 @@ class SdlPlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    dir_ = fs::temp_directory_path() /
-           ("mh_sdl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = tmp_.path() / "sdl";
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     plat::SdlPlatform::Options o;
@@ -116,6 +116,7 @@ class SdlPlatformTest : public ::testing::Test {
     return {p[0], p[1], p[2]};
   }
 
+  TempDir tmp_;
   fs::path dir_;
   std::unique_ptr<plat::SdlPlatform> p_;
 };
@@ -348,6 +349,45 @@ TEST_F(SdlPlatformTest, SteppedClockRunDrawsOnlyItsLastFrame) {
   img = plat::read_png_rgba(bytes);
   ASSERT_TRUE(img);
   EXPECT_EQ(at(*img, kW / 2, kH / 2), kGreen);
+}
+
+TEST_F(SdlPlatformTest, SteppedClockRunDrawsAFrameAskedFor) {
+  p_.reset();
+  plat::SdlPlatform::Options o;
+  o.offscreen = true;
+  o.width = kW;
+  o.height = kH;
+  o.files_dir = (dir_ / "records").string();
+  o.stepped_clock = true;
+  o.draw_last_frame_only = true;
+  p_ = std::make_unique<plat::SdlPlatform>(o);
+  ASSERT_TRUE(p_->ok()) << p_->error();
+  plat::SceneObject* cam = camera("MainCamera", {1, 0, 0, 1});
+
+  // A frame asked for during its update is drawn as well, and the next
+  // update keeps its picture; the frames around it are not drawn.
+  RecordingApp asking;
+  const auto mid = (dir_ / "mid.png").string();
+  bool kept = false, drawn_before = false;
+  long drawn_at_keep = -2;
+  asking.on_update = [&](long n) {
+    cam->camera->background = n == 3 ? Color{0, 0, 1, 1} : Color{1, 0, 0, 1};
+    if (n == 2) drawn_before = p_->drawn_frame() == p_->frames_run() - 1;
+    if (n == 3) p_->draw_this_frame();
+    if (n == 4) {
+      drawn_at_keep = p_->frames_run() - 1 - p_->drawn_frame();
+      kept = p_->save_screenshot(mid);
+    }
+  };
+  EXPECT_EQ(p_->run(asking, 6), 0);
+  EXPECT_FALSE(drawn_before);
+  EXPECT_EQ(drawn_at_keep, 0) << "the frame asked for is the one drawn last";
+  ASSERT_TRUE(kept);
+  std::ifstream h(mid, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(h), std::istreambuf_iterator<char>()};
+  const auto img = plat::read_png_rgba(bytes);
+  ASSERT_TRUE(img);
+  EXPECT_EQ(at(*img, kW / 2, kH / 2), kBlue);
 }
 
 TEST_F(SdlPlatformTest, HostServices) {

@@ -323,7 +323,9 @@ TEST(BattleSetUpTest, ARetryRepeatsCellsAndAPreemptiveStartButNeverAnAmbush) {
     EXPECT_EQ(again, areas);
     EXPECT_EQ(gl.sensei_flg, pre) << "a pre-emptive start is repeated";
     const std::string log = gl.btl_msg_log_tbl;
-    if (ambush) EXPECT_EQ(log.find("不意"), std::string::npos) << "an ambush is not repeated";
+    if (ambush) {
+      EXPECT_EQ(log.find("不意"), std::string::npos) << "an ambush is not repeated";
+    }
     seen_pre = seen_pre || pre;
     seen_ambush = seen_ambush || ambush;
   }

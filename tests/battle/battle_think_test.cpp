@@ -113,7 +113,9 @@ TEST_F(BattleThinkTest, FallbackAttacksDefendsOrRedraws) {
     b.auto_brain_set(gl, 0);
     EXPECT_EQ(drawn, c.count);
     EXPECT_EQ(gl.btl_pha == bpha::kActionEnd, c.defends);
-    if (!c.defends) EXPECT_EQ(gl.btl_com_dat, bcom::kAttack);
+    if (!c.defends) {
+      EXPECT_EQ(gl.btl_com_dat, bcom::kAttack);
+    }
     EXPECT_TRUE(script.empty());
   }
 }

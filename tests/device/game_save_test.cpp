@@ -406,7 +406,9 @@ TEST_F(GameSaveTest, ADamagedContinueSaveOfTheRightSizeIsRefusedAndKeptAsItIs) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(plat::warning_count(), warnings + 1) << err;
     EXPECT_NE(err.find(rec(5).string()), std::string::npos) << "the warning names the file: " << err;
-    if (says) EXPECT_NE(err.find(says), std::string::npos) << err;
+    if (says) {
+      EXPECT_NE(err.find(says), std::string::npos) << err;
+    }
     EXPECT_EQ(gl().scr_hensu, v0) << "the running game is not touched";
     EXPECT_EQ(gl().gamPha, 7);
     EXPECT_EQ(file_bytes(rec(5)), bytes) << "the file stays as it was";

@@ -10,6 +10,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "support/test_game.h"
+#include "support/temp_dir.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -85,8 +86,8 @@ TEST(InputScriptTest, BadLinesAreRefusedWithTheirLineNumber) {
 }
 
 TEST(InputScriptTest, OnlyRegularFilesOfBoundedSizeAreRead) {
-  const fs::path dir = fs::temp_directory_path() / "mh_input_script_files";
-  fs::remove_all(dir);
+  const TempDir tmp;
+  const fs::path dir = tmp.path() / "files";
   fs::create_directories(dir);
   const fs::path fifo = dir / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

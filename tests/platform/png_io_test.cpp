@@ -1,4 +1,5 @@
 #include "platform/png_io.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -22,11 +23,11 @@ std::vector<uint8_t> slurp(const fs::path& p) {
 class PngIo : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mh_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = tmp_.path() / "png";
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
+  TempDir tmp_;
   fs::path dir_;
 };
 

@@ -4,17 +4,6 @@
 
 #include "game/boot_scene.h"
 
-TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "mh-test-XXXXXX").string();
-  char* p = mkdtemp(tmpl.data());
-  path_ = p ? std::filesystem::path(p) : std::filesystem::temp_directory_path();
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 TestGame::TestGame(const std::string& language, int pixel_w, int pixel_h) : platform(plat::HeadlessPlatform::Clock::Stepped) {
   platform.set_language(language);
   platform.set_pixel_size(pixel_w, pixel_h);

@@ -8,20 +8,7 @@
 #include "core/game_system.h"
 #include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  // The folder with a trailing '/'.
-  std::string str() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
+#include "support/temp_dir.h"
 
 struct TestGame {
   explicit TestGame(const std::string& language = "ja", int pixel_w = 960, int pixel_h = 640);

@@ -531,11 +531,12 @@ int SdlPlatform::run(HostApp& app, long max_frames) {
     app.update();
     app.before_render();
     const bool last = (max_frames > 0 && frames_run_ + 1 >= max_frames) || quit_requested_;
-    if (!minimized_ && (!options_.draw_last_frame_only || last)) {  // nothing to show while minimised
+    if (!minimized_ && (!options_.draw_last_frame_only || last || draw_requested_)) {  // nothing to show while minimised
       render();
       present();
       drawn_frame_ = frames_run_;
     }
+    draw_requested_ = false;
     app.after_render();
     ++frames_run_;
 

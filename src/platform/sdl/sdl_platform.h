@@ -84,7 +84,8 @@ class SdlPlatform : public Platform {
     // sleeping returns at once and frames follow each other without delay.
     bool stepped_clock = false;
     // Only the last frame of the run is drawn (the one a screenshot keeps):
-    // the frame max_frames ends on, or the one during which quit was asked.
+    // the frame max_frames ends on, or the one during which quit was asked,
+    // and any frame during whose update draw_this_frame() was called.
     bool draw_last_frame_only = false;
   };
 
@@ -137,6 +138,11 @@ class SdlPlatform : public Platform {
   // Draws the scene once into the frame buffer the next swap shows (the run
   // loop does this after before_render()).
   void render();
+  // Has the frame being updated drawn even when only the last one is, so a
+  // picture of it can be kept during the next frame's update.
+  void draw_this_frame() { draw_requested_ = true; }
+  // The frame (frames_run() numbering) drawn last; -1 before any.
+  long drawn_frame() const { return drawn_frame_; }
 
  private:
   bool init();
@@ -175,6 +181,7 @@ class SdlPlatform : public Platform {
   double counter_freq_ = 1;
   bool slept_this_frame_ = false;
   long drawn_frame_ = -1;  // the frame (frames_run_ numbering) last drawn
+  bool draw_requested_ = false;
   bool minimized_ = false;
   bool paused_ = false;
   bool files_dir_known_ = false;
