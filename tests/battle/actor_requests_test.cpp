@@ -15,8 +15,12 @@ TEST_F(ActorRequestTest, AWaitingRequestShowsItsStartAfterTheWaitAndItsTargetAft
   for (int check = 1; check <= 14; ++check) {
     b.btl_chr_color_req_chk(gl);
     const plat::Color c = colour(0);
-    if (check <= 3) EXPECT_EQ(c, sentinel) << check;
-    if (check == 4) EXPECT_EQ(c, plat::Color(1, 1, 1, 1)) << "the start shows on the 4th check";
+    if (check <= 3) {
+      EXPECT_EQ(c, sentinel) << check;
+    }
+    if (check == 4) {
+      EXPECT_EQ(c, plat::Color(1, 1, 1, 1)) << "the start shows on the 4th check";
+    }
     if (check > 4 && check < 14) {
       EXPECT_GT(c.r, 0.f) << check;
       EXPECT_LT(c.r, 1.f) << check;
