@@ -14,6 +14,7 @@
 #include "core/saved_index.h"
 #include "party/party.h"
 #include "platform/log.h"
+#include "render/render.h"
 #include "tables/tables.h"
 
 namespace {
@@ -318,6 +319,13 @@ void Battle::btl_monster_place(GameLib& gl) {
     for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) para_all_down_set(gl, i, e50, 100, 0, 0);
   if (special && rule == 1)
     for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) para_all_up_set(gl, i, 25, wait);
+  // Rule 4: the party stands mirrored, facing away.
+  if (special && rule == 4)
+    for (int i = 0; i < gl.btl_ply_max && i < hensu::kPartyPlaces; ++i) {
+      gl.btl_chr_vector[static_cast<size_t>(i)] = 1;
+      const auto& sc = gl.btl_chr_scale[static_cast<size_t>(i)];
+      g.render.M_postScale(hv(gl, hensu::kPartyOrder + i), -sc[0], sc[1], sc[2]);
+    }
 }
 
 void Battle::btl_opening_set(GameLib& gl) {

@@ -79,6 +79,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
     gl.btl_shokai_chart_flg = true;
     return;
   }
+  if (gl.scr_hensu[hensu::kChartCount] == gl.scr_hensu[hensu::kChartGoal] && b.btl_chart_draw_chk(gl, 1) != 0) return;
   // 2.-3.
   gl.btl_auto_flg = gl.btl_auto_flg_keep;
   if (gl.btl_auto_flg) gl.taihou_action_flg = 0;

@@ -176,6 +176,15 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       b.btl_item_use_dat_set(gl, gl.itemIdx, ItemTables::item_dat(no, 2, -1) != 35 ? 1 : 0, target);
       g.party.semi_auto_dat_set(gl, a, 1, no);
       g.device.snd_req_sub(kSndItem, 1);
+      // The member takes the item out, then uses it: on an ally, or on the monsters.
+      if (c >= 0) {
+        b.btl_animation_req(gl, c, ally ? 5 : 22, 0.f, 0);
+        b.btl_animation_req(gl, c, ally ? 6 : 23, 0.f, 2);
+      }
+      if (!ally && gl.sys_save[sys::kBattleEffects] == 0) {
+        b.set_3d_camera(gl, 0, 0, 0, 0);  // the default preset: without effects the camera stays put
+        gl.not_flip_cnt = 2;
+      }
       break;
     }
     case 2: {

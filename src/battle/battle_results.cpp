@@ -26,6 +26,7 @@ constexpr int64_t kFullScreenTap = 0x20000000;
 constexpr int64_t kRight = 0x40, kLeft = 0x80, kBack = 0x100;
 constexpr int kCarriedEntry = 9000;
 constexpr int kTrainingBattle = 999;
+constexpr int kArenaBattle = 2;  // the battle rule of an arena fight
 constexpr int kExpCap = 9'999'999;
 constexpr int kSkillPointCap = 9'999;
 constexpr int kPointItem = 98;
@@ -64,7 +65,7 @@ static bool results_skipped(const GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & 0x8) != 0;
   return escaped || gl.ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
-         gl.scr_flg[flg::kGameOverChoice] == 1;
+         gl.battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
 }
 
 void Battle::btl_battle_end_pha(GameLib& gl) {
@@ -72,7 +73,9 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
   const bool ja = g.japan;
   switch (gl.btl_pha) {
     case bpha::kVictory: {
-      if (gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle && gl.efe_draw_flg != 0 && !transition_done(gl)) {
+      // The training battle and a battle a script ended show no victory text.
+      const bool quiet = gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle || gl.battle_kyousei_end_flg;
+      if (quiet && gl.efe_draw_flg != 0 && !transition_done(gl)) {
         r.disp_efe_ctrl(gl);
         return;
       }
@@ -85,10 +88,12 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
       }
       gl.btl_moji_flg = 0x100;
       btl_msg_log_clear(gl);
-      if (gl.btl_short_cut_num > 15)
-        btl_msg_log_set(gl, "", ja ? "敵を圧倒し、勝利しました！！" : "Enemy overwhelmed! Victorious!", 1);
-      else
-        btl_msg_log_set(gl, "", ja ? "戦いに勝利しました！" : "Victorious in battle!", 1);
+      if (!quiet) {
+        if (gl.btl_short_cut_num > 15)
+          btl_msg_log_set(gl, "", ja ? "敵を圧倒し、勝利しました！！" : "Enemy overwhelmed! Victorious!", 1);
+        else
+          btl_msg_log_set(gl, "", ja ? "戦いに勝利しました！" : "Victorious in battle!", 1);
+      }
       if ((gl.joyTrg & (kDecide | kFullScreenTap)) != 0 && gl.btlaniTime <= 89) {
         gl.btlaniTime = 1;
         gl.moji_time = 1;
@@ -277,12 +282,20 @@ void Battle::btl_result_view_fallback(GameLib& gl) {
 }
 
 void Battle::btl_result_end_step(GameLib& gl) {
+  Device& d = g.device;
   if (gl.get_item_wait > 0) {
     --gl.get_item_wait;
     return;
   }
-  if ((gl.joyTrg & (kDecide | kTap14 | kTap15)) == 0) return;
-  g.device.snd_req_sub(23, 1);
+  if ((gl.joyTrg & (kDecide | kTap14 | kTap15)) == 0) {
+    // The arena's question: left or right moves between its answers.
+    if (gl.tougijyou_next_flg == 1 && (gl.joyCnt & (kLeft | kRight)) != 0) {
+      gl.selAsk ^= 1;
+      d.snd_req_sub(22, 1);
+    }
+    return;
+  }
+  if (gl.tougijyou_next_flg != 1) d.snd_req_sub(23, 1);
   if (gl.btl_mst_hokaku_tbl[0] != -1) {
     gl.btlaniTime = 0;
     gl.selAsk = gl.selUse = gl.selEqu = 0;
@@ -291,7 +304,33 @@ void Battle::btl_result_end_step(GameLib& gl) {
     gl.result_phase = 0x100;
     return;
   }
-  // Headless adverts never show, so the system record is not written here.
+  if (gl.scr_flg[flg::kBattleRule] == kArenaBattle && gl.tougijyou_next_flg == 0) {
+    const int course = std::clamp<int>(gl.scr_hensu[hensu::kArenaCourse], 0,
+                                       static_cast<int>(FeatureTables::tougijyou_btl_cnt_tbl.size()) - 1);
+    if (gl.tougijyou_btl_cnt >= FeatureTables::tougijyou_btl_cnt_tbl[static_cast<size_t>(course)]) {
+      // The last fight of the course: the series ends and is counted.
+      gl.result_phase = 0x20;
+      d.Update_Counter(hensu::kStatResultCount, 1);
+    } else if (gl.scr_flg[flg::kArenaContinue] != 0) {
+      gl.result_phase = 0x20;
+      gl.tougijyou_next_flg = 2;
+      gl.selAsk = 1;
+    } else {
+      gl.tougijyou_next_flg = 1;
+      gl.selAsk = 0;
+    }
+    return;
+  }
+  if (gl.tougijyou_next_flg == 1) {
+    d.snd_req_sub(23, 1);
+    gl.result_phase = 0x20;
+    const int answer = (gl.joyTrg & kDecide) != 0 ? gl.selAsk : (gl.joyTrg & kTap14) != 0 ? 0 : 1;
+    if (answer == 0) gl.scr_flg[flg::kNextArenaFight] = 1;
+    return;
+  }
+  // The interstitial advert's occasion is counted; when adverts are on, the
+  // count is kept in the system record.
+  if (gl.btl_esc_flg && d.BattleResultRequestShowTarvoAds() == 1) d.data_idx_save(gl.sys_save, 0, 0, 256);
   gl.result_phase = 0x20;
 }
 
@@ -484,6 +523,9 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
   gl.btl_get_gold_bonus = static_cast<int32_t>(GB);
   gl.btl_get_skill_point = static_cast<int32_t>(S);
   gl.btl_get_skill_point_bonus = static_cast<int32_t>(std::min<int64_t>(SB, kSkillPointCap));
+  gl.result_exp_shown = gl.btl_get_exp;
+  gl.result_exp_bonus_shown = gl.btl_get_exp_bonus;
+  gl.result_hunter_exp_shown = gl.btl_get_hunter_exp;
   for (int j = 0; j < 6; ++j) {
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + j)];
     if (c < 0 || c >= 8) continue;

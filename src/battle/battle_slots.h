@@ -3,15 +3,30 @@
 // slot inside the combatant arrays, and the character of a party slot.
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <string>
+#include <type_traits>
 
 #include "battle/battle_part.h"
 #include "core/game_lib.h"
 #include "core/saved_index.h"
+#include "platform/log.h"
 
 namespace bslot {
 
+// Element i of a per-slot array. An index outside the array is logged once
+// and answered by a blank spare element, so a stray index neither reads nor
+// overwrites a neighbouring field.
 template <class A>
 auto& at(A& a, int i) {
+  using E = std::remove_reference_t<decltype(a[0])>;
+  if (i < 0 || static_cast<size_t>(i) >= std::size(a)) [[unlikely]] {
+    plat::log_once("battle-slot-index", "a battle array was indexed at " + std::to_string(i) + " outside its " +
+                                            std::to_string(std::size(a)) + " entries; a blank entry stands in");
+    static std::remove_const_t<E> spare{};
+    spare = {};
+    return static_cast<E&>(spare);
+  }
   return a[static_cast<size_t>(i)];
 }
 

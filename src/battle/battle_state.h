@@ -73,6 +73,9 @@ struct BattleStartLib {
   int32_t result_wait = 0, get_item_wait = 0, result_phase = 0;
   int32_t btl_get_exp = 0, btl_get_gold = 0, btl_get_exp_bonus = 0, btl_get_gold_bonus = 0;
   int32_t btl_get_skill_point = 0, btl_get_skill_point_bonus = 0, btl_get_hunter_exp = 0, btl_get_kp = 0;
+  // What the battle gave, as the result screen shows it: the counting and
+  // the leaving hand the figures above out and leave them at 0.
+  int32_t result_exp_shown = 0, result_exp_bonus_shown = 0, result_hunter_exp_shown = 0;
   int32_t keep_get_sp = 0, loop_exp_point = 0, rare_percentage_up = 0;
   int32_t get_item_cnt = 0, forward_cnt = 0, back_cnt = 0;
   bool btl_exp_up_flg = false, btl_exp_up_flg2 = false, btl_gold_up_flg = false, btl_gold_up_flg2 = false;
@@ -269,7 +272,7 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   bool btl_in_boss_voi_flg = false;
   bool emy_heni_flg = false;  // a monster changed its form
   bool ev_atk_flg = false;    // the attack is an event's
-  int16_t btl_menu_move_time = 0;
+  int16_t btl_menu_move_time = 0;  // command panel slide: 0 in place .. 3 out (the turn start sets 3)
   int8_t keep_tuigeki_idx = -1;  // a felled target waiting for a pursuit
   int16_t keep_Target = -1;      // Attack_Target kept while a counter-attack runs
   std::array<int16_t, 12> btl_act_que_tbl{};

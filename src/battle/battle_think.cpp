@@ -256,7 +256,7 @@ void BattleThink::auto_brain_set(GameLib& gl, int i) {
   int first = gl.btl_ply_max;
   for (int area = 5; area <= 8; ++area) {
     const int m = b.area_emy_idx_get(gl, area);
-    if (m >= 0 && m != gl.btl_ply_max) {
+    if (m >= 0) {
       first = m;
       break;
     }

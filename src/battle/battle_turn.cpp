@@ -102,6 +102,12 @@ void BattleTurn::btl_event_chk_pha(GameLib& gl) {
 void BattleTurn::btl_event_run_pha(GameLib& gl) {
   Battle& b = g.battle;
   b.emy_event_chk(gl, gl.keep_ev_chr, gl.keep_ev_no, 0);
+  // A forced skill has counted its event already and handed the turn on
+  // (phase 26): it is neither counted again nor sent back to the think.
+  if (gl.btl_pha == bpha::kTurnStart) {
+    btl_turn_start_body(gl);
+    return;
+  }
   if (gl.btlaniTime == 0) {
     gl.btl_pha = bpha::kEventCheck;
     const int m = gl.keep_ev_chr, k = gl.keep_ev_no / 6;
@@ -110,7 +116,6 @@ void BattleTurn::btl_event_run_pha(GameLib& gl) {
       at(at(gl.btl_mon_ev_cnt, m), k) = static_cast<int8_t>(at(at(gl.btl_mon_ev_cnt, m), k) + 1);
     }
   }
-  if (gl.btl_pha == bpha::kTurnStart) btl_turn_start_body(gl);
 }
 
 bool BattleTurn::turn_start_waits(GameLib& gl) {

@@ -73,12 +73,12 @@ void BattleCockpit::command_panel(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   if (a < 0 || a >= kBattleSlots) return;
   if (g.battle.berserker_chk(gl, a) != 0) {
-    btl_menu_move_time = 0;
+    gl.btl_menu_move_time = 0;
     return;
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
   if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & 0x4) == 0 && !gl.trans_chg_flg) {
-    const int s = btl_menu_move_time * 33;
+    const int s = gl.btl_menu_move_time * 33;
     r.fillRectGradationRGB(20 - s - ofx, 372 + ofy, 45, 30, 0, 0, 0, 75, 1);
     r.fillRectGradationRGB(65 - s - ofx, 372 + ofy, 95, 30, 0, 0, 75, 75, 1);
     r.fillRectGradationRGB(160 - s - ofx, 372 + ofy, 45, 30, 0, 0, 75, 0, 1);
@@ -112,8 +112,10 @@ void BattleCockpit::command_panel(GameLib& gl) {
       g.device.sys_key_req(at(kLeftKey, k), x, y, r.get_ptn_width(gl, bt.ptn), r.get_ptn_height(gl, bt.ptn), 1, 2);
     }
   }
-  if (gl.btl_menu_move_set_flg) btl_menu_move_time = static_cast<int8_t>(std::min(btl_menu_move_time + 1, 3));
-  else btl_menu_move_time = static_cast<int8_t>(std::max(btl_menu_move_time - 1, 0));
+  // The turn start puts the panel out (3); with the flag clear it slides in
+  // one step a frame.
+  if (gl.btl_menu_move_set_flg) gl.btl_menu_move_time = static_cast<int16_t>(std::min(gl.btl_menu_move_time + 1, 3));
+  else gl.btl_menu_move_time = static_cast<int16_t>(std::max(gl.btl_menu_move_time - 1, 0));
 }
 
 bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {

@@ -24,8 +24,6 @@ class BattleCockpit : public virtual BattlePart {
   // The banner's text for range code `range` in the current phase.
   const std::string& skill_target_text(GameLib& gl, int range);
 
-  // Slide step of the command panel (0 in place .. 3 out).
-  int8_t btl_menu_move_time = 0;
   // The label of the member's semi-automatic command on the panel.
   std::string semi_auto_msg;
 

@@ -112,11 +112,13 @@ void BattleResultScreen::rewards(GameLib& gl) {
   r.drawString_sub(gl, lang(ja, "(捕獲)", "(Capt)"), 476, 114, 8);
   r.__setColor(gl, 0xFFFFFF);
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%5d + %d", gl.btl_get_exp, gl.btl_get_exp_bonus);
+  // The party's and the hunter's experience as gained: the counting has
+  // already handed them out.
+  std::snprintf(buf, sizeof buf, "%5d + %d", gl.result_exp_shown, gl.result_exp_bonus_shown);
   r.drawString_sub(gl, buf, 300, 58, 8);
   std::snprintf(buf, sizeof buf, "%5d + %d", gl.btl_get_gold, gl.btl_get_gold_bonus);
   r.drawString_sub(gl, buf, 300, 86, 8);
-  std::snprintf(buf, sizeof buf, "%5d", gl.btl_get_hunter_exp);
+  std::snprintf(buf, sizeof buf, "%5d", gl.result_hunter_exp_shown);
   r.drawString_sub(gl, buf, 300, 114, 8);
   r.set_font_type2(20);
   r.drawString_sub(gl, lang(ja, "一行動最大与ダメージ：", "Max damage infl. (1 action):"), 242, 580, 8);

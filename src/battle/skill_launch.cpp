@@ -176,12 +176,16 @@ void BattleCommand::launch_damage(GameLib& gl, int a, int skill) {
       if (b.ace_shade_chk(gl, t, 0) != 0 || (at(gl.btl_chr_flg, t) & kOutOrHidden) != 0) d = 0;
       if (effect == 145 && !(core.srnd(gl) % 100 <= skill_col(skill, BD::SKL_PARAM2) || (at(gl.btl_chr_flg3, a) & 0x400000) != 0))
         d = 0;
-      if (h == 0 && at(critical, t)) b.dam_draw_req(gl, t, 0, 3, 4, delay);
+      if (h == 0 && at(critical, t)) {
+        b.ran_critical_flash_req(gl, std::max(delay, 1));  // the flash lands with the hit (0 would cancel it)
+        b.dam_draw_req(gl, t, 0, 3, 4, delay);
+      }
       gl.rand_dam_req_flg = true;
       gl.btl_damage_point = b.dam_draw_req_sub(gl, t, static_cast<int>(-std::min<int64_t>(d, 999'999)), delay, kind);
       gl.rand_dam_req_flg = false;
       b.skl_combo_num_add(gl, a);
       if (effect == 13 && at(gl.btl_chr_def, t) != 0) b.kyoutuu_stat_set(gl, t, 13, 0, skill_col(skill, BD::SKL_PARAM2), delay + 3, 1);
+      b.skl_ran_efe_req(gl, delay, t, h, n);
     }
     gl.dam_draw_position = static_cast<int8_t>((gl.dam_draw_position + 1) % 7);
   }

@@ -47,17 +47,20 @@ constexpr int kBaitCodes[4][2] = {{1, 1}, {1, 3}, {2, 3}, {2, 0}};
 
 // The size class a device is matched against: 0 small, 1 medium, 2 large.
 int monster_size_class(int m) { return MonsterTables::capture_size(MonsterTables::monster_dat(m, 1, 0)); }
-// The monster's type (0..4) from its type flags. Our monster records carry
-// no type flags, so every monster reads as type 1 (the type of no flag).
-int monster_type(int m) {
-  (void)m;
+// The type (0..4) a monster's type flags give: the first of 0x400, 0x8000,
+// 0x10000, 0x20000, 0x40000 that is set; a monster with none is type 1.
+int type_of_flags(int32_t flags) {
+  if ((flags & 0x400) != 0) return 0;
+  if ((flags & 0x8000) != 0) return 1;
+  if ((flags & 0x10000) != 0) return 2;
+  if ((flags & 0x20000) != 0) return 3;
+  if ((flags & 0x40000) != 0) return 4;
   return 1;
 }
 
-int bonus_of(int result, int a, int c, int b) {
+int bonus_of(int result, int a, int c, int b, int type) {
   if ((result & kSingleMonster) == 0 || result < 0) return 0;
   const int m = result & 0x3FF;
-  const int type = monster_type(m);
   int n = 0;
   if (monster_size_class(m) == a) n += 10;
   if ((type == 1 && c == 1) || (type == 2 && c == 2) || (type == 4 && c == 4)) n += 10;
@@ -66,6 +69,14 @@ int bonus_of(int result, int a, int c, int b) {
 }
 
 }  // namespace
+
+// The monster's type from the type flags of its data row (column 21), as
+// the monster's record is loaded for the bestiary.
+int FieldTrap::monster_type(GameLib& gl, int m) {
+  if (g.hooks.battle == nullptr || gl.monster_all_data.empty()) return 1;
+  g.hooks.battle->monster_set(gl, 0x8000 + m, 0);
+  return type_of_flags(gl.zukan_monster_dat_tbl[21]);
+}
 
 // ---------------------------------------------------------------- records
 
@@ -229,7 +240,7 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
     const int r = row[0];
     const bool needs_ok = (row[6] == -1 || row[6] == device) && (row[7] == -1 || row[7] == bait);
     const int chance = row[8];
-    const int n = bonus_of(r, a, c, b);
+    const int n = (r & kSingleMonster) != 0 && r >= 0 ? bonus_of(r, a, c, b, monster_type(gl, r & 0x3FF)) : 0;
     if (row[1] == -1 && row[2] == 0 && row[3] == 0 && row[4] == 0 && row[5] == 0) {
       if (fallbacks.size() < 100) fallbacks.push_back({r, chance});
       continue;
@@ -256,7 +267,7 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
   }
   if (chosen == -2) return -1;
   if (q != -1) {
-    const int d = monster_size_class(q), e = monster_type(q);
+    const int d = monster_size_class(q), e = monster_type(gl, q);
     if (roll(30 * (a == d) + 30 * (b == e || c == e) + 10 * a + 30)) return q | kSingleMonster;
   }
   g.hooks.battle->monster_set(gl, 0x8000 + g.tables.hunt_ev_monster, 0);

@@ -40,6 +40,8 @@ class FieldTrap {
   // The catch for a trap set now (a group, or monster | 0x4000), or -1.
   int trap_monster_group_get(GameLib& gl, int map, int x, int y, int device, int bait);
   int chk_quest_monster(GameLib& gl);
+  // The type 0..4 of monster m the bait bonuses and the quest lure match.
+  int monster_type(GameLib& gl, int m);
   // The wait at the wall clock's time now (the rules are TrapSlots'):
   // hours (part 0), minutes (1) or seconds (2) the trap still waits, 0 once
   // the wait is over or the slot is empty; the whole remaining wait in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_view_support.h"
+#include "core/saved_index.h"
 #include "platform/anim.h"
 #include "tables/tables.h"
 
@@ -161,4 +162,51 @@ TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
   }
 }
 
+// An item chosen from the battle's list and given a target: the member
+// takes it out and uses it, with the ally pair of clips on a member and the
+// other pair on the monsters.
+TEST_F(AnimQueueTest, AMemberUsingAnItemTakesItOutThenUsesIt) {
+  struct Case {
+    int item, pha;
+    const char *first, *then;
+  };
+  for (const Case c : {Case{0, bpha::kTargetAlly, "skl01", "skl02"}, Case{24, bpha::kTargetEnemy, "etc26", "etc27"}}) {
+    SCOPED_TRACE(c.item);
+    build_with_models();
+    gl.btl_act_que_tbl[0] = 0;
+    gl.btl_pha = bpha::kTurn;
+    gl.btl_auto_flg = gl.btl_auto_flg_keep = false;
+    gl.selBtl = gl.selBtlBk = 3;
+    gl.btl_com_pha = 0;
+    gl.ret_btl_pha_idx = 0;
+    gl.sys_save[sys::kBattleEffects] = 0;
+    gl.scr_flg[static_cast<size_t>(ItemTables::item_count_index(c.item))] = 3;
+    auto press = [&](int64_t keys) {
+      gl.joyTrg = keys;
+      gl.joy = 0;
+      b.btl_main(gl);
+      gl.joyTrg = 0;
+    };
+    press(int64_t{1} << 16);  // the Items button
+    ASSERT_EQ(gl.btl_pha, bpha::kItemList);
+    int pos = -1;
+    for (int k = 0; k < gl.have_item_list_max && pos < 0; ++k)
+      if (gl.have_item_list[static_cast<size_t>(k)] == c.item) pos = k;
+    ASSERT_GE(pos, 0);
+    gl.itemIdx = pos;
+    press(0x400);
+    ASSERT_EQ(gl.btl_pha, c.pha);
+    gl.sys_save[sys::kEnemySelection] = 1;  // the cursor waits on the monsters
+    for (int i = 0; i < 30 && gl.btl_pha == c.pha; ++i) {
+      h.frame();
+      if (gl.btl_pha == c.pha) press(0x400);
+    }
+    ASSERT_EQ(gl.btl_pha, bpha::kAction);
+    const int ch = gl.scr_hensu[hensu::kPartyOrder];
+    EXPECT_TRUE(anim(model(ch)).is_playing(c.first));
+    EXPECT_EQ(r.cobj_ply_motion_name[static_cast<size_t>(ch)], c.then) << "queued after it";
+  }
+}
+
 }  // namespace
+

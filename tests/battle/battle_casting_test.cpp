@@ -3,6 +3,7 @@
 // summon coming on stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -208,4 +209,37 @@ TEST_F(BattleCastingTest, ASummonComesOnStage) {
   EXPECT_TRUE(walks);
 }
 
+// A skill that hits several times resolves its hits at launch: each hit
+// asks for the skill's per-hit effect on the monster it lands on, and a
+// critical first hit asks for the flash.
+TEST_F(BattleCastingTest, EachHitOfAMultiHitSkillShowsItsEffectAndACriticalFlashes) {
+  constexpr int kSkill = 9, kHitEffect = 68;  // all monsters, several hits
+  build({1});
+  gl.sys_save[sys::kBattleEffects] = 1;
+  gl.btl_auto_flg = false;
+  bool flashed = false;
+  for (int attempt = 0; attempt < 400 && !flashed; ++attempt) {
+    h.g().render.efe_all_reset();
+    gl.ran_critical_flash_wait = 0;
+    gl.btl_chr_hp[static_cast<size_t>(gl.btl_ply_max)] = gl.btl_chr_hp_max[static_cast<size_t>(gl.btl_ply_max)];
+    gl.btl_energy_write = 9999;
+    gl.btl_moji_flg = 0;
+    gl.btlaniTime = 0;
+    store(0, kSkill, gl.btl_ply_max);
+    // The announcement's wait, then the launch.
+    for (int call = 0; call < 40 && gl.btl_pha == bpha::kTurn; ++call) b.btl_skill_launch(gl);
+    ASSERT_EQ(gl.btl_pha, bpha::kAction);
+    const auto got = requested();
+    const int shown = static_cast<int>(std::count(got.begin(), got.end(), kHitEffect));
+    const int hits = b.skl_atk_num_get(gl, kSkill, gl.btl_chr_hp_write[0], gl.btl_keep_sp, 0, 0);
+    if (attempt == 0) {
+      ASSERT_GE(hits, 2);
+      EXPECT_EQ(shown, hits) << "one per hit";
+    }
+    flashed = gl.ran_critical_flash_wait != 0;
+  }
+  EXPECT_TRUE(flashed) << "a critical first hit asks for the flash";
+}
+
 }  // namespace
+

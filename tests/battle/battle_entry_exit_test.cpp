@@ -332,4 +332,21 @@ TEST(BattleSetUpTest, ARetryRepeatsCellsAndAPreemptiveStartButNeverAnAmbush) {
   EXPECT_TRUE(seen_pre);
 }
 
+// Special rule 4 sets the party up mirrored; without it nobody is.
+TEST(BattleSetUpTest, SpecialRuleFourMirrorsTheParty) {
+  for (const bool rule4 : {true, false}) {
+    BattleHarness h;
+    GameLib& gl = h.gl();
+    h.build({});
+    hv(gl, hensu::kBattleGroup) = 1;
+    gl.scr_flg[flg::kGameOverChoice] = 1;  // a special-rule battle
+    hv(gl, hensu::kArenaCourseNameRow) = 1;
+    hv(gl, hensu::kArenaCourseNameRow + 1) = static_cast<int16_t>(rule4 ? 1 : 2);  // rule 3 x 1 + 1 = 4, or 5
+    h.b().pha_btl_ini_map2(gl);
+    h.b().pha_btl_ini2(gl);
+    ASSERT_GE(gl.btl_ply_max, 1);
+    for (int i = 0; i < gl.btl_ply_max; ++i) EXPECT_EQ(gl.btl_chr_vector[static_cast<size_t>(i)], rule4 ? 1 : 0) << i;
+  }
+}
+
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr int kCaptureItem40 = 39;  // a capture item of chance 40
 constexpr int kEnItem = 52;
 constexpr int kReviveItem = 11;
-constexpr int kRateItem25 = 32;     // capture rate to step 25
+constexpr int kRateItem = 32;       // raises the capture rate
 
 class ItemTest : public BattleTest {
  protected:
@@ -148,14 +148,25 @@ TEST_F(ItemTest, ACaptureItemIsHalvedAndGatedInAnEventBattle) {
   }
 }
 
-TEST_F(ItemTest, ACaptureRateItemNeedsAHigherStep) {
+TEST_F(ItemTest, ACaptureRateItemRaisesTheChanceOnceAndNeedsAHigherStep) {
   const int mi = 0;
   gl.monster_dat_tbl[mi][21] |= 0x400;  // capturable
-  use(kRateItem25, m);
-  EXPECT_EQ(gl.btl_emy_hokaku_per_hosei2[mi], 25);
+  gl.btl_esc_flg = true;
+  gl.btl_chr_hp[static_cast<size_t>(m)] = gl.btl_chr_hp_max[static_cast<size_t>(m)] / 10;  // a full gauge band
+  const int kind = 2;
+  const int before = b.get_hokaku_per(gl, kind, m, 0);
+  ASSERT_GT(before, 0);
+  use(kRateItem, m);
+  const int level = gl.btl_emy_hokaku_per_hosei2[mi];
+  EXPECT_GT(level, 100);
+  EXPECT_LE(level, 127);
   EXPECT_EQ(gl.btl_msg_log_tbl2, h.g().japan ? "捕獲率が上昇した！" : "Capture rate up!");
-  use(kRateItem25, m);
-  EXPECT_EQ(gl.btl_emy_hokaku_per_hosei2[mi], 25);
+  const int after = b.get_hokaku_per(gl, kind, m, 0);
+  EXPECT_GT(after, before) << "the chance rises";
+  EXPECT_EQ(after, before * level / 100);
+  use(kRateItem, m);
+  EXPECT_EQ(gl.btl_emy_hokaku_per_hosei2[mi], level);
+  EXPECT_EQ(b.get_hokaku_per(gl, kind, m, 0), after) << "a second use changes nothing";
   EXPECT_EQ(gl.btl_msg_log_tbl2, h.g().japan ? "効果が無かった" : "No effect...");
 }
 

@@ -120,6 +120,23 @@ TEST_F(BattleThinkTest, FallbackAttacksDefendsOrRedraws) {
   }
 }
 
+// The default target is the monster on the first occupied front area, the
+// first monster (index btl_ply_max) included.
+TEST_F(BattleThinkTest, DefaultTargetIsTheFirstFrontMonsterEvenMonsterZero) {
+  // The first monster on area 5, the second on area 6.
+  gl.area_emy_idx_tbl.fill(-1);
+  for (int m = 0; m < 2; ++m) {
+    gl.area_emy_idx_tbl[static_cast<size_t>(m)] = static_cast<int8_t>(gl.btl_ply_max + m);
+    gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max + m)] = static_cast<int16_t>(5 + m);
+  }
+  tactics(0, 4);
+  row(100, 2);
+  script = {0, 0};  // an attack drawn, turned into a defence by tactics 4
+  b.auto_brain_set(gl, 0);
+  ASSERT_EQ(gl.btl_pha, bpha::kActionEnd);
+  EXPECT_EQ(gl.Attack_Target, gl.btl_ply_max);
+}
+
 TEST_F(BattleThinkTest, WoundedActorMayDefendAfterAFailure) {
   tactics(0, 3);
   hp_share(0, 15);

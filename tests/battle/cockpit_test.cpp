@@ -66,6 +66,37 @@ TEST_F(CockpitTest, WithoutEscapeTheLeftColumnShowsOnlyTwoCommands) {
   for (int k : {15, 16, 17, 18}) EXPECT_EQ(std::count(ks.begin(), ks.end(), k), 1) << k;
 }
 
+// The turn start puts the command panel out (slide step 3); it slides in
+// one step of 33 pixels a frame: the right column from the right, the left
+// column from the left.
+TEST_F(CockpitTest, TheCommandPanelSlidesInOverThreeFramesAfterTheTurnStart) {
+  build();
+  load_system_sheet();
+  gl.btl_pha = bpha::kTurn;
+  gl.btl_act_que_tbl[0] = 0;
+  gl.btl_esc_flg = true;
+  gl.btl_menu_move_time = 3;
+  auto x_of = [&](int key) {
+    for (const auto& row : h.g().device.sys_button_key)
+      if (row[0] != -1 && row[11] == key) return int(row[4]);
+    return -9999;
+  };
+  h.g().device.sys_key_buff_work_clear();
+  b.btl_cock_draw(gl);
+  const int right0 = x_of(15);
+  EXPECT_LT(x_of(20), 10) << "the left column starts out to the left";
+  for (int step = 2; step >= 0; --step) {
+    h.g().device.sys_key_buff_work_clear();
+    b.btl_cock_draw(gl);
+    EXPECT_EQ(x_of(15), right0 - (3 - step) * 33) << step;
+  }
+  EXPECT_EQ(x_of(20), 10) << "and stands in place";
+  EXPECT_EQ(gl.btl_menu_move_time, 0);
+  h.g().device.sys_key_buff_work_clear();
+  b.btl_cock_draw(gl);
+  EXPECT_EQ(x_of(15), right0 - 3 * 33) << "in place it stays";
+}
+
 TEST(CockpitBanner, RangeWordsFollowTheSideWithoutABlank) {
   for (const char* lang : {"ja", "en"}) {
     BattleHarness h(lang);

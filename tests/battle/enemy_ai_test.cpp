@@ -111,6 +111,22 @@ TEST_F(EnemyAiTest, ThinkRowFortyTwoTurnByTurn) {
   EXPECT_EQ(think() & 0xFF, m) << "on its own turn it holds again";
 }
 
+// The event run after a forced skill: the event is counted once, and the
+// turn goes on with the stored skill instead of back to the think.
+TEST_F(EnemyAiTest, AForcedSkillEventIsCountedOnceAndTheTurnGoesOn) {
+  const int m = 0, a = m0;
+  gl.btl_mst_thk[m] = 42;
+  gl.btl_act_que_tbl[0] = static_cast<int16_t>(a);
+  gl.btl_chr_hp[a] = gl.btl_chr_hp_max[a] / 4;
+  gl.btl_chr_turn[a] = 1;
+  gl.btl_pha = bpha::kEventCheck;
+  b.btl_event_chk_pha(gl);
+  EXPECT_EQ(gl.btl_chr_skill[a], 225);
+  EXPECT_TRUE(gl.btl_mon_ev_chk[m][0]);
+  EXPECT_EQ(gl.btl_mon_ev_cnt[m][0], 1);
+  EXPECT_NE(gl.btl_pha, bpha::kEventCheck) << "the turn is handed on, not thought over again";
+}
+
 TEST_F(EnemyAiTest, ShortSkillListsUseSlotZeroOrAttack) {
   const int m = 0, a = m0;
   gl.btl_act_que_tbl[0] = static_cast<int16_t>(a);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_test_support.h"
+#include "core/saved_index.h"
 #include "tables/tables.h"
 
 namespace {
@@ -50,6 +51,27 @@ TEST(TutorialChart, TheTargetChartWaitsForTwoMonstersAndBadNumbersShowNothing) {
   gl.scr_flg[static_cast<size_t>(flag)] = 0;
   gl.btl_pha = bpha::kTurn;
   EXPECT_EQ(b.btl_chart_draw_chk(gl, 4), 1);
+}
+
+// At a member's command the skill chart (chart 1) is asked for while the
+// chart counter stands at its goal, after the introduction charts.
+TEST(TutorialChart, TheSkillChartIsAskedAtTheCommandWhileTheCounterIsAtItsGoal) {
+  for (const bool due : {true, false}) {
+    BattleHarness h;
+    h.build({1, 2});
+    GameLib& gl = h.gl();
+    Battle& b = h.b();
+    for (int no : {0, 4}) gl.scr_flg[static_cast<size_t>(FeatureTables::chart_chk_tbl[static_cast<size_t>(no)][0])] = 1;
+    const int flag = FeatureTables::chart_chk_tbl[1][0];
+    gl.scr_flg[static_cast<size_t>(flag)] = 0;
+    gl.scr_hensu[hensu::kChartGoal] = 111;
+    gl.scr_hensu[hensu::kChartCount] = static_cast<int16_t>(due ? 111 : 0);
+    gl.btl_act_que_tbl[0] = 0;
+    gl.btl_pha = bpha::kTurn;
+    b.btl_command_pha(gl);
+    EXPECT_EQ(gl.btl_pha == bpha::kChart, due) << due;
+    EXPECT_EQ(gl.scr_flg[static_cast<size_t>(flag)], due ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // where a trap may stand, giving the materials back, stepping on a trap
 // and its field picture.
 #include <array>
+#include <map>
 #include <tuple>
 #include <vector>
 
 #include "core/core.h"
+#include "tools/monster_data_gen.h"
 #include "trap_fixture.h"
 
 namespace {
@@ -195,3 +197,17 @@ TEST_F(TrapTest, FieldPicturesFollowDeviceReadinessAndMap) {
 }
 
 }  // namespace
+
+// The bait bonuses and the quest lure match a monster's type, read from the
+// type flags of its data row: the first flag set decides, no flag is type 1.
+TEST_F(TrapTest, MonsterTypeComesFromTheTypeFlagsOfTheDataRow) {
+  const std::vector<std::pair<int32_t, int>> cases{{0x400, 0},          {0x8000, 1},   {0x10000, 2}, {0x20000, 3},
+                                                   {0x40000, 4},        {0, 1},        {0x400 | 0x40000, 0},
+                                                   {0x10000 | 0x40000, 2}};
+  std::map<int, std::vector<int32_t>> rows;
+  for (size_t k = 0; k < cases.size(); ++k)
+    rows[static_cast<int>(k)] = {100, 100, 100, 100, 100, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, cases[k].first};
+  gl().monster_all_data = mhtools::monster_data_bytes(16, rows);
+  for (size_t k = 0; k < cases.size(); ++k)
+    EXPECT_EQ(f().monster_type(gl(), static_cast<int>(k)), cases[k].second) << "flags " << std::hex << cases[k].first;
+}

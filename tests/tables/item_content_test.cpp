@@ -410,6 +410,16 @@ TEST(ItemContent, UnlockSentencesNameTheirItems) {
   EXPECT_CLEAN(r);
 }
 
+// The capture-rate items multiply the chance by their level / 100; the
+// level lives in a signed byte.
+TEST(ItemContent, CaptureRateItemsRaiseTheChance) {
+  for (int id : {32, 33}) {
+    EXPECT_EQ(T::item_effect(id, 3), 1) << id;
+    EXPECT_GT(T::item_effect(id, 4), 100) << id;
+    EXPECT_LE(T::item_effect(id, 4), 127) << id;
+  }
+}
+
 TEST(ItemContent, FiguresMatchTheTables) {
   Report r;
   auto expect_pct = [&](int id, const std::multiset<int>& want, bool ja_too) {

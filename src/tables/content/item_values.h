@@ -98,4 +98,8 @@ inline constexpr std::array<int16_t, 87> acc_magic_heal_cap{
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0,
 };
+// The capture-rate level the "Capture rate up!" items (ids 32 and 33) raise a
+// monster to. The capture chance is multiplied by level / 100, and the level
+// is kept in a signed byte: it must lie above 100 and at most 127.
+inline constexpr int32_t capture_rate_up_level = 125;
 }  // namespace item_content
