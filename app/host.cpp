@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -107,28 +108,38 @@ class SeededApp : public plat::HostApp {
     warp_.reset();
   }
 
-  // Once a field has run for 30 frames after the warp, says so when the
-  // party is not on the field it was sent to or the cell lies off the map.
+  // Once the field the warp loaded runs, a warp off that field's map (or to
+  // a field the data set lacks, whose map is empty) ends the run with one
+  // line: exit code 2, as for a bad option.
   void landing_check(gameSystem& g) {
     const GameLib& gl = g.gameLibWork;
     const bool on_field = gl.gamPha == pha::kField && gl.worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
-    free_frames_ = on_field ? free_frames_ + 1 : 0;
-    if (free_frames_ < kWarpFreeFrames) return;
+    if (!on_field) return;
     const HostOptions::Warp w = *landing_;
     landing_.reset();
-    if (gl.scr_hensu[hensu::kFieldMap] != w.map || w.cx >= gl.map_size_x || w.cy >= gl.map_size_y)
-      plat::log_warn("--warp: field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," +
-                     std::to_string(w.cy) + "; the party is on field " +
-                     std::to_string(gl.scr_hensu[hensu::kFieldMap]) + " (" + std::to_string(gl.map_size_x) + " x " +
-                     std::to_string(gl.map_size_y) + " cells)");
+    std::string why;
+    if (gl.scr_hensu[hensu::kFieldMap] != w.map || gl.map_size_x <= 0 || gl.map_size_y <= 0)
+      why = "the data set has no field " + std::to_string(w.map);
+    else if (w.cx >= gl.map_size_x || w.cy >= gl.map_size_y)
+      why = "field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," + std::to_string(w.cy) +
+            " (it is " + std::to_string(gl.map_size_x) + " x " + std::to_string(gl.map_size_y) + " cells)";
+    if (why.empty()) return;
+    refusal_ = "--warp " + std::to_string(w.map) + "," + std::to_string(w.cx) + "," + std::to_string(w.cy) + ": " + why;
+    gsys_.platform.request_quit();
   }
 
+ public:
+  // The reason a --warp could not be carried out ("" when it was, or none was asked).
+  const std::string& refusal() const { return refusal_; }
+
+ private:
   GSYS& gsys_;
   std::optional<int32_t> seed_;
   std::optional<HostOptions::Warp> warp_, landing_;
   std::optional<plat::DateTime> clock_;
   std::vector<HostOptions::Give> gives_;
   int free_frames_ = 0, give_free_frames_ = 0;
+  std::string refusal_;
 };
 
 std::string language_from_environment() {
@@ -149,7 +160,9 @@ int run_game(const HostOptions& opts) {
   std::string assets = opts.assets.empty() ? std::string(MH_DEFAULT_ASSETS) : opts.assets;
   std::error_code ec;
   if (!std::filesystem::is_directory(assets, ec)) {
-    std::fprintf(stderr, "murok-hunters: the resource folder %s does not exist\n", plat::quoted(assets).c_str());
+    const bool there = std::filesystem::exists(assets, ec);
+    std::fprintf(stderr, "murok-hunters: the resource folder %s %s\n", plat::quoted(assets).c_str(),
+                 there ? "is not a folder" : "does not exist");
     return 2;
   }
   std::optional<plat::InputScript> script;
@@ -197,6 +210,10 @@ int run_game(const HostOptions& opts) {
   GSYS gsys(*platform);
   SeededApp app(gsys, opts);
   int rc = platform->run(app, opts.frames);
+  if (!app.refusal().empty()) {
+    std::fprintf(stderr, "murok-hunters: %s\n", app.refusal().c_str());
+    return 2;
+  }
 
   if (!opts.screenshot.empty() && !platform->save_screenshot(opts.screenshot)) {
     std::fprintf(stderr, "murok-hunters: could not write the screenshot %s\n", plat::quoted(opts.screenshot).c_str());

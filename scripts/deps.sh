@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libepoxy-dev libgl1-mesa-dri libegl1 libegl-mesa0 libgl1-mesa-dev
   libfreetype-dev libfontconfig-dev fonts-ipafont-gothic
-  libpng-dev libcairo2-dev
+  libpng-dev libcairo2-dev nettle-dev
   libvorbis-dev sox
   libtinygltf-dev nlohmann-json3-dev libstb-dev
   libglm-dev

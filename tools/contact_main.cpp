@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "tools/asset_gen.h"
+#include "tools/png_write.h"
 
 namespace {
 
@@ -77,7 +79,16 @@ int main(int argc, char** argv) {
     }
     cairo_destroy(cr);
     const std::string path = out + "/contact_" + name + ".png";
-    if (cairo_surface_write_to_png(sheet, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    // Encoded in memory, then written whole: a picture that cannot be
+    // written keeps the one it would have replaced.
+    std::vector<uint8_t> png;
+    const auto append = [](void* to, const unsigned char* data, unsigned int n) {
+      auto* v = static_cast<std::vector<uint8_t>*>(to);
+      v->insert(v->end(), data, data + n);
+      return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(sheet, append, &png) != CAIRO_STATUS_SUCCESS ||
+        !mhtools::write_file(path, png)) {
       std::fprintf(stderr, "mh-contact-sheets: cannot write %s\n", path.c_str());
       cairo_surface_destroy(sheet);
       return 1;

@@ -485,6 +485,20 @@ std::vector<FuzzInput> fuzz_corpus() {
                       {3, 2}, {9, 20}, {15, 20}, {21, 2}, {66, 0}, {67, 1}, {68, 0x4005}, {74, 1}, {80, 2}},
               {8, 8, 0x10, 0, 4, 0x20, 2, 1});
   }
+  // The packed-file check: switches, script buffer size / 4, split, then
+  // the file and its hash file (or the rest after the true digest).
+  {
+    const auto packed = [&](const char* name, uint8_t sw, uint8_t room, uint8_t cut, const std::string& bytes) {
+      std::vector<uint8_t> b{sw, room, cut};
+      b.insert(b.end(), bytes.begin(), bytes.end());
+      out.push_back({"fuzz_packed_check", name, b});
+    };
+    packed("true_digest", 2, 16, 200, "music pack bytes and a tail");
+    packed("wrong_digest", 0, 16, 128, "0123456789abcdef0123456789abcdef");
+    packed("check_skipped", 1, 2, 100, "anything at all");
+    packed("hash_missing", 4, 64, 255, "only the file");
+    packed("empty_files", 2, 0, 0, "");
+  }
   return out;
 }
 

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+
+#include "platform/file_write.h"
 
 namespace mhtools {
 namespace {
@@ -68,10 +69,9 @@ std::vector<uint8_t> encode_png_indexed(int w, int h, std::span<const uint8_t> i
 }
 
 bool write_file(const std::string& path, std::span<const uint8_t> bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!f) {
-    std::fprintf(stderr, "mh-gen-assets: cannot write %s\n", path.c_str());
+  std::string why;
+  if (!plat::write_file_replacing(path, bytes, &why)) {
+    std::fprintf(stderr, "mh-gen-assets: cannot write %s (%s)\n", path.c_str(), why.c_str());
     return false;
   }
   return true;

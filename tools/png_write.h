@@ -15,7 +15,9 @@ std::vector<uint8_t> encode_png_rgba(int w, int h, std::span<const uint8_t> rgba
 // entries); alpha: optional transparency per entry (tRNS).
 std::vector<uint8_t> encode_png_indexed(int w, int h, std::span<const uint8_t> indices,
                                         std::span<const uint8_t> palette_rgb, std::span<const uint8_t> alpha = {});
-// Writes the whole file; false (with a message on stderr) on failure.
+// Writes the whole file through plat::write_file_replacing (a file that
+// cannot be written keeps what it held); false (with a message on stderr)
+// on failure.
 bool write_file(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace mhtools

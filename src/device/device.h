@@ -12,6 +12,7 @@
 // holds this subsystem's files and nothing else.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -93,6 +94,31 @@ class Device : public KeyWord,
   int scr_data_read();
   int get_bar_data();
   int java_get_bar_data();
+
+  // ---- present, but nothing in the game starts them
+  // Reads the script files "NAME_N1" and "NAME_N2" (numbers in three digits)
+  // one after the other into scr_data; the total byte count. A missing file
+  // counts as 0 bytes; what does not fit is not copied.
+  int scr_file_read(std::span<int8_t> scr_data, const std::string& name, int n1, int n2);
+  // The packed-file check: 0 when either file is missing; 1 when
+  // data_download_hash_chk_flg is set; else 1 when the MD5 digest of the
+  // file fname equals the first 16 bytes of the file fname_hs, 0 otherwise
+  // or when a file cannot be read.
+  int chk_md5(const std::string& fname, const std::string& fname_hs);
+  int32_t data_download_hash_chk_flg = 0;
+  // The text log (log_file.cpp): LogFile appends a line to the list (begun
+  // by log_file_init when there is none); a list already over 999 lines is
+  // first written out as "LogFile" + log_file_cnt and a new one begun with
+  // the counter one higher. LogOut writes the list as the file name in the
+  // log folder (each line ended by CR LF, UTF-8, written whole) and drops it;
+  // false when it could not be written.
+  void log_file_init();
+  void LogFile(const std::string& line);
+  bool LogOut(const std::string& name);
+  std::optional<std::vector<std::string>> log_file_list;
+  int32_t log_file_cnt = 0;
+  // The log folder: "log/" in the private files folder ("" = no storage).
+  std::string log_folder() const;
 
   // ---- host bridge wrappers of the game object
   Binding binding;

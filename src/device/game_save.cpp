@@ -90,11 +90,16 @@ std::string GameSave::record_problem(GameLib& gl, std::span<const int8_t> f, std
   for (const SavedRange& r : kFlagRanges)
     for (int k = r.idx; k < r.idx + r.count; ++k)
       if (f[k] < r.lo || f[k] > r.hi) return out_of_range("flag", flag_name(k), k, f[k]);
-  // The party: a leader, then members up to the first empty (negative) place.
+  // The party: a leader, then members up to the first empty (negative)
+  // place, each member once (an all-zero record would make six of member 0).
   for (int i = 0; i < kPartyPlaces; ++i) {
     const int c = v[hensu::kPartyOrder + i];
     if (c < 0 && i > 0) break;
     if (c < 0 || c > kMaxMember) return out_of_range("variable", "kPartyOrder", hensu::kPartyOrder + i, c);
+    for (int j = 0; j < i; ++j)
+      if (v[hensu::kPartyOrder + j] == c)
+        return out_of_range("variable", "kPartyOrder", hensu::kPartyOrder + i, c) + ", as place " +
+               std::to_string(j) + " does";
   }
   // The cell the party stands on lies inside its map.
   const int map = v[hensu::kFieldMap], place = v[hensu::kFieldPlace];

@@ -55,8 +55,8 @@ void KeyWord::key_ctrl() {
   gw.key_trg = gl.joyTrg;
   if (sd.not_sel_cnt > 0) --sd.not_sel_cnt;
   if ((gl.joy & DEF_KEY_MOVE) != 0) old_key = 0;
-  // pending: while an interstitial advert is on screen every frame ends
-  // with clearKeyData (the advert state of the frame driver is not built).
+  // An advert over the screen takes the frame's input.
+  if (d.IsShowingTarvoAds()) clearKeyData();
 }
 
 void KeyWord::_key_set(GameLib& gl, int64_t now_key, int64_t up_key) {

@@ -4,14 +4,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "platform/digest.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/quoted.h"
 #include "platform/resources.h"
 #include "tables/packed_file_tables.h"
 
@@ -23,6 +27,16 @@ std::string packed_file_name(const std::string& dir, int num) {
   char digits[16];
   std::snprintf(digits, sizeof digits, "%02d", num);
   return dir + "data" + digits + ".bin";
+}
+
+// NAME + "_" + the number in at least three digits (a sign before them).
+std::string script_file_name(const std::string& name, int num) {
+  char digits[16];
+  if (num < 0)
+    std::snprintf(digits, sizeof digits, "-%03lld", -static_cast<long long>(num));
+  else
+    std::snprintf(digits, sizeof digits, "%03d", num);
+  return name + "_" + digits;
 }
 
 }  // namespace
@@ -64,3 +78,33 @@ int Device::res_data_read_sub() { return g.gameLibWork.errNum != 0 ? -1 : 0; }
 int Device::scr_data_read() { return 0; }
 int Device::get_bar_data() { return 0; }
 int Device::java_get_bar_data() { return 0; }
+
+// ---- present, but nothing in the game starts them
+
+int Device::scr_file_read(std::span<int8_t> scr_data, const std::string& name, int n1, int n2) {
+  const int size = static_cast<int>(std::min<size_t>(scr_data.size(), static_cast<size_t>(std::numeric_limits<int>::max())));
+  const int first = std::max(0, file_read(script_file_name(name, n1), scr_data, 0, size));
+  const int second = first < size ? std::max(0, file_read(script_file_name(name, n2), scr_data, first, size - first)) : 0;
+  return first + second;
+}
+
+int Device::chk_md5(const std::string& fname, const std::string& fname_hs) {
+  std::error_code ec;
+  if (fname.empty() || fname_hs.empty() || !std::filesystem::exists(fname, ec) ||
+      !std::filesystem::exists(fname_hs, ec))
+    return 0;
+  if (data_download_hash_chk_flg != 0) return 1;
+  std::string why;
+  const auto digest = plat::md5_of_file(fname, &why);
+  if (!digest) {
+    plat::log_once("md5-read:" + fname, "packed file " + plat::quoted(fname) + " cannot be read (" + why + ")");
+    return 0;
+  }
+  // The hash file's first 16 bytes; a shorter file never matches.
+  std::FILE* f = std::fopen(fname_hs.c_str(), "rb");
+  if (!f) return 0;
+  plat::Md5 want{};
+  const size_t n = std::fread(want.data(), 1, want.size(), f);
+  std::fclose(f);
+  return n == want.size() && want == *digest ? 1 : 0;
+}

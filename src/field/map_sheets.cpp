@@ -1,5 +1,6 @@
 #include "field/map_sheets.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -147,8 +148,9 @@ int MapSheets::map_img_set(GameLib& gl) {
         g.field.gctrl_map_png_set(gl, map, gl.scr_hensu[hensu::kFieldPlace]);
       }
       if (world) {
-        // pending: the world-map screen's current world; the one world is 0
-        r.image_ptn_set_name_png(gl, "set", 1, {}, -1, WorldTables::world_map_img_tbl[0], kNoPal);
+        const auto& imgs = WorldTables::world_map_img_tbl;
+        const int w = std::clamp(g.field.get_now_world(gl), 0, static_cast<int>(imgs.size()) - 1);
+        r.image_ptn_set_name_png(gl, "set", 1, {}, -1, imgs[static_cast<size_t>(w)], kNoPal);
       } else if (map < 1) {
         r.image_ptn_set_name_png(gl, "set", 1, t.worldmap_ptn, 444, 11, kNoPal);
         r.image_ptn_set_name_png(gl, "set", 2, t.worldmap_ptn, 450, 21, kNoPal);

@@ -104,10 +104,9 @@ void Flow::phase_game_over_setup(GameLib& gl) {
 }
 void Flow::phase_game_over(GameLib& gl) { g.battle.pha_btl_game_over(gl); }
 
-// ---- screens nothing enters yet ----------------------------------------------------------
+// ---- screens nothing enters ---------------------------------------------------------------
 
-// pending: the world-map, clear-notice and introduction screens; no path
-// enters their phases yet, so each handler does nothing.
+// Nothing sets phases 40, 50 or 78 (41 and 79 follow only from them): these do nothing.
 void Flow::phase_world_map_setup(GameLib& gl) { (void)gl; }
 void Flow::phase_world_map(GameLib& gl) { (void)gl; }
 void Flow::phase_clear_notice_start(GameLib& gl) { (void)gl; }

@@ -115,10 +115,9 @@ void Flow::phase_contact_mail(GameLib& gl) {
   g.device.otoiawase_req();
 }
 
-// ---- screens nothing enters yet ----------------------------------------------------------
+// ---- screens nothing enters ---------------------------------------------------------------
 
-// pending: the social page's question and the licence agreement; no path
-// enters their phases yet, so each handler does nothing.
+// Nothing sets phases 101 or 112 (113 follows only from 112): these do nothing.
 void Flow::phase_social_question(GameLib& gl) { (void)gl; }
 void Flow::phase_agreement_setup(GameLib& gl) { (void)gl; }
 void Flow::phase_agreement(GameLib& gl) { (void)gl; }

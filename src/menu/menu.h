@@ -248,10 +248,8 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_item_draw(GameLib& gl);
   void menu_item_ret(GameLib& gl);
 
-  // pending: the opening functions of the main menu's screens still to come
-  // (items, equipment, status, custom, skill equipment,
-  // strategy, point shop); each will push its screen on the stack. The
-  // system menu's opens it (menu.cpp).
+  // The opening functions of the main menu's screens: each pushes its
+  // screen on the stack (menu.cpp).
   void menu_item_init(GameLib& gl);
   void menu_soubi_init(GameLib& gl);
   void menu_stat_init(GameLib& gl);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_write.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
 
@@ -19,26 +20,49 @@ constexpr png_uint_32 kMaxSide = 16384;
 constexpr size_t kMaxPixels = size_t{64} * 1024 * 1024;
 }  // namespace
 
-bool write_png_rgba(const std::string& path, int width, int height, std::span<const uint8_t> rgba_top_down) {
+std::vector<uint8_t> encode_png_rgba(int width, int height, std::span<const uint8_t> rgba_top_down, std::string* why) {
+  const auto refuse = [&](const std::string& text) {
+    if (why) *why = text;
+    return std::vector<uint8_t>{};
+  };
   if (width <= 0 || height <= 0 || static_cast<png_uint_32>(width) > kMaxSide ||
-      static_cast<png_uint_32>(height) > kMaxSide) {
-    log_error("PNG " + quoted(path) + ": bad size " + std::to_string(width) + "x" + std::to_string(height));
-    return false;
-  }
-  if (rgba_top_down.size() != size_t(width) * size_t(height) * 4) {
-    log_error("PNG " + quoted(path) + ": " + std::to_string(rgba_top_down.size()) + " bytes for a " + std::to_string(width) +
-              "x" + std::to_string(height) + " RGBA image");
-    return false;
-  }
+      static_cast<png_uint_32>(height) > kMaxSide)
+    return refuse("bad size " + std::to_string(width) + "x" + std::to_string(height));
+  if (rgba_top_down.size() != size_t(width) * size_t(height) * 4)
+    return refuse(std::to_string(rgba_top_down.size()) + " bytes for a " + std::to_string(width) + "x" +
+                  std::to_string(height) + " RGBA image");
   png_image img;
   std::memset(&img, 0, sizeof img);
   img.version = PNG_IMAGE_VERSION;
   img.width = static_cast<png_uint_32>(width);
   img.height = static_cast<png_uint_32>(height);
   img.format = PNG_FORMAT_RGBA;
-  if (!png_image_write_to_file(&img, path.c_str(), 0, rgba_top_down.data(), 0, nullptr)) {
-    log_error("PNG " + quoted(path) + ": cannot write (" + img.message + ")");
+  // The first call measures, the second fills.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(img, size, 0, rgba_top_down.data(), 0, nullptr)) {
+    std::string text = img.message;
     png_image_free(&img);
+    return refuse(text);
+  }
+  std::vector<uint8_t> out(size);
+  if (!png_image_write_to_memory(&img, out.data(), &size, 0, rgba_top_down.data(), 0, nullptr)) {
+    std::string text = img.message;
+    png_image_free(&img);
+    return refuse(text);
+  }
+  out.resize(size);
+  return out;
+}
+
+bool write_png_rgba(const std::string& path, int width, int height, std::span<const uint8_t> rgba_top_down) {
+  std::string why;
+  const std::vector<uint8_t> png = encode_png_rgba(width, height, rgba_top_down, &why);
+  if (png.empty()) {
+    log_error("PNG " + quoted(path) + ": " + why);
+    return false;
+  }
+  if (!write_file_replacing(path, png, &why)) {
+    log_error("PNG " + quoted(path) + ": cannot write (" + why + ")");
     return false;
   }
   return true;

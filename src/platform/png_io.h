@@ -15,8 +15,15 @@ struct RgbaImage {
   std::vector<uint8_t> pixels;  // width * height * 4 bytes, rows top to bottom
 };
 
-// Writes an RGBA8 image as a PNG file; false (logged) when the size does not
-// match the pixels or the file cannot be written.
+// Encodes an RGBA8 image as PNG bytes; empty (the reason in *why when
+// given) when the size does not match the pixels.
+std::vector<uint8_t> encode_png_rgba(int width, int height, std::span<const uint8_t> rgba_top_down,
+                                     std::string* why = nullptr);
+
+// Writes an RGBA8 image as a PNG file through write_file_replacing
+// (file_write.h): a file that cannot be written keeps what it held. False
+// (logged) when the size does not match the pixels or the file cannot be
+// written.
 bool write_png_rgba(const std::string& path, int width, int height, std::span<const uint8_t> rgba_top_down);
 
 // Decodes a PNG of any colour type and depth (palette, grey, 16-bit,

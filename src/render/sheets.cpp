@@ -397,9 +397,16 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
   }
   if (flg & 0x40) {
     image_ptn_set_name_png(gl, "set1", 11, {}, -1, 19, kNoPalette);
-    // pending: the area kind of the map's top objects (top_obj_make_area_tbl);
-    // every field map takes the clouds of the other areas
-    image_ptn_set_name_png(gl, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
+    // The cloud kind of the map's top objects picks the cloud sheet: kind 2
+    // has a sheet of its own, every other kind shares the first.
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    const auto& areas = WorldTables::top_obj_make_area_tbl;
+    const bool second = map >= 1 && map <= static_cast<int>(areas.size()) &&
+                        !areas[static_cast<size_t>(map - 1)].empty() && areas[static_cast<size_t>(map - 1)][0] == 2;
+    if (second)
+      image_ptn_set_name_png(gl, "set1", 49, t.kumo02_ptn, 460, 26, kNoPalette);
+    else
+      image_ptn_set_name_png(gl, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
     if (gl.map_op_del_flg) reloads();
   }
 }

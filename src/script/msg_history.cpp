@@ -20,6 +20,10 @@ constexpr int kLineH = 32;                 // pixels per history line
 constexpr int kView = 544;                 // pixels of the history view
 constexpr int kClipX = 120, kClipY = 28, kClipW = 800, kClipH = 552;
 constexpr int kSndBack = 23;
+constexpr int kFlickFrames = 15;  // a drag let go within this many frames is a flick
+constexpr int kDragDist = 6;      // pixels a finger moves before it drags
+// The scroll bar's touch: the finger's distance below y 122, over 317 pixels.
+constexpr int kBarTouchTop = 122, kBarTouchLen = 317;
 constexpr int kFreeRow = 9999;
 constexpr int kTickerRows = 30;
 
@@ -90,7 +94,9 @@ void Script::rireki_draw(GameLib& gl) {
   const int max = std::max(0, lines * kLineH - kView);
   if (lines > 16) {
     g.menu.draw_item_bar_analog(gl, 892, 92, 382, lines * kLineH, kView, s);
-    g.device.drag_area_set_sub(0, -ofx, -ofy, ofx + 860, c.screen_height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    // The whole view left of the bar, for the finger going down and held.
+    g.device.drag_area_set_sub(0, -ofx, -ofy, ofx + 860, c.screen_height, -ofx, -ofy, ofx + 860, c.screen_height, 0, 0,
+                               0, 0, 0, 0, 0, 0);
   }
 
   gl.sftKeyChg = 3;
@@ -103,15 +109,35 @@ void Script::rireki_draw(GameLib& gl) {
     }
   } else {
     auto clamp = [&](int v) { return std::clamp(v, 0, max); };
-    // A flick keeps moving the view, slowing by 15 % a frame.
-    if (rireki_flick_spd != 0) {
-      const int pos = gl.itemIdxSta - rireki_flick_spd;
-      rireki_flick_spd = rireki_flick_spd * 85 / 100;
-      gl.itemIdxSta = clamp(pos);
-      if (std::abs(rireki_flick_spd) < 6 || pos <= 0 || pos >= max) rireki_flick_spd = 0;
+    Menu& m = g.menu;
+    int ax = 0, ay = 0, key = -1, ox = -1, oy = -1;
+    const int gest = lines > 16 ? m.drag_ctrl(gl, 0, ax, ay, key, ox, oy, 1, kFlickFrames, kDragDist) : 0;
+    const bool finger = lines > 16 && g.device.drag_start_x[0] != -1;
+    if (finger) {
+      // The lines follow the finger; a touch stops a flick.
+      rireki_flick_spd = 0;
+      if (gest == MenuInput::kGestDrag) gl.itemIdx = clamp(gl.itemIdxSta - ay) - gl.itemIdxSta;
+    } else {
+      // The finger lifted: the drag's offset becomes the position.
+      if (gl.itemIdx != 0) {
+        gl.itemIdxSta = clamp(gl.itemIdxSta + gl.itemIdx);
+        gl.itemIdx = 0;
+      }
+      if (rireki_flick_spd != 0) {
+        // A flick keeps moving the view, slowing by 15 % a frame.
+        const int pos = gl.itemIdxSta - rireki_flick_spd;
+        rireki_flick_spd = rireki_flick_spd * 85 / 100;
+        gl.itemIdxSta = clamp(pos);
+        if (std::abs(rireki_flick_spd) < 6 || pos <= 0 || pos >= max) rireki_flick_spd = 0;
+      }
+      rireki_flick_start(gest);
     }
-    // pending: dragging and flicking through drag control 0 and touching
-    // the scroll bar (the menu framework's drag list is not built yet).
+    // A finger on the scroll bar puts the view where it points.
+    if (!finger && lines > 16 && (gl.joy & KeyWord::_KEY_DIR_ANA_ALL3) != 0) {
+      const int p = m.get_analog_item_bar_cur_pos(gl, 0, kBarTouchTop, kBarTouchLen);
+      gl.itemIdxSta = clamp(static_cast<int>(int64_t{max} * p / kBarTouchLen));
+      rireki_flick_spd = 0;
+    }
     if (lines >= 18) {
       if ((gl.joyCnt & kUp) != 0) {
         gl.itemIdxSta = gl.itemIdxSta <= 0 ? max : clamp(gl.itemIdxSta - kLineH);

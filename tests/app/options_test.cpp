@@ -101,7 +101,9 @@ TEST(OptionsTest, ClockTakesAUtcTimeAndGiveAnItemAndACount) {
 
 TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
   std::string err;
-  auto o = parse({"--dump-values", "hensu.kPlayerActions,flg.kAutoEvent,sys.kPadButtons+6,hensu.kSpecialX,chr.2"}, err);
+  auto o = parse({"--dump", "r.txt", "--dump-values",
+                  "hensu.kPlayerActions,flg.kAutoEvent,sys.kPadButtons+6,hensu.kSpecialX,chr.2"},
+                 err);
   ASSERT_TRUE(o) << err;
   ASSERT_EQ(o->dump_values.size(), 5u);
   const auto& v = o->dump_values;
@@ -115,16 +117,19 @@ TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
   EXPECT_EQ(v[4].kind, DumpValue::Kind::Chr);
   EXPECT_EQ(v[4].first, 2);
   EXPECT_EQ(v[4].label, "chr.2");
-  auto pts = parse({"--dump-values", "points"}, err);
+  auto pts = parse({"--dump-values", "points", "--dump", "r.txt"}, err);
   ASSERT_TRUE(pts) << err;
   EXPECT_EQ(pts->dump_values[0].kind, DumpValue::Kind::Points);
   // Unknown names, elements past the entry, other arrays, empty items.
   for (const char* bad : {"hensu.kNoSuchThing", "sys.kPadButtons+7", "sys.kPadButtons+", "flg.kPlayerActions",
                           "save.kPadButtons", "chr.200", "chr.-1", "kPlayerActions", "hensu.kPlayerActions,", ""}) {
-    EXPECT_FALSE(parse({"--dump-values", bad}, err)) << bad;
+    EXPECT_FALSE(parse({"--dump", "r.txt", "--dump-values", bad}, err)) << bad;
   }
-  EXPECT_FALSE(parse({"--dump-values", "hensu.kBogus"}, err));
+  EXPECT_FALSE(parse({"--dump", "r.txt", "--dump-values", "hensu.kBogus"}, err));
   EXPECT_NE(err.find("\"hensu.kBogus\""), std::string::npos) << err;
+  // Without a report the values would go nowhere: that is an error.
+  EXPECT_FALSE(parse({"--dump-values", "points"}, err));
+  EXPECT_EQ(err, "--dump-values needs --dump FILE: the values are written into that report");
 }
 
 }  // namespace

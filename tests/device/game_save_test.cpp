@@ -387,6 +387,15 @@ TEST_F(GameSaveTest, ADamagedContinueSaveOfTheRightSizeIsRefusedAndKeptAsItIs) {
       {"a facing that is none", [](Flags&, Vars& v) { v[hensu::kContinueFacing] = 4; }, "kContinueFacing"},
       {"no leader", [](Flags&, Vars& v) { v[hensu::kPartyOrder] = -1; }, "kPartyOrder"},
       {"a member past the party", [](Flags&, Vars& v) { v[hensu::kPartyOrder + 1] = 6; }, "holds 6"},
+      {"the leader again as the second member", [](Flags&, Vars& v) { v[hensu::kPartyOrder + 1] = 1; },
+       "holds 1, as place 0 does"},
+      {"a member twice further down",
+       [](Flags&, Vars& v) {
+         v[hensu::kPartyOrder + 1] = 3;
+         v[hensu::kPartyOrder + 2] = 0;
+         v[hensu::kPartyOrder + 3] = 3;
+       },
+       "holds 3, as place 1 does"},
       {"a third viewport", [](Flags&, Vars& v) { v[hensu::kViewCount] = 2; }, "kViewCount"},
       {"a followed character past the field's", [](Flags&, Vars& v) { v[hensu::kViewChars + 1] = 200; }, "kViewChars"},
       {"too many special characters", [](Flags&, Vars& v) { v[hensu::kSpecialCount] = 21; }, "kSpecialCount"},
@@ -448,6 +457,28 @@ TEST_F(GameSaveTest, ADamagedContinueSaveOfTheRightSizeIsRefusedAndKeptAsItIs) {
   ASSERT_EQ(dev().game_save(gl(), 1000, 3), 14000);
   EXPECT_EQ(dev().quick_save_chk(), 1);
   EXPECT_EQ(dev().game_load(gl(), 3), 1);
+}
+
+TEST_F(GameSaveTest, AnAllZeroContinueSaveIsRefused) {
+  // Field 0 has a map here, so only the party can refuse the record: six
+  // places that all hold member 0.
+  const fs::path res = t.dir.path() / "res";
+  const fs::path field0 =
+      res / (std::string(WorldTables::map_ptn_file_tbl[WorldTables::gctrl_map_idx_get(0, 0)][0]) + ".bytes");
+  if (!fs::exists(field0)) fs::copy_file(res / (std::string(WorldTables::map_ptn_file_tbl[kMap][0]) + ".bytes"), field0);
+  const std::vector<int8_t> zero(14000, 0);
+  write_file(rec(5), zero);
+  fill_live(9);
+  gl().gamPha = 7;
+  const Vars v0 = gl().scr_hensu;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(dev().game_load(gl(), 3), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("variable 270 (kPartyOrder) holds 0, as place 0 does"), std::string::npos) << err;
+  EXPECT_EQ(gl().scr_hensu, v0);
+  EXPECT_EQ(gl().gamPha, 7);
+  EXPECT_EQ(file_bytes(rec(5)), zero);
+  EXPECT_EQ(dev().quick_save_chk(), 0) << "Continue is not offered";
 }
 
 TEST_F(GameSaveTest, FailedSavesReportAndKeepTheSystemRecordRules) {

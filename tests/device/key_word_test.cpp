@@ -164,3 +164,21 @@ TEST_F(KeyPass, ClearKeyDataDropsHeldButtons) {
   EXPECT_EQ(gl.joy, 0);
   EXPECT_EQ(gl.joyNowTrg, 0);
 }
+
+TEST_F(KeyPass, AnAdvertOnScreenTakesTheFramesInput) {
+  GameLib& gl = t.gl();
+  Device& d = t.g().device;
+  d.sys_key_req(10, 100, 100, 80, 60, 1, 2);
+  d.sys_key_button_on(120, 120, 1);
+  d.key_ctrl();
+  ASSERT_EQ(gl.joy, kDecide);
+  // The button is still held when an advert comes over the screen.
+  d.m_IsEnableAds = d.m_IsShowingAds = true;
+  d.sys_key_req(10, 100, 100, 80, 60, 1, 2);
+  d.key_ctrl();
+  EXPECT_EQ(gl.joy, 0);
+  EXPECT_EQ(gl.joyTrg, 0);
+  EXPECT_EQ(gl.joyNowTrg, 0);
+  EXPECT_EQ(gl.joyCnt, 0);
+  EXPECT_EQ(d.sys_button_key[10][0], -1) << "the held button is let go";
+}
