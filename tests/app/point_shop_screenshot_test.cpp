@@ -91,7 +91,9 @@ void check(const Page& p, const std::string& lang) {
     EXPECT_EQ(r.sel_grp, p.sel_grp) << p.name;
     EXPECT_EQ(r.sel_itm, p.sel_itm) << p.name;
   }
-  if (std::string(p.name) == "pot_result") EXPECT_EQ(r.gen_cnt, 1) << "the result shows";
+  if (std::string(p.name) == "pot_result") {
+    EXPECT_EQ(r.gen_cnt, 1) << "the result shows";
+  }
   EXPECT_GT(r.shot.bright(0, 0, 960, 640, 450), 500) << p.name << " " << lang;
 }
 

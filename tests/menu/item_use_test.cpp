@@ -108,8 +108,12 @@ TEST_F(ItemUse, WhatAUseTakesSaysAndPlays) {
     frame(kSelect);
     EXPECT_EQ(owned(item), c.units - c.taken);
     EXPECT_EQ(gl().diaStr, c.message);
-    if (c.kind == 1) EXPECT_EQ(hp(), top);
-    if (c.kind == 39) EXPECT_EQ(party().get_stat(gl(), 0, 2, 0), 999);
+    if (c.kind == 1) {
+      EXPECT_EQ(hp(), top);
+    }
+    if (c.kind == 39) {
+      EXPECT_EQ(party().get_stat(gl(), 0, 2, 0), 999);
+    }
     EXPECT_NE(gl().mnuFlg & 0x80, 0);  // the use goes on
   }
 }

@@ -429,7 +429,9 @@ TEST_F(CreationPotTest, PagesWrapBothWaysAndTheListComesBackToItsPage) {
   EXPECT_EQ(gl().mnuMax, 1);
   const auto& pct = FeatureTables::gatya_rare_tbl[3][1];
   for (size_t g = 0; g < pct.size() && g < 16; ++g)
-    if (pct[g] <= 0) EXPECT_EQ(gl().shop_price_list[g], 0) << "a group that never comes is hidden";
+    if (pct[g] <= 0) {
+      EXPECT_EQ(gl().shop_price_list[g], 0) << "a group that never comes is hidden";
+    }
   step(K::_KEY_DIR_SC_DN);
   EXPECT_EQ(gl().itemIdxSta, 0) << "one page: nothing to turn";
   step(K::_KEY_DIR_SOFT1);
@@ -516,7 +518,9 @@ TEST_F(RarityAnimationTest, ADrawPlaysItsLevelsGlowThenBloomAndTheResultFollows)
     ASSERT_GE(level, 0);
     ASSERT_LE(level, 4);
     for (int other = 256; other <= 265; ++other)
-      if (other != 256 + level) EXPECT_EQ(running(other), nullptr) << other;
+      if (other != 256 + level) {
+        EXPECT_EQ(running(other), nullptr) << other;
+      }
     plat::SceneObject* rise = running(256 + level);
     ASSERT_NE(rise, nullptr) << "the glow starts with the draw";
     EXPECT_EQ(rise->layer, 2);
