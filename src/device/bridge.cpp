@@ -45,25 +45,26 @@ void Device::news_window_release2() {
 
 void Device::news_window_init() { news_flg = 0; }
 
-void Device::review_jump_set() {
+bool Device::review_jump_set() {
   GameLib& gl = g.gameLibWork;
   // The review counts as done only when the store's page really opened.
   if (!binding.open_store_page(pack_name)) {
     plat::log_once("review-not-opened", "the store's review page did not open: the review is not marked as done");
-    return;
+    return false;
   }
   gl.review_flg = 0;
   back_draw_cnt = 3;
   gl.sys_save[sys::kReviewDone] = 1;
   setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
   data_idx_save_short(gl.kakin_hensu, 6, 0, static_cast<int>(gl.kakin_hensu.size()));
-  if (gl.title_jump != 0) return;
+  if (gl.title_jump != 0) return true;
   // End a review message game that is running.
   if (gl.scr_hensu[hensu::kMessageGameKind] == 9) {
     gl.scr_hensu[hensu::kMessageGameState] = 1;
     gl.scr_hensu[hensu::kMessageGameKind] = 0;
   }
   gl.cptDrw &= ~(1 << 26);  // the review link's draw request
+  return true;
 }
 
 int Device::jump_web_page2(const std::string& url, const std::string& error_url) {

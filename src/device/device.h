@@ -127,7 +127,8 @@ class Device : public KeyWord,
   void news_window_release();
   void news_window_release2();
   void news_window_init();
-  void review_jump_set();
+  // True when the store's page opened (and the review is marked as done).
+  bool review_jump_set();
   int jump_web_page2(const std::string& url, const std::string& error_url);
   int network_act_chk(int mode);
   void java_string_field_get(const std::string& field, bool is_static, const std::string& data);

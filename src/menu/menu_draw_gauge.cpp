@@ -34,6 +34,7 @@ void MenuDraw::stat_gage_draw_sub(GameLib& gl, int64_t num, int64_t num_max, int
   Render& r = g.render;
   r.draw_ptn_sub(gl, p.frame, x, y, f_scale, 100, 0);
   if (num_max < 1) return;
+  num = std::min(num, num_max);  // a value above the maximum fills the gauge, no further
   if (col != kCutBarColour) {
     const int64_t a = int64_t{b_scale} * num / num_max;
     int64_t w = 0;
@@ -74,6 +75,7 @@ void MenuDraw::stat_gage_draw2(GameLib& gl, int64_t num, int64_t num_max, int x,
                      1.0f, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   r.draw_ptn_sub2f(gl, p.frame + 2, x + width - cap, y, 1.0f, 1.0f, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   if (num_max < 1 || num < 1) return;
+  num = std::min(num, num_max);
   const float f = static_cast<float>(static_cast<double>(num) / static_cast<double>(num_max) * (width - 6));
   const int body = r.get_ptn_width(gl, p.bar + 1);
   if (f > 1.0f && body > 0) {
@@ -90,6 +92,7 @@ void MenuDraw::vol_gage_draw(GameLib& gl, int32_t num, int32_t num_max, int x, i
   r.__setColor(gl, 0x000000);
   r._fillRect(x + 3, y + 3, wid - 4, 38);
   if (num_max < 1) return;
+  num = std::clamp(num, 0, num_max);
   const int64_t t = (int64_t{wid - 2} << 16) / num_max * num;
   int64_t w = num == num_max ? wid - 2 : t >> 16;
   if (num >= 1 && num != num_max && t < 65536) w = 2;

@@ -123,9 +123,11 @@ void Menu::menu_ctrl(GameLib& gl) {
       gl.sftKeyChg = 2;
       if (gl.gamPha == pha::kField) {
         kill_menu_ret_all(gl);
-        // The right soft key reads "Map" while the first world's ride flag is set.
-        const int world = WorldTables::world_of_field(gl.scr_hensu[hensu::kFieldMap]);
-        gl.sftKeyChg2 = WorldTables::world_flg_ride_map_get(0, world, gl.scr_flg) != 0 ? 5 : 0;
+        // The right soft key reads "Map" on a field map (not the world map)
+        // while the first world's ride flag is set.
+        const int field = gl.scr_hensu[hensu::kFieldMap];
+        const int world = WorldTables::world_of_field(field);
+        gl.sftKeyChg2 = field >= 1 && WorldTables::world_flg_ride_map_get(0, world, gl.scr_flg) != 0 ? 5 : 0;
         gl.ply_next_pos_wait = 5;
       }
     }

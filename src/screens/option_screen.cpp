@@ -196,7 +196,15 @@ void OptionScreen::list_keys(GameLib& gl, bool taps, bool& press) {
     gl.genCnt = 0;
   }
   const bool volume = gl.selOpt == 0 || gl.selOpt == 1;
-  if (volume) {
+  // The page arrows turn the page from any row: on a volume row left and
+  // right set the volume, but a tap on an arrow still pages.
+  if ((trg & kPageUp) != 0) {
+    d.snd_req_sub(kSndCursor, 1);
+    slide_to(gl, 1);
+  } else if ((trg & kPageDown) != 0) {
+    d.snd_req_sub(kSndCursor, 1);
+    slide_to(gl, -1);
+  } else if (volume) {
     const int opt = option_at(gl, gl.selOpt);
     const auto byte = static_cast<size_t>(FeatureTables::sys_sav_tbl[static_cast<size_t>(opt)]);
     if (gl.joyCnt & (kLeft | kRight)) {
@@ -218,10 +226,10 @@ void OptionScreen::list_keys(GameLib& gl, bool taps, bool& press) {
         gl.opt_sound_chg_flg[static_cast<size_t>(r)] = 1;
       }
     }
-  } else if ((gl.joyCnt & kLeft) != 0 || (trg & kPageUp) != 0) {
+  } else if ((gl.joyCnt & kLeft) != 0) {
     d.snd_req_sub(kSndCursor, 1);
     slide_to(gl, 1);
-  } else if ((gl.joyCnt & kRight) != 0 || (trg & kPageDown) != 0) {
+  } else if ((gl.joyCnt & kRight) != 0) {
     d.snd_req_sub(kSndCursor, 1);
     slide_to(gl, -1);
   }

@@ -2,11 +2,13 @@
 #include "screens/review_page.h"
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_system.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 
 namespace {
 
@@ -31,12 +33,12 @@ void ReviewPage::back_to_title(GameLib& gl) {
 
 void ReviewPage::decide(GameLib& gl) {
   g.device.snd_req_sub(kSndDecide, 1);
-  if (gl.selAsk == kWrite) {
-    // This build has no store: nothing opens and nothing is marked.
+  // The store's page marks the review as done; the title comes back either
+  // way, with a word in the dialog box when the page did not open.
+  if (gl.selAsk == kWrite && !g.device.review_jump_set()) {
     gl.dialogFlg = 2;
     gl.diaSubStr.clear();
-    g.menu.dialog(gl, g.japan ? "このバージョンではレビューを書くことはできません。"
-                              : "Reviews cannot be written from this version.");
+    g.menu.dialog(gl, std::string(menu_notice_content::kStoreNotOpened.in(g.japan)));
   }
   back_to_title(gl);
 }
@@ -54,7 +56,9 @@ void ReviewPage::ctrl(GameLib& gl) {
   const bool taps = (gl.joyCnt & (kUp | kDown | kLeft | kRight | kSelect)) == 0;
   const int tap = taps ? d.get_sc_key_idx(trg) : -1;
   if (tap == kWrite || tap == kReturn) {
-    if (tap == gl.selAsk) {
+    // Driven by touch, a tap decides its button at once, as on the title.
+    if (tap == gl.selAsk || d.touch_mode != 0) {
+      gl.selAsk = tap;
       decide(gl);
     } else {
       gl.selAsk = tap;  // a tap on the other button only moves the cursor there

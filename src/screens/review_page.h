@@ -1,8 +1,8 @@
 #pragma once
 // The point shop's review page over the title: it asks the player to write
-// a review of the game, with "Write a review" (this build has no store: it
-// says so in the dialog box) and "Return"; either way, and on Back, the
-// title comes back.
+// a review of the game, with "Write a review" (the store's page, which marks
+// the review as done; the dialog box says so when it does not open) and
+// "Return"; either way, and on Back, the title comes back.
 // The title's Review row opens it (phases 80 and 81); the point shop's
 // control and drawing hand this page to it.
 class gameSystem;

@@ -16,7 +16,9 @@
 #include "menu/model_preview.h"
 #include "menu/screen_text.h"
 #include "party/party.h"
+#include "platform/log.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -95,14 +97,25 @@ void SkillEquipScreen::init(GameLib& gl) {
 
 // ------------------------------------------------------------------ input
 
-void SkillEquipScreen::buy_slot(GameLib& gl, int c, int place) {
+bool SkillEquipScreen::buy_slot(GameLib& gl, int c, int place) {
   const int b = Menu::skill_slot_bought_byte(c, place);
-  if (b < 0) return;
-  gl.sys_save[static_cast<size_t>(b)] = 1;
+  if (b < 0) return false;
+  int8_t& bought = gl.sys_save[static_cast<size_t>(b)];
+  const int8_t was = bought;
+  bought = 1;
+  // The points are spent only once the slot is stored: a slot paid for but
+  // not written would be gone at the next start.
+  if (g.device.setRecord(0, gl.sys_save, 256) < 0) {
+    bought = was;
+    plat::log_error("the system record could not be written: the skill slot stays closed and no points are spent");
+    return false;
+  }
   g.core.sint_add(gl, gl.kakin_hensu, 0, -Menu::kSlotPrice);
   gl.shop_item_list[static_cast<size_t>(place - kFirstPlace)] = 0;
-  g.device.setRecord(0, gl.sys_save, 256);
-  g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
+  if (g.device.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0,
+                                   static_cast<int>(gl.kakin_hensu.size())) < 0)
+    plat::log_error("the point record could not be written: the balance is stored with the next point change");
+  return true;
 }
 
 void SkillEquipScreen::dialog_ctrl(GameLib& gl) {
@@ -132,7 +145,7 @@ void SkillEquipScreen::dialog_ctrl(GameLib& gl) {
   }
   g.device.snd_req_sub(kSeDecide, 1);
   if (gl.selAsk == 1 && gl.selOdr == 1) {
-    buy_slot(gl, chr(gl), gl.selEqu);
+    slot_not_stored_ = !buy_slot(gl, chr(gl), gl.selEqu);
     gl.selAsk = 2;
     gl.selOdr = 0;
     return;
@@ -484,7 +497,8 @@ void SkillEquipScreen::draw_dialog(GameLib& gl) {
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
   if (gl.selAsk == 2) {
     r.window_draw(gl, 8, 205, 944, 230, 1, 5, 100);
-    pen.text(lang(ja, "装備枠を開放しました。", "Equipment slot released."), 480, 307, 24, kWhite, true);
+    if (slot_not_stored_) pen.text(menu_notice_content::kSlotNotStored.in(ja), 480, 307, 24, kWhite, true);
+    else pen.text(lang(ja, "装備枠を開放しました。", "Equipment slot released."), 480, 307, 24, kWhite, true);
     r.draw_ptn_sub(gl, 204, 902, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
     const Core& c = g.core;
     g.device.sys_key_req(23, -c.screen_ofx, -c.screen_ofy, c.screen_width, c.screen_height, 1, 2);

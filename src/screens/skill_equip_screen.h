@@ -23,8 +23,9 @@ class SkillEquipScreen : public MenuScreen {
   static constexpr int kModelDelay = 5;
   static constexpr int kDialogBits = 0xa0000, kAskBit = 0x20000;
   // Buys slot place 7 or 8 of character chr: the flag, the points, the
-  // lock state and both records.
-  void buy_slot(GameLib& gl, int chr, int place);
+  // lock state and both records. False, with nothing changed, when the
+  // system record holding the flag could not be written.
+  bool buy_slot(GameLib& gl, int chr, int place);
   // bit c: character c's battle model was loaded before the screen opened
   int btl_model_load_flg = 0;
   int btl_model_del_flg = 0;
@@ -35,6 +36,7 @@ class SkillEquipScreen : public MenuScreen {
  private:
   gameSystem& g;
   std::string line_buf_;
+  bool slot_not_stored_ = false;  // the notice tells that the purchase was not stored
   int chr(const GameLib& gl) const;
   void take_worn(GameLib& gl, int c);
   void decide_slot(GameLib& gl);

@@ -45,6 +45,23 @@ TEST_F(MainMenuTest, OpensWithItsSlideIgnoresCancelMeanwhileAndClosesAfterTen) {
   EXPECT_EQ(gl().ply_next_pos_wait, 5);
 }
 
+// The right soft key after the close: "Map" (5) only on a field map (not the
+// world map, field 0) while the first world's ride flag is set.
+TEST_F(MainMenuTest, CloseShowsTheMapKeyOnlyOnAFieldMapWithTheRideFlag) {
+  struct Case {
+    int field, ride, want;
+  } cases[] = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 5}, {3, 1, 5}};
+  for (const Case& c : cases) {
+    gl().scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(c.field);
+    gl().scr_flg[flg::kWorldRide] = static_cast<int8_t>(c.ride);
+    open();
+    frame(K::_KEY_DIR_SOFT1);
+    for (int i = 0; i < 10; ++i) frame();
+    ASSERT_EQ(gl().mnuFlg, 0);
+    EXPECT_EQ(gl().sftKeyChg2, c.want) << "field " << c.field << " ride " << c.ride;
+  }
+}
+
 TEST_F(MainMenuTest, LockedEntryIgnoresDecideSilently) {
   open();
   gl().scr_hensu[hensu::kRetryState] = 1;

@@ -46,6 +46,8 @@ TEST_F(MenuDrawGaugeTest, PercentageGaugeShowsTinyValuesAndTheFullBar) {
       {0, 100, 4, {}},          // colour 4, 0: no bar
       {50, 100, 4, {59}},       // half of 120 pixels: the 16.16 steps truncate
       {7, 7, 4, {120}},         // full
+      {1500, 1000, 0, {100}},   // above the maximum: full, no further
+      {9, 7, 4, {120}},
   };
   for (const Case& c : cases) {
     begin();
@@ -83,6 +85,11 @@ TEST_F(MenuDrawGaugeTest, StretchedGaugeWithoutItsPictureDrawsNothingStretched) 
   q = quads(kSlot);
   ASSERT_EQ(q.size(), 5u);
   EXPECT_FLOAT_EQ(q[3].x1 - q[3].x0, 194) << "a full bar spans width - 6";
+  begin();
+  md().stat_gage_draw2(gl(), 250, 100, 0, 0, 0, 200);
+  q = quads(kSlot);
+  ASSERT_EQ(q.size(), 5u);
+  EXPECT_FLOAT_EQ(q[3].x1 - q[3].x0, 194) << "a value above the maximum fills the gauge, no further";
 }
 
 TEST_F(MenuDrawGaugeTest, SliderBarAndKnob) {
@@ -91,7 +98,11 @@ TEST_F(MenuDrawGaugeTest, SliderBarAndKnob) {
     std::vector<float> bar;
     float knob_x;
   };
-  const Case cases[] = {{0, {}, 100 - 27}, {1, {5}, 100 + 5 - 27}, {100, {502}, 100 + 502 - 27}};
+  const Case cases[] = {{0, {}, 100 - 27},
+                        {1, {5}, 100 + 5 - 27},
+                        {100, {502}, 100 + 502 - 27},
+                        {130, {502}, 100 + 502 - 27},  // above the maximum: the knob stays at the end
+                        {-5, {}, 100 - 27}};
   for (const Case& c : cases) {
     begin();
     md().vol_gage_draw(gl(), c.num, 100, 100, 50, 504);

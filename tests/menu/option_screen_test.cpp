@@ -19,6 +19,7 @@
 #include "menu/menu.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
+#include "tables/feature_tables.h"
 
 namespace {
 
@@ -116,6 +117,27 @@ TEST_F(OptionsOverTitle, FirstPageHasThreeRowsAndPagesWrap) {
   key("right", 2);
   landed();
   EXPECT_EQ(gl().selOptSta, 0) << "right on the last page comes back to the first";
+}
+
+// The big arrows at the sides turn the page with a tap, also while the
+// cursor stands on a volume row (where left and right set the volume).
+TEST_F(OptionsOverTitle, SideArrowsTurnThePageWithATapFromAVolumeRow) {
+  ASSERT_EQ(gl().selOpt, 0) << "the BGM volume row";
+  const int8_t volume = gl().sys_save[static_cast<size_t>(FeatureTables::sys_sav_tbl[0])];
+  p.tap(920, 320);  // the right arrow
+  landed();
+  p.frames(2);
+  landed();
+  EXPECT_EQ(gl().selOptSta, 4) << "the next page";
+  EXPECT_EQ(gl().sys_save[static_cast<size_t>(FeatureTables::sys_sav_tbl[0])], volume);
+  p.tap(35, 320);  // the left arrow
+  p.frames(2);
+  landed();
+  EXPECT_EQ(gl().selOptSta, 0) << "back to the first page";
+  p.tap(35, 320);
+  p.frames(2);
+  landed();
+  EXPECT_EQ(gl().selOptSta, 16) << "from the first page round to the last";
 }
 
 TEST_F(OptionsOverTitle, DifficultyIsLockedOverTheTitle) {

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "../party/party_fixture.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "render/text_probe.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
 
@@ -36,7 +39,7 @@ class SkillSlotsTest : public PartyTest {
   void points(int n) { core().sint_set(gl(), gl().kakin_hensu, 0, n); }
   int balance() { return core().sint_get(gl(), gl().kakin_hensu, 0); }
   // Opens the screen for character c and buys place 7 or 8 with the keys.
-  void buy(int c, int place) {
+  void buy(int c, int place, const std::string& notice = "") {
     members({c});
     gl().player_max = 1;
     menu().menu_skill_soubi_init(gl());
@@ -47,6 +50,15 @@ class SkillSlotsTest : public PartyTest {
     frame(0, kRight);  // "Release"
     frame(kDecide);
     EXPECT_EQ(gl().selAsk, 2);
+    if (!notice.empty()) {
+      std::string drawn;
+      t.g().render.req_init();
+      t.g().render.g2d_req_init(1.0f);
+      t.g().render.font_str_req_dict.clear();
+      menu().skill_soubi.draw(gl());
+      for (const DrawnGlyph& g : queued_glyphs(t.g().render)) drawn += g.ch;
+      EXPECT_NE(drawn.find(notice), std::string::npos) << drawn;
+    }
     frame(kDecide);  // the notice closes
     EXPECT_EQ(gl().mnuFlg & SkillEquipScreen::kDialogBits, 0);
   }
@@ -88,6 +100,28 @@ TEST_F(SkillSlotsTest, BuyingWithExactlyThepriceOpensTheSlotForEverySave) {
   // Another save slot's game: the slot is open there too.
   clear();
   EXPECT_EQ(locks(1)[4], 0);
+}
+
+// The system record cannot be written (a folder stands where it goes): the
+// purchase keeps its points and the slot stays closed, now and at the next
+// start, and the notice says so.
+TEST_F(SkillSlotsTest, PurchaseThatCannotBeStoredSpendsNothing) {
+  namespace fs = std::filesystem;
+  const fs::path sys_record = fs::path(t.g().device.mem_path) / "savedata0";
+  fs::remove(sys_record);
+  fs::create_directory(sys_record);
+  points(150);
+  buy(1, 7, "ＭＲＰは使われていません");
+  EXPECT_EQ(balance(), 150);
+  EXPECT_EQ(gl().sys_save[sys::kExtraSkillSlot1 + 1], 0);
+  EXPECT_EQ(gl().shop_item_list[4], 2) << "the row still offers the purchase";
+  // Once the record can be written again, the purchase goes through.
+  fs::remove(sys_record);
+  buy(1, 7, "装備枠を開放しました。");
+  EXPECT_EQ(balance(), 50);
+  std::array<int8_t, 256> sys{};
+  ASSERT_EQ(t.g().device.getRecord(0, sys, 256), 256);
+  EXPECT_EQ(sys[sys::kExtraSkillSlot1 + 1], 1);
 }
 
 TEST_F(SkillSlotsTest, TooFewPointsOrCancelChangeNothing) {
