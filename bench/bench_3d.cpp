@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/model.h"
 #include "platform/particles.h"
+#include "tables/monster_model_names.h"
 #ifdef MH_HAVE_SDL
 #include "platform/sdl/sdl_platform.h"
 #endif
@@ -49,13 +50,22 @@ struct BattleScene {
     cam->camera = std::make_unique<plat::Camera>();
     cam->camera->orthographic = false;
     cam->transform.position = {0, 1.5f, -6.f};
-    const char* names[] = {"cha/cha00", "cha/cha01", "cha/cha02", "cha/cha03", "mon/mon03",
-                           "mon/mon04", "mon/mon05", "mon/mon06", "mon/boss26"};
+    // Four party members, four monsters and the first boss, by the names
+    // the battle loads them by.
+    const std::string names[] = {"cha/cha00",
+                                 "cha/cha01",
+                                 "cha/cha02",
+                                 "cha/cha03",
+                                 MonsterModelNames::model(3),
+                                 MonsterModelNames::model(4),
+                                 MonsterModelNames::model(5),
+                                 MonsterModelNames::model(6),
+                                 MonsterModelNames::model(MonsterModelNames::kBossFirst)};
     int i = 0;
-    for (const char* name : names) {
+    for (const std::string& name : names) {
       auto model = plat::Model::load(p.resources(), name);
       if (!model) {
-        error = std::string("no ") + name + " model: build the mh_assets target first";
+        error = "no " + name + " model: build the mh_assets target first";
         return;
       }
       plat::SceneObject* f = model->instantiate(scene);

@@ -124,6 +124,9 @@ class Model {
   std::vector<ClipPtr>& edit_clips() { return clips_; }
   void set_name(std::string n) { name_ = std::move(n); }
 
+  // Models alive in the process (templates; instances are scene objects).
+  static long live() noexcept { return LiveCount<Model>::live(); }
+
  private:
   static std::shared_ptr<Model> from_glb_checked(std::span<const uint8_t> bytes, const std::string& name,
                                                  std::string* error);
@@ -133,6 +136,7 @@ class Model {
   std::vector<SkinPart> skins_;
   std::vector<MaterialRef> materials_;
   std::vector<ClipPtr> clips_;
+  [[no_unique_address]] LiveCount<Model> counted_;
 };
 using ModelPtr = std::shared_ptr<const Model>;
 

@@ -18,6 +18,7 @@
 //
 // Coordinates are left-handed: +X right, +Y up, +Z away from a camera that
 // has no rotation (cameras look along their object's local +Z).
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -63,6 +64,21 @@ struct Rgba8 {
   }
 };
 
+// Counts the objects of a kind alive in the process, for the memory tests
+// and benchmarks: a member of the kind counted (copies count too).
+template <class Kind>
+class LiveCount {
+ public:
+  LiveCount() noexcept { n_.fetch_add(1, std::memory_order_relaxed); }
+  LiveCount(const LiveCount&) noexcept : LiveCount() {}
+  LiveCount& operator=(const LiveCount&) noexcept = default;
+  ~LiveCount() { n_.fetch_sub(1, std::memory_order_relaxed); }
+  static long live() noexcept { return n_.load(std::memory_order_relaxed); }
+
+ private:
+  static inline std::atomic<long> n_{0};
+};
+
 // A texture owned by the back-end. Pixels are RGBA8, rows top to bottom.
 struct Texture {
   int width = 0;
@@ -72,6 +88,8 @@ struct Texture {
   uint32_t native = 0;           // back-end handle (GL texture name), 0 = not uploaded
   uint64_t generation = 0;       // bumped whenever pixels change
   bool repeat = false;           // wrap uv outside 0..1 (scrolled and flip-book textures); else clamp
+  [[no_unique_address]] LiveCount<Texture> counted;  // Texture::live()
+  static long live() noexcept { return LiveCount<Texture>::live(); }
 };
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -227,6 +245,13 @@ class SceneObject {
   // This object and all its descendants, the object first, depth first in
   // child order (the order instantiation gives: the model's node order).
   std::vector<SceneObject*> hierarchy(bool active_only = false);
+  // Calls f on each object of hierarchy() in its order, without building
+  // the list (per-frame work: recolouring a figure, relayering it).
+  template <class F>
+  void for_each_in_hierarchy(F&& f) {
+    f(this);
+    for (SceneObject* c : children) c->for_each_in_hierarchy(f);
+  }
   // The first object of hierarchy() with that name, or nullptr.
   SceneObject* find_in_hierarchy(const std::string& n);
 };

@@ -119,7 +119,7 @@ plat::SceneObject* find_in_hierarchy(plat::SceneObject* o, const std::string& na
 }
 
 void set_layer_recursive(plat::SceneObject* o, int layer) {
-  for (plat::SceneObject* n : hierarchy(o)) n->layer = layer;
+  if (o) o->for_each_in_hierarchy([layer](plat::SceneObject* n) { n->layer = layer; });
 }
 
 glm::quat look_rotation(glm::vec3 dir, glm::vec3 up) {

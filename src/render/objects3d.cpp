@@ -141,6 +141,10 @@ void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
   }
   if (idx >= 0 && idx < kTemplateSlots) {
     if (const auto& t = gobj3d_tbl[static_cast<size_t>(idx)]) {
+      // The slot's new instance takes the place of the one it held (a
+      // battle loads its party again into the slots the last one used):
+      // the old one leaves the scene with its pieces.
+      release_instance(obj_idx);
       cobj_data_obj[static_cast<size_t>(obj_idx)] = efe::host::instantiate_model(g, *t);
     }
   }
@@ -148,6 +152,20 @@ void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
   cobj_data_del_flg[s] = false;
   cobj_ani_tim[s] = cobj_ani_st[s] = cobj_ani_stop[s] = 0;
   cobj_ani_loop_flg[s] = false;
+}
+
+void Objects3D::release_instance(int obj_idx) {
+  plat::SceneObject*& held = cobj_data_obj[static_cast<size_t>(obj_idx)];
+  if (!held) return;
+  if (efe_obj_alive(held)) {
+    // A slot whose object hangs under this one (a shadow on its node) goes
+    // with it.
+    const std::vector<plat::SceneObject*> sub = efe::host::hierarchy(held);
+    for (plat::SceneObject*& o : cobj_data_obj)
+      if (o && &o != &held && std::find(sub.begin(), sub.end(), o) != sub.end()) o = nullptr;
+    efe_obj_destroy(held);
+  }
+  held = nullptr;
 }
 
 void Objects3D::obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname) {

@@ -80,6 +80,9 @@ class Objects3D {
   void makeModelObject(int no, const std::string& name);
   int fbx_read_chk(const std::string& fname) const;
   void fbx_data_read(int obj_idx, const std::string& fname);
+  // Takes object slot obj_idx's instance out of the scene (with the slots
+  // of the objects under it) and empties the slot.
+  void release_instance(int obj_idx);
   void obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname);
   static int tex_name_to_no(const std::string& name);
   void set_material(int cobj_num, int tex_num, int dblend, int flg, int reset_mode);

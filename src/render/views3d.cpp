@@ -226,20 +226,20 @@ void Objects3D::M_postRotate(int cobj_num, float x, float y, float z) {
 
 void Objects3D::g3d_col_set_sub(plat::SceneObject* obj, plat::Color col) {
   if (!obj) return;
-  for (plat::SceneObject* n : efe::host::hierarchy(obj)) {
-    if (!n->renderer) continue;
+  obj->for_each_in_hierarchy([&col](plat::SceneObject* n) {
+    if (!n->renderer) return;
     for (auto& m : n->renderer->materials)
       if (m) m->color = col;
-  }
+  });
 }
 
 void Objects3D::g3d_col_set_sub2(plat::SceneObject* obj, plat::Color col, const std::string& ren_name) {
   if (!obj) return;
-  for (plat::SceneObject* n : efe::host::hierarchy(obj)) {
-    if (!n->renderer || n->name != ren_name) continue;
+  obj->for_each_in_hierarchy([&col, &ren_name](plat::SceneObject* n) {
+    if (!n->renderer || n->name != ren_name) return;
     for (auto& m : n->renderer->materials)
       if (m) m->color = col;
-  }
+  });
 }
 
 void Objects3D::g3d_col_set(int gobj_idx, plat::Color col) { g3d_col_set_sub(cobj(gobj_idx), col); }

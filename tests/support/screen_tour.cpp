@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "battle/battle_phase_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kQuestBoardShop = 6;  // the town's clerk asks for the quest board
 constexpr int kClerk = 2, kSmith = 12, kShopkeeper = 15;
-constexpr int kMeadows = 4, kCave = 5;  // field numbers
+constexpr int kTown = 2, kMeadows = 4, kCave = 5;  // field numbers
 constexpr int kCraftingGame = 13, kNameInputGame = 4, kGameRunning = 3;  // the message game of the crafting bench, running
 
 }  // namespace
@@ -553,6 +554,156 @@ bool to_cave(Player& p) {
     return false;
   p.frames(60);
   return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kCave;
+}
+
+// ---- the long session ----------------------------------------------------------------
+
+namespace {
+
+bool in_battle_command(Player& p) {
+  const GameLib& l = p.gl();
+  return l.gamPha == pha::kBattle && l.btl_pha == bpha::kTurn;
+}
+
+}  // namespace
+
+bool meet_monsters(Player& p) {
+  if (!p.field_free() || p.gl().scr_hensu[hensu::kFieldMap] != kMeadows) return false;
+  auto met = [&p] { return p.gl().gamPha != pha::kField; };
+  auto cockpit = [&p] { return p.until(900, [&p] { return in_battle_command(p); }); };
+  // Into the tall grass south of the path (columns 24 to 35, rows 34 to 43).
+  const int hx = hero_cell_x(p), hy = hero_cell_y(p);
+  if (hx < 24 || hx > 35 || hy < 34 || hy > 43) {
+    if (!walk_to(p, 30, 28) || !walk_to(p, 30, 38)) return met() && cockpit();
+    if (met()) return cockpit();
+  }
+  // To and fro across it, a few cells each way.
+  for (int leg = 0; leg < 200; ++leg) {
+    const char* key = leg % 2 == 0 ? "right" : "left";
+    p.press(key, 20);
+    if (p.until(28, met)) {
+      p.release(key);
+      return cockpit();
+    }
+  }
+  return false;
+}
+
+bool to_battle(Player& p) {
+  if (!to_meadows(p) || !meet_monsters(p)) return false;
+  // Past a tutorial chart, to the cockpit's first command.
+  for (int i = 0; i < 10 && p.gl().btl_pha == bpha::kChart; ++i) {
+    p.press("a");
+    p.until(20, [&p] { return in_battle_command(p); });
+  }
+  if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
+  p.frames(10);
+  return in_battle_command(p);
+}
+
+bool to_target_select(Player& p) {
+  if (!to_battle(p)) return false;
+  p.press("a");
+  if (!p.until(60, [&p] { return p.gl().btl_pha == bpha::kTargetEnemy; })) return false;
+  p.frames(10);
+  return p.gl().btl_pha == bpha::kTargetEnemy;
+}
+
+bool to_battle_attack(Player& p) {
+  if (!to_target_select(p)) return false;
+  p.press("a");
+  return p.until(60, [&p] { return p.gl().btl_pha == bpha::kAction; });
+}
+
+bool to_battle_result(Player& p) {
+  if (!to_battle(p)) return false;
+  for (int i = 0; i < 400 && p.gl().btl_pha != bpha::kResult; ++i) {
+    p.press("a");
+    p.until(20, [&p] { return p.gl().btl_pha == bpha::kResult; });
+  }
+  p.frames(20);
+  return p.gl().gamPha == pha::kBattle && p.gl().btl_pha == bpha::kResult;
+}
+
+Ending fight(Player& p) {
+  for (int f = 0; f < 20000; f += 20) {
+    const GameLib& l = p.gl();
+    if (l.gamPha == pha::kGameOver && l.genCnt >= 0) {
+      p.frames(60);
+      return Ending::Lost;
+    }
+    if (l.gamPha == pha::kField && p.field_free()) return Ending::Won;
+    p.press("a");
+    p.frames(20);
+  }
+  return Ending::Stuck;
+}
+
+bool retry(Player& p) {
+  if (p.gl().gamPha != pha::kGameOver) return false;
+  for (const char* key : {"down", "a", "up", "a"}) {
+    p.press(key);
+    p.frames(20);
+  }
+  return p.until(900, [&p] { return in_battle_command(p); });
+}
+
+void rest(Player& p) {
+  gameSystem& g = p.g();
+  GameLib& l = p.gl();
+  for (int k = 0; k < 6; ++k) {
+    const int c = l.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + k)];
+    if (c < 0) continue;
+    const int32_t full = g.core.sint_get2(l, l.scr_hensu, hensu::kHpLevelLow + c, hensu::kHpLevelHigh + c);
+    g.core.sint_set2(l, l.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, full);
+  }
+}
+
+bool give_up(Player& p) {
+  if (p.gl().gamPha != pha::kGameOver) return false;
+  // "Return to the title", "Yes"; then Continue, the title's first row.
+  for (const char* key : {"up", "a", "up", "a"}) {
+    p.press(key);
+    p.frames(20);
+  }
+  if (!p.until(900, [&p] { return p.gl().gamPha == pha::kTitleMenu && p.gl().fade_cnt == 0; })) return false;
+  p.tap(480, 320);
+  if (!p.until(60, [&p] { return p.gl().logo_cnt == -1; })) return false;
+  p.frames(30);
+  p.tap(160, 430);
+  if (!p.until(1200, [&p] { return p.field_free(); })) return false;
+  p.frames(30);
+  const int map = p.gl().scr_hensu[hensu::kFieldMap];
+  if (map == kMeadows) return true;
+  return map == kTown && walk(p, {{31, 24}, {38, 24}, {45, 24}, {52, 24}, {59, 24}}) &&
+         walk_out(p, "right", kMeadows) && (p.frames(60), p.field_free());
+}
+
+bool grind(Player& p, int battles, Tally& tally, const std::function<void(const Tally&)>& after) {
+  bool in_battle = in_battle_command(p);
+  int lost_in_row = 0;
+  while (tally.battles < battles) {
+    if (!in_battle) rest(p);
+    if (!in_battle && !meet_monsters(p)) return false;
+    const Ending e = fight(p);
+    if (e == Ending::Stuck) return false;
+    ++tally.battles;
+    ++(e == Ending::Won ? tally.won : tally.lost);
+    lost_in_row = e == Ending::Won ? 0 : lost_in_row + 1;
+    if (after) after(tally);
+    in_battle = false;
+    if (e == Ending::Won) {
+      p.frames(30);
+    } else if (lost_in_row == 1) {
+      // A lost battle is tried again once; lost twice, the player takes
+      // the game up again from where it was last kept.
+      if (!retry(p)) return false;
+      in_battle = true;
+    } else if (!give_up(p)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 const std::vector<Screen>& screens() {

@@ -98,6 +98,41 @@ bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the we
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 
+// ---- the long session: the meadows' battles one after another, as a
+// player grinds levels (the memory test and the long-session benchmark)
+bool to_battle(Player& p);         // to_meadows, meet_monsters, past the chart: the cockpit's first command
+bool to_target_select(Player& p);  // the cockpit's attack: the cursor on a monster
+bool to_battle_attack(Player& p);  // the target taken: the attack plays, its effect and damage numbers
+bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
+// Walks to and fro in the meadows' tall grass (the party free on the
+// meadows) until monsters appear and the battle's first command waits.
+bool meet_monsters(Player& p);
+enum class Ending { Won, Lost, Stuck };
+// Fights the battle that is up with the decide key (attack, the target
+// the cursor offers, the victory and the results) until the party stands
+// free on the field again (Won) or the game-over menu is up (Lost).
+Ending fight(Player& p);
+// From the game-over menu, "Retry this battle from the beginning" and
+// "Yes": the battle again, from its first command.
+bool retry(Player& p);
+// From the game-over menu, "Return to the title", "Yes", Continue, and on
+// to the meadows when the game was kept in the town.
+bool give_up(Player& p);
+// The party's HP back to full, as a rest at the inn gives it (the session
+// stands for the walk there: it is not the path under test).
+void rest(Player& p);
+// Counts of a session's battles.
+struct Tally {
+  int battles = 0, won = 0, lost = 0;
+};
+// Plays battles on the meadows until `battles` were fought (a retried
+// battle counts again; a battle lost twice gives up to the title and
+// Continue, and back to the meadows), the party rested before each new
+// one, calling
+// after(tally) after each one ends; false when the way got stuck. The
+// party starts free on the meadows.
+bool grind(Player& p, int battles, Tally& tally, const std::function<void(const Tally&)>& after = {});
+
 struct Screen {
   const char* name;
   bool (*reach)(Player&);

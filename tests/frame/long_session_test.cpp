@@ -1,0 +1,55 @@
+// A long session keeps what it holds flat: the meadows' battles one after
+// another (walk, fight, a lost one retried), and after twenty of them the
+// game holds as many textures, models and scene objects as after two.
+// What a battle loads takes the place of what the battle before it
+// loaded, and the field's pictures come back into the slots they had.
+// The memory this stands for is measured by the long-session benchmark
+// (bench/long_session_bench.cpp).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/phases.h"
+#include "platform/model.h"
+#include "platform/scene.h"
+#include "support/screen_tour.h"
+
+namespace {
+
+// The most of each kind held at the counts taken.
+struct Held {
+  int counts = 0;
+  long textures = 0, models = 0, objects = 0;
+  void take(tour::Player& p) {
+    ++counts;
+    textures = std::max(textures, plat::Texture::live());
+    models = std::max(models, plat::Model::live());
+    objects = std::max(objects, static_cast<long>(p.game.platform.scene().objects().size()));
+  }
+};
+
+TEST(LongSessionTest, TwentyBattlesHoldWhatTwoHold) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_meadows(p));
+  // Counted back on the field after a won battle, where every session
+  // stands alike (what the field shows for a while, a banner or a notice,
+  // comes and goes: the most held over a few battles is compared).
+  Held early, late;
+  tour::Tally tally;
+  ASSERT_TRUE(tour::grind(p, 20, tally, [&](const tour::Tally& t) {
+    if (p.gl().gamPha == pha::kGameOver) return;
+    if (t.battles >= 2 && t.battles <= 5) early.take(p);
+    if (t.battles >= 15) late.take(p);
+  })) << "the session got stuck after " << tally.battles << " battles";
+  ASSERT_GE(early.counts, 2);
+  ASSERT_GE(late.counts, 2) << "too few battles won to compare";
+  // A picture or object shown for a while (a banner, a notice, what the
+  // title's Continue brings up) may be there at one count and not at
+  // another; what a battle leaves behind grows with every battle (before
+  // the mend, twelve scene objects a battle).
+  EXPECT_LE(late.textures, early.textures + 2);
+  EXPECT_LE(late.models, early.models);
+  EXPECT_LE(late.objects, early.objects + 2);
+}
+
+}  // namespace
