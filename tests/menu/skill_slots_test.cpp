@@ -55,7 +55,7 @@ class SkillSlotsTest : public PartyTest {
       t.g().render.req_init();
       t.g().render.g2d_req_init(1.0f);
       t.g().render.font_str_req_dict.clear();
-      menu().skill_soubi.draw(gl());
+      sc().skill_soubi.draw(gl());
       for (const DrawnGlyph& g : queued_glyphs(t.g().render)) drawn += g.ch;
       EXPECT_NE(drawn.find(notice), std::string::npos) << drawn;
     }
