@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -161,7 +162,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
     b.btl_moji_disp(gl);
   }
   step("cock_disp");
-  g.menu.cock_disp(gl);
+  g.hooks.frame_overlay->cock_disp(gl);
   g.menu.cock_waku_draw(gl, 1);
   if (gl.btl_pha == bpha::kChart) {
     step("btl_chart_draw");

@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "field/field.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -270,7 +271,7 @@ void FieldFrame::paint_scr(GameLib& gl) {
   if (gl.scr_hensu[hensu::kFieldMap] <= 0) g.field.world_point_draw(gl);
   else g.field.gctrl_v2_ctrl_draw(gl);
   if (g.script.msg_game_ctrl(gl) == 0) {
-    g.menu.cock_disp(gl);
+    g.flow.compositor.cock_disp(gl);
     return;
   }
   auto effects = [&]() {
@@ -281,10 +282,10 @@ void FieldFrame::paint_scr(GameLib& gl) {
     g.shared_data.draw_counter = 0;
   };
   if (gl.mnuFlg != 0) {
-    g.menu.cock_disp(gl);
+    g.flow.compositor.cock_disp(gl);
     effects();
   } else {
     effects();
-    g.menu.cock_disp(gl);
+    g.flow.compositor.cock_disp(gl);
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The top floor: the game flow (subsystem 1's top). Flow holds system
-// initialisation, the game step and its paint, the phase dispatcher with its
-// table, every phase body and the new game; the field frame (the field
-// phase's body) is a part of it. The frame driver (gsys.h) runs it, and the
+// The top floor: the game flow. Flow holds system initialisation, the game
+// step and its paint with the frame's overlay compositor (compositor.h), the
+// phase dispatcher with its table, every phase body and the new game; the
+// field frame (the field phase's body) is a part of it. The frame driver (gsys.h) runs it, and the
 // game object is built here (game_system.cpp). It calls every subsystem and
 // nothing below includes it; app/ stands above it.
 //
@@ -40,44 +40,38 @@
 //
 // ---- The hooks: where a lower floor runs a higher one's step
 // Each is installed once by the game object's builder (game_system.cpp)
-// before the first frame; the first six are core/hooks.h's.
-//   held_warp_place   render -> field. The closing wipe's end carries out the
-//                     player's placement the field held back while it closed
-//                     (Field::chara_worp); the renderer runs the wipe.
-//   field_events      field -> script. A talk, a step, a switch or a
-//                     thinking character asks whether its event starts
-//                     (Scr_event_go_chk_sub, eve_msg_go_chk); the map load
-//                     prepares the map script it has read (scr_init) and
-//                     resets the message games' battle wait conditions; a
-//                     scripted move's route point makes its sound and its
-//                     guarded flag and variable writes.
-//   message_overlay   menu -> script. The overlay compositor's pass draws the
-//                     scripts' parts in its fixed order: the help window,
-//                     the map-name banner, the ticker, the history, the
-//                     message page and its speaker, the portraits.
-//   field_overlay     menu -> field. The compositor draws the mini map
-//                     again above the script's tint, and the dialog box
-//                     keeps the field's on-screen pad drawn under it; the
-//                     record screen counts the game's treasure boxes; the
-//                     bestiary's appearance map shows the world map overview.
-//   settings_follow   menu -> field, script. The options screen's movement
-//                     mode drops the field's tap-to-move target, and its
-//                     text speed reaches the message engine.
-//   battle            party, menu, field, script -> battle. A monster's row
-//                     into the monster work (hunts, traps), whether a party
-//                     member is a chosen target (the party panels), a
-//                     combatant's action-queue place and its removal (a
-//                     text code), the EN gauge, the enemy window and the
-//                     result screen that the compositor draws; the party
-//                     counts, item check, first target, actor reset and
-//                     return stack behind the battle's item and skill lists.
+// before the first frame; core/hooks.h holds twelve methods, and each exists
+// because a lower floor must run the higher one's step inside its own work.
+//   held_warp_place   render -> field (1). The closing wipe's end carries
+//                     out the player's placement the field held back while
+//                     it closed (Field::chara_worp); the renderer runs the
+//                     wipe, so the placement happens inside its step.
+//   field_events      field -> script (7). A talk, a step, a switch or a
+//                     thinking character asks, inside the field's own
+//                     step, whether its event starts (Scr_event_go_chk_sub,
+//                     eve_msg_go_chk); the map load prepares the map script
+//                     it has just read (scr_init) and resets the message
+//                     games' battle wait conditions; a scripted move's
+//                     route point makes its sound and its guarded flag and
+//                     variable writes as the character reaches it.
+//   frame_overlay     battle, menu -> game (2). The battle's frame runs the
+//                     overlay pass between its stage and its chart
+//                     (cock_disp), and the dialog box draws what lies
+//                     beneath it, the pass included, before its own box
+//                     (dialog_underlay); the compositor is on this floor.
+//   battle            party, field, script -> battle (2). A quest board's
+//                     hunt and a trap's catch load their monster's row into
+//                     the monster work while they are chosen (monster_set);
+//                     a message game's text code moves a combatant in the
+//                     action queue, taking it out of its place first
+//                     (que_chr_remove).
 //   save hooks        device -> party, menu, script (device/game_save.h,
 //                     Device::set_save_hooks). A save or a load asks for the
 //                     quests and items, the special characters, the notices,
 //                     the history and the members' names.
 //   Handed down with a call rather than installed: the trap records
-//   (screens/trap_screen.h, TrapScreen::Records), which the field hands
-//   the menu's trap screen with each frame of its control.
+//   (screens/trap_screen.h, TrapScreen::Records), which the trap menu's
+//   opening hands the trap screen with each frame of its control.
 //
 // How it grows: this header lists the entry points the frame driver and the
 // tests call. The phase bodies go in sources of their own, one file per
@@ -90,6 +84,7 @@
 #include <functional>
 #include <span>
 
+#include "game/compositor.h"
 #include "game/field_frame.h"
 
 class gameSystem;
@@ -97,7 +92,10 @@ struct GameLib;
 
 class Flow : public FieldFrame {
  public:
-  explicit Flow(gameSystem& g) : FieldFrame(g), g(g) {}
+  explicit Flow(gameSystem& g) : FieldFrame(g), compositor(g), g(g) {}
+
+  // The frame's overlay compositor (compositor.h).
+  Compositor compositor;
 
   // ---- system initialisation
   void game_sys_init();

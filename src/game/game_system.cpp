@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "game/compositor.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -60,57 +61,15 @@ class GameFieldEvents final : public FieldEvents {
   Script& s;
 };
 
-// The event scripts' parts of the overlay.
-class GameMessageOverlay final : public MessageOverlay {
+// The frame's overlay pass, for the battle's frame and the dialog box.
+class GameFrameOverlay final : public FrameOverlay {
  public:
-  explicit GameMessageOverlay(Script& s) : s(s) {}
-  void procSetumeiWinCtrl(GameLib& gl) override { s.procSetumeiWinCtrl(gl); }
-  void map_name_ctrl(GameLib& gl) override { s.map_name_ctrl(gl); }
-  void top_msg_draw(GameLib& gl) override { s.top_msg_draw(gl); }
-  void rireki_draw(GameLib& gl) override { s.rireki_draw(gl); }
-  void scr_msg_code_set(GameLib& gl) override { s.scr_msg_code_set(gl); }
-  void scr_msg_draw(GameLib& gl) override { s.scr_msg_draw(gl); }
-  void scr_name_draw(GameLib& gl) override { s.scr_name_draw(gl); }
-  void msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
-                    int tere_type, int bup_cnt, int rgb_alpha) override {
-    s.msg_bup_draw(gl, x, y, bup_chr, base_ptn, face_type, mouth_type, tere_type, bup_cnt, rgb_alpha);
-  }
+  explicit GameFrameOverlay(Compositor& c) : c(c) {}
+  void cock_disp(GameLib& gl) override { c.cock_disp(gl); }
+  void dialog_underlay(GameLib& gl) override { c.dialog_underlay(gl); }
 
  private:
-  Script& s;
-};
-
-// The field's parts the menu draws again.
-class GameFieldOverlay final : public FieldOverlay {
- public:
-  explicit GameFieldOverlay(Field& f) : f(f) {}
-  void mini_map_draw(GameLib& gl) override { f.mini_map_draw(gl); }
-  void gctrl_v2_ctrl_draw(GameLib& gl) override { f.gctrl_v2_ctrl_draw(gl); }
-  void gchr_draw_chr(GameLib& gl, int idx, int x, int y, int pat, int alpha, int rgb_alpha, bool kage,
-                     int kage_ofy) override {
-    f.gchr_draw_chr(gl, idx, x, y, pat, alpha, rgb_alpha, kage, kage_ofy);
-  }
-  int chr_pat_get(const GameLib& gl, int image, int muki, int cnt) const override {
-    return f.chr_pat_get(gl, image, muki, cnt);
-  }
-  int get_box_data_cnt(GameLib& gl) override { return f.get_box_data_cnt(gl); }
-  void world_map_show_init(GameLib& gl) override { f.world_map_show_init(gl); }
-  void world_map_show(GameLib& gl) override { f.world_map_show(gl); }
-
- private:
-  Field& f;
-};
-
-// The settings the options screen changes that the field and the scripts take up.
-class GameSettingsFollow final : public SettingsFollow {
- public:
-  GameSettingsFollow(Field& f, Script& s) : f(f), s(s) {}
-  void ply_next_pos_init(GameLib& gl) override { f.ply_next_pos_init(gl); }
-  void txt_spd_chg(GameLib& gl) override { s.txt_spd_chg(gl); }
-
- private:
-  Field& f;
-  Script& s;
+  Compositor& c;
 };
 
 // What the floors below the battle ask of it.
@@ -118,31 +77,11 @@ class GameBattleServices final : public BattleServices {
  public:
   explicit GameBattleServices(Battle& b) : b(b) {}
   void monster_set(GameLib& gl, int tbl_idx, int spc) override { b.monster_set(gl, tbl_idx, spc); }
-  int target_set_chk(GameLib& gl, int p) override { return b.target_set_chk(gl, p); }
-  int que_tbl_pos_get(GameLib& gl, int slot) override { return b.que_tbl_pos_get(gl, slot); }
-  void btl_que_chr_del(GameLib& gl, int slot) override { b.btl_que_chr_del(gl, slot); }
-  void btl_chr_fbx_road_idx(GameLib& gl, int mode, int idx, int read_mode) override {
-    b.btl_chr_fbx_road_idx(gl, mode, idx, read_mode);
+  bool que_chr_remove(GameLib& gl, int slot) override {
+    if (b.que_tbl_pos_get(gl, slot) >= 12) return false;
+    b.btl_que_chr_del(gl, slot);
+    return true;
   }
-  void chr_btl_animation_all_stop(GameLib& gl, int chr, int non_ani_idx) override {
-    b.chr_btl_animation_all_stop(gl, chr, non_ani_idx);
-  }
-  void btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) override {
-    b.btl_animation_req(gl, chr, ani_idx, fade_time, mode);
-  }
-  void energy_gage_draw(GameLib& gl, int x, int y) override { b.energy_gage_draw(gl, x, y); }
-  void emy_stat_draw(GameLib& gl, int x, int y) override { b.emy_stat_draw(gl, x, y); }
-  void btl_draw_result(GameLib& gl) override { b.btl_draw_result(gl); }
-  int living_chr_get(GameLib& gl, int mode) override { return b.living_chr_get(gl, mode); }
-  int jyogai_chk(GameLib& gl, int mode) override { return b.jyogai_chk(gl, mode); }
-  int exp_up_item_use_chk(GameLib& gl, int item) override { return b.exp_up_item_use_chk(gl, item); }
-  void fast_tag_set(GameLib& gl, int mode) override { b.fast_tag_set(gl, mode); }
-  void fast_tag_set_sub(GameLib& gl, int mode, int sel_mode, int target) override {
-    b.fast_tag_set_sub(gl, mode, sel_mode, target);
-  }
-  void btl_alpha_pos_reset(GameLib& gl) override { b.btl_alpha_pos_reset(gl); }
-  void ret_btl_pha_push(GameLib& gl, int pha) override { b.ret_btl_pha_push(gl, pha); }
-  void ret_btl_pha_pop(GameLib& gl) override { b.ret_btl_pha_pop(gl); }
 
  private:
   Battle& b;
@@ -167,16 +106,12 @@ struct gameSystem::Parts {
         flow(g),
         save_hooks(g),
         field_events(script),
-        message_overlay(script),
-        field_overlay(field),
-        settings_follow(field, script),
+        frame_overlay(flow.compositor),
         battle_services(battle) {
     device.set_save_hooks(save_hooks);
     hooks.held_warp_place = [&f = field](GameLib& gl, int x, int y, int muki) { f.chara_worp(gl, x, y, muki); };
     hooks.field_events = &field_events;
-    hooks.message_overlay = &message_overlay;
-    hooks.field_overlay = &field_overlay;
-    hooks.settings_follow = &settings_follow;
+    hooks.frame_overlay = &frame_overlay;
     hooks.battle = &battle_services;
   }
   Hooks hooks;
@@ -193,9 +128,7 @@ struct gameSystem::Parts {
   Flow flow;
   GameSaveHooks save_hooks;
   GameFieldEvents field_events;
-  GameMessageOverlay message_overlay;
-  GameFieldOverlay field_overlay;
-  GameSettingsFollow settings_follow;
+  GameFrameOverlay frame_overlay;
   GameBattleServices battle_services;
 };
 

@@ -1,6 +1,7 @@
 // The battle chain, game over, world map, staff roll, clear notice,
 // introduction and pad set-up. Each battle phase runs its battle operation,
 // which sets the next phase itself.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -62,9 +63,18 @@ void Flow::battle_loading_sign(GameLib& gl) {
 
 // ---- phase 75: six passes of the now-loading sign, one party model each
 void Flow::phase_battle_loading(GameLib& gl) {
-  Render& r = g.render;
   g.render.game_btl_flg = true;
-  r.char_font_set(gl, 0x10);
+  {
+    // The party position being loaded: its model is read unless it stays
+    // loaded between screens (or the place is empty).
+    g.shared_data.cut_cen_idx = 0;
+    gl.cut_cen_data_flg = true;
+    const int idx = std::min<int>(gl.ply_fbx_load_idx, 5);
+    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
+    const int read_mode = (c == -1 || c < gl.sys_save[sys::kKeptPartyModels]) ? 1 : 2;
+    g.battle.btl_chr_fbx_road_idx(gl, 0, idx, read_mode);
+    gl.cut_cen_data_flg = false;
+  }
   battle_loading_sign(gl);
   const int before = gl.ply_fbx_load_idx++;
   g.battle.btl_chr_fbx_road_idx(gl, 0, before, 0);

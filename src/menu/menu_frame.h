@@ -50,10 +50,6 @@ class MenuFrame {
   int soft_all_chg_chk(GameLib& gl);
   void key_make(GameLib& gl) { (void)gl; }
 
-  // ---- overlay compositor (menu_frame_compositor.cpp)
-  void cock_disp(GameLib& gl);
-  int cock_wrt(GameLib& gl, int flg);
-
   // ---- dialog box and end dialog (menu_frame_dialog.cpp)
   void dialog(GameLib& gl, const std::string& bstr);
   void draw_end_dialog(GameLib& gl);
@@ -63,38 +59,16 @@ class MenuFrame {
     (void)gl, (void)title, (void)msg;
   }
 
-  // ---- menu parts the compositor and the dialog box hand over to, owned
-  // by their screens (menu_frame.cpp)
-  void menu_main_draw(GameLib& gl, int mode, int flg);  // the field main menu
-  // The item and skill use windows (item_use_window.cpp).
-  void item_use_window_draw(GameLib& gl);
-  void shop_window_draw(GameLib& gl);  // the shop window, or the quest board's
-  // The name input's screen (screens/name_input.h).
-  void name_input_draw(GameLib& gl, int input_mode);
-  // One frame of the open shop (or the quest board).
+  // ---- menu parts the compositor hands over to, owned by their screens
+  // One frame of the open shop (or the quest board; screens/screens.cpp).
   void select_shop_item(GameLib& gl, int mode);
-  void menu_gousei_draw(GameLib& gl);  // the crafting screen
   // The party's status rows of the battle panel (party_panels.cpp).
   void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);
-
-  // ---- operations of the floors above the menu that the compositor and the
-  // dialog box call; each is reached through a hook of the game
-  // (core/hooks.h), since the field and the battle stand above the menu.
-  void mini_map_draw(GameLib& gl);       // the field's mini map in the compositor's pass
-  void gctrl_v2_ctrl_draw(GameLib& gl);  // the field's on-screen pad under the dialog box
-  // The battle panel's EN gauge and enemy window and the result screen (the
-  // battle's, through its hook).
-  void energy_gage_draw(GameLib& gl, int x, int y);
-  void emy_stat_draw(GameLib& gl, int x, int y);
-  void btl_draw_result(GameLib& gl);
   // The battle's item list or skill list, whichever is open (battle_lists.cpp).
   void btl_skill_item_menu(GameLib& gl);
 
  private:
   gameSystem& g;
-  void battle_panel_draw(GameLib& gl);
-  void bust_ups_draw(GameLib& gl);
-  void script_tint(GameLib& gl);
   void dialog_draw(GameLib& gl);
   void end_dialog_draw(GameLib& gl);
   void end_dialog_decide(GameLib& gl, int k);

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
+#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -88,13 +89,9 @@ void MenuFrame::dialog_draw(GameLib& gl) {
     return;
   }
 
-  // What lies beneath stays drawn: the field's pad, the open menu, the shop
-  // and whatever the caller asked for.
-  if (gl.gamPha == pha::kField) gctrl_v2_ctrl_draw(gl);
-  if (gl.mnuFlg != 0) gl.cptDrw |= gl.mnuFlg;
-  if (gl.scr_hensu[hensu::kShopRequest] != 0) select_shop_item(gl, 0);
-  if (gl.dlgDrwFlg != 0) gl.cptDrw |= gl.dlgDrwFlg;
-  cock_disp(gl);
+  // What lies beneath stays drawn (the field's pad, the open menu, the shop
+  // and the frame's overlay): the top floor's compositor draws it.
+  g.hooks.frame_overlay->dialog_underlay(gl);
 
   switch (gl.dialogFlg) {
     case 2:

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_system.h"
-#include "core/hooks.h"
 #include "menu/menu.h"
 #include "render/effect_host.h"
 #include "render/render.h"
@@ -24,17 +23,6 @@ void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::q
   r.g3d_req(obj);
   r.req_flush(1);
   r.g2d_req_init(1);
-}
-
-void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale) {
-  Render& r = g.render;
-  r.SetTexture(gl, chr);
-  r.M_postScale(chr, scale, scale, scale);
-  r.M_postTranslate2(chr, 0, 0, 0);
-  if (BattleServices* b = g.hooks.battle) {
-    b->chr_btl_animation_all_stop(gl, chr, -1);
-    b->btl_animation_req(gl, chr, 0, 0.f, 0);
-  }
 }
 
 PreviewCamera preview_camera() {

@@ -14,10 +14,6 @@ void draw_model_preview(Render& r, plat::SceneObject* obj, glm::vec3 cam, glm::q
 
 class gameSystem;
 struct GameLib;
-// A battle model kept loaded, readied for a menu preview: dressed in what
-// the preview fields hold, scaled, placed at the origin and resting in its
-// first battle clip.
-void rest_kept_model(gameSystem& g, GameLib& gl, int chr, float scale);
 
 // A monster's preview, from the bestiary work loaded for it
 // (zukan_monster_dat_tbl): its model and colour picture into object slot

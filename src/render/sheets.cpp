@@ -372,17 +372,8 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
     app_image_load();
     menu_bup_img_set(gl);
   }
-  if (flg & 0x10) {
-    g.shared_data.cut_cen_idx = 0;
-    gl.cut_cen_data_flg = true;
-    // The party position being loaded: its model is read unless it stays
-    // loaded between screens (or the place is empty).
-    const int idx = std::min<int>(gl.ply_fbx_load_idx, 5);
-    const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
-    const int read_mode = (c == -1 || c < gl.sys_save[sys::kKeptPartyModels]) ? 1 : 2;
-    if (g.hooks.battle) g.hooks.battle->btl_chr_fbx_road_idx(gl, 0, idx, read_mode);
-    gl.cut_cen_data_flg = false;
-  }
+  // Bit 0x10, the party model of the battle loading's pass, is loaded by
+  // that phase itself (game/phase_battle.cpp), which owns the battle call.
   if (flg & 2) {
     // Each image number's pattern word: column 0 of the field character
     // table; the party leader walks with the first member's row.

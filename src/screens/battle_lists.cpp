@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/battle.h"
 #include "battle/battle_phase_state.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -64,22 +65,22 @@ static void battle_tab_switch(gameSystem& g, GameLib& gl, int t) {
 // The decided entry: the actor's skill and the target choice, when it can
 // be paid and has something to do.
 static void battle_skill_choice(gameSystem& g, GameLib& gl, bool by_key) {
-  BattleServices* b = g.hooks.battle;
+  Battle& b = g.battle;
   const int n = gl.have_item_list_max;
-  if (b == nullptr || n <= 0) return;
+  if (n <= 0) return;
   const int s = gl.have_item_list[static_cast<size_t>(std::clamp(gl.itemIdx, 0, n - 1))];
   const auto* row = skill_row(s);
   if (row == nullptr) return;
   // A revival waits for someone to revive.
-  if ((*row)[8] == kReviveEffect && b->living_chr_get(gl, 0) + b->jyogai_chk(gl, 0) == gl.btl_ply_max) return;
+  if ((*row)[8] == kReviveEffect && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max) return;
   const int a = actor_of(gl);
   gl.skillIdxSta = s;
-  b->ret_btl_pha_push(gl, gl.btl_pha);
+  b.ret_btl_pha_push(gl, gl.btl_pha);
   gl.selUse = 0;
   gl.btl_com_dat = bcom::kMagic;
   if (a < 0 || a >= static_cast<int>(gl.btl_chr_flg.size()) ||
       g.menu.skill_use_chk(gl, member_of(gl, a), s, g.party.get_btl_chr_sp_write(gl, a), 1) != 0) {
-    b->ret_btl_pha_pop(gl);  // too dear: the list stays
+    b.ret_btl_pha_pop(gl);  // too dear: the list stays
     return;
   }
   g.device.snd_req_sub(kSndDecide, 1);
@@ -93,11 +94,11 @@ static void battle_skill_choice(gameSystem& g, GameLib& gl, bool by_key) {
   const int kind = (*row)[2];
   if ((kind == kAllyKinds[0] || kind == kAllyKinds[1]) && (*row)[3] != kOwnSideRange) {
     gl.btl_pha = bpha::kTargetAlly;
-    b->fast_tag_set(gl, 0);
-    b->btl_alpha_pos_reset(gl);
+    b.fast_tag_set(gl, 0);
+    b.btl_alpha_pos_reset(gl);
   } else {
     gl.btl_pha = bpha::kTargetEnemy;
-    b->fast_tag_set(gl, 1);
+    b.fast_tag_set(gl, 1);
   }
   if (by_key) gl.tap_key_select = true;
 }

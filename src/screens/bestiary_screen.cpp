@@ -1,9 +1,11 @@
+#include "field/field.h"
 #include "screens/bestiary_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/driver_work.h"
@@ -133,7 +135,7 @@ void BestiaryScreen::preview_request(GameLib& gl, bool moved) {
     return;
   }
   gl.zukan_monster_group_tbl[0] = static_cast<int16_t>(mon);
-  if (BattleServices* b = g.hooks.battle) b->monster_set(gl, mon | 0x8000, 0);
+  g.battle.monster_set(gl, mon | 0x8000, 0);
   gl.genCnt = kPreviewFrames;
   if (moved && Party::bestiary_monster(mon))
     g.core.byte_bit_set(gl, gl.scr_flg, flg::kBestiaryBits, flg::kBestiaryBytes, 2 * mon + 1, 1);
@@ -332,7 +334,7 @@ void BestiaryScreen::draw(GameLib& gl) {
   draw_buttons(gl, map_open);
   m.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max<int>(gl.have_item_list_max, 5) * kRowPitch - 370, kRowPitch,
                          gl.itemIdxSta * kRowPitch);
-  if (map_open && g.hooks.field_overlay != nullptr) g.hooks.field_overlay->world_map_show(gl);
+  if (map_open) g.field.world_map_show(gl);
 }
 
 void BestiaryScreen::draw_rows(GameLib& gl) {
@@ -370,7 +372,7 @@ void BestiaryScreen::draw_buttons(GameLib& gl, bool map_open) {
 // ---------------------------------------------------------------- the appearance map
 
 void BestiaryMapScreen::init(GameLib& gl) {
-  if (g.hooks.field_overlay != nullptr) g.hooks.field_overlay->world_map_show_init(gl);
+  g.field.world_map_show_init(gl);
   gl.genFlg = 0;
   gl.selOpt = 0;
   gl.genCnt = 3;

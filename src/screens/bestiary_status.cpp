@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
@@ -62,7 +63,7 @@ void Menu::zukan_emy_status_draw(GameLib& gl, int mon, int x, int y, int mode) {
   Render& r = g.render;
   const bool ja = g.japan;
   BestiarySheetText& t = g.screens.zukan_sheet;
-  if (mon != -1 && g.hooks.battle != nullptr) g.hooks.battle->monster_set(gl, mon | 0x8000, 0);
+  if (mon != -1) g.battle.monster_set(gl, mon | 0x8000, 0);
   const int L = mon >= 0 ? g.party.monster_zukan_info(gl, mon) : 0;
   const int y1 = y + 8, y2 = y + 30, y3 = y + 50, y4 = y + 70;
   auto put = [&](std::string_view s, int px, int py, int32_t col) {

@@ -19,6 +19,7 @@
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "screens/kept_model.h"
 #include "tables/battle_data_tables.h"
 #include "tables/item_tables.h"
 #include "tables/tables.h"

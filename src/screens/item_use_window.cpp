@@ -27,8 +27,6 @@ void font(Render& r, int size) {
 
 }  // namespace
 
-void MenuFrame::item_use_window_draw(GameLib& gl) { g.menu.use_window_draw(gl); }
-
 int Menu::use_row_x(int members) {
   if (members <= 0) return -1;
   if (members <= 5) return party_row_x(members);

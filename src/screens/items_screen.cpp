@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "battle/battle.h"
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
@@ -52,7 +53,7 @@ void ItemsScreen::make_monster_list(GameLib& gl) {
     // monster data has no row for shows as element 0.
     gl.zukan_monster_group_tbl[0] = static_cast<int16_t>(mon);
     gl.zukan_monster_dat_tbl[13] = 0;
-    g.hooks.battle->monster_set(gl, -1, 0);
+    g.battle.monster_set(gl, -1, 0);
     const auto k = static_cast<size_t>(gl.have_item_list_max);
     gl.have_item_list[k] = static_cast<int16_t>(std::clamp<int32_t>(gl.zukan_monster_dat_tbl[13], 0, 4));
     gl.shop_item_list[k] = static_cast<int16_t>(mon);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "battle/battle.h"
 #include "battle/battle_phase_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -34,14 +35,14 @@ int effect_col(int item, int col) {
 }  // namespace
 
 void ItemsScreen::battle_use(GameLib& gl, bool by_key) {
-  BattleServices* b = g.hooks.battle;
+  Battle& b = g.battle;
   const int n = gl.have_item_list_max;
-  if (b == nullptr || n <= 0) return;
+  if (n <= 0) return;
   const int item = gl.have_item_list[static_cast<size_t>(std::clamp(gl.itemIdx, 0, n - 1))];
   const int k = ItemTables::item_dat(item, 2, -1);
   // A revival item waits for someone to revive.
-  if (k == kReviveKind && b->living_chr_get(gl, 0) + b->jyogai_chk(gl, 0) == gl.btl_ply_max) return;
-  if (b->exp_up_item_use_chk(gl, item) == 0) return;
+  if (k == kReviveKind && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max) return;
+  if (b.exp_up_item_use_chk(gl, item) == 0) return;
   const int was = gl.btl_pha;
   gl.btl_pha = bpha::kTargetAlly;
   gl.btl_com_dat = bcom::kItem;
@@ -54,14 +55,14 @@ void ItemsScreen::battle_use(GameLib& gl, bool by_key) {
     gl.area_check = 0;
     gl.btl_pha = bpha::kTargetEnemy;
     gl.skillIdxSta = effect_col(item, kThrownSkillCol);
-    b->fast_tag_set_sub(gl, 1, 0, target_kind);
+    b.fast_tag_set_sub(gl, 1, 0, target_kind);
   } else {
-    b->fast_tag_set_sub(gl, 0, 0, target_kind);
-    b->btl_alpha_pos_reset(gl);
+    b.fast_tag_set_sub(gl, 0, 0, target_kind);
+    b.btl_alpha_pos_reset(gl);
   }
   if (by_key) gl.tap_key_select = true;
   g.device.snd_req_sub(kSndDecide, 1);
-  b->ret_btl_pha_push(gl, was);
+  b.ret_btl_pha_push(gl, was);
 }
 
 bool ItemsScreen::battle_edge_keys(GameLib& gl, int page) {

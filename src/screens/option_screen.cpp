@@ -1,5 +1,6 @@
 // The options screen: the pages of settings, their changes, the music
 // player and the way back to the title or the system screen.
+#include "field/field.h"
 #include "screens/option_screen.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/log.h"
 #include "render/render.h"
 #include "screens/title_screen.h"
+#include "script/script.h"
 #include "tables/tables.h"
 
 namespace {
@@ -260,7 +262,7 @@ void OptionScreen::change(GameLib& gl) {
   gl.sys_save[b] = static_cast<int8_t>(v);
   if (opt == kOptVibration) d.vib_time_set(v == 1 ? 3 : 99);
   if (opt == kOptKeyMode) {
-    g.hooks.settings_follow->ply_next_pos_init(gl);
+    g.field.ply_next_pos_init(gl);
     if (v == 3) {
       // The enlarged pad stays on the screen.
       const int w = Tables::image_file_size[4] * 120 / 100, h = Tables::image_file_size[5] * 120 / 100;
@@ -285,7 +287,7 @@ void OptionScreen::title_leave(GameLib& gl) {
     TitleScreen::menu_cursor_back(gl);
   }
   d.vib_time_set(99);
-  g.hooks.settings_follow->txt_spd_chg(gl);
+  g.script.txt_spd_chg(gl);
   gl.scr_flg[flg::kDifficulty] = gl.sys_save[sys::kDifficultyCopy];
   gl.title_jump = 0;
   store(g, gl);
@@ -379,7 +381,7 @@ void OptionScreen::ret(GameLib& gl) {
     return;
   }
   store(g, gl);
-  g.hooks.settings_follow->txt_spd_chg(gl);
+  g.script.txt_spd_chg(gl);
   gl.scr_flg[flg::kDifficulty] = gl.sys_save[sys::kDifficultyCopy];
   d.bgm_req(gl.bk_bgm);
   gl.sub_cock_draw_cancel_flg = 0;

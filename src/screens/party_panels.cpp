@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -370,7 +371,7 @@ void MenuFrame::ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode) {
       for (int i = 0; i < 4; ++i) {
         if (gl.scr_hensu[hensu::kPartyOrder + static_cast<size_t>(i)] < 0) continue;
         // In the target choice the chosen targets are highlighted, else the acting member.
-        const bool hi = gl.btl_pha == 6 ? g.hooks.battle->target_set_chk(gl, i) != 0
+        const bool hi = gl.btl_pha == 6 ? g.battle.target_set_chk(gl, i) != 0
                                         : known && gl.act_chr_flg != 0 &&
                                               (i == a || (gl.brave_arts_use != 0 &&
                                                           gl.scr_hensu[hensu::kPartyOrder + static_cast<size_t>(i)] == 0));

@@ -9,6 +9,7 @@
 #include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "menu/menu.h"
 #include "screens/system_menu.h"
 #include "render/render.h"
@@ -70,7 +71,7 @@ void RecordScreen::init(GameLib& gl) {
   gl.menu_title = g.japan ? "レコード" : "Record";
   gl.sub_cock_draw_cancel_flg = 1;
   gl.selGrp = 0;
-  gl.genCnt = g.hooks.field_overlay != nullptr ? g.hooks.field_overlay->get_box_data_cnt(gl) : 0;
+  gl.genCnt = g.field.get_box_data_cnt(gl);
   gl.menu_pos_add_x = 0;
   gl.menu_pos_spd_x = 0;
   gl.menu_flick_jump_idx = -1;

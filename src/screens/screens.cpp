@@ -96,12 +96,6 @@ void Menu::menu_save_init(GameLib& gl) {
   else open_screen(gl, g.screens.save);
 }
 
-// The shop window: the quest board draws itself, every other list is the shop's.
-void MenuFrame::shop_window_draw(GameLib& gl) {
-  if (gl.shop_mode == kShopQuestBoard) g.menu.menu_mission_draw(gl);
-  else g.screens.shop.draw(gl);
-}
-void MenuFrame::name_input_draw(GameLib& gl, int input_mode) { g.screens.name_input.draw(gl, input_mode); }
 // One frame of the open shop: the quest board runs itself.
 void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   (void)mode;
@@ -111,6 +105,3 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
   }
   g.screens.shop.ctrl(gl);
 }
-
-// The crafting screen draws itself.
-void MenuFrame::menu_gousei_draw(GameLib& gl) { g.screens.gousei.draw(gl); }

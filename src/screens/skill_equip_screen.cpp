@@ -1,3 +1,4 @@
+#include "screens/kept_model.h"
 #include "screens/skill_equip_screen.h"
 
 #include <algorithm>

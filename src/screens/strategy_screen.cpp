@@ -1,3 +1,4 @@
+#include "field/field.h"
 #include "screens/strategy_screen.h"
 
 #include <algorithm>
@@ -292,16 +293,16 @@ void StrategyScreen::narabi_draw(GameLib& gl) {
       r.window_draw(gl, x, y, 78, 62, mode, set, 100);
       if (i < 5 && (picked || j == row)) d.sys_key_req(kCellKey + 2 * i + j, x, y, 78, 62, 1, 2);
     }
-    if (chr < 0 || !g.hooks.field_overlay) continue;
+    if (chr < 0) continue;
     // the member's field sprite, at half size, turned the other way while picked
     const int image = chr + 2;
-    const int pat = g.hooks.field_overlay->chr_pat_get(gl, image, i == gl.selCurPos ? 3 : 2, gl.sysTim % 24);
+    const int pat = g.field.chr_pat_get(gl, image, i == gl.selCurPos ? 3 : 2, gl.sysTim % 24);
     const int8_t half = r.chr_draw_scale_half_flg;
     r.chr_draw_scale_half_flg = 1;
     const int sheet = WorldTables::chr_ptn_idx_tbl[static_cast<size_t>(image)][1];  // the picture the image is cut from
     // Our sprites keep their full size here (the half-size flag scales only
     // the blended path), so they stand kSpriteDrop lower to fit the cell.
-    g.hooks.field_overlay->gchr_draw_chr(gl, sheet, 376 + 6 * i + 130 * row, 120 + 76 * i + kSpriteDrop, pat, 100, 100,
+    g.field.gchr_draw_chr(gl, sheet, 376 + 6 * i + 130 * row, 120 + 76 * i + kSpriteDrop, pat, 100, 100,
                                          false, 0);
     r.chr_draw_scale_half_flg = half;
   }

@@ -142,8 +142,7 @@ int Script::btl_chr_idx_get(GameLib& gl, int code) {
 void Script::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
   if (slot < 0 || slot >= 12 || pos < 0 || pos >= 12) return;
   if (gl.btl_chr_hp[static_cast<size_t>(slot)] < 0) return;
-  if (g.hooks.battle->que_tbl_pos_get(gl, slot) >= 12) return;
-  g.hooks.battle->btl_que_chr_del(gl, slot);
+  if (!g.hooks.battle->que_chr_remove(gl, slot)) return;
   const int last = std::clamp(gl.btl_chr_max - gl.btl_chr_death - 1, 0, 11);
   for (int k = last; k > pos; --k)
     gl.btl_act_que_tbl[static_cast<size_t>(k)] = gl.btl_act_que_tbl[static_cast<size_t>(k - 1)];

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "screens/screens.h"
@@ -66,7 +67,7 @@ Portraits take() {
       g.script.scr_go(gl, 0);
       const int req = gl.cptDrw;
       gl.cptDrw = 0;
-      const int done = g.menu.cock_wrt(gl, req);
+      const int done = g.flow.compositor.cock_wrt(gl, req);
       gl.cptDrw |= req & ~done;
     };
   };

@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
@@ -51,7 +52,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
       last = n;
       const int req = gl.cptDrw;
       gl.cptDrw = 0;
-      const int done = g.menu.cock_wrt(gl, req);
+      const int done = g.flow.compositor.cock_wrt(gl, req);
       gl.cptDrw |= req & ~done;
     };
   };

@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "screens/screens.h"
@@ -44,7 +45,7 @@ Shot take_menu(const std::string& lang, int frames) {
       last = n;
       const int req = gl.cptDrw;
       gl.cptDrw = 0;
-      const int done = g.menu.cock_wrt(gl, req);
+      const int done = g.flow.compositor.cock_wrt(gl, req);
       gl.cptDrw |= req & ~done;
     };
   };

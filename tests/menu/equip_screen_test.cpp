@@ -46,7 +46,7 @@ class EquipScreenTest : public MenuInputTest {
     gl().cptDrw = 0;
     m().menu_ctrl(gl());
     gl().joyTrg = gl().joyCnt = 0;
-    m().cock_wrt(gl(), gl().cptDrw);  // the draw, as the overlay runs it
+    t.g().flow.compositor.cock_wrt(gl(), gl().cptDrw);  // the draw, as the overlay runs it
   }
   const char* text(const char* ja, const char* en) { return t.g().japan ? ja : en; }
   void key(int64_t k) { frame(k, k); }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "screens/screens.h"
@@ -25,7 +26,7 @@ class MenuCompositorTest : public ::testing::Test {
     auto& r = t.g().render;
     r.req_init();
     r.g2d_req_init(1.0f);
-    mf().cock_disp(gl());
+    t.g().flow.compositor.cock_disp(gl());
     r.req_flush(1);
   }
   TestGame t;

@@ -6,6 +6,7 @@
 
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "game/flow.h"
 #include "menu_input_fixture.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -35,7 +36,7 @@ class PointShopTest : public MenuInputTest {
     gl().joyTrg = trg;
     gl().joyCnt = held;
     m().menu_ctrl(gl());
-    m().cock_disp(gl());
+    t.g().flow.compositor.cock_disp(gl());
     gl().joyTrg = 0;
     gl().joyCnt = 0;
   }
@@ -194,7 +195,7 @@ TEST_F(PointShopTest, AnEventShopSavesOverTheMainMenuAndGetsItsGameBack) {
     gl().joyTrg = trg;
     gl().joyCnt = 0;
     m().kakin_chk_ctrl(gl());
-    m().cock_disp(gl());
+    t.g().flow.compositor.cock_disp(gl());
     gl().joyTrg = 0;
   };
   shop(K::_KEY_DIR_SELECT);  // "Yes"
@@ -253,7 +254,7 @@ class CreationPotTest : public PointShopTest {
     gl().joyTrg = trg;
     gl().joyCnt = held;
     m().kakin_chk_ctrl(gl());
-    m().cock_disp(gl());
+    t.g().flow.compositor.cock_disp(gl());
     gl().joyTrg = gl().joyCnt = 0;
   }
   void weapons(int n) {
@@ -451,7 +452,7 @@ TEST_F(CreationPotTest, TheEventDrawIsFreeUnsavedAndEndsItsMessageGame) {
   auto run = [&](int64_t trg = 0) {
     gl().joyTrg = trg;
     t.g().script.msg_game_ctrl(gl());
-    m().cock_disp(gl());
+    t.g().flow.compositor.cock_disp(gl());
     gl().joyTrg = 0;
   };
   run(K::_KEY_DIR_SOFT1);

@@ -60,7 +60,7 @@ class Shop : public ::testing::Test {
   // The shop's frame, then its window, which lays out the drum's area.
   void frame() {
     m().select_shop_item(gl(), 0);
-    if (gl().cptDrw & 0x1000) m().shop_window_draw(gl());
+    if (gl().cptDrw & 0x1000) t.g().screens.shop.draw(gl());
   }
   // The quantities the drum offers (it repeats them to fill its rows).
   std::set<int> drum() {

@@ -42,7 +42,7 @@ class StrategyScreenTest : public MenuInputTest {
     gl().cptDrw = 0;
     m().menu_ctrl(gl());
     gl().joyTrg = gl().joyCnt = 0;
-    m().cock_wrt(gl(), gl().cptDrw);
+    t.g().flow.compositor.cock_wrt(gl(), gl().cptDrw);
   }
   void key(int64_t k) { frame(k, k); }
   void back() { frame(K::_KEY_DIR_SOFT1); }

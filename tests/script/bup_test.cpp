@@ -1,6 +1,7 @@
 // Bust-up portraits: slot choice and side memory, loading and releasing the
 // sheets, pictures, and the drawing of one portrait with its overlays.
 #include "../render/asset_fixture.h"
+#include "game/flow.h"
 #include "msg_fixture.h"
 #include "render/render.h"
 #include "script/script.h"
@@ -193,7 +194,7 @@ TEST_F(BupDrawTest, TheCompositorDimsTheOthersAndMirrorsTheLeft) {
   }
   gl().bup_active_pos = 2;
   begin();
-  t.g().menu.cock_wrt(gl(), kReqBustUps);
+  t.g().flow.compositor.cock_wrt(gl(), kReqBustUps);
   const auto q = quads(kSlot);
   ASSERT_EQ(q.size(), 3u);
   // Drawn right, left, centre; only the left one mirrored.
@@ -205,7 +206,7 @@ TEST_F(BupDrawTest, TheCompositorDimsTheOthersAndMirrorsTheLeft) {
   // The left portrait of face row 2 is not mirrored.
   gl().bupChr[1] = 2;
   begin();
-  t.g().menu.cock_wrt(gl(), kReqBustUps);
+  t.g().flow.compositor.cock_wrt(gl(), kReqBustUps);
   EXPECT_EQ(mirrored(), (std::vector<bool>{false, false, false}));
 }
 

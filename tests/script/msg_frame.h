@@ -3,6 +3,7 @@
 // message and its window; draw requests the frame did not serve stay for
 // the next one.
 #include "core/game_system.h"
+#include "game/flow.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "screens/screens.h"
@@ -14,6 +15,6 @@ inline void draw_message_frame(gameSystem& g, GameLib& gl) {
   r.font_str_req_dict.clear();
   const int req = gl.cptDrw;
   gl.cptDrw = 0;
-  const int done = g.menu.cock_wrt(gl, req);
+  const int done = g.flow.compositor.cock_wrt(gl, req);
   gl.cptDrw |= req & ~done;
 }

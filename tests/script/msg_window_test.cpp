@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "../render/text_probe.h"
+#include "game/flow.h"
 #include "msg_fixture.h"
 #include "device/device.h"
 #include "script/script.h"
@@ -218,7 +219,7 @@ TEST_P(MsgFrameTest, AFrameShowsTheTextTheArrowAndTheSpeaker) {
   begin();
   const int req = gl().cptDrw;
   gl().cptDrw = 0;
-  t.g().menu.cock_wrt(gl(), req);
+  t.g().flow.compositor.cock_wrt(gl(), req);
   const std::string s = drawn_text(r());
   EXPECT_NE(s.find(ja ? "あい話" : "Hello"), std::string::npos) << s;
   EXPECT_NE(s.find(ja ? "アイ" : "Ai"), std::string::npos) << s;

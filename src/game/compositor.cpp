@@ -1,4 +1,5 @@
-// The overlay compositor: game logic requests overlay parts by OR-ing bits
+// The overlay compositor, on the top floor because it draws every floor's
+// parts: game logic requests overlay parts by OR-ing bits
 // into cptDrw during its control step; one pass per frame draws them in a
 // fixed order. A part that was drawn must be requested again next frame; a
 // request the pass did not handle stays until it is drawn or withdrawn.
@@ -6,12 +7,15 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
-#include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "battle/battle.h"
+#include "field/field.h"
+#include "game/compositor.h"
 #include "menu/menu.h"
-#include "menu/menu_frame.h"
 #include "render/render.h"
+#include "screens/screens.h"
+#include "script/script.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ bool holds_msg_window(int kind) { return (kind >= 1 && kind <= 3) || (kind >= 13
 
 }  // namespace
 
-void MenuFrame::cock_disp(GameLib& gl) {
+void Compositor::cock_disp(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
 
@@ -55,7 +59,7 @@ void MenuFrame::cock_disp(GameLib& gl) {
   const int done = cock_wrt(gl, flg);
   gl.cptDrw |= flg & ~done;
 
-  g.hooks.message_overlay->procSetumeiWinCtrl(gl);
+  g.script.procSetumeiWinCtrl(gl);
 
   const int fill = gl.scr_flg[flg::kScreenFill];
   if (fill != 0) {
@@ -82,12 +86,12 @@ void MenuFrame::cock_disp(GameLib& gl) {
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
   if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
-  g.hooks.message_overlay->map_name_ctrl(gl);
-  if (gl.top_msg_tbl_cnt >= 1) g.hooks.message_overlay->top_msg_draw(gl);
-  if (gl.rireki_disp_flg != 0) g.hooks.message_overlay->rireki_draw(gl);
+  g.script.map_name_ctrl(gl);
+  if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
+  if (gl.rireki_disp_flg != 0) g.script.rireki_draw(gl);
 }
 
-int MenuFrame::cock_wrt(GameLib& gl, int flg) {
+int Compositor::cock_wrt(GameLib& gl, int flg) {
   Render& r = g.render;
   Core& c = g.core;
   gl.clrDrw = 0;
@@ -107,7 +111,7 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   // The script message is prepared before anything is drawn; it is reported
   // when it is drawn (below), so a screen that holds it back keeps it.
   if (m & kReqScriptMsg) {
-    g.hooks.message_overlay->scr_msg_code_set(gl);
+    g.script.scr_msg_code_set(gl);
     if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
   }
 
@@ -128,40 +132,42 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   // The main menu stays requested under an open screen; the point shop hides
   // it without dropping it.
   if ((m & kReqMainMenu) && gl.kakin_shop_flg == 0) {
-    menu_main_draw(gl, 0, m);
+    g.menu.menu_main_draw(gl, 0, m);
     if ((m & kReqStackTop) == 0) res |= kReqMainMenu;
   }
 
   if (m & kReqStackTop) {
-    menu_exec(gl, kMenuDraw);
+    g.menu.menu_exec(gl, MenuFrame::kMenuDraw);
     res |= kReqStackTop;
   }
 
   if (m & (kReqItemUse | kReqSkillUse)) {
-    item_use_window_draw(gl);
+    g.menu.use_window_draw(gl);
     res |= kReqItemUse | kReqSkillUse;
   }
 
   if (m & kReqBattleResult) {
-    btl_draw_result(gl);
+    g.battle.btl_draw_result(gl);
     res |= kReqBattleResult;
   }
   if (m & kReqBattleList) {
-    btl_skill_item_menu(gl);
+    g.menu.btl_skill_item_menu(gl);
     res |= kReqBattleList;
   }
   if (m & kReqNameInput) {
     m &= ~(kReqMsgWindow | kReqScriptMsg);
-    name_input_draw(gl, 0);
+    g.screens.name_input.draw(gl, 0);
     res |= kReqNameInput;
   }
   if (m & kReqCrafting) {
     m &= ~(kReqMsgWindow | kReqScriptMsg);
-    menu_gousei_draw(gl);
+    g.screens.gousei.draw(gl);
     res |= kReqCrafting;
   }
   if (m & kReqShop) {
-    shop_window_draw(gl);
+    // The quest board draws itself, every other list is the shop's.
+    if (gl.shop_mode == MenuFrame::kShopQuestBoard) g.menu.menu_mission_draw(gl);
+    else g.screens.shop.draw(gl);
     res |= kReqShop;
   }
 
@@ -180,8 +186,8 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   }
 
   if (m & kReqScriptMsg) {
-    g.hooks.message_overlay->scr_msg_draw(gl);
-    g.hooks.message_overlay->scr_name_draw(gl);
+    g.script.scr_msg_draw(gl);
+    g.script.scr_name_draw(gl);
     res |= kReqScriptMsg;
   }
 
@@ -192,7 +198,7 @@ int MenuFrame::cock_wrt(GameLib& gl, int flg) {
   return res;
 }
 
-void MenuFrame::battle_panel_draw(GameLib& gl) {
+void Compositor::battle_panel_draw(GameLib& gl) {
   Render& r = g.render;
   const int ofx = g.core.screen_ofx;
   const int dy = -g.core.screen_ofy - 70 * gl.command_ini_wait_time;
@@ -207,13 +213,13 @@ void MenuFrame::battle_panel_draw(GameLib& gl) {
     for (int k = 1; k <= 3; ++k) r.draw_ptn_sub2f(gl, 310, ofx + 570, dy + 25 * k, sx, sy, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   }
   r.window_draw(gl, ofx + 570, dy + 107, 390, 30, 0x800, 8, 100);
-  energy_gage_draw(gl, ofx + 570, dy + 110);
-  ply_stat_one_draw_sub(gl, ofx + 472, dy, 1);
-  emy_stat_draw(gl, -ofx, dy);
+  g.battle.energy_gage_draw(gl, ofx + 570, dy + 110);
+  g.menu.ply_stat_one_draw_sub(gl, ofx + 472, dy, 1);
+  g.battle.emy_stat_draw(gl, -ofx, dy);
   if (gl.draw_stat_str_chg_tim != 0) --gl.draw_stat_str_chg_tim;
 }
 
-void MenuFrame::script_tint(GameLib& gl) {
+void Compositor::script_tint(GameLib& gl) {
   Render& r = g.render;
   SHARED_DATA& sd = g.shared_data;
   auto& flg = gl.scr_flg;
@@ -240,10 +246,10 @@ void MenuFrame::script_tint(GameLib& gl) {
   sd.alpha_mode = 0;
 
   if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
-    mini_map_draw(gl);
+    g.field.mini_map_draw(gl);
 }
 
-void MenuFrame::bust_ups_draw(GameLib& gl) {
+void Compositor::bust_ups_draw(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   const int ofx = g.core.screen_ofx;
   for (int k = 2; k >= 0; --k) {
@@ -261,8 +267,18 @@ void MenuFrame::bust_ups_draw(GameLib& gl) {
     } else if (k == 2) {
       x += ofx;
     }
-    g.hooks.message_overlay->msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
+    g.script.msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
                  gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
     sd.sprite_hanten_flg = 0;
   }
+}
+
+void Compositor::dialog_underlay(GameLib& gl) {
+  // What lies beneath the dialog box stays drawn: the field's pad, the open
+  // menu, the shop and whatever the caller asked for.
+  if (gl.gamPha == pha::kField) g.field.gctrl_v2_ctrl_draw(gl);
+  if (gl.mnuFlg != 0) gl.cptDrw |= gl.mnuFlg;
+  if (gl.scr_hensu[hensu::kShopRequest] != 0) g.menu.select_shop_item(gl, 0);
+  if (gl.dlgDrwFlg != 0) gl.cptDrw |= gl.dlgDrwFlg;
+  cock_disp(gl);
 }

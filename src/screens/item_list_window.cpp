@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -54,7 +55,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
           if (gl.btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
         if (down == 0) return true;
       }
-      if (g.hooks.battle != nullptr && g.hooks.battle->exp_up_item_use_chk(gl, e) == 0) return true;
+      if (g.battle.exp_up_item_use_chk(gl, e) == 0) return true;
       if (e < static_cast<int>(ItemTables::item_effect_no_tbl.size())) {
         const auto& fx = ItemTables::item_effect_no_tbl[static_cast<size_t>(e)];
         if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999) return true;
