@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <string_view>
+#include <vector>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -26,6 +33,26 @@ constexpr double kMinFrameMs = 16.0;
 constexpr int kMinimizedWaitMs = 100;
 
 int g_instances = 0;
+
+// Keeps the GL driver modules the context loaded (Mesa's *_dri.so) mapped
+// until the process ends. SDL unloads them with the last window, and the
+// blocks the driver still points to from its own data would then look
+// leaked to the sanitizer builds' leak check, from a module that has no
+// name any more to suppress it by. Costs nothing: the process keeps the
+// pages it would have kept while a window is open.
+void keep_gl_driver_loaded() {
+#if defined(__linux__)
+  std::vector<std::string> modules;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.ends_with("_dri.so")) static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+        return 0;
+      },
+      &modules);
+  for (const std::string& m : modules) dlopen(m.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 // "ja_JP.UTF-8", "EN-us", "ja" -> "ja", "en"; "" when it is no language code
 // (such as the "C" locale).
@@ -135,6 +162,7 @@ bool SdlPlatform::init() {
     return false;
   }
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(gl_context_));
+  keep_gl_driver_loaded();
   // The game's frame driver paces frames by sleeping; vsync would add to that.
   SDL_GL_SetSwapInterval(0);
 
