@@ -14,6 +14,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "offscreen_shot.h"
+#include "platform/input_script.h"
 
 namespace {
 
@@ -23,23 +24,31 @@ struct HudShots {
   bool point_shop_key_on_question = true;
 };
 
-std::string tap(int x, int y) {
-  return "touch down 0 " + std::to_string(x) + " " + std::to_string(y);
+// A tap at (x, y): the finger goes down in the next frame and up two frames later.
+void tap(GSYS& gsys, int x, int y) {
+  const long f = gsys.platform.frames_run() + 1;
+  const std::string at = " 0 " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  std::string error;
+  auto script = plat::InputScript::parse(
+      std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
+  EXPECT_TRUE(script) << error;
+  if (script) gsys.platform.set_input_script(std::move(*script));
 }
-std::string lift(int x, int y) { return "touch up 0 " + std::to_string(x) + " " + std::to_string(y); }
 
-// The window's inside at (8, 205), 944 x 230, over the field: its cells,
-// lighter than the dimmed field, fill most of it.
-int lit_share(const plat::RgbaImage& img, int x0, int y0, int x1, int y1) {
-  int lit = 0, all = 0;
+// The share (percent) of the box's pixels (every second one) that pass.
+template <class Pass>
+int share(const plat::RgbaImage& img, int x0, int y0, int x1, int y1, Pass pass) {
+  int hit = 0, all = 0;
   for (int y = y0; y < y1; y += 2)
     for (int x = x0; x < x1; x += 2) {
       const uint8_t* q = &img.pixels[(static_cast<size_t>(y) * static_cast<size_t>(img.width) + static_cast<size_t>(x)) * 4];
       ++all;
-      if (q[0] + q[1] + q[2] > 180) ++lit;
+      if (pass(q[0], q[1], q[2])) ++hit;
     }
-  return all == 0 ? 0 : lit * 100 / all;
+  return all == 0 ? 0 : hit * 100 / all;
 }
+bool blue(int r, int g, int b) { return b > r + 40 && b > g + 20 && b > 60; }
+bool dark(int r, int g, int b) { return r + g + b < 200; }
 
 HudShots take(const std::string& lang) {
   HudShots s;
@@ -57,11 +66,10 @@ HudShots take(const std::string& lang) {
     switch (stage) {
       case 0:  // stand a while: the HUD shows fully
         if (wait < 40) return false;
-        offscreen::press_next(gsys, tap(905, 320));  // the HP shortcut
+        tap(gsys, 905, 320);  // the HP shortcut
         stage = 1, wait = 0;
         return false;
       case 1:
-        if (wait == 2) offscreen::press_next(gsys, lift(905, 320));
         if (wait < 12) return false;
         s.heal_phase = gl.heal_auto_pha;
         s.point_shop_key_on_question = gsys.game()->device.sys_button_key[15][0] != -1;
@@ -72,15 +80,13 @@ HudShots take(const std::string& lang) {
         // "Cancel", the first button (key 19).
         const auto& k = gsys.game()->device.sys_button_key[19];
         const int x = static_cast<int>(k[0] + k[2] / 2), y = static_cast<int>(k[1] + k[3] / 2);
-        if (wait == 1) offscreen::press_next(gsys, tap(x, y));
-        if (wait == 3) offscreen::press_next(gsys, lift(x, y));
+        if (wait == 1) tap(gsys, x, y);
         if (wait < 20) return false;
-        offscreen::press_next(gsys, tap(920, 498));  // the pad-change button
+        tap(gsys, 920, 498);  // the pad-change button
         stage = 3, wait = 0;
         return false;
       }
       case 3:
-        if (wait == 2) offscreen::press_next(gsys, lift(920, 498));
         if (wait < 50) return false;
         s.control_mode = gl.sys_save[sys::kControlMode];
         return true;
@@ -98,9 +104,16 @@ void check(const std::string& lang) {
   ASSERT_TRUE(s.heal.has_value()) << "the run reached the field";
   EXPECT_EQ(s.heal_phase, 1) << "the HP shortcut asks its question";
   EXPECT_FALSE(s.point_shop_key_on_question) << "the other buttons are gone under the question";
-  EXPECT_GT(lit_share(*s.heal, 20, 215, 940, 320), 60) << "the question's window is drawn";
+  // The two answer buttons of the question's window.
+  EXPECT_GT(share(*s.heal, 150, 340, 430, 390, blue), 60) << "the first answer";
+  EXPECT_GT(share(*s.heal, 530, 340, 810, 390, blue), 60) << "the second answer";
+  // No HP shortcut button under the window's right end.
+  EXPECT_LT(share(*s.heal, 890, 290, 940, 330, blue), 30);
   ASSERT_TRUE(s.pad.has_value());
   EXPECT_GE(s.control_mode, 2) << "pad control";
+  // The on-screen pad's dark disc left of its cross, and the talk button.
+  EXPECT_GT(share(*s.pad, 58, 440, 72, 500, dark), 60) << "the pad picture";
+  EXPECT_GT(share(*s.pad, 770, 490, 830, 560, blue), 40) << "the talk button";
 }
 
 TEST(HudButtonsScreenshotTest, HpQuestionWindowAndPadPicturesJa) { check("ja"); }
