@@ -12,7 +12,6 @@
 #include "core/saved_index.h"
 #include "party/party.h"
 #include "platform/log.h"
-#include "tables/content/monster_life_rows.h"
 #include "tables/tables.h"
 
 namespace {
@@ -108,8 +107,9 @@ void BattleMonsters::monster_set(GameLib& gl, int tbl_idx, int spc) {
     const auto& rec = MonsterTables::monster_dat_tbl2[static_cast<size_t>(r)];
     if (spc == 0) {
       for (int c = 0; c < 5; ++c) t.row[static_cast<size_t>(c)] = rec[static_cast<size_t>(c)];
-      const uint16_t life = dat2_row_ok(t.n) ? monster_life::monster_life_tbl[static_cast<size_t>(t.n)] : monster_life::kNone;
-      t.row[5] = life != monster_life::kNone ? life : MonsterTables::monster_dat(t.n, 5, -1);
+      // The habitat the field's scan found, else the record's home map.
+      const int life = dat2_row_ok(t.n) && gl.monster_life_made ? gl.monster_life_tbl[static_cast<size_t>(t.n)] : -1;
+      t.row[5] = life != -1 ? life : MonsterTables::monster_dat(t.n, 5, -1);
     }
     const int base = rec[3];
     auto level = [&] { return t.scaled ? monster_lv_hosei(gl, base) : base; };

@@ -315,3 +315,92 @@ bool Field::encounter_pick(GameLib& gl, int area) {
   ply_next_pos_init(gl);
   return true;
 }
+
+// ---- habitat scan ------------------------------------------------------------------------
+
+namespace {
+
+// The scenarios whose monsters keep their own map as their habitat.
+constexpr std::array<int, 15> kFixedHabitats{2, 5, 6, 9, 12, 14, 17, 20, 22, 41, 42, 46, 45, 44, 43};
+constexpr int kFixedMark = 1000;
+constexpr int kNoArea = 255;
+
+// Calls met(G) for every monster G of every group of every area cell of the
+// encounter layer of map file `no` (nothing when the layer is absent or
+// shorter than a cell).
+template <class Met>
+void habitat_layer_scan(Field& f, GameLib& gl, int no, Met&& met) {
+  const int len = f.map_data_read(gl, MapFiles::kEmy, no);
+  if (len < 5) return;  // no layer, or too short to hold a cell
+  const auto byte = [&](int i) { return static_cast<uint8_t>(gl.any_buff[static_cast<size_t>(i)]); };
+  const int w = byte(0) | byte(1) << 8, h = byte(2) | byte(3) << 8;
+  const int end = std::min(len, 4 + w * h);
+  for (int i = 4; i < end; ++i) {
+    const int a = byte(i);
+    if (a == kNoArea || a >= static_cast<int>(BattleDataTables::map_monster_group_tbl.size())) continue;
+    for (const int16_t grp : BattleDataTables::map_monster_group_tbl[at(a)]) {
+      if (grp == -1 || grp < 0 || grp >= static_cast<int>(BattleDataTables::monster_group_tbl.size())) continue;
+      const auto row = BattleDataTables::monster_group_tbl[at(grp)];
+      for (size_t k = 0; k < std::min<size_t>(4, row.size()); ++k) {
+        const int G = row[k];
+        if (G != -1 && G >= 0 && G < MonsterTables::MONSTER_MAX) met(G);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Field::btl_monster_map_chk(GameLib& gl, int mode) {
+  g.tables.map_to_scr_init();
+  const auto home_of = [](int G) { return static_cast<int>(MonsterTables::monster_dat_tbl2[at(G)][5]); };
+  if (mode >= 2) {
+    // The monsters of map `mode`, each once, and those that live there.
+    gl.map_set_monster_tbl_cnt = 0;
+    gl.map_not_set_monster_tbl_cnt = 0;
+    habitat_layer_scan(*this, gl, map_idx_get(mode, 0), [&](int G) {
+      const auto n = static_cast<size_t>(gl.map_set_monster_tbl_cnt);
+      const auto first = gl.map_set_monster_tbl.begin();
+      if (std::find(first, first + static_cast<std::ptrdiff_t>(n), G) != first + static_cast<std::ptrdiff_t>(n)) return;
+      gl.map_set_monster_tbl[n] = static_cast<int16_t>(G);
+      ++gl.map_set_monster_tbl_cnt;
+      if (home_of(G) == mode)
+        gl.map_not_set_monster_tbl[at(gl.map_not_set_monster_tbl_cnt++)] = static_cast<int16_t>(G);
+    });
+    return;
+  }
+  if (mode != -2 || gl.monster_life_made) return;
+  gl.monster_life_made = true;
+  gl.monster_life_tbl.fill(-1);
+  gl.monster_life_cnt_tbl.fill(0);
+  gl.monster_life_all_cnt = 0;
+  gl.map_set_monster_tbl_cnt = 0;
+  const auto& chg = WorldTables::scr_map_chg_tbl;
+  const int maps = static_cast<int>(WorldTables::map_ptn_file_tbl.size());
+  for (int m = 2; m < maps; ++m) {
+    const int no = map_idx_get(m, 0);
+    gl.map_not_set_monster_tbl_cnt = 0;
+    habitat_layer_scan(*this, gl, no, [&](int G) {
+      ++gl.monster_life_all_cnt;
+      ++gl.monster_life_cnt_tbl[at(G)];
+      auto& life = gl.monster_life_tbl[at(G)];
+      const int home = home_of(G);
+      if (life == -1) {
+        const bool fixed = std::find(kFixedHabitats.begin(), kFixedHabitats.end(), home) != kFixedHabitats.end();
+        life = static_cast<int16_t>(fixed ? map_idx_get(home, 0) + kFixedMark : g.tables.map_to_scr(no));
+        return;
+      }
+      const int hi = map_idx_get(home, 0);
+      if (hi >= 0 && hi < static_cast<int>(chg.size()) && chg[at(hi)] == no && life <= 999)
+        life = static_cast<int16_t>(g.tables.map_to_scr(no));
+    });
+  }
+  if (gl.monster_life_all_cnt >= 1) {
+    for (auto& n : gl.monster_life_cnt_tbl) {
+      const int k = (static_cast<uint16_t>(n) + 99) / 100;
+      n = static_cast<int16_t>(k == 0 ? 30 : k < 10 ? 10 : k < 30 ? 20 : 30);
+    }
+  }
+  for (auto& life : gl.monster_life_tbl)
+    if (life >= kFixedMark) life = static_cast<int16_t>(life - kFixedMark);
+}

@@ -62,7 +62,6 @@ int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
   }
   return -1;
 }
-void Field::btl_monster_map_chk(GameLib& gl, int mode) { (void)gl, (void)mode; }
 
 // The map load's resets: the effect buffers, the battle wait conditions of
 // the message games and the scripted-battle work.
@@ -85,7 +84,3 @@ int8_t Field::move_muki_get(GameLib& gl, int srcX, int srcY, int dstX, int dstY)
   return dstX < srcX ? 2 : 0;
 }
 
-int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
-  (void)gl, (void)num, (void)x, (void)y, (void)vec, (void)mode;
-  return -1;
-}

@@ -81,8 +81,7 @@ class Field : public RouteSearch,
   // The route reset (mode 0 keeps the grid, 1 also rebuilds it and holds
   // taps for 8 frames; mode 3 answers 1 while a route exists).
   int route_ctrl_init(GameLib& gl, int mode);
-  // pending: the field character images and the world-map destination
-  // list; today only the renderer's character sheets are freed
+  // Frees the field characters' sheets when a map is left.
   void map_chr_img_free(GameLib& gl);
   // The map music, from the sound driver.
   void map_bgm_req_set(GameLib& gl);
@@ -123,7 +122,8 @@ class Field : public RouteSearch,
   int rikka_oriru_chk(GameLib& gl, int mode);
   int airship_typ_get(GameLib& gl);
   void airship_ori_pos_hosei(GameLib& gl);
-  // pending: the event probe at a position (the character or event there, -1 none)
+  // The walk-in character or warp point a step ending at (x, y) would start
+  // (player_ctrl.cpp), -1 none.
   int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);
   // The facing (0 right, 1 up, 2 left, 3 down) from (srcX, srcY) toward
   // (dstX, dstY): the longer of the two distances decides.
@@ -223,7 +223,10 @@ class Field : public RouteSearch,
   void cobweb_img_set(GameLib& gl);
   // The enclosure holding a map cell: -1 none, 1 its own cell, 0 another of its cells
   int kakoi_wlk_chk(GameLib& gl, int mx, int my);
-  // pending: the habitat tables' check of the map's monsters
+  // The habitat scan (encounter.cpp): mode -2, once per run, builds where
+  // every monster lives and how common it is from every map's encounter
+  // layer; mode m >= 2 lists the monsters of map m (map_set_monster_tbl)
+  // and those of them whose home it is (map_not_set_monster_tbl).
   void btl_monster_map_chk(GameLib& gl, int mode);
   // The map loader's resets: every effect slot cleared, the battle wait
   // conditions of the message games and the scripted-battle work.
@@ -241,7 +244,7 @@ class Field : public RouteSearch,
   void mov_flor_init(GameLib& gl, int num);
   void route_search_loop(GameLib& gl, int bits, int dist);
   bool boots_chk(GameLib& gl);
-  // pending: the boss-war item (none held today, 0)
+  // The boss-war item's effect of a kind: no item of the data carries it, so 0.
   int bos_war_item_spc_chk(GameLib& gl, int kind);
   // the conveyor and ice steps the field frame runs (floors.cpp)
   void jidou_yuka_mov_chk(GameLib& gl);
@@ -309,7 +312,8 @@ class Field : public RouteSearch,
   int ply_act_who(const GameLib& gl, int target) const;
   bool ply_act_possible(GameLib& gl, int target);
   void player_walk_step(GameLib& gl);
-  void player_edge_probe(GameLib& gl, int m);  // the floor at the step target
+  // the floor at the step target of a step from (ox, oy)
+  void player_edge_probe(GameLib& gl, int m, int ox, int oy);
   int player_decode_keys(GameLib& gl, int A);  // the walking direction, -1 none
   // ---- the key dispatch after the talk key (player_keys.cpp); each step
   // answers true when the frame's input ends there

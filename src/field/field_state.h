@@ -9,6 +9,7 @@
 #include "field/step_state.h"
 #include "field/chr_think_state.h"
 #include "field/world_state.h"
+#include "field/habitat_state.h"
 
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
@@ -20,7 +21,7 @@
 #include "platform/scene.h"
 
 // Field map, views, warps and map objects.
-struct FieldMapLib : FieldMapDataLib, FieldWorldLib {
+struct FieldMapLib : FieldMapDataLib, FieldWorldLib, FieldHabitatLib {
   int16_t map_put_size_x = 0;
   int16_t map_put_size_y = 0;
   int16_t map_cel_size = 0;

@@ -38,6 +38,7 @@ void FieldSpecialKeys::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
     gl.chr_ptn_lock.fill(0);
     gl.ply_spd_chg.fill(0);
     spc_key_st = spc_key_ed = 0;
+    spc_key_on = false;
     return;
   }
   const bool empty = spc_key_st == spc_key_ed;
@@ -105,6 +106,7 @@ void FieldSpecialKeys::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
   r[kVecY] = vec[1];
   spc_key_st = 0;
   spc_key_ed = 1;
+  spc_key_on = count > 0;
 }
 
 void FieldSpecialKeys::ship_btn_ctrl(GameLib& gl, int t) {

@@ -25,7 +25,9 @@ class FieldSpecialKeys {
   int chk_ply_spc(GameLib& gl, int slot, int a);
 
   // The forced-key queue: empty while st == ed; the setter uses row 0.
+  // spc_key_on is set while a queued key has not yet run out.
   int32_t spc_key_st = 0, spc_key_ed = 0;
+  bool spc_key_on = false;
 
  private:
   gameSystem& g;

@@ -164,8 +164,8 @@ int Field::talk_chk_tiles(GameLib& gl, int num, int x, int y, int t, int dist) {
         ++slide_cnt;
       }
     } else {
-      // pending: the wider reach while the game object's warp check runs
-      // (24 x 40 pixels), which the warps set.
+      // A step cell counts within 16 px of its centre; nothing in the game
+      // turns on the warp check's wider reach, so it is not kept.
       if (H <= 16 && G <= 16) {
         recs[static_cast<size_t>(nrec++)] = {e, 60 * mx, 60 * my, kStep};
         break;

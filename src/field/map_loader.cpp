@@ -70,7 +70,6 @@ void MapLoader::run_step(GameLib& gl, int step) {
   auto& v = gl.scr_hensu;
   const int map = v[hensu::kFieldMap];
   const int place = v[hensu::kFieldPlace];
-  const int W = core.screen_width, H = core.screen_height;
   const int font_flg = map > 0 ? 0x40 : 0x20;
 
   switch (step) {
@@ -208,18 +207,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       step_end(12);
       return;
     case 12: {
-      if (v[hensu::kViewCount] != 0) {
-        const int cx = (cells(W) + 1) / 2, cy = cells(H);
-        f.v2_scr_cnt_set(gl, 1);
-        for (int i = 0; i < 2; ++i) {
-          f.gctrl_v2_scr_data_set(gl, i, i, i == 0 ? 0 : W / 2, 0, cx, cy, W / 2, H);
-          f.gctrl_v2_scr_stop_set(gl, i, gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y);
-        }
-      } else {
-        f.gctrl_v2_scr_data_set(gl, 0, v[hensu::kControlledMember], 0, 0, cells(W), cells(H), W, H);
-        f.gctrl_v2_scr_stop_set(gl, 0, gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y);
-      }
-      f.gctrl_v2_scr_push(gl, 0);
+      f.map_view_setup(gl);
       f.gctrl_map_height_get(gl, map, place_idx);
       step_end(13);
       return;

@@ -32,6 +32,16 @@ constexpr int kLabelMap = 5;  // the right soft key reads "Map"
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
+// Whether character h found by a step's probe can start its walk-in event:
+// characters of type 11 are met only during ride kinds 2 and 5, and never
+// otherwise; move type 17 never starts one.
+bool walks_in(const GameLib& gl, int h) {
+  const int ride = gl.scr_flg[flg::kVehicle];
+  const int type = gl.gchr_char_type[at(h)];
+  const bool flying = ride == 2 || ride == 5;
+  return (flying ? type == 11 : type != 11) && gl.gchr_move_type[at(h)] != kMoveNoWalkIn;
+}
+
 }  // namespace
 
 // A common event for the script interpreter: its number, then the request.
@@ -236,13 +246,7 @@ bool Field::player_step_end(GameLib& gl) {
   gl.player_walk_end_flg = 0;
   if (gl.gchr_hp[p] < 1) return false;
   int h = gl.ms_lock_cnt > 0 ? -1 : talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 0);
-  if (h >= 1 && h < kChrMax) {
-    const int ride = gl.scr_flg[flg::kVehicle];
-    const int type = gl.gchr_char_type[at(h)];
-    if (((ride == 2 || ride == 5) && type != 11) || (ride != 2 && ride != 5 && type == 11) ||
-        gl.gchr_move_type[at(h)] == kMoveNoWalkIn)
-      h = -1;
-  }
+  if (h >= 1 && h < kChrMax && !walks_in(gl, h)) h = -1;
   int t;
   if (h == gl.worp_chr_idx) {
     t = gl.worp_hit_idx == gl.now_hit_worp_idx ? -1 : h;
@@ -262,7 +266,8 @@ bool Field::player_step_end(GameLib& gl) {
       gl.makParCnt = 0;
     } else {
       gl.scr_move_flg = 4;
-      if (t == gl.bk_talk_id) t = -1;
+      // The on and off forms of one switch count as one character.
+      if (t == gl.bk_talk_id || swt_on_off_chr_chk(gl, t, gl.bk_talk_id) != 0) t = -1;
     }
   }
   bool started = false;
@@ -272,6 +277,9 @@ bool Field::player_step_end(GameLib& gl) {
     const size_t k = at(t);
     if (gl.gchr_move_type[k] == kMoveFloor && gl.gchr_image_num[k] != 8) {
       if (gl.gchr_spd[k] >= 1) gl.flo_ply_sub_flg = 2;
+      gl.bk_talk_id = -1;
+    } else if (map_floor_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 2) != 0) {
+      // The floor underfoot forbids walk-in events.
       gl.bk_talk_id = -1;
     } else {
       gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
@@ -423,4 +431,14 @@ void Field::player_talk_keys(GameLib& gl, int target) {
       gl.map_name_pha = 0;
     }
   }
+}
+
+// The walk-in character or warp point that a step ending at (x, y) would
+// start, with the step end's filters (a moving floor starts nothing); -1
+// none. The vehicles ask it before landing.
+int Field::talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode) {
+  const int h = talk_chk_sub(gl, num, x, y, vec, mode, -1, 0);
+  if (h < 0 || h >= kChrMax || h == num || !walks_in(gl, h)) return -1;
+  if (h != gl.worp_chr_idx && gl.gchr_move_type[at(h)] == kMoveFloor) return -1;
+  return h;
 }

@@ -128,9 +128,10 @@ void Field::player_walk_step(GameLib& gl) {
     if (m >= 0 && gl.sys_save[sys::kAutoMove] != 0 && gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1)
       gl.jidou_muki = static_cast<int8_t>(m);
   } else if (gl.movKey == 1) {
-    // pending: the slide code decides the slide's speed; it keeps the walking speed here.
+    // A slide runs on in the facing, as far as the floor under it allows.
     gl.gchr_flg[p] |= 0xC0;
     m = gl.gchr_muki[p];
+    L = A = mov_srp_chk(gl, gl.plyIdx, s, 1);
     gl.gchr_stp_cnt[p] = 0;
     gl.ply_jmp_cnt = 0;
   } else {
@@ -144,6 +145,7 @@ void Field::player_walk_step(GameLib& gl) {
     // a web underfoot holds the player back
     if (gl.cobweb_ctrl_cnt >= 1 && cobweb_speed_down_chk(gl, gl.gchr_x[p], gl.gchr_y[p]) == 0) A = A % 2 == 0 ? A / 2 : A / 3;
     gl.player_walk_end_flg = 1;
+    ply_pos_correct(gl, gl.plyIdx, A);
     const int ox = gl.gchr_x[p], oy = gl.gchr_y[p];
     gl.move_add_muki = static_cast<int8_t>(m);
     gctrl_gchr_move(gl, gl.plyIdx, m, L, 0, A, 0);
@@ -167,38 +169,75 @@ void Field::player_walk_step(GameLib& gl) {
       gl.ply_hit_mv_cnt = 0;
       if (moved) gl.mini_map_wait = 16;
     } else {
-      player_edge_probe(gl, m);
+      player_edge_probe(gl, m, ox, oy);
     }
     if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82) gctrl_gchr_move(gl, gl.ply_sub_num, m, L, 0, A, 0);
   }
   if (gl.ply_nor_skill_button > 0 && (gl.ply_nor_skill == 0 || gl.plyIdx == 1)) --gl.ply_nor_skill_button;
 }
 
-// The floor at the step target: a slippery one ahead forces the slide key
-// in the held direction. The player is put on the target for the probe and
-// goes back afterwards.
-void Field::player_edge_probe(GameLib& gl, int m) {
+// The floor at the step target. Pushing towards an edge without floor holds
+// the player back (longer in English, whose players read the edge later;
+// much longer while a forced slide runs) and then steps over it in one
+// double step; a slippery floor ahead forces the slide key in the held
+// direction. The player is put on the target for the probe and goes back
+// afterwards.
+void Field::player_edge_probe(GameLib& gl, int m, int ox, int oy) {
   const size_t p = at(gl.plyIdx);
   const int s = cel_step(gl);
   const int x1 = gl.gchr_x[p], y1 = gl.gchr_y[p], spd = gl.gchr_spd[p];
+  const int probe_spd = (gl.move_add_muki == 6 || gl.move_add_muki == 7 ? 3 : 2) * s;
   gl.gchr_x[p] = gl.gchr_object_x[p];
   gl.gchr_y[p] = gl.gchr_object_y[p];
-  gl.gchr_spd[p] = static_cast<int16_t>((gl.move_add_muki == 6 || gl.move_add_muki == 7 ? 3 : 2) * s);
+  gl.gchr_spd[p] = static_cast<int16_t>(probe_spd);
   const int n = talk_chk_sub(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], m, 99, -1, -1);
   gl.gchr_spd[p] = static_cast<int16_t>(spd);
-  gl.gchr_x[p] = static_cast<int16_t>(x1);
-  gl.gchr_y[p] = static_cast<int16_t>(y1);
+  auto back = [&] {
+    gl.gchr_x[p] = static_cast<int16_t>(x1);
+    gl.gchr_y[p] = static_cast<int16_t>(y1);
+  };
   if (n < 0) {
+    back();
     gl.ply_hit_mv_cnt = 0;
     gl.mini_map_wait = 16;
     return;
   }
-  // pending: pushing against a no-floor edge holds the player back and then
-  // steps over it (ply_hit_mv_cnt); the step stands as taken here.
-  if (gl.atrWlk[3] >= 1 && n <= gl.atrWlk[3]) return;
-  if (gl.atrWlk[5] >= 1 && n <= gl.atrWlk[5] && !spike_chk(gl))
+  if (gl.atrWlk[3] >= 1 && n <= gl.atrWlk[3]) {
+    gl.gchr_x[p] = static_cast<int16_t>(ox);
+    gl.gchr_y[p] = static_cast<int16_t>(oy);
+    gl.ply_fmov_x[p] = ox * kFix;
+    gl.ply_fmov_y[p] = oy * kFix;
+    const bool forced = spc_key_info(gl) != 0;
+    const int limit = (gl.now_mov_flg <= 0 ? (g.japan ? 12 : 14) : 2) + (forced ? 20 : 0);
+    gl.gchr_object_x[p] = static_cast<int16_t>(ox);
+    gl.gchr_object_y[p] = static_cast<int16_t>(oy);
+    if (gl.ply_hit_mv_cnt < limit) {
+      ++gl.ply_hit_mv_cnt;
+      bool reduce = false;
+      if (gl.ply_hit_mv_cnt >= 13 && (g.core.srnd(gl) & 15) == 0) {
+        if (forced) {
+          spc_key_set(gl, 0, 0, 4);
+          reduce = true;
+        }
+      } else if (gl.ply_hit_mv_cnt >= 7 && forced) {
+        spc_key_chk(gl);
+        reduce = true;
+      }
+      // Once the forced key is used up the push starts again, ten frames back.
+      if (reduce && spc_key_info(gl) == 0) gl.ply_hit_mv_cnt = std::max(0, gl.ply_hit_mv_cnt - 10);
+    } else {
+      const int kept = gl.move_masu_flg;
+      gl.move_masu_flg = 1;
+      gctrl_gchr_move(gl, gl.plyIdx, m, 2 * probe_spd, 0, s, 0);
+      gl.move_masu_flg = kept;
+      gl.ply_hit_mv_cnt = 0;
+    }
+    return;
+  }
+  if (gl.atrWlk[5] >= 1 && n <= gl.atrWlk[5] && !spc_key_on && !spike_chk(gl))
     spc_key_set(gl, gl.joy & kDirKeys, 120 / s, 1);
   gl.ply_hit_mv_cnt = 0;
+  back();
 }
 
 void Field::ply_main_chg(GameLib& gl) {

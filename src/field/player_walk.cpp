@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "tables/tables.h"
 
 namespace {
 
@@ -392,8 +393,18 @@ void Field::chr_anim_step(GameLib& gl, int num) {
   }
 }
 
+// A stopped moving floor starts once the story flag its route row names
+// (999 none) is set: it takes its base speed again.
 int Field::mov_flor_flg_chk(GameLib& gl, int num) {
-  (void)gl, (void)num;
-  // pending: the moving-floor table decides which flag starts a floor.
-  return 0;
+  constexpr int kNoTrigger = 999;
+  const size_t n = at(num);
+  const auto& tbl = WorldTables::flo_thk_tbl;
+  const auto r = static_cast<size_t>(gl.gchr_think_val[n]);
+  if (r >= tbl.size()) return 0;
+  const int flag = tbl[r][7];
+  if (flag == kNoTrigger || flag < 0 || flag >= static_cast<int>(gl.scr_flg.size()) || gl.gchr_spd[n] != 0 ||
+      gl.scr_flg[static_cast<size_t>(flag)] == 0)
+    return 0;
+  gl.gchr_spd[n] = gl.gchr_bas_spd[n];
+  return 1;
 }

@@ -75,13 +75,17 @@ int64_t Field::spc_key_chk(GameLib& gl) {
   if (e[1] == 0) {
     e[1] = 0;
     spc_key_st = (spc_key_st + 1) % kQueue;
-    if (spc_key_st == spc_key_ed) key = -2;
+    if (spc_key_st == spc_key_ed) {
+      key = -2;
+      spc_key_on = false;
+    }
   }
   return key;
 }
 
 void Field::spc_key_init(GameLib& gl) {
   spc_key_st = spc_key_ed = 0;
+  spc_key_on = false;
   gl.ply_spd_chg.fill(0);
   gl.chr_ptn_lock.fill(0);
   gl.suberi_key.fill(0);

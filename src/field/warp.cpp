@@ -260,8 +260,8 @@ void Field::gctrl_chara_worp(GameLib& gl, int num, int x, int y, int muki) {
   gl.next_sroll_init = 2;
   gl.scr_x = gl.scr_y = -9999;
   gl.add_scr_x = gl.add_scr_y = 0;
-  // pending: the special-key state of the controlled character is reset here
-  // once the special keys exist (spc_key_init).
+  // A slide queued before the warp does not carry over to the landing.
+  if (controlled) spc_key_init(gl);
 
   gl.gchr_x[n] = gl.gchr_object_x[n] = static_cast<int16_t>(x);
   gl.gchr_y[n] = gl.gchr_object_y[n] = static_cast<int16_t>(y);

@@ -16,9 +16,9 @@ class WorldMapScreen : public MenuScreen {
   // Loads the picture of the current world (or of the world the bestiary
   // chose), the vehicle scales, the screen title and the current quest.
   void init(GameLib& gl) override;
-  // pending: the overview's keys and its closing (back to bk_gamPha, a warp
-  // within the map, a journey) come with the world-map phase and the warp
-  // item's and bestiary's map pages; until then the overview takes no input.
+  // The overview takes no input of its own: the bestiary's map page that
+  // shows it keeps its own keys. The town list's keys are not built, since
+  // no item or skill of the data has the warp use that would open it.
   void ctrl(GameLib& gl) override { (void)gl; }
   void ret(GameLib& gl) override { (void)gl; }
   // One frame of the overview in the form the flags select; it changes only

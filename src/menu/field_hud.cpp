@@ -27,6 +27,12 @@ constexpr int kActionPtn = 84, kActionX = 610, kActionY = 490, kActionKey = 26;
 constexpr int kLabelMenu = 2, kLabelReturn = 3, kLabelCancel = 4, kLabelMap = 5, kLabelAuto = 6, kLabelDelete = 16,
               kLabelSkip = 17, kLabelHistory = 41;
 constexpr int kNoKey = 19, kYesKey = 18;  // the answer keys of the field's yes/no windows
+constexpr int kNextPagePtn = 204;
+// System images: the talk button and its pushed picture, the pad at rest.
+constexpr int kTalk = 0, kTalkPushed = 1, kPadRest = 2;
+// The ride button's pictures: board a vehicle, get off it.
+constexpr int kBoardPtn = 285, kGetOffPtn = 287;
+constexpr int kTalkX = 746, kTalkY = 468;
 
 // The question whether to leave the map for the destination screen (on the
 // base town: whether to go outside), with its "No" and "Yes" buttons. The
@@ -45,7 +51,95 @@ void world_map_ret_draw(gameSystem& g, GameLib& gl) {
     g.device.sys_key_req(i == 0 ? kNoKey : kYesKey, x + pos[0] + i * pos[2], y + 123, pos[1], 70, 1, 2);
 }
 
+// The HP shortcut's windows: the question whether to restore everybody's
+// HP (heal_auto_pha 1), with "Cancel" on key 19 and "Restore" on key 18;
+// then the result (2 restored, 3 all at the maximum already, 4 nobody can
+// heal), closed by key 18 over the whole screen.
+void heal_auto_draw(gameSystem& g, GameLib& gl) {
+  const bool ja = g.japan;
+  constexpr int x = 8, y = 205;
+  if (gl.heal_auto_pha == 1) {
+    constexpr int kHealRow = 5;
+    const std::array<std::string_view, 2> lines{MenuTextTables::menu_sel_str(ja, kHealRow, 0),
+                                                MenuTextTables::menu_sel_str(ja, kHealRow, 1)};
+    const auto ans = MenuTextTables::menu_sel_ans(ja, kHealRow);
+    // The cursor shows only while a pad or the keyboard is in use; it sits
+    // on "Cancel" while bit 0 of selAsk is set.
+    const int sel = gl.sys_save[sys::kPadCursorShown] != 0 ? ((gl.selAsk & 1) != 0 ? 0 : 1) : -1;
+    g.menu.sel_window_draw_sub(gl, x, y, lines, ans, {}, 2, sel, -1, 0, 0, 0);
+    const auto& pos = LayoutTables::sel_btn_pos_tbl[1];
+    for (int i = 0; i < 2; ++i)
+      g.device.sys_key_req(i == 0 ? kNoKey : kYesKey, x + pos[0] + i * pos[2], y + 123, pos[1], 70, 1, 2);
+    return;
+  }
+  std::string_view text;
+  switch (gl.heal_auto_pha) {
+    case 2: text = ja ? "ＨＰを回復しました。" : "HP has been restored."; break;
+    case 3: text = ja ? "全員のＨＰはすでに最大値です！" : "All members' HP is already at the maximum level!"; break;
+    case 4:
+      text = ja ? "回復魔法を使用できるキャラクターがいません！" : "There is no character who can use recovery magic!";
+      break;
+    default: return;
+  }
+  Render& r = g.render;
+  const Core& c = g.core;
+  r.window_draw(gl, x, y, 944, 230, 8, 5, 100);
+  r.__setColor(gl, 0xFFFFFF);
+  r.drawString_sub(gl, std::string(text), 480, 307, 9);
+  r.draw_ptn_sub(gl, kNextPagePtn, 860, 355 + (gl.sysTim / 4) % 5, 100, 100, 0);
+  g.device.sys_key_req(kYesKey, -c.screen_ofx, -c.screen_ofy, c.screen_width, c.screen_height, 1, 2);
+}
+
+// The system image of the on-screen pad: the pad at rest, or the picture of
+// the pushed direction.
+int pad_texture(const SHARED_DATA& sd) {
+  if (sd.key_deg == -1) return kPadRest;
+  switch (sd.analog_key_dir_flg) {
+    case 0x40: return 3;   // key_right
+    case 0x41: return 7;   // key_right_up
+    case 0x01: return 4;   // key_up
+    case 0x81: return 8;   // key_left_up
+    case 0x80: return 5;   // key_left
+    case 0x88: return 9;   // key_left_down
+    case 0x08: return 6;   // key_down
+    case 0x48: return 10;  // key_right_down
+    default: return kPadRest;
+  }
+}
+
+// Width (size_flg 0) or height (1) of system image idx; the pictures past
+// the listed sizes (the diagonal pad pictures) have the pad's size.
+int sys_image_size(int idx, int size_flg) {
+  const size_t i = static_cast<size_t>(2 * idx + (size_flg == 1 ? 1 : 0));
+  return i < Tables::image_file_size.size() ? Tables::image_file_size[i] : Tables::image_file_size[4];
+}
+
+// A system image drawn whole at (x, y), zoom in percent and opacity alpha.
+void sys_image_draw(gameSystem& g, int idx, int x, int y, int zoom, int alpha) {
+  const int tex = g.shared_data.sys_tex_font[static_cast<size_t>(idx)];
+  if (tex < 0) return;  // not loaded: nothing to draw
+  const plat::Color col(1, 1, 1, static_cast<float>(alpha) / 100.f);
+  const float z = static_cast<float>(zoom) / 100.f;
+  g.render.drawImage(tex, static_cast<float>(x), static_cast<float>(y), 0, 0,
+                     static_cast<float>(sys_image_size(idx, 0)), static_cast<float>(sys_image_size(idx, 1)), z, z, 0,
+                     0, 0, col, col, col, col, 0, 0);
+}
+
 }  // namespace
+
+int Menu::get_sys_image_size(int idx, int size_flg) { return sys_image_size(idx, size_flg); }
+
+void Menu::select_btn_draw(GameLib& gl, int btnTyp, int wx, int wy, int alpha) {
+  if (btnTyp == 1) {
+    const bool pushed = (gl.joy & 0x400) != 0 && gl.not_flip_cnt == 0;
+    sys_image_draw(g, pushed ? kTalkPushed : kTalk, wx, wy, 100, alpha);
+    return;
+  }
+  int ptn = -1;
+  if (btnTyp == 2 || btnTyp == 6) ptn = kBoardPtn;
+  else if (btnTyp == 5 || btnTyp == 7) ptn = kGetOffPtn;
+  if (ptn >= 0) g.render.draw_ptn_sub2(gl, ptn, wx + 3, wy + 7, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
+}
 
 void Menu::cock_half_wait_init(GameLib& gl) {
   if (g.shared_data.key_deg != -1) {
@@ -199,18 +293,27 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
                            ((sd.sys_window_flg & 0x101) != 0 ||
                             ((sd.sys_window_flg & 0x30) != 0x10 && (sd.sys_window_flg & 0x2F) != 0));
     if (gl.heal_auto_pha != 0) {
-      // pending: the HP shortcut's question and result windows.
+      heal_auto_draw(g, gl);
     } else if (gl.libra_mode_flg != 0 || gl.map_trap_menu_flg != 0 || gl.world_map_ret_flg != 0 ||
                gl.map_ask_flg != 0 || gl.zenmetu_bonus_item_cnt != 0 || sys_block) {
     } else {
       drawn = true;
       const int alpha = cock_hud_alpha_step(gl);
       if (gl.scr_hensu[hensu::kFieldMap] >= 1) {
-        // pending: the ride and talk button pictures of select_btn_draw and
-        // the virtual pad pictures (system images "sousa_button", "sousa_key"
-        // and the pushed directions).
-        if (gl.gchr_rinsetu_idx != -1)
-          d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, 114 + 40, 114 + 40, 0, 0);
+        const int wx = c.disp_size_ofs + kTalkX, wy = c.screen_ofy + kTalkY;
+        if (const int t = select_btn_typ_get(gl); t != 0) select_btn_draw(gl, t, wx, wy, alpha);
+        // The on-screen pad's picture in the pad modes (the pad's touch area
+        // is the frame step's).
+        if (gl.sys_save[sys::kControlMode] >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
+          const auto& ofs = sd.key_disp_ofs[0];
+          sys_image_draw(g, pad_texture(sd), ofs.ofsX - c.disp_size_ofs + 44, ofs.ofsY + c.screen_ofy + 340,
+                         gl.sys_save[sys::kControlMode] == 3 ? 120 : 100, alpha);
+        }
+        if (gl.gchr_rinsetu_idx != -1) {
+          select_btn_draw(gl, 1, wx, wy, alpha);
+          d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, get_sys_image_size(kTalk, 0) + 40,
+                        get_sys_image_size(kTalk, 1) + 40, 0, 0);
+        }
         if (gl.gamPha == pha::kField && gl.mnuFlg == 0) {
           // The keyboard's and the pad's action key work while the player may act.
           d.act_key_req = 1;

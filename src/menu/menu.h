@@ -73,6 +73,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // ---- the field HUD (field_hud.cpp)
   // The action button's type 0..7 by the control mode and the vehicle.
   int select_btn_typ_get(GameLib& gl);
+  // The action button of type btnTyp at (wx, wy): 1 the talk button (pushed
+  // while the decide key is held), 2 and 6 board, 5 and 7 get off.
+  void select_btn_draw(GameLib& gl, int btnTyp, int wx, int wy, int alpha);
+  // Width (size_flg 0) or height (1) of system image idx.
+  static int get_sys_image_size(int idx, int size_flg);
   // Draws the HUD and requests its keys; mode 1 in battle (the return button only).
   void cock_waku_draw(GameLib& gl, int mode);
   // Restarts the fade: full opacity at once unless the pad is pushed.

@@ -5,7 +5,6 @@
 
 #include "core/game_system.h"
 #include "party/party.h"
-#include "tables/content/monster_life_rows.h"
 #include "tables/tables.h"
 
 namespace {
@@ -43,8 +42,10 @@ int Party::monster_human_chk(int mon) {
   return std::find(std::begin(kHuman), std::end(kHuman), mon) != std::end(kHuman) ? 1 : 0;
 }
 
-int Party::monster_trap_only_chk(int mon) {
-  const auto& life = monster_life::monster_life_tbl;
-  if (mon < 0 || mon >= static_cast<int>(life.size())) return 0;
-  return life[static_cast<size_t>(mon)] == monster_life::kNone && monster_boss_chk(mon) == 0 ? 1 : 0;
+int Party::monster_trap_only_chk(const GameLib& gl, int mon) {
+  // A monster is trap-only when no map's encounter groups hold it (the
+  // habitat scan of the first map load has found no habitat for it).
+  const int len = gl.monster_life_made ? static_cast<int>(gl.monster_life_tbl.size()) : 0;
+  if (mon < 0 || mon >= len) return 0;
+  return gl.monster_life_tbl[static_cast<size_t>(mon)] == -1 && monster_boss_chk(mon) == 0 ? 1 : 0;
 }

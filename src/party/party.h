@@ -51,7 +51,7 @@ class Party {
   static int monster_boss_chk(int mon);
   static int monster_human_chk(int mon);
   // Met in no map's encounters (only in traps), and no boss.
-  static int monster_trap_only_chk(int mon);
+  static int monster_trap_only_chk(const GameLib& gl, int mon);
 
   // ======== characters, statistics and party order (party_chr.cpp)
   int lv_base_data_get(GameLib& gl, int get_stat, int idx, int lv);

@@ -15,7 +15,6 @@
 #include "party/quest_index.h"
 #include "platform/log.h"
 #include "render/render.h"
-#include "tables/content/monster_life_rows.h"
 #include "tables/tables.h"
 
 namespace {
@@ -36,9 +35,12 @@ int state_of(const GameLib& gl, int q) {
 int up30(int x) { return (x + 29) / 30 * 30; }
 bool in_21_24(int q) { return q >= 21 && q <= 24; }
 
-uint16_t life_of(int monster) {
-  if (monster < 0 || monster >= static_cast<int>(monster_life::monster_life_tbl.size())) return monster_life::kNone;
-  return monster_life::monster_life_tbl[static_cast<size_t>(monster)];
+// The habitat the field's scan found for a monster; 0xFFFF none (also
+// before the scan has run).
+constexpr uint16_t kNoHabitat = 0xFFFF;
+uint16_t life_of(const GameLib& gl, int monster) {
+  if (!gl.monster_life_made || monster < 0 || monster >= static_cast<int>(gl.monster_life_tbl.size())) return kNoHabitat;
+  return static_cast<uint16_t>(gl.monster_life_tbl[static_cast<size_t>(monster)]);
 }
 
 }  // namespace
@@ -130,13 +132,13 @@ void Party::auto_quest_make(GameLib& gl) {
     int j = 0;
     while (j < hunt::kSlots && hv(gl, hunt::kState + j) >= 2) ++j;
     if (j == hunt::kSlots) continue;
-    int h = life_of(t.hunt_ev_monster);
-    if (h == monster_life::kNone) {
+    int h = life_of(gl, t.hunt_ev_monster);
+    if (h == kNoHabitat) {
       if (t.hunt_ev_mode != 1) continue;
       g.hooks.battle->monster_set(gl, t.hunt_ev_monster | 0x8000, 0);
       h = gl.zukan_monster_dat_tbl[5];
     }
-    if (h == -1 || h == monster_life::kNone) continue;
+    if (h == -1 || h == kNoHabitat) continue;
     if (h < 0 || h >= static_cast<int>(WorldTables::auto_quest_use_map.size())) {
       plat::log_once("hunt-habitat-range", "auto_quest_make: habitat " + std::to_string(h) + " has no hunt titles");
       continue;
@@ -226,11 +228,11 @@ int Party::hunt_auto_make_sub(GameLib& gl, int map) {
     bool scan_hit = false;
     if (core.srnd(gl) % 100 >= 55) {
       for (int k = 0; k < MonsterTables::MONSTER_MAX && !scan_hit; ++k) {
-        const uint16_t life = monster_life::monster_life_tbl[static_cast<size_t>(k)];
-        if (life == monster_life::kNone) continue;
+        const uint16_t life = life_of(gl, k);
+        if (life == kNoHabitat) continue;
         const int grp = WorldTables::map_land_chg(life, WorldTables::LAND_MAP);
         if (life != map && (grp == -1 || grp != map_grp2)) continue;
-        const int v = monster_life::monster_life_cnt_tbl[static_cast<size_t>(k)];
+        const int v = gl.monster_life_cnt_tbl[static_cast<size_t>(k)];
         if (v < 1) continue;
         const int chance = v <= 10 ? 30 : v <= 20 ? 20 : 10;
         if (core.srnd(gl) % 100 < chance) scan_hit = true;

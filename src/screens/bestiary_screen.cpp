@@ -320,7 +320,7 @@ void BestiaryScreen::draw(GameLib& gl) {
     gl.shadow_col = -1;
     r.drawString_sub(gl, ja ? "Ｎｏ．" : "No. ", 38, 26, 0);
     r.draw_kazu_str_sub(gl, m.zukan_no_get(gl, gl.itemIdx), 3, 110, 26, 0, 0, 13);
-    if (mon >= 0 && Party::monster_trap_only_chk(mon) != 0) {
+    if (mon >= 0 && Party::monster_trap_only_chk(gl, mon) != 0) {
       r.set_font_type2(16);
       r.__setColor(gl, kTrapRed);
       r.drawString_sub(gl, ja ? "【罠】" : "【Trap】", 117, 27, 0);

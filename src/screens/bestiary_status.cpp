@@ -141,7 +141,7 @@ void Menu::zukan_emy_status_draw(GameLib& gl, int mon, int x, int y, int mode) {
       put(ItemTables::item_name(item, ja), x + 164, py, kWhite);
     }
   }
-  const bool trap = Party::monster_trap_only_chk(mon) != 0;
+  const bool trap = Party::monster_trap_only_chk(gl, mon) != 0;
   put(trap ? (ja ? "出現エリア【罠専用】：" : "Appearance area (traps only): ")
            : (ja ? "おおよその出現エリア：" : "General appearance area: "),
       x + 454, y2, kWhite);

@@ -84,9 +84,16 @@ TEST_F(BestiaryLookups, BossesAndHumanLikeMonsters) {
   for (int n : {83, 90, 163, 167, 199, 249, 300}) EXPECT_EQ(Party::monster_boss_chk(n), 0) << n;
   EXPECT_EQ(Party::monster_human_chk(301), 1);
   EXPECT_EQ(Party::monster_human_chk(202), 0);
-  EXPECT_EQ(Party::monster_trap_only_chk(-1), 0);
-  EXPECT_EQ(Party::monster_trap_only_chk(401), 0);
-  EXPECT_EQ(Party::monster_trap_only_chk(241), 0) << "a boss is never trap-only";
+  auto& m = gl();
+  EXPECT_EQ(Party::monster_trap_only_chk(m, 7), 0) << "no habitat table before the first map load's scan";
+  m.monster_life_made = true;
+  m.monster_life_tbl.fill(-1);
+  m.monster_life_tbl[8] = 3;
+  EXPECT_EQ(Party::monster_trap_only_chk(m, 7), 1) << "in no map's encounter groups";
+  EXPECT_EQ(Party::monster_trap_only_chk(m, 8), 0) << "a map places it";
+  EXPECT_EQ(Party::monster_trap_only_chk(m, -1), 0);
+  EXPECT_EQ(Party::monster_trap_only_chk(m, 401), 0);
+  EXPECT_EQ(Party::monster_trap_only_chk(m, 241), 0) << "a boss is never trap-only";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "field/field.h"
 #include "party/quest_index.h"
 #include "party_fixture.h"
+#include "tools/map_source.h"
 #include "tools/monster_data_gen.h"
 
 namespace {
@@ -13,11 +15,17 @@ namespace {
 class Board : public PartyTest {
  protected:
   // The hunts read their monsters' rows from the data set's monster file,
-  // which the game reads at its start.
+  // which the game reads at its start, and their habitats from the field's
+  // scan of the data set's encounter layers, which the first map load makes.
   void SetUp() override {
     PartyTest::SetUp();
     gl().monster_all_data = mhtools::monster_data_bytes();
+    ASSERT_GT(mhtools::write_maps(maps.str()), 0);
+    t.platform.resources().set_root(maps.str());
+    t.g().field.btl_monster_map_chk(gl(), -2);
+    ASSERT_GT(gl().monster_life_all_cnt, 0);
   }
+  TempDir maps;
   int8_t& state(int q) { return gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)]; }
   std::vector<int> board() {
     std::array<int16_t, 700> l{};
@@ -102,7 +110,7 @@ TEST_F(Board, HuntsFromAFixedSeed) {
     EXPECT_GE(var(hunt::kItemCount + j), 1);
     EXPECT_EQ(var(hunt::kHabitat + j), var(hunt::kHabitat2 + j));
   }
-  EXPECT_GE(made, 3);
+  EXPECT_GE(made, 2);  // this seed, with the habitats the maps give
   std::set<int> titles;
   for (int j = 0; j < 5; ++j)
     if (var(hunt::kState + j) != 0) titles.insert(var(hunt::kTitle + j));

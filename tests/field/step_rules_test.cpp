@@ -1,0 +1,203 @@
+// The walking step's rules over special ground: an edge without floor
+// holds the player back before he steps over it, a slide runs to the cell
+// edge, the position is aligned before each step, a slide queued before a
+// warp does not survive it; and the walk-in events of a step end (the two
+// forms of a switch count as one, some floors forbid walk-in events), which
+// the vehicles also ask before landing.
+#include "step_fixture.h"
+
+#include "core/saved_index.h"
+#include "device/device.h"
+
+namespace {
+
+constexpr int64_t kRight = 0x40;
+constexpr int kHole = 3, kSlip = 4, kNoEventFloor = 6, kGround = 8;
+
+class StepRulesTest : public StepFixture {
+ protected:
+  void SetUp() override {
+    StepFixture::SetUp();
+    auto& m = gl();
+    m.eveChrCnt = 1;
+    m.gchr_flg[0] = 1 | 0x2000;
+    m.gchr_hp[0] = 10;
+    m.scr_hensu[hensu::kControlledMember] = 0;
+    m.ply_sub_num = 1;
+    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
+    m.npc_eve_req = -1;
+    m.scr_msg_idx = -1;
+    m.player_old_mov = 2;
+    m.gchr_move_muki[0] = 0;
+    m.gchr_muki[0] = 0;
+    m.ply_act_flg = m.ply_act_num = -1;
+    m.worp_chr_idx = m.bomb_chr_idx = -1;
+    m.now_hit_chr_num = m.now_hit_worp_idx = -1;
+    // 2..3 no floor, 4 slippery, 5..7 floors that forbid walk-in events, 8
+    // plain ground
+    m.atrWlk[21] = 2;
+    m.atrWlk[3] = kHole;
+    m.atrWlk[5] = kSlip;
+    m.atrWlk[7] = 7;
+    for (int x = 1; x < kSize - 1; ++x) column(x, kGround);
+  }
+  void frame(int64_t held) {
+    gl().joy = held;
+    gl().joyTrg = gl().joyNowTrg = 0;
+    f().gctrl_player_main(gl());
+  }
+  void column(int x, int code) {
+    for (int y = 1; y < kSize - 1; ++y) gl().map_data[x][y] = code;
+  }
+  // From x0, the next step would put the box's middle over the hole (within
+  // 30 px of its cell's centre, 15 while a moving floor carries the player).
+  void push(bool japan, int now_mov, int held, int x0 = 135) {
+    t.g().japan = japan;
+    place(0, x0, 120);
+    gl().ply_fmov_x[0] = x0 * 65536;
+    gl().now_mov_flg = now_mov;
+    column(3, kHole);
+    // The walking frames push (the think takes the frames in between).
+    int most = 0, frames = 0;
+    while (gl().gchr_object_x[0] == x0 && frames < 100) {
+      frame(kRight);
+      ++frames;
+      if (gl().gchr_object_x[0] == x0) {
+        ASSERT_EQ(gl().gchr_x[0], x0) << "held back, frame " << frames;
+      }
+      most = std::max(most, gl().ply_hit_mv_cnt);
+    }
+    EXPECT_EQ(most, held) << "pushes before the step";
+    EXPECT_GT(gl().gchr_x[0], x0) << "the step over the edge";
+    EXPECT_EQ(gl().gchr_object_x[0], x0 + 60) << "a double step: 60 px";
+    EXPECT_EQ(gl().ply_hit_mv_cnt, 0);
+  }
+};
+
+// Pushing right into a hole: held back for 12 pushes in Japanese and 14 in
+// English, then one double step over the edge.
+TEST_F(StepRulesTest, NoFloorEdgeHoldsThePlayerBackTwelvePushesInJapanese) { push(true, 0, 12); }
+TEST_F(StepRulesTest, NoFloorEdgeHoldsThePlayerBackFourteenPushesInEnglish) { push(false, 0, 14); }
+
+// A slide (the map slides every step) runs at the floor's pace: up to the
+// edge of the cell on walkable ground, so a slide that stands on a cell
+// edge stops; over no floor at the full step.
+TEST_F(StepRulesTest, SlideRunsToTheCellEdgeOnFloor) {
+  place(0, 150, 120);
+  gl().ply_fmov_x[0] = 150 * 65536;
+  gl().movKey = 1;
+  frame(0);
+  EXPECT_EQ(gl().gchr_object_x[0], 180) << "to the cell edge, 30 px on, not one walking step";
+  place(0, 120, 120);
+  gl().ply_fmov_x[0] = 120 * 65536;
+  gl().movKey = 1;
+  frame(0);
+  EXPECT_EQ(gl().gchr_object_x[0], 120) << "standing on a cell edge of plain floor, the slide stops";
+}
+
+// The position is put back on the step grid before the step starts.
+TEST_F(StepRulesTest, PositionIsAlignedBeforeTheStep) {
+  place(0, 127, 120);
+  gl().ply_fmov_x[0] = 127 * 65536;
+  frame(kRight);
+  EXPECT_EQ(gl().gchr_object_x[0], 135) << "from 120, not 127";
+}
+
+// A slippery cell ahead queues a forced slide, unless one is already queued.
+TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlide) {
+  // The step to 180 puts the whole box on the slippery cell.
+  place(0, 165, 120);
+  gl().ply_fmov_x[0] = 165 * 65536;
+  column(3, kSlip);
+  frame(kRight);
+  ASSERT_TRUE(f().spc_key_on);
+  ASSERT_EQ(f().spc_key_info(gl()), 1);
+  auto& row = t.g().device.spc_key_buff[0];
+  row[1] = 3;
+  gl().ply_hit_mv_cnt = 0;
+  frame(kRight);
+  EXPECT_LE(row[1], 3) << "not queued again while one runs";
+}
+
+TEST_F(StepRulesTest, AWarpDropsAQueuedSlide) {
+  f().spc_key_set(gl(), kRight, 40, 1);
+  ASSERT_EQ(f().spc_key_info(gl()), 1);
+  f().gctrl_chara_worp(gl(), 0, 300, 300, 3);
+  EXPECT_EQ(f().spc_key_info(gl()), 0);
+  EXPECT_FALSE(f().spc_key_on);
+  EXPECT_LT(f().spc_key_chk(gl()), 0) << "no forced key after the landing";
+}
+
+// ---- walk-in events ---------------------------------------------------------------------
+
+class WalkInTest : public StepRulesTest {
+ protected:
+  void SetUp() override {
+    StepRulesTest::SetUp();
+    auto& m = gl();
+    m.eveChrCnt = 4;
+    m.v2_scr_put_dot_size_x[0] = m.v2_scr_put_dot_size_y[0] = 600;  // one view over the whole map
+    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
+  }
+  // An object-group character (entered rather than bumped) on the player's cell.
+  void marker(int c, int image, int move_type) {
+    place(c, 120, 120);
+    gl().gchr_char_type[c] = 2;
+    gl().gchr_image_num[c] = static_cast<int8_t>(image);
+    gl().gchr_move_type[c] = static_cast<int8_t>(move_type);
+  }
+  void step_end() {
+    gl().ply_act_flg = -1;
+    f().player_step_end(gl());
+  }
+};
+
+TEST_F(WalkInTest, TheTwoFormsOfOneSwitchCountAsOneCharacter) {
+  marker(2, 66, 0);
+  marker(3, 67, 0);
+  gl().gchr_flg[2] = 0;  // the on form is gone, the off form stands in its place
+  gl().bk_talk_id = 2;   // the on form's event ran last
+  step_end();
+  EXPECT_EQ(gl().bk_talk_id, 2) << "the off form starts nothing";
+  EXPECT_EQ(gl().scr_move_flg, 4);
+  // Another picture at the same place is another character.
+  gl().gchr_image_num[3] = 65;
+  step_end();
+  EXPECT_EQ(gl().bk_talk_id, -1) << "its event was tried (none starts)";
+}
+
+TEST_F(WalkInTest, FloorsThatForbidEventsStartNoWalkInEvent) {
+  marker(2, 5, 16);  // a touch character: its event needs no script
+  for (int x = 2; x <= 3; ++x)
+    for (int y = 2; y <= 3; ++y) gl().map_data[x][y] = kNoEventFloor;
+  gl().bk_talk_id = -1;
+  step_end();
+  EXPECT_EQ(gl().bk_talk_id, -1);
+  EXPECT_NE(gl().scr_hensu[hensu::kEventChr], 2) << "no touch event";
+  for (int x = 2; x <= 3; ++x)
+    for (int y = 2; y <= 3; ++y) gl().map_data[x][y] = kGround;
+  gl().now_hit_chr_num = -1;
+  step_end();
+  EXPECT_EQ(gl().scr_hensu[hensu::kEventChr], 2) << "on plain floor the touch event starts";
+}
+
+// The airship and the third vehicle land only where no walk-in event
+// would start.
+TEST_F(WalkInTest, VehiclesDoNotLandWhereAnEventWouldStart) {
+  gl().scr_flg[flg::kVehicle] = 2;
+  gl().map_data_put[2][2] = 49;  // a tile both may land on
+  EXPECT_EQ(f().talk_chk_2(gl(), 0, 120, 120, 0, 0), -1);
+  EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 1);
+  marker(2, 5, 0);
+  gl().scr_flg[flg::kVehicle] = 0;  // the probe on foot, as the landing checks make it
+  EXPECT_EQ(f().talk_chk_2(gl(), 0, 120, 120, 0, 0), 2);
+  gl().scr_flg[flg::kVehicle] = 2;
+  EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 0);
+  EXPECT_EQ(f().rikka_oriru_chk(gl(), 0), 0);
+  EXPECT_EQ(gl().scr_flg[flg::kVehicle], 2);
+  gl().gchr_move_type[2] = 17;  // a character that never starts a walk-in event
+  EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 1);
+}
+
+}  // namespace
