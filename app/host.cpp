@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "tables/tables.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
 #include "platform/headless/headless_platform.h"
@@ -90,11 +91,26 @@ class SeededApp : public plat::HostApp {
     }
     gives_.clear();
   }
+  // The name of the field's ground layer, or "" when the tables give it none
+  // (fields past the table's share the last row).
+  static std::string ground_layer(int map) {
+    if (map < 0 || map > static_cast<int>(WorldTables::map_pla_cnt_tbl.size())) return {};
+    const int row = WorldTables::gctrl_map_idx_get(map, 0);
+    if (row < 0 || row >= WorldTables::MAP_FILE_ROWS) return {};
+    return std::string(WorldTables::map_ptn_file_tbl[static_cast<size_t>(row)][0]);
+  }
   void warp_step(gameSystem& g) {
     GameLib& gl = g.gameLibWork;
     free_frames_ = field_free(g) ? free_frames_ + 1 : 0;
     if (free_frames_ < kWarpFreeFrames) return;
     free_frames_ = 0;
+    // A field the data set lacks would load as an empty map: refused.
+    const std::string ground = ground_layer(warp_->map);
+    if (ground.empty() || !gsys_.platform.resources().read_text_asset(ground)) {
+      refuse(*warp_, "the data set has no field " + std::to_string(warp_->map));
+      warp_.reset();
+      return;
+    }
     gl.worpMap = warp_->map * 4;
     gl.worpPosX = warp_->cx * 60;
     gl.worpPosY = warp_->cy * 60;
@@ -108,22 +124,22 @@ class SeededApp : public plat::HostApp {
     warp_.reset();
   }
 
-  // Once the field the warp loaded runs, a warp off that field's map (or to
-  // a field the data set lacks, whose map is empty) ends the run with one
-  // line: exit code 2, as for a bad option.
+  // Once the field the warp loaded runs, a cell off that field's map ends
+  // the run with one line: exit code 2, as for a bad option.
   void landing_check(gameSystem& g) {
     const GameLib& gl = g.gameLibWork;
     const bool on_field = gl.gamPha == pha::kField && gl.worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
     if (!on_field) return;
     const HostOptions::Warp w = *landing_;
     landing_.reset();
-    std::string why;
     if (gl.scr_hensu[hensu::kFieldMap] != w.map || gl.map_size_x <= 0 || gl.map_size_y <= 0)
-      why = "the data set has no field " + std::to_string(w.map);
+      refuse(w, "the data set has no field " + std::to_string(w.map));
     else if (w.cx >= gl.map_size_x || w.cy >= gl.map_size_y)
-      why = "field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," + std::to_string(w.cy) +
-            " (it is " + std::to_string(gl.map_size_x) + " x " + std::to_string(gl.map_size_y) + " cells)";
-    if (why.empty()) return;
+      refuse(w, "field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," + std::to_string(w.cy) +
+                    " (it is " + std::to_string(gl.map_size_x) + " x " + std::to_string(gl.map_size_y) + " cells)");
+  }
+  // Ends the run after this frame; run_game then says why and exits with 2.
+  void refuse(const HostOptions::Warp& w, const std::string& why) {
     refusal_ = "--warp " + std::to_string(w.map) + "," + std::to_string(w.cx) + "," + std::to_string(w.cy) + ": " + why;
     gsys_.platform.request_quit();
   }
