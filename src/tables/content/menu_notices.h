@@ -21,4 +21,13 @@ inline constexpr Line kSlotNotStored{"保存できませんでした。ＭＲＰ
 // "Write a review" on the title when the store's page did not open.
 inline constexpr Line kStoreNotOpened{"ストアのページを開けませんでした。", "The store page could not be opened."};
 
+// The tag under the icon of a quest board row that is taken on.
+inline constexpr Line kQuestTakenTag{"受注中", "Taken"};
+
+// The story log with no main-story quest begun yet.
+inline constexpr Line kNoStoryYet{"メインストーリーはまだ始まっていません。", "The main story has not begun yet."};
+
+// The items screen's tab with nothing in it.
+inline constexpr Line kNoItems{"この種類のアイテムは持っていません。", "You have nothing of this kind."};
+
 }  // namespace menu_notice_content
