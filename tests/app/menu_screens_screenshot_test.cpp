@@ -102,6 +102,7 @@ const Case kCases[] = {
     {"magic", 6, kMagicTab.c_str(), 2, "Magic", "魔法", true},
     {"magic_heal", 6, kMagicHeal.c_str(), 2, "Magic", "魔法", true},
     {"items_captured", 0, kMonstersTab.c_str(), 1, "Items", "アイテム", true},
+    {"items_empty", 0, "", 1, "Items", "アイテム", false},
 };
 
 void check(const Case& c, const std::string& lang) {
@@ -166,5 +167,7 @@ TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[6], "en"); }
 TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[6], "ja"); }
 TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[7], "en"); }
 TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[7], "ja"); }
+TEST(MenuScreensScreenshot, ItemsEmptyEn) { check(kCases[8], "en"); }
+TEST(MenuScreensScreenshot, ItemsEmptyJa) { check(kCases[8], "ja"); }
 
 }  // namespace
