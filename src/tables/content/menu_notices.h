@@ -30,4 +30,7 @@ inline constexpr Line kNoStoryYet{"メインストーリーはまだ始まって
 // The items screen's tab with nothing in it.
 inline constexpr Line kNoItems{"この種類のアイテムは持っていません。", "You have nothing of this kind."};
 
+// The button that closes the agreement shown from the options screen.
+inline constexpr Line kClose{"閉じる", "Close"};
+
 }  // namespace menu_notice_content
