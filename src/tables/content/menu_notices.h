@@ -4,6 +4,7 @@
 // screen shows in place of its rows. Rules kept here: both languages are
 // given and neither is empty; each line fits the window it is drawn in
 // (at most 24 full-width characters in Japanese, 40 letters in English).
+#include <array>
 #include <string_view>
 
 namespace menu_notice_content {
@@ -32,5 +33,8 @@ inline constexpr Line kNoItems{"この種類のアイテムは持っていませ
 
 // The button that closes the agreement shown from the options screen.
 inline constexpr Line kClose{"閉じる", "Close"};
+
+// Every line above, for the check of the rules.
+inline constexpr std::array<Line, 6> kAll{kSlotNotStored, kStoreNotOpened, kQuestTakenTag, kNoStoryYet, kNoItems, kClose};
 
 }  // namespace menu_notice_content
