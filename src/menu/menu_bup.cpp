@@ -10,13 +10,6 @@ namespace {
 
 constexpr int16_t kBupBase[5] = {811, 865, 919, 973, 1027};
 constexpr int kExpr[5][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {1, 1}};
-constexpr int16_t kFacePtnOfs[52] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                     19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-                                     35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
-constexpr int16_t kFacePos[12][4] = {{165, 227, 193, 298}, {192, 249, 228, 336}, {241, 178, 277, 260},
-                                     {171, 336, 213, 416}, {208, 181, 251, 254}, {360, 162, 363, 230},
-                                     {250, 296, 300, 378}, {189, 79, 204, 150},  {189, 79, 204, 150},
-                                     {95, 161, 245, 196},  {162, 163, 210, 232}, {163, 204, 185, 275}};
 
 }  // namespace
 
@@ -33,18 +26,20 @@ void Menu::menu_bup_draw(GameLib& gl, int x, int y, int chr, int hyoujyou, int t
   if (!ptn_sheet_loaded(gl, base)) return;
   Render& r = g.render;
   const auto cut = [&](int p, int k) { return static_cast<int>(gl.all_ptn[static_cast<size_t>(4 * p + k)]); };
+  // The patches go where the message portraits put them on the same figure.
+  const auto& ofs = LayoutTables::face_ptn_ofs_tbl;
+  const auto& pos = LayoutTables::face_pos_tbl[static_cast<size_t>(chr)];
   r.draw_ptn_sub2(gl, base + 53, x, y, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
   const int X = x + cut(base, 0) - cut(base + 53, 0), Y = y + cut(base, 1) - cut(base + 53, 1);
   const int e = kExpr[hyoujyou][0], m = kExpr[hyoujyou][1];
   int eye = -1;
   if (tere != 0)
-    eye = base + kFacePtnOfs[e + 36];
+    eye = base + ofs[static_cast<size_t>(e + 36)];
   else if (e >= 1)
-    eye = base + kFacePtnOfs[e - 1];
-  const int mouth = m >= 1 ? base + kFacePtnOfs[m + 17] : -1;
-  if (eye >= 0) r.draw_ptn_sub2(gl, eye, X + kFacePos[chr][0], Y + kFacePos[chr][1], 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
-  if (mouth >= 0)
-    r.draw_ptn_sub2(gl, mouth, X + kFacePos[chr][2], Y + kFacePos[chr][3], 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+    eye = base + ofs[static_cast<size_t>(e - 1)];
+  const int mouth = m >= 1 ? base + ofs[static_cast<size_t>(m + 17)] : -1;
+  if (eye >= 0) r.draw_ptn_sub2(gl, eye, X + pos[0], Y + pos[1], 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+  if (mouth >= 0) r.draw_ptn_sub2(gl, mouth, X + pos[2], Y + pos[3], 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);
 }
 
 void Menu::menu_bup_draw_sub2(GameLib& gl, int x, int y, int chr, int mode, int f_hyoujyou, int m_hyoujyou,

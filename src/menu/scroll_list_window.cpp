@@ -17,6 +17,7 @@
 #include "party/quest_index.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -220,6 +221,15 @@ void Menu::scroll_row_contents(GameLib& gl, int type, int X, int rx, int ry, int
       quest_cell(row, 1, icon_ofs);
       quest_cell(row, 0, rank);
       r.draw_ptn_sub2(gl, kQuestIconPtn + icon_ofs, rx + 14, ry + 14, 100, 100, 0, 100, strength, 0, 0, 0, 0, 0, 0);
+      // A quest taken on says so under its icon, where the board's rows look alike otherwise.
+      for (int k = 0; k < quest::kSlots; ++k) {
+        if (q + 1 != gl.scr_hensu[static_cast<size_t>(hensu::kAcceptedQuests + k)]) continue;
+        font(r, 12);
+        r.__setColor(gl, kYellow);
+        r.drawString_sub(gl, menu_notice_content::kQuestTakenTag.in(ja), rx + 30, ry + 46, 9);
+        r.__setColor(gl, kWhite);
+        break;
+      }
       // The name stops short of the rank column: a long one takes a smaller size.
       r.get_pname_chg(gl, WorldTables::quest_name(row, ja), line);
       int size = 18;

@@ -18,6 +18,7 @@
 #include "screens/paged_list.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -446,7 +447,11 @@ void ItemsScreen::draw(GameLib& gl) {
   int state = 0;
   if ((gl.mnuFlg & kItemUseBit) || (question_open && !cursor_shown)) state = 2;
   else if (gl.selSys == 0 || gl.item_dust_flg == 2) state = 1;
-  if (tab == kWeaponsTab)
+  if (n == 0) {
+    // An empty tab says so in place of a page of empty cells.
+    r.__setColor(gl, 0xFFFFFF);
+    r.drawString_sub(gl, menu_notice_content::kNoItems.in(ja), 480, 360, 9);
+  } else if (tab == kWeaponsTab)
     m.item_list_draw2(gl, 39, 215, 430, 102, 450, 111, gl.have_item_list.data(), names_, gl.itemIdxSta, page, n, 2,
                       gl.itemIdx, state, 9, 0, kKeyRow0);
   else

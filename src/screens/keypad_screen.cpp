@@ -57,6 +57,10 @@ void KeypadScreen::ctrl(GameLib& gl) {
   Render& r = g.render;
   SHARED_DATA& sd = g.shared_data;
   sd.key_spr_not_draw = 0;
+  // The menus' background and a window behind the rows, as the options
+  // page this set-up opens from has them.
+  g.menu.draw_menu_back(gl);
+  r.window_draw(gl, 160, 80, 640, 196, 4, 1, 100);
   r.__setColor(gl, kWhite);
   r.drawString_sub(gl, g.japan ? "iCade 設定" : "iCade Setting", g.core.screen_width / 2, 24, 1);
   if (sd.menu_select_flg != 0) sd.menu_select_flg = 0;

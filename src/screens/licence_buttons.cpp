@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kSeDecide = 23;
 constexpr int kButtonFont = 18;
 constexpr int32_t kWhite = 0xFFFFFF, kLinkColour = 0xC080FF;
 constexpr uint32_t kDim = 0xB2000000u;
+constexpr int kCloseLine = 8;  // the agreement's lines 8 to 10 are blank
 
 // The face is IPA Gothic when its file (through the links fontconfig's
 // names may be) is one of the IPA Gothic files.
@@ -123,6 +125,9 @@ void LicenceButtons::ctrl(GameLib& gl) {
     if ((gl.joyTrg & kBack) != 0) {
       g.device.snd_req_sub(kSeDecide, 1);
       close(gl);
+    } else if (notice == Notice::kAgreement && (gl.joyTrg & key_bit(keyButtonVodeFont)) != 0) {
+      g.device.snd_req_sub(kSeDecide, 1);  // its Close button
+      close(gl);
     } else if (notice == Notice::kFont && !link_.empty() && (gl.joyTrg & key_bit(keyButtonVodeFont)) != 0) {
       if (!g.platform.open_url(link_)) plat::log_once("licence-link", "the licence text could not be opened: " + link_);
       waitVodeFont = kWait;
@@ -197,6 +202,17 @@ void LicenceButtons::draw_notice(GameLib& gl) {
   r.__setColor(gl, kWhite);
   gl.shadow_col = 0;
   for (int k = 0; k < n; ++k) r.drawString_sub(gl, lines_[static_cast<size_t>(k)], x + 50, y + 50 + k * (s + 4), 8);
+  if (notice == Notice::kAgreement) {
+    // A Close button in the blank lines under the agreement's first lines,
+    // for a player who has only the touch screen.
+    const std::string_view label = menu_notice_content::kClose.in(g.japan);
+    const int U = std::max(r.text_width(label), 160);
+    const int bx = (880 - U) / 2, by = y + 50 + kCloseLine * (s + 4) + (3 * (s + 4) - (s + 40)) / 2;
+    m.draw_win_cur_area(gl, bx, by, U + 80, s + 40, 16400, 4, 100, keyButtonVodeFont);
+    r.__setColor(gl, kWhite);
+    r.drawString_sub(gl, label, bx + (U + 80) / 2, by + 20 - s / 2, 9);
+    return;
+  }
   if (link_.empty()) return;
   const int U = r.text_width(link_);
   const int bx = (880 - U) / 2, by = y + 10 * s + 70;

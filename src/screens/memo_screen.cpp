@@ -14,6 +14,7 @@
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -272,7 +273,11 @@ void MemoScreen::draw(GameLib& gl) {
   const int e = std::clamp(gl.itemIdxSta, 0, std::max(n - 1, 0));
   r.__setColor(gl, kWhite);
   if (n <= 0) {
-    r.drawString_sub(gl, ja ? "受注しているクエストがありません。" : "No quests taken on.", 480, 329, kCentred);
+    // The story log has its own word: no quest of the board stands in it.
+    if (show_quest_ == kGuild)
+      r.drawString_sub(gl, ja ? "受注しているクエストがありません。" : "No quests taken on.", 480, 329, kCentred);
+    else
+      r.drawString_sub(gl, menu_notice_content::kNoStoryYet.in(ja), 480, 329, kCentred);
     return;
   }
   const int per = show_quest_ == kGuild ? kGuildPerTab : kStoryPerTab;

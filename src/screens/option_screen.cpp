@@ -4,6 +4,7 @@
 #include "screens/option_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -39,8 +40,27 @@ constexpr int64_t bit(int k) { return int64_t{1} << k; }
 
 }  // namespace
 
+namespace {
+
+// The sign-in service's row has no choice in this build ("-------" for both
+// values): both row lists leave it out. Its system byte stays as it is.
+constexpr int kOptSignIn = 26;
+template <size_t N>
+constexpr std::array<int8_t, N - 1> without_sign_in(const std::array<int8_t, N>& a) {
+  std::array<int8_t, N - 1> out{};
+  size_t k = 0;
+  for (int8_t v : a)
+    if (v != kOptSignIn && k < N - 1) out[k++] = v;
+  return out;
+}
+constexpr auto kRowsNormal = without_sign_in(FeatureTables::opt_dat_idx_nor);
+constexpr auto kRowsCleared = without_sign_in(FeatureTables::opt_dat_idx_clr);
+
+}  // namespace
+
 std::span<const int8_t> OptionScreen::rows(const GameLib& gl) {
-  return FeatureTables::opt_dat_idx(gl.sys_save[sys::kGameCleared]);
+  if (gl.sys_save[sys::kGameCleared] != 0) return kRowsCleared;
+  return kRowsNormal;
 }
 
 int OptionScreen::page_rows(int s, int n) {

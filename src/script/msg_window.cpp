@@ -265,6 +265,12 @@ void Script::scr_name_draw(GameLib& gl) {
   const int kind = gl.efe_draw_flg & 0x7F;
   if (kind >= 1 && kind <= 3 && gl.mov_next_flg == 0) return;
   if (gl.tefe_lock_cnt < g.shared_data.effect_req_cnt && gl.gamPha != kPhaseBattleView) return;
+  // A speaker without a name (not given yet) shows no empty plate.
+  const std::string name = g.menu.get_chr_name(gl, gl.name_win_cod);
+  if (name.empty()) {
+    gl.now_scr_msg[0].clear();
+    return;
+  }
   const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
   r.window_draw(gl, -ofx, ofy + 432, 366, 52, 1, 7, 100);
   r.set_font_type2(kFontPage);
@@ -272,7 +278,6 @@ void Script::scr_name_draw(GameLib& gl) {
   const int idx = gl.name_win_idx;
   r.__setColor(gl, (idx >= 0 && idx <= 9) ? cols[static_cast<size_t>(idx)] : cols[10]);
   gl.shadow_col = 0;
-  const std::string name = g.menu.get_chr_name(gl, gl.name_win_cod);
   r.drawString_sub(gl, name, 24 - ofx, ofy + 441, 8);
   gl.now_scr_msg[0] = name == gl.keep_scr_name ? std::string() : name;
   r.set_font_type2(kFontSmall);

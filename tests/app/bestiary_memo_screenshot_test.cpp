@@ -4,11 +4,13 @@
 // talked through, the Menu key, the cursor onto the Catalog entry and
 // decide; left onto "Location(s)" and decide; back twice, left onto the Memo
 // entry and decide; down and right onto the guild tab; back, the System
-// entry, the Option icon and a tap on "Expression of Rights". Before the
-// menu opens the records say a few monsters were met, and a guild quest and
-// a hunt are under way. Keeps bestiary_<lang>.png, bestiary_map_<lang>.png,
-// memo_story_<lang>.png, memo_quest_<lang>.png and licence_notice_<lang>.png
-// in the test's working folder.
+// entry, the Option icon and a tap on "Expression of Rights"; Back, and a
+// tap on "Agreement & Consent" (the agreement with its Close button). Before
+// the menu opens the records say a few monsters were met, and a guild quest
+// and a hunt are under way. Keeps bestiary_<lang>.png,
+// bestiary_map_<lang>.png, memo_story_<lang>.png, memo_quest_<lang>.png,
+// licence_notice_<lang>.png and agreement_<lang>.png in the test's working
+// folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +35,7 @@ using offscreen::Shot;
 
 struct Pictures {
   std::map<std::string, Shot> shots;
-  bool bestiary = false, map = false, memo = false, guild = false, notice = false;
+  bool bestiary = false, map = false, memo = false, guild = false, notice = false, agreement = false;
   int preview_mon = -1;
 };
 
@@ -88,7 +90,7 @@ void fill_records(gameSystem& g, GameLib& gl, Pictures& p) {
 Pictures take(const std::string& lang) {
   Pictures p;
   offscreen::GameRun run;
-  run.name = "licence_notice_" + lang;
+  run.name = "agreement_" + lang;
   run.lang = lang;
   run.max_frames = 1300;
   std::string in = offscreen::opening_input() + key(600, "menu");
@@ -115,7 +117,7 @@ Pictures take(const std::string& lang) {
       p.shots[name] = std::move(s);
     };
     ++n;
-    if (n == 724 || n == 784 || n == 884 || n == 944) offscreen::draw_this_frame(gsys);  // the frames kept next
+    if (n == 724 || n == 784 || n == 884 || n == 944 || n == 1099) offscreen::draw_this_frame(gsys);  // the frames kept next
     if (n == 725) {
       p.bestiary = g.screens.zukan.open() && gl.genCnt == 0 && g.render.cobj(9) != nullptr;
       keep("bestiary");
@@ -139,14 +141,37 @@ Pictures take(const std::string& lang) {
       EXPECT_TRUE(script) << error;
       if (script) g.platform.set_input_script(std::move(*script));
     }
-    if (n >= 1100) {
+    // A tap on button b of the options' foot pair.
+    auto tap_button = [&](int b_idx) {
+      const LicenceButtons::Rect b = g.screens.option.licence.button_rect(b_idx, 0);
+      const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
+      const long f = g.platform.frames_run() + 1;
+      std::string error;
+      auto script = plat::InputScript::parse(
+          std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
+      EXPECT_TRUE(script) << error;
+      if (script) g.platform.set_input_script(std::move(*script));
+    };
+    if (n == 1100) {
       p.notice = g.screens.option.licence.isDrawMsgWin;
+      keep("licence_notice");
+      // Back closes the notice; then the agreement, with its Close button.
+      const long f = g.platform.frames_run() + 1;
+      std::string error;
+      auto script = plat::InputScript::parse(
+          std::to_string(f) + " key down escape\n" + std::to_string(f + 2) + " key up escape\n", error);
+      if (script) g.platform.set_input_script(std::move(*script));
+    } else if (n == 1120) {
+      tap_button(0);
+    }
+    if (n >= 1150) {
+      p.agreement = g.screens.option.licence.notice == LicenceButtons::Notice::kAgreement;
       return true;
     }
     return false;
   };
   Shot last = offscreen::take(run);
-  p.shots["licence_notice"] = std::move(last);
+  p.shots["agreement"] = std::move(last);
   return p;
 }
 
@@ -165,7 +190,9 @@ void check(const std::string& lang) {
   EXPECT_GT(b.bright(540, 130, 850, 560, 450), 200) << lang << ": the list";
   EXPECT_GT(b.bright(60, 150, 500, 520, 150), 300) << lang << ": the model";
   const Shot& n = p.shots["licence_notice"];
+  ASSERT_TRUE(n.img);
   EXPECT_GT(n.bright(60, 40, 900, 600, 450), 500) << lang << ": the notice's lines";
+  EXPECT_TRUE(p.agreement) << lang << ": the agreement in the notice";
 }
 
 }  // namespace

@@ -66,7 +66,14 @@ Run take(const Case& c, const std::string& lang) {
   run.input = offscreen::opening_input() + "600 key down menu\n602 key up menu\n" + tap_at(660, x, y) + c.more;
   long n = 0;
   run.before_update = [&](GSYS& gsys) {
-    if (n == 590 && c.stocked) stock(gsys.game()->gameLibWork);
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (n == 590 && c.stocked) stock(gl);
+    // The large portrait's expression changes with the clock: held on
+    // expression 2 (smiling eyes and mouth laid over the figure).
+    if (n >= 700 && std::string(c.name) == "status_face") {
+      gl.genFlg = 2;
+      gl.genCnt = 99;
+    }
   };
   run.after_update = [&](GSYS&) { return ++n >= 800; };
   run.at_end = [&out](GSYS& gsys) {
@@ -89,12 +96,14 @@ const std::string kMonstersTab = tap_at(700, 777, 54);
 
 const Case kCases[] = {
     {"status", 2, "", 1, "Status", "ステータス", false},
+    {"status_face", 2, "", 1, "Status", "ステータス", false},
     {"status_skills", 2, kDecideTwice.c_str(), 2, "Magic/Skills", "魔法・スキル", false},
     {"custom", 5, kDecideTwice.c_str(), 1, "Custom", "CUSTOM", false},
     {"skill_equip", 6, "", 1, "Equipment", "装備", false},
     {"magic", 6, kMagicTab.c_str(), 2, "Magic", "魔法", true},
     {"magic_heal", 6, kMagicHeal.c_str(), 2, "Magic", "魔法", true},
     {"items_captured", 0, kMonstersTab.c_str(), 1, "Items", "アイテム", true},
+    {"items_empty", 0, "", 1, "Items", "アイテム", false},
 };
 
 void check(const Case& c, const std::string& lang) {
@@ -137,7 +146,7 @@ void check(const Case& c, const std::string& lang) {
     EXPECT_GT(warm(90, 180, 480, 620), 300) << lang;
     EXPECT_LT(warm(4, 180, 80, 620), 5) << lang << ": at the left edge";
   }
-  if (name == "status") {
+  if (name == "status" || name == "status_face") {
     EXPECT_GT(offscreen::skin_share(r.shot, 190, 567, 280, 627), 0.2) << "the portrait in its frame";
     EXPECT_LT(offscreen::skin_share(r.shot, 190, 633, 280, 640), 0.01) << "nothing of it under the frame";
   }
@@ -145,17 +154,21 @@ void check(const Case& c, const std::string& lang) {
 
 TEST(MenuScreensScreenshot, StatusEn) { check(kCases[0], "en"); }
 TEST(MenuScreensScreenshot, StatusJa) { check(kCases[0], "ja"); }
-TEST(MenuScreensScreenshot, StatusSkillsEn) { check(kCases[1], "en"); }
-TEST(MenuScreensScreenshot, StatusSkillsJa) { check(kCases[1], "ja"); }
-TEST(MenuScreensScreenshot, CustomEn) { check(kCases[2], "en"); }
-TEST(MenuScreensScreenshot, CustomJa) { check(kCases[2], "ja"); }
-TEST(MenuScreensScreenshot, SkillEquipEn) { check(kCases[3], "en"); }
-TEST(MenuScreensScreenshot, SkillEquipJa) { check(kCases[3], "ja"); }
-TEST(MenuScreensScreenshot, MagicEn) { check(kCases[4], "en"); }
-TEST(MenuScreensScreenshot, MagicJa) { check(kCases[4], "ja"); }
-TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[5], "en"); }
-TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[5], "ja"); }
-TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[6], "en"); }
-TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[6], "ja"); }
+TEST(MenuScreensScreenshot, StatusFaceEn) { check(kCases[1], "en"); }
+TEST(MenuScreensScreenshot, StatusFaceJa) { check(kCases[1], "ja"); }
+TEST(MenuScreensScreenshot, StatusSkillsEn) { check(kCases[2], "en"); }
+TEST(MenuScreensScreenshot, StatusSkillsJa) { check(kCases[2], "ja"); }
+TEST(MenuScreensScreenshot, CustomEn) { check(kCases[3], "en"); }
+TEST(MenuScreensScreenshot, CustomJa) { check(kCases[3], "ja"); }
+TEST(MenuScreensScreenshot, SkillEquipEn) { check(kCases[4], "en"); }
+TEST(MenuScreensScreenshot, SkillEquipJa) { check(kCases[4], "ja"); }
+TEST(MenuScreensScreenshot, MagicEn) { check(kCases[5], "en"); }
+TEST(MenuScreensScreenshot, MagicJa) { check(kCases[5], "ja"); }
+TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[6], "en"); }
+TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[6], "ja"); }
+TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[7], "en"); }
+TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[7], "ja"); }
+TEST(MenuScreensScreenshot, ItemsEmptyEn) { check(kCases[8], "en"); }
+TEST(MenuScreensScreenshot, ItemsEmptyJa) { check(kCases[8], "ja"); }
 
 }  // namespace

@@ -113,6 +113,11 @@ void check_keypad(const std::string& lang) {
   ASSERT_TRUE(s.img);
   EXPECT_GT(yellow(s, 200, 100, 500, 300), 50) << "the three rows' labels";
   EXPECT_GT(s.bright(520, 100, 740, 150, 400), 10) << "OFF and ON";
+  // The page stands on the menus' background, not on black.
+  int blue = 0;
+  for (int y = 320; y < 600; y += 4)
+    for (int x = 100; x < 860; x += 4) blue += s.at(x, y).b > 60;
+  EXPECT_GT(blue, 5000) << "the menu background under the rows";
 }
 
 TEST(OptionsHelpScreenshotTest, KeypadJapanese) { check_keypad("ja"); }

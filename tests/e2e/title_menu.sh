@@ -113,14 +113,14 @@ mh_expect rv_return.131 gamPha 7
 mh_expect rv_return.131 sys.kReviewDone 0
 review_run rv_write 131 "126 key down a
 127 key up a"
-mh_expect rv_write.131 gamPha 6     # the dialog box holds the title back
-mh_expect rv_write.131 sys.kReviewDone 0
+mh_expect rv_write.131 gamPha 7     # the store page opened: the title menu is back
+mh_expect rv_write.131 sys.kReviewDone 1
 review_run rv_write 145 "126 key down a
 127 key up a
 136 touch down 0 480 320
 137 touch up 0 480 320"
-mh_expect rv_write.145 gamPha 7     # a tap closes it: the title menu
-mh_expect rv_write.145 sys.kReviewDone 0
+mh_expect rv_write.145 gamPha 7     # a tap beside the rows changes nothing
+mh_expect rv_write.145 sys.kReviewDone 1
 
 # ---- the end dialog on the title: Back arms it (1, 2) and shows it (3);
 # Back again closes it (4, then 0); "Yes" ends the game before its frames

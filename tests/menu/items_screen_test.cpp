@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "render/text_probe.h"
 #include "screens/screens.h"
+#include "support/screen_tour.h"
 #include "support/test_game.h"
 
 namespace {
@@ -130,6 +133,32 @@ TEST_F(Items, SettingHomeMonstersFreeEmptiesTheirSlotsAndRefillsTheCarriedOnes) 
   for (int k = 0; k < 100; ++k) EXPECT_EQ(v[static_cast<size_t>(hensu::kHomeMaterials + k)], 0) << k;
   EXPECT_EQ(gl().have_item_list_max, 6) << "the list is rebuilt, with no marks";
   for (int k = 0; k < 6; ++k) EXPECT_EQ(gl().shop_price_list[static_cast<size_t>(k)], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game's items screen, opened from the main menu: the consumables'
+// tab is empty and says so in place of a page of empty cells.
+TEST(ItemsPlayed, AnEmptyTabSaysSoInsteadOfEmptyCells) {
+  for (const char* lang : {"en", "ja"}) {
+    tour::Player p(tour::build_assets(), lang);
+    ASSERT_TRUE(tour::to_menu_entry(p, 0, [&p] {
+      return p.g().menu.delegate_idx == 1 && p.gl().menu_title == (p.g().japan ? "アイテム" : "Items");
+    }));
+    ASSERT_EQ(p.gl().have_item_list_max, 0) << "a new game carries no consumables";
+    Render& r = p.g().render;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.font_str_req_dict.clear();
+    p.g().menu.menu_item_draw(p.gl());
+    std::string drawn;
+    for (const DrawnGlyph& d : queued_glyphs(r)) drawn += d.ch;
+    EXPECT_NE(drawn.find(p.g().japan ? "この種類のアイテムは持っていません。" : "You have nothing of this kind."),
+              std::string::npos)
+        << drawn;
+  }
 }
 
 }  // namespace

@@ -62,6 +62,21 @@ TEST_F(LicenceButtonsTest, ATapRightAfterTheAgreementIsIgnoredForEightFrames) {
   EXPECT_TRUE(lb().isDrawMsgWin);
 }
 
+// The agreement shown in the notice has a Close button of its own (a player
+// with only the touch screen has no Back key); it closes only the notice.
+TEST_F(LicenceButtonsTest, TheAgreementClosesWithItsButton) {
+  open_options();
+  frame(tap(LB::kKeyEula));
+  ASSERT_EQ(lb().notice, LB::Notice::kAgreement);
+  for (int i = 0; i < LB::kWait; ++i) frame();
+  EXPECT_TRUE(shows(L("閉じる", "Close"))) << drawn;
+  EXPECT_FALSE(key_free(LB::kKeyFont)) << "the button takes a tap";
+  frame(tap(LB::kKeyFont));
+  EXPECT_FALSE(lb().isDrawMsgWin);
+  EXPECT_EQ(m().delegate_idx, 2) << "the options stay";
+  EXPECT_EQ(gl().menu_ret_cancel_flg, 0) << "Back reaches the options again";
+}
+
 TEST_F(LicenceButtonsTest, TheNoticeNamesTheFontThisBuildDrawsWith) {
   std::vector<std::string> lines;
   std::string link;

@@ -54,6 +54,17 @@ TEST_F(MemoScreenTest, AnEmptyGuildTabSaysSoWithoutButtonsArrowsOrFlick) {
   EXPECT_EQ(gl().selNum, kMemoEntry);
 }
 
+// Before the main story begins the story tab says so, not that no quest
+// of the board is taken on; the guild tab then lists a quest taken on.
+TEST_F(MemoScreenTest, AnEmptyStoryTabSaysTheStoryHasNotBegun) {
+  open();
+  ASSERT_EQ(gl().have_item_list_max, 0);
+  EXPECT_NE(drawn.find(L("メインストーリーはまだ始まっていません。", "The main story has not begun yet.")),
+            std::string::npos)
+      << drawn;
+  EXPECT_EQ(drawn.find(L("受注しているクエストがありません。", "No quests taken on.")), std::string::npos) << drawn;
+}
+
 TEST_F(MemoScreenTest, HuntsFollowTheGuildQuestsOrderedByBaseQuest) {
   hunt(0, 160);
   hunt(1, 160);

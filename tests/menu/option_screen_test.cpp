@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ namespace {
 
 using O = OptionScreen;
 using S = SettingScreen;
+
+// The sign-in service's row, whose both values read "-------" in this
+// build, is in neither list of rows; every other row keeps its order.
+TEST(OptionRules, TheSignInRowIsLeftOut) {
+  auto gl = std::make_unique<GameLib>();
+  for (int cleared : {0, 1}) {
+    gl->sys_save[sys::kGameCleared] = static_cast<int8_t>(cleared);
+    const auto rows = O::rows(*gl);
+    const auto all = FeatureTables::opt_dat_idx(cleared);
+    EXPECT_EQ(rows.size() + 1, all.size());
+    std::vector<int8_t> want;
+    for (int8_t v : all)
+      if (v != 26) want.push_back(v);
+    EXPECT_EQ(std::vector<int8_t>(rows.begin(), rows.end()), want) << cleared;
+  }
+}
 
 TEST(OptionRules, PagesStepsAndValues) {
   // 17 rows: the first page holds 3 (row 3 is never shown), the last one;
@@ -107,13 +124,15 @@ TEST_F(OptionsOverTitle, FirstPageHasThreeRowsAndPagesWrap) {
   EXPECT_EQ(gl().selOpt, 0) << "the voice volume (row 3) is never reached";
   key("up");
   EXPECT_EQ(gl().selOpt, 2);
-  // Left on the first page slides round to the last page: one row there.
+  // Left on the first page slides round to the last page: 16 rows (the
+  // sign-in row is left out) leave four there.
+  ASSERT_EQ(O::rows(gl()).size(), 16u);
   key("left", 2);
   landed();
-  EXPECT_EQ(gl().selOptSta, 16);
-  EXPECT_EQ(gl().selOpt, 16);
+  EXPECT_EQ(gl().selOptSta, 12);
+  EXPECT_EQ(gl().selOpt, 12);
   key("down");
-  EXPECT_EQ(gl().selOpt, 16);
+  EXPECT_EQ(gl().selOpt, 13);
   key("right", 2);
   landed();
   EXPECT_EQ(gl().selOptSta, 0) << "right on the last page comes back to the first";
@@ -137,7 +156,7 @@ TEST_F(OptionsOverTitle, SideArrowsTurnThePageWithATapFromAVolumeRow) {
   p.tap(35, 320);
   p.frames(2);
   landed();
-  EXPECT_EQ(gl().selOptSta, 16) << "from the first page round to the last";
+  EXPECT_EQ(gl().selOptSta, 12) << "from the first page round to the last";
 }
 
 TEST_F(OptionsOverTitle, DifficultyIsLockedOverTheTitle) {

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "core/game_system.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "party/quest_index.h"
+#include "render/text_probe.h"
 #include "screens/screens.h"
+#include "support/screen_tour.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -179,6 +182,52 @@ TEST_F(BoardScreen, DetailTabsAndBackSteps) {
   EXPECT_EQ(gl().have_item_list_max, 0);
   press(kSelect);
   EXPECT_EQ(gl().selUse, Q::kList);
+}
+
+}  // namespace
+
+namespace {
+
+// In a new game: the clerk's board, the first quest taken on with the keys
+// (details, "Take on", "Yes", the message closed). The details then offer
+// giving up, and the memo's quest log lists the quest.
+TEST(BoardPlayed, AQuestTakenOnShowsAsTakenOnTheBoardAndInTheLog) {
+  tour::Player p(tour::build_assets(), "en");
+  ASSERT_TRUE(tour::to_quest_board(p));
+  GameLib& gl = p.gl();
+  const int first = gl.have_item_list[0];
+  auto key = [&p](const char* k) {
+    p.press(k);
+    p.frames(8);
+  };
+  key("a");  // the details
+  ASSERT_EQ(gl.selUse, Q::kDetails);
+  ASSERT_EQ(gl.selOptSta, 0) << "not taken on yet";
+  key("a");  // "Take on"
+  if (gl.selUse == Q::kTakeOnAsk) {
+    key("right");  // "Yes"
+    key("a");
+  }
+  ASSERT_EQ(gl.selUse, Q::kResult);
+  key("a");  // the message closes
+  ASSERT_EQ(gl.selUse, Q::kList);
+  EXPECT_GE(p.g().party.quest_hen_idx_get(gl, first), 0);
+  key("a");  // the same quest's details again
+  ASSERT_EQ(gl.selUse, Q::kDetails);
+  EXPECT_EQ(gl.selOptSta, 1) << "the details offer giving up, not taking on";
+  // Its row on the list says the quest is taken.
+  p.press("escape");  // back to the list
+  p.frames(8);
+  ASSERT_EQ(gl.selUse, Q::kList);
+  Render& r = p.g().render;
+  gl.list_camera_cancel = 1;  // the rows' text stays in the queue (no clip layer of its own)
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  r.font_str_req_dict.clear();
+  p.g().menu.menu_mission_draw(gl);
+  std::string drawn;
+  for (const DrawnGlyph& d : queued_glyphs(r)) drawn += d.ch;
+  EXPECT_NE(drawn.find("Taken"), std::string::npos) << drawn;
 }
 
 }  // namespace

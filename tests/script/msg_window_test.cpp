@@ -111,6 +111,23 @@ TEST_F(MsgWindowTest, AFinishedPageReachesTheHistoryOnce) {
   EXPECT_EQ(gl().scr_keep_msg[2], "Again");
 }
 
+// A speaker whose name is not given yet shows no empty plate.
+TEST_F(MsgWindowTest, ASpeakerWithoutANameShowsNoPlate) {
+  gl().name_win_cod = 0;
+  for (const char* name : {"Rin", ""}) {
+    gl().ply_name_tbl[0] = name;
+    begin();
+    const int before = r().req_cnt;
+    sc().scr_name_draw(gl());
+    if (*name) {
+      EXPECT_GT(r().req_cnt, before) << "the plate and the name";
+    } else {
+      EXPECT_EQ(r().req_cnt, before) << "nothing for no name";
+      EXPECT_EQ(gl().now_scr_msg[0], "");
+    }
+  }
+}
+
 TEST_F(MsgWindowTest, ChoiceWindowsAndTheirTouchAreas) {
   struct Case {
     int choices;
