@@ -595,9 +595,13 @@ bool to_battle(Player& p) {
     p.press("a");
     p.until(20, [&p] { return in_battle_command(p); });
   }
-  if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
-  p.frames(10);
-  return in_battle_command(p);
+  // The cockpit waits for the party's command; a monster's turn passes.
+  for (int i = 0; i < 20; ++i) {
+    if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
+    p.frames(15);
+    if (in_battle_command(p)) return true;
+  }
+  return false;
 }
 
 bool to_target_select(Player& p) {
@@ -741,6 +745,7 @@ const std::vector<Screen>& screens() {
       {"destinations", to_destinations},
       {"meadows", to_meadows},
       {"cave", to_cave},
+      {"battle_result", to_battle_result},
   };
   return all;
 }
