@@ -606,8 +606,13 @@ bool to_battle(Player& p) {
 
 bool to_target_select(Player& p) {
   if (!to_battle(p)) return false;
-  p.press("a");
-  if (!p.until(60, [&p] { return p.gl().btl_pha == bpha::kTargetEnemy; })) return false;
+  // The first key may only bring the key cursor up.
+  auto choosing = [&p] { return p.gl().btl_pha == bpha::kTargetEnemy; };
+  for (int i = 0; i < 3 && !choosing(); ++i) {
+    p.press("a");
+    p.until(20, choosing);
+  }
+  if (!choosing()) return false;
   p.frames(10);
   return p.gl().btl_pha == bpha::kTargetEnemy;
 }
