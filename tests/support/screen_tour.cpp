@@ -604,25 +604,6 @@ bool to_battle(Player& p) {
   return false;
 }
 
-bool to_target_select(Player& p) {
-  if (!to_battle(p)) return false;
-  // The first key may only bring the key cursor up.
-  auto choosing = [&p] { return p.gl().btl_pha == bpha::kTargetEnemy; };
-  for (int i = 0; i < 3 && !choosing(); ++i) {
-    p.press("a");
-    p.until(20, choosing);
-  }
-  if (!choosing()) return false;
-  p.frames(10);
-  return p.gl().btl_pha == bpha::kTargetEnemy;
-}
-
-bool to_battle_attack(Player& p) {
-  if (!to_target_select(p)) return false;
-  p.press("a");
-  return p.until(60, [&p] { return p.gl().btl_pha == bpha::kAction; });
-}
-
 bool to_battle_result(Player& p) {
   if (!to_battle(p)) return false;
   for (int i = 0; i < 400 && p.gl().btl_pha != bpha::kResult; ++i) {
