@@ -17,4 +17,5 @@ for n in 1000 20000; do
   /usr/bin/time -f "$n frames: peak RSS %M KB" "$exe" --headless --unpaced --frames "$n" --data "$tmp/d$n" 2>&1 | tail -1
 done
 "$build/bench/mh_bench" --benchmark_filter=BM_LongSession --benchmark_format=json 2>/dev/null |
-  sed -n 's/^ *"\(battles\|won\|lost\|peak_MB_at_30\|peak_MB_at_end\|end_over_30\|textures_30\|textures_end\|models_30\|models_end\)": \(.*\),\{0,1\}$/long session: \1 \2/p'
+  sed -n 's/^ *"\(battles\|won\|lost\|peak_MB_at_30\|peak_MB_at_end\|end_over_30\|textures_30\|textures_end\|models_30\|models_end\)": \([^,]*\),\{0,1\}$/\1 \2/p' |
+  awk '{ printf "long session: %s %g\n", $1, $2 }'
