@@ -192,6 +192,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   static int stat_icon_page_start(int count, int32_t sys_tim);
   // The ailment and battle-flag icons of combatant idx, in drawing order.
   std::vector<int> btl_stat_icon_list(GameLib& gl, int idx, int32_t stat);
+  // The same into out (emptied first; its room is kept for the next frame).
+  void btl_stat_icon_list(GameLib& gl, int idx, int32_t stat, std::vector<int>& out);
+  std::vector<int> stat_icons_;  // btl_stat_ptn_draw's icons of the combatant drawn
   int8_t menu_stat_img_set_flg = 0;  // 0xH0 + member: a bust-up load after H - 1 frames
 
   // ---- equipment comparison and weapon options (equip_compare.cpp)

@@ -273,9 +273,15 @@ int Menu::stat_icon_page_start(int count, int32_t sys_tim) {
 
 std::vector<int> Menu::btl_stat_icon_list(GameLib& gl, int idx, int32_t stat) {
   std::vector<int> out;
+  btl_stat_icon_list(gl, idx, stat, out);
+  return out;
+}
+
+void Menu::btl_stat_icon_list(GameLib& gl, int idx, int32_t stat, std::vector<int>& out) {
+  out.clear();
   for (size_t k = 0; k < Tables::stat_darw_list.size(); ++k)
     if ((stat & Tables::stat_darw_list[k]) != 0) out.push_back(Tables::stat_darw_icon_tbl[k]);
-  if (idx < 0 || idx >= 12) return out;
+  if (idx < 0 || idx >= 12) return;
   const size_t i = static_cast<size_t>(idx);
   const int32_t f = gl.btl_chr_flg[i], f2 = gl.btl_chr_flg2[i], f3 = gl.btl_chr_flg3[i];
   if ((f & 0x2000) != 0 || (f2 & 0x10000) != 0 || (f3 & 0x8000) != 0)
@@ -294,7 +300,6 @@ std::vector<int> Menu::btl_stat_icon_list(GameLib& gl, int idx, int32_t stat) {
   if ((f3 & 0x400) != 0) out.push_back(98);
   if ((f3 & 0x800) != 0) out.push_back(99);
   if ((f3 & 0x3800000) != 0) out.push_back(110);
-  return out;
 }
 
 void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
@@ -306,7 +311,8 @@ void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
   const int N = st_icon_draw_num_get(gl, stat, 1) + st_icon_draw_num_get_ex(gl, idx) + ((f & 0x4000000) != 0 ? 2 : 0);
   const int b = stat_icon_page_start(N, gl.sysTim);
 
-  const std::vector<int> icons = btl_stat_icon_list(gl, idx, stat);
+  btl_stat_icon_list(gl, idx, stat, stat_icons_);
+  const std::vector<int>& icons = stat_icons_;
   int i = 0, m = N;
   for (int icon : icons) {
     if (i > 0 && i % 4 == 0) m -= 4;

@@ -332,7 +332,12 @@ void Script::del_com_str(std::string& visible, std::string& codes, const std::st
 int Script::_code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg,
                               int bold_num, bool draw_only) {
   Render& r = g.render;
-  std::string visible, codes;
+  // Kept between calls: a string drawn every frame (the battle log) takes
+  // no new buffer once these have grown to it.
+  std::string& visible = draw2_visible_;
+  std::string& codes = draw2_codes_;
+  visible.clear();
+  codes.clear();
   del_com_str(visible, codes, base_str);
   int w = r.str_getWidth(visible);
   if (base_str.find("%C7") != std::string::npos) w += 45;

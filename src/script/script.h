@@ -197,6 +197,7 @@ class Script {
   // codes are drawn but not run (text that holds names a player typed).
   int _code_drawString2(GameLib& gl, const std::string& base_str, int x, int y, int col, int cen_flg, int bold_num,
                         bool draw_only = false);
+  std::string draw2_visible_, draw2_codes_;  // _code_drawString2's text and codes
   // Splits a menu string into its visible text and its code line (the
   // closing "%" of each code dropped).
   static void del_com_str(std::string& visible, std::string& codes, const std::string& text);

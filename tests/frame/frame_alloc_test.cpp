@@ -53,7 +53,7 @@ TEST_P(FrameAllocTest, FramesOfTheScreenAllocateNothing) {
     total += per_frame[i];
     if (per_frame[i] != 0 && first < 0) first = static_cast<int>(i);
   }
-  EXPECT_EQ(total, 0u) << "first in measured frame " << first << " (" << (first >= 0 ? per_frame[first] : 0)
+  EXPECT_EQ(total, 0u) << "total " << total << "; first in measured frame " << first << " (" << (first >= 0 ? per_frame[first] : 0)
                        << " allocations); run with MH_ALLOC_TRACE=1 to see where";
 }
 

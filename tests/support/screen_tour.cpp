@@ -596,23 +596,13 @@ bool to_battle(Player& p) {
     p.press("a");
     p.until(20, [&p] { return in_battle_command(p); });
   }
-  if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
-  p.frames(10);
-  return in_battle_command(p);
-}
-
-bool to_target_select(Player& p) {
-  if (!to_battle(p)) return false;
-  p.press("a");
-  if (!p.until(60, [&p] { return p.gl().btl_pha == bpha::kTargetEnemy; })) return false;
-  p.frames(10);
-  return p.gl().btl_pha == bpha::kTargetEnemy;
-}
-
-bool to_battle_attack(Player& p) {
-  if (!to_target_select(p)) return false;
-  p.press("a");
-  return p.until(60, [&p] { return p.gl().btl_pha == bpha::kAction; });
+  // The cockpit waits for the party's command; a monster's turn passes.
+  for (int i = 0; i < 20; ++i) {
+    if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
+    p.frames(15);
+    if (in_battle_command(p)) return true;
+  }
+  return false;
 }
 
 bool to_battle_result(Player& p) {
@@ -742,6 +732,7 @@ const std::vector<Screen>& screens() {
       {"destinations", to_destinations},
       {"meadows", to_meadows},
       {"cave", to_cave},
+      {"battle_result", to_battle_result},
   };
   return all;
 }

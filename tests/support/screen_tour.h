@@ -101,8 +101,6 @@ bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destina
 // ---- the long session: the meadows' battles one after another, as a
 // player grinds levels (the memory test and the long-session benchmark)
 bool to_battle(Player& p);         // to_meadows, meet_monsters, past the chart: the cockpit's first command
-bool to_target_select(Player& p);  // the cockpit's attack: the cursor on a monster
-bool to_battle_attack(Player& p);  // the target taken: the attack plays, its effect and damage numbers
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.
