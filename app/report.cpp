@@ -42,6 +42,8 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
     for (const std::string& line : gl.a_msg)
       if (!line.empty()) page += (page.empty() ? "" : " / ") + line;
   out += "message " + (page.empty() ? std::string("-") : page) + "\n";
+  // A refused map change's notice while it shows (no line otherwise).
+  if (gl.way_closed_cnt > 0) out += "notice way_closed\n";
   // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
   out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
   for (const DumpValue& v : values) {

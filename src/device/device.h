@@ -84,6 +84,14 @@ class Device : public KeyWord,
 
   // ---- resources and packed asset files (the reader is g.core.sysFile)
   int file_read(const std::string& fname, std::span<int8_t> data, int sta_idx, int data_size);
+  // Whether the data set holds the base layer of field `map`, place
+  // `place`: a map change, a destination or a quest naming a field without
+  // one leads nowhere and is refused or left out.
+  bool field_map_built(int map, int place = 0);
+  // The same for destination k of the destination screen (the place a
+  // quest names too), through the field its travel row leads to; the base
+  // town's own screen (k 0 and 1) always is.
+  bool destination_built(int k);
   std::string get_data_bundle_name(const std::string& fname);
   std::string get_bgm_bundle_name();
   std::string get_se_bundle_name();

@@ -18,6 +18,7 @@
 #include "platform/quoted.h"
 #include "platform/resources.h"
 #include "tables/packed_file_tables.h"
+#include "tables/world_tables.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ int Device::file_read(const std::string& fname, std::span<int8_t> data, int sta_
                                                   " do not fit the array; copied " + std::to_string(fit));
   if (fit > 0) std::memcpy(data.data() + sta_idx, buf.data(), static_cast<size_t>(fit));
   return fit;
+}
+
+bool Device::field_map_built(int map, int place) {
+  if (map < 0 || place < 0 || place > 3) return false;
+  const int row = WorldTables::gctrl_map_idx_get(map, place);
+  if (row < 0 || row >= WorldTables::MAP_FILE_ROWS) return false;
+  const std::string_view base = WorldTables::map_ptn_file_tbl[static_cast<size_t>(row)][0];
+  if (base.empty()) return false;
+  const auto& res = g.platform.resources();
+  // Without a resource folder at all (a game built for a rule's test) no
+  // map can be read or judged missing: every named one counts as there.
+  if (res.root().empty()) return true;
+  const std::string name(base);
+  return !res.path_of(name, plat::ResourceKind::Bytes).empty() || !res.path_of(name, plat::ResourceKind::Text).empty();
+}
+
+bool Device::destination_built(int k) {
+  if (k == 0 || k == 1) return true;
+  if (k < 0 || k >= static_cast<int>(WorldTables::world_map_data_tbl.size())) return false;
+  return field_map_built(WorldTables::world_map_data_tbl[static_cast<size_t>(k)][0], 0);
 }
 
 std::string Device::get_data_bundle_name(const std::string& fname) {

@@ -92,6 +92,14 @@ class Field : public RouteSearch,
   // again at once.
   int talk_chk(GameLib& gl);
 
+  // ---- a map change the data set cannot make (way_closed.cpp): the party
+  // stays where it stood and the screen says the way is closed for a while.
+  // True (and the warp's work dropped, one log line) when the warp to
+  // (map, place) is refused.
+  bool way_closed_chk(GameLib& gl, int map, int place);
+  void way_closed_draw(GameLib& gl);
+  static constexpr int kWayClosedFrames = 90;
+
   // The warp helper character is marked removed (sp_chr.cpp).
   void worp_chr_clr(GameLib& gl);
 

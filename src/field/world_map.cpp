@@ -76,6 +76,7 @@ void WorldMap::world_point_list_set(GameLib& gl) {
   for (int k = 1; k < kPoints && n < static_cast<int>(gl.map_list.size()); ++k) {
     const auto& p = WorldTables::world_point_tbl[at(k)];
     if (p[0] < 0 || p[1] < 0 || p[4] != world || p[2] < 0 || !world_point_visited(gl, k)) continue;
+    if (!g.device.destination_built(k)) continue;  // a place without its map is not offered
     gl.map_list[at(n++)] = static_cast<int16_t>(k);
   }
   gl.map_list_max = static_cast<int16_t>(n);

@@ -192,7 +192,11 @@ void WorldMap::world_point_draw(GameLib& gl) {
     return;
   }
 
-  const std::string q0 = ja ? std::string(place) + "に移動しますか？" : "Move to " + std::string(place) + "?";
+  // The question names the destination as its label on the picture does
+  // (the base town's point reads "Town", not the island's name).
+  const std::string_view label = WorldTables::mini_map_name(cur, ja);
+  const std::string to(label.empty() ? place : label);
+  const std::string q0 = ja ? to + "に移動しますか？" : "Move to " + to + "?";
   const std::array<std::string_view, 2> lines{q0, ""};
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
   const auto& ans = ja ? MenuTextTables::menu_sel_ans_str_tbl[66] : MenuTextTables::e_menu_sel_ans_str_tbl[66];

@@ -22,4 +22,6 @@ struct FieldWorldLib {
   int16_t map_top_obj_mode = 0;
   int16_t map_top_obj_sub_time = 0;
   int8_t map_top_obj_wind = 0;
+  // ---- a refused map change: frames left of the "way is closed" notice
+  int16_t way_closed_cnt = 0;
 };

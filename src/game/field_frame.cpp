@@ -270,6 +270,7 @@ void FieldFrame::paint_scr(GameLib& gl) {
   }
   if (gl.scr_hensu[hensu::kFieldMap] <= 0) g.field.world_point_draw(gl);
   else g.field.gctrl_v2_ctrl_draw(gl);
+  g.field.way_closed_draw(gl);
   if (g.script.msg_game_ctrl(gl) == 0) {
     g.flow.compositor.cock_disp(gl);
     return;

@@ -254,6 +254,9 @@ class Party {
 
   // ======== quests, records and hunter rank (quest.cpp)
   void quest_accept(GameLib& gl, int q);
+  // Whether the place guild quest q sends the party to has its map in the
+  // data set: until it has, the quest is neither listed nor taken on.
+  bool quest_place_built(int q);
   void quest_cancel(GameLib& gl, int q);
   int quest_hen_idx_get(const GameLib& gl, int q) const;
   int get_accept_quest(const GameLib& gl) const;

@@ -64,6 +64,10 @@ void Party::quest_accept(GameLib& gl, int q) {
     plat::log_once("quest-accept-range", "quest_accept: quest " + std::to_string(q) + " does not exist; ignored");
     return;
   }
+  if (!quest_place_built(q)) {
+    plat::log_warn("quest " + std::to_string(q) + " not taken on: its place has no map in the data set");
+    return;
+  }
   chk_get_quest_monster(gl, q);
   int s = 0;
   while (s < quest::kSlots && slot_value(gl, s) != 0) ++s;
@@ -84,6 +88,11 @@ void Party::quest_accept(GameLib& gl, int q) {
   if (q < WorldTables::QUEST_GUILD_MAX)
     for (int32_t w : WorldTables::quest_chg_set[static_cast<size_t>(q)][0])
       WorldTables::quest_word_apply(w, true, gl.scr_hensu, gl.scr_flg);
+}
+
+bool Party::quest_place_built(int q) {
+  if (q < 0 || q >= WorldTables::QUEST_GUILD_MAX) return true;  // hunts are made for open places only
+  return g.device.destination_built(WorldTables::quest_map_data_tbl[static_cast<size_t>(q)][0]);
 }
 
 void Party::quest_cancel(GameLib& gl, int q) {

@@ -10,6 +10,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
+#include "device/device.h"
 #include "party/party.h"
 #include "party/party_index.h"
 #include "party/quest_index.h"
@@ -58,6 +59,7 @@ int Party::quest_list_make(GameLib& gl, int16_t* list) {
       const int st = state_of(gl, q);
       if (st == quest::kDone) continue;
       if (!WorldTables::quest_conditions_hold(q, gl.scr_hensu, gl.scr_flg)) continue;
+      if (st == quest::kNotTaken && !quest_place_built(q)) continue;
       if (a == 0) {
         put(q);
         if (q <= 16 && st == quest::kNotTaken) a = 1;
@@ -102,6 +104,7 @@ void Party::random_quest_set(GameLib& gl) {
 }
 
 int Party::auto_quest_map_open_chk(GameLib& gl, int map) {
+  if (!g.device.destination_built(map)) return 0;  // no hunt where no map is
   return g.core.sint_bit_get(gl, gl.scr_hensu, hensu::kVisitedBits, 3, map) != 0 ? 1 : 0;
 }
 

@@ -28,6 +28,9 @@ void Script::game_end_chk(GameLib& gl) {
     v[hensu::kEndRequest] = end_req::kCommonOnly;
     return;
   }
+  // A warp to a field the data set lacks is refused before anything of this
+  // map is let go: the party stays and the screen says the way is closed.
+  if (req == end_req::kWarp && g.field.way_closed_chk(gl, (gl.worpMap >> 2) & 0x3F, gl.worpMap & 3)) return;
 
   gl.sftKeyChg = -1;
   gl.sftKeyChg2 = -1;

@@ -175,7 +175,7 @@ struct WorldTables {
   static constexpr int TRAP_ITEM_TOP = 45;  // trap items 45..47
   static constexpr int BAIT_ITEM_TOP = 48;  // baits 48..51
   static constexpr std::array<int16_t, 3> trap_time_tbl{3, 2, 1};
-  static const std::array<std::span<const int16_t>, 371> trap_monster_tbl;
+  static const std::array<std::span<const int16_t>, 305> trap_monster_tbl;
   enum TrapRowKind { TRAP_ROW_FIXED = 0, TRAP_ROW_REPLACE = 1, TRAP_ROW_OPEN = 2 };
   // Kind of a trap row: replacement (map -1, no area), open (columns 0..5
   // all -1) or fixed.

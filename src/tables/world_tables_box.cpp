@@ -57,7 +57,7 @@ int WorldTables::tbox_bit(int map, int k) {
   return first + k;
 }
 
-const std::array<std::span<const int16_t>, 371> WorldTables::trap_monster_tbl = trap_content::trap_monster_tbl;
+const std::array<std::span<const int16_t>, 305> WorldTables::trap_monster_tbl = trap_content::trap_monster_tbl;
 
 WorldTables::TrapRowKind WorldTables::trap_row_kind(std::span<const int16_t> row) {
   if (row.size() < 6) return TRAP_ROW_FIXED;

@@ -185,6 +185,10 @@ ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
       case 0:  // the hero is put below her, facing her
         if (wait < 10) return false;
         offscreen::stand_below(gl, kClerk);
+        // Two rows to tap: quest 1 stands taken on, as a record from before
+        // its place lost its map would have it (a quest not yet taken whose
+        // place has no map is not on the board).
+        if (what == OnBoard::kTapRows) gl.scr_flg[static_cast<size_t>(flg::kQuestState + 1)] = 1;
         stage = 2, wait = 0;
         return false;
       case 2:  // facing her: talk, then read the pages and take the first answer
@@ -241,7 +245,7 @@ TEST(TownTalkTest, TheGuildClerkOpensTheQuestBoardAndItIsDrawn) {
     ASSERT_TRUE(b.shot.img);
     EXPECT_EQ(b.person, kClerk) << "the hero faces the guild clerk";
     EXPECT_EQ(b.mode, MenuFrame::kShopQuestBoard) << "the first answer opens the quest board";
-    EXPECT_GE(b.entries, 3) << "the guild's first requests are on it";
+    EXPECT_GE(b.entries, 1) << "the guild's first request whose place has a map is on it";
     // The board covers the field: the menus' background under the list,
     // the list's rows (dark frames, and empty frames below the requests)
     // over it, and the first row's title.

@@ -141,6 +141,12 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
     gl().scr_hensu[6] = 6;
     t.g().script.game_end_chk(gl());
   };
+  // The base layers of the fields warped to (field 3 place 1, field 7
+  // place 2 and field 0 read table rows 4, 9 and 0): a warp to a field without one is
+  // refused (tests/field/way_closed_test.cpp).
+  write_asset("l_map00_mp.bytes", {1, 0, 1, 0, 0, 0});
+  write_asset("w_map03_mp.bytes", {1, 0, 1, 0, 0, 0});
+  write_asset("w_map00_mp.bytes", {1, 0, 1, 0, 0, 0});  // field 0, the destination screen
   warp(3, 1, 0);
   EXPECT_EQ(gl().gamPha, 12);
   EXPECT_EQ(core().coroutine_make_flg, 2);

@@ -112,7 +112,7 @@ TEST(BestiaryTablesTest, CamerasAndHabitats) {
   EXPECT_FLOAT_EQ(T::zukan_mon_cam_tbl[40][0], -1.9000001f);
   for (const auto& r : T::seisoku_point_tbl) EXPECT_EQ(r[2], 0);
   const std::pair<int, std::pair<std::string_view, std::string_view>> fixed[] = {
-      {0, {"フィールド", "Field"}},   {36, {"予備06", "Spare 06"}},       {37, {"ギルド", "The Guild"}},
+      {0, {"フィールド", "Field"}},   {36, {"拠点の島（市街地）", "Base Island (Town)"}},       {37, {"ギルド", "The Guild"}},
       {38, {"自宅", "Home"}},         {39, {"酒場", "Tavern"}},           {40, {"装備屋", "Equipment shop"}},
       {52, {"－－－－－－－－－", "---------"}}, {53, {"はじめから", "From the beginning"}}};
   for (const auto& [m, n] : fixed) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/battle_data_tables.h"
 #include "tables/world_tables.h"
 
 namespace {
@@ -96,38 +97,40 @@ TEST(BoxTables, PictureByItem) {
 
 TEST(TrapTables, RowShapesAndClasses) {
   int nine = 0, twelve = 0, single = 0, group = 0;
-  for (int r = 0; r < 371; ++r) {
+  for (int r = 0; r < 305; ++r) {
     const auto row = W::trap_monster_tbl[r];
     ASSERT_TRUE(row.size() == 9 || row.size() == 12) << r;
     (row.size() == 9 ? nine : twelve)++;
     const auto kind = W::trap_row_kind(row);
-    if (r >= 311 && r <= 314) {
+    if (r >= 250 && r <= 253) {
       EXPECT_EQ(kind, W::TRAP_ROW_REPLACE) << r;
       EXPECT_EQ(row[0], 0x4006);
-    } else if (r >= 332) {
+    } else if (r >= 266) {
       EXPECT_EQ(kind, W::TRAP_ROW_OPEN) << r;
     } else {
       ASSERT_EQ(kind, W::TRAP_ROW_FIXED) << r;
       (row[0] >= 0x4000 ? single : group)++;
       if (row[0] >= 0x4000) {
         EXPECT_LE(row[0] & 0x3FF, 248);
+        // a real monster of the bestiary, never an empty number
+        for (bool ja : {true, false}) EXPECT_FALSE(BattleDataTables::monster_name(row[0] & 0x3FF, ja).empty()) << r;
       }
     }
   }
-  EXPECT_EQ(nine, 281);
-  EXPECT_EQ(twelve, 90);
-  EXPECT_EQ(single, 274);
+  EXPECT_EQ(nine, 238);
+  EXPECT_EQ(twelve, 67);
+  EXPECT_EQ(single, 208);
   EXPECT_EQ(group, 54);
   const std::vector<int16_t> r0(W::trap_monster_tbl[0].begin(), W::trap_monster_tbl[0].end());
   EXPECT_EQ(r0, (std::vector<int16_t>{16388, 14, 0, 0, 0, 0, 45, 48, 0, 14, 15, 80}));
-  const std::vector<int16_t> r48(W::trap_monster_tbl[48].begin(), W::trap_monster_tbl[48].end());
+  const std::vector<int16_t> r48(W::trap_monster_tbl[40].begin(), W::trap_monster_tbl[40].end());
   EXPECT_EQ(r48, (std::vector<int16_t>{16432, 41, 76, 5, 14, 5, 45, 49, 80}));
-  EXPECT_EQ(W::trap_monster_tbl[28][4], 255);
+  EXPECT_EQ(W::trap_monster_tbl[23][4], 255);
   // The open rows: three per trap and bait, then three that take anything.
-  EXPECT_EQ(W::trap_monster_tbl[332][8], 20);
-  EXPECT_EQ(W::trap_monster_tbl[335][7], 49);
-  EXPECT_EQ(W::trap_monster_tbl[335][8], 40);
-  for (int r = 368; r <= 370; ++r) {
+  EXPECT_EQ(W::trap_monster_tbl[266][8], 20);
+  EXPECT_EQ(W::trap_monster_tbl[269][7], 49);
+  EXPECT_EQ(W::trap_monster_tbl[269][8], 40);
+  for (int r = 302; r <= 304; ++r) {
     EXPECT_EQ(W::trap_monster_tbl[r][6], -1);
     EXPECT_EQ(W::trap_monster_tbl[r][8], 70);
   }

@@ -287,8 +287,8 @@ struct AccRow {
   std::vector<int> levels;
 };
 const AccRow kAcc[] = {
-    {358, 367, "無攻", "No Atk", true, {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}},
-    {368, 373, "無補", "No Asst", false, {2, 5, 2, 5, 8, 8}},
+    {358, 367, "無攻", "Neutral Atk", true, {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}},
+    {368, 373, "無補", "Neutral Asst", false, {2, 5, 2, 5, 8, 8}},
     {374, 383, "火攻", "Fire Atk", true, {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}},
     {384, 389, "火補", "Fire Asst", false, {1, 5, 1, 5, 3, 7}},
     {390, 399, "水攻", "Water Atk", true, {1, 3, 5, 7, 9, 2, 4, 6, 8, 10}},
@@ -321,11 +321,11 @@ TEST(ItemContent, AccessoryColumnFormat) {
       const int cap = item_content::acc_magic_heal_cap[s];
       if ((power > 0) != row.power) r.add(id, "power column does not match the magic");
       std::string gj = std::string(row.ja) + "\u3000Lv" + rjust(lv, 2);
-      std::string ge = std::string(row.en) + "\u3000Lv" + rjust(lv, 2);
+      std::string ge = std::string(row.en) + "  Lv" + rjust(lv, 2);  // English lines set columns apart with ASCII blanks
       if (row.power) {
         ++with_power;
         gj += "\u3000威力" + rjust(power, 6);
-        ge += "\u3000Power:" + rjust(power, 5);
+        ge += "  Power:" + rjust(power, 5);
       }
       if (cells(gj) != (row.power ? 22 : 10)) r.add(id, "column group width");
       const auto j0 = line(id, 0, true), j1 = line(id, 1, true), e0 = line(id, 0, false), e1 = line(id, 1, false);
@@ -364,9 +364,10 @@ TEST(ItemContent, AccessoryColumnFormat) {
       if (!ends_with(e1, ge)) r.add(id, "en second line does not end with its columns");
       else if (e1.size() > ge.size()) {
         const auto before = code_points(e1.substr(0, e1.size() - ge.size()));
-        if (before.back() != U' ' && before.back() != 0x3000) r.add(id, "en columns not set apart");
+        if (before.back() != U' ') r.add(id, "en columns not set apart");
       }
       if (e0.empty()) r.add(id, "en first line empty");
+      if (contains(e0, "\u3000") || contains(e1, "\u3000")) r.add(id, "en line with a full-width space");
     }
   }
   EXPECT_EQ(with_power, 60);

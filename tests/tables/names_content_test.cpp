@@ -50,7 +50,8 @@ TEST(NamesContent, GivenEntriesAndEqualities) {
     EXPECT_EQ(W::map_str[n], W::quest_map_str[n]) << n;
     EXPECT_EQ(W::map_str[n], W::mini_map_str2[n]) << n;
   }
-  EXPECT_EQ(W::map_str[36], "予備06");
+  EXPECT_EQ(W::map_str[36], "拠点の島 市街地");  // the base town's streets, the town face's place
+  EXPECT_EQ(W::e_map_str[36], "Base Island (town)");
   EXPECT_EQ(W::e_map_str[40], "Equipment shop");
   EXPECT_EQ(W::map_str[52], "－－－－－－－－－");
   EXPECT_EQ(W::e_map_str[52], "---------");
@@ -153,7 +154,6 @@ TEST(QuestTextContent, ShapesMarkupAndLengths) {
   }
   for (int n = 0; n < 54; ++n)
     for (std::string_view s : {W::map_str[n], W::quest_map_str[n], W::mini_map_str2[n]}) {
-      if (s == "予備06") continue;
       const size_t sp = s.find(' ');
       const std::string joined =
           sp == std::string_view::npos ? std::string(s) : std::string(s.substr(0, sp)) + std::string(s.substr(sp + 1));

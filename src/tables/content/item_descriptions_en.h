@@ -728,179 +728,179 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "",  // 357.0
     "",  // 357.1
     "Strikes one enemy with non-elemental magic.",  // 358.0
-    "No Atk　Lv 1　Power:  160",  // 358.1
+    "Neutral Atk  Lv 1  Power:  160",  // 358.1
     "Strikes a row of enemies with non-elemental magic.",  // 359.0
-    "No Atk　Lv 3　Power:  240",  // 359.1
+    "Neutral Atk  Lv 3  Power:  240",  // 359.1
     "Strikes one enemy with powerful non-elemental magic.",  // 360.0
-    "No Atk　Lv 5　Power:  300",  // 360.1
+    "Neutral Atk  Lv 5  Power:  300",  // 360.1
     "Strikes a row of enemies with powerful non-elemental magic.",  // 361.0
-    "No Atk　Lv 7　Power:  350",  // 361.1
+    "Neutral Atk  Lv 7  Power:  350",  // 361.1
     "Strikes all enemies with non-elemental magic.",  // 362.0
-    "No Atk　Lv 9　Power:  410",  // 362.1
+    "Neutral Atk  Lv 9  Power:  410",  // 362.1
     "Strikes one enemy with powerful non-elemental magic.",  // 363.0
-    "No Atk　Lv 2　Power:  560",  // 363.1
+    "Neutral Atk  Lv 2  Power:  560",  // 363.1
     "Strikes a row of enemies with powerful non-elemental magic.",  // 364.0
-    "No Atk　Lv 4　Power:  640",  // 364.1
+    "Neutral Atk  Lv 4  Power:  640",  // 364.1
     "Strikes a column of enemies with powerful non-elemental magic.",  // 365.0
-    "No Atk　Lv 6　Power:  700",  // 365.1
+    "Neutral Atk  Lv 6  Power:  700",  // 365.1
     "Strikes all enemies with powerful non-elemental magic.",  // 366.0
-    "No Atk　Lv 8　Power:  740",  // 366.1
+    "Neutral Atk  Lv 8  Power:  740",  // 366.1
     "Strikes random enemies 9 times with non-elemental magic.",  // 367.0
-    "No Atk　Lv10　Power:   84",  // 367.1
+    "Neutral Atk  Lv10  Power:   84",  // 367.1
     "Raises one ally's guard against physical attacks ",  // 368.0
-    "for a while.　No Asst　Lv 2",  // 368.1
+    "for a while.  Neutral Asst  Lv 2",  // 368.1
     "Raises one ally's guard against magic.",  // 369.0
-    "No Asst　Lv 5",  // 369.1
+    "Neutral Asst  Lv 5",  // 369.1
     "Raises every ally's guard against physical attacks.",  // 370.0
-    "No Asst　Lv 2",  // 370.1
+    "Neutral Asst  Lv 2",  // 370.1
     "Raises every ally's guard against magic.",  // 371.0
-    "No Asst　Lv 5",  // 371.1
+    "Neutral Asst  Lv 5",  // 371.1
     "Puts up a shield that blocks physical attacks before one ally.",  // 372.0
-    "No Asst　Lv 8",  // 372.1
+    "Neutral Asst  Lv 8",  // 372.1
     "Puts up a shield that blocks magic before one ally.",  // 373.0
-    "No Asst　Lv 8",  // 373.1
+    "Neutral Asst  Lv 8",  // 373.1
     "Strikes one enemy with fire magic.",  // 374.0
-    "Fire Atk　Lv 1　Power:  165",  // 374.1
+    "Fire Atk  Lv 1  Power:  165",  // 374.1
     "Strikes a row of enemies with fire magic.",  // 375.0
-    "Fire Atk　Lv 3　Power:  250",  // 375.1
+    "Fire Atk  Lv 3  Power:  250",  // 375.1
     "Strikes one enemy with powerful fire magic.",  // 376.0
-    "Fire Atk　Lv 5　Power:  315",  // 376.1
+    "Fire Atk  Lv 5  Power:  315",  // 376.1
     "Strikes a row of enemies with powerful fire magic.",  // 377.0
-    "Fire Atk　Lv 7　Power:  370",  // 377.1
+    "Fire Atk  Lv 7  Power:  370",  // 377.1
     "Strikes all enemies with fire magic.",  // 378.0
-    "Fire Atk　Lv 9　Power:  435",  // 378.1
+    "Fire Atk  Lv 9  Power:  435",  // 378.1
     "Strikes one enemy with powerful fire magic.",  // 379.0
-    "Fire Atk　Lv 2　Power:  565",  // 379.1
+    "Fire Atk  Lv 2  Power:  565",  // 379.1
     "Strikes a row of enemies with powerful fire magic.",  // 380.0
-    "Fire Atk　Lv 4　Power:  650",  // 380.1
+    "Fire Atk  Lv 4  Power:  650",  // 380.1
     "Strikes a column of enemies with powerful fire magic.",  // 381.0
-    "Fire Atk　Lv 6　Power:  715",  // 381.1
+    "Fire Atk  Lv 6  Power:  715",  // 381.1
     "Strikes all enemies with powerful fire magic.",  // 382.0
-    "Fire Atk　Lv 8　Power:  760",  // 382.1
+    "Fire Atk  Lv 8  Power:  760",  // 382.1
     "Strikes random enemies 9 times with fire magic.",  // 383.0
-    "Fire Atk　Lv10　Power:   86",  // 383.1
+    "Fire Atk  Lv10  Power:   86",  // 383.1
     "Fires up one ally's fighting spirit.",  // 384.0
-    "Extra: STR up　Fire Asst　Lv 1",  // 384.1
+    "Extra: STR up  Fire Asst  Lv 1",  // 384.1
     "Fires up the fighting spirit of every ally.",  // 385.0
-    "Extra: STR up　Fire Asst　Lv 5",  // 385.1
+    "Extra: STR up  Fire Asst  Lv 5",  // 385.1
     "Kindles one ally's magic power.",  // 386.0
-    "Extra: INT up　Fire Asst　Lv 1",  // 386.1
+    "Extra: INT up  Fire Asst  Lv 1",  // 386.1
     "Kindles the magic power of every ally.",  // 387.0
-    "Extra: INT up　Fire Asst　Lv 5",  // 387.1
+    "Extra: INT up  Fire Asst  Lv 5",  // 387.1
     "Raises one ally's strength and magic power.",  // 388.0
-    "Extra: STR and INT up　Fire Asst　Lv 3",  // 388.1
+    "Extra: STR and INT up  Fire Asst  Lv 3",  // 388.1
     "Raises the strength and magic power of every ally.",  // 389.0
-    "Extra: STR and INT up　Fire Asst　Lv 7",  // 389.1
+    "Extra: STR and INT up  Fire Asst  Lv 7",  // 389.1
     "Strikes one enemy with water and ice magic.",  // 390.0
-    "Water Atk　Lv 1　Power:  155",  // 390.1
+    "Water Atk  Lv 1  Power:  155",  // 390.1
     "Strikes a row of enemies with water and ice magic.",  // 391.0
-    "Water Atk　Lv 3　Power:  230",  // 391.1
+    "Water Atk  Lv 3  Power:  230",  // 391.1
     "Strikes one enemy with powerful water and ice magic.",  // 392.0
-    "Water Atk　Lv 5　Power:  285",  // 392.1
+    "Water Atk  Lv 5  Power:  285",  // 392.1
     "Strikes a row of enemies with powerful water and ice magic.",  // 393.0
-    "Water Atk　Lv 7　Power:  330",  // 393.1
+    "Water Atk  Lv 7  Power:  330",  // 393.1
     "Strikes all enemies with water and ice magic.",  // 394.0
-    "Water Atk　Lv 9　Power:  385",  // 394.1
+    "Water Atk  Lv 9  Power:  385",  // 394.1
     "Strikes one enemy with powerful water and ice magic.",  // 395.0
-    "Water Atk　Lv 2　Power:  555",  // 395.1
+    "Water Atk  Lv 2  Power:  555",  // 395.1
     "Strikes a row of enemies with powerful water and ice magic.",  // 396.0
-    "Water Atk　Lv 4　Power:  630",  // 396.1
+    "Water Atk  Lv 4  Power:  630",  // 396.1
     "Strikes a column of enemies with powerful water and ice magic.",  // 397.0
-    "Water Atk　Lv 6　Power:  685",  // 397.1
+    "Water Atk  Lv 6  Power:  685",  // 397.1
     "Strikes all enemies with powerful water and ice magic.",  // 398.0
-    "Water Atk　Lv 8　Power:  720",  // 398.1
+    "Water Atk  Lv 8  Power:  720",  // 398.1
     "Strikes random enemies 9 times with water and ice magic.",  // 399.0
-    "Water Atk　Lv10　Power:   81",  // 399.1
+    "Water Atk  Lv10  Power:   81",  // 399.1
     "Heals one ally with soothing water.",  // 400.0
-    "Max restore: to 100　Water Heal　Lv 1　Power:  200",  // 400.1
+    "Max restore: to 100  Water Heal  Lv 1  Power:  200",  // 400.1
     "Heals one ally with soothing water.",  // 401.0
-    "Max restore: to 400　Water Heal　Lv 3　Power:  260",  // 401.1
+    "Max restore: to 400  Water Heal  Lv 3  Power:  260",  // 401.1
     "Heals one ally with soothing water.",  // 402.0
-    "Max restore: to 1500　Water Heal　Lv 5　Power:  330",  // 402.1
+    "Max restore: to 1500  Water Heal  Lv 5  Power:  330",  // 402.1
     "Heals one ally with soothing water.",  // 403.0
-    "Max restore: to 5000　Water Heal　Lv 7　Power:  420",  // 403.1
+    "Max restore: to 5000  Water Heal  Lv 7  Power:  420",  // 403.1
     "Heals one ally with soothing water.",  // 404.0
-    "Max restore: to 9999　Water Heal　Lv 9　Power:  520",  // 404.1
+    "Max restore: to 9999  Water Heal  Lv 9  Power:  520",  // 404.1
     "Heals every ally with soothing water.",  // 405.0
-    "Max restore: to 100　Water Heal　Lv 2　Power:  150",  // 405.1
+    "Max restore: to 100  Water Heal  Lv 2  Power:  150",  // 405.1
     "Heals every ally with soothing water.",  // 406.0
-    "Max restore: to 400　Water Heal　Lv 4　Power:  200",  // 406.1
+    "Max restore: to 400  Water Heal  Lv 4  Power:  200",  // 406.1
     "Heals every ally with soothing water.",  // 407.0
-    "Max restore: to 1500　Water Heal　Lv 6　Power:  260",  // 407.1
+    "Max restore: to 1500  Water Heal  Lv 6  Power:  260",  // 407.1
     "Heals every ally with soothing water.",  // 408.0
-    "Max restore: to 5000　Water Heal　Lv 8　Power:  330",  // 408.1
+    "Max restore: to 5000  Water Heal  Lv 8  Power:  330",  // 408.1
     "Heals every ally with soothing water.",  // 409.0
-    "Max restore: to 9999　Water Heal　Lv10　Power:  420",  // 409.1
+    "Max restore: to 9999  Water Heal  Lv10  Power:  420",  // 409.1
     "Strikes one enemy with earth and stone magic.",  // 410.0
-    "Earth Atk　Lv 1　Power:  170",  // 410.1
+    "Earth Atk  Lv 1  Power:  170",  // 410.1
     "Strikes a row of enemies with earth and stone magic.",  // 411.0
-    "Earth Atk　Lv 3　Power:  260",  // 411.1
+    "Earth Atk  Lv 3  Power:  260",  // 411.1
     "Strikes one enemy with powerful earth and stone magic.",  // 412.0
-    "Earth Atk　Lv 5　Power:  330",  // 412.1
+    "Earth Atk  Lv 5  Power:  330",  // 412.1
     "Strikes a row of enemies with powerful earth and stone magic.",  // 413.0
-    "Earth Atk　Lv 7　Power:  390",  // 413.1
+    "Earth Atk  Lv 7  Power:  390",  // 413.1
     "Strikes all enemies with earth and stone magic.",  // 414.0
-    "Earth Atk　Lv 9　Power:  460",  // 414.1
+    "Earth Atk  Lv 9  Power:  460",  // 414.1
     "Strikes one enemy with powerful earth and stone magic.",  // 415.0
-    "Earth Atk　Lv 2　Power:  570",  // 415.1
+    "Earth Atk  Lv 2  Power:  570",  // 415.1
     "Strikes a row of enemies with powerful earth and stone magic.",  // 416.0
-    "Earth Atk　Lv 4　Power:  660",  // 416.1
+    "Earth Atk  Lv 4  Power:  660",  // 416.1
     "Strikes a column of enemies with powerful earth and stone magic.",  // 417.0
-    "Earth Atk　Lv 6　Power:  730",  // 417.1
+    "Earth Atk  Lv 6  Power:  730",  // 417.1
     "Strikes all enemies with powerful earth and stone magic.",  // 418.0
-    "Earth Atk　Lv 8　Power:  780",  // 418.1
+    "Earth Atk  Lv 8  Power:  780",  // 418.1
     "Strikes random enemies 9 times with earth and stone magic.",  // 419.0
-    "Earth Atk　Lv10　Power:   89",  // 419.1
+    "Earth Atk  Lv10  Power:   89",  // 419.1
     "Revives one fallen ally with the power of the earth.",  // 420.0
-    "Earth Heal　Lv 3",  // 420.1
+    "Earth Heal  Lv 3",  // 420.1
     "Revives one fallen ally with a good share of HP.",  // 421.0
-    "Earth Heal　Lv 6",  // 421.1
+    "Earth Heal  Lv 6",  // 421.1
     "Revives one fallen ally with full HP.",  // 422.0
-    "Earth Heal　Lv 9",  // 422.1
+    "Earth Heal  Lv 9",  // 422.1
     "Cures one ally's status ailments.",  // 423.0
-    "Earth Heal　Lv 1",  // 423.1
+    "Earth Heal  Lv 1",  // 423.1
     "Cures the status ailments of every ally.",  // 424.0
-    "Earth Heal　Lv 5",  // 424.1
+    "Earth Heal  Lv 5",  // 424.1
     "Restores a little of one ally's HP ",  // 425.0
-    "every turn.　Earth Heal　Lv 3",  // 425.1
+    "every turn.  Earth Heal  Lv 3",  // 425.1
     "Restores a little of every ally's HP every turn.",  // 426.0
-    "Earth Heal　Lv 6",  // 426.1
+    "Earth Heal  Lv 6",  // 426.1
     "Restores a little of one ally's Energy ",  // 427.0
-    "every turn.　Earth Heal　Lv 3",  // 427.1
+    "every turn.  Earth Heal  Lv 3",  // 427.1
     "Restores a little of every ally's Energy every turn.",  // 428.0
-    "Earth Heal　Lv 6",  // 428.1
+    "Earth Heal  Lv 6",  // 428.1
     "Strikes one enemy with wind and lightning magic.",  // 429.0
-    "Wind Atk　Lv 1　Power:  162",  // 429.1
+    "Wind Atk  Lv 1  Power:  162",  // 429.1
     "Strikes a row of enemies with wind and lightning magic.",  // 430.0
-    "Wind Atk　Lv 3　Power:  245",  // 430.1
+    "Wind Atk  Lv 3  Power:  245",  // 430.1
     "Strikes one enemy with powerful wind and lightning magic.",  // 431.0
-    "Wind Atk　Lv 5　Power:  307",  // 431.1
+    "Wind Atk  Lv 5  Power:  307",  // 431.1
     "Strikes a row of enemies with powerful wind and lightning magic.",  // 432.0
-    "Wind Atk　Lv 7　Power:  360",  // 432.1
+    "Wind Atk  Lv 7  Power:  360",  // 432.1
     "Strikes all enemies with wind and lightning magic.",  // 433.0
-    "Wind Atk　Lv 9　Power:  422",  // 433.1
+    "Wind Atk  Lv 9  Power:  422",  // 433.1
     "Strikes one enemy with powerful wind and lightning magic.",  // 434.0
-    "Wind Atk　Lv 2　Power:  562",  // 434.1
+    "Wind Atk  Lv 2  Power:  562",  // 434.1
     "Strikes a row of enemies with powerful wind and lightning magic.",  // 435.0
-    "Wind Atk　Lv 4　Power:  645",  // 435.1
+    "Wind Atk  Lv 4  Power:  645",  // 435.1
     "Strikes a column of enemies with powerful wind and lightning magic.",  // 436.0
-    "Wind Atk　Lv 6　Power:  707",  // 436.1
+    "Wind Atk  Lv 6  Power:  707",  // 436.1
     "Strikes all enemies with powerful wind and lightning magic.",  // 437.0
-    "Wind Atk　Lv 8　Power:  750",  // 437.1
+    "Wind Atk  Lv 8  Power:  750",  // 437.1
     "Strikes random enemies 9 times with wind and lightning magic.",  // 438.0
-    "Wind Atk　Lv10　Power:   85",  // 438.1
+    "Wind Atk  Lv10  Power:   85",  // 438.1
     "Wraps one ally in a guarding wind.",  // 439.0
-    "Extra: VIT up　Wind Asst　Lv 1",  // 439.1
+    "Extra: VIT up  Wind Asst  Lv 1",  // 439.1
     "Wraps every ally in a guarding wind.",  // 440.0
-    "Extra: VIT up　Wind Asst　Lv 5",  // 440.1
+    "Extra: VIT up  Wind Asst  Lv 5",  // 440.1
     "Lends one ally the speed of the wind.",  // 441.0
-    "Extra: SPD up　Wind Asst　Lv 1",  // 441.1
+    "Extra: SPD up  Wind Asst  Lv 1",  // 441.1
     "Lends every ally the speed of the wind.",  // 442.0
-    "Extra: SPD up　Wind Asst　Lv 5",  // 442.1
+    "Extra: SPD up  Wind Asst  Lv 5",  // 442.1
     "Raises one ally's defense and speed with a fortress of wind.",  // 443.0
-    "Extra: VIT and SPD up　Wind Asst　Lv 3",  // 443.1
+    "Extra: VIT and SPD up  Wind Asst  Lv 3",  // 443.1
     "Raises the defense and speed of every ally with a fortress of wind.",  // 444.0
-    "Extra: VIT and SPD up　Wind Asst　Lv 7",  // 444.1
+    "Extra: VIT and SPD up  Wind Asst  Lv 7",  // 444.1
     "",  // 445.0
     "",  // 445.1
     "",  // 446.0

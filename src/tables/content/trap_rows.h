@@ -3,10 +3,13 @@
 // left, top, width, height, trap item, bait, chance %[, first tile, last
 // tile, tile chance %]}; result 0x4000 + monster, a group below 0x4000, or -1
 // the map's own encounter group.
-// Rules kept here: 371 rows (281 of 9, 90 of 12); rows 311-314 replacement
-// rows of monster 6 (chances 50, 30, 30, 40); rows 332-370 open rows, three
+// Rules kept here: 305 rows (238 of 9, 67 of 12); rows 250-253 replacement
+// rows of monster 6 (chances 50, 30, 30, 40); rows 266-304 open rows, three
 // per trap and bait (20 / 40 / 60 / 80 %), then three any-trap rows of 70 %;
-// every other row fixed: 274 single monsters (0..248), 54 groups (0..249).
+// every other row fixed: 208 single monsters (0..248), 54 groups (0..249).
+// A single-monster row names a monster of the bestiary (one with a name):
+// the rows that named empty monster numbers are gone. The row names
+// (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -19,26 +22,21 @@ inline constexpr std::array<int16_t, 9> row3{16568, 22, 57, 36, 29, 17, 46, 50, 
 inline constexpr std::array<int16_t, 9> row4{14, 18, 53, 41, 14, 11, 46, 48, 60};
 inline constexpr std::array<int16_t, 12> row5{16443, 18, 2, 2, 0, 0, 45, 50, 0, 122, 123, 60};
 inline constexpr std::array<int16_t, 9> row6{16483, 10, 41, 5, 27, 27, 46, 48, 20};
-inline constexpr std::array<int16_t, 9> row7{16427, 3, 0, 0, 0, 0, 46, 50, 30};
 inline constexpr std::array<int16_t, 12> row8{16622, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
 inline constexpr std::array<int16_t, 12> row9{16393, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
 inline constexpr std::array<int16_t, 9> row10{16450, 29, 29, 28, 5, 12, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16506, 42, 49, 26, 23, 6, 47, 49, 30, 174, 174, 30};
-inline constexpr std::array<int16_t, 9> row13{16527, 42, 2, 26, 18, 23, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row14{16492, 48, 0, 0, 0, 0, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0, 60, 62, 40};
 inline constexpr std::array<int16_t, 9> row16{16491, 17, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
 inline constexpr std::array<int16_t, 12> row18{16472, 48, 2, 2, 0, 0, -1, 49, 0, 227, 229, 70};
 inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
-inline constexpr std::array<int16_t, 9> row20{16499, 20, 52, 41, 23, 26, 46, 49, 40};
-inline constexpr std::array<int16_t, 12> row21{16431, 47, 51, 0, 9, 8, 46, 49, 25, 112, 112, 40};
 inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row23{35, 25, 10, 32, 16, 23, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row24{16513, 7, 40, 12, 18, 16, 45, 51, 25, 88, 88, 30};
 inline constexpr std::array<int16_t, 9> row25{16594, 13, 31, 49, 13, 11, 46, -1, 30};
-inline constexpr std::array<int16_t, 9> row26{16583, 48, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
 inline constexpr std::array<int16_t, 12> row28{73, 12, 0, 0, 255, 255, -1, -1, 0, 3, 3, 30};
 inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
@@ -55,38 +53,26 @@ inline constexpr std::array<int16_t, 9> row39{16613, 8, 13, 48, 15, 8, 46, 48, 7
 inline constexpr std::array<int16_t, 12> row40{16441, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
 inline constexpr std::array<int16_t, 9> row41{16486, 41, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row42{76, 30, 0, 23, 20, 9, 47, 51, 70};
-inline constexpr std::array<int16_t, 12> row43{16425, 7, 2, 2, 0, 0, 46, 49, 0, 96, 98, 50};
 inline constexpr std::array<int16_t, 9> row44{16594, 17, 28, 0, 7, 9, 47, -1, 70};
-inline constexpr std::array<int16_t, 9> row45{16580, 43, 0, 0, 0, 0, -1, -1, 35};
 inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1, 30, 58, 58, 50};
-inline constexpr std::array<int16_t, 9> row47{16400, 2, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
 inline constexpr std::array<int16_t, 9> row49{78, 43, 26, 54, 20, 15, -1, 49, 20};
 inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
 inline constexpr std::array<int16_t, 9> row51{16609, 29, 5, 24, 26, 13, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
-inline constexpr std::array<int16_t, 12> row53{16563, 30, 52, 25, 15, 13, 46, 49, 30, 28, 28, 30};
 inline constexpr std::array<int16_t, 9> row54{16531, 4, 59, 16, 11, 20, 47, -1, 50};
 inline constexpr std::array<int16_t, 9> row55{188, 46, 0, 0, 0, 0, 47, 50, 10};
-inline constexpr std::array<int16_t, 12> row56{16478, 28, 1, 1, 0, 0, 45, 50, 0, 126, 126, 40};
-inline constexpr std::array<int16_t, 9> row57{16449, 50, 0, 0, 0, 0, 46, 50, 25};
 inline constexpr std::array<int16_t, 9> row58{16556, 17, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
 inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row61{143, 26, 55, 33, 20, 10, 46, -1, 40};
-inline constexpr std::array<int16_t, 12> row62{16427, 7, 35, 53, 24, 21, 47, 51, 10, 218, 219, 40};
 inline constexpr std::array<int16_t, 9> row63{16565, 5, 53, 4, 8, 19, 46, 51, 20};
 inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
-inline constexpr std::array<int16_t, 12> row65{16401, 45, 2, 2, 0, 0, 45, 50, 0, 106, 108, 40};
-inline constexpr std::array<int16_t, 9> row66{16476, 30, 56, 36, 7, 19, -1, 49, 40};
 inline constexpr std::array<int16_t, 9> row67{206, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0, 181, 183, 50};
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
-inline constexpr std::array<int16_t, 9> row70{16430, 6, 48, 40, 20, 6, 45, 51, 40};
-inline constexpr std::array<int16_t, 12> row71{16449, 46, 22, 43, 7, 16, 47, 50, 30, 57, 57, 60};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{116, 25, 59, 16, 10, 22, 47, 48, 50};
-inline constexpr std::array<int16_t, 12> row74{16448, 42, 1, 34, 12, 14, 45, -1, 10, 202, 202, 60};
 inline constexpr std::array<int16_t, 9> row75{16525, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16433, 6, 47, 51, 9, 10, -1, -1, 10};
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
@@ -100,15 +86,12 @@ inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35}
 inline constexpr std::array<int16_t, 9> row85{11, 48, 17, 5, 7, 8, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0, 234, 234, 40};
 inline constexpr std::array<int16_t, 9> row87{16414, 7, 28, 34, 28, 24, 46, 48, 30};
-inline constexpr std::array<int16_t, 9> row88{16581, 42, 17, 32, 19, 20, 46, 49, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
 inline constexpr std::array<int16_t, 9> row90{16596, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{160, 4, 58, 12, 18, 27, 45, 49, 10};
-inline constexpr std::array<int16_t, 12> row92{16527, 42, 58, 40, 11, 12, 46, 48, 30, 217, 218, 30};
 inline constexpr std::array<int16_t, 9> row93{16545, 13, 52, 53, 7, 5, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row94{16523, 29, 56, 16, 11, 18, -1, 49, 70};
 inline constexpr std::array<int16_t, 12> row95{16614, 51, 3, 30, 10, 14, 46, 49, 30, 219, 219, 30};
-inline constexpr std::array<int16_t, 9> row96{16429, 47, 0, 0, 0, 0, 47, -1, 40};
 inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row98{16392, 21, 32, 27, 12, 7, 47, -1, 25, 128, 128, 50};
 inline constexpr std::array<int16_t, 9> row99{16591, 49, 26, 2, 9, 21, 45, 51, 10};
@@ -117,15 +100,12 @@ inline constexpr std::array<int16_t, 12> row101{16524, 27, 44, 32, 23, 10, 45, 4
 inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
 inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
-inline constexpr std::array<int16_t, 9> row105{16453, 45, 0, 0, 0, 0, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16559, 6, 22, 36, 24, 6, 45, 49, 25, 173, 173, 60};
-inline constexpr std::array<int16_t, 9> row108{16407, 44, 0, 0, 0, 0, -1, 49, 30};
 inline constexpr std::array<int16_t, 9> row109{231, 17, 44, 40, 23, 7, 46, -1, 70};
 inline constexpr std::array<int16_t, 12> row110{16522, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
 inline constexpr std::array<int16_t, 9> row111{16473, 46, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row112{16488, 50, 12, 57, 13, 6, -1, 48, 20};
-inline constexpr std::array<int16_t, 12> row113{16453, 6, 47, 49, 13, 8, 45, 51, 20, 149, 149, 40};
 inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row115{203, 22, 0, 0, 0, 0, 45, 49, 30};
 inline constexpr std::array<int16_t, 12> row116{16620, 5, 2, 2, 0, 0, 45, 49, 0, 232, 233, 50};
@@ -134,47 +114,35 @@ inline constexpr std::array<int16_t, 9> row118{16411, 7, 0, 0, 0, 0, 46, 48, 10}
 inline constexpr std::array<int16_t, 12> row119{16507, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
 inline constexpr std::array<int16_t, 9> row120{16468, 50, 53, 32, 17, 21, 47, 51, 30};
 inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
-inline constexpr std::array<int16_t, 12> row122{16448, 4, 1, 18, 7, 10, 47, 50, 10, 234, 234, 30};
-inline constexpr std::array<int16_t, 9> row123{16581, 29, 2, 38, 27, 28, 47, 48, 30};
 inline constexpr std::array<int16_t, 9> row124{16550, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
-inline constexpr std::array<int16_t, 9> row126{16428, 12, 0, 0, 0, 0, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row127{234, 11, 5, 25, 27, 12, -1, 49, 10};
-inline constexpr std::array<int16_t, 12> row128{16479, 27, 2, 2, 0, 0, -1, 51, 0, 139, 140, 50};
 inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
 inline constexpr std::array<int16_t, 9> row130{16568, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0, 65, 65, 40};
 inline constexpr std::array<int16_t, 9> row132{16485, 13, 29, 4, 23, 15, 45, 48, 10};
 inline constexpr std::array<int16_t, 9> row133{241, 12, 32, 37, 14, 18, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
-inline constexpr std::array<int16_t, 9> row135{16499, 27, 49, 54, 22, 10, 47, 49, 30};
 inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16553, 12, 1, 1, 0, 0, 47, 50, 0, 164, 166, 40};
 inline constexpr std::array<int16_t, 9> row138{16544, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{185, 25, 11, 27, 17, 27, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
-inline constexpr std::array<int16_t, 9> row141{16452, 10, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row142{16584, 47, 36, 56, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
 inline constexpr std::array<int16_t, 9> row144{16599, 48, 40, 29, 23, 19, 46, 51, 50};
 inline constexpr std::array<int16_t, 9> row145{15, 29, 59, 49, 29, 25, -1, 48, 10};
-inline constexpr std::array<int16_t, 12> row146{16515, 4, 42, 20, 23, 21, -1, 49, 15, 113, 114, 40};
 inline constexpr std::array<int16_t, 9> row147{16532, 9, 0, 0, 0, 0, 45, 49, 40};
-inline constexpr std::array<int16_t, 9> row148{16527, 8, 4, 24, 27, 25, 47, 50, 10};
 inline constexpr std::array<int16_t, 12> row149{16526, 25, 22, 13, 21, 14, 46, 49, 25, 176, 177, 30};
 inline constexpr std::array<int16_t, 9> row150{16423, 4, 54, 25, 9, 20, 47, 50, 60};
 inline constexpr std::array<int16_t, 9> row151{213, 19, 48, 11, 23, 21, 47, 50, 30};
-inline constexpr std::array<int16_t, 12> row152{16404, 26, 1, 1, 0, 0, -1, -1, 0, 139, 141, 40};
 inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
 inline constexpr std::array<int16_t, 9> row154{16566, 19, 11, 12, 22, 9, -1, 48, 70};
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
-inline constexpr std::array<int16_t, 9> row156{16425, 23, 21, 55, 29, 15, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row157{150, 50, 45, 10, 27, 19, 46, 50, 40};
 inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16570, 8, 53, 36, 10, 20, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
-inline constexpr std::array<int16_t, 12> row161{16475, 9, 52, 13, 15, 5, 46, -1, 30, 100, 100, 30};
-inline constexpr std::array<int16_t, 9> row162{16502, 42, 3, 4, 18, 28, 47, -1, 70};
 inline constexpr std::array<int16_t, 9> row163{152, 25, 41, 37, 24, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
@@ -183,18 +151,14 @@ inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0
 inline constexpr std::array<int16_t, 9> row168{16597, 28, 3, 45, 22, 10, 47, -1, 60};
 inline constexpr std::array<int16_t, 9> row169{219, 15, 50, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16411, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
-inline constexpr std::array<int16_t, 9> row171{16515, 49, 0, 0, 0, 0, 47, 50, 40};
-inline constexpr std::array<int16_t, 9> row172{16451, 23, 44, 39, 23, 22, 46, 49, 20};
 inline constexpr std::array<int16_t, 12> row173{16432, 50, 1, 1, 0, 0, 45, 48, 0, 104, 105, 50};
 inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row175{9, 14, 51, 5, 18, 19, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row176{16558, 7, 28, 19, 19, 15, -1, 50, 20, 129, 130, 50};
 inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
-inline constexpr std::array<int16_t, 12> row179{16449, 3, 7, 43, 8, 13, 46, 49, 10, 232, 232, 60};
 inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row181{238, 17, 37, 55, 16, 18, 47, 50, 50};
-inline constexpr std::array<int16_t, 12> row182{16580, 31, 2, 2, 0, 0, 46, 51, 0, 156, 158, 80};
 inline constexpr std::array<int16_t, 9> row183{16520, 2, 35, 34, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16558, 9, 52, 57, 23, 10, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16597, 8, 23, 32, 16, 8, 47, 48, 15, 45, 46, 50};
@@ -203,7 +167,6 @@ inline constexpr std::array<int16_t, 9> row187{217, 17, 59, 1, 21, 27, 47, 48, 6
 inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0, 192, 192, 70};
 inline constexpr std::array<int16_t, 9> row189{16524, 5, 28, 30, 20, 10, -1, -1, 70};
 inline constexpr std::array<int16_t, 9> row190{16603, 51, 21, 51, 16, 12, 45, 48, 60};
-inline constexpr std::array<int16_t, 12> row191{16476, 27, 2, 2, 0, 0, 46, 51, 0, 98, 100, 50};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row193{170, 25, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 51, 15, 218, 218, 50};
@@ -212,22 +175,16 @@ inline constexpr std::array<int16_t, 9> row196{16426, 5, 31, 26, 28, 26, 46, 48,
 inline constexpr std::array<int16_t, 12> row197{16464, 48, 10, 42, 11, 23, -1, 49, 25, 153, 154, 40};
 inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row199{180, 25, 28, 8, 10, 14, 47, 50, 10};
-inline constexpr std::array<int16_t, 12> row200{16515, 31, 1, 1, 0, 0, 47, 49, 0, 224, 225, 80};
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
-inline constexpr std::array<int16_t, 9> row202{16401, 47, 25, 39, 23, 8, 45, 51, 20};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
-inline constexpr std::array<int16_t, 9> row204{16515, 29, 10, 2, 22, 14, 45, 49, 70};
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
 inline constexpr std::array<int16_t, 9> row207{16469, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16572, 6, 12, 9, 18, 16, -1, 50, 25, 221, 222, 40};
-inline constexpr std::array<int16_t, 9> row210{16503, 8, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 9> row211{199, 29, 9, 45, 15, 25, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
-inline constexpr std::array<int16_t, 9> row213{16499, 24, 0, 0, 0, 0, 47, 51, 25};
 inline constexpr std::array<int16_t, 9> row214{16568, 42, 55, 24, 23, 20, 46, 51, 60};
-inline constexpr std::array<int16_t, 12> row215{16453, 50, 12, 48, 7, 7, 46, 49, 15, 163, 164, 60};
 inline constexpr std::array<int16_t, 9> row216{16603, 10, 0, 0, 0, 0, -1, 50, 5};
 inline constexpr std::array<int16_t, 9> row217{243, 50, 41, 36, 5, 8, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
@@ -238,13 +195,9 @@ inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40
 inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
 inline constexpr std::array<int16_t, 12> row224{16504, 43, 11, 35, 13, 12, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16399, 30, 22, 15, 17, 7, 47, 48, 40};
-inline constexpr std::array<int16_t, 9> row226{16515, 11, 35, 16, 26, 7, 45, 49, 20};
 inline constexpr std::array<int16_t, 12> row227{16483, 30, 41, 30, 21, 21, 45, 50, 10, 137, 137, 50};
-inline constexpr std::array<int16_t, 9> row228{16452, 14, 11, 10, 6, 13, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row229{160, 25, 47, 13, 24, 28, 46, 50, 60};
-inline constexpr std::array<int16_t, 12> row230{16448, 7, 0, 28, 5, 18, 45, 51, 30, 200, 201, 50};
 inline constexpr std::array<int16_t, 9> row231{16493, 43, 0, 0, 0, 0, 45, 49, 25};
-inline constexpr std::array<int16_t, 9> row232{16515, 44, 57, 45, 26, 22, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{159, 19, 7, 35, 9, 23, 46, 49, 10};
@@ -258,12 +211,10 @@ inline constexpr std::array<int16_t, 12> row242{16607, 8, 29, 5, 12, 16, 46, -1,
 inline constexpr std::array<int16_t, 9> row243{16480, 43, 31, 51, 21, 8, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
-inline constexpr std::array<int16_t, 9> row246{16579, 41, 3, 27, 18, 17, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row247{161, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16411, 3, 17, 0, 8, 24, 45, 50, 10, 195, 195, 50};
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
-inline constexpr std::array<int16_t, 12> row251{16429, 46, 8, 52, 15, 23, 47, 48, 30, 86, 86, 50};
 inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row253{217, 42, 6, 41, 7, 24, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16595, 6, 1, 1, 0, 0, 47, -1, 0, 208, 210, 80};
@@ -274,31 +225,24 @@ inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51,
 inline constexpr std::array<int16_t, 9> row259{182, 7, 54, 23, 17, 23, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16386, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row262{16425, 26, 0, 0, 0, 0, 47, 51, 20};
-inline constexpr std::array<int16_t, 12> row263{16496, 31, 41, 6, 24, 13, 46, 50, 10, 155, 156, 30};
 inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{210, 2, 54, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
-inline constexpr std::array<int16_t, 9> row267{16405, 2, 46, 18, 28, 10, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16531, 48, 24, 52, 10, 22, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{81, 3, 31, 0, 11, 14, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16414, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16459, 10, 0, 0, 0, 0, 45, 50, 35};
-inline constexpr std::array<int16_t, 9> row274{16502, 17, 0, 0, 0, 0, 45, 51, 5};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row276{16489, 26, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20};
-inline constexpr std::array<int16_t, 9> row278{16427, 7, 0, 0, 0, 0, 47, 51, 15};
 inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row280{16392, 43, 49, 9, 29, 21, -1, 48, 10};
-inline constexpr std::array<int16_t, 9> row281{16500, 15, 47, 36, 14, 17, -1, 49, 30};
 inline constexpr std::array<int16_t, 9> row282{16618, 8, 0, 0, 0, 0, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row283{74, 44, 50, 42, 12, 12, 47, 50, 70};
 inline constexpr std::array<int16_t, 9> row284{16511, 12, 17, 44, 13, 28, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
-inline constexpr std::array<int16_t, 9> row286{16496, 30, 18, 58, 20, 21, 47, 50, 20};
 inline constexpr std::array<int16_t, 9> row287{16604, 11, 19, 27, 11, 19, -1, 49, 60};
 inline constexpr std::array<int16_t, 9> row288{16491, 47, 0, 0, 0, 0, 45, 48, 40};
 inline constexpr std::array<int16_t, 9> row289{64, 25, 0, 0, 0, 0, -1, -1, 20};
@@ -308,10 +252,8 @@ inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10
 inline constexpr std::array<int16_t, 9> row293{16487, 6, 30, 43, 29, 28, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16599, 50, 55, 31, 5, 28, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{163, 22, 17, 35, 13, 29, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row296{16427, 4, 0, 0, 0, 0, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16607, 30, 59, 38, 27, 14, 47, -1, 20};
-inline constexpr std::array<int16_t, 9> row299{16455, 23, 27, 36, 26, 25, -1, -1, 10};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
@@ -328,10 +270,7 @@ inline constexpr std::array<int16_t, 9> row312{16390, -1, 0, 0, 0, 0, 46, 49, 30
 inline constexpr std::array<int16_t, 9> row313{16390, -1, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row314{16390, -1, 0, 0, 0, 0, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row315{16394, 19, 18, 35, 16, 19, 47, 48, 60};
-inline constexpr std::array<int16_t, 9> row316{16451, 45, 0, 0, 0, 0, -1, 50, 15};
 inline constexpr std::array<int16_t, 9> row317{49, 30, 0, 0, 0, 0, 46, 51, 10};
-inline constexpr std::array<int16_t, 9> row318{16497, 3, 42, 37, 20, 18, 45, 49, 30};
-inline constexpr std::array<int16_t, 9> row319{16451, 30, 11, 23, 12, 26, -1, 49, 60};
 inline constexpr std::array<int16_t, 9> row320{16533, 8, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49, 10};
 inline constexpr std::array<int16_t, 9> row322{16481, 30, 28, 25, 29, 20, 45, 50, 70};
@@ -340,8 +279,6 @@ inline constexpr std::array<int16_t, 9> row324{16436, 5, 0, 0, 0, 0, 45, 51, 15}
 inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row327{16624, 51, 0, 0, 0, 0, 47, 48, 10};
-inline constexpr std::array<int16_t, 9> row328{16400, 25, 45, 42, 20, 13, 47, 50, 20};
-inline constexpr std::array<int16_t, 9> row329{16454, 46, 0, 0, 0, 0, 46, 48, 25};
 inline constexpr std::array<int16_t, 9> row330{16395, 43, 0, 0, 0, 0, 45, 50, 5};
 inline constexpr std::array<int16_t, 9> row331{16525, 42, 0, 0, 0, 0, 45, 49, 20};
 inline constexpr std::array<int16_t, 9> row332{-1, -1, -1, -1, -1, -1, 45, 48, 20};
@@ -384,5 +321,5 @@ inline constexpr std::array<int16_t, 9> row368{-1, -1, -1, -1, -1, -1, -1, -1, 7
 inline constexpr std::array<int16_t, 9> row369{-1, -1, -1, -1, -1, -1, -1, -1, 70};
 inline constexpr std::array<int16_t, 9> row370{-1, -1, -1, -1, -1, -1, -1, -1, 70};
 
-inline constexpr std::array<std::span<const int16_t>, 371> trap_monster_tbl{row0, row1, row2, row3, row4, row5, row6, row7, row8, row9, row10, row11, row12, row13, row14, row15, row16, row17, row18, row19, row20, row21, row22, row23, row24, row25, row26, row27, row28, row29, row30, row31, row32, row33, row34, row35, row36, row37, row38, row39, row40, row41, row42, row43, row44, row45, row46, row47, row48, row49, row50, row51, row52, row53, row54, row55, row56, row57, row58, row59, row60, row61, row62, row63, row64, row65, row66, row67, row68, row69, row70, row71, row72, row73, row74, row75, row76, row77, row78, row79, row80, row81, row82, row83, row84, row85, row86, row87, row88, row89, row90, row91, row92, row93, row94, row95, row96, row97, row98, row99, row100, row101, row102, row103, row104, row105, row106, row107, row108, row109, row110, row111, row112, row113, row114, row115, row116, row117, row118, row119, row120, row121, row122, row123, row124, row125, row126, row127, row128, row129, row130, row131, row132, row133, row134, row135, row136, row137, row138, row139, row140, row141, row142, row143, row144, row145, row146, row147, row148, row149, row150, row151, row152, row153, row154, row155, row156, row157, row158, row159, row160, row161, row162, row163, row164, row165, row166, row167, row168, row169, row170, row171, row172, row173, row174, row175, row176, row177, row178, row179, row180, row181, row182, row183, row184, row185, row186, row187, row188, row189, row190, row191, row192, row193, row194, row195, row196, row197, row198, row199, row200, row201, row202, row203, row204, row205, row206, row207, row208, row209, row210, row211, row212, row213, row214, row215, row216, row217, row218, row219, row220, row221, row222, row223, row224, row225, row226, row227, row228, row229, row230, row231, row232, row233, row234, row235, row236, row237, row238, row239, row240, row241, row242, row243, row244, row245, row246, row247, row248, row249, row250, row251, row252, row253, row254, row255, row256, row257, row258, row259, row260, row261, row262, row263, row264, row265, row266, row267, row268, row269, row270, row271, row272, row273, row274, row275, row276, row277, row278, row279, row280, row281, row282, row283, row284, row285, row286, row287, row288, row289, row290, row291, row292, row293, row294, row295, row296, row297, row298, row299, row300, row301, row302, row303, row304, row305, row306, row307, row308, row309, row310, row311, row312, row313, row314, row315, row316, row317, row318, row319, row320, row321, row322, row323, row324, row325, row326, row327, row328, row329, row330, row331, row332, row333, row334, row335, row336, row337, row338, row339, row340, row341, row342, row343, row344, row345, row346, row347, row348, row349, row350, row351, row352, row353, row354, row355, row356, row357, row358, row359, row360, row361, row362, row363, row364, row365, row366, row367, row368, row369, row370};
+inline constexpr std::array<std::span<const int16_t>, 305> trap_monster_tbl{row0, row1, row2, row3, row4, row5, row6, row8, row9, row10, row11, row12, row14, row15, row16, row17, row18, row19, row22, row23, row24, row25, row27, row28, row29, row30, row31, row32, row33, row34, row35, row36, row37, row38, row39, row40, row41, row42, row44, row46, row48, row49, row50, row51, row52, row54, row55, row58, row59, row60, row61, row63, row64, row67, row68, row69, row72, row73, row75, row76, row77, row78, row79, row80, row81, row82, row83, row84, row85, row86, row87, row89, row90, row91, row93, row94, row95, row97, row98, row99, row100, row101, row102, row103, row104, row106, row107, row109, row110, row111, row112, row114, row115, row116, row117, row118, row119, row120, row121, row124, row125, row127, row129, row130, row131, row132, row133, row134, row136, row137, row138, row139, row140, row142, row143, row144, row145, row147, row149, row150, row151, row153, row154, row155, row157, row158, row159, row160, row163, row164, row165, row166, row167, row168, row169, row170, row173, row174, row175, row176, row177, row178, row180, row181, row183, row184, row185, row186, row187, row188, row189, row190, row192, row193, row194, row195, row196, row197, row198, row199, row201, row203, row205, row206, row207, row208, row209, row211, row212, row214, row216, row217, row218, row219, row220, row221, row222, row223, row224, row225, row227, row229, row231, row233, row234, row235, row236, row237, row238, row239, row240, row241, row242, row243, row244, row245, row247, row248, row249, row250, row252, row253, row254, row255, row256, row257, row258, row259, row260, row261, row264, row265, row266, row268, row269, row270, row271, row272, row273, row275, row276, row277, row279, row280, row282, row283, row284, row285, row287, row288, row289, row290, row291, row292, row293, row294, row295, row297, row298, row300, row301, row302, row303, row304, row305, row306, row307, row308, row309, row310, row311, row312, row313, row314, row315, row317, row320, row321, row322, row323, row324, row325, row326, row327, row330, row331, row332, row333, row334, row335, row336, row337, row338, row339, row340, row341, row342, row343, row344, row345, row346, row347, row348, row349, row350, row351, row352, row353, row354, row355, row356, row357, row358, row359, row360, row361, row362, row363, row364, row365, row366, row367, row368, row369, row370};
 }  // namespace trap_content

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The dead end a new player could once reach in two choices: take the
+# rank-E quest "Gathering Herbs on Luka Island" on the guild's board and
+# travel there from the destination screen, onto a field the data set has
+# no map for. The session plays that path with a player's taps: the opening,
+# the clerk's board, a tap where the quest's row stood (now empty: a quest
+# whose place has no map is not on the board), its details and "Take on"
+# twice, out of the board, the HUD's map button and "Yes", two taps on the
+# island's point and one where "Move" stood (the island is not offered:
+# nothing opens), then the town's point, "Move" and the town face's "Go to
+# the Guild": the party is back on the town's field, at the guild's door,
+# with no quest taken. The second run asks for the map change itself
+# (--warp to field 22, as a script or an old save could): it is refused,
+# the party stays on its cell in the town and the notice says the way is
+# closed.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
+
+values=hensu.kAcceptedQuests,hensu.kLogicalMap,chr.0
+
+{
+  sed -n '/^600 key down left$/,/^1072 key up a$/p' "$(dirname "$0")/first_session.sh" >"$work/board.part"
+  mh_new_game_input
+  mh_opening_input
+  cat "$work/board.part"
+  cat <<'IN'
+1120 touch down 0 685 253
+1122 touch up 0 685 253
+1140 touch down 0 685 253
+1142 touch up 0 685 253
+1180 touch down 0 660 370
+1182 touch up 0 660 370
+1210 touch down 0 660 370
+1212 touch up 0 660 370
+1250 key down escape
+1252 key up escape
+1330 touch down 0 918 137
+1332 touch up 0 918 137
+1460 touch down 0 670 362
+1462 touch up 0 670 362
+1660 touch down 0 68 545
+1662 touch up 0 68 545
+1680 touch down 0 68 545
+1682 touch up 0 68 545
+1730 touch down 0 670 232
+1732 touch up 0 670 232
+1800 touch down 0 455 505
+1802 touch up 0 455 505
+1820 touch down 0 455 505
+1822 touch up 0 455 505
+1850 touch down 0 670 362
+1852 touch up 0 670 362
+1970 touch down 0 287 130
+1972 touch up 0 287 130
+1990 touch down 0 287 130
+1992 touch up 0 287 130
+IN
+} >"$work/play.in"
+
+# On the destination screen after the taps: the island is not offered.
+mh_run world 1790 "$work/play.in" --dump-values "$values"
+mh_expect world map 0
+mh_expect world hensu.kAcceptedQuests 0,0,0,0,0,0
+
+# Back on the town's field at the guild's door, no quest taken.
+mh_run play 2150 "$work/play.in" --dump-values "$values"
+mh_expect play gamPha 13
+mh_expect play map 2
+mh_expect play player_cell 40,7
+mh_expect play hensu.kAcceptedQuests 0,0,0,0,0,0
+
+# The map change to field 22 itself: refused, the party stays in the town.
+mh_run refused 520 "$work/play.in" --dump-values "$values" --warp 22,4,81
+mh_expect refused gamPha 13
+mh_expect refused map 2
+mh_expect refused notice way_closed
+mh_play stood 520 "$work/play.in" --dump-values "$values"
+mh_expect refused player_cell "$(mh_field stood player_cell)"
+mh_expect refused scroll "$(mh_field stood scroll)"
+mh_done
