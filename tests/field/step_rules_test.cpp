@@ -208,3 +208,27 @@ TEST_F(WalkInTest, VehiclesDoNotLandWhereAnEventWouldStart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stopped moving floor starts on the story flag its route row names.
+TEST_F(StepRulesTest, StoppedMovingFloorStartsOnItsFlag) {
+  auto& m = gl();
+  const int flag = WorldTables::flo_thk_tbl[0][7];
+  ASSERT_NE(flag, 999);
+  m.gchr_think_val[2] = 0;
+  m.gchr_spd[2] = 0;
+  m.gchr_bas_spd[2] = 5;
+  m.scr_flg[static_cast<size_t>(flag)] = 0;
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0);
+  EXPECT_EQ(m.gchr_spd[2], 0);
+  m.scr_flg[static_cast<size_t>(flag)] = 1;
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 1);
+  EXPECT_EQ(m.gchr_spd[2], 5) << "it takes its base speed";
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a moving floor does not start again";
+  m.gchr_spd[2] = 0;
+  m.gchr_think_val[2] = static_cast<int16_t>(WorldTables::flo_thk_tbl.size());
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a row past the table";
+}
+
+}  // namespace
