@@ -38,7 +38,6 @@ void FieldSpecialKeys::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
     gl.chr_ptn_lock.fill(0);
     gl.ply_spd_chg.fill(0);
     spc_key_st = spc_key_ed = 0;
-    spc_key_on = false;
     return;
   }
   const bool empty = spc_key_st == spc_key_ed;

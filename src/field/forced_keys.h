@@ -25,7 +25,8 @@ class FieldSpecialKeys {
   int chk_ply_spc(GameLib& gl, int slot, int a);
 
   // The forced-key queue: empty while st == ed; the setter uses row 0.
-  // spc_key_on is set while a queued key has not yet run out.
+  // spc_key_on is set when a slide was queued in this frame (the step end's
+  // slippery floor), so that the step's probe ahead does not queue another.
   int32_t spc_key_st = 0, spc_key_ed = 0;
   bool spc_key_on = false;
 

@@ -80,6 +80,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (move_play_chk(gl, gl.plyIdx) != 0) return;
   if (gl.move_aft_eve != -1 && gl.move_chr_cnt == 1 && gl.scr_msg_wait == 3) return;
   chk_ply_spc_ctrl(gl);
+  spc_key_on = false;  // set again by a slide queued in this frame
   // A forced key (the ice slide) stands in for the held direction keys.
   gl.joy_chk = gl.joy & kDirKeys;
   if (const int64_t k = spc_key_chk(gl); k >= 0) gl.joy = (gl.joy & ~kDirKeys) | (k & kDirKeys);

@@ -75,10 +75,7 @@ int64_t Field::spc_key_chk(GameLib& gl) {
   if (e[1] == 0) {
     e[1] = 0;
     spc_key_st = (spc_key_st + 1) % kQueue;
-    if (spc_key_st == spc_key_ed) {
-      key = -2;
-      spc_key_on = false;
-    }
+    if (spc_key_st == spc_key_ed) key = -2;
   }
   return key;
 }

@@ -104,8 +104,9 @@ TEST_F(StepRulesTest, PositionIsAlignedBeforeTheStep) {
   EXPECT_EQ(gl().gchr_object_x[0], 135) << "from 120, not 127";
 }
 
-// A slippery cell ahead queues a forced slide, unless one is already queued.
-TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlide) {
+// A slippery cell ahead queues a forced slide, unless one was queued in the
+// same frame already.
+TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlidePerFrame) {
   // The step to 180 puts the whole box on the slippery cell.
   place(0, 165, 120);
   gl().ply_fmov_x[0] = 165 * 65536;
@@ -114,10 +115,17 @@ TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlide) {
   ASSERT_TRUE(f().spc_key_on);
   ASSERT_EQ(f().spc_key_info(gl()), 1);
   auto& row = t.g().device.spc_key_buff[0];
-  row[1] = 3;
-  gl().ply_hit_mv_cnt = 0;
-  frame(kRight);
-  EXPECT_LE(row[1], 3) << "not queued again while one runs";
+  const auto queued = row[1];
+  // A probe in a frame that has queued a slide queues none.
+  place(0, 165, 120);
+  gl().gchr_object_x[0] = 180;  // stepping onto the slippery cell
+  gl().joy = kRight;
+  f().player_edge_probe(gl(), 0, 165, 120);
+  EXPECT_EQ(row[1], queued) << "not queued twice in one frame";
+  f().spc_key_on = false;
+  gl().gchr_object_x[0] = 180;
+  f().player_edge_probe(gl(), 0, 165, 120);
+  EXPECT_GT(row[1], queued) << "the next frame's probe tops the slide up";
 }
 
 TEST_F(StepRulesTest, AWarpDropsAQueuedSlide) {
@@ -125,7 +133,6 @@ TEST_F(StepRulesTest, AWarpDropsAQueuedSlide) {
   ASSERT_EQ(f().spc_key_info(gl()), 1);
   f().gctrl_chara_worp(gl(), 0, 300, 300, 3);
   EXPECT_EQ(f().spc_key_info(gl()), 0);
-  EXPECT_FALSE(f().spc_key_on);
   EXPECT_LT(f().spc_key_chk(gl()), 0) << "no forced key after the landing";
 }
 
@@ -198,6 +205,30 @@ TEST_F(WalkInTest, VehiclesDoNotLandWhereAnEventWouldStart) {
   EXPECT_EQ(gl().scr_flg[flg::kVehicle], 2);
   gl().gchr_move_type[2] = 17;  // a character that never starts a walk-in event
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A stopped moving floor starts on the story flag its route row names.
+TEST_F(StepRulesTest, StoppedMovingFloorStartsOnItsFlag) {
+  auto& m = gl();
+  const int flag = WorldTables::flo_thk_tbl[0][7];
+  ASSERT_NE(flag, 999);
+  m.gchr_think_val[2] = 0;
+  m.gchr_spd[2] = 0;
+  m.gchr_bas_spd[2] = 5;
+  m.scr_flg[static_cast<size_t>(flag)] = 0;
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0);
+  EXPECT_EQ(m.gchr_spd[2], 0);
+  m.scr_flg[static_cast<size_t>(flag)] = 1;
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 1);
+  EXPECT_EQ(m.gchr_spd[2], 5) << "it takes its base speed";
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a moving floor does not start again";
+  m.gchr_spd[2] = 0;
+  m.gchr_think_val[2] = static_cast<int16_t>(WorldTables::flo_thk_tbl.size());
+  EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a row past the table";
 }
 
 }  // namespace
