@@ -13,6 +13,7 @@
 #include "screens/title_screen.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
 namespace {
@@ -278,6 +279,9 @@ void SlotCarousel::save_item_draw(GameLib& gl, int idx, int x, int y, int sel) {
     } else {
       r.drawString_sub(gl, dashes, x, y + 218, 9);
     }
+  } else {
+    // No story quest yet: the line says so instead of staying blank.
+    r.drawString_sub(gl, menu_notice_content::kNoStoryYet.in(ja), x, y + 218, 9);
   }
 
   // 7. play time

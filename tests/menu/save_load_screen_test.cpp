@@ -17,6 +17,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "render/text_probe.h"
 #include "screens/screens.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -359,3 +360,20 @@ TEST_F(SaveLoadScreens, ClearDataStateComesFromTheLastSaveWithTheEndingsMarks) {
 }
 
 }  // namespace
+
+// A game saved before the main story begins: the card's "Current story"
+// line says the story has not begun instead of staying blank.
+TEST_F(SaveLoadScreens, ACardBeforeTheStoryBeginsSaysSo) {
+  m().menu_save_init(gl());
+  save_shown();
+  frame(tap(14));
+  ASSERT_EQ(gl().sys_menu_pha, C::kSaveList);
+  Render& r = t.g().render;
+  r.req_init();
+  r.g2d_req_init(1.0f);
+  r.font_str_req_dict.clear();
+  m().save.save_item_draw(gl(), 0, 480, 66, 0);
+  std::string drawn;
+  for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
+  EXPECT_NE(drawn.find("The main story has not begun yet."), std::string::npos) << drawn;
+}
