@@ -1,5 +1,6 @@
 #pragma once
-// Subsystems 9 and 10: battle rules and battle presentation.
+// The battle: its rules (turns, actions, damage, the monsters' thinking)
+// and its presentation (models, effects, panels, the cockpit).
 //
 // How it grows: this header lists the parts of the battle object and the
 // entry points that the frame driver and the other subsystems call. Each

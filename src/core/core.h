@@ -1,5 +1,5 @@
 #pragma once
-// The ground of the house (subsystem 1's shared part): the logical screen
+// The ground of the house: the logical screen
 // size, the frame state that every floor reads, the packed values of the
 // saved arrays, the play clock, the numeric helpers and the random
 // generator. The game flow that calls the subsystems is on the top floor

@@ -1,5 +1,6 @@
 #pragma once
-// Subsystem 3: device services. This header holds the record store, the
+// The device: input and the key word, on-screen buttons, sound, records and
+// resources. This header holds the record store, the
 // resource reader, the host plug-in bridge, and the entry points of input,
 // sound, adverts and achievements that the frame driver and the system
 // initialisation call.

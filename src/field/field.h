@@ -1,5 +1,5 @@
 #pragma once
-// Subsystem 8: field maps and characters.
+// The field: maps, characters, the player, floors, traps and the world map.
 //
 // How it grows: this header lists the entry points that the frame driver
 // and the other subsystems call. The rules behind them go in part headers

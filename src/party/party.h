@@ -1,5 +1,6 @@
 #pragma once
-// Subsystem 6: party, inventory and progression.
+// The party: its members, items, weapons, quests, crafting, plant pots and
+// the bestiary's levels.
 //
 // How it grows: this header lists the entry points that the frame driver
 // and the other subsystems call. The rules behind them go in part headers

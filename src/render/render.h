@@ -1,5 +1,6 @@
 #pragma once
-// Subsystem 2: rendering. One object made of the renderer's parts, each in
+// The renderer: 2D requests, primitives, text, sheets, windows, transitions
+// and the 3D slots. One object made of the renderer's parts, each in
 // its own header; operations keep their names (g.render.fillRectRGB(...)).
 //
 // How it grows: this header lists the parts, and each part header lists its

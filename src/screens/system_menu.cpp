@@ -72,9 +72,8 @@ void SystemMenu::ctrl(GameLib& gl) {
     slots_check(gl);
   }
   // 1. the fade to the title: stepped alone; at its end the menu closes and
-  // the title starts. (A finished effect of another screen, which the
-  // original flow would tell by selEqu, cannot happen here: nothing opened
-  // from this menu starts one.)
+  // the title starts. (No other screen's finished effect is told apart by
+  // selEqu here: nothing opened from this menu starts one.)
   if ((gl.efe_draw_flg & ~kEnded) == kFadeKind) {
     if ((gl.efe_draw_flg & kEnded) == 0) {
       r.disp_efe_ctrl(gl);

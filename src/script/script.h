@@ -1,5 +1,6 @@
 #pragma once
-// Subsystem 7: event scripts and messages.
+// The event scripts: the script buffer and interpreter, the message engine,
+// text codes and the message games.
 //
 // How it grows: this header lists the entry points that the frame driver
 // and the other subsystems call. The rules behind them go in part headers
@@ -256,9 +257,6 @@ class Script {
   bool route_setting_only = false;
   int route_steps = 0;  // steps of the route read last
 
-  // ---- pending: operations of later parts of this subsystem that the
-  // message pages, flow and window call (do nothing until they land)
-
   // ==== script buffer, interpreter, guarded writes, notices, Shift-JIS ====
   // Files: script_loader.cpp, script_step.cpp, script_ops.cpp,
   // script_writes.cpp, script_notify.cpp, sjis.cpp; saved-array indexes in
@@ -400,9 +398,6 @@ class Script {
   // ---- scripted character moves (chr_move.cpp)
   bool chr_mov_ctrl(GameLib& gl, int idx);
   int move_chr_make_idx_get(GameLib& gl, int num);
-
-  // ---- pending: operations of later parts of this subsystem that the
-  // dispatcher calls (do nothing until they land)
 
  private:
   gameSystem& g;

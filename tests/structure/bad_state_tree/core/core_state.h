@@ -1,0 +1,4 @@
+#pragma once
+struct CoreLib {
+  int sysTim = 0;
+};

@@ -1,0 +1,13 @@
+// The menu writes the field's state: every kind of write is a fault.
+void hud(GameLib& gl) {
+  gl.walk_cnt = 1;
+  gl.cells[2] += 3;
+  ++gl.steps;
+  gl.mode--;
+  gl.flags |= 0x4;
+  gl.shifts <<= 1;
+  // Reads and its own state are allowed.
+  if (gl.walk_cnt == 1 && gl.mode != 2 && gl.cells[0] <= 3) gl.mnuFlg = gl.mode;
+  gl.sysTim += 1;
+  // gl.walk_cnt = 9; in a comment writes nothing
+}

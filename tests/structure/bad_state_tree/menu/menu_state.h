@@ -1,0 +1,4 @@
+#pragma once
+struct MenuLib {
+  int mnuFlg = 0;
+};
