@@ -22,8 +22,6 @@ int flick_strength(int len) {
   return 0;
 }
 
-bool area_ok(int id) { return id >= 0 && id < MenuInput::kDragMax; }
-
 }  // namespace
 
 void MenuInput::drag_area_set(int id, int x, int y, int wh, int ht, int ofx, int ofy, int max, int xlen, int width,
