@@ -1086,6 +1086,8 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     default:
       if (s.file == "set_019" && n == 0) return art::point_shop_button(cr, w, h);
       if (s.file == "set_024" && n == 2) return art::cannon_button(cr, w, h);
+      if (s.file == "set_024" && n == 0) return art::ammo_frame(cr, w, h);
+      if (s.file == "set_024" && n == 3) return art::ammo_empty(cr, w, h);
       if (art::pot_sheet_pattern(cr, s.file, n, w, h)) return;
       if (art::web_sheet_pattern(cr, s.file, n, w, h)) return;
       return generic_pattern(cr, n, w, h, num * 5);

@@ -69,30 +69,38 @@ void backing(cairo_t* cr, double w, double h) {
   }
 }
 
-// A target cell of the enemy panel: a framed plate, a red sight over it and
-// a small map of the four cells with cell k lit (k 0 right top, 1 right
-// bottom, 2 left top, 3 left bottom, as the panel lays them out).
+// A target cell of the enemy panel: a framed plate split into the four
+// places of the panel, the place of this cell (k 0 right top, 1 right
+// bottom, 2 left top, 3 left bottom, as the panel lays them out) lit gold
+// with the red sight on it, so that each cell shows where its monster
+// stands.
 void target_cell(cairo_t* cr, int k, double w, double h) {
-  const double lw = std::max(1.5, w / 40);
-  panel(cr, 2, 2, w - 4, h - 4, 10, pal::panel, 2);
-  const double cx = w / 2, cy = h * 0.46, r = w * 0.26;
-  for (int i = 0; i < 2; ++i) {
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r * (1 - 0.45 * i), 0, 2 * M_PI);
-    set(cr, i == 0 ? pal::cloth_red.light : pal::cloth_red.mid);
-    cairo_set_line_width(cr, lw * (i == 0 ? 1.6 : 1.1));
-    cairo_stroke(cr);
-  }
-  strokes(cr, pal::cloth_red.light, lw, {cx - r * 1.3, cy, cx - r * 0.6, cy, cx + r * 0.6, cy, cx + r * 1.3, cy,
-                                           cx, cy - r * 1.3, cx, cy - r * 0.6, cx, cy + r * 0.6, cx, cy + r * 1.3});
-  const double s = w * 0.09, gx = w / 2 - s - 1, gy = h * 0.8 - s;
+  const double lw = std::max(1.5, w / 34);
+  panel(cr, 1, 1, w - 2, h - 2, 8, pal::panel, 2);
+  const double m = w * 0.1, g = 2, q = (w - 2 * m - g) / 2;
+  const double qx = m + (1 - k / 2) * (q + g), qy = m + (k % 2) * (q + g);
   for (int j = 0; j < 4; ++j) {
-    // The panel's cell j stands at column 1 - j / 2 and row j % 2.
-    const double x = gx + (1 - j / 2) * (s + 2), y = gy + (j % 2) * (s + 2) - s / 2;
-    rrect(cr, x, y, s, s, 1.5);
-    set(cr, j == k ? pal::gold.light : with_alpha(pal::frame_light, 0.35));
+    const double x = m + (1 - j / 2) * (q + g), y = m + (j % 2) * (q + g);
+    rrect(cr, x, y, q, q, 3);
+    set(cr, j == k ? with_alpha(pal::gold.light, 0.85) : with_alpha(pal::frame_light, 0.18));
     cairo_fill(cr);
   }
+  const double cx = qx + q / 2, cy = qy + q / 2, r = q * 0.3;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  set(cr, pal::cloth_red.dark);
+  cairo_set_line_width(cr, lw * 1.4);
+  cairo_stroke(cr);
+  strokes(cr, pal::cloth_red.dark, lw, {cx - r * 1.5, cy, cx - r * 0.5, cy, cx + r * 0.5, cy, cx + r * 1.5, cy,
+                                          cx, cy - r * 1.5, cx, cy - r * 0.5, cx, cy + r * 0.5, cx, cy + r * 1.5});
+}
+
+// A cell of the enemy panel where no monster stands: a dim, empty plate.
+void empty_target_cell(cairo_t* cr, double w, double h) {
+  panel(cr, 1, 1, w - 2, h - 2, 8, pal::panel, 2);
+  rrect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, 4);
+  set(cr, with_alpha(pal::ink, 0.45));
+  cairo_fill(cr);
 }
 
 // The target cursor: a gold arrow pointing down with a white rim.
@@ -224,6 +232,7 @@ bool battle_hud(cairo_t* cr, int n, double w, double h, bool english) {
     case 244: side_arrow(cr, w, h, true); return true;
     case 245: side_arrow(cr, w, h, false); return true;
     case 261: backing(cr, w, h); return true;
+    case 84: empty_target_cell(cr, w, h); return true;
     case 266: case 267: case 268: case 269: target_cell(cr, n - 266, w, h); return true;
     case 313: bar_rail(cr, w, h); return true;
     case 334: {  // the capture lamp's frame: a gold ring round a clear square
@@ -245,6 +254,24 @@ bool battle_hud(cairo_t* cr, int n, double w, double h, bool english) {
     case 349: capture_mark(cr, w, h, pal::cloth_red); return true;
     default: return false;
   }
+}
+
+// The frame of an ammunition socket of the cannon strip, laid over the
+// socket's picture: a thin metal ring with a clear middle.
+void ammo_frame(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.4, 0, 2 * M_PI);
+  set(cr, with_alpha(pal::metal.light, 0.7));
+  cairo_set_line_width(cr, std::max(1.5, w / 28));
+  cairo_stroke(cr);
+}
+
+// An empty ammunition socket: a dim hollow, no box.
+void ammo_empty(cairo_t* cr, double w, double h) {
+  cairo_new_path(cr);
+  cairo_arc(cr, w / 2, h / 2, std::min(w, h) * 0.36, 0, 2 * M_PI);
+  set(cr, with_alpha(pal::ink, 0.35));
+  cairo_fill(cr);
 }
 
 void cannon_button(cairo_t* cr, double w, double h) {

@@ -12,6 +12,9 @@ namespace mhtools::art {
 bool battle_hud(cairo_t* cr, int n, double w, double h, bool english);
 // The cannon button (pattern 406, the cannon sheet's third cut).
 void cannon_button(cairo_t* cr, double w, double h);
+// The cannon strip's socket frame and its empty socket.
+void ammo_frame(cairo_t* cr, double w, double h);
+void ammo_empty(cairo_t* cr, double w, double h);
 // Tutorial chart picture n ("set1" 70, 71, 73..76; 1024 x 512) in the
 // sheet's language; false for any other number.
 bool tutorial_chart(cairo_t* cr, int n, double w, double h, bool english);

@@ -32,7 +32,7 @@ constexpr std::array<int, 4> kRightKey{15, 16, 17, 18};
 constexpr std::array<int, 3> kLeftKey{20, 21, 22};
 constexpr std::array<int, 6> kChkArea{5, 6, 8, 9, 11, 12};
 constexpr int kPanel = 261, kCursor = 141, kEmptyArea = 84, kAutoButton = 64, kCannonButton = 406;
-constexpr int kAmmoPlate = 404, kArrowLeft = 244, kArrowRight = 245;
+constexpr int kAmmoPlate = 404, kAmmoEmpty = 407, kArrowLeft = 244, kArrowRight = 245;
 constexpr std::array<std::string_view, 5> kElementName{"無", "火", "水", "土", "風"};
 constexpr std::array<std::string_view, 5> kElementNameEn{"No ", "F ", "Wa ", "E ", "Wi "};
 
@@ -270,7 +270,9 @@ void BattleCockpit::cannon_strip(GameLib& gl) {
     int element = 0;
     const int e = j < total ? cannon_entry(gl, j, element) : 0;
     if (j >= total) {
-      r.window_draw(gl, x, y0, w, ht, 1, 4, 100);
+      // An empty socket, as the list drawer shows one: its blank and its frame.
+      r.draw_ptn_sub(gl, kAmmoEmpty, x + 20, y0 + 21, 100, 100, 0);
+      r.draw_ptn_sub(gl, kAmmoPlate, x, y0, 100, 100, 0);
       continue;
     }
     const bool lit = active && !dragging && j == gl.taihou_slot_csr;

@@ -16,6 +16,7 @@
 #include "menu/menu.h"
 #include "screens/items_screen.h"
 #include "render/render.h"
+#include "tables/content/battle_list_texts.h"
 #include "tables/tables.h"
 
 namespace {
@@ -101,6 +102,11 @@ void ItemsScreen::battle_draw(GameLib& gl) {
   if (ItemTables::is_item_id(id) && Menu::use_item_count(gl, id) > 0 && gl.selSys != 0 && gl.menu_pos_spd_x == 0) {
     r.__setColor(gl, 0xFFFFFF);
     describe(gl, id, 121 + kBattleDy);
+  } else if (n <= 0) {
+    // Nothing to use: the window says so instead of standing empty.
+    r.__setColor(gl, 0xFFFFFF);
+    r.drawString_sub(gl, g.japan ? battle_list_content::empty_items_ja : battle_list_content::empty_items_en, 480,
+                     137 + kBattleDy, 9);
   }
   const auto& names = g.japan ? ItemTables::item_nam_tbl : ItemTables::e_item_nam_tbl;
   for (size_t k = 0; k < names.size(); ++k) names_[k] = names[k];

@@ -10,6 +10,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "tables/content/battle_list_texts.h"
 #include "tables/tables.h"
 
 void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
@@ -97,6 +98,14 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
         r.drawString_sub(gl, skill_line_, 480, dy + 121 + 32 * j, 9);
       }
     }
+  }
+  // An empty battle list says so in the description window.
+  if (n <= 0 && gl.battle_flg) {
+    r.set_font_type2(24);
+    r.__setColor(gl, 0xFFFFFF);
+    gl.shadow_col = 0;
+    r.drawString_sub(gl, g.japan ? battle_list_content::empty_skills_ja : battle_list_content::empty_skills_en, 480,
+                     dy + 137, 9);
   }
   // 7. the list
   int stop = 2;

@@ -291,6 +291,34 @@ TEST(BattleScreenshotTest, ItemListFromTheCockpit) {
   }
 }
 
+// A member without skills, or a party without items for the battle: the
+// list opens with its word in the description window over empty cells.
+void check_empty_battle_list(const Shot& shot) {
+  ASSERT_TRUE(shot.img);
+  EXPECT_GT(white_pixels(shot, 200, 165, 760, 205), 40) << "the empty list's word";
+}
+
+TEST(BattleScreenshotTest, EmptyItemAndSkillListsSaySo) {
+  for (const std::string lang : {"ja", "en"}) {
+    int phase = -1;
+    const auto no_items = [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      for (int item = 0; item < 100; ++item)
+        if (const int i = ItemTables::item_count_index(item); i >= 0) gl.scr_flg[static_cast<size_t>(i)] = 0;
+    };
+    const auto no_skills = [](gameSystem& g) {
+      GameLib& gl = g.gameLibWork;
+      for (int w = 0; w < hensu::kSkillBitWords; ++w) gl.scr_hensu[static_cast<size_t>(hensu::kSkillBits + w)] = 0;
+    };
+    const Shot items = take_after_keys("battle_item_list_empty_" + lang, lang, {0x1, 0x1, 0x400}, &phase, no_items);
+    check_empty_battle_list(items);
+    EXPECT_EQ(phase, bpha::kItemList) << lang;
+    const Shot skills = take_after_keys("battle_skill_list_empty_" + lang, lang, {0x1, 0x400}, &phase, no_skills);
+    check_empty_battle_list(skills);
+    EXPECT_EQ(phase, bpha::kSkillList) << lang;
+  }
+}
+
 TEST(BattleScreenshotTest, SkillListFromTheCockpit) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1;
@@ -325,7 +353,10 @@ const Scene kResult{"result",
                     [](gameSystem& g) {
                       GameLib& gl = g.gameLibWork;
                       result_state(gl, 0);
-                      gl.btl_get_exp = 0;  // handed out: the line reads 0 + 0
+                      gl.btl_get_exp = 0;  // handed out: the line reads what was gained
+                      gl.result_exp_shown = 86;
+                      gl.result_exp_bonus_shown = 12;
+                      gl.result_hunter_exp_shown = 45;
                       gl.lvup_cnt[0][0] = 2;
                     },
                     kRenewResult};
@@ -635,13 +666,14 @@ TEST(BattleScreenshotTest, AnAttackShowsItsDamageNumber) {
 // member's "Level up!" banner slides in and lands, and its level rises.
 TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
   for (const std::string lang : {"ja", "en"}) {
-    int level = -1, landed = 0;
+    int level = -1, landed = 0, exp_shown = -1;
     bool victory = false;
     const Shot shot = take_played(
         "battle_level_up_" + lang, lang, weak_monster,
         [&](const GameLib& gl, int frames) {
           victory = victory || gl.btl_pha == bpha::kVictory;
           level = gl.scr_hensu[static_cast<size_t>(hensu::kLevel)];
+          if (gl.btl_pha == bpha::kResult) exp_shown = gl.result_exp_shown + gl.result_exp_bonus_shown;
           // Kept on the frame after the landing, which draws the new level.
           if (gl.btl_pha == bpha::kResult && (gl.btl_chr_flg[0] & 0x40) != 0) ++landed;
           return landed >= 2 || frames > 1200;
@@ -650,6 +682,7 @@ TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
     ASSERT_TRUE(shot.img);
     EXPECT_TRUE(victory) << lang;
     EXPECT_EQ(level, 5) << lang << ": the banner has landed and given its level";
+    EXPECT_GT(exp_shown, 0) << lang << ": the rewards page shows the experience gained";
     // The landed banner over the first member's row, and "Lv." reading 6.
     EXPECT_GT(shot.bright(31, 218, 221, 256, 600), 20) << lang << ": the banner's words";
     EXPECT_GT(gold_pixels(shot, 458, 184, 500, 212), 8) << lang << ": the first member's HP letters";

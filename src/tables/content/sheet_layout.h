@@ -80,7 +80,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 67, 67, 68, 68);    //   HP shortcut,
   set_range(s, 75, 78, 68, 68);    //   history, save, map and menu,
   set_range(s, 83, 83, 68, 68);    //   trap
-  set_range(s, 84, 84, 100, 100);  //   action (lift and throw)
+  set_range(s, 84, 84, 68, 68);    // an empty cell of the battle's enemy panel
   set_range(s, 87, 88, 32, 22);    // monster icons
   set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
   set_range(s, 91, 91, 504, 40);   // the volume gauge's fill: the gauge shows its first (width x volume) pixels
@@ -124,7 +124,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 285, 285, 44, 28);  //   the fifth party face
   set_range(s, 151, 152, 46, 30);  //   charge mark and highlight frame round a face or plate
   set_range(s, 261, 261, 96, 52);  // backing of the command column and the target panels (stretched)
-  set_range(s, 266, 269, 100, 100);  // target cells of the enemy panel
+  set_range(s, 266, 269, 68, 68);    // target cells of the enemy panel (centred in their 112-pixel keys)
   set_range(s, 313, 313, 492, 20);   // the turn-order bar's rail
   set_range(s, 334, 334, 20, 18);    // the capture lamp's frame
   set_range(s, 350, 350, 20, 18);    //   and its cross for a monster that cannot be captured
@@ -163,6 +163,7 @@ constexpr std::array<Size, 23> sys02_sizes() {
 constexpr std::array<Size, 40> sys07_sizes() {
   std::array<Size, 40> s{};
   set_range(s, 0, 31, 68, 68);
+  set_range(s, 3, 3, 28, 26);  // the empty socket, drawn at (+20, +21) in its 68-pixel frame
   set_range(s, 32, 39, 180, 68);
   return s;
 }
