@@ -372,7 +372,7 @@ TEST_F(SaveLoadScreens, ACardBeforeTheStoryBeginsSaysSo) {
   r.req_init();
   r.g2d_req_init(1.0f);
   r.font_str_req_dict.clear();
-  m().save.save_item_draw(gl(), 0, 480, 66, 0);
+  sc().save.save_item_draw(gl(), 0, 480, 66, 0);
   std::string drawn;
   for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
   EXPECT_NE(drawn.find("The main story has not begun yet."), std::string::npos) << drawn;
