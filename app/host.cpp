@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +37,12 @@ constexpr int kWarpFreeFrames = 30;
 class SeededApp : public plat::HostApp {
  public:
   SeededApp(GSYS& gsys, const HostOptions& opts)
-      : gsys_(gsys), seed_(opts.seed), warp_(opts.warp), clock_(opts.clock), gives_(opts.gives) {}
+      : gsys_(gsys),
+        seed_(opts.seed),
+        warp_(opts.warp),
+        clock_(opts.clock),
+        gives_(opts.gives),
+        first_frame_time_(opts.first_frame_time) {}
   void start() override {
     clock_step();
     gsys_.start();
@@ -58,7 +64,18 @@ class SeededApp : public plat::HostApp {
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
   void before_render() override { gsys_.before_render(); }
-  void after_render() override { gsys_.after_render(); }
+  void after_render() override {
+    gsys_.after_render();
+    if (first_frame_time_) {
+      // The first frame is drawn (and, on a window, presented): a start-up
+      // timer compares this with the time it started the process.
+      first_frame_time_ = false;
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+          std::chrono::system_clock::now().time_since_epoch());
+      std::printf("first-frame-time %lld\n", static_cast<long long>(us.count()));
+      std::fflush(stdout);
+    }
+  }
   void on_pause(bool p) override { gsys_.on_pause(p); }
   void on_focus(bool f) override { gsys_.on_focus(f); }
   void on_quit() override { gsys_.on_quit(); }
@@ -154,6 +171,7 @@ class SeededApp : public plat::HostApp {
   std::optional<HostOptions::Warp> warp_, landing_;
   std::optional<plat::DateTime> clock_;
   std::vector<HostOptions::Give> gives_;
+  bool first_frame_time_ = false;
   int free_frames_ = 0, give_free_frames_ = 0;
   std::string refusal_;
 };

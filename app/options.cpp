@@ -122,7 +122,7 @@ const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT]\n"
-         "                     [--dump-values LIST] [--help]\n";
+         "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
 }
 
 // One line an option, worded as the README's table of options (a test
@@ -142,6 +142,7 @@ const char* help_text() {
          "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
          "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
+         "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
 }
 
@@ -164,6 +165,8 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       o.headless = true;
     } else if (a == "--unpaced") {
       o.unpaced = true;
+    } else if (a == "--first-frame-time") {
+      o.first_frame_time = true;
     } else if (a == "--assets") {
       if (!value(o.assets)) return std::nullopt;
     } else if (a == "--data") {

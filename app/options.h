@@ -44,6 +44,9 @@ struct HostOptions {
   std::vector<Give> gives;
   // --dump-values: saved values and field characters added to the report.
   std::vector<DumpValue> dump_values;
+  // --first-frame-time: print the wall clock's microseconds once the first
+  // display frame is drawn, for a script that times start-up.
+  bool first_frame_time = false;
   bool help = false;
 };
 

@@ -1,24 +1,33 @@
 // The 2D flush beside Dear ImGui's draw list, on the same quads in one run:
 // 1,000, 10,000 and 100,000 textured quads in 1, 8 or 64 runs of one
-// texture each, each side by its everyday path and by its fastest one.
-//   everyday (fastest:0)  ours: a request per quad (req_alloc, set_vert,
-//                         set_uv), then the flush that makes the layer's mesh;
-//                         ImGui: AddImage per quad.
-//   fastest (fastest:1)   ours: one reserve per run (req_alloc_run, then a
-//                         RunBox per run), then the flush; ImGui as its users
-//                         call it: PrimReserve per run and PrimRectUV per
-//                         quad (a reserve stays under the 65,536 vertices its
-//                         16-bit indices reach, so a longer run takes one
-//                         reserve per 16,383 quads).
+// texture each, ours against three ways of filling ImGui's list.
+//   path:0 (AddImage)    ours: a request per quad (req_alloc, set_vert,
+//                        set_uv), then the flush that makes the layer's mesh;
+//                        ImGui: AddImage per quad.
+//   path:1 (PrimRectUV)  ours: one reserve per run (req_alloc_run, then a
+//                        RunBox per run), then the flush; ImGui: PrimReserve
+//                        per run and the out-of-line PrimRectUV per quad.
+//   path:2 (inline)      ours as path 1; ImGui as its users write it when
+//                        they care for speed: PrimReserve per run, then the
+//                        header-inline PrimWriteIdx / PrimWriteVtx per quad.
+// A reserve stays under the 65,536 vertices ImGui's 16-bit indices reach,
+// so a longer run takes one reserve per 16,383 quads.
+//   alt:0  every iteration draws the same quads: our flush keeps a run's
+//          index list when the run has not moved, and that always applies.
+//   alt:1  iterations alternate N and N + 1 quads, so every run's length
+//          (and, past the first, its start) changes each time and no cache
+//          of unmoved runs applies.
 // ImGui pushes its texture per run. Each iteration runs both sides, the
 // order swapped every time, so that machine noise and cache warmth hit them
-// alike; each case runs five times and the median is the figure to read.
+// alike; each case runs five times (min, median and max are reported).
 // The counters give the nanoseconds per quad of each side and the ratio
 // ours / ImGui (below 1 ours is faster):
 //   ./build/bench/mh_bench --benchmark_filter=FlushVsImGui
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "bench_game.h"
 #include "render/render.h"
@@ -84,7 +93,7 @@ void queue_and_flush(gameSystem& g, int quads, int runs, bool by_runs) {
 }
 
 #ifdef MH_HAVE_IMGUI
-enum class ImGuiPath { AddImage, PrimRectUV };
+enum class ImGuiPath { AddImage, PrimRectUV, InlineWrite };
 
 struct ImGuiSide {
   ImGuiContext* ctx;
@@ -120,13 +129,33 @@ struct ImGuiSide {
           const float x = quad_x(q), y = quad_y(q);
           list->AddImage(tex, ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
         }
-      } else {
+      } else if (path == ImGuiPath::PrimRectUV) {
         for (int q0 = first; q0 < last; q0 += kReserveQuads) {
           const int q1 = std::min(last, q0 + kReserveQuads);
           list->PrimReserve(6 * (q1 - q0), 4 * (q1 - q0));
           for (int q = q0; q < q1; ++q) {
             const float x = quad_x(q), y = quad_y(q);
             list->PrimRectUV(ImVec2(x, y), ImVec2(x + 16, y + 16), ImVec2(0, 0), ImVec2(1, 1), IM_COL32_WHITE);
+          }
+        }
+      } else {
+        // What PrimRectUV does, written inline from the header's writers.
+        for (int q0 = first; q0 < last; q0 += kReserveQuads) {
+          const int q1 = std::min(last, q0 + kReserveQuads);
+          list->PrimReserve(6 * (q1 - q0), 4 * (q1 - q0));
+          for (int q = q0; q < q1; ++q) {
+            const float x = quad_x(q), y = quad_y(q);
+            const auto b = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+            list->PrimWriteIdx(b);
+            list->PrimWriteIdx(static_cast<ImDrawIdx>(b + 1));
+            list->PrimWriteIdx(static_cast<ImDrawIdx>(b + 2));
+            list->PrimWriteIdx(b);
+            list->PrimWriteIdx(static_cast<ImDrawIdx>(b + 2));
+            list->PrimWriteIdx(static_cast<ImDrawIdx>(b + 3));
+            list->PrimWriteVtx(ImVec2(x, y), ImVec2(0, 0), IM_COL32_WHITE);
+            list->PrimWriteVtx(ImVec2(x + 16, y), ImVec2(1, 0), IM_COL32_WHITE);
+            list->PrimWriteVtx(ImVec2(x + 16, y + 16), ImVec2(1, 1), IM_COL32_WHITE);
+            list->PrimWriteVtx(ImVec2(x, y + 16), ImVec2(0, 1), IM_COL32_WHITE);
           }
         }
       }
@@ -143,40 +172,53 @@ void BM_FlushVsImGui(benchmark::State& state) {
   const int quads = static_cast<int>(state.range(0));
   const int runs = static_cast<int>(state.range(1));
   const auto path = static_cast<ImGuiPath>(state.range(2));
-  const bool by_runs = path == ImGuiPath::PrimRectUV;
+  const bool alternate = state.range(3) != 0;
+  const bool by_runs = path != ImGuiPath::AddImage;
   setup_textures(b.g(), runs);
-  // Both sides once before the clock runs: the storage each keeps from frame
-  // to frame is there.
-  queue_and_flush(b.g(), quads, runs, by_runs);
-  im.build(quads, runs, path);
-  double ours = 0, theirs = 0;
+  // Both sides once before the clock runs (both sizes when they alternate):
+  // the storage each keeps from frame to frame is there.
+  for (int extra = 0; extra <= (alternate ? 1 : 0); ++extra) {
+    queue_and_flush(b.g(), quads + extra, runs, by_runs);
+    im.build(quads + extra, runs, path);
+  }
+  double ours = 0, theirs = 0, drawn = 0;
   using clock = std::chrono::steady_clock;
   bool ours_first = true;
+  int size = quads;
   for (auto _ : state) {
+    if (alternate) size = size == quads ? quads + 1 : quads;
     for (int side = 0; side < 2; ++side) {
       const bool run_ours = (side == 0) == ours_first;
       const auto t0 = clock::now();
       if (run_ours)
-        queue_and_flush(b.g(), quads, runs, by_runs);
+        queue_and_flush(b.g(), size, runs, by_runs);
       else
-        im.build(quads, runs, path);
+        im.build(size, runs, path);
       const double ns = std::chrono::duration<double, std::nano>(clock::now() - t0).count();
       (run_ours ? ours : theirs) += ns;
     }
+    drawn += size;
     ours_first = !ours_first;
   }
-  const double n = static_cast<double>(state.iterations()) * quads;
-  state.counters["ours_ns_per_quad"] = ours / n;
-  state.counters["imgui_ns_per_quad"] = theirs / n;
+  state.counters["ours_ns_per_quad"] = drawn > 0 ? ours / drawn : 0;
+  state.counters["imgui_ns_per_quad"] = drawn > 0 ? theirs / drawn : 0;
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
   // What was drawn, so that a dropped quad cannot pass for a fast one.
   state.counters["vertices"] = static_cast<double>(b.g().render.gobj2d_tbl[1]->renderer->mesh->vertices.size());
+  state.counters["imgui_vertices"] = static_cast<double>(im.list->VtxBuffer.Size);
 }
 BENCHMARK(BM_FlushVsImGui)
-    ->ArgsProduct({{1000, 10000, 100000}, {1, 8, 64}, {static_cast<int>(ImGuiPath::PrimRectUV), static_cast<int>(ImGuiPath::AddImage)}})
-    ->ArgNames({"quads", "runs", "fastest"})
+    ->ArgsProduct({{1000, 10000, 100000},
+                   {1, 8, 64},
+                   {static_cast<int>(ImGuiPath::InlineWrite), static_cast<int>(ImGuiPath::PrimRectUV),
+                    static_cast<int>(ImGuiPath::AddImage)},
+                   {1, 0}})
+    ->ArgNames({"quads", "runs", "path", "alt"})
     ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); })
     ->ReportAggregatesOnly(true)
+    ->MinTime(0.2)
     ->Unit(benchmark::kMicrosecond);
 #else
 // Without Dear ImGui (libimgui-dev) only our side runs.

@@ -110,6 +110,11 @@ bool read_rows(PngReadStructs& s, PngRead& r) {
   png_set_read_fn(s.png, &r, read_png_bytes);
   png_set_sig_bytes(s.png, 8);
   png_set_user_limits(s.png, kMaxSide, kMaxSide);
+#ifdef PNG_IGNORE_ADLER32
+  // The chunks' CRCs still catch a damaged file; zlib's own checksum over
+  // the same bytes was a tenth of the start-up's decoding.
+  png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(s.png, s.info);
   const png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
   if (w == 0 || h == 0 || size_t(w) * h > kMaxPixels) png_error(s.png, "the image is too large");

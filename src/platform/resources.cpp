@@ -49,10 +49,15 @@ std::string ResourceFolder::path_of(const std::string& name, ResourceKind kind) 
 std::optional<std::vector<uint8_t>> ResourceFolder::read(const std::string& name, ResourceKind kind) const {
   std::string p = path_of(name, kind);
   if (p.empty()) return std::nullopt;
-  std::ifstream f(p, std::ios::binary);
+  // Sized once and read in one call: start-up reads a few megabytes, which
+  // a character at a time made a tenth of the time to the first frame.
+  std::ifstream f(p, std::ios::binary | std::ios::ate);
   if (!f) return std::nullopt;
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return std::nullopt;
+  const std::streamoff size = f.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(size));
+  f.seekg(0);
+  if (size > 0 && !f.read(reinterpret_cast<char*>(data.data()), size)) return std::nullopt;
   return data;
 }
 

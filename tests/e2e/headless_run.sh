@@ -88,4 +88,12 @@ set +e
 rc=$?
 set -e
 [ "$rc" -eq 2 ] || { echo "FAIL: --frames \" 5\" should exit 2 (got $rc)"; exit 1; }
+# --first-frame-time prints one line, once, with a wall-clock time that lies
+# within the run (bench/startup.sh times start-up by it).
+t0=$(date +%s%6N)
+"$bin" --headless --unpaced --assets "$assets" --frames 3 --data "$work/data_ff" --first-frame-time >"$work/ff" 2>/dev/null
+t1=$(date +%s%6N)
+[ "$(grep -c '^first-frame-time [0-9]*$' "$work/ff")" -eq 1 ] || { echo "FAIL: --first-frame-time should print one line"; cat "$work/ff"; exit 1; }
+ff=$(awk '/^first-frame-time /{print $2}' "$work/ff")
+[ "$ff" -ge "$t0" ] && [ "$ff" -le "$t1" ] || { echo "FAIL: the first frame's time $ff lies outside the run ($t0 to $t1)"; exit 1; }
 mh_done
