@@ -102,7 +102,7 @@ inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0,
 inline constexpr std::array<int16_t, 9> row87{16414, 7, 28, 34, 28, 24, 46, 48, 30};
 inline constexpr std::array<int16_t, 9> row88{16581, 42, 17, 32, 19, 20, 46, 49, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
-inline constexpr std::array<int16_t, 9> row90{16596, 31, 41, 3, 16, 18, -1, -1, 40};
+inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{160, 4, 58, 12, 18, 27, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row92{16527, 42, 58, 40, 11, 12, 46, 48, 30, 217, 218, 30};
 inline constexpr std::array<int16_t, 9> row93{16545, 13, 52, 53, 7, 5, 46, -1, 40};
@@ -194,7 +194,7 @@ inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25
 inline constexpr std::array<int16_t, 12> row179{16449, 3, 7, 43, 8, 13, 46, 49, 10, 232, 232, 60};
 inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row181{238, 17, 37, 55, 16, 18, 47, 50, 50};
-inline constexpr std::array<int16_t, 12> row182{16580, 31, 2, 2, 0, 0, 46, 51, 0, 156, 158, 80};
+inline constexpr std::array<int16_t, 12> row182{16396, 31, 2, 2, 0, 0, 46, 51, 0, 3, 3, 80};
 inline constexpr std::array<int16_t, 9> row183{16520, 2, 35, 34, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16558, 9, 52, 57, 23, 10, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16597, 8, 23, 32, 16, 8, 47, 48, 15, 45, 46, 50};
@@ -212,7 +212,7 @@ inline constexpr std::array<int16_t, 9> row196{16426, 5, 31, 26, 28, 26, 46, 48,
 inline constexpr std::array<int16_t, 12> row197{16464, 48, 10, 42, 11, 23, -1, 49, 25, 153, 154, 40};
 inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row199{180, 25, 28, 8, 10, 14, 47, 50, 10};
-inline constexpr std::array<int16_t, 12> row200{16515, 31, 1, 1, 0, 0, 47, 49, 0, 224, 225, 80};
+inline constexpr std::array<int16_t, 12> row200{16390, 31, 1, 1, 0, 0, 47, 49, 0, 1, 1, 80};
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row202{16401, 47, 25, 39, 23, 8, 45, 51, 20};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
@@ -268,14 +268,14 @@ inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 
 inline constexpr std::array<int16_t, 9> row253{217, 42, 6, 41, 7, 24, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16595, 6, 1, 1, 0, 0, 47, -1, 0, 208, 210, 80};
 inline constexpr std::array<int16_t, 9> row255{16485, 6, 0, 0, 0, 0, 47, -1, 30};
-inline constexpr std::array<int16_t, 9> row256{16545, 31, 0, 0, 0, 0, 46, 50, 10};
+inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
 inline constexpr std::array<int16_t, 9> row259{182, 7, 54, 23, 17, 23, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16386, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row262{16425, 26, 0, 0, 0, 0, 47, 51, 20};
-inline constexpr std::array<int16_t, 12> row263{16496, 31, 41, 6, 24, 13, 46, 50, 10, 155, 156, 30};
+inline constexpr std::array<int16_t, 12> row263{16420, 31, 41, 6, 24, 13, 46, 50, 10, 3, 3, 30};
 inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{210, 2, 54, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
