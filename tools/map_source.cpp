@@ -280,7 +280,8 @@ MapSource parse_map(std::string_view text, const std::string& file, std::vector<
       num.push_back(v);
     }
     if (key == "map") {
-      if (t.size() != 2 || !numbers || num[0] < 1 || num[0] > 30) err(ln, "map takes a field number 1..30");
+      if (t.size() != 2 || !numbers || num[0] < 1 || num[0] >= WorldTables::MAP_FILE_ROWS)
+        err(ln, "map takes a field number 1.." + std::to_string(WorldTables::MAP_FILE_ROWS - 1));
       else m.map = num[0];
     } else if (key == "family") {
       if (t.size() != 2 || t[1].size() != 1) err(ln, "family takes one letter");

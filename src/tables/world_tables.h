@@ -153,9 +153,9 @@ struct WorldTables {
 
   // =========================================================== treasure boxes
   static constexpr int TBOX_RECORD = 14;
-  static constexpr int TBOX_RECORDS = 433;
+  static constexpr int TBOX_RECORDS = 436;
   static constexpr int TBOX_BIT_WORD = hensu::kBoxOpenBits;  // first save variable of the open bits
-  static const std::array<int16_t, 6063> tbox_data;
+  static const std::array<int16_t, 6105> tbox_data;
   static const std::array<ItemTbxPicChangeTbl, 17> itemTbxPicChangeTbl;
   // The first picture record matching item, -1 when none does.
   static int tbox_pic_find(int item);
@@ -203,13 +203,13 @@ struct WorldTables {
   static bool top_obj_area_on(int map, int area);
 
   // =========================================================== map files
-  static constexpr int MAP_FILE_ROWS = 31;
-  static const std::array<std::array<std::string_view, 8>, 31> map_ptn_file_tbl;
-  static const std::array<std::array<std::string_view, 4>, 31> map_atr_file_table;
+  static constexpr int MAP_FILE_ROWS = 33;
+  static const std::array<std::array<std::string_view, 8>, 33> map_ptn_file_tbl;
+  static const std::array<std::array<std::string_view, 4>, 33> map_atr_file_table;
   static constexpr std::array<std::string_view, 5> map_png_name_tbl{"w_map_png", "m_map_png", "d_map_png", "j_map_png",
                                                                     "l_map_png"};
   static const std::array<int8_t, 53> map_dat_tbl;
-  static const std::array<int8_t, 30> map_pla_cnt_tbl;
+  static const std::array<int8_t, 32> map_pla_cnt_tbl;
   static const std::vector<std::array<int16_t, 2>> map_file_chg_tbl;
   static const std::array<int16_t, 41> map_null_parts_idx_tbl;
   static const std::array<int8_t, 40> map_kabuse_start_tbl;

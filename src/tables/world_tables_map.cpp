@@ -245,7 +245,7 @@ constexpr std::array<int16_t, 1> kOverNone{-1};
 }  // namespace
 
 // ---- map files
-const std::array<std::array<std::string_view, 8>, 31> WorldTables::map_ptn_file_tbl{{
+const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_tbl{{
     {{"w_map00_mp", "w_map00_1_mp", "w_map00_2_mp", "w_map00_st_mp", "", "", "", "w_map00_3_mp"}},               // 0
     {{"m_map00_mp", "m_map00_1_mp", "m_map00_2_mp", "m_map00_st_mp", "m_map00_wp_mp", "", "", "m_map00_3_mp"}},  // 1
     {{"w_map00_mp", "w_map00_1_mp", "w_map00_2_mp", "w_map00_st_mp", "", "w_map00_ms_mp", "", "w_map00_3_mp"}},  // 2
@@ -300,9 +300,13 @@ const std::array<std::array<std::string_view, 8>, 31> WorldTables::map_ptn_file_
       "d_map08_3_mp"}},  // 29
     {{"l_map03_mp", "l_map03_1_mp", "l_map03_2_mp", "l_map03_st_mp", "l_map03_wp_mp", "l_map03_ms_mp", "",
       "l_map03_3_mp"}},  // 30
+    {{"l_map04_mp", "l_map04_1_mp", "l_map04_2_mp", "l_map04_st_mp", "l_map04_wp_mp", "l_map04_ms_mp", "",
+      "l_map04_3_mp"}},  // 31 Elna Island: the forest
+    {{"d_map09_mp", "d_map09_1_mp", "d_map09_2_mp", "d_map09_st_mp", "d_map09_wp_mp", "d_map09_ms_mp", "",
+      "d_map09_3_mp"}},  // 32 Elna Island: the tower
 }};
 
-const std::array<std::array<std::string_view, 4>, 31> WorldTables::map_atr_file_table{{
+const std::array<std::array<std::string_view, 4>, 33> WorldTables::map_atr_file_table{{
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini0"}},  {{"m_map_cel_mp", "m_map_png", "m_map_k_png", "mini1"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini2"}},  {{"m_map_cel_mp", "m_map_png", "m_map_k_png", "mini3"}},
     {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini4"}},  {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini5"}},
@@ -318,7 +322,8 @@ const std::array<std::array<std::string_view, 4>, 31> WorldTables::map_atr_file_
     {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini24"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini25"}},
     {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini26"}}, {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini27"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini28"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini29"}},
-    {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini30"}},
+    {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini30"}}, {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini31"}},
+    {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini32"}},
 }};
 
 const std::array<int8_t, 53> WorldTables::map_dat_tbl = [] {
@@ -327,8 +332,8 @@ const std::array<int8_t, 53> WorldTables::map_dat_tbl = [] {
   return t;
 }();
 
-const std::array<int8_t, 30> WorldTables::map_pla_cnt_tbl = [] {
-  std::array<int8_t, 30> t{};
+const std::array<int8_t, 32> WorldTables::map_pla_cnt_tbl = [] {
+  std::array<int8_t, 32> t{};  // one place per map, up to the tower (32)
   t.fill(1);
   return t;
 }();
@@ -379,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 5, 5, 24, 2, 6, 30, 31, 1,  1,  1,  1,  2,  6,  9,  12, 14, 17, 22, 22, 22, 22, 22};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, -1, 1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 22, 22, 22, 22, 22};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -418,7 +423,7 @@ int WorldTables::map_land_chg(int id, int mode) {
 int WorldTables::trap_warp_map(int id) {
   if (id < 0 || id >= static_cast<int>(scr_map_chg_tbl.size())) return -1;
   const int map = scr_map_chg_tbl[static_cast<size_t>(id)];
-  return map >= 0 && map < MAP_FILE_ROWS ? map : -1;  // id 36 names map 31: no such file row
+  return map >= 0 && map < MAP_FILE_ROWS ? map : -1;  // id 36 names no map
 }
 
 const std::array<std::array<int16_t, 4>, 52> WorldTables::map_escape_tbl = [] {

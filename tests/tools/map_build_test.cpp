@@ -141,7 +141,7 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
        "names no warp file", 11, {}},
       {"no encounter file", "map 1\nfamily l\nsize 1 1\nlegend\n, grass\nend\nbase\n,\nend\nstop 0 0 1 1\nencounter\n1\nend\n",
        "no encounter-group file", 0, {}},
-      {"bad map", "map 31\n", "1..30", 1, {}},
+      {"bad map", "map 33\n", "1..32", 1, {}},
       // The meadows' family animates upper-layer-2 tile 148 through 149, 150 and 151.
       {"animated tile", "map 4\nfamily l\nsize 1 1\nlegend\n, grass\nA anim\nend\nbase\n,\nend\nupper2\nA\nend\nstop 0 0 1 1\n",
        "tile 148 is animated by the game through tiles the tileset does not draw: 149 150 151", 0, {}},
@@ -340,7 +340,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 3u);
+  ASSERT_EQ(maps.size(), 4u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -359,8 +359,8 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
       EXPECT_NE(t.base[static_cast<size_t>(y)][static_cast<size_t>(x)], -1);
       links.insert({n, to});
     }
-  // Town <-> meadows <-> cave.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{2, 4}, {4, 2}, {4, 5}, {5, 4}}));
+  // Town <-> meadows <-> cave, and meadows <-> forest.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {31, 4}}));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ inline constexpr std::array<int16_t, 9> row85{11, 48, 17, 5, 7, 8, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0, 234, 234, 40};
 inline constexpr std::array<int16_t, 9> row87{16414, 7, 28, 34, 28, 24, 46, 48, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
-inline constexpr std::array<int16_t, 9> row90{16596, 31, 41, 3, 16, 18, -1, -1, 40};
+inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{160, 4, 58, 12, 18, 27, 45, 49, 10};
 inline constexpr std::array<int16_t, 9> row93{16545, 13, 52, 53, 7, 5, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row94{16523, 29, 56, 16, 11, 18, -1, 49, 70};
@@ -219,7 +219,7 @@ inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 
 inline constexpr std::array<int16_t, 9> row253{217, 42, 6, 41, 7, 24, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16595, 6, 1, 1, 0, 0, 47, -1, 0, 208, 210, 80};
 inline constexpr std::array<int16_t, 9> row255{16485, 6, 0, 0, 0, 0, 47, -1, 30};
-inline constexpr std::array<int16_t, 9> row256{16545, 31, 0, 0, 0, 0, 46, 50, 10};
+inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
 inline constexpr std::array<int16_t, 9> row259{182, 7, 54, 23, 17, 23, 47, 51, 30};
