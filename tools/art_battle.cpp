@@ -95,14 +95,6 @@ void target_cell(cairo_t* cr, int k, double w, double h) {
                                           cx, cy - r * 1.5, cx, cy - r * 0.5, cx, cy + r * 0.5, cx, cy + r * 1.5});
 }
 
-// A cell of the enemy panel where no monster stands: a dim, empty plate.
-void empty_target_cell(cairo_t* cr, double w, double h) {
-  panel(cr, 1, 1, w - 2, h - 2, 8, pal::panel, 2);
-  rrect(cr, w * 0.1, h * 0.1, w * 0.8, h * 0.8, 4);
-  set(cr, with_alpha(pal::ink, 0.45));
-  cairo_fill(cr);
-}
-
 // The target cursor: a gold arrow pointing down with a white rim.
 void cursor(cairo_t* cr, double w, double h) {
   poly(cr, {0.5, 0.94, 0.12, 0.48, 0.34, 0.48, 0.34, 0.06, 0.66, 0.06, 0.66, 0.48, 0.88, 0.48}, w, h);
@@ -232,7 +224,6 @@ bool battle_hud(cairo_t* cr, int n, double w, double h, bool english) {
     case 244: side_arrow(cr, w, h, true); return true;
     case 245: side_arrow(cr, w, h, false); return true;
     case 261: backing(cr, w, h); return true;
-    case 84: empty_target_cell(cr, w, h); return true;
     case 266: case 267: case 268: case 269: target_cell(cr, n - 266, w, h); return true;
     case 313: bar_rail(cr, w, h); return true;
     case 334: {  // the capture lamp's frame: a gold ring round a clear square

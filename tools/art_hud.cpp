@@ -119,6 +119,27 @@ void heart_plus(cairo_t* cr, double w, double h, double lw) {
   cairo_fill(cr);
 }
 
+void lift_box(cairo_t* cr, double w, double h, double lw) {
+  // A wooden box with a gold arrow rising over it: lift, carry and throw.
+  const double bx = w * 0.3, by = h * 0.52, bw = w * 0.4, bh = h * 0.26;
+  rrect(cr, bx, by, bw, bh, w * 0.03);
+  vgrad(cr, by, by + bh, pal::wood.light, pal::wood.dark);
+  fill_ink(cr, lw);
+  strokes(cr, with_alpha(pal::wood.dark, 0.8), lw * 0.7,
+          {bx, by + bh * 0.5, bx + bw, by + bh * 0.5, bx + bw * 0.5, by, bx + bw * 0.5, by + bh});
+  const double cx = w / 2, top = h * 0.16, base = h * 0.46, head = h * 0.15, half = w * 0.16, stem = w * 0.07;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, top);
+  cairo_line_to(cr, cx + half, top + head);
+  cairo_line_to(cr, cx + stem, top + head);
+  cairo_line_to(cr, cx + stem, base);
+  cairo_line_to(cr, cx - stem, base);
+  cairo_line_to(cr, cx - stem, top + head);
+  cairo_line_to(cr, cx - half, top + head);
+  cairo_close_path(cr);
+  symbol_fill(cr, h, lw);
+}
+
 void snare(cairo_t* cr, double w, double h, double lw) {
   // A jaw trap seen from above: a metal ring with teeth and a plate.
   const double cx = w / 2, cy = h / 2, r = w * 0.25;
@@ -214,6 +235,7 @@ bool hud_button(cairo_t* cr, int n, double w, double h) {
     case 77: badge(cr, w, h); map_sheet(cr, w, h, lw); return true;
     case 78: badge(cr, w, h); menu_bars(cr, w, h, lw); return true;
     case 83: badge(cr, w, h); snare(cr, w, h, lw); return true;
+    case 84: badge(cr, w, h); lift_box(cr, w, h, lw); return true;
     case 167:
     case 168:
       badge(cr, w, h);

@@ -70,6 +70,7 @@ HudShots take(const std::string& lang) {
         stage = 1, wait = 0;
         return false;
       case 1:
+        if (wait == 11) offscreen::draw_this_frame(gsys);  // the frame kept next
         if (wait < 12) return false;
         s.heal_phase = gl.heal_auto_pha;
         s.point_shop_key_on_question = gsys.game()->device.sys_button_key[15][0] != -1;

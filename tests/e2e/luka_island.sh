@@ -9,10 +9,8 @@
 # island's point and one where "Move" stood (the island is not offered:
 # nothing opens), then the town's point, "Move" and the town face's "Go to
 # the Guild": the party is back on the town's field, at the guild's door,
-# with no quest taken. The second run asks for the map change itself
-# (--warp to field 22, as a script or an old save could): it is refused,
-# the party stays on its cell in the town and the notice says the way is
-# closed.
+# with no quest taken. A last run asks for field 22 with --warp, which is
+# refused with one line and exit code 2.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -70,12 +68,14 @@ mh_expect play map 2
 mh_expect play player_cell 40,7
 mh_expect play hensu.kAcceptedQuests 0,0,0,0,0,0
 
-# The map change to field 22 itself: refused, the party stays in the town.
-mh_run refused 520 "$work/play.in" --dump-values "$values" --warp 22,4,81
-mh_expect refused gamPha 13
-mh_expect refused map 2
-mh_expect refused notice way_closed
-mh_play stood 520 "$work/play.in" --dump-values "$values"
-mh_expect refused player_cell "$(mh_field stood player_cell)"
-mh_expect refused scroll "$(mh_field stood scroll)"
+# The map change to field 22 itself, asked for from the command line (as a
+# test would): the run ends with one line and exit code 2. The game's own
+# refusal on the field (the party stays, the notice shows) is the unit and
+# screenshot tests' part, since this option never lets the party onto a
+# field the data set lacks.
+rc=0
+msg="$("$bin" --headless --unpaced --assets "$assets" --frames 520 --seed 7 --lang en --data "$work/refused" \
+  --input "$work/play.in" --warp 22,4,81 2>&1)" || rc=$?
+[ "$rc" -eq 2 ] || { echo "FAIL: --warp to field 22 should exit 2 (got $rc)"; exit 1; }
+printf '%s\n' "$msg" | grep -q "field 22" || { echo "FAIL: --warp to field 22 should say why, said: $msg"; exit 1; }
 mh_done

@@ -24,6 +24,9 @@ class Board : public PartyTest {
     t.platform.resources().set_root(maps.str());
     t.g().field.btl_monster_map_chk(gl(), -2);
     ASSERT_GT(gl().monster_life_all_cnt, 0);
+    // The board's rules are tested for every place the tables name, built or
+    // not: without a resource folder every named map counts as there.
+    t.platform.resources().set_root("");
   }
   TempDir maps;
   int8_t& state(int q) { return gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)]; }

@@ -28,7 +28,8 @@ TEST(MapTables, FileNamesAndRows) {
   EXPECT_EQ(W::gctrl_map_idx_get(-4, 2), 2);
   EXPECT_EQ(W::map_idx_get(53, 0), -1);
   EXPECT_EQ(W::map_png_kind_of_map(8), 3);  // j family
-  EXPECT_EQ(W::map_png_kind_of_map(31), -1);
+  EXPECT_EQ(W::map_png_kind_of_map(31), 4);  // the forest: l family
+  EXPECT_EQ(W::map_png_kind_of_map(33), -1);  // past the field rows
   EXPECT_EQ(W::map_png_kind("x_map_png"), -1);
 }
 
@@ -50,10 +51,10 @@ TEST(MapTables, LinksAndWarps) {
   EXPECT_EQ(W::trap_warp_map(-1), -1);
   WorldTables t;
   EXPECT_EQ(t.map_to_scr(5), 5);
-  EXPECT_EQ(t.map_to_scr(31), 36);
+  EXPECT_EQ(t.map_to_scr(31), 31);  // the forest's own script
   EXPECT_EQ(t.map_to_scr(-2), 0);
   EXPECT_EQ(t.map_to_scr(40), 0);
-  EXPECT_EQ(t.cash_map_to_scr[31], 36);
+  EXPECT_EQ(t.cash_map_to_scr[31], 31);
   EXPECT_EQ(t.map_to_scr(150), 0);  // past the cache: looked up, not stored
   t.map_to_scr_init();
   EXPECT_EQ(t.cash_map_to_scr[31], -1);
