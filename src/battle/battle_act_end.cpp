@@ -318,7 +318,8 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   const int m = i - gl.btl_ply_max;
   const bool monster = !party && m >= 0 && m < kMonsterSlots;
   if (monster) {
-    g.party.monster_zukan_info_set(gl, at(gl.btl_emy_no, m), 2);
+    // Queued: the field writes it into the bestiary after the battle.
+    g.party.monster_zukan_info_set_req(gl, at(gl.btl_emy_no, m), 2);
     if (mode != 3 && gl.trap_btl_flg) {
       b.mon_hokaku_set(gl, i);
       mode = 4;

@@ -20,7 +20,8 @@ using HeldWarpPlace = std::function<void(GameLib& gl, int x, int y, int muki)>;
 // the map's event) starts now, the map script's preparation once the map
 // load has read it and the message games' battle wait conditions reset with
 // it, and the writes a scripted move's route point carries (sound, flag,
-// variable: the scripts' guarded writes).
+// variable: the scripts' guarded writes), and the system dialog the field's
+// player step shows when one waits.
 class FieldEvents {
  public:
   virtual ~FieldEvents() = default;
@@ -31,6 +32,7 @@ class FieldEvents {
   virtual void scr_snd_req(GameLib& gl, int track, int num) = 0;
   virtual void scr_flg_set(GameLib& gl, int idx, int data) = 0;
   virtual void scr_hensu_set(GameLib& gl, int idx, int data) = 0;
+  virtual void sys_dialog_ctrl(GameLib& gl) = 0;
 };
 
 // ---- battle, menu -> the top floor's compositor

@@ -53,10 +53,30 @@ void Field::player_request_event(GameLib& gl, int n) {
 void Field::gctrl_player_main(GameLib& gl) {
   Core& core = g.core;
   const bool locked = core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0;
-  (void)locked;
   ++gl.game_think_cnt;
   gl.act_btn_shown = false;
   sys_trap_ctrl(gl, 0);
+  // The monsters a battle met are written into the bestiary here, back on
+  // the field, so their notices never cover the battle.
+  if (!locked) {
+    g.party.monster_zukan_info_set_ctrl(gl);
+    g.hooks.field_events->sys_dialog_ctrl(gl);
+  }
+  // For a few frames after a battle, and while a timed event waits, the
+  // keys are held cleared so a press meant for the battle does not walk on.
+  auto clear_keys = [&] {
+    gl.joyCnt = gl.joyCntPad = gl.joyCntPadCnt = gl.joyPad = 0;
+    gl.joy_mem = gl.joy = gl.joyTrg = gl.joy_wait = gl.joyOld = 0;
+    g.device.sys_key_init(-1, -1);
+  };
+  if (g.tables.btl_end_key_wait > 0) {
+    --g.tables.btl_end_key_wait;
+    clear_keys();
+  }
+  if (g.core.exp_event_req_flg > 0) {
+    clear_keys();
+    if (--g.core.exp_event_req_flg == 0) gl.scr_hensu[hensu::kKeyClearDone] = 1;
+  }
 
   // Bookkeeping of the frame.
   if (gl.ply_next_pos_set_wait > 8) gl.ply_next_pos_set_wait = 7;

@@ -40,20 +40,21 @@
 //
 // ---- The hooks: where a lower floor runs a higher one's step
 // Each is installed once by the game object's builder (game_system.cpp)
-// before the first frame; core/hooks.h holds twelve methods, and each exists
+// before the first frame; core/hooks.h holds thirteen methods, and each exists
 // because a lower floor must run the higher one's step inside its own work.
 //   held_warp_place   render -> field (1). The closing wipe's end carries
 //                     out the player's placement the field held back while
 //                     it closed (Field::chara_worp); the renderer runs the
 //                     wipe, so the placement happens inside its step.
-//   field_events      field -> script (7). A talk, a step, a switch or a
+//   field_events      field -> script (8). A talk, a step, a switch or a
 //                     thinking character asks, inside the field's own
 //                     step, whether its event starts (Scr_event_go_chk_sub,
 //                     eve_msg_go_chk); the map load prepares the map script
 //                     it has just read (scr_init) and resets the message
 //                     games' battle wait conditions; a scripted move's
 //                     route point makes its sound and its guarded flag and
-//                     variable writes as the character reaches it.
+//                     variable writes as the character reaches it; the
+//                     player step shows a waiting system dialog.
 //   frame_overlay     battle, menu -> game (2). The battle's frame runs the
 //                     overlay pass between its stage and its chart
 //                     (cock_disp), and the dialog box draws what lies

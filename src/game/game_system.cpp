@@ -56,6 +56,7 @@ class GameFieldEvents final : public FieldEvents {
   void scr_snd_req(GameLib& gl, int track, int num) override { s.scr_snd_req(gl, track, num); }
   void scr_flg_set(GameLib& gl, int idx, int data) override { s.scr_flg_set(gl, idx, data); }
   void scr_hensu_set(GameLib& gl, int idx, int data) override { s.scr_hensu_set(gl, idx, data); }
+  void sys_dialog_ctrl(GameLib& gl) override { s.sys_dialog_ctrl(gl); }
 
  private:
   Script& s;

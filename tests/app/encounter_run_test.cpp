@@ -15,21 +15,27 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "device/device.h"
+#include "party/party.h"
 #include "offscreen_shot.h"
 #include "support/battle_stand_in.h"
 
 namespace {
 
 TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
+  for (const std::string lang : {"en", "ja"}) {
+  SCOPED_TRACE(lang);
   offscreen::NewGame ng;
   bool& started = ng.started;
   offscreen::MeadowsEncounter enc;
   bool back = false, begun = false;
   int after = 0, cell_x = -1, cell_y = -1, group = -1, effect = 0, mode = 0;
+  int notices_at_battle = -1, notices_in_battle = 0, notices_back = 0, first_monster = -1, level_in_battle = -1;
+  int level_back = -1;
   std::set<int> phases;
   offscreen::GameRun run;
-  run.name = "encounter_en";
-  run.lang = "en";
+  run.name = "encounter_" + lang;
+  run.lang = lang;
   run.max_frames = 9000;
   int battle_frames = 0;
   run.before_update = [&](GSYS& gsys) {
@@ -43,7 +49,8 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     if (battle_frames % 20 == 1) offscreen::press_next(gsys, "key up a");
   };
   run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
+    gameSystem& g = *gsys.game();
+    GameLib& gl = g.gameLibWork;
     if (!started) return false;
     if (enc.walking) phases.insert(gl.gamPha);
     if (!begun) {
@@ -55,9 +62,21 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
       cell_x = gl.gchr_x[gl.plyIdx] / 60;
       cell_y = gl.gchr_y[gl.plyIdx] / 60;
     }
+    if (gl.gamPha == pha::kBattle) {
+      // No bestiary notice while the battle stands: its entries wait for the field.
+      if (notices_at_battle < 0) {
+        notices_at_battle = g.device.notify_req_cnt;
+        first_monster = gl.btl_emy_no[0];
+      }
+      notices_in_battle = g.device.notify_req_cnt - notices_at_battle;
+      level_in_battle = g.party.monster_zukan_info(gl, first_monster);
+    }
     if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
     if (phases.count(pha::kBattle) != 0) back = true;
     if (!back) return false;
+    notices_back = g.device.notify_req_cnt - notices_at_battle;
+    level_back = g.party.monster_zukan_info(gl, first_monster);
+    // The picture: the notice's banner over the meadows.
     return ++after >= 20;
   };
   const auto shot = offscreen::take(run);
@@ -72,11 +91,18 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     EXPECT_EQ(phases.count(p), 1u) << "phase " << p;
   ASSERT_TRUE(back) << "the field came back";
   EXPECT_EQ(cell_x, 51) << "the first step into the area";
+  // The monsters beaten go into the bestiary back on the field, with their
+  // notices there, never over the battle's panels.
+  EXPECT_EQ(notices_in_battle, 0) << "no notice during the battle";
+  EXPECT_LT(level_in_battle, 2) << "monster " << first_monster << " entered after the battle";
+  EXPECT_EQ(level_back, 2) << "monster " << first_monster << " entered on the field";
+  EXPECT_GE(notices_back, 1) << "the notice shows on the field";
   int blocks = 0;
   for (int y = 0; y + 60 <= 640; y += 60)
     for (int x = 0; x + 60 <= 960; x += 60)
       if (shot.brightest(x, y, x + 60, y + 60) > 60) ++blocks;
   EXPECT_GT(blocks, 120) << "the meadows are drawn again";
+  }
 }
 
 }  // namespace
