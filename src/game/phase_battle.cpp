@@ -18,6 +18,7 @@
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
+#include "platform/effect_template.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -64,6 +65,9 @@ void Flow::battle_loading_sign(GameLib& gl) {
 // ---- phase 75: six passes of the now-loading sign, one party model each
 void Flow::phase_battle_loading(GameLib& gl) {
   g.render.game_btl_flg = true;
+  // The effects the battle may show, with their pictures and sounds, are
+  // read now (once: they stay kept), not when the first one plays.
+  if (gl.ply_fbx_load_idx == 0) g.render.efe_assets().preload_folder("efe");
   {
     // The party position being loaded: its model is read unless it stays
     // loaded between screens (or the place is empty).

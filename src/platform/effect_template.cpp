@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
 
 #include "platform/log.h"
 #include "platform/particles.h"
@@ -158,6 +160,7 @@ SceneObject* build(const ParamObject& node, const std::string& default_name, Sce
   if (const ParamValue* pv = node.find("particles")) {
     o->particles = std::make_unique<ParticleSystem>();
     read_particles(pv->fields(), o->particles->settings);
+    o->particles->reserve_for_settings();
     if (!o->renderer) {
       o->renderer = std::make_unique<MeshRenderer>();
       o->renderer->kind = RendererKind::Particles;
@@ -295,6 +298,41 @@ ClipRef EffectAssets::clip(const std::string& name) {
   ClipRef c = audio_->load_resource_clip(folder_, name);
   if (c) clips_[name] = c;
   return c;
+}
+
+namespace {
+// What one node of a template and its children name, loaded into assets.
+void preload_node(const ParamObject& node, EffectAssets& assets, int depth) {
+  const std::string tex = node.get("material").fields().text("texture");
+  if (!tex.empty()) assets.texture(tex);
+  const std::string clip = node.get("sound").fields().text("clip");
+  if (!clip.empty()) assets.clip(clip);
+  const std::string model = node.text("model");
+  if (!model.empty()) assets.model(model);
+  if (depth < 32)
+    for (const ParamValue& c : node.get("children").items()) preload_node(c.fields(), assets, depth + 1);
+}
+}  // namespace
+
+void EffectAssets::preload(const std::string& name) {
+  if (EffectTemplatePtr t = effect(name)) preload_node(t->root(), *this, 0);
+}
+
+int EffectAssets::preload_folder(const std::string& dir) {
+  if (folder_.root().empty() || !ResourceFolder::safe_name(dir)) return 0;
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (std::filesystem::directory_iterator it(folder_.root() + dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    if (p.extension() == ".json") names.push_back(dir + "/" + p.stem().string());
+  }
+  std::sort(names.begin(), names.end());  // the same order on every file system
+  int kept = 0;
+  for (const std::string& n : names) {
+    preload(n);
+    if (effects_.count(n)) ++kept;
+  }
+  return kept;
 }
 
 void EffectAssets::clear() {

@@ -119,6 +119,11 @@ class EffectAssets {
   ModelPtr model(const std::string& name);
   TextureRef texture(const std::string& name);
   ClipRef clip(const std::string& name);
+  // Loads a template now with every texture, model and clip it names, so
+  // that making it later reads no file (a battle does this while it loads).
+  void preload(const std::string& name);
+  // preload() for every template in the folder dir ("efe"); how many are kept.
+  int preload_folder(const std::string& dir);
   // Drops everything kept (instances keep what they use).
   void clear();
   const ResourceFolder& folder() const { return folder_; }

@@ -40,6 +40,21 @@ void ParticleSystem::play() {
   state_ = State::Playing;
 }
 
+void ParticleSystem::reserve_for_settings() {
+  const ParticleSettings& s = settings;
+  const double duration = std::max(1e-3f, s.duration);
+  const double lifetime = std::max({1e-3f, s.start_lifetime.min, s.start_lifetime.max});
+  // Cycles whose particles can be alive together.
+  const double cycles = s.looping ? std::min(64.0, std::ceil(lifetime / duration) + 1) : 1.0;
+  double per_cycle = 0;
+  for (const ParticleBurst& b : s.bursts) per_cycle += std::max(0, b.count);
+  const double rate = std::clamp(s.rate_over_time, 0.f, kMaxRateOverTime);
+  const double from_rate = rate * (s.looping ? lifetime : std::min(duration, lifetime)) + 2;
+  const double most = std::min<double>(std::clamp(s.max_particles, 0, kMaxParticlesLimit), per_cycle * cycles + from_rate);
+  particles_.reserve(static_cast<size_t>(most));
+  burst_done_.reserve(s.bursts.size());
+}
+
 void ParticleSystem::restart() {
   time_ = 0;
   delay_left_ = std::max(0.f, settings.start_delay);

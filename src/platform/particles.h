@@ -107,6 +107,10 @@ class ParticleSystem {
   // Stops emitting; with clear the live particles go too. Time goes to 0.
   void stop(bool clear = false);
   void clear();                 // removes the live particles only
+  // Makes room, once the settings are read, for as many particles as the
+  // settings can keep alive at once (bursts and rate over a lifetime, at
+  // most max_particles), so that emitting does not grow the system.
+  void reserve_for_settings();
 
   bool is_playing() const { return state_ == State::Playing; }
   bool is_paused() const { return state_ == State::Paused; }

@@ -226,22 +226,25 @@ void Objects3D::efe_obj_destroy_later(plat::SceneObject* obj) {
 }
 
 void Objects3D::efe_sweep() {
-  std::vector<plat::SceneObject*> doomed;
-  doomed.swap(efe_doomed_);
-  for (plat::SceneObject* o : doomed) efe_obj_destroy(o);
+  efe_sweeping_.clear();
+  efe_sweeping_.swap(efe_doomed_);
+  for (plat::SceneObject* o : efe_sweeping_) efe_obj_destroy(o);
+  efe_sweeping_.clear();
 }
 
 void Objects3D::efe_obj_destroy(plat::SceneObject* obj) {
   if (!obj || !efe_obj_alive(obj)) return;
-  const std::vector<plat::SceneObject*> sub = efe::host::hierarchy(obj);
-  const std::unordered_set<const plat::SceneObject*> gone(sub.begin(), sub.end());
+  efe_gone_.clear();
+  obj->for_each_in_hierarchy([this](const plat::SceneObject* o) { efe_gone_.push_back(o); });
+  std::sort(efe_gone_.begin(), efe_gone_.end(), std::less<>());
+  auto gone = [this](const plat::SceneObject* o) {
+    return std::binary_search(efe_gone_.begin(), efe_gone_.end(), o, std::less<>());
+  };
   for (auto& e : efe_objs_)
-    std::erase_if(e.tracks, [&](const std::unique_ptr<efe::Track>& t) { return gone.count(t->obj) != 0; });
-  std::erase_if(efe_objs_, [&](const RunningEffect& e) { return gone.count(e.root) != 0; });
-  for (const plat::SceneObject* o : sub) {
-    const auto it = std::lower_bound(efe_live_.begin(), efe_live_.end(), o, std::less<>());
-    if (it != efe_live_.end() && *it == o) efe_live_.erase(it);
-  }
+    std::erase_if(e.tracks, [&](const std::unique_ptr<efe::Track>& t) { return gone(t->obj); });
+  std::erase_if(efe_objs_, [&](const RunningEffect& e) { return gone(e.root); });
+  // Both lists are sorted: one pass takes the gone objects off the live list.
+  std::erase_if(efe_live_, [&](const plat::SceneObject* o) { return gone(o); });
   g.platform.scene().destroy(obj);
 }
 

@@ -193,6 +193,9 @@ class Objects3D {
   std::vector<RunningEffect> efe_objs_;
   std::shared_ptr<plat::EffectAssets> efe_assets_;
   std::vector<plat::SceneObject*> efe_doomed_;
+  // Kept between frames so that a sweep and a destroy allocate nothing.
+  std::vector<plat::SceneObject*> efe_sweeping_;
+  std::vector<const plat::SceneObject*> efe_gone_;
   // The scene's objects while the effects step, sorted (refilled in place
   // each frame: the frame loop allocates nothing).
   std::vector<const plat::SceneObject*> efe_live_;

@@ -155,6 +155,41 @@ TEST_F(EffectTemplates, FailedLoadsAreNotKeptAndRetrySucceeds) {
   EXPECT_TRUE(root->sound->clip);
 }
 
+// A battle reads its effects while it loads: every template of the folder,
+// with the model and the clip they name, is kept, so nothing is read later
+// (here the files are gone by then).
+TEST_F(EffectTemplates, PreloadingAFolderKeepsItsTemplatesAndWhatTheyName) {
+  plat::HeadlessAudio audio([] { return 0.f; });
+  plat::EffectAssets assets(folder_, &audio);
+  const std::vector<uint8_t> glb = mhtools::figure_glb(mhtools::body_spec());
+  {
+    std::ofstream f(dir_ / "fx" / "fig.glb", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(glb.data()), static_cast<std::streamsize>(glb.size()));
+  }
+  {
+    const std::vector<int16_t> samples(800, 0);
+    const auto wav = plat::encode_wav(samples, 8000, 1);
+    std::ofstream f(dir_ / "se_hit.wav", std::ios::binary);
+    f.write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+  }
+  write("efe/ef002.json", R"({"root": {"name": "x"}})");
+  write("efe/ef003.json", "not a template");
+  write("efe/notes.txt", "{}");
+  EXPECT_EQ(assets.preload_folder("efe"), 2);
+  EXPECT_EQ(assets.preload_folder("nowhere"), 0);
+  EXPECT_EQ(assets.preload_folder("../efe"), 0);
+  fs::remove_all(dir_ / "efe");
+  fs::remove(dir_ / "fx" / "fig.glb");
+  fs::remove(dir_ / "se_hit.wav");
+  EXPECT_TRUE(assets.effect("efe/ef002"));
+  ASSERT_TRUE(assets.effect("efe/ef001"));
+  EXPECT_TRUE(assets.model("fx/fig"));
+  EXPECT_TRUE(assets.clip("se_hit"));
+  plat::SceneObject* root = assets.effect("efe/ef001")->instantiate(scene_, assets);
+  EXPECT_TRUE(root->sound->clip);
+  EXPECT_EQ(root->find_in_hierarchy("blade")->children.size(), 1u);
+}
+
 TEST(EffectTemplateParse, RejectsWhatIsNotATemplate) {
   struct Case {
     const char* text;
