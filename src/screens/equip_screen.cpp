@@ -249,6 +249,8 @@ void EquipScreen::SetWeapon(GameLib& gl, int id, WeaponButton& item) {
     if (kind[i] > 41) kind[i] = 0;  // a slot the weapon does not have shows no icon
   }
   item.SetParameters(value, kind);
+  // the row's attack: the weapon's own power and its level, as the lists rate it
+  item.SetAttack(ItemTables::wep_str(w) + std::max(lv, 0));
 }
 
 void EquipScreen::SetArmour(GameLib& gl, int id, ArmourButton& button) {

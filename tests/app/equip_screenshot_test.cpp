@@ -4,14 +4,17 @@
 // entry 1 and the decide key. Keeps equip_top_<lang>.png (the top page) and
 // equip_list_<lang>.png (the weapon list with the cursor on the take-off row,
 // the figures with the loss, and the member's model) in the test's working
-// folder.
+// folder. The model keeps off the description line, and the weapon button
+// gives the weapon's attack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "menu/canvas/canvas_buttons.h"
 #include "menu/canvas/equip_canvas.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
@@ -21,11 +24,26 @@ namespace {
 using offscreen::Shot;
 
 
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 struct Equip {
   Shot shot;
   bool open = false;
   int mode = -1;
+  Box desc;                // the description line's text node, on the screen
+  std::string weapon_atk;  // the top page's weapon button: its attack figure
+  bool weapon_atk_shown = false;
 };
+
+// A node's rectangle on the screen: the positions of its ancestors added
+// up, y growing upwards in the tree and downwards on the screen.
+Box screen_box(const plat::ui::Tree& t, plat::ui::NodeId id) {
+  float x = 0, y = 0;
+  for (plat::ui::NodeId n = id; n != plat::ui::kNoNode; n = t.at(n).parent) x += t.at(n).pos.x, y += t.at(n).pos.y;
+  return {static_cast<int>(x), static_cast<int>(-y), static_cast<int>(x + t.at(id).w), static_cast<int>(-y + t.at(id).h)};
+}
 
 Equip take(const std::string& lang, bool list) {
   Equip e;
@@ -42,6 +60,13 @@ Equip take(const std::string& lang, bool list) {
     auto* c = gsys.game()->screens.soubi.canvas();
     e.open = c != nullptr;
     e.mode = c ? static_cast<int>(c->Mode()) : -1;
+    if (!c) return;
+    const plat::ui::Tree& t = c->tree();
+    if (t.alive(c->textView)) e.desc = screen_box(t, c->textView);
+    if (auto* w = dynamic_cast<CanvasMenu::WeaponButton*>(c->button(0)); w && t.alive(w->ATK)) {
+      e.weapon_atk = t.at(w->ATK).text;
+      e.weapon_atk_shown = t.shown_in_tree(w->ATK);
+    }
   };
   e.shot = offscreen::take(run);
   return e;
@@ -65,7 +90,14 @@ void check_top(const std::string& lang) {
   // the five buttons on the right, the figures under them, the description line
   EXPECT_GT(top.shot.bright(520, 80, 930, 420, 450), 200) << lang;
   EXPECT_GT(top.shot.bright(512, 462, 930, 560, 450), 100) << lang;
-  EXPECT_GT(top.shot.bright(16, 580, 900, 630, 450), 50) << lang;
+  const Box d = top.desc;
+  ASSERT_GT(d.x1 - d.x0, 0) << lang;
+  EXPECT_GT(top.shot.bright(d.x0, d.y0, d.x1, d.y1, 450), 50) << lang;
+  // the worn Broadsword's button gives its attack (5, no level) at the right
+  // of its row
+  EXPECT_TRUE(top.weapon_atk_shown) << lang;
+  EXPECT_NE(top.weapon_atk.find("５"), std::string::npos) << top.weapon_atk;
+  EXPECT_GT(top.shot.bright(760, 76, 935, 104, 450), 20) << lang;
 }
 
 void check_list(const std::string& lang) {
@@ -79,7 +111,13 @@ void check_list(const std::string& lang) {
       << lang;
   // the member's model stands on the left: warm colours (skin, hair,
   // leather) where the back is blue
-  EXPECT_GT(count(list.shot, 20, 80, 480, 560, [](const offscreen::Px& p) { return p.r > p.b + 40; }), 500) << lang;
+  const auto warm = [](const offscreen::Px& p) { return p.r > p.b + 40; };
+  EXPECT_GT(count(list.shot, 20, 80, 480, 560, warm), 500) << lang;
+  // and none of it stands on the description line, which stays readable
+  const Box d = list.desc;
+  ASSERT_GT(d.x1 - d.x0, 0) << lang;
+  EXPECT_EQ(count(list.shot, d.x0, std::max(d.y0, 0), d.x1, std::min(d.y1, 640), warm), 0) << lang;
+  EXPECT_GT(list.shot.bright(d.x0, d.y0, d.x1, d.y1, 450), 30) << lang;
 }
 
 TEST(EquipScreenshotTest, TopPageFromTheMainMenuJa) { check_top("ja"); }

@@ -152,6 +152,16 @@ void WeaponButton::SetParameters(const int* value, const int* icon_id) {
 void WeaponButton::SetParameters() {
   for (NodeId id : state)
     if (auto* s = tree().script<StateIcon>(id)) s->Set(0, 0);
+  if (tree().alive(ATK)) tree().at(ATK).shown = false;
+}
+
+void WeaponButton::SetAttack(int atk) {
+  UIText* t = text_of(ATK);
+  if (!t) return;
+  tree().at(ATK).shown = true;
+  const int spaces = atk <= 9 ? 5 : atk <= 99 ? 3 : 1;
+  t->SetText("ＡＴＫ　　" + std::string(static_cast<size_t>(spaces), ' ') +
+             UIObject::GetZenNum(std::to_string(std::abs(atk))));
 }
 
 void WeaponButton::SetTitleColor(const Color& color) {

@@ -77,8 +77,11 @@ void arm(NodeId id);
 class WeaponButton : public UIButton {
  public:
   std::vector<NodeId> state;  // nodes with a StateIcon, set in the template
+  NodeId ATK = kNoNode;        // a text node for the weapon's attack, where the template has one
   void SetParameters(const int* value, const int* icon_id);
+  // Empties the option slots and hides the attack figure.
   void SetParameters();
+  void SetAttack(int atk);
   void SetTitleColor(int color) { SetTitleColor(UIObject::ToRGB(color)); }
   void SetTitleColor(const Color& color);
 };

@@ -78,7 +78,7 @@ const plat::ui::RoleFields& canvas_roles() {
                                      {"Button", FieldType::NodeList}})},
       {"UIDialog", {{"startSelect", FieldType::Node}, {"text", FieldType::Node}}},
       {"UIButton", kButton},
-      {"WeaponButton", join(kButton, {{"state", FieldType::NodeList}})},
+      {"WeaponButton", join(kButton, {{"state", FieldType::NodeList}, {"ATK", FieldType::Node}})},
       {"ArmourButton", join(kButton, {{"DEF", FieldType::Node}, {"type", FieldType::Int}})},
       {"CharaCursor", join(kButton, {{"manager", FieldType::Node}})},
       {"CharaTab", {}},
@@ -132,7 +132,10 @@ void attach_script(plat::ui::Tree& tree, NodeId id, const TemplateScript& s, con
     for (const auto& [k, v] : s.fields) {
       if (!b) break;
       set_button(*b, k, v, names);
-      if (auto* w = dynamic_cast<WeaponButton*>(b); w && k == "state") w->state = nodes(v, names);
+      if (auto* w = dynamic_cast<WeaponButton*>(b)) {
+        if (k == "state") w->state = nodes(v, names);
+        if (k == "ATK") w->ATK = names(v);
+      }
       if (auto* a = dynamic_cast<ArmourButton*>(b)) {
         if (k == "DEF") a->DEF = names(v);
         if (k == "type") a->type = static_cast<EquipMode>(whole(v));

@@ -231,11 +231,12 @@ constexpr std::array<int16_t, 84> st_bup_table(int c) {
   };
   // The cuts as they frame a face whose eyes and mouth have their midpoint
   // at (111, 122) (cut 14 keeps the face above the panel's HP band, cut 1
-  // the whole face in the result screen's 82-pixel row); each
+  // the whole face in the result screen's 82-pixel row, cut 20 the shop's
+  // portrait, 78 wide, that ends where its figures' box begins); each
   // character's cuts move with its own face, inside the figure's 220x300.
   constexpr Cut bodies[] = {{0, 61, 73, 100, 90},  {1, 31, 77, 160, 160},  {8, 1, 21, 220, 240},
                             {12, 41, 61, 130, 130}, {13, 11, 31, 200, 200}, {14, 51, 91, 100, 82},
-                            {19, 66, 85, 90, 66},  {20, 41, 56, 130, 92}};
+                            {19, 66, 85, 90, 66},  {20, 72, 56, 78, 92}};
   const StatusFace f = status_face(c);
   const int dx = static_cast<int>((f.eyes_x + f.mouth_x) / 2 + 0.5) - 111;
   const int dy = static_cast<int>((f.eyes_y + f.mouth_y) / 2 + 0.5) - 122;
