@@ -8,7 +8,6 @@
 
 #include "menu/canvas/canvas_templates.h"
 #include "tables/item_tables.h"
-#include "tables/layout_tables.h"
 
 namespace mhtools {
 
@@ -35,18 +34,12 @@ std::vector<UiTemplateSource> ui_template_sources(const std::string& dir) {
     out.push_back({"ui/" + rel.generic_string(), ss.str()});
   }
   // The option icons' sprite list, from the game's own pattern numbers: a
-  // root whose images, in order, are the list.
+  // root whose images, in order, are the list. (The members' tabs have no
+  // face list yet: "ui/chara" is missing, and a tab shows its name.)
   std::string icon = "# The option slots' icons, by option kind - 1 (generated).\nnode icon\n";
   for (int k = 0; k < 41; ++k)
     icon += "  image i" + std::to_string(k) + " sprite=" + std::to_string(ItemTables::getPtnNum_para_icon_tbl(k)) + "\n";
   out.push_back({"ui/icon", icon});
-  // The members' tab faces, by member number: members 0-3 have faces of
-  // their own; a member past the list gets no face and its tab shows only
-  // its name.
-  std::string chara = "# The members' tab faces, by member number (generated).\nnode chara\n";
-  for (size_t c = 0; c < LayoutTables::member_face_icon_tbl.size(); ++c)
-    chara += "  image c" + std::to_string(c) + " sprite=" + std::to_string(LayoutTables::member_face_icon_tbl[c]) + "\n";
-  out.push_back({"ui/chara", chara});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return out;
 }

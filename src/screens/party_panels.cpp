@@ -13,7 +13,6 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "party/party.h"
-#include "tables/layout_tables.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -24,6 +23,7 @@ constexpr int kItemUse = 0x80;
 constexpr int kPanelW = 158, kPanelH = 92;
 // x of the first panel by the number of members 1-5; six members start as five.
 constexpr int kRowStart[5] = {396, 318, 238, 160, 80};
+constexpr int kFaceIcon[4] = {330, 331, 332, 333};
 
 int bit(int32_t v, int b) { return (v >> b) & 1; }
 
@@ -123,7 +123,7 @@ void Menu::ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode,
       r.drawString_sub(gl, get_chr_name(gl, c), x + 200, y + 6, 9);
     }
     // Characters above 3 have no face icon of their own: they show the hero's.
-    const int face = LayoutTables::member_face_icon_tbl[static_cast<size_t>(c <= 3 ? c : 0)];
+    const int face = kFaceIcon[c <= 3 ? c : 0];
     const int b = real <= 0 ? 70 : act_flg != 0 ? r.icade_col_par_get() : 100;
     r.draw_ptn_sub2(gl, face, x + 81, y + 7, 100, 100, 0, 100, b, 0, 0, 0, 0, 0, 0);
     r.old_font_size = 20;

@@ -10,9 +10,6 @@
 #include "tables/sheet_tables.h"
 
 struct LayoutTables {
-  // ---- the face icons of members 0-3 (the others have none of their own)
-  static constexpr std::array<int16_t, 4> member_face_icon_tbl{330, 331, 332, 333};
-
   // ---- message portraits
   // Row = portrait number - 1 (rows 0..9); row 10 serves every number above
   // 10 (a whole picture). {first pattern, unused, face row, x offset}.
