@@ -3,6 +3,8 @@
 // avoids repeating itself, the grace steps and the encounter-off countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -197,6 +199,40 @@ TEST_F(EncounterTest, PartyLevelMarginAgainstTheArea) {
   EXPECT_EQ(f().monster_lv_chk_sub(gl(), -1), 0);
   EXPECT_EQ(f().monster_lv_chk_sub(gl(), 500), 0);
   EXPECT_EQ(f().monster_lv_chk(gl(), 500), 1);
+}
+
+TEST_F(EncounterTest, TheCountdownStretchesAsThePartyOutgrowsTheArea) {
+  // Area 46 stands at level 37 (normal difficulty). Each level of margin
+  // counts twice and lengthens the countdown by 10 % up to 100 %.
+  for (auto& col : gl().map_emy_data) col.fill(46);
+  auto& v = gl().scr_hensu;
+  for (int s = 0; s < 6; ++s) v[hensu::kPartyOrder + s] = -1;
+  v[hensu::kPartyOrder] = 0;
+  gl().scr_flg[flg::kDifficulty] = 1;
+  gl().plyIdx = 0;
+  gl().gchr_x[0] = 3 * 60;
+  gl().gchr_y[0] = 3 * 60;
+  struct Case {
+    int level;  // shown level
+    int percent;
+  };
+  // Field 4: base 45, range 19, minimum 35.
+  for (const Case c : {Case{37, 100}, Case{36, 100}, Case{39, 140}, Case{42, 200}, Case{80, 200}}) {
+    v[hensu::kLevel] = static_cast<int16_t>(c.level - 1);
+    const int base = 45 * c.percent / 100, range = 19 * c.percent / 100, minimum = 35 * c.percent / 100;
+    int lo = 1 << 20, hi = 0;
+    for (int i = 0; i < 300; ++i) {
+      f().encounter_init(gl());
+      const int cd = var(hensu::kEncounterCountdown) / 32, tr = var(hensu::kEncounterTrigger) / 32;
+      ASSERT_GE(cd, base) << c.level;
+      ASSERT_LT(cd, base + range) << c.level;
+      ASSERT_GE(tr, minimum) << c.level;
+      lo = std::min(lo, cd);
+      hi = std::max(hi, cd);
+    }
+    EXPECT_LE(lo, base + 2) << c.level;
+    EXPECT_GE(hi, base + range - 3) << c.level;
+  }
 }
 
 }  // namespace

@@ -112,14 +112,14 @@ TEST(BestiaryTablesTest, CamerasAndHabitats) {
   EXPECT_FLOAT_EQ(T::zukan_mon_cam_tbl[40][0], -1.9000001f);
   for (const auto& r : T::seisoku_point_tbl) EXPECT_EQ(r[2], 0);
   const std::pair<int, std::pair<std::string_view, std::string_view>> fixed[] = {
-      {0, {"フィールド", "Field"}},   {36, {"拠点の島（市街地）", "Base Island (Town)"}},       {37, {"ギルド", "The Guild"}},
+      {0, {"フィールド", "Field"}},   {4, {"エルナ島（草原）", "Elna Island (Meadows)"}},   {36, {"拠点の島（市街地）", "Base Island (Town)"}},       {37, {"ギルド", "The Guild"}},
       {38, {"自宅", "Home"}},         {39, {"酒場", "Tavern"}},           {40, {"装備屋", "Equipment shop"}},
       {52, {"－－－－－－－－－", "---------"}}, {53, {"はじめから", "From the beginning"}}};
   for (const auto& [m, n] : fixed) {
     EXPECT_EQ(T::seisoku_name(m, true), n.first);
     EXPECT_EQ(T::seisoku_name(m, false), n.second);
   }
-  for (auto [a, b] : {std::pair{4, 3}, {35, 32}, {47, 25}, {48, 26}, {49, 27}, {50, 28}, {51, 29}})
+  for (auto [a, b] : {std::pair{35, 32}, {47, 25}, {48, 26}, {49, 27}, {50, 28}, {51, 29}})
     for (bool ja : {true, false}) EXPECT_EQ(T::seisoku_name(a, ja), T::seisoku_name(b, ja));
   size_t longest = 0;
   int abbreviated = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Habitat names of the bestiary and the world map, by map number 0-53: the
 // island or realm as the map names write it, and the part of it in
-// parentheses. 4 repeats 3, 35 repeats 32, 47-51 repeat 25-29; two English
+// parentheses. 35 repeats 32, 47-51 repeat 25-29; two English
 // rows shorten Island to Is.; the longest English row has 32 characters.
 #include <array>
 #include <string_view>
@@ -12,7 +12,7 @@ inline constexpr std::array<std::string_view, 54> seisoku_point_name{
     "拠点の島（港）",
     "エルナ島（西部）",
     "エルナ島（遺跡）",
-    "エルナ島（遺跡）",
+    "エルナ島（草原）",
     "エルナ島（洞窟）",
     "カルド島（西部）",
     "カルド島（神殿）",
@@ -68,7 +68,7 @@ inline constexpr std::array<std::string_view, 54> e_seisoku_point_name{
     "Base Island (Harbour)",
     "Elna Island (West)",
     "Elna Island (Ruins)",
-    "Elna Island (Ruins)",
+    "Elna Island (Meadows)",
     "Elna Island (Cave)",
     "Kardo Island (West)",
     "Kardo Island (Shrine)",

@@ -1,0 +1,139 @@
+// The tables read against the data set's maps: every monster an encounter
+// group, a fixed formation or a trap row names is a real (named) monster;
+// the monsters met on a built map have their bestiary home on a map where
+// they are met; and a trap row of a built map fits the map's cells and the
+// level of the monsters met there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tables/battle_data_tables.h"
+#include "tables/monster_tables.h"
+#include "tables/world_tables.h"
+#include "tools/map_source.h"
+
+namespace {
+
+using namespace mhtools;
+using BT = BattleDataTables;
+using WT = WorldTables;
+
+constexpr int kNoArea = 255;
+constexpr int kSingle = 0x4000;
+
+std::map<int, MapSource> built_maps() {
+  std::map<int, MapSource> out;
+  for (const auto& p : std::filesystem::directory_iterator(map_source_dir())) {
+    if (p.path().extension() != ".mhm") continue;
+    std::ifstream f(p.path(), std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    std::vector<MapMessage> e;
+    MapSource m = parse_map(s.str(), p.path().filename().string(), e);
+    EXPECT_TRUE(e.empty()) << message_text(e);
+    out.emplace(m.map, std::move(m));
+  }
+  return out;
+}
+
+bool named(int monster) {
+  return !BT::monster_name(monster, true).empty() && !BT::monster_name(monster, false).empty();
+}
+
+// The monsters of a group row (slots 0-3).
+std::vector<int> group_monsters(int grp) {
+  std::vector<int> out;
+  const auto row = BT::monster_group_tbl[static_cast<size_t>(grp)];
+  for (size_t k = 0; k < std::min<size_t>(4, row.size()); ++k)
+    if (row[k] >= 0) out.push_back(row[k]);
+  return out;
+}
+
+// The monsters met on each built map, from its encounter layer.
+std::map<int, std::set<int>> met_by_map(const std::map<int, MapSource>& maps) {
+  std::map<int, std::set<int>> out;
+  for (const auto& [n, m] : maps) {
+    std::set<int> areas;
+    for (const auto& row : m.encounter)
+      for (int a : row)
+        if (a != kNoArea && a >= 0) areas.insert(a);
+    for (int a : areas) {
+      EXPECT_LT(a, static_cast<int>(BT::map_monster_group_tbl.size())) << m.file << " area " << a;
+      if (a >= static_cast<int>(BT::map_monster_group_tbl.size())) continue;
+      for (int16_t grp : BT::map_monster_group_tbl[static_cast<size_t>(a)])
+        if (grp >= 0)
+          for (int mon : group_monsters(grp)) out[n].insert(mon);
+    }
+  }
+  return out;
+}
+
+TEST(WorldContent, EveryMonsterAGroupFormationOrTrapNamesIsARealMonster) {
+  for (size_t g = 0; g < BT::monster_group_tbl.size(); ++g)
+    for (int mon : group_monsters(static_cast<int>(g)))
+      EXPECT_TRUE(mon < MonsterTables::MONSTER_MAX && named(mon)) << (g < 250 ? "group " : "formation ") << g << " names monster " << mon;
+  for (size_t r = 0; r < WT::trap_monster_tbl.size(); ++r) {
+    const int res = WT::trap_monster_tbl[r][0];
+    if (res < 0) continue;  // the map's own encounter
+    if (res >= kSingle) {
+      EXPECT_TRUE(named(res & 0x3FF)) << "trap row " << r << " names monster " << (res & 0x3FF);
+    } else {
+      // a group's monsters are checked above; rows of maps not built yet
+      // may still name groups whose rows come with their maps
+      EXPECT_LT(res, 250) << "trap row " << r << " names group " << res;
+    }
+  }
+}
+
+TEST(WorldContent, MonstersMetOnABuiltMapHaveTheirHomeWhereTheyAreMet) {
+  const auto met = met_by_map(built_maps());
+  ASSERT_FALSE(met.empty());
+  for (const auto& [map, monsters] : met)
+    for (int mon : monsters) {
+      const int home = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5];
+      EXPECT_TRUE(met.count(home) && met.at(home).count(mon))
+          << "monster " << mon << " (" << BT::monster_name(mon, false) << "), met on field " << map
+          << ", has its home on map " << home << ", where it is not met";
+    }
+}
+
+TEST(WorldContent, TrapRowsOfABuiltMapFitItsCellsAndItsLevels) {
+  const auto maps = built_maps();
+  const auto met = met_by_map(maps);
+  // The level band of the built maps: no trap there catches a monster above
+  // the strongest one met on them.
+  int top = 0;
+  for (const auto& [map, monsters] : met)
+    for (int mon : monsters) top = std::max<int>(top, MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3]);
+  ASSERT_GT(top, 0);
+  int rows = 0;
+  for (size_t r = 0; r < WT::trap_monster_tbl.size(); ++r) {
+    const auto row = WT::trap_monster_tbl[r];
+    if (!maps.count(row[1])) continue;
+    ++rows;
+    const MapSource& m = maps.at(row[1]);
+    std::vector<int> caught;
+    if (row[0] >= kSingle) caught.push_back(row[0] & 0x3FF);
+    else if (row[0] >= 0) caught = group_monsters(row[0]);
+    if (row[0] >= 0) {
+      EXPECT_FALSE(caught.empty()) << "trap row " << r << " on " << m.file << " catches nothing";
+    }
+    for (int mon : caught)
+      EXPECT_LE(MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3], top)
+          << "trap row " << r << " on " << m.file << " catches monster " << mon << " above the band";
+    const bool area = !(row[4] == 0 && row[5] == 0) && row[2] >= 0;
+    if (area) {
+      EXPECT_TRUE(row[2] + row[4] < m.width && row[3] + row[5] < m.height)
+          << "trap row " << r << "'s area leaves " << m.file << " (" << m.width << " x " << m.height << ")";
+    }
+  }
+  EXPECT_GT(rows, 0);
+}
+
+}  // namespace
