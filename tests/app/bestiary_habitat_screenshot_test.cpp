@@ -93,8 +93,8 @@ void check(int habitat, const std::string& lang) {
   EXPECT_GT(ground * 10, samples * 8) << lang << ": habitat " << habitat << " at (" << x << ", " << y << ") lies on land";
 }
 
-// The ruins on the big island; the underground passage of an island of its own.
-TEST(BestiaryHabitatScreenshotTest, TheElnaRuinsLieOnLandJa) { check(3, "ja"); }
+// The meadows on the big island; the underground passage of an island of its own.
+TEST(BestiaryHabitatScreenshotTest, TheElnaMeadowsLieOnLandJa) { check(4, "ja"); }
 TEST(BestiaryHabitatScreenshotTest, TheTiolPassageLiesOnLandEn) { check(19, "en"); }
 
 }  // namespace
