@@ -116,6 +116,17 @@ Pictures take(const std::string& lang) {
       if (auto img = offscreen::save_and_read(g.platform, file)) s.img = std::make_unique<plat::RgbaImage>(std::move(*img));
       p.shots[name] = std::move(s);
     };
+    // A tap on button b of the options' foot pair.
+    auto tap_button = [&](int b_idx) {
+      const LicenceButtons::Rect b = g.screens.option.licence.button_rect(b_idx, 0);
+      const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
+      const long f = g.platform.frames_run() + 1;
+      std::string error;
+      auto script = plat::InputScript::parse(
+          std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
+      EXPECT_TRUE(script) << error;
+      if (script) g.platform.set_input_script(std::move(*script));
+    };
     ++n;
     if (n == 724 || n == 784 || n == 884 || n == 944 || n == 1099) offscreen::draw_this_frame(gsys);  // the frames kept next
     if (n == 725) {
@@ -131,27 +142,8 @@ Pictures take(const std::string& lang) {
       p.guild = gl.menu_title == (lang == "ja" ? "クエスト" : "Quest") && gl.have_item_list_max >= 2;
       keep("memo_quest");
     } else if (n == 1060) {
-      // The rights button of the stacked options, wherever its label puts it.
-      const LicenceButtons::Rect b = g.screens.option.licence.button_rect(1, 0);
-      const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
-      const long f = g.platform.frames_run() + 1;
-      std::string error;
-      auto script = plat::InputScript::parse(
-          std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
-      EXPECT_TRUE(script) << error;
-      if (script) g.platform.set_input_script(std::move(*script));
+      tap_button(1);  // the rights button of the stacked options, wherever its label puts it
     }
-    // A tap on button b of the options' foot pair.
-    auto tap_button = [&](int b_idx) {
-      const LicenceButtons::Rect b = g.screens.option.licence.button_rect(b_idx, 0);
-      const std::string at = " 0 " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
-      const long f = g.platform.frames_run() + 1;
-      std::string error;
-      auto script = plat::InputScript::parse(
-          std::to_string(f) + " touch down" + at + std::to_string(f + 2) + " touch up" + at, error);
-      EXPECT_TRUE(script) << error;
-      if (script) g.platform.set_input_script(std::move(*script));
-    };
     if (n == 1100) {
       p.notice = g.screens.option.licence.isDrawMsgWin;
       keep("licence_notice");

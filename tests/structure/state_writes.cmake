@@ -25,20 +25,8 @@ if(NOT ORDER)
 endif()
 
 # ---- the written order
-file(STRINGS "${ORDER}" order_lines REGEX "^//[ \t]+[a-z]+( < [a-z]+)+[ \t]*$")
-list(LENGTH order_lines n)
-if(n EQUAL 0)
-  message(FATAL_ERROR "state-writes: ${ORDER} writes no floor order (a comment line \"a < b < c\")")
-endif()
-list(GET order_lines 0 order_line)
-string(REGEX REPLACE "^//[ \t]+" "" order_line "${order_line}")
-string(STRIP "${order_line}" order_line)
-string(REPLACE " < " ";" floors "${order_line}")
-set(rank 0)
-foreach(f IN LISTS floors)
-  set(rank_${f} ${rank})
-  math(EXPR rank "${rank} + 1")
-endforeach()
+set(order_check "state-writes")
+include("${CMAKE_CURRENT_LIST_DIR}/floor_order.cmake")
 
 # ---- the fields of every state header, by owning floor
 file(GLOB_RECURSE state_headers RELATIVE "${SRC}" "${SRC}/*_state.h")
