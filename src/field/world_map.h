@@ -51,7 +51,7 @@ class WorldMap {
 
   // ---- the world map overview (world_map_screen.h, world_map_show.cpp)
   WorldMapScreen overview;
-  void world_map_show_init(GameLib& gl) { overview.init(gl); }
+  void world_map_show_init(GameLib& gl) { overview.enter(gl); }
   void world_map_show(GameLib& gl) { overview.draw(gl); }
   int warp_list_make(GameLib& gl, std::span<int16_t> list, int mode);
   int all_warp_use_chk(GameLib& gl) { (void)gl; return 0; }

@@ -15,12 +15,12 @@ class WorldMapScreen : public MenuScreen {
   WorldMapScreen(gameSystem& g, WorldMap& map) : g(g), map(map) {}
   // Loads the picture of the current world (or of the world the bestiary
   // chose), the vehicle scales, the screen title and the current quest.
-  void init(GameLib& gl) override;
+  void enter(GameLib& gl) override;
   // The overview takes no input of its own: the bestiary's map page that
   // shows it keeps its own keys. The town list's keys are not built, since
   // no item or skill of the data has the warp use that would open it.
-  void ctrl(GameLib& gl) override { (void)gl; }
-  void ret(GameLib& gl) override { (void)gl; }
+  void frame(GameLib& gl) override { (void)gl; }
+  void leave(GameLib& gl) override { (void)gl; }
   // One frame of the overview in the form the flags select; it changes only
   // the bestiary mark's blink counter.
   void draw(GameLib& gl) override;

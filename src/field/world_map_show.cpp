@@ -34,7 +34,7 @@ int cell_y(int cy) { return static_cast<int>((static_cast<float>(cy * 60 - 570))
 
 }  // namespace
 
-void WorldMapScreen::init(GameLib& gl) {
+void WorldMapScreen::enter(GameLib& gl) {
   const int idx = gl.zukan_jump_flg != 0 ? gl.zukan_jump_flg - 1 : map.get_now_world(gl);
   const auto& imgs = WorldTables::world_map_img_tbl;
   g.render.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, kPicture,

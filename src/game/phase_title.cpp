@@ -115,11 +115,11 @@ void Flow::phase_title_setup(GameLib& gl) {
 // ---- phase 6: title menu set-up, then into the menu
 void Flow::phase_title_menu_setup(GameLib& gl) {
   gctrl_game_init(gl);
-  g.screens.title.init(gl);
+  g.screens.title.enter(gl);
 }
 
 // ---- phase 7: the title menu
-void Flow::phase_title_menu(GameLib& gl) { g.screens.title.frame(gl); }
+void Flow::phase_title_menu(GameLib& gl) { g.screens.title.menu_pass(gl); }
 
 // ---- phase 57: new game with its difficulty choice
 void Flow::phase_new_game(GameLib& gl) {

@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "menu/menu_screen.h"
+
 class gameSystem;
-class MenuScreen;
 struct GameLib;
 
 // A screen handler: one call with the shared game state.
@@ -22,20 +24,25 @@ class MenuFrame {
   static constexpr int kMenuCtrl = 0, kMenuDraw = 1, kMenuRet = 2;
   // The shop list kind (shop_mode) under which the quest board is shown.
   static constexpr int kShopQuestBoard = 10;
-  // Ten levels of {control, draw, return}; the top screen is level
-  // delegate_idx - 1.
-  std::array<std::array<Delegate, 3>, kMenuLevels> menu_func_tbl{};
+  // Ten levels, each one screen; the top screen is level delegate_idx - 1.
   int delegate_idx = 0;
 
   void menu_init();
   void menu_work_init(GameLib& gl);
-  // Pushes a screen; false (and nothing changes) when the stack is full or
-  // the next level is still taken.
+  // Pushes a screen made of three handlers {control, draw, return}; false
+  // (and nothing changes) when the stack is full or the next level is still
+  // taken.
   bool add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret);
-  // Opens a screen on the stack: its init runs, then its control, draw and
-  // return become the new level's handlers. False (and init does not run)
-  // when the stack has no free level. The screen must outlive its level.
+  // Opens a screen on the stack: the screen on top is suspended, the new
+  // one enters, then its frame, draw and leave are the new level's. False
+  // (and nothing runs) when the stack has no free level. The screen must
+  // outlive its level.
   bool open_screen(GameLib& gl, MenuScreen& screen);
+  // The screen at level i (nullptr: none).
+  MenuScreen* screen_at(int i) const;
+  MenuScreen* top_screen() const { return screen_at(delegate_idx - 1); }
+  // Pops the top level; the screen below, if any, resumes before its next
+  // call.
   void kill_menu();
   void kill_menu_all();
   void menu_exec(GameLib& gl, int idx);
@@ -69,6 +76,15 @@ class MenuFrame {
 
  private:
   gameSystem& g;
+  // A level: the screen on it, and the screen add_menu made of three
+  // handlers, owned by its level.
+  struct Level {
+    MenuScreen* screen = nullptr;
+    std::unique_ptr<MenuScreen> handlers;
+    bool resume_due = false;  // the screen above it closed; it has had no call since
+  };
+  std::array<Level, kMenuLevels> levels_{};
+  bool push(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned);
   void dialog_draw(GameLib& gl);
   void end_dialog_draw(GameLib& gl);
   void end_dialog_decide(GameLib& gl, int k);

@@ -1,6 +1,6 @@
-// The stack of menu screens: ten levels of {control, draw, return} handlers.
-// The top screen gets the frame's control and draw calls; the ones below it
-// are frozen until it pops.
+// The stack of menu screens: ten levels, one screen each. The top screen
+// gets the frame's control and draw calls; the ones below it are suspended
+// until it pops.
 #include "core/game_system.h"
 #include "menu/canvas/canvas_base.h"
 #include "menu/menu_frame.h"
@@ -13,52 +13,121 @@ namespace {
 // it pops; past this many calls in a row at one level the level is dropped.
 constexpr int kRetCallsPerLevel = 4;
 
+// A screen made of three handlers (add_menu's): no state of its own beyond
+// the cursor copy every screen keeps.
+class HandlerScreen final : public MenuScreen {
+ public:
+  HandlerScreen(Delegate c, Delegate d, Delegate r) : ctrl_(std::move(c)), draw_(std::move(d)), ret_(std::move(r)) {}
+  void enter(GameLib&) override {}
+  void frame(GameLib& gl) override { call(ctrl_, gl); }
+  void draw(GameLib& gl) override { call(draw_, gl); }
+  void leave(GameLib& gl) override { call(ret_, gl); }
+
+ private:
+  // A copy: the handler may pop (and so free) its own screen while it runs;
+  // nothing of the screen is touched after the call.
+  static void call(const Delegate& h, GameLib& gl) {
+    if (Delegate run = h) run(gl);
+  }
+  Delegate ctrl_, draw_, ret_;
+};
+
 }  // namespace
+
+// ---- a screen's kept cursor ------------------------------------------------------------
+
+void ScreenCursor::copy_out(const GameLib& gl) {
+  selNum = gl.selNum, selMax = gl.selMax, selVec = gl.selVec, selXlen = gl.selXlen, selLoopMode = gl.selLoopMode;
+  itemIdx = gl.itemIdx;
+  itemIdxSta = gl.itemIdxSta;
+  rows_max = gl.have_item_list_max;
+  rows = gl.have_item_list;
+}
+
+void ScreenCursor::copy_in(GameLib& gl) const {
+  gl.selNum = selNum, gl.selMax = selMax, gl.selVec = selVec, gl.selXlen = selXlen, gl.selLoopMode = selLoopMode;
+  gl.itemIdx = itemIdx;
+  gl.itemIdxSta = itemIdxSta;
+  gl.have_item_list_max = rows_max;
+  gl.have_item_list = rows;
+}
+
+void MenuScreen::suspend(GameLib& gl) {
+  kept_.copy_out(gl);
+  suspended_ = true;
+}
+
+void MenuScreen::resume(GameLib& gl) {
+  if (!suspended_) return;
+  kept_.copy_in(gl);
+  suspended_ = false;
+}
+
+// ---- the stack -------------------------------------------------------------------------
 
 void MenuFrame::menu_init() {
   GameLib& gl = g.gameLibWork;
-  for (auto& level : menu_func_tbl) level = {};
+  for (auto& level : levels_) level = {};
   delegate_idx = 0;
   gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
   CanvasMenu::UICanvasBase::Sound = -1;  // the widget canvas's pending sound
 }
 
 void MenuFrame::menu_work_init(GameLib& gl) {
-  for (auto& level : menu_func_tbl)
-    for (auto& slot : level) slot = nullptr;
+  // No screen leaves or resumes: the stack is simply emptied.
+  for (auto& level : levels_) level = {};
   delegate_idx = 0;
   gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
 }
 
-bool MenuFrame::add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret) {
+MenuScreen* MenuFrame::screen_at(int i) const {
+  if (i < 0 || i >= kMenuLevels) return nullptr;
+  return levels_[static_cast<size_t>(i)].screen;
+}
+
+bool MenuFrame::push(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned) {
   if (delegate_idx < 0 || delegate_idx >= kMenuLevels) {
     plat::log_once("menu_stack_full", "menu stack: a screen was pushed onto a full stack and was not opened");
     return false;
   }
-  auto& level = menu_func_tbl[static_cast<size_t>(delegate_idx)];
-  if (level[kMenuCtrl]) {
+  auto& level = levels_[static_cast<size_t>(delegate_idx)];
+  if (level.screen) {
     plat::log_once("menu_stack_taken", "menu stack: a screen was pushed onto a level still in use and was not opened");
     return false;
   }
-  level[kMenuCtrl] = std::move(func_ctrl);
-  level[kMenuDraw] = std::move(func_draw);
-  level[kMenuRet] = std::move(func_ret);
+  // The screen below is suspended, unless the one over it closed and it has
+  // had no call since: then it is still suspended as it was.
+  if (delegate_idx > 0) {
+    auto& below = levels_[static_cast<size_t>(delegate_idx - 1)];
+    if (below.resume_due) below.resume_due = false;
+    else if (below.screen) below.screen->suspend(gl);
+  }
+  screen.suspended_ = false;
+  if (!owned) screen.enter(gl);
+  level.screen = &screen;
+  level.handlers = std::move(owned);
   ++delegate_idx;
   return true;
 }
 
-bool MenuFrame::open_screen(GameLib& gl, MenuScreen& screen) {
-  if (delegate_idx < 0 || delegate_idx >= kMenuLevels || menu_func_tbl[static_cast<size_t>(delegate_idx)][kMenuCtrl])
-    return add_menu(nullptr, nullptr, nullptr);  // refused, with add_menu's message
-  screen.init(gl);
-  return add_menu([&screen](GameLib& l) { screen.ctrl(l); }, [&screen](GameLib& l) { screen.draw(l); },
-                  [&screen](GameLib& l) { screen.ret(l); });
+bool MenuFrame::add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret) {
+  auto screen = std::make_unique<HandlerScreen>(std::move(func_ctrl), std::move(func_draw), std::move(func_ret));
+  MenuScreen& s = *screen;
+  return push(g.gameLibWork, s, std::move(screen));
 }
+
+bool MenuFrame::open_screen(GameLib& gl, MenuScreen& screen) { return push(gl, screen, nullptr); }
 
 void MenuFrame::kill_menu() {
   if (delegate_idx <= 0) return;
   --delegate_idx;
-  for (auto& slot : menu_func_tbl[static_cast<size_t>(delegate_idx)]) slot = nullptr;
+  auto& level = levels_[static_cast<size_t>(delegate_idx)];
+  level.screen = nullptr;
+  // A handler screen may be the one running now: it runs a copy of its
+  // handler, so freeing it here is safe.
+  level.handlers.reset();
+  level.resume_due = false;
+  if (delegate_idx > 0) levels_[static_cast<size_t>(delegate_idx - 1)].resume_due = true;
 }
 
 void MenuFrame::kill_menu_all() {
@@ -67,9 +136,18 @@ void MenuFrame::kill_menu_all() {
 
 void MenuFrame::menu_exec(GameLib& gl, int idx) {
   if (delegate_idx <= 0 || delegate_idx > kMenuLevels || idx < 0 || idx > kMenuRet) return;
-  // A copy: the handler may pop (and so clear) its own slot while it runs.
-  Delegate h = menu_func_tbl[static_cast<size_t>(delegate_idx - 1)][static_cast<size_t>(idx)];
-  if (h) h(gl);
+  auto& level = levels_[static_cast<size_t>(delegate_idx - 1)];
+  MenuScreen* top = level.screen;
+  if (!top) return;
+  if (level.resume_due) {
+    level.resume_due = false;
+    top->resume(gl);
+  }
+  switch (idx) {
+    case kMenuCtrl: top->frame(gl); break;
+    case kMenuDraw: top->draw(gl); break;
+    default: top->leave(gl); break;
+  }
 }
 
 void MenuFrame::kill_menu_ret_all(GameLib& gl) {

@@ -70,7 +70,7 @@ int BestiaryScreen::row_monster(const GameLib& gl, int row) {
   return v >= 0 ? v : -1;
 }
 
-void BestiaryScreen::init(GameLib& gl) {
+void BestiaryScreen::enter(GameLib& gl) {
   Core& c = g.core;
   Party& p = g.party;
   open_ = true;
@@ -150,7 +150,7 @@ bool BestiaryScreen::location_ok(GameLib& gl) const {
 
 // ------------------------------------------------------------------ input
 
-void BestiaryScreen::ctrl(GameLib& gl) {
+void BestiaryScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   Device& d = g.device;
   if (gl.efe_draw_flg != 0) {
@@ -272,7 +272,7 @@ void BestiaryScreen::location(GameLib& gl) {
   g.menu.menu_zukan_map_init(gl);
 }
 
-void BestiaryScreen::ret(GameLib& gl) {
+void BestiaryScreen::leave(GameLib& gl) {
   if (gl.efe_draw_flg != 0) {
     gl.menu_ret_snd_cancel_flg = 1;
     return;
@@ -371,7 +371,7 @@ void BestiaryScreen::draw_buttons(GameLib& gl, bool map_open) {
 
 // ---------------------------------------------------------------- the appearance map
 
-void BestiaryMapScreen::init(GameLib& gl) {
+void BestiaryMapScreen::enter(GameLib& gl) {
   g.field.world_map_show_init(gl);
   gl.genFlg = 0;
   gl.selOpt = 0;
@@ -379,11 +379,11 @@ void BestiaryMapScreen::init(GameLib& gl) {
   gl.not_flip_cnt = 1;
 }
 
-void BestiaryMapScreen::ctrl(GameLib& gl) {
+void BestiaryMapScreen::frame(GameLib& gl) {
   if (gl.genCnt > 0) --gl.genCnt;
 }
 
-void BestiaryMapScreen::ret(GameLib& gl) {
+void BestiaryMapScreen::leave(GameLib& gl) {
   g.render.image_delete(gl, kMapSheet);
   gl.zukan_jump_flg = 0;
   gl.zukan_map_new_flg = 0;

@@ -24,10 +24,10 @@ class BestiaryScreen : public MenuScreen {
   static constexpr int kNewSearch = 0, kCueSearch = 1, kLocation = 2;
   static constexpr int kPreviewFrames = 5;  // control frames before the model loads
 
-  void init(GameLib& gl) override;  // menu_zukan_init's set-up
-  void ctrl(GameLib& gl) override;  // menu_zukan_ctrl
+  void enter(GameLib& gl) override;  // menu_zukan_init's set-up
+  void frame(GameLib& gl) override;  // menu_zukan_ctrl
   void draw(GameLib& gl) override;  // menu_zukan_draw (the appearance map's too)
-  void ret(GameLib& gl) override;   // menu_zukan_ret
+  void leave(GameLib& gl) override;   // menu_zukan_ret
 
   // The first row shown for a cursor on row cur of n rows.
   static int first_row(int cur, int n);
@@ -60,10 +60,10 @@ class BestiaryScreen : public MenuScreen {
 class BestiaryMapScreen : public MenuScreen {
  public:
   BestiaryMapScreen(gameSystem& g, BestiaryScreen& list) : g(g), list(list) {}
-  void init(GameLib& gl) override;  // menu_zukan_map_init
-  void ctrl(GameLib& gl) override;  // menu_zukan_map_ctrl
+  void enter(GameLib& gl) override;  // menu_zukan_map_init
+  void frame(GameLib& gl) override;  // menu_zukan_map_ctrl
   void draw(GameLib& gl) override { list.draw(gl); }
-  void ret(GameLib& gl) override;   // menu_zukan_map_ret
+  void leave(GameLib& gl) override;   // menu_zukan_map_ret
 
  private:
   gameSystem& g;

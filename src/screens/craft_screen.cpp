@@ -47,7 +47,7 @@ int first_row(int cur, int n) { return std::max(0, cur + kRows >= n ? n - kRows 
 
 // ---------------------------------------------------------------- opening
 
-void CraftScreen::init(GameLib& gl) {
+void CraftScreen::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
   gl.genCnt = gl.scr_flg[static_cast<size_t>(flg::kThreeCapsules)] == 1 ? 3 : 2;
@@ -70,7 +70,7 @@ void CraftScreen::init(GameLib& gl) {
 
 // ------------------------------------------------------------------ input
 
-void CraftScreen::ctrl(GameLib& gl) {
+void CraftScreen::frame(GameLib& gl) {
   gl.cptDrw |= kDrawBit;
   Render& r = g.render;
   if (gl.farm_efe_set == 1) {
@@ -89,14 +89,14 @@ void CraftScreen::ctrl(GameLib& gl) {
   }
   if (gl.dialogFlg != 0) return;
   if (gl.joyTrg & kBack) {
-    ret(gl);
+    leave(gl);
     return;
   }
   if (gl.selOptSta == 1) list_ctrl(gl);
   else main_ctrl(gl, (gl.joyTrg & kDecide) != 0);
 }
 
-void CraftScreen::ret(GameLib& gl) {
+void CraftScreen::leave(GameLib& gl) {
   g.device.snd_req_sub(kSeDecide, 1);
   if (gl.selOptSta == 1 && gl.selOdr == 1) {
     back_to_material_view(gl);

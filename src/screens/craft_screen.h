@@ -17,12 +17,12 @@ class CraftScreen : public MenuScreen {
  public:
   explicit CraftScreen(gameSystem& g) : g(g) {}
 
-  void init(GameLib& gl) override;  // menu_gousei_init
-  void ctrl(GameLib& gl) override;  // menu_gousei_ctrl
+  void enter(GameLib& gl) override;  // menu_gousei_init
+  void frame(GameLib& gl) override;  // menu_gousei_ctrl
   void draw(GameLib& gl) override;  // menu_gousei_draw
   // The back key: out of the list views, the result and the confirmation,
   // and from the main view out of the screen.
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   // Frames a crafting effect may run without reporting its end.
   static constexpr int kEffectFrames = 90;

@@ -35,7 +35,7 @@ using screen_text::Pen;
 
 // ---------------------------------------------------------------- opening
 
-void CustomScreen::init(GameLib& gl) {
+void CustomScreen::enter(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.sftKeyChg = 3;
   gl.show_chr_sel = 1;
@@ -90,7 +90,7 @@ void CustomScreen::choose_base(GameLib& gl) {
 
 // ------------------------------------------------------------------ input
 
-void CustomScreen::ctrl(GameLib& gl) {
+void CustomScreen::frame(GameLib& gl) {
   if (gl.lock_ani_time > 0) --gl.lock_ani_time;
   if (gl.selEqu == 0) top_ctrl(gl);
   else if (gl.selEqu == 1) base_ctrl(gl);
@@ -369,7 +369,7 @@ void CustomScreen::dialog_ctrl(GameLib& gl) {
 
 // ----------------------------------------------------------------- return
 
-void CustomScreen::ret(GameLib& gl) {
+void CustomScreen::leave(GameLib& gl) {
   if (gl.selSys == kAskDelete) {
     gl.selSys = kWhichSlot;
   } else if (gl.selSys == kResult) {

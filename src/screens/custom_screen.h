@@ -17,10 +17,10 @@ struct GameLib;
 class CustomScreen : public MenuScreen {
  public:
   explicit CustomScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   // ---- lists
   static constexpr int kEquipped = 150;  // list entry 150 + c: the weapon c wears

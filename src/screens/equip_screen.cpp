@@ -79,7 +79,7 @@ void EquipScreen::preview_worn(GameLib& gl, int ch) {
 
 // ---------------------------------------------------------------- opening
 
-void EquipScreen::init(GameLib& gl) {
+void EquipScreen::enter(GameLib& gl) {
   Render& r = g.render;
   menu_soubi_no = -1;
   const plat::ui::NodeId root = view_.open(g.japan ? "ui/EquipCanvas" : "ui/e_EquipCanvas");
@@ -128,7 +128,7 @@ void EquipScreen::init(GameLib& gl) {
 
 // ---------------------------------------------------------------- control
 
-void EquipScreen::ctrl(GameLib& gl) {
+void EquipScreen::frame(GameLib& gl) {
   if (!canvas_) {
     gl.menu_ret_req_flg = 1;
     gl.menu_ret_snd_cancel_flg = 1;
@@ -436,7 +436,7 @@ void EquipScreen::soubi_param_draw(GameLib& gl, int chr, int chkItem) {
 
 // ------------------------------------------------------------------ return
 
-void EquipScreen::ret(GameLib& gl) {
+void EquipScreen::leave(GameLib& gl) {
   Render& r = g.render;
   if (canvas_ && !canvas_->endFlag) {
     canvas_->ClickBackButton();

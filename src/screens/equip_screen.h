@@ -28,10 +28,10 @@ class EquipScreen : public MenuScreen {
  public:
   explicit EquipScreen(gameSystem& g);
   ~EquipScreen() override;
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   static constexpr int kFigures = 8;
   using Figures = std::array<int, kFigures>;

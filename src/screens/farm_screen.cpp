@@ -45,7 +45,7 @@ int FarmScreen::seed_yield(int seed, int roll) {
 
 // ---------------------------------------------------------------- opening
 
-void FarmScreen::init(GameLib& gl) {
+void FarmScreen::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
   gl.selCurPos = 0;
@@ -67,7 +67,7 @@ void FarmScreen::init(GameLib& gl) {
 
 // ------------------------------------------------------------------ input
 
-void FarmScreen::ctrl(GameLib& gl) {
+void FarmScreen::frame(GameLib& gl) {
   if (gl.dialogFlg != 0) return;
   if (gl.mnuFlg & kBoxBit) {
     box_ctrl(gl);
@@ -89,7 +89,7 @@ void FarmScreen::ctrl(GameLib& gl) {
     return;
   }
   if (gl.joyTrg & kBack) {
-    ret(gl);
+    leave(gl);
     return;
   }
   if (gl.genCnt == 0) pot_row_ctrl(gl);
@@ -342,7 +342,7 @@ void FarmScreen::dialog2(GameLib& gl, const std::string& text, const char* sub_j
   g.menu.dialog(gl, text);
 }
 
-void FarmScreen::ret(GameLib& gl) {
+void FarmScreen::leave(GameLib& gl) {
   if (gl.mnuFlg & kBoxBit) {
     close_box(gl);
   } else if (gl.genCnt > 0) {

@@ -16,10 +16,10 @@ class FarmScreen : public MenuScreen {
  public:
   explicit FarmScreen(gameSystem& g) : g(g) {}
 
-  void init(GameLib& gl) override;  // menu_farm_init's set-up
-  void ctrl(GameLib& gl) override;  // menu_farm_ctrl
+  void enter(GameLib& gl) override;  // menu_farm_init's set-up
+  void frame(GameLib& gl) override;  // menu_farm_ctrl
   void draw(GameLib& gl) override;  // menu_farm_draw
-  void ret(GameLib& gl) override;   // menu_farm_ret: box, then seed list, then the screen
+  void leave(GameLib& gl) override;   // menu_farm_ret: box, then seed list, then the screen
 
   static constexpr int kPotPrice = 100;
   static constexpr int kAgentItem = 533;

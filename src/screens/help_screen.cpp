@@ -43,7 +43,7 @@ int HelpScreen::flick_speed(int c) {
   return 0;
 }
 
-void HelpScreen::init(GameLib& gl) {
+void HelpScreen::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = gl.title_jump != 0 ? 31 : 0;
   gl.help_idx = gl.help_sub_idx = gl.help_idx_sta = 0;
@@ -185,7 +185,7 @@ void HelpScreen::title_leave(GameLib& gl) {
   g.gsys.res_unload_req_flg = 1;
 }
 
-void HelpScreen::ctrl(GameLib& gl) {
+void HelpScreen::frame(GameLib& gl) {
   const bool input = gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.selGrp != 0 || gl.title_jump != 0);
   if (gl.title_jump != 0 && gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.joyTrg & kBack) != 0) {
     g.device.snd_req_sub(kSndDecide, 1);
@@ -206,7 +206,7 @@ void HelpScreen::ctrl(GameLib& gl) {
   else page_ctrl(gl);
 }
 
-void HelpScreen::ret(GameLib& gl) {
+void HelpScreen::leave(GameLib& gl) {
   if (gl.sys_menu_pha == kPage) {
     close_page(gl);
     return;

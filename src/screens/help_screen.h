@@ -16,11 +16,11 @@ struct GameLib;
 class HelpScreen : public MenuScreen {
  public:
   explicit HelpScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
   // Back on the menu stack: from a page to the grid, from the grid to the menu.
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   static constexpr int kGrid = 0, kPage = 1;
   static constexpr int kSheetSlot = 40;

@@ -76,7 +76,7 @@ void ItemsScreen::release_marked(GameLib& gl) {
 
 void ItemsScreen::tab_cursor(GameLib& gl) { g.menu.sel_ctrl_sub_init(gl, 1, gl.selGrp, kTabs, 1, 0); }
 
-void ItemsScreen::init(GameLib& gl) {
+void ItemsScreen::enter(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.sftKeyChg = 3;
   gl.have_item_list_max = 0;
@@ -114,7 +114,7 @@ bool ItemsScreen::any_mark(const GameLib& gl) const {
   return false;
 }
 
-void ItemsScreen::ctrl(GameLib& gl) {
+void ItemsScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   if (gl.mnuFlg & kQuestionBit) {
     question(gl);
@@ -356,7 +356,7 @@ void ItemsScreen::question(GameLib& gl) {
   if (gl.itemIdx < 0) gl.itemIdx = 0;
 }
 
-void ItemsScreen::ret(GameLib& gl) {
+void ItemsScreen::leave(GameLib& gl) {
   if (gl.mnuFlg & kQuestionBit) {
     gl.mnuFlg &= ~kQuestionBit;
     gl.use_item_num = -1;

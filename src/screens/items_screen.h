@@ -17,10 +17,10 @@ struct GameLib;
 class ItemsScreen : public MenuScreen {
  public:
   explicit ItemsScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;  // menu_item_init's set-up
-  void ctrl(GameLib& gl) override;  // menu_item_ctrl
+  void enter(GameLib& gl) override;  // menu_item_init's set-up
+  void frame(GameLib& gl) override;  // menu_item_ctrl
   void draw(GameLib& gl) override;  // menu_item_draw
-  void ret(GameLib& gl) override;   // menu_item_ret: the question, else the screen
+  void leave(GameLib& gl) override;   // menu_item_ret: the question, else the screen
 
   static constexpr int kTabs = 6, kWeaponsTab = 1, kMonstersTab = 5;
   // Entries per page: 6 on the weapons tab, 8 elsewhere.

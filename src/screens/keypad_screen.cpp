@@ -33,7 +33,7 @@ int KeypadScreen::icade_move_key_on() const {
   return held[0] || held[1] || held[2] || held[3] ? 1 : 0;
 }
 
-void KeypadScreen::init(GameLib& gl) {
+void KeypadScreen::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
   gl.selOption = 0;
@@ -52,7 +52,7 @@ void KeypadScreen::choose(GameLib& gl, int choice) {
   d.icade_key_csr_set(gl.selOption);
 }
 
-void KeypadScreen::ctrl(GameLib& gl) {
+void KeypadScreen::frame(GameLib& gl) {
   Device& d = g.device;
   Render& r = g.render;
   SHARED_DATA& sd = g.shared_data;

@@ -15,11 +15,11 @@ struct GameLib;
 class KeypadScreen : public MenuScreen {
  public:
   explicit KeypadScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
+  void enter(GameLib& gl) override;
   // One frame of control and drawing.
-  void ctrl(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override { (void)gl; }  // the control step draws
-  void ret(GameLib& gl) override { (void)gl; }   // Back is read by the control step
+  void leave(GameLib& gl) override { (void)gl; }   // Back is read by the control step
 
   // The rows: an ON/OFF row (2 choices) and two button rows (1 each).
   static constexpr std::array<int8_t, 3> kCounts{2, 1, 1};

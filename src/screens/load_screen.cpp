@@ -26,13 +26,13 @@ std::string fill(std::string s, const std::string& n) {
 
 }  // namespace
 
-void LoadScreen::init(GameLib& gl) {
+void LoadScreen::enter(GameLib& gl) {
   open_common(gl, pha::kLoad);
   gl.loadAsk = 0;
   open_list(gl, 1, kLoadList);
 }
 
-void LoadScreen::ctrl(GameLib& gl) {
+void LoadScreen::frame(GameLib& gl) {
   Device& d = g.device;
   if (gl.sys_menu_pha == kLoadList) {
     if (gl.title_menu_end_flg != 0) {
@@ -111,7 +111,7 @@ void LoadScreen::title_end(GameLib& gl) {
   gl.title_menu_end_flg = 0;
 }
 
-void LoadScreen::ret(GameLib& gl) {
+void LoadScreen::leave(GameLib& gl) {
   if (gl.sys_menu_pha == kLoadAsk) {
     gl.sys_menu_pha = kLoadList;
     return;

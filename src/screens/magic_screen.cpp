@@ -49,7 +49,7 @@ int MagicScreen::lowest_left(const GameLib& gl) const {
 
 // ---------------------------------------------------------------- opening
 
-void MagicScreen::init(GameLib& gl) {
+void MagicScreen::enter(GameLib& gl) {
   gl.selPos = 0;
   gl.selSys = kTabRow;
   gl.itemIdx = gl.itemIdxSta = 0;
@@ -70,7 +70,7 @@ void MagicScreen::init(GameLib& gl) {
 
 void MagicScreen::hand_back(GameLib& gl, int focus) {
   gl.skill_equ_flg = 2;
-  ret(gl);
+  leave(gl);
   gl.selOptSta = static_cast<int8_t>(focus);
   const int c = chr(gl);
   if (c >= 0) g.menu.skill_soubi_chk(gl, c);
@@ -129,7 +129,7 @@ void MagicScreen::cast(GameLib& gl) {
   gl.sub_cock_draw_cancel_flg = 1;
 }
 
-void MagicScreen::ctrl(GameLib& gl) {
+void MagicScreen::frame(GameLib& gl) {
   if (gl.dialogFlg != 0) return;
   Menu& m = g.menu;
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
@@ -223,7 +223,7 @@ void MagicScreen::ctrl(GameLib& gl) {
 
 // ----------------------------------------------------------------- return
 
-void MagicScreen::ret(GameLib& gl) {
+void MagicScreen::leave(GameLib& gl) {
   const int was = gl.skill_equ_flg;
   gl.selSys = 0;
   gl.sftKeyChg2 = 0;
@@ -231,7 +231,7 @@ void MagicScreen::ret(GameLib& gl) {
   gl.skill_equ_flg = 0;
   g.menu.kill_menu();
   // Back on this tab leaves the skill equipment screen as well.
-  if (was == 1) g.screens.skill_soubi.ret(gl);
+  if (was == 1) g.screens.skill_soubi.leave(gl);
 }
 
 // ---------------------------------------------------------------- drawing

@@ -14,10 +14,10 @@ struct GameLib;
 class MagicScreen : public MenuScreen {
  public:
   explicit MagicScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;  // menu_skill_init
-  void ctrl(GameLib& gl) override;  // menu_skill_ctrl, in the field
+  void enter(GameLib& gl) override;  // menu_skill_init
+  void frame(GameLib& gl) override;  // menu_skill_ctrl, in the field
   void draw(GameLib& gl) override;  // menu_skill_draw
-  void ret(GameLib& gl) override;   // menu_skill_ret
+  void leave(GameLib& gl) override;   // menu_skill_ret
 
   static constexpr int kPage = 8;
   // Where the focus is (selSys).

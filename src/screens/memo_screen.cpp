@@ -54,7 +54,7 @@ void replace_all(std::string& s, std::string_view key, std::string_view value) {
 
 // ---------------------------------------------------------------- opening
 
-void MemoScreen::init(GameLib& gl) {
+void MemoScreen::enter(GameLib& gl) {
   Menu& m = g.menu;
   gl.selSys = kStory;
   gl.sftKeyChg = 3;
@@ -96,7 +96,7 @@ bool MemoScreen::search_offered(const GameLib& gl) const {
 
 // ------------------------------------------------------------------ input
 
-void MemoScreen::ctrl(GameLib& gl) {
+void MemoScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   const int64_t trg = gl.joyTrg;
   const int before = gl.selOpt;
@@ -195,7 +195,7 @@ void MemoScreen::quest_ctrl(GameLib& gl) {
   }
 }
 
-void MemoScreen::ret(GameLib& gl) {
+void MemoScreen::leave(GameLib& gl) {
   Menu& m = g.menu;
   m.main_menu_cursor(gl);
   gl.sub_cock_draw_cancel_flg = 0;

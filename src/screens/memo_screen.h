@@ -22,10 +22,10 @@ class MemoScreen : public MenuScreen {
   static constexpr int kStory = 0, kGuild = 1;
   static constexpr int kMaxRewards = 10;
 
-  void init(GameLib& gl) override;  // menu_memo_init's set-up
-  void ctrl(GameLib& gl) override;  // menu_memo_ctrl
+  void enter(GameLib& gl) override;  // menu_memo_init's set-up
+  void frame(GameLib& gl) override;  // menu_memo_ctrl
   void draw(GameLib& gl) override;  // menu_memo_draw
-  void ret(GameLib& gl) override;   // menu_memo_ret
+  void leave(GameLib& gl) override;   // menu_memo_ret
 
   // (Re)builds the open tab's entries and its first page (menu_quest_init).
   void quest_init(GameLib& gl);

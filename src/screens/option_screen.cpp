@@ -101,7 +101,7 @@ bool OptionScreen::locked(const GameLib& gl, int row) const {
   return gl.title_jump != 0 && option_at(gl, row) == kOptDifficulty;
 }
 
-void OptionScreen::init(GameLib& gl) {
+void OptionScreen::enter(GameLib& gl) {
   Menu& m = g.menu;
   gl.selMax = 19;
   gl.selXlen = 1;
@@ -314,7 +314,7 @@ void OptionScreen::title_leave(GameLib& gl) {
   gl.title_menu_end_flg = 0;
 }
 
-void OptionScreen::ctrl(GameLib& gl) {
+void OptionScreen::frame(GameLib& gl) {
   Device& d = g.device;
   Menu& m = g.menu;
   // The licence buttons take their input first; while the notice is open
@@ -392,7 +392,7 @@ void OptionScreen::ctrl(GameLib& gl) {
   if (gl.menu_act_time == 0 && gl.title_menu_end_flg != 0) title_leave(gl);
 }
 
-void OptionScreen::ret(GameLib& gl) {
+void OptionScreen::leave(GameLib& gl) {
   Device& d = g.device;
   Menu& m = g.menu;
   if (gl.selItm != 0) {

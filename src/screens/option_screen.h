@@ -19,12 +19,12 @@ struct GameLib;
 class OptionScreen : public MenuScreen {
  public:
   explicit OptionScreen(gameSystem& g) : licence(g), g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
   // Back on the menu stack: closes the music player, else stores the
   // settings and returns to the system screen.
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   // Option numbers of the rows that act on their own.
   static constexpr int kOptBgm = 0, kOptSe = 1, kOptKeyMode = 4, kOptKeyPlace = 5, kOptVibration = 8,

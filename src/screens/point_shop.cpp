@@ -34,7 +34,7 @@ int32_t PointShop::points(GameLib& gl) { return g.core.sint_get(gl, gl.kakin_hen
 
 // ---- the stacked screen ----------------------------------------------------------------------
 
-void PointShop::init(GameLib& gl) {
+void PointShop::enter(GameLib& gl) {
   gl.selOptSta = gl.selSys;
   gl.selGrp = gl.selSys = 0;
   gl.itemIdx = gl.itemIdxSta = 0;
@@ -54,14 +54,14 @@ void PointShop::init(GameLib& gl) {
   gl.sub_cock_draw_cancel_flg = 1;
 }
 
-void PointShop::ctrl(GameLib& gl) { chk_ctrl(gl); }
+void PointShop::frame(GameLib& gl) { chk_ctrl(gl); }
 
 void PointShop::draw(GameLib& gl) {
   gl.cptDrw |= kReqPointShop;
   if (gl.scut_kakin_flg != 0 && gl.selSys == 0) gl.sftKeyChg = kLabelsPage;
 }
 
-void PointShop::ret(GameLib& gl) {
+void PointShop::leave(GameLib& gl) {
   chk_ctrl(gl);  // the shop's own step back
   gl.menu_ret_snd_cancel_flg = 1;
   if (gl.kakin_shop_flg != kCloseRequest) return;

@@ -23,10 +23,10 @@ class PointShop : public MenuScreen {
  public:
   explicit PointShop(gameSystem& g) : pot(g), g(g) {}
   // The stacked screen of the main menu.
-  void init(GameLib& gl) override;  // opens the top list
-  void ctrl(GameLib& gl) override;  // one frame: chk_ctrl
+  void enter(GameLib& gl) override;  // opens the top list
+  void frame(GameLib& gl) override;  // one frame: chk_ctrl
   void draw(GameLib& gl) override;  // requests the compositor's part
-  void ret(GameLib& gl) override;   // back: the shop's own step back; closes on request 99
+  void leave(GameLib& gl) override;   // back: the shop's own step back; closes on request 99
 
   // One frame of the open page, for every way in.
   void chk_ctrl(GameLib& gl);

@@ -58,7 +58,7 @@ int QuestBoardScreen::row_of(const GameLib& gl, int e) const {
 
 bool QuestBoardScreen::taken_on(const GameLib& gl, int e) const { return g.party.quest_hen_idx_get(gl, e) >= 0; }
 
-void QuestBoardScreen::init(GameLib& gl) {
+void QuestBoardScreen::enter(GameLib& gl) {
   gl.selUse = gl.selAsk = gl.genCnt = gl.selOpt = gl.selOptSta = gl.itemIdx = gl.itemIdxSta = 0;
   gl.genFlg = 0;
   gl.sftKeyChg = 3;
@@ -87,7 +87,7 @@ void QuestBoardScreen::close(GameLib& gl) {
   closed_ = true;
 }
 
-void QuestBoardScreen::ret(GameLib& gl) {
+void QuestBoardScreen::leave(GameLib& gl) {
   g.device.snd_req_sub(kSndDecide, 1);
   switch (gl.selUse) {
     case kTakeOnAsk: gl.selUse = kDetails; break;
@@ -169,12 +169,12 @@ void QuestBoardScreen::confirm(GameLib& gl, int answer) {
   gl.selUse = kResult;
 }
 
-void QuestBoardScreen::ctrl(GameLib& gl) {
+void QuestBoardScreen::frame(GameLib& gl) {
   gl.cptDrw |= 0x1000;
   if (gl.dialogFlg != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
   if (trg & kSoft1) {
-    ret(gl);
+    leave(gl);
     return;
   }
   const bool free_hands = (held & (kDirs | kSelect)) == 0;

@@ -13,11 +13,11 @@ struct GameLib;
 class QuestBoardScreen : public MenuScreen {
  public:
   explicit QuestBoardScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
   // Back: one sub-state up, or closing the board from the list.
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   // Sub-states of selUse.
   static constexpr int kList = 0, kDetails = 1, kGiveUpAsk = 2, kResult = 3, kTakeOnAsk = 4;

@@ -67,7 +67,7 @@ int64_t RecordScreen::row_value(const GameLib& gl, int r) {
   return v;
 }
 
-void RecordScreen::init(GameLib& gl) {
+void RecordScreen::enter(GameLib& gl) {
   gl.menu_title = g.japan ? "レコード" : "Record";
   gl.sub_cock_draw_cancel_flg = 1;
   gl.selGrp = 0;
@@ -84,7 +84,7 @@ void RecordScreen::slide_to(GameLib& gl, int page, int dir) {
   gl.menu_pos_spd_x = dir;
 }
 
-void RecordScreen::ctrl(GameLib& gl) {
+void RecordScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   Device& d = g.device;
   const int last = kPages - 1;
@@ -166,7 +166,7 @@ void RecordScreen::draw(GameLib& gl) {
   m.page_arrows_draw(gl);
 }
 
-void RecordScreen::ret(GameLib& gl) {
+void RecordScreen::leave(GameLib& gl) {
   gl.sub_cock_draw_cancel_flg = 0;
   gl.genCnt = 0;
   gl.menu_title = g.japan ? "SYSTEM" : "System";

@@ -66,10 +66,10 @@ class SlotCarousel : public MenuScreen {
 class SaveScreen : public SlotCarousel {
  public:
   using SlotCarousel::SlotCarousel;
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
   // The clear-data state written by the save after the ending.
   void clear_save_make(GameLib& gl);
 
@@ -84,10 +84,10 @@ class SaveScreen : public SlotCarousel {
 class LoadScreen : public SlotCarousel {
  public:
   using SlotCarousel::SlotCarousel;
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
  private:
   void load_now(GameLib& gl);

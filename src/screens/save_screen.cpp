@@ -36,7 +36,7 @@ std::string fill(std::string s, const std::string& n) {
 
 bool SaveScreen::shop_asked(const GameLib& gl) { return gl.kakin_jump_flg != 0 || gl.review_flg != 0; }
 
-void SaveScreen::init(GameLib& gl) {
+void SaveScreen::enter(GameLib& gl) {
   open_common(gl, pha::kSave);
   if (gl.clr_save_flg != 0) {
     gl.sftKeyChg = 9;
@@ -46,7 +46,7 @@ void SaveScreen::init(GameLib& gl) {
   open_list(gl, 0, kSaveList);
 }
 
-void SaveScreen::ctrl(GameLib& gl) {
+void SaveScreen::frame(GameLib& gl) {
   Device& d = g.device;
   switch (gl.sys_menu_pha) {
     case kSaveList: {
@@ -141,7 +141,7 @@ void SaveScreen::close_result(GameLib& gl) {
   }
   if (shop_asked(gl)) {
     const bool review = gl.review_flg != 0;
-    ret(gl);
+    leave(gl);
     gl.selSys = 0;
     gl.selGrp = 0;
     gl.kakin_jump_flg = 0;
@@ -162,7 +162,7 @@ void SaveScreen::close_result(GameLib& gl) {
     gl.selLoopMode = 0;
   } else if (gl.kakin_gatya_flg != 0) {
     gl.selOpt = 1;  // the pot keeps its slot as saved
-    ret(gl);
+    leave(gl);
     gl.selOpt = 0;
     gl.sftKeyChg2 = 0;
     gl.sftKeyChg = 3;
@@ -171,7 +171,7 @@ void SaveScreen::close_result(GameLib& gl) {
   }
 }
 
-void SaveScreen::ret(GameLib& gl) {
+void SaveScreen::leave(GameLib& gl) {
   if (gl.kakin_shop_flg == 2 || gl.kakin_shop_flg == 3 || gl.kakin_gatya_flg != 0) gl.cptDrw |= kShopBelow;
   if (gl.sys_menu_pha == kSaveAsk) {
     gl.sys_menu_pha = kSaveList;

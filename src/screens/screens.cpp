@@ -9,46 +9,46 @@
 Screens::Screens(gameSystem& game)
     : title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), point_shop(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game) {}
 
-void Menu::menu_gousei_init(GameLib& gl) { g.screens.gousei.init(gl); }
-void Menu::menu_gousei_ctrl(GameLib& gl) { g.screens.gousei.ctrl(gl); }
+void Menu::menu_gousei_init(GameLib& gl) { g.screens.gousei.enter(gl); }
+void Menu::menu_gousei_ctrl(GameLib& gl) { g.screens.gousei.frame(gl); }
 void Menu::menu_farm_init(GameLib& gl) { open_screen(gl, g.screens.farm); }
-void Menu::menu_farm_ctrl(GameLib& gl) { g.screens.farm.ctrl(gl); }
+void Menu::menu_farm_ctrl(GameLib& gl) { g.screens.farm.frame(gl); }
 void Menu::menu_farm_draw(GameLib& gl) { g.screens.farm.draw(gl); }
-void Menu::menu_farm_ret(GameLib& gl) { g.screens.farm.ret(gl); }
-void Menu::menu_mission_init(GameLib& gl) { g.screens.quest_board.init(gl); }
-void Menu::menu_mission_ctrl(GameLib& gl) { g.screens.quest_board.ctrl(gl); }
+void Menu::menu_farm_ret(GameLib& gl) { g.screens.farm.leave(gl); }
+void Menu::menu_mission_init(GameLib& gl) { g.screens.quest_board.enter(gl); }
+void Menu::menu_mission_ctrl(GameLib& gl) { g.screens.quest_board.frame(gl); }
 void Menu::menu_mission_draw(GameLib& gl) { g.screens.quest_board.draw(gl); }
 void Menu::menu_rireki_init(GameLib& gl) { open_screen(gl, g.screens.rireki); }
 void Menu::menu_skill_init(GameLib& gl) { open_screen(gl, g.screens.magic); }
 void Menu::menu_stat_skill_init(GameLib& gl) { open_screen(gl, g.screens.stat_skill); }
 void Menu::menu_stat_skill_draw(GameLib& gl) { g.screens.stat_skill.draw(gl); }
 void Menu::menu_trap_draw(GameLib& gl) { g.screens.trap.draw(gl); }
-void Menu::menu_item_ctrl(GameLib& gl) { g.screens.items.ctrl(gl); }
+void Menu::menu_item_ctrl(GameLib& gl) { g.screens.items.frame(gl); }
 void Menu::menu_item_draw(GameLib& gl) { g.screens.items.draw(gl); }
-void Menu::menu_item_ret(GameLib& gl) { g.screens.items.ret(gl); }
-void Menu::menu_load_ctrl(GameLib& gl) { g.screens.load.ctrl(gl); }
+void Menu::menu_item_ret(GameLib& gl) { g.screens.items.leave(gl); }
+void Menu::menu_load_ctrl(GameLib& gl) { g.screens.load.frame(gl); }
 void Menu::menu_load_draw(GameLib& gl) { g.screens.load.draw(gl); }
-void Menu::menu_load_ret(GameLib& gl) { g.screens.load.ret(gl); }
-void Menu::menu_save_ctrl(GameLib& gl) { g.screens.save.ctrl(gl); }
+void Menu::menu_load_ret(GameLib& gl) { g.screens.load.leave(gl); }
+void Menu::menu_save_ctrl(GameLib& gl) { g.screens.save.frame(gl); }
 void Menu::menu_save_draw(GameLib& gl) { g.screens.save.draw(gl); }
-void Menu::menu_save_ret(GameLib& gl) { g.screens.save.ret(gl); }
+void Menu::menu_save_ret(GameLib& gl) { g.screens.save.leave(gl); }
 void Menu::clear_save_make(GameLib& gl) { g.screens.save.clear_save_make(gl); }
-void Menu::menu_help_ctrl(GameLib& gl) { g.screens.help.ctrl(gl); }
+void Menu::menu_help_ctrl(GameLib& gl) { g.screens.help.frame(gl); }
 void Menu::menu_help_draw(GameLib& gl) { g.screens.help.draw(gl); }
-void Menu::menu_help_ret(GameLib& gl) { g.screens.help.ret(gl); }
-void Menu::menu_option_ctrl(GameLib& gl) { g.screens.option.ctrl(gl); }
+void Menu::menu_help_ret(GameLib& gl) { g.screens.help.leave(gl); }
+void Menu::menu_option_ctrl(GameLib& gl) { g.screens.option.frame(gl); }
 void Menu::menu_option_draw(GameLib& gl) { g.screens.option.draw(gl); }
-void Menu::menu_option_ret(GameLib& gl) { g.screens.option.ret(gl); }
-void Menu::menu_setting_ctrl(GameLib& gl) { g.screens.setting.ctrl(gl); }
+void Menu::menu_option_ret(GameLib& gl) { g.screens.option.leave(gl); }
+void Menu::menu_setting_ctrl(GameLib& gl) { g.screens.setting.frame(gl); }
 void Menu::menu_setting_draw(GameLib& gl) { g.screens.setting.draw(gl); }
-void Menu::menu_setting_ret(GameLib& gl) { g.screens.setting.ret(gl); }
+void Menu::menu_setting_ret(GameLib& gl) { g.screens.setting.leave(gl); }
 void Menu::kakin_chk_ctrl(GameLib& gl) { g.screens.point_shop.chk_ctrl(gl); }
 void Menu::kakin_menu_save_init(GameLib& gl, int mode) { g.screens.point_shop.save_init(gl, mode); }
 void Menu::name_input_init(GameLib& gl, int member) { g.screens.name_input.init(gl, member); }
 void Menu::name_input_ctrl(GameLib& gl, int mode) { g.screens.name_input.ctrl(gl, mode); }
 void Menu::kakin_menu_draw(GameLib& gl, int mode) { g.screens.point_shop.page_draw(gl, mode); }
-void Menu::icade_config_init(GameLib& gl) { g.screens.keypad.init(gl); }
-void Menu::icade_config_ctrl(GameLib& gl) { g.screens.keypad.ctrl(gl); }
+void Menu::icade_config_init(GameLib& gl) { g.screens.keypad.enter(gl); }
+void Menu::icade_config_ctrl(GameLib& gl) { g.screens.keypad.frame(gl); }
 int Menu::icade_move_key_on() const { return g.screens.keypad.icade_move_key_on(); }
 void Menu::menu_zukan_map_init(GameLib& gl) { open_screen(gl, g.screens.zukan_map); }
 
@@ -74,25 +74,25 @@ void Menu::menu_senryaku_init(GameLib& gl) { open_screen(gl, g.screens.senryaku)
 void Menu::menu_kakin_init(GameLib& gl) { open_screen(gl, g.screens.point_shop); }
 
 void Menu::menu_help_init(GameLib& gl) {
-  if (gl.title_jump != 0) g.screens.help.init(gl);
+  if (gl.title_jump != 0) g.screens.help.enter(gl);
   else open_screen(gl, g.screens.help);
 }
 void Menu::menu_option_init(GameLib& gl) {
-  if (gl.title_jump != 0) g.screens.option.init(gl);
+  if (gl.title_jump != 0) g.screens.option.enter(gl);
   else open_screen(gl, g.screens.option);
 }
 void Menu::menu_setting_init(GameLib& gl) {
-  if (gl.title_jump != 0) g.screens.setting.init(gl);
+  if (gl.title_jump != 0) g.screens.setting.enter(gl);
   else open_screen(gl, g.screens.setting);
 }
 void Menu::menu_sys_init(GameLib& gl) { open_screen(gl, g.screens.sys); }
 // Over the title the screens run as phases; elsewhere they are stacked.
 void Menu::menu_load_init(GameLib& gl) {
-  if (gl.title_jump == 1) g.screens.load.init(gl);
+  if (gl.title_jump == 1) g.screens.load.enter(gl);
   else open_screen(gl, g.screens.load);
 }
 void Menu::menu_save_init(GameLib& gl) {
-  if (gl.title_jump == 1) g.screens.save.init(gl);
+  if (gl.title_jump == 1) g.screens.save.enter(gl);
   else open_screen(gl, g.screens.save);
 }
 

@@ -37,7 +37,7 @@ void SettingScreen::clamp(int& x, int& y, int w, int h) {
   else if (y + 340 + h > 610) y = 270 - h;
 }
 
-void SettingScreen::init(GameLib& gl) {
+void SettingScreen::enter(GameLib& gl) {
   const KeyOfs& o = g.shared_data.key_disp_ofs[0];
   gl.selEqu = o.ofsX;
   gl.genCnt = o.ofsY;
@@ -62,7 +62,7 @@ void SettingScreen::press(GameLib& gl) {
         gl.genFlg = 0;
         gl.sub_menu_flg = 0;
       } else {
-        ret(gl);
+        leave(gl);
       }
       break;
     case kRedo:  // the default place, on the square's bottom edge for the large pad
@@ -89,7 +89,7 @@ void SettingScreen::title_back(GameLib& gl) {
   gl.sub_menu_flg = 0;
 }
 
-void SettingScreen::ctrl(GameLib& gl) {
+void SettingScreen::frame(GameLib& gl) {
   Device& d = g.device;
   if (gl.title_menu_end_flg != 0) {
     // The options were told to end meanwhile: they take over.
@@ -166,7 +166,7 @@ void SettingScreen::ctrl(GameLib& gl) {
   }
 }
 
-void SettingScreen::ret(GameLib& gl) {
+void SettingScreen::leave(GameLib& gl) {
   if (gl.selItm != 0) {
     gl.selItm = 0;
     gl.selUse = 0;

@@ -13,12 +13,12 @@ struct GameLib;
 class SettingScreen : public MenuScreen {
  public:
   explicit SettingScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
   // Back on the menu stack: ends key moving, else stores a confirmed place
   // and returns to the options.
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   static constexpr int kConfirm = 0, kRedo = 1, kOpacity = 2;
   // The pad's drawn size: 256, or 307 while the large pad is in use.

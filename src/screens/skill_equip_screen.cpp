@@ -65,7 +65,7 @@ void SkillEquipScreen::release_model(GameLib& gl, int c) {
 
 // ---------------------------------------------------------------- opening
 
-void SkillEquipScreen::init(GameLib& gl) {
+void SkillEquipScreen::enter(GameLib& gl) {
   Render& r = g.render;
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
@@ -206,7 +206,7 @@ void SkillEquipScreen::list_ctrl(GameLib& gl) {
   if (n > 0) g.menu.item_csr_ctrl(gl, kListRows, n, 1);
 }
 
-void SkillEquipScreen::ctrl(GameLib& gl) {
+void SkillEquipScreen::frame(GameLib& gl) {
   if (gl.skill_equ_flg == 1) return;  // the magic page is on top
   if (gl.skill_equ_flg == 2) gl.skill_equ_flg = 0;
   if (gl.mnuFlg & kDialogBits) {
@@ -322,7 +322,7 @@ void SkillEquipScreen::ctrl(GameLib& gl) {
 
 // ----------------------------------------------------------------- return
 
-void SkillEquipScreen::ret(GameLib& gl) {
+void SkillEquipScreen::leave(GameLib& gl) {
   if (gl.mnuFlg & kDialogBits) {
     gl.mnuFlg &= ~kDialogBits;
     gl.selAsk = gl.selOdr = 0;

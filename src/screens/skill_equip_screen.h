@@ -14,10 +14,10 @@ struct GameLib;
 class SkillEquipScreen : public MenuScreen {
  public:
   explicit SkillEquipScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   static constexpr int kFirstPlace = 3, kLastPlace = 8;
   static constexpr int kModelDelay = 5;

@@ -74,7 +74,7 @@ int32_t StatusScreen::hp_colour(int64_t hp, int64_t hp_max) { return hp < hp_max
 
 // ---------------------------------------------------------------- opening
 
-void StatusScreen::init(GameLib& gl) {
+void StatusScreen::enter(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.sftKeyChg = 3;
   gl.show_chr_sel = 1;
@@ -102,7 +102,7 @@ void StatusScreen::member_changed(GameLib& gl) {
 
 // ------------------------------------------------------------------ input
 
-void StatusScreen::ctrl(GameLib& gl) {
+void StatusScreen::frame(GameLib& gl) {
   if (gl.scr_hensu[hensu::kSwitchLock] == 1) return;
   Menu& m = g.menu;
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
@@ -319,7 +319,7 @@ void StatusScreen::draw_page(GameLib& gl, int page, int x0) {
 
 // ----------------------------------------------------------------- return
 
-void StatusScreen::ret(GameLib& gl) {
+void StatusScreen::leave(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.selOpt = 0;
   gl.show_chr_sel = 0;
@@ -346,7 +346,7 @@ void StatusSkillTab::rebuild(GameLib& gl) {
   gl.selLoopMode = 0;
 }
 
-void StatusSkillTab::init(GameLib& gl) {
+void StatusSkillTab::enter(GameLib& gl) {
   gl.selEqu = gl.selGrp;
   gl.have_item_list_max = 0;
   gl.selUse = 0;
@@ -360,7 +360,7 @@ void StatusSkillTab::init(GameLib& gl) {
   if (gl.have_item_list_max > 0) gl.selPos = 1;
 }
 
-void StatusSkillTab::ctrl(GameLib& gl) {
+void StatusSkillTab::frame(GameLib& gl) {
   Menu& m = g.menu;
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
   const int n = gl.have_item_list_max;
@@ -486,7 +486,7 @@ void StatusSkillTab::draw(GameLib& gl) {
   }
 }
 
-void StatusSkillTab::ret(GameLib& gl) {
+void StatusSkillTab::leave(GameLib& gl) {
   gl.selPos = 0;
   gl.selGrp = gl.selEqu;
   gl.menu_title = lang(g.japan, "ステータス", "Statuses");

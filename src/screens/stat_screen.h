@@ -16,10 +16,10 @@ struct GameLib;
 class StatusScreen : public MenuScreen {
  public:
   explicit StatusScreen(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
 
   // The colour of current HP: red under a fifth of the maximum.
   static int32_t hp_colour(int64_t hp, int64_t hp_max);
@@ -46,10 +46,10 @@ class StatusScreen : public MenuScreen {
 class StatusSkillTab : public MenuScreen {
  public:
   explicit StatusSkillTab(gameSystem& g) : g(g) {}
-  void init(GameLib& gl) override;
-  void ctrl(GameLib& gl) override;
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
-  void ret(GameLib& gl) override;
+  void leave(GameLib& gl) override;
   static constexpr int kPage = 8;
   // The first entry of the last page of a list of n entries.
   static int last_page_start(int n) { return n <= 0 ? 0 : 8 * ((n % 8 == 0) ? n / 8 - 1 : n / 8); }

@@ -63,7 +63,7 @@ int StrategyScreen::row_of(const GameLib& gl, int chr) const {
 
 // ---------------------------------------------------------------- the screen
 
-void StrategyScreen::init(GameLib& gl) {
+void StrategyScreen::enter(GameLib& gl) {
   gl.selGrp = 0;
   gl.sftKeyChg = 3;
   gl.selOpt = 0;
@@ -86,7 +86,7 @@ void StrategyScreen::switch_tab(GameLib& gl, int t) {
   else tactics_init(gl);
 }
 
-void StrategyScreen::ctrl(GameLib& gl) {
+void StrategyScreen::frame(GameLib& gl) {
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
   if ((cnt & kHeldBlocksTaps) == 0 && (trg & (key_bit(kTabKey) | key_bit(kTabKey + 1))) != 0) {
     const int t = (trg & key_bit(kTabKey)) != 0 ? 0 : 1;
@@ -152,7 +152,7 @@ void StrategyScreen::draw(GameLib& gl) {
   (void)m;
 }
 
-void StrategyScreen::ret(GameLib& gl) {
+void StrategyScreen::leave(GameLib& gl) {
   if (gl.efe_draw_flg != 0) {  // a cancel during a transition is swallowed without a sound
     gl.menu_ret_snd_cancel_flg = 1;
     return;
@@ -177,7 +177,7 @@ void StrategyScreen::ret(GameLib& gl) {
   gl.menu_title = lang(g.japan, "MENU", "Menu");
 }
 
-void StrategyScreen::leave(GameLib& gl) {
+void StrategyScreen::close(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.sub_cock_draw_cancel_flg = 0;
   gl.selMnu = kMainMenuEntry;
@@ -319,7 +319,7 @@ void StrategyScreen::narabi_ret(GameLib& gl) {
   gl.selSys = 0;
   gl.genCnt = 0;
   gl.menu_title = lang(g.japan, "MENU", "Menu");
-  leave(gl);
+  close(gl);
 }
 
 // ---------------------------------------------------------------- the tactics tab
@@ -463,5 +463,5 @@ void StrategyScreen::tactics_ret(GameLib& gl) {
     member_rows_cursor(gl, gl.selSys);
     return;
   }
-  leave(gl);
+  close(gl);
 }

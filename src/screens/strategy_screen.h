@@ -12,10 +12,10 @@ class StrategyScreen : public MenuScreen {
  public:
   explicit StrategyScreen(gameSystem& g) : g(g) {}
 
-  void init(GameLib& gl) override;  // menu_senryaku_init
-  void ctrl(GameLib& gl) override;  // menu_senryaku_ctrl
+  void enter(GameLib& gl) override;  // menu_senryaku_init
+  void frame(GameLib& gl) override;  // menu_senryaku_ctrl
   void draw(GameLib& gl) override;  // menu_senryaku_draw
-  void ret(GameLib& gl) override;   // menu_senryaku_ret
+  void leave(GameLib& gl) override;   // menu_senryaku_ret
 
   // ---- the formation tab
   void narabi_init(GameLib& gl);
@@ -37,7 +37,7 @@ class StrategyScreen : public MenuScreen {
 
   void switch_tab(GameLib& gl, int t);
   void member_rows_cursor(GameLib& gl, int sel);
-  void leave(GameLib& gl);
+  void close(GameLib& gl);
   int member(const GameLib& gl, int pos) const;
   int row_of(const GameLib& gl, int chr) const;
 };

@@ -45,7 +45,7 @@ bool SystemMenu::asking(const GameLib& gl) { return gl.genCnt != 0; }
 
 bool SystemMenu::fading(const GameLib& gl) { return gl.efe_draw_flg == kFadeKind; }
 
-void SystemMenu::init(GameLib& gl) {
+void SystemMenu::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.selSys = gl.selGrp = gl.selOpt = 0;
   gl.genCnt = 0;
@@ -64,7 +64,7 @@ void SystemMenu::slots_check(GameLib& gl) {
     if (gl.sav_tmp_dat[static_cast<size_t>(s)][0] != 0) gl.ttlDsp = 1;
 }
 
-void SystemMenu::ctrl(GameLib& gl) {
+void SystemMenu::frame(GameLib& gl) {
   Render& r = g.render;
   // Back from a screen above: a save made there enables Load at once.
   if (sub_open_) {
@@ -203,7 +203,7 @@ void SystemMenu::draw(GameLib& gl) {
   m.sel_window_draw_sub(gl, 8, 205, lines, ans, {}, 2, gl.selAsk, fading(gl) ? -1 : kKey0, 0, 1, 0);
 }
 
-void SystemMenu::ret(GameLib& gl) {
+void SystemMenu::leave(GameLib& gl) {
   if ((gl.efe_draw_flg & ~kEnded) == kFadeKind) {
     gl.menu_ret_snd_cancel_flg = 1;
     return;

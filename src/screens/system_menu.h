@@ -19,10 +19,10 @@ class SystemMenu : public MenuScreen {
   static constexpr int kIcons = 5;
   static constexpr int kSave = 0, kLoad = 1, kRecord = 2, kOption = 3, kTitle = 4;
 
-  void init(GameLib& gl) override;  // menu_sys_init's set-up
-  void ctrl(GameLib& gl) override;  // menu_sys_ctrl
+  void enter(GameLib& gl) override;  // menu_sys_init's set-up
+  void frame(GameLib& gl) override;  // menu_sys_ctrl
   void draw(GameLib& gl) override;  // menu_sys_draw
-  void ret(GameLib& gl) override;   // menu_sys_ret: the fade, the question, then the screen
+  void leave(GameLib& gl) override;   // menu_sys_ret: the fade, the question, then the screen
 
   // Icon i cannot be chosen now (Save in a battle retry, Load with no saved game).
   static bool icon_locked(const GameLib& gl, int i);
@@ -54,10 +54,10 @@ class RecordScreen : public MenuScreen {
   // The value row r shows (row 9 capped at 99,999,999).
   static int64_t row_value(const GameLib& gl, int r);
 
-  void init(GameLib& gl) override;  // menu_rireki_init
-  void ctrl(GameLib& gl) override;  // menu_rireki_ctrl
+  void enter(GameLib& gl) override;  // menu_rireki_init
+  void frame(GameLib& gl) override;  // menu_rireki_ctrl
   void draw(GameLib& gl) override;  // menu_rireki_draw
-  void ret(GameLib& gl) override;   // menu_rireki_ret
+  void leave(GameLib& gl) override;   // menu_rireki_ret
 
  private:
   static constexpr int kFirstPageRows = 11;

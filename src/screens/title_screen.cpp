@@ -149,7 +149,7 @@ void TitleScreen::setup(GameLib& gl) {
   gl.gamPha = pha::kTitleMenuSetup;  // on into the title menu set-up
 }
 
-void TitleScreen::init(GameLib& gl) {
+void TitleScreen::enter(GameLib& gl) {
   Device& d = g.device;
   d.game_q_save_flg = 1;
   gl.game_q_save_data = -1;
@@ -270,7 +270,7 @@ void TitleScreen::draw_social_icon(GameLib& gl, bool selected) {
   r.SprReqSubRGB(tex, x, y, 0, 0, w, h, 0, 0, 1.0f, 1.0f, 0, 0, 0, alpha, 0xFFFF00);
 }
 
-void TitleScreen::ctrl(GameLib& gl) {
+void TitleScreen::frame(GameLib& gl) {
   Device& d = g.device;
   Core& c = g.core;
   if (gl.logo_cnt == -1) {
@@ -341,7 +341,7 @@ void TitleScreen::ctrl(GameLib& gl) {
   }
 }
 
-void TitleScreen::frame(GameLib& gl) {
+void TitleScreen::menu_pass(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   if (gl.game_q_save_data == -1) gl.game_q_save_data = d.quick_save_chk() != 0 ? 1 : 0;
@@ -352,7 +352,7 @@ void TitleScreen::frame(GameLib& gl) {
   d.bgm_req(0);
   restore_cursor(gl);
   draw(gl);
-  ctrl(gl);
+  frame(gl);
   if (gl.fade_cnt > 0) {
     cover_black(r, gl.fade_cnt);
     --gl.fade_cnt;

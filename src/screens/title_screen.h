@@ -26,19 +26,19 @@ class TitleScreen : public MenuScreen {
   // over the title return to, the menu's starting cursor (Continue with a
   // continue save, else Load Game with a saved slot, else New Game) and its
   // rows. The game flow's own reset is the phase's.
-  void init(GameLib& gl) override;
+  void enter(GameLib& gl) override;
   // The first tap that reveals the buttons, the input lock after the
   // contact form, the news pop-up, and a decided row or button.
-  void ctrl(GameLib& gl) override;
+  void frame(GameLib& gl) override;
   // The title picture in its colour, then the buttons (or, while the title
   // is still revealing, the full-screen tap).
   void draw(GameLib& gl) override;
   // The title is the bottom screen: Back on it is the end dialog's, which
   // the frame head runs, so there is nothing to return to.
-  void ret(GameLib& gl) override { (void)gl; }
+  void leave(GameLib& gl) override { (void)gl; }
   // One pass of the title menu (phase 7): the music, the cursor memory,
-  // draw and ctrl, the fade from black and the background of a sliding menu.
-  void frame(GameLib& gl);
+  // draw and frame, the fade from black and the background of a sliding menu.
+  void menu_pass(GameLib& gl);
   // One pass of the new game's difficulty choice (phase 57) over the title
   // picture; true once the choice was made on an earlier pass, when the
   // phase starts the game.

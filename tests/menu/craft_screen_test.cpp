@@ -25,14 +25,14 @@ class CraftScreenTest : public CraftTest {
     // 28 (group 3, water) and 4 (group 9, wind): key 101 makes item 13 with 28 as the main material.
     element(28, 2), element(4, 4);
     home(0, 28), home(1, 4);
-    screen().init(gl());
+    screen().enter(gl());
   }
   CraftScreen& screen() { return t.g().screens.gousei; }
   // One frame with the given released keys and held (repeated) keys.
   void frame(int64_t trg, int64_t held = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = held;
-    screen().ctrl(gl());
+    screen().frame(gl());
     screen().draw(gl());
     gl().joyTrg = gl().joyCnt = 0;
   }
@@ -196,7 +196,7 @@ TEST_F(CraftScreenTest, TheMaterialUnderTheCursorIsPreviewedAfterFiveFrames) {
 
 TEST_F(CraftScreenTest, ThreeCapsulesWithTheStoryFlag) {
   gl().scr_flg[flg::kThreeCapsules] = 1;
-  screen().init(gl());
+  screen().enter(gl());
   EXPECT_EQ(gl().genCnt, 3);
   frame(0, 0x80);  // left from capsule 0 wraps to the last
   EXPECT_EQ(gl().selOpt, 2);

@@ -49,7 +49,7 @@ TEST_F(MenuStackTest, TheTopScreenGetsTheCallsAndPopsBackToTheOneBelow) {
   EXPECT_EQ(log, (std::vector<std::string>{"warp.ctrl", "warp.draw", "warp.ret"}))
       << "only the top screen runs; the return handler popped itself while running";
   EXPECT_EQ(mf().delegate_idx, 1);
-  for (const auto& slot : mf().menu_func_tbl[1]) EXPECT_FALSE(slot) << "a popped level is empty";
+  EXPECT_EQ(mf().screen_at(1), nullptr) << "a popped level is empty";
 
   log.clear();
   mf().menu_exec(gl(), 1);
@@ -123,7 +123,7 @@ TEST_F(MenuStackTest, InitEmptiesTheStackAndTheReturnFlags) {
   gl().menu_ret_snd_cancel_flg = gl().menu_ret_cancel_flg = gl().menu_ret_req_flg = 1;
   mf().menu_init();
   EXPECT_EQ(mf().delegate_idx, 0);
-  EXPECT_FALSE(mf().menu_func_tbl[0][0]);
+  EXPECT_EQ(mf().screen_at(0), nullptr);
   EXPECT_EQ(gl().menu_ret_snd_cancel_flg + gl().menu_ret_cancel_flg + gl().menu_ret_req_flg, 0);
 }
 
@@ -131,17 +131,25 @@ TEST_F(MenuStackTest, InitEmptiesTheStackAndTheReturnFlags) {
 
 namespace {
 
-// A screen type that records its four handlers.
+// A screen type that records its calls.
 struct LoggingScreen : MenuScreen {
   std::vector<std::string>& log;
-  MenuFrame& frame;
-  explicit LoggingScreen(std::vector<std::string>& l, MenuFrame& f) : log(l), frame(f) {}
-  void init(GameLib&) override { log.push_back("init"); }
-  void ctrl(GameLib&) override { log.push_back("ctrl"); }
+  MenuFrame& stack;
+  explicit LoggingScreen(std::vector<std::string>& l, MenuFrame& f) : log(l), stack(f) {}
+  void enter(GameLib&) override { log.push_back("enter"); }
+  void frame(GameLib&) override { log.push_back("frame"); }
   void draw(GameLib&) override { log.push_back("draw"); }
-  void ret(GameLib&) override {
-    log.push_back("ret");
-    frame.kill_menu();
+  void leave(GameLib&) override {
+    log.push_back("leave");
+    stack.kill_menu();
+  }
+  void suspend(GameLib& gl) override {
+    log.push_back("suspend");
+    MenuScreen::suspend(gl);
+  }
+  void resume(GameLib& gl) override {
+    log.push_back("resume");
+    MenuScreen::resume(gl);
   }
 };
 
@@ -150,10 +158,10 @@ TEST_F(MenuStackTest, AScreenTypeOpensOnTheStackWithItsFourHandlers) {
   ASSERT_TRUE(mf().open_screen(gl(), s));
   EXPECT_EQ(mf().delegate_idx, 1);
   for (int idx : {MenuFrame::kMenuCtrl, MenuFrame::kMenuDraw, MenuFrame::kMenuRet}) mf().menu_exec(gl(), idx);
-  EXPECT_EQ(log, (std::vector<std::string>{"init", "ctrl", "draw", "ret"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"enter", "frame", "draw", "leave"}));
   EXPECT_EQ(mf().delegate_idx, 0) << "its return handler closed it";
 
-  // On a full stack the screen is not opened and its init does not run.
+  // On a full stack the screen is not opened and it does not enter.
   for (int i = 0; i < MenuFrame::kMenuLevels; ++i) ASSERT_TRUE(push("s" + std::to_string(i)));
   log.clear();
   EXPECT_FALSE(mf().open_screen(gl(), s));

@@ -32,7 +32,7 @@ class SkillSlotsTest : public PartyTest {
   void frame(int64_t trg, int64_t held = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = held;
-    sc().skill_soubi.ctrl(gl());
+    sc().skill_soubi.frame(gl());
     sc().skill_soubi.draw(gl());
     gl().joyTrg = gl().joyCnt = 0;
   }
