@@ -170,3 +170,83 @@ TEST_F(MenuStackTest, AScreenTypeOpensOnTheStackWithItsFourHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words a list screen moves: set to a mark of its own.
+void mark(GameLib& gl, int v) {
+  gl.selNum = v, gl.selMax = v + 1, gl.selVec = 2, gl.selXlen = v + 2, gl.selLoopMode = 1;
+  gl.itemIdx = v + 3, gl.itemIdxSta = v + 4;
+  gl.have_item_list_max = static_cast<int16_t>(v + 5);
+  gl.have_item_list.fill(static_cast<int16_t>(v));
+}
+
+TEST_F(MenuStackTest, AScreenOpenedOverAnotherSuspendsItAndItResumesAsItWas) {
+  LoggingScreen a(log, mf()), b(log, mf());
+  ASSERT_TRUE(mf().open_screen(gl(), a));
+  mark(gl(), 3);
+  ScreenCursor before;
+  before.copy_out(gl());
+
+  ASSERT_TRUE(mf().open_screen(gl(), b));
+  EXPECT_TRUE(a.suspended());
+  EXPECT_FALSE(b.suspended());
+  EXPECT_EQ(a.kept(), before);
+  mark(gl(), 40);  // the screen above moves the cursor and refills the rows
+  mf().menu_exec(gl(), MenuFrame::kMenuRet);
+  EXPECT_EQ(gl().itemIdx, 43) << "nothing comes back before the screen below has a call";
+  mf().menu_exec(gl(), MenuFrame::kMenuDraw);
+  ScreenCursor after;
+  after.copy_out(gl());
+  EXPECT_EQ(after, before);
+  EXPECT_FALSE(a.suspended());
+  EXPECT_EQ(log, (std::vector<std::string>{"enter", "suspend", "enter", "leave", "resume", "draw"}));
+}
+
+TEST_F(MenuStackTest, AStackEmptiedAtOnceResumesNothing) {
+  struct Case {
+    const char* what;
+    void (*empty)(MenuFrame&, GameLib&);
+  };
+  const Case cases[] = {
+      {"popped level by level with no call between (a game loaded)",
+       [](MenuFrame& m, GameLib&) {
+         while (m.delegate_idx > 0) m.kill_menu();
+       }},
+      {"back to the title", [](MenuFrame& m, GameLib& l) { m.menu_work_init(l); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    LoggingScreen a(log, mf()), b(log, mf());
+    ASSERT_TRUE(mf().open_screen(gl(), a));
+    mark(gl(), 3);
+    ASSERT_TRUE(mf().open_screen(gl(), b));
+    mark(gl(), 40);
+    c.empty(mf(), gl());
+    EXPECT_EQ(gl().itemIdx, 43);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "suspend", "enter"}));
+    // Opened again, the screen enters anew and keeps nothing of before.
+    ASSERT_TRUE(mf().open_screen(gl(), a));
+    EXPECT_FALSE(a.suspended());
+    mf().kill_menu();
+  }
+}
+
+TEST_F(MenuStackTest, AScreenOpenedOverOneThatHasNotResumedYetLeavesItsKeptCopy) {
+  LoggingScreen a(log, mf()), b(log, mf()), c(log, mf());
+  ASSERT_TRUE(mf().open_screen(gl(), a));
+  mark(gl(), 3);
+  ASSERT_TRUE(mf().open_screen(gl(), b));
+  mark(gl(), 40);
+  mf().kill_menu();
+  ASSERT_TRUE(mf().open_screen(gl(), c));  // in the same call, another one over it
+  EXPECT_EQ(gl().itemIdx, 43) << "the next screen starts from the words as they are, as before";
+  EXPECT_EQ(a.kept().itemIdx, 6) << "a's kept copy is not overwritten by the words the closed screen left";
+  mf().menu_exec(gl(), MenuFrame::kMenuRet);
+  mf().menu_exec(gl(), MenuFrame::kMenuDraw);
+  EXPECT_EQ(gl().itemIdx, 6);
+  EXPECT_EQ(gl().have_item_list_max, 8);
+}
+
+}  // namespace
