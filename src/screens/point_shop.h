@@ -7,7 +7,7 @@
 // play; nothing here is bought with money.
 //
 // Ways in: the main menu's entry 11 and the field's point-shop button
-// (the screen on the menu stack: init, ctrl, draw and ret below), message
+// (the screen on the menu stack: enter, frame, draw and leave below), message
 // game 8 (the top list) and message game 10 (the Creation Pot's free event
 // draw), which call chk_ctrl every frame, and the title's Review row
 // (phases 80 and 81, the review page). Everything lives in the shared
