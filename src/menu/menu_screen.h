@@ -8,11 +8,11 @@
 // enters and becomes the top, and the menu frame calls its frame, draw and
 // leave. When it closes (MenuFrame::kill_menu) the one below is on top
 // again and resumes before its next call; a stack emptied at once (a game
-// loaded, the title) resumes nothing. A
-// screen that runs as a phase of the frame, such as the title, is called
-// by its phase in game/, which runs its frame and draw itself. A screen
-// type lives in the lowest floor that can hold its work: the world map
-// overview in field/, beside the places it shows.
+// loaded, the title) resumes nothing. A screen that runs as a phase of the
+// frame, such as the title, is called by its phase in game/, which runs its
+// frame and draw itself. A screen type lives in the lowest floor that can
+// hold its work: the world map overview in field/, beside the places it
+// shows.
 #include <array>
 #include <cstdint>
 
