@@ -238,8 +238,20 @@ void BattleQueue::btl_que_chr_pos_ini_init(GameLib& gl) { gl.btl_que_chr_pos_ini
 void BattleQueue::btl_que_chr_pos_ini_chk(GameLib& gl) {
   for (int p = 0; p < kBattleSlots; ++p) {
     const int s = at(gl.btl_que_chr_pos_ini, p);
-    if (s != -1) g.script.btl_que_chr_pos_set(gl, s, p);
+    if (s != -1) btl_que_chr_pos_set(gl, s, p);
   }
+}
+
+void BattleQueue::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
+  if (slot < 0 || slot >= 12 || pos < 0 || pos >= 12) return;
+  if (gl.btl_chr_hp[static_cast<size_t>(slot)] < 0) return;
+  if (que_tbl_pos_get(gl, slot) >= 12) return;  // it stands in no place of the queue
+  btl_que_chr_del(gl, slot);
+  const int last = std::clamp(gl.btl_chr_max - gl.btl_chr_death - 1, 0, 11);
+  for (int k = last; k > pos; --k)
+    gl.btl_act_que_tbl[static_cast<size_t>(k)] = gl.btl_act_que_tbl[static_cast<size_t>(k - 1)];
+  gl.btl_act_que_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(slot);
+  if (gl.btl_tut_flg != 0) gl.btl_act_que_time_cnt.fill(0);
 }
 
 int BattleQueue::keep_act_tbl_idx_get(GameLib& gl, int slot) {

@@ -106,7 +106,7 @@ void Field::route_point_requests(GameLib& gl, int slot, int point) {
     g.render.efe_set(gl, k, u(1), a, b, u(4));
   }
   const auto& snd = gl.move_snd_para[s][p];
-  if (snd[0] != kNoSound) g.hooks.field_events->scr_snd_req(gl, snd[0], snd[1]);
+  if (snd[0] != kNoSound) g.device.scr_snd_req(gl, snd[0], snd[1]);
   const auto& fs = gl.move_fset_para[s][p][0];
   if (fs[0] != -1) g.hooks.field_events->scr_flg_set(gl, fs[0], fs[1]);
   const auto& hs = gl.move_hset_para[s][p][0];

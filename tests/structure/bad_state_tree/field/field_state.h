@@ -8,6 +8,7 @@ struct FieldLib {
   int8_t steps;
   int flags;  // a bit set
   int shifts = 0;
+  int32_t banner_x = 0, banner_y = -1;  // two names on one line
   // A function in a state header declares no field.
   int cells_used() const;
 };

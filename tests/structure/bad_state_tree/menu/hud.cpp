@@ -6,6 +6,7 @@ void hud(GameLib& gl) {
   gl.mode--;
   gl.flags |= 0x4;
   gl.shifts <<= 1;
+  gl.banner_y = 2;
   // Reads and its own state are allowed.
   if (gl.walk_cnt == 1 && gl.mode != 2 && gl.cells[0] <= 3) gl.mnuFlg = gl.mode;
   gl.sysTim += 1;
