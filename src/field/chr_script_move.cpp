@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int32_t kTurnsAnyway = 0x8;  // gchr_flg2: a scripted move turns it though it keeps facing
 constexpr int kChrMax = 200;
 constexpr int kSlots = 16;
 constexpr int kRoutePoints = 20;  // points a route slot holds
@@ -148,7 +149,7 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   gl.gchr_spd[n] = gl.move_spd[s][p];
   gl.gchr_ang[n] = gl.move_ang[s][p];
 
-  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & 8) != 0) {
+  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & kTurnsAnyway) != 0) {
     int d = gl.move_muki[s][p];
     bool face = true;
     if (d == kFaceTarget) {
@@ -299,7 +300,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
   }
   gl.gchr_spd[n] = gl.move_spd[s][p];
 
-  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & 8) != 0) {
+  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & kTurnsAnyway) != 0) {
     const int d = gl.move_muki[s][p];
     bool face = true;
     int8_t facing = static_cast<int8_t>(d);

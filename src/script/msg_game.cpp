@@ -357,7 +357,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
   // Running.
   if (is_battle(kind)) {
     g.render.disp_efe_ctrl(gl);
-    if (gl.efe_draw_flg & 0x80) {
+    if (gl.efe_draw_flg & Transitions::kEnded) {
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
       gl.gamPha = pha::kBattleEntry;
     }
