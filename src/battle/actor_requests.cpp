@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/other_flags.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -431,7 +432,7 @@ void BattleRequests::btl_cam_alpha_tra_reset(GameLib& gl, int mode) {
     }
   }
   const int actor = gl.btl_act_que_tbl[0];
-  if ((gl.other_flg & 0x10) == 0 && gl.atk_rot_req_flg && actor >= 0 && actor < gl.btl_ply_max && actor < 6) {
+  if ((gl.other_flg & othf::kActorFell) == 0 && gl.atk_rot_req_flg && actor >= 0 && actor < gl.btl_ply_max && actor < 6) {
     const auto& d = at(gl.btl_chr_pos_dat, actor);
     btl_chr_rotate_req_set(gl, actor, d[3], d[4], d[5], 5, 0);
     gl.atk_rot_req_flg = false;

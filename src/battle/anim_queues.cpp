@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -221,7 +222,7 @@ void BattleAnimation::btl_chr_wait_motion_reset(GameLib& gl, int idx) {
 
 void BattleAnimation::btl_skl_motion_reset(GameLib& gl) {
   const int idx = gl.btl_act_que_tbl[0];
-  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6 || (gl.other_flg & 0x10) != 0) return;
+  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6 || (gl.other_flg & othf::kActorFell) != 0) return;
   const int s = gl.skillIdxSta;
   const auto& motion = BattleDataTables::skl_hatudou_motion_type;
   const bool typed = s >= 0 && s < static_cast<int>(motion.size()) && motion[static_cast<size_t>(s)] != 0;

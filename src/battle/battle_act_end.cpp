@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -57,7 +58,7 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
     auto pick = [&](int v) {
       h = v;
       s = 1;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x20);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kPursuit);
     };
     if (w == 0) {
       if (s == 0) pick(t);
@@ -71,9 +72,9 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
       if (gl.tuigeki_tag_keep_idx >= 0 && gl.tuigeki_tag_keep_idx < static_cast<int>(gl.tuigeki_tag_keep.size()))
         at(gl.tuigeki_tag_keep, gl.tuigeki_tag_keep_idx++) = static_cast<int16_t>(t);
       gl.atk_tuigeki_flg = true;
-    } else if (s != 2 && (gl.other_flg & 0x8) == 0 && (at(gl.btl_chr_stat, t) & 0x10D00) == 0x10000) {
+    } else if (s != 2 && (gl.other_flg & othf::kCounter) == 0 && (at(gl.btl_chr_stat, t) & 0x10D00) == 0x10000) {
       gl.Attack_Target = static_cast<int16_t>(t);
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x20);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kPursuit);
       s = 2;
       h = t;
     }
@@ -115,7 +116,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           const int m = t - gl.btl_ply_max;
           if (t >= gl.btl_ply_max && ((m >= 0 && m < kMonsterSlots && at(gl.btl_emy_no, m) == kSpecialBattle) || special))
             at(gl.btl_chr_hp, t) = at(gl.btl_chr_hp_max, t);  // damage never sticks to it
-          if (a < 0 && (gl.other_flg & 0x40) == 0) {
+          if (a < 0 && (gl.other_flg & othf::kTurnDamage) == 0) {
             if ((at(gl.btl_chr_stat, t) & (0x800 | 0x2000)) != 0) {
               if ((at(gl.btl_chr_flg, t) & 0x40000) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x800, 1);
@@ -172,7 +173,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
   }
   if (mode != 1 && gl.btl_pha == bpha::kActionEnd) {
     const int x = gl.btl_act_que_tbl[0];
-    if ((gl.other_flg & 0x10) == 0 && slot_ok(x)) {
+    if ((gl.other_flg & othf::kActorFell) == 0 && slot_ok(x)) {
       at(gl.btl_chr_flg, x) &= ~0x4;
       at(gl.btl_chr_flg2, x) &= ~0x200;
     }
@@ -180,7 +181,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
       at(gl.btl_chr_flg, i) &= ~(0x2 | 0x10000000);
       at(gl.btl_chr_flg2, i) &= ~0x80000;
     }
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     nor_atk_flg_reset(gl);
     if (!combo) gl.dam_req_idx_max = 0;
   }
@@ -194,12 +195,12 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   const bool stance = (at(gl.btl_chr_flg, h) & 0x800) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
                       (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & 0x100000) != 0 ||
                       (at(gl.btl_chr_flg3, h) & 0x10000000) != 0;
-  if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & 0x10) == 0 && stance && (gl.other_flg & 0x8) == 0 &&
+  if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & othf::kActorFell) == 0 && stance && (gl.other_flg & othf::kCounter) == 0 &&
       at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (0x100 | 0x400 | 0x800)) == 0) {
     gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
     gl.btl_total_dam2 = 0;
     gl.btl_pha = bpha::kAction;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x8);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kCounter);
     gl.btl_com_dat = bcom::kAttack;
     gl.keep_Target = gl.btl_act_chr_idx = gl.Attack_Target;
     gl.moji_time = 6;
@@ -262,7 +263,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     gl.btl_counter_use_idx = static_cast<int16_t>(h);
     return;
   }
-  if (!down(gl, h) || (gl.other_flg & (0x10 | 0x20)) != 0) return;
+  if (!down(gl, h) || (gl.other_flg & (othf::kActorFell | othf::kPursuit)) != 0) return;
   const int r = g.core.srnd(gl) % 100;  // drawn in every case
   const int chance = slot_ok(x) && soubi_kouka_chk(gl, x, 72) != 0 ? 100 : 0;
   if (r >= chance || b.living_chr_get(gl, 1) <= 0) return;
@@ -285,7 +286,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   gl.atk_tuigeki_flg = false;
   gl.atk_btl_wait = 0;
   gl.damage_wait = 0;
-  gl.other_flg = static_cast<int16_t>((gl.other_flg & ~0x8) | 0x20);
+  gl.other_flg = static_cast<int16_t>((gl.other_flg & ~othf::kCounter) | othf::kPursuit);
   int t = gl.keep_Target != -1 ? gl.keep_Target : h;
   gl.keep_Target = -1;
   gl.Attack_Target = static_cast<int16_t>(t);
@@ -329,7 +330,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   if (floating && party) b.btl_fuyuu_pos_reset(gl, i);
   if (i == gl.btl_act_que_tbl[0]) {
     gl.bcombo_ply_flg = 0;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
   }
   if ((f2 & 0x100) != 0 || (f1 & 0x800000) != 0) {
     const int v = (f2 & 0x1000000) != 0 ? 102 : 255;

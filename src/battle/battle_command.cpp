@@ -6,6 +6,7 @@
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -56,7 +57,7 @@ void BattleCommand::refuse(GameLib& gl, std::string_view ja, std::string_view en
 void BattleCommand::btl_command_body(GameLib& gl) {
   Battle& b = g.battle;
   gl.btl_com_dat = bcom::kTurnStart;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   if (gl.command_ini_wait_time > 0) {
     --gl.command_ini_wait_time;
     return;

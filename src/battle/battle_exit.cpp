@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -227,7 +228,7 @@ void Battle::q_select(GameLib& gl) {
       gl.joyTrg &= ~(kDecide | kTapAnswers);
     }
   }
-  if ((gl.efe_draw_flg & 0x80) != 0) {
+  if ((gl.efe_draw_flg & Transitions::kEnded) != 0) {
     const int row = gl.q_active2 - 1;
     if (row == 0) {
       if (btl_revive_affordable(gl)) {
@@ -309,7 +310,7 @@ void Battle::pha_btl_game_over(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   const bool ja = g.japan;
-  g.shared_data.sys_window_flg = 16;
+  g.shared_data.sys_window_flg = winf::kFieldKeys;
   ++gl.genCnt;
   if (gl.genCnt >= 6 && gl.q_active == 0) {
     gl.selAsk = 0;

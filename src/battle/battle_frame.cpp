@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/phases.h"
@@ -53,7 +55,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
   Battle& b = g.battle;
   Render& r = g.render;
   Core& core = g.core;
-  gl.cptDrw |= 0x2;
+  gl.cptDrw |= cpt::kBattlePanel;
   if ((gl.btl_moji_flg & 0xC) == 0 || gl.btl_retry_flg) {
     // The generator moves once per running battle frame.
     (void)core.srnd(gl);
@@ -70,7 +72,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
     int ab = 100;
     r.req_flush(1);
     r.g2d_req_init(1.0f);
-    if ((gl.other_flg & 0x200) != 0 && gl.atk_btl_wait == 0) {
+    if ((gl.other_flg & othf::kHitFlash) != 0 && gl.atk_btl_wait == 0) {
       step("flash");
       const float keep[4] = {r.req_col2_r, r.req_col2_g, r.req_col2_b, r.req_col2_a};
       const int32_t keep_now = g.shared_data.now_col;
@@ -78,7 +80,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
       r.fillRect_half(-core.screen_ofx, -core.screen_ofy, core.screen_width, 640 + 2 * core.screen_ofy, 70);
       r.req_col2_r = keep[0], r.req_col2_g = keep[1], r.req_col2_b = keep[2], r.req_col2_a = keep[3];
       g.shared_data.now_col = keep_now;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x200);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kHitFlash);
     } else {
       gl.chr_move_flg = false;
       ab = btl_map_brightness(gl);
@@ -231,7 +233,7 @@ void BattleFrame::btl_char_disp(GameLib& gl) {
     g.shared_data.draw_counter = 0;
   }
   b.btl_aura_disp(gl);
-  if (gl.btlemyTime != 0 && (monster_acts(gl) || (gl.other_flg & 0x8) != 0)) --gl.btlemyTime;
+  if (gl.btlemyTime != 0 && (monster_acts(gl) || (gl.other_flg & othf::kCounter) != 0)) --gl.btlemyTime;
   r.req_flush(1);
   r.g2d_req_init(1.0f);
   b.tag_sel_draw(gl);
@@ -293,7 +295,7 @@ void BattleFrame::attack_walk(GameLib& gl) {
     if (--gl.btl_acm_mov_wait == 0) gl.not_flip_cnt = 2;
     return;
   }
-  const bool counter = (gl.other_flg & 0x8) != 0;
+  const bool counter = (gl.other_flg & othf::kCounter) != 0;
   const int max = std::clamp<int>(gl.tag_set_idx_max, 0, BattleTargets::kTargetList);
   int counted = 0, k = 0;
   for (; k < max; ++k) {
@@ -351,7 +353,7 @@ void BattleFrame::attack_walk(GameLib& gl) {
     }
   }
   if (counted > 0 || !counter) gl.atk_hit_draw_flg = gl.atk_hit_draw_flg2 = false;
-  if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & 0x10) == 0) {
+  if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & othf::kActorFell) == 0) {
     const int a = gl.btl_act_que_tbl[0];
     if (a >= 0 && a < gl.btl_ply_max) {
       const bool weak = (at(gl.btl_chr_stat, a) & 0xbf00) != 0 || at(gl.btl_chr_hp, a) < at(gl.btl_chr_hp_max, a) / 5;
@@ -421,7 +423,7 @@ void BattleFrame::flight_step(GameLib& gl) {
     }
     if (gl.btl_mst_max == gl.takara_num && b.emy_zenmetu_chk(gl) == 0) {
       gl.btl_pha = bpha::kActionEnd;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
       treasure_end = true;
     } else if (whole) {
       gl.btl_pha = bpha::kActionEnd;
@@ -472,7 +474,7 @@ void BattleFrame::ran_critical_flash_req(GameLib& gl, int wait) { gl.ran_critica
 void BattleFrame::ran_critical_flash_chk(GameLib& gl) {
   if (gl.ran_critical_flash_wait == 0) return;
   if (--gl.ran_critical_flash_wait == 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
     g.device.vib_time_set(3);
   }
 }

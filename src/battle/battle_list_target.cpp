@@ -6,6 +6,7 @@
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -37,7 +38,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   gl.btl_auto_chg_flg = false;
   gl.sftKeyChg2 = 0;
-  gl.cptDrw |= 0x4;
+  gl.cptDrw |= cpt::kBattleList;
   if (gl.menu_act_time != 0) return;
   if ((gl.joyTrg & kSoft) != 0 && gl.menu_pos_spd_x == 0) {
     g.device.snd_req_sub(kSndDecide, 1);
@@ -49,7 +50,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
     gl.item_show_mode = 0;
     gl.ply_stat_draw_flg = 1;
     gl.selSys = 0;
-    gl.cptDrw &= ~0x4;
+    gl.cptDrw &= ~cpt::kBattleList;
     gl.not_flip_cnt = 2;
     gl.itemIdx = gl.itemIdxKeep;
     gl.itemIdxSta = gl.itemIdxStaKeep;
@@ -60,7 +61,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
   else g.menu.menu_skill_ctrl(gl);
   if (gl.btl_pha == bpha::kTargetAlly || gl.btl_pha == bpha::kTargetEnemy) {
     gl.not_flip_cnt = 2;
-    gl.cptDrw &= ~0x4;
+    gl.cptDrw &= ~cpt::kBattleList;
     if (gl.btl_pha == bpha::kTargetEnemy) gl.tag_area_draw_wait = 10;
     if (before == bpha::kSkillList && gl.skillIdxSta <= 150 && gl.selBtl == 2)
       g.party.skl_pos_dat_set(gl, a, gl.skillIdxSta, 0);
@@ -270,7 +271,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   const bool ally = gl.btl_pha == bpha::kTargetAlly;
   gl.btl_auto_chg_flg = false;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   // 2. a refusal shows until a key or its time ends it
   if ((gl.btl_moji_flg & 0x2000) != 0) {
     if (gl.joyTrg != 0 || gl.btlaniTime <= 0) {

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -35,7 +36,7 @@ constexpr int kExpAmulet = 527;
 constexpr int kGoldAmulet = 528;
 constexpr int kPointCap = 99'999;
 
-bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & 0x80) != 0; }
+bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & Transitions::kEnded) != 0; }
 
 // How many of an item the party holds (0 for an item without a count).
 int held(const GameLib& gl, int item) {
@@ -164,7 +165,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
 void Battle::btl_result_step(GameLib& gl) {
   Render& r = g.render;
   if (gl.result_phase != 0x100) gl.sftKeyChg = gl.sftKeyChg2 = 0;
-  gl.cptDrw |= 0x800;
+  gl.cptDrw |= cpt::kBattleResult;
   btl_result_view_fallback(gl);
   if ((gl.result_phase & 0x20) != 0) {
     if (gl.btl_get_hunter_exp != 0) {

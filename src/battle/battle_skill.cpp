@@ -9,6 +9,7 @@
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -63,7 +64,7 @@ void BattleSkills::effect_at(GameLib& gl, int efe, int t) {
 
 void BattleSkills::no_effect_end(GameLib& gl, Hit& h) {
   if (no_damage(h.cls, h.range) && h.cls != 9 && h.cls != 11) {
-    if (h.c9 == 56 && h.skill != 187 && h.skill != 207) gl.other_flg |= 0x200;
+    if (h.c9 == 56 && h.skill != 187 && h.skill != 207) gl.other_flg |= othf::kHitFlash;
   } else {
     miss_marker(gl, h.t, h.base);
   }

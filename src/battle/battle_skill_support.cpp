@@ -8,6 +8,7 @@
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -169,8 +170,8 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 47:
       // 45 ends the action only while the held flag is up; 47 always does
       gl.btl_moji_flg &= ~0x3;
-      if (type == 47 || (gl.other_flg & 0x400) != 0) {
-        gl.other_flg &= ~0x400;
+      if (type == 47 || (gl.other_flg & othf::kAppeared) != 0) {
+        gl.other_flg &= ~othf::kAppeared;
         gl.btlaniTime = 0;
         gl.btl_pha = bpha::kActionEnd;
         b.btl_msg_log_clear(gl);

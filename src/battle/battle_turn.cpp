@@ -8,7 +8,9 @@
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
@@ -132,14 +134,14 @@ bool BattleTurn::turn_start_waits(GameLib& gl) {
 
 bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   Battle& b = g.battle;
-  if ((gl.other_flg & 0x1000) != 0) {
+  if ((gl.other_flg & othf::kTurnRecovery) != 0) {
     if (turn_start_waits(gl)) return true;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x1000);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kTurnRecovery);
     b.btl_act_end(gl, 1);
     gl.btl_pha = bpha::kTurnStart;
     return false;
   }
-  if ((gl.other_flg & 0x40) != 0 || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
+  if ((gl.other_flg & othf::kTurnDamage) != 0 || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
   auto E = [&](int code) { return soubi_kouka_chk(gl, actor, code); };
   const bool party = actor < gl.btl_ply_max;
   const int c = chr_of(gl, actor);
@@ -152,7 +154,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   int d = 6;
   bool any = false;
   auto mark = [&](int amount) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x1000);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnRecovery);
     gl.btl_damage_point = amount;
     any = true;
   };
@@ -189,14 +191,14 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
 
 bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   Battle& b = g.battle;
-  if ((gl.other_flg & 0x40) != 0) {
+  if ((gl.other_flg & othf::kTurnDamage) != 0) {
     // Back in the phase after the start-of-turn damage was requested: it shows first.
     if (turn_start_waits(gl)) return true;
     b.btl_act_end(gl, 1);
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kTurnDamage);
     if (at(gl.btl_chr_hp, actor) < 1) {
       gl.btl_pha = bpha::kActionEnd;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
       return true;
     }
     gl.btl_pha = bpha::kTurnStart;
@@ -209,7 +211,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   bool requested = false;
   int d = 0;
   if ((st & 0x200) != 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 1, 0x200, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x200) != 0 &&
         at(gl.btl_chr_hp_write, actor) >= 2) {
       const int64_t pct = gl.btl_esc_flg || party ? 20 : 5;
@@ -221,7 +223,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     }
   }
   if (gl.dcounter_end_flg) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     int dmg = hp_max < 10 ? 1 : hp_max / 10;
     dmg = std::min(dmg, at(gl.btl_chr_hp_write, actor) - 1);
     b.dam_draw_req(gl, actor, -dmg, dkind::kNoKill, 14, 13 + d);
@@ -231,7 +233,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     gl.stat_msg_set = true;
   }
   if ((st & 0x1000) != 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 6, 0x1000, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x1000) != 0 &&
         b.get_btl_chr_sp(gl, actor) != 0) {
       const int64_t en_max = at(gl.btl_chr_sp_max, actor);
@@ -429,7 +431,7 @@ void BattleTurn::able_to_act(GameLib& gl, int actor) {
 void BattleTurn::btl_turn_start_body(GameLib& gl) {
   Battle& b = g.battle;
   gl.btl_com_dat = bcom::kTurnStart;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   const int actor = gl.btl_act_que_tbl[0];
   if (actor < 0 || actor >= kBattleSlots) return;
   if (gl.turn_through_chr == actor) {
@@ -439,7 +441,7 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
   const int32_t flg = at(gl.btl_chr_flg, actor);
   const bool out = (flg & 0x80000) != 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0;
   if (!out) {
-    if ((flg & 0x4) == 0 && (gl.other_flg & (0x1000 | 0x40)) == 0) {
+    if ((flg & 0x4) == 0 && (gl.other_flg & (othf::kTurnRecovery | othf::kTurnDamage)) == 0) {
       const int e94 = soubi_kouka_chk(gl, actor, 94);
       auto knock_out = [&](std::string_view text) {
         b.efe_pos_set(gl, actor, 0);

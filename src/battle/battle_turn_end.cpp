@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -48,7 +49,7 @@ void BattleTurnEnd::btl_after_effect_pha(GameLib& gl) {
   if (!gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] != 0) b.btl_msg_log_clear(gl);
   const int actor = gl.btl_act_que_tbl[0];
   const int s = gl.skillIdxSta;
-  if ((gl.other_flg & 0x10) == 0 && !gl.skill_miss_flg && slot_ok(actor)) {
+  if ((gl.other_flg & othf::kActorFell) == 0 && !gl.skill_miss_flg && slot_ok(actor)) {
     const int type = skill_col(s, BD::SKL_EFFECT1);
     if (type == 165) {
       const int tenth = at(gl.btl_chr_hp_max, actor) / 10;
@@ -134,7 +135,7 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
     }
     return true;
   }
-  const bool countered = (gl.other_flg & 0x10) != 0;
+  const bool countered = (gl.other_flg & othf::kActorFell) != 0;
   const bool pending = slot_ok(actor) && (at(gl.btl_chr_flg, actor) & 0x4) != 0;
   const bool won = gl.btl_mst_max <= gl.takara_num || (training && b.living_chr_get(gl, 1) == 1) || gl.battle_kyousei_end_flg ||
                    (training && gl.btl_all_trun >= 20 && !(pending && !countered));
@@ -190,7 +191,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   gl.btl_pha = bpha::kTime;
   gl.skill_eisyou_flg = false;
   if (!slot_ok(actor)) return;
-  const bool countered = (gl.other_flg & 0x10) != 0;
+  const bool countered = (gl.other_flg & othf::kActorFell) != 0;
   const int s = gl.skillIdxSta;
   const int full = gl.btl_act_stn_time * 50;
   auto& time = at(gl.btl_act_que_time_cnt, actor);
@@ -218,7 +219,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       at(gl.btl_chr_flg2, actor) &= ~0x200;
     }
     gl.two_active_flg = false;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x4);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kSkillWait);
     sort = counted = true;
   } else {
     bool repeat = false;
@@ -268,7 +269,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     gl.taihou_zoku_lv_tbl.fill(0);
     gl.active_copy_chr = -1;
   }
-  if ((gl.other_flg & 0x4) != 0) {
+  if ((gl.other_flg & othf::kSkillWait) != 0) {
     int w = skill_col(s, BD::SKL_RECOVER) - 10;
     if (gl.skill_use_flg) {
       const int el = skill_col(s, BD::SKL_ZOKU);
@@ -276,7 +277,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       else if (el == 0) w -= w / 10;
     }
     if (!countered) time += w * gl.btl_act_stn_time * 50 / 10;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x4);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kSkillWait);
   }
   // Closing.
   gl.atc_end_idx = static_cast<int16_t>(actor);
@@ -313,7 +314,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   gl.brave_arts_use = 0;
   gl.act_chr_flg = 0;
   gl.skill_use_flg = false;
-  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x10);
+  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kActorFell);
   for (int mi = 0; mi < kMonsterSlots; ++mi) {
     const int thk = at(gl.btl_mst_thk, mi);
     if (thk < 0 || thk >= static_cast<int>(BD::btl_mon_thk_tbl.size())) continue;

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -43,7 +44,7 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
   Render& r = g.render;
   Core& core = g.core;
   b.btl_quest_info_chk(gl);
-  if ((gl.cptDrw & 0x800) != 0) return;
+  if ((gl.cptDrw & cpt::kBattleResult) != 0) return;
   const int pha = gl.btl_pha;
   const bool panel_phase = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy || pha == bpha::kRetreat;
   if (!gl.btl_auto_flg) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -79,7 +80,7 @@ int BattleDamage::btl_damage_get(GameLib& gl, int user, int target, int mode) {
     magic = skill_col(s, BD::SKL_EFFECT2) == 118 || com == bcom::kMagic || skill_col(s, BD::SKL_PARAM2) == -9;
     mmode = magic ? 1 : 0;
   }
-  const bool critical = (gl.other_flg & 0x100) != 0 || at(gl.renkei_atk_clr_flg, user) ||
+  const bool critical = (gl.other_flg & othf::kCritical) != 0 || at(gl.renkei_atk_clr_flg, user) ||
                         at(gl.nor_atk_cri_flg, target) || gl.atk_critical_flg;
   const bool pierce = soubi_kouka_chk(gl, user, 112) != 0;
   const int tdef = at(gl.btl_chr_def, target);
@@ -331,15 +332,15 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   }
   if ((at(gl.btl_chr_flg2, T) & 0x08000000) != 0) c += soubi_kouka_chk(gl, A, 86);
   const int miss = soubi_kouka_chk(gl, A, 67) != 0 || (at(gl.btl_chr_flg3, A) & 0x400000) != 0 ? 0 : 2;
-  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
   at(gl.nor_atk_hit_flg, T) = false;
   at(gl.nor_atk_cri_flg, T) = false;
   gl.attack_hit_flg = true;
   if (gl.btl_tut_flg != 0) return;  // a tutorial attack always lands and is never critical
   if (core.srnd(gl) % 100 < miss) gl.attack_hit_flg = false;
-  else if (core.srnd(gl) % 100 < c) gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x100);
+  else if (core.srnd(gl) % 100 < c) gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kCritical);
   if ((at(gl.btl_chr_stat, T) & 0xD00) != 0) gl.attack_hit_flg = true;
-  if (a_party && mode == 0 && (gl.other_flg & 0x8) == 0 && T >= gl.btl_ply_max && gl.attack_hit_flg &&
+  if (a_party && mode == 0 && (gl.other_flg & othf::kCounter) == 0 && T >= gl.btl_ply_max && gl.attack_hit_flg &&
       renkei_set(gl, T) != 0)
     g.battle.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 0);
 }
@@ -379,10 +380,10 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
     if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & 0x010A0004) != 0) continue;
     if (g.core.srnd(gl) % 100 >= 50 && soubi_kouka_chk(gl, i, 108) == 0) continue;
     at(gl.btl_chr_flg2, i) |= 0x80000;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     atk_hit_chk(gl, i, T, 2);
     at(gl.renkei_atk_hit_flg, i) = gl.attack_hit_flg;
-    at(gl.renkei_atk_clr_flg, i) = (gl.other_flg & 0x100) != 0;
+    at(gl.renkei_atk_clr_flg, i) = (gl.other_flg & othf::kCritical) != 0;
     at(gl.renkei_atk_chr_idx, i) = static_cast<int8_t>(T);
     ++count;
     const int chr = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
@@ -413,7 +414,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
     at(gl.btl_chr_flg2, actor) |= 0x80000;
     at(gl.renkei_atk_clr_flg, actor) = (keep_other & 0x100) != 0;
     if (shown) gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, T + 1, 0);
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
   }
   gl.atk_btl_wait = keep_wait;
   return count;

@@ -2,6 +2,7 @@
 #include "battle/phase_machine.h"
 
 #include "battle/battle.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "device/device.h"
 #include "menu/menu.h"
@@ -64,7 +65,7 @@ void BattlePhases::btl_main(GameLib& gl) {
       b.btl_command_pha(gl);
       break;
     case bpha::kAction:
-      gl.cptDrw |= 0x4000;  // the action itself plays in the battle frame
+      gl.cptDrw |= cpt::kCockpit;  // the action itself plays in the battle frame
       break;
     case bpha::kActionEnd:
     case bpha::kAfterEffects:

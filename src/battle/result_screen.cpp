@@ -12,6 +12,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "menu/model_preview.h"
@@ -62,8 +63,8 @@ void BattleResultScreen::btl_draw_result(GameLib& gl) {
   Core& core = g.core;
   SHARED_DATA& sd = g.shared_data;
   // 1. Frame head.
-  if (gl.gamPha == pha::kBattleEndSetup) sd.sys_window_flg &= ~0x20;
-  else sd.sys_window_flg |= 0x20;
+  if (gl.gamPha == pha::kBattleEndSetup) sd.sys_window_flg &= ~winf::kTopWindow;
+  else sd.sys_window_flg |= winf::kTopWindow;
   if (gl.tougijyou_next_flg == 0 && !(gl.btl_pha == bpha::kResult && gl.result_phase == kOverflow))
     g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
   // 2, 3. The top part.

@@ -7,6 +7,7 @@
 #include "battle/battle.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -143,7 +144,7 @@ void BattleCommand::launch_damage(GameLib& gl, int a, int skill) {
       const int t = hit[static_cast<size_t>(i)];
       if (b.target_set_chk(gl, t) == 0) b.btl_target_set(gl, t);
       gl.attack_hit_flg = true;
-      gl.other_flg &= ~0x100;
+      gl.other_flg &= ~othf::kCritical;
       at(gl.renkei_atk_clr_flg, t) = false;
       b.nor_atk_flg_reset(gl);
       if (b.reflect_chk(gl, t)) at(gl.btl_ref_draw_time, t) = 3;
@@ -327,7 +328,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
   if (effect == 45 || (effect == 47 && c7 == 2)) {
     gl.btlaniTime = 60;
     gl.btl_moji_flg &= ~0x2;
-    gl.other_flg |= 0x400;
+    gl.other_flg |= othf::kAppeared;
     gl.startbtlaniTime = 60;
     gl.moji_time = 60;
   }
@@ -399,7 +400,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
   const int effect = skill_col(skill, BD::SKL_EFFECT1);
   if (effect == 117) {
     gl.btl_pha = bpha::kEscape;
-    gl.other_flg |= 0x4;
+    gl.other_flg |= othf::kSkillWait;
     return;
   }
   if (effect == 192 && a >= gl.btl_ply_max) {
@@ -463,5 +464,5 @@ void Battle::btl_skill_launch(GameLib& gl) {
     wait = !(soubi_kouka_chk(gl, a, 61) != 0 || skill > kLastPartySkill ||
              (gl.btl_com_dat == bcom::kMagic && soubi_kouka_chk(gl, a, 62) != 0));
   }
-  if (wait) gl.other_flg |= 0x4;
+  if (wait) gl.other_flg |= othf::kSkillWait;
 }
