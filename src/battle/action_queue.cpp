@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -107,7 +108,7 @@ void BattleQueue::btl_que_tbl_set(GameLib& gl, int mode) {
   auto& q = gl.btl_act_que_tbl;
   gl.moji_time = 6;
   if (mode == 1) {
-    gl.btl_moji_flg |= 0x4;
+    gl.btl_moji_flg |= mojf::kPreemptive;
     q[0] = 0;
     que_tbl_fset(gl, 0, 0, gl.btl_ply_max);
     if (gl.btl_ply_max < kBattleSlots) at(q, gl.btl_ply_max) = gl.btl_ply_max;
@@ -123,7 +124,7 @@ void BattleQueue::btl_que_tbl_set(GameLib& gl, int mode) {
       }
     }
   } else if (mode == 2) {
-    gl.btl_moji_flg |= 0x8;
+    gl.btl_moji_flg |= mojf::kSurprise;
     q[0] = gl.btl_ply_max;
     que_tbl_fset(gl, 0, gl.btl_ply_max, gl.btl_emy_max);
     if (gl.btl_emy_max < kBattleSlots) at(q, gl.btl_emy_max) = 0;

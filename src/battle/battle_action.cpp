@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
@@ -159,7 +160,7 @@ void BattleActions::btl_skill_use_dat_set(GameLib& gl, int list_idx, int tag) {
   gl.k_skl_idx = gl.skillIdxSta = skill;
   gl.btlaniTime = 12;
   gl.moji_time = 11;
-  gl.btl_moji_flg |= 0x800;
+  gl.btl_moji_flg |= mojf::kNamedAction;
   gl.btl_effect = bcom::kPlaySpeech;
   gl.btl_pha = bpha::kAction;
   if (actor < 0 || actor >= kBattleSlots) return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
@@ -48,7 +49,7 @@ void BattleCommand::refuse(GameLib& gl, std::string_view ja, std::string_view en
   b.btl_msg_log_set(gl, g.japan ? ja : en, "", 20);
   gl.btlaniTime = 25;
   gl.moji_time = 25;
-  gl.btl_moji_flg |= 0x2000;
+  gl.btl_moji_flg |= mojf::kAnyKeyEnds;
   gl.joyTrg = 0;
 }
 
@@ -87,7 +88,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
   gl.btl_menu_flg = true;
   at(gl.btl_chr_flg, a) &= 0x2fda6000;
   // 4. a banner that holds the turn; any key ends it
-  if ((gl.btl_moji_flg & 0x1000000) != 0 && gl.btlaniTime > 0) {
+  if ((gl.btl_moji_flg & mojf::kNoEscape) != 0 && gl.btlaniTime > 0) {
     if (gl.joyTrg != 0) {
       gl.btlaniTime = 0;
       gl.joyTrg = 0;
@@ -97,7 +98,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
       --gl.btlaniTime;
     }
     if (gl.btlaniTime > 0) return;
-    gl.btl_moji_flg &= ~0x1000000;
+    gl.btl_moji_flg &= ~mojf::kNoEscape;
   }
   // 5. berserk: a normal attack at random
   if (b.berserker_chk(gl, a) != 0) {
@@ -318,7 +319,7 @@ void BattleCommand::btl_cockpit_ctrl(GameLib& gl, int a) {
   }
   if (cmd == 4 && btl_no_retreat(gl)) {
     gl.btlaniTime = 30;
-    gl.btl_moji_flg |= 0x1000000;
+    gl.btl_moji_flg |= mojf::kNoEscape;
     b.btl_msg_log_set(gl, g.japan ? "今、逃げ出すわけにはいかない" : "Can't back out now!", "", 30);
     gl.btl_com_pha = 0;
     gl.selBtl = gl.selBtlBk = 0;

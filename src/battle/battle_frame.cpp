@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -56,7 +57,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
   Render& r = g.render;
   Core& core = g.core;
   gl.cptDrw |= cpt::kBattlePanel;
-  if ((gl.btl_moji_flg & 0xC) == 0 || gl.btl_retry_flg) {
+  if ((gl.btl_moji_flg & (mojf::kPreemptive | mojf::kSurprise)) == 0 || gl.btl_retry_flg) {
     // The generator moves once per running battle frame.
     (void)core.srnd(gl);
     step("btl_main");
@@ -275,7 +276,7 @@ void BattleFrame::btl_action_steps(GameLib& gl) {
       return;
     default: break;
   }
-  if ((gl.btl_moji_flg & 0x3) != 0) return;  // a banner is up
+  if ((gl.btl_moji_flg & (mojf::kCallFailed | mojf::kAppeared)) != 0) return;  // a banner is up
   bool any = false;
   for (int k = 0; k < max; ++k) {
     const int t = at(gl.btl_tag_set_tbl, k);

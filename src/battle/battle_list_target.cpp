@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
@@ -273,14 +274,14 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   gl.btl_auto_chg_flg = false;
   gl.cptDrw |= cpt::kCockpit;
   // 2. a refusal shows until a key or its time ends it
-  if ((gl.btl_moji_flg & 0x2000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kAnyKeyEnds) != 0) {
     if (gl.joyTrg != 0 || gl.btlaniTime <= 0) {
       gl.btlaniTime = 0;
       gl.joyTrg = 0;
       gl.moji_time = 1;
       b.btl_msg_log_clear(gl);
       gl.not_flip_cnt = 1;
-      gl.btl_moji_flg &= ~0x2000;
+      gl.btl_moji_flg &= ~mojf::kAnyKeyEnds;
     } else {
       --gl.btlaniTime;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/driver_work.h"
@@ -87,7 +88,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
         btl_battle_end_pha(gl);
         return;
       }
-      gl.btl_moji_flg = 0x100;
+      gl.btl_moji_flg = mojf::kResult;
       btl_msg_log_clear(gl);
       if (!quiet) {
         if (gl.btl_short_cut_num > 15)

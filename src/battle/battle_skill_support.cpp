@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
@@ -169,7 +170,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 45:
     case 47:
       // 45 ends the action only while the held flag is up; 47 always does
-      gl.btl_moji_flg &= ~0x3;
+      gl.btl_moji_flg &= ~(mojf::kCallFailed | mojf::kAppeared);
       if (type == 47 || (gl.other_flg & othf::kAppeared) != 0) {
         gl.other_flg &= ~othf::kAppeared;
         gl.btlaniTime = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
 #include "battle/damage_queue.h"
@@ -351,12 +352,12 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     const int k = std::clamp(gl.steal_msg_draw_idx, 0, 15);
     b.btl_msg_log_set(gl, at(gl.steal_msg, k), "", gl.btl_auto_flg ? 30 : 60);
     ++gl.steal_msg_draw_idx;
-    gl.btl_moji_flg |= 0x20000;
+    gl.btl_moji_flg |= mojf::kStealReport;
     return;
   }
-  if ((gl.btl_moji_flg & 0x20000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kStealReport) != 0) {
     if (gl.moji_time != 0) return;
-    gl.btl_moji_flg &= ~0x20000;
+    gl.btl_moji_flg &= ~mojf::kStealReport;
     if (gl.btl_auto_flg) gl.auto_chg_wait = 30;
   }
   for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i)
@@ -366,9 +367,9 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
       gl.btldeathTime = static_cast<int16_t>(gl.btldeathTime - (gl.btl_auto_flg ? 4 : 1));
       return;
     }
-  if ((gl.btl_moji_flg & 0x2000000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kCaptureReport) != 0) {
     if (gl.btl_msg_log_time != 0) return;
-    gl.btl_moji_flg &= ~0x2000000;
+    gl.btl_moji_flg &= ~mojf::kCaptureReport;
   }
   if (gl.btl_emy_hokaku_idx_tbl_idx >= 1) {
     const bool full = std::find(gl.btl_mst_hokaku_tbl.begin(), gl.btl_mst_hokaku_tbl.end(), -1) == gl.btl_mst_hokaku_tbl.end();

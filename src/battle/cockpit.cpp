@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
@@ -56,7 +57,7 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
     if (a >= gl.btl_ply_max || !panel_phase) gl.pre_action_chk_tbl.fill(0);
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if ((gl.btl_auto_flg || (gl.btl_moji_flg & 0x20000) != 0) && gl.btl_auto_flg_keep) {
+  if ((gl.btl_auto_flg || (gl.btl_moji_flg & mojf::kStealReport) != 0) && gl.btl_auto_flg_keep) {
     r.draw_ptn_sub2(gl, kAutoButton, 879 + ofx, 559 + ofy, 100, 100, 0, 100, r.icade_col_par_get(), 0, 0, 0, 0, 0, 0);
     g.device.sys_key_req(18, 879 + ofx, 559 + ofy, 68, 68, 1, 2);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
 #include "core/core.h"
@@ -53,13 +54,13 @@ void BattleCommand::tag_area_draw(GameLib& gl, int idx) {
   bool go = pha == bpha::kTurn || pha == bpha::kTargetEnemy;
   if (pha == bpha::kTargetAlly)
     go = skill_col(gl.skillIdxSta, BD::SKL_PARAM1) != -2 && choice_range(gl) != 2;
-  if (pha == bpha::kAction) go = (gl.btl_moji_flg & 0x800) != 0;
+  if (pha == bpha::kAction) go = (gl.btl_moji_flg & mojf::kNamedAction) != 0;
   if (go) {
     gl.Attack_Target = static_cast<int16_t>(idx);
     const bool choosing = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy;
     if (choosing) {
-      if ((gl.btl_moji_flg & (0x2000 | 0x1000000)) == 0) {
-        gl.btl_moji_flg |= 0x200;
+      if ((gl.btl_moji_flg & (mojf::kAnyKeyEnds | mojf::kNoEscape)) == 0) {
+        gl.btl_moji_flg |= mojf::kTargetName;
         gl.moji_time = 1;
       }
       const int dx = at(gl.btl_chr_down_x, idx), dy = at(gl.btl_chr_down_y, idx);

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kPlayerEffect = 0x80000;  // the player's effect runs
+constexpr int32_t kSpecialEffect = 0x80000;  // goes with a special move's other bits when it ends
 constexpr int32_t kLiveBlock = 0x2000000;  // a pushed block that has not come to rest
 constexpr int kCell = 60;
 constexpr int kStepCountMax = 80;
@@ -66,7 +66,7 @@ void make_inert(GameLib& gl, size_t n) {
 void end_special(GameLib& gl, size_t n, bool reset_damage) {
   if ((gl.gchr_flg[n] & kSpecialMove) == 0) return;
   if ((gl.gchr_flg[n] & kSpecialKeepOut) == 0 && gl.gchr_move_type[n] != kMoveNoWay) gl.gchr_out_cnt[n] = 16;
-  gl.gchr_flg[n] &= ~(chrf::kFrozen | kPlayerEffect | kSpecialMove | kSpecialKeepOut);
+  gl.gchr_flg[n] &= ~(chrf::kFrozen | kSpecialEffect | kSpecialMove | kSpecialKeepOut);
   if (reset_damage) gl.gchr_dam_acm[n] = 0;
   gl.mst_mov_typ[n] = 0;
 }
