@@ -7,6 +7,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -45,7 +46,7 @@ void BattleQueue::que_tbl_move_chk(GameLib& gl) {
     const int r = act_que_time_cnt_zero_chk(gl);
     if (r == 0) {
       for (int s = 0; s < queue_end(gl); ++s) {
-        if (!alive(gl, s) || (at(gl.btl_chr_flg, s) & 0x01000000) != 0) continue;
+        if (!alive(gl, s) || (at(gl.btl_chr_flg, s) & bcf::kHidden) != 0) continue;
         auto& t = at(gl.btl_act_que_time_cnt, s);
         t = std::max(t - que_tick_speed(gl, s), 0);
       }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
@@ -215,7 +216,7 @@ void BattleAnimation::emy_btl_animation_all_stop(GameLib& gl, int idx) {
 void BattleAnimation::btl_chr_wait_motion_reset(GameLib& gl, int idx) {
   if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6) return;
   int ani = 0;
-  if ((at(gl.btl_chr_flg, idx) & 0x1) != 0) ani = 3;
+  if ((at(gl.btl_chr_flg, idx) & bcf::kGuard) != 0) ani = 3;
   else if (weak(gl, idx, false)) ani = 7;
   btl_animation_req(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)], ani, 0.f, 0);
 }
@@ -238,7 +239,7 @@ void BattleAnimation::btl_skill_motion_reset(GameLib& gl, int idx) {
 
 void BattleAnimation::chr_ani_chg_chk(GameLib& gl) {
   for (int i = 0; i < gl.btl_ply_max && i < 6; ++i) {
-    if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & 0x4) != 0) continue;
+    if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & bcf::kSkillPending) != 0) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     plat::Animator* a = animator(c);
     if (!a || at(gl.cobj_ani_type, c) == 0) continue;

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -137,7 +138,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
             if (m >= 0 && m < kMonsterSlots) at(gl.emy_req_use_item, m) = -1;
             if (k != dkind::kNoKill && (at(gl.btl_chr_flg2, t) & 0x200) != 0) {
               at(gl.btl_chr_flg2, t) &= ~0x200;
-              at(gl.btl_chr_flg, t) &= ~0x4;
+              at(gl.btl_chr_flg, t) &= ~bcf::kSkillPending;
               if (t < gl.btl_ply_max) b.skill_wait_efe_release(gl, t);
             }
           }
@@ -164,7 +165,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     gl.stan_chk_dam_idx = -1;
     if (h != -1) btl_tuigeki_chk(gl, h);
     for (int j = 0; j < std::min<int>(gl.btl_ply_max, kBattleSlots); ++j) {
-      if (at(gl.btl_chr_hp_write, j) <= 0 || (at(gl.btl_chr_flg, j) & 0x1000000) != 0) continue;
+      if (at(gl.btl_chr_hp_write, j) <= 0 || (at(gl.btl_chr_flg, j) & bcf::kHidden) != 0) continue;
       const int c = chr_of(gl, j);
       const bool weak = (at(gl.btl_chr_stat, j) & 0xBF00) != 0 || at(gl.btl_chr_hp, j) < at(gl.btl_chr_hp_max, j) / 5;
       if (b.cobj_ani_type_get(gl, c) == 0 && weak) b.btl_animation_req(gl, c, 7, 0.f, 0);
@@ -174,11 +175,11 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
   if (mode != 1 && gl.btl_pha == bpha::kActionEnd) {
     const int x = gl.btl_act_que_tbl[0];
     if ((gl.other_flg & othf::kActorFell) == 0 && slot_ok(x)) {
-      at(gl.btl_chr_flg, x) &= ~0x4;
+      at(gl.btl_chr_flg, x) &= ~bcf::kSkillPending;
       at(gl.btl_chr_flg2, x) &= ~0x200;
     }
     for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-      at(gl.btl_chr_flg, i) &= ~(0x2 | 0x10000000);
+      at(gl.btl_chr_flg, i) &= ~(bcf::kAttacking | bcf::kUsingItem);
       at(gl.btl_chr_flg2, i) &= ~0x80000;
     }
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
@@ -229,7 +230,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     std::string name;
     if (h < gl.btl_ply_max) {
       const int c = chr_of(gl, h);
-      at(gl.btl_chr_flg, h) |= 0x2;
+      at(gl.btl_chr_flg, h) |= bcf::kAttacking;
       gl.btl_effect = bcom::kPlayPartyAttack;
       if (b.atk_hani_chg_soubi_chk(gl, h, -1) != 0) {
         for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i)
@@ -251,7 +252,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       }
     } else {
       gl.btl_effect = bcom::kPlayMonsterAttack;
-      if (slot_ok(x)) at(gl.btl_chr_flg, x) &= ~0x2;
+      if (slot_ok(x)) at(gl.btl_chr_flg, x) &= ~bcf::kAttacking;
       gl.btlemyTime = gl.btl_auto_flg ? 2 : 4;
       gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, h, x + 1, 0);
       const int m = h - gl.btl_ply_max;
@@ -299,7 +300,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       gl.Attack_Target = static_cast<int16_t>(gl.btl_ply_max + gl.selUse);
     }
   }
-  if (slot_ok(x)) at(gl.btl_chr_flg, x) |= 0x2;
+  if (slot_ok(x)) at(gl.btl_chr_flg, x) |= bcf::kAttacking;
   gl.Attack_Target = static_cast<int16_t>(b.nor_atk_tag_set(gl, x, gl.Attack_Target));
 }
 
@@ -370,7 +371,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
     --gl.btl_mst_max;
     b.area_data_del(gl, i);
     if (!gl.hoshoku_flg) b.emy_death_reward(gl, i, mode);
-    at(gl.btl_chr_flg, i) |= 0x20;
+    at(gl.btl_chr_flg, i) |= bcf::kFalling;
     gl.btldeathTime = no == kSpecialBattle ? 42 : 21;
     if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle && gl.btl_ply_max + 1 < kBattleSlots)
       at(gl.btl_act_que_time_cnt, gl.btl_ply_max + 1) = 0;

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -137,7 +138,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
         b.btl_mini_dat_set(gl, tag);
       }
       const int p20 = opt(20);
-      if (p20 != -1 && may && (at(gl.btl_chr_flg, tag) & 0x4000000) == 0 && core.srnd(gl) % 100 < p20)
+      if (p20 != -1 && may && (at(gl.btl_chr_flg, tag) & bcf::kFainting) == 0 && core.srnd(gl) % 100 < p20)
         b.dcount_dat_set(gl, tag, 3 + core.srnd(gl) % 3, 0);
       const int p32 = opt(32);
       if (p32 != -1) b.kyoutuu_stat_set(gl, tag, 15, 0, p32 + 1, 0, 0);
@@ -176,7 +177,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
                       "", 30);
   }
   const int r = core.srnd(gl) % 100;
-  if (r < (fainted ? 0 : 33) && (gl.btl_esc_flg || tag < gl.btl_ply_max) && (at(gl.btl_chr_flg, tag) & 0x4000000) == 0 && E(40) != 0)
+  if (r < (fainted ? 0 : 33) && (gl.btl_esc_flg || tag < gl.btl_ply_max) && (at(gl.btl_chr_flg, tag) & bcf::kFainting) == 0 && E(40) != 0)
     b.dcount_dat_set(gl, tag, E(40), 0);
 }
 
@@ -222,7 +223,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
       int d = b.btl_damage_get(gl, atk, tag, 0);
       gl.btl_damage_point = d;
       gl.atk_dam_late = 1;
-      const bool miss = !at(gl.nor_atk_hit_flg, tag) || (at(gl.btl_chr_flg, tag) & (0x80000 | 0x1000000)) != 0;
+      const bool miss = !at(gl.nor_atk_hit_flg, tag) || (at(gl.btl_chr_flg, tag) & (bcf::kOut | bcf::kHidden)) != 0;
       bool landed = false;
       if (miss || b.ace_shade_chk(gl, tag, 0) != 0) {
         d = 0;

@@ -6,6 +6,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -68,7 +69,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
   if (a >= gl.btl_ply_max) gl.btlemyTime = gl.btl_auto_flg ? 2 : 4;
   gl.keep_Target = -1;
   g.shared_data.back_shake = 0;
-  if ((at(gl.btl_chr_flg, a) & 0x4) != 0) {
+  if ((at(gl.btl_chr_flg, a) & bcf::kSkillPending) != 0) {
     b.btl_skill_launch(gl);
     return;
   }
@@ -405,7 +406,7 @@ void BattleCommand::command_go(GameLib& gl, int a, int cmd, bool repeat) {
         const bool need_escape = effect == 117 && !gl.btl_esc_flg;
         const int points = remembered >= 87 ? at(gl.btl_chr_bp_write, a) : g.party.get_btl_chr_sp_write(gl, a);
         if (!need_fallen && !need_escape && g.menu.skill_use_chk(gl, c, remembered, points, 1) == 0) {
-          at(gl.btl_chr_flg, a) |= 0x4;
+          at(gl.btl_chr_flg, a) |= bcf::kSkillPending;
           at(gl.btl_chr_skill, a) = static_cast<int16_t>(remembered);
           gl.skillIdxSta = gl.k_skl_idx = remembered;
           b.ret_btl_pha_push(gl, bpha::kTurn);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
@@ -85,7 +86,7 @@ void Battle::btl_escape_set(GameLib& gl, int mode) {
       }
       if (plat::SceneObject* e = gl.limit_efe_obj_id[static_cast<size_t>(i)]) g.render.g3d_del_req(e);
     }
-    gl.btl_chr_flg[static_cast<size_t>(a)] |= 0x8;
+    gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kEscaped;
     if (mode == 0) {
       const std::string name = g.menu.get_chr_name(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::min(a, 5))]);
       std::string line;

@@ -7,6 +7,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
@@ -379,12 +380,12 @@ void BattleFrame::flight_step(GameLib& gl) {
       for (int i = gl.btl_ply_max; i < end; ++i) {
         if (at(gl.btl_chr_hp, i) <= 0) continue;
         flight_tint(gl, i, f);
-        at(gl.btl_chr_flg, i) |= 0x8;
+        at(gl.btl_chr_flg, i) |= bcf::kEscaped;
       }
     } else if (a >= gl.btl_ply_max && a < end) {
       if (const plat::SceneObject* o = r.cobj(a - gl.btl_ply_max + 9)) {
         flight_tint(gl, a, f);
-        at(gl.btl_chr_flg, a) |= 0x8;
+        at(gl.btl_chr_flg, a) |= bcf::kEscaped;
         if (at(gl.btl_chr_vector, a) == 0) {
           at(gl.btl_chr_vector, a) = 1;
           const auto& s = at(gl.btl_chr_scale, a);

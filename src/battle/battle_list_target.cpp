@@ -6,6 +6,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -47,7 +48,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
     gl.sftKeyChg = gl.sftKeyChg2 = 0;
     if (gl.ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtlBk, 4, 1, 1);
     gl.skillIdxSta = 0;
-    if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~(0x4 | 0x10000000);
+    if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~(bcf::kSkillPending | bcf::kUsingItem);
     gl.item_show_mode = 0;
     gl.ply_stat_draw_flg = 1;
     gl.selSys = 0;
@@ -193,7 +194,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       const int skill = gl.skillIdxSta;
       at(gl.btl_chr_skill_tag, a) = static_cast<int8_t>(target);
       at(gl.btl_chr_skill, a) = static_cast<int16_t>(skill);
-      at(gl.btl_chr_flg, a) |= 0x4;
+      at(gl.btl_chr_flg, a) |= bcf::kSkillPending;
       gl.btl_pha = bpha::kActionEnd;
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
       g.party.semi_auto_dat_set(gl, a, gl.selBtl, skill);

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/banner_flags.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/driver_work.h"
@@ -65,7 +66,7 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
 // end and a special-rule battle.
 static bool results_skipped(const GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
-  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & 0x8) != 0;
+  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & bcf::kEscaped) != 0;
   return escaped || gl.ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
          gl.battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
 }
@@ -124,7 +125,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
         gl.result_start_flg = true;
         gl.btl_pha = 0;
         const int a = gl.btl_act_que_tbl[0];
-        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~0x8;
+        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~bcf::kEscaped;
         return;
       }
       gl.btl_pha = bpha::kResultSetup;
@@ -249,7 +250,7 @@ void Battle::btl_result_step(GameLib& gl) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
         if (c < 0) continue;
         if (g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) >= 1 &&
-            (gl.btl_chr_flg[static_cast<size_t>(i)] & 0x8000000) == 0)
+            (gl.btl_chr_flg[static_cast<size_t>(i)] & bcf::kNoFallenPose) == 0)
           bskill_master_chk(gl, i, 0);
       }
       if (party_skill_get_chk(gl, 0) != 0) {

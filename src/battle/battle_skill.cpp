@@ -8,6 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -95,7 +96,7 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
   }
   // Immunities.
   const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
-  if ((at(gl.btl_chr_flg, t) & 0x1080000) != 0 || (floats && h.c8 == 140) || (!floats && h.c8 == 126) ||
+  if ((at(gl.btl_chr_flg, t) & (bcf::kOut | bcf::kHidden)) != 0 || (floats && h.c8 == 140) || (!floats && h.c8 == 126) ||
       ((at(gl.btl_chr_flg2, t) & 0x400) != 0 && h.c8 == 24 && h.c13 == 98) ||
       (h.c9 == 81 && !(g.core.srnd(gl) % 100 < h.c12) && !(actor_ok && (at(gl.btl_chr_flg3, h.actor) & 0x400000) != 0))) {
     b.ref_dam_set(gl, t);
@@ -114,7 +115,7 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
   }
   auto clear_actor_marks = [&] {
     if (!actor_ok) return;
-    at(gl.btl_chr_flg, h.actor) &= ~0x4;
+    at(gl.btl_chr_flg, h.actor) &= ~bcf::kSkillPending;
     at(gl.btl_chr_flg2, h.actor) &= ~0x200;
   };
   if (h.cls >= 0 && h.cls <= 9) {
@@ -190,7 +191,7 @@ void BattleSkills::weapon_options(GameLib& gl, Hit& h) {
     b.btl_mini_dat_set(gl, t);
   }
   const int faint = opt(20);
-  if (faint != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg, t) & 0x4000000) == 0 && core.srnd(gl) % 100 < faint)
+  if (faint != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg, t) & bcf::kFainting) == 0 && core.srnd(gl) % 100 < faint)
     b.dcount_dat_set(gl, t, 3 + core.srnd(gl) % 3, 0);
   at(gl.buki_kouka_chk_flg, t) = 1;
   gl.btl_pha = static_cast<int16_t>(keep);

@@ -8,6 +8,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -190,7 +191,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 60:
       hit();
-      if ((at(gl.btl_chr_flg, t) & 0x2000000) != 0 || (at(gl.btl_chr_flg3, t) & 0x4) != 0) gl.attack_hit_flg = false;
+      if ((at(gl.btl_chr_flg, t) & bcf::kRevival) != 0 || (at(gl.btl_chr_flg3, t) & 0x4) != 0) gl.attack_hit_flg = false;
       else b.btl_chr_flg_set(gl, t, 0x2000000);
       break;
     case 61:

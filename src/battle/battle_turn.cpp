@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -141,7 +142,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
     gl.btl_pha = bpha::kTurnStart;
     return false;
   }
-  if ((gl.other_flg & othf::kTurnDamage) != 0 || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
+  if ((gl.other_flg & othf::kTurnDamage) != 0 || (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) return false;
   auto E = [&](int code) { return soubi_kouka_chk(gl, actor, code); };
   const bool party = actor < gl.btl_ply_max;
   const int c = chr_of(gl, actor);
@@ -205,7 +206,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     return false;
   }
   const int32_t st = at(gl.btl_chr_stat, actor);
-  if (((st & (0x200 | 0x1000)) == 0 && !gl.dcounter_end_flg) || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
+  if (((st & (0x200 | 0x1000)) == 0 && !gl.dcounter_end_flg) || (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) return false;
   const bool party = actor < gl.btl_ply_max;
   const int hp_max = at(gl.btl_chr_hp_max, actor);
   bool requested = false;
@@ -405,7 +406,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
   else if ((mf & 0x80000) != 0) b.btl_msg_log_set(gl, name, g.japan ? "は眠っている…" : ": asleep...", 30);
   else if ((mf & 0x4000000) != 0) b.btl_msg_log_set(gl, name, g.japan ? "はマドマッドで動けない" : ": Mad-mud; can't move.", 30);
   else if ((mf & 0x1000) != 0) b.btl_msg_log_set(gl, g.japan ? name + "は" : name, g.japan ? "ボーッとしている" : ": in a daze.", 60);
-  if ((at(gl.btl_chr_flg, actor) & 0x4) != 0) b.skill_wait_efe_release(gl, actor);
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) b.skill_wait_efe_release(gl, actor);
   at(gl.btl_chr_flg, actor) &= 0x2ffa6004;
   return true;
 }
@@ -423,7 +424,7 @@ void BattleTurn::able_to_act(GameLib& gl, int actor) {
   if (actor < gl.btl_ply_max) b.semi_auto_msg_get(gl, actor);
   if (gl.stat_msg_set) gl.stat_msg_set = false;
   else b.btl_msg_log_clear(gl);
-  if ((at(gl.btl_chr_flg, actor) & 0x4) == 0) gl.btl_menu_move_time = 3;
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) == 0) gl.btl_menu_move_time = 3;
   if (gl.turn_through_chr == actor) gl.turn_through_chr = -1;
   b.btl_command_pha(gl);
 }

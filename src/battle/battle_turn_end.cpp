@@ -8,6 +8,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -115,7 +116,7 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
     if (message_battle || gl.btl_esc_flg) gl.scr_flg[flg::kNextArenaFight] = 1;
     if (gl.btl_esc_flg) {
       bool out = false;
-      for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i) out = out || (at(gl.btl_chr_flg, i) & 0x80000) != 0;
+      for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i) out = out || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0;
       if (!out) gl.zenmetu_flg = true;
     }
     gl.btlaniTime = 0;
@@ -137,7 +138,7 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
     return true;
   }
   const bool countered = (gl.other_flg & othf::kActorFell) != 0;
-  const bool pending = slot_ok(actor) && (at(gl.btl_chr_flg, actor) & 0x4) != 0;
+  const bool pending = slot_ok(actor) && (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0;
   const bool won = gl.btl_mst_max <= gl.takara_num || (training && b.living_chr_get(gl, 1) == 1) || gl.battle_kyousei_end_flg ||
                    (training && gl.btl_all_trun >= 20 && !(pending && !countered));
   if (!won) return false;
@@ -207,7 +208,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     gl.dam_bar_write_flg.fill(false);
   };
   bool sort = false, counted = false;
-  if ((at(gl.btl_chr_flg, actor) & 0x4) != 0 && !gl.mahi_sleep_flg && !countered) {
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0 && !gl.mahi_sleep_flg && !countered) {
     // A skill with a casting time waits for it and keeps its place.
     const int c = skill_col(s, BD::SKL_PREP) - 10;
     const bool no_cast = m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x80) != 0;
@@ -216,7 +217,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
              !countered && !lazy) {
     clear_queue_bits();
     if (skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243) {
-      at(gl.btl_chr_flg, actor) &= ~0x4;
+      at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
       at(gl.btl_chr_flg2, actor) &= ~0x200;
     }
     gl.two_active_flg = false;
@@ -233,7 +234,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
           gl.repeat_flg = true;
           if (!always) b.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 1);
           if (!lazy) {
-            at(gl.btl_chr_flg, actor) |= 0x4;
+            at(gl.btl_chr_flg, actor) |= bcf::kSkillPending;
             clear_queue_bits();
             repeat = true;
           }
@@ -245,7 +246,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       clear_queue_bits();
       if (!countered) {
         if (!gl.chr_hanten_reset_flg) {
-          at(gl.btl_chr_flg, actor) &= ~0x4;
+          at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
           at(gl.btl_chr_flg2, actor) &= ~0x200;
         }
         int t = full;
@@ -293,7 +294,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       counted = false;  // the flag was set here for the lost turn
     }
     const bool wait_second = ((at(gl.btl_chr_flg2, actor) & 0x40000) != 0 || gl.two_active_flg) &&
-                             (at(gl.btl_chr_flg, actor) & 0x4) != 0;
+                             (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0;
     if (!wait_second) {
       auto& q = gl.btl_act_que_tbl;
       const int n = std::clamp(gl.btl_chr_max - gl.btl_chr_death, 0, kBattleSlots);
@@ -361,9 +362,9 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     if (gl.btl_auto_flg) gl.auto_chg_wait = 30;
   }
   for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i)
-    if (at(gl.btl_chr_hp, i) <= 0 && (at(gl.btl_chr_flg, i) & 0x8000000) == 0) b.btl_animation_req(gl, chr_of(gl, i), 8, 0.f, 0);
+    if (at(gl.btl_chr_hp, i) <= 0 && (at(gl.btl_chr_flg, i) & bcf::kNoFallenPose) == 0) b.btl_animation_req(gl, chr_of(gl, i), 8, 0.f, 0);
   for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i)
-    if ((at(gl.btl_chr_flg, i) & 0x20) != 0 && gl.btldeathTime > -50) {
+    if ((at(gl.btl_chr_flg, i) & bcf::kFalling) != 0 && gl.btldeathTime > -50) {
       gl.btldeathTime = static_cast<int16_t>(gl.btldeathTime - (gl.btl_auto_flg ? 4 : 1));
       return;
     }
@@ -394,11 +395,11 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
   }
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
     const bool party = i < gl.btl_ply_max;
-    if (party && at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & 0x1080004) == 0) b.btl_member_pose_refresh(gl, i);
+    if (party && at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kOut | bcf::kHidden)) == 0) b.btl_member_pose_refresh(gl, i);
     if (party && (at(gl.btl_chr_flg2, i) & 0x800000) != 0 && gl.trans_chg_flg) b.btl_limit_efe_start(gl, i);
     if ((at(gl.btl_chr_flg2, i) & 0x41) != 0 || (at(gl.btl_chr_flg3, i) & 0xa) != 0) continue;
     at(gl.btl_chr_hp_write, i) = at(gl.btl_chr_hp, i);
-    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & 0x1080000) != 0) continue;
+    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) != 0) continue;
     int32_t& f = at(gl.btl_chr_flg, i);
     int32_t& f2 = at(gl.btl_chr_flg2, i);
     int32_t& f3 = at(gl.btl_chr_flg3, i);
@@ -421,7 +422,7 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     gl.moji_time = 0;
   }
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & 0x1080000) != 0) continue;
+    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) != 0) continue;
     const bool party = i < gl.btl_ply_max;
     const int c = chr_of(gl, i);
     int32_t& f2 = at(gl.btl_chr_flg2, i);

@@ -7,6 +7,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_lib.h"
@@ -79,7 +80,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
     return;
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & 0x4) == 0 && !gl.trans_chg_flg) {
+  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 && !gl.trans_chg_flg) {
     const int s = gl.btl_menu_move_time * 33;
     r.fillRectGradationRGB(20 - s - ofx, 372 + ofy, 45, 30, 0, 0, 0, 75, 1);
     r.fillRectGradationRGB(65 - s - ofx, 372 + ofy, 95, 30, 0, 0, 75, 75, 1);
@@ -121,7 +122,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
 }
 
 bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {
-  const bool gone = (at(gl.btl_chr_flg, i) & 0x80000) != 0;
+  const bool gone = (at(gl.btl_chr_flg, i) & bcf::kOut) != 0;
   const int hp = at(gl.btl_chr_hp, i);
   if (gl.btl_com_dat == bcom::kItem) {
     const int item = gl.itemIdx >= 0 && gl.itemIdx < static_cast<int>(gl.have_item_list.size())
@@ -382,7 +383,7 @@ const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
   const auto monster_name = [&](int m) {
     if (m >= 0 && m < kMonsterSlots) banner_.append(g.battle.emy_name_get_sub(gl, m + gl.btl_ply_max, 1));
   };
-  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0 &&
+  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 &&
       gl.com_set_selUse != -1) {
     monster_name(gl.com_set_selUse);
     return banner_;

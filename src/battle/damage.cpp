@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -40,7 +41,7 @@ constexpr std::array<Element, 5> kElements{{{1, 2, 4, 2, 34, 121},
                                             {4, 16, 3, 1, 37, 156},
                                             {0, 1, -1, -1, -1, -1}}};
 
-bool guarding(const GameLib& gl, int i) { return (at(gl.btl_chr_flg, i) & 0x1) != 0; }
+bool guarding(const GameLib& gl, int i) { return (at(gl.btl_chr_flg, i) & bcf::kGuard) != 0; }
 bool floating(const GameLib& gl, int i) { return (at(gl.btl_chr_flg2, i) & 0x4) != 0; }
 
 // Row cuts: the middle row loses a quarter, the rear a third.
@@ -377,7 +378,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i) {
     if (i == actor || at(gl.btl_chr_hp, i) <= 0 || (at(gl.btl_chr_stat, i) & 0x2D00) != 0) continue;
     if (soubi_kouka_chk(gl, i, 79) == 0 || i == T || (at(gl.btl_chr_flg2, i) & 0x42080000) != 0) continue;
-    if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & 0x010A0004) != 0) continue;
+    if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kLeaving | bcf::kOut | bcf::kHidden)) != 0) continue;
     if (g.core.srnd(gl) % 100 >= 50 && soubi_kouka_chk(gl, i, 108) == 0) continue;
     at(gl.btl_chr_flg2, i) |= 0x80000;
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
@@ -410,7 +411,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   gl.other_flg = keep_other;
   gl.attack_hit_flg = true;
   if (count > 0 && actor >= 0 && actor < kBattleSlots) {
-    at(gl.btl_chr_flg, actor) &= ~0x2;
+    at(gl.btl_chr_flg, actor) &= ~bcf::kAttacking;
     at(gl.btl_chr_flg2, actor) |= 0x80000;
     at(gl.renkei_atk_clr_flg, actor) = (keep_other & 0x100) != 0;
     if (shown) gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, T + 1, 0);

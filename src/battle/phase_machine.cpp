@@ -3,6 +3,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "device/device.h"
@@ -41,7 +42,7 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
     if (gl.btl_auto_chg_flg) {
       gl.btl_auto_chg_flg = false;
       const int a = gl.btl_act_que_tbl[0];
-      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(0x4 | 0x10000000);
+      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(bcf::kSkillPending | bcf::kUsingItem);
       gl.btl_pha = bpha::kTurn;
       gl.btl_moji_flg &= ~(mojf::kTargetName | mojf::kAutoCleared);
       if (a >= 0 && a < gl.btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.selBtl, 8);

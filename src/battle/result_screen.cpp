@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -156,7 +157,7 @@ void BattleResultScreen::arena_header(GameLib& gl) {
 }
 
 void BattleResultScreen::member(GameLib& gl, int i) {
-  if ((at(gl.btl_chr_flg, i) & 0x80000) != 0) return;
+  if ((at(gl.btl_chr_flg, i) & bcf::kOut) != 0) return;
   Render& r = g.render;
   const bool ja = g.japan;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];

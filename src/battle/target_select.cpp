@@ -6,6 +6,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "render/render.h"
@@ -130,7 +131,7 @@ void Battle::tag_sel_draw(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   switch (gl.btl_pha) {
     case bpha::kTurn:
-      if (gl.com_set_selUse != -1 && bslot::ok(a) && (at(gl.btl_chr_flg, a) & 0x4) == 0) {
+      if (gl.com_set_selUse != -1 && bslot::ok(a) && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0) {
         btl_chr_icade_reset(gl);
         tag_area_draw(gl, gl.com_set_selUse + gl.btl_ply_max);
       }
