@@ -456,7 +456,7 @@ void BattleFrame::btl_frame_timers(GameLib& gl) {
       if (gl.btlaniTime > 0) {
         if (gl.kaiwa_flg) {
           gl.btlaniTime = static_cast<int8_t>(gl.btlaniTime - (gl.btl_auto_flg ? 2 : 1));
-          if (gl.startbtlaniTime - gl.btlaniTime >= 10 && (gl.joyTrg & 0x400) != 0) gl.btlaniTime = 0;
+          if (gl.startbtlaniTime - gl.btlaniTime >= 10 && (gl.joyTrg & KeyWord::_KEY_DIR_SELECT) != 0) gl.btlaniTime = 0;
           if (gl.btlaniTime < 0) gl.btlaniTime = 0;
         } else {
           --gl.btlaniTime;

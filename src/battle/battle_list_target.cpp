@@ -304,7 +304,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   // 5. taps
   bool confirm = false;
   if (ally) {
-    if ((gl.joyTrg & 0x7c000) != 0) {
+    if ((gl.joyTrg & (0x1F * KeyWord::_KEY_DIR_0)) != 0) {  // tap keys 0..4, one a member
       int k = 14;
       while (k < 19 && (gl.joyTrg & bit(k)) == 0) ++k;
       const int s = k - 14;
@@ -333,7 +333,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   bool decide = confirm || (gl.joyTrg & kDecide) != 0;
   if (!ally) {
     if (gl.sys_save[sys::kEnemySelection] == 0 && !gl.tap_key_select) decide = true;  // the first target at once
-    else decide = confirm || ((gl.joyTrg & 0x40000400) != 0 && gl.tag_set_flg);
+    else decide = confirm || ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 16)) != 0 && gl.tag_set_flg);
   }
   if (decide) {
     int target = ally ? gl.selUse : gl.selUse + gl.btl_ply_max;

@@ -339,7 +339,7 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
   b.btl_target_reset(gl);
   b.tag_req_wait_reset(gl);
   if (gl.steal_msg_draw_idx != gl.steal_msg_idx) {
-    if (gl.moji_time < (gl.btl_auto_flg ? 20 : 50) && gl.moji_time != 0 && (gl.joyTrg & 0x40400) != 0) {
+    if (gl.moji_time < (gl.btl_auto_flg ? 20 : 50) && gl.moji_time != 0 && (gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 4)) != 0) {
       gl.moji_time = 0;
       g.device.snd_req_sub(23, 1);
     }

@@ -267,7 +267,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
   const bool player = num == gl.plyIdx;
   if (gl.move_wait_time[s] >= 1) {
     --gl.move_wait_time[s];
-    if ((gl.joy & 0x400) != 0 && num == 0 && gl.scr_flg[flg::kScreenFill] != 0) g.shared_data.frate_high = 200;
+    if ((gl.joy & KeyWord::_KEY_DIR_SELECT) != 0 && num == 0 && gl.scr_flg[flg::kScreenFill] != 0) g.shared_data.frate_high = 200;
     return;
   }
   const int i = gl.move_pos_idx[s];

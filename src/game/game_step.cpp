@@ -156,7 +156,7 @@ void Flow::game_frame_keys(GameLib& gl) {
     if (mode >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
       pad_shown = true;
       if ((flg & 0x10) && wait <= 12) wait = 13;
-      if ((gl.joy & 0xC9) == 0) sd.key_deg = -1;
+      if ((gl.joy & KeyWord::DEF_KEY_MOVE) == 0) sd.key_deg = -1;
       if (on_field) {
         d.tag_typ_flg |= 0x40;
         d.sys_key_req_num = 0;

@@ -186,7 +186,7 @@ void Flow::paint_sub(GameLib& gl) {
   // stands still until it closes.
   if (gl.dialogFlg != 0) {
     g.menu.dialog(gl, "rewrite");
-    if ((gl.joyTrg & (0x400 | 0x8000)) == 0) return;
+    if ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 1)) == 0) return;
 
     if (gl.gamPha == pha::kField || gl.gamPha == pha::kNoHandler10) gl.not_flip_cnt = 2;
     gl.diaSubStr.clear();
