@@ -4,7 +4,8 @@
 # assignment (=), a compound assignment (+=, -=, *=, /=, %=, &=, |=, ^=,
 # <<=, >>=) or an increment or decrement (++, --, before or after), to the
 # field or to an element of it, through the shared state (gl.name, L.name,
-# gameLibWork.name).
+# gameLibWork.name); and a call of a state header's member function that is
+# not const (gl.clear()), which writes that header's floor's state.
 #
 # The fields are read from the state headers: every indented member line of
 # a state header's structs ("int16_t btl_pha = 0;", "std::array<...> x{};").
@@ -43,6 +44,14 @@ foreach(h IN LISTS state_headers)
     endif()
     string(REGEX REPLACE "//.*$" "" line "${line}")
     if(line MATCHES "\\(")  # a function, not a field
+      # A member function that may change the state ("void clear() {",
+      # not const): a lower floor's call of it writes up the floors too.
+      if(NOT line MATCHES "\\)[ \t]*const" AND
+         line MATCHES "^[ \t]+[A-Za-z_][A-Za-z0-9_:<>]*[ \t*&]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\([^)]*\\)[ \t]*(\\{.*)?$")
+        if(NOT DEFINED method_owner_${CMAKE_MATCH_1})
+          set(method_owner_${CMAKE_MATCH_1} "${folder}")
+        endif()
+      endif()
       continue()
     endif()
     # A member: indented, a type, then the name before its initialiser or end.
@@ -94,6 +103,15 @@ foreach(file IN LISTS files)
       continue()
     endif()
     string(REGEX REPLACE "//.*$" "" line "${line}")
+    # A call of a state header's member function that changes the state.
+    set(rest "${line}")
+    while(rest MATCHES "(gl|L|gameLibWork)\\.([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
+      set(name "${CMAKE_MATCH_2}")
+      set(rest "${CMAKE_MATCH_3}")
+      if(DEFINED method_owner_${name} AND rank_${method_owner_${name}} GREATER rank_${folder})
+        fault("${file}:${line_no} calls ${name}, which writes the state of ${method_owner_${name}} (${folder} stands below it)")
+      endif()
+    endwhile()
     # Subscripts were turned into (...) above; drop them (two levels deep) so
     # that "gl.x(i)(j) = v" reads as a write to x.
     string(REGEX REPLACE "\\(([^()]|\\([^()]*\\))*\\)" "" bare "${line}")
