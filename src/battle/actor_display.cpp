@@ -121,7 +121,7 @@ void BattleActors::party_disp(GameLib& gl, int idx) {
     return;
   }
   const bool idle = idle_may_run(gl, idx);
-  if ((at(gl.btl_chr_flg2, idx) & 0x2000000) != 0) {
+  if ((at(gl.btl_chr_flg2, idx) & bcf2::kShrunk) != 0) {
     if (plat::SceneObject* o = r.cobj(s)) {
       glm::vec3 p = o->world_position();
       p.x = p.x - at(gl.kp_add_mini_ofs_x, idx) + 0.2f;
@@ -192,7 +192,7 @@ void BattleActors::monster_tap_area(GameLib& gl, int idx) {
   int y0 = at(gl.btl_chr_down_y, idx) - h + t[1] + 20;
   int y, width, height;
   if (s[0] <= 1.5f) {
-    y = y0 - z + ((at(gl.btl_chr_flg2, idx) & 0x2000000) != 0 ? 40 : 0);
+    y = y0 - z + ((at(gl.btl_chr_flg2, idx) & bcf2::kShrunk) != 0 ? 40 : 0);
     width = w + t[2];
     height = h + t[3];
   } else {

@@ -136,8 +136,8 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           }
           if (a < 0) {
             if (m >= 0 && m < kMonsterSlots) at(gl.emy_req_use_item, m) = -1;
-            if (k != dkind::kNoKill && (at(gl.btl_chr_flg2, t) & 0x200) != 0) {
-              at(gl.btl_chr_flg2, t) &= ~0x200;
+            if (k != dkind::kNoKill && (at(gl.btl_chr_flg2, t) & bcf2::kPendingMark) != 0) {
+              at(gl.btl_chr_flg2, t) &= ~bcf2::kPendingMark;
               at(gl.btl_chr_flg, t) &= ~bcf::kSkillPending;
               if (t < gl.btl_ply_max) b.skill_wait_efe_release(gl, t);
             }
@@ -176,7 +176,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     const int x = gl.btl_act_que_tbl[0];
     if ((gl.other_flg & othf::kActorFell) == 0 && slot_ok(x)) {
       at(gl.btl_chr_flg, x) &= ~bcf::kSkillPending;
-      at(gl.btl_chr_flg2, x) &= ~0x200;
+      at(gl.btl_chr_flg2, x) &= ~bcf2::kPendingMark;
     }
     for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
       at(gl.btl_chr_flg, i) &= ~(bcf::kAttacking | bcf::kUsingItem);

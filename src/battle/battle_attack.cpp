@@ -130,7 +130,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
       const bool may = gl.btl_esc_flg || tag < gl.btl_ply_max;
       const int p19 = opt(19);
       if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & 0x1000000) == 0 &&
-          core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & 0x2000000) == 0) {
+          core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.efe_pos_set(gl, tag, 0);
         const glm::vec3 pos = b.tag_pos_vec_get(gl, tag);

@@ -236,7 +236,7 @@ void Battle::q_select(GameLib& gl) {
         gl.gamPha = pha::kBattle;
         gl.btl_pha = bpha::kActionEnd;
         btl_end_fbx_mov_reset(gl);
-        for (int i = 0; i < gl.btl_ply_max; ++i) gl.btl_chr_flg3[static_cast<size_t>(i)] |= 0x80;
+        for (int i = 0; i < gl.btl_ply_max; ++i) gl.btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kRevivedRestored;
         gl.zenmetu_flg = false;
         gl.battle_flg = true;
         gl.battle_end_flg = false;

@@ -73,7 +73,7 @@ void BattleItems::btl_item_apply(GameLib& gl, int t) {
     return;
   }
   if (at(gl.btl_chr_hp, t) < 1) {
-    if ((f & 0x200) != 0 && (at(gl.btl_chr_flg3, t) & 0x10000) == 0) {
+    if ((f & 0x200) != 0 && (at(gl.btl_chr_flg3, t) & bcf3::kNoHealing) == 0) {
       b.revival_set(gl, t, item_col(item, 3));
       gl.btl_pha = bpha::kAfterEffects;
       b.btl_msg_log_clear(gl);

@@ -198,7 +198,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       gl.btl_pha = bpha::kActionEnd;
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
       g.party.semi_auto_dat_set(gl, a, gl.selBtl, skill);
-      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.btl_chr_flg2, a) |= 0x200;
+      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.btl_chr_flg2, a) |= bcf2::kPendingMark;
       if (skill_col(skill, BD::SKL_PREP) == 10) {
         gl.non_pos_reset_flg = true;
         if (!ally) gl.not_flip_cnt = 4;

@@ -116,7 +116,7 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
   auto clear_actor_marks = [&] {
     if (!actor_ok) return;
     at(gl.btl_chr_flg, h.actor) &= ~bcf::kSkillPending;
-    at(gl.btl_chr_flg2, h.actor) &= ~0x200;
+    at(gl.btl_chr_flg2, h.actor) &= ~bcf2::kPendingMark;
   };
   if (h.cls >= 0 && h.cls <= 9) {
     gl.dam_ani_time = 4;
@@ -185,7 +185,7 @@ void BattleSkills::weapon_options(GameLib& gl, Hit& h) {
   }
   const int shrink = opt(19);
   if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 &&
-      core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & 0x2000000) == 0) {
+      core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
     gl.attack_hit_flg = true;
     effect_at(gl, 12, t);
     b.btl_mini_dat_set(gl, t);

@@ -290,7 +290,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
     case 26:
       if (h.cls != 9 || (monster(gl, t) && !gl.btl_esc_flg)) break;
       if ((at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
-          (at(gl.btl_chr_flg2, t) & 0x2000000) == 0) {
+          (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         hit();
         b.btl_mini_dat_set(gl, t);
       }
@@ -401,7 +401,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       break;
     case 242:
       if (!gl.inferno_flg && bslot::ok(a) && a >= gl.btl_ply_max) {
-        const bool shrunk = (at(gl.btl_chr_flg2, a) & 0x2000000) != 0;
+        const bool shrunk = (at(gl.btl_chr_flg2, a) & bcf2::kShrunk) != 0;
         const float kp = at(gl.btl_chr_scale_kp, a)[0];
         b.btl_chr_scale_req_set(gl, a, static_cast<int>(kp * (shrunk ? 30.f : 100.f)), 30, shrunk ? 0 : 10);
         gl.inferno_flg = true;
@@ -510,7 +510,7 @@ void BattleSkills::hp_to_one_drain(GameLib& gl, Hit& h) {
 void BattleSkills::revive(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t;
-  if (at(gl.btl_chr_hp, t) >= 1 || (at(gl.btl_chr_flg3, t) & 0x10000) != 0 || t == h.actor) return;
+  if (at(gl.btl_chr_hp, t) >= 1 || (at(gl.btl_chr_flg3, t) & bcf3::kNoHealing) != 0 || t == h.actor) return;
   auto revived = [&] {
     b.revival_set(gl, t, h.c7);
     gl.btl_pha = bpha::kAfterEffects;

@@ -213,12 +213,12 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     const int c = skill_col(s, BD::SKL_PREP) - 10;
     const bool no_cast = m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x80) != 0;
     if (c != 0 && !no_cast) time += c * gl.btl_act_stn_time * 50 / 10;
-  } else if (((at(gl.btl_chr_flg2, actor) & 0x40000) != 0 || gl.two_active_flg) && !at(gl.action_two_flg, actor) &&
+  } else if (((at(gl.btl_chr_flg2, actor) & bcf2::kTwoActions) != 0 || gl.two_active_flg) && !at(gl.action_two_flg, actor) &&
              !countered && !lazy) {
     clear_queue_bits();
     if (skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243) {
       at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
-      at(gl.btl_chr_flg2, actor) &= ~0x200;
+      at(gl.btl_chr_flg2, actor) &= ~bcf2::kPendingMark;
     }
     gl.two_active_flg = false;
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kSkillWait);
@@ -247,7 +247,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       if (!countered) {
         if (!gl.chr_hanten_reset_flg) {
           at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
-          at(gl.btl_chr_flg2, actor) &= ~0x200;
+          at(gl.btl_chr_flg2, actor) &= ~bcf2::kPendingMark;
         }
         int t = full;
         const int v = soubi_kouka_chk(gl, actor, 139);
@@ -293,7 +293,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
                         24);
       counted = false;  // the flag was set here for the lost turn
     }
-    const bool wait_second = ((at(gl.btl_chr_flg2, actor) & 0x40000) != 0 || gl.two_active_flg) &&
+    const bool wait_second = ((at(gl.btl_chr_flg2, actor) & bcf2::kTwoActions) != 0 || gl.two_active_flg) &&
                              (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0;
     if (!wait_second) {
       auto& q = gl.btl_act_que_tbl;

@@ -20,3 +20,20 @@ inline constexpr int32_t kNoFallenPose = 0x8000000;  // no fallen pose
 inline constexpr int32_t kUsingItem = 0x10000000;  // using an item
 
 }  // namespace bcf
+
+// The bits of btl_chr_flg2 and btl_chr_flg3 that several rules share.
+namespace bcf2 {
+
+inline constexpr int32_t kPendingMark = 0x200;      // cleared with bcf::kSkillPending when an action ends
+inline constexpr int32_t kTwoActions = 0x40000;     // acts twice a turn
+inline constexpr int32_t kShrunk = 0x2000000;       // shrunk
+inline constexpr int32_t kSureCritical = 0x20000000;  // every hit is critical
+
+}  // namespace bcf2
+
+namespace bcf3 {
+
+inline constexpr int32_t kRevivedRestored = 0x80;  // a party member revived and restored by the action end
+inline constexpr int32_t kNoHealing = 0x10000;     // excluded from healing and revival
+
+}  // namespace bcf3

@@ -323,7 +323,7 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   Party& party = g.party;
   Core& core = g.core;
   const bool a_party = A < gl.btl_ply_max;
-  int c = (at(gl.btl_chr_flg2, A) & 0x20000000) != 0 ? 100 : 3;
+  int c = (at(gl.btl_chr_flg2, A) & bcf2::kSureCritical) != 0 ? 100 : 3;
   if (a_party) {
     c += soubi_kouka_chk(gl, A, 152);
     const int ch = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + A)];

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -291,7 +292,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
       const bool party_t = T < gl.btl_ply_max;
       const int m = T - gl.btl_ply_max;
       int x = g.shared_data.btl_scr_ofs_x + at(gl.btl_chr_cen_x, T) - g.core.screen_ofx;
-      const int h = (at(gl.btl_chr_flg2, T) & 0x2000000) != 0
+      const int h = (at(gl.btl_chr_flg2, T) & bcf2::kShrunk) != 0
                         ? at(gl.btl_chr_height, T) / 2
                         : static_cast<int>(at(gl.btl_chr_height, T) * at(gl.btl_chr_scale, T)[1] / 2);
       int y = at(gl.btl_chr_down_y, T) - h;

@@ -8,6 +8,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -184,7 +185,7 @@ void Battle::emy_event_chk(GameLib& gl, int ev_chr, int ev_no, int mode) {
       }
       break;
     }
-    case 112: at(gl.btl_chr_flg2, a) |= 0x40000; break;
+    case 112: at(gl.btl_chr_flg2, a) |= bcf2::kTwoActions; break;
     default: break;
   }
   if (gl.btlaniTime > 0) return;
