@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -44,7 +46,7 @@ void BattleQueue::que_tbl_move_chk(GameLib& gl) {
     const int r = act_que_time_cnt_zero_chk(gl);
     if (r == 0) {
       for (int s = 0; s < queue_end(gl); ++s) {
-        if (!alive(gl, s) || (at(gl.btl_chr_flg, s) & 0x01000000) != 0) continue;
+        if (!alive(gl, s) || (at(gl.btl_chr_flg, s) & bcf::kHidden) != 0) continue;
         auto& t = at(gl.btl_act_que_time_cnt, s);
         t = std::max(t - que_tick_speed(gl, s), 0);
       }
@@ -107,7 +109,7 @@ void BattleQueue::btl_que_tbl_set(GameLib& gl, int mode) {
   auto& q = gl.btl_act_que_tbl;
   gl.moji_time = 6;
   if (mode == 1) {
-    gl.btl_moji_flg |= 0x4;
+    gl.btl_moji_flg |= mojf::kPreemptive;
     q[0] = 0;
     que_tbl_fset(gl, 0, 0, gl.btl_ply_max);
     if (gl.btl_ply_max < kBattleSlots) at(q, gl.btl_ply_max) = gl.btl_ply_max;
@@ -123,7 +125,7 @@ void BattleQueue::btl_que_tbl_set(GameLib& gl, int mode) {
       }
     }
   } else if (mode == 2) {
-    gl.btl_moji_flg |= 0x8;
+    gl.btl_moji_flg |= mojf::kSurprise;
     q[0] = gl.btl_ply_max;
     que_tbl_fset(gl, 0, gl.btl_ply_max, gl.btl_emy_max);
     if (gl.btl_emy_max < kBattleSlots) at(q, gl.btl_emy_max) = 0;
@@ -238,8 +240,20 @@ void BattleQueue::btl_que_chr_pos_ini_init(GameLib& gl) { gl.btl_que_chr_pos_ini
 void BattleQueue::btl_que_chr_pos_ini_chk(GameLib& gl) {
   for (int p = 0; p < kBattleSlots; ++p) {
     const int s = at(gl.btl_que_chr_pos_ini, p);
-    if (s != -1) g.script.btl_que_chr_pos_set(gl, s, p);
+    if (s != -1) btl_que_chr_pos_set(gl, s, p);
   }
+}
+
+void BattleQueue::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
+  if (slot < 0 || slot >= 12 || pos < 0 || pos >= 12) return;
+  if (gl.btl_chr_hp[static_cast<size_t>(slot)] < 0) return;
+  if (que_tbl_pos_get(gl, slot) >= 12) return;  // it stands in no place of the queue
+  btl_que_chr_del(gl, slot);
+  const int last = std::clamp(gl.btl_chr_max - gl.btl_chr_death - 1, 0, 11);
+  for (int k = last; k > pos; --k)
+    gl.btl_act_que_tbl[static_cast<size_t>(k)] = gl.btl_act_que_tbl[static_cast<size_t>(k - 1)];
+  gl.btl_act_que_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(slot);
+  if (gl.btl_tut_flg != 0) gl.btl_act_que_time_cnt.fill(0);
 }
 
 int BattleQueue::keep_act_tbl_idx_get(GameLib& gl, int slot) {

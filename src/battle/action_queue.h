@@ -28,6 +28,9 @@ class BattleQueue : public virtual BattlePart {
   int keep_act_tbl_chk(GameLib& gl, int mode);
   void btl_que_chr_pos_ini_init(GameLib& gl);
   void btl_que_chr_pos_ini_chk(GameLib& gl);
+  // Moves a living combatant to place `pos` of the queue (a message game's
+  // text code, and the queue places a scripted battle starts with).
+  void btl_que_chr_pos_set(GameLib& gl, int slot, int pos);
   int keep_act_tbl_idx_get(GameLib& gl, int slot);
   // The gauge speed of a slot for one tick.
   int que_tick_speed(const GameLib& gl, int slot) const;

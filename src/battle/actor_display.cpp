@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -97,7 +98,7 @@ bool BattleActors::idle_may_run(GameLib& gl, int idx) {
     return false;
   }
   if ((f & 0x10000801) != 0) return false;
-  if (a >= 0 && a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & 0x8) != 0) {
+  if (a >= 0 && a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & bcf::kEscaped) != 0) {
     gl.ply_stat_draw_flg = 1;
     return false;
   }
@@ -120,7 +121,7 @@ void BattleActors::party_disp(GameLib& gl, int idx) {
     return;
   }
   const bool idle = idle_may_run(gl, idx);
-  if ((at(gl.btl_chr_flg2, idx) & 0x2000000) != 0) {
+  if ((at(gl.btl_chr_flg2, idx) & bcf2::kShrunk) != 0) {
     if (plat::SceneObject* o = r.cobj(s)) {
       glm::vec3 p = o->world_position();
       p.x = p.x - at(gl.kp_add_mini_ofs_x, idx) + 0.2f;
@@ -155,7 +156,7 @@ bool BattleActors::tap_area_wanted(GameLib& gl, int idx) {
   if (setting == 1) want = gl.btl_pha == bpha::kTargetEnemy;
   else if (setting == 0) {
     const int a = gl.btl_act_que_tbl[0];
-    const bool acting_free = a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0;
+    const bool acting_free = a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0;
     want = (gl.btl_pha == bpha::kTurn && acting_free) || (gl.btl_pha == bpha::kTargetEnemy && gl.tap_key_select);
   } else {
     want = gl.btl_pha == bpha::kTargetEnemy && gl.tap_key_select;
@@ -191,7 +192,7 @@ void BattleActors::monster_tap_area(GameLib& gl, int idx) {
   int y0 = at(gl.btl_chr_down_y, idx) - h + t[1] + 20;
   int y, width, height;
   if (s[0] <= 1.5f) {
-    y = y0 - z + ((at(gl.btl_chr_flg2, idx) & 0x2000000) != 0 ? 40 : 0);
+    y = y0 - z + ((at(gl.btl_chr_flg2, idx) & bcf2::kShrunk) != 0 ? 40 : 0);
     width = w + t[2];
     height = h + t[3];
   } else {
@@ -215,12 +216,12 @@ void BattleActors::monster_disp(GameLib& gl, int idx) {
   const int slot = m + 9;
   btl_chr_2d_pos_set(gl, idx, slot);
   if (at(gl.btl_chr_hp, idx) < 1) {
-    if ((at(gl.btl_chr_flg, idx) & 0x20) == 0) return;
+    if ((at(gl.btl_chr_flg, idx) & bcf::kFalling) == 0) return;
     const int16_t kept = gl.btldeathTime;
     if (gl.double_atk_death_time >= 0) gl.btldeathTime = gl.double_atk_death_time;
     emy_draw_ptn_sub(gl, idx);
     const auto gone = [&] {
-      at(gl.btl_chr_flg, idx) &= ~0x20;
+      at(gl.btl_chr_flg, idx) &= ~bcf::kFalling;
       at(gl.btl_chr_flg3, idx) &= ~0x20;
       if (b.non_jaaku_mon_chk(gl, idx) == 0) r.g3d_del_req(r.cobj(slot));
     };
@@ -264,7 +265,7 @@ void BattleActors::btl_aura_disp(GameLib& gl) {
   for (int k = 0; k < n; ++k) {
     const int idx = at(gl.disp_pri_tbl, k);
     if (idx < 0 || idx >= kBattleSlots) continue;
-    const bool acting = (at(gl.btl_chr_flg, idx) & 0x4) != 0;
+    const bool acting = (at(gl.btl_chr_flg, idx) & bcf::kSkillPending) != 0;
     if (idx < gl.btl_ply_max) {
       const int s = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
       if (s >= 0 && s < static_cast<int>(gl.btl_efe_obj_id.size())) follow(at(gl.btl_efe_obj_id, s), s, acting);

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "battle/other_flags.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -383,9 +385,9 @@ void BattleRequests::party_pos_reset(GameLib& gl, int idx, int rot_time) {
 
 void BattleRequests::btl_alpha_pos_reset(GameLib& gl) {
   for (int i = 0; i < gl.btl_ply_max; ++i)
-    btl_chr_alpha_req_set(gl, i, (at(gl.btl_chr_flg, i) & 0x80000) != 0 ? 0 : 100, 1, 0);
+    btl_chr_alpha_req_set(gl, i, (at(gl.btl_chr_flg, i) & bcf::kOut) != 0 ? 0 : 100, 1, 0);
   for (int i = 0; i < gl.btl_ply_max; ++i)
-    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & 0x1000000) == 0) party_pos_reset(gl, i, 8);
+    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
 }
 
 void BattleRequests::btl_alpha_pos_rreset(GameLib& gl) {
@@ -400,8 +402,8 @@ void BattleRequests::btl_alpha_pos_rreset(GameLib& gl) {
   for (int i = 0; i < gl.btl_ply_max; ++i) {
     if (at(gl.btl_chr_alpha, i) == 0) continue;
     const auto& c = at(gl.btl_chr_col, i);
-    g3d_col_set_chr(gl, i, c[0], c[1], c[2], (at(gl.btl_chr_flg, i) & 0x80000) != 0 ? 0.f : 1.f, 0);
-    if ((at(gl.btl_chr_flg, i) & 0x1000000) == 0) party_pos_reset(gl, i, 8);
+    g3d_col_set_chr(gl, i, c[0], c[1], c[2], (at(gl.btl_chr_flg, i) & bcf::kOut) != 0 ? 0.f : 1.f, 0);
+    if ((at(gl.btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
   }
 }
 
@@ -411,19 +413,19 @@ void BattleRequests::btl_cam_alpha_tra_reset(GameLib& gl, int mode) {
     const bool party = i < gl.btl_ply_max;
     if (!party && !models) continue;
     int alpha;
-    if ((at(gl.btl_chr_flg, i) & 0x80000) != 0) alpha = 0;
+    if ((at(gl.btl_chr_flg, i) & bcf::kOut) != 0) alpha = 0;
     else if (at(gl.btl_chr_hp, i) < 1) alpha = party ? (mode == 1 ? at(gl.btl_chr_alpha, i) : 100) : 0;
     else alpha = mode == 1 ? at(gl.btl_chr_alpha, i) : 100;
     btl_chr_alpha_req_set(gl, i, alpha, 1, 0);
   }
   for (int i = 0; i < gl.btl_ply_max; ++i)
-    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & (0x80000 | 0x1000000)) == 0) party_pos_reset(gl, i, 8);
+    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) == 0) party_pos_reset(gl, i, 8);
   if (models) {
     Render& r = g.render;
     for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
       const int cell = at(gl.btl_chr_area, i) - 5;
       float y = g.battle.emy_pos_get(gl, i, cell, 1);
-      if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & 0x80000) != 0) y += 7.f;
+      if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0) y += 7.f;
       r.M_postTranslate2(btl_chr_obj_slot(gl, i), g.battle.emy_pos_get(gl, i, cell, 0), y,
                          g.battle.emy_pos_get(gl, i, cell, 2) + at(gl.btl_chr_pos_ofsz, i));
       at(gl.kp_add_fuyuu_ofs_y, i) = 0;
@@ -431,7 +433,7 @@ void BattleRequests::btl_cam_alpha_tra_reset(GameLib& gl, int mode) {
     }
   }
   const int actor = gl.btl_act_que_tbl[0];
-  if ((gl.other_flg & 0x10) == 0 && gl.atk_rot_req_flg && actor >= 0 && actor < gl.btl_ply_max && actor < 6) {
+  if ((gl.other_flg & othf::kActorFell) == 0 && gl.atk_rot_req_flg && actor >= 0 && actor < gl.btl_ply_max && actor < 6) {
     const auto& d = at(gl.btl_chr_pos_dat, actor);
     btl_chr_rotate_req_set(gl, actor, d[3], d[4], d[5], 5, 0);
     gl.atk_rot_req_flg = false;

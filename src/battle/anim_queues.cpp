@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -214,14 +216,14 @@ void BattleAnimation::emy_btl_animation_all_stop(GameLib& gl, int idx) {
 void BattleAnimation::btl_chr_wait_motion_reset(GameLib& gl, int idx) {
   if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6) return;
   int ani = 0;
-  if ((at(gl.btl_chr_flg, idx) & 0x1) != 0) ani = 3;
+  if ((at(gl.btl_chr_flg, idx) & bcf::kGuard) != 0) ani = 3;
   else if (weak(gl, idx, false)) ani = 7;
   btl_animation_req(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)], ani, 0.f, 0);
 }
 
 void BattleAnimation::btl_skl_motion_reset(GameLib& gl) {
   const int idx = gl.btl_act_que_tbl[0];
-  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6 || (gl.other_flg & 0x10) != 0) return;
+  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6 || (gl.other_flg & othf::kActorFell) != 0) return;
   const int s = gl.skillIdxSta;
   const auto& motion = BattleDataTables::skl_hatudou_motion_type;
   const bool typed = s >= 0 && s < static_cast<int>(motion.size()) && motion[static_cast<size_t>(s)] != 0;
@@ -237,7 +239,7 @@ void BattleAnimation::btl_skill_motion_reset(GameLib& gl, int idx) {
 
 void BattleAnimation::chr_ani_chg_chk(GameLib& gl) {
   for (int i = 0; i < gl.btl_ply_max && i < 6; ++i) {
-    if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & 0x4) != 0) continue;
+    if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & bcf::kSkillPending) != 0) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     plat::Animator* a = animator(c);
     if (!a || at(gl.cobj_ani_type, c) == 0) continue;

@@ -7,7 +7,9 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -57,7 +59,7 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
     auto pick = [&](int v) {
       h = v;
       s = 1;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x20);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kPursuit);
     };
     if (w == 0) {
       if (s == 0) pick(t);
@@ -71,9 +73,9 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
       if (gl.tuigeki_tag_keep_idx >= 0 && gl.tuigeki_tag_keep_idx < static_cast<int>(gl.tuigeki_tag_keep.size()))
         at(gl.tuigeki_tag_keep, gl.tuigeki_tag_keep_idx++) = static_cast<int16_t>(t);
       gl.atk_tuigeki_flg = true;
-    } else if (s != 2 && (gl.other_flg & 0x8) == 0 && (at(gl.btl_chr_stat, t) & 0x10D00) == 0x10000) {
+    } else if (s != 2 && (gl.other_flg & othf::kCounter) == 0 && (at(gl.btl_chr_stat, t) & 0x10D00) == 0x10000) {
       gl.Attack_Target = static_cast<int16_t>(t);
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x20);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kPursuit);
       s = 2;
       h = t;
     }
@@ -115,7 +117,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           const int m = t - gl.btl_ply_max;
           if (t >= gl.btl_ply_max && ((m >= 0 && m < kMonsterSlots && at(gl.btl_emy_no, m) == kSpecialBattle) || special))
             at(gl.btl_chr_hp, t) = at(gl.btl_chr_hp_max, t);  // damage never sticks to it
-          if (a < 0 && (gl.other_flg & 0x40) == 0) {
+          if (a < 0 && (gl.other_flg & othf::kTurnDamage) == 0) {
             if ((at(gl.btl_chr_stat, t) & (0x800 | 0x2000)) != 0) {
               if ((at(gl.btl_chr_flg, t) & 0x40000) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x800, 1);
@@ -134,9 +136,9 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           }
           if (a < 0) {
             if (m >= 0 && m < kMonsterSlots) at(gl.emy_req_use_item, m) = -1;
-            if (k != dkind::kNoKill && (at(gl.btl_chr_flg2, t) & 0x200) != 0) {
-              at(gl.btl_chr_flg2, t) &= ~0x200;
-              at(gl.btl_chr_flg, t) &= ~0x4;
+            if (k != dkind::kNoKill && (at(gl.btl_chr_flg2, t) & bcf2::kPendingMark) != 0) {
+              at(gl.btl_chr_flg2, t) &= ~bcf2::kPendingMark;
+              at(gl.btl_chr_flg, t) &= ~bcf::kSkillPending;
               if (t < gl.btl_ply_max) b.skill_wait_efe_release(gl, t);
             }
           }
@@ -163,7 +165,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     gl.stan_chk_dam_idx = -1;
     if (h != -1) btl_tuigeki_chk(gl, h);
     for (int j = 0; j < std::min<int>(gl.btl_ply_max, kBattleSlots); ++j) {
-      if (at(gl.btl_chr_hp_write, j) <= 0 || (at(gl.btl_chr_flg, j) & 0x1000000) != 0) continue;
+      if (at(gl.btl_chr_hp_write, j) <= 0 || (at(gl.btl_chr_flg, j) & bcf::kHidden) != 0) continue;
       const int c = chr_of(gl, j);
       const bool weak = (at(gl.btl_chr_stat, j) & 0xBF00) != 0 || at(gl.btl_chr_hp, j) < at(gl.btl_chr_hp_max, j) / 5;
       if (b.cobj_ani_type_get(gl, c) == 0 && weak) b.btl_animation_req(gl, c, 7, 0.f, 0);
@@ -172,15 +174,15 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
   }
   if (mode != 1 && gl.btl_pha == bpha::kActionEnd) {
     const int x = gl.btl_act_que_tbl[0];
-    if ((gl.other_flg & 0x10) == 0 && slot_ok(x)) {
-      at(gl.btl_chr_flg, x) &= ~0x4;
-      at(gl.btl_chr_flg2, x) &= ~0x200;
+    if ((gl.other_flg & othf::kActorFell) == 0 && slot_ok(x)) {
+      at(gl.btl_chr_flg, x) &= ~bcf::kSkillPending;
+      at(gl.btl_chr_flg2, x) &= ~bcf2::kPendingMark;
     }
     for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-      at(gl.btl_chr_flg, i) &= ~(0x2 | 0x10000000);
+      at(gl.btl_chr_flg, i) &= ~(bcf::kAttacking | bcf::kUsingItem);
       at(gl.btl_chr_flg2, i) &= ~0x80000;
     }
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     nor_atk_flg_reset(gl);
     if (!combo) gl.dam_req_idx_max = 0;
   }
@@ -194,12 +196,12 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   const bool stance = (at(gl.btl_chr_flg, h) & 0x800) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
                       (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & 0x100000) != 0 ||
                       (at(gl.btl_chr_flg3, h) & 0x10000000) != 0;
-  if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & 0x10) == 0 && stance && (gl.other_flg & 0x8) == 0 &&
+  if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & othf::kActorFell) == 0 && stance && (gl.other_flg & othf::kCounter) == 0 &&
       at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (0x100 | 0x400 | 0x800)) == 0) {
     gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
     gl.btl_total_dam2 = 0;
     gl.btl_pha = bpha::kAction;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x8);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kCounter);
     gl.btl_com_dat = bcom::kAttack;
     gl.keep_Target = gl.btl_act_chr_idx = gl.Attack_Target;
     gl.moji_time = 6;
@@ -228,7 +230,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     std::string name;
     if (h < gl.btl_ply_max) {
       const int c = chr_of(gl, h);
-      at(gl.btl_chr_flg, h) |= 0x2;
+      at(gl.btl_chr_flg, h) |= bcf::kAttacking;
       gl.btl_effect = bcom::kPlayPartyAttack;
       if (b.atk_hani_chg_soubi_chk(gl, h, -1) != 0) {
         for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i)
@@ -250,7 +252,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       }
     } else {
       gl.btl_effect = bcom::kPlayMonsterAttack;
-      if (slot_ok(x)) at(gl.btl_chr_flg, x) &= ~0x2;
+      if (slot_ok(x)) at(gl.btl_chr_flg, x) &= ~bcf::kAttacking;
       gl.btlemyTime = gl.btl_auto_flg ? 2 : 4;
       gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, h, x + 1, 0);
       const int m = h - gl.btl_ply_max;
@@ -262,7 +264,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     gl.btl_counter_use_idx = static_cast<int16_t>(h);
     return;
   }
-  if (!down(gl, h) || (gl.other_flg & (0x10 | 0x20)) != 0) return;
+  if (!down(gl, h) || (gl.other_flg & (othf::kActorFell | othf::kPursuit)) != 0) return;
   const int r = g.core.srnd(gl) % 100;  // drawn in every case
   const int chance = slot_ok(x) && soubi_kouka_chk(gl, x, 72) != 0 ? 100 : 0;
   if (r >= chance || b.living_chr_get(gl, 1) <= 0) return;
@@ -285,7 +287,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   gl.atk_tuigeki_flg = false;
   gl.atk_btl_wait = 0;
   gl.damage_wait = 0;
-  gl.other_flg = static_cast<int16_t>((gl.other_flg & ~0x8) | 0x20);
+  gl.other_flg = static_cast<int16_t>((gl.other_flg & ~othf::kCounter) | othf::kPursuit);
   int t = gl.keep_Target != -1 ? gl.keep_Target : h;
   gl.keep_Target = -1;
   gl.Attack_Target = static_cast<int16_t>(t);
@@ -298,7 +300,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       gl.Attack_Target = static_cast<int16_t>(gl.btl_ply_max + gl.selUse);
     }
   }
-  if (slot_ok(x)) at(gl.btl_chr_flg, x) |= 0x2;
+  if (slot_ok(x)) at(gl.btl_chr_flg, x) |= bcf::kAttacking;
   gl.Attack_Target = static_cast<int16_t>(b.nor_atk_tag_set(gl, x, gl.Attack_Target));
 }
 
@@ -329,7 +331,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   if (floating && party) b.btl_fuyuu_pos_reset(gl, i);
   if (i == gl.btl_act_que_tbl[0]) {
     gl.bcombo_ply_flg = 0;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
   }
   if ((f2 & 0x100) != 0 || (f1 & 0x800000) != 0) {
     const int v = (f2 & 0x1000000) != 0 ? 102 : 255;
@@ -369,7 +371,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
     --gl.btl_mst_max;
     b.area_data_del(gl, i);
     if (!gl.hoshoku_flg) b.emy_death_reward(gl, i, mode);
-    at(gl.btl_chr_flg, i) |= 0x20;
+    at(gl.btl_chr_flg, i) |= bcf::kFalling;
     gl.btldeathTime = no == kSpecialBattle ? 42 : 21;
     if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle && gl.btl_ply_max + 1 < kBattleSlots)
       at(gl.btl_act_que_time_cnt, gl.btl_ply_max + 1) = 0;

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -60,7 +62,7 @@ void BattleActions::btl_attack_dat_set(GameLib& gl) {
   gl.btl_effect = bcom::kPlayPartyAttack;
   gl.btl_com_dat = bcom::kAttack;
   gl.btl_pha = bpha::kAction;
-  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= 0x2;
+  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= bcf::kAttacking;
   ply_charge(gl, actor, 2);
 }
 
@@ -117,7 +119,7 @@ void BattleActions::def_action_set(GameLib& gl) {
   Battle& b = g.battle;
   const int actor = gl.btl_act_que_tbl[0];
   if (actor < 0 || actor >= kBattleSlots) return;
-  at(gl.btl_chr_flg, actor) |= 0x1;
+  at(gl.btl_chr_flg, actor) |= bcf::kGuard;
   const int c = chr_of(gl, actor);
   if (c >= 0) b.btl_animation_req(gl, c, 3, 0.f, 0);
   auto E = [&](int code) { return soubi_kouka_chk(gl, actor, code); };
@@ -159,11 +161,11 @@ void BattleActions::btl_skill_use_dat_set(GameLib& gl, int list_idx, int tag) {
   gl.k_skl_idx = gl.skillIdxSta = skill;
   gl.btlaniTime = 12;
   gl.moji_time = 11;
-  gl.btl_moji_flg |= 0x800;
+  gl.btl_moji_flg |= mojf::kNamedAction;
   gl.btl_effect = bcom::kPlaySpeech;
   gl.btl_pha = bpha::kAction;
   if (actor < 0 || actor >= kBattleSlots) return;
-  at(gl.btl_chr_flg, actor) |= 0x4;
+  at(gl.btl_chr_flg, actor) |= bcf::kSkillPending;
   at(gl.btl_chr_skill, actor) = static_cast<int16_t>(skill);
   at(gl.btl_chr_skill_tag, actor) = static_cast<int8_t>(tag);
   if (skill_col(skill, BD::SKL_PREP) == 10) {
@@ -186,7 +188,7 @@ void BattleActions::btl_item_use_dat_set(GameLib& gl, int list_idx, int mode, in
     count = static_cast<int8_t>(count - 1);
     if (item <= 99 && count <= 0) g.party.have_item_list_reset(gl);
   }
-  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= 0x10000000;
+  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= bcf::kUsingItem;
   gl.moji_time = 20;
   const int f = ItemTables::item_effect(item, 2, 0);
   if (mode != 0) {

@@ -7,7 +7,9 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -36,7 +38,7 @@ int BattleAttack::nor_atk_dam_chk_chk(GameLib& gl, int atk, int tag, int damage)
   if ((at(gl.btl_chr_flg2, atk) & 0x4) != 0) pct(soubi_kouka_chk(gl, atk, 46));
   const int m = tag - gl.btl_ply_max;
   if (m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x400) != 0) pct(soubi_kouka_chk(gl, atk, 12));
-  if ((gl.other_flg & 0x8) != 0) {
+  if ((gl.other_flg & othf::kCounter) != 0) {
     const int v = soubi_kouka_chk(gl, atk, 11);
     if (v != 0) {
       pct(v);
@@ -128,7 +130,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
       const bool may = gl.btl_esc_flg || tag < gl.btl_ply_max;
       const int p19 = opt(19);
       if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & 0x1000000) == 0 &&
-          core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & 0x2000000) == 0) {
+          core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.efe_pos_set(gl, tag, 0);
         const glm::vec3 pos = b.tag_pos_vec_get(gl, tag);
@@ -136,7 +138,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
         b.btl_mini_dat_set(gl, tag);
       }
       const int p20 = opt(20);
-      if (p20 != -1 && may && (at(gl.btl_chr_flg, tag) & 0x4000000) == 0 && core.srnd(gl) % 100 < p20)
+      if (p20 != -1 && may && (at(gl.btl_chr_flg, tag) & bcf::kFainting) == 0 && core.srnd(gl) % 100 < p20)
         b.dcount_dat_set(gl, tag, 3 + core.srnd(gl) % 3, 0);
       const int p32 = opt(32);
       if (p32 != -1) b.kyoutuu_stat_set(gl, tag, 15, 0, p32 + 1, 0, 0);
@@ -175,7 +177,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
                       "", 30);
   }
   const int r = core.srnd(gl) % 100;
-  if (r < (fainted ? 0 : 33) && (gl.btl_esc_flg || tag < gl.btl_ply_max) && (at(gl.btl_chr_flg, tag) & 0x4000000) == 0 && E(40) != 0)
+  if (r < (fainted ? 0 : 33) && (gl.btl_esc_flg || tag < gl.btl_ply_max) && (at(gl.btl_chr_flg, tag) & bcf::kFainting) == 0 && E(40) != 0)
     b.dcount_dat_set(gl, tag, E(40), 0);
 }
 
@@ -188,17 +190,17 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
   if (gl.btlemyTime != 0 && atk >= gl.btl_ply_max && tag >= gl.btl_ply_max && at(gl.btl_chr_hp, tag) <= 0 && !gl.btl_auto_flg &&
       gl.sys_save[sys::kBattleEffects] != 0)
     return;
-  if ((gl.other_flg & 0x8) != 0) {
+  if ((gl.other_flg & othf::kCounter) != 0) {
     if (gl.act_chr_idx != gl.btl_counter_use_idx) return;
     atk = gl.act_chr_idx;
     tag = gl.btl_act_que_tbl[0];
     if (!slot_ok(atk) || !slot_ok(tag)) return;
   }
   const bool party_atk = atk < gl.btl_ply_max;
-  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x200);
+  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kHitFlash);
   if ((gl.atk_hit_draw_flg || gl.atk_hit_draw_flg2 || (!party_atk && gl.btlaniTime == 6)) &&
-      ((gl.other_flg & 0x100) != 0 || at(gl.nor_atk_cri_flg, tag))) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+      ((gl.other_flg & othf::kCritical) != 0 || at(gl.nor_atk_cri_flg, tag))) {
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
     if (party_atk) gl.atk_critical_flg = false;
   }
   bool landed_any = false;
@@ -221,7 +223,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
       int d = b.btl_damage_get(gl, atk, tag, 0);
       gl.btl_damage_point = d;
       gl.atk_dam_late = 1;
-      const bool miss = !at(gl.nor_atk_hit_flg, tag) || (at(gl.btl_chr_flg, tag) & (0x80000 | 0x1000000)) != 0;
+      const bool miss = !at(gl.nor_atk_hit_flg, tag) || (at(gl.btl_chr_flg, tag) & (bcf::kOut | bcf::kHidden)) != 0;
       bool landed = false;
       if (miss || b.ace_shade_chk(gl, tag, 0) != 0) {
         d = 0;
@@ -229,7 +231,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
         landed = true;
         if (d < 1) d = 1;
       }
-      if ((gl.other_flg & 0x8) != 0 && (at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) wait += 40;
+      if ((gl.other_flg & othf::kCounter) != 0 && (at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) wait += 40;
       if (landed && d > 1) d = nor_atk_dam_chk_chk(gl, atk, tag, d);
       gl.dam_non_hendou = false;
       if (d >= 1) {
@@ -256,7 +258,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
         }
       }
       int kind = dkind::kAttack;
-      if ((gl.other_flg & 0x100) != 0 || at(gl.renkei_atk_clr_flg, atk) || at(gl.nor_atk_cri_flg, tag)) {
+      if ((gl.other_flg & othf::kCritical) != 0 || at(gl.renkei_atk_clr_flg, atk) || at(gl.nor_atk_cri_flg, tag)) {
         g.device.vib_time_set(3);
         wait += 8;
         kind = dkind::kCriticalHit;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/core.h"
 #include "core/driver_work.h"
@@ -47,7 +48,7 @@ void Battle::pha_btl_ini2(GameLib& gl) {
     btl_data_ini(gl);
     for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
       btl_death_set(gl, i, 1);
-      gl.btl_chr_flg[static_cast<size_t>(i)] &= ~0x20;
+      gl.btl_chr_flg[static_cast<size_t>(i)] &= ~bcf::kFalling;
       gl.btl_chr_flg3[static_cast<size_t>(i)] &= ~0x20;
     }
     gl.btldeathTime = 0;

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -47,7 +50,7 @@ void BattleCommand::refuse(GameLib& gl, std::string_view ja, std::string_view en
   b.btl_msg_log_set(gl, g.japan ? ja : en, "", 20);
   gl.btlaniTime = 25;
   gl.moji_time = 25;
-  gl.btl_moji_flg |= 0x2000;
+  gl.btl_moji_flg |= mojf::kAnyKeyEnds;
   gl.joyTrg = 0;
 }
 
@@ -56,7 +59,7 @@ void BattleCommand::refuse(GameLib& gl, std::string_view ja, std::string_view en
 void BattleCommand::btl_command_body(GameLib& gl) {
   Battle& b = g.battle;
   gl.btl_com_dat = bcom::kTurnStart;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   if (gl.command_ini_wait_time > 0) {
     --gl.command_ini_wait_time;
     return;
@@ -66,7 +69,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
   if (a >= gl.btl_ply_max) gl.btlemyTime = gl.btl_auto_flg ? 2 : 4;
   gl.keep_Target = -1;
   g.shared_data.back_shake = 0;
-  if ((at(gl.btl_chr_flg, a) & 0x4) != 0) {
+  if ((at(gl.btl_chr_flg, a) & bcf::kSkillPending) != 0) {
     b.btl_skill_launch(gl);
     return;
   }
@@ -86,7 +89,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
   gl.btl_menu_flg = true;
   at(gl.btl_chr_flg, a) &= 0x2fda6000;
   // 4. a banner that holds the turn; any key ends it
-  if ((gl.btl_moji_flg & 0x1000000) != 0 && gl.btlaniTime > 0) {
+  if ((gl.btl_moji_flg & mojf::kNoEscape) != 0 && gl.btlaniTime > 0) {
     if (gl.joyTrg != 0) {
       gl.btlaniTime = 0;
       gl.joyTrg = 0;
@@ -96,7 +99,7 @@ void BattleCommand::btl_command_body(GameLib& gl) {
       --gl.btlaniTime;
     }
     if (gl.btlaniTime > 0) return;
-    gl.btl_moji_flg &= ~0x1000000;
+    gl.btl_moji_flg &= ~mojf::kNoEscape;
   }
   // 5. berserk: a normal attack at random
   if (b.berserker_chk(gl, a) != 0) {
@@ -317,7 +320,7 @@ void BattleCommand::btl_cockpit_ctrl(GameLib& gl, int a) {
   }
   if (cmd == 4 && btl_no_retreat(gl)) {
     gl.btlaniTime = 30;
-    gl.btl_moji_flg |= 0x1000000;
+    gl.btl_moji_flg |= mojf::kNoEscape;
     b.btl_msg_log_set(gl, g.japan ? "今、逃げ出すわけにはいかない" : "Can't back out now!", "", 30);
     gl.btl_com_pha = 0;
     gl.selBtl = gl.selBtlBk = 0;
@@ -403,7 +406,7 @@ void BattleCommand::command_go(GameLib& gl, int a, int cmd, bool repeat) {
         const bool need_escape = effect == 117 && !gl.btl_esc_flg;
         const int points = remembered >= 87 ? at(gl.btl_chr_bp_write, a) : g.party.get_btl_chr_sp_write(gl, a);
         if (!need_fallen && !need_escape && g.menu.skill_use_chk(gl, c, remembered, points, 1) == 0) {
-          at(gl.btl_chr_flg, a) |= 0x4;
+          at(gl.btl_chr_flg, a) |= bcf::kSkillPending;
           at(gl.btl_chr_skill, a) = static_cast<int16_t>(remembered);
           gl.skillIdxSta = gl.k_skl_idx = remembered;
           b.ret_btl_pha_push(gl, bpha::kTurn);

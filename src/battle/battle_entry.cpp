@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "party/party.h"
@@ -55,7 +56,7 @@ void Battle::pha_btl_ini(GameLib& gl) {
   Render& r = g.render;
   btl_chr_obj_layer_reset(gl);
   g.shared_data.key_spr_not_draw = 1;
-  g.shared_data.sys_window_flg |= 0x20;
+  g.shared_data.sys_window_flg |= winf::kTopWindow;
   btl_retry_data_init(gl);
   g.field.map_chr_img_free(gl);
   for (int slot : {11, 49, 39, 44}) r.image_delete(gl, slot);

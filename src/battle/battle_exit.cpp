@@ -6,11 +6,13 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -84,7 +86,7 @@ void Battle::btl_escape_set(GameLib& gl, int mode) {
       }
       if (plat::SceneObject* e = gl.limit_efe_obj_id[static_cast<size_t>(i)]) g.render.g3d_del_req(e);
     }
-    gl.btl_chr_flg[static_cast<size_t>(a)] |= 0x8;
+    gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kEscaped;
     if (mode == 0) {
       const std::string name = g.menu.get_chr_name(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::min(a, 5))]);
       std::string line;
@@ -227,14 +229,14 @@ void Battle::q_select(GameLib& gl) {
       gl.joyTrg &= ~(kDecide | kTapAnswers);
     }
   }
-  if ((gl.efe_draw_flg & 0x80) != 0) {
+  if ((gl.efe_draw_flg & Transitions::kEnded) != 0) {
     const int row = gl.q_active2 - 1;
     if (row == 0) {
       if (btl_revive_affordable(gl)) {
         gl.gamPha = pha::kBattle;
         gl.btl_pha = bpha::kActionEnd;
         btl_end_fbx_mov_reset(gl);
-        for (int i = 0; i < gl.btl_ply_max; ++i) gl.btl_chr_flg3[static_cast<size_t>(i)] |= 0x80;
+        for (int i = 0; i < gl.btl_ply_max; ++i) gl.btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kRevivedRestored;
         gl.zenmetu_flg = false;
         gl.battle_flg = true;
         gl.battle_end_flg = false;
@@ -309,7 +311,7 @@ void Battle::pha_btl_game_over(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   const bool ja = g.japan;
-  g.shared_data.sys_window_flg = 16;
+  g.shared_data.sys_window_flg = winf::kFieldKeys;
   ++gl.genCnt;
   if (gl.genCnt >= 6 && gl.q_active == 0) {
     gl.selAsk = 0;

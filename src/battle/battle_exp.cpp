@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -38,7 +39,7 @@ int BattleExp::exp_dat_set(GameLib& gl, int i, int n) {
   Core& core = g.core;
   const int c = chr_of(gl, i);
   if (c < 0 || c >= 8 || i < 0 || i >= kBattleSlots) return 0;
-  if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) < 1 || (at(gl.btl_chr_flg, i) & 0x80000) != 0)
+  if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) < 1 || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0)
     return 0;
   const int next_idx = hensu::kExpToNext + 2 * c;
   int64_t next = int64_t{core.sint_get(gl, gl.scr_hensu, next_idx)} - n;

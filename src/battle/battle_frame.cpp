@@ -5,8 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/phases.h"
@@ -53,8 +57,8 @@ void BattleFrame::btl_frame(GameLib& gl) {
   Battle& b = g.battle;
   Render& r = g.render;
   Core& core = g.core;
-  gl.cptDrw |= 0x2;
-  if ((gl.btl_moji_flg & 0xC) == 0 || gl.btl_retry_flg) {
+  gl.cptDrw |= cpt::kBattlePanel;
+  if ((gl.btl_moji_flg & (mojf::kPreemptive | mojf::kSurprise)) == 0 || gl.btl_retry_flg) {
     // The generator moves once per running battle frame.
     (void)core.srnd(gl);
     step("btl_main");
@@ -70,7 +74,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
     int ab = 100;
     r.req_flush(1);
     r.g2d_req_init(1.0f);
-    if ((gl.other_flg & 0x200) != 0 && gl.atk_btl_wait == 0) {
+    if ((gl.other_flg & othf::kHitFlash) != 0 && gl.atk_btl_wait == 0) {
       step("flash");
       const float keep[4] = {r.req_col2_r, r.req_col2_g, r.req_col2_b, r.req_col2_a};
       const int32_t keep_now = g.shared_data.now_col;
@@ -78,7 +82,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
       r.fillRect_half(-core.screen_ofx, -core.screen_ofy, core.screen_width, 640 + 2 * core.screen_ofy, 70);
       r.req_col2_r = keep[0], r.req_col2_g = keep[1], r.req_col2_b = keep[2], r.req_col2_a = keep[3];
       g.shared_data.now_col = keep_now;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x200);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kHitFlash);
     } else {
       gl.chr_move_flg = false;
       ab = btl_map_brightness(gl);
@@ -231,7 +235,7 @@ void BattleFrame::btl_char_disp(GameLib& gl) {
     g.shared_data.draw_counter = 0;
   }
   b.btl_aura_disp(gl);
-  if (gl.btlemyTime != 0 && (monster_acts(gl) || (gl.other_flg & 0x8) != 0)) --gl.btlemyTime;
+  if (gl.btlemyTime != 0 && (monster_acts(gl) || (gl.other_flg & othf::kCounter) != 0)) --gl.btlemyTime;
   r.req_flush(1);
   r.g2d_req_init(1.0f);
   b.tag_sel_draw(gl);
@@ -273,7 +277,7 @@ void BattleFrame::btl_action_steps(GameLib& gl) {
       return;
     default: break;
   }
-  if ((gl.btl_moji_flg & 0x3) != 0) return;  // a banner is up
+  if ((gl.btl_moji_flg & (mojf::kCallFailed | mojf::kAppeared)) != 0) return;  // a banner is up
   bool any = false;
   for (int k = 0; k < max; ++k) {
     const int t = at(gl.btl_tag_set_tbl, k);
@@ -293,7 +297,7 @@ void BattleFrame::attack_walk(GameLib& gl) {
     if (--gl.btl_acm_mov_wait == 0) gl.not_flip_cnt = 2;
     return;
   }
-  const bool counter = (gl.other_flg & 0x8) != 0;
+  const bool counter = (gl.other_flg & othf::kCounter) != 0;
   const int max = std::clamp<int>(gl.tag_set_idx_max, 0, BattleTargets::kTargetList);
   int counted = 0, k = 0;
   for (; k < max; ++k) {
@@ -351,7 +355,7 @@ void BattleFrame::attack_walk(GameLib& gl) {
     }
   }
   if (counted > 0 || !counter) gl.atk_hit_draw_flg = gl.atk_hit_draw_flg2 = false;
-  if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & 0x10) == 0) {
+  if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & othf::kActorFell) == 0) {
     const int a = gl.btl_act_que_tbl[0];
     if (a >= 0 && a < gl.btl_ply_max) {
       const bool weak = (at(gl.btl_chr_stat, a) & 0xbf00) != 0 || at(gl.btl_chr_hp, a) < at(gl.btl_chr_hp_max, a) / 5;
@@ -376,12 +380,12 @@ void BattleFrame::flight_step(GameLib& gl) {
       for (int i = gl.btl_ply_max; i < end; ++i) {
         if (at(gl.btl_chr_hp, i) <= 0) continue;
         flight_tint(gl, i, f);
-        at(gl.btl_chr_flg, i) |= 0x8;
+        at(gl.btl_chr_flg, i) |= bcf::kEscaped;
       }
     } else if (a >= gl.btl_ply_max && a < end) {
       if (const plat::SceneObject* o = r.cobj(a - gl.btl_ply_max + 9)) {
         flight_tint(gl, a, f);
-        at(gl.btl_chr_flg, a) |= 0x8;
+        at(gl.btl_chr_flg, a) |= bcf::kEscaped;
         if (at(gl.btl_chr_vector, a) == 0) {
           at(gl.btl_chr_vector, a) = 1;
           const auto& s = at(gl.btl_chr_scale, a);
@@ -421,7 +425,7 @@ void BattleFrame::flight_step(GameLib& gl) {
     }
     if (gl.btl_mst_max == gl.takara_num && b.emy_zenmetu_chk(gl) == 0) {
       gl.btl_pha = bpha::kActionEnd;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
       treasure_end = true;
     } else if (whole) {
       gl.btl_pha = bpha::kActionEnd;
@@ -452,7 +456,7 @@ void BattleFrame::btl_frame_timers(GameLib& gl) {
       if (gl.btlaniTime > 0) {
         if (gl.kaiwa_flg) {
           gl.btlaniTime = static_cast<int8_t>(gl.btlaniTime - (gl.btl_auto_flg ? 2 : 1));
-          if (gl.startbtlaniTime - gl.btlaniTime >= 10 && (gl.joyTrg & 0x400) != 0) gl.btlaniTime = 0;
+          if (gl.startbtlaniTime - gl.btlaniTime >= 10 && (gl.joyTrg & KeyWord::_KEY_DIR_SELECT) != 0) gl.btlaniTime = 0;
           if (gl.btlaniTime < 0) gl.btlaniTime = 0;
         } else {
           --gl.btlaniTime;
@@ -472,7 +476,7 @@ void BattleFrame::ran_critical_flash_req(GameLib& gl, int wait) { gl.ran_critica
 void BattleFrame::ran_critical_flash_chk(GameLib& gl) {
   if (gl.ran_critical_flash_wait == 0) return;
   if (--gl.ran_critical_flash_wait == 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
     g.device.vib_time_set(3);
   }
 }

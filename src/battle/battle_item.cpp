@@ -6,6 +6,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -62,7 +63,7 @@ void BattleItems::btl_item_apply(GameLib& gl, int t) {
   if (m >= 0 && m < kMonsterSlots && at(gl.emy_req_use_item, m) == item) at(gl.btl_chr_flg3, t) |= 0x4000;
   gl.attack_hit_flg = true;
   auto item_done = [&] {
-    if (bslot::ok(actor)) at(gl.btl_chr_flg, actor) &= ~0x10000000;
+    if (bslot::ok(actor)) at(gl.btl_chr_flg, actor) &= ~bcf::kUsingItem;
   };
 
   if (at(gl.btl_chr_def, t) == -1) {
@@ -72,7 +73,7 @@ void BattleItems::btl_item_apply(GameLib& gl, int t) {
     return;
   }
   if (at(gl.btl_chr_hp, t) < 1) {
-    if ((f & 0x200) != 0 && (at(gl.btl_chr_flg3, t) & 0x10000) == 0) {
+    if ((f & 0x200) != 0 && (at(gl.btl_chr_flg3, t) & bcf3::kNoHealing) == 0) {
       b.revival_set(gl, t, item_col(item, 3));
       gl.btl_pha = bpha::kAfterEffects;
       b.btl_msg_log_clear(gl);
@@ -121,8 +122,8 @@ void BattleItems::item_amount_rule(GameLib& gl, int t, int item, int f) {
     gl.dam_draw_position = 0;
     b.dam_draw_req(gl, t, static_cast<int>(int64_t{at(gl.btl_chr_sp_max, t)} * p / 100), dkind::kEn, 20, 8);
     b.btl_statu_reset(gl, t, 0xBF00);
-    if ((at(gl.btl_chr_flg, t) & 0x4000000) != 0) {
-      at(gl.btl_chr_flg, t) &= ~0x4000000;
+    if ((at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) {
+      at(gl.btl_chr_flg, t) &= ~bcf::kFainting;
       b.stat_counter_set(gl, t, 16, 0, 0);
     }
     mini_restore(gl, t);

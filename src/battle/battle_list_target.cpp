@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -37,7 +40,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   gl.btl_auto_chg_flg = false;
   gl.sftKeyChg2 = 0;
-  gl.cptDrw |= 0x4;
+  gl.cptDrw |= cpt::kBattleList;
   if (gl.menu_act_time != 0) return;
   if ((gl.joyTrg & kSoft) != 0 && gl.menu_pos_spd_x == 0) {
     g.device.snd_req_sub(kSndDecide, 1);
@@ -45,11 +48,11 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
     gl.sftKeyChg = gl.sftKeyChg2 = 0;
     if (gl.ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtlBk, 4, 1, 1);
     gl.skillIdxSta = 0;
-    if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~(0x4 | 0x10000000);
+    if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~(bcf::kSkillPending | bcf::kUsingItem);
     gl.item_show_mode = 0;
     gl.ply_stat_draw_flg = 1;
     gl.selSys = 0;
-    gl.cptDrw &= ~0x4;
+    gl.cptDrw &= ~cpt::kBattleList;
     gl.not_flip_cnt = 2;
     gl.itemIdx = gl.itemIdxKeep;
     gl.itemIdxSta = gl.itemIdxStaKeep;
@@ -60,7 +63,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
   else g.menu.menu_skill_ctrl(gl);
   if (gl.btl_pha == bpha::kTargetAlly || gl.btl_pha == bpha::kTargetEnemy) {
     gl.not_flip_cnt = 2;
-    gl.cptDrw &= ~0x4;
+    gl.cptDrw &= ~cpt::kBattleList;
     if (gl.btl_pha == bpha::kTargetEnemy) gl.tag_area_draw_wait = 10;
     if (before == bpha::kSkillList && gl.skillIdxSta <= 150 && gl.selBtl == 2)
       g.party.skl_pos_dat_set(gl, a, gl.skillIdxSta, 0);
@@ -191,11 +194,11 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       const int skill = gl.skillIdxSta;
       at(gl.btl_chr_skill_tag, a) = static_cast<int8_t>(target);
       at(gl.btl_chr_skill, a) = static_cast<int16_t>(skill);
-      at(gl.btl_chr_flg, a) |= 0x4;
+      at(gl.btl_chr_flg, a) |= bcf::kSkillPending;
       gl.btl_pha = bpha::kActionEnd;
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
       g.party.semi_auto_dat_set(gl, a, gl.selBtl, skill);
-      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.btl_chr_flg2, a) |= 0x200;
+      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.btl_chr_flg2, a) |= bcf2::kPendingMark;
       if (skill_col(skill, BD::SKL_PREP) == 10) {
         gl.non_pos_reset_flg = true;
         if (!ally) gl.not_flip_cnt = 4;
@@ -270,16 +273,16 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   const bool ally = gl.btl_pha == bpha::kTargetAlly;
   gl.btl_auto_chg_flg = false;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   // 2. a refusal shows until a key or its time ends it
-  if ((gl.btl_moji_flg & 0x2000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kAnyKeyEnds) != 0) {
     if (gl.joyTrg != 0 || gl.btlaniTime <= 0) {
       gl.btlaniTime = 0;
       gl.joyTrg = 0;
       gl.moji_time = 1;
       b.btl_msg_log_clear(gl);
       gl.not_flip_cnt = 1;
-      gl.btl_moji_flg &= ~0x2000;
+      gl.btl_moji_flg &= ~mojf::kAnyKeyEnds;
     } else {
       --gl.btlaniTime;
     }
@@ -301,7 +304,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   // 5. taps
   bool confirm = false;
   if (ally) {
-    if ((gl.joyTrg & 0x7c000) != 0) {
+    if ((gl.joyTrg & (0x1F * KeyWord::_KEY_DIR_0)) != 0) {  // tap keys 0..4, one a member
       int k = 14;
       while (k < 19 && (gl.joyTrg & bit(k)) == 0) ++k;
       const int s = k - 14;
@@ -330,7 +333,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
   bool decide = confirm || (gl.joyTrg & kDecide) != 0;
   if (!ally) {
     if (gl.sys_save[sys::kEnemySelection] == 0 && !gl.tap_key_select) decide = true;  // the first target at once
-    else decide = confirm || ((gl.joyTrg & 0x40000400) != 0 && gl.tag_set_flg);
+    else decide = confirm || ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 16)) != 0 && gl.tag_set_flg);
   }
   if (decide) {
     int target = ally ? gl.selUse : gl.selUse + gl.btl_ply_max;

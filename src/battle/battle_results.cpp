@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -35,7 +38,7 @@ constexpr int kExpAmulet = 527;
 constexpr int kGoldAmulet = 528;
 constexpr int kPointCap = 99'999;
 
-bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & 0x80) != 0; }
+bool transition_done(const GameLib& gl) { return (gl.efe_draw_flg & Transitions::kEnded) != 0; }
 
 // How many of an item the party holds (0 for an item without a count).
 int held(const GameLib& gl, int item) {
@@ -63,7 +66,7 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
 // end and a special-rule battle.
 static bool results_skipped(const GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
-  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & 0x8) != 0;
+  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & bcf::kEscaped) != 0;
   return escaped || gl.ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
          gl.battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
 }
@@ -86,7 +89,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
         btl_battle_end_pha(gl);
         return;
       }
-      gl.btl_moji_flg = 0x100;
+      gl.btl_moji_flg = mojf::kResult;
       btl_msg_log_clear(gl);
       if (!quiet) {
         if (gl.btl_short_cut_num > 15)
@@ -122,7 +125,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
         gl.result_start_flg = true;
         gl.btl_pha = 0;
         const int a = gl.btl_act_que_tbl[0];
-        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~0x8;
+        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~bcf::kEscaped;
         return;
       }
       gl.btl_pha = bpha::kResultSetup;
@@ -164,7 +167,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
 void Battle::btl_result_step(GameLib& gl) {
   Render& r = g.render;
   if (gl.result_phase != 0x100) gl.sftKeyChg = gl.sftKeyChg2 = 0;
-  gl.cptDrw |= 0x800;
+  gl.cptDrw |= cpt::kBattleResult;
   btl_result_view_fallback(gl);
   if ((gl.result_phase & 0x20) != 0) {
     if (gl.btl_get_hunter_exp != 0) {
@@ -247,7 +250,7 @@ void Battle::btl_result_step(GameLib& gl) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
         if (c < 0) continue;
         if (g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) >= 1 &&
-            (gl.btl_chr_flg[static_cast<size_t>(i)] & 0x8000000) == 0)
+            (gl.btl_chr_flg[static_cast<size_t>(i)] & bcf::kNoFallenPose) == 0)
           bskill_master_chk(gl, i, 0);
       }
       if (party_skill_get_chk(gl, 0) != 0) {

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -152,7 +153,7 @@ void BattleRewards::emy_death_reward(GameLib& gl, int i, int mode) {
       else if (very != -1) drop_record(gl, i, very, 2, true, 0);
     }
     const int a = gl.btl_act_que_tbl[0];
-    if (gl.get_item_cnt > before && (gl.other_flg & 0x10) == 0 && gl.get_item_cnt <= 7 && a >= 0 && a < kBattleSlots &&
+    if (gl.get_item_cnt > before && (gl.other_flg & othf::kActorFell) == 0 && gl.get_item_cnt <= 7 && a >= 0 && a < kBattleSlots &&
         soubi_kouka_chk(gl, a, 68) != 0) {
       const int n = gl.get_item_cnt;
       at(gl.getItem, n) = at(gl.getItem, n - 1);

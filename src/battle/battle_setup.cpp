@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -388,7 +389,7 @@ void BattleSetup::btl_data_ini(GameLib& gl) {
   gl.itemIdxSta = 0;
 
   bool bookkeeping = true, combo_reset = true;
-  if (slot_ok && (at(gl.btl_chr_flg, a) & 0x4) != 0) {
+  if (slot_ok && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) != 0) {
     bookkeeping = false;
     if (a == gl.keep_act_chr_idx) combo_reset = false;
   } else {

@@ -8,7 +8,9 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -63,7 +65,7 @@ void BattleSkills::effect_at(GameLib& gl, int efe, int t) {
 
 void BattleSkills::no_effect_end(GameLib& gl, Hit& h) {
   if (no_damage(h.cls, h.range) && h.cls != 9 && h.cls != 11) {
-    if (h.c9 == 56 && h.skill != 187 && h.skill != 207) gl.other_flg |= 0x200;
+    if (h.c9 == 56 && h.skill != 187 && h.skill != 207) gl.other_flg |= othf::kHitFlash;
   } else {
     miss_marker(gl, h.t, h.base);
   }
@@ -94,7 +96,7 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
   }
   // Immunities.
   const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
-  if ((at(gl.btl_chr_flg, t) & 0x1080000) != 0 || (floats && h.c8 == 140) || (!floats && h.c8 == 126) ||
+  if ((at(gl.btl_chr_flg, t) & (bcf::kOut | bcf::kHidden)) != 0 || (floats && h.c8 == 140) || (!floats && h.c8 == 126) ||
       ((at(gl.btl_chr_flg2, t) & 0x400) != 0 && h.c8 == 24 && h.c13 == 98) ||
       (h.c9 == 81 && !(g.core.srnd(gl) % 100 < h.c12) && !(actor_ok && (at(gl.btl_chr_flg3, h.actor) & 0x400000) != 0))) {
     b.ref_dam_set(gl, t);
@@ -113,8 +115,8 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
   }
   auto clear_actor_marks = [&] {
     if (!actor_ok) return;
-    at(gl.btl_chr_flg, h.actor) &= ~0x4;
-    at(gl.btl_chr_flg2, h.actor) &= ~0x200;
+    at(gl.btl_chr_flg, h.actor) &= ~bcf::kSkillPending;
+    at(gl.btl_chr_flg2, h.actor) &= ~bcf2::kPendingMark;
   };
   if (h.cls >= 0 && h.cls <= 9) {
     gl.dam_ani_time = 4;
@@ -183,13 +185,13 @@ void BattleSkills::weapon_options(GameLib& gl, Hit& h) {
   }
   const int shrink = opt(19);
   if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 &&
-      core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & 0x2000000) == 0) {
+      core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
     gl.attack_hit_flg = true;
     effect_at(gl, 12, t);
     b.btl_mini_dat_set(gl, t);
   }
   const int faint = opt(20);
-  if (faint != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg, t) & 0x4000000) == 0 && core.srnd(gl) % 100 < faint)
+  if (faint != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg, t) & bcf::kFainting) == 0 && core.srnd(gl) % 100 < faint)
     b.dcount_dat_set(gl, t, 3 + core.srnd(gl) % 3, 0);
   at(gl.buki_kouka_chk_flg, t) = 1;
   gl.btl_pha = static_cast<int16_t>(keep);

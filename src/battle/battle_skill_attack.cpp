@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -289,13 +290,13 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
     case 26:
       if (h.cls != 9 || (monster(gl, t) && !gl.btl_esc_flg)) break;
       if ((at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
-          (at(gl.btl_chr_flg2, t) & 0x2000000) == 0) {
+          (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         hit();
         b.btl_mini_dat_set(gl, t);
       }
       break;
     case 37:
-      if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~0x1000000;
+      if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~bcf::kHidden;
       break;
     case 41:
       if (at(gl.btl_chr_hp, t) > 0) {
@@ -400,7 +401,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       break;
     case 242:
       if (!gl.inferno_flg && bslot::ok(a) && a >= gl.btl_ply_max) {
-        const bool shrunk = (at(gl.btl_chr_flg2, a) & 0x2000000) != 0;
+        const bool shrunk = (at(gl.btl_chr_flg2, a) & bcf2::kShrunk) != 0;
         const float kp = at(gl.btl_chr_scale_kp, a)[0];
         b.btl_chr_scale_req_set(gl, a, static_cast<int>(kp * (shrunk ? 30.f : 100.f)), 30, shrunk ? 0 : 10);
         gl.inferno_flg = true;
@@ -460,7 +461,7 @@ void BattleSkills::faint_count_start(GameLib& gl, Hit& h, bool per_hit) {
   Battle& b = g.battle;
   const int t = h.t;
   gl.attack_hit_flg = true;
-  if (!party_or_fleeable(gl, t) || (at(gl.btl_chr_flg, t) & 0x4000000) != 0) return;
+  if (!party_or_fleeable(gl, t) || (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) return;
   if (per_hit && soubi_kouka_chk(gl, t, 154) != 0) return;
   if (h.c13 == 99 && (at(gl.btl_chr_flg2, t) & 0x4) == 0) return;
   int n = h.c11;
@@ -474,7 +475,7 @@ void BattleSkills::faint_count_change(GameLib& gl, Hit& h, bool support) {
   Battle& b = g.battle;
   const int t = h.t;
   gl.attack_hit_flg = true;
-  if ((at(gl.btl_chr_flg, t) & 0x4000000) == 0 || (support && !party_or_fleeable(gl, t))) return;
+  if ((at(gl.btl_chr_flg, t) & bcf::kFainting) == 0 || (support && !party_or_fleeable(gl, t))) return;
   b.dcount_dat_set(gl, t, h.c7, h.base + h.delay);
   b.btl_msg_log_set(gl, g.japan ? "気絶カウントの時間が変わった"
                                 : (support ? "Fainting Count time has changed." : "Fainting Count time changed."),
@@ -509,7 +510,7 @@ void BattleSkills::hp_to_one_drain(GameLib& gl, Hit& h) {
 void BattleSkills::revive(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t;
-  if (at(gl.btl_chr_hp, t) >= 1 || (at(gl.btl_chr_flg3, t) & 0x10000) != 0 || t == h.actor) return;
+  if (at(gl.btl_chr_hp, t) >= 1 || (at(gl.btl_chr_flg3, t) & bcf3::kNoHealing) != 0 || t == h.actor) return;
   auto revived = [&] {
     b.revival_set(gl, t, h.c7);
     gl.btl_pha = bpha::kAfterEffects;
@@ -521,7 +522,7 @@ void BattleSkills::revive(GameLib& gl, Hit& h) {
     const int m = t - gl.btl_ply_max;
     revived();
     b.area_emy_idx_set(gl, at(gl.mon_set_area_tbl, m), t, at(gl.btl_chr_size, t));
-  } else if (t < gl.btl_ply_max && (at(gl.btl_chr_flg, t) & 0x80000) == 0) {
+  } else if (t < gl.btl_ply_max && (at(gl.btl_chr_flg, t) & bcf::kOut) == 0) {
     revived();
     if (h.c13 == 99) {
       b.set_btl_chr_sp(gl, t, at(gl.btl_chr_sp_max, t));
@@ -545,8 +546,8 @@ void BattleSkills::revive_or_restore(GameLib& gl, Hit& h) {
     b.bad_stat_del(gl, t);
     b.btl_statu_reset(gl, t, 0xBE00);
     at(gl.btl_chr_stat, t) &= ~0x10100;
-    if (h.c11 != 0 && (at(gl.btl_chr_flg, t) & 0x4000000) != 0) {
-      at(gl.btl_chr_flg, t) &= ~0x4000000;
+    if (h.c11 != 0 && (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) {
+      at(gl.btl_chr_flg, t) &= ~bcf::kFainting;
       b.stat_counter_set(gl, t, 16, 0, 0);
     }
     b.mini_restore(gl, t);

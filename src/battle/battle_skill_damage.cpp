@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -196,7 +197,7 @@ void BattleSkills::after_hit(GameLib& gl, Hit& h, bool damaging) {
     case 26: {
       const int chance = b.btl_status_rnd_get(gl, t, 26, h.c13 == 99 ? h.c12 : h.c11);
       if (party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < chance &&
-          (at(gl.btl_chr_flg2, t) & 0x2000000) == 0) {
+          (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.btl_mini_dat_set(gl, t);
       } else {

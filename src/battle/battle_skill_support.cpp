@@ -5,9 +5,12 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -168,9 +171,9 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 45:
     case 47:
       // 45 ends the action only while the held flag is up; 47 always does
-      gl.btl_moji_flg &= ~0x3;
-      if (type == 47 || (gl.other_flg & 0x400) != 0) {
-        gl.other_flg &= ~0x400;
+      gl.btl_moji_flg &= ~(mojf::kCallFailed | mojf::kAppeared);
+      if (type == 47 || (gl.other_flg & othf::kAppeared) != 0) {
+        gl.other_flg &= ~othf::kAppeared;
         gl.btlaniTime = 0;
         gl.btl_pha = bpha::kActionEnd;
         b.btl_msg_log_clear(gl);
@@ -188,7 +191,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 60:
       hit();
-      if ((at(gl.btl_chr_flg, t) & 0x2000000) != 0 || (at(gl.btl_chr_flg3, t) & 0x4) != 0) gl.attack_hit_flg = false;
+      if ((at(gl.btl_chr_flg, t) & bcf::kRevival) != 0 || (at(gl.btl_chr_flg3, t) & 0x4) != 0) gl.attack_hit_flg = false;
       else b.btl_chr_flg_set(gl, t, 0x2000000);
       break;
     case 61:

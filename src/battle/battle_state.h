@@ -84,7 +84,6 @@ struct BattleStartLib {
   bool sp_up_item_use = false, sp_up_item_use2 = false;
   int32_t takara_op_ani_wait = 0, takara_op_end = 0;
   int16_t tougijyou_next_flg = 0;
-  int32_t btl_shouhi_agp_num = 0;
   // The total damage of the damage-record battle and its break level (messages show them).
   int64_t btl_total_dam = 0;
   int32_t btl_toppa_klv = 0;
@@ -252,12 +251,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   int16_t btl_msg_log_time = 0, btl_msg_log_time2 = 0;
   bool btl_code_msg_draw_flg = false;
   // ---- scripted-battle work (btl_eve_work_init)
-  int16_t btl_last_flg = 0, scr_btl_sakusen_lock = 0, unipar_tenmetu_flg = 0, unipar_tenmetu_cnt = 0, gpst_disp_flg = 0;
-  int8_t que_irekae_lock = 0, efe_tame_lock = 0;
-  int16_t btl_tut_flg = 0;
-  uint8_t heal_auto_pha = 0;
-  int8_t libra_mode_flg = 0;
-  int16_t zenmetu_bonus_item_cnt = 0;
   int8_t jskl_set_flg = 0;  // 1 while the battle-start statuses are set
   // ---- turn start, action set-up and action end
   bool atk_auto_flg = false;  // the attack is shown in quick mode
@@ -354,8 +347,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int16_t, 12> tuigeki_tag_keep{};
   std::array<int32_t, 12> btl_act_que_time_cnt{};
   std::array<int16_t, 12> btl_act_que_tbl_back{};
-  std::array<int32_t, 12> btl_que_chr_pos_ini{};
-  std::array<int16_t, 12> toki_btl_skl_use_select{};
   std::array<int8_t, 12> btl_req_wait_time{};
   std::array<int8_t, 12> stan_chk_flg{};
   std::array<int32_t, 12> disp_pri_tbl{};
@@ -402,10 +393,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<bool, 4> kp_kachin_emy_flg{};
   std::array<bool, 4> kp_big_emy_flg{};
   std::array<bool, 4> kp_small_emy_flg{};
-  std::array<int16_t, 4> scr_btl_wait{};
-  std::array<int16_t, 4> scr_btl_wait_chr{};
-  std::array<int32_t, 4> scr_btl_wait_dat{};
-  std::array<int32_t, 4> scr_btl_wait_label{};
   std::array<bool, 4> kibako_open_chr_flg{};
   std::array<int16_t, 4> mst_no_keep_tbl{};
   std::array<int8_t, 4> emy_chk_think_idx{};
@@ -434,7 +421,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int16_t, 6> keep_ace4_tbl{};
   std::array<int16_t, 6> keep_ace5_tbl{};
   std::array<int16_t, 6> keep_ace6_tbl{};
-  std::array<int16_t, 6> use_zoku_tbl{};
   std::array<int32_t, 5> ret_btl_pha{};
   std::array<int16_t, 5> taihou_zoku_lv_tbl{};
   std::array<int16_t, 16> steal_wep_set_idx{};
@@ -497,14 +483,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   bool result_view_armed = false;
   std::array<int8_t, 4> result_view_seen_ani{};
   int8_t result_view_seen_time = 0;  // the game-over confirmation's cursor (0 yes, 1 no)
-  // Clears the scripted-battle work and the queued positions of a message
-  // battle (the battle frame, the result set-up and the map loader call it).
-  void btl_eve_work_clear() {
-    btl_tut_flg = btl_last_flg = scr_btl_sakusen_lock = 0;
-    unipar_tenmetu_flg = unipar_tenmetu_cnt = gpst_disp_flg = 0;
-    que_irekae_lock = efe_tame_lock = 0;
-    btl_que_chr_pos_ini.fill(-1);
-  }
 };
 
 // Battle presentation: 3D requests, delayed animations, effects and camera.
@@ -526,13 +504,6 @@ struct BattleViewLib {
   std::array<int8_t, 12> btl_ref_draw_time{};
   std::array<float, 12> kp_add_mini_ofs_x{};
   std::array<float, 12> kp_add_fuyuu_ofs_y{};
-  // The effect slots beside the shared numbers and positions: the scale, the
-  // counter each slot was charged to (0 req_efe_idx, 1 req_efe_idx2, -1
-  // none), the object made for it and the frames it has run.
-  std::array<float, 200> efe_buff_data_size{};
-  std::array<int8_t, 200> efe_buff_data_cnt_mode{};
-  std::array<plat::SceneObject*, 200> efe_buff_obj{};
-  std::array<int16_t, 200> efe_buff_age{};
   glm::vec3 _up{0, 1, 0};  // up vector of the battle camera
   int8_t btbg_kousei_tbl_idx = 0;
   int8_t btl_model_load_flg = 0;  // bit c: a menu screen shows character c's model
@@ -540,15 +511,10 @@ struct BattleViewLib {
   bool big_emy_flg = false;  // a large monster stands: tap areas of tall ones rise
   int32_t btl_gcam_type = -1;  // the camera preset last applied, -1 none
   std::array<uint8_t, 138> cobj_ani_type{};  // the looping clip each model slot rests in
-  std::array<int16_t, 200> efe_buff_data_efe_file_no{};
   std::array<int8_t, 200> efe_buff_data_wait_cnt{};
   std::array<int8_t, 200> efe_buff_data_end_flg{};
   std::array<int8_t, 200> efe_buff_data_efe_ani_end_idx{};
-  std::array<int8_t, 200> efe_buff_data_mode{};
   std::array<int8_t, 200> efe_buff_data_act_mode{};
-  std::array<int16_t, 200> efe_buff_data_mk_wait{};
-  std::array<glm::vec3, 200> efe_buff_hatudou_pos{};
-  std::array<glm::vec3, 200> efe_buff_target_pos{};
   std::array<std::array<int8_t, 3>, 24> chr_ani_end_req{};
   std::array<std::array<int32_t, 2>, 24> obj_ani_end_req_dat{};
   std::array<std::array<int16_t, 5>, 30> btl_chr_alpha_req{};

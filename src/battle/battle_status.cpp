@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -271,7 +272,7 @@ void BattleStatus::jskill_chk(GameLib& gl, int x) {
     const int m = x - gl.btl_ply_max;
     if (m >= 0 && m < kMonsterSlots) {
       const int32_t kind = at(gl.monster_dat_tbl, m)[21];
-      if ((kind & 0x10) != 0) at(gl.btl_chr_flg2, x) |= 0x40000;
+      if ((kind & 0x10) != 0) at(gl.btl_chr_flg2, x) |= bcf2::kTwoActions;
       if ((kind & 0x1000) != 0) floating(99);
       if ((kind & 0x20) != 0) {
         at(gl.btl_chr_flg, x) |= 0x2000;

@@ -7,8 +7,11 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
@@ -132,14 +135,14 @@ bool BattleTurn::turn_start_waits(GameLib& gl) {
 
 bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   Battle& b = g.battle;
-  if ((gl.other_flg & 0x1000) != 0) {
+  if ((gl.other_flg & othf::kTurnRecovery) != 0) {
     if (turn_start_waits(gl)) return true;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x1000);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kTurnRecovery);
     b.btl_act_end(gl, 1);
     gl.btl_pha = bpha::kTurnStart;
     return false;
   }
-  if ((gl.other_flg & 0x40) != 0 || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
+  if ((gl.other_flg & othf::kTurnDamage) != 0 || (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) return false;
   auto E = [&](int code) { return soubi_kouka_chk(gl, actor, code); };
   const bool party = actor < gl.btl_ply_max;
   const int c = chr_of(gl, actor);
@@ -152,7 +155,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   int d = 6;
   bool any = false;
   auto mark = [&](int amount) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x1000);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnRecovery);
     gl.btl_damage_point = amount;
     any = true;
   };
@@ -189,27 +192,27 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
 
 bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   Battle& b = g.battle;
-  if ((gl.other_flg & 0x40) != 0) {
+  if ((gl.other_flg & othf::kTurnDamage) != 0) {
     // Back in the phase after the start-of-turn damage was requested: it shows first.
     if (turn_start_waits(gl)) return true;
     b.btl_act_end(gl, 1);
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kTurnDamage);
     if (at(gl.btl_chr_hp, actor) < 1) {
       gl.btl_pha = bpha::kActionEnd;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x10);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
       return true;
     }
     gl.btl_pha = bpha::kTurnStart;
     return false;
   }
   const int32_t st = at(gl.btl_chr_stat, actor);
-  if (((st & (0x200 | 0x1000)) == 0 && !gl.dcounter_end_flg) || (at(gl.btl_chr_flg, actor) & 0x4) != 0) return false;
+  if (((st & (0x200 | 0x1000)) == 0 && !gl.dcounter_end_flg) || (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) return false;
   const bool party = actor < gl.btl_ply_max;
   const int hp_max = at(gl.btl_chr_hp_max, actor);
   bool requested = false;
   int d = 0;
   if ((st & 0x200) != 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 1, 0x200, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x200) != 0 &&
         at(gl.btl_chr_hp_write, actor) >= 2) {
       const int64_t pct = gl.btl_esc_flg || party ? 20 : 5;
@@ -221,7 +224,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     }
   }
   if (gl.dcounter_end_flg) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     int dmg = hp_max < 10 ? 1 : hp_max / 10;
     dmg = std::min(dmg, at(gl.btl_chr_hp_write, actor) - 1);
     b.dam_draw_req(gl, actor, -dmg, dkind::kNoKill, 14, 13 + d);
@@ -231,7 +234,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     gl.stat_msg_set = true;
   }
   if ((st & 0x1000) != 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x40);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 6, 0x1000, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x1000) != 0 &&
         b.get_btl_chr_sp(gl, actor) != 0) {
       const int64_t en_max = at(gl.btl_chr_sp_max, actor);
@@ -403,7 +406,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
   else if ((mf & 0x80000) != 0) b.btl_msg_log_set(gl, name, g.japan ? "は眠っている…" : ": asleep...", 30);
   else if ((mf & 0x4000000) != 0) b.btl_msg_log_set(gl, name, g.japan ? "はマドマッドで動けない" : ": Mad-mud; can't move.", 30);
   else if ((mf & 0x1000) != 0) b.btl_msg_log_set(gl, g.japan ? name + "は" : name, g.japan ? "ボーッとしている" : ": in a daze.", 60);
-  if ((at(gl.btl_chr_flg, actor) & 0x4) != 0) b.skill_wait_efe_release(gl, actor);
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0) b.skill_wait_efe_release(gl, actor);
   at(gl.btl_chr_flg, actor) &= 0x2ffa6004;
   return true;
 }
@@ -421,7 +424,7 @@ void BattleTurn::able_to_act(GameLib& gl, int actor) {
   if (actor < gl.btl_ply_max) b.semi_auto_msg_get(gl, actor);
   if (gl.stat_msg_set) gl.stat_msg_set = false;
   else b.btl_msg_log_clear(gl);
-  if ((at(gl.btl_chr_flg, actor) & 0x4) == 0) gl.btl_menu_move_time = 3;
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) == 0) gl.btl_menu_move_time = 3;
   if (gl.turn_through_chr == actor) gl.turn_through_chr = -1;
   b.btl_command_pha(gl);
 }
@@ -429,7 +432,7 @@ void BattleTurn::able_to_act(GameLib& gl, int actor) {
 void BattleTurn::btl_turn_start_body(GameLib& gl) {
   Battle& b = g.battle;
   gl.btl_com_dat = bcom::kTurnStart;
-  gl.cptDrw |= 0x4000;
+  gl.cptDrw |= cpt::kCockpit;
   const int actor = gl.btl_act_que_tbl[0];
   if (actor < 0 || actor >= kBattleSlots) return;
   if (gl.turn_through_chr == actor) {
@@ -439,7 +442,7 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
   const int32_t flg = at(gl.btl_chr_flg, actor);
   const bool out = (flg & 0x80000) != 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0;
   if (!out) {
-    if ((flg & 0x4) == 0 && (gl.other_flg & (0x1000 | 0x40)) == 0) {
+    if ((flg & 0x4) == 0 && (gl.other_flg & (othf::kTurnRecovery | othf::kTurnDamage)) == 0) {
       const int e94 = soubi_kouka_chk(gl, actor, 94);
       auto knock_out = [&](std::string_view text) {
         b.efe_pos_set(gl, actor, 0);

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -48,7 +51,7 @@ void BattleTurnEnd::btl_after_effect_pha(GameLib& gl) {
   if (!gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] != 0) b.btl_msg_log_clear(gl);
   const int actor = gl.btl_act_que_tbl[0];
   const int s = gl.skillIdxSta;
-  if ((gl.other_flg & 0x10) == 0 && !gl.skill_miss_flg && slot_ok(actor)) {
+  if ((gl.other_flg & othf::kActorFell) == 0 && !gl.skill_miss_flg && slot_ok(actor)) {
     const int type = skill_col(s, BD::SKL_EFFECT1);
     if (type == 165) {
       const int tenth = at(gl.btl_chr_hp_max, actor) / 10;
@@ -113,7 +116,7 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
     if (message_battle || gl.btl_esc_flg) gl.scr_flg[flg::kNextArenaFight] = 1;
     if (gl.btl_esc_flg) {
       bool out = false;
-      for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i) out = out || (at(gl.btl_chr_flg, i) & 0x80000) != 0;
+      for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i) out = out || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0;
       if (!out) gl.zenmetu_flg = true;
     }
     gl.btlaniTime = 0;
@@ -134,8 +137,8 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
     }
     return true;
   }
-  const bool countered = (gl.other_flg & 0x10) != 0;
-  const bool pending = slot_ok(actor) && (at(gl.btl_chr_flg, actor) & 0x4) != 0;
+  const bool countered = (gl.other_flg & othf::kActorFell) != 0;
+  const bool pending = slot_ok(actor) && (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0;
   const bool won = gl.btl_mst_max <= gl.takara_num || (training && b.living_chr_get(gl, 1) == 1) || gl.battle_kyousei_end_flg ||
                    (training && gl.btl_all_trun >= 20 && !(pending && !countered));
   if (!won) return false;
@@ -190,7 +193,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   gl.btl_pha = bpha::kTime;
   gl.skill_eisyou_flg = false;
   if (!slot_ok(actor)) return;
-  const bool countered = (gl.other_flg & 0x10) != 0;
+  const bool countered = (gl.other_flg & othf::kActorFell) != 0;
   const int s = gl.skillIdxSta;
   const int full = gl.btl_act_stn_time * 50;
   auto& time = at(gl.btl_act_que_time_cnt, actor);
@@ -205,20 +208,20 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     gl.dam_bar_write_flg.fill(false);
   };
   bool sort = false, counted = false;
-  if ((at(gl.btl_chr_flg, actor) & 0x4) != 0 && !gl.mahi_sleep_flg && !countered) {
+  if ((at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0 && !gl.mahi_sleep_flg && !countered) {
     // A skill with a casting time waits for it and keeps its place.
     const int c = skill_col(s, BD::SKL_PREP) - 10;
     const bool no_cast = m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x80) != 0;
     if (c != 0 && !no_cast) time += c * gl.btl_act_stn_time * 50 / 10;
-  } else if (((at(gl.btl_chr_flg2, actor) & 0x40000) != 0 || gl.two_active_flg) && !at(gl.action_two_flg, actor) &&
+  } else if (((at(gl.btl_chr_flg2, actor) & bcf2::kTwoActions) != 0 || gl.two_active_flg) && !at(gl.action_two_flg, actor) &&
              !countered && !lazy) {
     clear_queue_bits();
     if (skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243) {
-      at(gl.btl_chr_flg, actor) &= ~0x4;
-      at(gl.btl_chr_flg2, actor) &= ~0x200;
+      at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
+      at(gl.btl_chr_flg2, actor) &= ~bcf2::kPendingMark;
     }
     gl.two_active_flg = false;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x4);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kSkillWait);
     sort = counted = true;
   } else {
     bool repeat = false;
@@ -231,7 +234,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
           gl.repeat_flg = true;
           if (!always) b.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 1);
           if (!lazy) {
-            at(gl.btl_chr_flg, actor) |= 0x4;
+            at(gl.btl_chr_flg, actor) |= bcf::kSkillPending;
             clear_queue_bits();
             repeat = true;
           }
@@ -243,8 +246,8 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       clear_queue_bits();
       if (!countered) {
         if (!gl.chr_hanten_reset_flg) {
-          at(gl.btl_chr_flg, actor) &= ~0x4;
-          at(gl.btl_chr_flg2, actor) &= ~0x200;
+          at(gl.btl_chr_flg, actor) &= ~bcf::kSkillPending;
+          at(gl.btl_chr_flg2, actor) &= ~bcf2::kPendingMark;
         }
         int t = full;
         const int v = soubi_kouka_chk(gl, actor, 139);
@@ -268,7 +271,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     gl.taihou_zoku_lv_tbl.fill(0);
     gl.active_copy_chr = -1;
   }
-  if ((gl.other_flg & 0x4) != 0) {
+  if ((gl.other_flg & othf::kSkillWait) != 0) {
     int w = skill_col(s, BD::SKL_RECOVER) - 10;
     if (gl.skill_use_flg) {
       const int el = skill_col(s, BD::SKL_ZOKU);
@@ -276,7 +279,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       else if (el == 0) w -= w / 10;
     }
     if (!countered) time += w * gl.btl_act_stn_time * 50 / 10;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x4);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kSkillWait);
   }
   // Closing.
   gl.atc_end_idx = static_cast<int16_t>(actor);
@@ -290,8 +293,8 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
                         24);
       counted = false;  // the flag was set here for the lost turn
     }
-    const bool wait_second = ((at(gl.btl_chr_flg2, actor) & 0x40000) != 0 || gl.two_active_flg) &&
-                             (at(gl.btl_chr_flg, actor) & 0x4) != 0;
+    const bool wait_second = ((at(gl.btl_chr_flg2, actor) & bcf2::kTwoActions) != 0 || gl.two_active_flg) &&
+                             (at(gl.btl_chr_flg, actor) & bcf::kSkillPending) != 0;
     if (!wait_second) {
       auto& q = gl.btl_act_que_tbl;
       const int n = std::clamp(gl.btl_chr_max - gl.btl_chr_death, 0, kBattleSlots);
@@ -313,7 +316,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   gl.brave_arts_use = 0;
   gl.act_chr_flg = 0;
   gl.skill_use_flg = false;
-  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x10);
+  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kActorFell);
   for (int mi = 0; mi < kMonsterSlots; ++mi) {
     const int thk = at(gl.btl_mst_thk, mi);
     if (thk < 0 || thk >= static_cast<int>(BD::btl_mon_thk_tbl.size())) continue;
@@ -336,7 +339,7 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
   b.btl_target_reset(gl);
   b.tag_req_wait_reset(gl);
   if (gl.steal_msg_draw_idx != gl.steal_msg_idx) {
-    if (gl.moji_time < (gl.btl_auto_flg ? 20 : 50) && gl.moji_time != 0 && (gl.joyTrg & 0x40400) != 0) {
+    if (gl.moji_time < (gl.btl_auto_flg ? 20 : 50) && gl.moji_time != 0 && (gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 4)) != 0) {
       gl.moji_time = 0;
       g.device.snd_req_sub(23, 1);
     }
@@ -350,24 +353,24 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     const int k = std::clamp(gl.steal_msg_draw_idx, 0, 15);
     b.btl_msg_log_set(gl, at(gl.steal_msg, k), "", gl.btl_auto_flg ? 30 : 60);
     ++gl.steal_msg_draw_idx;
-    gl.btl_moji_flg |= 0x20000;
+    gl.btl_moji_flg |= mojf::kStealReport;
     return;
   }
-  if ((gl.btl_moji_flg & 0x20000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kStealReport) != 0) {
     if (gl.moji_time != 0) return;
-    gl.btl_moji_flg &= ~0x20000;
+    gl.btl_moji_flg &= ~mojf::kStealReport;
     if (gl.btl_auto_flg) gl.auto_chg_wait = 30;
   }
   for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i)
-    if (at(gl.btl_chr_hp, i) <= 0 && (at(gl.btl_chr_flg, i) & 0x8000000) == 0) b.btl_animation_req(gl, chr_of(gl, i), 8, 0.f, 0);
+    if (at(gl.btl_chr_hp, i) <= 0 && (at(gl.btl_chr_flg, i) & bcf::kNoFallenPose) == 0) b.btl_animation_req(gl, chr_of(gl, i), 8, 0.f, 0);
   for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i)
-    if ((at(gl.btl_chr_flg, i) & 0x20) != 0 && gl.btldeathTime > -50) {
+    if ((at(gl.btl_chr_flg, i) & bcf::kFalling) != 0 && gl.btldeathTime > -50) {
       gl.btldeathTime = static_cast<int16_t>(gl.btldeathTime - (gl.btl_auto_flg ? 4 : 1));
       return;
     }
-  if ((gl.btl_moji_flg & 0x2000000) != 0) {
+  if ((gl.btl_moji_flg & mojf::kCaptureReport) != 0) {
     if (gl.btl_msg_log_time != 0) return;
-    gl.btl_moji_flg &= ~0x2000000;
+    gl.btl_moji_flg &= ~mojf::kCaptureReport;
   }
   if (gl.btl_emy_hokaku_idx_tbl_idx >= 1) {
     const bool full = std::find(gl.btl_mst_hokaku_tbl.begin(), gl.btl_mst_hokaku_tbl.end(), -1) == gl.btl_mst_hokaku_tbl.end();
@@ -392,11 +395,11 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
   }
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
     const bool party = i < gl.btl_ply_max;
-    if (party && at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & 0x1080004) == 0) b.btl_member_pose_refresh(gl, i);
+    if (party && at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kOut | bcf::kHidden)) == 0) b.btl_member_pose_refresh(gl, i);
     if (party && (at(gl.btl_chr_flg2, i) & 0x800000) != 0 && gl.trans_chg_flg) b.btl_limit_efe_start(gl, i);
     if ((at(gl.btl_chr_flg2, i) & 0x41) != 0 || (at(gl.btl_chr_flg3, i) & 0xa) != 0) continue;
     at(gl.btl_chr_hp_write, i) = at(gl.btl_chr_hp, i);
-    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & 0x1080000) != 0) continue;
+    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) != 0) continue;
     int32_t& f = at(gl.btl_chr_flg, i);
     int32_t& f2 = at(gl.btl_chr_flg2, i);
     int32_t& f3 = at(gl.btl_chr_flg3, i);
@@ -419,7 +422,7 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     gl.moji_time = 0;
   }
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & 0x1080000) != 0) continue;
+    if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) != 0) continue;
     const bool party = i < gl.btl_ply_max;
     const int c = chr_of(gl, i);
     int32_t& f2 = at(gl.btl_chr_flg2, i);

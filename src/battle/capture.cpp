@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -212,7 +213,7 @@ void Battle::taihou_action_set(GameLib& gl, int mode) {
   if (t >= 1 && gl.taihou_slot_csr >= t) gl.taihou_slot_csr = t - 1;
   // 7.-9. the cannon's action: skill 258 on its first target
   if (mode == 0) gl.act_chr_flg = 1;
-  at(gl.btl_chr_flg, kCannonSlot) |= 0x4;
+  at(gl.btl_chr_flg, kCannonSlot) |= bcf::kSkillPending;
   gl.skillIdxSta = kCannonSkill;
   at(gl.btl_chr_skill, kCannonSlot) = kCannonSkill;
   gl.tag_set_flg = false;

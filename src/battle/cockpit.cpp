@@ -5,8 +5,11 @@
 #include <array>
 #include <string_view>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -43,7 +46,7 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
   Render& r = g.render;
   Core& core = g.core;
   b.btl_quest_info_chk(gl);
-  if ((gl.cptDrw & 0x800) != 0) return;
+  if ((gl.cptDrw & cpt::kBattleResult) != 0) return;
   const int pha = gl.btl_pha;
   const bool panel_phase = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy || pha == bpha::kRetreat;
   if (!gl.btl_auto_flg) {
@@ -55,7 +58,7 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
     if (a >= gl.btl_ply_max || !panel_phase) gl.pre_action_chk_tbl.fill(0);
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if ((gl.btl_auto_flg || (gl.btl_moji_flg & 0x20000) != 0) && gl.btl_auto_flg_keep) {
+  if ((gl.btl_auto_flg || (gl.btl_moji_flg & mojf::kStealReport) != 0) && gl.btl_auto_flg_keep) {
     r.draw_ptn_sub2(gl, kAutoButton, 879 + ofx, 559 + ofy, 100, 100, 0, 100, r.icade_col_par_get(), 0, 0, 0, 0, 0, 0);
     g.device.sys_key_req(18, 879 + ofx, 559 + ofy, 68, 68, 1, 2);
   }
@@ -77,7 +80,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
     return;
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & 0x4) == 0 && !gl.trans_chg_flg) {
+  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 && !gl.trans_chg_flg) {
     const int s = gl.btl_menu_move_time * 33;
     r.fillRectGradationRGB(20 - s - ofx, 372 + ofy, 45, 30, 0, 0, 0, 75, 1);
     r.fillRectGradationRGB(65 - s - ofx, 372 + ofy, 95, 30, 0, 0, 75, 75, 1);
@@ -119,7 +122,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
 }
 
 bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {
-  const bool gone = (at(gl.btl_chr_flg, i) & 0x80000) != 0;
+  const bool gone = (at(gl.btl_chr_flg, i) & bcf::kOut) != 0;
   const int hp = at(gl.btl_chr_hp, i);
   if (gl.btl_com_dat == bcom::kItem) {
     const int item = gl.itemIdx >= 0 && gl.itemIdx < static_cast<int>(gl.have_item_list.size())
@@ -380,7 +383,7 @@ const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
   const auto monster_name = [&](int m) {
     if (m >= 0 && m < kMonsterSlots) banner_.append(g.battle.emy_name_get_sub(gl, m + gl.btl_ply_max, 1));
   };
-  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0 &&
+  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 &&
       gl.com_set_selUse != -1) {
     monster_name(gl.com_set_selUse);
     return banner_;

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -39,7 +41,7 @@ constexpr std::array<Element, 5> kElements{{{1, 2, 4, 2, 34, 121},
                                             {4, 16, 3, 1, 37, 156},
                                             {0, 1, -1, -1, -1, -1}}};
 
-bool guarding(const GameLib& gl, int i) { return (at(gl.btl_chr_flg, i) & 0x1) != 0; }
+bool guarding(const GameLib& gl, int i) { return (at(gl.btl_chr_flg, i) & bcf::kGuard) != 0; }
 bool floating(const GameLib& gl, int i) { return (at(gl.btl_chr_flg2, i) & 0x4) != 0; }
 
 // Row cuts: the middle row loses a quarter, the rear a third.
@@ -79,7 +81,7 @@ int BattleDamage::btl_damage_get(GameLib& gl, int user, int target, int mode) {
     magic = skill_col(s, BD::SKL_EFFECT2) == 118 || com == bcom::kMagic || skill_col(s, BD::SKL_PARAM2) == -9;
     mmode = magic ? 1 : 0;
   }
-  const bool critical = (gl.other_flg & 0x100) != 0 || at(gl.renkei_atk_clr_flg, user) ||
+  const bool critical = (gl.other_flg & othf::kCritical) != 0 || at(gl.renkei_atk_clr_flg, user) ||
                         at(gl.nor_atk_cri_flg, target) || gl.atk_critical_flg;
   const bool pierce = soubi_kouka_chk(gl, user, 112) != 0;
   const int tdef = at(gl.btl_chr_def, target);
@@ -321,7 +323,7 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   Party& party = g.party;
   Core& core = g.core;
   const bool a_party = A < gl.btl_ply_max;
-  int c = (at(gl.btl_chr_flg2, A) & 0x20000000) != 0 ? 100 : 3;
+  int c = (at(gl.btl_chr_flg2, A) & bcf2::kSureCritical) != 0 ? 100 : 3;
   if (a_party) {
     c += soubi_kouka_chk(gl, A, 152);
     const int ch = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + A)];
@@ -331,15 +333,15 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   }
   if ((at(gl.btl_chr_flg2, T) & 0x08000000) != 0) c += soubi_kouka_chk(gl, A, 86);
   const int miss = soubi_kouka_chk(gl, A, 67) != 0 || (at(gl.btl_chr_flg3, A) & 0x400000) != 0 ? 0 : 2;
-  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+  gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
   at(gl.nor_atk_hit_flg, T) = false;
   at(gl.nor_atk_cri_flg, T) = false;
   gl.attack_hit_flg = true;
   if (gl.btl_tut_flg != 0) return;  // a tutorial attack always lands and is never critical
   if (core.srnd(gl) % 100 < miss) gl.attack_hit_flg = false;
-  else if (core.srnd(gl) % 100 < c) gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x100);
+  else if (core.srnd(gl) % 100 < c) gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kCritical);
   if ((at(gl.btl_chr_stat, T) & 0xD00) != 0) gl.attack_hit_flg = true;
-  if (a_party && mode == 0 && (gl.other_flg & 0x8) == 0 && T >= gl.btl_ply_max && gl.attack_hit_flg &&
+  if (a_party && mode == 0 && (gl.other_flg & othf::kCounter) == 0 && T >= gl.btl_ply_max && gl.attack_hit_flg &&
       renkei_set(gl, T) != 0)
     g.battle.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 0);
 }
@@ -376,13 +378,13 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i) {
     if (i == actor || at(gl.btl_chr_hp, i) <= 0 || (at(gl.btl_chr_stat, i) & 0x2D00) != 0) continue;
     if (soubi_kouka_chk(gl, i, 79) == 0 || i == T || (at(gl.btl_chr_flg2, i) & 0x42080000) != 0) continue;
-    if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & 0x010A0004) != 0) continue;
+    if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kLeaving | bcf::kOut | bcf::kHidden)) != 0) continue;
     if (g.core.srnd(gl) % 100 >= 50 && soubi_kouka_chk(gl, i, 108) == 0) continue;
     at(gl.btl_chr_flg2, i) |= 0x80000;
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     atk_hit_chk(gl, i, T, 2);
     at(gl.renkei_atk_hit_flg, i) = gl.attack_hit_flg;
-    at(gl.renkei_atk_clr_flg, i) = (gl.other_flg & 0x100) != 0;
+    at(gl.renkei_atk_clr_flg, i) = (gl.other_flg & othf::kCritical) != 0;
     at(gl.renkei_atk_chr_idx, i) = static_cast<int8_t>(T);
     ++count;
     const int chr = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
@@ -409,11 +411,11 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   gl.other_flg = keep_other;
   gl.attack_hit_flg = true;
   if (count > 0 && actor >= 0 && actor < kBattleSlots) {
-    at(gl.btl_chr_flg, actor) &= ~0x2;
+    at(gl.btl_chr_flg, actor) &= ~bcf::kAttacking;
     at(gl.btl_chr_flg2, actor) |= 0x80000;
     at(gl.renkei_atk_clr_flg, actor) = (keep_other & 0x100) != 0;
     if (shown) gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, T + 1, 0);
-    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~0x100);
+    gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
   }
   gl.atk_btl_wait = keep_wait;
   return count;

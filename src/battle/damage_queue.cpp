@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -36,7 +38,7 @@ bool one_of(int k, std::initializer_list<int> set) { return std::find(set.begin(
 int BattleDamageQueue::dam_draw_req(GameLib& gl, int T, int amount, int kind, int time, int wait) {
   if (T < 0 || T >= kBattleSlots) return amount;
   Battle& b = g.battle;
-  const int src = (gl.other_flg & 0x8) != 0 ? gl.Attack_Target : gl.btl_act_que_tbl[0];
+  const int src = (gl.other_flg & othf::kCounter) != 0 ? gl.Attack_Target : gl.btl_act_que_tbl[0];
   const int com = gl.btl_com_dat;
   const int32_t f = at(gl.btl_chr_flg, T), f3 = at(gl.btl_chr_flg3, T);
   int32_t& f2 = at(gl.btl_chr_flg2, T);
@@ -282,7 +284,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
     const int a = at(gl.req_dam_tbl_num, r);
     const bool first = w[7] == 0;
     if (kind == dkind::kFlash) {
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
       w[0] = -1;
       at(gl.req_dam_tbl_num, r) = 0;
       w[2] = 0;
@@ -290,7 +292,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
       const bool party_t = T < gl.btl_ply_max;
       const int m = T - gl.btl_ply_max;
       int x = g.shared_data.btl_scr_ofs_x + at(gl.btl_chr_cen_x, T) - g.core.screen_ofx;
-      const int h = (at(gl.btl_chr_flg2, T) & 0x2000000) != 0
+      const int h = (at(gl.btl_chr_flg2, T) & bcf2::kShrunk) != 0
                         ? at(gl.btl_chr_height, T) / 2
                         : static_cast<int>(at(gl.btl_chr_height, T) * at(gl.btl_chr_scale, T)[1] / 2);
       int y = at(gl.btl_chr_down_y, T) - h;
@@ -402,7 +404,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
                               ((f2 & 0x4000) != 0 && com == bcom::kMagic);
             marker_effect(gl, back ? gl.btl_act_que_tbl[0] : T, 102);
           }
-          if (w[3] == 0 && gl.skill_act_flg) gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+          if (w[3] == 0 && gl.skill_act_flg) gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
         } else if (kind == 4 || kind == 5) {
           // nothing
         } else if (kind >= 11 && kind <= 18) {
@@ -491,7 +493,7 @@ void BattleDamageQueue::btl_chr_ptn_chg_chk(GameLib& gl) {
       at(gl.btl_chr_ptn_chg, i) = -1;
       at(gl.btl_chr_ptn_chg_req, i) = -1;
       f = static_cast<int32_t>(static_cast<uint32_t>(f) & 0x7FFFFFFFu);
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | 0x200);
+      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
     } else {
       at(gl.btl_chr_ptn_chg_req, i) = 5;
     }

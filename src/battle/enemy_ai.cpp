@@ -5,8 +5,10 @@
 #include <string>
 #include <tuple>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -140,7 +142,7 @@ void Battle::emy_event_chk(GameLib& gl, int ev_chr, int ev_no, int mode) {
         gl.btlaniTime = gl.moji_time = gl.startbtlaniTime = 40;
         gl.Attack_Target = -1;
         gl.speak_tbl_idx = static_cast<int16_t>(evparam);
-        gl.btl_moji_flg |= 0x400;
+        gl.btl_moji_flg |= mojf::kMonsterSpeech;
         gl.kaiwa_flg = true;
         if (gl.btl_esc_flg) {
           btl_msg_set(gl, evparam, 15);
@@ -183,7 +185,7 @@ void Battle::emy_event_chk(GameLib& gl, int ev_chr, int ev_no, int mode) {
       }
       break;
     }
-    case 112: at(gl.btl_chr_flg2, a) |= 0x40000; break;
+    case 112: at(gl.btl_chr_flg2, a) |= bcf2::kTwoActions; break;
     default: break;
   }
   if (gl.btlaniTime > 0) return;
@@ -478,7 +480,7 @@ void BattleEnemyAi::emy_skill(GameLib& gl, int a, int m, int code, int mode) {
   }
   gl.btl_effect = bcom::kPlaySpeech;
   gl.btlaniTime = 12;
-  gl.btl_moji_flg |= 0x800;
+  gl.btl_moji_flg |= mojf::kNamedAction;
   gl.moji_time = 11;
   b.btl_msg_log_set(gl, "", g.japan ? "発動準備開始…" : "Launch preparation started...", 20);
   b.skill_wait_efe_start(gl, a);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -108,7 +109,7 @@ void BattleHitRules::stat_chg_draw(GameLib& gl, int target, int drained, int del
         }
         const int ww = w + extra;
         if (receiver < 0 || receiver >= kBattleSlots || at(gl.btl_chr_hp, receiver) < 1 ||
-            (at(gl.btl_chr_flg, receiver) & 0x80000) != 0)
+            (at(gl.btl_chr_flg, receiver) & bcf::kOut) != 0)
           continue;
         if (shown && (c11 != 8 || receiver == actor)) {
           b.efe_pos_set(gl, receiver, 0);
@@ -118,7 +119,7 @@ void BattleHitRules::stat_chg_draw(GameLib& gl, int target, int drained, int del
           at(gl.btl_req_wait_time, receiver) = static_cast<int8_t>(first_visual ? 0 : ww);
           first_visual = false;
         }
-        if (drained == 0 || ace_shade_chk(gl, receiver, 1) != 0 || (at(gl.btl_chr_flg, receiver) & 0x1000000) != 0) {
+        if (drained == 0 || ace_shade_chk(gl, receiver, 1) != 0 || (at(gl.btl_chr_flg, receiver) & bcf::kHidden) != 0) {
           b.dam_draw_req(gl, receiver, 0, 0, 20, ww + 24);
           continue;
         }

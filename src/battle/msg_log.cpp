@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -89,7 +90,7 @@ void BattleLog::btl_moji_disp(GameLib& gl) {
   btl_msg_log_ctrl(gl);
   if (gl.moji_time == 0) return;
   r.set_font_type2(24);
-  if ((gl.btl_moji_flg & 0x200) != 0 && (gl.btl_moji_flg & 0x1000000) == 0) {
+  if ((gl.btl_moji_flg & mojf::kTargetName) != 0 && (gl.btl_moji_flg & mojf::kNoEscape) == 0) {
     int range = g.battle.skill_col(gl.skillIdxSta, BattleDataTables::SKL_TARGET);
     const int actor = gl.btl_act_que_tbl[0];
     if (gl.btl_com_dat == bcom::kItem) {

@@ -1,7 +1,10 @@
 // The battle phase machine: the head of each call and the dispatch.
 #include "battle/phase_machine.h"
 
+#include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "device/device.h"
 #include "menu/menu.h"
@@ -25,7 +28,7 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
   }
   if (gl.scr_btl_sakusen_lock != 0) {
     gl.btl_auto_flg = gl.btl_auto_flg_keep = false;  // a script forces manual battle
-  } else if (gl.btl_pha != bpha::kItemList && gl.btl_pha != bpha::kSkillList && (gl.btl_moji_flg & 0x20000) == 0 &&
+  } else if (gl.btl_pha != bpha::kItemList && gl.btl_pha != bpha::kSkillList && (gl.btl_moji_flg & mojf::kStealReport) == 0 &&
              gl.auto_chg_wait == 0) {
     const bool steal_message = gl.btl_pha == bpha::kActionEnd && gl.moji_time != 0 &&
                                (gl.steal_msg_idx != gl.steal_msg_draw_idx || gl.kibako_set_flg);
@@ -39,9 +42,9 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
     if (gl.btl_auto_chg_flg) {
       gl.btl_auto_chg_flg = false;
       const int a = gl.btl_act_que_tbl[0];
-      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(0x4 | 0x10000000);
+      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(bcf::kSkillPending | bcf::kUsingItem);
       gl.btl_pha = bpha::kTurn;
-      gl.btl_moji_flg &= ~(0x200 | 0x400000);
+      gl.btl_moji_flg &= ~(mojf::kTargetName | mojf::kAutoCleared);
       if (a >= 0 && a < gl.btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.selBtl, 8);
     }
   }
@@ -64,7 +67,7 @@ void BattlePhases::btl_main(GameLib& gl) {
       b.btl_command_pha(gl);
       break;
     case bpha::kAction:
-      gl.cptDrw |= 0x4000;  // the action itself plays in the battle frame
+      gl.cptDrw |= cpt::kCockpit;  // the action itself plays in the battle frame
       break;
     case bpha::kActionEnd:
     case bpha::kAfterEffects:

@@ -7,11 +7,13 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "menu/model_preview.h"
@@ -62,8 +64,8 @@ void BattleResultScreen::btl_draw_result(GameLib& gl) {
   Core& core = g.core;
   SHARED_DATA& sd = g.shared_data;
   // 1. Frame head.
-  if (gl.gamPha == pha::kBattleEndSetup) sd.sys_window_flg &= ~0x20;
-  else sd.sys_window_flg |= 0x20;
+  if (gl.gamPha == pha::kBattleEndSetup) sd.sys_window_flg &= ~winf::kTopWindow;
+  else sd.sys_window_flg |= winf::kTopWindow;
   if (gl.tougijyou_next_flg == 0 && !(gl.btl_pha == bpha::kResult && gl.result_phase == kOverflow))
     g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
   // 2, 3. The top part.
@@ -155,7 +157,7 @@ void BattleResultScreen::arena_header(GameLib& gl) {
 }
 
 void BattleResultScreen::member(GameLib& gl, int i) {
-  if ((at(gl.btl_chr_flg, i) & 0x80000) != 0) return;
+  if ((at(gl.btl_chr_flg, i) & bcf::kOut) != 0) return;
   Render& r = g.render;
   const bool ja = g.japan;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -143,7 +145,7 @@ void BattleCommand::launch_damage(GameLib& gl, int a, int skill) {
       const int t = hit[static_cast<size_t>(i)];
       if (b.target_set_chk(gl, t) == 0) b.btl_target_set(gl, t);
       gl.attack_hit_flg = true;
-      gl.other_flg &= ~0x100;
+      gl.other_flg &= ~othf::kCritical;
       at(gl.renkei_atk_clr_flg, t) = false;
       b.nor_atk_flg_reset(gl);
       if (b.reflect_chk(gl, t)) at(gl.btl_ref_draw_time, t) = 3;
@@ -209,12 +211,12 @@ void BattleCommand::launch_summon(GameLib& gl, int a, int skill) {
   const int effect = skill_col(skill, BD::SKL_EFFECT1), c7 = skill_col(skill, BD::SKL_POWER);
   const bool hard_fail = effect == 45 || (effect == 47 && c7 == 2);
   auto nobody = [&]() {
-    gl.btl_moji_flg |= 0x1;
+    gl.btl_moji_flg |= mojf::kCallFailed;
     b.btl_msg_log_set(gl, g.japan ? "だが､来てくれなかった…" : "However, it didn't come...", "", 30);
     if (hard_fail) {
       gl.attack_hit_flg = false;
       gl.btl_pha = bpha::kAfterEffects;
-      gl.btl_moji_flg &= ~0x1;
+      gl.btl_moji_flg &= ~mojf::kCallFailed;
       b.btl_msg_log_set(gl, g.japan ? "だがうまくいかなかった…" : "However, it didn't go well...", "", 30);
     }
     gl.moji_time = 30;
@@ -318,7 +320,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
   b.btl_mon_name_get(gl);
   gl.btl_pha = bpha::kAction;
   gl.btl_chr_max = std::max(last_max, slot + 1);
-  gl.btl_moji_flg |= 0x2;
+  gl.btl_moji_flg |= mojf::kAppeared;
   gl.btlaniTime = 60;
   const std::string& name = at(gl.btl_mon_name, m);
   if (skill == 241) b.btl_msg_log_set(gl, g.japan ? name + "としてよみがえった" : "Reborn as " + name, "", 60);
@@ -326,8 +328,8 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
   const int effect = skill_col(skill, BD::SKL_EFFECT1);
   if (effect == 45 || (effect == 47 && c7 == 2)) {
     gl.btlaniTime = 60;
-    gl.btl_moji_flg &= ~0x2;
-    gl.other_flg |= 0x400;
+    gl.btl_moji_flg &= ~mojf::kAppeared;
+    gl.other_flg |= othf::kAppeared;
     gl.startbtlaniTime = 60;
     gl.moji_time = 60;
   }
@@ -344,7 +346,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
   // word (and its 0x80) when a held line's short timer runs out, so a call
   // in the middle of the wait is never a first call again.
   const bool waiting = manual_effects && gl.btlaniTime > 0 && gl.btlaniTime < kAnnounceWait;
-  const bool first = (gl.btl_moji_flg & 0x80) == 0 && !waiting;
+  const bool first = (gl.btl_moji_flg & mojf::kSkillWait) == 0 && !waiting;
   if (first) {
     gl.skillIdxSta = at(gl.btl_chr_skill, a);
     if (gl.skillIdxSta >= 87 && gl.skillIdxSta <= kLastPartySkill) gl.skill_use_flg = true;
@@ -379,7 +381,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
   if (first && !launch_checks(gl, a, skill)) return;
   // The announcement stays for 30 calls in manual battle with the effects shown.
   if (manual_effects) {
-    gl.btl_moji_flg |= 0x80;
+    gl.btl_moji_flg |= mojf::kSkillWait;
     if (first) gl.btlaniTime = kAnnounceWait;
     if (gl.btlaniTime > 0 && --gl.btlaniTime > 0) return;
   }
@@ -399,7 +401,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
   const int effect = skill_col(skill, BD::SKL_EFFECT1);
   if (effect == 117) {
     gl.btl_pha = bpha::kEscape;
-    gl.other_flg |= 0x4;
+    gl.other_flg |= othf::kSkillWait;
     return;
   }
   if (effect == 192 && a >= gl.btl_ply_max) {
@@ -463,5 +465,5 @@ void Battle::btl_skill_launch(GameLib& gl) {
     wait = !(soubi_kouka_chk(gl, a, 61) != 0 || skill > kLastPartySkill ||
              (gl.btl_com_dat == bcom::kMagic && soubi_kouka_chk(gl, a, 62) != 0));
   }
-  if (wait) gl.other_flg |= 0x4;
+  if (wait) gl.other_flg |= othf::kSkillWait;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "render/render.h"
@@ -53,13 +55,13 @@ void BattleCommand::tag_area_draw(GameLib& gl, int idx) {
   bool go = pha == bpha::kTurn || pha == bpha::kTargetEnemy;
   if (pha == bpha::kTargetAlly)
     go = skill_col(gl.skillIdxSta, BD::SKL_PARAM1) != -2 && choice_range(gl) != 2;
-  if (pha == bpha::kAction) go = (gl.btl_moji_flg & 0x800) != 0;
+  if (pha == bpha::kAction) go = (gl.btl_moji_flg & mojf::kNamedAction) != 0;
   if (go) {
     gl.Attack_Target = static_cast<int16_t>(idx);
     const bool choosing = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy;
     if (choosing) {
-      if ((gl.btl_moji_flg & (0x2000 | 0x1000000)) == 0) {
-        gl.btl_moji_flg |= 0x200;
+      if ((gl.btl_moji_flg & (mojf::kAnyKeyEnds | mojf::kNoEscape)) == 0) {
+        gl.btl_moji_flg |= mojf::kTargetName;
         gl.moji_time = 1;
       }
       const int dx = at(gl.btl_chr_down_x, idx), dy = at(gl.btl_chr_down_y, idx);
@@ -129,7 +131,7 @@ void Battle::tag_sel_draw(GameLib& gl) {
   const int a = gl.btl_act_que_tbl[0];
   switch (gl.btl_pha) {
     case bpha::kTurn:
-      if (gl.com_set_selUse != -1 && bslot::ok(a) && (at(gl.btl_chr_flg, a) & 0x4) == 0) {
+      if (gl.com_set_selUse != -1 && bslot::ok(a) && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0) {
         btl_chr_icade_reset(gl);
         tag_area_draw(gl, gl.com_set_selUse + gl.btl_ply_max);
       }

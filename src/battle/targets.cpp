@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -269,7 +270,7 @@ void BattleTargets::fast_tag_set_sub(GameLib& gl, int mode, int sel_mode, int ta
       }
     }
     for (int i = 0; i < n && pick < 0; ++i)
-      if (at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & 0x1080000) == 0) pick = i;
+      if (at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) == 0) pick = i;
     if (pick >= 0) gl.selUse = pick;
   }
   if (revive_skill || revive_item || any_item) btl_target_set_sub(gl, gl.selUse, 0);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -105,7 +106,7 @@ void BattleTurnBar::que_tbl_move_draw(GameLib& gl) {
     const bool party = f < gl.btl_ply_max;
     if (party) party_icon(gl, f, x, false);
     else monster_icon(gl, f, x, true, false);
-    if (i != 0 && (at(gl.btl_chr_flg, f) & 0x4) != 0) r.draw_ptn_sub(gl, kCharge, x - 1, (party ? 109 : 125) - oy, 100, 100, 0);
+    if (i != 0 && (at(gl.btl_chr_flg, f) & bcf::kSkillPending) != 0) r.draw_ptn_sub(gl, kCharge, x - 1, (party ? 109 : 125) - oy, 100, 100, 0);
   }
   gl.btl_act_que_tbl[0] = keep;
 
@@ -113,7 +114,7 @@ void BattleTurnBar::que_tbl_move_draw(GameLib& gl) {
   if (gl.btl_pha == bpha::kTurn) {
     const int a = gl.btl_act_que_tbl[0];
     const int k = gl.com_set_selUse;
-    if (k != -1 && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & 0x4) == 0) {
+    if (k != -1 && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0) {
       const int f = k + gl.btl_ply_max;
       if (f < kBattleSlots) monster_icon(gl, f, que_icon_x(gl, f), false, blink);
     }

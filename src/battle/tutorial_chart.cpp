@@ -45,7 +45,7 @@ void BattleChart::btl_chart_draw(GameLib& gl) {
   }
   g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
   r.draw_ptn_sub(gl, kArrow, 904, 506 + (gl.sysTim / 4) % 5, 100, 100, 0);
-  if ((gl.joyTrg & (0x400 | 0x4000)) == 0) return;
+  if ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0)) == 0) return;
   gl.sftKeyChg = gl.sftKeyNum;
   gl.sftKeyNum = 0;
   r.image_delete(gl, kChartSlot);

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "platform/platform.h"
 
 Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
@@ -56,19 +58,19 @@ int64_t Core::currentTimeMillis() {
 
 void Core::cptDraw_clr(GameLib& gl, int bupNotClr) {
   gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
-  if ((bupNotClr & 1) != 0) gl.cptDrw |= 0x200;
+  if ((bupNotClr & 1) != 0) gl.cptDrw |= cpt::kBustUps;
 }
 
 int Core::Scr_lock_chk(GameLib& gl) {
   int32_t& win = g.shared_data.sys_window_flg;
   if (gl.npc_eve_req != -1 && gl.player_walk_end_flg != 7) {
-    win |= 0x100;
+    win |= winf::kScriptLock;
     return 1;
   }
   const int w = gl.scr_msg_wait;
   if (w == 3 && !gl.mov_next_chk) return 0;
   if (gl.scr_flg[flg::kEventRunning] == 0 && gl.scr_hensu[hensu::kEventKind] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
-  if (w == 2) win &= ~0x100;
-  else win |= 0x100;
+  if (w == 2) win &= ~winf::kScriptLock;
+  else win |= winf::kScriptLock;
   return 1;
 }

@@ -65,6 +65,9 @@ struct CoreFrameLib {
   std::array<int32_t, 10> title_bg_y{};
   std::array<int8_t, 10> title_bg_use{};
   std::array<int32_t, 10> title_bg_spd{};
+
+  // ---- the draw-request mask (one bit a picture) that every floor sets and clears
+  int32_t cptDrw = 0;
 };
 
 // The system record, the saved flag and variable arrays with their snapshots, and record state.

@@ -19,9 +19,9 @@ using HeldWarpPlace = std::function<void(GameLib& gl, int x, int y, int muki)>;
 // What the field asks of the event scripts: whether a character's event (or
 // the map's event) starts now, the map script's preparation once the map
 // load has read it and the message games' battle wait conditions reset with
-// it, and the writes a scripted move's route point carries (sound, flag,
-// variable: the scripts' guarded writes), and the system dialog the field's
-// player step shows when one waits.
+// it, the guarded flag and variable writes a scripted move's route point
+// carries, and the system dialog the field's player step shows when one
+// waits.
 class FieldEvents {
  public:
   virtual ~FieldEvents() = default;
@@ -29,7 +29,6 @@ class FieldEvents {
   virtual bool eve_msg_go_chk(GameLib& gl) = 0;
   virtual void scr_init(GameLib& gl, int datIdx, int scr_size) = 0;
   virtual void btl_wait_jyoken_reset(GameLib& gl) = 0;
-  virtual void scr_snd_req(GameLib& gl, int track, int num) = 0;
   virtual void scr_flg_set(GameLib& gl, int idx, int data) = 0;
   virtual void scr_hensu_set(GameLib& gl, int idx, int data) = 0;
   virtual void sys_dialog_ctrl(GameLib& gl) = 0;
@@ -50,14 +49,13 @@ class FrameOverlay {
 // ---- party, field, event scripts -> battle
 // What the floors below the battle ask of it: a monster's row loaded into
 // the monster work (the quest board's hunts and the traps read it), and a
-// combatant taken out of the action queue (a text code of the message games
-// moves it to another place): false, and nothing done, when it stands in no
-// place of the queue.
+// combatant moved to another place of the action queue (a text code of the
+// message games): nothing is done when it stands in no place of the queue.
 class BattleServices {
  public:
   virtual ~BattleServices() = default;
   virtual void monster_set(GameLib& gl, int tbl_idx, int spc) = 0;
-  virtual bool que_chr_remove(GameLib& gl, int slot) = 0;
+  virtual void btl_que_chr_pos_set(GameLib& gl, int slot, int pos) = 0;
 };
 
 struct Hooks {

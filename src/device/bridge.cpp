@@ -2,6 +2,7 @@
 // pop-up, the store review link and the network check.
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -63,7 +64,7 @@ bool Device::review_jump_set() {
     gl.scr_hensu[hensu::kMessageGameState] = 1;
     gl.scr_hensu[hensu::kMessageGameKind] = 0;
   }
-  gl.cptDrw &= ~(1 << 26);  // the review link's draw request
+  gl.cptDrw &= ~cpt::kPointShop;  // the review link's draw request shares the bit
   return true;
 }
 

@@ -45,6 +45,16 @@ struct DeviceKeyLib {
   std::array<int8_t, 2> menu_end{};
   std::array<int8_t, 2> c_menu_return{};
   std::array<int64_t, 6> _joyCnterOld{};
+
+  // ---- the menu cursors that the on-screen buttons, the keypad and the
+  // pads' set-up move, the field's kept key trigger, and the review request
+  // that the store's page answers
+  int32_t selNum = 0;
+  int32_t selOpt = 0;
+  int32_t selOptIdx = 0;
+  int32_t selOptNum = 0;
+  int64_t next_key_trg = -1;  // a key trigger kept over one frame, -1 none
+  int8_t review_flg = 0;
 };
 
 // Sound and vibration requests.
@@ -52,4 +62,7 @@ struct DeviceSoundLib {
   int32_t pause_bgm_flg = 0;
   std::array<int8_t, 2> req_sound{};
   std::array<int8_t, 3> opt_sound_chg_flg{};
+
+  // ---- the music that a message's restore and the menus' return bring back
+  int32_t bk_bgm = -1;
 };

@@ -274,27 +274,20 @@ int GameSave::game_load(GameLib& gl, int load_no) {
 
 void GameSave::load_set(GameLib& gl, int qflg) {
   for (int c = 0; c < 4; ++c) hooks().name_str_set(gl, c);
-  gl.fldNum = -1;
-  gl.plaNum = -1;
+  hooks().load_reset(gl);
   gl.continue_flg = 1;
   gl.gamPha = pha::kGameStart;
-  gl.mini_map_pos = 255;
-  gl.mini_map_wait = 0;
   gl.mem_flg = gl.scr_flg;
   gl.mem_hensu = gl.scr_hensu;
   gl.sftKeyChg = 0;
-  gl.title_jump = 0;
   btl_jump = 0;
   // The leader's picture; a leader number outside the party's range (a
   // damaged save) shows member 0 rather than some unrelated picture.
   int leader = gl.scr_hensu[hensu::kPartyOrder];
   if (leader < 0 || leader > kMaxMember) leader = 0;
   gl.image_ptn[1] = static_cast<int16_t>(leader + 49);
-  gl.map_name_idx = -1;
   gl.suspendTime = 0;
   gl.startGameTime = g.core.currentTimeMillis();
-  gl.map_name_cancel = 0;
-  gl.battle_flg = false;
   if (qflg == 0) {
     if (gl.menu_sel >= 0 && gl.menu_sel <= 4) {
       gl.sys_save[sys::kLastSlot] = static_cast<int8_t>(gl.menu_sel);
@@ -303,7 +296,6 @@ void GameSave::load_set(GameLib& gl, int qflg) {
     if (gl.bk_gamPha == pha::kBattle) gl.bk_gamPha = pha::kLoad;
   }
   gl.sys_save[sys::kDifficultyCopy] = gl.scr_flg[flg::kDifficulty];
-  gl.keep_data_chk_start = 1;
   gl.debComIdx = 0;
   hooks().msg_rireki_init(gl);
 }

@@ -30,6 +30,10 @@ class SaveHooks {
   virtual void sozai_all_pack(GameLib& gl) = 0;
   virtual void monster_zukan_ctrl_all_init(GameLib& gl) = 0;
   virtual void name_str_set(GameLib& gl, int chr_no) = 0;
+  // What a load sets back in the floors above: no field or place entered
+  // yet, the mini map and the map-name banner at rest, no title jump, no
+  // battle, and the battle's kept-data check armed.
+  virtual void load_reset(GameLib& gl) = 0;
   // The name glyph table: one character per glyph number.
   virtual const std::vector<std::string>& name_str_tbl() const = 0;
   // The size in cells of place `place` of field `map`, read from its map;

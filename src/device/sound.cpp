@@ -271,6 +271,24 @@ void SoundDriver::bgm_req(int no) {
   if (s[sys::kMusicVolume] != 0 && s[sys::kSoundOff] == 0) snd_drv.bgm_req(no);
 }
 
+void SoundDriver::scr_snd_req(GameLib& gl, int track, int num) {
+  constexpr int kMusicRestore = 98, kMusicStop = 99;
+  constexpr int kTitlePhase = 10;
+  if (track == 1) {
+    snd_req_sub(num, 1);
+  } else if (track != 0) {
+    snd_req_sub(num, 3);
+  } else if (num == kMusicRestore) {
+    bgm_req(gl.bk_bgm);
+  } else if (num == kMusicStop) {
+    gl.bk_bgm = g.shared_data.bgm_no;
+    bgm_stop();
+  } else {
+    bgm_req(num);
+    if (gl.gamPha == kTitlePhase) gl.scr_hensu[hensu::kMapMusicHold] = 99;
+  }
+}
+
 void SoundDriver::bgm_stop() {
   snd_drv.se_stop(AudioTable::CH_BGM);
   g.shared_data.bgm_no = -1;

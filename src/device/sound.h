@@ -12,6 +12,7 @@
 #include "tables/sound_tables.h"
 
 class gameSystem;
+struct GameLib;
 
 // The sound driver. A sound id is a row of the sample table. Music loops on
 // the music source and only its clip stays loaded; jingles and effects are
@@ -95,6 +96,10 @@ class SoundDriver {
   void snd_req_sub(int no, int ch);
   void bgm_req(int no);
   void bgm_stop();
+  // A script's or a scripted move's sound request: track 1 an effect on
+  // channel 1, another non-zero track one on channel 3; track 0 the music
+  // (98 brings back the music kept by 99, which stops it).
+  void scr_snd_req(GameLib& gl, int track, int num);
   void snd_stop(int ch);
   void snd_vol_chg();
   void snd_vol_chg_idx(int idx, int vol);

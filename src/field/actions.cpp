@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 #include "tables/tables.h"
 
@@ -158,7 +159,7 @@ void Field::ply_act_init(GameLib& gl, int c, int code) {
     case 4:
       gl.ply_act_flg = 4;
       gl.ply_act_num = c;
-      gl.gchr_flg[n] |= 0x40;
+      gl.gchr_flg[n] |= chrf::kFrozen;
       gl.ply_act_mov_pos[k + 1] = s16(gl.gchr_object_y[p] - gl.gchr_atr_size_y[n] / 4);
       return;
     case 5:
@@ -275,7 +276,7 @@ void Field::ply_act_end(GameLib& gl, int c) {
   const size_t n = at(c);
   gl.gchr_spd_x[n] = gl.gchr_spd_y[n] = 0;
   chr_height_set(gl, c);
-  gl.gchr_flg[n] &= ~0x40;
+  gl.gchr_flg[n] &= ~chrf::kFrozen;
   gl.ply_act_flg = -1;
   gl.worpWalk = 0;
   gl.worpWalkOld = 0;

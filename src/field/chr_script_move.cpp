@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int32_t kTurnsAnyway = 0x8;  // gchr_flg2: a scripted move turns it though it keeps facing
 constexpr int kChrMax = 200;
 constexpr int kSlots = 16;
 constexpr int kRoutePoints = 20;  // points a route slot holds
@@ -106,7 +107,7 @@ void Field::route_point_requests(GameLib& gl, int slot, int point) {
     g.render.efe_set(gl, k, u(1), a, b, u(4));
   }
   const auto& snd = gl.move_snd_para[s][p];
-  if (snd[0] != kNoSound) g.hooks.field_events->scr_snd_req(gl, snd[0], snd[1]);
+  if (snd[0] != kNoSound) g.device.scr_snd_req(gl, snd[0], snd[1]);
   const auto& fs = gl.move_fset_para[s][p][0];
   if (fs[0] != -1) g.hooks.field_events->scr_flg_set(gl, fs[0], fs[1]);
   const auto& hs = gl.move_hset_para[s][p][0];
@@ -148,7 +149,7 @@ void Field::move_route_step(GameLib& gl, int slot, int num) {
   gl.gchr_spd[n] = gl.move_spd[s][p];
   gl.gchr_ang[n] = gl.move_ang[s][p];
 
-  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & 8) != 0) {
+  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & kTurnsAnyway) != 0) {
     int d = gl.move_muki[s][p];
     bool face = true;
     if (d == kFaceTarget) {
@@ -266,7 +267,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
   const bool player = num == gl.plyIdx;
   if (gl.move_wait_time[s] >= 1) {
     --gl.move_wait_time[s];
-    if ((gl.joy & 0x400) != 0 && num == 0 && gl.scr_flg[flg::kScreenFill] != 0) g.shared_data.frate_high = 200;
+    if ((gl.joy & KeyWord::_KEY_DIR_SELECT) != 0 && num == 0 && gl.scr_flg[flg::kScreenFill] != 0) g.shared_data.frate_high = 200;
     return;
   }
   const int i = gl.move_pos_idx[s];
@@ -299,7 +300,7 @@ void Field::gctrl_route_step(GameLib& gl, int num, int eve) {
   }
   gl.gchr_spd[n] = gl.move_spd[s][p];
 
-  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & 8) != 0) {
+  if ((gl.gchr_flg[n] & kKeepFacing) == 0 || (gl.gchr_flg2[n] & kTurnsAnyway) != 0) {
     const int d = gl.move_muki[s][p];
     bool face = true;
     int8_t facing = static_cast<int8_t>(d);

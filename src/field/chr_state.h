@@ -51,7 +51,6 @@ struct FieldViewChrLib {
   int16_t top_draw_cnt = 0;
 
   // ---- field frame
-  int8_t cock_half_wait = 0;
   int32_t player_move_flg = 0;
 
   // ---- per-map values of the field controller, the actions and the

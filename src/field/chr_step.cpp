@@ -11,12 +11,16 @@
 #include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "platform/log.h"
 #include "tables/tables.h"
 
 namespace {
 
+constexpr int32_t kSpecialEffect = 0x80000;  // goes with a special move's other bits when it ends
+constexpr int32_t kLiveBlock = 0x2000000;  // a pushed block that has not come to rest
 constexpr int kCell = 60;
 constexpr int kStepCountMax = 80;
 constexpr int kFaceOnly = 0x10, kRepeat = 0x80, kRepeatStill = 0xFE;
@@ -55,14 +59,14 @@ void count_step(GameLib& gl, size_t n) {
 void make_inert(GameLib& gl, size_t n) {
   gl.gchr_move_type[n] = 1;
   gl.gchr_hp[n] = 0;
-  gl.gchr_flg[n] &= ~(0x80 | 0x2000000);
+  gl.gchr_flg[n] &= ~(chrf::kKeepFacing | kLiveBlock);
 }
 
 // A refused step ends a special move.
 void end_special(GameLib& gl, size_t n, bool reset_damage) {
   if ((gl.gchr_flg[n] & kSpecialMove) == 0) return;
   if ((gl.gchr_flg[n] & kSpecialKeepOut) == 0 && gl.gchr_move_type[n] != kMoveNoWay) gl.gchr_out_cnt[n] = 16;
-  gl.gchr_flg[n] &= ~(0x40 | 0x80000 | kSpecialMove | kSpecialKeepOut);
+  gl.gchr_flg[n] &= ~(chrf::kFrozen | kSpecialEffect | kSpecialMove | kSpecialKeepOut);
   if (reset_damage) gl.gchr_dam_acm[n] = 0;
   gl.mst_mov_typ[n] = 0;
 }
@@ -134,7 +138,8 @@ int Field::gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg
   if ((vec & kFaceOnly) == 0) {
     if (num <= 1) {
       gl.ply_fmov_muki[n] = static_cast<int8_t>(vec);
-      if (num == gl.ply_sub_num && gl.ply_spd_chg[n] != 0 && (v[hensu::kPlayerActions] & 0x82) == 0x82)
+      if (num == gl.ply_sub_num && gl.ply_spd_chg[n] != 0 &&
+          (v[hensu::kPlayerActions] & pact::kApartFollow) == pact::kApartFollow)
         speed = movesize = gl.ply_spd_chg[n];
     }
     if (vec >= 0 && vec <= 7) {
@@ -181,7 +186,7 @@ int Field::gctrl_gchr_move(GameLib& gl, int num, int code, int movesize, int flg
         Y1 = gl.nuru_yw;
         mode = (num <= 1 && speed > A && c >= atr[1]) ? 2 : 0;
         gl.move_add_muki = static_cast<int8_t>(gl.nuru_vec);
-        if ((gl.gchr_flg[n] & (0x08 | 0x80 | 0x400)) == 0) gl.gchr_muki[n] = static_cast<int8_t>(gl.nuru_vec & 3);
+        if ((gl.gchr_flg[n] & (kSnapBits | chrf::kKeepFacing)) == 0) gl.gchr_muki[n] = static_cast<int8_t>(gl.nuru_vec & 3);
         c = slide == 2 ? kHitChr : 3;
       } else if (slide != 0) {
         c = kHitChr;
@@ -276,7 +281,7 @@ void Field::map_refused(GameLib& gl, int num, int X1, int Y1) {
   if (ply_jump_chk_sub(gl, X1, Y1, dir, 0) < 1) return;
   gl.gchr_muki[n] = static_cast<int8_t>(dir);
   v[hensu::kPlayerActions] = static_cast<int16_t>(acts | kActJumping);
-  gl.gchr_flg[n] |= 0x40;
+  gl.gchr_flg[n] |= chrf::kFrozen;
   const int carried = gl.ply_act_num;
   if ((acts & kActCarryPartner) != 0 && carried >= 0 && carried < kChrMax) {
     gl.gchr_muki[static_cast<size_t>(carried)] = static_cast<int8_t>(dir);
@@ -319,7 +324,7 @@ void Field::chr_refused(GameLib& gl, int num, int vec, int speed, int X1, int Y1
   if (gl.worpWalk >= 1) gl.worpWalk = gl.worpWalkOld = 0;
   const int look = slide == 2 ? gl.nuru_vec : gl.gchr_move_muki[n];
   const int G = talk_chk(gl, num, gl.gchr_x[n], gl.gchr_y[n], look, 1);
-  if (G < 0 || G >= kChrMax || (gl.gchr_flg[n] & (0x40 | 0x80)) != 0) return;
+  if (G < 0 || G >= kChrMax || (gl.gchr_flg[n] & (chrf::kFrozen | chrf::kKeepFacing)) != 0) return;
   const size_t k = static_cast<size_t>(G);
   const bool carrying = (v[hensu::kPlayerActions] & kActCarry) != 0;
   if (gl.gchr_char_type[k] == kPerson && gl.gchr_hp[k] >= 1) {

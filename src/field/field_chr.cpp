@@ -9,6 +9,7 @@
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -287,7 +288,7 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
     alp = 100;
   } else {
     if (alp > 100) {
-      gl.gchr_flg[n] |= 0x40000000;  // no shadow
+      gl.gchr_flg[n] |= chrf::kNoShadow;
       alp -= 100;
     }
     if (alp == 1) alp = 0;
@@ -322,7 +323,7 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
     gl.gchr_y[n] = gl.gchr_object_y[n] = gl.gchr_old_y[n] = gl.gchr_make_y[n] = static_cast<int16_t>(py);
     gl.gchr_muki[n] = gl.gchr_move_muki[n] = gl.gchr_make_muki[n] = static_cast<int8_t>(pm);
     gl.gchr_ang[n] = gl.gchr_make_ang[n] = 0;
-    if (image_num == 109) gl.gchr_flg[n] |= 0x40;
+    if (image_num == 109) gl.gchr_flg[n] |= chrf::kFrozen;
   } else if (image_num == 64 || image_num == 62) {
     if (gl.tboxIdx == -1) gl.tboxIdx = num;
     const int k = num - gl.tboxIdx;
@@ -341,7 +342,7 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
     else if (move_type == 1) gl.mst_chr_idx = std::min(gl.mst_chr_idx, num);
     else if (move_type == 0) gl.worp_chr_idx = num;
     if (move_type >= 0 && move_type <= 2) {
-      gl.gchr_flg[n] |= 0x10;
+      gl.gchr_flg[n] |= chrf::kRemoved;
       gl.gchr_char_type[n] = 2;
       gl.gchr_move_type[n] = 1;
     }
@@ -403,7 +404,7 @@ void FieldChr::place_controlled(GameLib& gl, int num, int& muki) {
   v[hensu::kContinueFacing] = static_cast<int16_t>(muki);
 
   g.field.chara_worp(gl, gl.gchr_object_x[n], gl.gchr_object_y[n], gl.gchr_muki[n]);
-  gl.gchr_flg[n] |= 0x6000;
+  gl.gchr_flg[n] |= (chrf::kAlwaysActive | chrf::kNeedsHp);
   gl.gchr_atr_type[n] = 1;
   v[hensu::kPlayerFacing] = gl.gchr_muki[n];
   gctrl_play_make(gl, num);
@@ -558,7 +559,7 @@ void FieldChr::gchr_hig_get(GameLib& gl, int num, int x, int y) {
 }
 
 bool FieldChr::gchr_chk_life(const GameLib& gl, int num) const {
-  return chr_in_record(num) && (gl.gchr_flg[at(num)] & 0x11) == 1;
+  return chr_in_record(num) && (gl.gchr_flg[at(num)] & (chrf::kExists | chrf::kRemoved)) == 1;
 }
 
 void FieldChr::gchr_Reset(GameLib& gl, int num) {
@@ -571,7 +572,7 @@ void FieldChr::gchr_Reset(GameLib& gl, int num) {
 }
 
 void FieldChr::gchr_cnt_ctrl(GameLib& gl, int num) {
-  if (!chr_in_record(num) || (gl.gchr_flg[at(num)] & 0x20) != 0) return;
+  if (!chr_in_record(num) || (gl.gchr_flg[at(num)] & chrf::kHidden) != 0) return;
   gchr_ptn_add(gl, num, 1);
 }
 
@@ -581,8 +582,8 @@ void FieldChr::gchr_ptn_add(GameLib& gl, int num, int add) {
   const int img = static_cast<uint8_t>(gl.gchr_image_num[n]);
   if (img >= static_cast<int>(gl.image_ptn.size())) return;
   const int set = gl.image_ptn[at(img)];
-  if (set < 0 || (gl.gchr_flg[n] & 0x40) != 0) return;
-  int cnt = gl.gchr_ptn_cnt[n] + ((gl.gchr_flg[n] & 0x1000000) != 0 ? add * 2 : add);
+  if (set < 0 || (gl.gchr_flg[n] & chrf::kFrozen) != 0) return;
+  int cnt = gl.gchr_ptn_cnt[n] + ((gl.gchr_flg[n] & chrf::kFastAnim) != 0 ? add * 2 : add);
   cnt = ((cnt % 24) + 24) % 24;
   gl.gchr_ptn_cnt[n] = static_cast<int8_t>(cnt);
   // A missing frame restarts the cycle (a fixed pattern has every frame).

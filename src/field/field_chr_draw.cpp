@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "core/shared_data.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -114,7 +115,7 @@ bool FieldChrDraw::chk_scr_area(const GameLib& gl, int num, int x, int y, int of
   } else {
     if (!chr_ok(num)) return false;
     if (((num == 0 || num == 1) && gl.scr_flg[flg::kFieldInputLock] != 0) || num == gl.ply_act_num ||
-        (gl.gchr_flg[at(num)] & 0x2000) != 0)
+        (gl.gchr_flg[at(num)] & chrf::kAlwaysActive) != 0)
       return true;
     w = gl.gchr_atr_size_x[at(num)];
     h = gl.gchr_atr_size_y[at(num)];
@@ -511,7 +512,7 @@ void FieldChrDraw::draw_balloon(GameLib& gl, int c) {
   const size_t n = at(c);
   int sx, sy;
   chr_screen_pos(gl, c, false, sx, sy);
-  if ((gl.gchr_flg[n] & 0x200000) != 0) {
+  if ((gl.gchr_flg[n] & chrf::kBalloon) != 0) {
     const int p = gl.plyIdx;
     if (!chr_ok(p)) return;
     const int d = get_distance(gl.gchr_x[at(p)], gl.gchr_y[at(p)], gl.gchr_x[n], gl.gchr_y[n]);
@@ -547,9 +548,9 @@ void FieldChrDraw::draw_balloon(GameLib& gl, int c) {
 
 void FieldChrDraw::fukidasi_draw(GameLib& gl) {
   for (int c = chr_count(gl) - 1; c >= 0; --c) {
-    if ((gl.gchr_flg[at(c)] & 1) == 0 || (gl.gchr_flg[at(c)] & 0x20) != 0) continue;
+    if ((gl.gchr_flg[at(c)] & 1) == 0 || (gl.gchr_flg[at(c)] & chrf::kHidden) != 0) continue;
     if (!chk_scr_area(gl, c, gl.gchr_x[at(c)], gl.gchr_y[at(c)], 0)) continue;
-    if (gl.gchr_image_num[at(c)] == 0 && (gl.gchr_flg[at(c)] & 0x200000) == 0) continue;
+    if (gl.gchr_image_num[at(c)] == 0 && (gl.gchr_flg[at(c)] & chrf::kBalloon) == 0) continue;
     draw_balloon(gl, c);
   }
 }

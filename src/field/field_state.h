@@ -29,7 +29,6 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib, FieldHabitatLib {
   int16_t mini_map_pos = 0;
   int8_t mini_map_wait = 0;
   int16_t map_emy_flg = 0;
-  int32_t map_rewrite_flg = 0;
   int32_t map_reload_flg = 0;
   int8_t map_ask_flg = 0;
   int8_t enco_chk_flg = 0;
@@ -45,14 +44,9 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib, FieldHabitatLib {
   int8_t worpMuki = 0;
   int32_t worpMap = 0;
   int8_t worpWalk = 0;
-  int8_t efe_wait_pha = 0;
-  int8_t efe_wait_worp_muki = 0;
-  int16_t efe_wait_worp_x = 0;
-  int16_t efe_wait_worp_y = 0;
   int16_t air_ship_ofy = 0;
   int8_t encounter_init_flg = 0;
   int8_t niku_reset_cancel_flg = 0;
-  int32_t item_chk_cnt = 0;
   int32_t map_name_idx = 0;
   int8_t map_name_cancel = 0;
   bool mov_next_chk = false;
@@ -110,7 +104,6 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib, FieldHabitatLib {
   std::array<int8_t, 64> tbox_map_idx_tbl{};
   std::array<int32_t, 64> makParDat{};
   std::array<int16_t, 3> map_mon_use_img{};
-  std::array<int32_t, 4> efe_para_fix{};
   std::array<int8_t, 120> worp_flg{};
   std::array<int16_t, 120> worp_x{};
   std::array<int16_t, 120> worp_y{};
@@ -172,6 +165,50 @@ struct FieldMapLib : FieldMapDataLib, FieldWorldLib, FieldHabitatLib {
   int16_t map_mark_cnt = 0;
   bool map_mark_sweep = true;
 
+  // ---- the map-name banner, the treasure boxes (their items in box order,
+  // from the map script), the talk and walk memory, the party-making count,
+  // the point shop's cursor, the field's automatic heal and its battle-field
+  // choice: the field writes them, the scripts and the battle read them
+  int16_t air_ship_addy = 0;
+  int32_t bk_talk_id = 0;
+  int32_t chg_key_flg = 0;
+  std::array<int32_t, 64> itemNumTbxTbl{};
+  int32_t itemNumTbxTblMax = 0;
+  int32_t makParCnt = 0;
+  int32_t map_disp_col = 0;  // text colour 0xRRGGBB
+  int32_t map_disp_col_time = 0;  // colour step
+  int32_t map_name_alpha = 0;  // opacity 0..100
+  int32_t map_name_cnt = 0;  // frame counter, counts down
+  int32_t map_name_pha = 0;
+  int32_t map_name_pos_x = 0;  // resting x
+  int32_t map_name_x = 0, map_name_y = 0;
+  int32_t player_walk_end_flg_bk = 0;
+  int32_t ply_next_pos_wait = 0;
+  int16_t scr_btl_field = -1;  // -1: the map chooses the battle field
+  int32_t selItm = 0;
+  int32_t tboxIdx = 0;
+  uint8_t heal_auto_pha = 0;
+  int8_t libra_mode_flg = 0;
+  int16_t zenmetu_bonus_item_cnt = 0;
+  int32_t chg_key_flgw = 0;
+  int32_t mapNum = 0;
+  int32_t map_name_floor_flg = -1;
+  int32_t map_name_wait = 0;
+
+  // ---- the scripted battle's work: the tutorial and last-battle marks, the
+  // tactics and queue locks, the blinking and the queue place each combatant
+  // starts in (-1 none); the message games set it, the battle reads it, and
+  // a map load and the battle's end clear it
+  int16_t btl_tut_flg = 0, btl_last_flg = 0, scr_btl_sakusen_lock = 0;
+  int16_t unipar_tenmetu_flg = 0, unipar_tenmetu_cnt = 0, gpst_disp_flg = 0;
+  int8_t que_irekae_lock = 0, efe_tame_lock = 0;
+  std::array<int32_t, 12> btl_que_chr_pos_ini{};
+  void btl_eve_work_clear() {
+    btl_tut_flg = btl_last_flg = scr_btl_sakusen_lock = 0;
+    unipar_tenmetu_flg = unipar_tenmetu_cnt = gpst_disp_flg = 0;
+    que_irekae_lock = efe_tame_lock = 0;
+    btl_que_chr_pos_ini.fill(-1);
+  }
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {
     zero_fill(map_emy_data);

@@ -9,11 +9,18 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
+#include "menu/menu_flags.h"
 #include "tables/tables.h"
 
 namespace {
 
+constexpr int32_t kSliding = 0x800;  // sliding on ice
+constexpr int32_t kConveyor = 0x400;  // carried by a direction tile
+constexpr int32_t kScriptedMove = 0x40000;  // a scripted move controls the character
+constexpr int32_t kNoHeight = 0x400;  // gchr_flg2: its corner heights are not read again
 constexpr int kChrMax = 200;
 constexpr int kEmpty = 200;
 constexpr int kMoveFloor = 5;
@@ -130,12 +137,12 @@ void Field::jidou_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot) {
       py = s16(kSlide[off][1]);
       gl.gchr_move_muki[n] = static_cast<int8_t>(off);
       directed = true;
-    } else if ((gl.gchr_flg[n] & 0x400) != 0) {
+    } else if ((gl.gchr_flg[n] & kConveyor) != 0) {
       px = py = 0;
       gl.gchr_flg[n] &= ~kOnConveyor;
     }
   }
-  if ((gl.gchr_flg[n] & 0x800) != 0 && !directed) return;
+  if ((gl.gchr_flg[n] & kSliding) != 0 && !directed) return;
   if (!aligned || (px == 0 && py == 0)) return;
   gl.gchr_object_x[n] = s16(cell_edge(gl.gchr_object_x[n] + px));
   gl.gchr_object_y[n] = s16(cell_edge(gl.gchr_object_y[n] + py));
@@ -159,7 +166,7 @@ void Field::ice_yuka_mov_chk(GameLib& gl) {
 }
 
 void Field::ice_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot) {
-  if ((gl.mnuFlg & 0x20) != 0 || gl.scr_hensu[hensu::kFieldMap] < 1) return;
+  if ((gl.mnuFlg & mnuf::kMainMenu) != 0 || gl.scr_hensu[hensu::kFieldMap] < 1) return;
   const int fam = gctrl_map_png_idx_get(gl);
   if (fam < 0 || fam >= 12) return;
   const size_t n = at(cidx), s = static_cast<size_t>(slot);
@@ -176,7 +183,7 @@ void Field::ice_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot) {
   if (ice != -1 || pushing) {
     const int t = map_ptn_no_get(gl, x + 30, y + 30, row[1]);
     if (ice != 0 && t != ice) {
-      if ((gl.gchr_flg[n] & 0x800) != 0) {
+      if ((gl.gchr_flg[n] & kSliding) != 0) {
         end_slide();
         gl.ply_old_x = gl.gchr_object_x[n];
         gl.ply_old_y = gl.gchr_object_y[n];
@@ -224,7 +231,7 @@ void Field::ice_yuka_mov_chk_sub(GameLib& gl, int cidx, int slot) {
     }
   }
   // Apply the push.
-  if ((gl.gchr_flg[n] & 0x400) != 0 || (px == 0 && py == 0)) return;
+  if ((gl.gchr_flg[n] & kConveyor) != 0 || (px == 0 && py == 0)) return;
   int tx = gl.gchr_object_x[n] + px, ty = gl.gchr_object_y[n] + py;
   if (px == 0) ty = cell_edge(ty);
   if (py == 0) tx = cell_edge(tx);
@@ -255,7 +262,7 @@ void Field::mov_flor_init(GameLib& gl, int num) {
   gl.gchr_think_val[n] = s16(r);
   gl.gchr_think_cnt[n] = static_cast<int8_t>(row[5]);
   gl.gchr_bas_spd[n] = gl.gchr_spd[n] = s16(row[6] * 2);
-  gl.gchr_flg[n] |= 0x80;
+  gl.gchr_flg[n] |= chrf::kKeepFacing;
   if (row[7] != 999 && row[7] >= 0 && static_cast<size_t>(row[7]) < gl.scr_flg.size() &&
       gl.scr_flg[static_cast<size_t>(row[7])] == 0)
     gl.gchr_spd[n] = 0;
@@ -338,16 +345,16 @@ int Field::mov_flor_riders(GameLib& gl, int f, int mode) {
     if (k == f || k == gl.ply_act_num || gl.gchr_move_type[ki] == kMoveFloor) continue;
     if (k == gl.ply_sub_num && (bits & 0x02) == 0) continue;
     if (k == 0 && gl.ply_efe_num == 1 && gl.ply_efe_cnt >= 1) continue;
-    if (!gchr_chk_life(gl, k) || (gl.gchr_flg[ki] & 0x20) != 0) continue;
+    if (!gchr_chk_life(gl, k) || (gl.gchr_flg[ki] & chrf::kHidden) != 0) continue;
     const int kx = gl.gchr_x[ki], ky = gl.gchr_y[ki] + kCell - s;
     if (!(gl.gchr_x[fi] - 30 <= kx && kx <= gl.gchr_x[fi] + 29 && gl.gchr_y[fi] <= ky && ky <= gl.gchr_y[fi] + 59))
       continue;
     if (mode == 1) return 1;
     gl.now_mov_flg = 4;
-    gl.gchr_flg[ki] |= 0x80;
+    gl.gchr_flg[ki] |= chrf::kKeepFacing;
     if (k == gl.plyIdx) gl.flo_ply_sub_flg = 2;
     gctrl_gchr_move(gl, k, gl.gchr_move_muki[fi], gl.gchr_spd[fi], 4, gl.gchr_spd[fi], 0);
-    gl.gchr_flg[ki] &= ~0x80;
+    gl.gchr_flg[ki] &= ~chrf::kKeepFacing;
     if (k == 0 && (bits & 0x0C) != 0 && gl.ply_act_num >= 0) {
       const size_t c = at(gl.ply_act_num);
       gl.gchr_x[c] = gl.gchr_object_x[c] = gl.gchr_x[0];
@@ -396,8 +403,8 @@ void Field::mov_flor_think(GameLib& gl, int f, int x, int y) {
 int Field::chr_nuru_move_chk(GameLib& gl, int c, int v, int speed) {
   const size_t n = at(c);
   if (gl.sys_save[sys::kControlMode] == 0 && gl.ply_next_pos_x != -1) return 0;
-  if (gl.gchr_char_type[n] != 0 || (gl.gchr_flg[n] & (0x400 | 0x40000)) != 0) return 0;
-  if (gl.worpWalkOld > 0 || gl.ply_fal_flg > 1 || (gl.scr_hensu[hensu::kPlayerActions] & 0x80) != 0) return 0;
+  if (gl.gchr_char_type[n] != 0 || (gl.gchr_flg[n] & (kConveyor | kScriptedMove)) != 0) return 0;
+  if (gl.worpWalkOld > 0 || gl.ply_fal_flg > 1 || (gl.scr_hensu[hensu::kPlayerActions] & pact::kFollow) != 0) return 0;
   gl.nuru_vec = 0;
   const int s = cel_step(gl);
   if (v < 0 || v > 7) return 0;
@@ -458,7 +465,7 @@ int Field::chr_nuru_move_chk(GameLib& gl, int c, int v, int speed) {
 
 void Field::chr_height_set(GameLib& gl, int c) {
   const size_t n = at(c);
-  if ((gl.gchr_flg2[n] & 0x400) != 0) return;
+  if ((gl.gchr_flg2[n] & kNoHeight) != 0) return;
   const int x = gl.gchr_object_x[n], y = gl.gchr_object_y[n];
   const int w = gl.gchr_atr_size_x[n], h = gl.gchr_atr_size_y[n];
   for (int i = 0; i < 4; ++i) {

@@ -7,7 +7,9 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ int Field::chr_hit_chk_sub(GameLib& gl, int num, int x, int y, int mod, int chk_
     if (gl.gchr_char_type[k] == kNeverCollides) return false;
     if (i == gl.ply_sub_num &&
         !(gl.gchr_move_type[c] == kMoveFloor || gl.gchr_char_type[c] == 4 ||
-          (mod != 0 && mod != 2 && (gl.scr_hensu[hensu::kPlayerActions] & 0x02) != 0)))
+          (mod != 0 && mod != 2 && (gl.scr_hensu[hensu::kPlayerActions] & pact::kApart) != 0)))
       return false;
     if ((gl.gchr_flg[c] & kBurrowed) != 0 && i == gl.gchr_bur_chr[c]) return false;
     if (!party_only && gl.eveChrCnt != 2) {
@@ -130,7 +132,7 @@ int Field::gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode
         (gl.gchr_flg[k] & kHidden) != 0 || gl.gchr_char_type[k] == kNeverCollides)
       continue;
     // The partner walking behind the player is never what the player meets.
-    if (i == gl.ply_sub_num && num == gl.plyIdx && (gl.scr_hensu[hensu::kPlayerActions] & 0x02) == 0) continue;
+    if (i == gl.ply_sub_num && num == gl.plyIdx && (gl.scr_hensu[hensu::kPlayerActions] & pact::kApart) == 0) continue;
     const int gx = gl.gchr_x[k], gy = gl.gchr_y[k], gw = gl.gchr_atr_size_x[k], gh = gl.gchr_atr_size_y[k];
     if (gl.gchr_move_type[k] == kMoveFloor) {
       const int mx = gl.gchr_x[c] + w / 2, my = gl.gchr_y[c] + h / 2;
@@ -163,7 +165,7 @@ int Field::gctrl_chr_idx_search_sub(GameLib& gl, int num, int x, int y, int mode
 
 int Field::talk_dir_chk(GameLib& gl, int i, int p) const {
   const size_t a = at(i), b = at(p);
-  if ((gl.gchr_flg[a] & 0x80) != 0 || static_cast<uint8_t>(gl.gchr_image_num[a]) > 57) return -1;
+  if ((gl.gchr_flg[a] & chrf::kKeepFacing) != 0 || static_cast<uint8_t>(gl.gchr_image_num[a]) > 57) return -1;
   if (gl.gchr_atr_size_x[a] != 60 || gl.gchr_atr_size_y[a] != 60) return gl.gchr_muki[a];
   const int dx = gl.gchr_x[a] - gl.gchr_x[b], dy = gl.gchr_y[a] - gl.gchr_y[b];
   if (std::abs(dy) < std::abs(dx)) return dx >= 1 ? 2 : 0;

@@ -5,6 +5,7 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 #include "tables/tables.h"
 
@@ -225,7 +226,7 @@ int LandHit::squ_hit_chk(GameLib& gl, int c, int x, int y, int mode) {
     const auto u = static_cast<size_t>(i);
     const int type = gl.gchr_char_type[u];
     if (i == c || i == gl.ply_act_num || i == gl.ply_sub_num || type == 14) continue;
-    if (!f.chk_scr_area(gl, i, 0) || !f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & 0x20) != 0) continue;
+    if (!f.chk_scr_area(gl, i, 0) || !f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & chrf::kHidden) != 0) continue;
     if (mode == 0 && is_object_type(type)) continue;
     const int ow = is_object_type(type) ? 60 : gl.gchr_atr_size_x[u];
     const int oh = is_object_type(type) ? 60 : gl.gchr_atr_size_y[u];
@@ -247,7 +248,7 @@ int LandHit::chr_hit_chk2(GameLib& gl, int c, int x, int y) {
     const auto u = static_cast<size_t>(i);
     const int type = gl.gchr_char_type[u];
     if (i == c || i == gl.ply_act_num || i == gl.ply_sub_num || type == 14 || is_object_type(type)) continue;
-    if (!f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & 0x20) != 0) continue;
+    if (!f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & chrf::kHidden) != 0) continue;
     const int ox = gl.gchr_x[u], oy = gl.gchr_y[u], ow = gl.gchr_atr_size_x[u], oh = gl.gchr_atr_size_y[u];
     if (x < ox + ow && oy < y + h && ox < x + w && y < oy + oh) return i;
   }
@@ -258,7 +259,7 @@ int LandHit::chr_succes_chk(GameLib& gl, int c, int i, int mode) {
   if (c < 0 || c >= 200 || i < 0 || i >= 200) return 0;
   const Box a = box_of(gl, c), b = box_of(gl, i);
   if (mode == 1) {
-    if (!g.field.gchr_chk_life(gl, i) || (gl.gchr_flg[static_cast<size_t>(i)] & 0x20) != 0) return 0;
+    if (!g.field.gchr_chk_life(gl, i) || (gl.gchr_flg[static_cast<size_t>(i)] & chrf::kHidden) != 0) return 0;
     return (a.x + a.w - 1 >= b.x && b.x + b.w - 1 >= a.x && a.y + a.h - 1 >= b.y && b.y + b.h - 1 >= a.y) ? 1 : 0;
   }
   auto half = [](int s) { return s < 1 ? 30 : (s - 1) / 2; };

@@ -12,6 +12,7 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Field::ply_sub_follow(GameLib& gl) {
   };
   const bool own_way = (gl.scr_hensu[hensu::kPlayerActions] & kNoFollowBits) != 0 || move_chr_chk(gl, s) != -1 ||
                        (gl.ply_act_flg >= 1 && gl.ply_act_num == s) || !gchr_chk_life(gl, s) ||
-                       (gl.gchr_flg[ss] & 0x20) != 0;
+                       (gl.gchr_flg[ss] & chrf::kHidden) != 0;
   if (own_way) {
     if (gl.ply_pos_buf_cnt > 0) gl.ply_pos_buf_cnt = 0;  // restart the trail, but do not place the partner
     return;

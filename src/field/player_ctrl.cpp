@@ -10,8 +10,11 @@
 #include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -19,6 +22,8 @@
 
 namespace {
 
+constexpr int32_t kNoLift = 0x08;  // a person with it cannot be lifted
+constexpr int32_t kFloorTest = 0x8000;  // cleared by the floor tests
 constexpr int kChrMax = 200;
 constexpr int64_t kDirKeys = 0xC9;
 constexpr int64_t kSelect = 0x400;
@@ -86,7 +91,7 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (gl.last_sepa_cnt > 0) --gl.last_sepa_cnt;
   if (gl.now_mov_flg > 0) --gl.now_mov_flg;
   if (gl.first_suberi_flg > 0) --gl.first_suberi_flg;
-  gl.move_masu_flg = (gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82 ? 2 : 0;
+  gl.move_masu_flg = (gl.scr_hensu[hensu::kPlayerActions] & pact::kApartFollow) == pact::kApartFollow ? 2 : 0;
   gl.chr_ind_spd = 0;
   gl.map_rewrite_flg = 1;
   gl.dmg_yuka_chk = 0;
@@ -129,7 +134,7 @@ void Field::gctrl_player_main(GameLib& gl) {
     gl.joy = gl.joyTrg = gl.next_key_trg;
     gl.next_key_trg = -1;
   }
-  if (gl.ply_efe_cnt < 0) gl.gchr_flg[p] &= ~0xC0;
+  if (gl.ply_efe_cnt < 0) gl.gchr_flg[p] &= ~(chrf::kFrozen | chrf::kKeepFacing);
 
   // Map-entry message.
   if (gl.iniMesFlg != 0) {
@@ -161,7 +166,7 @@ void Field::gctrl_player_main(GameLib& gl) {
     started = player_step_end(gl);
     if (gl.gchr_hp[p] < 1) return;
   }
-  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x30) != 0 || gl.ply_sub_jmp_flg != 0) {
+  if ((gl.scr_hensu[hensu::kPlayerActions] & (pact::kJumping | pact::kPulled)) != 0 || gl.ply_sub_jmp_flg != 0) {
     gl.magTrg = 0;
     return;
   }
@@ -327,7 +332,7 @@ bool Field::player_step_end(GameLib& gl) {
     // The floor under the box: a no-floor cell pulls the player in, a
     // slippery one forces the slide key on.
     const int c = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 3);
-    gl.gchr_flg[p] &= ~0x8000;
+    gl.gchr_flg[p] &= ~kFloorTest;
     if (c >= 0) {
       if (gl.atrWlk[3] >= 1 && c <= gl.atrWlk[3]) ply_act_init(gl, gl.plyIdx, 11);
       else if (gl.atrWlk[5] >= 1 && c <= gl.atrWlk[5] && !spike_chk(gl)) srip_spc_key_set(gl);
@@ -352,7 +357,7 @@ int Field::ply_act_who(const GameLib& gl, int target) const {
     const size_t t = at(target);
     const int type = gl.gchr_char_type[t];
     const bool liftable = type == 3 || type == 8 || type == 10 ||
-                          (type == 1 && (gl.gchr_flg[t] & 0x08) == 0 && gl.gchr_dmg[t] == -1);
+                          (type == 1 && (gl.gchr_flg[t] & kNoLift) == 0 && gl.gchr_dmg[t] == -1);
     if (liftable && gl.gchr_weight[t] % 10 >= 1) cand = target;
   }
   return gl.ply_act_num > 0 ? gl.ply_act_num : cand >= 0 ? cand : gl.ply_sub_num;
@@ -363,7 +368,7 @@ int Field::ply_act_who(const GameLib& gl, int target) const {
 // an object in front can be lifted.
 bool Field::ply_act_possible(GameLib& gl, int target) {
   if (gl.plyIdx != 0 || gl.mag_atk_cnt != 0) return false;
-  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) return true;
+  if ((gl.scr_hensu[hensu::kPlayerActions] & pact::kCarrying) != 0) return true;
   if (gl.ply_fal_flg == 2) return false;
   const int who = ply_act_who(gl, target);
   if (who == 1) return gchr_chk_life(gl, 1) && ply_partner_near(gl);
@@ -375,7 +380,7 @@ bool Field::ply_act_possible(GameLib& gl, int target) {
 // the decide key talks to the character in front.
 void Field::player_talk_keys(GameLib& gl, int target) {
   const size_t p = at(gl.plyIdx);
-  g.shared_data.sys_window_flg |= 0x10;
+  g.shared_data.sys_window_flg |= winf::kFieldKeys;
   gl.genFlg = 0;
   if (gl.plyIdx == 1 && (gl.joyTrg & (kTalkKey | kTalkKey2)) != 0 && gl.move_add_lock == 0) {
     gl.ply_nor_skill_button = 0;
@@ -397,7 +402,7 @@ void Field::player_talk_keys(GameLib& gl, int target) {
       gl.joyTrg |= kTalkKey;
     }
   }
-  if (gl.plyIdx == 0 && (gl.joyTrg & kSelect) != 0 && (gl.scr_hensu[hensu::kPlayerActions] & 0x0C) != 0) {
+  if (gl.plyIdx == 0 && (gl.joyTrg & kSelect) != 0 && (gl.scr_hensu[hensu::kPlayerActions] & pact::kCarrying) != 0) {
     gl.joyTrg = (gl.joyTrg & ~kSelect) | kTalkKey;
   }
   player_key_prep(gl);

@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "menu/menu.h"
@@ -304,7 +305,7 @@ bool Field::player_party_keys(GameLib& gl) {
     gl.sftKeyChg = 3;
     gl.sftKeyChg2 = 0;
     g.shared_data._selNum = -1;
-    g.shared_data.sys_window_flg &= ~0x10;
+    g.shared_data.sys_window_flg &= ~winf::kFieldKeys;
     g.shared_data.syswindow_key_on_wait = 1;
     return true;
   }

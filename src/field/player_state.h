@@ -26,7 +26,6 @@ struct FieldPlayerLib {
   int32_t worp_hit_idx = -1;
   int32_t worp_ret = -1;                // 1 when the last character search met a warp            // the warp point the collision code found last
   int16_t scr_eve_move_suikomi_eve = -1, scr_eve_move_suikomi_chr = -1;
-  int64_t next_key_trg = -1;            // a key trigger kept over one frame, -1 none
   int32_t ply_next_pos_key = 0;         // the tap-to-move direction keys
   int8_t q_save_flg = 0;                // a quick snapshot is due at the next free walk
   uint32_t game_think_cnt = 0;          // frames the field has thought

@@ -8,8 +8,11 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "render/render.h"
 
 namespace {
@@ -29,7 +32,7 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 int Field::player_decode_keys(GameLib& gl, int A) {
   gl.itemIdx = gl.itemIdxSta = 0;
   gl.player_walk_end_flg_bk = 0;
-  g.shared_data.sys_window_flg |= 0x10;
+  g.shared_data.sys_window_flg |= winf::kFieldKeys;
   const int64_t held = gl.joy & kDirKeys;
   int64_t fresh = held & ~gl.mov_joy_old;
   // In the touch modes a tap-to-move target turns into direction keys.
@@ -90,8 +93,8 @@ void Field::player_walk_step(GameLib& gl) {
   gl.gchr_think_cnt[p] = 0;
   const int s = cel_step(gl);
   int A = s;
-  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) != 0x82 && gl.worpWalk == 0 && g.core.Scr_lock_chk(gl) == 0 &&
-      gl.pshChr == -1 && speed_max_chk(gl) != 0)
+  if ((gl.scr_hensu[hensu::kPlayerActions] & pact::kApartFollow) != pact::kApartFollow && gl.worpWalk == 0 &&
+      g.core.Scr_lock_chk(gl) == 0 && gl.pshChr == -1 && speed_max_chk(gl) != 0)
     A = 2 * s;
   if (const int ride = gl.scr_flg[flg::kVehicle]; ride != 0) A = ride == 1 ? s : 2 * s;
   int L = s;
@@ -129,7 +132,7 @@ void Field::player_walk_step(GameLib& gl) {
       gl.jidou_muki = static_cast<int8_t>(m);
   } else if (gl.movKey == 1) {
     // A slide runs on in the facing, as far as the floor under it allows.
-    gl.gchr_flg[p] |= 0xC0;
+    gl.gchr_flg[p] |= (chrf::kFrozen | chrf::kKeepFacing);
     m = gl.gchr_muki[p];
     L = A = mov_srp_chk(gl, gl.plyIdx, s, 1);
     gl.gchr_stp_cnt[p] = 0;
@@ -171,7 +174,8 @@ void Field::player_walk_step(GameLib& gl) {
     } else {
       player_edge_probe(gl, m, ox, oy);
     }
-    if ((gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82) gctrl_gchr_move(gl, gl.ply_sub_num, m, L, 0, A, 0);
+    if ((gl.scr_hensu[hensu::kPlayerActions] & pact::kApartFollow) == pact::kApartFollow)
+      gctrl_gchr_move(gl, gl.ply_sub_num, m, L, 0, A, 0);
   }
   if (gl.ply_nor_skill_button > 0 && (gl.ply_nor_skill == 0 || gl.plyIdx == 1)) --gl.ply_nor_skill_button;
 }
@@ -262,7 +266,7 @@ void Field::ply_main_chg(GameLib& gl) {
     gl.ply_chg_flg = 1;
     gl.ply_sub_mov_flg = 0;
   }
-  if ((v[hensu::kPlayerActions] & 0x02) != 0) {
+  if ((v[hensu::kPlayerActions] & pact::kApart) != 0) {
     gl.gchr_muki[at(i)] = 3;
   } else {
     std::swap(gl.gchr_object_x[0], gl.gchr_object_x[1]);

@@ -11,12 +11,17 @@
 #include "core/hooks.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "tables/tables.h"
 
 namespace {
 
+constexpr int32_t kStepMark = 0x200;  // cleared by each walk step
+constexpr int32_t kLiveBlock = 0x2000000;  // a pushed block that has not come to rest
 constexpr int kChrMax = 200;
 constexpr int kFix = 65536;
 constexpr int kDiagonal = 0xC000;  // three quarters of a pixel
@@ -114,7 +119,7 @@ int Field::gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve) {
       if (gl.chg_key_flg != 0) gl.chg_key_flgw = -1;
       result = 2;
     } else {
-      g.shared_data.sys_window_flg |= 0x10;
+      g.shared_data.sys_window_flg |= winf::kFieldKeys;
       ply_slip_test(gl, num, gl.gchr_x[n], gl.gchr_y[n], gl.ply_fmov_muki[n]);
       result = 255;
     }
@@ -138,15 +143,15 @@ int Field::gctrl_gchr_move_add(GameLib& gl, int num, int mode, int eve) {
   if (eve != -1) return result;
 
   if (player && result == 2) result = player_arrival(gl, num, mode, dX, dY, K);
-  if (player && result == 255 && (gl.scr_hensu[hensu::kPlayerActions] & 0x82) == 0x82) {
+  if (player && result == 255 && (gl.scr_hensu[hensu::kPlayerActions] & pact::kApartFollow) == pact::kApartFollow) {
     gl.chr_ind_spd = e;
     gl.chr_ind_muki = gl.ply_fmov_muki[n];
   }
-  if (!player && result == 2 && gl.gchr_char_type[n] == 4 && (gl.gchr_flg[n] & 0x2000000) != 0 &&
+  if (!player && result == 2 && gl.gchr_char_type[n] == 4 && (gl.gchr_flg[n] & kLiveBlock) != 0 &&
       gl.atrWlk[5] >= 1 && hit_chk(gl, gl.gchr_x[n], gl.gchr_y[n], 0, 0) >= gl.atrWlk[5]) {
     gl.gchr_move_type[n] = 1;
     gl.gchr_hp[n] = 0;
-    gl.gchr_flg[n] &= ~(0x80 | 0x2000000);
+    gl.gchr_flg[n] &= ~(chrf::kKeepFacing | kLiveBlock);
   }
   if (player && gl.gchr_move_type[n] == kMovePlayer) gl.ply_buf_chk = 0;
   return result;
@@ -206,7 +211,7 @@ int Field::player_arrival(GameLib& gl, int num, int mode, int64_t dX, int64_t dY
   gl.gchr_object_x[n] = static_cast<int16_t>(N);
   gl.gchr_object_y[n] = static_cast<int16_t>(P);
   gl.player_walk_end_flg &= ~kWalkEnded;
-  g.shared_data.sys_window_flg |= 0x10;
+  g.shared_data.sys_window_flg |= winf::kFieldKeys;
   ply_slip_test(gl, num, M, O, gl.ply_fmov_muki[n]);
   boots_ctrl(gl);
   return 255;
@@ -320,7 +325,7 @@ int Field::gctrl_gchr_think(GameLib& gl, int num, int unused) {
   if (!moving_path) {
     // 7. Flags.
     if ((gl.gchr_flg[n] & kNoThink) != 0) return result;
-    gl.gchr_flg[n] &= ~0x200;
+    gl.gchr_flg[n] &= ~kStepMark;
     if ((gl.gchr_flg[n] & kStepAside) != 0) {
       const int A = cel_step(gl);
       gl.gchr_flg[n] |= kAsideBits;

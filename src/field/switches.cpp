@@ -10,7 +10,9 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ bool object_kind(int k) { return k == 2 || k == 9 || k == 11 || k == 12; }
 int Field::chr_area_hit_chk(GameLib& gl, int c, int x, int y, int t, int p) {
   if (t < 0 || t >= kChrMax) return -1;
   const size_t ci = at(c), ti = at(t);
-  if (!gchr_chk_life(gl, t) || (gl.gchr_flg[ti] & 0x20) != 0 || object_kind(gl.gchr_char_type[ti])) return -1;
+  if (!gchr_chk_life(gl, t) || (gl.gchr_flg[ti] & chrf::kHidden) != 0 || object_kind(gl.gchr_char_type[ti])) return -1;
   const int wc = gl.gchr_atr_size_x[ci], wt = gl.gchr_atr_size_x[ti];
   const int hc = gl.gchr_atr_size_y[ci], ht = gl.gchr_atr_size_y[ti];
   const int dx = (gl.gchr_x[ti] + wt / 2) - (x + wc / 2);
@@ -41,7 +43,7 @@ void Field::switch_on_chr_chk(GameLib& gl, int s) {
   const size_t si = at(s);
   const bool partner_apart =
       static_cast<uint16_t>(gl.scr_hensu[hensu::kPartyOrder + (gl.ply_sub_num & 1)]) <= 1 &&
-      (gl.scr_hensu[hensu::kPlayerActions] & 0x02) != 0;
+      (gl.scr_hensu[hensu::kPlayerActions] & pact::kApart) != 0;
   bool tested = false;
   int now = 0;
   for (int k = 0; k < 2; ++k) {

@@ -9,10 +9,12 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "tables/tables.h"
 
 namespace {
 
+constexpr int32_t kConveyor = 0x400;  // carried by a direction tile
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 // Viewport and character indexes from saved words stay inside their arrays.
 int vp(int i) { return i & 1; }
@@ -81,7 +83,7 @@ void FieldView::v2_scr_cnt_set(GameLib& gl, int cnt) { gl.scr_hensu[hensu::kView
 void FieldView::gctrl_v2_scr_data_set(GameLib& gl, int i, int chr, int ofs_x, int ofs_y, int cells_x, int cells_y,
                                       int dots_x, int dots_y) {
   const size_t k = at(vp(i));
-  if ((gl.scr_hensu[hensu::kPlayerActions] & 0x800) == 0 || gl.map_continue_flg != 0) {
+  if ((gl.scr_hensu[hensu::kPlayerActions] & pact::kKeepView) == 0 || gl.map_continue_flg != 0) {
     gl.scr_hensu[at(hensu::kViewChars + vp(i))] = static_cast<int16_t>(chr);
     gl.v2_scr_put_size_x[k] = cells_x;
     gl.v2_scr_put_size_y[k] = cells_y;
@@ -262,7 +264,7 @@ bool FieldView::scroll_step(GameLib& gl, int pass) {
       e = cel > 0 ? 60 / cel : 15;
       const int p = gl.plyIdx & 1;
       if (gl.worpWalk == 0 && g.core.Scr_lock_chk(gl) == 0 && gl.pshChr == -1 &&
-          (speed_max_chk(gl) != 0 || gl.scr_flg[flg::kVehicle] != 0 || (gl.gchr_flg[at(p)] & 0x400) != 0))
+          (speed_max_chk(gl) != 0 || gl.scr_flg[flg::kVehicle] != 0 || (gl.gchr_flg[at(p)] & kConveyor) != 0))
         e *= 2;
     }
     auto toward = [e](int32_t& c, int t) {

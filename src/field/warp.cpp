@@ -6,14 +6,17 @@
 #include <cstdlib>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/party_actions.h"
 #include "tables/world_tables.h"
 
 namespace {
 
+constexpr int32_t kPlayerEffect = 0x80000;  // the player's effect runs
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 constexpr int kChrMax = 200;
 constexpr int kWarpMax = 120;
@@ -125,7 +128,7 @@ int Field::gctrl_worp_hit_chk(GameLib& gl, int num, int x, int y, int mode) {
     if (chr_ok(gl.worp_chr_idx)) gl.gchr_flg[at(gl.worp_chr_idx)] = kPresentRemoved;
     return -1;
   }
-  const bool carrying = (gl.scr_hensu[hensu::kPlayerActions] & 0x08) != 0;
+  const bool carrying = (gl.scr_hensu[hensu::kPlayerActions] & pact::kCarryObject) != 0;
   int i = -1;
   for (int j = warp_count(gl) - 1; j >= 0 && i < 0; --j) {
     const size_t k = at(j);
@@ -356,14 +359,14 @@ void Field::gctrl_chara_worp(GameLib& gl, int num, int x, int y, int muki) {
   if (num == 0) {
     if (v[hensu::kControlledMember] == 0) {
       gl.ply_efe_num = gl.ply_efe_cnt = -1;
-      gl.gchr_flg[0] &= ~0x80000;
+      gl.gchr_flg[0] &= ~kPlayerEffect;
     }
     if (gl.old_ply_act_num != -1) {
       v[hensu::kPlayerActions] = static_cast<int16_t>(v[hensu::kPlayerActions] | 8);
       gl.ply_act_num = gl.old_ply_act_num;
       gl.old_ply_act_num = -1;
     }
-    if ((v[hensu::kPlayerActions] & 0xC) != 0) {
+    if ((v[hensu::kPlayerActions] & pact::kCarrying) != 0) {
       const int carried = gl.ply_act_num;
       if (carried < 1 || carried >= kChrMax) {
         v[hensu::kPlayerActions] = static_cast<int16_t>(v[hensu::kPlayerActions] & ~0x40C);
@@ -440,8 +443,8 @@ void Field::worp_pos_para_set(GameLib& gl, int c) {
     gl.gchr_hp[s] = static_cast<int16_t>(std::max(1, gl.gchr_hp[s] - loss));
   };
   hurt(c);
-  if ((v[hensu::kPlayerActions] & 0x80) != 0) hurt(c ^ 1);
-  gl.cptDrw |= 0x02;
+  if ((v[hensu::kPlayerActions] & pact::kFollow) != 0) hurt(c ^ 1);
+  gl.cptDrw |= cpt::kBattlePanel;
   if (c == gl.plyIdx) {
     gl.worpPosX = rx;
     gl.worpPosY = ry;

@@ -32,7 +32,7 @@ bool Field::way_closed_chk(GameLib& gl, int map, int place) {
   gl.map_warp_fade_in_req = 0;
   // A wipe that closed for the journey opens again on the same screen (an
   // iris on the player is opened by the field frame itself).
-  if (gl.efe_wait_pha == 0 && (gl.efe_draw_flg & 0x7F) == kWipeClose)
+  if (gl.efe_wait_pha == 0 && (gl.efe_draw_flg & Transitions::kKindMask) == kWipeClose)
     g.render.efe_set(gl, kWipeOpen, 4, kScreenCentre, kScreenCentre, 0);
   gl.way_closed_cnt = kWayClosedFrames;
   return true;

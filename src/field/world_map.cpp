@@ -172,7 +172,7 @@ void WorldMap::player_world_main(GameLib& gl) {
       return;
     }
     bool decide = false;
-    if ((trg & kAnswerKeys) != 0 && (gl.joy & 0x4C9) == 0) {
+    if ((trg & kAnswerKeys) != 0 && (gl.joy & (KeyWord::DEF_KEY_MOVE | KeyWord::_KEY_DIR_SELECT)) == 0) {
       gl.selAsk = (trg & 0x4000) != 0 ? 0 : 1;
       decide = true;
     } else if ((trg & kDecide) != 0) {

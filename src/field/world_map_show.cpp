@@ -17,6 +17,7 @@
 #include "field/field.h"
 #include "field/world_map_screen.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -65,7 +66,7 @@ int WorldMap::warp_list_make(GameLib& gl, std::span<int16_t> list, int mode) {
 void WorldMapScreen::draw(GameLib& gl) {
   Render& r = g.render;
   const bool ja = g.japan;
-  const bool town = (gl.mnuFlg & 0x100000) != 0;
+  const bool town = (gl.mnuFlg & mnuf::kTownList) != 0;
   const bool bestiary = gl.zukan_jump_flg != 0;
   const bool bestiary_pts = gl.zukan_map_new_flg != 0;
   const int world = map.get_now_world(gl);

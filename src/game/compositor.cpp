@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -18,23 +19,6 @@
 #include "script/script.h"
 
 namespace {
-
-// Request bits.
-constexpr int kReqNone = 0x1;
-constexpr int kReqBattlePanel = 0x2;
-constexpr int kReqBattleList = 0x4;
-constexpr int kReqMsgWindow = 0x8;
-constexpr int kReqStackTop = 0x10;
-constexpr int kReqMainMenu = 0x20;
-constexpr int kReqItemUse = 0x80;
-constexpr int kReqBustUps = 0x200;
-constexpr int kReqScriptMsg = 0x400;
-constexpr int kReqBattleResult = 0x800;
-constexpr int kReqShop = 0x1000;
-constexpr int kReqSkillUse = 0x2000;
-constexpr int kReqNameInput = 0x10000;
-constexpr int kReqCrafting = 0x1000000;
-constexpr int kReqPointShop = 0x4000000;
 
 // Script flags and variables read here.
 
@@ -84,7 +68,7 @@ void Compositor::cock_disp(GameLib& gl) {
     }
   }
 
-  if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) r.efe_draw(gl);
+  if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0) r.efe_draw(gl);
   if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
   g.script.map_name_ctrl(gl);
   if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
@@ -96,23 +80,23 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
   Core& c = g.core;
   gl.clrDrw = 0;
   int m = flg;  // what may still be drawn in this pass
-  int res = flg & kReqNone;
+  int res = flg & cpt::kNone;
 
-  if (m & kReqBattlePanel) {
+  if (m & cpt::kBattlePanel) {
     if (battle_panel_phase(gl.gamPha) && gl.btl_result_flg == 0 && gl.btl_end_flg == 0) battle_panel_draw(gl);
-    res |= kReqBattlePanel;
+    res |= cpt::kBattlePanel;
     // A menu screen over the panel drops the message window request unshown.
-    if (m & kReqStackTop) {
-      m &= ~kReqMsgWindow;
-      res |= kReqMsgWindow;
+    if (m & cpt::kStackTop) {
+      m &= ~cpt::kMsgWindow;
+      res |= cpt::kMsgWindow;
     }
   }
 
   // The script message is prepared before anything is drawn; it is reported
   // when it is drawn (below), so a screen that holds it back keeps it.
-  if (m & kReqScriptMsg) {
+  if (m & cpt::kScriptMsg) {
     g.script.scr_msg_code_set(gl);
-    if (holds_msg_window(gl.efe_draw_flg & 0x7f) && gl.mov_next_flg == 0) m &= ~kReqMsgWindow;
+    if (holds_msg_window(gl.efe_draw_flg & Transitions::kKindMask) && gl.mov_next_flg == 0) m &= ~cpt::kMsgWindow;
   }
 
   if ((gl.gamPha == pha::kField || gl.gamPha == pha::kWorldMapSetup) && gl.scr_flg[flg::kTint] != 0) script_tint(gl);
@@ -123,58 +107,58 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
     r._fillRect(0, 0, 960, 640);
   }
 
-  if (m & kReqPointShop) {
-    m &= ~(kReqMsgWindow | kReqMainMenu | kReqScriptMsg);
+  if (m & cpt::kPointShop) {
+    m &= ~(cpt::kMsgWindow | cpt::kMainMenu | cpt::kScriptMsg);
     g.menu.kakin_menu_draw(gl, m);
-    res |= kReqPointShop;
+    res |= cpt::kPointShop;
   }
 
   // The main menu stays requested under an open screen; the point shop hides
   // it without dropping it.
-  if ((m & kReqMainMenu) && gl.kakin_shop_flg == 0) {
+  if ((m & cpt::kMainMenu) && gl.kakin_shop_flg == 0) {
     g.menu.menu_main_draw(gl, 0, m);
-    if ((m & kReqStackTop) == 0) res |= kReqMainMenu;
+    if ((m & cpt::kStackTop) == 0) res |= cpt::kMainMenu;
   }
 
-  if (m & kReqStackTop) {
+  if (m & cpt::kStackTop) {
     g.menu.menu_exec(gl, MenuFrame::kMenuDraw);
-    res |= kReqStackTop;
+    res |= cpt::kStackTop;
   }
 
-  if (m & (kReqItemUse | kReqSkillUse)) {
+  if (m & (cpt::kItemUse | cpt::kSkillUse)) {
     g.menu.use_window_draw(gl);
-    res |= kReqItemUse | kReqSkillUse;
+    res |= cpt::kItemUse | cpt::kSkillUse;
   }
 
-  if (m & kReqBattleResult) {
+  if (m & cpt::kBattleResult) {
     g.battle.btl_draw_result(gl);
-    res |= kReqBattleResult;
+    res |= cpt::kBattleResult;
   }
-  if (m & kReqBattleList) {
+  if (m & cpt::kBattleList) {
     g.menu.btl_skill_item_menu(gl);
-    res |= kReqBattleList;
+    res |= cpt::kBattleList;
   }
-  if (m & kReqNameInput) {
-    m &= ~(kReqMsgWindow | kReqScriptMsg);
+  if (m & cpt::kNameInput) {
+    m &= ~(cpt::kMsgWindow | cpt::kScriptMsg);
     g.screens.name_input.draw(gl, 0);
-    res |= kReqNameInput;
+    res |= cpt::kNameInput;
   }
-  if (m & kReqCrafting) {
-    m &= ~(kReqMsgWindow | kReqScriptMsg);
+  if (m & cpt::kCrafting) {
+    m &= ~(cpt::kMsgWindow | cpt::kScriptMsg);
     g.screens.gousei.draw(gl);
-    res |= kReqCrafting;
+    res |= cpt::kCrafting;
   }
-  if (m & kReqShop) {
+  if (m & cpt::kShop) {
     // The quest board draws itself, every other list is the shop's.
     if (gl.shop_mode == MenuFrame::kShopQuestBoard) g.menu.menu_mission_draw(gl);
     else g.screens.shop.draw(gl);
-    res |= kReqShop;
+    res |= cpt::kShop;
   }
 
   // The bust-ups are never reported: they stay until the script clears them.
-  if (m & kReqBustUps) bust_ups_draw(gl);
+  if (m & cpt::kBustUps) bust_ups_draw(gl);
 
-  if ((m & kReqMsgWindow) || gl.scr_msg_win_put_flg != 0) {
+  if ((m & cpt::kMsgWindow) || gl.scr_msg_win_put_flg != 0) {
     if (!(gl.actMessageGameWait && gl.isHideWindowMessageGameWait)) {
       if (gl.scr_tbox_msg_flg == 0) {
         r.msg_window_draw(gl, -c.screen_ofx, c.screen_ofy + 480);
@@ -182,13 +166,13 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
         r.window_draw(gl, 80, 160, 800, 242, 8, 5, 100);
       }
     }
-    res |= kReqMsgWindow;
+    res |= cpt::kMsgWindow;
   }
 
-  if (m & kReqScriptMsg) {
+  if (m & cpt::kScriptMsg) {
     g.script.scr_msg_draw(gl);
     g.script.scr_name_draw(gl);
-    res |= kReqScriptMsg;
+    res |= cpt::kScriptMsg;
   }
 
   if (gl.mini_map_wait >= 1) --gl.mini_map_wait;

@@ -6,11 +6,13 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "core/shared_data.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
 #include "game/flow.h"
 #include "menu/menu.h"
@@ -47,7 +49,7 @@ bool continue_needs_pass(gameSystem& g, GameLib& gl) {
          g.party.get_have_item_num(gl, kIslandPass, 0, 0) == 0;
 }
 
-bool effect_running(const GameLib& gl) { return gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0; }
+bool effect_running(const GameLib& gl) { return gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0; }
 
 }  // namespace
 
@@ -128,7 +130,7 @@ void FieldFrame::run_scr(GameLib& gl) {
     if (gl.mnuFlg != 0) {
       const int n = std::clamp<int>(gl.eveChrCnt, 0, 200);
       for (int c = 0; c < n; ++c)
-        if (f.gchr_chk_life(gl, c) && (gl.gchr_flg[at(c)] & 0x30) == 0) f.gchr_cnt_ctrl(gl, c);
+        if (f.gchr_chk_life(gl, c) && (gl.gchr_flg[at(c)] & (chrf::kRemoved | chrf::kHidden)) == 0) f.gchr_cnt_ctrl(gl, c);
       if (gl.mnuFlg == 32) gl.map_rewrite_flg = 1;
       g.menu.menu_ctrl(gl);
       return;
@@ -136,8 +138,8 @@ void FieldFrame::run_scr(GameLib& gl) {
     if (gl.scr_msg_wait == 0 && effect_running(gl)) {
       g.render.disp_efe_ctrl(gl);
       gl.map_rewrite_flg = 1;
-      gl.cptDrw &= ~0x8;
-      if ((gl.efe_draw_flg & 0x80) != 0) effect_end(gl);
+      gl.cptDrw &= ~cpt::kMsgWindow;
+      if ((gl.efe_draw_flg & Transitions::kEnded) != 0) effect_end(gl);
       return;
     }
     if (v[hensu::kShopRequest] != 0) {
@@ -186,7 +188,7 @@ void FieldFrame::characters_step(GameLib& gl, bool locked) {
         f.gchr_move(gl, c, gl.chr_mov_cod, gl.chr_mov_dis, 2, gl.chr_mov_spd, 1);
       }
     }
-    if ((gl.gchr_flg[k] & 0x30) == 0) f.gchr_cnt_ctrl(gl, c);
+    if ((gl.gchr_flg[k] & (chrf::kRemoved | chrf::kHidden)) == 0) f.gchr_cnt_ctrl(gl, c);
     gl.gchr_old_x[k] = gl.gchr_object_x[k];
     gl.gchr_old_y[k] = gl.gchr_object_y[k];
   }

@@ -37,24 +37,28 @@
 // the battle reads every floor; the screens open and draw over all of them. A folder's state header (*_state.h, plain
 // data that includes only core, platform and its own state headers) may be
 // included from any floor, because GameLib holds every subsystem's state.
+// A floor writes only its own state and the state of the floors below it
+// (the state-writes test checks every write through the shared state): a
+// field that a lower floor sets belongs to that floor's state header.
 //
 // ---- The hooks: where a lower floor runs a higher one's step
 // Each is installed once by the game object's builder (game_system.cpp)
-// before the first frame; core/hooks.h holds thirteen methods, and each exists
+// before the first frame; core/hooks.h holds twelve methods, and each exists
 // because a lower floor must run the higher one's step inside its own work.
 //   held_warp_place   render -> field (1). The closing wipe's end carries
 //                     out the player's placement the field held back while
 //                     it closed (Field::chara_worp); the renderer runs the
 //                     wipe, so the placement happens inside its step.
-//   field_events      field -> script (8). A talk, a step, a switch or a
+//   field_events      field -> script (7). A talk, a step, a switch or a
 //                     thinking character asks, inside the field's own
 //                     step, whether its event starts (Scr_event_go_chk_sub,
 //                     eve_msg_go_chk); the map load prepares the map script
 //                     it has just read (scr_init) and resets the message
 //                     games' battle wait conditions; a scripted move's
-//                     route point makes its sound and its guarded flag and
-//                     variable writes as the character reaches it; the
-//                     player step shows a waiting system dialog.
+//                     route point makes its guarded flag and variable
+//                     writes as the character reaches it (its sound is the
+//                     device's, called down); the player step shows a
+//                     waiting system dialog.
 //   frame_overlay     battle, menu -> game (2). The battle's frame runs the
 //                     overlay pass between its stage and its chart
 //                     (cock_disp), and the dialog box draws what lies
@@ -63,13 +67,16 @@
 //   battle            party, field, script -> battle (2). A quest board's
 //                     hunt and a trap's catch load their monster's row into
 //                     the monster work while they are chosen (monster_set);
-//                     a message game's text code moves a combatant in the
-//                     action queue, taking it out of its place first
-//                     (que_chr_remove).
+//                     a message game's text code moves a combatant to
+//                     another place of the action queue, inside the
+//                     message game's step (btl_que_chr_pos_set).
 //   save hooks        device -> party, menu, script (device/game_save.h,
 //                     Device::set_save_hooks). A save or a load asks for the
 //                     quests and items, the special characters, the notices,
-//                     the history and the members' names.
+//                     the history and the members' names; a load sets the
+//                     field's, the menu's and the battle's own state back
+//                     (load_reset), since each floor writes only its own
+//                     state and the floors' below.
 //   Handed down with a call rather than installed: the trap records
 //   (screens/trap_screen.h, TrapScreen::Records), which the trap menu's
 //   opening hands the trap screen with each frame of its control.

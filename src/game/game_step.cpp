@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "game/flow.h"
 #include "game/gsys.h"
@@ -78,7 +79,7 @@ void Flow::game_exec() {
         const int lang = game_language_get();
         if (lang >= 0 && !g.platform.language_chosen()) g.japan = (lang == 0);
       }
-      sd.sys_window_flg = 32;
+      sd.sys_window_flg = winf::kTopWindow;
       sd.syswindow_key_on_wait = 0;
       d.model_name = d.binding.model_name_get();
       d.xplay_flg = d.xplay_chk();
@@ -137,8 +138,8 @@ void Flow::game_frame_keys(GameLib& gl) {
     // An item-list window (bit 0x10 without 0x20) lets the keys through
     // unless the precious-item or result menu is open over it.
     const bool list_window_only =
-        (flg & 0x10) != 0 && (flg & 0x20) == 0 && sd.precious_menu_flg == 0 && sd.result_menu_flg == 0;
-    blocked = (flg & 0x101) != 0 || ((flg & 0x2F) != 0 && !list_window_only);
+        (flg & winf::kFieldKeys) != 0 && (flg & winf::kTopWindow) == 0 && sd.precious_menu_flg == 0 && sd.result_menu_flg == 0;
+    blocked = (flg & (winf::kMsgWindow | winf::kScriptLock)) != 0 || ((flg & 0x2F) != 0 && !list_window_only);
   }
 
   const bool on_field = gl.scr_hensu[hensu::kFieldMap] >= 1;
@@ -155,7 +156,7 @@ void Flow::game_frame_keys(GameLib& gl) {
     if (mode >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
       pad_shown = true;
       if ((flg & 0x10) && wait <= 12) wait = 13;
-      if ((gl.joy & 0xC9) == 0) sd.key_deg = -1;
+      if ((gl.joy & KeyWord::DEF_KEY_MOVE) == 0) sd.key_deg = -1;
       if (on_field) {
         d.tag_typ_flg |= 0x40;
         d.sys_key_req_num = 0;

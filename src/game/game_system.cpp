@@ -36,6 +36,17 @@ class GameSaveHooks final : public SaveHooks {
   void sozai_all_pack(GameLib& gl) override { g.party.sozai_all_pack(gl); }
   void monster_zukan_ctrl_all_init(GameLib& gl) override { g.party.monster_zukan_ctrl_all_init(gl); }
   void name_str_set(GameLib& gl, int chr_no) override { g.menu.name_str_set(gl, chr_no); }
+  void load_reset(GameLib& gl) override {
+    gl.fldNum = -1;
+    gl.plaNum = -1;
+    gl.mini_map_pos = 255;
+    gl.mini_map_wait = 0;
+    gl.map_name_idx = -1;
+    gl.map_name_cancel = 0;
+    gl.title_jump = 0;
+    gl.battle_flg = false;
+    gl.keep_data_chk_start = 1;
+  }
   const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
   bool map_cells(GameLib& gl, int map, int place, int& w, int& h) override {
     return g.field.map_cells(gl, map, place, w, h);
@@ -53,7 +64,6 @@ class GameFieldEvents final : public FieldEvents {
   bool eve_msg_go_chk(GameLib& gl) override { return s.eve_msg_go_chk(gl); }
   void scr_init(GameLib& gl, int datIdx, int scr_size) override { s.scr_init(gl, datIdx, scr_size); }
   void btl_wait_jyoken_reset(GameLib& gl) override { s.btl_wait_jyoken_reset(gl); }
-  void scr_snd_req(GameLib& gl, int track, int num) override { s.scr_snd_req(gl, track, num); }
   void scr_flg_set(GameLib& gl, int idx, int data) override { s.scr_flg_set(gl, idx, data); }
   void scr_hensu_set(GameLib& gl, int idx, int data) override { s.scr_hensu_set(gl, idx, data); }
   void sys_dialog_ctrl(GameLib& gl) override { s.sys_dialog_ctrl(gl); }
@@ -78,11 +88,7 @@ class GameBattleServices final : public BattleServices {
  public:
   explicit GameBattleServices(Battle& b) : b(b) {}
   void monster_set(GameLib& gl, int tbl_idx, int spc) override { b.monster_set(gl, tbl_idx, spc); }
-  bool que_chr_remove(GameLib& gl, int slot) override {
-    if (b.que_tbl_pos_get(gl, slot) >= 12) return false;
-    b.btl_que_chr_del(gl, slot);
-    return true;
-  }
+  void btl_que_chr_pos_set(GameLib& gl, int slot, int pos) override { b.btl_que_chr_pos_set(gl, slot, pos); }
 
  private:
   Battle& b;

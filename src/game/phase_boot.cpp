@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "game/flow.h"
 #include "platform/log.h"
@@ -21,7 +22,7 @@ void Flow::phase_boot(GameLib& gl) {
 
   switch (gl.gamMod) {
     case 0:
-      g.shared_data.sys_window_flg = 2;
+      g.shared_data.sys_window_flg = winf::kMsgEffect;
       gl.gamMod = 20;
       break;
     case 20:

@@ -8,10 +8,12 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "game/flow.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/script.h"
@@ -184,7 +186,7 @@ void Flow::paint_sub(GameLib& gl) {
   // stands still until it closes.
   if (gl.dialogFlg != 0) {
     g.menu.dialog(gl, "rewrite");
-    if ((gl.joyTrg & (0x400 | 0x8000)) == 0) return;
+    if ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 1)) == 0) return;
 
     if (gl.gamPha == pha::kField || gl.gamPha == pha::kNoHandler10) gl.not_flip_cnt = 2;
     gl.diaSubStr.clear();
@@ -200,7 +202,7 @@ void Flow::paint_sub(GameLib& gl) {
     gl.sftKeyChg = gl.sftKeyNum;
     gl.sftKeyNum = 0;
 
-    if (gl.mnuFlg & 0x80000) {
+    if (gl.mnuFlg & mnuf::kAskBox) {
       gl.sftKeyChg2 = gl.sftKeyNum2 = kPartyCursorLabel;
       arm_cursor(gl, 2, gl.player_max);
       d.drag_ctrl_wait_set(0, 5);
@@ -244,7 +246,7 @@ void Flow::paint_sub(GameLib& gl) {
       default:
         break;
     }
-    gl.mnuFlg &= ~0x2080;
+    gl.mnuFlg &= ~(mnuf::kItemUse | mnuf::kSkillUse);
     gl.use_item_num = -1;
     gl.use_item_chr = -1;
     gl.item_use_mode = 0;
@@ -257,7 +259,7 @@ void Flow::paint_sub(GameLib& gl) {
   // A loading sequence: one step per pass, the frame counter standing still
   // while curTim counts the passes.
   if (gl.get_res_mode != 0) {
-    sd.sys_window_flg = 0x20;
+    sd.sys_window_flg = winf::kTopWindow;
     const int mode = gl.get_res_mode;
     switch (res_step_code(mode, gl.get_res_mode_idx)) {
       case 1:
@@ -299,7 +301,7 @@ void Flow::paint_sub(GameLib& gl) {
     if (res_step_code(mode, gl.get_res_mode_idx) == 4 && gl.sysTim % 8 == gl.curTim % 8) {
       gl.get_res_mode = 0;
       gl.get_res_mode_idx = 0;
-      sd.sys_window_flg &= ~0x20;
+      sd.sys_window_flg &= ~winf::kTopWindow;
       gl.sysTim = gl.curTim;
     }
     ++gl.curTim;

@@ -8,9 +8,11 @@
 
 #include "battle/battle.h"
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "game/flow.h"
@@ -95,7 +97,7 @@ void Flow::phase_map_load_wait(GameLib& gl) {
     else if (gl.map_warp_fade_in_req == 1) r.efe_set(gl, 13, 10, 0, 0, 0);
     gl.map_warp_fade_in_req = 0;
   }
-  g.shared_data.sys_window_flg = 0x10;
+  g.shared_data.sys_window_flg = winf::kFieldKeys;
 }
 
 // ---- phase 13: the field -----------------------------------------------------------
@@ -104,23 +106,23 @@ void Flow::phase_field(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   g.party.monster_zukan_ctrl_init(gl);
   gl.player_move_flg = 0;
-  sd.sys_window_flg |= 0x10;
+  sd.sys_window_flg |= winf::kFieldKeys;
 
   if (gl.rireki_disp_flg != 0) {
     // The message history is up: the field is drawn but does not think.
     gl.cptDrw |= gl.msgFlg;
-    const int kind = gl.efe_draw_flg & 0x7F;
-    const bool wipe = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0 && kind >= 1 && kind <= 3;
-    if ((wipe || gl.tefe_lock_cnt < sd.effect_req_cnt) && gl.mov_next_flg == 0) gl.cptDrw &= ~0x208;
+    const int kind = gl.efe_draw_flg & Transitions::kKindMask;
+    const bool wipe = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0 && kind >= 1 && kind <= 3;
+    if ((wipe || gl.tefe_lock_cnt < sd.effect_req_cnt) && gl.mov_next_flg == 0) gl.cptDrw &= ~(cpt::kMsgWindow | cpt::kBustUps);
     if (gl.scr_msg_wait == 3 || gl.scr_msg_wait == 4) {
       gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
-      if (gl.bup_not_clr) gl.cptDrw |= 0x200;
+      if (gl.bup_not_clr) gl.cptDrw |= cpt::kBustUps;
     } else if (gl.scr_msg_wait == 2) {
       if (gl.uin_cnt > 0) gl.uin_cnt_copy = gl.uin_cnt;
       gl.uin_cnt = 0;
     }
   } else {
-    const bool effect_running = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0;
+    const bool effect_running = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0;
     if (g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
       g.field.route_ctrl_init(gl, 1);
       g.field.ply_next_pos_init(gl);
@@ -184,7 +186,7 @@ void Flow::phase_map_change_after_battle(GameLib& gl) {
   gl.gamPha = pha::kField;
   gl.bk_gamPha = pha::kField;
   g.shared_data.key_spr_not_draw = 0;
-  g.shared_data.sys_window_flg &= ~0x20;
+  g.shared_data.sys_window_flg &= ~winf::kTopWindow;
   if (gl.bk_layer_zoom != 0) {
     r.layer_zoom[1] = gl.bk_layer_zoom;
     gl.bk_layer_zoom = 0;

@@ -20,15 +20,7 @@ struct MenuLib : MenuInputLib {
   std::string diaSubStr{};
   int32_t dia_sub_str_col_num = 0;
   int32_t diaTim = 0;
-  int32_t selNum = 0;
-  int32_t selMax = 0;
-  int32_t selVec = 0;
-  int32_t selXlen = 0;
-  int32_t selLoopMode = 0;
-  int32_t selOpt = 0;
   int32_t menu_sel = 0;
-  int16_t have_item_list_max = 0;
-  int32_t cptDrw = 0;
   int16_t msgFlg = 0;
   int32_t selMnu = 0;
   int32_t selUse = 0;
@@ -36,10 +28,8 @@ struct MenuLib : MenuInputLib {
   int32_t selAsk = 0;
   int32_t selEqu = 0;
   int32_t selOdr = 0;
-  int32_t selGrp = 0;
   int16_t sub_menu_flg = 0;
   int8_t title_jump = 0;
-  int32_t itemIdx = 0;
   int16_t use_item_num = 0;
   int16_t use_item_chr = 0;
   int32_t save_item_chr_idx = 0;  // member position in the save-slot summary a card draws
@@ -64,15 +54,12 @@ struct MenuLib : MenuInputLib {
   int16_t lock_ani_wep_idx = 0;  // the weapon whose lock mark shakes
   int16_t lock_ani_time = 0;
   int16_t mnuMax = 0;
-  int32_t selOptIdx = 0;
-  int32_t selOptNum = 0;
   int16_t help_idx_ana_y = 0;
   // The options, setting and help screens' own state.
   int32_t bk_bgm2 = -1;          // the music that played when the options or a battle opened
   int32_t help_idx_sta_bk = 0;   // the help page's scroll when the drag began
   int32_t help_idx_ana_spd = 0;  // the help page's inertia, 16.16 pixels per frame
   int32_t selOption = 0;         // the keypad set-up's choice under the cursor (one count over all rows)
-  int8_t review_flg = 0;
   int16_t sys_menu_pha = 0;  // state of the save and load screens
   int8_t loadAsk = 0;
   uint8_t ret_sel_flg = 0;
@@ -82,18 +69,11 @@ struct MenuLib : MenuInputLib {
   int16_t mon_zukan_atama_tbl_max = 0;
   std::array<std::string, 5> dia_sub_str{};
   std::array<int32_t, 5> sel_window_enable_tbl{};
-  std::array<int16_t, 700> shop_item_list{};
-  std::array<int32_t, 700> shop_price_list{};
-  std::array<int16_t, 700> shop_buy_num_list{};
-  std::array<int16_t, 700> have_item_list{};
-  std::array<std::string, 700> menu_one_page_data{};
   std::array<std::string, 8> ply_name_tbl{};
   std::array<int16_t, 8> mimic_idx_tbl{};
   std::array<int16_t, 18> input_name{};
   std::array<int32_t, 12> menu_move_time{};
   std::array<int16_t, 9> zukan_emy_skill{};
-  std::array<int16_t, 1> zukan_monster_group_tbl{};
-  std::array<int32_t, 22> zukan_monster_dat_tbl{};
   std::vector<int16_t> mon_zukan_atama_tbl{};
   // The skill equipment screen's hand-over with its magic tab (1 on top, 2 back).
   int8_t skill_equ_flg = 0;
@@ -106,4 +86,8 @@ struct MenuLib : MenuInputLib {
   int32_t keep_kakin_point = 0;
   int16_t gatya_rare = 0;
   uint8_t gatya_skip_flg = 0;
+
+  // ---- the HUD's half-hidden wait and the points a dialog's skill costs
+  int8_t cock_half_wait = 0;
+  int32_t btl_shouhi_agp_num = 0;
 };

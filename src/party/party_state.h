@@ -39,4 +39,27 @@ struct PartyLib : CraftLib, PartyProgressLib {
   std::array<std::array<int16_t, 20>, 11> renzoku_item_num_save{};
   std::array<std::array<int16_t, 2>, 4> gousei_wep_op{};
   std::array<std::array<int16_t, 4>, 50> recipe_disp_data{};
+
+  // ---- the lists the party's list makers fill (items, skills, shops,
+  // recipes, the bestiary's groups) and the cursor words they set with them
+  std::array<int16_t, 700> have_item_list{};
+  int16_t have_item_list_max = 0;
+  int32_t itemIdx = 0;
+  std::array<std::string, 700> menu_one_page_data{};
+  int32_t selGrp = 0;
+  int32_t selLoopMode = 0;
+  int32_t selMax = 0;
+  int32_t selVec = 0;
+  int32_t selXlen = 0;
+  std::array<int16_t, 700> shop_buy_num_list{};
+  std::array<int16_t, 700> shop_item_list{};
+  std::array<int32_t, 700> shop_price_list{};
+  std::array<int32_t, 22> zukan_monster_dat_tbl{};
+  std::array<int16_t, 1> zukan_monster_group_tbl{};
+  int32_t item_chk_cnt = 0;
+  std::array<int16_t, 6> use_zoku_tbl{};
+  std::array<std::string, 10> code_put_work_str{};  // the texts a message's codes put in
+  // Set by every item add or remove (and the event opcodes): the map's
+  // character list runs again.
+  bool chrMakChk = false;
 };

@@ -46,6 +46,27 @@ struct RenderLib {
   std::array<std::array<int16_t, 2>, 300> _tex_size{};
   std::array<std::array<int32_t, 4>, 10> draw_2d_req_efe_tbl{};
 
+  // ---- what the transitions write: the wait around a wipe and the warp it
+  // holds back, the wipe's fixed-point steps, the map's redraw request
+  int8_t efe_wait_pha = 0;
+  int16_t efe_wait_worp_x = 0;
+  int16_t efe_wait_worp_y = 0;
+  int8_t efe_wait_worp_muki = 0;
+  std::array<int32_t, 4> efe_para_fix{};
+  int32_t map_rewrite_flg = 0;
+  // The effect slots' records that efe_init resets (the battle keeps the
+  // rest): the mode, the file, the wait before it is made, the scale, the
+  // counter each slot was charged to (0 req_efe_idx, 1 req_efe_idx2, -1
+  // none), the object made for it, the frames it has run and its two points.
+  std::array<int8_t, 200> efe_buff_data_mode{};
+  std::array<int16_t, 200> efe_buff_data_efe_file_no{};
+  std::array<int16_t, 200> efe_buff_data_mk_wait{};
+  std::array<float, 200> efe_buff_data_size{};
+  std::array<int8_t, 200> efe_buff_data_cnt_mode{};
+  std::array<plat::SceneObject*, 200> efe_buff_obj{};
+  std::array<int16_t, 200> efe_buff_age{};
+  std::array<glm::vec3, 200> efe_buff_hatudou_pos{};
+  std::array<glm::vec3, 200> efe_buff_target_pos{};
   // Recreates the rows of the arrays of arrays (all elements zero, but the
   // 2D effect queue starts with every entry free: a zero entry would fire
   // effect 0 at the corner on the first 2D effect pass).

@@ -17,7 +17,10 @@ class Transitions {
 
   static constexpr int kEffectSlots = 200;
   static constexpr int kQueue = 10;
+  // efe_draw_flg holds the running kind in its low bits and kEnded once
+  // it has run out.
   static constexpr int kEnded = 0x80;
+  static constexpr int kKindMask = 0x7F;
 
   // 1 once a layer-1 zoom transition has brought the zoom back to 100 %.
   uint8_t zoom_normal_flg = 0;

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr int32_t kTemplate = 0x2;  // gchr_flg2: a template character, assigned
 constexpr int kChrMax = 200;
 constexpr int kWarpMax = 120;
 constexpr int kCell = 60;
@@ -179,12 +180,12 @@ void sub_range_make(GameLib& gl, gameSystem& g, int first, int cnt, const std::a
     const int n = first + i;
     if (n < 0 || n >= kChrMax) continue;
     const size_t c = static_cast<size_t>(n);
-    if ((gl.gchr_flg[c] & kChrExists) != 0 && (gl.gchr_flg2[c] & 0x2) == 0 && b == 0) {
+    if ((gl.gchr_flg[c] & kChrExists) != 0 && (gl.gchr_flg2[c] & kTemplate) == 0 && b == 0) {
       gl.gchr_flg[c] = 17;
       gl.gchr_flg2[c] = 2;
       gl.gchr_char_type[c] = 2;
       gl.map_rewrite_flg = 1;
-    } else if ((gl.gchr_flg2[c] & 0x2) != 0 && b != 0) {
+    } else if ((gl.gchr_flg2[c] & kTemplate) != 0 && b != 0) {
       gl.gchr_flg[c] = 0;
       gl.gchr_flg2[c] = 0;
       const HeaderTypes t = header_types(gl, b);

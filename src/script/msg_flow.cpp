@@ -5,9 +5,13 @@
 #include <algorithm>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
+#include "core/window_flags.h"
 #include "device/device.h"
+#include "field/chr_flags.h"
 #include "field/field.h"
+#include "menu/menu_flags.h"
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
@@ -40,11 +44,11 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
   auto& f = gl.scr_flg;
   SHARED_DATA& sd = g.shared_data;
   auto effect_runs = [&] {
-    return ((gl.efe_draw_flg & 0x7F) >= 1 && (gl.efe_draw_flg & 0x7F) <= 3) ||
+    return ((gl.efe_draw_flg & Transitions::kKindMask) >= 1 && (gl.efe_draw_flg & Transitions::kKindMask) <= 3) ||
            (gl.tefe_lock_cnt < sd.effect_req_cnt && gl.gamPha != kPhaseBattleView);
   };
   auto step_effect = [&] {
-    if ((gl.efe_draw_flg & 0x80) != 0)
+    if ((gl.efe_draw_flg & Transitions::kEnded) != 0)
       gl.efe_draw_flg = 0;
     else
       g.render.disp_efe_ctrl(gl);
@@ -154,7 +158,7 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
         }
       }
       hide_window();
-      sd.sys_window_flg |= 0x2;
+      sd.sys_window_flg |= winf::kMsgEffect;
       return 1;
     case 4:
       scr_msg_code_set(gl);
@@ -163,7 +167,7 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
       scr_msg_clr(gl);
       gl.scr_msg_wait = 3;
       mes_chr_make_chk(gl);
-      sd.sys_window_flg |= 0x2;
+      sd.sys_window_flg |= winf::kMsgEffect;
       return 1;
     case 5:
       if (h[hensu::kMessageGameState] == 1) {
@@ -187,14 +191,14 @@ int Script::scr_go_sub_msg(GameLib& gl, int mode) {
     if (gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max || gl.sys_save[sys::kTextSpeed] == 2)
       gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
   };
-  const bool effect_holds = (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & 0x80) == 0) ||
+  const bool effect_holds = (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0) ||
                             (gl.tefe_lock_cnt < sd.effect_req_cnt && gl.gamPha != kPhaseBattleView);
   if (byte_read || effect_holds) {
     reveal();
     if (gl.mov_next_flg && gl.efe_draw_flg != 0) step_effect();
     return 1;
   }
-  const bool effect_ended_no_wait = (gl.efe_draw_flg & 0x80) != 0 && gl.efe_draw_key_wait == 0;
+  const bool effect_ended_no_wait = (gl.efe_draw_flg & Transitions::kEnded) != 0 && gl.efe_draw_key_wait == 0;
   const bool moves_done = gl.move_chr_cnt == 0 || (gl.move_chr_cnt == 1 && gl.move_aft_eve != -1);
   const bool advance =
       (gl.msg_null_flg == 0 && !gl.mov_next_flg && ((gl.joyCnt | gl.joyCntPad) & kSelect) != 0) ||
@@ -233,7 +237,7 @@ void Script::msg_choice_step(GameLib& gl) {
     // Cancel by context.
     if ((gl.joyTrg & kSoft1) != 0) {
       int c = -1;
-      if ((gl.mnuFlg & 0x10) != 0) {
+      if ((gl.mnuFlg & mnuf::kStackScreen) != 0) {
         gl.sftKeyChg = 3;
         c = gl.can_idx != -1 ? gl.can_idx : (gl.sel_cnt > 3 ? gl.sel_cnt / 2 - 1 : 0);
       } else if (in(kind, {23, 24, 25, 30, 31, 32, 36})) {
@@ -307,10 +311,10 @@ void Script::confirm_choice(GameLib& gl, bool cancel) {
   if (h[hensu::kMessageStyle] == 0) gl.map_rewrite_flg = 1;
   bup_set(gl, 0, 3);
   gl.not_flip_cnt = (kind == 23 || kind == 24) ? 4 : (kind == 33 ? 0 : 3);
-  if ((gl.mnuFlg & 0x40) != 0) {
-    gl.mnuFlg &= ~0x40;
+  if ((gl.mnuFlg & mnuf::kCursorColour) != 0) {
+    gl.mnuFlg &= ~mnuf::kCursorColour;
     gl.cur_col = gl.last_cur_col;
-    gl.cptDrw &= ~0x40;
+    gl.cptDrw &= ~cpt::kCursorColour;
     gl.map_rewrite_flg = 1;
   }
   checkClearSetumeiWinCtrl(gl);
@@ -369,7 +373,7 @@ void Script::end_msg_sequence(GameLib& gl) {
   // The character spoken to turns back to the direction it was made with.
   const int c = gl.eve_chr_num;
   if (c >= 0 && c < static_cast<int>(gl.gchr_muki.size()) && c != gl.plyIdx &&
-      (gl.gchr_flg[static_cast<size_t>(c)] & 0xC0) == 0 && g.field.gchr_img_num(gl, c) <= 57)
+      (gl.gchr_flg[static_cast<size_t>(c)] & (chrf::kFrozen | chrf::kKeepFacing)) == 0 && g.field.gchr_img_num(gl, c) <= 57)
     gl.gchr_muki[static_cast<size_t>(c)] = gl.gchr_make_muki[static_cast<size_t>(c)];
   if (gl.gamPha == kPhaseField) {
     bup_release(gl);
@@ -384,7 +388,7 @@ void Script::end_msg_sequence(GameLib& gl) {
   else
     gl.scr_msg_wait = 3;
   gl.scr_unprotect_flg = 0;
-  sd.sys_window_flg &= ~0x20;
+  sd.sys_window_flg &= ~winf::kTopWindow;
   gl.ply_next_pos_wait = 5;
   h[hensu::kShownAmount] = 0;
   // The continue slot is written when the special characters moved.

@@ -139,16 +139,7 @@ int Script::btl_chr_idx_get(GameLib& gl, int code) {
   return 0;
 }
 
-void Script::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
-  if (slot < 0 || slot >= 12 || pos < 0 || pos >= 12) return;
-  if (gl.btl_chr_hp[static_cast<size_t>(slot)] < 0) return;
-  if (!g.hooks.battle->que_chr_remove(gl, slot)) return;
-  const int last = std::clamp(gl.btl_chr_max - gl.btl_chr_death - 1, 0, 11);
-  for (int k = last; k > pos; --k)
-    gl.btl_act_que_tbl[static_cast<size_t>(k)] = gl.btl_act_que_tbl[static_cast<size_t>(k - 1)];
-  gl.btl_act_que_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(slot);
-  if (gl.btl_tut_flg != 0) gl.btl_act_que_time_cnt.fill(0);
-}
+void Script::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) { g.hooks.battle->btl_que_chr_pos_set(gl, slot, pos); }
 
 void Script::initMessageGameWait(GameLib& gl) {
   for (auto& p : messageGameWaitPara) p = MessageGameWaitPara{};
@@ -366,7 +357,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
   // Running.
   if (is_battle(kind)) {
     g.render.disp_efe_ctrl(gl);
-    if (gl.efe_draw_flg & 0x80) {
+    if (gl.efe_draw_flg & Transitions::kEnded) {
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
       gl.gamPha = pha::kBattleEntry;
     }

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
@@ -60,7 +61,7 @@ void Script::rireki_draw(GameLib& gl) {
   gl.key_zero_cnt_time = 0;
   gl.not_key_zero_cnt_time = 3;
   gl.scr_msg_draw_cnt = gl.scr_msg_draw_cnt_old = 0;
-  g.shared_data.sys_window_flg = (g.shared_data.sys_window_flg & ~0x1) | 0x20;
+  g.shared_data.sys_window_flg = (g.shared_data.sys_window_flg & ~winf::kMsgWindow) | winf::kTopWindow;
   // Black over the whole screen at pct per cent.
   auto shade = [&](int pct) {
     const auto a = static_cast<uint32_t>(std::clamp(pct, 0, 100) * 255 / 100);

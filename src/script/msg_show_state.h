@@ -1,24 +1,21 @@
 #pragma once
-// Fields of the shared game state for the message games, the portraits'
-// banner neighbours and the map-name banner. ScriptLib inherits this group,
-// so each field keeps its plain name (gl.map_name_cnt).
+// Fields of the shared game state for the message games and their battle
+// settings. ScriptLib inherits this group, so each field keeps its plain
+// name (gl.scr_btl_wait). The map-name banner is the field's (field_state.h).
 #include <array>
 #include <cstdint>
 
 struct MsgShowLib {
-  // ---- map-name banner
-  int32_t map_name_cnt = 0;        // frame counter, counts down
-  int32_t map_name_x = 0, map_name_y = 0;
-  int32_t map_name_pos_x = 0;      // resting x
-  int32_t map_disp_col = 0;        // text colour 0xRRGGBB
-  int32_t map_disp_col_time = 0;   // colour step
-  int32_t map_name_alpha = 0;      // opacity 0..100
-
   // ---- battle settings that a message game's parameter list carries
-  int16_t scr_btl_field = -1;  // -1: the map chooses the battle field
+  // The message games write them and the battle reads them.
   int16_t scr_btl_wait_idx = -1;
-  // (the tactics lock, the last-battle mark and the queue lock are battle
-  // fields: battle_state.h)
+  std::array<int16_t, 4> scr_btl_wait{};
+  std::array<int16_t, 4> scr_btl_wait_chr{};
+  std::array<int32_t, 4> scr_btl_wait_dat{};
+  std::array<int32_t, 4> scr_btl_wait_label{};
+  std::array<int16_t, 12> toki_btl_skl_use_select{};
+  // (the scripted battle's locks and queue places are the field's, which a
+  // map load clears: field_state.h)
   int16_t btl_skl_use_select = -1;
   int32_t btl_chr_no_death = 0;
   int32_t btl_chr_one_death = 0;
@@ -32,8 +29,7 @@ struct MsgShowLib {
 
   // ---- state of screens not built yet that the message games prepare or
   // read (they move to their owners' groups when those land)
-  int32_t selItm = 0, selBtl = 0;  // point-shop cursor state (selCurSubPos: menu_input_state.h)
+  int32_t selBtl = 0;  // point-shop cursor state (selCurSubPos: menu_input_state.h)
   int32_t kakin_gatya_level = 0;
   int32_t gatya_event_flg = 0;   // the point shop was opened for an event lottery
-  int32_t chg_key_flg = 0, chg_key_flgw = 0;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "core/window_flags.h"
 #include "script/msg_page.h"
 #include "script/script.h"
 #include "core/core.h"
@@ -137,10 +138,10 @@ void Script::scr_msg_draw(GameLib& gl) {
             _code_drawString(gl, gl.bk_scr_msg[j], 0, 0, x, base + static_cast<int>(j) * (kLineStep + msg_font_hosei),
                              0, kDrawOnly);
       }
-      sd.sys_window_flg |= 0x20;
+      sd.sys_window_flg |= winf::kTopWindow;
     } else {
       // 6. Text; between pages the previous page stays on screen.
-      sd.sys_window_flg |= 0x1;
+      sd.sys_window_flg |= winf::kMsgWindow;
       if (between) {
         const int16_t voice = gl.scr_voice_req_flg;
         gl.scr_voice_req_flg = gl.scr_voice_req_flg_bk;
@@ -262,7 +263,7 @@ void Script::money_box_draw(GameLib& gl) {
 void Script::scr_name_draw(GameLib& gl) {
   Render& r = g.render;
   if (gl.name_win_cod == 999) return;
-  const int kind = gl.efe_draw_flg & 0x7F;
+  const int kind = gl.efe_draw_flg & Transitions::kKindMask;
   if (kind >= 1 && kind <= 3 && gl.mov_next_flg == 0) return;
   if (gl.tefe_lock_cnt < g.shared_data.effect_req_cnt && gl.gamPha != kPhaseBattleView) return;
   // A speaker without a name (not given yet) shows no empty plate.

@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
 #include "party/party.h"
@@ -97,7 +98,7 @@ void Script::game_end_chk(GameLib& gl) {
       gl.gamPha = pha::kClearNotice;
       gl.sftKeyChg = 18;
       gl.credit_idx = 0;
-      g.shared_data.sys_window_flg |= 0x20;
+      g.shared_data.sys_window_flg |= winf::kTopWindow;
       gl.genCnt = 30;
       break;
     case end_req::kStaffRoll:

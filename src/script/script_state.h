@@ -14,10 +14,6 @@
 
 // Event script, messages, portraits and message history.
 struct ScriptLib : MsgShowLib, EventCondLib {
-  // The items of the map script's treasure boxes, in box order (the field
-  // reads them for the boxes' pictures).
-  std::array<int32_t, 64> itemNumTbxTbl{};
-  int32_t itemNumTbxTblMax = 0;
   std::string keep_scr_name{};
   int16_t scr_keep_msg_idx = 0;
   uint8_t rireki_disp_flg = 0;
@@ -64,7 +60,6 @@ struct ScriptLib : MsgShowLib, EventCondLib {
   std::array<int32_t, 2> msg_if_jmp_muki{};
   std::array<int16_t, 2> msg_if_jmp_lavel_adr{};
   std::array<int32_t, 10> code_put_work{};
-  std::array<std::string, 10> code_put_work_str{};
   std::array<std::array<int16_t, 4>, 4> uin_posi{};
   std::array<std::array<int16_t, 9>, 30> top_msg_tbl{};
   std::vector<std::string> memo_dialog_str{};
@@ -117,15 +112,11 @@ struct ScriptLib : MsgShowLib, EventCondLib {
   int32_t item_set_cnt = 0, item_set_flg = 0, item_clr_cnt = 0, item_clr_flg = 0;
   int32_t top_msg_set_cnt = 0, top_msg_set_flg = 0, tefe_set_cnt = 0, tefe_set_flg = 0;
   int8_t tefe_lock_cnt = 0;
-  int32_t map_name_pha = 0;
   int32_t mes_worp_flg = 0;
   int8_t msg_jmp_flg = 0;
   int32_t msg_jmp_lavel = 0, msg_jmp_map = 0, msg_jmp_x = -1, msg_jmp_y = -1, msg_jmp_muki = -1;
   int32_t msg_if_jmp_cnt = 0, msg_if_jyoken = -1;
   int32_t map_msg_eve = 0;
-  int32_t ply_next_pos_wait = 0;
-  int32_t bk_talk_id = 0;
-  int32_t player_walk_end_flg_bk = 0;
   int32_t last_cur_col = 0;
   int16_t bup_active_num = -1;
 
@@ -142,14 +133,10 @@ struct ScriptLib : MsgShowLib, EventCondLib {
   int32_t scr_idx = -1, scr_idxw = -1;
   int32_t get_w = 0, get_w2 = 0, get_lidx = 0;
   int32_t ret_cnt = 0;
-  // Set by every item add or remove (and the event opcodes): the map's
-  // character list runs again.
-  bool chrMakChk = false;
   bool ply_atr_now_eve_set_flg = true;
   int32_t scr_work32 = 0;
-  int32_t makParCnt = 0, set_par_flg = 0;
+  int32_t set_par_flg = 0;
   int8_t scr_unprotect_flg = 0;
-  int32_t bk_bgm = -1;
   int32_t wk_scr_ofs_x = 0, wk_scr_ofs_y = 0, wk_scr_ofs_chr = 0;
   int32_t wk_scr_gosub_cnt = -1, wk_scr_gosub_chr = -1, wk_scr_gosub_ret_key = 0;
   int32_t scr_msg_spd = 0;
@@ -159,11 +146,7 @@ struct ScriptLib : MsgShowLib, EventCondLib {
   int32_t spc_key_zero_cnt_time = 0, not_key_zero_cnt_time = 0, key_zero_cnt_time = 0, not_scr_msg_draw_cnt = 0;
   int32_t item_col_idx = 0, item_col_idx2 = -1;
   int32_t top_msg_id = 0;
-  // Field state that the warp and the box opcodes write (the field's own
-  // group takes them over when the field lands).
-  int16_t air_ship_addy = 0;
-  int32_t scr_tobi_flg = 0, map_name_floor_flg = -1, map_name_wait = 0;
-  int32_t tboxIdx = 0, mapNum = 0;
+  int32_t scr_tobi_flg = 0;
 
   // Recreates the rows of the arrays of arrays (all elements zero).
   void reset_rows() {

@@ -15,9 +15,7 @@ namespace {
 
 constexpr int kSysRecord = 0;
 constexpr int kSysRecordSize = 256;
-constexpr int kTitlePhase = 10;
 constexpr int kStatMax = 30000;
-constexpr int kMusicRestore = 98, kMusicStop = 99;
 constexpr int kQuestRecordReset = 997;
 constexpr int kStatsChr = 1;
 
@@ -145,18 +143,4 @@ void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
   v[static_cast<size_t>(idx)] = static_cast<int16_t>(data);
 }
 
-void Script::scr_snd_req(GameLib& gl, int track, int num) {
-  if (track == 1) {
-    g.device.snd_req_sub(num, 1);
-  } else if (track != 0) {
-    g.device.snd_req_sub(num, 3);
-  } else if (num == kMusicRestore) {
-    g.device.bgm_req(gl.bk_bgm);
-  } else if (num == kMusicStop) {
-    gl.bk_bgm = g.shared_data.bgm_no;
-    g.device.bgm_stop();
-  } else {
-    g.device.bgm_req(num);
-    if (gl.gamPha == kTitlePhase) gl.scr_hensu[hensu::kMapMusicHold] = 99;
-  }
-}
+void Script::scr_snd_req(GameLib& gl, int track, int num) { g.device.scr_snd_req(gl, track, num); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "device/device.h"
@@ -389,7 +390,7 @@ void Script::code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr
   }
   const auto k = static_cast<size_t>(p);
   if (gl.bupOldNum[k] == b) {
-    gl.cptDrw |= 0x201;
+    gl.cptDrw |= (cpt::kNone | cpt::kBustUps);
     if (b >= 1 && b <= 10) gl.bup_active_pos = static_cast<int16_t>(p);
   } else {
     bup_set(gl, b, p);

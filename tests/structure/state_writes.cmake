@@ -4,7 +4,8 @@
 # assignment (=), a compound assignment (+=, -=, *=, /=, %=, &=, |=, ^=,
 # <<=, >>=) or an increment or decrement (++, --, before or after), to the
 # field or to an element of it, through the shared state (gl.name, L.name,
-# gameLibWork.name).
+# gameLibWork.name); and a call of a state header's member function that is
+# not const (gl.clear()), which writes that header's floor's state.
 #
 # The fields are read from the state headers: every indented member line of
 # a state header's structs ("int16_t btl_pha = 0;", "std::array<...> x{};").
@@ -36,28 +37,40 @@ foreach(h IN LISTS state_headers)
   if(NOT DEFINED rank_${folder})
     continue()
   endif()
-  # One list entry a line; ";" and brackets, special to CMake lists, go first.
-  file(READ "${SRC}/${h}" htext)
-  string(REPLACE ";" "@" htext "${htext}")
-  string(REPLACE "[" "{" htext "${htext}")
-  string(REPLACE "]" "}" htext "${htext}")
-  string(REPLACE "\\" "/" htext "${htext}")
-  string(REPLACE "\n" ";" lines "${htext}")
+  floor_file_lines(lines "${SRC}/${h}")
   foreach(line IN LISTS lines)
     if(line MATCHES "^[ \t]*//" OR line MATCHES "^[ \t]*(static|using|inline|constexpr|friend|return|typedef)[ \t]")
       continue()
     endif()
     string(REGEX REPLACE "//.*$" "" line "${line}")
     if(line MATCHES "\\(")  # a function, not a field
+      # A member function that may change the state ("void clear() {",
+      # not const): a lower floor's call of it writes up the floors too.
+      if(NOT line MATCHES "\\)[ \t]*const" AND
+         line MATCHES "^[ \t]+[A-Za-z_][A-Za-z0-9_:<>]*[ \t*&]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\([^)]*\\)[ \t]*(\\{.*)?$")
+        if(NOT DEFINED method_owner_${CMAKE_MATCH_1})
+          set(method_owner_${CMAKE_MATCH_1} "${folder}")
+        endif()
+      endif()
       continue()
     endif()
     # A member: indented, a type, then the name before its initialiser or end.
-    if(line MATCHES "^[ \t]+[A-Za-z_][A-Za-z0-9_:<>, \t*&]*[ \t*&>]([A-Za-z_][A-Za-z0-9_]*)[ \t]*(=[^=]|\\{|@)")
-      set(name "${CMAKE_MATCH_1}")
-      if(NOT DEFINED owner_${name})
-        set(owner_${name} "${folder}")
-        math(EXPR field_count "${field_count} + 1")
-      endif()
+    # Further names of the line follow a comma outside the type
+    # ("int32_t a = 0, b = -1;").
+    # (";" reads as "," here: floor_file_lines.)
+    if(line MATCHES "^[ \t]+[A-Za-z_][A-Za-z0-9_:<>, \t*&]*[ \t*&>]([A-Za-z_][A-Za-z0-9_]*)[ \t]*((=[^=]|\\{|,).*)$")
+      set(names "${CMAKE_MATCH_1}")
+      set(tail "${CMAKE_MATCH_2}")
+      while(tail MATCHES ",[ \t]*([A-Za-z_][A-Za-z0-9_]*)[ \t]*((=[^=]|\\{|@|,).*)$")
+        list(APPEND names "${CMAKE_MATCH_1}")
+        set(tail "${CMAKE_MATCH_2}")
+      endwhile()
+      foreach(name IN LISTS names)
+        if(NOT DEFINED owner_${name})
+          set(owner_${name} "${folder}")
+          math(EXPR field_count "${field_count} + 1")
+        endif()
+      endforeach()
     endif()
   endforeach()
 endforeach()
@@ -82,11 +95,7 @@ foreach(file IN LISTS files)
   if(NOT text MATCHES "(gl|L|gameLibWork)\\.")
     continue()
   endif()
-  string(REPLACE ";" "," text "${text}")
-  string(REPLACE "[" "(" text "${text}")
-  string(REPLACE "]" ")" text "${text}")
-  string(REPLACE "\\" "/" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
+  floor_file_lines(lines "${SRC}/${file}")
   set(line_no 0)
   foreach(line IN LISTS lines)
     math(EXPR line_no "${line_no} + 1")
@@ -94,6 +103,15 @@ foreach(file IN LISTS files)
       continue()
     endif()
     string(REGEX REPLACE "//.*$" "" line "${line}")
+    # A call of a state header's member function that changes the state.
+    set(rest "${line}")
+    while(rest MATCHES "(gl|L|gameLibWork)\\.([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
+      set(name "${CMAKE_MATCH_2}")
+      set(rest "${CMAKE_MATCH_3}")
+      if(DEFINED method_owner_${name} AND rank_${method_owner_${name}} GREATER rank_${folder})
+        fault("${file}:${line_no} calls ${name}, which writes the state of ${method_owner_${name}} (${folder} stands below it)")
+      endif()
+    endwhile()
     # Subscripts were turned into (...) above; drop them (two levels deep) so
     # that "gl.x(i)(j) = v" reads as a write to x.
     string(REGEX REPLACE "\\(([^()]|\\([^()]*\\))*\\)" "" bare "${line}")

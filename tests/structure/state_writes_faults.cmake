@@ -18,7 +18,9 @@ set(expected
     "menu/hud.cpp:6 writes mode, the state of field"       # -- after
     "menu/hud.cpp:7 writes flags, the state of field"      # |=
     "menu/hud.cpp:8 writes shifts, the state of field"     # <<=
-    "state-writes: 6 write(s) up the floors")
+    "menu/hud.cpp:9 writes banner_y, the state of field"   # the second name of its line
+    "menu/hud.cpp:10 calls walk_reset, which writes the state of field"  # a state function
+    "state-writes: 8 write(s) up the floors")
 foreach(e IN LISTS expected)
   string(FIND "${out}" "${e}" at)
   if(at EQUAL -1)
@@ -27,9 +29,9 @@ foreach(e IN LISTS expected)
 endforeach()
 
 # Allowed: reads and comparisons, the floor's own and lower state
-# (menu/hud.cpp:10-12), and the field's writes to its own and the menu's
+# (menu/hud.cpp:12-14), and the field's writes to its own and the menu's
 # state (field/walk.cpp).
-foreach(a "menu/hud.cpp:10" "menu/hud.cpp:11" "menu/hud.cpp:12" "field/walk.cpp")
+foreach(a "menu/hud.cpp:12" "menu/hud.cpp:13" "menu/hud.cpp:14" "field/walk.cpp")
   string(FIND "${out}" "state-writes: ${a}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check reported an allowed access (${a}):\n${out}")

@@ -8,6 +8,9 @@ struct FieldLib {
   int8_t steps;
   int flags;  // a bit set
   int shifts = 0;
-  // A function in a state header declares no field.
+  int32_t banner_x = 0, banner_y = -1;  // two names on one line
+  // A function in a state header declares no field; one that is not const
+  // writes the field's state when a lower floor calls it.
   int cells_used() const;
+  void walk_reset() { walk_cnt = 0; }
 };

@@ -6,8 +6,10 @@ void hud(GameLib& gl) {
   gl.mode--;
   gl.flags |= 0x4;
   gl.shifts <<= 1;
-  // Reads and its own state are allowed.
+  gl.banner_y = 2;
+  gl.walk_reset();
+  // Reads, const calls and its own state are allowed.
   if (gl.walk_cnt == 1 && gl.mode != 2 && gl.cells[0] <= 3) gl.mnuFlg = gl.mode;
-  gl.sysTim += 1;
+  gl.sysTim += gl.cells_used();
   // gl.walk_cnt = 9; in a comment writes nothing
 }
