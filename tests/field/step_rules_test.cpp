@@ -18,16 +18,8 @@ class StepRulesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
+    set_up_walker();
     auto& m = gl();
-    m.eveChrCnt = 1;
-    m.gchr_flg[0] = 1 | 0x2000;
-    m.gchr_hp[0] = 10;
-    m.scr_hensu[hensu::kControlledMember] = 0;
-    m.ply_sub_num = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
     m.player_old_mov = 2;
     m.gchr_move_muki[0] = 0;
     m.gchr_muki[0] = 0;
@@ -41,11 +33,6 @@ class StepRulesTest : public StepFixture {
     m.atrWlk[5] = kSlip;
     m.atrWlk[7] = 7;
     for (int x = 1; x < kSize - 1; ++x) column(x, kGround);
-  }
-  void frame(int64_t held) {
-    gl().joy = held;
-    gl().joyTrg = gl().joyNowTrg = 0;
-    f().gctrl_player_main(gl());
   }
   void column(int x, int code) {
     for (int y = 1; y < kSize - 1; ++y) gl().map_data[x][y] = code;
