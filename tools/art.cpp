@@ -198,6 +198,15 @@ void balloon(cairo_t* cr, double w, double h, const std::string& mark) {
   text(cr, mark, w / 2, 0.42 * h, h * 0.5, hex(0xd84a3a), pal::ink, 0);
 }
 
+// The cannon strip's ammunition cuts: one per ordinary monster model.
+constexpr int kAmmoMonsterCut = 4, kAmmoMonsterModels = 26;
+
+// Monster picture img (0-33) as a small icon: the turn bar's and the cannon
+// strip's.
+void monster_icon(cairo_t* cr, double w, double h, int img) {
+  art::monster(cr, w, h, monster_family(img), img / kMonsterFamilies, art::monster_inks(ramp_of(img)), std::max(1.0, w / 24));
+}
+
 // The system sheet's pattern n in its w x h box.
 void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
   if (n <= 9) return digit(cr, w, h, std::to_string(n));
@@ -294,11 +303,7 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     static const int elements[] = {0, 1, 3, 2, 4};  // 70 fire, 71 water, 72 wind, 73 earth, 74 none
     return art::element_icon(cr, w, h, elements[n - 70]);
   }
-  if (n == 87 || n == 88 || (n >= 210 && n <= 241)) {
-    const int img = n == 87 ? 32 : n == 88 ? 33 : n - 210;
-    return art::monster(cr, w, h, monster_family(img), img / kMonsterFamilies,
-                        art::monster_inks(ramp_of(img)), std::max(1.0, w / 24));
-  }
+  if (n == 87 || n == 88 || (n >= 210 && n <= 241)) return monster_icon(cr, w, h, n == 87 ? 32 : n == 88 ? 33 : n - 210);
   if ((n >= 120 && n <= 126) || n == 197 || n == 329) {
     const Ramp& f = fill_ramp(n);
     rrect(cr, 0, 0, w, h, 0);
@@ -1054,6 +1059,10 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
     case Family::BattleBg: return battle_piece(cr, num - 50, n, w, h);
     case Family::Farm: return art::farm_pattern(cr, n, w, h, english_sheet(s.file));
     case Family::Help: {
+      // A strip lies at x 22 with the page's text from x 463 beside it: its
+      // last 17 pixels stay clear, so the picture ends 8 pixels short of the
+      // text.
+      w -= kHelpStripClear;
       rrect(cr, 1, 1, w - 2, h - 2, h * 0.3);
       vgrad(cr, 0, h, hex(0xfff6e0), hex(0xe8d6b0));
       fill_ink(cr, 1.5, pal::wood.dark);
@@ -1088,6 +1097,10 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (s.file == "set_024" && n == 2) return art::cannon_button(cr, w, h);
       if (s.file == "set_024" && n == 0) return art::ammo_frame(cr, w, h);
       if (s.file == "set_024" && n == 3) return art::ammo_empty(cr, w, h);
+      // Cuts 4-29 (patterns 408-433): the cannon strip's ammunition, the
+      // monster of model n - 4 as the turn bar draws it.
+      if (s.file == "set_024" && n >= kAmmoMonsterCut && n < kAmmoMonsterCut + kAmmoMonsterModels)
+        return monster_icon(cr, w, h, n - kAmmoMonsterCut);
       if (art::pot_sheet_pattern(cr, s.file, n, w, h)) return;
       if (art::web_sheet_pattern(cr, s.file, n, w, h)) return;
       return generic_pattern(cr, n, w, h, num * 5);

@@ -21,6 +21,10 @@ std::vector<uint8_t> art_raw_palette();
 std::vector<uint8_t> art_palette_bytes(int p);
 Canvas draw_art_system_texture(int idx);
 
+// The help pages' picture strips (sheets set_004, set_012, set_013) leave
+// this many pixels clear at their right end, before the text beside them.
+constexpr int kHelpStripClear = 17;
+
 // The monster families the sheets and icons draw: a creature shape each.
 constexpr int kMonsterFamilies = 12;
 int monster_family(int image);

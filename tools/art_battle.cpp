@@ -73,9 +73,23 @@ void backing(cairo_t* cr, double w, double h) {
 // places of the panel, the place of this cell (k 0 right top, 1 right
 // bottom, 2 left top, 3 left bottom, as the panel lays them out) lit gold
 // with the red sight on it, so that each cell shows where its monster
-// stands.
+// stands. With k -1 the cell of a place without a monster: the plate
+// faded, no place lit and no sight.
 void target_cell(cairo_t* cr, int k, double w, double h) {
   const double lw = std::max(1.5, w / 34);
+  if (k < 0) {
+    cairo_push_group(cr);
+    panel(cr, 1, 1, w - 2, h - 2, 8, pal::panel, 2);
+    const double m = w * 0.1, g = 2, q = (w - 2 * m - g) / 2;
+    for (int j = 0; j < 4; ++j) {
+      rrect(cr, m + (j / 2) * (q + g), m + (j % 2) * (q + g), q, q, 3);
+      set(cr, with_alpha(pal::frame_light, 0.12));
+      cairo_fill(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+    return;
+  }
   panel(cr, 1, 1, w - 2, h - 2, 8, pal::panel, 2);
   const double m = w * 0.1, g = 2, q = (w - 2 * m - g) / 2;
   const double qx = m + (1 - k / 2) * (q + g), qy = m + (k % 2) * (q + g);
@@ -224,6 +238,7 @@ bool battle_hud(cairo_t* cr, int n, double w, double h, bool english) {
     case 244: side_arrow(cr, w, h, true); return true;
     case 245: side_arrow(cr, w, h, false); return true;
     case 261: backing(cr, w, h); return true;
+    case 84: target_cell(cr, -1, w, h); return true;  // a place with no monster on it
     case 266: case 267: case 268: case 269: target_cell(cr, n - 266, w, h); return true;
     case 313: bar_rail(cr, w, h); return true;
     case 334: {  // the capture lamp's frame: a gold ring round a clear square

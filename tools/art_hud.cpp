@@ -235,7 +235,7 @@ bool hud_button(cairo_t* cr, int n, double w, double h) {
     case 77: badge(cr, w, h); map_sheet(cr, w, h, lw); return true;
     case 78: badge(cr, w, h); menu_bars(cr, w, h, lw); return true;
     case 83: badge(cr, w, h); snare(cr, w, h, lw); return true;
-    case 84: badge(cr, w, h); lift_box(cr, w, h, lw); return true;
+    case 109: badge(cr, w, h); lift_box(cr, w, h, lw); return true;
     case 167:
     case 168:
       badge(cr, w, h);

@@ -264,11 +264,10 @@ void Battle::btl_result_step(GameLib& gl) {
   }
 }
 
-// pending: the result screen of the presentation applies the counted levels
-// as its banners land, raises the learnt-skill banners and opens the item
-// window. Where a frame passed and it
-// moved neither, the levels are applied and the window opened here, so the
-// results always end.
+// The result screen applies the counted levels as its banners land, raises
+// the learnt-skill banners and opens the item window while it is drawn.
+// Where a frame passed and it moved neither (the screen was not drawn), the
+// levels are applied and the window opened here, so the results always end.
 void Battle::btl_result_view_fallback(GameLib& gl) {
   const bool moved = gl.result_view_seen_ani != gl.lvup_ani[0] || gl.result_view_seen_time != gl.btlaniTime;
   if (gl.result_view_armed && !moved) {

@@ -178,7 +178,7 @@ void BattleCockpit::enemy_panel(GameLib& gl) {
     const int x = 867 - col * 112 + ofx, y = 316 + row * 112 + ofy;
     const int e = b.area_emy_idx_get(gl, area);
     if (e < 0 || e >= kBattleSlots || at(gl.btl_chr_hp, e) < 1) {
-      r.draw_ptn_sub(gl, kEmptyArea, x, y, 68, 68, 0);  // the field's 100-pixel button at a target cell's size
+      r.draw_ptn_sub(gl, kEmptyArea, x, y, 100, 100, 0);
       continue;
     }
     const bool chosen = b.target_set_chk(gl, e) != 0;

@@ -23,7 +23,7 @@ constexpr int kFadeWait = 40;
 // The action button: its picture (100 x 100), its place and its touch key
 // (tap key 12, the talk key bit 26). Its 120 x 120 key box ends 6 pixels
 // left of the talk button's.
-constexpr int kActionPtn = 84, kActionX = 610, kActionY = 490, kActionKey = 26;
+constexpr int kActionPtn = 109, kActionX = 610, kActionY = 490, kActionKey = 26;
 constexpr int kLabelMenu = 2, kLabelReturn = 3, kLabelCancel = 4, kLabelMap = 5, kLabelAuto = 6, kLabelDelete = 16,
               kLabelSkip = 17, kLabelHistory = 41;
 constexpr int kNoKey = 19, kYesKey = 18;  // the answer keys of the field's yes/no windows

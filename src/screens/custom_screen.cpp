@@ -418,10 +418,11 @@ void CustomScreen::draw_top(GameLib& gl) {
   const int row = kRow[std::clamp(gl.selGrp, 0, 2)];
   const std::string_view q[2] = {MenuTextTables::menu_sel_str(ja, row, 0), MenuTextTables::menu_sel_str(ja, row, 1)};
   const int cur = gl.selOptSta == 1 ? gl.show_chr : -1;
-  const int count = gl.selMax;
-  static constexpr std::string_view kNone[6] = {"", "", "", "", "", ""};
-  m.sel_window_draw_sub(gl, 8, 205, q, std::span<const std::string_view>(kNone, static_cast<size_t>(std::clamp(count, 0, 6))),
-                        {}, count, cur, 17, 1, 1, gl.selGrp == 2 ? 1 : 0);
+  // The answers are the party's bust-ups (the weapon types' icons in the
+  // favourites mode, three of them until the story opens the fourth), one
+  // touch key each from 17.
+  m.sel_window_draw_sub(gl, 8, 205, q, MenuTextTables::menu_sel_ans(ja, row), {}, gl.selGrp == 2 ? 4 : gl.selMax, cur,
+                        17, 0, 1, gl.selGrp == 2 ? 1 : 0);
 }
 
 void CustomScreen::draw_list(GameLib& gl, bool base) {

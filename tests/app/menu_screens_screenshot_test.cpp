@@ -93,12 +93,15 @@ const std::string kDecideTwice = "700 key down a\n702 key up a\n720 key down a\n
 const std::string kMagicTab = tap_at(700, 532, 54);
 const std::string kMagicHeal = kMagicTab + tap_at(740, 276, 258);
 const std::string kMonstersTab = tap_at(700, 777, 54);
+const std::string kFavouritesMode = tap_at(700, 781, 135);
 
 const Case kCases[] = {
     {"status", 2, "", 1, "Status", "ステータス", false},
     {"status_face", 2, "", 1, "Status", "ステータス", false},
     {"status_skills", 2, kDecideTwice.c_str(), 2, "Magic/Skills", "魔法・スキル", false},
     {"custom", 5, kDecideTwice.c_str(), 1, "Custom", "CUSTOM", false},
+    {"custom_top", 5, "", 1, "Custom", "CUSTOM", false},
+    {"custom_favourites", 5, kFavouritesMode.c_str(), 1, "Custom", "CUSTOM", false},
     {"skill_equip", 6, "", 1, "Equipment", "装備", false},
     {"magic", 6, kMagicTab.c_str(), 2, "Magic", "魔法", true},
     {"magic_heal", 6, kMagicHeal.c_str(), 2, "Magic", "魔法", true},
@@ -146,6 +149,18 @@ void check(const Case& c, const std::string& lang) {
     EXPECT_GT(warm(90, 180, 480, 620), 300) << lang;
     EXPECT_LT(warm(4, 180, 80, 620), 5) << lang << ": at the left edge";
   }
+  // The Custom screen asks whose weapon: the one member answers with her
+  // bust-up in the question window's button (from x 438, y 329).
+  if (name == "custom_top") {
+    EXPECT_GT(r.shot.bright(438, 329, 538, 419, 450), 1000) << "the member's bust-up in its button";
+  }
+  // In the favourites mode the answers are the three weapon types' icons
+  // (a fourth comes later in the story), from x 254, 184 apart.
+  if (name == "custom_favourites") {
+    EXPECT_EQ(r.tab, 2) << "the favourites mode";
+    for (int i = 0; i < 3; ++i)
+      EXPECT_GT(r.shot.bright(259 + 184 * i, 329, 349 + 184 * i, 419, 450), 300) << "weapon type " << i;
+  }
   if (name == "status" || name == "status_face") {
     EXPECT_GT(offscreen::skin_share(r.shot, 190, 567, 280, 627), 0.2) << "the portrait in its frame";
     EXPECT_LT(offscreen::skin_share(r.shot, 190, 633, 280, 640), 0.01) << "nothing of it under the frame";
@@ -160,15 +175,19 @@ TEST(MenuScreensScreenshot, StatusSkillsEn) { check(kCases[2], "en"); }
 TEST(MenuScreensScreenshot, StatusSkillsJa) { check(kCases[2], "ja"); }
 TEST(MenuScreensScreenshot, CustomEn) { check(kCases[3], "en"); }
 TEST(MenuScreensScreenshot, CustomJa) { check(kCases[3], "ja"); }
-TEST(MenuScreensScreenshot, SkillEquipEn) { check(kCases[4], "en"); }
-TEST(MenuScreensScreenshot, SkillEquipJa) { check(kCases[4], "ja"); }
-TEST(MenuScreensScreenshot, MagicEn) { check(kCases[5], "en"); }
-TEST(MenuScreensScreenshot, MagicJa) { check(kCases[5], "ja"); }
-TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[6], "en"); }
-TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[6], "ja"); }
-TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[7], "en"); }
-TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[7], "ja"); }
-TEST(MenuScreensScreenshot, ItemsEmptyEn) { check(kCases[8], "en"); }
-TEST(MenuScreensScreenshot, ItemsEmptyJa) { check(kCases[8], "ja"); }
+TEST(MenuScreensScreenshot, CustomTopEn) { check(kCases[4], "en"); }
+TEST(MenuScreensScreenshot, CustomTopJa) { check(kCases[4], "ja"); }
+TEST(MenuScreensScreenshot, CustomFavouritesEn) { check(kCases[5], "en"); }
+TEST(MenuScreensScreenshot, CustomFavouritesJa) { check(kCases[5], "ja"); }
+TEST(MenuScreensScreenshot, SkillEquipEn) { check(kCases[6], "en"); }
+TEST(MenuScreensScreenshot, SkillEquipJa) { check(kCases[6], "ja"); }
+TEST(MenuScreensScreenshot, MagicEn) { check(kCases[7], "en"); }
+TEST(MenuScreensScreenshot, MagicJa) { check(kCases[7], "ja"); }
+TEST(MenuScreensScreenshot, MagicHealEn) { check(kCases[8], "en"); }
+TEST(MenuScreensScreenshot, MagicHealJa) { check(kCases[8], "ja"); }
+TEST(MenuScreensScreenshot, ItemsCapturedEn) { check(kCases[9], "en"); }
+TEST(MenuScreensScreenshot, ItemsCapturedJa) { check(kCases[9], "ja"); }
+TEST(MenuScreensScreenshot, ItemsEmptyEn) { check(kCases[10], "en"); }
+TEST(MenuScreensScreenshot, ItemsEmptyJa) { check(kCases[10], "ja"); }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "platform/png_io.h"
 #include "support/temp_dir.h"
@@ -103,11 +104,31 @@ class SdlPlatformTest : public ::testing::Test {
     EXPECT_EQ(p_->run(app, p_->frames_run() + frames), 0);
     const auto path = (dir_ / "shot.png").string();
     EXPECT_TRUE(p_->save_screenshot(path));
-    std::ifstream f(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    auto img = plat::read_png_rgba(bytes);
+    auto img = read_png_file(path);
     EXPECT_TRUE(img);
     return img ? *img : plat::RgbaImage{};
+  }
+  // The PNG file at path decoded; nothing when it cannot be read.
+  static std::optional<plat::RgbaImage> read_png_file(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return plat::read_png_rgba(bytes);
+  }
+  // The platform made again on the stepped clock that draws only the last
+  // frame of a run (as the game's screenshots run), with one camera whose
+  // background is red.
+  plat::SceneObject* reopen_stepped() {
+    p_.reset();
+    plat::SdlPlatform::Options o;
+    o.offscreen = true;
+    o.width = kW;
+    o.height = kH;
+    o.files_dir = (dir_ / "records").string();
+    o.stepped_clock = true;
+    o.draw_last_frame_only = true;
+    p_ = std::make_unique<plat::SdlPlatform>(o);
+    EXPECT_TRUE(p_->ok()) << p_->error();
+    return p_->ok() ? camera("MainCamera", {1, 0, 0, 1}) : nullptr;
   }
   // Pixel at column x, row y counted from the top of the image.
   static Rgba at(const plat::RgbaImage& img, int x, int y) {
@@ -298,17 +319,8 @@ TEST_F(SdlPlatformTest, UnpacedFramesLastAtLeastSixteenMilliseconds) {
 }
 
 TEST_F(SdlPlatformTest, SteppedClockRunDrawsOnlyItsLastFrame) {
-  p_.reset();
-  plat::SdlPlatform::Options o;
-  o.offscreen = true;
-  o.width = kW;
-  o.height = kH;
-  o.files_dir = (dir_ / "records").string();
-  o.stepped_clock = true;
-  o.draw_last_frame_only = true;
-  p_ = std::make_unique<plat::SdlPlatform>(o);
-  ASSERT_TRUE(p_->ok()) << p_->error();
-  plat::SceneObject* cam = camera("MainCamera", {1, 0, 0, 1});
+  plat::SceneObject* cam = reopen_stepped();
+  ASSERT_NE(cam, nullptr);
 
   // The frame max_frames ends on is the one drawn; sleeps do not wait.
   RecordingApp app;
@@ -329,9 +341,7 @@ TEST_F(SdlPlatformTest, SteppedClockRunDrawsOnlyItsLastFrame) {
   for (size_t i = 0; i < clock.size(); ++i) EXPECT_FLOAT_EQ(clock[i], static_cast<float>(i / 30.0));
   const auto path = (dir_ / "last.png").string();
   ASSERT_TRUE(p_->save_screenshot(path));
-  std::ifstream f(path, std::ios::binary);
-  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-  auto img = plat::read_png_rgba(bytes);
+  auto img = read_png_file(path);
   ASSERT_TRUE(img);
   EXPECT_EQ(at(*img, kW / 2, kH / 2), kBlue);
 
@@ -344,25 +354,14 @@ TEST_F(SdlPlatformTest, SteppedClockRunDrawsOnlyItsLastFrame) {
   EXPECT_EQ(p_->run(quitting, 100), 0);
   EXPECT_EQ(quitting.updates, 2);
   ASSERT_TRUE(p_->save_screenshot(path));
-  std::ifstream g(path, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(g), std::istreambuf_iterator<char>());
-  img = plat::read_png_rgba(bytes);
+  img = read_png_file(path);
   ASSERT_TRUE(img);
   EXPECT_EQ(at(*img, kW / 2, kH / 2), kGreen);
 }
 
 TEST_F(SdlPlatformTest, SteppedClockRunDrawsAFrameAskedFor) {
-  p_.reset();
-  plat::SdlPlatform::Options o;
-  o.offscreen = true;
-  o.width = kW;
-  o.height = kH;
-  o.files_dir = (dir_ / "records").string();
-  o.stepped_clock = true;
-  o.draw_last_frame_only = true;
-  p_ = std::make_unique<plat::SdlPlatform>(o);
-  ASSERT_TRUE(p_->ok()) << p_->error();
-  plat::SceneObject* cam = camera("MainCamera", {1, 0, 0, 1});
+  plat::SceneObject* cam = reopen_stepped();
+  ASSERT_NE(cam, nullptr);
 
   // A frame asked for during its update is drawn as well, and the next
   // update keeps its picture; the frames around it are not drawn.
@@ -383,9 +382,7 @@ TEST_F(SdlPlatformTest, SteppedClockRunDrawsAFrameAskedFor) {
   EXPECT_FALSE(drawn_before);
   EXPECT_EQ(drawn_at_keep, 0) << "the frame asked for is the one drawn last";
   ASSERT_TRUE(kept);
-  std::ifstream h(mid, std::ios::binary);
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(h), std::istreambuf_iterator<char>()};
-  const auto img = plat::read_png_rgba(bytes);
+  const auto img = read_png_file(mid);
   ASSERT_TRUE(img);
   EXPECT_EQ(at(*img, kW / 2, kH / 2), kBlue);
 }

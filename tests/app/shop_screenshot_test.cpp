@@ -23,16 +23,19 @@ constexpr int kShopkeeper = 15;
 
 struct ShopShot {
   offscreen::Shot shot;
-  int person = -1, mode = -1, rows = 0;
+  int person = -1, mode = -1, rows = 0, state = -1;
   std::vector<int> items;  // the buying list's item ids, in its order
 };
 
-ShopShot shop(const std::string& lang) {
+// The buying list, then `decides` presses of the decide key 30 frames apart
+// (the first opens the quantity drum on the first row, the second goes on
+// to the question); kept as <name>_<lang>.png.
+ShopShot shop(const std::string& lang, int decides = 0, const std::string& name = "shop") {
   ShopShot out;
   offscreen::NewGame ng;
-  int stage = 0, wait = 0;
+  int stage = 0, wait = 0, pressed = 0;
   offscreen::GameRun run;
-  run.name = "shop_" + lang;
+  run.name = name + "_" + lang;
   run.lang = lang;
   run.max_frames = 4000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
@@ -61,8 +64,14 @@ ShopShot shop(const std::string& lang) {
         }
         if (wait > 20 && wait % 40 == 39) offscreen::press_key(gsys);
         return wait > 1200;
-      default:  // the list shown for a moment
-        return wait > 30;
+      default:  // the list shown for a moment, then the decide presses
+        if (pressed < decides && wait == 30) {
+          offscreen::press_key(gsys);
+          ++pressed;
+          wait = 0;
+        }
+        out.state = gl.shop_sel_flg;
+        return pressed == decides && wait > 30;
     }
   };
   out.shot = offscreen::take(run);
@@ -85,6 +94,40 @@ TEST(ShopScreenshot, TheBuyingListKeepsItsRowsApart) {
     // be the list's row keys): no point-shop button at the top right, where
     // the window shows only its background.
     EXPECT_LT(s.shot.bright(720, 30, 845, 85, 450), 20) << "no point-shop button";
+  }
+}
+
+// Buying the first row: the quantity window asks how many over its drum,
+// with the wallet and the running total. The question that follows darkens
+// all of it and stands over it with its own total: the drum, the first
+// total and the wallet stay under the darkening and the question's window
+// (at most an eighth of their light shows through), nothing of them is
+// drawn over it.
+TEST(ShopScreenshot, TheBuyingQuestionStandsOverTheDarkenedQuantityWindow) {
+  for (const char* lang : {"en", "ja"}) {
+    SCOPED_TRACE(lang);
+    const ShopShot q = shop(lang, 1, "shop_quantity");
+    ASSERT_TRUE(q.shot.img);
+    ASSERT_GE(q.state, 1);
+    ASSERT_LE(q.state, 10) << "the quantity window";
+    const ShopShot c = shop(lang, 2, "shop_confirm");
+    ASSERT_TRUE(c.shot.img);
+    ASSERT_GE(c.state, 11);
+    ASSERT_LE(c.state, 20) << "the question";
+    // Under the question's window an eighth of their light shows; the
+    // wallet below it is only darkened, to half.
+    struct Box {
+      const char* what;
+      int x0, y0, x1, y1, part;
+    };
+    for (const Box& b : {Box{"the drum's middle number", 450, 345, 490, 385, 4}, Box{"the first total", 740, 285, 830, 318, 4},
+                         Box{"the wallet", 640, 490, 940, 520, 2}}) {
+      const int before = q.shot.brightest(b.x0, b.y0, b.x1, b.y1), after = c.shot.brightest(b.x0, b.y0, b.x1, b.y1);
+      EXPECT_GT(before, 400) << b.what << " in the quantity window";
+      EXPECT_LE(after, before / b.part + 4) << b.what << " under the question";
+    }
+    // The question's own total, in its window under the second line.
+    EXPECT_GT(c.shot.bright(440, 290, 580, 318, 450), 10) << "the question's total";
   }
 }
 

@@ -66,6 +66,27 @@ TEST_F(CockpitTest, WithoutEscapeTheLeftColumnShowsOnlyTwoCommands) {
   for (int k : {15, 16, 17, 18}) EXPECT_EQ(std::count(ks.begin(), ks.end(), k), 1) << k;
 }
 
+// The enemy panel with every monster down: each of its four places shows
+// the empty cell (pattern 84 at its own size, the size of a monster's
+// cell) and answers no tap.
+TEST_F(CockpitTest, EmptyTargetPlacesShowTheEmptyCellAtFullSizeWithoutAKey) {
+  build();
+  load_system_sheet();
+  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) gl.btl_chr_hp[static_cast<size_t>(i)] = 0;
+  gl.btl_pha = bpha::kTargetEnemy;
+  const auto q = requests([&] { b.btl_cock_draw(gl); });
+  const int ofx = core.screen_ofx, ofy = core.screen_ofy;
+  for (int k = 0; k < 4; ++k) {
+    const int x = 867 - (k / 2) * 112 + ofx, y = 316 + (k % 2) * 112 + ofy;
+    const glm::ivec4 want = one(84, x, y);
+    EXPECT_NE(std::find(q.begin(), q.end(), want), q.end()) << "place " << k;
+    const glm::ivec4 cell = one(266 + k, x, y);
+    EXPECT_EQ(glm::ivec2(want.z, want.w), glm::ivec2(cell.z, cell.w)) << "a monster's cell is as large";
+  }
+  for (const auto& key : keys())
+    for (int area : {5, 6, 8, 9}) EXPECT_NE(key.key, area + 14) << "no key on an empty place";
+}
+
 // The turn start puts the command panel out (slide step 3); it slides in
 // one step of 33 pixels a frame: the right column from the right, the left
 // column from the left.

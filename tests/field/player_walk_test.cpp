@@ -17,24 +17,7 @@ class PlayerWalkTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    auto& m = gl();
-    m.eveChrCnt = 1;
-    m.gchr_flg[0] = 1 | 0x2000;
-    m.gchr_hp[0] = 10;
-    m.scr_hensu[hensu::kControlledMember] = 0;
-    m.ply_sub_num = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.ply_next_pos_x = m.ply_next_pos_y = -1;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
-  }
-  // One controller frame with the given keys held (and triggered on release).
-  void frame(int64_t held, int64_t trg = 0) {
-    gl().joy = held;
-    gl().joyTrg = trg;
-    gl().joyNowTrg = 0;
-    f().gctrl_player_main(gl());
+    set_up_walker();
   }
   // The motion of one step of `speed` px to the right from x = 120.
   std::vector<int> walk_right(int speed, int frames, bool hold) {

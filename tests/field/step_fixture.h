@@ -64,6 +64,30 @@ class StepFixture : public ::testing::Test {
     m.gchr_image_num[2] = 5;
     m.gchr_weight[2] = 1;
   }
+  // The player as the walking tests have him: the one field character,
+  // alive and controlled, with his fixed-point position, no tap target and
+  // no event or message waiting.
+  void set_up_walker() {
+    auto& m = gl();
+    m.eveChrCnt = 1;
+    m.gchr_flg[0] = 1 | 0x2000;
+    m.gchr_hp[0] = 10;
+    m.scr_hensu[hensu::kControlledMember] = 0;
+    m.ply_sub_num = 1;
+    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
+    m.ply_next_pos_x = m.ply_next_pos_y = -1;
+    m.npc_eve_req = -1;
+    m.scr_msg_idx = -1;
+  }
+  // One frame of the player controller with the keys `held` (and `trg`
+  // triggered on release).
+  void frame(int64_t held, int64_t trg = 0) {
+    gl().joy = held;
+    gl().joyTrg = trg;
+    gl().joyNowTrg = 0;
+    f().gctrl_player_main(gl());
+  }
   GameLib& gl() { return t.gl(); }
   Field& f() { return t.g().field; }
 };

@@ -18,16 +18,8 @@ class StepRulesTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
+    set_up_walker();
     auto& m = gl();
-    m.eveChrCnt = 1;
-    m.gchr_flg[0] = 1 | 0x2000;
-    m.gchr_hp[0] = 10;
-    m.scr_hensu[hensu::kControlledMember] = 0;
-    m.ply_sub_num = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
     m.player_old_mov = 2;
     m.gchr_move_muki[0] = 0;
     m.gchr_muki[0] = 0;
@@ -41,11 +33,6 @@ class StepRulesTest : public StepFixture {
     m.atrWlk[5] = kSlip;
     m.atrWlk[7] = 7;
     for (int x = 1; x < kSize - 1; ++x) column(x, kGround);
-  }
-  void frame(int64_t held) {
-    gl().joy = held;
-    gl().joyTrg = gl().joyNowTrg = 0;
-    f().gctrl_player_main(gl());
   }
   void column(int x, int code) {
     for (int y = 1; y < kSize - 1; ++y) gl().map_data[x][y] = code;
@@ -79,6 +66,76 @@ class StepRulesTest : public StepFixture {
 // English, then one double step over the edge.
 TEST_F(StepRulesTest, NoFloorEdgeHoldsThePlayerBackTwelvePushesInJapanese) { push(true, 0, 12); }
 TEST_F(StepRulesTest, NoFloorEdgeHoldsThePlayerBackFourteenPushesInEnglish) { push(false, 0, 14); }
+
+// The hold-back's limits, probe by probe: the step target lies over the
+// hole and each probe either holds the player back (the target goes back to
+// where he stands) or makes the double step. A moving floor under the
+// player cuts the push to 2 in both languages; a pending forced key adds
+// 20 while it lasts, and a forced key used up before the limit starts the
+// count again ten pushes back.
+TEST_F(StepRulesTest, NoFloorEdgeHoldBackLimits) {
+  struct Case {
+    const char* what;
+    bool japan;
+    int now_mov;
+    int forced;  // frames of a forced key queued before the first push
+    int held_min, held_max;  // probes that hold back before the double step
+    int most_min, most_max;  // the highest count reached
+    int x0 = 135;  // a moving floor probes 15 px short: one step nearer the hole
+  };
+  // With a forced key of f frames (f below 5) the probes from the seventh
+  // on use it up: the count falls from 6 + f to 0, then 12 more pushes.
+  const Case cases[] = {
+      {"Japanese", true, 0, 0, 12, 12, 12, 12},
+      {"English", false, 0, 0, 14, 14, 14, 14},
+      {"a moving floor's count just run out", true, -1, 0, 12, 12, 12, 12},
+      {"on a moving floor", true, 1, 0, 2, 2, 2, 2, 150},
+      {"on a moving floor, English", false, 4, 0, 2, 2, 2, 2, 150},
+      {"a short forced key", true, 0, 3, 21, 21, 12, 12},
+      // A long key keeps the push going past 12 (up to 32); from 13 on, one
+      // probe in 16 shortens it to its last frame, after which the count
+      // falls by 10 and the plain limit applies.
+      {"a long forced key", true, 0, 200, 13, 200, 13, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int x0 = c.x0;
+    t.g().japan = c.japan;
+    f().spc_key_init(gl());
+    column(3, kHole);
+    place(0, x0, 120);
+    gl().ply_fmov_x[0] = x0 * 65536;
+    gl().now_mov_flg = c.now_mov;
+    gl().ply_hit_mv_cnt = 0;
+    if (c.forced > 0) {
+      f().spc_key_set(gl(), kRight, c.forced, 1);
+      ASSERT_EQ(f().spc_key_info(gl()), 1);
+    }
+    int held = 0, most = 0;
+    bool stepped = false;
+    while (held < 300) {
+      place(0, x0 + 15, 120);  // one walking step on, over the hole's edge
+      f().player_edge_probe(gl(), 0, x0, 120);
+      most = std::max(most, gl().ply_hit_mv_cnt);
+      if (gl().gchr_object_x[0] != x0) {
+        stepped = true;
+        break;
+      }
+      ASSERT_EQ(gl().gchr_x[0], x0) << "held back at probe " << held + 1;
+      ++held;
+    }
+    ASSERT_TRUE(stepped);
+    EXPECT_GE(held, c.held_min);
+    EXPECT_LE(held, c.held_max);
+    EXPECT_GE(most, c.most_min);
+    EXPECT_LE(most, c.most_max);
+    EXPECT_EQ(gl().gchr_object_x[0], x0 + 60) << "the double step";
+    EXPECT_EQ(gl().ply_hit_mv_cnt, 0);
+    if (c.forced > 0 && c.forced < 5) {
+      EXPECT_EQ(f().spc_key_info(gl()), 0) << "the short key is used up";
+    }
+  }
+}
 
 // A slide (the map slides every step) runs at the floor's pace: up to the
 // edge of the cell on walkable ground, so a slide that stands on a cell

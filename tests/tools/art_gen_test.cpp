@@ -4,6 +4,7 @@
 // nodes, sub-meshes and clips the game uses.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -93,6 +94,45 @@ TEST(ArtSheets, StretchedWindowFillsKeepTheirColourAtTheEdges) {
   const Rect r{t[4 * 120], t[4 * 120 + 1], t[4 * 120 + 2], t[4 * 120 + 3]};
   for (auto [x, y] : {std::pair{r.x - 1, r.y + 5}, {r.x + r.w, r.y + 5}, {r.x + 5, r.y - 1}, {r.x + 5, r.y + r.h}})
     EXPECT_EQ(c.at(x, y).a, 255) << x << "," << y;
+}
+
+TEST(ArtSheets, HelpStripsEndShortOfTheTextBesideThem) {
+  // A help strip lies at x 22 and the page's text starts at x 463: the
+  // strip's last 17 pixels (x 455 on) stay clear, so picture and text never
+  // touch, while the rest of the strip carries the picture.
+  for (const char* file : {"set_004", "set_012", "set_013"}) {
+    const mhtools::SheetSpec& s = *mhtools::find_sheet(file);
+    const mhtools::Canvas c = mhtools::draw_art_sheet(s);
+    for (size_t i = 0; i < mhtools::pattern_count(s); ++i) {
+      const Rect r = mhtools::pattern_rect(s, i);
+      ASSERT_EQ(r.w, 450) << file;
+      EXPECT_FALSE(opaque_inside(c, Rect{r.x + r.w - mhtools::kHelpStripClear, r.y, mhtools::kHelpStripClear, r.h}))
+          << file << " strip " << i;
+      EXPECT_TRUE(opaque_inside(c, Rect{r.x + r.w - mhtools::kHelpStripClear - 4, r.y, 4, r.h})) << file << " strip " << i;
+    }
+  }
+}
+
+TEST(ArtSheets, CannonAmmunitionShowsTheMonsterOfItsModel) {
+  // Pattern 408 + model is the captured monster in the cannon strip: the
+  // same creature in the same colours as its turn-bar icon (210 + model),
+  // not an item's picture.
+  const mhtools::SheetSpec& strip = *mhtools::find_sheet("set_024");
+  const mhtools::SheetSpec& sys = *mhtools::find_sheet("set_006");
+  const mhtools::Canvas a = mhtools::draw_art_sheet(strip), b = mhtools::draw_art_sheet(sys);
+  const auto mean = [](const mhtools::Canvas& c, const Rect& r) {
+    double s[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x)
+        if (c.at(x, y).a > 200) s[0] += c.at(x, y).r, s[1] += c.at(x, y).g, s[2] += c.at(x, y).b, ++n;
+    return std::array<double, 3>{s[0] / std::max(n, 1), s[1] / std::max(n, 1), s[2] / std::max(n, 1)};
+  };
+  for (int model : {0, 3, 7, 12, 25}) {
+    const auto m1 = mean(a, mhtools::pattern_rect(strip, static_cast<size_t>(4 + model)));
+    const auto m2 = mean(b, mhtools::pattern_rect(sys, static_cast<size_t>(210 + model)));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(m1[k], m2[k], 24) << "model " << model << " channel " << k;
+  }
 }
 
 TEST(ArtSheets, SystemPatternsAreEdgedWithTheirOwnPixelsNotTheirNeighbours) {

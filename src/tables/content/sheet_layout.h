@@ -80,7 +80,8 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 67, 67, 68, 68);    //   HP shortcut,
   set_range(s, 75, 78, 68, 68);    //   history, save, map and menu,
   set_range(s, 83, 83, 68, 68);    //   trap
-  set_range(s, 84, 84, 100, 100);  //   action (lift and throw); the battle's enemy panel shows it small in an empty cell
+  set_range(s, 109, 109, 100, 100);  //   action (lift and throw)
+  set_range(s, 84, 84, 68, 68);    // the battle's enemy panel: a target cell with no monster
   set_range(s, 87, 88, 32, 22);    // monster icons
   set_range(s, 89, 89, 96, 96);    // menu background tile (10 x 7 tiles fill the screen)
   set_range(s, 91, 91, 504, 40);   // the volume gauge's fill: the gauge shows its first (width x volume) pixels
