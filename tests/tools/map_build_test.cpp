@@ -349,7 +349,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 5u);
+  ASSERT_EQ(maps.size(), 6u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -373,8 +373,10 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
       links.insert({n, to});
     }
   // Town <-> meadows <-> cave, and meadows <-> forest; Base Island's pier
-  // leads to the destination screen.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {31, 4}}));
+  // leads to the destination screen or aboard to Kardo Island, whose pier
+  // leads back.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{
+                       {1, 0}, {1, 6}, {2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {6, 1}, {31, 4}}));
 }
 
 }  // namespace
