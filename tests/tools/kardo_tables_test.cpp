@@ -1,7 +1,8 @@
 // Kardo Island's first map against the tables that name it: its places
 // lead to field 6, whose town-family source holds the destinations' cells
-// and the island's box records on open ground; its encounter areas keep
-// to the island's level band (7 to 14) and it plays the field music.
+// and the island's box records on open ground; its encounter areas and
+// trap rows keep to the island's level band (7 to 14) and it plays the
+// field music.
 #include <gtest/gtest.h>
 
 #include <filesystem>
