@@ -31,6 +31,8 @@ struct Seen {
   int route = -1, port = -1;  // story steps 56 and 57
   bool destination_open = false;
   bool destination_screen = false;  // the gangway led to the destination screen
+  bool kept = false;                // the arrival's picture was kept
+  int shrine = -1;                  // story step 58
 };
 
 offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = true) {
@@ -38,8 +40,10 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
   long frame = 0, wait = 0;
   int step = 0, presses = 0;
   bool talked = false;  // the captain's talk has begun
+  int closed = 0;       // frames since the arrival's message closed
   offscreen::GameRun run;
-  run.name = "kardo_" + lang + (report_done ? "" : "_early");
+  const std::string run_name = "kardo_" + lang + (report_done ? "" : "_early");
+  run.name = run_name + "_elder";
   run.lang = lang;
   run.max_frames = 3000;
   run.before_update = [&](GSYS& gsys) {
@@ -88,18 +92,42 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
         step = 3;
         wait = 0;
         return false;
-      default:  // the arrival told on the square
+      case 3:  // the arrival told on the square
         if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) {
           seen.message = true;
-          return wait > 150;  // its first line written out
+          if (wait < 150) return false;  // its first line written out
+          offscreen::draw_this_frame(gsys);
+          step = 4;
+          wait = 0;
+          return false;
         }
         return wait > 300;
+      case 4:  // keep the picture of the arrival
+        if (wait == 1) seen.kept = offscreen::save_and_read(gsys.platform, run_name + ".png").has_value();
+        if (gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0 && wait > 20) ++closed;
+        else closed = 0;
+        if (closed > 60) {
+          // along the square to the elder, one cell below his right
+          offscreen::play_from(gsys, frame, "0 key down right\n26 key up right\n40 key down down\n43 key up down\n"
+                                            "60 key down right\n62 key up right\n");
+          step = 5;
+          wait = 0;
+          return false;
+        }
+        if (closed == 0 && wait % 25 == 0) offscreen::press(gsys, frame, "a", 2);
+        return wait > 600;
+      default:  // the elder: talk him through
+        if (wait < 90 || wait % 30 != 0) return false;
+        if (gl.scr_flg[kStepPort + 1] == 1 && gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0) return true;
+        offscreen::press(gsys, frame, "a", 2);
+        return wait > 900;
     }
   };
   run.at_end = [&seen](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     seen.route = gl.scr_flg[kStepRoute];
     seen.port = gl.scr_flg[kStepPort];
+    seen.shrine = gl.scr_flg[kStepPort + 1];
     seen.destination_open = gsys.game()->core.sint_bit_get(gl, gl.scr_hensu, hensu::kVisitedBits, 3, kKardo) != 0;
   };
   return offscreen::take(run);
@@ -116,15 +144,18 @@ TEST_P(KardoScreenshot, TheShipCarriesThePartyToKardosPort) {
   EXPECT_EQ(seen.cx, 20);
   EXPECT_EQ(seen.cy, 88);
   EXPECT_TRUE(seen.message) << "the arrival is told";
+  EXPECT_TRUE(seen.kept);
   EXPECT_EQ(seen.route, 2) << "the voyage's step is done";
-  EXPECT_EQ(seen.port, 1) << "the port's step has begun";
+  EXPECT_EQ(seen.port, 2) << "the elder completes the port's step";
+  EXPECT_EQ(seen.shrine, 1) << "and begins Rumours of the Shrine";
   EXPECT_TRUE(seen.destination_open) << "Kardo Island is open on the destination screen";
-  // The message window over the port town, drawn.
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
-  EXPECT_GT(blocks, 140);
+  // The port town under the arrival's message, drawn.
+  const auto arrival = offscreen::read_png_file(GetParam() == "ja" ? "kardo_ja.png" : "kardo_en.png");
+  ASSERT_TRUE(arrival);
+  size_t lit = 0;
+  for (size_t k = 0; k + 3 < arrival->pixels.size(); k += 4)
+    lit += arrival->pixels[k] + arrival->pixels[k + 1] + arrival->pixels[k + 2] > 120 ? 1 : 0;
+  EXPECT_GT(lit, arrival->pixels.size() / 4 / 2) << "the port is drawn, not a black screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, KardoScreenshot, testing::Values("ja", "en"),
