@@ -538,12 +538,243 @@ void bridge(cairo_t* cr, int seed) {
   rect(cr, S - 7, 0, 4, S, pal::wood.dark);
 }
 
+
+// ---- Base Island (family m): a harbour town of white walls and blue roofs
+// on a sandy shore.
+const Ramp sand{hex(0xfbeec4), hex(0xe8d08e), hex(0xb39a5c)};
+const Ramp sea{hex(0x8fe0ea), hex(0x2f9fc4), hex(0x17628c)};
+const Ramp roof_blue{hex(0x8fc0f2), hex(0x3f74c8), hex(0x22407e)};
+const Ramp whitewash{hex(0xffffff), hex(0xeef0f2), hex(0xb8bec8)};
+
+void ground_sand(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(sand.light, sand.mid, 0.3), mix(sand.light, sand.mid, 0.5));
+  specks(cr, seed, 9, with_alpha(sand.dark, 0.3), 1, 2);
+  specks(cr, seed + 5, 4, with_alpha(hex(0xffffff), 0.6), 1, 1.8);
+}
+
+// The open sea: deeper than the town's pond, with white crests that roll
+// through the three frames of the tile animation.
+void open_sea(cairo_t* cr, int seed, int phase) {
+  fill_cell(cr, mix(sea.mid, sea.light, 0.2), mix(sea.mid, sea.dark, 0.35));
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 2.2);
+  for (int i = 0; i < 3; ++i) {
+    const double shift = 4.0 * ((phase + i) % 3);
+    const double x = 4 + hash01(seed, i, 8) * 32 + shift, y = 9 + i * 18 + hash01(seed, i, 9) * 5;
+    set(cr, with_alpha(hex(0xffffff), 0.35 + 0.15 * ((phase + i) % 3)));
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 5, y - 4, x + 10, y - 4, x + 15, y);
+    cairo_stroke(cr);
+  }
+}
+
+// The wooden pier over the sea: planks across, posts at the sides.
+void pier(cairo_t* cr, int seed) {
+  open_sea(cr, seed, 0);
+  for (int i = 0; i < 4; ++i) {
+    const double y = i * 15;
+    vgrad(cr, y, y + 14, pal::wood.light, pal::wood.mid);
+    cairo_rectangle(cr, 2, y + 0.5, S - 4, 13.5);
+    cairo_fill(cr);
+    rect(cr, 2, y + 13, S - 4, 2, pal::wood.dark);
+  }
+  ball(cr, 5, 30, 4, 4, pal::wood, 1.5);
+  ball(cr, S - 5, 30, 4, 4, pal::wood, 1.5);
+}
+
+// The harbour's quay: big pale stone slabs.
+void quay(cairo_t* cr, int seed) {
+  rect(cr, 0, 0, S, S, whitewash.dark);
+  for (int row = 0; row < 2; ++row)
+    for (int col = -1; col < 2; ++col) {
+      const double x = col * 30 + (row % 2) * 15 + 1, y = row * 30 + 1;
+      vgrad(cr, y, y + 28, mix(whitewash.light, sand.light, 0.4 * hash01(seed, row, col)), whitewash.mid);
+      rrect(cr, x, y, 28, 28, 3);
+      cairo_fill(cr);
+    }
+}
+
+// White walls with a blue trim: 0 plain, 1 a window with blue shutters,
+// 2 an arched door.
+void white_wall(cairo_t* cr, int part) {
+  fill_cell(cr, whitewash.light, whitewash.mid);
+  rect(cr, 0, S - 7, S, 7, roof_blue.mid);
+  rect(cr, 0, S - 7, S, 1.5, with_alpha(pal::ink, 0.5));
+  if (part == 1) {
+    panel(cr, 19, 14, 22, 26, 3, Ramp{hex(0xbfe6ff), hex(0x6fb6e8), hex(0x35679a)}, 2.2);
+    for (double x : {9.0, 42.0}) {
+      vgrad(cr, 14, 40, roof_blue.light, roof_blue.mid);
+      cairo_rectangle(cr, x, 14, 9, 26);
+      fill_ink(cr, 1.5);
+    }
+  } else if (part == 2) {
+    vgrad(cr, 10, S, pal::wood.light, pal::wood.dark);
+    cairo_move_to(cr, 14, S);
+    cairo_line_to(cr, 14, 26);
+    cairo_curve_to(cr, 14, 8, 46, 8, 46, 26);
+    cairo_line_to(cr, 46, S);
+    cairo_close_path(cr);
+    fill_ink(cr, 2);
+    strokes(cr, pal::wood.dark, 1.5, {30, 14, 30, S});
+    ball(cr, 38, 38, 2.5, 2.5, pal::gold, 1);
+  }
+}
+
+// A blue tiled roof in rounded rows; 1 a ridge of white stone along the
+// top, 2 an eave with its shadow along the bottom.
+void blue_roof(cairo_t* cr, int part) {
+  const Ramp& r = roof_blue;
+  rect(cr, 0, 0, S, S, r.dark);
+  for (int row = 0; row < 3; ++row)
+    for (int col = -1; col < 4; ++col) {
+      const double x = col * 20 + (row % 2) * 10, y = row * 20;
+      vgrad(cr, y, y + 19, r.light, r.mid);
+      rrect(cr, x + 0.5, y + 0.5, 19, 19, 8);
+      cairo_fill(cr);
+    }
+  if (part == 1) {
+    vgrad(cr, 0, 12, whitewash.light, whitewash.dark);
+    cairo_rectangle(cr, -2, 0, S + 4, 11);
+    fill_ink(cr, 1.5);
+  } else if (part == 2) {
+    rect(cr, 0, S - 9, S, 9, r.dark);
+    rect(cr, 0, S - 9, S, 2, with_alpha(pal::ink, 0.6));
+  }
+}
+
+// A wooden counter across the cell, a cloth over its top.
+void counter(cairo_t* cr) {
+  ground_shadow(cr, 54, 28, 5);
+  vgrad(cr, 20, 54, pal::wood.mid, pal::wood.dark);
+  cairo_rectangle(cr, 0, 22, S, 30);
+  fill_ink(cr, 2);
+  vgrad(cr, 14, 26, pal::wood.light, pal::wood.mid);
+  cairo_rectangle(cr, -1, 14, S + 2, 11);
+  fill_ink(cr, 2);
+  strokes(cr, with_alpha(pal::wood.dark, 0.7), 1.5, {15, 28, 15, 50, 45, 28, 45, 50});
+}
+
+// The guild's request board: a framed cork board on two legs, pinned with
+// paper notes.
+void notice_board(cairo_t* cr, int seed) {
+  vgrad(cr, 30, 58, pal::wood.mid, pal::wood.dark);
+  cairo_rectangle(cr, 10, 30, 5, 27);
+  cairo_rectangle(cr, 45, 30, 5, 27);
+  fill_ink(cr, 1.5);
+  vgrad(cr, 4, 40, pal::wood.light, pal::wood.dark);
+  rrect(cr, 4, 4, 52, 36, 3);
+  fill_ink(cr, 2);
+  rect(cr, 8, 8, 44, 28, hex(0xc9955a));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 10 + (i % 2) * 21 + hash01(seed, i, 1) * 3, y = 10 + (i / 2) * 13;
+    set(cr, i == 2 ? hex(0xfff1b8) : hex(0xfdfdf6));
+    cairo_rectangle(cr, x, y, 17, 11);
+    fill_ink(cr, 1);
+    strokes(cr, with_alpha(pal::ink, 0.45), 1, {x + 3, y + 4, x + 14, y + 4, x + 3, y + 7.5, x + 11, y + 7.5});
+    ball(cr, x + 8.5, y + 1, 1.8, 1.8, pal::cloth_red, 0.8);
+  }
+}
+
+// A hanging sign on a bracket: a mug of ale (the tavern) or a sword over a
+// shield (the equipment shop).
+void hanging_sign(cairo_t* cr, int kind) {
+  strokes(cr, pal::metal.dark, 3, {4, 8, 56, 8});
+  strokes(cr, pal::metal.dark, 1.5, {16, 8, 16, 16, 44, 8, 44, 16});
+  vgrad(cr, 16, 52, pal::wood.light, pal::wood.mid);
+  rrect(cr, 10, 16, 40, 36, 5);
+  fill_ink(cr, 2);
+  if (kind == 0) {
+    vgrad(cr, 24, 46, pal::gold.light, pal::gold.mid);
+    rrect(cr, 20, 24, 16, 22, 3);
+    fill_ink(cr, 1.5);
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, 2);
+    cairo_arc(cr, 37, 35, 5, -kPi / 2, kPi / 2);
+    cairo_stroke(cr);
+    ball(cr, 28, 24, 9, 4, Ramp{hex(0xffffff), hex(0xf2f2f2), hex(0xc8c8c8)}, 1.2);
+  } else {
+    ball(cr, 30, 36, 11, 12, pal::cloth_blue, 1.5);
+    cairo_save(cr);
+    cairo_translate(cr, 30, 34);
+    cairo_rotate(cr, kPi / 4);
+    vgrad(cr, -16, 12, pal::metal.light, pal::metal.mid);
+    cairo_rectangle(cr, -2.5, -16, 5, 22);
+    fill_ink(cr, 1.2);
+    vgrad(cr, 6, 10, pal::gold.light, pal::gold.mid);
+    cairo_rectangle(cr, -7, 6, 14, 4);
+    fill_ink(cr, 1.2);
+    cairo_restore(cr);
+  }
+}
+
+// A mooring post on the quay, with its rope.
+void bollard(cairo_t* cr) {
+  ground_shadow(cr, 50, 13, 4);
+  vgrad(cr, 22, 50, pal::metal.mid, pal::metal.dark);
+  rrect(cr, 21, 24, 18, 26, 4);
+  fill_ink(cr, 2);
+  ball(cr, 30, 24, 12, 6, pal::metal, 2);
+  set(cr, pal::wood.light);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 21, 36);
+  cairo_curve_to(cr, 12, 44, 6, 50, 0, 52);
+  cairo_stroke(cr);
+}
+
+// A clay pot of herbs at the door of home.
+void plant_pot(cairo_t* cr, int seed) {
+  ground_shadow(cr, 52, 15, 4);
+  for (int i = 0; i < 5; ++i) {
+    const double a = -kPi / 2 + (i - 2) * 0.45;
+    ball(cr, 30 + 13 * std::cos(a), 26 + 13 * std::sin(a), 7, 5, pal::grass, 1.2);
+  }
+  flowers(cr, seed, 2);
+  vgrad(cr, 28, 52, hex(0xe89a6a), hex(0x9a4c2c));
+  cairo_move_to(cr, 16, 28);
+  cairo_line_to(cr, 44, 28);
+  cairo_line_to(cr, 40, 52);
+  cairo_line_to(cr, 20, 52);
+  cairo_close_path(cr);
+  fill_ink(cr, 2);
+  rect(cr, 15, 27, 30, 5, hex(0xf0b088));
+}
+
+// A palm of the shore: a leaning trunk (the base cell) and its fronds in
+// the upper tile of the cell above.
+void palm_trunk(cairo_t* cr, int seed) {
+  ground_sand(cr, seed);
+  ground_shadow(cr, 54, 18, 5);
+  vgrad(cr, 0, S, pal::wood.light, pal::wood.mid);
+  cairo_move_to(cr, 25, 56);
+  cairo_curve_to(cr, 25, 30, 30, 12, 34, -2);
+  cairo_line_to(cr, 42, -2);
+  cairo_curve_to(cr, 38, 14, 35, 30, 36, 56);
+  cairo_close_path(cr);
+  fill_ink(cr, 2);
+  for (double y : {14.0, 28.0, 42.0}) strokes(cr, pal::wood.dark, 1.5, {28, y, 36, y - 2});
+}
+
+void palm_top(cairo_t* cr) {
+  const double cx = 38, cy = 52;
+  for (int i = 0; i < 6; ++i) {
+    const double a = kPi * (1.05 + i * 0.18);
+    const double ex = cx + 30 * std::cos(a) + (i > 2 ? 10 : 0), ey = cy + 26 * std::sin(a) + 14;
+    vgrad(cr, ey - 12, cy + 8, pal::grass.light, pal::grass.dark);
+    cairo_move_to(cr, cx, cy);
+    cairo_curve_to(cr, (cx + ex) / 2, cy - 20, ex, ey - 12, ex, ey);
+    cairo_curve_to(cr, ex - 4, ey - 4, (cx + ex) / 2, cy - 6, cx, cy + 6);
+    cairo_close_path(cr);
+    fill_ink(cr, 1.6);
+  }
+  ball(cr, cx, cy + 2, 5, 5, pal::wood, 1.2);
+}
 }  // namespace
 
 namespace {
 int art_seed(const std::string& art) { return static_cast<int>(std::hash<std::string>{}(art) & 0xFFFF); }
 // The frames of animated water share the first frame's ripples.
 const int kWaterSeed = art_seed("water"), kCaveWaterSeed = art_seed("cave_water");
+const int kSeaSeed = art_seed("sea");
 const Ramp kCaveWater{hex(0x6fb0c8), hex(0x2f6a8a), hex(0x173a52)};
 }  // namespace
 
@@ -617,6 +848,27 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"lamp", [](cairo_t* c, char, int) { lamp(c); }},
       {"flowerbed", [](cairo_t* c, char, int s) { flowerbed(c, s); }},
       {"cobweb", [](cairo_t* c, char, int) { cobweb(c); }},
+      {"sand", [](cairo_t* c, char, int s) { ground_sand(c, s); }},
+      {"sand2", [](cairo_t* c, char, int s) { ground_sand(c, s + 13); }},
+      {"sea", [](cairo_t* c, char, int) { open_sea(c, kSeaSeed, 0); }},
+      {"sea_1", [](cairo_t* c, char, int) { open_sea(c, kSeaSeed, 1); }},
+      {"sea_2", [](cairo_t* c, char, int) { open_sea(c, kSeaSeed, 2); }},
+      {"pier", [](cairo_t* c, char, int) { pier(c, kSeaSeed); }},
+      {"quay", [](cairo_t* c, char, int s) { quay(c, s); }},
+      {"white_wall", [](cairo_t* c, char, int) { white_wall(c, 0); }},
+      {"white_window", [](cairo_t* c, char, int) { white_wall(c, 1); }},
+      {"white_door", [](cairo_t* c, char, int) { white_wall(c, 2); }},
+      {"blue_roof", [](cairo_t* c, char, int) { blue_roof(c, 0); }},
+      {"blue_roof_ridge", [](cairo_t* c, char, int) { blue_roof(c, 1); }},
+      {"blue_roof_eave", [](cairo_t* c, char, int) { blue_roof(c, 2); }},
+      {"counter", [](cairo_t* c, char, int) { counter(c); }},
+      {"notice_board", [](cairo_t* c, char, int s) { notice_board(c, s); }},
+      {"mug_sign", [](cairo_t* c, char, int) { hanging_sign(c, 0); }},
+      {"arms_sign", [](cairo_t* c, char, int) { hanging_sign(c, 1); }},
+      {"bollard", [](cairo_t* c, char, int) { bollard(c); }},
+      {"plant_pot", [](cairo_t* c, char, int s) { plant_pot(c, s); }},
+      {"palm", [](cairo_t* c, char, int s) { palm_trunk(c, s); }},
+      {"palm_top", [](cairo_t* c, char, int) { palm_top(c); }},
   };
   const auto it = arts.find(art);
   if (it == arts.end()) return false;

@@ -573,7 +573,7 @@ void validate_map(MapSource& m, const Tileset& ts, const std::vector<std::array<
   // Encounter groups need the layer.
   bool any_group = false;
   for (const auto& r : m.encounter)
-    for (int v : r) any_group = any_group || v != 0;
+    for (int v : r) any_group = any_group || v >= 0;
   if (any_group && names[5].empty()) err(0, "map " + std::to_string(m.map) + "'s table row names no encounter-group file");
 
   // Treasure boxes of the map (from the box table).
@@ -606,6 +606,7 @@ void validate_links(const std::map<int, MapSource>& maps, std::vector<MapMessage
   for (const auto& [num, m] : maps)
     for (const MapPerson& p : m.people) {
       if (!p.warp || p.h[11] == -49) continue;
+      if (p.h[11] == 0) continue;  // field 0: the destination screen, which needs no map source
       const Reporter err{m.script_file, errors};
       const int to = p.h[11] / 4;
       const auto it = maps.find(to);

@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, -1, 1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 22, 22, 22, 22, 22};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 22, 22, 22, 22, 22};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,

@@ -267,12 +267,13 @@ const std::array<std::array<int16_t, 8>, 5> WorldTables::sub_quest_mon_cnt{{
     {29, 429, 10, 55, 56, 0, 0, 50},
 }};
 
-// The base town's entries lead to the doors of our town (field 2).
+// The base town's entries lead to the facilities of Base Island (field 1)
+// and tell its script which one the party chose (variable 70).
 const std::array<std::array<int16_t, 6>, 5> WorldTables::home_map_data_tbl{{
-    {2, 40, 7, 3, -1, -1},   // the guild's door
-    {2, 7, 6, 3, -1, -1},    // home: the bunkhouse
-    {2, 51, 11, 3, -1, -1},  // the tavern
-    {2, 16, 9, 3, -1, -1},   // the equipment shop
+    {1, 39, 40, 1, 70, 1},  // the guild's counter
+    {1, 8, 17, 1, 70, 2},   // home: its door in the garden
+    {1, 34, 17, 1, 70, 3},  // the tavern's bar
+    {1, 12, 54, 1, 70, 4},  // the equipment shop's counter
     {-1, -1, -1, -1, -1, -1},
 }};
 

@@ -3,9 +3,8 @@
 // the HUD's "Map" button, "Yes", two taps on the town's mark and "Move".
 // The town's five marks must stand on the town's picture (on its buildings
 // and its gate, never on water); two taps on "Go out of the town" return to
-// the world list, two taps on "Return home" carry the party to the
-// bunkhouse door of the start town. Keeps town_face_ja.png and
-// town_face_en.png.
+// the world list, two taps on "Return home" carry the party to the door
+// of home on Base Island. Keeps town_face_ja.png and town_face_en.png.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -140,10 +139,11 @@ TEST(TownFaceTest, TheWayOutReturnsToTheWorldList) {
   EXPECT_EQ(r.logical, 41) << "the way out's logical map";
 }
 
-TEST(TownFaceTest, HomeLeadsToTheBunkhouseDoor) {
+TEST(TownFaceTest, HomeLeadsToItsDoorOnBaseIsland) {
   const Result r = run_to("town_face_home", "en", Then::GoHome);
   ASSERT_TRUE(r.town_face);
-  EXPECT_EQ(r.map, 2);
+  EXPECT_EQ(r.map, 1);
+  EXPECT_EQ(r.logical, 38) << "the banner names Home";
   EXPECT_EQ(r.cx, WorldTables::home_map_data_tbl[1][1]);
   EXPECT_EQ(r.cy, WorldTables::home_map_data_tbl[1][2]);
 }

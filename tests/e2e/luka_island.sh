@@ -61,11 +61,11 @@ mh_run world 1790 "$work/play.in" --dump-values "$values"
 mh_expect world map 0
 mh_expect world hensu.kAcceptedQuests 0,0,0,0,0,0
 
-# Back on the town's field at the guild's door, no quest taken.
+# Ashore on Base Island at the guild's counter, no quest taken.
 mh_run play 2150 "$work/play.in" --dump-values "$values"
 mh_expect play gamPha 13
-mh_expect play map 2
-mh_expect play player_cell 40,7
+mh_expect play map 1
+mh_expect play player_cell 39,40
 mh_expect play hensu.kAcceptedQuests 0,0,0,0,0,0
 
 # The map change to field 22 itself, asked for from the command line (as a

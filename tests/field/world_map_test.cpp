@@ -117,6 +117,7 @@ TEST_F(WorldMapTest, BaseTownEntersTheTownFaceAndItsWayOutLeaves) {
   EXPECT_EQ(gl().worpPosX, row[1] * 60);
   EXPECT_EQ(gl().worpPosY, row[2] * 60);
   EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 37);
+  EXPECT_EQ(gl().scr_hensu[row[4]], row[5]) << "the facility chosen, for the town's script";
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
 }
 

@@ -42,7 +42,7 @@ TEST(MapTables, LinksAndWarps) {
     SCOPED_TRACE(c.id * 10 + c.mode);
     EXPECT_EQ(W::map_land_chg(c.id, c.mode), c.group);
   }
-  EXPECT_EQ(W::trap_warp_map(36), -1);  // the spare place has no map
+  EXPECT_EQ(W::trap_warp_map(36), 1);  // Base Island's town
   EXPECT_EQ(W::trap_warp_map(31), 31);  // the forest and the tower have rows of their own
   EXPECT_EQ(W::trap_warp_map(30), 32);
   EXPECT_EQ(W::trap_warp_map(35), 30);

@@ -51,7 +51,13 @@ TEST(QuestTables, DisplayOrdersAndKinds) {
   // Quest-target rows watch the quest's own state flag.
   for (const auto& r : W::sub_quest_mon_cnt) EXPECT_EQ(r[1], 400 + r[0]);
   EXPECT_EQ(W::home_map_data_tbl[4][0], -1);
-  EXPECT_EQ(W::home_map_data_tbl[3][2], 9);
+  // The town face's four facilities lead to Base Island (field 1) and tell
+  // its script the one chosen in variable 70.
+  for (int e = 0; e < 4; ++e) {
+    EXPECT_EQ(W::home_map_data_tbl[e][0], 1) << e;
+    EXPECT_EQ(W::home_map_data_tbl[e][4], 70) << e;
+    EXPECT_EQ(W::home_map_data_tbl[e][5], e + 1) << e;
+  }
 }
 
 TEST(QuestTables, RewardUpgradeEdges) {

@@ -153,6 +153,9 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
   }
   const auto ok = check(small_map(stop + "upper1\n....\n.c..\n.B..\nend\nwarp 1 0 0 1 1 1 3 2 1 1\n"), {{3, 0}});
   EXPECT_TRUE(ok.empty()) << message_text(ok);
+  // A map whose row names no encounter-group file is fine without areas.
+  EXPECT_FALSE(has(check("map 1\nfamily l\nsize 1 1\nlegend\n, grass\nend\nbase\n,\nend\nstop 0 0 1 1\n", {}),
+                   "no encounter-group file"));
   // A wall on upper layer 1 over grass blocks the cell for boxes too.
   EXPECT_TRUE(has(check(small_map(stop + "upper1\n....\n....\n.B..\nend\n"), {{1, 2}}), "box at (1, 2)"));
 }
@@ -276,7 +279,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(checked, 4);
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -307,6 +310,12 @@ TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
     validate_links(maps, e);
     EXPECT_TRUE(has(e, c.message, 3)) << c.what << ":\n" << message_text(e);
   }
+  // Field 0, the destination screen, is always there without a map source.
+  std::map<int, MapSource> maps;
+  maps.emplace(4, map(4, "  wblock 0 0 208 1 1 1 1 3 2 0 0 0 0 0 0\n"));
+  std::vector<MapMessage> e;
+  validate_links(maps, e);
+  EXPECT_TRUE(e.empty()) << message_text(e);
 }
 
 // The maps of the data set: valid, connected by their script warps, each
@@ -340,7 +349,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 4u);
+  ASSERT_EQ(maps.size(), 6u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -352,6 +361,10 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     for (const auto& c : m.people) {
       if (!c.warp) continue;
       const int to = c.h[11] / 4;
+      if (c.h[11] == 0) {  // the destination screen
+        links.insert({n, 0});
+        continue;
+      }
       ASSERT_TRUE(maps.count(to)) << m.file << " leads to field " << to;
       const MapSource& t = maps.at(to);
       const int x = c.h[8], y = c.h[9];
@@ -359,8 +372,11 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
       EXPECT_NE(t.base[static_cast<size_t>(y)][static_cast<size_t>(x)], -1);
       links.insert({n, to});
     }
-  // Town <-> meadows <-> cave, and meadows <-> forest.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {31, 4}}));
+  // Town <-> meadows <-> cave, and meadows <-> forest; Base Island's pier
+  // leads to the destination screen or aboard to Kardo Island, whose pier
+  // leads back.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{
+                       {1, 0}, {1, 6}, {2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {6, 1}, {31, 4}}));
 }
 
 }  // namespace

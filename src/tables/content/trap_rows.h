@@ -11,7 +11,9 @@
 // the rows that named empty monster numbers are gone. The rows of Elna
 // Island's built maps (the town 2, the ruins 3, the meadows 4, the cave 5)
 // catch the monsters met there (levels 2-5) or the groups of their
-// encounter areas, and their areas lie inside the maps. The row names
+// encounter areas, and their areas lie inside the maps; so do those of
+// Kardo Island's first map (6 and its east 42: its own monsters of levels
+// 7-8, met in area 5). The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -29,7 +31,7 @@ inline constexpr std::array<int16_t, 12> row8{16622, 43, 2, 2, 0, 0, 47, 48, 0, 
 inline constexpr std::array<int16_t, 12> row9{16393, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
 inline constexpr std::array<int16_t, 9> row10{16450, 29, 29, 28, 5, 12, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
-inline constexpr std::array<int16_t, 12> row12{16506, 42, 49, 26, 23, 6, 47, 49, 30, 174, 174, 30};
+inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
 inline constexpr std::array<int16_t, 9> row14{16492, 48, 0, 0, 0, 0, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0, 60, 62, 40};
 inline constexpr std::array<int16_t, 9> row16{16491, 17, 0, 0, 0, 0, 46, 49, 40};
@@ -77,7 +79,7 @@ inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35}
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{116, 25, 59, 16, 10, 22, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16525, 30, 0, 0, 0, 0, 45, 50, 35};
-inline constexpr std::array<int16_t, 9> row76{16433, 6, 47, 51, 9, 10, -1, -1, 10};
+inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
 inline constexpr std::array<int16_t, 9> row78{16534, 48, 26, 51, 20, 19, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{188, 17, 0, 0, 0, 0, 47, 50, 20};
@@ -104,7 +106,7 @@ inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5}
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
 inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
-inline constexpr std::array<int16_t, 12> row107{16559, 6, 22, 36, 24, 6, 45, 49, 25, 173, 173, 60};
+inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
 inline constexpr std::array<int16_t, 9> row109{231, 17, 44, 40, 23, 7, 46, -1, 70};
 inline constexpr std::array<int16_t, 12> row110{16522, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
 inline constexpr std::array<int16_t, 9> row111{16473, 46, 0, 0, 0, 0, -1, 51, 25};
@@ -184,10 +186,10 @@ inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70
 inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
 inline constexpr std::array<int16_t, 9> row207{16469, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
-inline constexpr std::array<int16_t, 12> row209{16572, 6, 12, 9, 18, 16, -1, 50, 25, 221, 222, 40};
+inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
 inline constexpr std::array<int16_t, 9> row211{199, 29, 9, 45, 15, 25, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
-inline constexpr std::array<int16_t, 9> row214{16568, 42, 55, 24, 23, 20, 46, 51, 60};
+inline constexpr std::array<int16_t, 9> row214{16480, 42, 90, 20, 23, 20, 46, 51, 60};
 inline constexpr std::array<int16_t, 9> row216{16603, 10, 0, 0, 0, 0, -1, 50, 5};
 inline constexpr std::array<int16_t, 9> row217{243, 50, 41, 36, 5, 8, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
@@ -206,7 +208,7 @@ inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1
 inline constexpr std::array<int16_t, 9> row235{159, 19, 7, 35, 9, 23, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16528, 25, 1, 1, 0, 0, -1, 48, 0, 43, 44, 40};
 inline constexpr std::array<int16_t, 9> row237{16392, 8, 0, 0, 0, 0, -1, 48, 35};
-inline constexpr std::array<int16_t, 9> row238{16624, 6, 0, 0, 0, 0, 47, 50, 30};
+inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
 inline constexpr std::array<int16_t, 12> row239{16483, 46, 11, 49, 22, 5, 47, 49, 25, 138, 139, 30};
 inline constexpr std::array<int16_t, 9> row240{16492, 15, 0, 0, 0, 0, 45, 51, 30};
 inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
@@ -219,9 +221,9 @@ inline constexpr std::array<int16_t, 12> row248{16391, 3, 17, 0, 8, 24, 45, 50, 
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
-inline constexpr std::array<int16_t, 9> row253{217, 42, 6, 41, 7, 24, 47, -1, 10};
-inline constexpr std::array<int16_t, 12> row254{16595, 6, 1, 1, 0, 0, 47, -1, 0, 208, 210, 80};
-inline constexpr std::array<int16_t, 9> row255{16485, 6, 0, 0, 0, 0, 47, -1, 30};
+inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 10};
+inline constexpr std::array<int16_t, 12> row254{16480, 6, 1, 1, 0, 0, 47, -1, 0, 0, 1, 80};
+inline constexpr std::array<int16_t, 9> row255{16486, 6, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
@@ -252,7 +254,7 @@ inline constexpr std::array<int16_t, 9> row289{64, 25, 0, 0, 0, 0, -1, -1, 20};
 inline constexpr std::array<int16_t, 9> row290{16386, 26, 0, 0, 0, 0, 45, 50, 25};
 inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35};
 inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10};
-inline constexpr std::array<int16_t, 9> row293{16487, 6, 30, 43, 29, 28, -1, 50, 50};
+inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16599, 50, 55, 31, 5, 28, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{163, 22, 17, 35, 13, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
@@ -283,7 +285,7 @@ inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row327{16624, 51, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row330{16395, 43, 0, 0, 0, 0, 45, 50, 5};
-inline constexpr std::array<int16_t, 9> row331{16525, 42, 0, 0, 0, 0, 45, 49, 20};
+inline constexpr std::array<int16_t, 9> row331{16480, 42, 0, 0, 0, 0, 45, 49, 20};
 inline constexpr std::array<int16_t, 9> row332{-1, -1, -1, -1, -1, -1, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row333{-1, -1, -1, -1, -1, -1, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row334{-1, -1, -1, -1, -1, -1, 45, 48, 20};
