@@ -201,4 +201,30 @@ TEST(WorldContent, EveryPlaceATableNamesIsOfTheWorldAndWhatIsOfferedHasItsMap) {
   }
 }
 
+// The README's list of what the game does not do says how much of the
+// world is there, in one line: "N of the M field rows have a map ... and K
+// of the P place ids land on one of them". The figures are the data set's.
+TEST(WorldContent, TheReadmeCountsTheBuiltWorld) {
+  const auto maps = built_maps();
+  int rows = 0, places = 0, landing = 0;
+  for (int f = 1; f < WT::MAP_FILE_ROWS; ++f) rows += field_row(f) ? 1 : 0;
+  for (int p = 1; p < static_cast<int>(WT::scr_map_chg_tbl.size()); ++p) {
+    ++places;
+    landing += maps.count(field_of_place(p)) ? 1 : 0;
+  }
+  int built = 0;
+  for (const auto& [n, m] : maps) built += n >= 1 ? 1 : 0;
+  const std::filesystem::path readme = std::filesystem::path(map_source_dir()).parent_path().parent_path() / "README.md";
+  std::ifstream f(readme);
+  ASSERT_TRUE(f) << readme;
+  std::string line, found;
+  while (std::getline(f, line))
+    if (line.rfind("- The world so far: ", 0) == 0) found = line;
+  ASSERT_FALSE(found.empty()) << "README.md has no line \"- The world so far: ...\"";
+  const std::string want_rows = std::to_string(built) + " of the " + std::to_string(rows) + " field rows have a map";
+  const std::string want_places = std::to_string(landing) + " of the " + std::to_string(places) + " place ids land on one of them";
+  EXPECT_NE(found.find(want_rows), std::string::npos) << "README.md should say \"" << want_rows << "\": " << found;
+  EXPECT_NE(found.find(want_places), std::string::npos) << "README.md should say \"" << want_places << "\": " << found;
+}
+
 }  // namespace
