@@ -124,9 +124,9 @@ class Run : public plat::HostApp {
   }
   bool ready() const { return ready_; }
 
-  // The field runs with nothing in the way of a walk. A warp mark left
-  // standing with no end request behind it (seen after the cave's stairs
-  // when a battle came on the same step) does not hold the walk for ever.
+  // The field runs with nothing in the way of a walk. A warp within the map
+  // (the cave's stairs) leaves its warp kind standing until the next map
+  // load, with no end request behind it: that does not hold the walk.
   bool field_free() {
     GameLib& L = gl();
     const bool idle = L.gamPha == pha::kField && L.mnuFlg == 0 && L.scr_hensu[hensu::kFieldMap] >= 1 &&
