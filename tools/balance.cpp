@@ -124,9 +124,9 @@ class Run : public plat::HostApp {
   }
   bool ready() const { return ready_; }
 
-  // The field runs with nothing in the way of a walk. A warp mark left
-  // standing with no end request behind it (seen after the cave's stairs
-  // when a battle came on the same step) does not hold the walk for ever.
+  // The field runs with nothing in the way of a walk. A warp within the map
+  // (the cave's stairs) leaves its warp kind standing until the next map
+  // load, with no end request behind it: that does not hold the walk.
   bool field_free() {
     GameLib& L = gl();
     const bool idle = L.gamPha == pha::kField && L.mnuFlg == 0 && L.scr_hensu[hensu::kFieldMap] >= 1 &&
@@ -389,7 +389,8 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
   std::mt19937 rng(static_cast<uint32_t>(seed) * 2654435761u + 17u);
   enum class Stage { Warp, Walking, Battle, Back } stage = Stage::Warp;
   plat::Key dir = plat::Key::None;
-  int last_cx = -1, last_cy = -1, still = 0, held = 0;
+  int last_cx = -1, last_cy = -1, still = 0, held = 0, quiet = 0;
+  constexpr int kQuietFrames = 6000;  // walking frames without a battle before the walk starts again
   const plat::Key dirs[4] = {plat::Key::Up, plat::Key::Down, plat::Key::Left, plat::Key::Right};
   auto release = [&] {
     for (plat::Key k : dirs) run.input().set_key(k, false);
@@ -426,6 +427,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         if (L.gamPha == pha::kBattleEntry || L.gamPha == pha::kBattle || L.map_effect_mode == 1) {
           release();
           ++r.battles;
+          quiet = 0;
           stage = Stage::Battle;
           return;
         }
@@ -436,10 +438,12 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
           return;
         }
         in.set_key(plat::Key::A, false);
-        if (L.scr_hensu[hensu::kFieldMap] != field) {
-          // A way out was taken: back to the start of the walk.
+        if (L.scr_hensu[hensu::kFieldMap] != field || ++quiet > kQuietFrames) {
+          // A way out was taken, or the walk strayed where nothing is met
+          // (a camp, a fenced corner): back to the start of the walk.
           release();
           warp_home(L);
+          quiet = 0;
           return;
         }
         const int px = L.gchr_x[static_cast<size_t>(L.plyIdx)] / 60, py = L.gchr_y[static_cast<size_t>(L.plyIdx)] / 60;
