@@ -91,7 +91,7 @@ TEST(RunRefusals, AWarpOffTheFieldOrToAFieldTheDataSetLacksEndsTheRun) {
   const Case cases[] = {
       {"5,56,5", "murok-hunters: --warp 5,56,5: field 5 has no cell 56,5 (it is 56 x 64 cells)"},
       {"5,3,64", "murok-hunters: --warp 5,3,64: field 5 has no cell 3,64 (it is 56 x 64 cells)"},
-      {"1,1,1", "murok-hunters: --warp 1,1,1: the data set has no field 1"},
+      {"24,1,1", "murok-hunters: --warp 24,1,1: the data set has no field 24"},
       {"63,0,0", "murok-hunters: --warp 63,0,0: the data set has no field 63"},
   };
   for (const Case& c : cases) {

@@ -57,7 +57,7 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
   gameSystem& g = t.g();
   GameLib& gl = t.gl();
   const Built b = sources();
-  ASSERT_EQ(b.maps.size(), 4u);
+  ASSERT_FALSE(b.maps.empty());  // every map of tools/maps, however many
   for (const auto& [num, m] : b.maps) {
     SCOPED_TRACE(m.file);
     const Tileset& ts = b.sets.at(m.family);
@@ -89,8 +89,9 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
         ASSERT_EQ(gl.map_ex_data[static_cast<size_t>(x)][static_cast<size_t>(y)], up);
         ASSERT_EQ(gl.map_dat_height[static_cast<size_t>(x)][static_cast<size_t>(y)],
                   m.heights[static_cast<size_t>(y)][static_cast<size_t>(x)]);
+        // none reads as -1; a map whose field row names no encounter layer has none (all 0)
         ASSERT_EQ(gl.map_emy_data[static_cast<size_t>(x)][static_cast<size_t>(y)],
-                  m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)]);  // none reads as -1
+                  gl.map_emy_flg ? m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)] : 0);
         int k = tile < 0 ? 20 : base_kind.at(tile);
         const bool base_walk = k != 20 && k != 22 && (k < 8 || k > 19);
         if (up >= 0 && base_walk) {
