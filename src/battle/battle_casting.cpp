@@ -53,15 +53,15 @@ plat::SceneObject* Battle::named_efe_start(GameLib& gl, int idx, int no, const s
   Render& r = g.render;
   const bool party = idx < gl.btl_ply_max;
   efe_pos_set(gl, idx, 1);
-  const size_t before = r.efe_obj_list().size();
+  const size_t before = r.efe_obj_count();
   // Not counted: it stays until the battle takes it away.
   const int keep = r.req_efe_cnt_mode;
   r.req_efe_cnt_mode = -1;
   efe_particle_set_sub(gl, no, gl.efe_pos[0] / 100.f, gl.efe_pos[1] / 100.f, gl.efe_pos[2] / 100.f, party ? 0.f : 180.f,
                        party ? -1.f : 1.f, 1.0f, 0.f, glm::vec3(0), glm::vec3(0), name, 0, 1);
   r.req_efe_cnt_mode = keep;
-  const auto after = r.efe_obj_list();
-  return after.size() > before && after.back()->name == name ? after.back() : nullptr;
+  plat::SceneObject* last = r.efe_obj_count() > before ? r.efe_obj_last() : nullptr;
+  return last && last->name == name ? last : nullptr;
 }
 
 void Battle::skill_wait_efe_start(GameLib& gl, int actor) {

@@ -34,12 +34,11 @@ int trunc100(float v) { return static_cast<int>(v * 100.f); }
 
 // An effect object ends itself when it carries one of these end markers.
 bool has_end_marker(Render& r, plat::SceneObject* root) {
-  for (plat::SceneObject* n : efe::host::hierarchy(root))
-    for (efe::Track* t : r.efe_tracks_of(n)) {
-      const std::string k = t->kind();
-      if (k == "star2" || k == "star3" || k == "star4") return true;
-    }
-  return false;
+  bool found = false;
+  root->for_each_in_hierarchy([&](const plat::SceneObject* n) {
+    found = found || r.efe_has_track(n, {"star2", "star3", "star4"});
+  });
+  return found;
 }
 
 }  // namespace
@@ -209,7 +208,7 @@ void BattleEffects::draw_req_effect(GameLib& gl) {
     const int target = at(gl.efe_buff_data_mode, i);
     const bool lead = target == 0 || (target <= kBattleSlots && at(gl.btl_req_wait_time, target - 1) == 0);
     const bool party_side = target >= 1 && target <= gl.btl_ply_max;
-    const size_t before = r.efe_obj_list().size();
+    const size_t before = r.efe_obj_count();
     // A template that cannot be loaded gives back the count this slot was charged to.
     r.req_efe_cnt_mode = at(gl.efe_buff_data_cnt_mode, i);
     efe_particle_set_sub(gl, at(sd.efe_buff_data_efe_no, i), at(sd.efe_buff_data_x, i) / 100.f,
@@ -217,8 +216,7 @@ void BattleEffects::draw_req_effect(GameLib& gl) {
                          party_side ? -1.f : 1.f, at(gl.efe_buff_data_size, i), wait / -100.f,
                          at(gl.efe_buff_hatudou_pos, i), at(gl.efe_buff_target_pos, i), "", target, lead ? 1 : 0);
     r.req_efe_cnt_mode = 0;
-    const auto after = r.efe_obj_list();
-    at(gl.efe_buff_obj, i) = after.size() > before ? after.back() : nullptr;
+    at(gl.efe_buff_obj, i) = r.efe_obj_count() > before ? r.efe_obj_last() : nullptr;
     at(gl.efe_buff_age, i) = 0;
     at(gl.efe_buff_data_efe_file_no, i) = -1;
   }

@@ -19,14 +19,17 @@ namespace {
 
 constexpr int kAutoMessageFrames = 4;  // a message passes in about four frames in automatic battle
 constexpr int kItemMessageFrames = 28;
-constexpr int kHuntFirst = hunt::kBase + 1;  // an accepted request of 9001 + k is generated hunt k
+constexpr int kHuntFirst = hunt::kBase + 1;
+constexpr int kNoHistoryLine = 9999;  // the text drawing appends to no line of the message history  // an accepted request of 9001 + k is generated hunt k
 
 int shown_time(int time) { return time > 0 ? time + 5 : time; }
 
 }  // namespace
 
 void BattleLog::btl_msg_log_set(GameLib& gl, std::string_view msg, std::string_view msg2, int time) {
-  gl.btl_msg_log_tbl = std::string(msg) + std::string(msg2);
+  // Into the room the line has (the log keeps it between lines).
+  gl.btl_msg_log_tbl.assign(msg);
+  gl.btl_msg_log_tbl.append(msg2);
   gl.btl_skl_msg_flg = false;
   gl.btl_msg_log_time = static_cast<int16_t>(shown_time(time));
   gl.moji_time = time + 5;
@@ -38,12 +41,17 @@ void BattleLog::btl_msg_log_set2(GameLib& gl, std::string_view msg, int time) {
     btl_msg_log_set(gl, msg, "", time);
     return;
   }
-  gl.btl_msg_log_tbl2 = std::string(msg);
+  gl.btl_msg_log_tbl2.assign(msg);
   gl.btl_msg_log_time2 = static_cast<int16_t>(shown_time(time));
   gl.moji_time = time + 5;
 }
 
 void BattleLog::btl_msg_log_clear(GameLib& gl) {
+  // Room for the longest line, made when a battle clears its log as it
+  // begins: setting a line in a frame then allocates nothing.
+  constexpr size_t kLineRoom = 256;
+  if (gl.btl_msg_log_tbl.capacity() < kLineRoom) gl.btl_msg_log_tbl.reserve(kLineRoom);
+  if (gl.btl_msg_log_tbl2.capacity() < kLineRoom) gl.btl_msg_log_tbl2.reserve(kLineRoom);
   gl.btl_msg_log_tbl.clear();
   gl.btl_msg_log_tbl2.clear();
   gl.btl_msg_log_time = gl.btl_msg_log_time2 = 0;
@@ -76,9 +84,16 @@ void BattleLog::btl_msg_log_draw(GameLib& gl) {
   r.set_font_type2(23);
   // Lines carry names a player typed: they are drawn only, so no text code in
   // them can change the game.
+  // The log is no message page: its lines stay out of the message history
+  // (the history's line index is whatever the last page left, and with no
+  // page drawn to reset its counters the log's line would be appended to
+  // that history line again in every frame it shows).
   Script& s = g.script;
+  const auto history_line = gl.scr_keep_msg_idx2;
+  gl.scr_keep_msg_idx2 = kNoHistoryLine;
   if (one) s._code_drawString2(gl, gl.btl_msg_log_tbl, 480, 159 - ofy, gl.btl_skl_msg_flg ? 6 : 0, 1, 0, true);
   if (two) s._code_drawString2(gl, gl.btl_msg_log_tbl2, 480, (one ? 181 : 159) - ofy, 0, 1, 0, true);
+  gl.scr_keep_msg_idx2 = history_line;
   r.set_font_type2(24);
 }
 

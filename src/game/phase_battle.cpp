@@ -67,7 +67,7 @@ void Flow::phase_battle_loading(GameLib& gl) {
   g.render.game_btl_flg = true;
   // The effects the battle may show, with their pictures and sounds, are
   // read now (once: they stay kept), not when the first one plays.
-  if (gl.ply_fbx_load_idx == 0) g.render.efe_assets().preload_folder("efe");
+  if (gl.ply_fbx_load_idx == 0) g.render.efe_preload("efe");
   {
     // The party position being loaded: its model is read unless it stays
     // loaded between screens (or the place is empty).

@@ -73,6 +73,13 @@ glm::vec4 sample_channel(const AnimChannel& ch, float t) {
 Animator::Animator(std::vector<SceneObject*> nodes, std::vector<Transform> rest)
     : nodes_(std::move(nodes)), rest_(std::move(rest)) {
   rest_.resize(nodes_.size());
+  // Room for a few queued plays, so that queueing one in a frame (a
+  // combatant's attack, then its stance again) allocates nothing.
+  constexpr size_t kQueueRoom = 4;
+  queue_.reserve(kQueueRoom);
+  spare_waits_.resize(kQueueRoom);
+  for (auto& w : spare_waits_) w.reserve(16);
+  spare_waits_.reserve(kQueueRoom * 2);
 }
 
 void Animator::add_clip(ClipPtr clip) {
@@ -186,10 +193,20 @@ bool Animator::play_queued(const std::string& name) {
   if (!state(name)) return false;
   Queued q;
   q.name = name;
+  if (!spare_waits_.empty()) {
+    q.waiting_for = std::move(spare_waits_.back());
+    spare_waits_.pop_back();
+  }
+  q.waiting_for.clear();
   for (size_t i = 0; i < states_.size(); ++i)
     if (states_[i].enabled) q.waiting_for.push_back(i);
   queue_.push_back(std::move(q));
   return true;
+}
+
+void Animator::drop_queued(size_t qi) {
+  spare_waits_.push_back(std::move(queue_[qi].waiting_for));
+  queue_.erase(queue_.begin() + static_cast<long>(qi));
 }
 
 void Animator::rewind(const std::string& name) {
@@ -205,14 +222,14 @@ void Animator::rewind() {
 void Animator::stop(const std::string& name) {
   touched_ = true;
   if (State* s = state(name)) stop_state(*s);
-  queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const Queued& q) { return q.name == name; }),
-               queue_.end());
+  for (size_t qi = queue_.size(); qi-- > 0;)
+    if (queue_[qi].name == name) drop_queued(qi);
 }
 
 void Animator::stop() {
   touched_ = true;
   for (State& s : states_) stop_state(s);
-  queue_.clear();
+  while (!queue_.empty()) drop_queued(queue_.size() - 1);
 }
 
 bool Animator::is_playing(const std::string& name) const {
@@ -318,7 +335,7 @@ void Animator::update(float dt) {
       continue;
     }
     const std::string name = queue_[qi].name;
-    queue_.erase(queue_.begin() + static_cast<long>(qi));
+    drop_queued(qi);
     if (State* s = state(name)) {
       stop_state(*s);
       play(name);

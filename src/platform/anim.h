@@ -170,6 +170,10 @@ class Animator {
     std::vector<size_t> waiting_for;  // states that were playing when it was queued
   };
   std::vector<Queued> queue_;
+  // The waiting lists of queued plays that started or stopped, kept with
+  // their storage for the next queued play.
+  std::vector<std::vector<size_t>> spare_waits_;
+  void drop_queued(size_t qi);
   bool touched_ = false;
   bool updated_ = false;
   uint64_t counter_ = 0;

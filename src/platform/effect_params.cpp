@@ -98,38 +98,38 @@ void ParamObject::set(const std::string& name, ParamValue v) {
   fields_.emplace_back(name, std::move(v));
 }
 
-const ParamValue* ParamObject::find(const std::string& name) const {
+const ParamValue* ParamObject::find(std::string_view name) const {
   for (const auto& [n, v] : fields_)
     if (n == name) return &v;
   return nullptr;
 }
 
-const ParamValue& ParamObject::get(const std::string& name) const {
+const ParamValue& ParamObject::get(std::string_view name) const {
   static const ParamValue null;
   const ParamValue* v = find(name);
   return v ? *v : null;
 }
 
-glm::quat ParamObject::quat(const std::string& name) const {
+glm::quat ParamObject::quat(std::string_view name) const {
   const ParamValue& v = get(name);
   if (v.is_null()) return glm::quat(1, 0, 0, 0);
   glm::vec4 q = v.as_vec4(glm::vec4(0, 0, 0, 1));
   return glm::quat(q.w, q.x, q.y, q.z);
 }
 
-std::vector<float> ParamObject::reals(const std::string& name) const {
+std::vector<float> ParamObject::reals(std::string_view name) const {
   std::vector<float> out;
   for (const ParamValue& v : get(name).items()) out.push_back(v.as_float(0));
   return out;
 }
 
-std::vector<int> ParamObject::integers(const std::string& name) const {
+std::vector<int> ParamObject::integers(std::string_view name) const {
   std::vector<int> out;
   for (const ParamValue& v : get(name).items()) out.push_back(v.as_int(0));
   return out;
 }
 
-std::vector<const ParamObject*> ParamObject::records(const std::string& name) const {
+std::vector<const ParamObject*> ParamObject::records(std::string_view name) const {
   std::vector<const ParamObject*> out;
   for (const ParamValue& v : get(name).items())
     if (v.kind() == ParamValue::Kind::Object) out.push_back(&v.fields());

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,27 +74,27 @@ class ParamObject {
   explicit ParamObject(std::vector<std::pair<std::string, ParamValue>> f) : fields_(std::move(f)) {}
   const std::vector<std::pair<std::string, ParamValue>>& entries() const { return fields_; }
   void set(const std::string& name, ParamValue v);  // replaces or appends
-  bool has(const std::string& name) const { return find(name) != nullptr; }
-  const ParamValue* find(const std::string& name) const;
+  bool has(std::string_view name) const { return find(name) != nullptr; }
+  const ParamValue* find(std::string_view name) const;
   // The value of name, or a null value.
-  const ParamValue& get(const std::string& name) const;
+  const ParamValue& get(std::string_view name) const;
 
   // Shorthands: get(name).as_xxx(def).
-  double number(const std::string& name, double def = 0) const { return get(name).as_number(def); }
-  float real(const std::string& name, float def = 0) const { return get(name).as_float(def); }
-  int integer(const std::string& name, int def = 0) const { return get(name).as_int(def); }
-  bool flag(const std::string& name, bool def = false) const { return get(name).as_bool(def); }
-  std::string text(const std::string& name, const std::string& def = {}) const { return get(name).as_string(def); }
-  glm::vec2 vec2(const std::string& name, glm::vec2 def = glm::vec2(0)) const { return get(name).as_vec2(def); }
-  glm::vec3 vec3(const std::string& name, glm::vec3 def = glm::vec3(0)) const { return get(name).as_vec3(def); }
-  glm::vec4 vec4(const std::string& name, glm::vec4 def = glm::vec4(0)) const { return get(name).as_vec4(def); }
+  double number(std::string_view name, double def = 0) const { return get(name).as_number(def); }
+  float real(std::string_view name, float def = 0) const { return get(name).as_float(def); }
+  int integer(std::string_view name, int def = 0) const { return get(name).as_int(def); }
+  bool flag(std::string_view name, bool def = false) const { return get(name).as_bool(def); }
+  std::string text(std::string_view name, const std::string& def = {}) const { return get(name).as_string(def); }
+  glm::vec2 vec2(std::string_view name, glm::vec2 def = glm::vec2(0)) const { return get(name).as_vec2(def); }
+  glm::vec3 vec3(std::string_view name, glm::vec3 def = glm::vec3(0)) const { return get(name).as_vec3(def); }
+  glm::vec4 vec4(std::string_view name, glm::vec4 def = glm::vec4(0)) const { return get(name).as_vec4(def); }
   // A quaternion written [x, y, z, w]; the identity when missing.
-  glm::quat quat(const std::string& name) const;
+  glm::quat quat(std::string_view name) const;
   // An array of numbers (non-numbers read as 0); empty when missing.
-  std::vector<float> reals(const std::string& name) const;
-  std::vector<int> integers(const std::string& name) const;
+  std::vector<float> reals(std::string_view name) const;
+  std::vector<int> integers(std::string_view name) const;
   // An array of records (the keys of a keyed track); non-records are skipped.
-  std::vector<const ParamObject*> records(const std::string& name) const;
+  std::vector<const ParamObject*> records(std::string_view name) const;
 
  private:
   std::vector<std::pair<std::string, ParamValue>> fields_;

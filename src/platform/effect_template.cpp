@@ -72,9 +72,14 @@ void read_particles(const ParamObject& p, ParticleSettings& s) {
   s.gravity = p.vec3("gravity", s.gravity);
   s.world_space = p.flag("world_space", s.world_space);
   s.rate_over_time = std::clamp(p.real("rate_over_time", s.rate_over_time), 0.f, kMaxRateOverTime);
-  for (const ParamObject* b : p.records("bursts"))
-    if (s.bursts.size() < kMaxBursts)
-      s.bursts.push_back(ParticleBurst{b->real("time"), std::clamp(b->integer("count", 1), 0, kMaxBurstCount)});
+  // Walked in place (no list of records made): a pooled effect reads its
+  // settings again on every use.
+  s.bursts.clear();
+  for (const ParamValue& bv : p.get("bursts").items()) {
+    if (bv.kind() != ParamValue::Kind::Object || s.bursts.size() >= kMaxBursts) continue;
+    const ParamObject& b = bv.fields();
+    s.bursts.push_back(ParticleBurst{b.real("time"), std::clamp(b.integer("count", 1), 0, kMaxBurstCount)});
+  }
   s.max_particles = std::clamp(p.integer("max_particles", s.max_particles), 0, kMaxParticlesLimit);
   const std::string shape = p.text("shape");
   if (shape == "point") s.shape = EmitShape::Point;
@@ -90,51 +95,66 @@ void read_particles(const ParamObject& p, ParticleSettings& s) {
   s.end_size = p.real("end_size", s.end_size);
   s.angular_velocity = p.real("angular_velocity", s.angular_velocity);
   s.play_on_awake = p.flag("play_on_awake", s.play_on_awake);
-  const std::vector<int> sheet = p.integers("sheet");
+  const std::vector<ParamValue>& sheet = p.get("sheet").items();
   if (sheet.size() >= 2) {
-    s.sheet_columns = std::max(1, sheet[0]);
-    s.sheet_rows = std::max(1, sheet[1]);
+    s.sheet_columns = std::max(1, sheet[0].as_int());
+    s.sheet_rows = std::max(1, sheet[1].as_int());
   }
   s.sheet_cycles = p.real("sheet_cycles", s.sheet_cycles);
 }
 
-MaterialRef make_material(const ParamObject& m, const std::string& default_shader, EffectAssets& assets) {
-  auto mat = std::make_shared<Material>();
+// Gives a material the values of a template's MATERIAL (a new one, or one
+// made from the same record before).
+void fill_material(Material* mat, const ParamObject& m, const std::string& default_shader, EffectAssets& assets) {
+  // Field by field, keeping what the strings and the colour list hold.
+  static const Material def;
   mat->name = m.text("name");
   mat->shader = m.text("shader", default_shader);
   const std::string tex = m.text("texture");
+  mat->texture = nullptr;
   if (!tex.empty()) {
     mat->texture = assets.texture(tex);
     if (mat->texture && m.flag("repeat")) mat->texture->repeat = true;
   }
-  mat->color = colour_of(m, "color", mat->color);
+  mat->color = colour_of(m, "color", def.color);
   if (m.has("tint_color")) mat->colors["_TintColor"] = colour_of(m, "tint_color", Color(0.5f, 0.5f, 0.5f, 0.5f));
-  if (m.flag("no_main_color")) mat->has_main_color = false;
-  mat->texture_offset = m.vec2("texture_offset", mat->texture_offset);
-  mat->texture_scale = m.vec2("texture_scale", mat->texture_scale);
-  mat->render_queue = m.integer("render_queue", mat->render_queue);
+  else mat->colors.clear();
+  mat->has_main_color = !m.flag("no_main_color");
+  mat->texture_offset = m.vec2("texture_offset", def.texture_offset);
+  mat->texture_scale = m.vec2("texture_scale", def.texture_scale);
+  mat->render_queue = m.integer("render_queue", def.render_queue);
+}
+
+MaterialRef make_material(const ParamObject& m, const std::string& default_shader, EffectAssets& assets) {
+  auto mat = std::make_shared<Material>();
+  fill_material(mat.get(), m, default_shader, assets);
   return mat;
 }
 
-MeshRef quad_mesh(glm::vec2 size) {
-  auto mesh = std::make_shared<Mesh>();
+void fill_quad(Mesh* mesh, glm::vec2 size) {
   const float w = size.x / 2, h = size.y / 2;
   // Corners top-left, top-right, bottom-right, bottom-left: clockwise seen
   // from a camera looking along +z, the front winding of the renderer.
   mesh->vertices = {{-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-w, -h, 0}};
   mesh->uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   mesh->colors.assign(4, Color(1.f));
-  SubMesh s;
-  s.indices = {0, 1, 2, 0, 2, 3};
-  mesh->submeshes.push_back(std::move(s));
+  mesh->submeshes.resize(1);
+  mesh->submeshes[0].indices = {0, 1, 2, 0, 2, 3};
+  ++mesh->generation;
+}
+
+MeshRef quad_mesh(glm::vec2 size) {
+  auto mesh = std::make_shared<Mesh>();
+  fill_quad(mesh.get(), size);
   return mesh;
 }
 
-SceneObject* build(const ParamObject& node, const std::string& default_name, Scene& scene, EffectAssets& assets,
-                   SceneObject* parent, int depth) {
-  SceneObject* o = scene.create(node.text("name", default_name), parent);
+// The object's own values from its node: name, activity, layer, transform.
+void read_object(const ParamObject& node, const std::string& default_name, SceneObject* o) {
+  o->name = node.text("name", default_name);
   o->active = node.flag("active", true);
   o->layer = std::clamp(node.integer("layer", 0), 0, 31);
+  o->transform = Transform{};
   o->transform.position = node.vec3("position");
   if (node.has("rotation")) o->transform.set_rotation(node.quat("rotation"));
   else if (node.has("euler")) {
@@ -147,6 +167,82 @@ SceneObject* build(const ParamObject& node, const std::string& default_name, Sce
   const ParamValue& sc = node.get("scale");
   if (sc.kind() == ParamValue::Kind::Number) o->transform.scale = glm::vec3(sc.as_float(1));
   else if (!sc.is_null()) o->transform.scale = sc.as_vec3(glm::vec3(1));
+}
+
+void read_trail(const ParamObject& t, TrailRenderer& tr) {
+  static const TrailRenderer def;
+  tr.time = t.real("time", def.time);
+  tr.start_width = t.real("start_width", def.start_width);
+  tr.end_width = t.real("end_width", def.end_width);
+  tr.start_color = colour_of(t, "start_color", def.start_color);
+  tr.end_color = t.has("end_color") ? t.vec4("end_color", def.end_color) : def.end_color;
+  tr.min_vertex_distance = t.real("min_vertex_distance", def.min_vertex_distance);
+}
+
+void read_sound(const ParamObject& s, EffectSound& snd, EffectAssets& assets) {
+  snd.reset();
+  snd.clip_name = s.text("clip");
+  snd.clip = snd.clip_name.empty() ? nullptr : assets.clip(snd.clip_name);
+  snd.volume = s.real("volume", 1);
+  snd.loop = s.flag("loop");
+  snd.play_on_awake = s.flag("play_on_awake");
+}
+
+bool names_model(const ParamObject& node, int depth) {
+  if (node.has("model")) return true;
+  if (depth < 32)
+    for (const ParamValue& c : node.get("children").items())
+      if (c.kind() == ParamValue::Kind::Object && names_model(c.fields(), depth + 1)) return true;
+  return false;
+}
+
+// Gives a tree built from node before the values build() gave it, in place;
+// false when the tree no longer has the template's shape.
+bool reset_tree(const ParamObject& node, const std::string& default_name, SceneObject* o, EffectAssets& assets,
+                int depth) {
+  read_object(node, default_name, o);
+  const ParamObject& mat = node.get("material").fields();
+  const ParamValue* mesh = node.find("mesh");
+  const bool quad = mesh && mesh->fields().has("quad");
+  const ParamValue* pv = node.find("particles");
+  const ParamValue* tv = node.find("trail");
+  if (quad || pv || tv) {
+    MeshRenderer* r = o->renderer.get();
+    if (!r || r->materials.size() != 1 || !r->materials[0]) return false;
+    const char* shader = quad ? "model_alpha" : "particle_add";
+    fill_material(r->materials[0].get(), mat, shader, assets);
+    r->enabled = quad || pv || tv->fields().flag("enabled", true);
+    if (quad) {
+      if (!r->mesh) return false;
+      fill_quad(r->mesh.get(), mesh->fields().vec2("quad", glm::vec2(1)));
+    }
+  } else if (o->renderer) {
+    return false;
+  }
+  if (!pv != !o->particles || !tv != !o->trail || !node.find("sound") != !o->sound) return false;
+  if (pv) {
+    read_particles(pv->fields(), o->particles->settings);
+    o->particles->reset();
+  }
+  if (tv) {
+    read_trail(tv->fields(), *o->trail);
+    o->trail->reset();
+  }
+  if (const ParamValue* sv = node.find("sound")) read_sound(sv->fields(), *o->sound, assets);
+  size_t k = 0;
+  if (depth < 32)
+    for (const ParamValue& c : node.get("children").items()) {
+      if (c.kind() != ParamValue::Kind::Object) continue;
+      if (k >= o->children.size() || !reset_tree(c.fields(), "object", o->children[k], assets, depth + 1)) return false;
+      ++k;
+    }
+  return k == o->children.size();
+}
+
+SceneObject* build(const ParamObject& node, const std::string& default_name, Scene& scene, EffectAssets& assets,
+                   SceneObject* parent, int depth) {
+  SceneObject* o = scene.create(node.text("name", default_name), parent);
+  read_object(node, default_name, o);
 
   const ParamObject& mat = node.get("material").fields();
   if (const ParamValue* mesh = node.find("mesh")) {
@@ -170,13 +266,7 @@ SceneObject* build(const ParamObject& node, const std::string& default_name, Sce
   if (const ParamValue* tv = node.find("trail")) {
     const ParamObject& t = tv->fields();
     o->trail = std::make_unique<TrailRenderer>();
-    TrailRenderer& tr = *o->trail;
-    tr.time = t.real("time", tr.time);
-    tr.start_width = t.real("start_width", tr.start_width);
-    tr.end_width = t.real("end_width", tr.end_width);
-    tr.start_color = colour_of(t, "start_color", tr.start_color);
-    tr.end_color = t.has("end_color") ? t.vec4("end_color", tr.end_color) : tr.end_color;
-    tr.min_vertex_distance = t.real("min_vertex_distance", tr.min_vertex_distance);
+    read_trail(t, *o->trail);
     if (!o->renderer) {
       o->renderer = std::make_unique<MeshRenderer>();
       o->renderer->kind = RendererKind::Trail;
@@ -185,13 +275,8 @@ SceneObject* build(const ParamObject& node, const std::string& default_name, Sce
     }
   }
   if (const ParamValue* sv = node.find("sound")) {
-    const ParamObject& s = sv->fields();
     o->sound = std::make_unique<EffectSound>();
-    o->sound->clip_name = s.text("clip");
-    if (!o->sound->clip_name.empty()) o->sound->clip = assets.clip(o->sound->clip_name);
-    o->sound->volume = s.real("volume", 1);
-    o->sound->loop = s.flag("loop");
-    o->sound->play_on_awake = s.flag("play_on_awake");
+    read_sound(sv->fields(), *o->sound, assets);
   }
   for (const ParamValue& tv : node.get("tracks").items()) {
     const ParamObject& t = tv.fields();
@@ -235,6 +320,7 @@ std::shared_ptr<EffectTemplate> EffectTemplate::parse(std::string_view text, con
   auto t = std::make_shared<EffectTemplate>();
   t->name_ = name;
   t->root_ = to_param(j["root"]).fields();
+  t->reusable_ = !names_model(t->root_, 0);
   return t;
 }
 
@@ -262,9 +348,16 @@ std::shared_ptr<EffectTemplate> EffectTemplate::load(const ResourceFolder& folde
 }
 
 SceneObject* EffectTemplate::instantiate(Scene& scene, EffectAssets& assets, SceneObject* parent) const {
-  std::string def = name_;
-  if (auto slash = def.find_last_of('/'); slash != std::string::npos) def = def.substr(slash + 1);
-  return build(root_, def, scene, assets, parent, 0);
+  return build(root_, root_name(), scene, assets, parent, 0);
+}
+
+std::string EffectTemplate::root_name() const {
+  const size_t slash = name_.find_last_of('/');
+  return slash == std::string::npos ? name_ : name_.substr(slash + 1);
+}
+
+bool EffectTemplate::reset(SceneObject* root, EffectAssets& assets) const {
+  return root && reusable_ && reset_tree(root_, root_name(), root, assets, 0);
 }
 
 // ---- assets --------------------------------------------------------------------

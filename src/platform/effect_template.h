@@ -102,9 +102,24 @@ class EffectTemplate {
   // Objects come in template order (a node, then its children in order).
   SceneObject* instantiate(Scene& scene, EffectAssets& assets, SceneObject* parent = nullptr) const;
 
+  // Whether a tree this template built can be given its first state again
+  // by reset() (a pool of spare effect objects reuses such trees): true
+  // unless a node names a model, whose instance carries clips and poses.
+  bool reusable() const { return reusable_; }
+  // Gives a tree instantiate() built from this template (and the game used
+  // since) the values it had when it was built: names, activity, layers,
+  // transforms, materials, quads, particle settings and fresh particle
+  // systems, trails and sounds. Reuses what the objects hold, so a tree
+  // kept in the same shape is made new without allocating. False when the
+  // template is not reusable or the tree no longer has its shape (objects
+  // added or taken away): the caller destroys it and builds a new one.
+  bool reset(SceneObject* root, EffectAssets& assets) const;
+
  private:
   std::string name_;
   ParamObject root_;
+  bool reusable_ = true;
+  std::string root_name() const;  // the root's default name: the last path part
 };
 using EffectTemplatePtr = std::shared_ptr<const EffectTemplate>;
 
@@ -127,6 +142,8 @@ class EffectAssets {
   // Drops everything kept (instances keep what they use).
   void clear();
   const ResourceFolder& folder() const { return folder_; }
+  // The templates kept, by name.
+  const std::map<std::string, EffectTemplatePtr>& effects() const { return effects_; }
 
  private:
   const ResourceFolder& folder_;

@@ -55,6 +55,19 @@ void ParticleSystem::reserve_for_settings() {
   burst_done_.reserve(s.bursts.size());
 }
 
+void ParticleSystem::reset() {
+  state_ = State::Stopped;
+  time_ = 0;
+  delay_left_ = 0;
+  emit_acc_ = 0;
+  cycle_done_ = false;
+  burst_done_.clear();
+  particles_.clear();
+  emitted_ = 0;
+  playback_speed = 1;
+  awake = false;
+}
+
 void ParticleSystem::restart() {
   time_ = 0;
   delay_left_ = std::max(0.f, settings.start_delay);

@@ -111,6 +111,10 @@ class ParticleSystem {
   // settings can keep alive at once (bursts and rate over a lifetime, at
   // most max_particles), so that emitting does not grow the system.
   void reserve_for_settings();
+  // Back to the state of a system just made with its settings: stopped, no
+  // particles, not awake, at speed 1. Keeps the room it has (an effect
+  // object taken again from a pool of spares).
+  void reset();
 
   bool is_playing() const { return state_ == State::Playing; }
   bool is_paused() const { return state_ == State::Paused; }
@@ -178,6 +182,11 @@ class TrailRenderer {
   };
   const std::deque<Point>& points() const { return points_; }
   void clear() { points_.clear(); }
+  // No points, emitting again (an effect object taken again from a pool).
+  void reset() {
+    points_.clear();
+    emitting = true;
+  }
   void update(float dt, glm::vec3 world_pos);
 
  private:
@@ -200,6 +209,16 @@ class EffectSound {
   // Schedules the clip to start delay seconds from now (replacing a pending start).
   void play_delayed(float delay);
   void stop();
+  // Never scheduled nor started, not awake (an effect object taken again
+  // from a pool); the template data (clip, volume, loop) stays.
+  void reset() {
+    awake = false;
+    pending_ = false;
+    delay_ = 0;
+    since_start_ = -1;
+    starts_ = 0;
+    last_volume_ = 0;
+  }
   // Pending or sounding (sounding: started less than the clip's length ago).
   bool is_playing() const;
   bool pending() const { return pending_; }

@@ -103,6 +103,11 @@ std::vector<SceneObject*> SceneObject::hierarchy(bool active_only) {
   return out;
 }
 
+void SceneObject::hierarchy_into(std::vector<SceneObject*>& out, bool active_only) {
+  out.clear();
+  collect(this, active_only, out);
+}
+
 static SceneObject* find_rec(SceneObject* o, const std::string& n) {
   if (o->name == n) return o;
   for (SceneObject* c : o->children)
@@ -144,9 +149,9 @@ void Scene::set_parent(SceneObject* obj, SceneObject* parent) {
   if (parent) parent->children.push_back(obj);
 }
 
-void Scene::destroy(SceneObject* obj) {
-  if (!obj) return;
-  std::vector<SceneObject*> doomed = obj->hierarchy();
+void Scene::forget(SceneObject* obj) {
+  std::vector<SceneObject*>& doomed = doomed_;
+  obj->hierarchy_into(doomed);
   set_parent(obj, nullptr);
   // Animators and skins elsewhere (an instance whose node got another
   // model attached, or that was attached under another's node) forget the
@@ -159,11 +164,37 @@ void Scene::destroy(SceneObject* obj) {
         if (std::find(doomed.begin(), doomed.end(), j) != doomed.end()) j = nullptr;
   }
   std::sort(doomed.begin(), doomed.end());
+}
+
+void Scene::destroy(SceneObject* obj) {
+  if (!obj) return;
+  forget(obj);
+  const std::vector<SceneObject*>& doomed = doomed_;
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [&doomed](const std::unique_ptr<SceneObject>& p) {
                                   return std::binary_search(doomed.begin(), doomed.end(), p.get());
                                 }),
                  objects_.end());
+}
+
+bool Scene::retire(SceneObject* obj, std::vector<std::unique_ptr<SceneObject>>& out) {
+  if (!contains(obj)) return false;
+  forget(obj);
+  const std::vector<SceneObject*>& doomed = doomed_;
+  // The object first, the rest in scene order (the order restore() keeps).
+  const size_t first = out.size();
+  for (auto& p : objects_)
+    if (std::binary_search(doomed.begin(), doomed.end(), p.get())) out.push_back(std::move(p));
+  for (size_t i = first; i < out.size(); ++i)
+    if (out[i].get() == obj) std::swap(out[first], out[i]);
+  std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& p) { return !p; });
+  return true;
+}
+
+void Scene::restore(std::vector<std::unique_ptr<SceneObject>>& objs) {
+  for (auto& p : objs)
+    if (p) objects_.push_back(std::move(p));
+  objs.clear();
 }
 
 const std::vector<const SceneObject*>& Scene::cameras_in_order() const {

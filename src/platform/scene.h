@@ -245,12 +245,22 @@ class SceneObject {
   // This object and all its descendants, the object first, depth first in
   // child order (the order instantiation gives: the model's node order).
   std::vector<SceneObject*> hierarchy(bool active_only = false);
+  // hierarchy() into out (emptied first), whose room is kept by the caller.
+  void hierarchy_into(std::vector<SceneObject*>& out, bool active_only = false);
   // Calls f on each object of hierarchy() in its order, without building
   // the list (per-frame work: recolouring a figure, relayering it).
   template <class F>
   void for_each_in_hierarchy(F&& f) {
     f(this);
     for (SceneObject* c : children) c->for_each_in_hierarchy(f);
+  }
+  // The same over the objects of hierarchy(true): inactive descendants and
+  // theirs are left out (the object itself is always visited).
+  template <class F>
+  void for_each_active_in_hierarchy(F&& f) {
+    f(this);
+    for (SceneObject* c : children)
+      if (c->active) c->for_each_active_in_hierarchy(f);
   }
   // The first object of hierarchy() with that name, or nullptr.
   SceneObject* find_in_hierarchy(const std::string& n);
@@ -263,6 +273,18 @@ class Scene {
   SceneObject* find(const std::string& name) const;
   // Destroys the object and its children.
   void destroy(SceneObject* obj);
+  // Takes the object and its descendants out of the scene without
+  // destroying them (a pool of spare effect objects keeps them): they move
+  // to the end of `out`, the object first, cut from any parent. Animators
+  // and skins elsewhere forget them as destroy() has them do. False (and
+  // nothing moved) when obj is not an object of this scene.
+  bool retire(SceneObject* obj, std::vector<std::unique_ptr<SceneObject>>& out);
+  // Puts objects retire() took out back into the scene (after the others),
+  // emptying `objs`; the first one stays without a parent.
+  void restore(std::vector<std::unique_ptr<SceneObject>>& objs);
+  // Room for n objects, so that creating and restoring up to n allocate
+  // no list of the scene's own.
+  void reserve(size_t n) { objects_.reserve(n); }
   void set_parent(SceneObject* obj, SceneObject* parent);
   const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
   // Cameras that draw this frame, in depth order (ties keep creation order).
@@ -284,6 +306,9 @@ class Scene {
  private:
   std::vector<std::unique_ptr<SceneObject>> objects_;
   mutable std::vector<const SceneObject*> cameras_;
+  // The objects destroy() and retire() take away, sorted; kept between calls.
+  std::vector<SceneObject*> doomed_;
+  void forget(SceneObject* obj);
 };
 
 }  // namespace plat

@@ -167,8 +167,12 @@ plat::SceneObject* instantiate_effect(gameSystem& g, const std::string& name,
   plat::EffectTemplatePtr t = assets.effect(name);
   if (!t) return nullptr;
   plat::SceneObject* root = t->instantiate(g.platform.scene(), assets);
-  if (!root) return nullptr;
-  for (plat::SceneObject* o : root->hierarchy()) {
+  if (root) make_tracks(root, tracks);
+  return root;
+}
+
+void make_tracks(plat::SceneObject* root, std::vector<std::unique_ptr<Track>>& tracks) {
+  root->for_each_in_hierarchy([root, &tracks](plat::SceneObject* o) {
     for (const plat::TrackSpec& ts : o->tracks) {
       auto tr = make_track(ts.kind);
       if (!tr) {
@@ -180,8 +184,7 @@ plat::SceneObject* instantiate_effect(gameSystem& g, const std::string& name,
       tr->root = root;
       tracks.push_back(std::move(tr));
     }
-  }
-  return root;
+  });
 }
 
 void advance(gameSystem& g, float dt) { g.platform.scene().update(dt, &g.platform.audio()); }

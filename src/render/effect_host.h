@@ -60,6 +60,10 @@ plat::SceneObject* instantiate_model(gameSystem& g, const ModelTemplate& t);
 plat::SceneObject* instantiate_effect(gameSystem& g, const std::string& name,
                                       std::vector<std::unique_ptr<efe::Track>>& tracks);
 
+// The tracks the objects of an instantiated tree carry, in hierarchy order,
+// appended to tracks (their created operations not run).
+void make_tracks(plat::SceneObject* root, std::vector<std::unique_ptr<efe::Track>>& tracks);
+
 // Advances the engine parts of every object by one display frame of dt
 // seconds (particle clocks, clip times, delayed audio starts).
 void advance(gameSystem& g, float dt);

@@ -244,14 +244,14 @@ void SeWait::run(gameSystem& g) {
   (void)g;
   if (pro_wait == 99) return;
   size_t i = 0;
-  for (plat::SceneObject* n : host::hierarchy(obj, true)) {
-    if (!host::audio_has(n)) continue;
+  obj->for_each_active_in_hierarchy([&](plat::SceneObject* n) {
+    if (!host::audio_has(n)) return;
     if (i < wait.size()) {
       host::audio_set_volume(n, set_vol);
       host::audio_play_delayed(n, (pro_wait + wait[i]) / plyspd);
     }
     ++i;
-  }
+  });
   pro_wait = 99;
 }
 
@@ -304,7 +304,7 @@ void star2::first(gameSystem& g) {
   ps = host::ps_has(obj) ? obj : nullptr;
   shake_dat_set_flg = false;
   flush_dat_set_flg.fill(false);
-  for (plat::SceneObject* n : host::hierarchy(obj)) {
+  obj->for_each_in_hierarchy([&](plat::SceneObject* n) {
     if (n->name == "shake") {
       ps2 = host::ps_has(n) ? n : nullptr;
       shake_dat_set_flg = true;
@@ -322,7 +322,7 @@ void star2::first(gameSystem& g) {
       host::ps_scale_start_size(n, e_size);
       if (e_delay != 0) host::ps_pause(n);
     }
-  }
+  });
   now_time = 0;
   d_time = 0;
   non_mov_time_cnt = 0;
@@ -367,10 +367,10 @@ void star2::late(gameSystem& g, float dt) {
   shake_chk(g);
   if (e_delay != 0) {
     if (d_time >= e_delay) {
-      for (plat::SceneObject* n : host::hierarchy(obj)) {
+      obj->for_each_in_hierarchy([this](plat::SceneObject* n) {
         host::ps_play(n);
         if (!t_render_flg) host::trail_enable(n, true);
-      }
+      });
       t_render_flg = true;
       d_time = 0;
       e_delay = 0;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <functional>
 
 #include "core/game_system.h"
@@ -22,7 +24,7 @@ namespace {
 efe::Track* root_track(const std::vector<std::unique_ptr<efe::Track>>& tracks, plat::SceneObject* root,
                        const char* kind) {
   for (const auto& t : tracks)
-    if (t->obj == root && std::string(t->kind()) == kind) return t.get();
+    if (t->obj == root && std::strcmp(t->kind(), kind) == 0) return t.get();
   return nullptr;
 }
 
@@ -39,8 +41,7 @@ void Objects3D::make_particle2(const std::string& fname, float x, float y, float
                                const std::string& par_name, int mode, bool mo_flg) {
   Render& r = g.render;
   RunningEffect e;
-  e.root = efe::host::instantiate_effect(g, fname, e.tracks);
-  if (e.root) {
+  if (efe_make(fname, e)) {
     // The tracks' created operations run within the instantiation.
     for (auto& t : e.tracks) t->created(g);
   }
@@ -69,12 +70,12 @@ void Objects3D::make_particle2(const std::string& fname, float x, float y, float
     se->set_vol = v;
     se->pro_wait = req_efe_delay;
   }
-  for (plat::SceneObject* n : efe::host::hierarchy(root, true)) {
+  root->for_each_active_in_hierarchy([&](plat::SceneObject* n) {
     n->layer = r.cam_layer;
     if (!se && efe::host::audio_has(n)) efe::host::audio_set_volume(n, v);
     for (auto& t : e.tracks) {
       if (t->obj != n) continue;
-      const std::string k = t->kind();
+      const std::string_view k = t->kind();
       if (k == "Move") {
         auto* m = static_cast<efe::Move*>(t.get());
         if (m->worldFlg != 0) {
@@ -98,7 +99,7 @@ void Objects3D::make_particle2(const std::string& fname, float x, float y, float
         static_cast<efe::LookAt*>(t.get())->trigger += tag2;
       }
     }
-  }
+  });
   auto* cm = root_track(e.tracks, root, "chr_mov");
   auto* c1 = root_track(e.tracks, root, "cam_set");
   auto* c2 = root_track(e.tracks, root, "cam_set2");
@@ -153,8 +154,7 @@ int Objects3D::efe_obj_destroy_named(std::string_view name) {
 
 void Objects3D::make_particle(float x, float y) {
   RunningEffect e;
-  e.root = efe::host::instantiate_effect(g, particle_name, e.tracks);
-  if (!e.root) return;
+  if (!efe_make(particle_name, e)) return;
   for (auto& t : e.tracks) t->created(g);
   e.root->transform.position = glm::vec3(x, y, 100);
   e.root->transform.rotation = glm::quat(1, 0, 0, 0);
@@ -165,6 +165,67 @@ void Objects3D::make_particle(float x, float y) {
 plat::EffectAssets& Objects3D::efe_assets() {
   if (!efe_assets_) efe_assets_ = std::make_shared<plat::EffectAssets>(g.platform.resources(), &g.platform.audio());
   return *efe_assets_;
+}
+
+// ---- the pool of spare effects ------------------------------------------------------------
+
+bool Objects3D::efe_build(const plat::EffectTemplatePtr& t, RunningEffect& e) {
+  e.root = t->instantiate(g.platform.scene(), efe_assets());
+  if (!e.root) return false;
+  efe::host::make_tracks(e.root, e.tracks);
+  if (t->reusable()) {
+    e.tmpl = t;
+    efe::host::make_tracks(e.root, e.fresh);
+  }
+  return true;
+}
+
+bool Objects3D::efe_make(const std::string& name, RunningEffect& e) {
+  plat::EffectAssets& assets = efe_assets();
+  const plat::EffectTemplatePtr t = assets.effect(name);
+  if (!t) return false;
+  for (size_t i = efe_spares_.size(); i-- > 0;) {
+    if (efe_spares_[i].tmpl != t) continue;
+    e = std::move(efe_spares_[i]);
+    if (i + 1 != efe_spares_.size()) efe_spares_[i] = std::move(efe_spares_.back());
+    efe_spares_.pop_back();
+    if (t->reset(e.root, assets) && e.tracks.size() == e.fresh.size()) {
+      g.platform.scene().restore(e.kept);
+      for (size_t k = 0; k < e.tracks.size(); ++k) e.tracks[k]->reset_from(*e.fresh[k]);
+      return true;
+    }
+    // Changed out of its template's shape: built anew.
+    e = RunningEffect{};
+    break;
+  }
+  return efe_build(t, e);
+}
+
+int Objects3D::efe_preload(const std::string& dir) {
+  plat::EffectAssets& assets = efe_assets();
+  const int kept = assets.preload_folder(dir);
+  plat::Scene& scene = g.platform.scene();
+  size_t objects = 0;
+  for (const auto& [name, t] : assets.effects()) {
+    (void)name;
+    if (!t->reusable()) continue;
+    bool spared = false;
+    for (const RunningEffect& s : efe_spares_) spared = spared || s.tmpl == t;
+    if (spared) continue;
+    RunningEffect e;
+    if (!efe_build(t, e)) continue;
+    const size_t before = e.kept.size();
+    if (!scene.retire(e.root, e.kept)) continue;
+    objects = std::max(objects, e.kept.size() - before);
+    efe_spares_.push_back(std::move(e));
+  }
+  // Room for the effects a busy battle runs at once, so that running them
+  // grows no list either.
+  constexpr size_t kRunningRoom = 64;
+  efe_spares_.reserve(efe_spares_.size() + kRunningRoom);
+  efe_objs_.reserve(kRunningRoom);
+  scene.reserve(scene.objects().size() + kRunningRoom * std::max<size_t>(objects, 4));
+  return kept;
 }
 
 // ---- running effects ------------------------------------------------------------------
@@ -240,11 +301,26 @@ void Objects3D::efe_obj_destroy(plat::SceneObject* obj) {
   auto gone = [this](const plat::SceneObject* o) {
     return std::binary_search(efe_gone_.begin(), efe_gone_.end(), o, std::less<>());
   };
+  // A whole effect whose template can make it new again waits among the
+  // spares, out of the scene, with its tracks.
+  bool spared = false;
+  if (!obj->parent)
+    for (size_t i = 0; i < efe_objs_.size(); ++i)
+      if (efe_objs_[i].root == obj && efe_objs_[i].tmpl) {
+        efe_spares_.push_back(std::move(efe_objs_[i]));
+        efe_objs_.erase(efe_objs_.begin() + static_cast<std::ptrdiff_t>(i));
+        spared = true;
+        break;
+      }
   for (auto& e : efe_objs_)
     std::erase_if(e.tracks, [&](const std::unique_ptr<efe::Track>& t) { return gone(t->obj); });
   std::erase_if(efe_objs_, [&](const RunningEffect& e) { return gone(e.root); });
   // Both lists are sorted: one pass takes the gone objects off the live list.
   std::erase_if(efe_live_, [&](const plat::SceneObject* o) { return gone(o); });
+  if (spared) {
+    if (g.platform.scene().retire(obj, efe_spares_.back().kept)) return;
+    efe_spares_.pop_back();
+  }
   g.platform.scene().destroy(obj);
 }
 
@@ -252,6 +328,15 @@ std::vector<plat::SceneObject*> Objects3D::efe_obj_list() const {
   std::vector<plat::SceneObject*> out;
   for (const auto& e : efe_objs_) out.push_back(e.root);
   return out;
+}
+
+bool Objects3D::efe_has_track(const plat::SceneObject* obj, std::initializer_list<std::string_view> kinds) const {
+  for (const auto& e : efe_objs_)
+    for (const auto& t : e.tracks)
+      if (t->obj == obj)
+        for (std::string_view k : kinds)
+          if (k == t->kind()) return true;
+  return false;
 }
 
 std::vector<efe::Track*> Objects3D::efe_tracks_of(const plat::SceneObject* obj) const {

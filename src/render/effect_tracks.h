@@ -32,7 +32,21 @@ struct Track {
   virtual void step(gameSystem& g, float dt) { (void)g, (void)dt; }
   virtual void late(gameSystem& g, float dt) { (void)g, (void)dt; }
   virtual bool has_late() const { return false; }
+  // Takes every value of `fresh`, a track of the same kind as the template
+  // makes it, keeping obj and root: a pooled effect's track starts again.
+  // Lists of the same length are copied into the room they have.
+  virtual void reset_from(const Track& fresh) = 0;
 };
+
+// reset_from for a track type T whose values are its members.
+#define EFE_TRACK_RESET(T)                                       \
+  void reset_from(const Track& fresh) override {                 \
+    plat::SceneObject* const o = obj;                            \
+    plat::SceneObject* const r = root;                           \
+    *this = static_cast<const T&>(fresh);                        \
+    obj = o;                                                     \
+    root = r;                                                    \
+  }
 
 // Clock and key state shared by the keyed tracks.
 struct KeyState {
@@ -60,6 +74,7 @@ struct CamData {
 using CamData2 = CamData;
 
 struct cam_set : Track {
+  EFE_TRACK_RESET(cam_set)
   bool euler = false;  // cam_set2: the look values are Euler angles
   std::vector<CamData> c_dat;
   plat::SceneObject* now_cam_obj = nullptr;
@@ -90,6 +105,7 @@ struct MoveData {
 using TMoveData = MoveData;
 
 struct chr_mov : Track {
+  EFE_TRACK_RESET(chr_mov)
   bool target = false;  // tag_mov: drives the target
   std::vector<MoveData> mv_dat;
   plat::SceneObject* kp_act_obj = nullptr;
@@ -110,6 +126,7 @@ struct ScaleData {
 };
 
 struct chr_scale : Track {
+  EFE_TRACK_RESET(chr_scale)
   std::vector<ScaleData> sc_dat;
   plat::SceneObject* kp_act_obj = nullptr;
   glm::vec3 kp_scale{1, 1, 1}, now_scale{1, 1, 1};
@@ -129,6 +146,7 @@ struct RotData {
 using TRotData = RotData;
 
 struct chr_rot : Track {
+  EFE_TRACK_RESET(chr_rot)
   bool target = false;  // tag_rot
   std::vector<RotData> r_dat;
   plat::SceneObject* kp_act_obj = nullptr;
@@ -157,6 +175,7 @@ struct MotionData {
 };
 
 struct motion : Track {
+  EFE_TRACK_RESET(motion)
   std::vector<MotionData> mo_dat;
   plat::SceneObject* kp_act_obj = nullptr;
   std::string kp_motion_name;
@@ -173,6 +192,7 @@ struct motion : Track {
 // ---- object tracks
 
 struct Move : Track {
+  EFE_TRACK_RESET(Move)
   bool second = false;  // Move2: the path is relative to the template's placement
   float wait = 0, moveTime = 2, time2 = 0;
   bool lookFlag = false;
@@ -190,6 +210,7 @@ struct Move2 : Move {
 };
 
 struct LookAt : Track {
+  EFE_TRACK_RESET(LookAt)
   float fast_angle = 0;
   glm::vec3 trigger{0, 0, 0};
   const char* kind() const override { return "LookAt"; }
@@ -197,12 +218,14 @@ struct LookAt : Track {
 };
 
 struct ObjStalker : Track {
+  EFE_TRACK_RESET(ObjStalker)
   plat::SceneObject* tag_obj = nullptr;
   const char* kind() const override { return "ObjStalker"; }
   void step(gameSystem& g, float dt) override;
 };
 
 struct EFE_ParticleAction : Track {
+  EFE_TRACK_RESET(EFE_ParticleAction)
   glm::vec3 setRot{0, 0, 0};
   bool randomFlg = false, rotOffFlg = false, moveOnFlg = false, moveRndFlg = false;
   glm::vec3 spdVec3{0, 0, 0};
@@ -213,12 +236,14 @@ struct EFE_ParticleAction : Track {
 };
 
 struct SM_randomPosition : Track {
+  EFE_TRACK_RESET(SM_randomPosition)
   float PositionMaxX = 0, PositionMaxY = 0, PositionMaxZ = 0;
   const char* kind() const override { return "SM_randomPosition"; }
   void first(gameSystem& g) override;
 };
 
 struct EFE_MeshAnime : Track {
+  EFE_TRACK_RESET(EFE_MeshAnime)
   bool onceFlg = false, offsetAnimeYFlg = false;
   plat::MaterialRef thisMaterial;
   float offsetSpd = 1, animeSpeed = 30;
@@ -236,6 +261,7 @@ struct ColSet {
 };
 
 struct col_set : Track {
+  EFE_TRACK_RESET(col_set)
   std::vector<ColSet> c_set;
   std::vector<plat::MeshRenderer*> ren;
   // Per key, per renderer, per material: the colour at the key's start.
@@ -250,6 +276,7 @@ struct col_set : Track {
 // The part followers: pin the object to a named part of the acting
 // combatant's model.
 struct parts_stalker : Track {
+  EFE_TRACK_RESET(parts_stalker)
   enum class Variant { PosMov, Stalker, Stalker2, Stalker3, StalkerMov };
   Variant variant = Variant::Stalker;
   std::string parts_name;
@@ -264,6 +291,7 @@ struct parts_stalker : Track {
 };
 
 struct DebDat : Track {
+  EFE_TRACK_RESET(DebDat)
   std::vector<int> int_dat;
   std::vector<float> float_dat;
   const char* kind() const override { return "DebDat"; }
@@ -272,6 +300,7 @@ struct DebDat : Track {
 // ---- sound, shake, flash and lifetime
 
 struct SeWait : Track {
+  EFE_TRACK_RESET(SeWait)
   std::vector<float> wait;
   float pro_wait = 99;
   float set_vol = 1;
@@ -283,6 +312,7 @@ struct SeWait : Track {
 };
 
 struct shake : Track {
+  EFE_TRACK_RESET(shake)
   float shake_time = 0, shake_wait = 0;
   bool shake_dat_set_flg = false, shake_dat_end_set_flg = false;
   float act_time = 0;
@@ -292,6 +322,7 @@ struct shake : Track {
 };
 
 struct star2 : Track {
+  EFE_TRACK_RESET(star2)
   plat::SceneObject* ps = nullptr;   // objects whose particle system is meant
   plat::SceneObject* ps2 = nullptr;
   std::array<plat::SceneObject*, 3> psf{};
@@ -315,6 +346,7 @@ struct star2 : Track {
 
 // star (the touch sparkle), star3 and star4 (counted in req_efe_idx2).
 struct star : Track {
+  EFE_TRACK_RESET(star)
   enum class Variant { Touch, Star3, Star4 };
   Variant variant = Variant::Touch;
   plat::SceneObject* ps = nullptr;

@@ -5,12 +5,14 @@
 // the spawner, the running effects and their tracks (effect_*.cpp).
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/effect_template.h"
 #include "platform/model.h"
 #include "platform/scene.h"
 #include "render/effect_tracks.h"
@@ -177,10 +179,23 @@ class Objects3D {
   int req_efe_cnt_mode = 0;
   // Running effect objects (roots).
   std::vector<plat::SceneObject*> efe_obj_list() const;
+  // Their number, and the last one started (nullptr when none runs),
+  // without making the list.
+  size_t efe_obj_count() const { return efe_objs_.size(); }
+  plat::SceneObject* efe_obj_last() const { return efe_objs_.empty() ? nullptr : efe_objs_.back().root; }
+  // Whether a running effect's object carries a track of one of the kinds.
+  bool efe_has_track(const plat::SceneObject* obj, std::initializer_list<std::string_view> kinds) const;
   // The tracks of a running effect's object, for inspection.
   std::vector<efe::Track*> efe_tracks_of(const plat::SceneObject* obj) const;
   // The effect templates and what they refer to, loaded once by name.
   plat::EffectAssets& efe_assets();
+  // While a battle loads: every template of the folder dir ("efe") with
+  // what it names, and a spare effect of each one not yet spared, so that
+  // the battle's frames make their effects without loading or allocating.
+  // The number of templates kept.
+  int efe_preload(const std::string& dir);
+  // Spare effects waiting for their template's next use.
+  size_t efe_spare_count() const { return efe_spares_.size(); }
   // Row (0..44) of the monster offsets of chr_mov keys with modes 1 and 2.
   static glm::vec3 efe_mon_ofs(int row);
 
@@ -189,8 +204,23 @@ class Objects3D {
   struct RunningEffect {
     plat::SceneObject* root = nullptr;
     std::vector<std::unique_ptr<efe::Track>> tracks;
+    // Of an effect whose template can reset its tree: the template, the
+    // tracks as it makes them (what the running ones go back to when the
+    // effect is used again) and, while the effect waits among the spares,
+    // its objects taken out of the scene.
+    plat::EffectTemplatePtr tmpl;
+    std::vector<std::unique_ptr<efe::Track>> fresh;
+    std::vector<std::unique_ptr<plat::SceneObject>> kept;
   };
   std::vector<RunningEffect> efe_objs_;
+  // Ended effects kept whole for their template's next use: making an
+  // effect from a spare allocates nothing.
+  std::vector<RunningEffect> efe_spares_;
+  // The effect named, from a spare of its template or built new; false
+  // when no such template loads.
+  bool efe_make(const std::string& name, RunningEffect& e);
+  // A new effect of template t (its tracks made, not created).
+  bool efe_build(const plat::EffectTemplatePtr& t, RunningEffect& e);
   std::shared_ptr<plat::EffectAssets> efe_assets_;
   std::vector<plat::SceneObject*> efe_doomed_;
   // Kept between frames so that a sweep and a destroy allocate nothing.

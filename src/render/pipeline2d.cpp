@@ -184,6 +184,15 @@ void Pipeline2D::set_submesh_count(plat::Mesh& m, int runs) {
   // Each layer keeps the sub-meshes it gave up, so that a run count that
   // comes and goes brings back the same lists with their room.
   auto& spare = spare_submeshes_[layer];
+  // At a layer's first flush: room for more runs than a screen shows, so
+  // that a frame with more textures in the layer than any before (a battle's
+  // effects and numbers) allocates nothing.
+  if (spare.capacity() < kRunRoom) {
+    spare.reserve(kRunRoom);
+    while (spare.size() < kSpareRuns) spare.emplace_back().indices.reserve(kRunIndexReserve);
+  }
+  if (sig.capacity() < kRunRoom) sig.reserve(kRunRoom);
+  if (subs.capacity() < kRunRoom) subs.reserve(kRunRoom);
   if (sig.size() < static_cast<size_t>(runs)) sig.resize(static_cast<size_t>(runs), kNoIndexSig);
   while (subs.size() > static_cast<size_t>(runs)) {
     spare.push_back(std::move(subs.back()));

@@ -314,6 +314,9 @@ class Pipeline2D {
   void set_submesh_count(plat::Mesh& m, int runs);
   std::array<std::vector<plat::SubMesh>, kLayers + 1> spare_submeshes_;
   static constexpr size_t kRunIndexReserve = 6 * 128;  // a new run's room: 128 quads
+  static constexpr size_t kRunRoom = 64;    // runs a layer has room for at its first flush
+  // Runs made ready then: a battle frame's busiest layer has about 25.
+  static constexpr size_t kSpareRuns = 40;
   // Per layer and run, where the run's quad indices were last written (first
   // vertex, quads), or kNoIndexSig: a run of quads that has not moved keeps
   // its index list as it is.

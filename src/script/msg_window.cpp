@@ -280,7 +280,9 @@ void Script::scr_name_draw(GameLib& gl) {
   r.__setColor(gl, (idx >= 0 && idx <= 9) ? cols[static_cast<size_t>(idx)] : cols[10]);
   gl.shadow_col = 0;
   r.drawString_sub(gl, name, 24 - ofx, ofy + 441, 8);
-  gl.now_scr_msg[0] = name == gl.keep_scr_name ? std::string() : name;
+  // In the room the line has: no copy is made per frame.
+  if (name == gl.keep_scr_name) gl.now_scr_msg[0].clear();
+  else gl.now_scr_msg[0].assign(name);
   r.set_font_type2(kFontSmall);
 }
 

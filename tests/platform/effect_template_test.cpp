@@ -124,6 +124,94 @@ TEST_F(EffectTemplates, InstantiateBuildsTheTreeWithItsPartsAndTrackParameters) 
   EXPECT_TRUE(blade->children.empty());  // fx/fig does not exist yet
 }
 
+// A pool of spare effects makes a used tree new again in place: every
+// value the game changed goes back to the template's, what the objects hold
+// is reused, and a tree out of the template's shape (or one with a model)
+// is refused, for the caller to build anew.
+TEST_F(EffectTemplates, ResetGivesAUsedTreeTheTemplatesValuesAgain) {
+  // kHit without its model node: a tree that can be reset.
+  std::string text = kHit;
+  const std::string model = R"(, "model": "fx/fig")";
+  text.erase(text.find(model), model.size());
+  write("efe/ef002.json", text);
+  plat::EffectAssets assets(folder_, nullptr);
+  auto t = assets.effect("efe/ef002");
+  ASSERT_TRUE(t && t->reusable());
+  EXPECT_FALSE(assets.effect("efe/ef001")->reusable()) << "a node names a model";
+  plat::SceneObject* root = t->instantiate(scene_, assets);
+  plat::SceneObject* flush = root->find_in_hierarchy("flush");
+  plat::SceneObject* shake = root->find_in_hierarchy("shake");
+  plat::SceneObject* blade = root->find_in_hierarchy("blade");
+  const plat::Material* first_material = root->renderer->materials[0].get();
+  const plat::Mesh* quad = flush->renderer->mesh.get();
+
+  // The game uses it: moves, renames, recolours, plays and switches things.
+  root->name = "renamed by the spawner";
+  root->layer = 9;
+  root->transform.position = glm::vec3(7, 7, 7);
+  root->particles->scale_start_size(3);
+  root->particles->playback_speed = 2;
+  root->particles->play();
+  root->particles->update(0.1f, glm::mat4(1));
+  ASSERT_GT(root->particles->particle_count(), 0u);
+  root->renderer->materials[0]->set_color("_TintColor", plat::Color(1, 0, 0, 1));
+  root->sound->play_delayed(0.5f);
+  shake->active = true;
+  flush->renderer->materials[0]->texture_offset = glm::vec2(0.5f, 0);
+  flush->renderer->mesh->vertices[0] = glm::vec3(9);
+  blade->renderer->enabled = true;
+  blade->trail->emitting = false;
+
+  ASSERT_TRUE(t->reset(root, assets));
+  EXPECT_EQ(root->name, "ef002");
+  EXPECT_EQ(root->layer, 0);
+  EXPECT_EQ(root->transform.position, glm::vec3(0, 1, 2));
+  EXPECT_EQ(root->transform.scale, glm::vec3(2));
+  EXPECT_FLOAT_EQ(root->particles->start_size(), 1.5f);
+  EXPECT_FLOAT_EQ(root->particles->playback_speed, 1.f);
+  EXPECT_TRUE(root->particles->is_stopped());
+  EXPECT_FALSE(root->particles->awake);
+  EXPECT_EQ(root->particles->particle_count(), 0u);
+  ASSERT_EQ(root->particles->settings.bursts.size(), 1u) << "bursts are read once, not added to";
+  EXPECT_EQ(root->renderer->materials[0].get(), first_material) << "the material is reused";
+  EXPECT_EQ(root->renderer->materials[0]->get_color("_TintColor"), plat::Color(0.5f, 0.5f, 0.5f, 0.5f));
+  EXPECT_FALSE(root->sound->pending());
+  EXPECT_FALSE(shake->active);
+  EXPECT_EQ(flush->renderer->mesh.get(), quad);
+  EXPECT_EQ(flush->renderer->mesh->vertices[0], glm::vec3(-1, 0.5f, 0));
+  EXPECT_EQ(flush->renderer->materials[0]->texture_offset, glm::vec2(0));
+  EXPECT_FALSE(blade->renderer->enabled);
+  EXPECT_TRUE(blade->trail->emitting);
+
+  // Out of shape: an object the game hung under it.
+  scene_.create("extra", flush);
+  EXPECT_FALSE(t->reset(root, assets));
+}
+
+// The scene lends a tree to a pool and takes it back whole.
+TEST(SceneRetire, ATreeLeavesTheSceneWholeAndComesBack) {
+  plat::Scene scene;
+  plat::SceneObject* keep = scene.create("keep");
+  plat::SceneObject* root = scene.create("root", keep);
+  plat::SceneObject* child = scene.create("child", root);
+  std::vector<std::unique_ptr<plat::SceneObject>> out;
+  ASSERT_TRUE(scene.retire(root, out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].get(), root) << "the root first";
+  EXPECT_EQ(out[1].get(), child);
+  EXPECT_EQ(root->parent, nullptr);
+  EXPECT_TRUE(keep->children.empty());
+  EXPECT_FALSE(scene.contains(root));
+  EXPECT_FALSE(scene.contains(child));
+  EXPECT_EQ(scene.objects().size(), 1u);
+  EXPECT_FALSE(scene.retire(root, out)) << "not in the scene any more";
+  scene.restore(out);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(scene.contains(root) && scene.contains(child));
+  EXPECT_EQ(child->parent, root);
+  EXPECT_EQ(scene.objects().size(), 3u);
+}
+
 TEST_F(EffectTemplates, FailedLoadsAreNotKeptAndRetrySucceeds) {
   plat::HeadlessAudio audio([] { return 0.f; });
   plat::EffectAssets assets(folder_, &audio);

@@ -244,6 +244,45 @@ TEST(EffectSpawn, AnEffectThatMayNotMoveIsSilentAndLeavesTheActorAlone) {
   EXPECT_EQ(r.req_efe_idx, 0);
 }
 
+// An ended effect waits among the spares, out of the scene; the next
+// request of its template gets the same objects back, as new: its tracks
+// start from the template's values again (the spawn offsets the first
+// use added to the orb's path are not added twice), its sound plays again.
+TEST(EffectSpawn, AnEndedEffectComesBackFromTheSparesAsNew) {
+  EffectGame e;
+  Render& r = e.r();
+  plat::Scene& scene = e.t.platform.scene();
+  r.req_efe_delay = 0;
+  const glm::vec3 origin(-1, 0, 0), target(2, 0, 0);
+  plat::SceneObject* first = nullptr;
+  for (int use = 0; use < 2; ++use) {
+    r.req_efe_idx = 1;
+    const size_t spares = r.efe_spare_count();
+    r.make_particle2("efe/ef900", 0, 0, 0, 1, 1, 1, 0, 1, origin, target, 0.8f, "", 0, true);
+    plat::SceneObject* root = e.find("ef900");
+    ASSERT_NE(root, nullptr);
+    if (use == 0) {
+      first = root;
+    } else {
+      EXPECT_EQ(root, first) << "the spare's objects";
+      EXPECT_EQ(r.efe_spare_count(), spares - 1);
+    }
+    EXPECT_EQ(root->transform.position, glm::vec3(1, 0, 5));
+    plat::SceneObject* orb = e.find("orb");
+    plat::SceneObject* se = e.find("se");
+    ASSERT_TRUE(orb && se && se->sound);
+    e.frames(1);
+    EXPECT_NEAR(orb->transform.position.x, -1 + 3 * (kDt / 0.5f), 1e-4f) << "use " << use;
+    e.frames(16);
+    EXPECT_EQ(orb->transform.position, target) << "use " << use;
+    EXPECT_EQ(se->sound->starts(), 1) << "use " << use;
+    e.frames(43);
+    EXPECT_FALSE(scene.contains(root)) << "use " << use;
+    EXPECT_EQ(r.req_efe_idx, 0);
+  }
+  EXPECT_GE(r.efe_spare_count(), 1u);
+}
+
 TEST(EffectSpawn, TheDataSetsEffectsLoadAndEnd) {
   AssetFolder assets;
   ASSERT_GT(mhtools::write_effects(assets.path()), mhtools::kEffectCount);

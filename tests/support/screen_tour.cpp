@@ -565,6 +565,12 @@ bool in_battle_command(Player& p) {
   return l.gamPha == pha::kBattle && l.btl_pha == bpha::kTurn;
 }
 
+// The cockpit shows the party's commands: a party member's turn, its menu up.
+bool party_command(Player& p) {
+  const GameLib& l = p.gl();
+  return in_battle_command(p) && l.btl_act_que_tbl[0] < l.btl_ply_max && l.btl_menu_flg;
+}
+
 }  // namespace
 
 bool meet_monsters(Player& p) {
@@ -591,16 +597,17 @@ bool meet_monsters(Player& p) {
 
 bool to_battle(Player& p) {
   if (!to_meadows(p) || !meet_monsters(p)) return false;
-  // Past a tutorial chart, to the cockpit's first command.
-  for (int i = 0; i < 10 && p.gl().btl_pha == bpha::kChart; ++i) {
-    p.press("a");
-    p.until(20, [&p] { return in_battle_command(p); });
-  }
-  // The cockpit waits for the party's command; a monster's turn passes.
-  for (int i = 0; i < 20; ++i) {
-    if (!p.until(600, [&p] { return in_battle_command(p); })) return false;
+  // Past the monsters' turns and the tutorial charts (the decide key turns
+  // their pages), to the cockpit waiting for the party's own command.
+  for (int i = 0; i < 40; ++i) {
+    if (!p.until(900, [&p] { return party_command(p) || p.gl().btl_pha == bpha::kChart; })) return false;
+    if (p.gl().btl_pha == bpha::kChart) {
+      p.press("a");
+      p.frames(20);
+      continue;
+    }
     p.frames(15);
-    if (in_battle_command(p)) return true;
+    if (party_command(p)) return true;
   }
   return false;
 }
@@ -614,6 +621,50 @@ bool to_battle_result(Player& p) {
   p.frames(20);
   return p.gl().gamPha == pha::kBattle && p.gl().btl_pha == bpha::kResult;
 }
+
+namespace {
+
+// Presses `key` every 20 frames (at most n times) until done.
+bool key_until(Player& p, const char* key, int n, const std::function<bool()>& done) {
+  for (int k = 0; k < n && !done(); ++k) {
+    p.press(key);
+    p.until(20, done);
+  }
+  return done();
+}
+
+// From the cockpit's first command: the cursor onto command `entry` of
+// the first page (0 defend, 1 item, 2 skill, 3 attack) with the arrow keys.
+bool cockpit_entry(Player& p, int entry) {
+  for (int k = 0; k < 8 && p.gl().selBtlBk != entry; ++k) {
+    if (!p.until(900, [&p] { return party_command(p); })) return false;
+    p.press(p.gl().selBtlBk > entry ? "up" : "down");
+    p.frames(8);
+  }
+  return p.gl().selBtlBk == entry && in_battle_command(p);
+}
+
+// The decide key until the battle's phase is `pha`.
+bool decide_to(Player& p, int pha) {
+  return key_until(p, "a", 6, [&p, pha] { return p.gl().btl_pha == pha; }) && (p.frames(10), p.gl().btl_pha == pha);
+}
+
+// The decide key that starts the action chosen, and its first frame.
+bool act(Player& p) {
+  const int before = p.gl().btl_pha;
+  p.press("a");
+  return p.until(30, [&p, before] { return p.gl().btl_pha != before; });
+}
+
+}  // namespace
+
+bool to_target_select(Player& p) { return to_battle(p) && cockpit_entry(p, 3) && decide_to(p, bpha::kTargetEnemy); }
+
+bool to_attack(Player& p) { return to_target_select(p) && act(p); }
+
+bool to_skill_list(Player& p) { return to_battle(p) && cockpit_entry(p, 2) && decide_to(p, bpha::kSkillList); }
+
+bool to_item_list(Player& p) { return to_battle(p) && cockpit_entry(p, 1) && decide_to(p, bpha::kItemList); }
 
 Ending fight(Player& p) {
   for (int f = 0; f < 20000; f += 20) {
@@ -732,6 +783,11 @@ const std::vector<Screen>& screens() {
       {"destinations", to_destinations},
       {"meadows", to_meadows},
       {"cave", to_cave},
+      {"battle", to_battle},
+      {"target_select", to_target_select},
+      {"attack", to_attack},
+      {"skill_list", to_skill_list},
+      {"item_list", to_item_list},
       {"battle_result", to_battle_result},
   };
   return all;

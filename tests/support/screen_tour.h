@@ -100,7 +100,11 @@ bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destina
 
 // ---- the long session: the meadows' battles one after another, as a
 // player grinds levels (the memory test and the long-session benchmark)
-bool to_battle(Player& p);         // to_meadows, meet_monsters, past the chart: the cockpit's first command
+bool to_battle(Player& p);         // to_meadows, meet_monsters, past the charts: the cockpit waits for the hero
+bool to_target_select(Player& p);  // the cockpit's Attack: the monster to strike
+bool to_attack(Player& p);         // that monster chosen: the attack plays, its effect and damage numbers
+bool to_skill_list(Player& p);     // the cockpit's Skill: the hero's skill list (empty in the first battle)
+bool to_item_list(Player& p);      // the cockpit's Item: the party's battle items (none yet in the first battle)
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.

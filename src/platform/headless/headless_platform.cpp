@@ -22,6 +22,12 @@ HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) {
   real_start_ = steady_ms();
   // The records keep their storage: a frame adds to them without allocating.
   sleeps_.reserve(kSleepLimit);
+  // Room for the meshes of a busy frame (a battle with its effects), so
+  // that a frame drawing more of them than any before allocates nothing.
+  spare_meshes_.reserve(kMeshRoom * 4);
+  spare_meshes_.resize(kMeshRoom);
+  for (SubmittedMesh& m : spare_meshes_) m.submeshes.reserve(2);
+  spare_submeshes_.reserve(kMeshRoom * 4);
 }
 
 double HeadlessPlatform::now_ms() const {
@@ -63,14 +69,25 @@ bool HeadlessPlatform::open_url(const std::string& url) {
 
 namespace {
 // The next element of a list being refilled in place: the one already there
-// (its own lists keep their storage) or a new one at the end.
+// (its own lists keep their storage), one a shorter frame left in `spare`,
+// or a new one at the end.
 template <class T>
-T& refill(std::vector<T>& v, size_t& used) {
-  if (used == v.size()) v.emplace_back();
+T& refill(std::vector<T>& v, size_t& used, std::vector<T>& spare) {
+  if (used == v.size()) {
+    if (spare.empty()) {
+      v.emplace_back();
+    } else {
+      v.push_back(std::move(spare.back()));
+      spare.pop_back();
+    }
+  }
   return v[used++];
 }
+// Ends the list after `used` elements; the ones cut off wait in `spare`
+// with their storage, so that a frame drawing more again allocates nothing.
 template <class T>
-void trim(std::vector<T>& v, size_t used) {
+void trim(std::vector<T>& v, size_t used, std::vector<T>& spare) {
+  for (size_t i = used; i < v.size(); ++i) spare.push_back(std::move(v[i]));
   if (v.size() > used) v.erase(v.begin() + static_cast<std::ptrdiff_t>(used), v.end());
 }
 }  // namespace
@@ -93,7 +110,8 @@ void HeadlessPlatform::render() {
   f.index = index;
   size_t cams = 0;
   for (const SceneObject* co : scene_.cameras_in_order()) {
-    SubmittedCamera& c = refill(f.cameras, cams);
+    SubmittedCamera& c = refill(f.cameras, cams, spare_cameras_);
+    if (c.meshes.capacity() < kMeshRoom) c.meshes.reserve(kMeshRoom);
     c.object = co->name;
     c.depth = co->camera->depth;
     c.culling_mask = co->camera->culling_mask;
@@ -113,7 +131,7 @@ void HeadlessPlatform::render() {
         n = r->kind == RendererKind::Particles ? o->particles->particle_count() : o->trail->points().size();
         if (n == 0 || (r->kind == RendererKind::Trail && n < 2)) continue;
       }
-      SubmittedMesh& m = refill(c.meshes, meshes);
+      SubmittedMesh& m = refill(c.meshes, meshes, spare_meshes_);
       m.object = o->name;
       m.kind = r->kind;
       m.mirrored = glm::determinant(glm::mat3(o->world_matrix())) < 0;
@@ -135,21 +153,21 @@ void HeadlessPlatform::render() {
         m.vertex_count = r->mesh->vertices.size();
         const auto& subs = r->mesh->submeshes;
         for (size_t i = 0; i < subs.size(); ++i) {
-          SubmittedSubMesh& s = refill(m.submeshes, subs_used);
+          SubmittedSubMesh& s = refill(m.submeshes, subs_used, spare_submeshes_);
           material(i, s);
           s.index_count = subs[i].indices.size();
         }
       } else {
         m.vertex_count = r->kind == RendererKind::Particles ? n * 4 : n * 2;
-        SubmittedSubMesh& s = refill(m.submeshes, subs_used);
+        SubmittedSubMesh& s = refill(m.submeshes, subs_used, spare_submeshes_);
         material(0, s);
         s.index_count = r->kind == RendererKind::Particles ? n * 6 : (n - 1) * 6;
       }
-      trim(m.submeshes, subs_used);
+      trim(m.submeshes, subs_used, spare_submeshes_);
     }
-    trim(c.meshes, meshes);
+    trim(c.meshes, meshes, spare_meshes_);
   }
-  trim(f.cameras, cams);
+  trim(f.cameras, cams, spare_cameras_);
 }
 
 int HeadlessPlatform::run(HostApp& app, long max_frames) {

@@ -115,8 +115,13 @@ class HeadlessPlatform : public Platform {
   bool has_fixed_local_ = false;
   std::multimap<long, HostEvent> events_;
   std::vector<SubmittedFrame> frames_;
+  // Record entries a frame with fewer of them left, kept for the next one.
+  std::vector<SubmittedCamera> spare_cameras_;
+  std::vector<SubmittedMesh> spare_meshes_;
+  std::vector<SubmittedSubMesh> spare_submeshes_;
   size_t record_limit_ = 1000;
-  static constexpr size_t kRecordReserve = 4096;  // rings up to this size are reserved whole
+  static constexpr size_t kRecordReserve = 4096;
+  static constexpr size_t kMeshRoom = 256;  // meshes a camera's record has room for at first  // rings up to this size are reserved whole
   static constexpr size_t kSleepLimit = 100000;    // past it the older half of the sleeps goes
   long rendered_ = 0;
   std::vector<std::string> opened_urls_;
