@@ -8,8 +8,10 @@
 # hunters' kit (two Leather Armors) and the counter's question is left with
 # "Never mind"; out of the east gate into the meadows, where Mina points the
 # way south; down the south path into the forest and along its paths to the
-# hunters' camp, whose hunter sends the party on to the ruins; the Menu's
-# Memo shows the story so far. Each report is the same session stopped at
+# hunters' camp, whose hunter sends the party on to the ruins; back north
+# and up the meadows' plateau into the cave, through its pot, its belt and
+# its stairs (and a battle fought by automatic battle) to the stone door of
+# the sealed hall; the Menu's Memo shows the story so far. Each report is the same session stopped at
 # one of those places; the last one is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -164,10 +166,86 @@ expect_steps() {
 4067 key up a
 4090 key down a
 4092 key up a
-4140 key down menu
-4142 key up menu
-4230 touch down 0 558 160
-4232 touch up 0 558 160
+4140 key down up
+4174 key up up
+4189 key down right
+4251 key up right
+4266 key down up
+4300 key up up
+4315 key down left
+4336 key up left
+4351 key down up
+4368 key up up
+4395 key down down
+4399 key up down
+4420 key down left
+4450 key up left
+4465 key down up
+4502 key up up
+4517 key down left
+4557 key up left
+4572 key down up
+4612 key up up
+4710 key down up
+4755 key up up
+4770 key down right
+4779 key up right
+4795 key down up
+4856 key up up
+4871 key down right
+5031 key up right
+5060 key down up
+5185 key up up
+5210 key down down
+5255 key up down
+5270 key down space
+5272 key up space
+5295 key down right
+5297 key up right
+5360 key down space
+5362 key up space
+5405 key down down
+5465 key up down
+5500 key down left
+5504 key up left
+5525 key down down
+5583 key up down
+5598 key down left
+5619 key up left
+5650 key down down
+5658 key up down
+5675 key down left
+5691 key up left
+5780 key down left
+5784 key up left
+5900 key down left
+5921 key up left
+5936 key down left
+5938 key up left
+6080 key down a
+6082 key up a
+6100 key down left
+6102 key up left
+6120 key down up
+6122 key up up
+6140 key down a
+6142 key up a
+6420 key down a
+6422 key up a
+6445 key down a
+6447 key up a
+6470 key down a
+6472 key up a
+6600 touch down 0 400 320
+6602 touch up 0 400 320
+6655 key down a
+6657 key up a
+6720 key down a
+6722 key up a
+6765 key down menu
+6767 key up menu
+6830 touch down 0 558 160
+6832 touch up 0 558 160
 IN
 } >"$work/play.in"
 
@@ -203,10 +281,25 @@ mh_expect camp map 31
 mh_expect camp player_cell 18,38
 expect_steps camp 1 2 2 2 2 2 2 2 1 0 0 0 0 0
 
+# Back through the forest and the meadows, up the plateau into the cave.
+mh_run cave 5200 "$work/play.in" --dump-values "$values"
+mh_expect cave map 5
+mh_expect cave player_cell 28,2
+
+# The pot thrown over the pool, down through the hall (the belt carries the
+# party east), the stairs to the chamber, a battle by automatic battle on
+# the way; the stone door that seals the hall west of the chamber does not
+# move for a party that has not read the ruins' tablet.
+mh_run door 6690 "$work/play.in" --dump-values "$values"
+mh_expect door map 5
+mh_expect door player_cell 18,44
+grep -q "^message A great door of stone" "$work/door" || { echo "FAIL: door: the sealed door says nothing"; cat "$work/door"; exit 1; }
+expect_steps door 1 2 2 2 2 2 2 2 1 0 0 0 0 0
+
 # The Memo over the main menu, on the story so far; played again, the same.
-mh_run memo 4330 "$work/play.in" --dump-values "$values"
-mh_expect memo map 31
+mh_run memo 6900 "$work/play.in" --dump-values "$values"
+mh_expect memo map 5
 cp "$work/memo" "$work/memo.first"
-mh_play memo 4330 "$work/play.in" --dump-values "$values"
+mh_play memo 6900 "$work/play.in" --dump-values "$values"
 cmp -s "$work/memo.first" "$work/memo" || { echo "FAIL: a second run differs"; diff "$work/memo.first" "$work/memo"; exit 1; }
 mh_done
