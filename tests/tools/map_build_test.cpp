@@ -276,7 +276,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(checked, 4);  // the families w, l, d and m
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -340,7 +340,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 4u);
+  ASSERT_EQ(maps.size(), 6u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -359,8 +359,9 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
       EXPECT_NE(t.base[static_cast<size_t>(y)][static_cast<size_t>(x)], -1);
       links.insert({n, to});
     }
-  // Town <-> meadows <-> cave, and meadows <-> forest.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {31, 4}}));
+  // Town <-> meadows <-> cave, meadows <-> ruins, meadows <-> forest <-> tower.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{
+                       {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31}, {5, 4}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
   gameSystem& g = t.g();
   GameLib& gl = t.gl();
   const Built b = sources();
-  ASSERT_EQ(b.maps.size(), 4u);
+  ASSERT_EQ(b.maps.size(), 6u);
   for (const auto& [num, m] : b.maps) {
     SCOPED_TRACE(m.file);
     const Tileset& ts = b.sets.at(m.family);
