@@ -19,7 +19,7 @@ mh_init "$@"
 
 steps=flg.kQuestState+0
 for q in 39 40 41 42 43 44 45 46 47 48 49 50 51; do steps="$steps,flg.kQuestState+$q"; done
-values="$steps,hensu.kShopRequest,hensu.kPartyOrder,hensu.kAcceptedQuests,flg.kItemsOwned+261,chr.0"
+values="$steps,hensu.kShopRequest,hensu.kLevel,hensu.kPartyOrder,hensu.kAcceptedQuests,flg.kItemsOwned+261,chr.0"
 
 # expect_steps REPORT Q0 S39 S40 ... S51: the first request's and the steps' states.
 expect_steps() {
@@ -193,59 +193,191 @@ expect_steps() {
 4795 key down up
 4856 key up up
 4871 key down right
-5031 key up right
-5060 key down up
-5185 key up up
-5210 key down down
-5255 key up down
-5270 key down space
-5272 key up space
-5295 key down right
-5297 key up right
-5360 key down space
-5362 key up space
-5405 key down down
-5465 key up down
-5500 key down left
-5504 key up left
-5525 key down down
-5583 key up down
-5598 key down left
-5619 key up left
-5650 key down down
-5658 key up down
-5675 key down left
-5691 key up left
-5780 key down left
-5784 key up left
-5900 key down left
-5921 key up left
-5936 key down left
-5938 key up left
-6080 key down a
-6082 key up a
-6100 key down left
-6102 key up left
-6120 key down up
-6122 key up up
-6140 key down a
-6142 key up a
-6420 key down a
-6422 key up a
-6445 key down a
-6447 key up a
-6470 key down a
-6472 key up a
-6600 touch down 0 400 320
-6602 touch up 0 400 320
-6655 key down a
-6657 key up a
-6720 key down a
-6722 key up a
-6765 key down menu
-6767 key up menu
-6830 touch down 0 558 160
-6832 touch up 0 558 160
+5096 key up right
+5160 key down a
+5162 key up a
+5185 key down a
+5187 key up a
+5230 key down right
+5337 key up right
+5352 key down up
+5385 key up up
+5410 key down right
+5439 key up right
+5454 key down up
+5463 key up up
+5479 key down up
+5481 key up up
+5504 key down a
+5506 key up a
+5554 key down a
+5556 key up a
+5579 key down a
+5581 key up a
+5604 key down left
+5652 key up left
+5667 key down up
+5679 key up up
+5694 key down up
+5696 key up up
+5719 key down a
+5721 key up a
+5769 key down a
+5771 key up a
+5794 key down a
+5796 key up a
+5819 key down down
+5827 key up down
+5844 key down left
+5852 key up left
+5869 key down left
+5871 key up left
+5894 key down a
+5896 key up a
+5949 key down a
+5951 key up a
+5974 key down a
+5976 key up a
+6010 key down right
+6034 key up right
+6049 key down up
+6090 key up up
+6105 key down up
+6107 key up up
+6130 key down a
+6132 key up a
+6180 key down a
+6182 key up a
+6205 key down a
+6207 key up a
+6230 key down a
+6232 key up a
+6255 key down a
+6257 key up a
+6280 key down down
+6346 key up down
+6500 key down a
+6502 key up a
+6520 key down left
+6522 key up left
+6540 key down up
+6542 key up up
+6560 key down a
+6562 key up a
+7000 key down a
+7002 key up a
+7025 key down a
+7027 key up a
+7050 key down a
+7052 key up a
+7095 key down down
+7123 key up down
+7138 key down left
+7140 key up left
+7163 key down a
+7165 key up a
+7213 key down a
+7215 key up a
+7238 key down a
+7240 key up a
+7263 key down a
+7265 key up a
+7288 key down a
+7290 key up a
+7313 key down a
+7315 key up a
+7338 key down a
+7340 key up a
+7363 key down a
+7365 key up a
+7388 key down a
+7390 key up a
+7420 key down down
+7444 key up down
+7459 key down left
+7584 key up left
+7640 key down left
+7685 key up left
+7700 key down up
+7825 key up up
+7850 key down a
+7852 key up a
+7875 key down a
+7877 key up a
+7900 key down a
+7902 key up a
+7925 key down a
+7927 key up a
+7975 key down a
+7977 key up a
+8000 key down a
+8002 key up a
+8025 key down down
+8070 key up down
+8085 key down space
+8087 key up space
+8110 key down right
+8112 key up right
+8175 key down space
+8177 key up space
+8220 key down down
+8280 key up down
+8315 key down left
+8319 key up left
+8340 key down down
+8398 key up down
+8413 key down left
+8434 key up left
+8449 key down down
+8457 key up down
+8474 key down left
+8490 key up left
+8525 key down left
+8529 key up left
+8600 key down left
+8621 key up left
+8830 key down a
+8832 key up a
+8850 key down left
+8852 key up left
+8870 key down up
+8872 key up up
+8890 key down a
+8892 key up a
+9300 key down a
+9302 key up a
+9325 key down a
+9327 key up a
+9350 key down a
+9352 key up a
+9415 touch down 0 400 320
+9417 touch up 0 400 320
+9470 key down a
+9472 key up a
+9495 key down a
+9497 key up a
+9520 key down a
+9522 key up a
+9545 key down a
+9547 key up a
+9570 key down a
+9572 key up a
+9770 key down left
+9772 key up left
+9790 key down up
+9792 key up up
+9810 key down a
+9812 key up a
+11000 key down a
+11002 key up a
+11025 key down a
+11027 key up a
+11050 key down a
+11052 key up a
+11075 key down a
+11077 key up a
+11100 key down a
+11102 key up a
 IN
 } >"$work/play.in"
 
@@ -281,25 +413,40 @@ mh_expect camp map 31
 mh_expect camp player_cell 18,38
 expect_steps camp 1 2 2 2 2 2 2 2 1 0 0 0 0 0
 
-# Back through the forest and the meadows, up the plateau into the cave.
-mh_run cave 5200 "$work/play.in" --dump-values "$values"
+# Back through the forest and the meadows, along the east road into the
+# ruins: the first arrival.
+mh_run ruins 5200 "$work/play.in" --dump-values "$values"
+mh_expect ruins map 3
+expect_steps ruins 1 2 2 2 2 2 2 2 2 1 0 0 0 0
+
+# The hall of signs: the plates of the sun, the moon and the stars pressed
+# in turn, the sanctum's tablet copied, a battle by automatic battle on the
+# way back, the scholar's reading of the riddle.
+mh_run riddle 7413 "$work/play.in" --dump-values "$values"
+mh_expect riddle map 3
+expect_steps riddle 1 2 2 2 2 2 2 2 2 2 2 0 0 0
+
+# Back through the meadows up into the cave: Mina remembers the riddle.
+mh_run cave 8025 "$work/play.in" --dump-values "$values"
 mh_expect cave map 5
-mh_expect cave player_cell 28,2
+expect_steps cave 1 2 2 2 2 2 2 2 2 2 2 1 0 0
 
-# The pot thrown over the pool, down through the hall (the belt carries the
-# party east), the stairs to the chamber, a battle by automatic battle on
-# the way; the stone door that seals the hall west of the chamber does not
-# move for a party that has not read the ruins' tablet.
-mh_run door 6690 "$work/play.in" --dump-values "$values"
-mh_expect door map 5
-mh_expect door player_cell 18,44
-grep -q "^message A great door of stone" "$work/door" || { echo "FAIL: door: the sealed door says nothing"; cat "$work/door"; exit 1; }
-expect_steps door 1 2 2 2 2 2 2 2 1 0 0 0 0 0
+# The pot, the belt, the stairs, a battle by automatic battle in the
+# chamber; the hunter's oath before the door of the paved hall: the door
+# sinks and the master of the cave, Sylvan Drake, charges.
+mh_run master 9760 "$work/play.in" --dump-values "$values"
+mh_expect master gamPha 34
+mh_expect master map 5
+expect_steps master 1 2 2 2 2 2 2 2 2 2 2 2 1 0
 
-# The Memo over the main menu, on the story so far; played again, the same.
-mh_run memo 6900 "$work/play.in" --dump-values "$values"
-mh_expect memo map 5
-cp "$work/memo" "$work/memo.first"
-mh_play memo 6900 "$work/play.in" --dump-values "$values"
-cmp -s "$work/memo.first" "$work/memo" || { echo "FAIL: a second run differs"; diff "$work/memo.first" "$work/memo"; exit 1; }
+# Under automatic battle the drake falls: on to the report at the guild.
+mh_run victory 11150 "$work/play.in" --dump-values "$values"
+mh_expect victory gamPha 13
+mh_expect victory map 5
+# Both members stand at level 3 (stored 2) after the chapter's battles.
+[ "$(mh_field victory hensu.kLevel | cut -d, -f1-2)" = 2,2 ] || { echo "FAIL: victory: levels"; cat "$work/victory"; exit 1; }
+expect_steps victory 1 2 2 2 2 2 2 2 2 2 2 2 2 1
+cp "$work/victory" "$work/victory.first"
+mh_play victory 11150 "$work/play.in" --dump-values "$values"
+cmp -s "$work/victory.first" "$work/victory" || { echo "FAIL: a second run differs"; diff "$work/victory.first" "$work/victory"; exit 1; }
 mh_done
