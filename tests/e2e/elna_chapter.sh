@@ -9,17 +9,24 @@
 # "Never mind"; out of the east gate into the meadows, where Mina points the
 # way south; down the south path into the forest and along its paths to the
 # hunters' camp, whose hunter sends the party on to the ruins; back north
-# and up the meadows' plateau into the cave, through its pot, its belt and
-# its stairs (and a battle fought by automatic battle) to the stone door of
-# the sealed hall; the Menu's Memo shows the story so far. Each report is the same session stopped at
-# one of those places; the last one is played twice, byte for byte.
+# and along the meadows' east road into the ruins, where the plates of the
+# sun, the moon and the stars lower the sanctum's seal, the tablet is
+# copied and the scholar reads its riddle; back through the meadows up into
+# the cave, past its pot, its belt and its stairs to the door of the paved
+# hall, which sinks at the hunter's oath: the master of the cave, Sylvan
+# Drake, is beaten; out of the cave, the destination screen to the town,
+# and the report to the clerk, who hands over the first request's reward;
+# the Menu's Memo lists the chapter. The battles (two on the way, the
+# drake) are fought by automatic battle. Each report is the same session
+# stopped at one of those places; the last ones are played twice, byte for
+# byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
 steps=flg.kQuestState+0
 for q in 39 40 41 42 43 44 45 46 47 48 49 50 51; do steps="$steps,flg.kQuestState+$q"; done
-values="$steps,hensu.kShopRequest,hensu.kLevel,hensu.kPartyOrder,hensu.kAcceptedQuests,flg.kItemsOwned+261,chr.0"
+values="$steps,flg.kQuestState+52,hensu.kShopRequest,hensu.kLevel,hensu.kHunterExp,hensu.kHunterRank,hensu.kQuestBoard+2,flg.kItemsOwned+45,flg.kItemsOwned+48,hensu.kPartyOrder,hensu.kAcceptedQuests,flg.kItemsOwned+261,chr.0"
 
 # expect_steps REPORT Q0 S39 S40 ... S51: the first request's and the steps' states.
 expect_steps() {
@@ -378,6 +385,86 @@ expect_steps() {
 11077 key up a
 11100 key down a
 11102 key up a
+11125 key down a
+11127 key up a
+11150 key down right
+11166 key up right
+11181 key down up
+11193 key up up
+11250 key down right
+11266 key up right
+11281 key down up
+11331 key up up
+11360 key down up
+11364 key up up
+11385 key down left
+11406 key up left
+11421 key down up
+11438 key up up
+11453 key down right
+11457 key up right
+11478 key down up
+11558 key up up
+11590 key down right
+11594 key up right
+11615 key down up
+11675 key up up
+11740 touch down 0 918 137
+11742 touch up 0 918 137
+11870 touch down 0 670 362
+11872 touch up 0 670 362
+12070 touch down 0 455 505
+12072 touch up 0 455 505
+12090 touch down 0 455 505
+12092 touch up 0 455 505
+12120 touch down 0 670 362
+12122 touch up 0 670 362
+12240 touch down 0 287 130
+12242 touch up 0 287 130
+12260 touch down 0 287 130
+12262 touch up 0 287 130
+12440 key down down
+12502 key up down
+12517 key down left
+12558 key up left
+12590 key down down
+12623 key up down
+12638 key down down
+12640 key up down
+12690 touch down 0 420 350
+12692 touch up 0 420 350
+12760 key down a
+12762 key up a
+12785 key down a
+12787 key up a
+12810 key down a
+12812 key up a
+12835 key down a
+12837 key up a
+12860 key down a
+12862 key up a
+12885 key down a
+12887 key up a
+12910 key down a
+12912 key up a
+12935 key down a
+12937 key up a
+12960 key down a
+12962 key up a
+12985 key down a
+12987 key up a
+13010 key down a
+13012 key up a
+13060 key down a
+13062 key up a
+13085 key down a
+13087 key up a
+13110 key down a
+13112 key up a
+13155 key down menu
+13157 key up menu
+13220 touch down 0 558 160
+13222 touch up 0 558 160
 IN
 } >"$work/play.in"
 
@@ -446,7 +533,31 @@ mh_expect victory map 5
 # Both members stand at level 3 (stored 2) after the chapter's battles.
 [ "$(mh_field victory hensu.kLevel | cut -d, -f1-2)" = 2,2 ] || { echo "FAIL: victory: levels"; cat "$work/victory"; exit 1; }
 expect_steps victory 1 2 2 2 2 2 2 2 2 2 2 2 2 1
-cp "$work/victory" "$work/victory.first"
-mh_play victory 11150 "$work/play.in" --dump-values "$values"
-cmp -s "$work/victory.first" "$work/victory" || { echo "FAIL: a second run differs"; diff "$work/victory.first" "$work/victory"; exit 1; }
+
+# Out of the cave, the HUD's map button, the town's point and "Go to the
+# Guild": at the guild's door.
+mh_run town 12420 "$work/play.in" --dump-values "$values"
+mh_expect town map 2
+mh_expect town player_cell 40,7
+
+# The report to the clerk by the well: the first request is done, its
+# reward handed over (three Small Traps, three Murok Feeds, the quest's 105
+# hunter experience: rank D), the board offers the next request, and the
+# story goes on to the strange signs in the forest.
+mh_run report 13135 "$work/play.in" --dump-values "$values"
+mh_expect report hensu.kAcceptedQuests 0,0,0,0,0,0
+mh_expect report hensu.kHunterExp 105
+mh_expect report hensu.kHunterRank 1
+mh_expect report flg.kItemsOwned+45 3
+mh_expect report flg.kItemsOwned+48 3
+mh_expect report hensu.kQuestBoard+2 1
+mh_expect report flg.kQuestState+52 1
+expect_steps report 2 2 2 2 2 2 2 2 2 2 2 2 2 2
+
+# The Memo over the main menu: every step of the chapter; played again, the same.
+mh_run memo 13310 "$work/play.in" --dump-values "$values"
+mh_expect memo map 2
+cp "$work/memo" "$work/memo.first"
+mh_play memo 13310 "$work/play.in" --dump-values "$values"
+cmp -s "$work/memo.first" "$work/memo" || { echo "FAIL: a second run differs"; diff "$work/memo.first" "$work/memo"; exit 1; }
 mh_done
