@@ -2,8 +2,10 @@
 // is reached by walking (the ways out of the maps' scripts), the warps of a
 // map's own warp layer or the destination screen (the maps whose script
 // opens the "Map" key lead to it, and it offers the destinations whose field
-// has a map, and the town face's doors); every way out leads to a map that
-// exists. A way to a field without a map is a dead end and fails.
+// has a map, the town face's doors and the places of taken guild quests);
+// every way out leads to a map that exists, and the screen sets the party
+// down on a cell of its map. A way to a field without a map is a dead end
+// and fails.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,7 +89,50 @@ std::vector<Edge> edges_of(const World& w) {
   for (size_t e = 0; e < WT::home_map_data_tbl.size(); ++e)
     if (WT::home_map_data_tbl[e][0] >= 0)
       out.push_back({kDestinations, WT::home_map_data_tbl[e][0], "town face entry " + std::to_string(e)});
+  // A taken guild quest is a row of the destination screen that travels to
+  // its place; the board offers a quest only where that place has a map.
+  for (int q = 0; q < WT::QUEST_GUILD_MAX; ++q) {
+    const int k = WT::quest_map_data_tbl[static_cast<size_t>(q)][0];
+    if (k < 2 || k >= static_cast<int>(WT::world_map_data_tbl.size())) continue;
+    const int field = WT::world_map_data_tbl[static_cast<size_t>(k)][0];
+    if (w.maps.count(field)) out.push_back({kDestinations, field, "guild quest " + std::to_string(q)});
+  }
   return out;
+}
+
+// Where the destination screen sets the party down: a destination's row, a
+// town face entry's, a guild quest's place. Each cell must lie on its map,
+// on a drawn cell inside one of the map's stop areas, or the party arrives
+// where it cannot stand.
+struct Arrival {
+  int field, x, y;
+  std::string how;
+};
+
+std::vector<Arrival> arrivals_of(const World& w) {
+  std::vector<Arrival> out;
+  for (size_t k = 2; k < WT::world_map_data_tbl.size(); ++k) {
+    const auto& r = WT::world_map_data_tbl[k];
+    if (w.maps.count(r[0])) out.push_back({r[0], r[1], r[2], "destination " + std::to_string(k)});
+  }
+  for (size_t e = 0; e < WT::home_map_data_tbl.size(); ++e) {
+    const auto& r = WT::home_map_data_tbl[e];
+    if (r[0] >= 0) out.push_back({r[0], r[1], r[2], "town face entry " + std::to_string(e)});
+  }
+  return out;
+}
+
+std::string arrival_fault(const World& w, const Arrival& a) {
+  const auto it = w.maps.find(a.field);
+  if (it == w.maps.end()) return "field " + std::to_string(a.field) + " has no map";
+  const MapSource& m = it->second;
+  if (a.x < 0 || a.y < 0 || a.x >= m.width || a.y >= m.height)
+    return "cell " + std::to_string(a.x) + "," + std::to_string(a.y) + " lies off " + m.file;
+  if (m.base[static_cast<size_t>(a.y)][static_cast<size_t>(a.x)] < 0)
+    return "cell " + std::to_string(a.x) + "," + std::to_string(a.y) + " of " + m.file + " is empty";
+  for (const StopArea& s : m.stops)
+    if (a.x >= s.left && a.x < s.right && a.y >= s.top && a.y < s.bottom) return "";
+  return "cell " + std::to_string(a.x) + "," + std::to_string(a.y) + " of " + m.file + " lies outside its stop areas";
 }
 
 TEST(LinkGraph, EveryMapIsReachedFromTheStartTownAndEveryWayOutLeadsSomewhere) {
@@ -113,6 +158,29 @@ TEST(LinkGraph, EveryMapIsReachedFromTheStartTownAndEveryWayOutLeadsSomewhere) {
     for (const Edge& e : edges) leaves |= e.from == n && e.to != n;
     EXPECT_TRUE(leaves) << m.file << " has no way out";
   }
+}
+
+TEST(LinkGraph, TheDestinationScreenSetsThePartyDownOnItsMaps) {
+  const World w = load_world();
+  int checked = 0;
+  for (const Arrival& a : arrivals_of(w)) {
+    EXPECT_EQ(arrival_fault(w, a), "") << a.how;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+  // Every guild quest the board can offer (its place has a map) travels to
+  // a destination row of the screen.
+  for (int q = 0; q < WT::QUEST_GUILD_MAX; ++q) {
+    const int k = WT::quest_map_data_tbl[static_cast<size_t>(q)][0];
+    EXPECT_TRUE(k >= 0 && k < static_cast<int>(WT::world_map_data_tbl.size())) << "guild quest " << q << " names destination " << k;
+  }
+  // The check names a cell off the map, and one outside the stop areas.
+  ASSERT_TRUE(w.maps.count(4));
+  const MapSource& meadows = w.maps.at(4);
+  EXPECT_NE(arrival_fault(w, {4, meadows.width, 3, "past the edge"}).find("lies off"), std::string::npos);
+  World walled = w;
+  walled.maps.at(4).stops = {{0, 0, 1, 1, 0}};
+  EXPECT_NE(arrival_fault(walled, {4, 10, 25, "fenced"}).find("outside its stop areas"), std::string::npos);
 }
 
 TEST(LinkGraph, ADestinationOrWayToAMissingFieldIsFound) {

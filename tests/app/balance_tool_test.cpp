@@ -1,0 +1,51 @@
+// The balance tool on the real data set: a run is the same for the same
+// seed, the party's level decides a fixed battle, a walk fights the
+// battles it is asked for, and a field the data set lacks is refused.
+#include <gtest/gtest.h>
+
+#include "tools/balance.h"
+
+namespace {
+
+using namespace mhtools::balance;
+
+constexpr int kFirstFormation = 250;  // a single forest beast
+
+TEST(BalanceToolTest, AFixedBattleFollowsTheSeedAndTheParty) {
+  PartySetup strong;
+  strong.members = {0, 1};
+  strong.level = 30;
+  PartySetup weak;
+  weak.level = 1;
+  const BattleResult a = fight(MH_DEFAULT_ASSETS, strong, kFirstFormation, 3);
+  const BattleResult b = fight(MH_DEFAULT_ASSETS, strong, kFirstFormation, 3);
+  ASSERT_TRUE(a.error.empty()) << a.error;
+  EXPECT_TRUE(a.won);
+  EXPECT_GT(a.turns, 0);
+  EXPECT_GT(a.hp_left, 0);
+  EXPECT_LE(a.hp_left, a.hp_max);
+  EXPECT_EQ(a.turns, b.turns);
+  EXPECT_EQ(a.hp_left, b.hp_left);
+  EXPECT_EQ(a.frames, b.frames);
+  const BattleResult w = fight(MH_DEFAULT_ASSETS, weak, kFirstFormation, 3);
+  EXPECT_TRUE(w.lost);
+  EXPECT_EQ(w.hp_left, 0);
+}
+
+TEST(BalanceToolTest, AWalkFightsItsBattlesAndAMissingFieldIsRefused) {
+  PartySetup party;
+  party.members = {0, 1};
+  party.level = 10;
+  const WalkResult a = walk(MH_DEFAULT_ASSETS, party, 4, 10, 10, 5, 3);
+  const WalkResult b = walk(MH_DEFAULT_ASSETS, party, 4, 10, 10, 5, 3);
+  ASSERT_TRUE(a.error.empty()) << a.error;
+  EXPECT_FALSE(a.lost);
+  EXPECT_EQ(a.battles, 3);
+  EXPECT_EQ(a.won, 3);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.hp_left, b.hp_left);
+  const WalkResult none = walk(MH_DEFAULT_ASSETS, party, 22, 10, 10, 5, 1);
+  EXPECT_NE(none.error.find("no field 22"), std::string::npos) << none.error;
+}
+
+}  // namespace

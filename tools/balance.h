@@ -1,0 +1,58 @@
+#pragma once
+// Balance by measurement: the real game on the headless back-end, from a
+// new game (or a saved game) with the party set to a level and equipment,
+// fights a fixed formation by the party's automatic battle, or walks an
+// encounter area and fights what it meets the same way. Every run is one
+// seed of the game's random generator on the frame clock, so a seed gives
+// the same figures every time. The battles are the engine's own; nothing
+// here decides a turn.
+#include <string>
+#include <vector>
+
+namespace mhtools::balance {
+
+struct Equip {
+  int chr = 0;
+  int place = 0;  // equipment place 0 (weapon) to 8
+  int item = 0;   // the item number (a weapon's number for place 0)
+};
+
+struct PartySetup {
+  std::vector<int> members{0};  // character numbers in party order
+  int level = 0;                // the level shown in the menus; 0 keeps the game's
+  std::vector<Equip> equip;
+  // A saved game instead of a new one: the records folder and the game's
+  // save number (0 to 2 and 4, 5 the slots, 3 the continue save). The
+  // folder is copied, never written.
+  std::string save_dir;
+  int save_no = -1;
+};
+
+struct BattleResult {
+  bool won = false, lost = false;  // neither: the run hit its frame cap
+  int turns = 0;                   // the battle's turn count at its end
+  int hp_left = 0, hp_max = 0;     // the party's HP summed over its combatants
+  long frames = 0;                 // display frames from the battle's entry
+  std::string error;               // a run that could not be set up
+};
+
+struct WalkResult {
+  bool lost = false;
+  int battles = 0, won = 0;
+  int hp_left = 0, hp_max = 0;  // at the end of the walk (field values)
+  long frames = 0;
+  std::string error;
+};
+
+// Fights fixed formation `formation` (a battle number of the encounter
+// groups, 250 and above the fixed rows) as a scripted battle: no retreat.
+BattleResult fight(const std::string& assets, const PartySetup& party, int formation, int seed,
+                   long max_frames = 60000);
+
+// Walks field `field` from cell (cx, cy), staying within `radius` cells of
+// it, until `battles` encounters are fought, the party is lost or the
+// frame cap is reached. The party is not healed between battles.
+WalkResult walk(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed,
+                int battles = 5, int radius = 6, long max_frames = 120000);
+
+}  // namespace mhtools::balance
