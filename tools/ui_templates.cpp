@@ -8,6 +8,7 @@
 
 #include "menu/canvas/canvas_templates.h"
 #include "tables/item_tables.h"
+#include "tables/layout_tables.h"
 
 namespace mhtools {
 
@@ -34,12 +35,21 @@ std::vector<UiTemplateSource> ui_template_sources(const std::string& dir) {
     out.push_back({"ui/" + rel.generic_string(), ss.str()});
   }
   // The option icons' sprite list, from the game's own pattern numbers: a
-  // root whose images, in order, are the list. (The members' tabs have no
-  // face list yet: "ui/chara" is missing, and a tab shows its name.)
+  // root whose images, in order, are the list.
   std::string icon = "# The option slots' icons, by option kind - 1 (generated).\nnode icon\n";
   for (int k = 0; k < 41; ++k)
     icon += "  image i" + std::to_string(k) + " sprite=" + std::to_string(ItemTables::getPtnNum_para_icon_tbl(k)) + "\n";
   out.push_back({"ui/icon", icon});
+  // The members' faces by character number, for their tabs: cut 19 of each
+  // status portrait (its 90 x 66 frame round the face, the portrait rows'
+  // cut), which the field loads for the menus. Characters past the five
+  // portraits have none: their tabs show the tile's colour.
+  constexpr int kFaceCut = 19;
+  std::string chara = "# The members' faces, by character number (generated).\nnode chara\n";
+  for (size_t c = 0; c < LayoutTables::stat_bup_start_tbl.size(); ++c)
+    chara += "  image f" + std::to_string(c) + " w=90 h=66 sprite=" +
+             std::to_string(LayoutTables::stat_bup_start_tbl[c] + kFaceCut) + "\n";
+  out.push_back({"ui/chara", chara});
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return out;
 }

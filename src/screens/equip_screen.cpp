@@ -96,7 +96,7 @@ void EquipScreen::init(GameLib& gl) {
     std::vector<int> members;
     for (int i = 0; i < g.party.player_num_get(gl); ++i) members.push_back(member(gl, i));
     canvas_->Init(members);
-    // the tabs' names: the members have no faces of their own yet
+    // each tab names its member under the face
     for (CanvasMenu::CharaTab* tab : canvas_->tabs()->list)
       if (auto* name = CanvasMenu::text_of(view_.tree().find(tab->node(), "Name")))
         name->SetText(g.menu.get_chr_name(gl, tab->CharaID));

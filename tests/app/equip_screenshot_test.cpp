@@ -35,6 +35,8 @@ struct Equip {
   Box desc;                // the description line's text node, on the screen
   std::string weapon_atk;  // the top page's weapon button: its attack figure
   bool weapon_atk_shown = false;
+  Box tab;         // the first member's tab, on the screen
+  int tab_sprite = -1;
 };
 
 // A node's rectangle on the screen: the positions of its ancestors added
@@ -63,6 +65,11 @@ Equip take(const std::string& lang, bool list) {
     if (!c) return;
     const plat::ui::Tree& t = c->tree();
     if (t.alive(c->textView)) e.desc = screen_box(t, c->textView);
+    if (auto* tabs = c->tabs(); tabs && !tabs->list.empty()) {
+      const plat::ui::NodeId id = tabs->list.front()->node();
+      e.tab = screen_box(t, id);
+      e.tab_sprite = t.at(id).sprite;
+    }
     if (auto* w = dynamic_cast<CanvasMenu::WeaponButton*>(c->button(0)); w && t.alive(w->ATK)) {
       e.weapon_atk = t.at(w->ATK).text;
       e.weapon_atk_shown = t.shown_in_tree(w->ATK);
@@ -98,6 +105,11 @@ void check_top(const std::string& lang) {
   EXPECT_TRUE(top.weapon_atk_shown) << lang;
   EXPECT_NE(top.weapon_atk.find("５"), std::string::npos) << top.weapon_atk;
   EXPECT_GT(top.shot.bright(760, 76, 935, 104, 450), 20) << lang;
+  // the hero's tab shows his face (the "chara" sprite list's first), not
+  // the bare tile
+  EXPECT_GE(top.tab_sprite, 0) << lang;
+  ASSERT_GT(top.tab.x1 - top.tab.x0, 0) << lang;
+  EXPECT_GT(offscreen::skin_share(top.shot, top.tab.x0, top.tab.y0, top.tab.x1, top.tab.y1), 0.05) << lang;
 }
 
 void check_list(const std::string& lang) {

@@ -145,8 +145,8 @@ TEST(EncounterGroupsTest, BalanceGrowsWithTheAreas) {
                               {26, 33}, {27, 35}, {28, 36}, {29, 38}, {30, 40}, {31, 41}, {32, 45}, {33, 46},
                               {34, 49}, {35, 50}, {36, 58}, {37, 59}, {38, 60}, {39, 68}, {40, 73}, {41, 78},
                               {42, 82}, {43, 86}};
-  // Reference levels of the areas that have one agree.
-  for (int a = 30; a <= 41; ++a) EXPECT_EQ(T::map_monster_lv_tbl[a], lv.at(a));
+  // Reference levels of the areas agree with the levels they are built for.
+  for (const auto& [a, l] : lv) EXPECT_EQ(T::map_monster_lv_tbl[a], l) << "area " << a;
   auto scaled = [](int m, int col, int fcol) {
     const int L = T::monster_dat(m, 3);
     const int v = monster_rows::monster_file_rows[m][fcol] * ((monster_rows::monster_file_rows[m][15] & 1) ? 10 : 1);

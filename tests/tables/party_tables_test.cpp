@@ -136,10 +136,18 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
 
   const int areas[14] = {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 46, 47};
   const int levels[14] = {40, 41, 45, 46, 49, 50, 58, 59, 60, 68, 73, 78, 37, 54};
-  std::array<int16_t, 72> expect{};
-  expect.fill(999);
-  for (int i = 0; i < 14; ++i) expect[areas[i]] = static_cast<int16_t>(levels[i]);
-  EXPECT_EQ(T::map_monster_lv_tbl, expect);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(T::map_monster_lv_tbl[areas[i]], levels[i]) << "area " << areas[i];
+  // Our areas 0-29, 42 and 43 have a level of their own, rising with the
+  // area; the mixed areas 44, 45 and the empty 48-71 have none.
+  for (int a = 0; a <= 43; ++a) {
+    if (a >= 30 && a <= 41) continue;
+    EXPECT_LT(T::map_monster_lv_tbl[a], 999) << "area " << a;
+    if (a > 0 && a != 42) {
+      EXPECT_GE(T::map_monster_lv_tbl[a], T::map_monster_lv_tbl[a - 1]) << "area " << a;
+    }
+  }
+  for (int a : {44, 45}) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
+  for (int a = 48; a < 72; ++a) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
 }
 
 }  // namespace

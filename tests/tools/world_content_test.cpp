@@ -1,5 +1,8 @@
 // The tables read against the data set's maps: every monster an encounter
-// group, a fixed formation or a trap row names is a real (named) monster;
+// group, a fixed formation or a trap row names is a real (named) monster,
+// and a trap row's group has monsters; every place a trap row, a habitat, a
+// destination, a box or a guild quest names is a place of the world's
+// tables, and where the game offers it (a built map) its map is there;
 // the monsters met on a built map have their bestiary home on a map where
 // they are met; and a trap row of a built map fits the map's cells and the
 // level of the monsters met there.
@@ -84,9 +87,8 @@ TEST(WorldContent, EveryMonsterAGroupFormationOrTrapNamesIsARealMonster) {
     if (res >= kSingle) {
       EXPECT_TRUE(named(res & 0x3FF)) << "trap row " << r << " names monster " << (res & 0x3FF);
     } else {
-      // a group's monsters are checked above; rows of maps not built yet
-      // may still name groups whose rows come with their maps
-      EXPECT_LT(res, 250) << "trap row " << r << " names group " << res;
+      EXPECT_LT(res, 250) << "trap row " << r << " names formation " << res;
+      EXPECT_FALSE(res < 250 && group_monsters(res).empty()) << "trap row " << r << " names group " << res << ", which has no monster";
     }
   }
 }
@@ -134,6 +136,95 @@ TEST(WorldContent, TrapRowsOfABuiltMapFitItsCellsAndItsLevels) {
     }
   }
   EXPECT_GT(rows, 0);
+}
+
+// A place id (the logical map of the trap rows, the habitats and the
+// destination rows) stands for a field the field rows name.
+int field_of_place(int place) {
+  if (place < 0 || place >= static_cast<int>(WT::scr_map_chg_tbl.size())) return -1;
+  return WT::scr_map_chg_tbl[static_cast<size_t>(place)];
+}
+
+bool field_row(int field) {
+  if (field < 0) return false;
+  const int row = WT::gctrl_map_idx_get(field, 0);
+  return row >= 0 && row < WT::MAP_FILE_ROWS && !WT::map_ptn_file_tbl[static_cast<size_t>(row)][0].empty();
+}
+
+TEST(WorldContent, EveryPlaceATableNamesIsOfTheWorldAndWhatIsOfferedHasItsMap) {
+  const auto maps = built_maps();
+  const auto met = met_by_map(maps);
+  const auto real_place = [](int p) { return field_row(field_of_place(p)); };
+  for (size_t r = 0; r < WT::trap_monster_tbl.size(); ++r) {
+    const int place = WT::trap_monster_tbl[r][1];
+    EXPECT_TRUE(place == -1 || real_place(place)) << "trap row " << r << " names place " << place;
+  }
+  for (int mon = 0; mon < MonsterTables::MONSTER_MAX; ++mon) {
+    if (!named(mon)) continue;
+    const int home = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5];
+    EXPECT_TRUE(home == -1 || real_place(home)) << "monster " << mon << " lives at place " << home;
+  }
+  for (size_t k = 2; k < WT::world_map_data_tbl.size(); ++k) {
+    const auto& row = WT::world_map_data_tbl[k];
+    // Destination 30 is the screen's own row (field 0).
+    EXPECT_TRUE(row[0] == 0 || field_row(row[0])) << "destination " << k << " names field " << row[0];
+    EXPECT_TRUE(row[6] == -1 || real_place(row[6])) << "destination " << k << " names place " << row[6];
+  }
+  for (int q = 0; q < WT::QUEST_GUILD_MAX; ++q) {
+    const int k = WT::quest_map_data_tbl[static_cast<size_t>(q)][0];
+    const bool row = k >= 0 && k < static_cast<int>(WT::world_map_data_tbl.size());
+    EXPECT_TRUE(row && field_row(WT::world_map_data_tbl[static_cast<size_t>(k)][0])) << "guild quest " << q << " names destination " << k;
+  }
+  int boxes = 0;
+  for (size_t i = 0; i + 14 <= WT::tbox_data.size() && WT::tbox_data[i] != -1; i += 14) {
+    const int field = WT::tbox_data[i], x = WT::tbox_data[i + 1], y = WT::tbox_data[i + 2];
+    EXPECT_TRUE(field_row(field)) << "box record " << i / 14 << " names field " << field;
+    if (!maps.count(field)) continue;
+    const MapSource& m = maps.at(field);
+    ++boxes;
+    EXPECT_TRUE(x >= 0 && y >= 0 && x < m.width && y < m.height) << "box record " << i / 14 << " lies off " << m.file;
+  }
+  EXPECT_GT(boxes, 0);
+  // A monster a built map's trap catches lives on a built map: its bestiary
+  // page shows a home the player can reach.
+  for (size_t r = 0; r < WT::trap_monster_tbl.size(); ++r) {
+    const auto row = WT::trap_monster_tbl[r];
+    if (!maps.count(row[1]) || row[0] < 0) continue;
+    std::vector<int> caught;
+    if (row[0] >= kSingle) caught.push_back(row[0] & 0x3FF);
+    else caught = group_monsters(row[0]);
+    for (int mon : caught) {
+      const int home = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5];
+      EXPECT_TRUE(maps.count(field_of_place(home))) << "trap row " << r << " on " << maps.at(row[1]).file << " catches monster "
+                                                    << mon << ", whose home " << home << " has no map";
+    }
+  }
+}
+
+// The README's list of what the game does not do says how much of the
+// world is there, in one line: "N of the M field rows have a map ... and K
+// of the P place ids land on one of them". The figures are the data set's.
+TEST(WorldContent, TheReadmeCountsTheBuiltWorld) {
+  const auto maps = built_maps();
+  int rows = 0, places = 0, landing = 0;
+  for (int f = 1; f < WT::MAP_FILE_ROWS; ++f) rows += field_row(f) ? 1 : 0;
+  for (int p = 1; p < static_cast<int>(WT::scr_map_chg_tbl.size()); ++p) {
+    ++places;
+    landing += maps.count(field_of_place(p)) ? 1 : 0;
+  }
+  int built = 0;
+  for (const auto& [n, m] : maps) built += n >= 1 ? 1 : 0;
+  const std::filesystem::path readme = std::filesystem::path(map_source_dir()).parent_path().parent_path() / "README.md";
+  std::ifstream f(readme);
+  ASSERT_TRUE(f) << readme;
+  std::string line, found;
+  while (std::getline(f, line))
+    if (line.rfind("- The world so far: ", 0) == 0) found = line;
+  ASSERT_FALSE(found.empty()) << "README.md has no line \"- The world so far: ...\"";
+  const std::string want_rows = std::to_string(built) + " of the " + std::to_string(rows) + " field rows have a map";
+  const std::string want_places = std::to_string(landing) + " of the " + std::to_string(places) + " place ids land on one of them";
+  EXPECT_NE(found.find(want_rows), std::string::npos) << "README.md should say \"" << want_rows << "\": " << found;
+  EXPECT_NE(found.find(want_places), std::string::npos) << "README.md should say \"" << want_places << "\": " << found;
 }
 
 }  // namespace

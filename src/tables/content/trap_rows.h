@@ -8,7 +8,8 @@
 // per trap and bait (20 / 40 / 60 / 80 %), then three any-trap rows of 70 %;
 // every other row fixed: 208 single monsters (0..248), 54 groups (0..249).
 // A single-monster row names a monster of the bestiary (one with a name):
-// the rows that named empty monster numbers are gone. The rows of Elna
+// the rows that named empty monster numbers are gone. A group row names a
+// group with monsters, one of its map's own (whose monsters live there). The rows of Elna
 // Island's built maps (the town 2, the ruins 3, the meadows 4, the cave 5)
 // catch the monsters met there (levels 2-5) or the groups of their
 // encounter areas, and their areas lie inside the maps; so do the rows of
@@ -44,7 +45,7 @@ inline constexpr std::array<int16_t, 9> row25{16594, 13, 31, 49, 13, 11, 46, -1,
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
 inline constexpr std::array<int16_t, 12> row28{73, 12, 0, 0, 255, 255, -1, -1, 0, 3, 3, 30};
 inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
-inline constexpr std::array<int16_t, 9> row30{189, 20, 8, 47, 8, 25, -1, 48, 60};
+inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
@@ -65,14 +66,14 @@ inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49
 inline constexpr std::array<int16_t, 9> row51{16609, 29, 5, 24, 26, 13, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
-inline constexpr std::array<int16_t, 9> row55{188, 46, 0, 0, 0, 0, 47, 50, 10};
+inline constexpr std::array<int16_t, 9> row55{108, 46, 0, 0, 0, 0, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row58{16556, 17, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
 inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row61{143, 26, 55, 33, 20, 10, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
 inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
-inline constexpr std::array<int16_t, 9> row67{206, 15, 59, 48, 19, 22, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0, 181, 183, 50};
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
@@ -81,7 +82,7 @@ inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35}
 inline constexpr std::array<int16_t, 9> row76{16433, 6, 47, 51, 9, 10, -1, -1, 10};
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
 inline constexpr std::array<int16_t, 9> row78{16534, 48, 26, 51, 20, 19, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row79{188, 17, 0, 0, 0, 0, 47, 50, 20};
+inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
 inline constexpr std::array<int16_t, 12> row80{16444, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
 inline constexpr std::array<int16_t, 9> row81{16446, 7, 54, 9, 19, 22, 45, 49, 70};
 inline constexpr std::array<int16_t, 9> row82{16394, 26, 0, 0, 0, 0, 47, 48, 20};
@@ -106,12 +107,12 @@ inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 
 inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16559, 6, 22, 36, 24, 6, 45, 49, 25, 173, 173, 60};
-inline constexpr std::array<int16_t, 9> row109{231, 17, 44, 40, 23, 7, 46, -1, 70};
+inline constexpr std::array<int16_t, 9> row109{36, 17, 44, 40, 23, 7, 46, -1, 70};
 inline constexpr std::array<int16_t, 12> row110{16522, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
 inline constexpr std::array<int16_t, 9> row111{16473, 46, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row112{16488, 50, 12, 57, 13, 6, -1, 48, 20};
 inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 10};
-inline constexpr std::array<int16_t, 9> row115{203, 22, 0, 0, 0, 0, 45, 49, 30};
+inline constexpr std::array<int16_t, 9> row115{45, 22, 0, 0, 0, 0, 45, 49, 30};
 inline constexpr std::array<int16_t, 12> row116{16432, 5, 2, 2, 0, 0, 45, 49, 0, 232, 233, 50};
 inline constexpr std::array<int16_t, 9> row117{16628, 23, 21, 45, 25, 24, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row118{16411, 7, 0, 0, 0, 0, 46, 48, 10};
@@ -120,17 +121,17 @@ inline constexpr std::array<int16_t, 9> row120{16468, 50, 53, 32, 17, 21, 47, 51
 inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row124{16550, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
-inline constexpr std::array<int16_t, 9> row127{234, 11, 5, 25, 27, 12, -1, 49, 10};
+inline constexpr std::array<int16_t, 9> row127{20, 11, 5, 25, 27, 12, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
 inline constexpr std::array<int16_t, 9> row130{16568, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0, 65, 65, 40};
 inline constexpr std::array<int16_t, 9> row132{16485, 13, 29, 4, 23, 15, 45, 48, 10};
-inline constexpr std::array<int16_t, 9> row133{241, 12, 32, 37, 14, 18, 46, 48, 10};
+inline constexpr std::array<int16_t, 9> row133{22, 12, 32, 37, 14, 18, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
 inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16553, 12, 1, 1, 0, 0, 47, 50, 0, 164, 166, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
-inline constexpr std::array<int16_t, 9> row139{185, 25, 11, 27, 17, 27, 45, -1, 70};
+inline constexpr std::array<int16_t, 9> row139{54, 25, 11, 27, 17, 27, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
 inline constexpr std::array<int16_t, 9> row142{16584, 47, 36, 56, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
@@ -139,21 +140,21 @@ inline constexpr std::array<int16_t, 9> row145{15, 29, 59, 49, 29, 25, -1, 48, 1
 inline constexpr std::array<int16_t, 9> row147{16532, 9, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 12> row149{16526, 25, 22, 13, 21, 14, 46, 49, 25, 176, 177, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
-inline constexpr std::array<int16_t, 9> row151{213, 19, 48, 11, 23, 21, 47, 50, 30};
+inline constexpr std::array<int16_t, 9> row151{38, 19, 48, 11, 23, 21, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
 inline constexpr std::array<int16_t, 9> row154{16566, 19, 11, 12, 22, 9, -1, 48, 70};
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
-inline constexpr std::array<int16_t, 9> row157{150, 50, 45, 10, 27, 19, 46, 50, 40};
+inline constexpr std::array<int16_t, 9> row157{120, 50, 45, 10, 27, 19, 46, 50, 40};
 inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16570, 8, 53, 36, 10, 20, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
-inline constexpr std::array<int16_t, 9> row163{152, 25, 41, 37, 24, 18, 47, -1, 40};
+inline constexpr std::array<int16_t, 9> row163{56, 25, 41, 37, 24, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16514, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16597, 28, 3, 45, 22, 10, 47, -1, 60};
-inline constexpr std::array<int16_t, 9> row169{219, 15, 50, 20, 6, 22, 45, 49, 10};
+inline constexpr std::array<int16_t, 9> row169{31, 15, 50, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
 inline constexpr std::array<int16_t, 12> row173{16432, 50, 1, 1, 0, 0, 45, 48, 0, 104, 105, 50};
 inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
@@ -162,23 +163,23 @@ inline constexpr std::array<int16_t, 12> row176{16558, 7, 28, 19, 19, 15, -1, 50
 inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
-inline constexpr std::array<int16_t, 9> row181{238, 17, 37, 55, 16, 18, 47, 50, 50};
+inline constexpr std::array<int16_t, 9> row181{75, 17, 37, 55, 16, 18, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16558, 9, 52, 57, 23, 10, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16597, 8, 23, 32, 16, 8, 47, 48, 15, 45, 46, 50};
 inline constexpr std::array<int16_t, 9> row186{16526, 9, 41, 19, 26, 22, -1, 51, 60};
-inline constexpr std::array<int16_t, 9> row187{217, 17, 59, 1, 21, 27, 47, 48, 60};
+inline constexpr std::array<int16_t, 9> row187{34, 17, 59, 1, 21, 27, 47, 48, 60};
 inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0, 192, 192, 70};
 inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1, 70};
 inline constexpr std::array<int16_t, 9> row190{16603, 51, 21, 51, 16, 12, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
-inline constexpr std::array<int16_t, 9> row193{170, 25, 0, 0, 0, 0, 45, -1, 35};
+inline constexpr std::array<int16_t, 9> row193{78, 25, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 51, 15, 218, 218, 50};
 inline constexpr std::array<int16_t, 9> row195{16526, 47, 23, 57, 9, 12, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48, 50};
 inline constexpr std::array<int16_t, 12> row197{16464, 48, 10, 42, 11, 23, -1, 49, 25, 153, 154, 40};
 inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
-inline constexpr std::array<int16_t, 9> row199{180, 25, 28, 8, 10, 14, 47, 50, 10};
+inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
@@ -186,11 +187,11 @@ inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49,
 inline constexpr std::array<int16_t, 9> row207{16469, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16572, 6, 12, 9, 18, 16, -1, 50, 25, 221, 222, 40};
-inline constexpr std::array<int16_t, 9> row211{199, 29, 9, 45, 15, 25, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row211{66, 29, 9, 45, 15, 25, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
 inline constexpr std::array<int16_t, 9> row214{16568, 42, 55, 24, 23, 20, 46, 51, 60};
 inline constexpr std::array<int16_t, 9> row216{16603, 10, 0, 0, 0, 0, -1, 50, 5};
-inline constexpr std::array<int16_t, 9> row217{243, 50, 41, 36, 5, 8, -1, 50, 30};
+inline constexpr std::array<int16_t, 9> row217{122, 50, 41, 36, 5, 8, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
 inline constexpr std::array<int16_t, 9> row219{16512, 7, 59, 11, 11, 10, -1, -1, 60};
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
@@ -200,11 +201,11 @@ inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10
 inline constexpr std::array<int16_t, 12> row224{16504, 43, 11, 35, 13, 12, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
-inline constexpr std::array<int16_t, 9> row229{160, 25, 47, 13, 24, 28, 46, 50, 60};
+inline constexpr std::array<int16_t, 9> row229{56, 25, 47, 13, 24, 28, 46, 50, 60};
 inline constexpr std::array<int16_t, 9> row231{16493, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
-inline constexpr std::array<int16_t, 9> row235{159, 19, 7, 35, 9, 23, 46, 49, 10};
+inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16528, 25, 1, 1, 0, 0, -1, 48, 0, 43, 44, 40};
 inline constexpr std::array<int16_t, 9> row237{16392, 8, 0, 0, 0, 0, -1, 48, 35};
 inline constexpr std::array<int16_t, 9> row238{16624, 6, 0, 0, 0, 0, 47, 50, 30};
@@ -215,18 +216,18 @@ inline constexpr std::array<int16_t, 12> row242{16607, 8, 29, 5, 12, 16, 46, -1,
 inline constexpr std::array<int16_t, 9> row243{16480, 43, 31, 51, 21, 8, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
-inline constexpr std::array<int16_t, 9> row247{161, 19, 0, 0, 0, 0, 46, 51, 25};
+inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
-inline constexpr std::array<int16_t, 9> row253{217, 42, 6, 41, 7, 24, 47, -1, 10};
+inline constexpr std::array<int16_t, 9> row253{102, 42, 6, 41, 7, 24, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16595, 6, 1, 1, 0, 0, 47, -1, 0, 208, 210, 80};
 inline constexpr std::array<int16_t, 9> row255{16485, 6, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
-inline constexpr std::array<int16_t, 9> row259{182, 7, 54, 23, 17, 23, 47, 51, 30};
+inline constexpr std::array<int16_t, 9> row259{13, 7, 54, 23, 17, 23, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51, 10};
@@ -255,7 +256,7 @@ inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35
 inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 9> row293{16487, 6, 30, 43, 29, 28, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16599, 50, 55, 31, 5, 28, 47, 48, 40};
-inline constexpr std::array<int16_t, 9> row295{163, 22, 17, 35, 13, 29, -1, 51, 40};
+inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
@@ -265,7 +266,7 @@ inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15}
 inline constexpr std::array<int16_t, 9> row304{16459, 10, 34, 38, 5, 28, 47, 48, 30};
 inline constexpr std::array<int16_t, 9> row305{16567, 19, 34, 24, 6, 27, 46, 49, 60};
 inline constexpr std::array<int16_t, 9> row306{16510, 18, 30, 37, 27, 21, -1, 48, 20};
-inline constexpr std::array<int16_t, 9> row307{217, 44, 0, 0, 0, 0, -1, -1, 25};
+inline constexpr std::array<int16_t, 9> row307{105, 44, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row308{16390, 4, 10, 26, 28, 29, 46, 49, 70};
 inline constexpr std::array<int16_t, 9> row309{16408, 2, 8, 8, 5, 13, 47, 51, 50};
 inline constexpr std::array<int16_t, 9> row310{16393, 46, 28, 32, 21, 10, 47, 49, 40};
@@ -278,7 +279,7 @@ inline constexpr std::array<int16_t, 9> row317{6, 30, 0, 0, 0, 0, 46, 51, 10};
 inline constexpr std::array<int16_t, 9> row320{16533, 8, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49, 10};
 inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50, 70};
-inline constexpr std::array<int16_t, 9> row323{152, 19, 0, 0, 0, 0, 46, -1, 20};
+inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
