@@ -1088,6 +1088,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       // Cuts 202 and 203 (images 66 and 67): the pressed and the raised
       // form of a floor switch.
       if (n == 202 || n == 203) return art::floor_switch(cr, w, h, n == 202);
+      // Cuts 205 and 206 (images 69 and 70): the inscription stone and the
+      // great tablet of the ruins.
+      if (n == 205 || n == 206) return art::stone_tablet(cr, w, h, n == 206);
       // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
       if (n == kPotCut) return art::field_object(cr, w, h, 3);

@@ -733,6 +733,52 @@ void field_object(cairo_t* cr, double w, double h, int n) {
   cairo_restore(cr);
 }
 
+void stone_tablet(cairo_t* cr, double w, double h, bool great) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  const Ramp st = great ? Ramp{hex(0xb8b4c8), hex(0x7c7890), hex(0x46425a)} : pal::stone;
+  cairo_save(cr);
+  ellipse(cr, 0.5 * w, 0.9 * h, 0.4 * w, 0.07 * h);
+  set(cr, Col{0, 0, 0, 0.25});
+  cairo_fill(cr);
+  // The foot, then the stone with its rounded top.
+  rrect(cr, 0.12 * w, 0.78 * h, 0.76 * w, 0.12 * h, 0.03 * w);
+  vgrad(cr, 0.78 * h, 0.9 * h, st.mid, st.dark);
+  fill_ink(cr, lw);
+  const double top = great ? 0.04 : 0.22, side = great ? 0.2 : 0.26;
+  cairo_new_path(cr);
+  cairo_move_to(cr, side * w, 0.8 * h);
+  cairo_line_to(cr, side * w, (top + 0.14) * h);
+  cairo_curve_to(cr, side * w, top * h, (1 - side) * w, top * h, (1 - side) * w, (top + 0.14) * h);
+  cairo_line_to(cr, (1 - side) * w, 0.8 * h);
+  cairo_close_path(cr);
+  vgrad(cr, top * h, 0.8 * h, st.light, st.mid);
+  fill_ink(cr, lw);
+  // Rows of carved letters.
+  const int rows = great ? 6 : 3;
+  const double y0 = (top + 0.16) * h, dy = (0.72 * h - y0) / rows;
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < 4; ++k) {
+      const double x = (side + 0.06 + k * (1 - 2 * side - 0.12) / 4) * w, y = y0 + r * dy;
+      const double gw = (1 - 2 * side - 0.12) / 4 * w * 0.7;
+      set(cr, with_alpha(st.dark, 0.9));
+      cairo_set_line_width(cr, lw * 1.2);
+      cairo_move_to(cr, x, y + dy * 0.2);
+      cairo_line_to(cr, x + gw * ((r + k) % 2 ? 1.0 : 0.5), y + dy * 0.2);
+      cairo_move_to(cr, x + gw * 0.3, y);
+      cairo_line_to(cr, x + gw * 0.3, y + dy * 0.55);
+      cairo_stroke(cr);
+    }
+  if (great) {
+    rgrad(cr, 0.5 * w, 0.2 * h, 0.16 * w, with_alpha(pal::light.light, 0.85), with_alpha(pal::light.mid, 0));
+    cairo_arc(cr, 0.5 * w, 0.2 * h, 0.16 * w, 0, 2 * M_PI);
+    cairo_fill(cr);
+    star(cr, 0.5 * w, 0.2 * h, 4, 0.07 * w, 0.025 * w, -M_PI / 2);
+    set(cr, pal::gold.light);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
 void floor_switch(cairo_t* cr, double w, double h, bool pressed) {
   const double lw = std::max(1.0, std::min(w, h) / 30);
   cairo_save(cr);

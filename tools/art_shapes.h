@@ -48,5 +48,8 @@ void field_figure(cairo_t* cr, double w, double h, int c, int facing, int frame)
 void field_object(cairo_t* cr, double w, double h, int n);
 // A floor switch: a stone plate in its socket, raised or pressed down.
 void floor_switch(cairo_t* cr, double w, double h, bool pressed);
+// An upright stone with carved letters: the small inscription stone, or the
+// great tablet of the ruins with a gold glint in its grooves.
+void stone_tablet(cairo_t* cr, double w, double h, bool great);
 
 }  // namespace mhtools::art

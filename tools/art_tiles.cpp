@@ -767,6 +767,204 @@ void palm_top(cairo_t* cr) {
     fill_ink(cr, 1.6);
   }
   ball(cr, cx, cy + 2, 5, 5, pal::wood, 1.2);
+// The old ruins (family m): worn flagstones of a pale, weathered stone, the
+// masonry of broken walls, columns and fallen blocks, and the signs carved
+// into the floor of the hall of signs.
+const Ramp ruin{hex(0xd8d0bc), hex(0xa39a86), hex(0x635b4e)};
+const Ramp& ruin_stone = ruin;
+
+void flagstones(cairo_t* cr, int seed, int cracks, int moss_patches, const Ramp& ruin = ruin_stone) {
+  rect(cr, 0, 0, S, S, mix(ruin.dark, ruin.mid, 0.35));
+  // Two slabs per row, the rows staggered, each a little different in tone.
+  for (int row = 0; row < 2; ++row)
+    for (int col = -1; col < 2; ++col) {
+      const double x = col * 30 + (row % 2) * 15 + 1, y = row * 30 + 1;
+      const double t = hash01(seed, row, col + 3);
+      vgrad(cr, y, y + 28, mix(ruin.light, ruin.mid, 0.15 + 0.35 * t), mix(ruin.mid, ruin.light, 0.25 * t));
+      rrect(cr, x, y, 28, 28, 3);
+      cairo_fill(cr);
+    }
+  specks(cr, seed + 5, 7, with_alpha(ruin.dark, 0.3), 0.8, 1.8);
+  set(cr, with_alpha(ruin.dark, 0.85));
+  cairo_set_line_width(cr, 1.3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < cracks; ++i) {
+    double x = 8 + hash01(seed, i, 11) * 44, y = 6 + hash01(seed, i, 12) * 20;
+    cairo_move_to(cr, x, y);
+    for (int k = 0; k < 4; ++k) {
+      x += (hash01(seed, i, 20 + k) - 0.5) * 14;
+      y += 5 + hash01(seed, i, 30 + k) * 6;
+      cairo_line_to(cr, x, y);
+    }
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < moss_patches; ++i) {
+    const double x = 6 + hash01(seed, i, 40) * 48, y = 6 + hash01(seed, i, 41) * 48;
+    set(cr, with_alpha(moss.mid, 0.75));
+    ellipse(cr, x, y, 5 + hash01(seed, i, 42) * 5, 3 + hash01(seed, i, 43) * 3);
+    cairo_fill(cr);
+    set(cr, with_alpha(moss.light, 0.7));
+    ellipse(cr, x - 1.5, y - 1, 2.5, 1.6);
+    cairo_fill(cr);
+  }
+}
+
+// A wall of weathered blocks with ivy hanging from its top.
+void ruin_wall(cairo_t* cr, int seed) {
+  stone_blocks(cr, ruin, seed);
+  set(cr, with_alpha(ruin.dark, 0.6));
+  cairo_set_line_width(cr, 1.2);
+  cairo_move_to(cr, 12 + hash01(seed, 1) * 30, 4);
+  cairo_line_to(cr, 20 + hash01(seed, 2) * 20, 26);
+  cairo_line_to(cr, 14 + hash01(seed, 3) * 30, 44);
+  cairo_stroke(cr);
+  for (int i = 0; i < 2; ++i) {
+    const double x = 6 + hash01(seed, i, 7) * 46, len = 14 + hash01(seed, i, 8) * 22;
+    set(cr, moss.dark);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x, 0);
+    cairo_curve_to(cr, x + 4, len * 0.4, x - 4, len * 0.7, x + 1, len);
+    cairo_stroke(cr);
+    for (int k = 0; k < 4; ++k) {
+      set(cr, k % 2 ? moss.mid : moss.light);
+      ellipse(cr, x + (k % 2 ? 3 : -3), len * (0.2 + 0.22 * k), 3, 2);
+      cairo_fill(cr);
+    }
+  }
+}
+
+// The top of a wall seen from above: rough capstones with moss on them.
+void ruin_wall_top(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(ruin.mid, ruin.dark, 0.55), mix(ruin.dark, pal::ink, 0.25));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 4 + (i % 2) * 28 + hash01(seed, i, 1) * 4, y = 4 + (i / 2) * 28 + hash01(seed, i, 2) * 4;
+    vgrad(cr, y, y + 22, mix(ruin.mid, ruin.dark, 0.3), mix(ruin.dark, pal::ink, 0.2));
+    rrect(cr, x, y, 22, 22, 4);
+    cairo_fill(cr);
+  }
+  specks(cr, seed + 9, 6, with_alpha(moss.mid, 0.8), 2, 4);
+}
+
+// A broken column on the flagstones: a fluted drum with a jagged top.
+void ruin_pillar(cairo_t* cr, int seed) {
+  flagstones(cr, seed, 0, 0);
+  ground_shadow(cr, 52, 20, 6);
+  cairo_move_to(cr, 16, 52);
+  cairo_line_to(cr, 16, 14);
+  cairo_line_to(cr, 22, 8);
+  cairo_line_to(cr, 28, 13);
+  cairo_line_to(cr, 35, 5);
+  cairo_line_to(cr, 44, 12);
+  cairo_line_to(cr, 44, 52);
+  cairo_close_path(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(16, 0, 44, 0);
+  ramp_source(cr, p, ruin, 0.4);  // takes the pattern
+  fill_ink(cr, 2);
+  set(cr, with_alpha(ruin.dark, 0.55));
+  cairo_set_line_width(cr, 1.4);
+  for (const double x : {23.0, 30.0, 37.0}) {
+    cairo_move_to(cr, x, 16);
+    cairo_line_to(cr, x, 50);
+  }
+  cairo_stroke(cr);
+  rect(cr, 13, 48, 34, 6, ruin.mid);
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, 13, 48, 34, 6);
+  cairo_stroke(cr);
+}
+
+// Fallen blocks of masonry on the flagstones.
+void ruin_rubble(cairo_t* cr, int seed) {
+  flagstones(cr, seed, 1, 0);
+  ground_shadow(cr, 50, 24, 7);
+  const double lw = 1.8;
+  rrect(cr, 8, 24, 26, 22, 3);
+  vgrad(cr, 24, 46, ruin.light, ruin.mid);
+  fill_ink(cr, lw);
+  rrect(cr, 28, 30, 24, 18, 3);
+  vgrad(cr, 30, 48, mix(ruin.light, ruin.mid, 0.4), ruin.dark);
+  fill_ink(cr, lw);
+  rrect(cr, 18, 12, 20, 16, 3);
+  vgrad(cr, 12, 28, ruin.light, mix(ruin.mid, ruin.light, 0.3));
+  fill_ink(cr, lw);
+  specks(cr, seed + 4, 3, with_alpha(moss.mid, 0.8), 2, 3);
+}
+
+// The tower of Elna Island (family d): dark slate slabs, walls of dark
+// blocks with arrow slits, the walls' tops, and a red runner over the slabs.
+const Ramp slate{hex(0x8f8aa0), hex(0x5d5870), hex(0x35314a)};
+
+void tower_wall(cairo_t* cr, int seed, bool slit) {
+  stone_blocks(cr, slate, seed);
+  if (!slit) return;
+  rrect(cr, 26, 10, 8, 34, 3);
+  vgrad(cr, 10, 44, hex(0x101020), hex(0x2a2a48));
+  fill_ink(cr, 1.5);
+}
+
+void tower_top(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(slate.mid, slate.dark, 0.5), mix(slate.dark, pal::ink, 0.3));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 4 + (i % 2) * 28 + hash01(seed, i, 1) * 3, y = 4 + (i / 2) * 28 + hash01(seed, i, 2) * 3;
+    vgrad(cr, y, y + 22, mix(slate.mid, slate.dark, 0.2), slate.dark);
+    rrect(cr, x, y, 22, 22, 3);
+    cairo_fill(cr);
+  }
+}
+
+void runner(cairo_t* cr, int seed) {
+  flagstones(cr, seed, 0, 0, slate);
+  vgrad(cr, 0, S, pal::cloth_red.mid, mix(pal::cloth_red.mid, pal::cloth_red.dark, 0.5));
+  cairo_rectangle(cr, 8, 0, 44, S);
+  cairo_fill(cr);
+  rect(cr, 8, 0, 3, S, pal::gold.mid);
+  rect(cr, 49, 0, 3, S, pal::gold.mid);
+  for (int k = 0; k < 3; ++k) {
+    star(cr, 30, 10 + k * 20, 4, 6, 2.5, 0);
+    set(cr, with_alpha(pal::gold.light, 0.8));
+    cairo_fill(cr);
+  }
+}
+
+// A sign carved into the floor (an upper tile over the flagstones): 0 the
+// sun, 1 the moon, 2 the stars; the grooves are dark with a faint gold in them.
+void carved_sign(cairo_t* cr, int kind) {
+  const double cx = 30, cy = 30;
+  set(cr, with_alpha(ruin.dark, 0.55));
+  cairo_arc(cr, cx, cy, 25, 0, 2 * kPi);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  const auto groove = [cr] {
+    set(cr, with_alpha(pal::ink, 0.55));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke_preserve(cr);
+    set(cr, with_alpha(pal::gold.mid, 0.6));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+  };
+  cairo_new_path(cr);
+  if (kind == 0) {
+    cairo_arc(cr, cx, cy, 9, 0, 2 * kPi);
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * kPi / 4;
+      cairo_move_to(cr, cx + 12 * std::cos(a), cy + 12 * std::sin(a));
+      cairo_line_to(cr, cx + 19 * std::cos(a), cy + 19 * std::sin(a));
+    }
+    groove();
+  } else if (kind == 1) {
+    cairo_arc(cr, cx, cy, 15, 0.35 * kPi, 1.65 * kPi);
+    cairo_arc_negative(cr, cx + 8, cy, 11, 1.45 * kPi, 0.55 * kPi);
+    cairo_close_path(cr);
+    groove();
+  } else {
+    star(cr, cx - 6, cy + 3, 5, 11, 4.5, -kPi / 2);
+    groove();
+    star(cr, cx + 10, cy - 8, 5, 6, 2.5, -kPi / 2);
+    groove();
+    star(cr, cx + 9, cy + 12, 4, 4, 1.8, -kPi / 2);
+    groove();
+  }
 }
 }  // namespace
 
@@ -869,6 +1067,24 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"plant_pot", [](cairo_t* c, char, int s) { plant_pot(c, s); }},
       {"palm", [](cairo_t* c, char, int s) { palm_trunk(c, s); }},
       {"palm_top", [](cairo_t* c, char, int) { palm_top(c); }},
+      {"ruin_floor", [](cairo_t* c, char, int s) { flagstones(c, s, 0, 0); }},
+      {"ruin_floor2", [](cairo_t* c, char, int s) { flagstones(c, s, 2, 0); }},
+      {"ruin_moss", [](cairo_t* c, char, int s) { flagstones(c, s, 1, 3); }},
+      {"ruin_wall", [](cairo_t* c, char, int s) { ruin_wall(c, s); }},
+      {"ruin_wall_top", [](cairo_t* c, char, int s) { ruin_wall_top(c, s); }},
+      {"ruin_pillar", [](cairo_t* c, char, int s) { ruin_pillar(c, s); }},
+      {"ruin_rubble", [](cairo_t* c, char, int s) { ruin_rubble(c, s); }},
+      {"ruin_stairs", [](cairo_t* c, char, int) { stairs(c, ruin); }},
+      {"tower_floor", [](cairo_t* c, char, int s) { flagstones(c, s, 0, 0, slate); }},
+      {"tower_floor2", [](cairo_t* c, char, int s) { flagstones(c, s, 2, 0, slate); }},
+      {"tower_wall", [](cairo_t* c, char, int s) { tower_wall(c, s, false); }},
+      {"tower_window", [](cairo_t* c, char, int s) { tower_wall(c, s, true); }},
+      {"tower_top", [](cairo_t* c, char, int s) { tower_top(c, s); }},
+      {"tower_runner", [](cairo_t* c, char, int s) { runner(c, s); }},
+      {"tower_stairs", [](cairo_t* c, char, int) { stairs(c, slate); }},
+      {"sign_sun", [](cairo_t* c, char, int) { carved_sign(c, 0); }},
+      {"sign_moon", [](cairo_t* c, char, int) { carved_sign(c, 1); }},
+      {"sign_stars", [](cairo_t* c, char, int) { carved_sign(c, 2); }},
   };
   const auto it = arts.find(art);
   if (it == arts.end()) return false;

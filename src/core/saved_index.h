@@ -110,7 +110,7 @@
   X(script, kMessageGameParam,    317,  1)   /* parameter of the running message game (arena group, 250, 999) */ \
   X(script, kShownAmount,         318,  1)   /* the amount shown by the last item text, low 16 bits */ \
   X(field,  kBoxesReset,          319,  1)   /* when set, every box is closed first */ \
-  X(field,  kBoxOpenBits,         320,  33)  /* opened treasure boxes: bit b in 320 + b / 16, last bit 515 */ \
+  X(field,  kBoxOpenBits,         320,  34)  /* opened treasure boxes: bit b in 320 + b / 16; words up to 392 are kept for them */ \
   X(party,  kChartCount,          393,  1)   /* chart counter; chart 1 is due when it equals kChartGoal */ \
   X(party,  kHpLow,               394,  8)   /* current HP of c, low word (high word kHpHigh) */ \
   X(party,  kHpLevelLow,          402,  8)   /* HP level word of c, low word (high word kHpLevelHigh) */ \

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFields = 100;
 constexpr int32_t kBoxOpened = 0x20000000;
-constexpr int kBoxBitWords = 33;  // words of kBoxOpenBits
+constexpr int kBoxBitWords = 34;  // words of kBoxOpenBits
 constexpr int kBoxGroupPenalty = 6;
 
 bool field_ok(int field) { return field >= 0 && field < kFields; }

@@ -60,7 +60,8 @@ struct SoundTables {
   // The music id of map m at entry m - 1 (maps 1..53).
   static constexpr std::array<int16_t, 53> map_bgm_tbl{
       4,                                                                 // 1
-      6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,  // 2..23
+      6, 7,                                                              // 2, 3 (the ruins: the dungeon music)
+      6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,        // 4..23
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

@@ -48,8 +48,11 @@ constexpr std::array<std::array<int32_t, 3>, 30> kQuestDataHead{{
 constexpr std::array<int32_t, 2> kQuestData30{1, 0};  // rows 30, 31
 constexpr std::array<int32_t, 2> kQuestData32{1, 1};  // rows 32..280
 
-constexpr std::array<int16_t, 90> kNarabiStory{
-    39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  63,
+// The story order. Step 51, the report to the guild that closes the first
+// chapter, stands in it so the story log shows it and the save card names it
+// while it is the step under way.
+constexpr std::array<int16_t, 91> kNarabiStory{
+    39,  40,  41,  42,  43,  44,  45,  46,  47,  48,  49,  50,  51,  52,  53,  54,  55,  56,  57,  58,  59,  60,  61,  63,
     64,  65,  66,  67,  68,  69,  70,  71,  72,  74,  75,  76,  77,  78,  79,  80,  81,  83,  84,  85,  86,  87,  89,
     90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 113, 114,
     115, 116, 117, 118, 119, 120, 121, 122, 124, 126, 128, 130, 131, 132, 133, 135, 136, 137, 138, 139, 140};

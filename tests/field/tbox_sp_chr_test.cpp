@@ -82,7 +82,7 @@ TEST_F(TboxTest, DetectorCountsTheClosedBoxesOfTheField) {
 TEST_F(TboxTest, PlayRecordTotalLosesSixPerUnsetGroup) {
   for (int i = 85; i <= 89; ++i) gl().scr_flg[i] = 0;
   f().get_map_item_init(gl());
-  ASSERT_EQ(t.g().tables.tbox_all_box_cnt, 426);
+  ASSERT_EQ(t.g().tables.tbox_all_box_cnt, 429);
   EXPECT_EQ(f().get_box_data_cnt(gl()), t.g().tables.tbox_all_box_cnt - 30);
   gl().scr_flg[86] = 1;
   EXPECT_EQ(f().get_box_data_cnt(gl()), t.g().tables.tbox_all_box_cnt - 24);

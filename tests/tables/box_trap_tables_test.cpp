@@ -11,24 +11,25 @@ namespace {
 using W = WorldTables;
 
 TEST(BoxTables, RecordsAndCounts) {
-  ASSERT_EQ(W::tbox_data[6104], -1);
+  ASSERT_EQ(W::tbox_data[6146], -1);
   EXPECT_EQ(std::vector<int16_t>(W::tbox_data.begin(), W::tbox_data.begin() + 5),
             (std::vector<int16_t>{1, 11, 64, 5, 2}));
   WorldTables t;
   t.tbox_count_fill();
-  EXPECT_EQ(t.map_item_max_tbl_cnt, 436);
-  EXPECT_EQ(t.tbox_all_box_cnt, 426);
-  constexpr std::array<std::pair<int, int>, 29> kPerMap{
+  EXPECT_EQ(t.map_item_max_tbl_cnt, 439);
+  EXPECT_EQ(t.tbox_all_box_cnt, 429);
+  constexpr std::array<std::pair<int, int>, 30> kPerMap{
       {{1, 32},  {2, 11},  {3, 3},   {4, 7},   {5, 11},  {6, 11},  {7, 9},   {9, 20},  {10, 12}, {11, 10},
        {12, 22}, {13, 16}, {14, 11}, {15, 20}, {17, 23}, {18, 21}, {19, 15}, {20, 19}, {21, 16}, {22, 27},
-       {23, 16}, {24, 12}, {25, 15}, {26, 13}, {27, 22}, {28, 15}, {29, 12}, {30, 12}, {31, 3}}};
+       {23, 16}, {24, 12}, {25, 15}, {26, 13}, {27, 22}, {28, 15}, {29, 12}, {30, 12}, {31, 3},
+       {32, 3}}};
   int sum = 0;
   for (const auto& [map, n] : kPerMap) {
     EXPECT_EQ(t.map_item_max_tbl[map], n) << map;
     sum += t.map_item_max_tbl[map];
   }
-  EXPECT_EQ(sum, 436);
-  for (int m : {0, 8, 16, 32, 99}) {
+  EXPECT_EQ(sum, 439);
+  for (int m : {0, 8, 16, 33, 99}) {
     EXPECT_EQ(t.map_item_max_sum[m], -1) << m;
     EXPECT_EQ(t.tbox_bit(m, 0), -1);
   }
@@ -39,10 +40,15 @@ TEST(BoxTables, RecordsAndCounts) {
   EXPECT_EQ(t.map_item_max_sum[30], 504);
   EXPECT_EQ(t.tbox_bit(30, 11), 515);
   EXPECT_EQ(t.tbox_bit(30, 12), -1);
-  EXPECT_EQ(t.tbox_bit(31, 2), 522);  // the forest's last box, inside the 33 save words
+  EXPECT_EQ(t.tbox_bit(31, 2), 522);  // the forest's last box
+  // The tower's boxes start a word of their own past the first 33 (the
+  // saved range keeps words 320..392 for the boxes).
+  EXPECT_EQ(t.map_item_max_sum[32], 528);
+  EXPECT_EQ(t.tbox_bit(32, 2), 530);
+  EXPECT_EQ(t.tbox_bit(32, 3), -1);
   EXPECT_EQ(t.tbox_bit(2, 10), 42);
   // Items and options: 0-444, quantities 1-5, options only on weapons.
-  for (int r = 0; r < 436; ++r) {
+  for (int r = 0; r < 439; ++r) {
     const int16_t* rec = &W::tbox_data[r * 14];
     EXPECT_GE(rec[3], 0);
     EXPECT_LE(rec[3], 444);

@@ -34,12 +34,13 @@ TEST(QuestTables, CatalogueShapeAndExperienceRule) {
 TEST(QuestTables, DisplayOrdersAndKinds) {
   const auto story = W::quest_narabi_tbl[0];
   const auto guild = W::quest_narabi_tbl[1];
-  ASSERT_EQ(story.size(), 90u);
+  ASSERT_EQ(story.size(), 91u);
   ASSERT_EQ(guild.size(), 26u);
   EXPECT_EQ(story.front(), 39);
   EXPECT_EQ(story.back(), 140);
   EXPECT_TRUE(std::is_sorted(story.begin(), story.end()));
-  for (int q : {51, 62, 73, 82, 88, 94, 105, 123, 125, 127, 129, 134, 141, 153})
+  EXPECT_EQ(W::quest_narabi_pos(0, 51), 12);  // the first chapter's report to the guild
+  for (int q : {62, 73, 82, 88, 94, 105, 123, 125, 127, 129, 134, 141, 153})
     EXPECT_EQ(W::quest_narabi_pos(0, q), -1) << q;
   for (int q = 17; q <= 20; ++q) EXPECT_EQ(W::quest_narabi_pos(1, q), -1);
   EXPECT_EQ(W::quest_narabi_pos(1, 16), 16);

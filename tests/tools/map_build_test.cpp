@@ -279,7 +279,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 4);
+  EXPECT_EQ(checked, 4);  // the families w, l, d and m
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -372,11 +372,11 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
       EXPECT_NE(t.base[static_cast<size_t>(y)][static_cast<size_t>(x)], -1);
       links.insert({n, to});
     }
-  // Town <-> meadows <-> cave, and meadows <-> forest; Base Island's pier
-  // leads to the destination screen or aboard to Kardo Island, whose pier
-  // leads back.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{
-                       {1, 0}, {1, 6}, {2, 4}, {4, 2}, {4, 5}, {4, 31}, {5, 4}, {6, 1}, {31, 4}}));
+  // Town <-> meadows <-> cave, meadows <-> ruins, meadows <-> forest <-> tower;
+  // Base Island's pier leads to the destination screen or aboard to Kardo
+  // Island, whose pier leads back.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
+                                                   {5, 4}, {6, 1}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ inline constexpr std::array<std::string_view, 179> name{
     "The First Request",  // 41
     "Meeting a Companion",  // 42
     "Getting Equipped",  // 43
-    "To Elna Island",  // 44
-    "The Town of Elna Island",  // 45
+    "Beyond the East Gate",  // 44
+    "The Hunters' Camp",  // 45
     "The Entrance to the Ruins",  // 46
     "Exploring the Ruins",  // 47
     "The Riddle of the Tablet",  // 48
@@ -233,13 +233,13 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"", "", ""},  // 36
     {"", "", ""},  // 37
     {"", "", ""},  // 38
-    {"Leave %P0's house and head for the Guild.", "", ""},  // 39
-    {"Register as a hunter at the Guild's front desk.", "", ""},  // 40
+    {"Wake on the guild's square and hear out the old hunter.", "", ""},  // 39
+    {"Register as a hunter with the guild clerk by the well.", "", ""},  // 40
     {"Take on a request from the Guild's board.", "", ""},  // 41
-    {"Talk to %P1 at the tavern.", "", ""},  // 42
-    {"Buy weapons and armour at the equipment shop.", "", ""},  // 43
-    {"Take the boat across to Elna Island.", "", ""},  // 44
-    {"Ask around in the town on Elna Island.", "", ""},  // 45
+    {"See Galeos on the square and team up with %P1.", "", ""},  // 42
+    {"Collect the new hunters' kit from the armourer.", "His counter stands east of the square.", ""},  // 43
+    {"Set out through the town's east gate into the meadows.", "", ""},  // 44
+    {"Find the hunters' camp in the forest south of the meadows.", "", ""},  // 45
     {"Head for the ruins on Elna Island.", "", ""},  // 46
     {"Search the ruins.", "Something seems to lie deep inside.", ""},  // 47
     {"Find someone who can read the writing on the tablet.", "", ""},  // 48

@@ -14,7 +14,8 @@
 // catch the monsters met there (levels 2-5) or the groups of their
 // encounter areas, and their areas lie inside the maps; so do those of
 // Kardo Island's first map (6 and its east 42: its own monsters of levels
-// 7-8, met in area 5). The row names
+// 7-8, met in area 5) and of the tower (place 30: the cave's monsters,
+// levels 3-5). The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -47,7 +48,7 @@ inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 
 inline constexpr std::array<int16_t, 12> row28{73, 12, 0, 0, 255, 255, -1, -1, 0, 3, 3, 30};
 inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
-inline constexpr std::array<int16_t, 12> row31{16396, 3, 24, 3, 7, 17, 47, 48, 25, 78, 78, 30};
+inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row34{16549, 29, 22, 4, 8, 10, 45, 51, 15, 80, 80, 40};
@@ -58,7 +59,7 @@ inline constexpr std::array<int16_t, 9> row38{16438, 5, 37, 38, 17, 24, 46, 50, 
 inline constexpr std::array<int16_t, 9> row39{16613, 8, 13, 48, 15, 8, 46, 48, 70};
 inline constexpr std::array<int16_t, 12> row40{16441, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
 inline constexpr std::array<int16_t, 9> row41{16486, 41, 0, 0, 0, 0, -1, 51, 20};
-inline constexpr std::array<int16_t, 9> row42{76, 30, 0, 23, 20, 9, 47, 51, 70};
+inline constexpr std::array<int16_t, 9> row42{5, 30, 1, 21, 22, 18, 47, 51, 70};
 inline constexpr std::array<int16_t, 9> row44{16594, 17, 28, 0, 7, 9, 47, -1, 70};
 inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1, 30, 58, 58, 50};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
@@ -79,7 +80,7 @@ inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0,
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{116, 25, 59, 16, 10, 22, 47, 48, 50};
-inline constexpr std::array<int16_t, 9> row75{16525, 30, 0, 0, 0, 0, 45, 50, 35};
+inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
 inline constexpr std::array<int16_t, 9> row78{16534, 48, 26, 51, 20, 19, -1, 51, 40};
@@ -200,8 +201,8 @@ inline constexpr std::array<int16_t, 12> row221{16510, 50, 1, 1, 0, 0, 46, 48, 0
 inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40};
 inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
 inline constexpr std::array<int16_t, 12> row224{16504, 43, 11, 35, 13, 12, 46, 50, 10, 153, 154, 50};
-inline constexpr std::array<int16_t, 9> row225{16399, 30, 22, 15, 17, 7, 47, 48, 40};
-inline constexpr std::array<int16_t, 12> row227{16483, 30, 41, 30, 21, 21, 45, 50, 10, 137, 137, 50};
+inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
+inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
 inline constexpr std::array<int16_t, 9> row229{56, 25, 47, 13, 24, 28, 46, 50, 60};
 inline constexpr std::array<int16_t, 9> row231{16493, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
@@ -218,7 +219,7 @@ inline constexpr std::array<int16_t, 9> row243{16480, 43, 31, 51, 21, 8, 46, 50,
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
-inline constexpr std::array<int16_t, 12> row248{16391, 3, 17, 0, 8, 24, 45, 50, 10, 195, 195, 50};
+inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
@@ -237,7 +238,7 @@ inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 
 inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16531, 48, 24, 52, 10, 22, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
-inline constexpr std::array<int16_t, 9> row271{3, 3, 31, 0, 11, 14, 46, 48, 20};
+inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16414, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16459, 10, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
@@ -259,7 +260,7 @@ inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 5
 inline constexpr std::array<int16_t, 9> row294{16599, 50, 55, 31, 5, 28, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
-inline constexpr std::array<int16_t, 9> row298{16607, 30, 59, 38, 27, 14, 47, -1, 20};
+inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
@@ -276,10 +277,10 @@ inline constexpr std::array<int16_t, 9> row312{16390, -1, 0, 0, 0, 0, 46, 49, 30
 inline constexpr std::array<int16_t, 9> row313{16390, -1, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row314{16390, -1, 0, 0, 0, 0, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row315{16394, 19, 18, 35, 16, 19, 47, 48, 60};
-inline constexpr std::array<int16_t, 9> row317{49, 30, 0, 0, 0, 0, 46, 51, 10};
+inline constexpr std::array<int16_t, 9> row317{6, 30, 0, 0, 0, 0, 46, 51, 10};
 inline constexpr std::array<int16_t, 9> row320{16533, 8, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49, 10};
-inline constexpr std::array<int16_t, 9> row322{16481, 30, 28, 25, 29, 20, 45, 50, 70};
+inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20};
