@@ -767,6 +767,8 @@ void palm_top(cairo_t* cr) {
     fill_ink(cr, 1.6);
   }
   ball(cr, cx, cy + 2, 5, 5, pal::wood, 1.2);
+}
+
 // The old ruins (family m): worn flagstones of a pale, weathered stone, the
 // masonry of broken walls, columns and fallen blocks, and the signs carved
 // into the floor of the hall of signs.

@@ -384,7 +384,7 @@ TEST_F(SoundTest, MapMusic) {
   gl.scr_flg.fill(0);
   gl.scr_hensu[299] = 3;
   snd().map_bgm_req_set();
-  EXPECT_EQ(t.g().shared_data.bgm_no, 6);
+  EXPECT_EQ(t.g().shared_data.bgm_no, 7);  // the ruins play the dungeon track
 }
 
 TEST_F(SoundTest, VibrationRequests) {

@@ -14,8 +14,8 @@
 # copied and the scholar reads its riddle; back through the meadows up into
 # the cave, past its pot, its belt and its stairs to the door of the paved
 # hall, which sinks at the hunter's oath: the master of the cave, Sylvan
-# Drake, is beaten; out of the cave, the destination screen to the town,
-# and the report to the clerk, who hands over the first request's reward;
+# Drake, is beaten; out of the cave, the destination screen to Base Island's
+# guild, and the report to its receptionist, who hands over the first request's reward;
 # the Menu's Memo lists the chapter. The battles (two on the way, the
 # drake) are fought by automatic battle. Each report is the same session
 # stopped at one of those places; the last ones are played twice, byte for
@@ -423,16 +423,8 @@ expect_steps() {
 12242 touch up 0 287 130
 12260 touch down 0 287 130
 12262 touch up 0 287 130
-12440 key down down
-12502 key up down
-12517 key down left
-12558 key up left
-12590 key down down
-12623 key up down
-12638 key down down
-12640 key up down
-12690 touch down 0 420 350
-12692 touch up 0 420 350
+12690 touch down 0 480 240
+12692 touch up 0 480 240
 12760 key down a
 12762 key up a
 12785 key down a
@@ -535,12 +527,12 @@ mh_expect victory map 5
 expect_steps victory 1 2 2 2 2 2 2 2 2 2 2 2 2 1
 
 # Out of the cave, the HUD's map button, the town's point and "Go to the
-# Guild": at the guild's door.
+# Guild": Base Island's guild, at its counter before the receptionist.
 mh_run town 12420 "$work/play.in" --dump-values "$values"
-mh_expect town map 2
-mh_expect town player_cell 40,7
+mh_expect town map 1
+mh_expect town player_cell 39,40
 
-# The report to the clerk by the well: the first request is done, its
+# The report to the receptionist, tapped across the counter: the first request is done, its
 # reward handed over (three Small Traps, three Murok Feeds, the quest's 105
 # hunter experience: rank D), the board offers the next request, and the
 # story goes on to the strange signs in the forest.
@@ -556,7 +548,7 @@ expect_steps report 2 2 2 2 2 2 2 2 2 2 2 2 2 2
 
 # The Memo over the main menu: every step of the chapter; played again, the same.
 mh_run memo 13310 "$work/play.in" --dump-values "$values"
-mh_expect memo map 2
+mh_expect memo map 1
 cp "$work/memo" "$work/memo.first"
 mh_play memo 13310 "$work/play.in" --dump-values "$values"
 cmp -s "$work/memo.first" "$work/memo" || { echo "FAIL: a second run differs"; diff "$work/memo.first" "$work/memo"; exit 1; }
