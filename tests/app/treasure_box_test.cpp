@@ -2,7 +2,8 @@
 // with the generated data set: the hero steps left from his start cell,
 // turns up to the box there and presses decide. The message names what was found, in
 // words (no text code shows), centred in the box's window; kept as
-// treasure_box_en.png and treasure_box_ja.png.
+// treasure_box_en.png and treasure_box_ja.png. What the box holds joins the
+// party's stock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "party/party.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 
@@ -23,6 +25,7 @@ struct Opened {
   offscreen::Shot shot;
   bool box_message = false;
   int start_x = -1, start_y = -1;
+  int weapons_before = -1, weapons_after = -1;  // the party's weapon stock before the decide and at the message
   std::string line;  // the message's first line as shown (visible characters)
 };
 
@@ -44,6 +47,7 @@ Opened open_box(const std::string& lang) {
       // From the start cell (31, 27): one step left, a turn up to the box
       // above, and decide.
       out.start_x = gl.gchr_x[0] / 60, out.start_y = gl.gchr_y[0] / 60;
+      out.weapons_before = gsys.game()->party.get_have_wep_num(gl);
       const long f = gsys.platform.frames_run() + 1;
       std::string events;
       for (auto [at, what] : {std::pair{0, "key down left"}, {4, "key up left"}, {40, "key down up"}, {41, "key up up"},
@@ -58,6 +62,7 @@ Opened open_box(const std::string& lang) {
     if (gl.scr_tbox_msg_flg != 0 && gl.scr_msg_wait == 1 && !gl.a_msg[0].empty()) {  // the page waits for a key
       out.box_message = true;
       out.line = gl.a_msg[0];
+      out.weapons_after = gsys.game()->party.get_have_wep_num(gl);
       return ++stage > 10;  // the page shown for a few frames
     }
     return wait > 600;
@@ -74,6 +79,7 @@ TEST(TreasureBoxTest, TheFoundWeaponIsNamedInWordsInsideTheWindow) {
     ASSERT_EQ(o.start_x, kBoxX + 1);
     ASSERT_EQ(o.start_y, kBoxY + 1);
     ASSERT_TRUE(o.box_message) << "the box's message is shown";
+    EXPECT_EQ(o.weapons_after, o.weapons_before + 1) << "the box's weapon joins the party's stock";
     EXPECT_EQ(o.line.find('%'), std::string::npos) << o.line;
     EXPECT_NE(o.line.find(lang == std::string("en") ? "Hunter Claw" : "ハンタークロー"), std::string::npos) << o.line;
     // The text stands in the window (80..880, 160..402), centred on it:

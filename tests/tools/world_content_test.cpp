@@ -20,6 +20,7 @@
 #include "tables/monster_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
+#include "tools/script_asm.h"
 
 namespace {
 
@@ -204,6 +205,29 @@ TEST(WorldContent, EveryPlaceATableNamesIsOfTheWorldAndWhatIsOfferedHasItsMap) {
 // The README's list of what the game does not do says how much of the
 // world is there, in one line: "N of the M field rows have a map ... and K
 // of the P place ids land on one of them". The figures are the data set's.
+// A box the player opens runs its map's box event (event kind 13), whose
+// handler gives what the box holds: a built map with boxes and no handler
+// leaves them shut for good, and a handler that only opens them gives
+// nothing.
+TEST(WorldContent, EveryBuiltMapWithBoxesHandlesTheBoxEvent) {
+  const auto maps = built_maps();
+  std::set<int> with_boxes;
+  for (size_t i = 0; i + 14 <= WT::tbox_data.size() && WT::tbox_data[i] != -1; i += 14)
+    if (maps.count(WT::tbox_data[i])) with_boxes.insert(WT::tbox_data[i]);
+  EXPECT_FALSE(with_boxes.empty());
+  for (int field : with_boxes) {
+    const MapSource& m = maps.at(field);
+    std::ifstream f(std::filesystem::path(script_source_dir()) / m.script_file, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string src = s.str();
+    EXPECT_NE(src.find("ifvar 247 3 13 "), std::string::npos) << m.script_file << " (field " << field << ") has boxes but no box event";
+    EXPECT_NE(src.find("tbox "), std::string::npos) << m.script_file << " never opens a box";
+    // Opening a box only marks it and names its content: the script hands it over.
+    EXPECT_NE(src.find("item @found 1 @amount"), std::string::npos) << m.script_file << " never gives what a box holds";
+  }
+}
+
 TEST(WorldContent, TheReadmeCountsTheBuiltWorld) {
   const auto maps = built_maps();
   int rows = 0, places = 0, landing = 0;
