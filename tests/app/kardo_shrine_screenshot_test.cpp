@@ -1,10 +1,10 @@
-// The hero climbs the stone steps at the north end of Kardo Island's street
-// into the island's shrine on the real renderer (offscreen, Mesa's software
-// renderer): a new game begins in the town, the party is sent to Kardo
-// Island two cells below the steps and walks up into them; the wipe closes,
-// the shrine loads and the hero stands in its entry hall above the stairs
-// back. Keeps kardo_shrine_en.png and kardo_shrine_ja.png in the test's
-// working folder.
+// The hero walks through the open stone gate of Kardo Island's shrine into
+// the shrine on the real renderer (offscreen, Mesa's software renderer): a
+// new game begins in the town with the way to the shrine under way (so the
+// gate stands open), the party is sent to Kardo Island on the path before
+// the gate and walks up into it; the wipe closes, the shrine loads and the
+// hero stands in its entry hall above the stairs back. Keeps
+// kardo_shrine_en.png and kardo_shrine_ja.png in the test's working folder.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,7 +39,8 @@ offscreen::Shot climb(const std::string& lang, Seen& seen) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
-      offscreen::request_warp(gl, 6, 21, 5, 1);  // facing up, below the shrine's steps
+      gl.scr_flg[459] = 1;                          // "To the Shrine" under way: the gate is open
+      offscreen::request_warp(gl, 6, 103, 18, 1);  // facing up, before the shrine's gate
       sent = true;
       return false;
     }
@@ -61,7 +62,7 @@ offscreen::Shot climb(const std::string& lang, Seen& seen) {
 
 class KardoShrineScreenshot : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(KardoShrineScreenshot, TheStepsLeadIntoTheShrine) {
+TEST_P(KardoShrineScreenshot, TheOpenGateLeadsIntoTheShrine) {
   Seen seen;
   const auto shot = climb(GetParam(), seen);
   ASSERT_TRUE(shot.img);
