@@ -42,7 +42,7 @@ inline constexpr std::array<int16_t, 12> row18{16472, 48, 2, 2, 0, 0, -1, 49, 0,
 inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
 inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row23{35, 25, 10, 32, 16, 23, -1, 48, 10};
-inline constexpr std::array<int16_t, 12> row24{16513, 7, 40, 12, 18, 16, 45, 51, 25, 88, 88, 30};
+inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row25{16594, 13, 31, 49, 13, 11, 46, -1, 30};
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
 inline constexpr std::array<int16_t, 12> row28{73, 12, 0, 0, 255, 255, -1, -1, 0, 3, 3, 30};
@@ -86,13 +86,13 @@ inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51,
 inline constexpr std::array<int16_t, 9> row78{16534, 48, 26, 51, 20, 19, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
 inline constexpr std::array<int16_t, 12> row80{16444, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
-inline constexpr std::array<int16_t, 9> row81{16446, 7, 54, 9, 19, 22, 45, 49, 70};
+inline constexpr std::array<int16_t, 9> row81{16444, 7, 12, 32, 15, 9, 45, 49, 70};
 inline constexpr std::array<int16_t, 9> row82{16394, 26, 0, 0, 0, 0, 47, 48, 20};
 inline constexpr std::array<int16_t, 12> row83{16391, 4, 2, 2, 0, 0, -1, 51, 0, 180, 182, 60};
 inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35};
 inline constexpr std::array<int16_t, 9> row85{11, 48, 17, 5, 7, 8, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0, 234, 234, 40};
-inline constexpr std::array<int16_t, 9> row87{16414, 7, 28, 34, 28, 24, 46, 48, 30};
+inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
 inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{1, 4, 44, 12, 18, 27, 45, 49, 10};
@@ -117,7 +117,7 @@ inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 1
 inline constexpr std::array<int16_t, 9> row115{45, 22, 0, 0, 0, 0, 45, 49, 30};
 inline constexpr std::array<int16_t, 12> row116{16432, 5, 2, 2, 0, 0, 45, 49, 0, 232, 233, 50};
 inline constexpr std::array<int16_t, 9> row117{16628, 23, 21, 45, 25, 24, 46, 51, 70};
-inline constexpr std::array<int16_t, 9> row118{16411, 7, 0, 0, 0, 0, 46, 48, 10};
+inline constexpr std::array<int16_t, 9> row118{16481, 7, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
 inline constexpr std::array<int16_t, 9> row120{16468, 50, 53, 32, 17, 21, 47, 51, 30};
 inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
@@ -161,7 +161,7 @@ inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1,
 inline constexpr std::array<int16_t, 12> row173{16432, 50, 1, 1, 0, 0, 45, 48, 0, 104, 105, 50};
 inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row175{9, 14, 51, 5, 18, 19, -1, 48, 20};
-inline constexpr std::array<int16_t, 12> row176{16558, 7, 28, 19, 19, 15, -1, 50, 20, 129, 130, 50};
+inline constexpr std::array<int16_t, 12> row176{16481, 7, 12, 14, 20, 27, -1, 50, 20, 2, 2, 50};
 inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
@@ -195,7 +195,7 @@ inline constexpr std::array<int16_t, 9> row214{16480, 42, 90, 20, 23, 20, 46, 51
 inline constexpr std::array<int16_t, 9> row216{16603, 10, 0, 0, 0, 0, -1, 50, 5};
 inline constexpr std::array<int16_t, 9> row217{122, 50, 41, 36, 5, 8, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
-inline constexpr std::array<int16_t, 9> row219{16512, 7, 59, 11, 11, 10, -1, -1, 60};
+inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60};
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row221{16510, 50, 1, 1, 0, 0, 46, 48, 0, 209, 211, 40};
 inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40};
@@ -229,7 +229,7 @@ inline constexpr std::array<int16_t, 9> row255{16486, 6, 0, 0, 0, 0, 47, -1, 30}
 inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
-inline constexpr std::array<int16_t, 9> row259{13, 7, 54, 23, 17, 23, 47, 51, 30};
+inline constexpr std::array<int16_t, 9> row259{11, 7, 6, 14, 27, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51, 10};
