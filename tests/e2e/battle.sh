@@ -19,7 +19,7 @@ values=hensu.kLogicalMap,hensu.kLevel,hensu.kTotalExp,hensu.kExpToNext,chr.0
   mh_grass_walk_input
   # The decide key every 20 frames: attack, the target, the victory and
   # the results.
-  for f in $(seq 2100 20 2760); do
+  for f in $(seq 2100 20 3100); do
     echo "$f key down a"
     echo "$((f + 2)) key up a"
   done
@@ -38,7 +38,7 @@ mh_expect fight gamPha 34
   { echo "FAIL: fight: experience changed before the battle was won"; exit 1; }
 
 # Won: back on the same map and cell, with experience gained.
-mh_run won 2900 "$work/play.in" --dump-values "$values"
+mh_run won 3200 "$work/play.in" --dump-values "$values"
 mh_expect won gamPha 13
 mh_expect won map 4
 mh_expect won player_cell "$cell"
@@ -48,6 +48,6 @@ mh_expect won mnuFlg 0
 
 # The same session again gives the same report, byte for byte.
 cp "$work/won" "$work/won.first"
-mh_play won 2900 "$work/play.in" --dump-values "$values"
+mh_play won 3200 "$work/play.in" --dump-values "$values"
 cmp -s "$work/won.first" "$work/won" || { echo "FAIL: a second run differs"; diff "$work/won.first" "$work/won"; exit 1; }
 mh_done

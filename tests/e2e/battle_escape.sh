@@ -19,7 +19,7 @@ values=hensu.kLogicalMap,hensu.kLevel,hensu.kTotalExp,hensu.kExpToNext,chr.0,poi
   mh_grass_walk_input
   # The chart page, then Retreat from the cockpit's left column, the
   # question's answer.
-  mh_keys 2100 a left up up a a
+  mh_keys 2200 a left up up a a
 } >"$work/play.in"
 
 # On the field, in the tall grass.
@@ -29,11 +29,11 @@ mh_expect meet map 4
 cell=$(mh_field meet player_cell)
 
 # The retreat question is up.
-mh_run asked 2195 "$work/play.in" --dump-values "$values"
+mh_run asked 2295 "$work/play.in" --dump-values "$values"
 mh_expect asked gamPha 34
 
 # Retreated: the same map and cell, nothing gained.
-mh_run left 2400 "$work/play.in" --dump-values "$values"
+mh_run left 2500 "$work/play.in" --dump-values "$values"
 mh_expect left gamPha 13
 mh_expect left map 4
 mh_expect left player_cell "$cell"
@@ -44,6 +44,6 @@ for v in hensu.kTotalExp hensu.kLevel hensu.kExpToNext points; do
 done
 
 cp "$work/left" "$work/left.first"
-mh_play left 2400 "$work/play.in" --dump-values "$values"
+mh_play left 2500 "$work/play.in" --dump-values "$values"
 cmp -s "$work/left.first" "$work/left" || { echo "FAIL: a second run differs"; diff "$work/left.first" "$work/left"; exit 1; }
 mh_done

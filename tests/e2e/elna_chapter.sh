@@ -43,7 +43,11 @@ expect_steps() {
 {
   mh_new_game_input
   mh_opening_input
-  sed -n '/^600 key down left$/,/^1072 key up a$/p' "$(dirname "$0")/first_session.sh"
+  # The first session's way through the town, leaving its treasure box shut
+  # (its two decide presses out): the chapter's encounters stay those of a
+  # party without the box's weapon.
+  sed -n '/^600 key down left$/,/^1072 key up a$/p' "$(dirname "$0")/first_session.sh" |
+    grep -v -x -e '640 key down a' -e '642 key up a' -e '700 key down a' -e '702 key up a'
   cat <<'IN'
 1120 touch down 0 685 130
 1122 touch up 0 685 130
