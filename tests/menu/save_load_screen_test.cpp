@@ -359,6 +359,43 @@ TEST_F(SaveLoadScreens, ClearDataStateComesFromTheLastSaveWithTheEndingsMarks) {
   EXPECT_EQ(gl().scr_flg[flg::kNoOpeningEffect], 1);
 }
 
+// The card names the story step under way when the game was saved: the
+// first one of the story order still running, as the Elna chapter leaves
+// them (its steps done one by one, the next one begun).
+TEST_F(SaveLoadScreens, TheCardNamesTheStoryStepUnderWay) {
+  struct Case {
+    std::vector<int> done;
+    int running;
+    const char* says;
+  };
+  const std::vector<int> chapter{39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
+  const Case cases[] = {
+      {{}, 39, "The Morning of Departure"},
+      {{39, 40, 41, 42, 43, 44, 45, 46, 47, 48}, 49, "Into the Cave"},
+      {chapter, 52, "Strange Signs in the Forest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    for (int q : chapter) gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)] = 0;
+    for (int q : c.done) gl().scr_flg[static_cast<size_t>(flg::kQuestState + q)] = 2;
+    gl().scr_flg[static_cast<size_t>(flg::kQuestState + c.running)] = 1;
+    m().menu_save_init(gl());
+    save_shown();
+    frame(tap(14));
+    ASSERT_EQ(gl().sys_menu_pha, C::kSaveList);
+    Render& r = t.g().render;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.font_str_req_dict.clear();
+    sc().save.save_item_draw(gl(), 0, 480, 66, 0);
+    std::string drawn;
+    for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
+    EXPECT_NE(drawn.find(c.says), std::string::npos) << drawn;
+    gl().scr_flg[static_cast<size_t>(flg::kQuestState + c.running)] = 0;
+    m().kill_menu_all();
+  }
+}
+
 }  // namespace
 
 // A game saved before the main story begins: the card's "Current story"
