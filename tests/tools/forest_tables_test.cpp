@@ -14,6 +14,7 @@
 #include "tables/sound_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
+#include "trap_row_checks.h"
 #include "tools/script_asm.h"
 
 namespace {
@@ -74,33 +75,8 @@ TEST(ForestTables, ItsTrapRowsFitItsCellsAndItsLevel) {
   const MapSource m = forest();
   const int top = woods_level(m);
   ASSERT_GT(top, 0);
-  std::set<int> tiles;
-  for (const auto& r : m.base)
-    for (int v : r) tiles.insert(v);
-  int rows = 0;
-  for (const auto& row : WorldTables::trap_monster_tbl) {
-    if (row.size() < 9 || row[1] != kForestPlace) continue;
-    ++rows;
-    SCOPED_TRACE(rows);
-    // A rectangle of cells (width 0: the whole map) inside the map.
-    if (row[4] > 0) {
-      EXPECT_LE(row[2] + row[4], m.width);
-      EXPECT_LE(row[3] + row[5], m.height);
-    }
-    // A tile range names ground the forest is made of.
-    if (row.size() == 12) {
-      bool found = false;
-      for (int t = row[9]; t <= row[10]; ++t) found |= tiles.count(t) > 0;
-      EXPECT_TRUE(found) << "tiles " << row[9] << ".." << row[10];
-    }
-    // A single monster of the woods' level (a group is the woods' own).
-    if (row[0] >= 0x4000) {
-      const int mon = row[0] - 0x4000;
-      ASSERT_LT(mon, MonsterTables::MONSTER_MAX);
-      EXPECT_LE(MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3], top) << "monster " << mon;
-    }
-  }
-  EXPECT_EQ(rows, 2);  // the forest's other rows named empty monsters and went
+  // A single monster of the woods' level (a group is the woods' own).
+  EXPECT_EQ(trap_checks::check_rows(m, {kForestPlace}, {0, top, false}), 2);  // the forest's other rows named empty monsters and went
 }
 
 }  // namespace

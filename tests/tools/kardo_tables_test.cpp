@@ -16,6 +16,7 @@
 #include "tables/sound_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
+#include "trap_row_checks.h"
 #include "tools/script_asm.h"
 
 namespace {
@@ -92,36 +93,7 @@ TEST(KardoTables, ItsMonstersKeepToTheIslandsLevelBand) {
 // the island's band, or a group met at that level.
 TEST(KardoTables, ItsTrapRowsFitItsCellsAndItsLevel) {
   const MapSource m = kardo();
-  std::set<int> tiles;
-  for (const auto& r : m.base)
-    for (int v : r) tiles.insert(v);
-  int rows = 0;
-  for (const auto& row : WorldTables::trap_monster_tbl) {
-    if (row.size() < 9 || (row[1] != 6 && row[1] != 42)) continue;
-    ++rows;
-    SCOPED_TRACE(rows);
-    if (row[4] > 0) {
-      EXPECT_LE(row[2] + row[4], m.width);
-      EXPECT_LE(row[3] + row[5], m.height);
-    }
-    if (row.size() == 12) {
-      bool found = false;
-      for (int t = row[9]; t <= row[10]; ++t) found |= tiles.count(t) > 0;
-      EXPECT_TRUE(found) << "tiles " << row[9] << ".." << row[10];
-    }
-    std::vector<int> mons;
-    if (row[0] >= 0x4000) mons.push_back(row[0] - 0x4000);
-    else if (row[0] >= 0)
-      for (int k = 0; k < 4; ++k) mons.push_back(encounter_rows::monster_group_tbl[static_cast<size_t>(row[0])][static_cast<size_t>(k)]);
-    for (int mon : mons) {
-      if (mon < 0) continue;
-      ASSERT_LT(mon, MonsterTables::MONSTER_MAX);
-      const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
-      EXPECT_GE(lv, 7) << "monster " << mon;
-      EXPECT_LE(lv, 14) << "monster " << mon;
-    }
-  }
-  EXPECT_EQ(rows, 11);
+  EXPECT_EQ(trap_checks::check_rows(m, {6, 42}, {7, 14, true}), 11);
 }
 
 }  // namespace
