@@ -68,7 +68,9 @@ TEST(BaseIslandTables, EachFacilityLandsFacingWhoServesThere) {
       if (p.h[4] == x && p.h[5] == y - 1 && p.h[13] != 0) served = true;
     }
     EXPECT_TRUE(free) << "entry " << e;
-    if (e != 1) EXPECT_TRUE(served) << "entry " << e << ": nobody at the counter";
+    if (e != 1) {
+      EXPECT_TRUE(served) << "entry " << e << ": nobody at the counter";
+    }
     // At home the party faces its door.
     if (e == 1) {
       std::vector<MapMessage> err;
