@@ -8,8 +8,8 @@
 # twice, out of the board, the HUD's map button and "Yes", two taps on the
 # island's point and one where "Move" stood (the island is not offered:
 # nothing opens), then the town's point, "Move" and the town face's "Go to
-# the Guild": the party is back on the town's field, at the guild's door,
-# with no quest taken. A last run asks for field 22 with --warp, which is
+# the Guild": the party stands at the guild's counter on Base Island, with
+# no quest taken. A last run asks for field 22 with --warp, which is
 # refused with one line and exit code 2.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
