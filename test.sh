@@ -24,17 +24,14 @@ cmake --build build-asan -j"$jobs"
 # Leaks fail a test too; the suppressions (outside libraries only, each with
 # its reason) are in tools/lsan.supp.
 echo "== tests (sanitizers)"
-# LeakSanitizer's own tracer crashes at the exit of the forest's screenshot
-# process on a busy machine ("Tracer caught signal 11"), failing a test that
-# passed: that test runs under the sanitizers without the leak check. A
-# failed test runs once more, and a real leak or sanitizer report fails both
-# runs.
-no_leak_check='ForestScreenshot'
-(cd build-asan && ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
+# LeakSanitizer's tracer crashes at the exit of a process that drew through
+# Mesa's software renderer while its rasterizer threads wind down ("Tracer
+# caught signal 11"), failing a test that passed: the sanitizer run draws
+# without those threads (LP_NUM_THREADS=0). A failed test runs once more,
+# and a real leak or sanitizer report fails both runs.
+(cd build-asan && LP_NUM_THREADS=0 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS="print_stacktrace=1" ctest --output-on-failure --repeat until-pass:2 -j"$jobs" -E "$no_leak_check" &&
-  ASAN_OPTIONS="detect_leaks=0:abort_on_error=0" UBSAN_OPTIONS="print_stacktrace=1" \
-  ctest --output-on-failure -j"$jobs" -R "$no_leak_check")
+  UBSAN_OPTIONS="print_stacktrace=1" ctest --output-on-failure --repeat until-pass:2 -j"$jobs")
 
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs")
