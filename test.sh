@@ -24,11 +24,13 @@ cmake --build build-asan -j"$jobs"
 # Leaks fail a test too; the suppressions (outside libraries only, each with
 # its reason) are in tools/lsan.supp.
 echo "== tests (sanitizers)"
-# LeakSanitizer's tracer crashes at the exit of a process that drew through
-# Mesa's software renderer while its rasterizer threads wind down ("Tracer
-# caught signal 11"), failing a test that passed: the sanitizer run draws
-# without those threads (LP_NUM_THREADS=0). A failed test runs once more,
-# and a real leak or sanitizer report fails both runs.
+# LeakSanitizer's tracer crashes now and again at the exit of a process
+# that drew through Mesa's software renderer, while the driver's threads wind
+# down ("Tracer caught signal 11"), failing a test that passed. The test
+# programs run their leak check when the last test ends instead
+# (tests/support/leak_check_before_exit.cpp), and the sanitizer run draws
+# without the rasterizer threads (LP_NUM_THREADS=0). A failed test runs once
+# more; a real leak or sanitizer report fails both runs.
 (cd build-asan && LP_NUM_THREADS=0 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1" ctest --output-on-failure --repeat until-pass:2 -j"$jobs")
