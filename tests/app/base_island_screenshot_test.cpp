@@ -36,8 +36,8 @@ int hunts_on_board(const GameLib& gl) {
 
 Result run_to(const std::string& name, const std::string& lang, bool board) {
   Result res;
-  offscreen::NewGame ng;
-  long frame = 0, wait = 0;
+  offscreen::FieldRun fr;
+  long &frame = fr.frame, &wait = fr.wait;
   int step = 0, ashore_frames = 0, presses = 0;
   auto tap = [&](GSYS& gsys, int x, int y) {
     offscreen::tap(gsys, frame, x, y);
@@ -49,17 +49,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
   run.name = name;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    ++frame;
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) {
-      wait = 0;
-      return false;
-    }
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int field = gl.scr_hensu[hensu::kFieldMap];
     switch (step) {
       case 0:  // the town, free: the hunter has reported a request before
@@ -116,7 +106,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
         }
         return false;
     }
-  };
+  });
   run.at_end = [&res](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.logical = gl.scr_hensu[hensu::kLogicalMap];

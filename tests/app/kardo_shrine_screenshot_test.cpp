@@ -24,18 +24,14 @@ struct Seen {
 };
 
 offscreen::Shot climb(const std::string& lang, Seen& seen) {
-  offscreen::NewGame ng;
-  bool& started = ng.started;
+  offscreen::FieldRun fr;
   bool sent = false;
   int town_frames = 0;
   offscreen::GameRun run;
   run.name = "kardo_shrine_" + lang;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
@@ -56,7 +52,7 @@ offscreen::Shot climb(const std::string& lang, Seen& seen) {
       offscreen::press_next(gsys, "key up up");
     }
     return seen.shrine_frames >= 90;  // the map-name banner has gone
-  };
+  });
   return offscreen::take(run);
 }
 

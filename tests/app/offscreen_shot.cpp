@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -127,6 +128,22 @@ void NewGame::before(GSYS& gsys) {
   if (started || gl.gamPha != pha::kTitleMenu) return;
   started = true;
   gl.gamPha = pha::kNewGame;
+}
+
+void FieldRun::attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps) {
+  run.before_update = [this](GSYS& gsys) {
+    ng.before(gsys);
+    ++wait;
+  };
+  run.after_update = [this, steps = std::move(steps)](GSYS& gsys) {
+    ++frame;
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl, field)) {
+      wait = 0;
+      return false;
+    }
+    return steps(gsys, gl);
+  };
 }
 
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {

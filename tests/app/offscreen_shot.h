@@ -105,6 +105,19 @@ struct NewGame {
   bool on_field(const GameLib& gl, int field = -1) const;
 };
 
+// A run played to a free field through a NewGame, with the run's hooks
+// set up around the test's steps: `frame` counts every update and `wait`
+// the updates since the field came free (the steps may set it back to 0 to
+// time their own waits). The steps run after each update once the new game
+// is free on a field (on field `field` when one is given); true ends the
+// run. The FieldRun must outlive the run.
+struct FieldRun {
+  NewGame ng;
+  long frame = 0, wait = 0;
+  int field = -1;
+  void attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps);
+};
+
 // Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,
 // as a walk-in warp does.
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
