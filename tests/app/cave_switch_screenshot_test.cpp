@@ -57,8 +57,7 @@ bool event_over(const GameLib& gl) {
 }
 
 TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
-  offscreen::NewGame ng;
-  bool& started = ng.started;
+  offscreen::FieldRun fr;
 
   int stage = 0, wait = 0, msg_frames = 0, field_frames = 0, messages = 0;
   int pressed_at_y = -1, on_switch_state = -1, off_state = -1, passed_x = -1;
@@ -69,17 +68,15 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   run.name = "cave_switch_end_en";
   run.lang = "en";
   run.max_frames = 3000;
-  ng.map = kCave;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
+  fr.ng.map = kCave;
+  fr.field = kCave;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt <= kBoulder) return false;
-    if (gl.scr_hensu[hensu::kFieldMap] != kCave) return false;
+    if (gl.eveChrCnt <= kBoulder) return false;
     if (++field_frames < 10) return false;
     switch (stage) {
       case 0:
-        ng.map = -1;  // later map loads keep their own field
+        fr.ng.map = -1;  // later map loads keep their own field
         // The hero tries the boulder first: talking to it gives a hint.
         put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
         put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
@@ -195,7 +192,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
                                   (gl.gchr_flg[kSwitchUp] & 1) == 0;
         return true;
     }
-  };
+  });
   // Stage 6 is left from the meadows: once there, warp back into the cave.
   const auto before = run.before_update;
   run.before_update = [&, before](GSYS& gsys) {

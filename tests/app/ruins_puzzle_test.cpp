@@ -53,8 +53,8 @@ struct Seen {
 };
 
 TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) {
-  offscreen::NewGame ng;
-  ng.map = kRuins;
+  offscreen::FieldRun fr;
+  fr.ng.map = fr.field = kRuins;
   Seen seen;
   // The steps: talk to a character from the cell below it.
   const int steps[] = {
@@ -73,12 +73,9 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
   run.name = "ruins_puzzle_end_en";
   run.lang = "en";
   run.max_frames = 6000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt <= kStarsDown) return false;
-    if (gl.scr_hensu[hensu::kFieldMap] != kRuins) return false;
+    if (gl.eveChrCnt <= kStarsDown) return false;
     ++field_frames;
     switch (stage) {
       case 0:
@@ -165,7 +162,7 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
       default:
         return true;
     }
-  };
+  });
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
   ASSERT_TRUE(seen.arrival_message) << "the ruins greet the first arrival";
