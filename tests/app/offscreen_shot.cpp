@@ -16,6 +16,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field.h"
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
@@ -169,6 +170,21 @@ void press_key(GSYS& gsys, const std::string& key) {
       std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) + " key up " + key + "\n", error);
   EXPECT_TRUE(script) << error;
   if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
+  gl.gchr_x[c] = gl.gchr_object_x[c] = static_cast<int16_t>(cx * 60);
+  gl.gchr_y[c] = gl.gchr_object_y[c] = static_cast<int16_t>(cy * 60);
+  gl.ply_fmov_x[c] = gl.gchr_x[c] * 65536;
+  gl.ply_fmov_y[c] = gl.gchr_y[c] * 65536;
+  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(muki);
+  f.chr_height_set(gl, c);
+}
+
+bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
+
+bool event_over(const GameLib& gl) {
+  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
 }
 
 void stand_below(GameLib& gl, int c) {

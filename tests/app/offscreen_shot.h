@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 struct GameLib;
+class Field;
 
 namespace offscreen {
 
@@ -121,6 +122,13 @@ struct FieldRun {
 // Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,
 // as a walk-in warp does.
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
+
+// Puts field character c on cell (cx, cy) facing muki, standing still.
+void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki);
+// Whether a message is open or still being written out.
+bool message_open(const GameLib& gl);
+// Whether the running event, its message and all, is over.
+bool event_over(const GameLib& gl);
 
 // Plays one input line ("key up right") at the next frame.
 void press_next(GSYS& gsys, const std::string& event);
