@@ -132,10 +132,7 @@ TEST_P(BaseIsland, TheGuildEntryLandsAtItsCounter) {
   EXPECT_EQ(r.facility, 1) << "the island's script is told the guild was chosen";
   // The guild hall's white wall fills the top of the view, its cobbled
   // forecourt the middle: the island is drawn, not a black screen.
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (r.shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = r.shot.lit_blocks(40);
   EXPECT_GT(blocks, 140);
   EXPECT_GT(r.shot.bright(300, 100, 700, 160, 700), 2000) << "the guild's white wall above the counter";
 }

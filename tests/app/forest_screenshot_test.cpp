@@ -69,10 +69,7 @@ TEST_P(ForestScreenshot, TheMeadowsSouthPathLeadsIntoTheForest) {
   EXPECT_LE(seen.arrival_x, 12 * 60);
   EXPECT_LE(seen.arrival_y, 3 * 60);
   EXPECT_EQ(seen.area, 31) << "the banner names the forest";
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = shot.lit_blocks(40);
   EXPECT_GT(blocks, 100) << "the forest is drawn, not a black screen";
 }
 

@@ -99,6 +99,14 @@ int Shot::darkest(int x0, int y0, int x1, int y1) const {
   return best;
 }
 
+int Shot::lit_blocks(int threshold) const {
+  int n = 0;
+  for (int y = 0; y + 60 <= 640; y += 60)
+    for (int x = 0; x + 60 <= 960; x += 60)
+      if (brightest(x, y, x + 60, y + 60) > threshold) ++n;
+  return n;
+}
+
 int Shot::bright(int x0, int y0, int x1, int y1, int threshold) const {
   int n = 0;
   for (int y = y0; y < y1; ++y)

@@ -58,6 +58,9 @@ struct Shot {
   // The largest and smallest r + g + b in the box [x0, x1) x [y0, y1).
   int brightest(int x0, int y0, int x1, int y1) const;
   int darkest(int x0, int y0, int x1, int y1) const;
+  // The 60 x 60 cells of the 960 x 640 screen whose brightest pixel's
+  // r + g + b passes the threshold: how much of the screen is not black.
+  int lit_blocks(int threshold) const;
   // Pixels of the box (those in the picture) brighter than the threshold.
   int bright(int x0, int y0, int x1, int y1, int threshold = 500) const;
 };
