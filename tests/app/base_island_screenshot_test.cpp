@@ -36,8 +36,8 @@ int hunts_on_board(const GameLib& gl) {
 
 Result run_to(const std::string& name, const std::string& lang, bool board) {
   Result res;
-  offscreen::NewGame ng;
-  long frame = 0, wait = 0;
+  offscreen::FieldRun fr;
+  long &frame = fr.frame, &wait = fr.wait;
   int step = 0, ashore_frames = 0, presses = 0;
   auto tap = [&](GSYS& gsys, int x, int y) {
     offscreen::tap(gsys, frame, x, y);
@@ -49,17 +49,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
   run.name = name;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    ++frame;
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) {
-      wait = 0;
-      return false;
-    }
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int field = gl.scr_hensu[hensu::kFieldMap];
     switch (step) {
       case 0:  // the town, free: the hunter has reported a request before
@@ -116,7 +106,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
         }
         return false;
     }
-  };
+  });
   run.at_end = [&res](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.logical = gl.scr_hensu[hensu::kLogicalMap];
@@ -142,10 +132,7 @@ TEST_P(BaseIsland, TheGuildEntryLandsAtItsCounter) {
   EXPECT_EQ(r.facility, 1) << "the island's script is told the guild was chosen";
   // The guild hall's white wall fills the top of the view, its cobbled
   // forecourt the middle: the island is drawn, not a black screen.
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (r.shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = r.shot.lit_blocks(40);
   EXPECT_GT(blocks, 140);
   EXPECT_GT(r.shot.bright(300, 100, 700, 160, 700), 2000) << "the guild's white wall above the counter";
 }

@@ -41,24 +41,8 @@ void keys(GSYS& gsys, std::initializer_list<const char*> lines, int delay = 2) {
   gsys.platform.set_input_script(std::move(*script));
 }
 
-void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
-  gl.gchr_x[c] = gl.gchr_object_x[c] = static_cast<int16_t>(cx * 60);
-  gl.gchr_y[c] = gl.gchr_object_y[c] = static_cast<int16_t>(cy * 60);
-  gl.ply_fmov_x[c] = gl.gchr_x[c] * 65536;
-  gl.ply_fmov_y[c] = gl.gchr_y[c] * 65536;
-  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(muki);
-  f.chr_height_set(gl, c);
-}
-
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
-
 TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
-  offscreen::NewGame ng;
-  bool& started = ng.started;
+  offscreen::FieldRun fr;
 
   int stage = 0, wait = 0, msg_frames = 0, field_frames = 0, messages = 0;
   int pressed_at_y = -1, on_switch_state = -1, off_state = -1, passed_x = -1;
@@ -69,20 +53,18 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   run.name = "cave_switch_end_en";
   run.lang = "en";
   run.max_frames = 3000;
-  ng.map = kCave;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
+  fr.ng.map = kCave;
+  fr.field = kCave;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt <= kBoulder) return false;
-    if (gl.scr_hensu[hensu::kFieldMap] != kCave) return false;
+    if (gl.eveChrCnt <= kBoulder) return false;
     if (++field_frames < 10) return false;
     switch (stage) {
       case 0:
-        ng.map = -1;  // later map loads keep their own field
+        fr.ng.map = -1;  // later map loads keep their own field
         // The hero tries the boulder first: talking to it gives a hint.
-        put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
-        put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
+        offscreen::put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
+        offscreen::put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
         stage = 9;
         return false;
       case 9:
@@ -96,25 +78,25 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         return false;
       case 10:
         if (!hint_seen) {
-          hint_seen = message_open(gl);
+          hint_seen = offscreen::message_open(gl);
           return ++wait > 300;
         }
-        if (!event_over(gl)) {
+        if (!offscreen::event_over(gl)) {
           if (++wait % 20 == 0) keys(gsys, {"key down a", "key up a"});
           return wait > 600;
         }
         hint_left_boulder = (gl.gchr_flg[kBoulder] & 1) != 0 && gl.scr_flg[flg::kCavePassageOpen] == 0;
         wait = 0;
         // The party stands in the middle room, three cells above the switch.
-        put(gl, f, 0, kSwitchX, kSwitchY - 3, 3);
-        put(gl, f, 1, kSwitchX, kSwitchY - 4, 3);
+        offscreen::put(gl, f, 0, kSwitchX, kSwitchY - 3, 3);
+        offscreen::put(gl, f, 1, kSwitchX, kSwitchY - 4, 3);
         keys(gsys, {"key up a", "key down down"});
         stage = 1;
         return false;
       case 1:
         // Walking down: the switch presses as the hero comes onto it.
         if (pressed_at_y < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_y = gl.gchr_y[0];
-        if (!message_open(gl)) return ++wait > 300;
+        if (!offscreen::message_open(gl)) return ++wait > 300;
         if (++msg_frames < 200) {  // the message is written out
           if (msg_frames == 199) offscreen::draw_this_frame(gsys);  // the frame kept below
           return false;
@@ -131,7 +113,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         return false;
       case 2:
         // The message is read to its end.
-        if (!event_over(gl)) {
+        if (!offscreen::event_over(gl)) {
           if (++wait % 20 == 0) keys(gsys, {"key down a", "key up a"});
           return wait > 400;
         }
@@ -149,7 +131,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         if (gl.gchr_y[0] != kSwitchY * 60 || gl.ply_fmov_y[0] != kSwitchY * 60 * 65536) return ++wait > 300;
         if (++wait < 10) return false;
         on_switch_state = gl.scr_flg[flg::kEventBitFlags] & 0x06;
-        if (!event_over(gl)) second_message = true;
+        if (!offscreen::event_over(gl)) second_message = true;
         keys(gsys, {"key down up"});
         released = false;
         stage = 4;
@@ -157,7 +139,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         return false;
       case 4:
         // Stepping off (two cells up) releases it without a second message.
-        if (message_open(gl)) second_message = true;
+        if (offscreen::message_open(gl)) second_message = true;
         if (!released && gl.gchr_y[0] <= (kSwitchY - 2) * 60 + 15) {
           keys(gsys, {"key up up"});
           released = true;
@@ -168,11 +150,11 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
           return false;
         }
         off_state = gl.scr_flg[flg::kEventBitFlags] & 0x06;
-        if (!event_over(gl)) second_message = true;
+        if (!offscreen::event_over(gl)) second_message = true;
         pressed_shot = offscreen::save_and_read(gsys.platform, "cave_switch_en.png");
         // Through the passage where the boulder stood.
-        put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
-        put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
+        offscreen::put(gl, f, 0, kBoulderX - 1, kBoulderY, 0);
+        offscreen::put(gl, f, 1, kBoulderX - 2, kBoulderY, 0);
         keys(gsys, {"key down right"});
         stage = 5;
         wait = 0;
@@ -195,7 +177,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
                                   (gl.gchr_flg[kSwitchUp] & 1) == 0;
         return true;
     }
-  };
+  });
   // Stage 6 is left from the meadows: once there, warp back into the cave.
   const auto before = run.before_update;
   run.before_update = [&, before](GSYS& gsys) {

@@ -96,10 +96,7 @@ TEST_P(ElnaWalkIn, TheWayInLeadsOntoTheMap) {
   EXPECT_LE(seen.arrival_y, w.y1 * 60);
   EXPECT_EQ(seen.area, w.place) << "the banner names the place";
   EXPECT_EQ(seen.message, w.words);
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = shot.lit_blocks(40);
   EXPECT_GT(blocks, 100) << "the map is drawn, not a black screen";
 }
 

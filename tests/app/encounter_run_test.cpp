@@ -97,10 +97,7 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
   EXPECT_LT(level_in_battle, 2) << "monster " << first_monster << " entered after the battle";
   EXPECT_EQ(level_back, 2) << "monster " << first_monster << " entered on the field";
   EXPECT_GE(notices_back, 1) << "the notice shows on the field";
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 60) ++blocks;
+  const int blocks = shot.lit_blocks(60);
   EXPECT_GT(blocks, 120) << "the meadows are drawn again";
   }
 }

@@ -23,26 +23,16 @@ constexpr int kIceFirst = 42, kIceLast = 51, kRow = 29;
 constexpr int kCapFrames = 36, kStep = 15;  // the slide's frame cap and the walking step on foot
 
 TEST(IceSlideTest, TheForcedKeyCarriesTheHeroOnTheIce) {
-  offscreen::NewGame ng;
-  ng.map = 5;
-  long frame = 0, wait = 0;
+  offscreen::FieldRun fr;
+  fr.ng.map = fr.field = 5;
+  long &frame = fr.frame, &wait = fr.wait;
   int step = 0, released_x = -1, slide_x = -1, end_x = -1, end_y = -1, forced_frames = 0, last_x = 0;
   bool warped = false, backwards = false;
   offscreen::GameRun run;
   run.name = "ice_slide_en";
   run.lang = "en";
   run.max_frames = 1500;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    ++frame;
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl, 5)) {
-      wait = 0;
-      return false;
-    }
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const auto p = static_cast<size_t>(gl.plyIdx);
     if (!warped) {
       if (wait < 20) return false;
@@ -76,7 +66,7 @@ TEST(IceSlideTest, TheForcedKeyCarriesTheHeroOnTheIce) {
         end_y = gl.gchr_y[p];
         return true;
     }
-  };
+  });
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
   ASSERT_EQ(step, 2) << "the party reached the cell west of the ice";

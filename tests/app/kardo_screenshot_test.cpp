@@ -36,8 +36,8 @@ struct Seen {
 };
 
 offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = true) {
-  offscreen::NewGame ng;
-  long frame = 0, wait = 0;
+  offscreen::FieldRun fr;
+  long &frame = fr.frame, &wait = fr.wait;
   int step = 0, presses = 0;
   bool talked = false;  // the captain's talk has begun
   int closed = 0;       // frames since the arrival's message closed
@@ -46,17 +46,7 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
   run.name = run_name + "_elder";
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    ++frame;
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) {
-      wait = 0;
-      return false;
-    }
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int field = gl.scr_hensu[hensu::kFieldMap];
     switch (step) {
       case 0:  // the start town, free: off to Base Island's quay
@@ -122,7 +112,7 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
         offscreen::press(gsys, frame, "a", 2);
         return wait > 900;
     }
-  };
+  });
   run.at_end = [&seen](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     seen.route = gl.scr_flg[kStepRoute];

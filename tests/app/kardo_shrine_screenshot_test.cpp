@@ -24,18 +24,14 @@ struct Seen {
 };
 
 offscreen::Shot climb(const std::string& lang, Seen& seen) {
-  offscreen::NewGame ng;
-  bool& started = ng.started;
+  offscreen::FieldRun fr;
   bool sent = false;
   int town_frames = 0;
   offscreen::GameRun run;
   run.name = "kardo_shrine_" + lang;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
@@ -56,7 +52,7 @@ offscreen::Shot climb(const std::string& lang, Seen& seen) {
       offscreen::press_next(gsys, "key up up");
     }
     return seen.shrine_frames >= 90;  // the map-name banner has gone
-  };
+  });
   return offscreen::take(run);
 }
 
@@ -73,10 +69,7 @@ TEST_P(KardoShrineScreenshot, TheOpenGateLeadsIntoTheShrine) {
   EXPECT_LE(seen.arrival_x, 21 * 60);
   EXPECT_GE(seen.arrival_y, 38 * 60);
   EXPECT_LE(seen.arrival_y, 41 * 60);
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = shot.lit_blocks(40);
   EXPECT_GT(blocks, 60) << "the shrine is drawn, not a black screen";
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field.h"
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
@@ -97,6 +99,14 @@ int Shot::darkest(int x0, int y0, int x1, int y1) const {
   return best;
 }
 
+int Shot::lit_blocks(int threshold) const {
+  int n = 0;
+  for (int y = 0; y + 60 <= 640; y += 60)
+    for (int x = 0; x + 60 <= 960; x += 60)
+      if (brightest(x, y, x + 60, y + 60) > threshold) ++n;
+  return n;
+}
+
 int Shot::bright(int x0, int y0, int x1, int y1, int threshold) const {
   int n = 0;
   for (int y = y0; y < y1; ++y)
@@ -129,6 +139,22 @@ void NewGame::before(GSYS& gsys) {
   gl.gamPha = pha::kNewGame;
 }
 
+void FieldRun::attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps) {
+  run.before_update = [this](GSYS& gsys) {
+    ng.before(gsys);
+    ++wait;
+  };
+  run.after_update = [this, steps = std::move(steps)](GSYS& gsys) {
+    ++frame;
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl, field)) {
+      wait = 0;
+      return false;
+    }
+    return steps(gsys, gl);
+  };
+}
+
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
   gl.worpMap = map * 4;
   gl.worpPosX = cx * 60;
@@ -152,6 +178,21 @@ void press_key(GSYS& gsys, const std::string& key) {
       std::to_string(f) + " key down " + key + "\n" + std::to_string(f + 2) + " key up " + key + "\n", error);
   EXPECT_TRUE(script) << error;
   if (script) gsys.platform.set_input_script(std::move(*script));
+}
+
+void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
+  gl.gchr_x[c] = gl.gchr_object_x[c] = static_cast<int16_t>(cx * 60);
+  gl.gchr_y[c] = gl.gchr_object_y[c] = static_cast<int16_t>(cy * 60);
+  gl.ply_fmov_x[c] = gl.gchr_x[c] * 65536;
+  gl.ply_fmov_y[c] = gl.gchr_y[c] * 65536;
+  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(muki);
+  f.chr_height_set(gl, c);
+}
+
+bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
+
+bool event_over(const GameLib& gl) {
+  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
 }
 
 void stand_below(GameLib& gl, int c) {

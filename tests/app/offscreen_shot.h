@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 struct GameLib;
+class Field;
 
 namespace offscreen {
 
@@ -57,6 +58,9 @@ struct Shot {
   // The largest and smallest r + g + b in the box [x0, x1) x [y0, y1).
   int brightest(int x0, int y0, int x1, int y1) const;
   int darkest(int x0, int y0, int x1, int y1) const;
+  // The 60 x 60 cells of the 960 x 640 screen whose brightest pixel's
+  // r + g + b passes the threshold: how much of the screen is not black.
+  int lit_blocks(int threshold) const;
   // Pixels of the box (those in the picture) brighter than the threshold.
   int bright(int x0, int y0, int x1, int y1, int threshold = 500) const;
 };
@@ -105,9 +109,29 @@ struct NewGame {
   bool on_field(const GameLib& gl, int field = -1) const;
 };
 
+// A run played to a free field through a NewGame, with the run's hooks
+// set up around the test's steps: `frame` counts every update and `wait`
+// the updates since the field came free (the steps may set it back to 0 to
+// time their own waits). The steps run after each update once the new game
+// is free on a field (on field `field` when one is given); true ends the
+// run. The FieldRun must outlive the run.
+struct FieldRun {
+  NewGame ng;
+  long frame = 0, wait = 0;
+  int field = -1;
+  void attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps);
+};
+
 // Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,
 // as a walk-in warp does.
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
+
+// Puts field character c on cell (cx, cy) facing muki, standing still.
+void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki);
+// Whether a message is open or still being written out.
+bool message_open(const GameLib& gl);
+// Whether the running event, its message and all, is over.
+bool event_over(const GameLib& gl);
 
 // Plays one input line ("key up right") at the next frame.
 void press_next(GSYS& gsys, const std::string& event);

@@ -26,19 +26,6 @@ constexpr int kSunUp = 10, kSunDown = 11, kMoonUp = 12, kStarsUp = 14, kStarsDow
 constexpr int kSealOpen = 107, kSun = 108, kMoon = 109, kStars = 110;
 constexpr int kEntrance = flg::kQuestState + 46, kExploring = flg::kQuestState + 47, kRiddle = flg::kQuestState + 48;
 
-void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
-  gl.gchr_x[c] = gl.gchr_object_x[c] = static_cast<int16_t>(cx * 60);
-  gl.gchr_y[c] = gl.gchr_object_y[c] = static_cast<int16_t>(cy * 60);
-  gl.ply_fmov_x[c] = gl.gchr_x[c] * 65536;
-  gl.ply_fmov_y[c] = gl.gchr_y[c] * 65536;
-  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(muki);
-  f.chr_height_set(gl, c);
-}
-
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
 bool shown(const GameLib& gl, int c) { return (gl.gchr_flg[static_cast<size_t>(c)] & 1) != 0; }
 
 // What the test saw after each step.
@@ -53,8 +40,8 @@ struct Seen {
 };
 
 TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) {
-  offscreen::NewGame ng;
-  ng.map = kRuins;
+  offscreen::FieldRun fr;
+  fr.ng.map = fr.field = kRuins;
   Seen seen;
   // The steps: talk to a character from the cell below it.
   const int steps[] = {
@@ -73,19 +60,16 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
   run.name = "ruins_puzzle_end_en";
   run.lang = "en";
   run.max_frames = 6000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt <= kStarsDown) return false;
-    if (gl.scr_hensu[hensu::kFieldMap] != kRuins) return false;
+    if (gl.eveChrCnt <= kStarsDown) return false;
     ++field_frames;
     switch (stage) {
       case 0:
         // The arrival's words are read out.
-        if (message_open(gl)) seen.arrival_message = true;
+        if (offscreen::message_open(gl)) seen.arrival_message = true;
         if (!seen.arrival_message) return field_frames > 300;
-        if (!event_over(gl)) {
+        if (!offscreen::event_over(gl)) {
           if (++wait % 20 == 0) offscreen::press_key(gsys, "a");
           return wait > 600;
         }
@@ -97,7 +81,7 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
       case 1:
         if (step == std::size(steps)) return true;
         offscreen::stand_below(gl, steps[step]);
-        put(gl, f, 1, gl.gchr_x[0] / 60, gl.gchr_y[0] / 60 + 1, 1);
+        offscreen::put(gl, f, 1, gl.gchr_x[0] / 60, gl.gchr_y[0] / 60 + 1, 1);
         stage = 4;
         wait = 0;
         return false;
@@ -111,12 +95,12 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
       case 3:
         // The message opens and is read to its end.
         if (!opened) {
-          if (!message_open(gl)) return ++wait > 300;
+          if (!offscreen::message_open(gl)) return ++wait > 300;
           opened = true;
           ++seen.messages;
           wait = 0;
         }
-        if (!event_over(gl)) {
+        if (!offscreen::event_over(gl)) {
           if (++wait % 20 == 0) offscreen::press_key(gsys, "a");
           return wait > 1200;
         }
@@ -142,8 +126,8 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
             seen.exploring = gl.scr_flg[kExploring];
             seen.riddle_after_tablet = gl.scr_flg[kRiddle];
             // The sanctum with its tablet, the slab gone, is kept.
-            put(gl, f, 0, 27, 8, 1);
-            put(gl, f, 1, 28, 8, 1);
+            offscreen::put(gl, f, 0, 27, 8, 1);
+            offscreen::put(gl, f, 1, 28, 8, 1);
             break;
           case 5:
             seen.riddle = gl.scr_flg[kRiddle];
@@ -165,7 +149,7 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
       default:
         return true;
     }
-  };
+  });
   const auto shot = offscreen::take(run);
   ASSERT_TRUE(shot.img);
   ASSERT_TRUE(seen.arrival_message) << "the ruins greet the first arrival";

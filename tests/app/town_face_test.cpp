@@ -30,8 +30,8 @@ struct Result {
 
 Result run_to(const std::string& name, const std::string& lang, Then then) {
   Result res;
-  offscreen::NewGame ng;
-  long frame = 0, wait = 0;
+  offscreen::FieldRun fr;
+  long &frame = fr.frame, &wait = fr.wait;
   int step = 0;
   auto tap = [&](GSYS& gsys, int x, int y) {
     offscreen::tap(gsys, frame, x, y);
@@ -42,17 +42,7 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
   run.name = name;
   run.lang = lang;
   run.max_frames = 2400;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    ++frame;
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) {
-      wait = 0;
-      return false;
-    }
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int field = gl.scr_hensu[hensu::kFieldMap];
     switch (step) {
       case 0:  // the town, free: the "Map" button
@@ -99,7 +89,7 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
         }
         return field != 0 && wait > 60;
     }
-  };
+  });
   run.at_end = [&res](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.logical = gl.scr_hensu[hensu::kLogicalMap];

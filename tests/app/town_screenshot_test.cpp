@@ -53,10 +53,7 @@ Town take(const std::string& lang) {
     town.music = gsys.game()->device.snd_last_bgm();
   };
   town.shot = offscreen::take(run);
-  if (town.shot.img)
-    for (int y = 0; y + 60 <= 640; y += 60)
-      for (int x = 0; x + 60 <= 960; x += 60)
-        if (town.shot.brightest(x, y, x + 60, y + 60) > 60) ++town.blocks;
+  if (town.shot.img) town.blocks = town.shot.lit_blocks(60);
   return town;
 }
 

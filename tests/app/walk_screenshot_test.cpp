@@ -45,10 +45,7 @@ TEST(WalkScreenshotTest, HeroWalksLeftInTheTown) {
   EXPECT_EQ(end_y, start_y) << "and only left";
   EXPECT_EQ((end_x - start_x) % 15, 0) << "on the 15-px walking grid of a field map";
   // The view follows the hero: the picture shows the town, not black.
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 60) ++blocks;
+  const int blocks = shot.lit_blocks(60);
   EXPECT_GT(blocks, 120);
 }
 

@@ -71,10 +71,7 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
   EXPECT_LE(arrival_y, 4 * 60);
   EXPECT_EQ(cave_area, 5) << "the cave's banner names the cave";
   EXPECT_EQ(cave_floor, -1) << "and its upper hall shows B1";
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = shot.lit_blocks(40);
   EXPECT_GT(blocks, 60) << "the cave is drawn, not a black screen";
 }
 

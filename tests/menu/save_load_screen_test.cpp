@@ -97,6 +97,17 @@ class SaveLoadScreens : public ::testing::Test {
     ASSERT_EQ(gl().sys_menu_pha, C::kSaveAsk);
     frame(kSelect);
   }
+  // The text the save list draws for its first card, on a fresh draw queue.
+  std::string first_card_text() {
+    Render& r = t.g().render;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.font_str_req_dict.clear();
+    sc().save.save_item_draw(gl(), 0, 480, 66, 0);
+    std::string drawn;
+    for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
+    return drawn;
+  }
   void go_to(int slot) {
     while (gl().menu_csr != slot) {
       frame(kRight);
@@ -383,13 +394,7 @@ TEST_F(SaveLoadScreens, TheCardNamesTheStoryStepUnderWay) {
     save_shown();
     frame(tap(14));
     ASSERT_EQ(gl().sys_menu_pha, C::kSaveList);
-    Render& r = t.g().render;
-    r.req_init();
-    r.g2d_req_init(1.0f);
-    r.font_str_req_dict.clear();
-    sc().save.save_item_draw(gl(), 0, 480, 66, 0);
-    std::string drawn;
-    for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
+    const std::string drawn = first_card_text();
     EXPECT_NE(drawn.find(c.says), std::string::npos) << drawn;
     gl().scr_flg[static_cast<size_t>(flg::kQuestState + c.running)] = 0;
     m().kill_menu_all();
@@ -405,12 +410,6 @@ TEST_F(SaveLoadScreens, ACardBeforeTheStoryBeginsSaysSo) {
   save_shown();
   frame(tap(14));
   ASSERT_EQ(gl().sys_menu_pha, C::kSaveList);
-  Render& r = t.g().render;
-  r.req_init();
-  r.g2d_req_init(1.0f);
-  r.font_str_req_dict.clear();
-  sc().save.save_item_draw(gl(), 0, 480, 66, 0);
-  std::string drawn;
-  for (const DrawnGlyph& g : queued_glyphs(r)) drawn += g.ch;
+  const std::string drawn = first_card_text();
   EXPECT_NE(drawn.find("The main story has not begun yet."), std::string::npos) << drawn;
 }

@@ -65,18 +65,6 @@ MapSource load(const Case& c) {
   return m;
 }
 
-// The highest base level of the monsters met in the given encounter areas.
-int top_level(const std::set<int>& areas) {
-  int top = 0;
-  for (int a : areas)
-    for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
-      for (int k = 0; k < 4; ++k) {
-        const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)];
-        if (mon >= 0) top = std::max<int>(top, MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3]);
-      }
-  return top;
-}
-
 class ElnaMapTables : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ElnaMapTables, ThePlaceHasItsOwnFieldRowMusicAndBoxes) {
@@ -98,7 +86,7 @@ TEST_P(ElnaMapTables, ThePlaceHasItsOwnFieldRowMusicAndBoxes) {
 TEST_P(ElnaMapTables, ItsTrapRowsFitItsCellsAndItsLevel) {
   const Case& c = GetParam();
   const MapSource m = load(c);
-  const int top = top_level(c.areas);
+  const int top = trap_checks::top_level(c.areas);
   ASSERT_GT(top, 0);
   // A single monster of the areas' level.
   EXPECT_EQ(trap_checks::check_rows(m, {c.place}, {0, top, false}), c.trap_rows);

@@ -52,14 +52,7 @@ int woods_level(const MapSource& m) {
   for (const auto& r : m.encounter)
     for (int v : r)
       if (v >= 0) areas.insert(v);
-  int top = 0;
-  for (int a : areas)
-    for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
-      for (int k = 0; k < 4; ++k) {
-        const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)];
-        if (mon >= 0) top = std::max<int>(top, MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3]);
-      }
-  return top;
+  return trap_checks::top_level(areas);
 }
 
 TEST(ForestTables, ThePlaceHasItsOwnFieldRowAndMusic) {

@@ -5,6 +5,7 @@
 // map's level band (groups too, where the map's groups are checked).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 #include <vector>
@@ -15,6 +16,18 @@
 #include "tools/map_source.h"
 
 namespace trap_checks {
+
+// The highest base level of the monsters met in the given encounter areas.
+inline int top_level(const std::set<int>& areas) {
+  int top = 0;
+  for (int a : areas)
+    for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
+      for (int k = 0; k < 4; ++k) {
+        const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)];
+        if (mon >= 0) top = std::max<int>(top, MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3]);
+      }
+  return top;
+}
 
 struct Band {
   int lo = 0, hi = 0;
