@@ -16,15 +16,20 @@
 
 namespace {
 
-// The most of each kind held at the counts taken.
+// The least of each kind held at the counts taken: what stays. Something
+// the field shows for a while (a banner, a notice, an effect that plays out)
+// is there at one count and gone at the next, while what a battle leaves
+// behind is there at every count after it and raises the least.
 struct Held {
   int counts = 0;
   long textures = 0, models = 0, objects = 0;
   void take(tour::Player& p) {
+    const long t = plat::Texture::live(), m = plat::Model::live();
+    const long o = static_cast<long>(p.game.platform.scene().objects().size());
+    textures = counts ? std::min(textures, t) : t;
+    models = counts ? std::min(models, m) : m;
+    objects = counts ? std::min(objects, o) : o;
     ++counts;
-    textures = std::max(textures, plat::Texture::live());
-    models = std::max(models, plat::Model::live());
-    objects = std::max(objects, static_cast<long>(p.game.platform.scene().objects().size()));
   }
 };
 
@@ -32,8 +37,10 @@ TEST(LongSessionTest, TwentyBattlesHoldWhatTwoHold) {
   tour::Player p(tour::build_assets());
   ASSERT_TRUE(tour::to_meadows(p));
   // Counted back on the field after a won battle, where every session
-  // stands alike (what the field shows for a while, a banner or a notice,
-  // comes and goes: the most held over a few battles is compared).
+  // stands alike; the battles differ from run to run (the random numbers
+  // are seeded from the clock), so what the field shows for a while comes
+  // and goes at different counts: the least held over a few battles is
+  // compared.
   Held early, late;
   tour::Tally tally;
   ASSERT_TRUE(tour::grind(p, 20, tally, [&](const tour::Tally& t) {
@@ -43,10 +50,9 @@ TEST(LongSessionTest, TwentyBattlesHoldWhatTwoHold) {
   })) << "the session got stuck after " << tally.battles << " battles";
   ASSERT_GE(early.counts, 2);
   ASSERT_GE(late.counts, 2) << "too few battles won to compare";
-  // A picture or object shown for a while (a banner, a notice, what the
-  // title's Continue brings up) may be there at one count and not at
-  // another; what a battle leaves behind grows with every battle (before
-  // the mend, twelve scene objects a battle).
+  // What a battle leaves behind grows with every battle (before the mend,
+  // twelve scene objects a battle); a little room stays for a picture the
+  // late field keeps for longer than any early count saw.
   EXPECT_LE(late.textures, early.textures + 2);
   EXPECT_LE(late.models, early.models);
   EXPECT_LE(late.objects, early.objects + 2);
