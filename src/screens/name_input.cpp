@@ -25,7 +25,7 @@ constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kReqNameInput = 0x10000;
 constexpr int kMessageEnded = 1;
 constexpr int kAskMember = 30, kAskDecide = 31, kAskQuit = 32;
-constexpr int kCols = 5, kRows = 5, kDecideCell = 3 * kCols + 4;
+constexpr int kCols = 5, kRows = 5;
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0x949494, kBlack = 0x000000;
 constexpr int kRowY0 = 94, kRowStep = 110, kCellH = 86;
 constexpr int kSideW = 167, kLeftX = 24, kRightX = 769, kGlyphW = 155;
