@@ -273,7 +273,8 @@ void MapFiles::gctrl_map_worp_get(GameLib& gl, int map, int place) {
     return;
   }
   const int n = u8(gl, 0);
-  if (n < 1 || n > kWorpMax || 1 + 11 * n > len) {
+  if (n == 0) return;  // a warp layer of no warps: the map's tool writes one for a map without any
+  if (n > kWorpMax || 1 + 11 * n > len) {
     log_layer(kWorp, map, place, "has a bad count " + std::to_string(n));
     return;
   }

@@ -104,6 +104,12 @@ TEST_F(MapFilesTest, EncounterGroupsAndWarpsAreCopiedByteForByte) {
   // Map 0 names no warp file: no warps after its read.
   f().gctrl_map_worp_get(gl(), 0, 0);
   EXPECT_EQ(gl().map_worp_cnt, 0);
+  // A layer that counts no warps is a map without any, read without a warning.
+  write(layer(4), Bytes{0});
+  const int warned = plat::warning_count();
+  f().gctrl_map_worp_get(gl(), kMap, 0);
+  EXPECT_EQ(gl().map_worp_cnt, 0);
+  EXPECT_EQ(plat::warning_count(), warned);
 }
 
 TEST_F(MapFilesTest, ALayerThatCannotBeReadIsEmptyNeverThePreviousMap) {
