@@ -125,6 +125,7 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
       {"upper in base", small_map(stop, "~,,,\n~,B,\n~,,,\n"), "is an upper tile", 13, {}},
       {"base in upper", small_map(stop + "upper1\n....\n.,..\n....\nend\n"), "is a base tile", 19, {}},
       {"height 0", small_map(stop + "heights\n1111\n1101\n1111\nend\n"), "0 reads as 14", 19, {}},
+      {"encounter area", small_map(stop + "encounter\n0000\n00#0\n0000\nend\n"), "areas are 0..9, A..Z", 19, {}},
       {"no stop area", small_map(), "no stop area", 0, {}},
       {"walkable outside", small_map("stop 0 0 4 2\n"), "cell (1, 2) lies outside every stop area", 14, {}},
       {"fence outside", small_map("stop 0 0 3 3\n", "~,,f\n~,,~\n~,,~\n"), "cell (3, 0) lies outside", 12, {}},
@@ -198,7 +199,7 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   MapSource m = parse_map(
       "map 4\nfamily l\nsize 3 2\nlegend\n, grass\n~ water\nB barrel\nend\n"
       "base\n,~,\n,.,\nend\nupper1\nB..\n...\nend\nupper2\n..B\n...\nend\n"
-      "heights\n123\n45f\nend\nencounter\n012\n3.5\nend\n"
+      "heights\n123\n45f\nend\nencounter\n01K\nz.5\nend\n"
       "stop 0 0 3 2\nstop 1 0 2 1\nwarp 0 0 3 1 1 2 2 1 1 1\n",
       "m.mhm", e);
   ASSERT_TRUE(e.empty()) << message_text(e);
@@ -213,7 +214,7 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   EXPECT_EQ(files.at("l_map00_2_mp"), (Bytes{3, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   // Heights: 6 cells in 3 bytes, high nibble first; cell (0, 1) is the low nibble of the second byte.
   EXPECT_EQ(files.at("l_map00_3_mp"), (Bytes{3, 2, 0x12, 0x34, 0x5F}));
-  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 2, 3, 255, 5}));
+  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 20, 61, 255, 5}));
   EXPECT_EQ(files.at("l_map00_st_mp"), (Bytes{2, 0, 0, 0, 0, 3, 0, 2, 0, 1, 0, 0, 0, 2, 0, 1, 0}));
   EXPECT_EQ(files.at("l_map00_wp_mp"), (Bytes{1, 0, 0, 3, 1, 1, 2, 2, 1, 0, 1, 1}));
   // The attribute file: 123 unread bytes, then one raw byte per tile (upper tile v at v + 289).
