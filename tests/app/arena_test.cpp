@@ -24,7 +24,9 @@ namespace {
 constexpr int kBaseIsland = 1;
 constexpr int kArenaMaster = 14;
 constexpr int kEasyCleared = 215;
-enum class Answer { None, Stop, GoOn };
+constexpr int kArenaMasterName = 85;  // the speaker plate's name row
+enum class Answer { Offer, None, Stop, GoOn, WinThrough };
+constexpr int kRestorePotionM = 7, kFineCaptureGem = 39;
 
 struct Arena {
   offscreen::Shot shot;
@@ -36,17 +38,20 @@ struct Arena {
   bool back_on_field = false;  // the series over, the party back at the ring
   int rule_after = -1, stopped_flag = -1, cleared_flag = -1;
   int stage = 0;  // how far the run came
+  bool master_spoke = false;
+  int rounds = 0;  // the arena's counter at the end
+  int potions_before = -1, potions_after = -1, gems_before = -1, gems_after = -1;
 };
 
 // The party the northern islands bring: the hero and his companion at
-// level 14 (as the menus show it), whole, the tutorial charts seen.
-void seasoned_party(GSYS& gsys) {
+// `level` (as the menus show it), whole, the tutorial charts seen.
+void seasoned_party(GSYS& gsys, int level) {
   gameSystem& g = *gsys.game();
   GameLib& gl = g.gameLibWork;
   auto& v = gl.scr_hensu;
   for (int k = 0; k < hensu::kPartyPlaces; ++k) v[static_cast<size_t>(hensu::kPartyOrder + k)] = static_cast<int16_t>(k < 2 ? k : -1);
   for (int c = 0; c < 2; ++c) {
-    v[static_cast<size_t>(hensu::kLevel + c)] = 13;
+    v[static_cast<size_t>(hensu::kLevel + c)] = static_cast<int16_t>(level - 1);
     g.party.lvup_dat_set(gl, c, 2);
     g.party.all_stat_add(gl, c, 0);
     g.core.sint_set2(gl, v, hensu::kHpLow + c, hensu::kHpHigh + c, g.party.chr_para_get(gl, c, 8));
@@ -54,14 +59,24 @@ void seasoned_party(GSYS& gsys) {
   for (const auto& row : FeatureTables::chart_chk_tbl) gl.scr_flg[static_cast<size_t>(row[0])] = 1;
 }
 
-Arena play(const std::string& lang, Answer answer) {
+// No event holds the field (the master's talk has ended).
+bool g_free(const GameLib& gl) { return gl.scr_hensu[hensu::kEndRequest] == 0 && gl.scr_flg[flg::kAutoEvent] == 0; }
+
+int owned(GSYS& gsys, int item) {
+  return gsys.game()->party.get_have_item_num(gsys.game()->gameLibWork, item, 0, 0);
+}
+
+Arena play(const std::string& lang, Answer answer, int level = 14) {
   Arena out;
   offscreen::NewGame ng;
-  int stage = 0, wait = 0;
+  int stage = 0, wait = 0, idle = 0;
   offscreen::GameRun run;
-  run.name = std::string(answer == Answer::None ? "arena_question_" : "arena_answer_") + lang;
+  run.name = std::string(answer == Answer::Offer  ? "arena_ring_"
+                         : answer == Answer::None ? "arena_question_"
+                                                  : "arena_answer_") +
+             lang;
   run.lang = lang;
-  run.max_frames = 9000;
+  run.max_frames = answer == Answer::WinThrough ? 30000 : 9000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
@@ -76,11 +91,22 @@ Arena play(const std::string& lang, Answer answer) {
         return false;
       case 1:  // below the master, facing him, then a word with him
         if (!field_free || gl.scr_hensu[hensu::kFieldMap] != kBaseIsland || wait < 20) return wait > 900;
-        seasoned_party(gsys);
+        seasoned_party(gsys, level);
+        out.potions_before = owned(gsys, kRestorePotionM);
+        out.gems_before = owned(gsys, kFineCaptureGem);
         offscreen::stand_below(gl, kArenaMaster);
         stage = 2, wait = 0;
         return false;
       case 2:  // his pages read on; the first choice is the easy course
+        if (answer == Answer::Offer) {
+          // The master's first words at the ring's gate, kept on screen.
+          if (gl.name_win_cod != kArenaMasterName) {
+            if (wait % 40 == 20) offscreen::press_key(gsys);
+            return wait > 600;
+          }
+          out.master_spoke = true;
+          return ++idle >= 60;
+        }
         if (gl.gamPha == pha::kBattle) {
           out.course = gl.scr_hensu[hensu::kArenaCourse];
           out.first_group = gl.scr_hensu[hensu::kBattleGroup];
@@ -91,6 +117,17 @@ Arena play(const std::string& lang, Answer answer) {
         return wait > 3000;
       case 3:  // the round fought by automatic battle, its results read on
         if (gl.gamPha == pha::kBattle) gl.btl_auto_flg_keep = true;
+        if (gl.tougijyou_next_flg == 1 && answer == Answer::WinThrough) {
+          // Every question answered "go on".
+          out.asked = true;
+          gl.selAsk = 1;
+          if (wait % 30 == 15) offscreen::press_key(gsys);
+          return wait > 20000;
+        }
+        if (answer == Answer::WinThrough && gl.gamPha == pha::kField && gl.tougijyou_btl_cnt >= 10) {
+          stage = 5, wait = 0;
+          return false;
+        }
         if (gl.tougijyou_next_flg == 1) {
           out.asked = true;
           out.rounds_at_question = gl.tougijyou_btl_cnt;
@@ -99,7 +136,7 @@ Arena play(const std::string& lang, Answer answer) {
         }
         if (gl.btl_pha == bpha::kDefeat) return true;
         if (gl.btl_end_flg != 0 && wait % 30 == 15) offscreen::press_key(gsys);
-        return wait > 5000;
+        return wait > (answer == Answer::WinThrough ? 20000 : 5000);
       case 4:  // the question stays on screen a while
         if (answer == Answer::None) return wait >= 30;
         if (wait == 30) {
@@ -118,14 +155,23 @@ Arena play(const std::string& lang, Answer answer) {
           }
           return wait > 1500;
         }
-        if (field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.scr_msg_idx == -1 && wait > 60) {
+        // Back on the field once the master's last words are read and the
+        // field has stood free a while (his words come one after another).
+        idle = field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.scr_msg_idx == -1 &&
+                       gl.scr_msg_wait == 0 && g_free(gl)
+                   ? idle + 1
+                   : 0;
+        if (idle > 45) {
           out.back_on_field = true;
           out.rule_after = gl.scr_flg[flg::kBattleRule];
           out.stopped_flag = gl.scr_flg[flg::kNextArenaFight];
           out.cleared_flag = gl.scr_flg[kEasyCleared];
+          out.rounds = gl.tougijyou_btl_cnt;
+          out.potions_after = owned(gsys, kRestorePotionM);
+          out.gems_after = owned(gsys, kFineCaptureGem);
           return true;
         }
-        if (wait % 40 == 20) offscreen::press_key(gsys);
+        if (wait % 40 == 20 && !(gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0)) offscreen::press_key(gsys);
         return wait > 3000;
       default:
         return true;
@@ -150,6 +196,13 @@ TEST_P(ArenaRing, AfterTheFirstRoundTheQuestionOpensOverTheResults) {
   EXPECT_GT(a.shot.bright(300, 250, 660, 390, 600), 200) << "the question's text is drawn";
 }
 
+TEST_P(ArenaRing, TheMasterSpeaksAtTheRingsGate) {
+  const Arena a = play(GetParam(), Answer::Offer);
+  ASSERT_TRUE(a.shot.img);
+  ASSERT_EQ(a.stage, 2) << "the party reached the master";
+  EXPECT_TRUE(a.master_spoke) << "his words open under his name";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ArenaRing, ::testing::Values("en", "ja"));
 
 TEST(ArenaRingAnswers, StoppingEndsTheSeriesWithoutThePrize) {
@@ -167,6 +220,17 @@ TEST(ArenaRingAnswers, GoingOnDrawsTheNextRoundsOpponents) {
   ASSERT_TRUE(a.second_round) << "the second round's battle began";
   EXPECT_NE(a.second_group, a.first_group) << "no group is met twice in one stage";
   EXPECT_LE(a.second_group, 12);
+}
+
+TEST(ArenaRingAnswers, TheEasyCourseWonThroughPaysItsPrize) {
+  const Arena a = play("en", Answer::WinThrough, 30);
+  ASSERT_TRUE(a.back_on_field) << "the run came to stage " << a.stage << " after " << a.rounds << " rounds";
+  EXPECT_EQ(a.rounds, 10) << "the easy course is ten rounds";
+  EXPECT_EQ(a.stopped_flag, 0) << "its last round was won";
+  EXPECT_EQ(a.rule_after, 0);
+  EXPECT_EQ(a.cleared_flag, 1);
+  EXPECT_EQ(a.potions_after - a.potions_before, 3) << "the prize: three Restore Potions (M)";
+  EXPECT_EQ(a.gems_after - a.gems_before, 2) << "and two Fine Capture Gems";
 }
 
 }  // namespace
