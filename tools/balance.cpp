@@ -463,6 +463,11 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
   }
   run.go(max_frames);
   if (!run.error.empty()) r.error = run.error;
+  if (!r.won && !r.lost) {
+    // The frame cap: the rounds won so far, the round under way not counted.
+    r.rounds = std::max(0, run.gl().tougijyou_btl_cnt - 1);
+    r.frames = run.frames() - entry_frame;
+  }
   return r;
 }
 
