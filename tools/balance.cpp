@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kFreeFrames = 30;      // the field stays free this long before the party is set up
 constexpr int kScriptBattle = 0;     // message game kind of a scripted battle
+constexpr int kArenaBattle = 11;     // message game kind of an arena round
 constexpr int kMessageRunning = 3;   // message game state: running
 constexpr long kBootCap = 6000;      // frames allowed to reach a free field
 
@@ -287,6 +288,7 @@ std::string isolated(const std::function<std::string()>& body, std::string& erro
 BattleResult fight_here(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames);
 WalkResult walk_here(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
                      int radius, long max_frames);
+ArenaResult arena_here(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames);
 
 }  // namespace
 
@@ -304,6 +306,27 @@ BattleResult fight(const std::string& assets, const PartySetup& party, int forma
   if (!r.error.empty()) return r;
   std::istringstream in(out);
   if (!(in >> r.won >> r.lost >> r.turns >> r.hp_left >> r.hp_max >> r.frames)) r.error = "the run reported nothing";
+  in.get();
+  std::string rest;
+  std::getline(in, rest, '\0');
+  if (r.error.empty()) r.error = rest;
+  return r;
+}
+
+ArenaResult arena(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames) {
+  ArenaResult r;
+  const std::string out = isolated(
+      [&] {
+        const ArenaResult c = arena_here(assets, party, course, seed, max_frames);
+        std::ostringstream o;
+        o << c.won << ' ' << c.lost << ' ' << c.rounds << ' ' << c.hp_left << ' ' << c.hp_max << ' ' << c.frames << '\n'
+          << c.error;
+        return o.str();
+      },
+      r.error);
+  if (!r.error.empty()) return r;
+  std::istringstream in(out);
+  if (!(in >> r.won >> r.lost >> r.rounds >> r.hp_left >> r.hp_max >> r.frames)) r.error = "the run reported nothing";
   in.get();
   std::string rest;
   std::getline(in, rest, '\0');
@@ -378,6 +401,73 @@ BattleResult fight_here(const std::string& assets, const PartySetup& party, int 
   run.go(max_frames);
   if (!run.error.empty()) r.error = run.error;
   else if (!r.won && !r.lost) r.frames = run.frames() - entry_frame;
+  return r;
+}
+
+ArenaResult arena_here(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames) {
+  plat::set_log_threshold(plat::LogLevel::Error);
+  ArenaResult r;
+  Run run(assets, party, seed);
+  bool entered = false;
+  long entry_frame = 0;
+  run.step = [&] {
+    run.boot_step();
+    if (!run.ready()) return;
+    GameLib& L = run.gl();
+    if (!entered) {
+      // As the arena's master starts a course: the course, the arena's
+      // rule, and the message game of an arena battle with its first draw.
+      auto& v = L.scr_hensu;
+      v[hensu::kArenaCourse] = static_cast<int16_t>(course);
+      L.scr_flg[flg::kBattleRule] = 2;
+      L.scr_flg[flg::kArenaContinue] = 0;
+      v[hensu::kMessageGameState] = kMessageRunning;
+      v[hensu::kMessageGameKind] = kArenaBattle;
+      run.g().party.tougijyou_group_init(L, course);
+      v[hensu::kBattleGroup] = static_cast<int16_t>(run.g().party.get_toubijyou_group(L, course));
+      L.btl_auto_flg_keep = true;
+      L.sftKeyChg = L.sftKeyChg2 = 0;
+      L.gamPha = pha::kBattleEntry;
+      entered = true;
+      entry_frame = run.frames();
+      return;
+    }
+    plat::InputState& in = run.input();
+    if (L.gamPha == pha::kMapChangeAfterBattle) {
+      // The series is over: won through when its last round was won.
+      r.won = L.scr_flg[flg::kNextArenaFight] == 0;
+      r.rounds = L.tougijyou_btl_cnt;
+      run.party_hp(r.hp_left, r.hp_max);
+      r.frames = run.frames() - entry_frame;
+      run.quit();
+      return;
+    }
+    if (L.gamPha != pha::kBattle) return;
+    L.btl_auto_flg_keep = true;
+    if (L.btl_pha == bpha::kDefeat) {
+      r.lost = true;
+      r.rounds = L.tougijyou_btl_cnt - 1;
+      battle_hp(L, r.hp_left, r.hp_max);
+      r.frames = run.frames() - entry_frame;
+      run.quit();
+      return;
+    }
+    if (L.btl_end_flg == 0) return;
+    // The results read on; the question between the rounds answered "go on".
+    if (L.tougijyou_next_flg == 1) L.selAsk = 1;
+    decide_now_and_then(in, run.frames());
+  };
+  if (!run.error.empty()) {
+    r.error = run.error;
+    return r;
+  }
+  run.go(max_frames);
+  if (!run.error.empty()) r.error = run.error;
+  if (!r.won && !r.lost) {
+    // The frame cap: the rounds won so far, the round under way not counted.
+    r.rounds = std::max(0, run.gl().tougijyou_btl_cnt - 1);
+    r.frames = run.frames() - entry_frame;
+  }
   return r;
 }
 

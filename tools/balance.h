@@ -44,6 +44,19 @@ struct WalkResult {
   std::string error;
 };
 
+struct ArenaResult {
+  bool won = false, lost = false;  // the course won through, or a round lost
+  int rounds = 0;                  // rounds won
+  int hp_left = 0, hp_max = 0;     // the party's HP at the end of the last round fought
+  long frames = 0;
+  std::string error;
+};
+
+// Fights arena course `course` (0 easy to 3 hell) as the arena's master
+// starts it: round after round, answering the question between the rounds
+// with "go on", without a rest between them.
+ArenaResult arena(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames = 400000);
+
 // Fights fixed formation `formation` (a battle number of the encounter
 // groups, 250 and above the fixed rows) as a scripted battle: no retreat.
 BattleResult fight(const std::string& assets, const PartySetup& party, int formation, int seed,

@@ -2,6 +2,7 @@
 //
 //   mh-balance battle FORMATION [options]       a fixed formation, by automatic battle
 //   mh-balance walk FIELD,CX,CY [options]       seeded walks in an encounter area
+//   mh-balance arena COURSE [options]           an arena course (0-3) round after round
 //
 // Options: --level L (the level shown in the menus), --party C,C,... (the
 // members' character numbers in order), --equip C,PLACE,ITEM (may be
@@ -38,6 +39,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: mh-balance battle FORMATION [options]\n"
                "       mh-balance walk FIELD,CX,CY [options]\n"
+               "       mh-balance arena COURSE [options]\n"
                "options: --level L --party C,C.. --equip C,PLACE,ITEM --save DIR/savedataR --seeds N --first-seed S\n"
                "         --battles N --radius R --assets DIR --verbose\n");
   return 2;
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const std::string mode = argv[1];
   std::vector<int> target;
-  if ((mode != "battle" && mode != "walk") || !ints(argv[2], target) || (mode == "battle" && target.size() != 1) ||
+  if ((mode != "battle" && mode != "walk" && mode != "arena") || !ints(argv[2], target) ||
+      ((mode == "battle" || mode == "arena") && target.size() != 1) ||
       (mode == "walk" && target.size() != 3))
     return usage();
   PartySetup party;
@@ -129,6 +132,33 @@ int main(int argc, char** argv) {
                 lost);
     if (won > 0)
       std::printf("; turns %.1f (%d-%d), HP left %d %%", static_cast<double>(turns) / won, tmin, tmax, pct(hp, hp_max));
+    std::printf("\n");
+    return 0;
+  }
+
+  if (mode == "arena") {
+    if (target[0] < 0 || target[0] > 3) return usage();
+    int won = 0, lost = 0, rounds = 0, hp = 0, hp_max = 0;
+    for (int s = first; s < first + seeds; ++s) {
+      const ArenaResult r = arena(assets, party, target[0], s);
+      if (!r.error.empty()) {
+        std::fprintf(stderr, "mh-balance: seed %d: %s\n", s, r.error.c_str());
+        return 1;
+      }
+      if (verbose)
+        std::printf("seed %d: %s after %d rounds, HP %d/%d, %ld frames\n", s,
+                    r.won ? "won through" : r.lost ? "lost" : "unfinished", r.rounds, r.hp_left, r.hp_max, r.frames);
+      won += r.won;
+      lost += r.lost;
+      rounds += r.rounds;
+      if (r.won) {
+        hp += r.hp_left;
+        hp_max += r.hp_max;
+      }
+    }
+    std::printf("arena %d level %d: won through %d of %d (%d %%), lost %d, rounds won %.1f a run", target[0], party.level,
+                won, seeds, pct(won, seeds), lost, static_cast<double>(rounds) / seeds);
+    if (won > 0) std::printf(", HP left %d %%", pct(hp, hp_max));
     std::printf("\n");
     return 0;
   }

@@ -1,6 +1,7 @@
 // The balance tool on the real data set: a run is the same for the same
 // seed, the party's level decides a fixed battle, a walk fights the
-// battles it is asked for, and a field the data set lacks is refused.
+// battles it is asked for, a field the data set lacks is refused, and an
+// arena course is fought round after round.
 #include <gtest/gtest.h>
 
 #include "tools/balance.h"
@@ -46,6 +47,25 @@ TEST(BalanceToolTest, AWalkFightsItsBattlesAndAMissingFieldIsRefused) {
   EXPECT_EQ(a.hp_left, b.hp_left);
   const WalkResult none = walk(MH_DEFAULT_ASSETS, party, 22, 10, 10, 5, 1);
   EXPECT_NE(none.error.find("no field 22"), std::string::npos) << none.error;
+}
+
+TEST(BalanceToolTest, AnArenaCourseRunsItsRoundsToTheEndOrToTheFirstDefeat) {
+  PartySetup strong;
+  strong.members = {0, 1};
+  strong.level = 40;
+  const ArenaResult a = arena(MH_DEFAULT_ASSETS, strong, 0, 2);
+  const ArenaResult b = arena(MH_DEFAULT_ASSETS, strong, 0, 2);
+  ASSERT_TRUE(a.error.empty()) << a.error;
+  EXPECT_TRUE(a.won) << "a level-40 pair wins through the easy course";
+  EXPECT_EQ(a.rounds, 10) << "all ten rounds, one after another";
+  EXPECT_GT(a.hp_left, 0);
+  EXPECT_EQ(a.frames, b.frames);
+  EXPECT_EQ(a.hp_left, b.hp_left);
+  PartySetup weak;
+  weak.level = 1;
+  const ArenaResult w = arena(MH_DEFAULT_ASSETS, weak, 0, 2);
+  EXPECT_TRUE(w.lost);
+  EXPECT_LT(w.rounds, 10);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(NamesContent, CountsAndLengths) {
   expect_text_range(W::quest_map_str, W::e_quest_map_str, 54, 11, 19);
   expect_text_range(W::mini_map_str2, W::e_mini_map_str2, 54, 10, 31);
   expect_text_range(W::mini_map_str, W::e_mini_map_str, 33, 6, 18);
-  expect_text_range(W::chr_name_tbl, W::e_chr_name_tbl, 85, 10, 27);
+  expect_text_range(W::chr_name_tbl, W::e_chr_name_tbl, 87, 10, 27);
 }
 
 TEST(NamesContent, GivenEntriesAndEqualities) {
