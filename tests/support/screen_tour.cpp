@@ -85,6 +85,16 @@ void Player::press(const std::string& key, int held) {
   play("0 key down " + key + "\n" + std::to_string(held) + " key up " + key + "\n");
 }
 
+void Player::pace(const std::string& a, const std::string& b, int held, int rest, int legs) {
+  std::string lines;
+  for (int k = 0; k < legs; ++k) {
+    const std::string& key = k % 2 == 0 ? a : b;
+    const int at = k * (held + rest);
+    lines += std::to_string(at) + " key down " + key + "\n" + std::to_string(at + held) + " key up " + key + "\n";
+  }
+  play(lines);
+}
+
 void Player::release(const std::string& key) { play("0 key up " + key + "\n"); }
 
 void Player::pad(const std::string& button, int held) {
@@ -544,6 +554,24 @@ bool to_meadows(Player& p) {
   return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kMeadows;
 }
 
+bool to_town_walk(Player& p) {
+  // Along the east road between the square and the gate, the keys held
+  // (each leg writes the continue save once the hero stops at its end).
+  if (!to_town(p) || !walk_to(p, 38, 24)) return false;
+  p.pace("right", "left", 50, 30, 8);
+  p.frames(20);
+  return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kTown && hero_cell_x(p) != 38;
+}
+
+bool to_map_change(Player& p) {
+  // A few steps short of the gate, then on out of it: the change falls in
+  // the frames that follow, the meadows' name banner after it.
+  if (!to_town(p) || !walk(p, {{31, 24}, {38, 24}, {45, 24}, {52, 24}, {56, 24}})) return false;
+  p.press("right", 120);
+  p.frames(2);
+  return p.gl().scr_hensu[hensu::kFieldMap] == kTown;
+}
+
 bool to_cave(Player& p) {
   // Along the path's lower row to the plateau's path, up it and its stairs
   // to the cave mouth.
@@ -781,6 +809,7 @@ const std::vector<Screen>& screens() {
       {"creation_pot", to_creation_pot},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
+      {"town_walk", to_town_walk},
       {"meadows", to_meadows},
       {"cave", to_cave},
       {"battle", to_battle},

@@ -48,6 +48,9 @@ class Player {
   void press(const std::string& key, int held = 2);   // a key: a..z, up, return, escape, menu, ...
   void release(const std::string& key);               // a key held by a press cut short
   void pad(const std::string& button, int held = 2);  // AButton, YButton, ...
+  // Key `a` held for `held` frames, `rest` frames without a key, then `b`
+  // as long, in turn, `legs` legs.
+  void pace(const std::string& a, const std::string& b, int held, int rest, int legs);
 
   // On a field with nothing running: no menu, script, message, event or warp.
   bool field_free();
@@ -97,6 +100,8 @@ bool to_point_purchase(Player& p); // the point shop's "Purchase items": the poi
 bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the weapon pot's page
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
+bool to_town_walk(Player& p);      // the hero walking to and fro along the town's east road (keys held)
+bool to_map_change(Player& p);     // the hero walking out of the town's east gate: the meadows load and their name shows
 
 // ---- the long session: the meadows' battles one after another, as a
 // player grinds levels (the memory test and the long-session benchmark)
