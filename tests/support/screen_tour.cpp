@@ -728,6 +728,54 @@ void rest(Player& p) {
   }
 }
 
+void wear_out(Player& p) {
+  gameSystem& g = p.g();
+  GameLib& l = p.gl();
+  for (int k = 0; k < 6; ++k) {
+    const int c = l.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + k)];
+    if (c >= 0) g.core.sint_set2(l, l.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, 1);
+  }
+}
+
+bool to_game_over(Player& p) {
+  if (!to_meadows(p)) return false;
+  wear_out(p);
+  if (!meet_monsters(p) || fight(p) != Ending::Lost) return false;
+  p.frames(30);
+  return p.gl().gamPha == pha::kGameOver;
+}
+
+bool to_load(Player& p) {
+  // The system menu's Save icon, slot 1's card and "Save"; back to the
+  // icons, Title and "Yes".
+  if (!to_system_menu(p)) return false;
+  p.tap(SystemMenu::icon_x(SystemMenu::kSave) + 60, SystemMenu::icon_y(SystemMenu::kSave) + 60);
+  if (!p.until(60, [&p] { return p.g().menu.delegate_idx == 2; })) return false;
+  p.frames(30);
+  p.tap(480, 455);
+  p.frames(30);
+  p.tap(670, 363);
+  p.frames(60);
+  for (int k = 0; k < 3 && p.g().menu.delegate_idx != 1; ++k) {
+    p.press("escape");
+    p.frames(30);
+  }
+  if (p.g().menu.delegate_idx != 1 || p.gl().ttlDsp == 0) return false;
+  p.tap(SystemMenu::icon_x(SystemMenu::kTitle) + 60, SystemMenu::icon_y(SystemMenu::kTitle) + 60);
+  p.frames(20);
+  p.press("left");
+  p.frames(10);
+  p.press("a");
+  if (!p.until(900, [&p] { return p.gl().gamPha == pha::kTitleMenu && p.gl().fade_cnt == 0; })) return false;
+  p.tap(480, 320);
+  if (!p.until(60, [&p] { return p.gl().logo_cnt == -1; })) return false;
+  p.frames(30);
+  p.tap(795, 434);
+  if (!p.until(120, [&p] { return p.gl().gamPha == pha::kLoad; })) return false;
+  p.frames(60);
+  return p.gl().gamPha == pha::kLoad;
+}
+
 bool give_up(Player& p) {
   if (p.gl().gamPha != pha::kGameOver) return false;
   // "Return to the title", "Yes"; then Continue, the title's first row.
@@ -818,6 +866,8 @@ const std::vector<Screen>& screens() {
       {"skill_list", to_skill_list},
       {"item_list", to_item_list},
       {"battle_result", to_battle_result},
+      {"game_over", to_game_over},
+      {"load", to_load},
   };
   return all;
 }

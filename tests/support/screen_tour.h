@@ -111,6 +111,8 @@ bool to_attack(Player& p);         // that monster chosen: the attack plays, its
 bool to_skill_list(Player& p);     // the cockpit's Skill: the hero's skill list (empty in the first battle)
 bool to_item_list(Player& p);      // the cockpit's Item: the party's battle items (none yet in the first battle)
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
+bool to_game_over(Player& p);      // a worn-out party's battle lost: the game-over menu
+bool to_load(Player& p);           // a game saved from the system menu, its Title icon, the title's Load row
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.
 bool meet_monsters(Player& p);
@@ -128,6 +130,9 @@ bool give_up(Player& p);
 // The party's HP back to full, as a rest at the inn gives it (the session
 // stands for the walk there: it is not the path under test).
 void rest(Player& p);
+// The party's HP down to 1, as a long walk through battles without a rest
+// leaves it (the battles before stand for themselves: not the path under test).
+void wear_out(Player& p);
 // Counts of a session's battles.
 struct Tally {
   int battles = 0, won = 0, lost = 0;
