@@ -623,10 +623,11 @@ bool meet_monsters(Player& p) {
   return false;
 }
 
-bool to_battle(Player& p) {
-  if (!to_meadows(p) || !meet_monsters(p)) return false;
-  // Past the monsters' turns and the tutorial charts (the decide key turns
-  // their pages), to the cockpit waiting for the party's own command.
+namespace {
+
+// Past the monsters' turns and the tutorial charts (the decide key turns
+// their pages), to the cockpit waiting for the party's own command.
+bool to_command(Player& p) {
   for (int i = 0; i < 40; ++i) {
     if (!p.until(900, [&p] { return party_command(p) || p.gl().btl_pha == bpha::kChart; })) return false;
     if (p.gl().btl_pha == bpha::kChart) {
@@ -639,6 +640,10 @@ bool to_battle(Player& p) {
   }
   return false;
 }
+
+}  // namespace
+
+bool to_battle(Player& p) { return to_meadows(p) && meet_monsters(p) && to_command(p); }
 
 bool to_battle_result(Player& p) {
   if (!to_battle(p)) return false;
@@ -726,6 +731,68 @@ void rest(Player& p) {
     const int32_t full = g.core.sint_get2(l, l.scr_hensu, hensu::kHpLevelLow + c, hensu::kHpLevelHigh + c);
     g.core.sint_set2(l, l.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, full);
   }
+}
+
+namespace {
+
+// The party's battle skills and items offered in the list just opened.
+int listed(Player& p) { return p.gl().have_item_list_max; }
+
+// From the cockpit's first command: the list of `entry` (1 items, 2
+// skills), its first row chosen, the target the cursor offers and the
+// decide key that starts the action.
+bool use_first(Player& p, int entry, int list_pha) {
+  if (!cockpit_entry(p, entry) || !decide_to(p, list_pha) || listed(p) < 1) return false;
+  const bool targeted = key_until(p, "a", 6, [&p] {
+    const int b = p.gl().btl_pha;
+    return b == bpha::kTargetEnemy || b == bpha::kTargetAlly;
+  });
+  if (!targeted) return false;
+  p.frames(10);
+  return act(p);
+}
+
+// Whether the hero has learned a skill (the level-up page says so).
+bool hero_knows_a_skill(Player& p) {
+  const GameLib& l = p.gl();
+  const int c = l.scr_hensu[hensu::kPartyOrder];
+  for (int w = 0; w < hensu::kSkillBitWords; ++w)
+    if (l.scr_hensu[static_cast<size_t>(hensu::kSkillBits + hensu::kSkillBitWords * c + w)] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool to_skill_used(Player& p) {
+  // The meadows' battles until a level-up teaches the hero a skill (the
+  // first one does on the data set), then the next battle's Skill list.
+  if (!to_meadows(p)) return false;
+  Tally tally;
+  for (int b = 0; b < 60 && !hero_knows_a_skill(p); ++b)
+    if (!grind(p, tally.battles + 1, tally)) return false;
+  rest(p);
+  if (!hero_knows_a_skill(p) || !meet_monsters(p) || !to_command(p)) return false;
+  return use_first(p, 2, bpha::kSkillList);
+}
+
+bool to_item_used(Player& p) {
+  // The buying list's first row (a potion), one of it, "Buy"; the shop
+  // closed with the back key and the shopkeeper's farewell read on.
+  if (!to_shop(p)) return false;
+  for (const char* key : {"a", "a", "right", "a"}) {
+    p.press(key);
+    p.frames(30);
+  }
+  for (int k = 0; k < 6 && p.gl().scr_hensu[hensu::kShopRequest] != 0; ++k) {
+    p.press("escape");
+    p.frames(30);
+  }
+  if (!read_on(p, 1200, 30, [&p] { return p.gl().scr_hensu[hensu::kShopRequest] == 0 && p.field_free(); })) return false;
+  if (!walk(p, {{20, 23}, {31, 23}, {31, 24}, {38, 24}, {45, 24}, {52, 24}, {59, 24}}) || !walk_out(p, "right", kMeadows))
+    return false;
+  p.frames(60);
+  if (!meet_monsters(p) || !to_command(p)) return false;
+  return use_first(p, 1, bpha::kItemList);
 }
 
 void wear_out(Player& p) {
@@ -866,6 +933,8 @@ const std::vector<Screen>& screens() {
       {"skill_list", to_skill_list},
       {"item_list", to_item_list},
       {"battle_result", to_battle_result},
+      {"skill_used", to_skill_used},
+      {"item_used", to_item_used},
       {"game_over", to_game_over},
       {"load", to_load},
   };

@@ -111,6 +111,8 @@ bool to_attack(Player& p);         // that monster chosen: the attack plays, its
 bool to_skill_list(Player& p);     // the cockpit's Skill: the hero's skill list (empty in the first battle)
 bool to_item_list(Player& p);      // the cockpit's Item: the party's battle items (none yet in the first battle)
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
+bool to_skill_used(Player& p);     // battles fought until the hero learns a skill; in the next, the skill on a monster
+bool to_item_used(Player& p);      // a potion bought at the shop; in a battle, the potion on the hero
 bool to_game_over(Player& p);      // a worn-out party's battle lost: the game-over menu
 bool to_load(Player& p);           // a game saved from the system menu, its Title icon, the title's Load row
 // Walks to and fro in the meadows' tall grass (the party free on the
