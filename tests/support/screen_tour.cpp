@@ -564,12 +564,15 @@ bool to_town_walk(Player& p) {
 }
 
 bool to_map_change(Player& p) {
-  // A few steps short of the gate, then on out of it: the change falls in
-  // the frames that follow, the meadows' name banner after it.
+  // Out of the town's east gate with the key held: the frames from the
+  // first one on the meadows, their name's banner sliding in while the
+  // hero walks on. (The frames that read the new map's files, its
+  // pictures and music, are not counted: they are the map's opening.)
   if (!to_town(p) || !walk(p, {{31, 24}, {38, 24}, {45, 24}, {52, 24}, {56, 24}})) return false;
-  p.press("right", 120);
-  p.frames(2);
-  return p.gl().scr_hensu[hensu::kFieldMap] == kTown;
+  p.press("right", 400);
+  if (!p.until(600, [&p] { return p.gl().scr_hensu[hensu::kFieldMap] == kMeadows && p.gl().gamPha == pha::kField; }))
+    return false;
+  return p.gl().map_name_pha != 0;
 }
 
 bool to_cave(Player& p) {
@@ -925,6 +928,7 @@ const std::vector<Screen>& screens() {
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
       {"town_walk", to_town_walk},
+      {"map_change", to_map_change},
       {"meadows", to_meadows},
       {"cave", to_cave},
       {"battle", to_battle},

@@ -101,7 +101,7 @@ bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the we
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
 bool to_town_walk(Player& p);      // the hero walking to and fro along the town's east road (keys held)
-bool to_map_change(Player& p);     // the hero walking out of the town's east gate: the meadows load and their name shows
+bool to_map_change(Player& p);     // out of the town's east gate, the meadows just loaded: their name's banner, the hero walking on
 
 // ---- the long session: the meadows' battles one after another, as a
 // player grinds levels (the memory test and the long-session benchmark)
