@@ -149,4 +149,9 @@ class Device : public KeyWord,
  private:
   gameSystem& g;
   std::string record_path(const std::string& file) const;
+  // A record write's file and temporary file names, built in place: once
+  // they have grown to the folder's length a write allocates nothing (the
+  // field writes its continue save after every walk).
+  std::string write_path_, write_tmp_;
+  int write_named(const char* file, int expected, std::span<const int8_t> obj, int length);
 };

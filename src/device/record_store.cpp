@@ -37,10 +37,9 @@ constexpr uintmax_t kMaxRecordBytes = 1 << 20;
 constexpr const char* kTempSuffix = ".tmp";
 
 // Flushes a folder's entries (a rename in it) to the disk.
-void sync_folder(const fs::path& dir) {
+void sync_folder(const char* dir) {
 #if defined(__unix__) || defined(__APPLE__)
-  const std::string d = dir.empty() ? std::string(".") : dir.string();
-  const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(*dir ? dir : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -58,12 +57,13 @@ bool plain_record_name(const std::string& name) {
   return true;
 }
 
-// One write attempt: temporary file, flush, rename over the record.
-bool write_attempt(const std::string& path, const std::vector<int8_t>& bytes, std::string& why) {
-  const std::string tmp = path + kTempSuffix;
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+// One write attempt: temporary file, flush, rename over the record. The
+// names are the caller's (no copy is made: the walk's continue save writes
+// in the middle of a frame); `dir` is the folder flushed after the rename.
+bool write_attempt(const char* path, const char* tmp, const char* dir, std::span<const int8_t> bytes, int& why) {
+  std::FILE* f = std::fopen(tmp, "wb");
   if (!f) {
-    why = std::strerror(errno);
+    why = errno;
     return false;
   }
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
@@ -71,23 +71,30 @@ bool write_attempt(const std::string& path, const std::vector<int8_t>& bytes, st
 #if defined(__unix__) || defined(__APPLE__)
   if (ok && ::fsync(::fileno(f)) != 0) ok = false;
 #endif
-  if (!ok) why = std::strerror(errno);
+  if (!ok) why = errno;
   // Closing happens on every attempt, also after a failure.
   if (std::fclose(f) != 0 && ok) {
     ok = false;
-    why = std::strerror(errno);
+    why = errno;
   }
-  std::error_code ec;
   if (ok) {
+#if defined(__unix__) || defined(__APPLE__)
+    // POSIX rename replaces the record in one step.
+    if (std::rename(tmp, path) != 0) {
+      ok = false;
+      why = errno;
+    }
+#else
+    std::error_code ec;
     fs::rename(tmp, path, ec);
     if (ec) {
       ok = false;
-      why = ec.message();
-    } else {
-      sync_folder(fs::path(path).parent_path());
+      why = ec.value();
     }
+#endif
+    if (ok) sync_folder(dir);
   }
-  if (!ok) fs::remove(tmp, ec);  // only our own temporary file; the record stays as it was
+  if (!ok) std::remove(tmp);  // only our own temporary file; the record stays as it was
   return ok;
 }
 
@@ -133,29 +140,6 @@ bool read_attempt(const std::string& path, std::vector<int8_t>& bytes, bool& mis
   }
   std::fclose(f);
   return ok;
-}
-
-// Writes length bytes of obj to path, in up to kRecordAttempts attempts.
-int write_record(const std::string& path, const std::string& label, int expected, std::span<const int8_t> obj,
-                 int length) {
-  if (length < 0 || static_cast<size_t>(length) > obj.size()) {
-    plat::log_once("record-write-range:" + label, "record " + label + ": asked to write " + std::to_string(length) +
-                                                      " bytes from a buffer of " + std::to_string(obj.size()) +
-                                                      "; not written");
-    return -1;
-  }
-  if (expected > 0 && length != expected) {
-    // Writing it would replace a good record with one that reads as damaged.
-    plat::log_once("record-write-size:" + label, "record " + label + " must be " + std::to_string(expected) +
-                                                     " bytes, not " + std::to_string(length) + "; not written");
-    return -1;
-  }
-  std::vector<int8_t> bytes(obj.begin(), obj.begin() + length);
-  std::string why;
-  for (int attempt = 0; attempt < Device::kRecordAttempts; ++attempt)
-    if (write_attempt(path, bytes, why)) return length;
-  plat::log_once("record-write-failed:" + path, "could not write " + path + ": " + why);
-  return -1;
 }
 
 // Reads path whole and copies its first min(length, len) bytes to obj.
@@ -295,8 +279,40 @@ int kept_named_size(const std::string& mem_path, const std::string& name) {
 int Device::setRecord(int num, std::span<const int8_t> obj, int length) {
   const int expected = kept_record_size(mem_path, num);
   if (expected == 0) return -1;
-  const std::string file = "savedata" + std::to_string(num);
-  return write_record(record_path(file), file, expected, obj, length);
+  char file[24];
+  std::snprintf(file, sizeof file, "savedata%d", num);
+  return write_named(file, expected, obj, length);
+}
+
+// Writes length bytes of obj to the record `file` in the records folder, in
+// up to kRecordAttempts attempts (expected: the record's exact length, 0 for
+// any).
+int Device::write_named(const char* file, int expected, std::span<const int8_t> obj, int length) {
+  if (length < 0 || static_cast<size_t>(length) > obj.size()) {
+    plat::log_once(std::string("record-write-range:") + file,
+                   std::string("record ") + file + ": asked to write " + std::to_string(length) +
+                       " bytes from a buffer of " + std::to_string(obj.size()) + "; not written");
+    return -1;
+  }
+  if (expected > 0 && length != expected) {
+    // Writing it would replace a good record with one that reads as damaged.
+    plat::log_once(std::string("record-write-size:") + file, std::string("record ") + file + " must be " +
+                                                               std::to_string(expected) + " bytes, not " +
+                                                               std::to_string(length) + "; not written");
+    return -1;
+  }
+  write_path_.assign(mem_path).append(file);
+  write_tmp_.assign(write_path_).append(kTempSuffix);
+  const std::span<const int8_t> bytes = obj.first(static_cast<size_t>(length));
+  int why = 0;
+  bool ok = false;
+  // mem_path, with its trailing '/', names the folder flushed after the rename.
+  for (int attempt = 0; attempt < kRecordAttempts && !ok; ++attempt)
+    ok = write_attempt(write_path_.c_str(), write_tmp_.c_str(), mem_path.c_str(), bytes, why);
+  if (ok) return length;
+  plat::log_once("record-write-failed:" + write_path_,
+                 "could not write " + write_path_ + ": " + std::strerror(why));
+  return -1;
 }
 
 int Device::getRecord(int num, std::span<int8_t> obj, int len) {
@@ -308,7 +324,7 @@ int Device::getRecord(int num, std::span<int8_t> obj, int len) {
 int Device::setRecordName(const std::string& name, std::span<const int8_t> obj, int length) {
   const int expected = kept_named_size(mem_path, name);
   if (expected < 0) return -1;
-  return write_record(record_path(name), name, expected, obj, length);
+  return write_named(name.c_str(), expected, obj, length);
 }
 
 int Device::getRecordName(const std::string& name, std::span<int8_t> obj, int len) {

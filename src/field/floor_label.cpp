@@ -40,16 +40,15 @@ std::string big_digits(int n, bool japan) {
   return out;
 }
 
-// The text split into letters (UTF-8 sequences).
-std::vector<std::string> letters(const std::string& s) {
-  std::vector<std::string> out;
+// The text split into letters (UTF-8 sequences), into `out`.
+void letters(const std::string& s, std::vector<std::string>& out) {
+  out.clear();
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     out.push_back(s.substr(i, std::min(n, s.size() - i)));
     i += n;
   }
-  return out;
 }
 
 std::span<const floor_label_content::FloorPair> floor_row(int row) {
@@ -84,15 +83,20 @@ void FloorLabel::map_name_chk(GameLib& gl, int i) {
   gl.map_name_wait = 0;
 }
 
+int FloorLabel::map_name_floor(GameLib& gl) {
+  if (gl.map_name_floor_flg < 0) return kNoFloor;
+  const int p = gl.plyIdx;
+  if (p < 0 || p >= 200) return kNoFloor;
+  const int m = g.field.map_stop_area_chk(gl, gl.gchr_x[at(p)], gl.gchr_y[at(p)]);
+  int f = 0;
+  return MapAreaTables::map_floor_value(gl.map_name_floor_flg, m, f) ? f : kNoFloor;
+}
+
 std::string FloorLabel::map_name_text(GameLib& gl, int i) {
   const bool japan = g.japan;
   std::string name(WorldTables::quest_map_name(i, japan));
-  if (gl.map_name_floor_flg < 0) return name;
-  const int p = gl.plyIdx;
-  if (p < 0 || p >= 200) return name;
-  const int m = g.field.map_stop_area_chk(gl, gl.gchr_x[at(p)], gl.gchr_y[at(p)]);
-  int f = 0;
-  if (!MapAreaTables::map_floor_value(gl.map_name_floor_flg, m, f)) return name;
+  const int f = map_name_floor(gl);
+  if (f == kNoFloor) return name;
   return MapAreaTables::floor_label(name, f, japan, [japan](int n) { return big_digits(n, japan); });
 }
 
@@ -111,7 +115,13 @@ void FloorLabel::map_name_draw(GameLib& gl, int i, int w, int unused, int y) {
   r.fillRectRGB(x0, y + 38, w, 2, a, 0, 0);
   if (gl.map_name_cnt < 1) return;
 
-  const std::vector<std::string> ls = letters(map_name_text(gl, i));
+  // Split once for the banner's place and floor, not in every frame it slides.
+  const int key[3] = {i, map_name_floor(gl), g.japan ? 1 : 0};
+  if (!std::equal(key, key + 3, name_key_)) {
+    letters(map_name_text(gl, i), name_letters_);
+    std::copy(key, key + 3, name_key_);
+  }
+  const std::vector<std::string>& ls = name_letters_;
   const int t = gl.map_disp_col_time;
   // The letters' colour, outline and (in English) smaller size hold for the
   // banner only; what the frame draws next keeps its own.

@@ -33,6 +33,12 @@ class FloorLabel {
   // The label drawn each frame, made again when its floor, name or language changes.
   std::string floor_text_;
   int floor_text_key_[3] = {0, -1, -1};
+  // The banner's letters, split again when its place, floor or language changes.
+  std::vector<std::string> name_letters_;
+  int name_key_[3] = {-1, 0, -1};
+  // The floor whose suffix the banner's text takes, or kNoFloor.
+  static constexpr int kNoFloor = -0x7fffffff;
+  int map_name_floor(GameLib& gl);
   template <class Put>
   void draw_letters(GameLib& gl, const std::vector<std::string>& ls, int t, Put put);
 };

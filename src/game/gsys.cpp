@@ -195,6 +195,13 @@ void GSYS::run_passes() {
 
 void GSYS::pace() {
   int64_t now = current_time_fixed();
+  if (first_paced_) {
+    // The first frame goes out at once; the rate is kept from it on.
+    first_paced_ = false;
+    oldTime = newTime = now;
+    error = 0;
+    return;
+  }
   int64_t sleep = idealSleep - (now - oldTime) - error;
   if (sleep <= 0x20000) sleep = 0x20000;
   oldTime = now;

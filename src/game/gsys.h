@@ -25,6 +25,9 @@ class GSYS : public plat::HostApp, public DriverWork {
   int64_t newTime = 0, oldTime = 0, error = 0;
   int32_t fps = 0;
   int64_t idealSleep = 0;
+  // No frame has been paced yet: the first one is shown as soon as it is
+  // ready (there is no frame before it to keep the rate with).
+  bool first_paced_ = true;
 
   // ---- pause and focus
   int32_t pause_render_flg = 0;

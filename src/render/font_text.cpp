@@ -105,11 +105,13 @@ int FontText::glyph_lookup(char32_t c, plat::GlyphInfo& info) {
   plat::Font* f1 = tex_font_res[1].get();
   if (font_render_flg == 0 && f0) {
     if (!digits_ready_) {
-      // The digits and the colon are rendered together the first time any
-      // text is drawn, so a clock or a counter that shows a new digit later
-      // finds it in the cache instead of growing it in the middle of play.
+      // The printable ASCII letters (the digits and the colon first) are
+      // rendered together the first time any text is drawn, so a clock, a
+      // counter or an English line that shows a new letter later finds it in
+      // the cache instead of growing it in the middle of play.
       digits_ready_ = true;
       for (const char32_t d : std::u32string_view(U"0123456789:")) f0->request(d, kGlyphSize);
+      for (char32_t d = 0x20; d < 0x7F; ++d) f0->request(d, kGlyphSize);
     }
     // Both fonts render on demand: the fallback font is asked only for what
     // the first one lacks (one that has the glyph but no room for it is

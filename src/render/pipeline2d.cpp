@@ -162,11 +162,13 @@ void Pipeline2D::g2d_camera_disable() {
 // ---- flush -------------------------------------------------------------------
 
 namespace {
-// A run's index list at n indices; one that outgrows its room takes half as
-// much again, so that a run that grows a little frame by frame (a scroll, a
-// walker coming into view) does not reallocate each time.
+// A run's index list at n indices; one that outgrows its room takes twice
+// as much, and at least room for 1,024 quads, so that a run that grows a
+// little frame by frame (a scroll, a walker coming into view, a page of
+// results longer than any before) does not reallocate each time.
 void grow_indices(std::vector<uint32_t>& idx, size_t n) {
-  if (n > idx.capacity()) idx.reserve(n + n / 2);
+  constexpr size_t kGrownRoom = 6 * 1024;
+  if (n > idx.capacity()) idx.reserve(std::max(2 * n, kGrownRoom));
   idx.resize(n);
 }
 }  // namespace
@@ -526,6 +528,12 @@ void Pipeline2D::grow_to(int count) {
   }
   plat::Mesh& m = *gobj2d->renderer->mesh;
   const size_t entries = 4 * static_cast<size_t>(count);
+  // The mesh's room follows the request arrays' (a page with more text than
+  // any before, the battle's results, then grows nothing in its frame).
+  const size_t room = 4 * req_flg.size();
+  if (m.vertices.capacity() < room) m.vertices.reserve(room);
+  if (m.uv.capacity() < room) m.uv.reserve(room);
+  if (m.colors8.capacity() < room) m.colors8.reserve(room);
   if (m.vertices.size() < entries) m.vertices.resize(entries);
   if (m.uv.size() < entries) m.uv.resize(entries);
   if (m.colors8.size() < entries) m.colors8.resize(entries);

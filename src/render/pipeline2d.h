@@ -313,7 +313,7 @@ class Pipeline2D {
   // their index storage) for when the layer needs them again.
   void set_submesh_count(plat::Mesh& m, int runs);
   std::array<std::vector<plat::SubMesh>, kLayers + 1> spare_submeshes_;
-  static constexpr size_t kRunIndexReserve = 6 * 128;  // a new run's room: 128 quads
+  static constexpr size_t kRunIndexReserve = 6 * 512;  // a new run's room: 512 quads (a page of results)
   static constexpr size_t kRunRoom = 64;    // runs a layer has room for at its first flush
   // Runs made ready then: a battle frame's busiest layer has about 25.
   static constexpr size_t kSpareRuns = 40;

@@ -202,12 +202,13 @@ void Objects3D::g3d_req(plat::SceneObject* gobj) {
 
 void Objects3D::g3d_del_req(plat::SceneObject* gobj) {
   if (!gobj) return;
-  for (plat::SceneObject* n : efe::host::hierarchy(gobj)) {
+  // Walked in place: a fallen monster is hidden in the frame it falls.
+  gobj->for_each_in_hierarchy([](plat::SceneObject* n) {
     n->layer = kHiddenLayer;
-    if (!n->renderer) continue;
+    if (!n->renderer) return;
     for (auto& m : n->renderer->materials)
       if (m) m->render_queue = 200;
-  }
+  });
 }
 
 // ---- slot setters ---------------------------------------------------------------------

@@ -38,6 +38,9 @@ class SlotCarousel : public MenuScreen {
  protected:
   gameSystem& g;
   std::array<std::string, 2> shown_{};
+  // The card's quest name with the party's names put in, made in place in
+  // every frame the card shows (its room stays from frame to frame).
+  std::string quest_line_;
   // The shared part of opening: the caller's cursor kept, the headers rebuilt,
   // the carousel at the last slot used; over the title the phase becomes
   // title_phase, else the main menu's panels are hidden.

@@ -275,7 +275,8 @@ void SlotCarousel::save_item_draw(GameLib& gl, int idx, int x, int y, int sel) {
     const std::string_view name = WorldTables::quest_name(quest, ja);
     if (pos >= 0 && !name.empty()) {
       r.drawString_sub(gl, std::string(ja ? "ＮＯ．" : "No. ") + r.get_str_large_num(gl, pos + 1, 1), x, y + 184, 9);
-      r.drawString_sub(gl, r.get_pname_chg(gl, name), x, y + 218, 9);
+      r.get_pname_chg(gl, name, quest_line_);
+      r.drawString_sub(gl, quest_line_, x, y + 218, 9);
     } else {
       r.drawString_sub(gl, dashes, x, y + 218, 9);
     }

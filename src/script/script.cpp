@@ -7,6 +7,8 @@ Script::Script(gameSystem& game) : g(game) {
   // Room for the longest line the text codes draw (a battle log line, a
   // message page's row), so that drawing one allocates nothing.
   for (std::string& run : code_runs_) run.reserve(512);
+  draw2_visible_.reserve(512);
+  draw2_codes_.reserve(512);
   // And for the page's lines as the history receives them.
   for (std::string& line : g.gameLibWork.now_scr_msg) line.reserve(512);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/phases.h"
 #include "frame/alloc_count.h"
 #include "support/screen_tour.h"
 
@@ -59,6 +60,30 @@ TEST_P(FrameAllocTest, FramesOfTheScreenAllocateNothing) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, FrameAllocTest, ::testing::ValuesIn(tour::screens()),
                          [](const ::testing::TestParamInfo<tour::Screen>& info) { return std::string(info.param.name); });
+
+// A whole meadow battle played with the decide key, from the cockpit's
+// first command to its end: the attacks, the monsters' turns, the victory
+// and the results. The frame that hands over to the field is the field's
+// opening (its music and pictures read again) and is not counted.
+TEST(FrameAllocTest, AWholeBattleAllocatesNothing) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_battle(p));
+  uint64_t made = 0;
+  int frames = 0;
+  for (int k = 0; k < 1000 && p.gl().gamPha == pha::kBattle; ++k) {
+    p.press("a");  // the input script is the test's, made between frames
+    alloc_count::set_trace(alloc_count::trace_requested());
+    for (int f = 0; f < 20 && p.gl().gamPha == pha::kBattle; ++f, ++frames) {
+      const uint64_t before = alloc_count::count();
+      p.frame();
+      if (p.gl().gamPha == pha::kBattle) made += alloc_count::count() - before;
+    }
+    alloc_count::set_trace(false);
+  }
+  ASSERT_NE(p.gl().gamPha, pha::kBattle) << "the battle did not end";
+  EXPECT_GT(frames, 300);
+  EXPECT_EQ(made, 0u) << "in " << frames << " frames; run with MH_ALLOC_TRACE=1 to see where";
+}
 
 // The counter itself: it sees what the game would allocate.
 TEST(AllocCountTest, CountsEveryFormOfNew) {

@@ -56,6 +56,10 @@ TEST(FrameDriverTest, OversleepIsTakenOffTheNextFrame) {
   t.start();
   t.platform.set_oversleep_ms(3);
   t.platform.clear_sleeps();
+  // The first frame is shown as soon as it is ready: no sleep before it is
+  // drawn; the rate is kept from it on.
+  t.frame();
+  EXPECT_TRUE(t.platform.sleeps().empty());
   t.frames(3);
   const auto& s = t.platform.sleeps();
   ASSERT_EQ(s.size(), 3u);

@@ -85,6 +85,16 @@ void Player::press(const std::string& key, int held) {
   play("0 key down " + key + "\n" + std::to_string(held) + " key up " + key + "\n");
 }
 
+void Player::pace(const std::string& a, const std::string& b, int held, int rest, int legs) {
+  std::string lines;
+  for (int k = 0; k < legs; ++k) {
+    const std::string& key = k % 2 == 0 ? a : b;
+    const int at = k * (held + rest);
+    lines += std::to_string(at) + " key down " + key + "\n" + std::to_string(at + held) + " key up " + key + "\n";
+  }
+  play(lines);
+}
+
 void Player::release(const std::string& key) { play("0 key up " + key + "\n"); }
 
 void Player::pad(const std::string& button, int held) {
@@ -544,6 +554,27 @@ bool to_meadows(Player& p) {
   return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kMeadows;
 }
 
+bool to_town_walk(Player& p) {
+  // Along the east road between the square and the gate, the keys held
+  // (each leg writes the continue save once the hero stops at its end).
+  if (!to_town(p) || !walk_to(p, 38, 24)) return false;
+  p.pace("right", "left", 50, 30, 8);
+  p.frames(20);
+  return p.field_free() && p.gl().scr_hensu[hensu::kFieldMap] == kTown && hero_cell_x(p) != 38;
+}
+
+bool to_map_change(Player& p) {
+  // Out of the town's east gate with the key held: the frames from the
+  // first one on the meadows, their name's banner sliding in while the
+  // hero walks on. (The frames that read the new map's files, its
+  // pictures and music, are not counted: they are the map's opening.)
+  if (!to_town(p) || !walk(p, {{31, 24}, {38, 24}, {45, 24}, {52, 24}, {56, 24}})) return false;
+  p.press("right", 400);
+  if (!p.until(600, [&p] { return p.gl().scr_hensu[hensu::kFieldMap] == kMeadows && p.gl().gamPha == pha::kField; }))
+    return false;
+  return p.gl().map_name_pha != 0;
+}
+
 bool to_cave(Player& p) {
   // Along the path's lower row to the plateau's path, up it and its stairs
   // to the cave mouth.
@@ -595,10 +626,11 @@ bool meet_monsters(Player& p) {
   return false;
 }
 
-bool to_battle(Player& p) {
-  if (!to_meadows(p) || !meet_monsters(p)) return false;
-  // Past the monsters' turns and the tutorial charts (the decide key turns
-  // their pages), to the cockpit waiting for the party's own command.
+namespace {
+
+// Past the monsters' turns and the tutorial charts (the decide key turns
+// their pages), to the cockpit waiting for the party's own command.
+bool to_command(Player& p) {
   for (int i = 0; i < 40; ++i) {
     if (!p.until(900, [&p] { return party_command(p) || p.gl().btl_pha == bpha::kChart; })) return false;
     if (p.gl().btl_pha == bpha::kChart) {
@@ -611,6 +643,10 @@ bool to_battle(Player& p) {
   }
   return false;
 }
+
+}  // namespace
+
+bool to_battle(Player& p) { return to_meadows(p) && meet_monsters(p) && to_command(p); }
 
 bool to_battle_result(Player& p) {
   if (!to_battle(p)) return false;
@@ -700,6 +736,116 @@ void rest(Player& p) {
   }
 }
 
+namespace {
+
+// The party's battle skills and items offered in the list just opened.
+int listed(Player& p) { return p.gl().have_item_list_max; }
+
+// From the cockpit's first command: the list of `entry` (1 items, 2
+// skills), its first row chosen, the target the cursor offers and the
+// decide key that starts the action.
+bool use_first(Player& p, int entry, int list_pha) {
+  if (!cockpit_entry(p, entry) || !decide_to(p, list_pha) || listed(p) < 1) return false;
+  const bool targeted = key_until(p, "a", 6, [&p] {
+    const int b = p.gl().btl_pha;
+    return b == bpha::kTargetEnemy || b == bpha::kTargetAlly;
+  });
+  if (!targeted) return false;
+  p.frames(10);
+  return act(p);
+}
+
+// Whether the hero has learned a skill (the level-up page says so).
+bool hero_knows_a_skill(Player& p) {
+  const GameLib& l = p.gl();
+  const int c = l.scr_hensu[hensu::kPartyOrder];
+  for (int w = 0; w < hensu::kSkillBitWords; ++w)
+    if (l.scr_hensu[static_cast<size_t>(hensu::kSkillBits + hensu::kSkillBitWords * c + w)] != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+bool to_skill_used(Player& p) {
+  // The meadows' battles until a level-up teaches the hero a skill (the
+  // first one does on the data set), then the next battle's Skill list.
+  if (!to_meadows(p)) return false;
+  Tally tally;
+  for (int b = 0; b < 60 && !hero_knows_a_skill(p); ++b)
+    if (!grind(p, tally.battles + 1, tally)) return false;
+  rest(p);
+  if (!hero_knows_a_skill(p) || !meet_monsters(p) || !to_command(p)) return false;
+  return use_first(p, 2, bpha::kSkillList);
+}
+
+bool to_item_used(Player& p) {
+  // The buying list's first row (a potion), one of it, "Buy"; the shop
+  // closed with the back key and the shopkeeper's farewell read on.
+  if (!to_shop(p)) return false;
+  for (const char* key : {"a", "a", "right", "a"}) {
+    p.press(key);
+    p.frames(30);
+  }
+  for (int k = 0; k < 6 && p.gl().scr_hensu[hensu::kShopRequest] != 0; ++k) {
+    p.press("escape");
+    p.frames(30);
+  }
+  if (!read_on(p, 1200, 30, [&p] { return p.gl().scr_hensu[hensu::kShopRequest] == 0 && p.field_free(); })) return false;
+  if (!walk(p, {{20, 23}, {31, 23}, {31, 24}, {38, 24}, {45, 24}, {52, 24}, {59, 24}}) || !walk_out(p, "right", kMeadows))
+    return false;
+  p.frames(60);
+  if (!meet_monsters(p) || !to_command(p)) return false;
+  return use_first(p, 1, bpha::kItemList);
+}
+
+void wear_out(Player& p) {
+  gameSystem& g = p.g();
+  GameLib& l = p.gl();
+  for (int k = 0; k < 6; ++k) {
+    const int c = l.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + k)];
+    if (c >= 0) g.core.sint_set2(l, l.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, 1);
+  }
+}
+
+bool to_game_over(Player& p) {
+  if (!to_meadows(p)) return false;
+  wear_out(p);
+  if (!meet_monsters(p) || fight(p) != Ending::Lost) return false;
+  p.frames(30);
+  return p.gl().gamPha == pha::kGameOver;
+}
+
+bool to_load(Player& p) {
+  // The system menu's Save icon, slot 1's card and "Save"; back to the
+  // icons, Title and "Yes".
+  if (!to_system_menu(p)) return false;
+  p.tap(SystemMenu::icon_x(SystemMenu::kSave) + 60, SystemMenu::icon_y(SystemMenu::kSave) + 60);
+  if (!p.until(60, [&p] { return p.g().menu.delegate_idx == 2; })) return false;
+  p.frames(30);
+  p.tap(480, 455);
+  p.frames(30);
+  p.tap(670, 363);
+  p.frames(60);
+  for (int k = 0; k < 3 && p.g().menu.delegate_idx != 1; ++k) {
+    p.press("escape");
+    p.frames(30);
+  }
+  if (p.g().menu.delegate_idx != 1 || p.gl().ttlDsp == 0) return false;
+  p.tap(SystemMenu::icon_x(SystemMenu::kTitle) + 60, SystemMenu::icon_y(SystemMenu::kTitle) + 60);
+  p.frames(20);
+  p.press("left");
+  p.frames(10);
+  p.press("a");
+  if (!p.until(900, [&p] { return p.gl().gamPha == pha::kTitleMenu && p.gl().fade_cnt == 0; })) return false;
+  p.tap(480, 320);
+  if (!p.until(60, [&p] { return p.gl().logo_cnt == -1; })) return false;
+  p.frames(30);
+  p.tap(795, 434);
+  if (!p.until(120, [&p] { return p.gl().gamPha == pha::kLoad; })) return false;
+  p.frames(60);
+  return p.gl().gamPha == pha::kLoad;
+}
+
 bool give_up(Player& p) {
   if (p.gl().gamPha != pha::kGameOver) return false;
   // "Return to the title", "Yes"; then Continue, the title's first row.
@@ -781,6 +927,8 @@ const std::vector<Screen>& screens() {
       {"creation_pot", to_creation_pot},
       {"trap_menu", to_trap_menu},
       {"destinations", to_destinations},
+      {"town_walk", to_town_walk},
+      {"map_change", to_map_change},
       {"meadows", to_meadows},
       {"cave", to_cave},
       {"battle", to_battle},
@@ -789,6 +937,10 @@ const std::vector<Screen>& screens() {
       {"skill_list", to_skill_list},
       {"item_list", to_item_list},
       {"battle_result", to_battle_result},
+      {"skill_used", to_skill_used},
+      {"item_used", to_item_used},
+      {"game_over", to_game_over},
+      {"load", to_load},
   };
   return all;
 }

@@ -48,6 +48,9 @@ class Player {
   void press(const std::string& key, int held = 2);   // a key: a..z, up, return, escape, menu, ...
   void release(const std::string& key);               // a key held by a press cut short
   void pad(const std::string& button, int held = 2);  // AButton, YButton, ...
+  // Key `a` held for `held` frames, `rest` frames without a key, then `b`
+  // as long, in turn, `legs` legs.
+  void pace(const std::string& a, const std::string& b, int held, int rest, int legs);
 
   // On a field with nothing running: no menu, script, message, event or warp.
   bool field_free();
@@ -97,6 +100,8 @@ bool to_point_purchase(Player& p); // the point shop's "Purchase items": the poi
 bool to_creation_pot(Player& p);   // "Try a Creation Pot!" and its save: the weapon pot's page
 bool to_trap_menu(Player& p);      // the HUD's trap button
 bool to_destinations(Player& p);   // the HUD's "Map" button, "Yes": the destination screen
+bool to_town_walk(Player& p);      // the hero walking to and fro along the town's east road (keys held)
+bool to_map_change(Player& p);     // out of the town's east gate, the meadows just loaded: their name's banner, the hero walking on
 
 // ---- the long session: the meadows' battles one after another, as a
 // player grinds levels (the memory test and the long-session benchmark)
@@ -106,6 +111,10 @@ bool to_attack(Player& p);         // that monster chosen: the attack plays, its
 bool to_skill_list(Player& p);     // the cockpit's Skill: the hero's skill list (empty in the first battle)
 bool to_item_list(Player& p);      // the cockpit's Item: the party's battle items (none yet in the first battle)
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
+bool to_skill_used(Player& p);     // battles fought until the hero learns a skill; in the next, the skill on a monster
+bool to_item_used(Player& p);      // a potion bought at the shop; in a battle, the potion on the hero
+bool to_game_over(Player& p);      // a worn-out party's battle lost: the game-over menu
+bool to_load(Player& p);           // a game saved from the system menu, its Title icon, the title's Load row
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.
 bool meet_monsters(Player& p);
@@ -123,6 +132,9 @@ bool give_up(Player& p);
 // The party's HP back to full, as a rest at the inn gives it (the session
 // stands for the walk there: it is not the path under test).
 void rest(Player& p);
+// The party's HP down to 1, as a long walk through battles without a rest
+// leaves it (the battles before stand for themselves: not the path under test).
+void wear_out(Player& p);
 // Counts of a session's battles.
 struct Tally {
   int battles = 0, won = 0, lost = 0;

@@ -25,7 +25,9 @@ class HeadlessAudio;
 
 class HeadlessSource : public AudioSource {
  public:
-  HeadlessSource(HeadlessAudio& owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+  HeadlessSource(HeadlessAudio& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    shots_.reserve(kShotRoom);
+  }
   void set_clip(ClipRef clip) override;
   ClipRef clip() const override { return clip_; }
   void set_volume(float v) override;
@@ -52,6 +54,8 @@ class HeadlessSource : public AudioSource {
     ClipRef clip;
     double start = 0;
   };
+  // One-shots sounding at once that take no new room (a battle's busiest turn plays a dozen).
+  static constexpr size_t kShotRoom = 32;
   void prune();
   HeadlessAudio& owner_;
   std::string name_;
