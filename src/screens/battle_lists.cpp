@@ -1,8 +1,7 @@
 // The battle's skill list: the acting member's skills on tabs and pages of
 // eight; a chosen skill becomes the actor's pending skill and the target
 // choice starts (a party member for recovery and support, else the
-// monsters). Cancel is the battle's own. Also the draw of whichever battle
-// list is open, the item list or the skill list.
+// monsters). Cancel is the battle's own.
 #include <algorithm>
 #include <cstdint>
 
@@ -172,9 +171,4 @@ void Menu::menu_skill_ctrl(GameLib& gl) {
   }
   item_csr_flick_finish(gl, gl.itemIdx, gl.itemIdxSta, kPage, n);
   if (gl.itemIdx < 0) gl.itemIdx = 0;
-}
-
-void MenuFrame::btl_skill_item_menu(GameLib& gl) {
-  if (gl.item_show_mode == 1) g.menu.menu_item_draw(gl);
-  else g.menu.menu_stat_skill_draw(gl);
 }
