@@ -3,8 +3,11 @@
 // cursor and list rows when the player goes back to it.
 #include <gtest/gtest.h>
 
+#include "battle/battle_phase_state.h"
+#include "core/saved_index.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
+#include "tables/tables.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -66,6 +69,69 @@ TEST(ScreenOverScreen, TheSkillEquipmentScreenComesBackFromItsMagicTabWithItsRow
   EXPECT_EQ(after.itemIdxSta, before.itemIdxSta);
   EXPECT_EQ(after.rows_max, before.rows_max);
   EXPECT_EQ(after.rows, before.rows);
+}
+
+
+// The battle's command screens stand on their own stack. The cockpit's Item
+// opens the item list over it; a consumable chosen opens the target choice
+// over the list; Back closes one at a time and each one below comes back
+// with its own cursor (and the list with its rows) as it was.
+TEST(ScreenOverScreen, TheItemListOverTheCockpitAndTheTargetChoiceOverTheListGiveBackTheirCursors) {
+  tour::Player p(tour::build_assets(), "en");
+  ASSERT_TRUE(tour::to_battle(p));
+  // The party carries three kinds of battle items (what the town's shop
+  // would have sold).
+  int kinds = 0;
+  for (int item = 0; item < 100 && kinds < 3; ++item) {
+    const int kind = ItemTables::item_dat(item, 2, -1);
+    if ((ItemTables::item_dat(item, 0, 0) & 0x80) == 0 || kind == 33 || kind == 34 || kind == 35) continue;
+    p.gl().scr_flg[static_cast<size_t>(flg::kItemsOwned + item)] = 2;
+    ++kinds;
+  }
+  ASSERT_EQ(kinds, 3);
+  BattleScreens& bs = p.g().screens.battle;
+  ASSERT_TRUE(tour::cockpit_entry(p, 1));
+  EXPECT_EQ(bs.stack.top_screen(), &bs.cockpit);
+  EXPECT_EQ(bs.stack.delegate_idx, 1);
+  const ScreenCursor cockpit = words(p.gl());
+
+  ASSERT_TRUE(tour::decide_to(p, bpha::kItemList));
+  ASSERT_EQ(bs.stack.delegate_idx, 2);
+  EXPECT_EQ(bs.stack.top_screen(), &bs.item_list);
+  EXPECT_TRUE(bs.cockpit.suspended());
+  EXPECT_EQ(bs.cockpit.kept().selNum, cockpit.selNum);
+  EXPECT_EQ(bs.cockpit.kept().selMax, cockpit.selMax);
+  ASSERT_EQ(p.gl().have_item_list_max, 3) << "the list shows the three kinds";
+  p.press("right");
+  p.frames(10);
+  ASSERT_EQ(p.gl().itemIdx, 1) << "the list's cursor on its second entry";
+  const ScreenCursor list = words(p.gl());
+
+  ASSERT_TRUE(tour::decide_to(p, bpha::kTargetAlly));
+  EXPECT_EQ(bs.stack.delegate_idx, 3);
+  EXPECT_EQ(bs.stack.top_screen(), &bs.target);
+  EXPECT_TRUE(bs.item_list.suspended());
+  EXPECT_EQ(bs.item_list.kept(), list);
+
+  p.press("escape");
+  ASSERT_TRUE(p.until(30, [&] { return p.gl().btl_pha == bpha::kItemList; }));
+  p.frames(5);
+  EXPECT_EQ(bs.stack.delegate_idx, 2);
+  EXPECT_FALSE(bs.item_list.suspended());
+  EXPECT_EQ(p.gl().itemIdx, list.itemIdx);
+  EXPECT_EQ(p.gl().itemIdxSta, list.itemIdxSta);
+  EXPECT_EQ(p.gl().have_item_list_max, list.rows_max);
+  EXPECT_EQ(p.gl().have_item_list, list.rows);
+
+  p.press("escape");
+  ASSERT_TRUE(p.until(30, [&] { return p.gl().btl_pha == bpha::kTurn; }));
+  p.frames(5);
+  EXPECT_EQ(bs.stack.delegate_idx, 1);
+  EXPECT_EQ(bs.stack.top_screen(), &bs.cockpit);
+  EXPECT_FALSE(bs.cockpit.suspended());
+  EXPECT_EQ(p.gl().selNum, cockpit.selNum) << "the cockpit's cursor is back on Item";
+  EXPECT_EQ(p.gl().selMax, cockpit.selMax);
+  EXPECT_EQ(p.gl().selVec, cockpit.selVec);
 }
 
 }  // namespace

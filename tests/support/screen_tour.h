@@ -106,6 +106,10 @@ bool to_attack(Player& p);         // that monster chosen: the attack plays, its
 bool to_skill_list(Player& p);     // the cockpit's Skill: the hero's skill list (empty in the first battle)
 bool to_item_list(Player& p);      // the cockpit's Item: the party's battle items (none yet in the first battle)
 bool to_battle_result(Player& p);  // the battle won with the decide key: the result screen
+// From the cockpit waiting for the party's command: the cursor onto
+// command `entry` of the first page (0 defend, 1 item, 2 skill, 3 attack).
+bool cockpit_entry(Player& p, int entry);
+bool decide_to(Player& p, int pha);  // the decide key until the battle's phase is pha
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.
 bool meet_monsters(Player& p);
