@@ -5,6 +5,7 @@
 
 #include "battle/battle_phase_state.h"
 #include "core/saved_index.h"
+#include "menu/canvas/equip_canvas.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
 #include "tables/tables.h"
@@ -132,6 +133,54 @@ TEST(ScreenOverScreen, TheItemListOverTheCockpitAndTheTargetChoiceOverTheListGiv
   EXPECT_EQ(p.gl().selNum, cockpit.selNum) << "the cockpit's cursor is back on Item";
   EXPECT_EQ(p.gl().selMax, cockpit.selMax);
   EXPECT_EQ(p.gl().selVec, cockpit.selVec);
+}
+
+// The equipment screen's "whole party strongest" asks first. Its confirm
+// dialog is a screen over the equipment screen, which waits suspended with
+// its cursor and rows: Back ("No") brings it back as it was, and "Yes"
+// brings it back to dress the party.
+TEST(ScreenOverScreen, TheConfirmDialogOverTheEquipmentScreenGivesItBackAsItWas) {
+  tour::Player p(tour::build_assets(), "en");
+  ASSERT_TRUE(tour::to_equipment(p));
+  Menu& m = p.g().menu;
+  EquipScreen& equip = p.g().screens.soubi;
+  ASSERT_NE(equip.canvas(), nullptr);
+  const int hat = 311, worn_head = hensu::kEquipPlace2;  // the hero's head slot
+  p.gl().scr_flg[static_cast<size_t>(flg::kItemsOwned + hat)] = 1;  // a hat in the bag
+  ASSERT_EQ(p.gl().scr_hensu[worn_head], -1);
+  for (int k = 0; k < 4; ++k) {  // Weapon, head gear, body armour, strongest, whole party
+    p.press("down");
+    p.frames(10);
+  }
+  const ScreenCursor before = words(p.gl());
+
+  auto ask = [&] {
+    p.press("a");
+    return p.until(30, [&] { return m.delegate_idx == 2; });
+  };
+  ASSERT_TRUE(ask());
+  EXPECT_EQ(m.top_screen(), &p.g().screens.canvas_dialog);
+  EXPECT_NE(equip.canvas()->dialogNode, plat::ui::kNoNode);
+  EXPECT_TRUE(equip.suspended());
+  EXPECT_EQ(equip.kept(), before);
+
+  p.press("escape");
+  ASSERT_TRUE(p.until(30, [&] { return m.delegate_idx == 1; }));
+  p.frames(5);
+  EXPECT_EQ(m.top_screen(), &equip) << "Back closes the dialog, not the screen";
+  EXPECT_FALSE(equip.suspended());
+  EXPECT_EQ(equip.canvas()->dialogNode, plat::ui::kNoNode);
+  EXPECT_EQ(words(p.gl()), before);
+  EXPECT_EQ(p.gl().scr_hensu[worn_head], -1) << "No changes nothing";
+
+  ASSERT_TRUE(ask());
+  p.frames(10);
+  p.press("a");  // "Yes", where the dialog's cursor starts
+  ASSERT_TRUE(p.until(30, [&] { return m.delegate_idx == 1; }));
+  p.frames(5);
+  EXPECT_EQ(m.top_screen(), &equip);
+  EXPECT_FALSE(equip.suspended());
+  EXPECT_EQ(p.gl().scr_hensu[worn_head], hat) << "the answer reaches the screen below";
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ bool to_town(Player& p);           // the opening talked through: the hero free 
 bool to_meadows(Player& p);        // out of the town's east gate into the meadows
 bool to_cave(Player& p);           // on from the meadows into the cave
 bool to_main_menu(Player& p);      // the Menu key on the town: the grid over the party's panels
+bool to_equipment(Player& p);      // the grid's second icon by the keys: the equipment screen's top page
 bool to_quest_board(Player& p);    // the guild clerk's talk, "Show me the board"
 bool to_crafting(Player& p);       // the blacksmith's talk opens the crafting bench
 bool to_name_input(Player& p);     // the guild clerk's talk, "Change my name"
