@@ -5,6 +5,7 @@
 
 #include "core/game_system.h"
 #include "menu/canvas/canvas_base.h"
+#include "menu/menu_flags.h"
 #include "menu/menu_frame.h"
 #include "menu/menu_screen.h"
 #include "platform/log.h"
@@ -194,7 +195,7 @@ void MenuFrame::kill_menu_ret_all(GameLib& gl) {
     plat::log_once("menu_ret_no_pop", "menu stack: a screen's return handler did not close it; closed by force");
     kill_menu_all();
   }
-  gl.mnuFlg &= ~0x10;
+  gl.mnuFlg &= ~mnuf::kStackScreen;
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.map_rewrite_flg = 1;

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/combatant_flags.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
@@ -83,7 +84,7 @@ static void battle_skill_choice(gameSystem& g, GameLib& gl, bool by_key) {
     return;
   }
   g.device.snd_req_sub(kSndDecide, 1);
-  gl.btl_chr_flg[static_cast<size_t>(a)] |= 0x4;
+  gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kSkillPending;
   gl.btl_chr_skill[static_cast<size_t>(a)] = static_cast<int16_t>(s);
   gl.not_flip_cnt = 1;
   gl.sftKeyChg2 = 0;
