@@ -119,11 +119,11 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
             at(gl.btl_chr_hp, t) = at(gl.btl_chr_hp_max, t);  // damage never sticks to it
           if (a < 0 && (gl.other_flg & othf::kTurnDamage) == 0) {
             if ((at(gl.btl_chr_stat, t) & (0x800 | 0x2000)) != 0) {
-              if ((at(gl.btl_chr_flg, t) & 0x40000) == 0) {
+              if ((at(gl.btl_chr_flg, t) & bcf::kAsleep) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x800, 1);
                 b.stat_counter_set(gl, t, 4, 0, 0);
               }
-              if ((at(gl.btl_chr_flg, t) & 0x10000) == 0) {
+              if ((at(gl.btl_chr_flg, t) & bcf::kConfused) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x2000, 1);
                 b.stat_counter_set(gl, t, 37, 0, 0);
               }
@@ -180,7 +180,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     }
     for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
       at(gl.btl_chr_flg, i) &= ~(bcf::kAttacking | bcf::kUsingItem);
-      at(gl.btl_chr_flg2, i) &= ~0x80000;
+      at(gl.btl_chr_flg2, i) &= ~bcf2::kJoinedAttack;
     }
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     nor_atk_flg_reset(gl);
@@ -194,7 +194,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   Battle& b = g.battle;
   const int x = gl.btl_act_que_tbl[0];
   const bool stance = (at(gl.btl_chr_flg, h) & 0x800) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
-                      (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & 0x100000) != 0 ||
+                      (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & bcf::kNoDamage) != 0 ||
                       (at(gl.btl_chr_flg3, h) & 0x10000000) != 0;
   if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & othf::kActorFell) == 0 && stance && (gl.other_flg & othf::kCounter) == 0 &&
       at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (0x100 | 0x400 | 0x800)) == 0) {
@@ -281,7 +281,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     at(gl.dam_keep_tbl, i) = 0;
     at(gl.over_kill_num, i) = 0;
     at(gl.renkei_atk_chr_idx, i) = 0;
-    at(gl.btl_chr_flg2, i) &= ~0x80000;
+    at(gl.btl_chr_flg2, i) &= ~bcf2::kJoinedAttack;
   }
   b.btl_attack_dat_set(gl);
   gl.atk_tuigeki_flg = false;
@@ -386,7 +386,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   at(gl.btl_chr_flg, i) |= f1 & 0x2000000;
   at(gl.btl_chr_flg3, i) |= f3 & (0x80 | 0x10 | 0x4);
   if (floating && monster) {
-    at(gl.btl_chr_flg2, i) |= 0x4;
+    at(gl.btl_chr_flg2, i) |= bcf2::kFloating;
     at(gl.btl_chr_stat, i) |= 0x4000;
   }
   if (monster && at(gl.over_kill_num, i) >= 2) g.device.Update_Counter(1009, at(gl.over_kill_num, i) - 1);
@@ -422,9 +422,9 @@ void BattleActEnd::revival_set(GameLib& gl, int i, int percent) {
   const int mx = at(gl.btl_chr_hp_max, i);
   const int hp = percent >= 1 ? static_cast<int>(int64_t{mx} * percent / 100) : std::min(mx, kReviveCap);
   at(gl.btl_chr_hp, i) = at(gl.btl_chr_hp_write, i) = hp;
-  at(gl.btl_chr_flg, i) &= 0x2000000;
+  at(gl.btl_chr_flg, i) &= bcf::kRevival;
   at(gl.btl_chr_flg2, i) &= 0x0D400400;
-  at(gl.btl_chr_flg3, i) &= 0x10094;
+  at(gl.btl_chr_flg3, i) &= (bcf3::kFullRevivalMarker | bcf3::kHalfRevivalMarker | bcf3::kRevivedRestored | bcf3::kNoHealing);
   at(gl.btl_chr_stat, i) = 0;
   at(gl.btl_act_que_time_cnt, i) = gl.btl_act_stn_time * 50;
   const int d = gl.btl_chr_death;

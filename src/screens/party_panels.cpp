@@ -95,7 +95,7 @@ void Menu::ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode,
     if ((gl.btl_chr_flg[static_cast<size_t>(p)] & bcf::kOut) != 0) return;
     if (mode == 8) return;
     const size_t pp = static_cast<size_t>(p);
-    const int64_t shown = (gl.btl_chr_flg2[pp] & 0x200000) != 0 ? 0 : v.hp;
+    const int64_t shown = (gl.btl_chr_flg2[pp] & bcf2::kCaught) != 0 ? 0 : v.hp;
     const int32_t real = gl.btl_chr_hp[pp];
     if (mode == 1) {
       if (act_flg != 0) {
