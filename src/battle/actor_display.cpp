@@ -222,7 +222,7 @@ void BattleActors::monster_disp(GameLib& gl, int idx) {
     emy_draw_ptn_sub(gl, idx);
     const auto gone = [&] {
       at(gl.btl_chr_flg, idx) &= ~bcf::kFalling;
-      at(gl.btl_chr_flg3, idx) &= ~0x20;
+      at(gl.btl_chr_flg3, idx) &= ~bcf3::kPursuitTarget;
       if (b.non_jaaku_mon_chk(gl, idx) == 0) r.g3d_del_req(r.cobj(slot));
     };
     if (gl.btldeathTime < 1) {

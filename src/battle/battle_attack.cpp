@@ -42,9 +42,9 @@ int BattleAttack::nor_atk_dam_chk_chk(GameLib& gl, int atk, int tag, int damage)
     const int v = soubi_kouka_chk(gl, atk, 11);
     if (v != 0) {
       pct(v);
-    } else if ((at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) {
+    } else if ((at(gl.btl_chr_flg3, atk) & bcf3::kCounterStance) != 0) {
       a *= 8;
-      at(gl.btl_chr_flg3, atk) &= ~0x10000000;
+      at(gl.btl_chr_flg3, atk) &= ~bcf3::kCounterStance;
     }
   }
   if (soubi_kouka_chk(gl, atk, 96) != 0) {
@@ -129,7 +129,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
       }
       const bool may = gl.btl_esc_flg || tag < gl.btl_ply_max;
       const int p19 = opt(19);
-      if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & 0x1000000) == 0 &&
+      if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & bcf2::kSmall) == 0 &&
           core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.efe_pos_set(gl, tag, 0);
@@ -231,7 +231,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
         landed = true;
         if (d < 1) d = 1;
       }
-      if ((gl.other_flg & othf::kCounter) != 0 && (at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) wait += 40;
+      if ((gl.other_flg & othf::kCounter) != 0 && (at(gl.btl_chr_flg3, atk) & bcf3::kCounterStance) != 0) wait += 40;
       if (landed && d > 1) d = nor_atk_dam_chk_chk(gl, atk, tag, d);
       gl.dam_non_hendou = false;
       if (d >= 1) {

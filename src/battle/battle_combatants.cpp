@@ -49,7 +49,7 @@ void Battle::pha_btl_ini2(GameLib& gl) {
     for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
       btl_death_set(gl, i, 1);
       gl.btl_chr_flg[static_cast<size_t>(i)] &= ~bcf::kFalling;
-      gl.btl_chr_flg3[static_cast<size_t>(i)] &= ~0x20;
+      gl.btl_chr_flg3[static_cast<size_t>(i)] &= ~bcf3::kPursuitTarget;
     }
     gl.btldeathTime = 0;
     gl.btl_pha = bpha::kActionEnd;
@@ -205,7 +205,7 @@ void Battle::btl_monster_place(GameLib& gl) {
           gl.big_emy_flg = gl.emy_heni_flg = true;
           gl.kp_big_emy_flg[static_cast<size_t>(l)] = true;
         } else {
-          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= 0x1000000;
+          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= bcf2::kSmall;
           gl.btl_chr_col[static_cast<size_t>(slot)] = {0.4f, 0.4f, 1.0f};
           scale[0] *= 0.75f, scale[1] *= 0.75f;
           gl.kp_small_emy_flg[static_cast<size_t>(l)] = gl.emy_heni_flg = true;

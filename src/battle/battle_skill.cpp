@@ -184,7 +184,7 @@ void BattleSkills::weapon_options(GameLib& gl, Hit& h) {
     if (v != -1) b.kyoutuu_stat_set(gl, t, status, 0, v + 1, 0, 0);
   }
   const int shrink = opt(19);
-  if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 &&
+  if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 &&
       core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
     gl.attack_hit_flg = true;
     effect_at(gl, 12, t);

@@ -289,7 +289,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
     case 23: instant_death(gl, h, true); break;
     case 26:
       if (h.cls != 9 || (monster(gl, t) && !gl.btl_esc_flg)) break;
-      if ((at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
+      if ((at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
           (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         hit();
         b.btl_mini_dat_set(gl, t);

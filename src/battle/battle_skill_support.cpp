@@ -200,8 +200,8 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 75: restore_all(gl, h, type); break;
     case 83:
-      at(gl.btl_chr_flg, t) &= ~(bcf::kNoDamage | 0x800);
-      at(gl.btl_chr_flg3, t) &= ~0x10000000;
+      at(gl.btl_chr_flg, t) &= ~(bcf::kParryStance | 0x800);
+      at(gl.btl_chr_flg3, t) &= ~bcf3::kCounterStance;
       if (h.c7 == 2) {
         b.btl_chr_flg_set3(gl, t, 0x10000000);
         counter(24, h.c11, h.c11);
@@ -279,7 +279,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 149: {
       hit();
       at(gl.btl_chr_flg2, t) &= ~0x800;
-      at(gl.btl_chr_flg2, t) |= 0x100;
+      at(gl.btl_chr_flg2, t) |= bcf2::kBerserk;
       at(gl.btl_chr_agl2, t) += static_cast<int>(int64_t{at(gl.btl_chr_agl, t)} * h.c11 / 100);
       counter(23, 99, 99);
       b.btl_msg_log_set(gl, b.actor_name(gl, t) + (jp ? "は凶暴化した" : ": became violent."), "", 30);

@@ -133,8 +133,8 @@ void BattleStatus::kyoutuu_stat_set(GameLib& gl, int t, int i, int n, int r, int
     btl_stat_flg_set(gl, t, 0x10100, 1);
     return;
   }
-  if (i == 11) at(gl.btl_chr_flg, t) |= bcf::kAsleep;
-  if (i == 13) at(gl.btl_chr_flg, t) |= bcf::kConfused;
+  if (i == 11) at(gl.btl_chr_flg, t) |= bcf::kSleepHolds;
+  if (i == 13) at(gl.btl_chr_flg, t) |= bcf::kConfusionHolds;
   b.stat_counter_set(gl, t, counter, s, e);
   status_effect(gl, t, efe, wait, i >= 9 && i <= 15);
 }
@@ -303,7 +303,7 @@ void BattleStatus::rand_ijyou_set(GameLib& gl, int x, int mode, int wait) {
     if (o < 4) {
       const Try& t = kTries[static_cast<size_t>(o)];
       if (status_lands(gl, x, t.status, 100)) {
-        if (t.status == 11) at(gl.btl_chr_flg, x) |= bcf::kAsleep;
+        if (t.status == 11) at(gl.btl_chr_flg, x) |= bcf::kSleepHolds;
         b.stat_counter_set(gl, x, t.counter, 5, 5);
         status_effect(gl, x, t.efe, wait, true);
       }
@@ -320,7 +320,7 @@ void BattleStatus::all_stat_set(GameLib& gl, int x, int mode, int r, int wait) {
   b.stat_counter_set(gl, x, 2, 5, 5);
   auto sure = [&](int status, int counter) {
     if (!status_lands(gl, x, status, kSure)) return;
-    if (status == 11) at(gl.btl_chr_flg, x) |= bcf::kAsleep;
+    if (status == 11) at(gl.btl_chr_flg, x) |= bcf::kSleepHolds;
     b.stat_counter_set(gl, x, counter, 5, 5);
   };
   sure(9, 1);

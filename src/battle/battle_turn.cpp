@@ -325,8 +325,8 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
           at(gl.btl_chr_flg3, j) &= ~bcf3::kInMud;
         }
     }
-    if ((at(gl.btl_chr_flg, actor) & 0x800000) != 0 && b.stat_counter_reset(gl, actor, 21, 0x800000, 1) != 0 &&
-        (at(gl.btl_chr_flg2, actor) & 0x100) == 0)
+    if ((at(gl.btl_chr_flg, actor) & bcf::kTinted) != 0 && b.stat_counter_reset(gl, actor, 21, 0x800000, 1) != 0 &&
+        (at(gl.btl_chr_flg2, actor) & bcf2::kBerserk) == 0)
       b.btl_chr_color_req_set(gl, actor, 255, 255, 255, 30, 0, 0);
     for (auto [bits, k] : {std::pair{0x22, 8}, {0x44, 9}, {0x11, 10}, {0x88, 11}})
       if ((at(gl.btl_chr_stat, actor) & bits) != 0) b.stat_counter_reset(gl, actor, k, bits, 0);

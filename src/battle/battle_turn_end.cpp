@@ -203,7 +203,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     const int n = std::clamp(gl.btl_chr_max - gl.btl_chr_death, 0, kBattleSlots);
     for (int p = 0; p < n; ++p) {
       const int q = at(gl.btl_act_que_tbl, p);
-      if (slot_ok(q)) at(gl.btl_chr_flg, q) &= ~0x58000;
+      if (slot_ok(q)) at(gl.btl_chr_flg, q) &= ~(bcf::kStaysTurned | bcf::kConfusionHolds | bcf::kSleepHolds);
     }
     gl.dam_bar_write_flg.fill(false);
   };
@@ -229,7 +229,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       const bool equip = soubi_kouka_chk(gl, actor, 73) != 0, always = (at(gl.btl_chr_flg3, actor) & 0x40000000) != 0;
       if ((equip || always) && !gl.repeat_flg && !gl.repeat_end_flg && !gl.mahi_sleep_flg && !countered && !gl.non_act_flg &&
           gl.btl_com_dat != 6 && time == 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0 &&
-          (at(gl.btl_chr_flg3, actor) & 0x4000000) == 0 && b.non_repeat_skill_chk(gl, s) != 0) {
+          (at(gl.btl_chr_flg3, actor) & bcf3::kMudLinked) == 0 && b.non_repeat_skill_chk(gl, s) != 0) {
         if (always || g.core.srnd(gl) % 100 < 50) {
           gl.repeat_flg = true;
           if (!always) b.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 1);

@@ -278,7 +278,7 @@ int BattleDamage::add_para_hosei_dam_get(GameLib& gl, int A, int T, int64_t D, i
   if (gl.skl_combo_num >= 1) D = D + D * (std::min<int>(gl.skl_combo_num, 200) / 5) / 25;
   if ((com == bcom::kMagic || com == bcom::kArt) && c9 == 160 && !gl.btl_esc_flg) D >>= 1;
   if ((c8 == 189 || c9 == 189) && at(gl.btl_chr_pos, T) != 0) D >>= 1;
-  if ((at(gl.btl_chr_flg, A) & 0x800000) != 0) D *= 2;
+  if ((at(gl.btl_chr_flg, A) & bcf::kTinted) != 0) D *= 2;
   if ((static_cast<uint32_t>(af2) & 0x80000000u) != 0) D *= 8;
   else if ((af2 & 0x2000000) != 0) D /= 2;
   if ((static_cast<uint32_t>(tf2) & 0x80000000u) != 0) D /= 2;
