@@ -48,7 +48,11 @@ void BattleScreens::follow(GameLib& gl) {
   int keep = 0;
   while (keep < n && keep < stack.delegate_idx && stack.screen_at(keep) == want[static_cast<size_t>(keep)]) ++keep;
   while (stack.delegate_idx > keep) stack.pop();
-  for (int i = keep; i < n; ++i) stack.push(gl, *want[static_cast<size_t>(i)], false);
+  for (int i = keep; i < n; ++i) {
+    auto& s = *static_cast<BattleScreen*>(want[static_cast<size_t>(i)]);
+    s.opened();
+    stack.push(gl, s, false);
+  }
 }
 
 void BattleScreen::frame(GameLib& gl) {
@@ -56,6 +60,7 @@ void BattleScreen::frame(GameLib& gl) {
   switch (kind_) {
     case kCockpit:
       before_.copy_out(gl);
+      ran_ = true;
       b.btl_command_pha(gl);
       break;
     case kResult: b.btl_battle_end_pha(gl); break;
@@ -76,7 +81,9 @@ void BattleScreen::suspend(GameLib& gl) {
   MenuScreen::suspend(gl);
   // The command that opened the screen over the cockpit has already set up
   // that screen's words: the cockpit keeps the ones it had before it.
-  if (kind_ == kCockpit) keep(before_);
+  if (kind_ != kCockpit) return;
+  restore_ = ran_;
+  if (ran_) keep(before_);
 }
 
 void BattleScreen::resume(GameLib& gl) {
@@ -85,8 +92,10 @@ void BattleScreen::resume(GameLib& gl) {
     return;
   }
   if (!suspended()) return;
-  const ScreenCursor& k = kept();
-  gl.selNum = k.selNum, gl.selMax = k.selMax, gl.selVec = k.selVec, gl.selXlen = k.selXlen, gl.selLoopMode = k.selLoopMode;
+  if (restore_) {
+    const ScreenCursor& k = kept();
+    gl.selNum = k.selNum, gl.selMax = k.selMax, gl.selVec = k.selVec, gl.selXlen = k.selXlen, gl.selLoopMode = k.selLoopMode;
+  }
   resumed();
 }
 

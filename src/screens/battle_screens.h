@@ -23,14 +23,20 @@ class BattleScreen : public MenuScreen {
   void draw(GameLib& gl) override;
   void leave(GameLib&) override {}   // cancel is the battle's own key, read in frame
   // The cockpit keeps the command cursor it had before the command that
-  // opened a screen over it; it has no rows of its own.
+  // opened a screen over it; it has no rows of its own. A cockpit covered
+  // before it ran a step (a command repeated as the turn began) has no
+  // cursor of its own to bring back: the battle's cancel sets it.
   void suspend(GameLib& gl) override;
   void resume(GameLib& gl) override;
+  // Put on the stack anew.
+  void opened() { ran_ = restore_ = false; }
 
  private:
   gameSystem& g;
   Kind kind_;
-  ScreenCursor before_;  // the cockpit: its cursor as its last step began
+  ScreenCursor before_;   // the cockpit: its cursor as its last step began
+  bool ran_ = false;      // the cockpit ran a step since it was put on the stack
+  bool restore_ = false;  // its cursor comes back when it resumes
 };
 
 class BattleScreens {

@@ -101,4 +101,22 @@ TEST_F(BattleScreenStack, TheCockpitComesBackWithTheCursorItHadBeforeItsCommand)
   EXPECT_EQ(gl.selLoopMode, 1);
 }
 
+// A command repeated as the turn begins opens its list before the cockpit
+// ran a step: the cockpit has no cursor of its own to bring back, and the
+// one the battle's cancel set stays.
+TEST_F(BattleScreenStack, ACockpitCoveredBeforeItsFirstStepLeavesTheCursorToTheBattle) {
+  GameLib& gl = t.gl();
+  phase({}, bpha::kTurn);
+  gl.selNum = 2;
+  bs().cockpit.frame(gl);  // a step in an earlier turn
+  phase({}, bpha::kAction);
+  phase({bpha::kTurn, bpha::kItemList}, bpha::kTargetAlly);  // the repeated item, at once
+  ASSERT_TRUE(bs().cockpit.suspended());
+  phase({}, bpha::kTurn);
+  gl.selNum = 1;  // what the battle's cancel set
+  ASSERT_EQ(bs().stack.current(gl), &bs().cockpit);
+  EXPECT_FALSE(bs().cockpit.suspended());
+  EXPECT_EQ(gl.selNum, 1);
+}
+
 }  // namespace
