@@ -32,10 +32,10 @@ BattleScreen* BattleScreens::of_phase(int p) {
 }
 
 void BattleScreens::follow(GameLib& gl) {
-  std::array<MenuScreen*, ScreenStack::kLevels> want{};
+  std::array<BattleScreen*, ScreenStack::kLevels> want{};
   int n = 0;
   auto add = [&](int p) {
-    MenuScreen* s = of_phase(p);
+    BattleScreen* s = of_phase(p);
     if (s == nullptr || n >= ScreenStack::kLevels) return;
     for (int i = 0; i < n; ++i)
       if (want[static_cast<size_t>(i)] == s) return;  // one level each
@@ -49,7 +49,7 @@ void BattleScreens::follow(GameLib& gl) {
   while (keep < n && keep < stack.delegate_idx && stack.screen_at(keep) == want[static_cast<size_t>(keep)]) ++keep;
   while (stack.delegate_idx > keep) stack.pop();
   for (int i = keep; i < n; ++i) {
-    auto& s = *static_cast<BattleScreen*>(want[static_cast<size_t>(i)]);
+    BattleScreen& s = *want[static_cast<size_t>(i)];
     s.opened();
     stack.push(gl, s, false);
   }
