@@ -197,7 +197,7 @@ void BattleActors::monster_tap_area(GameLib& gl, int idx) {
     height = h + t[3];
   } else {
     const float a = s[0] - 1.5f, bb = s[1] - 1.5f;
-    if ((at(gl.btl_chr_flg2, idx) & 0x400000) != 0) y0 += t[4];
+    if ((at(gl.btl_chr_flg2, idx) & bcf2::kLarge) != 0) y0 += t[4];
     x -= static_cast<int>(a * static_cast<float>(w)) / 2;
     y = y0 - static_cast<int>(bb * static_cast<float>(h)) / 2 - z;
     const int m = idx - gl.btl_ply_max;
@@ -222,7 +222,7 @@ void BattleActors::monster_disp(GameLib& gl, int idx) {
     emy_draw_ptn_sub(gl, idx);
     const auto gone = [&] {
       at(gl.btl_chr_flg, idx) &= ~bcf::kFalling;
-      at(gl.btl_chr_flg3, idx) &= ~0x20;
+      at(gl.btl_chr_flg3, idx) &= ~bcf3::kPursuitTarget;
       if (b.non_jaaku_mon_chk(gl, idx) == 0) r.g3d_del_req(r.cobj(slot));
     };
     if (gl.btldeathTime < 1) {

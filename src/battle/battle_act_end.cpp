@@ -54,7 +54,7 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
   if (!counts) return;
   const int x = gl.btl_act_que_tbl[0];
   const bool opposite = (x < gl.btl_ply_max) != (t < gl.btl_ply_max);
-  if ((gl.btl_com_dat == bcom::kAttack || (at(gl.btl_chr_flg3, t) & 0x10000000) != 0) && (opposite || gl.atk_tuigeki_flg)) {
+  if ((gl.btl_com_dat == bcom::kAttack || (at(gl.btl_chr_flg3, t) & bcf3::kCounterStance) != 0) && (opposite || gl.atk_tuigeki_flg)) {
     const int w = g.battle.atk_hani_chg_soubi_chk(gl, x, -1);
     auto pick = [&](int v) {
       h = v;
@@ -119,16 +119,16 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
             at(gl.btl_chr_hp, t) = at(gl.btl_chr_hp_max, t);  // damage never sticks to it
           if (a < 0 && (gl.other_flg & othf::kTurnDamage) == 0) {
             if ((at(gl.btl_chr_stat, t) & (0x800 | 0x2000)) != 0) {
-              if ((at(gl.btl_chr_flg, t) & 0x40000) == 0) {
+              if ((at(gl.btl_chr_flg, t) & bcf::kSleepHolds) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x800, 1);
                 b.stat_counter_set(gl, t, 4, 0, 0);
               }
-              if ((at(gl.btl_chr_flg, t) & 0x10000) == 0) {
+              if ((at(gl.btl_chr_flg, t) & bcf::kConfusionHolds) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x2000, 1);
                 b.stat_counter_set(gl, t, 37, 0, 0);
               }
             }
-            if ((at(gl.btl_chr_flg, t) & 0x8000) == 0 && at(gl.btl_chr_hp_write, t) > 0 && at(gl.btl_chr_vector, t) != 0) {
+            if ((at(gl.btl_chr_flg, t) & bcf::kStaysTurned) == 0 && at(gl.btl_chr_hp_write, t) > 0 && at(gl.btl_chr_vector, t) != 0) {
               at(gl.btl_chr_vector, t) = 0;
               const auto& sc = at(gl.btl_chr_scale, t);
               g.render.M_postScale(t < gl.btl_ply_max ? chr_of(gl, t) : m + 9, sc[0], sc[1], sc[2]);
@@ -180,7 +180,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     }
     for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
       at(gl.btl_chr_flg, i) &= ~(bcf::kAttacking | bcf::kUsingItem);
-      at(gl.btl_chr_flg2, i) &= ~0x80000;
+      at(gl.btl_chr_flg2, i) &= ~bcf2::kJoinedAttack;
     }
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     nor_atk_flg_reset(gl);
@@ -193,9 +193,9 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   if (!slot_ok(h)) return;
   Battle& b = g.battle;
   const int x = gl.btl_act_que_tbl[0];
-  const bool stance = (at(gl.btl_chr_flg, h) & 0x800) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
-                      (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & 0x100000) != 0 ||
-                      (at(gl.btl_chr_flg3, h) & 0x10000000) != 0;
+  const bool stance = (at(gl.btl_chr_flg, h) & bcf::kCounterStance) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
+                      (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & bcf::kParryStance) != 0 ||
+                      (at(gl.btl_chr_flg3, h) & bcf3::kCounterStance) != 0;
   if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & othf::kActorFell) == 0 && stance && (gl.other_flg & othf::kCounter) == 0 &&
       at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (0x100 | 0x400 | 0x800)) == 0) {
     gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
@@ -236,7 +236,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
         for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i)
           if (at(gl.nor_atk_hit_flg, i)) gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, h, i + 1, 0);
       } else {
-        if ((at(gl.btl_chr_flg3, h) & 0x10000000) != 0) b.counter_actor_model_set(gl, h);
+        if ((at(gl.btl_chr_flg3, h) & bcf3::kCounterStance) != 0) b.counter_actor_model_set(gl, h);
         gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, h, x + 1, 0);
       }
       gl.btl_keep_sp = g.party.get_btl_chr_sp_write(gl, h);
@@ -244,7 +244,7 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
       name = g.japan ? n + "の" : n + ": ";
       gl.act_chr_idx = static_cast<int16_t>(h);
       gl.non_pos_reset_flg = false;
-      if ((at(gl.btl_chr_flg3, h) & 0x10000000) == 0) {
+      if ((at(gl.btl_chr_flg3, h) & bcf3::kCounterStance) == 0) {
         const int before = b.cobj_ani_type_get(gl, c);
         b.btl_animation_req2(gl, c, 11, 0.f, 0, 0);
         b.btl_animation_req2(gl, c, 12, 0.f, 0, 3);
@@ -276,12 +276,12 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
     b.btl_chr_scale_req_set2(gl, t, 0.f, 2.f * sc[1], sc[2], 21, 0);
   }
   gl.tuigeki_tag_keep_idx = 0;
-  at(gl.btl_chr_flg3, h) |= 0x20;
+  at(gl.btl_chr_flg3, h) |= bcf3::kPursuitTarget;
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
     at(gl.dam_keep_tbl, i) = 0;
     at(gl.over_kill_num, i) = 0;
     at(gl.renkei_atk_chr_idx, i) = 0;
-    at(gl.btl_chr_flg2, i) &= ~0x80000;
+    at(gl.btl_chr_flg2, i) &= ~bcf2::kJoinedAttack;
   }
   b.btl_attack_dat_set(gl);
   gl.atk_tuigeki_flg = false;
@@ -306,8 +306,8 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
 
 void BattleActEnd::madmaddo_release(GameLib& gl, int i) {
   for (int j = 0; j < std::min<int>(gl.btl_chr_max, kBattleSlots); ++j)
-    if ((at(gl.btl_chr_flg3, j) & 0x4000000) != 0 && at(gl.madmaddo_idx, j) == i) {
-      at(gl.btl_chr_flg3, j) &= ~0x4000000;
+    if ((at(gl.btl_chr_flg3, j) & bcf3::kMudLinked) != 0 && at(gl.madmaddo_idx, j) == i) {
+      at(gl.btl_chr_flg3, j) &= ~bcf3::kMudLinked;
       at(gl.madmaddo_idx, j) = 0;
     }
 }
@@ -386,7 +386,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   at(gl.btl_chr_flg, i) |= f1 & 0x2000000;
   at(gl.btl_chr_flg3, i) |= f3 & (0x80 | 0x10 | 0x4);
   if (floating && monster) {
-    at(gl.btl_chr_flg2, i) |= 0x4;
+    at(gl.btl_chr_flg2, i) |= bcf2::kFloating;
     at(gl.btl_chr_stat, i) |= 0x4000;
   }
   if (monster && at(gl.over_kill_num, i) >= 2) g.device.Update_Counter(1009, at(gl.over_kill_num, i) - 1);
@@ -422,9 +422,9 @@ void BattleActEnd::revival_set(GameLib& gl, int i, int percent) {
   const int mx = at(gl.btl_chr_hp_max, i);
   const int hp = percent >= 1 ? static_cast<int>(int64_t{mx} * percent / 100) : std::min(mx, kReviveCap);
   at(gl.btl_chr_hp, i) = at(gl.btl_chr_hp_write, i) = hp;
-  at(gl.btl_chr_flg, i) &= 0x2000000;
+  at(gl.btl_chr_flg, i) &= bcf::kRevival;
   at(gl.btl_chr_flg2, i) &= 0x0D400400;
-  at(gl.btl_chr_flg3, i) &= 0x10094;
+  at(gl.btl_chr_flg3, i) &= (bcf3::kFullRevivalMarker | bcf3::kHalfRevivalMarker | bcf3::kRevivedRestored | bcf3::kNoHealing);
   at(gl.btl_chr_stat, i) = 0;
   at(gl.btl_act_que_time_cnt, i) = gl.btl_act_stn_time * 50;
   const int d = gl.btl_chr_death;

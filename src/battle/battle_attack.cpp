@@ -34,17 +34,17 @@ int BattleAttack::nor_atk_dam_chk_chk(GameLib& gl, int atk, int tag, int damage)
   auto pct = [&](int v) { a += a * v / 100; };
   if ((at(gl.btl_chr_flg2, atk) & 0x2000) != 0) a *= 4;
   pct(soubi_kouka_chk(gl, atk, 134));
-  if ((at(gl.btl_chr_flg2, tag) & 0x4) != 0) pct(soubi_kouka_chk(gl, atk, 27));
-  if ((at(gl.btl_chr_flg2, atk) & 0x4) != 0) pct(soubi_kouka_chk(gl, atk, 46));
+  if ((at(gl.btl_chr_flg2, tag) & bcf2::kFloating) != 0) pct(soubi_kouka_chk(gl, atk, 27));
+  if ((at(gl.btl_chr_flg2, atk) & bcf2::kFloating) != 0) pct(soubi_kouka_chk(gl, atk, 46));
   const int m = tag - gl.btl_ply_max;
   if (m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x400) != 0) pct(soubi_kouka_chk(gl, atk, 12));
   if ((gl.other_flg & othf::kCounter) != 0) {
     const int v = soubi_kouka_chk(gl, atk, 11);
     if (v != 0) {
       pct(v);
-    } else if ((at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) {
+    } else if ((at(gl.btl_chr_flg3, atk) & bcf3::kCounterStance) != 0) {
       a *= 8;
-      at(gl.btl_chr_flg3, atk) &= ~0x10000000;
+      at(gl.btl_chr_flg3, atk) &= ~bcf3::kCounterStance;
     }
   }
   if (soubi_kouka_chk(gl, atk, 96) != 0) {
@@ -63,7 +63,7 @@ int BattleAttack::renkei_dam_set(GameLib& gl, int tag) {
   const int actor = gl.btl_act_que_tbl[0];
   int landed = 0;
   for (int p = 0; p < std::min<int>(gl.btl_ply_max, kBattleSlots); ++p) {
-    if (p == actor || (at(gl.btl_chr_flg2, p) & 0x80000) == 0 || at(gl.renkei_atk_chr_idx, p) != tag) continue;
+    if (p == actor || (at(gl.btl_chr_flg2, p) & bcf2::kJoinedAttack) == 0 || at(gl.renkei_atk_chr_idx, p) != tag) continue;
     int64_t a = b.btl_damage_get(gl, p, tag, 0);
     a += a * soubi_kouka_chk(gl, p, 101) / 100;
     const int bdmg = nor_atk_dam_chk_chk(gl, p, tag, static_cast<int>(std::min<int64_t>(a - a / 4, kCap)));
@@ -129,7 +129,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
       }
       const bool may = gl.btl_esc_flg || tag < gl.btl_ply_max;
       const int p19 = opt(19);
-      if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & 0x1000000) == 0 &&
+      if (p19 != -1 && may && (at(gl.btl_chr_flg2, tag) & bcf2::kSmall) == 0 &&
           core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, tag, 26, p19) && (at(gl.btl_chr_flg2, tag) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.efe_pos_set(gl, tag, 0);
@@ -231,7 +231,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
         landed = true;
         if (d < 1) d = 1;
       }
-      if ((gl.other_flg & othf::kCounter) != 0 && (at(gl.btl_chr_flg3, atk) & 0x10000000) != 0) wait += 40;
+      if ((gl.other_flg & othf::kCounter) != 0 && (at(gl.btl_chr_flg3, atk) & bcf3::kCounterStance) != 0) wait += 40;
       if (landed && d > 1) d = nor_atk_dam_chk_chk(gl, atk, tag, d);
       gl.dam_non_hendou = false;
       if (d >= 1) {
@@ -321,7 +321,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
       gl.dam_draw_position = 1;
       b.atk_hit_chk(gl, atk, tag, 1);
       at(gl.nor_atk_hit_flg, tag) = gl.attack_hit_flg;
-    } else if ((at(gl.btl_chr_flg2, atk) & 0x80000) != 0) {
+    } else if ((at(gl.btl_chr_flg2, atk) & bcf2::kJoinedAttack) != 0) {
       renkei_dam_set(gl, tag);
     }
   }

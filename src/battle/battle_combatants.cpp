@@ -49,7 +49,7 @@ void Battle::pha_btl_ini2(GameLib& gl) {
     for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
       btl_death_set(gl, i, 1);
       gl.btl_chr_flg[static_cast<size_t>(i)] &= ~bcf::kFalling;
-      gl.btl_chr_flg3[static_cast<size_t>(i)] &= ~0x20;
+      gl.btl_chr_flg3[static_cast<size_t>(i)] &= ~bcf3::kPursuitTarget;
     }
     gl.btldeathTime = 0;
     gl.btl_pha = bpha::kActionEnd;
@@ -90,8 +90,8 @@ void Battle::btl_party_set(GameLib& gl) {
                  hv(gl, hensu::kLevel + c), 0);
     jskill_chk(gl, i);
     const int e82 = soubi_kouka_chk(gl, i, 82);
-    if (e82 == 2) gl.btl_chr_flg3[static_cast<size_t>(i)] |= 0x4;
-    if (e82 == 1) gl.btl_chr_flg3[static_cast<size_t>(i)] |= 0x10;
+    if (e82 == 2) gl.btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kFullRevivalMarker;
+    if (e82 == 1) gl.btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kHalfRevivalMarker;
     if (soubi_kouka_chk(gl, i, 18) != 0) {
       gl.btl_chr_hp[static_cast<size_t>(i)] = gl.btl_chr_hp_write[static_cast<size_t>(i)] = hp_max;
       set_btl_chr_sp(gl, i, cap);
@@ -198,14 +198,14 @@ void Battle::btl_monster_place(GameLib& gl) {
         const bool big = (r <= 69 && !gl.kp_small_emy_flg[static_cast<size_t>(l)]) || forced || gl.kp_big_emy_flg[static_cast<size_t>(l)];
         if (big) {
           gl.btl_short_cut_num -= 5;
-          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= 0x400000;
+          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= bcf2::kLarge;
           gl.btl_chr_col[static_cast<size_t>(slot)] = {1.0f, 0.1f, 0.1f};
           const float f = (size == 1 || size == 2 || size == 4) ? 1.1f : 1.2f;
           scale[0] *= f, scale[1] *= f;
           gl.big_emy_flg = gl.emy_heni_flg = true;
           gl.kp_big_emy_flg[static_cast<size_t>(l)] = true;
         } else {
-          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= 0x1000000;
+          gl.btl_chr_flg2[static_cast<size_t>(slot)] |= bcf2::kSmall;
           gl.btl_chr_col[static_cast<size_t>(slot)] = {0.4f, 0.4f, 1.0f};
           scale[0] *= 0.75f, scale[1] *= 0.75f;
           gl.kp_small_emy_flg[static_cast<size_t>(l)] = gl.emy_heni_flg = true;

@@ -78,7 +78,7 @@ void BattleExp::btl_lvup_apply(GameLib& gl, int i) {
   Core& core = g.core;
   --at(gl.lvup_cnt[0], i);
   at(gl.lvup_ani[0], i) = 0;
-  at(gl.btl_chr_flg, i) |= 0x40;
+  at(gl.btl_chr_flg, i) |= bcf::kLevelUpBanner;
   int16_t& lv = gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)];
   lv = static_cast<int16_t>(lv + 1);
   bskill_master_chk(gl, i, 0);

@@ -225,7 +225,7 @@ void BattleFrame::btl_char_disp(GameLib& gl) {
     const int idx = at(gl.disp_pri_tbl, k);
     if (idx < 0 || idx >= kBattleSlots) continue;
     b.btl_actor_disp(gl, idx);
-    if (((at(gl.btl_chr_flg, idx) & 0x2000) != 0 || (at(gl.btl_chr_flg2, idx) & 0x4000) != 0) &&
+    if (((at(gl.btl_chr_flg, idx) & bcf::kReflectMagic) != 0 || (at(gl.btl_chr_flg2, idx) & bcf2::kReflectSpells) != 0) &&
         at(gl.btl_ref_draw_time, idx) > 0)
       --at(gl.btl_ref_draw_time, idx);
   }
@@ -408,7 +408,7 @@ void BattleFrame::flight_step(GameLib& gl) {
     at(gl.btl_chr_flg, i) = 0;
     const int32_t kept = all ? at(gl.btl_chr_flg2, i) & 0x20000 : 0;
     at(gl.btl_chr_flg2, i) = (at(gl.btl_chr_flg2, i) & 0xd400400) | kept;
-    if (!all) at(gl.btl_chr_flg3, i) &= ~0x4000;
+    if (!all) at(gl.btl_chr_flg3, i) &= ~bcf3::kGivenItem;
     at(gl.btl_chr_stat, i) = 0;
     b.btl_que_chr_del(gl, i);
     --gl.btl_mst_max;

@@ -60,7 +60,7 @@ void BattleItems::btl_item_apply(GameLib& gl, int t) {
   const int f = item_col(item, 2);
   const int actor = gl.btl_act_que_tbl[0];
   const int m = t - gl.btl_ply_max;
-  if (m >= 0 && m < kMonsterSlots && at(gl.emy_req_use_item, m) == item) at(gl.btl_chr_flg3, t) |= 0x4000;
+  if (m >= 0 && m < kMonsterSlots && at(gl.emy_req_use_item, m) == item) at(gl.btl_chr_flg3, t) |= bcf3::kGivenItem;
   gl.attack_hit_flg = true;
   auto item_done = [&] {
     if (bslot::ok(actor)) at(gl.btl_chr_flg, actor) &= ~bcf::kUsingItem;
@@ -192,16 +192,16 @@ void BattleItems::item_plain_rule(GameLib& gl, int t, int item, int f) {
   if ((f & 0x10000000) != 0) {
     b.para_all_up_set(gl, t, col(3), 0);
   } else if ((f & 0x200000) != 0) {
-    if ((at(gl.btl_chr_flg2, t) & 0x4) != 0) {
+    if ((at(gl.btl_chr_flg2, t) & bcf2::kFloating) != 0) {
       if (soubi_kouka_chk(gl, t, 69) != 0) {
         b.dam_draw_req(gl, t, 0, dkind::kHp, 10, 0);
       } else {
-        at(gl.btl_chr_flg2, t) &= ~0x4;
+        at(gl.btl_chr_flg2, t) &= ~bcf2::kFloating;
         at(gl.btl_chr_stat, t) &= ~0x4000;
         b.btl_fuyuu_pos_reset(gl, t);
       }
     } else {
-      at(gl.btl_chr_flg2, t) |= 0x4;
+      at(gl.btl_chr_flg2, t) |= bcf2::kFloating;
       at(gl.btl_chr_stat, t) |= 0x4000;
       b.stat_counter_set(gl, t, 31, 5, 5);
     }

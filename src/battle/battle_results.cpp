@@ -115,7 +115,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
       if (results_skipped(gl)) {
         if (gl.efe_draw_flg != 0 && !transition_done(gl)) return;
         for (int i = 0; i < gl.player_max && i < kBattleSlots; ++i) {
-          gl.btl_chr_flg2[static_cast<size_t>(i)] &= 0x4;
+          gl.btl_chr_flg2[static_cast<size_t>(i)] &= bcf2::kFloating;
           if (i < gl.btl_ply_max) btl_stat_write_back(gl, i);
         }
         gl.efe_draw_flg = 0;

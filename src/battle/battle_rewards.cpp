@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -76,7 +77,7 @@ void BattleRewards::emy_death_reward(GameLib& gl, int i, int mode) {
   int64_t e = row[14], gold = row[15];
   if ((row[21] & 0x800) != 0) e *= 10, gold *= 10;
   if (mode == 3) gold = gold * 130 / 100;
-  if (gl.btl_esc_flg && (at(gl.btl_chr_flg2, i) & 0x400000) != 0) e *= 3, gold *= 3;
+  if (gl.btl_esc_flg && (at(gl.btl_chr_flg2, i) & bcf2::kLarge) != 0) e *= 3, gold *= 3;
   // A monster without an image has no difficulty row: its rates are 100 %.
   const int image = row[0] < 0 ? -1 : row[0] & 0xFF;
   const auto& rates = MonsterTables::emy_nanido_per_tbl;

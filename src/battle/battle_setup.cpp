@@ -241,7 +241,7 @@ void BattleSetup::btl_chr_make(GameLib& gl, int chr_flg, int hpmax, int hp, int 
     Battle& b = g.battle;
     for (const Carried& k : kCarried) {
       if ((at(gl.btl_chr_stat, idx) & k.bit) == 0) continue;
-      if (k.bit == 0x4000) at(gl.btl_chr_flg2, idx) |= 0x4;
+      if (k.bit == 0x4000) at(gl.btl_chr_flg2, idx) |= bcf2::kFloating;
       b.stat_counter_set(gl, idx, k.counter, k.start, k.end);
       at(at(gl.btl_chr_stat_counter, idx), k.counter) =
           static_cast<int8_t>(gl.scr_hensu[static_cast<size_t>(k.count_at + c)]);
@@ -297,7 +297,7 @@ void BattleSetup::btl_chr_clear(GameLib& gl, int idx) {
   if (idx < 0 || idx >= kBattleSlots) return;
   at(gl.btl_chr_flg, idx) = 0;
   at(gl.btl_chr_flg2, idx) &= 0x0D400400;
-  at(gl.btl_chr_flg3, idx) &= 0x00010000;
+  at(gl.btl_chr_flg3, idx) &= bcf3::kNoHealing;
   at(gl.btl_chr_stat, idx) = 0;
   for (auto* a : {&gl.btl_chr_add_str, &gl.btl_chr_add_def, &gl.btl_chr_add_agl, &gl.btl_chr_add_mnd,
                   &gl.btl_chr_add_mdef, &gl.btl_chr_add_str2, &gl.btl_chr_add_def2, &gl.btl_chr_add_agl2,

@@ -95,7 +95,7 @@ void BattleSkills::skill_resolve(GameLib& gl, int target) {
     return;
   }
   // Immunities.
-  const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
+  const bool floats = (at(gl.btl_chr_flg2, t) & bcf2::kFloating) != 0;
   if ((at(gl.btl_chr_flg, t) & (bcf::kOut | bcf::kHidden)) != 0 || (floats && h.c8 == 140) || (!floats && h.c8 == 126) ||
       ((at(gl.btl_chr_flg2, t) & 0x400) != 0 && h.c8 == 24 && h.c13 == 98) ||
       (h.c9 == 81 && !(g.core.srnd(gl) % 100 < h.c12) && !(actor_ok && (at(gl.btl_chr_flg3, h.actor) & 0x400000) != 0))) {
@@ -184,7 +184,7 @@ void BattleSkills::weapon_options(GameLib& gl, Hit& h) {
     if (v != -1) b.kyoutuu_stat_set(gl, t, status, 0, v + 1, 0, 0);
   }
   const int shrink = opt(19);
-  if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 &&
+  if (shrink != -1 && party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 &&
       core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, shrink) && (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
     gl.attack_hit_flg = true;
     effect_at(gl, 12, t);
@@ -252,7 +252,7 @@ void BattleSkills::cure_heal(GameLib& gl, Hit& h) {
       break;
   }
   if (h.c8 == 30) {
-    at(gl.btl_chr_flg3, t) |= 0x400;
+    at(gl.btl_chr_flg3, t) |= bcf3::kRegenHp;
     b.stat_counter_set(gl, t, 12, 5, 8);
   }
   b.dam_draw_req_sub(gl, t, static_cast<int>(std::min<int64_t>(amount, BattleDamageQueue::kAmountCap)), h.base, dkind::kHp);

@@ -289,7 +289,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
     case 23: instant_death(gl, h, true); break;
     case 26:
       if (h.cls != 9 || (monster(gl, t) && !gl.btl_esc_flg)) break;
-      if ((at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
+      if ((at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
           (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         hit();
         b.btl_mini_dat_set(gl, t);
@@ -463,7 +463,7 @@ void BattleSkills::faint_count_start(GameLib& gl, Hit& h, bool per_hit) {
   gl.attack_hit_flg = true;
   if (!party_or_fleeable(gl, t) || (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) return;
   if (per_hit && soubi_kouka_chk(gl, t, 154) != 0) return;
-  if (h.c13 == 99 && (at(gl.btl_chr_flg2, t) & 0x4) == 0) return;
+  if (h.c13 == 99 && (at(gl.btl_chr_flg2, t) & bcf2::kFloating) == 0) return;
   int n = h.c11;
   // A spread column that is not positive adds nothing (no division by zero).
   if (h.c13 != 0 && h.c13 != 99 && h.c13 + 1 > 0) n += g.core.srnd(gl) % (h.c13 + 1);

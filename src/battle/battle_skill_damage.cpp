@@ -196,7 +196,7 @@ void BattleSkills::after_hit(GameLib& gl, Hit& h, bool damaging) {
     case 16: b.kyoutuu_stat_set(gl, t, 16, 0, h.c12, h.delay, 1); break;
     case 26: {
       const int chance = b.btl_status_rnd_get(gl, t, 26, h.c13 == 99 ? h.c12 : h.c11);
-      if (party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & 0x1000000) == 0 && core.srnd(gl) % 100 < chance &&
+      if (party_or_fleeable(gl, t) && (at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 && core.srnd(gl) % 100 < chance &&
           (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         gl.attack_hit_flg = true;
         b.btl_mini_dat_set(gl, t);
@@ -219,7 +219,7 @@ void BattleSkills::after_hit(GameLib& gl, Hit& h, bool damaging) {
           const int slot = t < gl.btl_ply_max ? chr_of(gl, t) : t - gl.btl_ply_max + 9;
           g.render.M_postScale(slot, -sc[0], sc[1], sc[2]);
         }
-        at(gl.btl_chr_flg, t) |= 0x8000;
+        at(gl.btl_chr_flg, t) |= bcf::kStaysTurned;
       } else {
         resist_marker(gl, t, h.base + 7);
       }

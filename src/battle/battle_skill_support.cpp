@@ -50,18 +50,18 @@ void BattleSkills::restore_all(GameLib& gl, Hit& h, int type) {
 void BattleSkills::float_toggle(GameLib& gl, Hit& h, bool support) {
   Battle& b = g.battle;
   const int t = h.t;
-  const bool floats = (at(gl.btl_chr_flg2, t) & 0x4) != 0;
+  const bool floats = (at(gl.btl_chr_flg2, t) & bcf2::kFloating) != 0;
   if ((floats || h.c13 == 99) && h.c13 != 98) {
     if (g.party.fly_down_chk(gl, t) != 0) {
       if (floats) b.btl_fuyuu_pos_reset(gl, t);
-      at(gl.btl_chr_flg2, t) &= ~0x4;
+      at(gl.btl_chr_flg2, t) &= ~bcf2::kFloating;
       at(gl.btl_chr_stat, t) &= ~0x4000;
     } else {
       resist_marker(gl, t, h.base + 7);
     }
     return;
   }
-  at(gl.btl_chr_flg2, t) |= 0x4;
+  at(gl.btl_chr_flg2, t) |= bcf2::kFloating;
   at(gl.btl_chr_stat, t) |= 0x4000;
   // After a hit, 98 on a floating target keeps it up without a new count.
   if (support || !floats || h.c13 != 98) b.stat_counter_set(gl, t, 31, 5, 5);
@@ -140,11 +140,11 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 29:
       b.btl_chr_flg_set3(gl, t, 0x100000);
       counter(36, 5, 5);
-      if (h.c11 != 0) at(gl.btl_chr_flg3, t) |= 0x1;
-      if (h.c11 == 2) at(gl.btl_chr_flg3, t) |= 0x100;
+      if (h.c11 != 0) at(gl.btl_chr_flg3, t) |= bcf3::kNoStatuses;
+      if (h.c11 == 2) at(gl.btl_chr_flg3, t) |= bcf3::kNoLowering;
       break;
     case 30:
-      at(gl.btl_chr_flg3, t) |= 0x400;
+      at(gl.btl_chr_flg3, t) |= bcf3::kRegenHp;
       counter(12, 5, 8);
       hit();
       break;
@@ -191,7 +191,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 60:
       hit();
-      if ((at(gl.btl_chr_flg, t) & bcf::kRevival) != 0 || (at(gl.btl_chr_flg3, t) & 0x4) != 0) gl.attack_hit_flg = false;
+      if ((at(gl.btl_chr_flg, t) & bcf::kRevival) != 0 || (at(gl.btl_chr_flg3, t) & bcf3::kFullRevivalMarker) != 0) gl.attack_hit_flg = false;
       else b.btl_chr_flg_set(gl, t, 0x2000000);
       break;
     case 61:
@@ -200,8 +200,8 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 75: restore_all(gl, h, type); break;
     case 83:
-      at(gl.btl_chr_flg, t) &= ~(0x100000 | 0x800);
-      at(gl.btl_chr_flg3, t) &= ~0x10000000;
+      at(gl.btl_chr_flg, t) &= ~(bcf::kParryStance | 0x800);
+      at(gl.btl_chr_flg3, t) &= ~bcf3::kCounterStance;
       if (h.c7 == 2) {
         b.btl_chr_flg_set3(gl, t, 0x10000000);
         counter(24, h.c11, h.c11);
@@ -244,7 +244,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       b.ref_ere_del(gl, t);
       if (type == 139) {
         at(gl.btl_chr_flg2, t) &= ~0x10000;
-        at(gl.btl_chr_flg2, t) |= 0x4000;
+        at(gl.btl_chr_flg2, t) |= bcf2::kReflectSpells;
       } else {
         at(gl.btl_chr_flg2, t) |= 0x10000;
       }
@@ -279,7 +279,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
     case 149: {
       hit();
       at(gl.btl_chr_flg2, t) &= ~0x800;
-      at(gl.btl_chr_flg2, t) |= 0x100;
+      at(gl.btl_chr_flg2, t) |= bcf2::kBerserk;
       at(gl.btl_chr_agl2, t) += static_cast<int>(int64_t{at(gl.btl_chr_agl, t)} * h.c11 / 100);
       counter(23, 99, 99);
       b.btl_msg_log_set(gl, b.actor_name(gl, t) + (jp ? "は凶暴化した" : ": became violent."), "", 30);
@@ -386,7 +386,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     }
     case 260:
-      at(gl.btl_chr_flg3, t) |= 0x800;
+      at(gl.btl_chr_flg3, t) |= bcf3::kRegenEn;
       counter(39, 5, 8);
       hit();
       break;
@@ -407,7 +407,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       hit();
       break;
     case 266:
-      at(gl.btl_chr_flg3, t) &= ~0x3800000;
+      at(gl.btl_chr_flg3, t) &= ~(bcf3::kExtraHit1 | bcf3::kExtraHit2 | bcf3::kExtraHit3);
       if (h.c7 >= 0 && h.c7 <= 2) b.btl_chr_flg_set3(gl, t, 0x800000 << h.c7);
       counter(41, 5, 5);
       hit();

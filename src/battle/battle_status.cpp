@@ -56,11 +56,11 @@ int BattleStatus::btl_status_rnd_get(GameLib& gl, int x, int i, int r) {
     const int m = x - gl.btl_ply_max;
     if (r != kSure) {
       if (i >= 0 && i < 32 && (at(gl.btl_chr_stat_chk, x) & (int32_t{1} << i)) != 0 && r >= 11) r = 10;
-      if (at(gl.btl_chr_size, x) == 2 || (at(gl.btl_chr_flg2, x) & 0x400000) != 0) r = r * (i == 15 ? 10 : 50) / 100;
+      if (at(gl.btl_chr_size, x) == 2 || (at(gl.btl_chr_flg2, x) & bcf2::kLarge) != 0) r = r * (i == 15 ? 10 : 50) / 100;
     }
     if (m >= 0 && m < kMonsterSlots && at(gl.btl_emy_no, m) == kSpecialMonster) r = 0;
   }
-  if (E(x, 60) != 0 || (at(gl.btl_chr_flg3, x) & 0x1) != 0) return 0;
+  if (E(x, 60) != 0 || (at(gl.btl_chr_flg3, x) & bcf3::kNoStatuses) != 0) return 0;
   const int a = gl.btl_act_que_tbl[0];
   return r + (slot_ok(a) ? r * E(a, 49) / 100 : 0);
 }
@@ -133,8 +133,8 @@ void BattleStatus::kyoutuu_stat_set(GameLib& gl, int t, int i, int n, int r, int
     btl_stat_flg_set(gl, t, 0x10100, 1);
     return;
   }
-  if (i == 11) at(gl.btl_chr_flg, t) |= 0x40000;
-  if (i == 13) at(gl.btl_chr_flg, t) |= 0x10000;
+  if (i == 11) at(gl.btl_chr_flg, t) |= bcf::kSleepHolds;
+  if (i == 13) at(gl.btl_chr_flg, t) |= bcf::kConfusionHolds;
   b.stat_counter_set(gl, t, counter, s, e);
   status_effect(gl, t, efe, wait, i >= 9 && i <= 15);
 }
@@ -146,7 +146,7 @@ void BattleStatus::para_chg_dat_set(GameLib& gl, int x, int n, int wait, int mod
   Battle& b = g.battle;
   const bool lower = mode >= 4;
   const bool blocked = soubi_kouka_chk(gl, x, 55) != 0 ||
-                       (n < 0 && (soubi_kouka_chk(gl, x, 60) != 0 || (at(gl.btl_chr_flg3, x) & 0x100) != 0)) ||
+                       (n < 0 && (soubi_kouka_chk(gl, x, 60) != 0 || (at(gl.btl_chr_flg3, x) & bcf3::kNoLowering) != 0)) ||
                        (mode == 4 && (at(gl.btl_chr_flg, x) & 0x28000000) != 0) || at(gl.btl_chr_def, x) == -1;
   if (blocked) {
     if (lower && miss != 0) b.dam_draw_req(gl, x, 0, 0, 10, wait);
@@ -255,7 +255,7 @@ void BattleStatus::jskill_chk(GameLib& gl, int x) {
   Battle& b = g.battle;
   gl.jskl_set_flg = 1;
   auto floating = [&](int turns) {
-    at(gl.btl_chr_flg2, x) |= 0x4;
+    at(gl.btl_chr_flg2, x) |= bcf2::kFloating;
     btl_stat_flg_set(gl, x, 0x4000, 0);
     b.stat_counter_set(gl, x, 31, turns, turns);
   };
@@ -275,7 +275,7 @@ void BattleStatus::jskill_chk(GameLib& gl, int x) {
       if ((kind & 0x10) != 0) at(gl.btl_chr_flg2, x) |= bcf2::kTwoActions;
       if ((kind & 0x1000) != 0) floating(99);
       if ((kind & 0x20) != 0) {
-        at(gl.btl_chr_flg, x) |= 0x2000;
+        at(gl.btl_chr_flg, x) |= bcf::kReflectMagic;
         b.stat_counter_set(gl, x, 7, 5, 5);
       }
     }
@@ -303,7 +303,7 @@ void BattleStatus::rand_ijyou_set(GameLib& gl, int x, int mode, int wait) {
     if (o < 4) {
       const Try& t = kTries[static_cast<size_t>(o)];
       if (status_lands(gl, x, t.status, 100)) {
-        if (t.status == 11) at(gl.btl_chr_flg, x) |= 0x40000;
+        if (t.status == 11) at(gl.btl_chr_flg, x) |= bcf::kSleepHolds;
         b.stat_counter_set(gl, x, t.counter, 5, 5);
         status_effect(gl, x, t.efe, wait, true);
       }
@@ -320,7 +320,7 @@ void BattleStatus::all_stat_set(GameLib& gl, int x, int mode, int r, int wait) {
   b.stat_counter_set(gl, x, 2, 5, 5);
   auto sure = [&](int status, int counter) {
     if (!status_lands(gl, x, status, kSure)) return;
-    if (status == 11) at(gl.btl_chr_flg, x) |= 0x40000;
+    if (status == 11) at(gl.btl_chr_flg, x) |= bcf::kSleepHolds;
     b.stat_counter_set(gl, x, counter, 5, 5);
   };
   sure(9, 1);

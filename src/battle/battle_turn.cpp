@@ -166,7 +166,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   };
   const int hp_max = at(gl.btl_chr_hp_max, actor), en_max = at(gl.btl_chr_sp_max, actor);
   if ((f3 & 0x400) != 0 && b.stat_counter_reset(gl, actor, 12, 0x400, 3) == 0) heal(hp_max / 20, dkind::kHp);
-  if ((at(gl.btl_chr_flg3, actor) & 0x800) != 0 && b.stat_counter_reset(gl, actor, 39, 0x800, 3) == 0) heal(en_max / 20, dkind::kEn);
+  if ((at(gl.btl_chr_flg3, actor) & bcf3::kRegenEn) != 0 && b.stat_counter_reset(gl, actor, 39, 0x800, 3) == 0) heal(en_max / 20, dkind::kEn);
   if (E(106) != 0) heal(static_cast<int>(int64_t{hp_max} * E(106) / 100), dkind::kHp);
   if (w7 > 0) heal(static_cast<int>(int64_t{hp_max} * w7 / 100), dkind::kHp);
   if (w8 > 0) heal(static_cast<int>(int64_t{en_max} * w8 / 100), dkind::kEn);
@@ -276,7 +276,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
   if ((flg & 0x80004) != 0) {
     if (at(gl.btl_chr_vector, actor) == 0) {
       const bool pending = (flg & 0x4) != 0;
-      checks = pending && ((at(gl.btl_chr_stat, actor) & 0x800) != 0 || (at(gl.btl_chr_flg3, actor) & 0x40000) != 0 ||
+      checks = pending && ((at(gl.btl_chr_stat, actor) & 0x800) != 0 || (at(gl.btl_chr_flg3, actor) & bcf3::kInMud) != 0 ||
                            skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243);
       if (!checks) return false;
     }
@@ -304,14 +304,14 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
       if (b.stat_counter_reset(gl, actor, r.counter, bits, r.word) == 0) continue;
       if (r.counter == 31) {
         b.btl_fuyuu_pos_reset(gl, actor);
-        at(gl.btl_chr_flg2, actor) &= ~0x4;
+        at(gl.btl_chr_flg2, actor) &= ~bcf2::kFloating;
       } else if (r.counter == 24 && party) {
         b.btl_chr_wait_motion_reset(gl, actor);
       } else if (r.counter == 44) {
         b.btl_limit_efe_release(gl, actor);
         if (actor < static_cast<int>(gl.btl_ply_zoku.size())) at(gl.btl_ply_zoku, actor) = static_cast<int8_t>(255);
       } else if (r.counter == 36) {
-        at(gl.btl_chr_flg3, actor) &= ~0x101;
+        at(gl.btl_chr_flg3, actor) &= ~(bcf3::kNoStatuses | bcf3::kNoLowering);
       } else if (r.counter == 34 && !party) {
         const int m = actor - gl.btl_ply_max;
         if (m >= 0 && m < kMonsterSlots) at(gl.btl_mst_zoku, m) = static_cast<int8_t>(at(gl.monster_dat_tbl, m)[13]);
@@ -322,11 +322,11 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
       for (int j = 0; j < std::min<int>(gl.btl_chr_max, kBattleSlots); ++j)
         if (at(gl.madmaddo_idx, j) == actor) {
           at(gl.madmaddo_idx, j) = 0;
-          at(gl.btl_chr_flg3, j) &= ~0x40000;
+          at(gl.btl_chr_flg3, j) &= ~bcf3::kInMud;
         }
     }
-    if ((at(gl.btl_chr_flg, actor) & 0x800000) != 0 && b.stat_counter_reset(gl, actor, 21, 0x800000, 1) != 0 &&
-        (at(gl.btl_chr_flg2, actor) & 0x100) == 0)
+    if ((at(gl.btl_chr_flg, actor) & bcf::kTinted) != 0 && b.stat_counter_reset(gl, actor, 21, 0x800000, 1) != 0 &&
+        (at(gl.btl_chr_flg2, actor) & bcf2::kBerserk) == 0)
       b.btl_chr_color_req_set(gl, actor, 255, 255, 255, 30, 0, 0);
     for (auto [bits, k] : {std::pair{0x22, 8}, {0x44, 9}, {0x11, 10}, {0x88, 11}})
       if ((at(gl.btl_chr_stat, actor) & bits) != 0) b.stat_counter_reset(gl, actor, k, bits, 0);
@@ -359,7 +359,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
     turn_lost(gl, actor, 0x80000);
     lost = true;
   }
-  if ((at(gl.btl_chr_flg3, actor) & 0x40000) != 0) {
+  if ((at(gl.btl_chr_flg3, actor) & bcf3::kInMud) != 0) {
     turn_lost(gl, actor, 0x4000000);
     lost = true;
   }

@@ -74,7 +74,7 @@ void BattleTurnEnd::btl_after_effect_pha(GameLib& gl) {
   }
   gl.skill_miss_flg = false;
   for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-    if ((at(gl.btl_chr_flg2, i) & 0x200000) == 0) continue;
+    if ((at(gl.btl_chr_flg2, i) & bcf2::kCaught) == 0) continue;
     const int n = std::clamp<int>(gl.btl_emy_hokaku_idx_tbl_idx, 0, static_cast<int>(gl.btl_emy_hokaku_idx_tbl.size()));
     const bool captured = std::find(gl.btl_emy_hokaku_idx_tbl.begin(), gl.btl_emy_hokaku_idx_tbl.begin() + n, i) !=
                           gl.btl_emy_hokaku_idx_tbl.begin() + n;
@@ -163,9 +163,9 @@ bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
   gl.other_flg = 0;
   const bool forced = gl.battle_kyousei_end_flg;
   for (int i = 0; i < std::min<int>(gl.btl_ply_max, kBattleSlots); ++i) {
-    at(gl.btl_chr_flg, i) &= 0x80000;
-    at(gl.btl_chr_flg2, i) &= 0x40000004;
-    at(gl.btl_chr_flg3, i) &= 0x10000;
+    at(gl.btl_chr_flg, i) &= bcf::kOut;
+    at(gl.btl_chr_flg2, i) &= (bcf2::kFloating | bcf2::kMini);
+    at(gl.btl_chr_flg3, i) &= bcf3::kNoHealing;
     if (at(gl.btl_chr_hp, i) >= 1 && !training && !forced) b.btl_animation_req(gl, chr_of(gl, i), 9, 0.f, 0);
     if (!shortcut) b.btl_chr_efe_obj_release(gl, i);
   }
@@ -203,7 +203,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     const int n = std::clamp(gl.btl_chr_max - gl.btl_chr_death, 0, kBattleSlots);
     for (int p = 0; p < n; ++p) {
       const int q = at(gl.btl_act_que_tbl, p);
-      if (slot_ok(q)) at(gl.btl_chr_flg, q) &= ~0x58000;
+      if (slot_ok(q)) at(gl.btl_chr_flg, q) &= ~(bcf::kStaysTurned | bcf::kConfusionHolds | bcf::kSleepHolds);
     }
     gl.dam_bar_write_flg.fill(false);
   };
@@ -229,7 +229,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       const bool equip = soubi_kouka_chk(gl, actor, 73) != 0, always = (at(gl.btl_chr_flg3, actor) & 0x40000000) != 0;
       if ((equip || always) && !gl.repeat_flg && !gl.repeat_end_flg && !gl.mahi_sleep_flg && !countered && !gl.non_act_flg &&
           gl.btl_com_dat != 6 && time == 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0 &&
-          (at(gl.btl_chr_flg3, actor) & 0x4000000) == 0 && b.non_repeat_skill_chk(gl, s) != 0) {
+          (at(gl.btl_chr_flg3, actor) & bcf3::kMudLinked) == 0 && b.non_repeat_skill_chk(gl, s) != 0) {
         if (always || g.core.srnd(gl) % 100 < 50) {
           gl.repeat_flg = true;
           if (!always) b.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 1);
@@ -397,7 +397,7 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     const bool party = i < gl.btl_ply_max;
     if (party && at(gl.btl_chr_hp, i) >= 1 && (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kOut | bcf::kHidden)) == 0) b.btl_member_pose_refresh(gl, i);
     if (party && (at(gl.btl_chr_flg2, i) & 0x800000) != 0 && gl.trans_chg_flg) b.btl_limit_efe_start(gl, i);
-    if ((at(gl.btl_chr_flg2, i) & 0x41) != 0 || (at(gl.btl_chr_flg3, i) & 0xa) != 0) continue;
+    if ((at(gl.btl_chr_flg2, i) & (bcf2::kQuarterRevival | bcf2::kFullRevival)) != 0 || (at(gl.btl_chr_flg3, i) & (bcf3::kFullRevivalPending | bcf3::kHalfRevivalPending)) != 0) continue;
     at(gl.btl_chr_hp_write, i) = at(gl.btl_chr_hp, i);
     if (at(gl.btl_chr_hp, i) > 0 || (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) != 0) continue;
     int32_t& f = at(gl.btl_chr_flg, i);

@@ -91,7 +91,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
     r.draw_ptn_sub(gl, kPanel, 864 + s + ofx, 172 + ofy, 100, 651, 0);
     const bool pad_cursor = gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0;
     const int pulse = r.icade_col_par_get();
-    const bool sealed = (at(gl.btl_chr_flg2, a) & 0x40000000) != 0;
+    const bool sealed = (at(gl.btl_chr_flg2, a) & bcf2::kMini) != 0;
     const bool no_magic = (at(gl.btl_chr_stat, a) & 0x8000) != 0 ||
                           (gl.scr_flg[flg::kGameOverChoice] == 1 &&
                            gl.scr_hensu[hensu::kArenaCourseNameRow] * 3 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] == 5);

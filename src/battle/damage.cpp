@@ -42,7 +42,7 @@ constexpr std::array<Element, 5> kElements{{{1, 2, 4, 2, 34, 121},
                                             {0, 1, -1, -1, -1, -1}}};
 
 bool guarding(const GameLib& gl, int i) { return (at(gl.btl_chr_flg, i) & bcf::kGuard) != 0; }
-bool floating(const GameLib& gl, int i) { return (at(gl.btl_chr_flg2, i) & 0x4) != 0; }
+bool floating(const GameLib& gl, int i) { return (at(gl.btl_chr_flg2, i) & bcf2::kFloating) != 0; }
 
 // Row cuts: the middle row loses a quarter, the rear a third.
 void row_cut(int64_t& e, int pos) {
@@ -150,7 +150,7 @@ int BattleDamage::btl_damage_get(GameLib& gl, int user, int target, int mode) {
       const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + user)];
       const int w = c >= 0 && c < 8 ? gl.scr_hensu[static_cast<size_t>(hensu::kEquipPlace0 + c)] : -1;
       const int wt = ItemTables::item_dat(w, 1, -1);
-      const bool skip_rows = w >= 0 && ((at(gl.btl_chr_flg2, user) & 0x40000000) != 0 || wt == 1 || wt == 2);
+      const bool skip_rows = w >= 0 && ((at(gl.btl_chr_flg2, user) & bcf2::kMini) != 0 || wt == 1 || wt == 2);
       if (!skip_rows) {
         row_cut(e, at(gl.btl_chr_pos, user));
         if (!floating(gl, user) && floating(gl, target)) e -= e >> 2;
@@ -278,7 +278,7 @@ int BattleDamage::add_para_hosei_dam_get(GameLib& gl, int A, int T, int64_t D, i
   if (gl.skl_combo_num >= 1) D = D + D * (std::min<int>(gl.skl_combo_num, 200) / 5) / 25;
   if ((com == bcom::kMagic || com == bcom::kArt) && c9 == 160 && !gl.btl_esc_flg) D >>= 1;
   if ((c8 == 189 || c9 == 189) && at(gl.btl_chr_pos, T) != 0) D >>= 1;
-  if ((at(gl.btl_chr_flg, A) & 0x800000) != 0) D *= 2;
+  if ((at(gl.btl_chr_flg, A) & bcf::kTinted) != 0) D *= 2;
   if ((static_cast<uint32_t>(af2) & 0x80000000u) != 0) D *= 8;
   else if ((af2 & 0x2000000) != 0) D /= 2;
   if ((static_cast<uint32_t>(tf2) & 0x80000000u) != 0) D /= 2;
@@ -377,10 +377,10 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   int count = 0, w = 6;
   for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i) {
     if (i == actor || at(gl.btl_chr_hp, i) <= 0 || (at(gl.btl_chr_stat, i) & 0x2D00) != 0) continue;
-    if (soubi_kouka_chk(gl, i, 79) == 0 || i == T || (at(gl.btl_chr_flg2, i) & 0x42080000) != 0) continue;
+    if (soubi_kouka_chk(gl, i, 79) == 0 || i == T || (at(gl.btl_chr_flg2, i) & (bcf2::kJoinedAttack | bcf2::kShrunk | bcf2::kMini)) != 0) continue;
     if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kLeaving | bcf::kOut | bcf::kHidden)) != 0) continue;
     if (g.core.srnd(gl) % 100 >= 50 && soubi_kouka_chk(gl, i, 108) == 0) continue;
-    at(gl.btl_chr_flg2, i) |= 0x80000;
+    at(gl.btl_chr_flg2, i) |= bcf2::kJoinedAttack;
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
     atk_hit_chk(gl, i, T, 2);
     at(gl.renkei_atk_hit_flg, i) = gl.attack_hit_flg;
@@ -412,7 +412,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   gl.attack_hit_flg = true;
   if (count > 0 && actor >= 0 && actor < kBattleSlots) {
     at(gl.btl_chr_flg, actor) &= ~bcf::kAttacking;
-    at(gl.btl_chr_flg2, actor) |= 0x80000;
+    at(gl.btl_chr_flg2, actor) |= bcf2::kJoinedAttack;
     at(gl.renkei_atk_clr_flg, actor) = (keep_other & 0x100) != 0;
     if (shown) gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, T + 1, 0);
     gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kCritical);
@@ -465,7 +465,7 @@ void BattleDamage::ref_dam_set(GameLib& gl, int slot) {
 void BattleDamage::ref_ere_del(GameLib& gl, int slot) {
   if (slot < 0 || slot >= kBattleSlots) return;
   at(gl.btl_chr_flg, slot) &= ~0x6000;
-  at(gl.btl_chr_flg2, slot) &= ~0x4000;
+  at(gl.btl_chr_flg2, slot) &= ~bcf2::kReflectSpells;
 }
 
 int BattleDamage::energy_drain_chk(GameLib& gl, int slot, int damage) {

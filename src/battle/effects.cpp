@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -352,8 +353,8 @@ int BattleEffects::btl_nor_atk_efe_set(GameLib& gl, int use_idx, int tag_idx, in
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + use_idx)];
     const int type = g.party.get_wep_type(gl, c, 0);
     wait = wait_ofs + 10 + gl.atk_btl_wait;
-    if ((at(gl.btl_chr_flg2, use_idx) & 0x40000000) != 0) efe = 8;
-    else if ((at(gl.btl_chr_flg3, use_idx) & 0x10000000) != 0 && (gl.other_flg & othf::kCounter) != 0) efe = 160;
+    if ((at(gl.btl_chr_flg2, use_idx) & bcf2::kMini) != 0) efe = 8;
+    else if ((at(gl.btl_chr_flg3, use_idx) & bcf3::kCounterStance) != 0 && (gl.other_flg & othf::kCounter) != 0) efe = 160;
     else efe = get_btl_atk_efe_no(gl, type);
   } else {
     const int m = use_idx - gl.btl_ply_max;

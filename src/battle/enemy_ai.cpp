@@ -92,7 +92,7 @@ bool BattleEnemyAi::thk_cond(GameLib& gl, int m, int kind, int j, bool event, in
       if (!event || !own) return false;
       int n = 0;
       for (int s = 0; s < gl.btl_ply_max; ++s)
-        if (alive(gl, s) && (at(gl.btl_chr_flg, s) & 0x2000) != 0) ++n;
+        if (alive(gl, s) && (at(gl.btl_chr_flg, s) & bcf::kReflectMagic) != 0) ++n;
       return n >= j;
     }
     case 15: return !event && b.living_chr_get(gl, 1) >= j;

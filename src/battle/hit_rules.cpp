@@ -33,7 +33,7 @@ bool BattleHitRules::reflect_chk(GameLib& gl, int target) {
   const bool magic = gl.btl_com_dat == bcom::kMagic;
   if (magic && (skill_col(s, BD::SKL_EFFECT1) == 41 || skill_col(s, BD::SKL_EFFECT1) == 135)) return false;
   if (is_art(s) || target < 0 || target >= kBattleSlots) return false;
-  return magic && (at(gl.btl_chr_flg, target) & 0x2000) != 0;
+  return magic && (at(gl.btl_chr_flg, target) & bcf::kReflectMagic) != 0;
 }
 
 int BattleHitRules::ace_shade_chk(GameLib& gl, int target, int mode) {
@@ -43,7 +43,7 @@ int BattleHitRules::ace_shade_chk(GameLib& gl, int target, int mode) {
   if (com == bcom::kMagic) {
     blocked = (at(gl.btl_chr_flg, target) & (0x4000 | 0x80000 | 0x1000000)) != 0 || soubi_kouka_chk(gl, target, 65) != 0;
   } else if (com == bcom::kAttack || com == bcom::kArt) {
-    blocked = (mode == 0 && (at(gl.btl_chr_flg3, target) & 0x100000) != 0) ||
+    blocked = (mode == 0 && (at(gl.btl_chr_flg3, target) & bcf3::kGuardPhysical) != 0) ||
               (com == bcom::kArt && soubi_kouka_chk(gl, target, 126) != 0 && gl.brave_arts_use == 0);
   }
   if (!blocked) return 0;

@@ -54,6 +54,10 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
 
 void BattlePhases::btl_main(GameLib& gl) {
   if (!btl_main_head(gl)) return;
+  // The command phases (the turn's cockpit, the lists, the target choice,
+  // the retreat question and the result) run as screens on the battle's
+  // screen stack, which calls their steps below.
+  if (g.menu.btl_screen_frame(gl)) return;
   Battle& b = g.battle;
   switch (gl.btl_pha) {
     case bpha::kStart:
@@ -63,9 +67,6 @@ void BattlePhases::btl_main(GameLib& gl) {
     case bpha::kEventRun:
       b.btl_turn_start_pha(gl);
       break;
-    case bpha::kTurn:
-      b.btl_command_pha(gl);
-      break;
     case bpha::kAction:
       gl.cptDrw |= cpt::kCockpit;  // the action itself plays in the battle frame
       break;
@@ -73,18 +74,12 @@ void BattlePhases::btl_main(GameLib& gl) {
     case bpha::kAfterEffects:
       b.btl_action_end_pha(gl);
       break;
-    case bpha::kTargetAlly:
-    case bpha::kTargetEnemy:
-    case bpha::kItemList:
-    case bpha::kSkillList:
     case bpha::kEscape:
-    case bpha::kRetreat:
       b.btl_list_target_pha(gl);
       break;
     case bpha::kLeave:
     case bpha::kFade:
     case bpha::kResultSetup:
-    case bpha::kResult:
     case bpha::kVictory:
     case bpha::kDefeat:
       b.btl_battle_end_pha(gl);

@@ -202,14 +202,14 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   r.draw_kazu_str_sub(gl, hp, 1, 527, 186 + H, 1, 8, 12);
   r.set_font_type2(24);
   // 6. A landed "Level up!" banner.
-  if ((at(gl.btl_chr_flg, i) & 0x40) != 0) {
+  if ((at(gl.btl_chr_flg, i) & bcf::kLevelUpBanner) != 0) {
     r.window_draw(gl, 31, 214 + H, 190, 46, 1, 4, 100);
     r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, lang(ja, "レベルＵＰ！", "Level up!"), 53, 224 + H, 8);
   }
   // 7. A landed skill banner.
   const int shown = at(gl.get_skill_tbl_idx, i);
-  if ((at(gl.btl_chr_flg, i) & 0x400) != 0 && shown > 0) {
+  if ((at(gl.btl_chr_flg, i) & bcf::kSkillBanner) != 0 && shown > 0) {
     const int e = at(gl.lvup_ani[0], i) > 7 ? shown : shown - 1;
     const int s = e < static_cast<int>(gl.btl_get_skill[0].size()) ? at(at(gl.btl_get_skill, i), e) : 0;
     r.set_font_type2(22);
@@ -223,7 +223,7 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   // 8. The sliding "Level up!" banner; each banner that lands applies one level.
   if (gl.result_phase != kSkillPoints && at(gl.lvup_cnt[0], i) > 0) {
     const int a = at(gl.lvup_ani[0], i);
-    if ((at(gl.btl_chr_flg, i) & 0x40) == 0) {
+    if ((at(gl.btl_chr_flg, i) & bcf::kLevelUpBanner) == 0) {
       r.window_draw(gl, 23 * a - 159, 214 + H, 190, 50, 1, 4, 100);
       r.__setColor(gl, 0xFFFFFF);
       r.drawString_sub(gl, lang(ja, "レベルＵＰ！", "Level up!"), 23 * a - 137, 224 + H, 8);
@@ -251,7 +251,7 @@ void BattleResultScreen::learned_skill(GameLib& gl, int i) {
     r.drawString_sub(gl, line_, 589 - 44 * a, H, 0);
   }
   if (a < 8) at(gl.lvup_ani[0], i) = static_cast<int8_t>(a + 1);
-  if (at(gl.lvup_ani[0], i) >= 8) at(gl.btl_chr_flg, i) |= 0x400;
+  if (at(gl.lvup_ani[0], i) >= 8) at(gl.btl_chr_flg, i) |= bcf::kSkillBanner;
   r.set_font_type2(24);
 }
 

@@ -88,7 +88,7 @@ void BattleStatusPanels::emy_stat_draw(GameLib& gl, int x, int y) {
     const int p = enemy_window_place(at(gl.btl_chr_area, idx));
     if (p < 0) continue;  // the back row (areas 11..13) has no cell
     const int cx = x + (p % 2) * 208, cy = y + (p / 2) * 54;
-    const bool hidden = ((at(gl.btl_chr_flg2, idx) & 0x200000) != 0 || (at(gl.btl_chr_flg, idx) & bcf::kLeaving) != 0) &&
+    const bool hidden = ((at(gl.btl_chr_flg2, idx) & bcf2::kCaught) != 0 || (at(gl.btl_chr_flg, idx) & bcf::kLeaving) != 0) &&
                         gl.bcombo_ply_flg == 0;
     const int64_t hp = hidden ? 0 : at(gl.btl_chr_hp_write, idx);
     stat_emy_hp_draw2(gl, hp, at(gl.btl_chr_hp_max, idx), at(gl.btl_mst_zoku, m), cx + 46, cy + 8, idx);

@@ -77,7 +77,7 @@ void BattleCommand::tag_area_draw(GameLib& gl, int idx) {
         } else {
           const int m = idx - gl.btl_ply_max;
           y = dy - H + T[1] + 20;
-          if ((at(gl.btl_chr_flg2, idx) & 0x400000) != 0) y += T[4];
+          if ((at(gl.btl_chr_flg2, idx) & bcf2::kLarge) != 0) y += T[4];
           if (gl.big_emy_flg && m >= 0 && m < kMonsterSlots && (at(gl.monster_dat_tbl, m)[21] & 0x1000) != 0) y -= 40;
           y -= static_cast<int>((sy - 1.5f) * static_cast<float>(H)) / 2;
           y += static_cast<int>(z * 90);

@@ -131,7 +131,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
   }
 
   if (m & cpt::kBattleResult) {
-    g.battle.btl_draw_result(gl);
+    g.screens.battle.result.draw(gl);
     res |= cpt::kBattleResult;
   }
   if (m & cpt::kBattleList) {

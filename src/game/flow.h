@@ -27,7 +27,8 @@
 //   script    the event scripts, the message engine, text codes and games
 //   battle    the battle rules and their presentation
 //   screens   every screen a player opens (menus, shops, logs, the title,
-//             the battle's lists) on the menu toolkit, one object each
+//             the battle's command screens) on the menu toolkit, one object
+//             each; the battle runs its command phases through them
 //   game      this floor
 //
 // The order follows the calls: the renderer draws what every floor asks and

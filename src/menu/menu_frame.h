@@ -15,18 +15,15 @@ struct GameLib;
 // A screen handler: one call with the shared game state.
 using Delegate = std::function<void(GameLib&)>;
 
-class MenuFrame {
+class MenuFrame : public ScreenStack {
  public:
   explicit MenuFrame(gameSystem& g) : g(g) {}
 
   // ---- menu screen stack (menu_frame_stack.cpp)
-  static constexpr int kMenuLevels = 10;
+  static constexpr int kMenuLevels = kLevels;
   static constexpr int kMenuCtrl = 0, kMenuDraw = 1, kMenuRet = 2;
   // The shop list kind (shop_mode) under which the quest board is shown.
   static constexpr int kShopQuestBoard = 10;
-  // Ten levels, each one screen; the top screen is level delegate_idx - 1.
-  int delegate_idx = 0;
-
   void menu_init();
   void menu_work_init(GameLib& gl);
   // Pushes a screen made of three handlers {control, draw, return}; false
@@ -38,9 +35,6 @@ class MenuFrame {
   // (and nothing runs) when the stack has no free level. The screen must
   // outlive its level.
   bool open_screen(GameLib& gl, MenuScreen& screen);
-  // The screen at level i (nullptr: none).
-  MenuScreen* screen_at(int i) const;
-  MenuScreen* top_screen() const { return screen_at(delegate_idx - 1); }
   // Pops the top level; the screen below, if any, resumes before its next
   // call.
   void kill_menu();
@@ -71,20 +65,16 @@ class MenuFrame {
   void select_shop_item(GameLib& gl, int mode);
   // The party's status rows of the battle panel (party_panels.cpp).
   void ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode);
-  // The battle's item list or skill list, whichever is open (battle_lists.cpp).
+  // The battle's item list or skill list, whichever is open
+  // (screens/battle_screens.cpp).
   void btl_skill_item_menu(GameLib& gl);
+  // One battle step of the command screen of the battle's phase, on the
+  // battle's screen stack (the cockpit, a list, the target choice, the
+  // retreat question or the result window); false when the phase has none.
+  bool btl_screen_frame(GameLib& gl);
 
  private:
   gameSystem& g;
-  // A level: the screen on it, and the screen add_menu made of three
-  // handlers, owned by its level.
-  struct Level {
-    MenuScreen* screen = nullptr;
-    std::unique_ptr<MenuScreen> handlers;
-    bool resume_due = false;  // the screen above it closed; it has had no call since
-  };
-  std::array<Level, kMenuLevels> levels_{};
-  bool push(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned);
   void dialog_draw(GameLib& gl);
   void end_dialog_draw(GameLib& gl);
   void end_dialog_decide(GameLib& gl, int k);

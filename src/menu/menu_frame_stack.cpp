@@ -1,8 +1,11 @@
 // The stack of menu screens: ten levels, one screen each. The top screen
 // gets the frame's control and draw calls; the ones below it are suspended
 // until it pops.
+#include <string>
+
 #include "core/game_system.h"
 #include "menu/canvas/canvas_base.h"
+#include "menu/menu_flags.h"
 #include "menu/menu_frame.h"
 #include "menu/menu_screen.h"
 #include "platform/log.h"
@@ -65,34 +68,20 @@ void MenuScreen::resume(GameLib& gl) {
 
 // ---- the stack -------------------------------------------------------------------------
 
-void MenuFrame::menu_init() {
-  GameLib& gl = g.gameLibWork;
-  for (auto& level : levels_) level = {};
-  delegate_idx = 0;
-  gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
-  CanvasMenu::UICanvasBase::Sound = -1;  // the widget canvas's pending sound
-}
-
-void MenuFrame::menu_work_init(GameLib& gl) {
-  // No screen leaves or resumes: the stack is simply emptied.
-  for (auto& level : levels_) level = {};
-  delegate_idx = 0;
-  gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
-}
-
-MenuScreen* MenuFrame::screen_at(int i) const {
-  if (i < 0 || i >= kMenuLevels) return nullptr;
+MenuScreen* ScreenStack::screen_at(int i) const {
+  if (i < 0 || i >= kLevels) return nullptr;
   return levels_[static_cast<size_t>(i)].screen;
 }
 
-bool MenuFrame::push(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned) {
-  if (delegate_idx < 0 || delegate_idx >= kMenuLevels) {
-    plat::log_once("menu_stack_full", "menu stack: a screen was pushed onto a full stack and was not opened");
+bool ScreenStack::push_level(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned, bool enter) {
+  if (delegate_idx < 0 || delegate_idx >= kLevels) {
+    plat::log_once(std::string(name_) + "_full", std::string(name_) + ": a screen was pushed onto a full stack and was not opened");
     return false;
   }
   auto& level = levels_[static_cast<size_t>(delegate_idx)];
   if (level.screen) {
-    plat::log_once("menu_stack_taken", "menu stack: a screen was pushed onto a level still in use and was not opened");
+    plat::log_once(std::string(name_) + "_taken",
+                   std::string(name_) + ": a screen was pushed onto a level still in use and was not opened");
     return false;
   }
   // The screen below is suspended, unless the one over it closed and it has
@@ -103,46 +92,80 @@ bool MenuFrame::push(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen
     else if (below.screen) below.screen->suspend(gl);
   }
   screen.suspended_ = false;
-  if (!owned) screen.enter(gl);
+  if (enter) screen.enter(gl);
   level.screen = &screen;
-  level.handlers = std::move(owned);
+  level.owned = std::move(owned);
   ++delegate_idx;
   return true;
 }
 
-bool MenuFrame::add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret) {
-  auto screen = std::make_unique<HandlerScreen>(std::move(func_ctrl), std::move(func_draw), std::move(func_ret));
+bool ScreenStack::push(GameLib& gl, MenuScreen& screen, bool enter) { return push_level(gl, screen, nullptr, enter); }
+
+bool ScreenStack::push_owned(GameLib& gl, std::unique_ptr<MenuScreen> screen) {
   MenuScreen& s = *screen;
-  return push(g.gameLibWork, s, std::move(screen));
+  return push_level(gl, s, std::move(screen), false);
 }
 
-bool MenuFrame::open_screen(GameLib& gl, MenuScreen& screen) { return push(gl, screen, nullptr); }
-
-void MenuFrame::kill_menu() {
+void ScreenStack::pop() {
   if (delegate_idx <= 0) return;
   --delegate_idx;
   auto& level = levels_[static_cast<size_t>(delegate_idx)];
   level.screen = nullptr;
   // A handler screen may be the one running now: it runs a copy of its
   // handler, so freeing it here is safe.
-  level.handlers.reset();
+  level.owned.reset();
   level.resume_due = false;
   if (delegate_idx > 0) levels_[static_cast<size_t>(delegate_idx - 1)].resume_due = true;
 }
 
-void MenuFrame::kill_menu_all() {
-  while (delegate_idx > 0) kill_menu();
+void ScreenStack::pop_all() {
+  while (delegate_idx > 0) pop();
 }
 
-void MenuFrame::menu_exec(GameLib& gl, int idx) {
-  if (delegate_idx <= 0 || delegate_idx > kMenuLevels || idx < 0 || idx > kMenuRet) return;
+void ScreenStack::clear() {
+  for (auto& level : levels_) level = {};
+  delegate_idx = 0;
+}
+
+MenuScreen* ScreenStack::current(GameLib& gl) {
+  if (delegate_idx <= 0 || delegate_idx > kLevels) return nullptr;
   auto& level = levels_[static_cast<size_t>(delegate_idx - 1)];
-  MenuScreen* top = level.screen;
-  if (!top) return;
-  if (level.resume_due) {
+  if (level.screen && level.resume_due) {
     level.resume_due = false;
-    top->resume(gl);
+    level.screen->resume(gl);
   }
+  return level.screen;
+}
+
+// ---- the menu's stack ------------------------------------------------------------------
+
+void MenuFrame::menu_init() {
+  GameLib& gl = g.gameLibWork;
+  clear();
+  gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
+  CanvasMenu::UICanvasBase::Sound = -1;  // the widget canvas's pending sound
+}
+
+void MenuFrame::menu_work_init(GameLib& gl) {
+  // No screen leaves or resumes: the stack is simply emptied.
+  clear();
+  gl.menu_ret_snd_cancel_flg = gl.menu_ret_cancel_flg = gl.menu_ret_req_flg = 0;
+}
+
+bool MenuFrame::add_menu(Delegate func_ctrl, Delegate func_draw, Delegate func_ret) {
+  return push_owned(g.gameLibWork, std::make_unique<HandlerScreen>(std::move(func_ctrl), std::move(func_draw), std::move(func_ret)));
+}
+
+bool MenuFrame::open_screen(GameLib& gl, MenuScreen& screen) { return push(gl, screen); }
+
+void MenuFrame::kill_menu() { pop(); }
+
+void MenuFrame::kill_menu_all() { pop_all(); }
+
+void MenuFrame::menu_exec(GameLib& gl, int idx) {
+  if (idx < 0 || idx > kMenuRet) return;
+  MenuScreen* top = current(gl);
+  if (!top) return;
   switch (idx) {
     case kMenuCtrl: top->frame(gl); break;
     case kMenuDraw: top->draw(gl); break;
@@ -172,7 +195,7 @@ void MenuFrame::kill_menu_ret_all(GameLib& gl) {
     plat::log_once("menu_ret_no_pop", "menu stack: a screen's return handler did not close it; closed by force");
     kill_menu_all();
   }
-  gl.mnuFlg &= ~0x10;
+  gl.mnuFlg &= ~mnuf::kStackScreen;
   gl.sftKeyChg = 0;
   gl.sftKeyChg2 = 0;
   gl.map_rewrite_flg = 1;

@@ -13,8 +13,15 @@
 // frame and draw itself. A screen type lives in the lowest floor that can
 // hold its work: the world map overview in field/, beside the places it
 // shows.
+//
+// The battle's command screens (the cockpit, the item and skill lists, the
+// target choice, the retreat question and the result window) are screens of
+// the same type on a stack of their own (Screens::battle), which follows the
+// battle's command phases: the field menu can open over a battle and keeps
+// its levels from the bottom of the menu stack.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 struct GameLib;
 
@@ -35,7 +42,7 @@ struct ScreenCursor {
   bool operator==(const ScreenCursor&) const = default;
 };
 
-class MenuFrame;
+class ScreenStack;
 
 class MenuScreen {
  public:
@@ -54,8 +61,59 @@ class MenuScreen {
   // What the screen kept when it was last suspended.
   const ScreenCursor& kept() const { return kept_; }
 
+ protected:
+  // A screen that brings back less than the whole copy marks itself resumed.
+  void resumed() { suspended_ = false; }
+  // A screen that keeps other words than the shared ones as they are now.
+  void keep(const ScreenCursor& c) {
+    kept_ = c;
+    suspended_ = true;
+  }
+
  private:
-  friend class MenuFrame;  // a screen that enters anew keeps nothing of before
+  friend class ScreenStack;  // a screen that enters anew keeps nothing of before
   ScreenCursor kept_;
   bool suspended_ = false;
+};
+
+// A stack of ten levels, one screen each. The top screen gets the calls;
+// the one below it is suspended while another sits over it and resumes
+// before its next call once the one over it has closed.
+class ScreenStack {
+ public:
+  static constexpr int kLevels = 10;
+  // name: how the log names the stack.
+  explicit ScreenStack(const char* name = "menu stack") : name_(name) {}
+
+  // The levels in use; the top screen is level delegate_idx - 1.
+  int delegate_idx = 0;
+
+  // Opens a screen over the top one, which is suspended; the new one enters
+  // unless enter is false (its owner set it up). False (and nothing
+  // changes) when the stack is full or the next level is still taken.
+  bool push(GameLib& gl, MenuScreen& screen, bool enter = true);
+  // The same with a screen the level owns (it does not enter).
+  bool push_owned(GameLib& gl, std::unique_ptr<MenuScreen> screen);
+  // Pops the top level; the screen below, if any, resumes before its next
+  // call.
+  void pop();
+  void pop_all();
+  // Empties every level at once: no screen leaves or resumes.
+  void clear();
+  // The screen at level i (nullptr: none).
+  MenuScreen* screen_at(int i) const;
+  MenuScreen* top_screen() const { return screen_at(delegate_idx - 1); }
+  // The top screen, resumed first if the one over it closed since its last
+  // call (nullptr: the stack is empty).
+  MenuScreen* current(GameLib& gl);
+
+ private:
+  struct Level {
+    MenuScreen* screen = nullptr;
+    std::unique_ptr<MenuScreen> owned;
+    bool resume_due = false;  // the screen above it closed; it has had no call since
+  };
+  std::array<Level, kLevels> levels_{};
+  const char* name_;
+  bool push_level(GameLib& gl, MenuScreen& screen, std::unique_ptr<MenuScreen> owned, bool enter);
 };

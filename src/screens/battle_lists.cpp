@@ -1,13 +1,13 @@
 // The battle's skill list: the acting member's skills on tabs and pages of
 // eight; a chosen skill becomes the actor's pending skill and the target
 // choice starts (a party member for recovery and support, else the
-// monsters). Cancel is the battle's own. Also the draw of whichever battle
-// list is open, the item list or the skill list.
+// monsters). Cancel is the battle's own.
 #include <algorithm>
 #include <cstdint>
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/combatant_flags.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
@@ -84,7 +84,7 @@ static void battle_skill_choice(gameSystem& g, GameLib& gl, bool by_key) {
     return;
   }
   g.device.snd_req_sub(kSndDecide, 1);
-  gl.btl_chr_flg[static_cast<size_t>(a)] |= 0x4;
+  gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kSkillPending;
   gl.btl_chr_skill[static_cast<size_t>(a)] = static_cast<int16_t>(s);
   gl.not_flip_cnt = 1;
   gl.sftKeyChg2 = 0;
@@ -172,9 +172,4 @@ void Menu::menu_skill_ctrl(GameLib& gl) {
   }
   item_csr_flick_finish(gl, gl.itemIdx, gl.itemIdxSta, kPage, n);
   if (gl.itemIdx < 0) gl.itemIdx = 0;
-}
-
-void MenuFrame::btl_skill_item_menu(GameLib& gl) {
-  if (gl.item_show_mode == 1) g.menu.menu_item_draw(gl);
-  else g.menu.menu_stat_skill_draw(gl);
 }

@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -26,7 +27,7 @@ constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
 constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kBack = 0x100, kDecide = 0x400;
 constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
-constexpr int kDrawBit = 0x1000000;
+constexpr int kDrawBit = cpt::kCrafting;
 constexpr int kRows = 6;
 constexpr int kPreviewSlot = 9;
 constexpr int kSheetSlot = 1;

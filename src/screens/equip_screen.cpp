@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "render/render.h"
 #include "screens/kept_model.h"
+#include "screens/screens.h"
 #include "tables/battle_data_tables.h"
 #include "tables/item_tables.h"
 #include "tables/tables.h"
@@ -144,6 +145,10 @@ void EquipScreen::frame(GameLib& gl) {
     gl.menu_ret_snd_cancel_flg = 1;
   }
   if (const int snd = UICanvasBase::TakeSound(); snd >= 0) g.device.snd_req_sub(snd, 1);
+  // A button that asks first opened the confirm dialog: it opens over this
+  // screen, which waits suspended for the answer.
+  if (canvas_->dialogNode != plat::ui::kNoNode && g.menu.top_screen() == this)
+    g.screens.canvas_dialog.open(gl, *this, view_, *canvas_);
   bool refresh = false;
   if (canvas_->submitFlag) {
     if (canvas_->Mode() != EquipMode::TOP) {

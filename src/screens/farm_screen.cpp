@@ -11,6 +11,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "menu/screen_text.h"
 #include "party/party.h"
 #include "platform/platform.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr int64_t key_bit(int key) { return int64_t{1} << key; }
 constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kBack = 0x100, kDecide = 0x400;
 constexpr int64_t kHeldBlocksTaps = 0x4C9;
-constexpr int32_t kBoxBit = 0x20000000;
+constexpr int32_t kBoxBit = mnuf::kQuestionBox;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kFirstSeed = 17, kLastSeed = 22;
 constexpr int kWeaponCapItem = 531;

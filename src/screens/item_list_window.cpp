@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -121,7 +123,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       if (gl.scr_hensu[hensu::kChartCount] != gl.scr_hensu[hensu::kChartGoal]) return true;
       if (cp < 0 || cp >= 12) return false;
       const auto q = static_cast<size_t>(cp);
-      return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & 0xC00) != 0 || (gl.btl_chr_flg[q] & 0x1080004) != 0;
+      return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & 0xC00) != 0 || (gl.btl_chr_flg[q] & (bcf::kHidden | bcf::kOut | bcf::kSkillPending)) != 0;
     }
     default:
       return false;
@@ -141,9 +143,9 @@ void Menu::item_list_draw2(GameLib& gl, int sx, int sy, int wh, int ht, int xwh,
   bool busy = false;
   int chr = -1;
   switch (draw_type) {
-    case 0: case 9: busy = (gl.mnuFlg & 0x18102080) != 0; break;
+    case 0: case 9: busy = (gl.mnuFlg & (mnuf::kOtherUse | mnuf::kDiscardQuestion | mnuf::kTownList | mnuf::kSkillUse | mnuf::kItemUse)) != 0; break;
     case 1: case 2: case 3: case 11:
-      busy = (gl.mnuFlg & 0x2080) != 0;
+      busy = (gl.mnuFlg & (mnuf::kSkillUse | mnuf::kItemUse)) != 0;
       chr = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::clamp<int>(gl.show_chr, 0, 5))];
       break;
     case 6: busy = gl.shop_sel_flg != 0; break;

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -23,7 +25,7 @@ constexpr int64_t kUp = 1, kDown = 8, kRight = 64, kLeft = 128, kBack = 0x100, k
 constexpr int64_t kDirDecide = 0x4C9;
 constexpr int64_t kPartyTaps = 0xFC000;  // touch keys 14..19
 constexpr int kSndCursor = 22, kSndDecide = 23, kSndHeal = 17, kSndEffect = 31;
-constexpr int kItemUse = 0x80, kSkillUse = 0x2000;
+constexpr int kItemUse = mnuf::kItemUse, kSkillUse = mnuf::kSkillUse;
 constexpr int kNoticeFrames = 20;
 constexpr int kNoticeWait = 16;  // the notice takes keys once the count is down to this
 constexpr int kStatHp = 0, kStatCapHp = 9999, kStatCap = 999;
@@ -192,7 +194,7 @@ void Menu::item_apply(GameLib& gl, int item, int kind) {
       sound = snd;
       d.snd_req_sub(snd, 1);
     }
-    gl.cptDrw |= 0x2;
+    gl.cptDrw |= cpt::kBattlePanel;
   };
 
   if (kind >= 1 && kind <= 11) {
@@ -352,7 +354,7 @@ void Menu::item_apply(GameLib& gl, int item, int kind) {
   }
   // 6.
   if (gl.dialogFlg != 0) gl.not_flip_cnt = 1;
-  gl.cptDrw |= 0x2;
+  gl.cptDrw |= cpt::kBattlePanel;
 }
 
 void Menu::skill_use_end(GameLib& gl) {
@@ -449,7 +451,7 @@ void Menu::skill_use_ctrl(GameLib& gl) {
     }
   }
   // 5. the result
-  gl.cptDrw |= 0x2;
+  gl.cptDrw |= cpt::kBattlePanel;
   if (changes > 0) {
     d.snd_req_sub(kSndHeal, 1);
     d.Update_Counter(kSkillHealCounter, 1);

@@ -11,13 +11,14 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
 namespace {
 
-constexpr int kItemUse = 0x80, kSkillUse = 0x2000;
+constexpr int kItemUse = mnuf::kItemUse, kSkillUse = mnuf::kSkillUse;
 constexpr int kArrowPtn = 204, kMoneyPtn = 263, kAllPtn = 65, kOnePtn = 66;
 
 void font(Render& r, int size) {

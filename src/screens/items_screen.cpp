@@ -1,5 +1,6 @@
 // The items screen: its tabs, the paged list, using a consumable through the
 // main menu's use window, marking and throwing away weapons.
+#include "menu/menu_flags.h"
 #include "screens/items_screen.h"
 
 #include <algorithm>
@@ -27,7 +28,9 @@ constexpr int64_t kHeldMask = 0x4C9;
 constexpr int64_t tap(int k) { return int64_t{1} << k; }
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kKeyTab0 = 14, kKeyRow0 = 19, kKeyButton = 27, kKeyMonsterTab = 28;
-constexpr int kQuestionBit = 0x8000000, kUseWindows = 0x10000080, kItemUseBit = 0x80;
+constexpr int kQuestionBit = mnuf::kDiscardQuestion, kUseWindows = mnuf::kOtherUse | mnuf::kItemUse, kItemUseBit = mnuf::kItemUse;
+// What keeps the screen's keys off: a use window, the question, the town list.
+constexpr int kBusy = kUseWindows | kQuestionBit | mnuf::kTownList | mnuf::kSkillUse;
 constexpr int kTapNone = 0, kTapDecide = 1, kTapButton = 2;
 constexpr std::array<int, 6> kTabPtn{57, 85, 54, 55, 56, 60};
 const char* L(bool ja, const char* j, const char* e) { return ja ? j : e; }
@@ -400,7 +403,7 @@ void ItemsScreen::draw(GameLib& gl) {
   gl.shadow_col = 0;
   r.set_font_type2(24);
   // The tab row.
-  const bool busy = (gl.mnuFlg & 0x18102080) != 0 || gl.dialogFlg != 0 || gl.menu_pos_spd_x != 0;
+  const bool busy = (gl.mnuFlg & kBusy) != 0 || gl.dialogFlg != 0 || gl.menu_pos_spd_x != 0;
   for (int i = 0; i < kTabs; ++i) {
     if (i == tab) r.window_draw(gl, 262 + 95 * i, 14, 80, 80, 256, 11, 100);
     const bool pulse = i == tab && cursor_shown && gl.selSys == 0;
@@ -458,7 +461,7 @@ void ItemsScreen::draw(GameLib& gl) {
     m.item_list_draw2(gl, 86, 215, 383, 74, 404, 80, gl.have_item_list.data(), names_, gl.itemIdxSta, page, n, 2,
                       gl.itemIdx, state, tab == kMonstersTab ? 22 : 0, 0, kKeyRow0);
   // The page arrows.
-  if (n > page && (gl.mnuFlg & 0x18000080) == 0 && gl.selSys != 0 && gl.item_dust_flg != 2) {
+  if (n > page && (gl.mnuFlg & (kUseWindows | kQuestionBit)) == 0 && gl.selSys != 0 && gl.item_dust_flg != 2) {
     const int u = t % 4;
     r.draw_ptn_sub2(gl, 244, 10 - u, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
     r.draw_ptn_sub2(gl, 245, 900 + u, 288, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);

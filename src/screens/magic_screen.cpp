@@ -8,6 +8,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "screens/paged_list.h"
 #include "menu/screen_text.h"
 #include "party/party.h"
@@ -22,7 +23,7 @@ constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kDecide =
 constexpr int64_t kHeldBlocksTaps = 0x4C9;
 constexpr int kSeCursor = 22, kSeDecide = 23;
 constexpr int kKeyRow0 = 20, kKeyMember0 = 28, kKeySkillEquipTab = 33;
-constexpr int kSkillUseBit = 0x2000;
+constexpr int kSkillUseBit = mnuf::kSkillUse;
 constexpr int kLearnedMagic = 2;   // the list of every learned magic, usable here or not
 constexpr int kTargetOne = 0;      // target code of a spell on one member
 constexpr int32_t kUnfit = 0x48400;  // status bits that keep a member from casting

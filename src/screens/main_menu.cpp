@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -21,7 +23,8 @@ namespace {
 using K = KeyWord;
 constexpr int kDecideSe = 23;
 constexpr int kEntries = 12;
-constexpr int kGridOpen = 0x20, kGridScreen = 0x10, kItemUse = 0x80, kSkillUse = 0x2000, kWarpMap = 0x100000;
+constexpr int kGridOpen = mnuf::kMainMenu, kGridScreen = mnuf::kStackScreen, kItemUse = mnuf::kItemUse, kSkillUse = mnuf::kSkillUse,
+              kWarpMap = mnuf::kTownList;
 constexpr std::array<int32_t, 12> kOpenDelays{5, 3, 1, 1, 3, 5, 1, 3, 5, 5, 3, 1};
 constexpr std::array<int32_t, 12> kCloseDelays{1, 3, 5, 7, 5, 3, 5, 3, 1, 1, 3, 5};
 // Entry locks: {variable, minimum}; -1 locks nothing.
@@ -136,7 +139,7 @@ void Menu::menu_ctrl(GameLib& gl) {
   } else if ((gl.mnuFlg & kSkillUse) != 0) {
     skill_use_ctrl(gl);
   } else if ((gl.mnuFlg & kGridScreen) != 0) {
-    gl.cptDrw |= 0x2;
+    gl.cptDrw |= cpt::kBattlePanel;
     if (((gl.joyTrg & K::_KEY_DIR_SOFT1) != 0 || gl.menu_ret_req_flg != 0) && gl.menu_ret_cancel_flg == 0 &&
         gl.menu_pos_spd_x == 0) {
       gl.menu_ret_req_flg = 0;
@@ -195,7 +198,7 @@ void Menu::menu_ctrl(GameLib& gl) {
       if (gl.menu_act_time == 0 && e >= 0 && e < kEntries && main_menu_lock_chk(gl, e) != 0) {
         g.device.snd_req_sub(kDecideSe, 1);
         gl.mnuFlg |= kGridScreen;
-        gl.cptDrw &= ~0x8;
+        gl.cptDrw &= ~cpt::kMsgWindow;
         gl.itemIdx = gl.itemIdxSta = gl.selUse = gl.selSys = gl.selEqu = gl.selSubMnu = gl.selGrp = 0;
         gl.show_stat_sel = 0;
         gl.show_chr = 0;

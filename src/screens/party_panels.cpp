@@ -6,12 +6,14 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF, kGold = 0xFFDE00, kGrey = 0x949494, kRed = 0xFF432E, kYellow = 0xFFFF00;
-constexpr int kItemUse = 0x80;
+constexpr int kItemUse = mnuf::kItemUse;
 constexpr int kPanelW = 158, kPanelH = 92;
 // x of the first panel by the number of members 1-5; six members start as five.
 constexpr int kRowStart[5] = {396, 318, 238, 160, 80};
@@ -90,10 +92,10 @@ void Menu::ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode,
   const bool ja = g.japan;
 
   if (mode == 1 || mode == 8 || mode == 12) {
-    if ((gl.btl_chr_flg[static_cast<size_t>(p)] & 0x80000) != 0) return;
+    if ((gl.btl_chr_flg[static_cast<size_t>(p)] & bcf::kOut) != 0) return;
     if (mode == 8) return;
     const size_t pp = static_cast<size_t>(p);
-    const int64_t shown = (gl.btl_chr_flg2[pp] & 0x200000) != 0 ? 0 : v.hp;
+    const int64_t shown = (gl.btl_chr_flg2[pp] & bcf2::kCaught) != 0 ? 0 : v.hp;
     const int32_t real = gl.btl_chr_hp[pp];
     if (mode == 1) {
       if (act_flg != 0) {
@@ -200,14 +202,14 @@ void Menu::ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode,
 }
 
 void Menu::party_stat_draw(GameLib& gl, int cur, int _lock, int mode, int key_req, int ofs_y, int ofs_mode) {
-  if (gl.show_chr_sel == 0 && (gl.mnuFlg & 0x82010) != 0 && (gl.selMnu == 1 || gl.selMnu == 2)) return;
+  if (gl.show_chr_sel == 0 && (gl.mnuFlg & (mnuf::kAskBox | mnuf::kSkillUse | mnuf::kStackScreen)) != 0 && (gl.selMnu == 1 || gl.selMnu == 2)) return;
   const Core& c = g.core;
   Render& r = g.render;
   const int ox = ofs_mode == 0 ? -c.screen_ofx : 0, oy = ofs_mode == 0 ? -c.screen_ofy : 0;
   int extra = 0;
   if (gl.battle_flg && gl.mnuFlg == 0)
     extra = c.screen_ofy;
-  else if ((gl.mnuFlg & 0x10) != 0 && gl.selMnu == 17)
+  else if ((gl.mnuFlg & mnuf::kStackScreen) != 0 && gl.selMnu == 17)
     extra = -86;
   const int x0 = ox + party_row_x(g.party.player_num_get(gl));
   const int y = 538 + ofs_y + oy + extra;

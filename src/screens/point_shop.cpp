@@ -1,5 +1,6 @@
 // The point shop's control: the ways in, the top list, the purchase pages
 // and the save step.
+#include "menu/menu_flags.h"
 #include "screens/point_shop.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ constexpr int64_t kHeldBlocksTaps = kUp | kDown | kLeft | kRight | kSelect;
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kPointList = 9;  // the shop list of the point catalogue
 constexpr int kLabelsTop = 4, kLabelsPage = 3;
-constexpr int kMenuOnStack = 0x30;  // the main menu with a screen on its stack
+constexpr int kMenuOnStack = mnuf::kMainMenu | mnuf::kStackScreen;  // the main menu with a screen on its stack
 constexpr int kPotSlot = 48, kButtonSlot = 58;
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The quest board screen: its list, details, questions and drawing.
+#include "core/draw_requests.h"
 #include "screens/quest_board_screen.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ void QuestBoardScreen::confirm(GameLib& gl, int answer) {
 }
 
 void QuestBoardScreen::frame(GameLib& gl) {
-  gl.cptDrw |= 0x1000;
+  gl.cptDrw |= cpt::kShop;
   if (gl.dialogFlg != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
   if (trg & kSoft1) {

@@ -11,6 +11,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "screens/save_load_screen.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -23,7 +24,7 @@ constexpr int64_t kResultKeys = 0x4500;  // back, decide and the full-screen key
 constexpr int64_t kAskKeys = (int64_t{1} << 18) | (int64_t{1} << 19);
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kShopBelow = 0x4000000;  // the point shop stays drawn beneath
-constexpr int kGridOpen = 0x20, kGridScreen = 0x10;
+constexpr int kGridOpen = mnuf::kMainMenu, kGridScreen = mnuf::kStackScreen;
 constexpr int kClearMonster = 226;
 
 std::string fill(std::string s, const std::string& n) {

@@ -2,7 +2,9 @@
 // The screens a player opens: every menu screen, shop, log and the title,
 // one object each, built once with the game object (gameSystem::screens).
 // The menu toolkit's stack (menu/menu_frame.h) runs the one on top.
+#include "screens/battle_screens.h"
 #include "screens/bestiary_screen.h"
+#include "screens/canvas_dialog_screen.h"
 #include "screens/craft_screen.h"
 #include "screens/custom_screen.h"
 #include "screens/equip_screen.h"
@@ -63,4 +65,8 @@ class Screens {
   MemoScreen memo;
   // The text lines of the monster data sheet (bestiary_status.cpp).
   BestiarySheetText zukan_sheet;
+  // A canvas screen's confirm dialog, over that screen.
+  CanvasDialogScreen canvas_dialog;
+  // The battle's command screens on their own stack (battle_screens.h).
+  BattleScreens battle;
 };

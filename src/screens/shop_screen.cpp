@@ -1,5 +1,6 @@
 // One frame of the open shop: the list, the quantity drum, the
 // confirmation, the trade, the result message and closing the shop.
+#include "core/draw_requests.h"
 #include "screens/shop_screen.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ int ShopScreen::set_size(const GameLib& gl) {
 void ShopScreen::two_choice(GameLib& gl, int sel) { g.menu.sel_ctrl_sub_init(gl, 1, sel, 2, 1, 0); }
 
 void ShopScreen::ctrl(GameLib& gl) {
-  gl.cptDrw |= 0x1000;
+  gl.cptDrw |= cpt::kShop;
   if (gl.dialogFlg != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
   const int st = gl.shop_sel_flg;
@@ -434,5 +435,5 @@ void ShopScreen::close(GameLib& gl) {
     }
   }
   gl.map_rewrite_flg = 1;
-  gl.cptDrw &= ~0x1000;
+  gl.cptDrw &= ~cpt::kShop;
 }

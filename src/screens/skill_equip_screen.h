@@ -6,6 +6,7 @@
 // row switches the member.
 #include <string>
 
+#include "menu/menu_flags.h"
 #include "menu/menu_screen.h"
 
 class gameSystem;
@@ -21,7 +22,7 @@ class SkillEquipScreen : public MenuScreen {
 
   static constexpr int kFirstPlace = 3, kLastPlace = 8;
   static constexpr int kModelDelay = 5;
-  static constexpr int kDialogBits = 0xa0000, kAskBit = 0x20000;
+  static constexpr int kDialogBits = mnuf::kAskBox | mnuf::kSkillEquipAsk, kAskBit = mnuf::kSkillEquipAsk;
   // Buys slot place 7 or 8 of character chr: the flag, the points, the
   // lock state and both records. False, with nothing changed, when the
   // system record holding the flag could not be written.

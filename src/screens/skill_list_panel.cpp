@@ -9,6 +9,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu/menu.h"
+#include "menu/menu_flags.h"
 #include "render/render.h"
 #include "tables/content/battle_list_texts.h"
 #include "tables/tables.h"
@@ -21,13 +22,13 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   int rows = 8, type = 1, dy = 0;
   bool cursor_ok = false, top_tabs = true, bottom_tabs = false, pages = true;
   switch (m_mode) {
-    case 0: type = 2, dy = -7, cursor_ok = (gl.mnuFlg & 0x2000) == 0; break;
+    case 0: type = 2, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0; break;
     case 1:
       type = gl.selBtl == 2 ? 2 : 1, dy = 44, cursor_ok = true, top_tabs = false, bottom_tabs = true;
       pages = gl.selBtl != 99;
       break;
     case 4:
-      type = 3, dy = -7, cursor_ok = (gl.mnuFlg & 0x2000) == 0;
+      type = 3, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0;
       if (gl.selSys == 2) rows = 6, type = 11;
       if (gl.selSys >= 2) top_tabs = false, pages = false;
       break;
@@ -35,7 +36,7 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   }
   const bool focus = m_mode == 4 ? gl.selPos == 1 : gl.selSys == 1;
   const bool pad = gl.sys_save[sys::kPadCursorShown] != 0;
-  const bool keys_off = (gl.mnuFlg & 0x8102080) != 0 || gl.dialogFlg != 0 || gl.menu_pos_spd_x != 0;
+  const bool keys_off = (gl.mnuFlg & (mnuf::kDiscardQuestion | mnuf::kTownList | mnuf::kSkillUse | mnuf::kItemUse)) != 0 || gl.dialogFlg != 0 || gl.menu_pos_spd_x != 0;
   // 1. top tabs
   if (top_tabs) {
     if (gl.skill_equ_flg != 0) {

@@ -1,4 +1,5 @@
 #include "screens/screens.h"
+#include "menu/menu_flags.h"
 #include "screens/stat_screen.h"
 
 #include <algorithm>
@@ -480,7 +481,7 @@ void StatusSkillTab::draw(GameLib& gl) {
   }
   m.draw_menu_back(gl);
   m.chr_skill_draw(gl, 4);
-  if ((gl.mnuFlg & 0x2000) == 0) {
+  if ((gl.mnuFlg & mnuf::kSkillUse) == 0) {
     const int cur = gl.selPos == 0 && gl.sys_save[sys::kPadCursorShown] != 0 ? gl.show_chr : -1;
     m.party_stat_draw(gl, cur, gl.show_chr, 1, 2, 0, 1);
   }

@@ -37,6 +37,9 @@ struct Equip {
   bool weapon_atk_shown = false;
   Box tab;         // the first member's tab, on the screen
   int tab_sprite = -1;
+  Box dialog;            // the confirm dialog, on the screen (none: empty)
+  std::string question;  // its question
+  bool dialog_on_top = false;  // the dialog is the screen on top of the menu stack
 };
 
 // A node's rectangle on the screen: the positions of its ancestors added
@@ -47,18 +50,27 @@ Box screen_box(const plat::ui::Tree& t, plat::ui::NodeId id) {
   return {static_cast<int>(x), static_cast<int>(-y), static_cast<int>(x + t.at(id).w), static_cast<int>(-y + t.at(id).h)};
 }
 
-Equip take(const std::string& lang, bool list) {
+enum class Page { Top, List, Dialog };
+
+Equip take(const std::string& lang, Page page) {
   Equip e;
   offscreen::GameRun run;
-  run.name = std::string(list ? "equip_list_" : "equip_top_") + lang;
+  const bool list = page == Page::List, dialog = page == Page::Dialog;
+  run.name = std::string(list ? "equip_list_" : dialog ? "equip_dialog_" : "equip_top_") + lang;
   run.lang = lang;
   run.max_frames = 900;
+  // The dialog: four buttons down to the whole party's strongest, decided.
   run.input = offscreen::opening_input() +
               "600 key down menu\n602 key up menu\n640 key down right\n641 key up right\n650 key down a\n"
-              "651 key up a\n" + (list ? "690 key down a\n691 key up a\n" : "");
+              "651 key up a\n" + (list ? "690 key down a\n691 key up a\n" : "") +
+              (dialog ? "690 key down down\n691 key up down\n700 key down down\n701 key up down\n"
+                        "710 key down down\n711 key up down\n720 key down down\n721 key up down\n"
+                        "740 key down a\n741 key up a\n"
+                      : "");
   long n = 0;
-  run.after_update = [&](GSYS&) { return ++n >= (list ? 740 : 690); };
+  run.after_update = [&](GSYS&) { return ++n >= (list ? 740 : dialog ? 780 : 690); };
   run.at_end = [&e](GSYS& gsys) {
+    e.dialog_on_top = gsys.game()->menu.top_screen() == &gsys.game()->screens.canvas_dialog;
     auto* c = gsys.game()->screens.soubi.canvas();
     e.open = c != nullptr;
     e.mode = c ? static_cast<int>(c->Mode()) : -1;
@@ -69,6 +81,10 @@ Equip take(const std::string& lang, bool list) {
       const plat::ui::NodeId id = tabs->list.front()->node();
       e.tab = screen_box(t, id);
       e.tab_sprite = t.at(id).sprite;
+    }
+    if (c->dialogNode != plat::ui::kNoNode && t.alive(c->dialogNode)) {
+      e.dialog = screen_box(t, c->dialogNode);
+      if (auto* d = c->dialog(); d && t.alive(d->text)) e.question = t.at(d->text).text;
     }
     if (auto* w = dynamic_cast<CanvasMenu::WeaponButton*>(c->button(0)); w && t.alive(w->ATK)) {
       e.weapon_atk = t.at(w->ATK).text;
@@ -90,7 +106,7 @@ int count(const Shot& s, int x0, int y0, int x1, int y1, bool (*want)(const offs
 
 // One session a test: each plays the whole opening first.
 void check_top(const std::string& lang) {
-  const Equip top = take(lang, false);
+  const Equip top = take(lang, Page::Top);
   if (!top.shot.img) GTEST_SKIP() << "no offscreen window here";
   ASSERT_TRUE(top.open) << lang;
   EXPECT_EQ(top.mode, 0) << lang;
@@ -113,7 +129,7 @@ void check_top(const std::string& lang) {
 }
 
 void check_list(const std::string& lang) {
-  const Equip list = take(lang, true);
+  const Equip list = take(lang, Page::List);
   if (!list.shot.img) GTEST_SKIP() << "no offscreen window here";
   ASSERT_TRUE(list.open) << lang;
   EXPECT_EQ(list.mode, 1) << lang;
@@ -132,7 +148,24 @@ void check_list(const std::string& lang) {
   EXPECT_GT(list.shot.bright(d.x0, d.y0, d.x1, d.y1, 450), 30) << lang;
 }
 
+// The whole party's strongest asks first: the confirm dialog over the top
+// page, the question and its two answers drawn over the screen below.
+void check_dialog(const std::string& lang) {
+  const Equip d = take(lang, Page::Dialog);
+  if (!d.shot.img) GTEST_SKIP() << "no offscreen window here";
+  ASSERT_TRUE(d.open) << lang;
+  EXPECT_TRUE(d.dialog_on_top) << lang;
+  EXPECT_EQ(d.question, lang == "ja" ? "決定しますか？" : "Is this okay?");
+  const Box b = d.dialog;
+  ASSERT_GT(b.x1 - b.x0, 0) << lang;
+  EXPECT_GT(d.shot.bright(b.x0, b.y0, b.x1, b.y1, 450), 100) << lang << ": the question and the answers";
+  // the top page's buttons still show beside it
+  EXPECT_GT(d.shot.bright(520, 80, 930, 420, 450), 200) << lang;
+}
+
 TEST(EquipScreenshotTest, TopPageFromTheMainMenuJa) { check_top("ja"); }
 TEST(EquipScreenshotTest, TopPageFromTheMainMenuEn) { check_top("en"); }
 TEST(EquipScreenshotTest, WeaponListWithFiguresAndModelJa) { check_list("ja"); }
 TEST(EquipScreenshotTest, WeaponListWithFiguresAndModelEn) { check_list("en"); }
+TEST(EquipScreenshotTest, ConfirmDialogOverTheTopPageJa) { check_dialog("ja"); }
+TEST(EquipScreenshotTest, ConfirmDialogOverTheTopPageEn) { check_dialog("en"); }

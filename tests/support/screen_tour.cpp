@@ -669,6 +669,8 @@ bool key_until(Player& p, const char* key, int n, const std::function<bool()>& d
   return done();
 }
 
+}  // namespace
+
 // From the cockpit's first command: the cursor onto command `entry` of
 // the first page (0 defend, 1 item, 2 skill, 3 attack) with the arrow keys.
 bool cockpit_entry(Player& p, int entry) {
@@ -684,6 +686,8 @@ bool cockpit_entry(Player& p, int entry) {
 bool decide_to(Player& p, int pha) {
   return key_until(p, "a", 6, [&p, pha] { return p.gl().btl_pha == pha; }) && (p.frames(10), p.gl().btl_pha == pha);
 }
+
+namespace {
 
 // The decide key that starts the action chosen, and its first frame.
 bool act(Player& p) {

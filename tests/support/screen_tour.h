@@ -79,6 +79,7 @@ bool to_town(Player& p);           // the opening talked through: the hero free 
 bool to_meadows(Player& p);        // out of the town's east gate into the meadows
 bool to_cave(Player& p);           // on from the meadows into the cave
 bool to_main_menu(Player& p);      // the Menu key on the town: the grid over the party's panels
+bool to_equipment(Player& p);      // the grid's second icon by the keys: the equipment screen's top page
 bool to_quest_board(Player& p);    // the guild clerk's talk, "Show me the board"
 bool to_crafting(Player& p);       // the blacksmith's talk opens the crafting bench
 bool to_name_input(Player& p);     // the guild clerk's talk, "Change my name"
@@ -115,6 +116,10 @@ bool to_skill_used(Player& p);     // battles fought until the hero learns a ski
 bool to_item_used(Player& p);      // a potion bought at the shop; in a battle, the potion on the hero
 bool to_game_over(Player& p);      // a worn-out party's battle lost: the game-over menu
 bool to_load(Player& p);           // a game saved from the system menu, its Title icon, the title's Load row
+// From the cockpit waiting for the party's command: the cursor onto
+// command `entry` of the first page (0 defend, 1 item, 2 skill, 3 attack).
+bool cockpit_entry(Player& p, int entry);
+bool decide_to(Player& p, int pha);  // the decide key until the battle's phase is pha
 // Walks to and fro in the meadows' tall grass (the party free on the
 // meadows) until monsters appear and the battle's first command waits.
 bool meet_monsters(Player& p);
