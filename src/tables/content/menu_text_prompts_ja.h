@@ -1,8 +1,10 @@
 #pragma once
 // Japanese prompts and answers of the prompt window, by row (72 rows; rows 6
-// and 7 have no prompt row). Rows 4, 8, 16, 22, 23, 29, 39, 50, 54, 57, 63, 70
-// and 71 are the game's fixed wording; the others are ours, written to the
-// rules the table test checks against the English twin: the same number of
+// and 7 have no prompt row). The game's fixed wording: rows 4, 8, 10, 11, 16,
+// 18, 19, 20, 22, 23, 24, 29 to 34, 39, 49, 50, 52 to 55, 57, 58, 63, 70 and
+// 71 (questions and answers as the other screens show them: item use, shop,
+// names, custom screen, farm, skill slots, arena). The others are ours,
+// written to the rules the table test checks against the English twin: the same number of
 // prompt lines and answers, empty where the English is empty, the markers
 // "%P" / "%P2" and the placeholder "{0}" in the same places, and a two-kanji
 // label that stands alone in a button written with a full-width blank
