@@ -149,7 +149,8 @@ void Flow::phase_field(GameLib& gl) {
 
   // The HUD fades while the player stands still (counted up to 40 passes).
   const bool target = (gl.ply_next_pos_x & gl.ply_next_pos_y & 0xFFFF) != 0xFFFF && gl.ply_next_pos_disp_x >= 0;
-  const bool direction = sd.key_deg >= 0;
+  // A direction held on the on-screen pad or on an external keypad.
+  const bool direction = sd.key_deg >= 0 || g.menu.icade_move_key_on() != 0;
   if (gl.player_move_flg != 0 || direction) {
     if (direction || target) gl.cock_half_wait = 0;
   } else if (gl.cock_half_wait < 40) {

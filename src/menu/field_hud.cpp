@@ -142,7 +142,7 @@ void Menu::select_btn_draw(GameLib& gl, int btnTyp, int wx, int wy, int alpha) {
 }
 
 void Menu::cock_half_wait_init(GameLib& gl) {
-  if (g.shared_data.key_deg != -1) {
+  if (g.shared_data.key_deg != -1 || icade_move_key_on() != 0) {
     gl.cock_half_wait = 0;
     return;
   }

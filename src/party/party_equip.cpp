@@ -271,6 +271,11 @@ void Party::saikyou_soubi_set(GameLib& gl, int chr, int mode) {
   }
 }
 
+// The fit of a crystal in option slot soubi_idx (1..4) of the weapon worn by
+// the member at party place chr_idx:
+// 1 fits, 0 wrong slot element, -1 slot level too low. No screen asks it: the
+// equipment screen fits no crystals, and the skill equipment screen puts
+// crystals in the six magic slots, which take any crystal the member may wear.
 int Party::ring_soubi_ok_chk(GameLib& gl, int chr_idx, int soubi_idx, int soubi_item) {
   if (soubi_item == kRemove || ItemTables::item_kind(soubi_item) != 8) return 1;
   if (soubi_idx < 1 || soubi_idx > 4 || chr_idx < 0 || chr_idx >= hensu::kPartyPlaces) return 0;

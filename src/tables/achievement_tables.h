@@ -16,40 +16,40 @@ struct AchievementTables {
       {0, 22}, {0, 23}, {0, 24}, {0, 25}, {0, 26}, {0, 27}, {0, 28}, {0, 29}, {-1, -1},
   }};
 
-  // Banner title and text of each achievement, by row of trophy_tbl.
+  // Banner title and text of each achievement, by row of trophy_tbl. All 30
+  // rows of both languages are the game's fixed wording.
   using TitleText = std::array<std::string_view, 2>;
   static constexpr std::array<TitleText, kAchievements> notify_achievement_tbl{{
       {"捕獲初心者", "初めて捕獲に成功"},
-      {"捕獲職人", "捕獲に３０回成功"},
-      {"捕獲名人", "捕獲に１００回成功"},
-      {"捕獲の達人", "捕獲に３００回成功"},
-      {"強化見習い", "初めて強化を行った"},
-      {"強化の星", "強化を１０回行った"},
-      {"強化名人", "強化を６０回行った"},
-      {"強化の達人", "強化を１００回行った"},
+      {"捕獲職人", "３０回捕獲に成功"},
+      {"捕獲名人", "１００回捕獲に成功"},
+      {"捕獲のエース", "３００回捕獲に成功"},
+      {"錬成の素人", "初めて錬成した"},
+      {"錬成のホープ", "錬成を１０回行った"},
+      {"錬成の達人", "錬成を６０回行った"},
+      {"錬成の名匠", "錬成を１００回行った"},
       {"初級ハンター", "ハンターランクがDになった"},
       {"中級ハンター", "ハンターランクがCになった"},
       {"上級ハンター", "ハンターランクがBになった"},
-      {"熟練ハンター", "ハンターランクがAになった"},
-      {"一流ハンター", "ハンターランクがSになった"},
+      {"ベテランハンター", "ハンターランクがAになった"},
+      {"超一流のハンター", "ハンターランクがSになった"},
       {"世界一のハンター", "ハンターランクがSSになった"},
       {"伝説のハンター", "ハンターランクがSSSになった"},
       {"ムロク識者", "図鑑を２０％完成させた"},
       {"ムロク博士", "図鑑を５０％完成させた"},
       {"ムロク大賢者", "図鑑を１００％完成させた"},
-      {"名うてのハンター", "依頼を５回達成した"},
-      {"有名ハンター", "依頼を３０回達成した"},
-      {"アイドルハンター", "依頼を１００回達成した"},
+      {"噂のハンター", "依頼を５回クリアした"},
+      {"有名なハンター", "依頼を３０回クリアした"},
+      {"人気者のハンター", "依頼を１００回クリアした"},
       {"園芸家", "魔法の植木鉢から初めて収穫した"},
       {"園芸の権威", "魔法の植木鉢から２０回収穫した"},
       {"旅立ち", "オープニングを見終える"},
-      {"古代の遺物、解放", "エネルギー錬金装置を強化した"},
-      {"次なる支配者", "自らの力で遺跡の扉を開いた"},
-      {"争いの果てに", "執事との戦いに勝利した"},
-      // The three story milestones are our own wording.
-      {"世界の救世主", "世界を救った"},
-      {"平和をその手に", "世界に平和を取り戻した"},
-      {"悪を滅ぼす者", "悪の根源を打ち倒した"},
+      {"解放された古の遺産", "エナジ錬成装置が強化された"},
+      {"王の継承者", "自身の力で遺跡の扉を開いた"},
+      {"葛藤の果てに", "執事との戦いに勝利した"},
+      {"世界を救った者たち", "rurを封印した"},
+      {"平穏をこの手に", "rurの分身を倒した"},
+      {"最凶を打ち破りし者", "グロリアスvudを倒した"},
   }};
   static constexpr std::array<TitleText, kAchievements> e_notify_achievement_tbl{{
       {"Capture Beginner", "You have successfully captured an Murok for the first time."},
@@ -79,9 +79,9 @@ struct AchievementTables {
       {"An Ancient Artifact, Released", "The Energy Alchemy Device has been strengthened."},
       {"The Next Ruler", "You have opened the door to some ruins with your own power."},
       {"After Conflict", "You were victorious in the fight with the butler."},
-      {"Saviors Of The World", "You have saved the world."},
-      {"Peace, In Your Hands", "You have brought peace back to the world."},
-      {"Destroyer Of Evil", "You have struck down the root of all evil."},
+      {"Saviors Of The World", "You have sealed away Zadiv."},
+      {"Peace, In Your Hands", "You have defeated the alter ego of Zadiv."},
+      {"Destroyer Of Evil", "You have defeated Glorious Razado."},
   }};
 
   // Identifiers at the platform game service (a setting of the build; this

@@ -74,7 +74,8 @@ inline constexpr std::array<std::string_view, 2> opt_en_28{"Simple mode", "Any t
 inline constexpr std::array<std::string_view, 1> opt_en_29{"Sound Test"};
 inline constexpr std::array<std::span<const std::string_view>, 30> opt_en{opt_en_0, opt_en_1, opt_en_2, opt_en_3, opt_en_4, opt_en_5, opt_en_6, opt_en_7, opt_en_8, opt_en_9, opt_en_10, opt_en_11, opt_en_12, opt_en_13, opt_en_14, opt_en_15, opt_en_16, opt_en_17, opt_en_18, opt_en_19, opt_en_20, opt_en_21, opt_en_22, opt_en_23, opt_en_24, opt_en_25, opt_en_26, opt_en_27, opt_en_28, opt_en_29};
 
-// English prompts and answers of the prompt window (Japanese: content/).
+// English prompts and answers of the prompt window, all the game's fixed
+// wording (Japanese: content/).
 inline constexpr std::array<std::string_view, 2> en_q0{"Check whose equipment?", ""};
 inline constexpr std::array<std::string_view, 1> en_a0{"%P"};
 inline constexpr std::array<std::string_view, 2> en_q1{"Check whose statuses?", ""};

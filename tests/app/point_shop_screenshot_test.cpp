@@ -4,7 +4,8 @@
 // grid's point-shop entry (left, down, decide). Kept in the test's working
 // folder as point_<page>_<lang>.png: the first-visit notice, the top list,
 // the purchase list, the save question after a purchase, the weapon pot's
-// page after its save, and the result of a draw. The player holds 500
+// page after its save, the result of a draw and the weapon pot's
+// explanation page. The player holds 500
 // points, as a prepared point record would give. Then the creating page in
 // the middle of the rarity animation of a weapon-pot draw, for the lowest
 // rarity that pot gives and for the top one (point_creating_<level>_<lang>).
@@ -81,6 +82,8 @@ const Page kPages[] = {
     {"pot_page", keys(740, {"a", "down", "a"}) + keys(820, {"a", "a", "a"}), 920, 1, 1, 0},
     // The one-draw button, "Try", and the animation run out.
     {"pot_result", keys(740, {"a", "down", "a"}) + keys(820, {"a", "a", "a"}) + keys(920, {"a", "a"}), 1200, 1, 1, 5},
+    // Up to the tab row, whose first tab opens the weapon pot's explanation.
+    {"pot_help", keys(740, {"a", "down", "a"}) + keys(820, {"a", "a", "a"}) + keys(920, {"up", "a"}), 980, 1, 1, 3},
 };
 
 void check(const Page& p, const std::string& lang) {
@@ -105,7 +108,7 @@ TEST_P(PointShopScreenshot, PageAsThePlayerSeesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PointShopScreenshot,
-                         ::testing::Combine(::testing::Range(0, 6), ::testing::Values(std::string("ja"), std::string("en"))),
+                         ::testing::Combine(::testing::Range(0, 7), ::testing::Values(std::string("ja"), std::string("en"))),
                          [](const auto& info) {
                            return std::string(kPages[std::get<0>(info.param)].name) + "_" + std::get<1>(info.param);
                          });

@@ -78,6 +78,18 @@ TEST_F(FieldHudTest, FadeRestartKeepsTheOpacityWhileThePadIsPushed) {
   m().cock_half_wait_init(gl());
   EXPECT_EQ(gl().cock_half_wait, 40);
   EXPECT_EQ(gl().cock_draw_alpha, 100);
+  // A direction held on an external keypad counts as a pushed pad; its
+  // other buttons do not.
+  for (const auto& [button, walking] : {std::pair{2, true}, std::pair{5, false}}) {
+    t.g().device.icade_button_selected.fill(false);
+    t.g().device.icade_button_selected[static_cast<size_t>(button)] = true;
+    gl().cock_draw_alpha = 50;
+    gl().cock_half_wait = 12;
+    m().cock_half_wait_init(gl());
+    EXPECT_EQ(gl().cock_half_wait, walking ? 0 : 40) << "button " << button;
+    EXPECT_EQ(gl().cock_draw_alpha, walking ? 50 : 100) << "button " << button;
+  }
+  t.g().device.icade_button_selected.fill(false);
 }
 
 TEST_F(FieldHudTest, UpperButtonsAndSoftKeysRequestTheirKeys) {

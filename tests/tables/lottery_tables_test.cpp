@@ -64,9 +64,9 @@ TEST(LotteryTables, PricesPrizesAndTexts) {
   EXPECT_EQ(FT::e_gatya_help[0], "What is Weapon Creation?");
   EXPECT_EQ(FT::e_gatya_free_help[0], "What is the Creation Lottery?");
   EXPECT_EQ(FT::e_gatya_ace_help[0], "What is Armor Creation?");
-  for (auto page :
-       {std::span<const std::string_view>(FT::gatya_help), std::span<const std::string_view>(FT::gatya_ace_help)})
-    EXPECT_NE(std::find(page.begin(), page.end(), "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦でき、"), page.end());
+  EXPECT_EQ(FT::gatya_free_help[0], "【ふくびき生成】とは？");
+  EXPECT_EQ(FT::gatya_help[5], "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦でき、");
+  EXPECT_EQ(FT::gatya_ace_help[7], "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦できます。");
   for (auto page :
        {std::span<const std::string_view>(FT::e_gatya_help), std::span<const std::string_view>(FT::e_gatya_ace_help)})
     EXPECT_NE(std::find(page.begin(), page.end(), "You can try once for 100 MRP, and 11 times for 1000 MRP."),

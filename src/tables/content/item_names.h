@@ -3,6 +3,8 @@
 // "" in both; the reserve accessories and the spare skill-unlock slots hold
 // the placeholder "予備" / "Spare". The accessories 358-444 bear the names of
 // their magic (skill id - 358); 427 and 428 have names of their own.
+// Fixed wording of the game, in both languages: 98 "1 MRP", 480 (the point
+// shop's key), 527 and 528 (the amulets), 531 and 536 (the Creation Ticket).
 #include <array>
 #include <string_view>
 
@@ -31,7 +33,7 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "SPDの種",  // 20
     "HPの種",  // 21
     "万能の種",  // 22
-    "倉庫の鍵",  // 23
+    "財宝庫のカギ",  // 23
     "毒の小瓶",  // 24
     "毒霧の煙玉",  // 25
     "しびれ玉",  // 26
@@ -488,7 +490,7 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "精霊の笛",  // 477
     "古代文字の解読書",  // 478
     "ムロク研究所の入館証",  // 479
-    "倉庫の鍵",  // 480
+    "財宝庫のカギ",  // 480
     "",  // 481
     "",  // 482
     "",  // 483
@@ -536,7 +538,7 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "威圧",  // 525
     "予備",  // 526
     "経験値のお守り",  // 527
-    "黄金の護符",  // 528
+    "お金のお守り",  // 528
     "コインの護符",  // 529
     "盗賊のお守り",  // 530
     "武器庫開放の札",  // 531
@@ -544,7 +546,7 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "成長剤Ｚ",  // 533
     "ハンター記念メダル",  // 534
     "謎のメダル",  // 535
-    "生成釜の引換券",  // 536
+    "生成チケット",  // 536
     "四次元タンク",  // 537
 };
 inline constexpr std::array<std::string_view, 538> e_item_nam{
@@ -1076,7 +1078,7 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Intimidate",  // 525
     "Spare",  // 526
     "Experience Amulet",  // 527
-    "Charm of Fortune",  // 528
+    "Gold Amulet",  // 528
     "Charm of Coins",  // 529
     "Bandit Amulet",  // 530
     "Weapon Store Release",  // 531
@@ -1084,7 +1086,7 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "Growth Herbs Z",  // 533
     "Hunter Memorial Medal",  // 534
     "Mysterious Medal",  // 535
-    "Creation Pot Ticket",  // 536
+    "Creation Ticket",  // 536
     "Fourth Dimension Tank",  // 537
 };
 }  // namespace item_content

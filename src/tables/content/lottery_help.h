@@ -1,5 +1,6 @@
 #pragma once
-// Help pages of the Creation Pot, one line a row (blank rows included).
+// Help pages of the Creation Pot, one line a row (blank rows included). All
+// rows of both languages are the game's fixed wording.
 #include <array>
 #include <string_view>
 
@@ -8,72 +9,75 @@ namespace lottery_content {
 inline constexpr std::array<std::string_view, 10> gatya_help{
     "【武器生成】とは？",
     "",
-    "ＭＲＰを使って、ランダムに武器を生成します。",
+    "ショップやエナジ錬成にはない、武器生成「限定」の",
+    "強力な武器や付与効果が手に入ります。",
+    "",
     "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦でき、",
-    "１１回挑戦なら１回分おトクです。",
+    "「ふくびき生成」よりもよい武器が手に入ります。",
     "",
-    "レアな武器ほど強い効果がつきやすくなります。",
-    "生成された武器は倉庫に送られます。",
+    "※付与効果は、武器の説明に関係なくランダムで決定されます。",
     "",
-    "※付与される効果はランダムで決定されます。",
 };
+
 inline constexpr std::array<std::string_view, 10> e_gatya_help{
     "What is Weapon Creation?",
     "",
-    "Spend MRP to create a random weapon.",
+    "You can gain powerful weapons and applied effects that are only available through",
+    "Weapon Creation. You can't get them at shops, or by fortifying Energy.",
+    "",
     "You can try once for 100 MRP, and 11 times for 1000 MRP.",
-    "Trying 11 times gives you one try for free.",
+    "You can get better weapons than with Creation Lottery.",
     "",
-    "The rarer the weapon, the stronger its effects tend to be.",
-    "Created weapons are sent to your storage.",
+    "※ Applied effects are set randomly, irrespective of the explanation of the weapon.",
     "",
-    "* Applied effects are chosen at random.",
 };
 
 inline constexpr std::array<std::string_view, 8> gatya_free_help{
-    "【生成くじ】とは？",
+    "【ふくびき生成】とは？",
     "",
-    "生成チケットを使って、ランダムに武器を生成します。",
-    "チケット１枚で１回、１０枚で１１回挑戦できます。",
+    "生成チケットを使用することで、",
+    "様々な武器が手に入ります。",
     "",
-    "チケットはイベントや報酬で手に入ります。",
+    "生成チケット１枚で１つ武器が手に入ります。",
     "",
-    "※付与される効果はランダムで決定されます。",
+    "※付与効果は、武器の説明に関係なくランダムで決定されます。",
 };
+
 inline constexpr std::array<std::string_view, 8> e_gatya_free_help{
     "What is the Creation Lottery?",
     "",
-    "Use Creation Tickets to create a random weapon.",
-    "You can try once for 1 ticket, and 11 times for 10 tickets.",
+    "By using Creation Tickets, you can gain",
+    "various weapons.",
     "",
-    "Tickets are earned from events and rewards.",
+    "With one Creation Ticket, you can gain one weapon.",
     "",
-    "* Applied effects are chosen at random.",
+    "※ The applied effect is set randomly, irrespective of the explanation of the weapon.",
 };
 
 inline constexpr std::array<std::string_view, 10> gatya_ace_help{
     "【防具生成】とは？",
     "",
-    "ＭＲＰを使って、ランダムに防具を生成します。",
-    "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦でき、",
-    "１１回挑戦なら１回分おトクです。",
+    "貴重な鎧や冑などの防具が手に入ります。",
     "",
-    "レアな防具ほど守りが固くなります。",
+    "防具生成でしか手に入らない防具もあります。",
     "",
-    "同じ防具は９９個まで持つことができます。",
-    "持ちきれない場合は挑戦前にお知らせします。",
+    "",
+    "１００ＭＲＰで１回、１０００ＭＲＰで１１回挑戦できます。",
+    "",
+    "",
 };
+
 inline constexpr std::array<std::string_view, 10> e_gatya_ace_help{
     "What is Armor Creation?",
     "",
-    "Spend MRP to create a random piece of armor.",
+    "You can gain precious armor (helmets, etc.).",
+    "",
+    "Some armor can only be gained from Armor Creation.",
+    "",
+    "",
     "You can try once for 100 MRP, and 11 times for 1000 MRP.",
-    "Trying 11 times gives you one try for free.",
     "",
-    "The rarer the armor, the better its defense.",
     "",
-    "You can carry up to 99 of the same armor.",
-    "You are warned before a try if you cannot carry more.",
 };
 
 }  // namespace lottery_content

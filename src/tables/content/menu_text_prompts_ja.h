@@ -1,8 +1,10 @@
 #pragma once
 // Japanese prompts and answers of the prompt window, by row (72 rows; rows 6
-// and 7 have no prompt row). Rows 4, 8, 16, 22, 23, 29, 39, 50, 54, 57, 63, 70
-// and 71 are the game's fixed wording; the others are ours, written to the
-// rules the table test checks against the English twin: the same number of
+// and 7 have no prompt row). The game's fixed wording: rows 4, 8, 10, 11, 16,
+// 18, 19, 20, 22, 23, 24, 29 to 34, 39, 49, 50, 52 to 55, 57, 58, 63, 70 and
+// 71 (questions and answers as the other screens show them: item use, shop,
+// names, custom screen, farm, skill slots, arena). The others are ours,
+// written to the rules the table test checks against the English twin: the same number of
 // prompt lines and answers, empty where the English is empty, the markers
 // "%P" / "%P2" and the placeholder "{0}" in the same places, and a two-kanji
 // label that stands alone in a button written with a full-width blank
@@ -30,9 +32,9 @@ inline constexpr std::array<std::string_view, 2> ja_q8{"ＢＧＭ・ＳＥのボ
 inline constexpr std::array<std::string_view, 2> ja_a8{"戻る", "初期化する"};
 inline constexpr std::array<std::string_view, 2> ja_q9{"オプションの１～４ページの設定を", "初期化しますか？"};
 inline constexpr std::array<std::string_view, 2> ja_a9{"戻る", "初期化する"};
-inline constexpr std::array<std::string_view, 2> ja_q10{"誰に使いますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_q10{"誰に使用しますか？", ""};
 inline constexpr std::array<std::string_view, 1> ja_a10{"%P"};
-inline constexpr std::array<std::string_view, 2> ja_q11{"全員に使いますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_q11{"全員に使用しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a11{"戻る", "使用する"};
 inline constexpr std::array<std::string_view, 2> ja_q12{"使用しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a12{"戻る", "使用する"};
@@ -46,9 +48,9 @@ inline constexpr std::array<std::string_view, 2> ja_q16{"{0}にワープしま�
 inline constexpr std::array<std::string_view, 2> ja_a16{"キャンセル", "ワープする"};
 inline constexpr std::array<std::string_view, 2> ja_q17{"誰と交代しますか？", ""};
 inline constexpr std::array<std::string_view, 1> ja_a17{"キャンセル"};
-inline constexpr std::array<std::string_view, 2> ja_q18{"選択したアイテムを購入しますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_q18{"以下の内容で購入しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a18{"キャンセル", "購入する"};
-inline constexpr std::array<std::string_view, 2> ja_q19{"選択したアイテムを本当に売却しますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_q19{"本当に売却しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a19{"キャンセル", "売却する"};
 inline constexpr std::array<std::string_view, 2> ja_q20{"本当に交換しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a20{"キャンセル", "交換する"};
@@ -70,15 +72,15 @@ inline constexpr std::array<std::string_view, 2> ja_q28{"登録してよろし�
 inline constexpr std::array<std::string_view, 2> ja_a28{"キャンセル", "登録する"};
 inline constexpr std::array<std::string_view, 2> ja_q29{"どのクエストの確認をしますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a29{"メインストーリー", "ギルドクエスト"};
-inline constexpr std::array<std::string_view, 2> ja_q30{"誰の呼び名を変更しますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_q30{"誰の愛称を変更しますか？", ""};
 inline constexpr std::array<std::string_view, 1> ja_a30{"%P"};
 inline constexpr std::array<std::string_view, 2> ja_q31{"この名前でよろしいですか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a31{"キャンセル", "決定する"};
-inline constexpr std::array<std::string_view, 2> ja_q32{"名前を変更せずに元のままにしますか？", ""};
-inline constexpr std::array<std::string_view, 2> ja_a32{"キャンセル", "元の名前にする"};
-inline constexpr std::array<std::string_view, 2> ja_q33{"誰の武器を強化しますか？", "（別の武器と合成して、この武器を強化します）"};
+inline constexpr std::array<std::string_view, 2> ja_q32{"もとの名前のままにしますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_a32{"キャンセル", "もとの名前で決定する"};
+inline constexpr std::array<std::string_view, 2> ja_q33{"誰の武器を強化しますか？", "（他の武器と合成して武器を強化します。）"};
 inline constexpr std::array<std::string_view, 1> ja_a33{"%P"};
-inline constexpr std::array<std::string_view, 2> ja_q34{"誰の武器のスロットを変更しますか？", "（武器に付いている効果を移し替えます）"};
+inline constexpr std::array<std::string_view, 2> ja_q34{"誰の武器のスロットを変更しますか？", "（武器の付与効果を移植します）"};
 inline constexpr std::array<std::string_view, 1> ja_a34{"%P"};
 inline constexpr std::array<std::string_view, 2> ja_q35{"本当に強化しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a35{"キャンセル", "強化する"};
@@ -108,7 +110,7 @@ inline constexpr std::array<std::string_view, 2> ja_q47{"", ""};
 inline constexpr std::array<std::string_view, 2> ja_a47{"キャンセル", "挑戦する"};
 inline constexpr std::array<std::string_view, 2> ja_q48{"", ""};
 inline constexpr std::array<std::string_view, 2> ja_a48{"キャンセル", "挑戦する"};
-inline constexpr std::array<std::string_view, 2> ja_q49{"どの武器種のお気に入り設定を変更しますか？", "（お気に入りの武器は、売却や素材にできません）"};
+inline constexpr std::array<std::string_view, 2> ja_q49{"どの武器タイプのお気に入り設定を変更しますか？", "（お気に入りに設定中の武器は、強化素材・売却ができません）"};
 inline constexpr std::array<std::string_view, 1> ja_a49{"%P"};
 inline constexpr std::array<std::string_view, 2> ja_q50{"", ""};
 inline constexpr std::array<std::string_view, 2> ja_a50{"始めから", "続きから"};
@@ -116,18 +118,18 @@ inline constexpr std::array<std::string_view, 2> ja_q51{"どこでもバトル�
 inline constexpr std::array<std::string_view, 2> ja_a51{"キャンセル", "移動する"};
 inline constexpr std::array<std::string_view, 2> ja_q52{"この種を植えますか？", ""};
 inline constexpr std::array<std::string_view, 3> ja_a52{"キャンセル", "植える", ""};
-inline constexpr std::array<std::string_view, 2> ja_q53{"成長の薬草Ｚ（{0}）ですぐに収穫しますか？", ""};
-inline constexpr std::array<std::string_view, 2> ja_a53{"キャンセル", "収穫する"};
+inline constexpr std::array<std::string_view, 2> ja_q53{"成長剤Ｚ{0}個で成熟しますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_a53{"キャンセル", "成熟する"};
 inline constexpr std::array<std::string_view, 2> ja_q54{"植木鉢を{0}ＭＲＰで購入しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a54{"キャンセル", "購入する"};
-inline constexpr std::array<std::string_view, 2> ja_q55{"魔法装備スロットを解放しますか？", ""};
-inline constexpr std::array<std::string_view, 2> ja_a55{"キャンセル", "解放する"};
+inline constexpr std::array<std::string_view, 2> ja_q55{"魔法装備枠を開放しますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_a55{"キャンセル", "開放する"};
 inline constexpr std::array<std::string_view, 2> ja_q56{"この武器を装備すると、装備中のクリスタルが", "外れます。この武器を装備しますか？"};
 inline constexpr std::array<std::string_view, 2> ja_a56{"キャンセル", "装備する"};
 inline constexpr std::array<std::string_view, 2> ja_q57{"を装備しますか？", ""};
 inline constexpr std::array<std::string_view, 3> ja_a57{"キャンセル", "装備する", "スキル確認"};
-inline constexpr std::array<std::string_view, 2> ja_q58{"次の戦闘に進みますか？", ""};
-inline constexpr std::array<std::string_view, 2> ja_a58{"キャンセル", "進む"};
+inline constexpr std::array<std::string_view, 2> ja_q58{"次の戦闘を行いますか？", ""};
+inline constexpr std::array<std::string_view, 2> ja_a58{"キャンセル", "行う"};
 inline constexpr std::array<std::string_view, 2> ja_q59{"これを錬成しますか？", ""};
 inline constexpr std::array<std::string_view, 2> ja_a59{"戻る", "錬成する"};
 inline constexpr std::array<std::string_view, 2> ja_q60{"", ""};

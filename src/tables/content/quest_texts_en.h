@@ -7,6 +7,8 @@
 // hunt templates 154-177 eight lines ("{0}" place and "{1}" monster in line
 // 0, "{0}" count in line 1, description, requester). Rows are padded to 8
 // here; the table takes each row's own length. "%P" + digit names a hero.
+// Fixed wording of the game: story objective 152, hunt template 154 and
+// guild request 27's second line, requester and rewards; the rest is ours.
 #include <array>
 #include <string_view>
 
@@ -348,7 +350,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"Work as a hunter who protects the islands.", "", ""},  // 151
     {"Return to the Guild, and take on a new request.", "", ""},  // 152
     {"Keep the islands' way of life safe", "while carrying out the Guild's requests.", "", "", "", "", "", ""},  // 153
-    {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They keep getting in the way of our rookie hunter drills.", "Hunter Training School", "", "", "", ""},  // 154
+    {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They're getting in the way of the practical training for the new hunters.", "Hunter Training School", "", "", "", ""},  // 154
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They keep attacking our wagons on the road.", "Merchant", "", "", "", ""},  // 155
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They are eating all of our crops.", "Farmer", "", "", "", ""},  // 156
     {"Location: around {0}, target: {1}.", "Will you defeat {0} of them for us?", "They seem to be after the ships' cargo.", "Sailor", "", "", "", ""},  // 157

@@ -7,6 +7,8 @@
 // hunt templates 154-177 eight lines ("{0}" place and "{1}" monster in line
 // 0, "{0}" count in line 1, description, requester). Rows are padded to 8
 // here; the table takes each row's own length. "%P" + digit names a hero.
+// Fixed wording of the game: story objective 152 and hunt template 154; the
+// rest is ours.
 #include <array>
 #include <string_view>
 
