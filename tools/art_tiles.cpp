@@ -1034,8 +1034,8 @@ void lighthouse_cap(cairo_t* cr) {
   ball(cr, 30, 5, 3.5, 3.5, pal::gold, 1.2);
 }
 
-// Wild herbs on the grass: a low clump of broad serrated leaves with small
-// white flowers, the plant the island's healers gather.
+// Wild herbs on the grass: a low clump of broad serrated leaves in bud (the
+// clumps in flower, ready to pick, are field objects of their own).
 void herbs(cairo_t* cr, int seed) {
   ground_grass(cr, seed);
   for (int i = 0; i < 7; ++i) {
@@ -1047,10 +1047,10 @@ void herbs(cairo_t* cr, int seed) {
     cairo_close_path(cr);
     fill_ink(cr, 1.4);
   }
-  for (int k = 0; k < 4; ++k) {
-    const double x = 18 + k * 8 + hash01(seed, k, 3) * 4, y = 22 + hash01(seed, k, 4) * 8;
-    ball(cr, x, y, 3, 3, Ramp{hex(0xffffff), hex(0xf2f2ff), hex(0xb8b8d8)}, 1);
-    ball(cr, x, y, 1, 1, pal::gold, 0);
+  // Green buds only: the clumps in flower are the ones worth picking.
+  for (int k = 0; k < 3; ++k) {
+    const double x = 20 + k * 10 + hash01(seed, k, 3) * 4, y = 26 + hash01(seed, k, 4) * 8;
+    ball(cr, x, y, 2.5, 2.5, pal::wind, 0.8);
   }
 }
 }  // namespace
