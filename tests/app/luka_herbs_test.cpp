@@ -6,7 +6,8 @@
 // looked at; with the quest under way the decide key picks each of the five
 // clumps in turn: each picked one leaves the meadow and the basket's count
 // goes one to five. The shopkeeper on the quay then takes the basket: the
-// quest is done, its reward is in the bag and its slot is free. Keeps
+// quest is done, its reward is in the bag and its slot is free, and the
+// sweep of Milo Island (guild quest 28) is on the board. Keeps
 // luka_herbs_en.png and luka_herbs_ja.png (the fifth clump's words) in the
 // test's working folder, with the keeper's words at the lighthouse.
 #include <gtest/gtest.h>
@@ -127,12 +128,13 @@ struct Report {
   offscreen::Shot shot;
   bool reached = false;
   int quest = -1, traps = -1, feed = -1, taken = -1;
+  int milo_offered = -1;  // the board word of "Sweeping Milo Island"
 };
 
 Report report(const std::string& lang) {
   Report out;
   offscreen::NewGame ng;
-  int wait = 0, stage = 0;
+  int wait = 0, stage = 0, settled = 0;
   offscreen::GameRun run;
   run.name = "luka_report_" + lang;
   run.lang = lang;
@@ -159,11 +161,13 @@ Report report(const std::string& lang) {
       case 2:
         if (wait == 10) offscreen::press_key(gsys);
         if (gl.scr_flg[flg::kQuestState + kQuest] == 2 && gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+          if (++settled < 10) return false;  // the script goes on after the last page
           out.reached = true;
           out.quest = gl.scr_flg[flg::kQuestState + kQuest];
           out.traps = gsys.game()->party.get_have_item_num(gl, 46, 1, 0);
           out.feed = gsys.game()->party.get_have_item_num(gl, 49, 1, 0);
           out.taken = gsys.game()->party.get_accept_quest(gl);
+          out.milo_offered = gl.scr_hensu[hensu::kQuestBoard + 28];
           return true;
         }
         if (wait > 10 && wait % 40 == 0) offscreen::press_key(gsys);
@@ -262,6 +266,7 @@ TEST_P(LukaHerbs, TheShopkeeperTakesTheFullBasketAndTheQuestIsDone) {
   EXPECT_EQ(r.traps, 2) << "Medium Trap x2";
   EXPECT_EQ(r.feed, 2) << "Choice Feed x2";
   EXPECT_EQ(r.taken, 0) << "the quest's slot is free";
+  EXPECT_EQ(r.milo_offered, 1) << "the sweep of Milo Island is on the board";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LukaHerbs, ::testing::Values("en", "ja"));
