@@ -165,12 +165,12 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
   for (const auto& row : m.encounter)
     for (int v : row)
       if (v >= 0) areas.insert(v);
-  EXPECT_EQ(areas, (std::set<int>{6, 25}));
+  EXPECT_EQ(areas, (std::set<int>{48, 25}));
   bool bats = false;
-  for (int g : encounter_rows::map_monster_group_tbl[6])
+  for (int g : encounter_rows::map_monster_group_tbl[48])
     for (int k = 0; k < 4; ++k) bats |= encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)] == 97;
   EXPECT_TRUE(bats) << "the Pouch Bats the sweep counts";
-  EXPECT_EQ(area_levels(6), (std::set<int>{8, 9}));
+  EXPECT_EQ(area_levels(48), (std::set<int>{8, 9}));
   EXPECT_EQ(area_levels(25), (std::set<int>{31, 32}));
   // The shelf and the pier are quiet.
   for (size_t y = 30; y < m.encounter.size(); ++y)
