@@ -1091,6 +1091,8 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       // Cuts 205 and 206 (images 69 and 70): the inscription stone and the
       // great tablet of the ruins.
       if (n == 205 || n == 206) return art::stone_tablet(cr, w, h, n == 206);
+      // Cut 208 (image 72): a clump of wild herbs to pick (Luka Island).
+      if (n == 208) return art::herb_clump(cr, w, h);
       // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
       if (n == kPotCut) return art::field_object(cr, w, h, 3);

@@ -733,6 +733,34 @@ void field_object(cairo_t* cr, double w, double h, int n) {
   cairo_restore(cr);
 }
 
+void herb_clump(cairo_t* cr, double w, double h) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  cairo_save(cr);
+  ellipse(cr, 0.5 * w, 0.86 * h, 0.36 * w, 0.08 * h);
+  set(cr, Col{0, 0, 0, 0.25});
+  cairo_fill(cr);
+  for (int i = 0; i < 9; ++i) {
+    const double a = M_PI * (0.9 + i * 0.15), x = 0.5 * w + 0.36 * w * std::cos(a), y = 0.8 * h + 0.5 * h * std::sin(a);
+    vgrad(cr, y, 0.86 * h, pal::wind.light, pal::grass.dark);
+    cairo_move_to(cr, 0.5 * w, 0.84 * h);
+    cairo_curve_to(cr, (0.5 * w + x) / 2 - 0.06 * w, y + 0.1 * h, x - 0.04 * w, y + 0.04 * h, x, y);
+    cairo_curve_to(cr, x + 0.05 * w, y + 0.08 * h, (0.5 * w + x) / 2 + 0.06 * w, y + 0.16 * h, 0.5 * w, 0.86 * h);
+    cairo_close_path(cr);
+    fill_ink(cr, lw);
+  }
+  const Ramp petal{hex(0xffffff), hex(0xf2f2ff), hex(0xb8b8d8)};
+  for (double x : {0.3, 0.46, 0.62, 0.74}) {
+    const double y = (x == 0.46 || x == 0.74) ? 0.3 : 0.4;
+    ball(cr, x * w, y * h, 0.06 * w, 0.06 * h, petal, lw * 0.8);
+    ball(cr, x * w, y * h, 0.02 * w, 0.02 * h, pal::gold, 0);
+  }
+  // A glint: the clump can be picked.
+  star(cr, 0.8 * w, 0.16 * h, 4, 0.1 * w, 0.03 * w, 0);
+  set(cr, with_alpha(pal::light.light, 0.95));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void stone_tablet(cairo_t* cr, double w, double h, bool great) {
   const double lw = std::max(1.0, std::min(w, h) / 30);
   const Ramp st = great ? Ramp{hex(0xb8b4c8), hex(0x7c7890), hex(0x46425a)} : pal::stone;

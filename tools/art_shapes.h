@@ -51,5 +51,7 @@ void floor_switch(cairo_t* cr, double w, double h, bool pressed);
 // An upright stone with carved letters: the small inscription stone, or the
 // great tablet of the ruins with a gold glint in its grooves.
 void stone_tablet(cairo_t* cr, double w, double h, bool great);
+// A clump of wild herbs ready to pick, with white flowers and a glint.
+void herb_clump(cairo_t* cr, double w, double h);
 
 }  // namespace mhtools::art

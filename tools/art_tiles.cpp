@@ -968,6 +968,91 @@ void carved_sign(cairo_t* cr, int kind) {
     groove();
   }
 }
+
+// The lighthouse of Luka Island (family m): a round white tower with red
+// bands, read as a front from the south; 0 the plain wall, 1 with a narrow
+// window, 2 the arched door at its foot, 3 the lamp room: a gold lantern
+// glowing behind the gallery's rail. Its red cap is an upper tile over the
+// cell above (drawn over the characters).
+void lighthouse(cairo_t* cr, int part) {
+  // The curve of the tower: lighter left of the middle, shaded to the right.
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, S, 0);
+  const auto stop = [&](double t, Col c) { cairo_pattern_add_color_stop_rgba(g, t, c.r, c.g, c.b, c.a); };
+  stop(0, whitewash.mid);
+  stop(0.35, whitewash.light);
+  stop(1, whitewash.dark);
+  cairo_set_source(cr, g);
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  if (part == 3) {
+    rect(cr, 0, 0, S, S, mix(pal::panel.dark, pal::ink, 0.4));
+    rgrad(cr, 30, 26, 26, pal::light.light, with_alpha(pal::light.mid, 0));
+    cairo_arc(cr, 30, 26, 26, 0, 2 * kPi);
+    cairo_fill(cr);
+    ball(cr, 30, 26, 11, 13, pal::gold, 1.8);
+    ball(cr, 27, 22, 4, 4, pal::light, 0);
+    // The gallery: a dark rail on posts along the bottom.
+    rect(cr, 0, 42, S, 18, pal::cloth_red.mid);
+    rect(cr, 0, 42, S, 3, pal::cloth_red.light);
+    rect(cr, 0, 40, S, 2, pal::ink);
+    for (double x : {6.0, 22.0, 38.0, 54.0}) rect(cr, x, 44, 2.5, 16, pal::cloth_red.dark);
+    return;
+  }
+  // Two red bands; the door's and the window's cells keep one.
+  const double bands[2] = {part == 0 ? 6.0 : 2.0, 36};
+  for (int b = 0; b < (part == 0 ? 2 : 1); ++b) {
+    const double y = bands[b];
+    rect(cr, 0, y, S, 14, pal::cloth_red.mid);
+    rect(cr, 0, y, S, 3, pal::cloth_red.light);
+    rect(cr, 0, y + 12, S, 2, pal::cloth_red.dark);
+  }
+  if (part == 1) {
+    panel(cr, 24, 24, 12, 22, 5, Ramp{hex(0xfff1b0), hex(0xf5c85a), hex(0x9a6a20)}, 1.8);
+  } else if (part == 2) {
+    vgrad(cr, 20, S, pal::wood.light, pal::wood.dark);
+    cairo_move_to(cr, 16, S);
+    cairo_line_to(cr, 16, 32);
+    cairo_curve_to(cr, 16, 18, 44, 18, 44, 32);
+    cairo_line_to(cr, 44, S);
+    cairo_close_path(cr);
+    fill_ink(cr, 2);
+    strokes(cr, pal::wood.dark, 1.5, {30, 22, 30, S});
+    ball(cr, 37, 44, 2.5, 2.5, pal::metal, 1);
+  }
+}
+
+// The lighthouse's cap over the lamp room: a red cone with a gold vane.
+void lighthouse_cap(cairo_t* cr) {
+  vgrad(cr, 14, S, pal::cloth_red.light, pal::cloth_red.dark);
+  cairo_move_to(cr, -2, S);
+  cairo_line_to(cr, 30, 14);
+  cairo_line_to(cr, S + 2, S);
+  cairo_close_path(cr);
+  fill_ink(cr, 2);
+  strokes(cr, pal::ink, 2, {30, 14, 30, 4});
+  ball(cr, 30, 5, 3.5, 3.5, pal::gold, 1.2);
+}
+
+// Wild herbs on the grass: a low clump of broad serrated leaves in bud (the
+// clumps in flower, ready to pick, are field objects of their own).
+void herbs(cairo_t* cr, int seed) {
+  ground_grass(cr, seed);
+  for (int i = 0; i < 7; ++i) {
+    const double a = kPi * (0.95 + i * 0.18), x = 30 + 16 * std::cos(a), y = 40 + 12 * std::sin(a) + 4;
+    vgrad(cr, y - 10, y + 6, pal::wind.light, pal::grass.dark);
+    cairo_move_to(cr, 30, 44);
+    cairo_curve_to(cr, (30 + x) / 2 - 4, y - 8, x - 2, y - 4, x, y);
+    cairo_curve_to(cr, x + 2, y + 4, (30 + x) / 2 + 4, y + 4, 30, 46);
+    cairo_close_path(cr);
+    fill_ink(cr, 1.4);
+  }
+  // Green buds only: the clumps in flower are the ones worth picking.
+  for (int k = 0; k < 3; ++k) {
+    const double x = 20 + k * 10 + hash01(seed, k, 3) * 4, y = 26 + hash01(seed, k, 4) * 8;
+    ball(cr, x, y, 2.5, 2.5, pal::wind, 0.8);
+  }
+}
 }  // namespace
 
 namespace {
@@ -1069,6 +1154,12 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"plant_pot", [](cairo_t* c, char, int s) { plant_pot(c, s); }},
       {"palm", [](cairo_t* c, char, int s) { palm_trunk(c, s); }},
       {"palm_top", [](cairo_t* c, char, int) { palm_top(c); }},
+      {"lighthouse_wall", [](cairo_t* c, char, int) { lighthouse(c, 0); }},
+      {"lighthouse_window", [](cairo_t* c, char, int) { lighthouse(c, 1); }},
+      {"lighthouse_door", [](cairo_t* c, char, int) { lighthouse(c, 2); }},
+      {"lighthouse_lamp", [](cairo_t* c, char, int) { lighthouse(c, 3); }},
+      {"lighthouse_cap", [](cairo_t* c, char, int) { lighthouse_cap(c); }},
+      {"herbs", [](cairo_t* c, char, int s) { herbs(c, s); }},
       {"ruin_floor", [](cairo_t* c, char, int s) { flagstones(c, s, 0, 0); }},
       {"ruin_floor2", [](cairo_t* c, char, int s) { flagstones(c, s, 2, 0); }},
       {"ruin_moss", [](cairo_t* c, char, int s) { flagstones(c, s, 1, 3); }},

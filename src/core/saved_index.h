@@ -354,6 +354,7 @@
   X(battle, kLevel100,            217,  1)   /* set from level 100 on */ \
   X(menu,   kMenuForbidden,       219,  1)   /* the menu is forbidden */ \
   X(battle, kTextDamage,          221,  2)   /* text code number sources (221, 222) */ \
+  X(script, kHerbsPicked,         223,  5)   /* Luka Island's five clumps of herbs picked for quest 25 */ \
   X(script, kEventDone,           230,  167) /* event-done flags of events 0..166 (230 + e); those of 167..169 would be 397..399 */ \
   X(party,  kQuestAccepted,       397,  1)   /* set whenever a quest is accepted */ \
   X(party,  kQuestRecordFlags,    398,  2)   /* quest record flags (398, 399) */ \

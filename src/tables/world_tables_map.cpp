@@ -23,8 +23,8 @@ constexpr std::array<int32_t, 3> kHokaku12{17, 17, 18};
 constexpr std::array<int32_t, 3> kHokaku13{17, 46, 19};
 constexpr std::array<int32_t, 3> kHokaku14{20, 20, 21};
 constexpr std::array<int32_t, 4> kHokaku15{22, 22, 23, 24};
-constexpr std::array<int32_t, 4> kHokaku16{22, 22, 25, 47};
-constexpr std::array<int32_t, 4> kHokaku17{22, 22, 26, 48};
+constexpr std::array<int32_t, 3> kHokaku16{25, 25, 47};  // Luka Island (field 25)
+constexpr std::array<int32_t, 3> kHokaku17{26, 26, 48};  // Milo Island (field 26)
 constexpr std::array<int32_t, 4> kHokaku18{22, 22, 27, 49};
 constexpr std::array<int32_t, 4> kHokaku19{22, 22, 28, 50};
 constexpr std::array<int32_t, 4> kHokaku20{22, 22, 29, 51};
@@ -288,10 +288,10 @@ const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_
       "l_map01_3_mp"}},  // 23
     {{"l_map02_mp", "l_map02_1_mp", "l_map02_2_mp", "l_map02_st_mp", "l_map02_wp_mp", "l_map02_ms_mp", "",
       "l_map02_3_mp"}},  // 24
-    {{"d_map06_mp", "d_map06_1_mp", "d_map06_2_mp", "d_map06_st_mp", "d_map06_wp_mp", "d_map06_ms_mp", "",
-      "d_map06_3_mp"}},  // 25
+    {{"m_map02_mp", "m_map02_1_mp", "m_map02_2_mp", "m_map02_st_mp", "m_map02_wp_mp", "m_map02_ms_mp", "",
+      "m_map02_3_mp"}},  // 25 Luka Island: the shore, the herb meadows and the lighthouse
     {{"d_map07_mp", "d_map07_1_mp", "d_map07_2_mp", "d_map07_st_mp", "d_map07_wp_mp", "d_map07_ms_mp", "",
-      "d_map07_3_mp"}},  // 26
+      "d_map07_3_mp"}},  // 26 Milo Island: the sea caves
     {{"w_map10_mp", "w_map10_1_mp", "w_map10_2_mp", "w_map10_st_mp", "w_map10_wp_mp", "w_map10_ms_mp", "",
       "w_map10_3_mp"}},  // 27
     {{"w_map11_mp", "w_map11_1_mp", "w_map11_2_mp", "w_map11_st_mp", "w_map11_wp_mp", "w_map11_ms_mp", "",
@@ -319,7 +319,7 @@ const std::array<std::array<std::string_view, 4>, 33> WorldTables::map_atr_file_
     {{"j_map_cel_mp", "j_map_png", "j_map_k_png", "mini18"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini19"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini20"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini21"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini22"}}, {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini23"}},
-    {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini24"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini25"}},
+    {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini24"}}, {{"m_map_cel_mp", "m_map_png", "m_map_k_png", "mini25"}},
     {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini26"}}, {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini27"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini28"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini29"}},
     {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini30"}}, {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini31"}},
@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 22, 22, 22, 22, 22};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 22, 22, 22};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -735,8 +735,8 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {22, 24, 37, 1, 68, 1, 22},    // 22
     {22, 24, 37, 1, 68, 1, 22},    // 23
     {22, 24, 37, 1, 68, 1, 22},    // 24
-    {22, 4, 81, 0, 69, 1, 47},     // 25
-    {22, 59, 90, 3, 69, 2, 48},    // 26
+    {25, 44, 58, 1, 69, 1, 47},    // 25 Luka Island: the landing stage on the south shore
+    {26, 24, 36, 1, 69, 2, 48},    // 26 Milo Island: the pier below the shelf
     {22, 35, 122, 1, 69, 3, 49},   // 27
     {22, 95, 74, 1, 69, 4, 50},    // 28
     {22, 91, 37, 1, 69, 5, 51},    // 29

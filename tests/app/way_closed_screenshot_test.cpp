@@ -1,6 +1,6 @@
 // A map change to a field the data set has no map for, on the real renderer
 // (offscreen, Mesa's software renderer): a new game free in the start town
-// is sent to Luka Island (field 22) as a script or an older record could
+// is sent to the Umbra Domain's entrance (field 22) as a script or an older record could
 // send it; the change is refused, the town stays drawn around the party and
 // the notice "The way is closed." shows over it. Keeps the pictures as
 // way_closed_en.png and way_closed_ja.png in the test's working folder.
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kTown = 2, kLuka = 22;
+constexpr int kTown = 2, kMissing = 22;  // field 22: the Umbra Domain's entrance, which has no map yet
 
 struct Seen {
   int field = -1, cell_x = -1, cell_y = -1, cell_x_before = -2, cell_y_before = -2, phase = -1;
@@ -39,7 +39,7 @@ offscreen::Shot run(const std::string& lang, Seen& seen) {
       if (++free_frames < 20) return false;
       seen.cell_x_before = gl.gchr_x[p] / 60;
       seen.cell_y_before = gl.gchr_y[p] / 60;
-      offscreen::request_warp(gl, kLuka, 4, 81, 3);
+      offscreen::request_warp(gl, kMissing, 4, 81, 3);
       seen.refused = true;
       return false;
     }

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# The dead end a new player could once reach in two choices: take the
-# rank-E quest "Gathering Herbs on Luka Island" on the guild's board and
-# travel there from the destination screen, onto a field the data set has
-# no map for. The session plays that path with a player's taps: the opening,
-# the clerk's board, a tap where the quest's row stood (now empty: a quest
-# whose place has no map is not on the board), its details and "Take on"
-# twice, out of the board, the HUD's map button and "Yes", two taps on the
-# island's point and one where "Move" stood (the island is not offered:
-# nothing opens), then the town's point, "Move" and the town face's "Go to
-# the Guild": the party stands at the guild's counter on Base Island, with
-# no quest taken. A last run asks for field 22 with --warp, which is
+# The way to Luka Island a new player takes in two choices: the rank-E quest
+# "Gathering Herbs on Luka Island" on the guild's board, then the island
+# from the destination screen. The session plays it with a player's taps:
+# the opening, the clerk's board, a tap on the quest's row, its details and
+# "Take on" twice, out of the board, the HUD's map button and "Yes", two
+# taps on the island's point and one on "Move": the party lands on Luka
+# Island's landing stage (field 25, cell 44, 58; the landing's place 47)
+# with the quest taken on. The hero then walks down the landing stage to
+# its end, which leads back to the destination screen (field 0). A last run
+# asks for field 22, which the data set still lacks, with --warp: it is
 # refused with one line and exit code 2.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -43,30 +42,23 @@ values=hensu.kAcceptedQuests,hensu.kLogicalMap,chr.0
 1682 touch up 0 68 545
 1730 touch down 0 670 232
 1732 touch up 0 670 232
-1800 touch down 0 455 505
-1802 touch up 0 455 505
-1820 touch down 0 455 505
-1822 touch up 0 455 505
-1850 touch down 0 670 362
-1852 touch up 0 670 362
-1970 touch down 0 287 130
-1972 touch up 0 287 130
-1990 touch down 0 287 130
-1992 touch up 0 287 130
+1800 key down down
+1830 key up down
 IN
 } >"$work/play.in"
 
-# On the destination screen after the taps: the island is not offered.
+# Landed on Luka Island's landing stage with the quest taken on.
 mh_run world 1790 "$work/play.in" --dump-values "$values"
-mh_expect world map 0
-mh_expect world hensu.kAcceptedQuests 0,0,0,0,0,0
+mh_expect world gamPha 13
+mh_expect world map 25
+mh_expect world player_cell 44,58
+mh_expect world hensu.kAcceptedQuests 26,0,0,0,0,0
+mh_expect world hensu.kLogicalMap 47
 
-# Ashore on Base Island at the guild's counter, no quest taken.
-mh_run play 2150 "$work/play.in" --dump-values "$values"
-mh_expect play gamPha 13
-mh_expect play map 1
-mh_expect play player_cell 39,40
-mh_expect play hensu.kAcceptedQuests 0,0,0,0,0,0
+# Down the landing stage to its end: back on the destination screen.
+mh_run play 1950 "$work/play.in" --dump-values "$values"
+mh_expect play map 0
+mh_expect play hensu.kAcceptedQuests 26,0,0,0,0,0
 
 # The map change to field 22 itself, asked for from the command line (as a
 # test would): the run ends with one line and exit code 2. The game's own

@@ -49,7 +49,7 @@ TEST_F(WayClosed, TheDataSetDecidesWhichFieldsAndDestinationsAreBuilt) {
   Device& d = t.g().device;
   EXPECT_TRUE(d.field_map_built(2));
   EXPECT_TRUE(d.field_map_built(4));
-  EXPECT_FALSE(d.field_map_built(22)) << "Luka Island";
+  EXPECT_FALSE(d.field_map_built(22)) << "the Umbra Domain's entrance";
   EXPECT_FALSE(d.field_map_built(5)) << "the cave's layers are not in this data set";
   EXPECT_FALSE(d.field_map_built(-1));
   EXPECT_FALSE(d.field_map_built(40));

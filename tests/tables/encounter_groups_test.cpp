@@ -23,7 +23,10 @@ TEST(EncounterGroupsTest, AreasTable) {
                               {46, {3, 3, 4, 6}}};
   for (const auto& [a, r] : rows) EXPECT_EQ(vec(T::encounter_area_groups(a)), r) << a;
   EXPECT_EQ(vec(T::encounter_area_groups(0)), V{0});
-  for (int a = 47; a < 70; ++a) EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
+  // Milo Island's outer caves: the bats' groups of Kardo's shrine.
+  EXPECT_EQ(vec(T::encounter_area_groups(48)), (V{13, 13, 13, 12}));
+  for (int a = 47; a < 70; ++a)
+    if (a != 48) EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
   for (int a = 0; a < 70; ++a) {
     EXPECT_GE(T::map_monster_group_tbl[a].size(), 1u);
     EXPECT_LE(T::map_monster_group_tbl[a].size(), 9u);

@@ -46,7 +46,7 @@ TEST(MapTables, LinksAndWarps) {
   EXPECT_EQ(W::trap_warp_map(31), 31);  // the forest and the tower have rows of their own
   EXPECT_EQ(W::trap_warp_map(30), 32);
   EXPECT_EQ(W::trap_warp_map(35), 30);
-  EXPECT_EQ(W::trap_warp_map(47), 22);
+  EXPECT_EQ(W::trap_warp_map(47), 25);  // Luka Island's landing lies on its own field
   EXPECT_EQ(W::trap_warp_map(52), -1);
   EXPECT_EQ(W::trap_warp_map(-1), -1);
   WorldTables t;

@@ -138,7 +138,8 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
   const int levels[14] = {40, 41, 45, 46, 49, 50, 58, 59, 60, 68, 73, 78, 37, 54};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(T::map_monster_lv_tbl[areas[i]], levels[i]) << "area " << areas[i];
   // Our areas 0-29, 42 and 43 have a level of their own, rising with the
-  // area; the mixed areas 44, 45 and the empty 48-71 have none.
+  // area; Milo Island's outer caves (48) the level of their bats; the mixed
+  // areas 44, 45 and the empty 49-71 have none.
   for (int a = 0; a <= 43; ++a) {
     if (a >= 30 && a <= 41) continue;
     EXPECT_LT(T::map_monster_lv_tbl[a], 999) << "area " << a;
@@ -147,7 +148,8 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
     }
   }
   for (int a : {44, 45}) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
-  for (int a = 48; a < 72; ++a) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
+  EXPECT_EQ(T::map_monster_lv_tbl[48], 9);
+  for (int a = 49; a < 72; ++a) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
 }
 
 }  // namespace

@@ -186,7 +186,7 @@ TEST(LinkGraph, TheDestinationScreenSetsThePartyDownOnItsMaps) {
 TEST(LinkGraph, ADestinationOrWayToAMissingFieldIsFound) {
   World w = load_world();
   ASSERT_TRUE(w.maps.count(4));
-  // A way out of the meadows to Luka Island (field 22), which has no map.
+  // A way out of the meadows to the Umbra Domain's entrance (field 22), which has no map.
   MapPerson p = w.maps.at(4).people.front();
   p.warp = true;
   p.h[11] = 22 * 4;

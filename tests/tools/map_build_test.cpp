@@ -350,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 9u);
+  ASSERT_EQ(maps.size(), 11u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -375,9 +375,11 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     }
   // Town <-> meadows <-> cave, meadows <-> ruins, meadows <-> forest <-> tower;
   // Base Island's pier leads to the destination screen or aboard to Kardo
-  // Island, whose pier leads back; Kardo Island's gate <-> its shrine.
+  // Island, whose pier leads back; Kardo Island's gate <-> its shrine; Luka
+  // Island's landing stage and Milo Island's pier lead back to the
+  // destination screen.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
-                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {31, 4}, {31, 32}, {32, 31}}));
+                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {25, 0}, {26, 0}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace

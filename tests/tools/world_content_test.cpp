@@ -94,12 +94,21 @@ TEST(WorldContent, EveryMonsterAGroupFormationOrTrapNamesIsARealMonster) {
   }
 }
 
+// A place id (the logical map of the trap rows, the habitats and the
+// destination rows) stands for a field the field rows name.
+int field_of_place(int place) {
+  if (place < 0 || place >= static_cast<int>(WT::scr_map_chg_tbl.size())) return -1;
+  return WT::scr_map_chg_tbl[static_cast<size_t>(place)];
+}
+
+// A monster's home is a place: the field it lies on is where it is met
+// (Luka Island's landing, place 47, lies on field 25).
 TEST(WorldContent, MonstersMetOnABuiltMapHaveTheirHomeWhereTheyAreMet) {
   const auto met = met_by_map(built_maps());
   ASSERT_FALSE(met.empty());
   for (const auto& [map, monsters] : met)
     for (int mon : monsters) {
-      const int home = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5];
+      const int home = field_of_place(MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5]);
       EXPECT_TRUE(met.count(home) && met.at(home).count(mon))
           << "monster " << mon << " (" << BT::monster_name(mon, false) << "), met on field " << map
           << ", has its home on map " << home << ", where it is not met";
@@ -139,12 +148,6 @@ TEST(WorldContent, TrapRowsOfABuiltMapFitItsCellsAndItsLevels) {
   EXPECT_GT(rows, 0);
 }
 
-// A place id (the logical map of the trap rows, the habitats and the
-// destination rows) stands for a field the field rows name.
-int field_of_place(int place) {
-  if (place < 0 || place >= static_cast<int>(WT::scr_map_chg_tbl.size())) return -1;
-  return WT::scr_map_chg_tbl[static_cast<size_t>(place)];
-}
 
 bool field_row(int field) {
   if (field < 0) return false;

@@ -15,7 +15,13 @@
 // encounter areas, and their areas lie inside the maps; so do those of
 // Kardo Island's first map (6 and its east 42: its own monsters of levels
 // 7-8, met in area 5) and of the tower (place 30: the cave's monsters,
-// levels 3-5). The row names
+// levels 3-5), and of Luka Island (field 25: places 25 and 47, the
+// island's landing): the woods' groups 54-57 (area 24) or their
+// monsters Stump Bug, Fire Toad, Hemlock Sprout and Lava Puff (levels
+// 30-31), inside its 64 x 64 cells; and of Milo Island (field 26): its
+// landing's place 48 catches the outer caves' bats and their kin (area 6,
+// levels 8-9), the island's place 26 the inner cave's own monsters (area
+// 25, levels 31-32), inside its 48 x 40 cells. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -34,14 +40,14 @@ inline constexpr std::array<int16_t, 12> row9{16393, 10, 2, 2, 0, 0, -1, -1, 0, 
 inline constexpr std::array<int16_t, 9> row10{16450, 29, 29, 28, 5, 12, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
-inline constexpr std::array<int16_t, 9> row14{16492, 48, 0, 0, 0, 0, 45, 50, 25};
+inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0, 60, 62, 40};
 inline constexpr std::array<int16_t, 9> row16{16491, 17, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
-inline constexpr std::array<int16_t, 12> row18{16472, 48, 2, 2, 0, 0, -1, 49, 0, 227, 229, 70};
+inline constexpr std::array<int16_t, 12> row18{16433, 48, 2, 2, 0, 0, -1, 49, 0, 0, 2, 70};
 inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
 inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
-inline constexpr std::array<int16_t, 9> row23{35, 25, 10, 32, 16, 23, -1, 48, 10};
+inline constexpr std::array<int16_t, 9> row23{54, 25, 10, 20, 16, 14, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row25{16594, 13, 31, 49, 13, 11, 46, -1, 30};
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
@@ -52,7 +58,7 @@ inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48,
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row34{16549, 29, 22, 4, 8, 10, 45, 51, 15, 80, 80, 40};
-inline constexpr std::array<int16_t, 9> row35{16572, 48, 0, 2, 24, 28, 47, 48, 40};
+inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row36{106, 10, 28, 38, 21, 8, -1, 51, 20};
 inline constexpr std::array<int16_t, 12> row37{16586, 49, 1, 1, 0, 0, 46, 50, 0, 20, 22, 80};
 inline constexpr std::array<int16_t, 9> row38{16438, 5, 37, 38, 17, 24, 46, 50, 70};
@@ -72,25 +78,25 @@ inline constexpr std::array<int16_t, 9> row55{108, 46, 0, 0, 0, 0, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row58{16556, 17, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
 inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
-inline constexpr std::array<int16_t, 9> row61{143, 26, 55, 33, 20, 10, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
 inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0, 181, 183, 50};
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
-inline constexpr std::array<int16_t, 9> row73{116, 25, 59, 16, 10, 22, 47, 48, 50};
+inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
-inline constexpr std::array<int16_t, 9> row78{16534, 48, 26, 51, 20, 19, -1, 51, 40};
+inline constexpr std::array<int16_t, 9> row78{16433, 48, 7, 18, 13, 9, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
 inline constexpr std::array<int16_t, 12> row80{16444, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
 inline constexpr std::array<int16_t, 9> row81{16444, 7, 12, 32, 15, 9, 45, 49, 70};
-inline constexpr std::array<int16_t, 9> row82{16394, 26, 0, 0, 0, 0, 47, 48, 20};
+inline constexpr std::array<int16_t, 9> row82{16460, 26, 12, 4, 22, 8, 47, 48, 20};
 inline constexpr std::array<int16_t, 12> row83{16391, 4, 2, 2, 0, 0, -1, 51, 0, 180, 182, 60};
 inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35};
-inline constexpr std::array<int16_t, 9> row85{11, 48, 17, 5, 7, 8, -1, 48, 20};
+inline constexpr std::array<int16_t, 9> row85{11, 48, 21, 21, 6, 3, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0, 234, 234, 40};
 inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
@@ -133,14 +139,14 @@ inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50,
 inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16553, 12, 1, 1, 0, 0, 47, 50, 0, 164, 166, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
-inline constexpr std::array<int16_t, 9> row139{54, 25, 11, 27, 17, 27, 45, -1, 70};
+inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
-inline constexpr std::array<int16_t, 9> row142{16584, 47, 36, 56, 14, 9, -1, 51, 60};
+inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
-inline constexpr std::array<int16_t, 9> row144{16599, 48, 40, 29, 23, 19, 46, 51, 50};
+inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
 inline constexpr std::array<int16_t, 9> row145{15, 29, 59, 49, 29, 25, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row147{16532, 9, 0, 0, 0, 0, 45, 49, 40};
-inline constexpr std::array<int16_t, 12> row149{16526, 25, 22, 13, 21, 14, 46, 49, 25, 176, 177, 30};
+inline constexpr std::array<int16_t, 12> row149{16524, 25, 22, 13, 21, 14, 46, 49, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
 inline constexpr std::array<int16_t, 9> row151{38, 19, 48, 11, 23, 21, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
@@ -150,7 +156,7 @@ inline constexpr std::array<int16_t, 9> row157{120, 50, 45, 10, 27, 19, 46, 50, 
 inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16570, 8, 53, 36, 10, 20, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
-inline constexpr std::array<int16_t, 9> row163{56, 25, 41, 37, 24, 18, 47, -1, 40};
+inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16514, 44, 13, 15, 12, 11, 47, 51, 20};
@@ -175,11 +181,11 @@ inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0
 inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1, 70};
 inline constexpr std::array<int16_t, 9> row190{16603, 51, 21, 51, 16, 12, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
-inline constexpr std::array<int16_t, 9> row193{78, 25, 0, 0, 0, 0, 45, -1, 35};
+inline constexpr std::array<int16_t, 9> row193{56, 25, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 51, 15, 218, 218, 50};
-inline constexpr std::array<int16_t, 9> row195{16526, 47, 23, 57, 9, 12, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row195{16504, 47, 23, 20, 9, 12, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48, 50};
-inline constexpr std::array<int16_t, 12> row197{16464, 48, 10, 42, 11, 23, -1, 49, 25, 153, 154, 40};
+inline constexpr std::array<int16_t, 12> row197{16384, 48, 7, 18, 13, 9, -1, 49, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
@@ -203,12 +209,12 @@ inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10
 inline constexpr std::array<int16_t, 12> row224{16504, 43, 11, 35, 13, 12, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
-inline constexpr std::array<int16_t, 9> row229{56, 25, 47, 13, 24, 28, 46, 50, 60};
+inline constexpr std::array<int16_t, 9> row229{55, 25, 47, 13, 10, 14, 46, 50, 60};
 inline constexpr std::array<int16_t, 9> row231{16493, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
-inline constexpr std::array<int16_t, 12> row236{16528, 25, 1, 1, 0, 0, -1, 48, 0, 43, 44, 40};
+inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0, 200, 200, 40};
 inline constexpr std::array<int16_t, 9> row237{16392, 8, 0, 0, 0, 0, -1, 48, 35};
 inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
 inline constexpr std::array<int16_t, 12> row239{16483, 46, 11, 49, 22, 5, 47, 49, 25, 138, 139, 30};
@@ -227,7 +233,7 @@ inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 1
 inline constexpr std::array<int16_t, 12> row254{16480, 6, 1, 1, 0, 0, 47, -1, 0, 0, 1, 80};
 inline constexpr std::array<int16_t, 9> row255{16486, 6, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
-inline constexpr std::array<int16_t, 12> row257{16525, 48, 2, 2, 0, 0, 46, -1, 0, 102, 103, 40};
+inline constexpr std::array<int16_t, 12> row257{16481, 48, 2, 2, 0, 0, 46, -1, 0, 0, 3, 40};
 inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
 inline constexpr std::array<int16_t, 9> row259{11, 7, 6, 14, 27, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
@@ -236,13 +242,13 @@ inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51,
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
-inline constexpr std::array<int16_t, 9> row269{16531, 48, 24, 52, 10, 22, 46, 51, 70};
+inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16414, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16459, 10, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
-inline constexpr std::array<int16_t, 9> row276{16489, 26, 0, 0, 0, 0, 46, 49, 40};
+inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row280{16392, 43, 49, 9, 29, 21, -1, 48, 10};
@@ -251,9 +257,9 @@ inline constexpr std::array<int16_t, 9> row283{74, 44, 50, 42, 12, 12, 47, 50, 7
 inline constexpr std::array<int16_t, 9> row284{16511, 12, 17, 44, 13, 28, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row287{16604, 11, 19, 27, 11, 19, -1, 49, 60};
-inline constexpr std::array<int16_t, 9> row288{16491, 47, 0, 0, 0, 0, 45, 48, 40};
-inline constexpr std::array<int16_t, 9> row289{64, 25, 0, 0, 0, 0, -1, -1, 20};
-inline constexpr std::array<int16_t, 9> row290{16386, 26, 0, 0, 0, 0, 45, 50, 25};
+inline constexpr std::array<int16_t, 9> row288{16524, 47, 0, 0, 0, 0, 45, 48, 40};
+inline constexpr std::array<int16_t, 9> row289{57, 25, 0, 0, 0, 0, -1, -1, 20};
+inline constexpr std::array<int16_t, 9> row290{16536, 26, 12, 4, 22, 8, 45, 50, 25};
 inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35};
 inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
