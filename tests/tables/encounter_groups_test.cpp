@@ -26,7 +26,8 @@ TEST(EncounterGroupsTest, AreasTable) {
   // Milo Island's outer caves: the bats' groups of Kardo's shrine.
   EXPECT_EQ(vec(T::encounter_area_groups(48)), (V{13, 13, 13, 12}));
   for (int a = 47; a < 70; ++a) {
-    if (a != 48) EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
+    if (a == 48) continue;
+    EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
   }
   for (int a = 0; a < 70; ++a) {
     EXPECT_GE(T::map_monster_group_tbl[a].size(), 1u);
