@@ -279,7 +279,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 4);  // the families w, l, d and m
+  EXPECT_EQ(checked, 5);  // the families w, l, d, m and j
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -349,7 +349,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 9u);
+  ASSERT_EQ(maps.size(), 10u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -376,7 +376,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Base Island's pier leads to the destination screen or aboard to Kardo
   // Island, whose pier leads back; Kardo Island's gate <-> its shrine.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
-                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {31, 4}, {31, 32}, {32, 31}}));
+                                                   {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace
