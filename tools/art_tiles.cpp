@@ -78,9 +78,19 @@ void ground_cave(cairo_t* cr, int seed) {
   specks(cr, seed + 7, 4, with_alpha(cave.light, 0.5), 1.5, 2.5);
 }
 
+// The mine's floor: packed brown earth with grit, a warmer ground than the
+// cave's grey rock, lit by lanterns.
+const Ramp mine_earth{hex(0xb89a78), hex(0x86684c), hex(0x4e3a2a)};
+void ground_mine(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(mine_earth.light, mine_earth.mid, 0.35), mix(mine_earth.light, mine_earth.mid, 0.6));
+  specks(cr, seed, 8, with_alpha(mine_earth.dark, 0.4), 1.2, 3);
+  specks(cr, seed + 5, 3, with_alpha(pal::stone.light, 0.7), 1.2, 2.2);
+}
+
 // The ground a family's objects stand on.
 void ground(cairo_t* cr, char family, int seed) {
   if (family == 'd') ground_cave(cr, seed);
+  else if (family == 'j') ground_mine(cr, seed);
   else ground_grass(cr, seed);
 }
 
@@ -360,6 +370,141 @@ void cave_mouth(cairo_t* cr, int seed) {
   vgrad(cr, 44, S, with_alpha(dirt.light, 0), dirt.mid);
   cairo_rectangle(cr, 16, 44, 28, 16);
   cairo_fill(cr);
+}
+
+// ---- the mine (family j)
+
+// Mine rails over the earth: wooden sleepers across, two iron rails along
+// (vertical when `along_y`).
+void rails(cairo_t* cr, int seed, bool along_y) {
+  ground_mine(cr, seed);
+  cairo_save(cr);
+  if (!along_y) {
+    cairo_translate(cr, S, 0);
+    cairo_rotate(cr, kPi / 2);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const double y = 4 + i * 20;
+    vgrad(cr, y, y + 9, pal::wood.light, pal::wood.dark);
+    rrect(cr, 8, y, 44, 9, 2);
+    fill_ink(cr, 1.2, with_alpha(pal::ink, 0.8));
+  }
+  for (const double x : {16.0, 40.0}) {
+    rect(cr, x, 0, 5, S, pal::metal.dark);
+    rect(cr, x, 0, 2.5, S, pal::metal.light);
+  }
+  cairo_restore(cr);
+}
+
+// The gallery's rock, earthier than the cave's, with fallen grit at its foot.
+void mine_rock(cairo_t* cr, int seed) {
+  rect(cr, 0, 0, S, S, mine_earth.dark);
+  for (int i = 0; i < 5; ++i) {
+    const double x = hash01(seed, i, 10) * 40 - 5, y = hash01(seed, i, 11) * 38 - 2;
+    const double w = 22 + hash01(seed, i, 12) * 16, h = 16 + hash01(seed, i, 13) * 10;
+    vgrad(cr, y, y + h, mix(cave.light, mine_earth.light, 0.5), mix(cave.mid, mine_earth.mid, 0.5));
+    rrect(cr, x, y, w, h, 6);
+    fill_ink(cr, 1.5, with_alpha(pal::ink, 0.7));
+  }
+  rect(cr, 0, S - 5, S, 5, with_alpha(pal::ink, 0.35));
+}
+
+// A timber prop holding up the gallery's roof: two posts and a beam over
+// the rock face.
+void mine_prop(cairo_t* cr, int seed) {
+  mine_rock(cr, seed);
+  vgrad(cr, 0, S, pal::wood.light, pal::wood.dark);
+  cairo_rectangle(cr, 4, 8, 9, S - 8);
+  cairo_rectangle(cr, S - 13, 8, 9, S - 8);
+  fill_ink(cr, 1.6);
+  vgrad(cr, 2, 14, pal::wood.light, pal::wood.mid);
+  cairo_rectangle(cr, 1, 2, S - 2, 11);
+  fill_ink(cr, 1.8);
+  set(cr, pal::metal.mid);
+  ellipse(cr, 8.5, 7.5, 2, 2);
+  ellipse(cr, S - 8.5, 7.5, 2, 2);
+  cairo_fill(cr);
+}
+
+// A seam of ore in the rock face: cut crystals in gold and frost.
+void ore_vein(cairo_t* cr, int seed) {
+  mine_rock(cr, seed);
+  for (int i = 0; i < 4; ++i) {
+    const double x = 12 + hash01(seed, i, 20) * 36, y = 12 + hash01(seed, i, 21) * 30;
+    const Ramp& r = i % 2 == 0 ? pal::gold : pal::frost;
+    const double h = 7 + hash01(seed, i, 22) * 5;
+    cairo_move_to(cr, x, y - h);
+    cairo_line_to(cr, x + h * 0.55, y);
+    cairo_line_to(cr, x, y + h * 0.7);
+    cairo_line_to(cr, x - h * 0.55, y);
+    cairo_close_path(cr);
+    vgrad(cr, y - h, y + h, r.light, r.dark);
+    fill_ink(cr, 1.3);
+    set(cr, with_alpha(pal::metal.light, 0.9));
+    ellipse(cr, x - 1.5, y - h * 0.45, 1.3, 1.3);
+    cairo_fill(cr);
+  }
+}
+
+// A cave-in: a heap of broken rock and a split beam across the gallery.
+void rubble(cairo_t* cr, int seed) {
+  ground_mine(cr, seed);
+  ground_shadow(cr, 50, 25, 7);
+  vgrad(cr, 0, S, pal::wood.mid, pal::wood.dark);
+  cairo_move_to(cr, 6, 40);
+  cairo_line_to(cr, 50, 18);
+  cairo_line_to(cr, 54, 25);
+  cairo_line_to(cr, 10, 47);
+  cairo_close_path(cr);
+  fill_ink(cr, 1.6);
+  for (int i = 0; i < 5; ++i) {
+    const double x = 12 + hash01(seed, i, 30) * 36, y = 26 + hash01(seed, i, 31) * 22;
+    const double r = 7 + hash01(seed, i, 32) * 6;
+    ball(cr, x, y, r, r * 0.8, i % 2 == 0 ? pal::stone : cave, 1.6);
+  }
+}
+
+// An ore cart on the rails: a riveted iron tub on a wooden frame with two
+// wheels showing, heaped with ore.
+void mine_cart(cairo_t* cr) {
+  ground_shadow(cr, 53, 22, 5);
+  set(cr, pal::ink);
+  ellipse(cr, 17, 49, 6, 6);
+  ellipse(cr, 43, 49, 6, 6);
+  cairo_fill(cr);
+  set(cr, pal::metal.mid);
+  ellipse(cr, 17, 49, 3, 3);
+  ellipse(cr, 43, 49, 3, 3);
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) ball(cr, 19 + i * 7.5, 20 - (i % 2) * 3, 6, 5, i % 2 ? pal::gold : pal::stone, 1.2);
+  cairo_move_to(cr, 7, 20);
+  cairo_line_to(cr, 53, 20);
+  cairo_line_to(cr, 48, 47);
+  cairo_line_to(cr, 12, 47);
+  cairo_close_path(cr);
+  vgrad(cr, 20, 47, pal::metal.mid, pal::metal.dark);
+  fill_ink(cr, 2);
+  rect(cr, 9, 27, 42, 3, with_alpha(pal::metal.light, 0.7));
+  set(cr, pal::metal.light);
+  for (const double x : {14.0, 30.0, 46.0}) {
+    ellipse(cr, x, 38, 1.5, 1.5);
+    cairo_fill(cr);
+  }
+}
+
+// A miner's lantern hung on an iron hook, with its warm glow.
+void mine_lantern(cairo_t* cr) {
+  rgrad(cr, 30, 30, 26, with_alpha(pal::fire.light, 0.55), with_alpha(pal::fire.light, 0));
+  ellipse(cr, 30, 30, 26, 26);
+  cairo_fill(cr);
+  strokes(cr, pal::metal.dark, 2.5, {30, 2, 30, 14});
+  vgrad(cr, 14, 44, pal::metal.mid, pal::metal.dark);
+  rrect(cr, 21, 14, 18, 28, 4);
+  fill_ink(cr, 1.6);
+  rgrad(cr, 30, 28, 9, pal::light.light, pal::fire.mid);
+  rrect(cr, 24, 19, 12, 18, 3);
+  cairo_fill(cr);
+  rect(cr, 19, 40, 22, 4, pal::metal.dark);
 }
 
 // A deep pit filling its whole cell, for pits wider than one hole.
@@ -1175,6 +1320,17 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"tower_top", [](cairo_t* c, char, int s) { tower_top(c, s); }},
       {"tower_runner", [](cairo_t* c, char, int s) { runner(c, s); }},
       {"tower_stairs", [](cairo_t* c, char, int) { stairs(c, slate); }},
+      {"mine_floor", [](cairo_t* c, char, int s) { ground_mine(c, s); }},
+      {"mine_floor2", [](cairo_t* c, char, int s) { ground_mine(c, s + 9); specks(c, s, 6, with_alpha(cave.mid, 0.8), 2, 3.5); }},
+      {"rails_v", [](cairo_t* c, char, int s) { rails(c, s, true); }},
+      {"rails_h", [](cairo_t* c, char, int s) { rails(c, s, false); }},
+      {"mine_rock", [](cairo_t* c, char, int s) { mine_rock(c, s); }},
+      {"mine_prop", [](cairo_t* c, char, int s) { mine_prop(c, s); }},
+      {"ore_vein", [](cairo_t* c, char, int s) { ore_vein(c, s); }},
+      {"rubble", [](cairo_t* c, char, int s) { rubble(c, s); }},
+      {"mine_stairs", [](cairo_t* c, char, int) { stairs(c, pal::wood); }},
+      {"mine_cart", [](cairo_t* c, char, int) { mine_cart(c); }},
+      {"mine_lantern", [](cairo_t* c, char, int) { mine_lantern(c); }},
       {"sign_sun", [](cairo_t* c, char, int) { carved_sign(c, 0); }},
       {"sign_moon", [](cairo_t* c, char, int) { carved_sign(c, 1); }},
       {"sign_stars", [](cairo_t* c, char, int) { carved_sign(c, 2); }},

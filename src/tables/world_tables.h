@@ -153,9 +153,9 @@ struct WorldTables {
 
   // =========================================================== treasure boxes
   static constexpr int TBOX_RECORD = 14;
-  static constexpr int TBOX_RECORDS = 439;
+  static constexpr int TBOX_RECORDS = 442;
   static constexpr int TBOX_BIT_WORD = hensu::kBoxOpenBits;  // first save variable of the open bits
-  static const std::array<int16_t, 6147> tbox_data;
+  static const std::array<int16_t, 6189> tbox_data;
   static const std::array<ItemTbxPicChangeTbl, 17> itemTbxPicChangeTbl;
   // The first picture record matching item, -1 when none does.
   static int tbox_pic_find(int item);

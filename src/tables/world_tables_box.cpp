@@ -4,7 +4,7 @@
 
 // Treasure boxes and traps.
 
-const std::array<int16_t, 6147> WorldTables::tbox_data = box_content::tbox_data;
+const std::array<int16_t, 6189> WorldTables::tbox_data = box_content::tbox_data;
 
 const std::array<ItemTbxPicChangeTbl, 17> WorldTables::itemTbxPicChangeTbl{
     ItemTbxPicChangeTbl{94, 95, 465, 0},   ItemTbxPicChangeTbl{94, 95, 466, 0},   ItemTbxPicChangeTbl{94, 95, 602, 0},

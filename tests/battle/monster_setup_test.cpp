@@ -159,8 +159,8 @@ TEST_F(MonsterSetupTest, LimitedMonsterIsNeverPlacedTwice) {
 }
 
 TEST_F(MonsterSetupTest, FixedLineUpAndTheDrawLimit) {
-  b.now_monster_set(gl, 252);
-  EXPECT_EQ(gl.now_monster_group_tbl, (std::array<int16_t, 4>{203, 203, -1, 202}));
+  b.now_monster_set(gl, 260);
+  EXPECT_EQ(gl.now_monster_group_tbl, (std::array<int16_t, 4>{-1, 216, 217, 217}));
   EXPECT_EQ(gl.mon_set_area_tbl, (std::array<int16_t, 4>{-1, -1, -1, -1}));
   // A row whose every column is empty gives up after 201 draws.
   const std::array<int16_t, 8> empty{-1, -1, -1, -1, 1, 1, -1, -1};

@@ -11,15 +11,15 @@ namespace {
 using W = WorldTables;
 
 TEST(BoxTables, RecordsAndCounts) {
-  ASSERT_EQ(W::tbox_data[6146], -1);
+  ASSERT_EQ(W::tbox_data[6188], -1);
   EXPECT_EQ(std::vector<int16_t>(W::tbox_data.begin(), W::tbox_data.begin() + 5),
             (std::vector<int16_t>{1, 11, 64, 5, 2}));
   WorldTables t;
   t.tbox_count_fill();
-  EXPECT_EQ(t.map_item_max_tbl_cnt, 439);
-  EXPECT_EQ(t.tbox_all_box_cnt, 429);
-  constexpr std::array<std::pair<int, int>, 30> kPerMap{
-      {{1, 32},  {2, 11},  {3, 3},   {4, 7},   {5, 11},  {6, 11},  {7, 9},   {9, 20},  {10, 12}, {11, 10},
+  EXPECT_EQ(t.map_item_max_tbl_cnt, 442);
+  EXPECT_EQ(t.tbox_all_box_cnt, 432);
+  constexpr std::array<std::pair<int, int>, 31> kPerMap{
+      {{1, 32},  {2, 11},  {3, 3},   {4, 7},   {5, 11},  {6, 11},  {7, 9},   {8, 3},   {9, 20},  {10, 12}, {11, 10},
        {12, 22}, {13, 16}, {14, 11}, {15, 20}, {17, 23}, {18, 21}, {19, 15}, {20, 19}, {21, 16}, {22, 27},
        {23, 16}, {24, 12}, {25, 15}, {26, 13}, {27, 22}, {28, 15}, {29, 12}, {30, 12}, {31, 3},
        {32, 3}}};
@@ -28,8 +28,8 @@ TEST(BoxTables, RecordsAndCounts) {
     EXPECT_EQ(t.map_item_max_tbl[map], n) << map;
     sum += t.map_item_max_tbl[map];
   }
-  EXPECT_EQ(sum, 439);
-  for (int m : {0, 8, 16, 33, 99}) {
+  EXPECT_EQ(sum, 442);
+  for (int m : {0, 16, 33, 99}) {
     EXPECT_EQ(t.map_item_max_sum[m], -1) << m;
     EXPECT_EQ(t.tbox_bit(m, 0), -1);
   }
@@ -46,9 +46,13 @@ TEST(BoxTables, RecordsAndCounts) {
   EXPECT_EQ(t.map_item_max_sum[32], 528);
   EXPECT_EQ(t.tbox_bit(32, 2), 530);
   EXPECT_EQ(t.tbox_bit(32, 3), -1);
+  // The old mine's boxes come after the tower's, so no earlier box's saved
+  // bit moves.
+  EXPECT_EQ(t.map_item_max_sum[8], 536);
+  EXPECT_EQ(t.tbox_bit(8, 2), 538);
   EXPECT_EQ(t.tbox_bit(2, 10), 42);
   // Items and options: 0-444, quantities 1-5, options only on weapons.
-  for (int r = 0; r < 439; ++r) {
+  for (int r = 0; r < 442; ++r) {
     const int16_t* rec = &W::tbox_data[r * 14];
     EXPECT_GE(rec[3], 0);
     EXPECT_LE(rec[3], 444);

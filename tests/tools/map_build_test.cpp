@@ -280,7 +280,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 4);  // the families w, l, d and m
+  EXPECT_EQ(checked, 5);  // the families w, l, d, m and j
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -350,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 11u);
+  ASSERT_EQ(maps.size(), 12u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -379,7 +379,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Island's landing stage and Milo Island's pier lead back to the
   // destination screen.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
-                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {25, 0}, {26, 0}, {31, 4}, {31, 32}, {32, 31}}));
+                                                   {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {25, 0}, {26, 0}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace

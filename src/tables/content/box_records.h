@@ -1,15 +1,16 @@
 #pragma once
 // Treasure boxes of the field maps, one record per box:
 // {map, x cell, y cell, item, quantity, weapon options x 9}, then -1.
-// Rules kept here: 439 records, maps 1-32 without 8 and 16, each map's
-// records contiguous; items 0-444, quantities 1-5; options only on weapons
+// Rules kept here: 442 records, maps 1-32 without 16, each map's records
+// contiguous (the old mine's, map 8, come last, so that the boxes of the
+// maps before keep their saved bits); items 0-444, quantities 1-5; options only on weapons
 // (100-259), as {kind, value} pairs; the boxes of map 11 are placeholders
 // at cell (0, 0).
 #include <array>
 #include <cstdint>
 
 namespace box_content {
-inline constexpr std::array<int16_t, 439 * 14 + 1> tbox_data{
+inline constexpr std::array<int16_t, 442 * 14 + 1> tbox_data{
     1, 11, 64, 5, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     1, 23, 12, 6, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     1, 7, 27, 313, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -449,6 +450,9 @@ inline constexpr std::array<int16_t, 439 * 14 + 1> tbox_data{
     32, 3, 37, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     32, 37, 22, 14, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     32, 36, 4, 112, 1, 2, 4, 0, 0, 0, 0, 0, 0, 0,
+    8, 10, 32, 6, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    8, 45, 29, 14, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    8, 28, 6, 315, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     -1,
 };
 }  // namespace box_content

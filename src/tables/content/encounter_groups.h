@@ -16,7 +16,7 @@ inline constexpr int16_t map_monster_group_tbl_3[] = {5, 5, 5, 5, 6};
 inline constexpr int16_t map_monster_group_tbl_4[] = {7, 7, 8};
 inline constexpr int16_t map_monster_group_tbl_5[] = {9, 9, 10};
 inline constexpr int16_t map_monster_group_tbl_6[] = {11, 11, 11, 12, 13};
-inline constexpr int16_t map_monster_group_tbl_7[] = {14, 14, 15, 15, 16};
+inline constexpr int16_t map_monster_group_tbl_7[] = {14, 14, 15, 16, 16};
 inline constexpr int16_t map_monster_group_tbl_8[] = {17, 18, 19};
 inline constexpr int16_t map_monster_group_tbl_9[] = {18, 18, 18, 18, 19};
 inline constexpr int16_t map_monster_group_tbl_10[] = {20, 20, 21};
@@ -104,9 +104,12 @@ inline constexpr int16_t monster_group_tbl_10[] = {102, 96, 0, -1, 1, 2, -1, -1}
 inline constexpr int16_t monster_group_tbl_11[] = {0, 60, 49, -1, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_12[] = {0, 60, 49, 97, 1, 4, 60, 2};
 inline constexpr int16_t monster_group_tbl_13[] = {49, 97, 0, -1, 1, 2, -1, -1};
-inline constexpr int16_t monster_group_tbl_14[] = {108, 180, 188, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_15[] = {180, 188, 108, 60, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_16[] = {188, 108, 180, -1, 1, 3, 188, 1};
+// Groups 14-16 (area 7): the old mine of Kardo Island, its moths, pixies and
+// dolls, one at a time but for group 15 (two at most: more lost the party in
+// a quarter of the walks at the mine's level).
+inline constexpr int16_t monster_group_tbl_14[] = {108, 180, 188, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_15[] = {180, 188, 108, 60, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_16[] = {188, 108, 180, -1, 1, 1, 188, 1};
 inline constexpr int16_t monster_group_tbl_17[] = {13, 25, 31, 1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_18[] = {25, 31, 1, 37, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_19[] = {31, 1, 37, 55, 1, 3, 31, 1};
@@ -342,8 +345,11 @@ inline constexpr int16_t monster_group_tbl_248[] = {-1, -1, -1, -1, 1, 4, -1, -1
 inline constexpr int16_t monster_group_tbl_249[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_250[] = {-1, 200, -1, -1};
 inline constexpr int16_t monster_group_tbl_251[] = {-1, 201, -1, -1};
-inline constexpr int16_t monster_group_tbl_252[] = {203, 203, -1, 202};
-inline constexpr int16_t monster_group_tbl_253[] = {205, 204, 205, -1};
+// 252 the beast of Kardo's old mine and 253 the crabs' captain on its
+// southern beach, each alone (with their two guards no party of the island's
+// levels won).
+inline constexpr int16_t monster_group_tbl_252[] = {-1, 202, -1, -1};
+inline constexpr int16_t monster_group_tbl_253[] = {-1, 204, -1, -1};
 inline constexpr int16_t monster_group_tbl_254[] = {-1, 206, -1, -1};
 inline constexpr int16_t monster_group_tbl_255[] = {-1, 208, -1, -1};
 inline constexpr int16_t monster_group_tbl_256[] = {-1, 209, -1, -1};

@@ -211,9 +211,9 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 100, 1, 17, -1},
     {2305, 1, 220, 7, 17, 5},
     {26, 0, 100, 14, 17, 7},
-    {2564, 2, 250, 18, 17, 9},
+    {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
     {2577, 0, 160, 18, 17, 9},
-    {2572, 1, 200, 22, 17, 11},
+    {2572, 1, 200, 12, 17, 11},  // the beach's captain, met with the party at level 10
     {2828, 0, 120, 20, 17, 11},
     {29, 2, 150, 26, 17, 13},
     {2560, 1, 220, 86, 17, 49},

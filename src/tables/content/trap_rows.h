@@ -14,8 +14,9 @@
 // catch the monsters met there (levels 2-5) or the groups of their
 // encounter areas, and their areas lie inside the maps; so do those of
 // Kardo Island's first map (6 and its east 42: its own monsters of levels
-// 7-8, met in area 5) and of the tower (place 30: the cave's monsters,
-// levels 3-5), and of Luka Island (field 25: places 25 and 47, the
+// 7-8, met in area 5), of the tower (place 30: the cave's monsters,
+// levels 3-5), of Kardo's old mine (place 8: its moths, pixies and
+// dolls of levels 8-10, met in area 7), and of Luka Island (field 25: places 25 and 47, the
 // island's landing): the woods' groups 54-57 (area 24) or their
 // monsters Stump Bug, Fire Toad, Hemlock Sprout and Lava Puff (levels
 // 30-31), inside its 64 x 64 cells; and of Milo Island (field 26): its
@@ -62,7 +63,7 @@ inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 
 inline constexpr std::array<int16_t, 9> row36{106, 10, 28, 38, 21, 8, -1, 51, 20};
 inline constexpr std::array<int16_t, 12> row37{16586, 49, 1, 1, 0, 0, 46, 50, 0, 20, 22, 80};
 inline constexpr std::array<int16_t, 9> row38{16438, 5, 37, 38, 17, 24, 46, 50, 70};
-inline constexpr std::array<int16_t, 9> row39{16613, 8, 13, 48, 15, 8, 46, 48, 70};
+inline constexpr std::array<int16_t, 9> row39{16492, 8, 4, 25, 8, 9, 46, 48, 70};
 inline constexpr std::array<int16_t, 12> row40{16441, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
 inline constexpr std::array<int16_t, 9> row41{16486, 41, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row42{5, 30, 1, 21, 22, 18, 47, 51, 70};
@@ -154,7 +155,7 @@ inline constexpr std::array<int16_t, 9> row154{16566, 19, 11, 12, 22, 9, -1, 48,
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
 inline constexpr std::array<int16_t, 9> row157{120, 50, 45, 10, 27, 19, 46, 50, 40};
 inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
-inline constexpr std::array<int16_t, 9> row159{16570, 8, 53, 36, 10, 20, 47, 50, 30};
+inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
 inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
@@ -174,7 +175,7 @@ inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1,
 inline constexpr std::array<int16_t, 9> row181{75, 17, 37, 55, 16, 18, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16558, 9, 52, 57, 23, 10, 45, 51, 10};
-inline constexpr std::array<int16_t, 12> row185{16597, 8, 23, 32, 16, 8, 47, 48, 15, 45, 46, 50};
+inline constexpr std::array<int16_t, 12> row185{16444, 8, 13, 24, 23, 10, 47, 48, 15, 2, 3, 50};
 inline constexpr std::array<int16_t, 9> row186{16526, 9, 41, 19, 26, 22, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row187{34, 17, 59, 1, 21, 27, 47, 48, 60};
 inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0, 192, 192, 70};
@@ -215,12 +216,12 @@ inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0, 200, 200, 40};
-inline constexpr std::array<int16_t, 9> row237{16392, 8, 0, 0, 0, 0, -1, 48, 35};
+inline constexpr std::array<int16_t, 9> row237{16572, 8, 0, 0, 0, 0, -1, 48, 35};
 inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
 inline constexpr std::array<int16_t, 12> row239{16483, 46, 11, 49, 22, 5, 47, 49, 25, 138, 139, 30};
 inline constexpr std::array<int16_t, 9> row240{16492, 15, 0, 0, 0, 0, 45, 51, 30};
 inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
-inline constexpr std::array<int16_t, 12> row242{16607, 8, 29, 5, 12, 16, 46, -1, 25, 36, 37, 40};
+inline constexpr std::array<int16_t, 12> row242{16492, 8, 36, 24, 11, 10, 46, -1, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row243{16480, 43, 31, 51, 21, 8, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
@@ -252,7 +253,7 @@ inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 
 inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row280{16392, 43, 49, 9, 29, 21, -1, 48, 10};
-inline constexpr std::array<int16_t, 9> row282{16618, 8, 0, 0, 0, 0, 45, 48, 20};
+inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row283{74, 44, 50, 42, 12, 12, 47, 50, 70};
 inline constexpr std::array<int16_t, 9> row284{16511, 12, 17, 44, 13, 28, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
@@ -284,7 +285,7 @@ inline constexpr std::array<int16_t, 9> row313{16390, -1, 0, 0, 0, 0, 47, -1, 30
 inline constexpr std::array<int16_t, 9> row314{16390, -1, 0, 0, 0, 0, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row315{16394, 19, 18, 35, 16, 19, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row317{6, 30, 0, 0, 0, 0, 46, 51, 10};
-inline constexpr std::array<int16_t, 9> row320{16533, 8, 0, 0, 0, 0, 45, 50, 15};
+inline constexpr std::array<int16_t, 9> row320{16564, 8, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49, 10};
 inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
