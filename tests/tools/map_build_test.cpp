@@ -349,7 +349,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 9u);
+  ASSERT_EQ(maps.size(), 11u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -374,9 +374,11 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     }
   // Town <-> meadows <-> cave, meadows <-> ruins, meadows <-> forest <-> tower;
   // Base Island's pier leads to the destination screen or aboard to Kardo
-  // Island, whose pier leads back; Kardo Island's gate <-> its shrine.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
-                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {31, 4}, {31, 32}, {32, 31}}));
+  // Island or Selim Island, whose piers lead back; Kardo Island's gate <->
+  // its shrine; Selim Island's gate and the passage's door <-> its ruins.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
+                                                   {4, 31}, {5, 4}, {6, 1}, {6, 7}, {7, 6}, {9, 1}, {9, 10}, {10, 9},
+                                                   {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace

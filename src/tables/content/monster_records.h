@@ -10,7 +10,7 @@
 namespace monster_rows {
 inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 90, 8, 17, 7},  // lives in the shrine of Kardo Island, where it is met
-    {256, 0, 90, 12, 17, 6},
+    {256, 0, 90, 12, 17, 9},  // lives on Selim Island, where it is met
     {512, 0, 90, 16, 17, 13},
     {768, 0, 90, 23, 17, 18},
     {1024, 1, 100, 30, 17, 24},
