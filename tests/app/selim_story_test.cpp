@@ -6,7 +6,8 @@
 //   notes ("The Gate of the Ruins" begins); walking into the gate before
 //   they are read leads nowhere, with them the crest opens it and the gate
 //   leads into the ruins, whose first steps begin "The Ancient Mechanism";
-//   one floor plate alone leaves the stone door shut, both sink it (the
+//   the east floor plate sleeps until the west one is down, the west one
+//   alone leaves the stone door shut, and then the east one sinks it (the
 //   mechanism's step ends, "The Guardian of the Ruins" begins);
 // - the guardian in the hall beyond starts the battle of formation 252,
 //   the Behemoth and its two Mystic Eyes;
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kSelim = 9, kRuins = 10;
 constexpr int kResearcher = 7, kSlab = 8, kEastChief = 10, kDolf = 11;  // Selim Island's list
-constexpr int kGuardian = 9, kScout = 11;                               // the ruins' list
+constexpr int kGuardian = 10, kScout = 12;                              // the ruins' list
 constexpr int kBehemoth = 202;
 constexpr int kWestPlate = 205, kEastPlate = 206;
 constexpr int Q(int step) { return flg::kQuestState + step; }
@@ -53,6 +54,8 @@ struct Play {
   std::function<bool(GSYS&, GameLib&, int& stage, int& wait)> step;
   bool battle = false, behemoth = false;
   int stage = 0;
+  std::string note;  // where the run stood last, for a failure's message
+  std::string trace, last;
 
   offscreen::Shot run(long frames = 6000) {
     offscreen::NewGame ng;
@@ -78,6 +81,19 @@ struct Play {
         return false;
       }
       ++wait;
+      {
+        const std::string now = std::to_string(gl.scr_flg[205]) + std::to_string(gl.scr_flg[206]) + "/" +
+                                std::to_string(gl.scr_hensu[10]) + "/" + std::to_string(gl.scr_hensu[hensu::kEventKind]) +
+                                "@" + std::to_string(cell_x(gl)) + "," + std::to_string(cell_y(gl));
+        if (now != last) trace += now + " ", last = now;
+      }
+      note = "map " + std::to_string(gl.scr_hensu[hensu::kFieldMap]) + " cell " + std::to_string(cell_x(gl)) + "," +
+             std::to_string(cell_y(gl)) + " stage " + std::to_string(stage) + " wait " + std::to_string(wait) +
+             " plates " + std::to_string(gl.scr_flg[205]) + std::to_string(gl.scr_flg[206]) + " steps 70-76 " +
+             std::to_string(gl.scr_flg[470]) + std::to_string(gl.scr_flg[471]) + std::to_string(gl.scr_flg[472]) +
+             std::to_string(gl.scr_flg[473]) + std::to_string(gl.scr_flg[474]) + std::to_string(gl.scr_flg[475]) +
+             std::to_string(gl.scr_flg[476]) + " ev " + std::to_string(gl.scr_hensu[hensu::kEventKind]) + " v100-102 " +
+             std::to_string(gl.scr_hensu[100]) + std::to_string(gl.scr_hensu[101]) + std::to_string(gl.scr_hensu[102]);
       return step(gsys, gl, stage, wait);
     };
     return offscreen::take(r);
@@ -92,12 +108,15 @@ bool read_out(GSYS& gsys, const GameLib& gl, int& wait) {
   return false;
 }
 
-// Goes to (cx, cy) facing up, then steps up once.
+// Goes to (cx, cy) facing up, then walks up until something is said (a
+// plate pressed on the way) or a while has passed; true once the key is let go.
 bool walk_up_from(GSYS& gsys, GameLib& gl, int map, int cx, int cy, int& wait) {
   if (wait == 1) offscreen::request_warp(gl, map, cx, cy, 1);
-  if (wait == 40) offscreen::press_next(gsys, "key down up");
-  if (wait == 70) offscreen::press_next(gsys, "key up up");
-  return wait > 90;
+  if (wait < 100) return false;
+  if (wait == 100) offscreen::press_next(gsys, "key down up");
+  if (!message_open(gl) && wait < 300) return false;
+  offscreen::press_next(gsys, "key up up");
+  return true;
 }
 
 class SelimStory : public ::testing::TestWithParam<const char*> {};
@@ -110,7 +129,10 @@ TEST_P(SelimStory, TheShipLandsAtTheVillageAndTheTrailBegins) {
     offscreen::request_warp(gl, kSelim, 7, 58, 0);  // off the gangway at the pier
   };
   p.step = [&](GSYS& gsys, GameLib& gl, int& stage, int& wait) {
-    if (gl.scr_hensu[hensu::kFieldMap] != kSelim) return wait > 600;
+    if (gl.scr_hensu[hensu::kFieldMap] != kSelim) {
+      wait = 0;
+      return false;
+    }
     if (stage == 0) {  // the landing's words: kept on screen with their last page
       if (gl.scr_flg[static_cast<size_t>(Q(69))] == 1 && gl.scr_msg_wait == 0) {
         voyage = gl.scr_flg[static_cast<size_t>(Q(68))];
@@ -131,8 +153,9 @@ TEST_P(SelimStory, TheShipLandsAtTheVillageAndTheTrailBegins) {
 TEST_P(SelimStory, TheNotesOpenTheGateAndBothPlatesSinkTheDoor) {
   struct {
     int trail = -1, gate_step = -1, gate_open = -1, mechanism = -1, one_plate_door = -1, guardian = -1;
-    bool shut_gate_held = false, in_ruins = false;
+    bool shut_gate_held = false, in_ruins = false, east_asleep = false;
   } s;
+  bool walked = false;
   Play p{"selim_ruins_" + std::string(GetParam()), GetParam()};
   p.set = [](GameLib& gl) {
     gl.scr_flg[static_cast<size_t>(Q(68))] = 2;
@@ -144,13 +167,16 @@ TEST_P(SelimStory, TheNotesOpenTheGateAndBothPlatesSinkTheDoor) {
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
     switch (stage) {
       case 0:  // the gate is shut: walking up stays on the island
-        if (map != kSelim || wait < 30) return wait > 600;
-        if (wait == 30) offscreen::press_next(gsys, "key down up");
-        if (wait == 90) {
+        if (map != kSelim) {
+          wait = 0;
+          return false;
+        }
+        if (wait == 90) offscreen::press_next(gsys, "key down up");
+        if (wait == 150) {
           offscreen::press_next(gsys, "key up up");
           s.shut_gate_held = map == kSelim && cell_y(gl) == 17;
         }
-        if (wait == 100) {
+        if (wait == 160) {
           offscreen::stand_below(gl, kResearcher);
           offscreen::press_key(gsys);
           stage = 1, wait = 0;
@@ -180,16 +206,30 @@ TEST_P(SelimStory, TheNotesOpenTheGateAndBothPlatesSinkTheDoor) {
       case 4:  // the ruins' first words
         if (map != kRuins || !read_out(gsys, gl, wait)) return wait > 1500;
         s.mechanism = flag(Q(71));
+        stage = 8, wait = 0;
+        return false;
+      case 8:  // onto the east plate first: it sleeps
+        if (!walk_up_from(gsys, gl, kRuins, 38, 23, wait)) return false;
+        s.east_asleep = flag(kEastPlate) == 0 && event_over(gl) && cell_y(gl) <= 22;
         stage = 5, wait = 0;
         return false;
       case 5:  // onto the west plate
-        if (!walk_up_from(gsys, gl, kRuins, 6, 23, wait)) return false;
+        if (!walked) {
+          walked = walk_up_from(gsys, gl, kRuins, 6, 23, wait);
+          if (walked) wait = 0;
+          return false;
+        }
         if (!read_out(gsys, gl, wait)) return wait > 1500;
+        walked = false;
         s.one_plate_door = flag(kWestPlate) == 1 && flag(kEastPlate) == 0 ? flag(Q(71)) : -1;
         stage = 6, wait = 0;
         return false;
       case 6:  // onto the east plate: the door's fall, kept on screen
-        if (!walk_up_from(gsys, gl, kRuins, 38, 23, wait)) return false;
+        if (!walked) {
+          walked = walk_up_from(gsys, gl, kRuins, 38, 23, wait);
+          if (walked) wait = 0;
+          return false;
+        }
         if (flag(Q(72)) == 1) {
           s.gate_open = flag(Q(70));
           s.guardian = flag(Q(72));
@@ -204,11 +244,12 @@ TEST_P(SelimStory, TheNotesOpenTheGateAndBothPlatesSinkTheDoor) {
     }
   };
   ASSERT_TRUE(p.run(8000).img);
-  ASSERT_EQ(p.stage, 7) << "the door's fall was reached";
+  ASSERT_EQ(p.stage, 7) << "the door's fall was reached; " << p.note << "\n" << p.trace;
   EXPECT_TRUE(s.shut_gate_held) << "before the notes the gate leads nowhere";
   EXPECT_EQ(s.trail, 2) << "the researcher ends the trail";
   EXPECT_EQ(s.gate_step, 2) << "the crest opens the gate";
   EXPECT_TRUE(s.in_ruins) << "the open gate leads into the ruins";
+  EXPECT_TRUE(s.east_asleep) << "the east plate sleeps before the west one is down";
   EXPECT_EQ(s.one_plate_door, 1) << "one plate alone leaves the mechanism unsolved";
   EXPECT_EQ(s.mechanism, 2) << "both plates sink the door";
   EXPECT_EQ(s.guardian, 1) << "and wake the guardian";
@@ -230,10 +271,16 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
     switch (stage) {
       case 0:  // the scout's words
-        if (map != kRuins || wait < 30) return wait > 600;
-        if (wait == 30) offscreen::stand_below(gl, kScout);
-        if (wait == 40) offscreen::press_key(gsys);
-        if (wait < 60 || !read_out(gsys, gl, wait)) return wait > 1500;
+        if (map != kRuins) {
+          wait = 0;
+          return false;
+        }
+        if (wait == 90) offscreen::stand_below(gl, kScout);
+        if (wait < 100) return false;
+        if (flag(Q(73)) != 2 || !event_over(gl)) {
+          if (wait % 40 == 20) offscreen::press_key(gsys);
+          return wait > 1500;
+        }
         s.passage = flag(Q(73));
         stage = 1, wait = 0;
         return false;
@@ -245,12 +292,15 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
           return false;
         }
         if (wait == 10) offscreen::request_warp(gl, kRuins, 41, 2, 1);
-        if (wait == 40) offscreen::press_next(gsys, "key down up");
+        if (wait == 110) offscreen::press_next(gsys, "key down up");
         return wait > 600;
       case 2:  // the east's chief
-        if (wait == 30) offscreen::stand_below(gl, kEastChief);
-        if (wait == 40) offscreen::press_key(gsys);
-        if (wait < 60 || !read_out(gsys, gl, wait)) return wait > 1500;
+        if (wait == 90) offscreen::stand_below(gl, kEastChief);
+        if (wait < 100) return false;
+        if (flag(Q(74)) != 2 || !event_over(gl)) {
+          if (wait % 40 == 20) offscreen::press_key(gsys);
+          return wait > 1500;
+        }
         s.settlement = flag(Q(74));
         stage = 3, wait = 0;
         return false;
@@ -271,7 +321,7 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
     }
   };
   ASSERT_TRUE(p.run(8000).img);
-  ASSERT_EQ(p.stage, 4) << "Dolf's words were reached";
+  ASSERT_EQ(p.stage, 4) << "Dolf's words were reached; " << p.note << "\n" << p.trace;
   EXPECT_EQ(s.passage, 2) << "the scout ends the passage";
   EXPECT_TRUE(s.came_up_east) << "the stairs come up through the eastern ridge's door";
   EXPECT_EQ(s.settlement, 2) << "the east's chief ends the settlement's step";
@@ -289,7 +339,11 @@ TEST(SelimStoryBoss, TheGuardianOfTheRuinsIsTheBehemoth) {
     offscreen::request_warp(gl, kRuins, 21, 20, 1);  // in the guardian's hall
   };
   p.step = [](GSYS& gsys, GameLib& gl, int& stage, int& wait) {
-    if (gl.scr_hensu[hensu::kFieldMap] != kRuins || wait < 30) return wait > 600;
+    if (gl.scr_hensu[hensu::kFieldMap] != kRuins) {
+      wait = 0;
+      return false;
+    }
+    if (wait < 30) return false;
     if (stage == 0) {
       offscreen::stand_below(gl, kGuardian);
       stage = 1, wait = 0;
