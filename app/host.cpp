@@ -42,6 +42,7 @@ class SeededApp : public plat::HostApp {
         warp_(opts.warp),
         clock_(opts.clock),
         gives_(opts.gives),
+        story_(opts.story),
         first_frame_time_(opts.first_frame_time) {}
   void start() override {
     clock_step();
@@ -60,6 +61,7 @@ class SeededApp : public plat::HostApp {
     clock_step();
     gsys_.update();
     if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
+    if (story_ && gsys_.game()) story_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
@@ -107,6 +109,18 @@ class SeededApp : public plat::HostApp {
                      " at display frame " + std::to_string(gsys_.platform.frames_run()));
     }
     gives_.clear();
+  }
+  // --story: the story's steps are written as the scripts write them, once
+  // the field is free (before a --warp of the same frame carries the party).
+  void story_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    story_free_frames_ = field_free(g) ? story_free_frames_ + 1 : 0;
+    if (story_free_frames_ < kWarpFreeFrames) return;
+    for (int q = 39; q <= *story_; ++q)
+      gl.scr_flg[static_cast<size_t>(flg::kQuestState + q)] = static_cast<int8_t>(q < *story_ ? 2 : 1);
+    plat::log_info("--story: the story is set to step " + std::to_string(*story_) + " at display frame " +
+                   std::to_string(gsys_.platform.frames_run()));
+    story_.reset();
   }
   // The name of the field's ground layer, or "" when the tables give it none
   // (fields past the table's share the last row).
@@ -171,6 +185,8 @@ class SeededApp : public plat::HostApp {
   std::optional<HostOptions::Warp> warp_, landing_;
   std::optional<plat::DateTime> clock_;
   std::vector<HostOptions::Give> gives_;
+  std::optional<int> story_;
+  int story_free_frames_ = 0;
   bool first_frame_time_ = false;
   int free_frames_ = 0, give_free_frames_ = 0;
   std::string refusal_;

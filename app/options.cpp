@@ -121,7 +121,7 @@ bool parse_dump_value(const std::string& s, DumpValue& out) {
 const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
-         "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT]\n"
+         "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
          "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
 }
 
@@ -141,6 +141,7 @@ const char* help_text() {
          "  --warp MAP,CX,CY     once a new game's field is free, carry the party to cell (CX, CY) of field MAP (for tests)\n"
          "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
          "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
+         "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
@@ -217,6 +218,14 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.gives.push_back(gv);
+    } else if (a == "--story") {
+      if (!value(v)) return std::nullopt;
+      long long q = 0;
+      if (!parse_decimal(v, 39, 152, q)) {
+        error = "--story needs a story step 39..152, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.story = static_cast<int>(q);
     } else if (a == "--dump-values") {
       if (!value(v)) return std::nullopt;
       size_t pos = 0;

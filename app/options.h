@@ -42,6 +42,9 @@ struct HostOptions {
     int item = 0, count = 0;
   };
   std::vector<Give> gives;
+  // --story STEP: once a new game's field is free, the story objectives 39
+  // up to STEP - 1 are done and STEP is under way.
+  std::optional<int> story;
   // --dump-values: saved values and field characters added to the report.
   std::vector<DumpValue> dump_values;
   // --first-frame-time: print the wall clock's microseconds once the first

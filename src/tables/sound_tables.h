@@ -63,7 +63,9 @@ struct SoundTables {
       6, 7,                                                              // 2, 3 (the ruins: the dungeon music)
       6, 6, 6, 6,                                                        // 4..7
       7,                                                                 // 8 (Kardo's old mine: the dungeon music)
-      6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                       // 9..23
+      6,                                                                 // 9
+      7,                                                                 // 10 (Selim's ruins: the dungeon music)
+      6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                             // 11..23
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 std::optional<HostOptions> parse(std::vector<std::string> args, std::string& err) {
@@ -97,6 +99,18 @@ TEST(OptionsTest, ClockTakesAUtcTimeAndGiveAnItemAndACount) {
   for (const char* bad : {"45", "45,0", "45,100", "538,1", "-1,1", "45,1,2", " 45,1"})
     EXPECT_FALSE(parse({"--give", bad}, err)) << bad;
   EXPECT_NE(err.find("--give needs ITEM,COUNT"), std::string::npos) << err;
+}
+
+TEST(OptionsTest, StoryTakesAStepOfTheStory) {
+  std::string err;
+  for (const auto& [arg, step] : {std::pair{"39", 39}, std::pair{"68", 68}, std::pair{"152", 152}}) {
+    auto o = parse({"--story", arg}, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->story, step);
+  }
+  for (const char* bad : {"", "38", "153", "68,1", "-1", "x"})
+    EXPECT_FALSE(parse({"--story", bad}, err)) << bad;
+  EXPECT_NE(err.find("--story needs a story step 39..152"), std::string::npos) << err;
 }
 
 TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {

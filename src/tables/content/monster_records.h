@@ -218,7 +218,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {29, 2, 150, 26, 17, 13},
     {2560, 1, 220, 86, 17, 49},
     {282, 0, 100, 30, 17, 15},
-    {30, 2, 140, 33, 17, 16},
+    {30, 2, 140, 12, 17, 10},  // the guardian of Selim's ruins, met with the party at level 12
     {2566, 2, 280, 35, 17, 17},
     {2568, 1, 200, 37, 17, 18},
     {28, 0, 100, 38, 17, 19},

@@ -22,7 +22,8 @@
 // 30-31), inside its 64 x 64 cells; and of Milo Island (field 26): its
 // landing's place 48 catches the outer caves' bats and their kin (area 6,
 // levels 8-9), the island's place 26 the inner cave's own monsters (area
-// 25, levels 31-32), inside its 48 x 40 cells. The row names
+// 25, levels 31-32), inside its 48 x 40 cells. Selim Island's rows (9 and its east 43, the ruins 10) name the
+// island's own monsters of level 12, met in areas 8 and 9. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -30,14 +31,14 @@
 
 namespace trap_content {
 inline constexpr std::array<int16_t, 12> row0{16388, 14, 0, 0, 0, 0, 45, 48, 0, 14, 15, 80};
-inline constexpr std::array<int16_t, 9> row1{16610, 10, 34, 24, 24, 11, -1, -1, 40};
+inline constexpr std::array<int16_t, 9> row1{16421, 10, 34, 21, 7, 12, -1, -1, 40};
 inline constexpr std::array<int16_t, 12> row2{16504, 41, 18, 13, 11, 8, -1, -1, 15, 135, 135, 30};
 inline constexpr std::array<int16_t, 9> row3{16568, 22, 57, 36, 29, 17, 46, 50, 40};
 inline constexpr std::array<int16_t, 9> row4{14, 18, 53, 41, 14, 11, 46, 48, 60};
 inline constexpr std::array<int16_t, 12> row5{16443, 18, 2, 2, 0, 0, 45, 50, 0, 122, 123, 60};
-inline constexpr std::array<int16_t, 9> row6{16483, 10, 41, 5, 27, 27, 46, 48, 20};
-inline constexpr std::array<int16_t, 12> row8{16622, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
-inline constexpr std::array<int16_t, 12> row9{16393, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
+inline constexpr std::array<int16_t, 9> row6{16409, 10, 33, 2, 9, 13, 46, 48, 20};
+inline constexpr std::array<int16_t, 12> row8{16439, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
+inline constexpr std::array<int16_t, 12> row9{16415, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
 inline constexpr std::array<int16_t, 9> row10{16450, 29, 29, 28, 5, 12, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
@@ -60,17 +61,17 @@ inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15}
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row34{16549, 29, 22, 4, 8, 10, 45, 51, 15, 80, 80, 40};
 inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 40};
-inline constexpr std::array<int16_t, 9> row36{106, 10, 28, 38, 21, 8, -1, 51, 20};
+inline constexpr std::array<int16_t, 9> row36{18, 10, 13, 38, 17, 8, -1, 51, 20};
 inline constexpr std::array<int16_t, 12> row37{16586, 49, 1, 1, 0, 0, 46, 50, 0, 20, 22, 80};
 inline constexpr std::array<int16_t, 9> row38{16438, 5, 37, 38, 17, 24, 46, 50, 70};
 inline constexpr std::array<int16_t, 9> row39{16492, 8, 4, 25, 8, 9, 46, 48, 70};
-inline constexpr std::array<int16_t, 12> row40{16441, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
+inline constexpr std::array<int16_t, 12> row40{16397, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
 inline constexpr std::array<int16_t, 9> row41{16486, 41, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row42{5, 30, 1, 21, 22, 18, 47, 51, 70};
 inline constexpr std::array<int16_t, 9> row44{16594, 17, 28, 0, 7, 9, 47, -1, 70};
 inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1, 30, 58, 58, 50};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
-inline constexpr std::array<int16_t, 9> row49{78, 43, 26, 54, 20, 15, -1, 49, 20};
+inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
 inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
 inline constexpr std::array<int16_t, 9> row51{16609, 29, 5, 24, 26, 13, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
@@ -92,7 +93,7 @@ inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 1
 inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
 inline constexpr std::array<int16_t, 9> row78{16433, 48, 7, 18, 13, 9, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
-inline constexpr std::array<int16_t, 12> row80{16444, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
+inline constexpr std::array<int16_t, 12> row80{16397, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
 inline constexpr std::array<int16_t, 9> row81{16444, 7, 12, 32, 15, 9, 45, 49, 70};
 inline constexpr std::array<int16_t, 9> row82{16460, 26, 12, 4, 22, 8, 47, 48, 20};
 inline constexpr std::array<int16_t, 12> row83{16391, 4, 2, 2, 0, 0, -1, 51, 0, 180, 182, 60};
@@ -128,7 +129,7 @@ inline constexpr std::array<int16_t, 9> row118{16481, 7, 0, 0, 0, 0, 46, 48, 10}
 inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
 inline constexpr std::array<int16_t, 9> row120{16468, 50, 53, 32, 17, 21, 47, 51, 30};
 inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
-inline constexpr std::array<int16_t, 9> row124{16550, 10, 0, 0, 0, 0, 45, -1, 5};
+inline constexpr std::array<int16_t, 9> row124{16385, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
 inline constexpr std::array<int16_t, 9> row127{20, 11, 5, 25, 27, 12, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
@@ -146,7 +147,7 @@ inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51,
 inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
 inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
 inline constexpr std::array<int16_t, 9> row145{15, 29, 59, 49, 29, 25, -1, 48, 10};
-inline constexpr std::array<int16_t, 9> row147{16532, 9, 0, 0, 0, 0, 45, 49, 40};
+inline constexpr std::array<int16_t, 9> row147{16415, 9, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 12> row149{16524, 25, 22, 13, 21, 14, 46, 49, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
 inline constexpr std::array<int16_t, 9> row151{38, 19, 48, 11, 23, 21, 47, 50, 30};
@@ -174,9 +175,9 @@ inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25
 inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row181{75, 17, 37, 55, 16, 18, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
-inline constexpr std::array<int16_t, 9> row184{16558, 9, 52, 57, 23, 10, 45, 51, 10};
+inline constexpr std::array<int16_t, 9> row184{16385, 9, 38, 60, 16, 12, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16444, 8, 13, 24, 23, 10, 47, 48, 15, 2, 3, 50};
-inline constexpr std::array<int16_t, 9> row186{16526, 9, 41, 19, 26, 22, -1, 51, 60};
+inline constexpr std::array<int16_t, 9> row186{16421, 9, 40, 18, 14, 22, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row187{34, 17, 59, 1, 21, 27, 47, 48, 60};
 inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0, 192, 192, 70};
 inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1, 70};
@@ -199,7 +200,7 @@ inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50
 inline constexpr std::array<int16_t, 9> row211{66, 29, 9, 45, 15, 25, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
 inline constexpr std::array<int16_t, 9> row214{16480, 42, 90, 20, 23, 20, 46, 51, 60};
-inline constexpr std::array<int16_t, 9> row216{16603, 10, 0, 0, 0, 0, -1, 50, 5};
+inline constexpr std::array<int16_t, 9> row216{16439, 10, 0, 0, 0, 0, -1, 50, 5};
 inline constexpr std::array<int16_t, 9> row217{122, 50, 41, 36, 5, 8, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
 inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60};
@@ -207,11 +208,11 @@ inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35}
 inline constexpr std::array<int16_t, 12> row221{16510, 50, 1, 1, 0, 0, 46, 48, 0, 209, 211, 40};
 inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40};
 inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
-inline constexpr std::array<int16_t, 12> row224{16504, 43, 11, 35, 13, 12, 46, 50, 10, 153, 154, 50};
+inline constexpr std::array<int16_t, 12> row224{16409, 43, 64, 40, 15, 15, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
 inline constexpr std::array<int16_t, 9> row229{55, 25, 47, 13, 10, 14, 46, 50, 60};
-inline constexpr std::array<int16_t, 9> row231{16493, 43, 0, 0, 0, 0, 45, 49, 25};
+inline constexpr std::array<int16_t, 9> row231{16397, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
@@ -222,7 +223,7 @@ inline constexpr std::array<int16_t, 12> row239{16483, 46, 11, 49, 22, 5, 47, 49
 inline constexpr std::array<int16_t, 9> row240{16492, 15, 0, 0, 0, 0, 45, 51, 30};
 inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row242{16492, 8, 36, 24, 11, 10, 46, -1, 25, 0, 1, 40};
-inline constexpr std::array<int16_t, 9> row243{16480, 43, 31, 51, 21, 8, 46, 50, 50};
+inline constexpr std::array<int16_t, 9> row243{16415, 43, 74, 42, 10, 15, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
@@ -247,12 +248,12 @@ inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51,
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16414, 12, 0, 0, 0, 0, -1, 49, 15};
-inline constexpr std::array<int16_t, 9> row273{16459, 10, 0, 0, 0, 0, 45, 50, 35};
+inline constexpr std::array<int16_t, 9> row273{16421, 10, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
-inline constexpr std::array<int16_t, 9> row280{16392, 43, 49, 9, 29, 21, -1, 48, 10};
+inline constexpr std::array<int16_t, 9> row280{16421, 43, 60, 5, 25, 22, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row283{74, 44, 50, 42, 12, 12, 47, 50, 70};
 inline constexpr std::array<int16_t, 9> row284{16511, 12, 17, 44, 13, 28, 46, 48, 20};
@@ -272,7 +273,7 @@ inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50
 inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
-inline constexpr std::array<int16_t, 9> row304{16459, 10, 34, 38, 5, 28, 47, 48, 30};
+inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
 inline constexpr std::array<int16_t, 9> row305{16567, 19, 34, 24, 6, 27, 46, 49, 60};
 inline constexpr std::array<int16_t, 9> row306{16510, 18, 30, 37, 27, 21, -1, 48, 20};
 inline constexpr std::array<int16_t, 9> row307{105, 44, 0, 0, 0, 0, -1, -1, 25};
@@ -293,7 +294,7 @@ inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15}
 inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row327{16624, 51, 0, 0, 0, 0, 47, 48, 10};
-inline constexpr std::array<int16_t, 9> row330{16395, 43, 0, 0, 0, 0, 45, 50, 5};
+inline constexpr std::array<int16_t, 9> row330{16385, 43, 0, 0, 0, 0, 45, 50, 5};
 inline constexpr std::array<int16_t, 9> row331{16480, 42, 0, 0, 0, 0, 45, 49, 20};
 inline constexpr std::array<int16_t, 9> row332{-1, -1, -1, -1, -1, -1, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row333{-1, -1, -1, -1, -1, -1, 45, 48, 20};
