@@ -9,8 +9,8 @@
 //   the east floor plate sleeps until the west one is down, the west one
 //   alone leaves the stone door shut, and then the east one sinks it (the
 //   mechanism's step ends, "The Guardian of the Ruins" begins);
-// - the guardian in the hall beyond starts the battle of formation 252,
-//   the Behemoth and its two Mystic Eyes;
+// - the guardian in the hall beyond starts the battle of formation 256,
+//   the Mirage that keeps the ruins;
 // - after the victory the scout at the passage's end ends "The Underground
 //   Passage" and begins "The Eastern Settlement", the stairs lead up into
 //   the island's east, whose chief ends it and begins "Dolf's Favour";
@@ -34,7 +34,7 @@ namespace {
 constexpr int kSelim = 9, kRuins = 10;
 constexpr int kResearcher = 7, kSlab = 8, kEastChief = 10, kDolf = 11;  // Selim Island's list
 constexpr int kGuardian = 10, kScout = 12;                              // the ruins' list
-constexpr int kBehemoth = 209;  // the ruins' guardian, the Mirage
+constexpr int kGuardianMonster = 209;  // the ruins' guardian, the Mirage
 constexpr int kWestPlate = 205, kEastPlate = 206;
 constexpr int Q(int step) { return flg::kQuestState + step; }
 
@@ -52,7 +52,7 @@ struct Play {
   std::string name, lang;
   std::function<void(GameLib&)> set;
   std::function<bool(GSYS&, GameLib&, int& stage, int& wait)> step;
-  bool battle = false, behemoth = false;
+  bool battle = false, guardian = false;
   int stage = 0;
   std::string note;  // where the run stood last, for a failure's message
   std::string trace, last;
@@ -70,7 +70,7 @@ struct Play {
       GameLib& gl = gsys.game()->gameLibWork;
       if (gl.gamPha == pha::kBattle) {
         battle = true;
-        for (int k = 0; k < 4; ++k) behemoth |= gl.btl_emy_no[static_cast<size_t>(k)] == kBehemoth;
+        for (int k = 0; k < 4; ++k) guardian |= gl.btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
         return true;
       }
       if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
@@ -123,7 +123,9 @@ class SelimStory : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SelimStory, TheShipLandsAtTheVillageAndTheTrailBegins) {
   int voyage = -1, trail = -1;
-  Play p{"selim_village_" + std::string(GetParam()), GetParam()};
+  Play p;
+  p.name = "selim_village_" + std::string(GetParam());
+  p.lang = GetParam();
   p.set = [](GameLib& gl) {
     gl.scr_flg[static_cast<size_t>(Q(68))] = 1;
     offscreen::request_warp(gl, kSelim, 7, 58, 0);  // off the gangway at the pier
@@ -156,7 +158,9 @@ TEST_P(SelimStory, TheNotesOpenTheGateAndBothPlatesSinkTheDoor) {
     bool shut_gate_held = false, in_ruins = false, east_asleep = false;
   } s;
   bool walked = false;
-  Play p{"selim_ruins_" + std::string(GetParam()), GetParam()};
+  Play p;
+  p.name = "selim_ruins_" + std::string(GetParam());
+  p.lang = GetParam();
   p.set = [](GameLib& gl) {
     gl.scr_flg[static_cast<size_t>(Q(68))] = 2;
     gl.scr_flg[static_cast<size_t>(Q(69))] = 1;
@@ -260,7 +264,9 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
     int passage = -1, settlement = -1, favour = -1, parts = -1;
     bool came_up_east = false;
   } s;
-  Play p{"selim_east_" + std::string(GetParam()), GetParam()};
+  Play p;
+  p.name = "selim_east_" + std::string(GetParam());
+  p.lang = GetParam();
   p.set = [](GameLib& gl) {
     for (int q = 68; q <= 72; ++q) gl.scr_flg[static_cast<size_t>(Q(q))] = 2;
     gl.scr_flg[static_cast<size_t>(Q(73))] = 1;
@@ -331,8 +337,10 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SelimStory, ::testing::Values("en", "ja"));
 
-TEST(SelimStoryBoss, TheGuardianOfTheRuinsIsTheBehemoth) {
-  Play p{"selim_guardian_en", "en"};
+TEST(SelimStoryBoss, TheGuardianOfTheRuinsIsTheMirage) {
+  Play p;
+  p.name = "selim_guardian_en";
+  p.lang = "en";
   p.set = [](GameLib& gl) {
     for (int q = 68; q <= 71; ++q) gl.scr_flg[static_cast<size_t>(Q(q))] = 2;
     gl.scr_flg[static_cast<size_t>(Q(72))] = 1;
@@ -355,7 +363,7 @@ TEST(SelimStoryBoss, TheGuardianOfTheRuinsIsTheBehemoth) {
   };
   ASSERT_TRUE(p.run().img);
   EXPECT_TRUE(p.battle) << "touching the guardian starts a battle";
-  EXPECT_TRUE(p.behemoth) << "against the Behemoth";
+  EXPECT_TRUE(p.guardian) << "against the Mirage";
 }
 
 }  // namespace
