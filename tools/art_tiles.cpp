@@ -80,7 +80,7 @@ void ground_cave(cairo_t* cr, int seed) {
 
 // The ground a family's objects stand on.
 void ground(cairo_t* cr, char family, int seed) {
-  if (family == 'd') ground_cave(cr, seed);
+  if (family == 'd' || family == 'j') ground_cave(cr, seed);
   else ground_grass(cr, seed);
 }
 

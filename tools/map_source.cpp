@@ -358,8 +358,9 @@ MapSource parse_map(std::string_view text, const std::string& file, std::vector<
             else cell = v;
           } else if (key == "encounter") {
             if (c == '.') cell = -1;
-            else if (c < '0' || c > '9') err(l2, std::string("encounter area '") + c + "' at column " + std::to_string(x) + ": areas are 0..9, '.' none");
-            else cell = c - '0';
+            else if (c >= '0' && c <= '9') cell = c - '0';
+            else if (c >= 'a' && c <= 'z') cell = c - 'a' + 10;
+            else err(l2, std::string("encounter area '") + c + "' at column " + std::to_string(x) + ": areas are 0..9 and a..z (10..35), '.' none");
           } else {
             // Legend characters are resolved by validate_map; keep the
             // character (the empty cell is -1).

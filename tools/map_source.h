@@ -35,8 +35,8 @@
 //     H lines of W characters each, then `end`. Base and upper grids use
 //     legend characters (a base character in an upper grid is refused);
 //     heights are hex digits 1..f (f marks stairs; 0 would read as 14);
-//     encounter grids are digits 0..9 (the encounter area of the cell) or
-//     '.' for none (stored as 255). Missing upper grids are empty, missing
+//     encounter grids are digits 0..9 and letters a..z for areas 10..35 (the
+//     encounter area of the cell) or '.' for none (stored as 255). Missing upper grids are empty, missing
 //     heights are 1, a missing encounter grid is none everywhere.
 //   stop L T R B              a stop area in cells, right and bottom exclusive
 //   warp X Y DIR W H LEVEL TX TY TW TH   a warp of the map's warp layer

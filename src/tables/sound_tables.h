@@ -61,7 +61,9 @@ struct SoundTables {
   static constexpr std::array<int16_t, 53> map_bgm_tbl{
       4,                                                                 // 1
       6, 7,                                                              // 2, 3 (the ruins: the dungeon music)
-      6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,        // 4..23
+      6, 6, 6, 6, 6, 6, 6, 6, 6,                                         // 4..12
+      7,                                                                 // 13 (Norn Island's cave: the dungeon music)
+      6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                                      // 14..23
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

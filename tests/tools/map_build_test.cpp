@@ -198,7 +198,7 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   MapSource m = parse_map(
       "map 4\nfamily l\nsize 3 2\nlegend\n, grass\n~ water\nB barrel\nend\n"
       "base\n,~,\n,.,\nend\nupper1\nB..\n...\nend\nupper2\n..B\n...\nend\n"
-      "heights\n123\n45f\nend\nencounter\n012\n3.5\nend\n"
+      "heights\n123\n45f\nend\nencounter\n012\n3.l\nend\n"
       "stop 0 0 3 2\nstop 1 0 2 1\nwarp 0 0 3 1 1 2 2 1 1 1\n",
       "m.mhm", e);
   ASSERT_TRUE(e.empty()) << message_text(e);
@@ -213,7 +213,8 @@ TEST(MapBuild, WritesTheLayerFilesByteForByte) {
   EXPECT_EQ(files.at("l_map00_2_mp"), (Bytes{3, 0, 2, 0, 0xFF, 0xFF, 0xFF, 0xFF, 7, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
   // Heights: 6 cells in 3 bytes, high nibble first; cell (0, 1) is the low nibble of the second byte.
   EXPECT_EQ(files.at("l_map00_3_mp"), (Bytes{3, 2, 0x12, 0x34, 0x5F}));
-  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 2, 3, 255, 5}));
+  // Encounter areas past 9 are written as letters: l is area 21.
+  EXPECT_EQ(files.at("l_map00_ms_mp"), (Bytes{3, 0, 2, 0, 0, 1, 2, 3, 255, 21}));
   EXPECT_EQ(files.at("l_map00_st_mp"), (Bytes{2, 0, 0, 0, 0, 3, 0, 2, 0, 1, 0, 0, 0, 2, 0, 1, 0}));
   EXPECT_EQ(files.at("l_map00_wp_mp"), (Bytes{1, 0, 0, 3, 1, 1, 2, 2, 1, 0, 1, 1}));
   // The attribute file: 123 unread bytes, then one raw byte per tile (upper tile v at v + 289).
@@ -279,7 +280,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 4);  // the families w, l, d and m
+  EXPECT_EQ(checked, 5);  // the families w, l, d, m and j
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -349,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 9u);
+  ASSERT_EQ(maps.size(), 11u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -376,7 +377,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Base Island's pier leads to the destination screen or aboard to Kardo
   // Island, whose pier leads back; Kardo Island's gate <-> its shrine.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5}, {4, 31},
-                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {31, 4}, {31, 32}, {32, 31}}));
+                                                   {5, 4}, {6, 1}, {6, 7}, {7, 6}, {12, 13}, {13, 12}, {31, 4}, {31, 32}, {32, 31}}));
 }
 
 }  // namespace
