@@ -10,7 +10,8 @@
 // Emile's words in the grotto end the meeting, begin "The Scholar's
 // Theory" and send him home; in front of his house his theory ends it and
 // begins "Report to the Guild", which Base Island's receptionist completes.
-// Keeps norn_serpent_*.png (the guardian's battle as it opens) and
+// Keeps norn_serpent_*.png (the battle's loading screen, the first frame
+// of the guardian's battle) and
 // norn_emile_*.png (Emile's theory in the town) in the test's working
 // folder, in English and Japanese.
 #include <gtest/gtest.h>
