@@ -13,7 +13,7 @@ const std::vector<std::vector<int16_t>> MapAreaTables::map_floor_tbl{
       {2, 0, -2, 0, -1},  // 9
       {0, -1, -2, -3, -4, -5, -3},  // 10
       {0},  // 11
-      {-2, 0, -2, 0, -1, -3},  // 12
+      {-1, -1, -2},  // 12: Norn Island's western cave (logical id 13): the lake and the halls B1, the grotto B2
       {0},  // 13
       {3, 7, 7, 6, 2, 0, 4, 5},  // 14
       {0},  // 15

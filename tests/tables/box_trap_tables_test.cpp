@@ -136,7 +136,9 @@ TEST(TrapTables, RowShapesAndClasses) {
   EXPECT_EQ(r0, (std::vector<int16_t>{16388, 14, 0, 0, 0, 0, 45, 48, 0, 14, 15, 80}));
   const std::vector<int16_t> r48(W::trap_monster_tbl[40].begin(), W::trap_monster_tbl[40].end());
   EXPECT_EQ(r48, (std::vector<int16_t>{16432, 41, 76, 5, 14, 5, 45, 49, 80}));
-  EXPECT_EQ(W::trap_monster_tbl[23][4], 255);
+  // Norn Island's path row: the whole map (no rectangle), its path tiles.
+  EXPECT_EQ(W::trap_monster_tbl[23][4], 0);
+  EXPECT_EQ(W::trap_monster_tbl[23][9], 2);
   // The open rows: three per trap and bait, then three that take anything.
   EXPECT_EQ(W::trap_monster_tbl[266][8], 20);
   EXPECT_EQ(W::trap_monster_tbl[269][7], 49);

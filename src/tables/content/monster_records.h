@@ -215,7 +215,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2577, 0, 160, 18, 17, 9},
     {2572, 1, 200, 12, 17, 11},  // the beach's captain, met with the party at level 10
     {2828, 0, 120, 20, 17, 11},
-    {29, 2, 150, 26, 17, 13},
+    {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
     {2560, 1, 220, 86, 17, 49},
     {282, 0, 100, 30, 17, 15},
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12

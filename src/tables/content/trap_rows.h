@@ -23,7 +23,9 @@
 // landing's place 48 catches the outer caves' bats and their kin (area 6,
 // levels 8-9), the island's place 26 the inner cave's own monsters (area
 // 25, levels 31-32), inside its 48 x 40 cells. Selim Island's rows (9 and its east 43, the ruins 10) name the
-// island's own monsters of level 12, met in areas 8 and 9. The row names
+// island's own monsters of level 12, met in areas 8 and 9. Norn Island's rows (the island 12 and its west 44, the
+// cave 13) catch the island's own monsters of levels 16-17 or the groups
+// of its areas 11 and 12. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -51,9 +53,9 @@ inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 
 inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row23{54, 25, 10, 20, 16, 14, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 25, 0, 1, 30};
-inline constexpr std::array<int16_t, 9> row25{16594, 13, 31, 49, 13, 11, 46, -1, 30};
+inline constexpr std::array<int16_t, 9> row25{16386, 13, 31, 49, 13, 11, 46, -1, 30};
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
-inline constexpr std::array<int16_t, 12> row28{73, 12, 0, 0, 255, 255, -1, -1, 0, 3, 3, 30};
+inline constexpr std::array<int16_t, 12> row28{23, 12, 0, 0, 0, 0, -1, -1, 0, 2, 2, 30};
 inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
@@ -104,7 +106,7 @@ inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
 inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{1, 4, 44, 12, 18, 27, 45, 49, 10};
-inline constexpr std::array<int16_t, 9> row93{16545, 13, 52, 53, 7, 5, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row94{16523, 29, 56, 16, 11, 18, -1, 49, 70};
 inline constexpr std::array<int16_t, 12> row95{16614, 51, 3, 30, 10, 14, 46, 49, 30, 219, 219, 30};
 inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
@@ -135,11 +137,11 @@ inline constexpr std::array<int16_t, 9> row127{20, 11, 5, 25, 27, 12, -1, 49, 10
 inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
 inline constexpr std::array<int16_t, 9> row130{16568, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0, 65, 65, 40};
-inline constexpr std::array<int16_t, 9> row132{16485, 13, 29, 4, 23, 15, 45, 48, 10};
+inline constexpr std::array<int16_t, 9> row132{16573, 13, 29, 4, 23, 15, 45, 48, 10};
 inline constexpr std::array<int16_t, 9> row133{22, 12, 32, 37, 14, 18, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
 inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
-inline constexpr std::array<int16_t, 12> row137{16553, 12, 1, 1, 0, 0, 47, 50, 0, 164, 166, 40};
+inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
@@ -161,7 +163,7 @@ inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48,
 inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
-inline constexpr std::array<int16_t, 9> row166{16514, 44, 13, 15, 12, 11, 47, 51, 20};
+inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16597, 28, 3, 45, 22, 10, 47, -1, 60};
 inline constexpr std::array<int16_t, 9> row169{31, 15, 50, 20, 6, 22, 45, 49, 10};
@@ -194,7 +196,7 @@ inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1,
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
-inline constexpr std::array<int16_t, 9> row207{16469, 13, 28, 32, 23, 29, 46, 49, 40};
+inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
 inline constexpr std::array<int16_t, 9> row211{66, 29, 9, 45, 15, 25, 46, -1, 40};
@@ -213,7 +215,7 @@ inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48,
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
 inline constexpr std::array<int16_t, 9> row229{55, 25, 47, 13, 10, 14, 46, 50, 60};
 inline constexpr std::array<int16_t, 9> row231{16397, 43, 0, 0, 0, 0, 45, 49, 25};
-inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 160, 160, 70};
+inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 5, 5, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0, 200, 200, 40};
@@ -240,14 +242,14 @@ inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51,
 inline constexpr std::array<int16_t, 9> row259{11, 7, 6, 14, 27, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row264{16632, 13, 56, 28, 7, 19, -1, 51, 10};
+inline constexpr std::array<int16_t, 9> row264{16392, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
-inline constexpr std::array<int16_t, 9> row272{16414, 12, 0, 0, 0, 0, -1, 49, 15};
+inline constexpr std::array<int16_t, 9> row272{16487, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16421, 10, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 40};
@@ -255,8 +257,8 @@ inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20
 inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row280{16421, 43, 60, 5, 25, 22, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20};
-inline constexpr std::array<int16_t, 9> row283{74, 44, 50, 42, 12, 12, 47, 50, 70};
-inline constexpr std::array<int16_t, 9> row284{16511, 12, 17, 44, 13, 28, 46, 48, 20};
+inline constexpr std::array<int16_t, 9> row283{24, 44, 50, 42, 12, 12, 47, 50, 70};
+inline constexpr std::array<int16_t, 9> row284{16493, 12, 17, 44, 13, 27, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row287{16604, 11, 19, 27, 11, 19, -1, 49, 60};
 inline constexpr std::array<int16_t, 9> row288{16524, 47, 0, 0, 0, 0, 45, 48, 40};
@@ -276,7 +278,7 @@ inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15}
 inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
 inline constexpr std::array<int16_t, 9> row305{16567, 19, 34, 24, 6, 27, 46, 49, 60};
 inline constexpr std::array<int16_t, 9> row306{16510, 18, 30, 37, 27, 21, -1, 48, 20};
-inline constexpr std::array<int16_t, 9> row307{105, 44, 0, 0, 0, 0, -1, -1, 25};
+inline constexpr std::array<int16_t, 9> row307{22, 44, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row308{16390, 4, 10, 26, 28, 29, 46, 49, 70};
 inline constexpr std::array<int16_t, 9> row309{16408, 2, 8, 8, 5, 13, 47, 51, 50};
 inline constexpr std::array<int16_t, 9> row310{16393, 46, 28, 32, 21, 10, 47, 49, 40};
@@ -291,7 +293,7 @@ inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49
 inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
-inline constexpr std::array<int16_t, 9> row325{16458, 44, 0, 0, 0, 0, -1, 51, 20};
+inline constexpr std::array<int16_t, 9> row325{16487, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row327{16624, 51, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row330{16385, 43, 0, 0, 0, 0, 45, 50, 5};

@@ -1,0 +1,168 @@
+// Norn Island's maps against the tables that name them: its places lead to
+// the island (field 12, town family) and its western cave (field 13, deep
+// cave family), whose sources hold the destinations' cells and the box
+// records on open ground; the encounter areas and trap rows keep to the
+// island's level band (14 to 17); the island plays the field music and the
+// cave the dungeon music; and the cave's hall of ice lets the party slide
+// to the switch in its niche, but not in one straight run, and never
+// strands it on the ice.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "tables/content/encounter_groups.h"
+#include "tables/monster_tables.h"
+#include "tables/sound_tables.h"
+#include "tables/world_tables.h"
+#include "tools/map_source.h"
+#include "tools/script_asm.h"
+#include "trap_row_checks.h"
+
+namespace {
+
+using namespace mhtools;
+
+constexpr int kIsland = 12, kCave = 13;
+
+std::string read(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+struct Loaded {
+  MapSource m;
+  Tileset ts;
+};
+
+Loaded load(int field, size_t boxes_expected) {
+  const std::filesystem::path dir(map_source_dir());
+  char name[32];
+  std::snprintf(name, sizeof name, "field_%03d.mhm", field);
+  std::vector<MapMessage> e;
+  Loaded l;
+  l.m = parse_map(read(dir / name), name, e);
+  const std::string tiles = std::string("tiles_") + l.m.family + ".mht";
+  l.ts = parse_tileset(read(dir / tiles), tiles, e);
+  std::vector<std::array<int, 2>> boxes;
+  for (size_t r = 0; WorldTables::tbox_data[r] != -1; r += WorldTables::TBOX_RECORD)
+    if (WorldTables::tbox_data[r] == field) boxes.push_back({WorldTables::tbox_data[r + 1], WorldTables::tbox_data[r + 2]});
+  EXPECT_EQ(boxes.size(), boxes_expected);
+  validate_map(l.m, l.ts, boxes, read(std::filesystem::path(script_source_dir()) / l.m.script_file), e);
+  EXPECT_TRUE(e.empty()) << message_text(e);
+  return l;
+}
+
+// The raw kind of the base tile at a cell (20 a wall, 22 solid, 5 ice).
+int kind_at(const Loaded& l, int x, int y) {
+  const int t = l.m.base[static_cast<size_t>(y)][static_cast<size_t>(x)];
+  for (const TileDef& d : l.ts.tiles)
+    if (!d.upper && d.number == t) return d.raw;
+  return 20;
+}
+
+TEST(NornTables, ItsPlacesAndDestinationsLandOnItsMaps) {
+  for (int place : {12, 44}) EXPECT_EQ(WorldTables::trap_warp_map(place), kIsland) << place;
+  EXPECT_EQ(WorldTables::trap_warp_map(13), kCave);
+  EXPECT_EQ(SoundTables::map_bgm_tbl[kIsland - 1], 6);  // the field music
+  EXPECT_EQ(SoundTables::map_bgm_tbl[kCave - 1], 7);    // the dungeon music
+  const Loaded island = load(kIsland, 22);
+  const Loaded cave = load(kCave, 16);
+  EXPECT_EQ(island.m.family, WorldTables::map_atr_file_table[kIsland][0][0]);
+  EXPECT_EQ(cave.m.family, WorldTables::map_atr_file_table[kCave][0][0]);
+  // The destinations "Norn Island" (the town's square) and "(west)" (the
+  // west landing) arrive on cells that can be stood on.
+  int rows = 0;
+  for (const auto& r : WorldTables::world_map_data_tbl) {
+    if (r[0] != kIsland) continue;
+    ++rows;
+    ASSERT_LT(r[1], island.m.width);
+    ASSERT_LT(r[2], island.m.height);
+    const int k = kind_at(island, r[1], r[2]);
+    EXPECT_TRUE(k != 20 && k != 22) << "destination cell " << r[1] << "," << r[2];
+  }
+  EXPECT_EQ(rows, 2);
+}
+
+TEST(NornTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
+  const Loaded island = load(kIsland, 22);
+  const Loaded cave = load(kCave, 16);
+  for (const MapSource* m : {&island.m, &cave.m}) {
+    std::set<int> areas;
+    for (const auto& r : m->encounter)
+      for (int v : r)
+        if (v >= 0) areas.insert(v);
+    ASSERT_EQ(areas.size(), 1u) << m->map;  // one area each: 11 outside the town, 12 in the cave
+    for (int a : areas)
+      for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
+        for (size_t k = 0; k < 4; ++k) {
+          const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][k];
+          if (mon < 0) continue;
+          const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
+          EXPECT_GE(lv, 14) << "area " << a << " monster " << mon;
+          EXPECT_LE(lv, 17) << "area " << a << " monster " << mon;
+        }
+  }
+  EXPECT_EQ(trap_checks::check_rows(island.m, {12, 44}, {14, 17, true}), 10);
+  EXPECT_EQ(trap_checks::check_rows(cave.m, {13}, {14, 17, true}), 5);
+}
+
+// The hall of ice, played by its rules: a step onto ice slides on until
+// the next cell is a wall, a boulder or water; it ends on the first cell
+// that is not ice.
+TEST(NornTables, TheIceHallsSwitchIsReachedBySlidingRoundItsBoulders) {
+  const Loaded cave = load(kCave, 16);
+  const int w = cave.m.width, h = cave.m.height;
+  auto blocked = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return true;
+    const int k = kind_at(cave, x, y);
+    return k == 20 || k == 22;
+  };
+  auto ice = [&](int x, int y) { return kind_at(cave, x, y) == 5; };
+  using Cell = std::array<int, 2>;
+  auto slide = [&](Cell c, int dx, int dy, Cell& out) {
+    int x = c[0] + dx, y = c[1] + dy;
+    if (blocked(x, y)) return false;
+    while (ice(x, y) && !blocked(x + dx, y + dy)) x += dx, y += dy;
+    out = {x, y};
+    return true;
+  };
+  // Moves from `from`, over the ice hall (cells 8..37, 30..40) only.
+  auto reach = [&](Cell from) {
+    std::map<Cell, int> seen{{from, 0}};
+    std::deque<Cell> q{from};
+    while (!q.empty()) {
+      const Cell c = q.front();
+      q.pop_front();
+      for (const auto& d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+        Cell n;
+        if (!slide(c, d[0], d[1], n) || n[0] < 8 || n[0] > 37 || n[1] < 30 || n[1] > 40 || seen.count(n)) continue;
+        seen[n] = seen[c] + 1;
+        q.push_back(n);
+      }
+    }
+    return seen;
+  };
+  const Cell west{17, 35}, niche{37, 35};
+  ASSERT_FALSE(ice(west[0], west[1]));
+  ASSERT_FALSE(ice(niche[0], niche[1]));
+  const auto from_west = reach(west);
+  ASSERT_TRUE(from_west.count(niche)) << "the switch cannot be reached";
+  EXPECT_GE(from_west.at(niche), 4) << "the switch is too easy to reach";
+  // No resting place on the ice is a trap: the west floor is reached from each.
+  for (const auto& [c, n] : from_west) {
+    bool out = false;
+    for (const auto& [d, m] : reach(c)) out |= d[0] <= 17 && !ice(d[0], d[1]);
+    EXPECT_TRUE(out) << "stranded at " << c[0] << "," << c[1];
+  }
+}
+
+}  // namespace
