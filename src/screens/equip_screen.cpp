@@ -324,7 +324,9 @@ void EquipScreen::draw(GameLib& gl) {
     r.fillRectRGB(180, 280, 600, 80, 0xE0101828u, 0, 0);
     pen.text(notice_, 480, 306, 26, kWhite, true);
   }
-  if (ch >= 0) draw_model(gl, ch);
+  // The model is drawn over the 2D layers: while the confirm dialog is up it
+  // would stand over the dialog, so it waits for the answer.
+  if (ch >= 0 && canvas_->dialogNode == plat::ui::kNoNode) draw_model(gl, ch);
 }
 
 void EquipScreen::refresh_top(GameLib& gl, int ch) {
