@@ -292,20 +292,27 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
 
 }  // namespace
 
-BattleResult fight(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames) {
-  BattleResult r;
+namespace {
+
+// One seed's run in a process of its own: `here` plays it there, and the
+// result's figures (the members named) come back as one line of numbers,
+// followed by the run's error text.
+template <class R, class Here, class... T>
+R isolated_result(const Here& here, T R::*... figures) {
+  R r;
   const std::string out = isolated(
       [&] {
-        const BattleResult c = fight_here(assets, party, formation, seed, max_frames);
+        const R c = here();
         std::ostringstream o;
-        o << c.won << ' ' << c.lost << ' ' << c.turns << ' ' << c.hp_left << ' ' << c.hp_max << ' ' << c.frames << '\n'
-          << c.error;
+        const char* sep = "";
+        ((o << sep << c.*figures, sep = " "), ...);
+        o << '\n' << c.error;
         return o.str();
       },
       r.error);
   if (!r.error.empty()) return r;
   std::istringstream in(out);
-  if (!(in >> r.won >> r.lost >> r.turns >> r.hp_left >> r.hp_max >> r.frames)) r.error = "the run reported nothing";
+  if (!(in >> ... >> (r.*figures))) r.error = "the run reported nothing";
   in.get();
   std::string rest;
   std::getline(in, rest, '\0');
@@ -313,47 +320,25 @@ BattleResult fight(const std::string& assets, const PartySetup& party, int forma
   return r;
 }
 
+}  // namespace
+
+BattleResult fight(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames) {
+  return isolated_result<BattleResult>([&] { return fight_here(assets, party, formation, seed, max_frames); },
+                                       &BattleResult::won, &BattleResult::lost, &BattleResult::turns,
+                                       &BattleResult::hp_left, &BattleResult::hp_max, &BattleResult::frames);
+}
+
 ArenaResult arena(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames) {
-  ArenaResult r;
-  const std::string out = isolated(
-      [&] {
-        const ArenaResult c = arena_here(assets, party, course, seed, max_frames);
-        std::ostringstream o;
-        o << c.won << ' ' << c.lost << ' ' << c.rounds << ' ' << c.hp_left << ' ' << c.hp_max << ' ' << c.frames << '\n'
-          << c.error;
-        return o.str();
-      },
-      r.error);
-  if (!r.error.empty()) return r;
-  std::istringstream in(out);
-  if (!(in >> r.won >> r.lost >> r.rounds >> r.hp_left >> r.hp_max >> r.frames)) r.error = "the run reported nothing";
-  in.get();
-  std::string rest;
-  std::getline(in, rest, '\0');
-  if (r.error.empty()) r.error = rest;
-  return r;
+  return isolated_result<ArenaResult>([&] { return arena_here(assets, party, course, seed, max_frames); },
+                                      &ArenaResult::won, &ArenaResult::lost, &ArenaResult::rounds,
+                                      &ArenaResult::hp_left, &ArenaResult::hp_max, &ArenaResult::frames);
 }
 
 WalkResult walk(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
                 int radius, long max_frames) {
-  WalkResult r;
-  const std::string out = isolated(
-      [&] {
-        const WalkResult c = walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames);
-        std::ostringstream o;
-        o << c.lost << ' ' << c.battles << ' ' << c.won << ' ' << c.hp_left << ' ' << c.hp_max << ' ' << c.frames << '\n'
-          << c.error;
-        return o.str();
-      },
-      r.error);
-  if (!r.error.empty()) return r;
-  std::istringstream in(out);
-  if (!(in >> r.lost >> r.battles >> r.won >> r.hp_left >> r.hp_max >> r.frames)) r.error = "the run reported nothing";
-  in.get();
-  std::string rest;
-  std::getline(in, rest, '\0');
-  if (r.error.empty()) r.error = rest;
-  return r;
+  return isolated_result<WalkResult>(
+      [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames); }, &WalkResult::lost,
+      &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames);
 }
 
 namespace {
