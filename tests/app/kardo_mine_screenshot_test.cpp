@@ -18,51 +18,15 @@
 
 namespace {
 
-struct Seen {
-  bool walking = false;
-  int mine_frames = 0, arrival_x = -1, arrival_y = -1;
-};
-
-offscreen::Shot descend(const std::string& lang, Seen& seen) {
-  offscreen::NewGame ng;
-  bool& started = ng.started;
-  bool sent = false;
-  int town_frames = 0;
-  offscreen::GameRun run;
-  run.name = "kardo_mine_" + lang;
-  run.lang = lang;
-  run.max_frames = 3000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    if (map == 2 && !sent) {
-      if (++town_frames < 10) return false;
-      offscreen::request_warp(gl, 6, 35, 7, 1);  // facing up, below the pithead
-      sent = true;
-      return false;
-    }
-    if (map == 6 && !seen.walking) {
-      seen.walking = true;
-      offscreen::press_next(gsys, "key down up");
-      return false;
-    }
-    if (map != 8) return false;
-    if (seen.mine_frames++ == 0) {
-      seen.arrival_x = gl.gchr_x[gl.plyIdx];
-      seen.arrival_y = gl.gchr_y[gl.plyIdx];
-      offscreen::press_next(gsys, "key up up");
-    }
-    return seen.mine_frames >= 90;  // the map-name banner has gone
-  };
-  return offscreen::take(run);
+offscreen::Shot descend(const std::string& lang, offscreen::WayIn& seen) {
+  // Below the pithead in Kardo Island's mine yard.
+  return offscreen::walk_up_into("kardo_mine_" + lang, lang, 6, 35, 7, 8, seen);
 }
 
 class KardoMineScreenshot : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(KardoMineScreenshot, ThePitheadLeadsDownIntoTheMine) {
-  Seen seen;
+  offscreen::WayIn seen;
   const auto shot = descend(GetParam(), seen);
   ASSERT_TRUE(shot.img);
   ASSERT_TRUE(seen.walking) << "Kardo Island was reached";
@@ -72,10 +36,7 @@ TEST_P(KardoMineScreenshot, ThePitheadLeadsDownIntoTheMine) {
   EXPECT_LE(seen.arrival_x, 25 * 60);
   EXPECT_GE(seen.arrival_y, 44 * 60);
   EXPECT_LE(seen.arrival_y, 47 * 60);
-  int blocks = 0;
-  for (int y = 0; y + 60 <= 640; y += 60)
-    for (int x = 0; x + 60 <= 960; x += 60)
-      if (shot.brightest(x, y, x + 60, y + 60) > 40) ++blocks;
+  const int blocks = shot.lit_blocks(40);
   EXPECT_GT(blocks, 60) << "the mine is drawn, not a black screen";
 }
 

@@ -18,48 +18,16 @@
 
 namespace {
 
-struct Seen {
-  bool walking = false;
-  int shrine_frames = 0, arrival_x = -1, arrival_y = -1;
-};
-
-offscreen::Shot climb(const std::string& lang, Seen& seen) {
-  offscreen::FieldRun fr;
-  bool sent = false;
-  int town_frames = 0;
-  offscreen::GameRun run;
-  run.name = "kardo_shrine_" + lang;
-  run.lang = lang;
-  run.max_frames = 3000;
-  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    if (map == 2 && !sent) {
-      if (++town_frames < 10) return false;
-      gl.scr_flg[459] = 1;                          // "To the Shrine" under way: the gate is open
-      offscreen::request_warp(gl, 6, 103, 18, 1);  // facing up, before the shrine's gate
-      sent = true;
-      return false;
-    }
-    if (map == 6 && !seen.walking) {
-      seen.walking = true;
-      offscreen::press_next(gsys, "key down up");
-      return false;
-    }
-    if (map != 7) return false;
-    if (seen.shrine_frames++ == 0) {
-      seen.arrival_x = gl.gchr_x[gl.plyIdx];
-      seen.arrival_y = gl.gchr_y[gl.plyIdx];
-      offscreen::press_next(gsys, "key up up");
-    }
-    return seen.shrine_frames >= 90;  // the map-name banner has gone
-  });
-  return offscreen::take(run);
+offscreen::Shot climb(const std::string& lang, offscreen::WayIn& seen) {
+  // "To the Shrine" under way: the gate is open; the party stands before it.
+  return offscreen::walk_up_into("kardo_shrine_" + lang, lang, 6, 103, 18, 7, seen,
+                                 [](GameLib& gl) { gl.scr_flg[459] = 1; });
 }
 
 class KardoShrineScreenshot : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(KardoShrineScreenshot, TheOpenGateLeadsIntoTheShrine) {
-  Seen seen;
+  offscreen::WayIn seen;
   const auto shot = climb(GetParam(), seen);
   ASSERT_TRUE(shot.img);
   ASSERT_TRUE(seen.walking) << "Kardo Island was reached";

@@ -155,6 +155,40 @@ void FieldRun::attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps) 
   };
 }
 
+Shot walk_up_into(const std::string& name, const std::string& lang, int from, int cx, int cy, int to, WayIn& seen,
+                  const std::function<void(GameLib&)>& set) {
+  FieldRun fr;
+  bool sent = false;
+  int town_frames = 0;
+  GameRun run;
+  run.name = name;
+  run.lang = lang;
+  run.max_frames = 3000;
+  fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    if (map == 2 && !sent) {
+      if (++town_frames < 10) return false;
+      if (set) set(gl);
+      request_warp(gl, from, cx, cy, 1);
+      sent = true;
+      return false;
+    }
+    if (map == from && !seen.walking) {
+      seen.walking = true;
+      press_next(gsys, "key down up");
+      return false;
+    }
+    if (map != to) return false;
+    if (seen.frames_there++ == 0) {
+      seen.arrival_x = gl.gchr_x[gl.plyIdx];
+      seen.arrival_y = gl.gchr_y[gl.plyIdx];
+      press_next(gsys, "key up up");
+    }
+    return seen.frames_there >= 90;  // the map-name banner has gone
+  });
+  return take(run);
+}
+
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
   gl.worpMap = map * 4;
   gl.worpPosX = cx * 60;

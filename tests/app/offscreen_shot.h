@@ -122,6 +122,18 @@ struct FieldRun {
   void attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps);
 };
 
+// A walk up through a way into another map: a new game is sent from the
+// start town to cell (cx, cy) of field `from`, facing up (after `set` has
+// written what the way needs), and walks up into the way to field `to`.
+// Where the hero arrives there, and the picture once the map-name banner
+// has gone.
+struct WayIn {
+  bool walking = false;  // the party walked on field `from`
+  int frames_there = 0, arrival_x = -1, arrival_y = -1;
+};
+Shot walk_up_into(const std::string& name, const std::string& lang, int from, int cx, int cy, int to, WayIn& seen,
+                  const std::function<void(GameLib&)>& set = {});
+
 // Asks the field for a warp to cell (cx, cy) of field `map`, facing muki,
 // as a walk-in warp does.
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki);
