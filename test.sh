@@ -29,8 +29,11 @@ echo "== tests (sanitizers)"
 # down ("Tracer caught signal 11"), failing a test that passed. The test
 # programs run their leak check when the last test ends instead
 # (tests/support/leak_check_before_exit.cpp), and the sanitizer run draws
-# without the rasterizer threads (LP_NUM_THREADS=0). A failed test runs once
-# more; a real leak or sanitizer report fails both runs.
+# without the rasterizer threads (LP_NUM_THREADS=0). In a few of the
+# programs that draw, the tracer still crashes, every time: their launcher
+# (tests/support/leak_tracer_retry.sh) says so and runs them once more
+# without the leak check. A failed test runs once more; a real leak or
+# sanitizer report fails both runs.
 (cd build-asan && LP_NUM_THREADS=0 ASAN_OPTIONS="detect_leaks=1:abort_on_error=0" \
   LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS="print_stacktrace=1" ctest --output-on-failure --repeat until-pass:2 -j"$jobs")
