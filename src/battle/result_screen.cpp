@@ -29,7 +29,7 @@ auto& at(A& a, int i) {
   return a[static_cast<size_t>(i)];
 }
 
-constexpr int kLeaving = 0x20, kSkillBanners = 4, kItems = 2, kSkillPoints = 1, kOverflow = 0x100;
+constexpr int kSkillBanners = 4, kItems = 2, kSkillPoints = 1, kOverflow = 0x100;
 constexpr int kArena = 2;
 constexpr uint32_t kLabel = 0xFFFC00, kGrey = 0x949494, kYellow = 0xFFFF00;
 constexpr int kArrow = 204;

@@ -25,6 +25,31 @@ using BD = BattleDataTables;
 constexpr int32_t kOut = 0x80000, kOutOrHidden = 0x1080000;
 constexpr int kLastPartySkill = 150;
 constexpr int kAnnounceWait = 30;
+constexpr int kTrainingBattle = 999;
+constexpr int kTrainingSummonRows = 361;  // the roster rows a training call draws from
+
+// A row of the roster that holds no monster at all (the filler between the
+// named ones): a call never brings one of those.
+bool roster_gap(int m) {
+  const auto& r = MonsterTables::monster_dat_tbl2[static_cast<size_t>(m)];
+  return r[0] == 0 && r[1] == 0 && r[2] == 100 && r[3] == 1 && r[5] == -1;
+}
+
+bool training_summon_excluded(int m) {
+  const int kind = MonsterTables::monster_dat(m, 1);
+  if (kind == 2 || kind == 8 || roster_gap(m)) return true;
+  return std::find(BD::non_syutugen_mon_no.begin(), BD::non_syutugen_mon_no.end(), m) != BD::non_syutugen_mon_no.end();
+}
+
+// Draws the monster a training call brings: any roster row, drawn again
+// while it is of a kind that never comes or is on the list of absent ones.
+int training_summon_draw(Core& core, GameLib& gl) {
+  int m = 0;
+  do {
+    m = core.srnd(gl) % kTrainingSummonRows;
+  } while (training_summon_excluded(m));
+  return m;
+}
 
 bool group_range(int r) { return r == 6 || r == 8 || r == 11 || r == 13 || r == 15; }
 
@@ -232,10 +257,17 @@ void BattleCommand::launch_summon(GameLib& gl, int a, int skill) {
   const int am = a - gl.btl_ply_max;
   int number = -1, size = 0;
   if (c7 == 2) {
-    const int own = am >= 0 && am < kMonsterSlots ? at(gl.btl_emy_no, am) : -1;
-    number = 30;
-    for (const auto& p : BD::y_mon_idx_tbl)
-      if (p[0] == own) number = p[1];
+    if (gl.scr_hensu[hensu::kMessageGameParam] == kTrainingBattle) {
+      // The training ground's caller brings anyone at all, and each call
+      // raises the training level the summoned monster's strength follows.
+      gl.btl_toppa_klv += soubi_kouka_chk(gl, -1, 64) != 0 ? 10 : 1;
+      number = training_summon_draw(g.core, gl);
+    } else {
+      const int own = am >= 0 && am < kMonsterSlots ? at(gl.btl_emy_no, am) : -1;
+      number = 30;
+      for (const auto& p : BD::y_mon_idx_tbl)
+        if (p[0] == own) number = p[1];
+    }
     b.shoukan_mon_set(gl, number);
     size = gl.monster_dat_tbl_uni[1];
   } else if (am >= 0 && am < kMonsterSlots) {

@@ -45,6 +45,7 @@ void SettingScreen::enter(GameLib& gl) {
   gl.genFlg = 0;
   gl.selItm = 0;
   gl.selUse = 0;
+  gl.menu_title = g.japan ? "位置設定" : "Set position";
   if (gl.title_jump != 0) gl.sub_menu_flg = 1;
 }
 
@@ -176,6 +177,7 @@ void SettingScreen::leave(GameLib& gl) {
     g.device.key_pos_chg(gl.selEqu, gl.genCnt);
     g.device.key_pos_save(gl, gl.selEqu, gl.genCnt);
   }
+  gl.menu_title = g.japan ? "オプション" : "Options";
   gl.genFlg = 0;
   gl.genCnt = 0;
   gl.selEqu = 0;

@@ -431,4 +431,39 @@ TEST(BattleCommandTest, SummonsNeedAFreeFrontArea) {
   EXPECT_NE(L.btl_msg_log_tbl.find(" appeared."), std::string::npos);
 }
 
+// A caller's summon of kind 2: outside the training ground it brings the
+// caller's partner (monster 30 for a caller no pair names); in the training
+// battle each call raises the training level (by ten with equipment effect
+// 64) and brings a monster drawn from the roster, never an empty row nor
+// one of a kind that never comes.
+TEST(BattleCommandTest, TrainingCallsRaiseTheLevelAndDrawFromTheRoster) {
+  struct Case {
+    bool training, equipped;
+    int level;
+  };
+  for (const Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 10}}) {
+    Launch t("en");
+    GameLib& L = t.h.gl();
+    std::array<std::array<int16_t, 14>, 259> table{};
+    summoner(t, table, true);
+    table[200][7] = 2;  // a summoned kind
+    t.h.b().skill_rows = table;
+    if (c.training) L.scr_hensu[hensu::kMessageGameParam] = 999;
+    if (c.equipped) t.h.b().equip_effect = [](GameLib&, int, int code) { return code == 64 ? 1 : 0; };
+    const int m1 = L.btl_ply_max + 1;
+    t.h.b().btl_command_pha(L);
+    ASSERT_EQ(L.btl_chr_max, m1 + 2) << "the call was answered";
+    EXPECT_EQ(L.btl_toppa_klv, c.level);
+    const int came = L.btl_emy_no[2];
+    if (!c.training) {
+      EXPECT_EQ(came, 30);
+      continue;
+    }
+    ASSERT_GE(came, 0);
+    ASSERT_LT(came, 361);
+    EXPECT_NE(MonsterTables::monster_dat(came, 1), 2) << came;
+    EXPECT_FALSE(MonsterTables::monster_dat(came, 0) == 0 && MonsterTables::monster_dat(came, 5) == -1) << came << " is an empty row";
+  }
+}
+
 }  // namespace

@@ -239,6 +239,7 @@ TEST_F(OptionsOverTitle, BackStoresTheVolumesAndReturnsToTheTitle) {
 using PadSetting = Reached<tour::to_pad_setting>;
 
 TEST_F(PadSetting, DragKeysRedoAndBack) {
+  EXPECT_EQ(gl().menu_title, p.g().japan ? "位置設定" : "Set position");
   const KeyOfs before = p.g().shared_data.key_disp_ofs[0];
   p.tap(31, 400);  // at the square's left edge: the pad would stick out
   p.frames(6);
