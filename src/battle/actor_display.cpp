@@ -104,7 +104,7 @@ bool BattleActors::idle_may_run(GameLib& gl, int idx) {
   }
   if (gl.btl_end_flg != 0) return false;
   if ((f & 0x4) != 0 && !(idx == a && gl.act_chr_flg != 0 && !gl.skill_eisyou_flg)) return false;
-  return (at(gl.btl_chr_stat, idx) & (0xbe00 | 0x40000)) == 0 && at(gl.btl_chr_hp, idx) >= at(gl.btl_chr_hp_max, idx) / 5;
+  return (at(gl.btl_chr_stat, idx) & ((bst::kAilments & ~bst::kLazy) | bst::kStatus18)) == 0 && at(gl.btl_chr_hp, idx) >= at(gl.btl_chr_hp_max, idx) / 5;
 }
 
 void BattleActors::party_disp(GameLib& gl, int idx) {

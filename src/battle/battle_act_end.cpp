@@ -73,7 +73,7 @@ void BattleActEnd::tuigeki_choice(GameLib& gl, int t, int kind, int amount, int&
       if (gl.tuigeki_tag_keep_idx >= 0 && gl.tuigeki_tag_keep_idx < static_cast<int>(gl.tuigeki_tag_keep.size()))
         at(gl.tuigeki_tag_keep, gl.tuigeki_tag_keep_idx++) = static_cast<int16_t>(t);
       gl.atk_tuigeki_flg = true;
-    } else if (s != 2 && (gl.other_flg & othf::kCounter) == 0 && (at(gl.btl_chr_stat, t) & 0x10D00) == 0x10000) {
+    } else if (s != 2 && (gl.other_flg & othf::kCounter) == 0 && (at(gl.btl_chr_stat, t) & (bst::kLazy | bst::kCannotAct | bst::kFury)) == bst::kFury) {
       gl.Attack_Target = static_cast<int16_t>(t);
       gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kPursuit);
       s = 2;
@@ -118,7 +118,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           if (t >= gl.btl_ply_max && ((m >= 0 && m < kMonsterSlots && at(gl.btl_emy_no, m) == kSpecialBattle) || special))
             at(gl.btl_chr_hp, t) = at(gl.btl_chr_hp_max, t);  // damage never sticks to it
           if (a < 0 && (gl.other_flg & othf::kTurnDamage) == 0) {
-            if ((at(gl.btl_chr_stat, t) & (0x800 | 0x2000)) != 0) {
+            if ((at(gl.btl_chr_stat, t) & (bst::kSleep | bst::kConfusion)) != 0) {
               if ((at(gl.btl_chr_flg, t) & bcf::kSleepHolds) == 0) {
                 b.btl_stat_flg_set(gl, t, 0x800, 1);
                 b.stat_counter_set(gl, t, 4, 0, 0);
@@ -167,7 +167,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
     for (int j = 0; j < std::min<int>(gl.btl_ply_max, kBattleSlots); ++j) {
       if (at(gl.btl_chr_hp_write, j) <= 0 || (at(gl.btl_chr_flg, j) & bcf::kHidden) != 0) continue;
       const int c = chr_of(gl, j);
-      const bool weak = (at(gl.btl_chr_stat, j) & 0xBF00) != 0 || at(gl.btl_chr_hp, j) < at(gl.btl_chr_hp_max, j) / 5;
+      const bool weak = (at(gl.btl_chr_stat, j) & bst::kAilments) != 0 || at(gl.btl_chr_hp, j) < at(gl.btl_chr_hp_max, j) / 5;
       if (b.cobj_ani_type_get(gl, c) == 0 && weak) b.btl_animation_req(gl, c, 7, 0.f, 0);
       if (b.cobj_ani_type_get(gl, c) == 7 && !weak) b.btl_animation_req(gl, c, 0, 0.f, 0);
     }
@@ -194,10 +194,10 @@ void BattleActEnd::btl_tuigeki_chk(GameLib& gl, int h) {
   Battle& b = g.battle;
   const int x = gl.btl_act_que_tbl[0];
   const bool stance = (at(gl.btl_chr_flg, h) & bcf::kCounterStance) != 0 || soubi_kouka_chk(gl, h, 77) != 0 ||
-                      (at(gl.btl_chr_stat, h) & 0x10000) != 0 || (at(gl.btl_chr_flg, h) & bcf::kParryStance) != 0 ||
+                      (at(gl.btl_chr_stat, h) & bst::kFury) != 0 || (at(gl.btl_chr_flg, h) & bcf::kParryStance) != 0 ||
                       (at(gl.btl_chr_flg3, h) & bcf3::kCounterStance) != 0;
   if (at(gl.btl_chr_hp, h) > 0 && (gl.other_flg & othf::kActorFell) == 0 && stance && (gl.other_flg & othf::kCounter) == 0 &&
-      at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (0x100 | 0x400 | 0x800)) == 0) {
+      at(gl.btl_chr_vector, h) == 0 && (at(gl.btl_chr_stat, h) & (bst::kLazy | bst::kCannotAct)) == 0) {
     gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
     gl.btl_total_dam2 = 0;
     gl.btl_pha = bpha::kAction;
@@ -387,7 +387,7 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   at(gl.btl_chr_flg3, i) |= f3 & (0x80 | 0x10 | 0x4);
   if (floating && monster) {
     at(gl.btl_chr_flg2, i) |= bcf2::kFloating;
-    at(gl.btl_chr_stat, i) |= 0x4000;
+    at(gl.btl_chr_stat, i) |= bst::kFloating;
   }
   if (monster && at(gl.over_kill_num, i) >= 2) g.device.Update_Counter(1009, at(gl.over_kill_num, i) - 1);
   at(gl.over_kill_num, i) = 0;

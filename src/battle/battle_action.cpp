@@ -70,7 +70,7 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
   Battle& b = g.battle;
   b.btl_target_reset(gl);
   if (actor < 0 || actor >= kBattleSlots) return tag;
-  if ((at(gl.btl_chr_stat, actor) & 0x2000) != 0) tag = b.konran_skl_tag_chk(gl, actor, tag, 0);
+  if ((at(gl.btl_chr_stat, actor) & bst::kConfusion) != 0) tag = b.konran_skl_tag_chk(gl, actor, tag, 0);
   const int range = soubi_kouka_chk(gl, actor, 4) != 0   ? 12
                     : soubi_kouka_chk(gl, actor, 5) != 0 ? 7
                     : soubi_kouka_chk(gl, actor, 6) != 0 ? 10

@@ -236,6 +236,6 @@ void Battle::btl_member_pose_refresh(GameLib& gl, int idx) {
   chr_btl_animation_all_stop(gl, c, -1);
   int pose = motion_chg_chk(gl, idx, 0);
   if ((at(gl.btl_chr_flg, idx) & (bcf::kGuard | bcf::kParryStance)) != 0 || (at(gl.btl_chr_flg3, idx) & bcf3::kCounterStance) != 0) pose = 3;  // guarding
-  else if ((at(gl.btl_chr_stat, idx) & 0xBF00) != 0 || at(gl.btl_chr_hp, idx) < at(gl.btl_chr_hp_max, idx) / 5) pose = 7;
+  else if ((at(gl.btl_chr_stat, idx) & bst::kAilments) != 0 || at(gl.btl_chr_hp, idx) < at(gl.btl_chr_hp_max, idx) / 5) pose = 7;
   btl_animation_req(gl, c, pose, 0.f, 0);
 }

@@ -365,7 +365,7 @@ void Battle::btl_opening_set(GameLib& gl) {
   for (int i = 0; i < gl.btl_ply_max; ++i) {
     if (soubi_kouka_chk(gl, i, 83) != 0) gl.btl_act_que_time_cnt[static_cast<size_t>(i)] = 0;
     const int c = hv(gl, hensu::kPartyOrder + i);
-    if ((gl.btl_chr_stat[static_cast<size_t>(i)] & 0xbf00) != 0 ||
+    if ((gl.btl_chr_stat[static_cast<size_t>(i)] & bst::kAilments) != 0 ||
         gl.btl_chr_hp[static_cast<size_t>(i)] < gl.btl_chr_hp_max[static_cast<size_t>(i)] / 5)
       btl_animation_req(gl, c, 7, 0.f, 0);
   }

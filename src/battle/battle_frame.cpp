@@ -358,7 +358,7 @@ void BattleFrame::attack_walk(GameLib& gl) {
   if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & othf::kActorFell) == 0) {
     const int a = gl.btl_act_que_tbl[0];
     if (a >= 0 && a < gl.btl_ply_max) {
-      const bool weak = (at(gl.btl_chr_stat, a) & 0xbf00) != 0 || at(gl.btl_chr_hp, a) < at(gl.btl_chr_hp_max, a) / 5;
+      const bool weak = (at(gl.btl_chr_stat, a) & bst::kAilments) != 0 || at(gl.btl_chr_hp, a) < at(gl.btl_chr_hp_max, a) / 5;
       b.btl_animation_req(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + a)], weak ? 7 : 0, 0.f, 0);
     }
   }

@@ -121,7 +121,7 @@ void BattleItems::item_amount_rule(GameLib& gl, int t, int item, int f) {
     b.dam_draw_req(gl, t, static_cast<int>(int64_t{at(gl.btl_chr_hp_max, t)} * p / 100), dkind::kHp, 10, 0);
     gl.dam_draw_position = 0;
     b.dam_draw_req(gl, t, static_cast<int>(int64_t{at(gl.btl_chr_sp_max, t)} * p / 100), dkind::kEn, 20, 8);
-    b.btl_statu_reset(gl, t, 0xBF00);
+    b.btl_statu_reset(gl, t, bst::kAilments);
     if ((at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) {
       at(gl.btl_chr_flg, t) &= ~bcf::kFainting;
       b.stat_counter_set(gl, t, 16, 0, 0);
@@ -197,12 +197,12 @@ void BattleItems::item_plain_rule(GameLib& gl, int t, int item, int f) {
         b.dam_draw_req(gl, t, 0, dkind::kHp, 10, 0);
       } else {
         at(gl.btl_chr_flg2, t) &= ~bcf2::kFloating;
-        at(gl.btl_chr_stat, t) &= ~0x4000;
+        at(gl.btl_chr_stat, t) &= ~bst::kFloating;
         b.btl_fuyuu_pos_reset(gl, t);
       }
     } else {
       at(gl.btl_chr_flg2, t) |= bcf2::kFloating;
-      at(gl.btl_chr_stat, t) |= 0x4000;
+      at(gl.btl_chr_stat, t) |= bst::kFloating;
       b.stat_counter_set(gl, t, 31, 5, 5);
     }
   } else if ((f & 0x10000) != 0) {

@@ -170,7 +170,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
     case 1: {
       gl.sftKeyChg2 = 0;
       gl.Attack_Target = static_cast<int16_t>(target);
-      if ((at(gl.btl_chr_stat, a) & 0x2000) != 0) {
+      if ((at(gl.btl_chr_stat, a) & bst::kConfusion) != 0) {
         target = b.konran_skl_tag_chk(gl, a, target, 0);
         b.btl_target_reset(gl);
         b.btl_target_set(gl, target);

@@ -52,7 +52,7 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
   if (i < 0 || i >= kMonsterSlots) return;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
   if (c < 0 || c >= 8) return;
-  const int stat = gl.btl_chr_stat[static_cast<size_t>(i)] & 0xC600;
+  const int stat = gl.btl_chr_stat[static_cast<size_t>(i)] & (bst::kPoison | bst::kParalysis | bst::kFloating | bst::kSilence);
   auto& v = gl.scr_hensu;
   const auto& cnt = gl.btl_chr_stat_counter[static_cast<size_t>(i)];
   v[static_cast<size_t>(hensu::kStatus + c)] = static_cast<int16_t>(stat);

@@ -544,8 +544,8 @@ void BattleSkills::revive_or_restore(GameLib& gl, Hit& h) {
     gl.btlaniTime = 0;
   } else {
     b.bad_stat_del(gl, t);
-    b.btl_statu_reset(gl, t, 0xBE00);
-    at(gl.btl_chr_stat, t) &= ~0x10100;
+    b.btl_statu_reset(gl, t, bst::kAilments & ~bst::kLazy);
+    at(gl.btl_chr_stat, t) &= ~(bst::kLazy | bst::kFury);
     if (h.c11 != 0 && (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) {
       at(gl.btl_chr_flg, t) &= ~bcf::kFainting;
       b.stat_counter_set(gl, t, 16, 0, 0);

@@ -55,14 +55,14 @@ void BattleSkills::float_toggle(GameLib& gl, Hit& h, bool support) {
     if (g.party.fly_down_chk(gl, t) != 0) {
       if (floats) b.btl_fuyuu_pos_reset(gl, t);
       at(gl.btl_chr_flg2, t) &= ~bcf2::kFloating;
-      at(gl.btl_chr_stat, t) &= ~0x4000;
+      at(gl.btl_chr_stat, t) &= ~bst::kFloating;
     } else {
       resist_marker(gl, t, h.base + 7);
     }
     return;
   }
   at(gl.btl_chr_flg2, t) |= bcf2::kFloating;
-  at(gl.btl_chr_stat, t) |= 0x4000;
+  at(gl.btl_chr_stat, t) |= bst::kFloating;
   // After a hit, 98 on a floating target keeps it up without a new count.
   if (support || !floats || h.c13 != 98) b.stat_counter_set(gl, t, 31, 5, 5);
 }
@@ -301,7 +301,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       hit();
       if (at(gl.btl_chr_add_agl, t) < 0) {
         at(gl.btl_chr_add_agl, t) = 0;
-        at(gl.btl_chr_stat, t) &= ~0x10;
+        at(gl.btl_chr_stat, t) &= ~bst::kSpdDown;
       }
       at(gl.btl_chr_flg, t) &= ~0x28000000;
       b.btl_chr_flg_set(gl, t, h.c7 != 0 ? 0x8000000 : 0x20000000);

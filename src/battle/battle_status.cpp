@@ -129,7 +129,7 @@ void BattleStatus::kyoutuu_stat_set(GameLib& gl, int t, int i, int n, int r, int
   }
   if (!status_lands(gl, t, i, r)) return;
   // Dispirited and frenzy cancel each other.
-  if ((i == 8 && (at(gl.btl_chr_stat, t) & 0x10000) != 0) || (i == 16 && (at(gl.btl_chr_stat, t) & 0x100) != 0)) {
+  if ((i == 8 && (at(gl.btl_chr_stat, t) & bst::kFury) != 0) || (i == 16 && (at(gl.btl_chr_stat, t) & bst::kLazy) != 0)) {
     btl_stat_flg_set(gl, t, 0x10100, 1);
     return;
   }
@@ -221,7 +221,7 @@ void BattleStatus::bad_stat_del(GameLib& gl, int x) {
     int16_t& w = stat_word(gl, x, s);
     if (w < 0) w = 0;
   }
-  at(gl.btl_chr_stat, x) &= ~0xF0;
+  at(gl.btl_chr_stat, x) &= ~bst::kLowered;
 }
 
 int BattleStatus::stat_counter_reset(GameLib& gl, int x, int k, int32_t bits, int mode) {

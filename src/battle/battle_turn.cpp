@@ -213,7 +213,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   int d = 0;
   if ((st & 0x200) != 0) {
     gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
-    if (b.stat_counter_reset(gl, actor, 1, 0x200, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x200) != 0 &&
+    if (b.stat_counter_reset(gl, actor, 1, bst::kPoison, 0) == 0 && (at(gl.btl_chr_stat, actor) & bst::kPoison) != 0 &&
         at(gl.btl_chr_hp_write, actor) >= 2) {
       const int64_t pct = gl.btl_esc_flg || party ? 20 : 5;
       int64_t dmg = int64_t{hp_max} * pct >= 1'000'000 ? 9'999 : int64_t{hp_max} * pct / 100;
@@ -235,7 +235,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   }
   if ((st & 0x1000) != 0) {
     gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
-    if (b.stat_counter_reset(gl, actor, 6, 0x1000, 0) == 0 && (at(gl.btl_chr_stat, actor) & 0x1000) != 0 &&
+    if (b.stat_counter_reset(gl, actor, 6, bst::kFatigue, 0) == 0 && (at(gl.btl_chr_stat, actor) & bst::kFatigue) != 0 &&
         b.get_btl_chr_sp(gl, actor) != 0) {
       const int64_t en_max = at(gl.btl_chr_sp_max, actor);
       int64_t loss = 0;
@@ -276,7 +276,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
   if ((flg & 0x80004) != 0) {
     if (at(gl.btl_chr_vector, actor) == 0) {
       const bool pending = (flg & 0x4) != 0;
-      checks = pending && ((at(gl.btl_chr_stat, actor) & 0x800) != 0 || (at(gl.btl_chr_flg3, actor) & bcf3::kInMud) != 0 ||
+      checks = pending && ((at(gl.btl_chr_stat, actor) & bst::kSleep) != 0 || (at(gl.btl_chr_flg3, actor) & bcf3::kInMud) != 0 ||
                            skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243);
       if (!checks) return false;
     }
@@ -335,14 +335,14 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
       b.btl_mini_pos_reset(gl, actor);
       b.btl_chr_scale_req_set(gl, actor, static_cast<int>(at(gl.btl_chr_scale_kp, actor)[0] * 100.f), 30, 10);
     }
-    if ((at(gl.btl_chr_stat, actor) & 0x2000) != 0 && b.stat_counter_reset(gl, actor, 37, 0x2000, 0) == 0 &&
+    if ((at(gl.btl_chr_stat, actor) & bst::kConfusion) != 0 && b.stat_counter_reset(gl, actor, 37, bst::kConfusion, 0) == 0 &&
         g.core.srnd(gl) % 100 <= 29) {
       turn_lost(gl, actor, 0x1000);
       lost = true;
     }
-    if ((at(gl.btl_chr_stat, actor) & 0x8000) != 0) b.stat_counter_reset(gl, actor, 38, 0x8000, 0);
-    if ((at(gl.btl_chr_stat, actor) & 0x100) != 0) b.stat_counter_reset(gl, actor, 3, 0x100, 0);
-    if ((at(gl.btl_chr_stat, actor) & 0x10100) == 0x10000 && b.stat_counter_reset(gl, actor, 0, 0x10000, 0) != 0) {
+    if ((at(gl.btl_chr_stat, actor) & bst::kSilence) != 0) b.stat_counter_reset(gl, actor, 38, bst::kSilence, 0);
+    if ((at(gl.btl_chr_stat, actor) & bst::kLazy) != 0) b.stat_counter_reset(gl, actor, 3, bst::kLazy, 0);
+    if ((at(gl.btl_chr_stat, actor) & (bst::kLazy | bst::kFury)) == bst::kFury && b.stat_counter_reset(gl, actor, 0, bst::kFury, 0) != 0) {
       b.kyoutuu_stat_set(gl, actor, 8, 0, 200, 0, 0);
       b.efe_pos_set(gl, actor, 0);
       const glm::vec3 p = b.tag_pos_vec_get(gl, actor);
@@ -350,12 +350,12 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
     }
   }
   // The checks of a lost turn.
-  if ((at(gl.btl_chr_stat, actor) & 0x400) != 0 && b.stat_counter_reset(gl, actor, 2, 0x400, 0) == 0 &&
+  if ((at(gl.btl_chr_stat, actor) & bst::kParalysis) != 0 && b.stat_counter_reset(gl, actor, 2, bst::kParalysis, 0) == 0 &&
       g.core.srnd(gl) % 100 <= 49) {
     turn_lost(gl, actor, 0x10);
     lost = true;
   }
-  if ((at(gl.btl_chr_stat, actor) & 0x800) != 0 && b.stat_counter_reset(gl, actor, 4, 0x800, 0) == 0) {
+  if ((at(gl.btl_chr_stat, actor) & bst::kSleep) != 0 && b.stat_counter_reset(gl, actor, 4, bst::kSleep, 0) == 0) {
     turn_lost(gl, actor, 0x80000);
     lost = true;
   }
@@ -440,7 +440,7 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
     return;
   }
   const int32_t flg = at(gl.btl_chr_flg, actor);
-  const bool out = (flg & 0x80000) != 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0;
+  const bool out = (flg & bcf::kOut) != 0 && (at(gl.btl_chr_stat, actor) & bst::kCannotAct) == 0;
   if (!out) {
     if ((flg & 0x4) == 0 && (gl.other_flg & (othf::kTurnRecovery | othf::kTurnDamage)) == 0) {
       const int e94 = soubi_kouka_chk(gl, actor, 94);
@@ -467,8 +467,8 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
     bool cure_shown = false;
     if (!gl.stat_wep_kouka_chk) {
       if (soubi_kouka_chk(gl, actor, 8) != 0 && g.core.srnd(gl) % 100 <= 24 &&
-          ((at(gl.btl_chr_stat, actor) & 0xbf00) != 0 || (at(gl.btl_chr_flg2, actor) & static_cast<int32_t>(0xc2000000)) != 0)) {
-        b.btl_statu_reset(gl, actor, 0xbf00);
+          ((at(gl.btl_chr_stat, actor) & bst::kAilments) != 0 || (at(gl.btl_chr_flg2, actor) & static_cast<int32_t>(0xc2000000)) != 0)) {
+        b.btl_statu_reset(gl, actor, bst::kAilments);
         if ((at(gl.btl_chr_flg2, actor) & static_cast<int32_t>(0xc2000000)) != 0) {
           at(gl.btl_chr_flg2, actor) &= ~static_cast<int32_t>(0xc2000000);
           b.btl_mini_pos_reset(gl, actor);
@@ -485,7 +485,7 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
     if (gl.scr_flg[flg::kGameOverChoice] == 1 && actor < gl.btl_ply_max && !gl.kiri_kouka_set_flg && !cure_shown &&
         gl.scr_hensu[hensu::kArenaCourseNameRow] * 3 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] == 10) {
       gl.kiri_kouka_set_flg = true;
-      if ((at(gl.btl_chr_stat, actor) & 0x200) == 0) {
+      if ((at(gl.btl_chr_stat, actor) & bst::kPoison) == 0) {
         b.kyoutuu_stat_set(gl, actor, 9, 0, 100, 0, 0);
         if (gl.attack_hit_flg) {
           b.stat_counter_set(gl, actor, 1, 99, 99);

@@ -198,7 +198,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   const int full = gl.btl_act_stn_time * 50;
   auto& time = at(gl.btl_act_que_time_cnt, actor);
   const int m = actor - gl.btl_ply_max;
-  const bool lazy = (at(gl.btl_chr_stat, actor) & 0x100) != 0;
+  const bool lazy = (at(gl.btl_chr_stat, actor) & bst::kLazy) != 0;
   auto clear_queue_bits = [&] {
     const int n = std::clamp(gl.btl_chr_max - gl.btl_chr_death, 0, kBattleSlots);
     for (int p = 0; p < n; ++p) {
@@ -228,7 +228,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     if (gl.skill_act_flg) {
       const bool equip = soubi_kouka_chk(gl, actor, 73) != 0, always = (at(gl.btl_chr_flg3, actor) & 0x40000000) != 0;
       if ((equip || always) && !gl.repeat_flg && !gl.repeat_end_flg && !gl.mahi_sleep_flg && !countered && !gl.non_act_flg &&
-          gl.btl_com_dat != 6 && time == 0 && (at(gl.btl_chr_stat, actor) & 0xC00) == 0 &&
+          gl.btl_com_dat != 6 && time == 0 && (at(gl.btl_chr_stat, actor) & bst::kCannotAct) == 0 &&
           (at(gl.btl_chr_flg3, actor) & bcf3::kMudLinked) == 0 && b.non_repeat_skill_chk(gl, s) != 0) {
         if (always || g.core.srnd(gl) % 100 < 50) {
           gl.repeat_flg = true;

@@ -92,7 +92,7 @@ void BattleCockpit::command_panel(GameLib& gl) {
     const bool pad_cursor = gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0;
     const int pulse = r.icade_col_par_get();
     const bool sealed = (at(gl.btl_chr_flg2, a) & bcf2::kMini) != 0;
-    const bool no_magic = (at(gl.btl_chr_stat, a) & 0x8000) != 0 ||
+    const bool no_magic = (at(gl.btl_chr_stat, a) & bst::kSilence) != 0 ||
                           (gl.scr_flg[flg::kGameOverChoice] == 1 &&
                            gl.scr_hensu[hensu::kArenaCourseNameRow] * 3 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] == 5);
     for (int i = 0; i < static_cast<int>(kRight.size()); ++i) {

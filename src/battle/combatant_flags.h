@@ -74,3 +74,34 @@ inline constexpr int32_t kMudLinked = 0x4000000;   // linked to the combatant th
 inline constexpr int32_t kCounterStance = 0x10000000;  // a stance: struck, it strikes back
 
 }  // namespace bcf3
+
+// The statuses of btl_chr_stat: the statistic changes in the low byte, the
+// ailments above them. Status kind k (8..16) is the bit 1 << k.
+namespace bst {
+
+inline constexpr int32_t kSpdUp = 0x1;
+inline constexpr int32_t kStrUp = 0x2;
+inline constexpr int32_t kDefUp = 0x4;
+inline constexpr int32_t kIntUp = 0x8;
+inline constexpr int32_t kRaised = kSpdUp | kStrUp | kDefUp | kIntUp;
+inline constexpr int32_t kSpdDown = 0x10;
+inline constexpr int32_t kStrDown = 0x20;
+inline constexpr int32_t kDefDown = 0x40;
+inline constexpr int32_t kIntDown = 0x80;
+inline constexpr int32_t kLowered = kSpdDown | kStrDown | kDefDown | kIntDown;
+inline constexpr int32_t kLazy = 0x100;        // status 8: its blows lose a quarter
+inline constexpr int32_t kPoison = 0x200;
+inline constexpr int32_t kParalysis = 0x400;
+inline constexpr int32_t kSleep = 0x800;
+inline constexpr int32_t kFatigue = 0x1000;
+inline constexpr int32_t kConfusion = 0x2000;
+inline constexpr int32_t kFloating = 0x4000;
+inline constexpr int32_t kSilence = 0x8000;
+inline constexpr int32_t kFury = 0x10000;      // status 16: deals and takes 30 % more; it and status 8 cancel
+inline constexpr int32_t kStatus18 = 0x40000;  // a status no skill of the tables sets; it still blocks skills
+// Held still: no turn of its own.
+inline constexpr int32_t kCannotAct = kParalysis | kSleep;
+// The ailments that make a combatant look weak (everything but floating).
+inline constexpr int32_t kAilments = kLazy | kPoison | kParalysis | kSleep | kFatigue | kConfusion | kSilence;
+
+}  // namespace bst

@@ -268,9 +268,9 @@ int BattleDamage::add_para_hosei_dam_get(GameLib& gl, int A, int T, int64_t D, i
   if ((tf2 & 0x100) != 0) D = D + D / 2;
   if ((af3 & 0x400000) != 0) D *= 2;
   if ((tf2 & 0x400000) != 0) add_pct(D, E(A, 37));
-  if ((at(gl.btl_chr_stat, A) & 0x10000) != 0) add_pct(D, 30);
-  else if ((at(gl.btl_chr_stat, A) & 0x100) != 0) D = D - (D >> 2);
-  if ((at(gl.btl_chr_stat, T) & 0x10000) != 0) add_pct(D, 30);
+  if ((at(gl.btl_chr_stat, A) & bst::kFury) != 0) add_pct(D, 30);
+  else if ((at(gl.btl_chr_stat, A) & bst::kLazy) != 0) D = D - (D >> 2);
+  if ((at(gl.btl_chr_stat, T) & bst::kFury) != 0) add_pct(D, 30);
   // The cannon fights on the party's side.
   const bool a_side = a_party || A == kCannonSlot, t_side = t_party || T == kCannonSlot;
   if (a_side != t_side && at(gl.btl_chr_vector, T) != 0) D *= 2;
@@ -340,7 +340,7 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   if (gl.btl_tut_flg != 0) return;  // a tutorial attack always lands and is never critical
   if (core.srnd(gl) % 100 < miss) gl.attack_hit_flg = false;
   else if (core.srnd(gl) % 100 < c) gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kCritical);
-  if ((at(gl.btl_chr_stat, T) & 0xD00) != 0) gl.attack_hit_flg = true;
+  if ((at(gl.btl_chr_stat, T) & (bst::kLazy | bst::kCannotAct)) != 0) gl.attack_hit_flg = true;
   if (a_party && mode == 0 && (gl.other_flg & othf::kCounter) == 0 && T >= gl.btl_ply_max && gl.attack_hit_flg &&
       renkei_set(gl, T) != 0)
     g.battle.item_kouka_msg_set(gl, gl.kouka_hatudou_soubi, 0);
@@ -376,7 +376,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
   const bool shown = gl.sys_save[sys::kBattleEffects] == 1 && !gl.btl_auto_flg && !gl.btl_auto_flg_chg_chk_flg;
   int count = 0, w = 6;
   for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i) {
-    if (i == actor || at(gl.btl_chr_hp, i) <= 0 || (at(gl.btl_chr_stat, i) & 0x2D00) != 0) continue;
+    if (i == actor || at(gl.btl_chr_hp, i) <= 0 || (at(gl.btl_chr_stat, i) & (bst::kLazy | bst::kCannotAct | bst::kConfusion)) != 0) continue;
     if (soubi_kouka_chk(gl, i, 79) == 0 || i == T || (at(gl.btl_chr_flg2, i) & (bcf2::kJoinedAttack | bcf2::kShrunk | bcf2::kMini)) != 0) continue;
     if (at(gl.btl_chr_vector, i) != 0 || (at(gl.btl_chr_flg, i) & (bcf::kSkillPending | bcf::kLeaving | bcf::kOut | bcf::kHidden)) != 0) continue;
     if (g.core.srnd(gl) % 100 >= 50 && soubi_kouka_chk(gl, i, 108) == 0) continue;

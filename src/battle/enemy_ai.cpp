@@ -267,7 +267,7 @@ int BattleEnemyAi::think_entry(GameLib& gl, int m, int a) {
   const auto row = BD::mon_thk_row(at(gl.btl_mst_thk, m));
   const auto weakened = [&]() {
     return at(gl.btl_chr_add_agl, a) < 0 || at(gl.btl_chr_add_str, a) < 0 || at(gl.btl_chr_add_def, a) < 0 ||
-           at(gl.btl_chr_add_mnd, a) < 0 || (at(gl.btl_chr_stat, a) & 0xbe00) != 0;
+           at(gl.btl_chr_add_mnd, a) < 0 || (at(gl.btl_chr_stat, a) & (bst::kAilments & ~bst::kLazy)) != 0;
   };
   for (int G = 0; G < kEntries && 6 * G + 1 < static_cast<int>(row.size()); ++G) {
     const int kind = row_at(row, 6 * G + 1), limit = row_at(row, 6 * G + 6);
@@ -459,7 +459,7 @@ void BattleEnemyAi::emy_skill(GameLib& gl, int a, int m, int code, int mode) {
     const int start = target >= 0 && target < gl.btl_ply_max ? target : 0;
     for (int k = 0; k < gl.btl_ply_max; ++k) {
       const int s = (start + k) % gl.btl_ply_max;
-      if ((at(gl.btl_chr_stat, s) & 0xf) != 0) {
+      if ((at(gl.btl_chr_stat, s) & bst::kRaised) != 0) {
         target = s;
         break;
       }
@@ -497,7 +497,7 @@ void BattleEnemyAi::emy_normal_attack(GameLib& gl, int a, int m, bool retarget, 
     target = b.target_reset(gl, 0, 1);
     if (at(gl.tag_lock_idx, m) != -1) target = at(gl.tag_lock_idx, m);
   }
-  if ((at(gl.btl_chr_stat, a) & 0x2000) != 0) target = b.konran_skl_tag_chk(gl, a, target, 0);
+  if ((at(gl.btl_chr_stat, a) & bst::kConfusion) != 0) target = b.konran_skl_tag_chk(gl, a, target, 0);
   gl.btl_com_dat = bcom::kAttack;
   if (mode != 1) b.btl_emy_animation_req(gl, m, 2, 0.05f, 2);
   target = b.btl_target_set_sub(gl, target, 0);

@@ -167,7 +167,7 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   const int hp = at(gl.btl_chr_hp, i), hp_max = at(gl.btl_chr_hp_max, i);
   const bool down = hp < 1, weak = hp < hp_max / 5;
   // 1. The face: pained when down, weak or ailing, else content.
-  const int face = down || weak || (at(gl.btl_chr_stat, i) & 0x0600) != 0 ? 2 : 3;
+  const int face = down || weak || (at(gl.btl_chr_stat, i) & (bst::kPoison | bst::kParalysis)) != 0 ? 2 : 3;
   // Our busts are taller than the member's window: each stays inside its own.
   r.setClipPush();
   r.setClip(31, 168 + H, 538, 90);
@@ -176,7 +176,7 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   // 2. HP gauge.
   g.menu.stat_gage_draw2(gl, hp, hp_max, 347, 192 + H, 0, 110);
   // 3. Status icons (they stand right of the clip).
-  const int32_t st = at(gl.btl_chr_stat, i) & 0x4600;
+  const int32_t st = at(gl.btl_chr_stat, i) & (bst::kPoison | bst::kParalysis | bst::kFloating);
   const int n = g.menu.st_icon_draw_num_get(gl, st, 1);
   int k = 0;
   for (size_t e = 0; e < BattleDataTables::stat_darw_list.size(); ++e)

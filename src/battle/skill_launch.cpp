@@ -385,7 +385,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
     if (gl.skillIdxSta >= 87 && gl.skillIdxSta <= kLastPartySkill) gl.skill_use_flg = true;
     gl.Attack_Target = at(gl.btl_chr_skill_tag, a);
     gl.btl_com_dat = static_cast<int16_t>(btl_com_dat_get(gl.skillIdxSta));
-    if ((at(gl.btl_chr_stat, a) & 0x2000) != 0) {
+    if ((at(gl.btl_chr_stat, a) & bst::kConfusion) != 0) {
       gl.selBtl = 2;
       gl.Attack_Target = static_cast<int16_t>(konran_skl_tag_chk(gl, a, gl.Attack_Target, gl.skillIdxSta));
     }
@@ -442,7 +442,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
     int n = 0;
     for (int k = 0; k < kMonsterSlots; ++k) {
       const int s = gl.btl_ply_max + k;
-      if (at(gl.btl_emy_no, k) == no && bslot::ok(s) && at(gl.btl_chr_hp, s) >= 1 && (at(gl.btl_chr_stat, s) & 0xC00) == 0) ++n;
+      if (at(gl.btl_emy_no, k) == no && bslot::ok(s) && at(gl.btl_chr_hp, s) >= 1 && (at(gl.btl_chr_stat, s) & bst::kCannotAct) == 0) ++n;
     }
     if (n < skill_col(skill, BD::SKL_PARAM1)) {
       launch_fail(gl, "技の発動に必要な体数が足らない！", "There are not enough people to launch this skill!");

@@ -311,7 +311,7 @@ int BattleTargets::living_chr_get(GameLib& gl, int mode) {
   const auto [first, end] = side_slots(gl, mode == 1);
   int n = 0;
   for (int i = first; i < end; ++i)
-    if (at(gl.btl_chr_hp, i) >= 1 && (mode != 2 || (at(gl.btl_chr_stat, i) & 0x40c00) == 0)) ++n;
+    if (at(gl.btl_chr_hp, i) >= 1 && (mode != 2 || (at(gl.btl_chr_stat, i) & (bst::kCannotAct | bst::kStatus18)) == 0)) ++n;
   return n;
 }
 

@@ -123,7 +123,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       if (gl.scr_hensu[hensu::kChartCount] != gl.scr_hensu[hensu::kChartGoal]) return true;
       if (cp < 0 || cp >= 12) return false;
       const auto q = static_cast<size_t>(cp);
-      return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & 0xC00) != 0 || (gl.btl_chr_flg[q] & (bcf::kHidden | bcf::kOut | bcf::kSkillPending)) != 0;
+      return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & bst::kCannotAct) != 0 || (gl.btl_chr_flg[q] & (bcf::kHidden | bcf::kOut | bcf::kSkillPending)) != 0;
     }
     default:
       return false;
