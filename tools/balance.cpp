@@ -343,9 +343,17 @@ WalkResult walk(const std::string& assets, const PartySetup& party, int field, i
 
 namespace {
 
-BattleResult fight_here(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames) {
+// A battle started as soon as the field is free: `begin` sets what starts
+// it (the message game and its group), then the battle entry is asked for;
+// every later frame goes to `step`, with the frame of the entry, until it
+// quits the run. `capped` fills in what the frame cap leaves open.
+template <class Result>
+Result from_battle_entry(const std::string& assets, const PartySetup& party, int seed, long max_frames,
+                         const std::function<void(Run&, GameLib&)>& begin,
+                         const std::function<void(Run&, GameLib&, Result&, long)>& step,
+                         const std::function<void(Run&, Result&, long)>& capped) {
   plat::set_log_threshold(plat::LogLevel::Error);
-  BattleResult r;
+  Result r;
   Run run(assets, party, seed);
   bool entered = false;
   long entry_frame = 0;
@@ -353,31 +361,16 @@ BattleResult fight_here(const std::string& assets, const PartySetup& party, int 
     run.boot_step();
     if (!run.ready()) return;
     GameLib& L = run.gl();
-    if (!entered) {
-      // As the message game of a script starts a battle once its wipe is over.
-      auto& v = L.scr_hensu;
-      v[hensu::kMessageGameState] = kMessageRunning;
-      v[hensu::kMessageGameKind] = kScriptBattle;
-      v[hensu::kBattleGroup] = static_cast<int16_t>(formation);
-      L.btl_auto_flg_keep = true;
-      L.sftKeyChg = L.sftKeyChg2 = 0;
-      L.gamPha = pha::kBattleEntry;
-      entered = true;
-      entry_frame = run.frames();
+    if (entered) {
+      step(run, L, r, entry_frame);
       return;
     }
-    if (L.gamPha != pha::kBattle) return;
-    // The party fights by its tactics from the first turn to the last.
+    begin(run, L);
     L.btl_auto_flg_keep = true;
-    const bool lost = L.btl_pha == bpha::kDefeat;
-    const bool won = !lost && L.btl_end_flg != 0;
-    if (!won && !lost) return;
-    r.won = won;
-    r.lost = lost;
-    r.turns = L.btl_all_trun;
-    battle_hp(L, r.hp_left, r.hp_max);
-    r.frames = run.frames() - entry_frame;
-    run.quit();
+    L.sftKeyChg = L.sftKeyChg2 = 0;
+    L.gamPha = pha::kBattleEntry;
+    entered = true;
+    entry_frame = run.frames();
   };
   if (!run.error.empty()) {
     r.error = run.error;
@@ -385,75 +378,83 @@ BattleResult fight_here(const std::string& assets, const PartySetup& party, int 
   }
   run.go(max_frames);
   if (!run.error.empty()) r.error = run.error;
-  else if (!r.won && !r.lost) r.frames = run.frames() - entry_frame;
+  else if (!r.won && !r.lost) capped(run, r, entry_frame);
   return r;
 }
 
+BattleResult fight_here(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames) {
+  return from_battle_entry<BattleResult>(
+      assets, party, seed, max_frames,
+      [&](Run&, GameLib& L) {
+        // As the message game of a script starts a battle once its wipe is over.
+        auto& v = L.scr_hensu;
+        v[hensu::kMessageGameState] = kMessageRunning;
+        v[hensu::kMessageGameKind] = kScriptBattle;
+        v[hensu::kBattleGroup] = static_cast<int16_t>(formation);
+      },
+      [](Run& run, GameLib& L, BattleResult& r, long entry_frame) {
+        if (L.gamPha != pha::kBattle) return;
+        // The party fights by its tactics from the first turn to the last.
+        L.btl_auto_flg_keep = true;
+        const bool lost = L.btl_pha == bpha::kDefeat;
+        const bool won = !lost && L.btl_end_flg != 0;
+        if (!won && !lost) return;
+        r.won = won;
+        r.lost = lost;
+        r.turns = L.btl_all_trun;
+        battle_hp(L, r.hp_left, r.hp_max);
+        r.frames = run.frames() - entry_frame;
+        run.quit();
+      },
+      [](Run& run, BattleResult& r, long entry_frame) { r.frames = run.frames() - entry_frame; });
+}
+
 ArenaResult arena_here(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames) {
-  plat::set_log_threshold(plat::LogLevel::Error);
-  ArenaResult r;
-  Run run(assets, party, seed);
-  bool entered = false;
-  long entry_frame = 0;
-  run.step = [&] {
-    run.boot_step();
-    if (!run.ready()) return;
-    GameLib& L = run.gl();
-    if (!entered) {
-      // As the arena's master starts a course: the course, the arena's
-      // rule, and the message game of an arena battle with its first draw.
-      auto& v = L.scr_hensu;
-      v[hensu::kArenaCourse] = static_cast<int16_t>(course);
-      L.scr_flg[flg::kBattleRule] = 2;
-      L.scr_flg[flg::kArenaContinue] = 0;
-      v[hensu::kMessageGameState] = kMessageRunning;
-      v[hensu::kMessageGameKind] = kArenaBattle;
-      run.g().party.tougijyou_group_init(L, course);
-      v[hensu::kBattleGroup] = static_cast<int16_t>(run.g().party.get_toubijyou_group(L, course));
-      L.btl_auto_flg_keep = true;
-      L.sftKeyChg = L.sftKeyChg2 = 0;
-      L.gamPha = pha::kBattleEntry;
-      entered = true;
-      entry_frame = run.frames();
-      return;
-    }
-    plat::InputState& in = run.input();
-    if (L.gamPha == pha::kMapChangeAfterBattle) {
-      // The series is over: won through when its last round was won.
-      r.won = L.scr_flg[flg::kNextArenaFight] == 0;
-      r.rounds = L.tougijyou_btl_cnt;
-      run.party_hp(r.hp_left, r.hp_max);
-      r.frames = run.frames() - entry_frame;
-      run.quit();
-      return;
-    }
-    if (L.gamPha != pha::kBattle) return;
-    L.btl_auto_flg_keep = true;
-    if (L.btl_pha == bpha::kDefeat) {
-      r.lost = true;
-      r.rounds = L.tougijyou_btl_cnt - 1;
-      battle_hp(L, r.hp_left, r.hp_max);
-      r.frames = run.frames() - entry_frame;
-      run.quit();
-      return;
-    }
-    if (L.btl_end_flg == 0) return;
-    // The results read on; the question between the rounds answered "go on".
-    if (L.tougijyou_next_flg == 1) L.selAsk = 1;
-    decide_now_and_then(in, run.frames());
-  };
-  if (!run.error.empty()) {
-    r.error = run.error;
-    return r;
-  }
-  run.go(max_frames);
-  if (!run.error.empty()) r.error = run.error;
-  if (!r.won && !r.lost) {
-    // The frame cap: the rounds won so far, the round under way not counted.
-    r.rounds = std::max(0, run.gl().tougijyou_btl_cnt - 1);
-    r.frames = run.frames() - entry_frame;
-  }
-  return r;
+  return from_battle_entry<ArenaResult>(
+      assets, party, seed, max_frames,
+      [&](Run& run, GameLib& L) {
+        // As the arena's master starts a course: the course, the arena's
+        // rule, and the message game of an arena battle with its first draw.
+        auto& v = L.scr_hensu;
+        v[hensu::kArenaCourse] = static_cast<int16_t>(course);
+        L.scr_flg[flg::kBattleRule] = 2;
+        L.scr_flg[flg::kArenaContinue] = 0;
+        v[hensu::kMessageGameState] = kMessageRunning;
+        v[hensu::kMessageGameKind] = kArenaBattle;
+        run.g().party.tougijyou_group_init(L, course);
+        v[hensu::kBattleGroup] = static_cast<int16_t>(run.g().party.get_toubijyou_group(L, course));
+      },
+      [](Run& run, GameLib& L, ArenaResult& r, long entry_frame) {
+        plat::InputState& in = run.input();
+        if (L.gamPha == pha::kMapChangeAfterBattle) {
+          // The series is over: won through when its last round was won.
+          r.won = L.scr_flg[flg::kNextArenaFight] == 0;
+          r.rounds = L.tougijyou_btl_cnt;
+          run.party_hp(r.hp_left, r.hp_max);
+          r.frames = run.frames() - entry_frame;
+          run.quit();
+          return;
+        }
+        if (L.gamPha != pha::kBattle) return;
+        L.btl_auto_flg_keep = true;
+        if (L.btl_pha == bpha::kDefeat) {
+          r.lost = true;
+          r.rounds = L.tougijyou_btl_cnt - 1;
+          battle_hp(L, r.hp_left, r.hp_max);
+          r.frames = run.frames() - entry_frame;
+          run.quit();
+          return;
+        }
+        if (L.btl_end_flg == 0) return;
+        // The results read on; the question between the rounds answered "go on".
+        if (L.tougijyou_next_flg == 1) L.selAsk = 1;
+        decide_now_and_then(in, run.frames());
+      },
+      [](Run& run, ArenaResult& r, long entry_frame) {
+        // The frame cap: the rounds won so far, the round under way not counted.
+        r.rounds = std::max(0, run.gl().tougijyou_btl_cnt - 1);
+        r.frames = run.frames() - entry_frame;
+      });
 }
 
 WalkResult walk_here(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
