@@ -1,0 +1,139 @@
+// The guild's requests on the northern islands that the island's own people
+// take the report of, played on the real renderer (offscreen, Mesa's
+// software renderer). A new game takes the request on as the board does,
+// with the story as far as the case says, lands on the island and talks to
+// the requester: before the story has shown what the request asks he or
+// she only says what is wanted and the request stays under way; after it
+// the report is taken: the request is done, its reward is in the bag and
+// its slot is free.
+// - quest 3, "The Missing Survey Team": the researcher at Selim's survey
+//   camp, once her own story is told (step 69);
+// - quest 4, "The Door Deep in the Ruins": the archaeologist in Selim's
+//   village, once the ruins' guardian has fallen (step 72);
+// - quest 6, "The Light of the Underground Lake": Norn's lighthouse keeper,
+//   once the glowing thing is out of the cave's lake (step 83).
+// Keeps guild_report_q*_en.png / _ja.png (the requester once the words are
+// over, with the notices the report brings) in the test's working folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/core.h"
+#include "core/game_system.h"
+#include "core/phases.h"
+#include "core/saved_index.h"
+#include "offscreen_shot.h"
+#include "party/party.h"
+
+namespace {
+
+struct Case {
+  int quest;
+  int field, cx, cy;        // where the party lands
+  int requester;            // the requester's place in the island's list
+  std::vector<int> done;    // story steps done before the talk
+  int reward;               // the item the report gives
+};
+
+const Case kCases[] = {
+    {3, 9, 35, 24, 7, {68, 69}, 406},
+    {4, 9, 24, 55, 4, {68, 69, 70, 71, 72}, 391},
+    {6, 12, 84, 10, 5, {80, 81, 82, 83}, 371},
+};
+
+struct Result {
+  offscreen::Shot shot;
+  bool landed = false, talked = false;
+  int state = -1, reward = -1, reward_before = -1, taken = -1;
+};
+
+// With `story` false the last step of the case is left under way.
+Result play(const Case& c, const std::string& lang, bool story) {
+  Result out;
+  offscreen::NewGame ng;
+  int wait = 0, stage = 0;
+  bool opened = false;
+  offscreen::GameRun run;
+  run.name = "guild_report_q" + std::to_string(c.quest) + (story ? "_" : "_early_") + lang;
+  run.lang = lang;
+  run.max_frames = 5000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl)) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    const auto idle = [&] { return gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1; };
+    auto& party = gsys.game()->party;
+    ++wait;
+    switch (stage) {
+      case 0: {  // the start town: the story set, the request taken on, off to the island
+        if (map != 2 || wait < 10) return false;
+        for (size_t k = 0; k < c.done.size(); ++k) {
+          const bool last = k + 1 == c.done.size();
+          gl.scr_flg[static_cast<size_t>(flg::kQuestState + c.done[k])] = static_cast<int8_t>(last && !story ? 1 : 2);
+        }
+        party.quest_accept(gl, c.quest);
+        out.reward_before = party.get_have_item_num(gl, c.reward, 1, 0);
+        offscreen::request_warp(gl, c.field, c.cx, c.cy, 1);
+        stage = 1, wait = 0;
+        return false;
+      }
+      case 1:  // ashore: a word with the requester
+        if (map != c.field || wait < 30) return wait > 900;
+        out.landed = true;
+        offscreen::stand_below(gl, c.requester);
+        stage = 2, wait = 0;
+        return false;
+      case 2:  // the words, pressed through to their last page
+        opened = opened || !idle();
+        if (!opened && wait % 30 == 10) offscreen::press_key(gsys);
+        if (wait > 20 && idle() && (opened || wait > 300)) {
+          out.talked = opened;
+          out.state = gl.scr_flg[static_cast<size_t>(flg::kQuestState + c.quest)];
+          out.reward = party.get_have_item_num(gl, c.reward, 1, 0);
+          out.taken = party.get_accept_quest(gl);
+          offscreen::draw_this_frame(gsys);
+          return true;
+        }
+        if (opened && wait % 40 == 0) {
+          offscreen::press_key(gsys);
+        }
+        return wait > 3000;
+      default:
+        return true;
+    }
+  };
+  out.shot = offscreen::take(run);
+  return out;
+}
+
+class GuildQuestReport : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GuildQuestReport, TheRequesterTakesTheReportOnceTheStoryHasShownIt) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("quest " + std::to_string(c.quest));
+    const Result r = play(c, GetParam(), true);
+    ASSERT_TRUE(r.landed);
+    ASSERT_TRUE(r.talked) << "the requester has something to say";
+    EXPECT_EQ(r.state, 2) << "the report is taken";
+    EXPECT_EQ(r.reward, r.reward_before + 1) << "the reward is in the bag";
+    EXPECT_EQ(r.taken, 0) << "the request's slot is free";
+  }
+}
+
+TEST_P(GuildQuestReport, BeforeThatTheRequestStaysUnderWay) {
+  for (const Case& c : {kCases[1], kCases[2]}) {
+    SCOPED_TRACE("quest " + std::to_string(c.quest));
+    const Result r = play(c, GetParam(), false);
+    ASSERT_TRUE(r.landed);
+    ASSERT_TRUE(r.talked) << "the requester says what is wanted";
+    EXPECT_EQ(r.state, 1);
+    EXPECT_EQ(r.reward, r.reward_before);
+    EXPECT_EQ(r.taken, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuildQuestReport, ::testing::Values("en", "ja"));
+
+}  // namespace
