@@ -6,12 +6,21 @@
 // she only says what is wanted and the request stays under way; after it
 // the report is taken: the request is done, its reward is in the bag and
 // its slot is free.
+// - quest 2, "Clearing Out the Cave": the head miner in Kardo's old mine,
+//   once five Pouch Bats are down (the battles count them);
 // - quest 3, "The Missing Survey Team": the researcher at Selim's survey
 //   camp, once her own story is told (step 69);
 // - quest 4, "The Door Deep in the Ruins": the archaeologist in Selim's
 //   village, once the ruins' guardian has fallen (step 72);
+// - quest 5, "Capturing a Rare Monster": a researcher on Norn's long
+//   street, once two Flame Wrens are caught (the battles count them);
 // - quest 6, "The Light of the Underground Lake": Norn's lighthouse keeper,
-//   once the glowing thing is out of the cave's lake (step 83).
+//   once the glowing thing is out of the cave's lake (step 83);
+// - quest 7, "The Washed-Away Cargo": the fisherman on Norn's quay hands
+//   over the crates he pulled out of the surf, and the ship's captain on
+//   Base Island's pier takes them back (without them he only sails);
+// - quest 15, "The Phantom Monster": the researcher in Milo's east hall,
+//   once the Megalith of the inner cave is caught.
 // Keeps guild_report_q*_en.png / _ja.png (the requester once the words are
 // over, with the notices the report brings) in the test's working folder.
 #include <gtest/gtest.h>
@@ -28,18 +37,29 @@
 
 namespace {
 
+// One word with someone: on field `field`, character `who` of its list.
+struct Talk {
+  int field, cx, cy;  // where the party lands first
+  int who;
+};
+
 struct Case {
   int quest;
-  int field, cx, cy;        // where the party lands
-  int requester;            // the requester's place in the island's list
-  std::vector<int> done;    // story steps done before the talk
-  int reward;               // the item the report gives
+  std::vector<Talk> talks;  // the last is the requester's report
+  std::vector<int> done;    // story steps done before the talks
+  int reward;               // an item the report gives
+  int counter = -1, need = 0;  // a count the battles keep (variable, count to reach)
 };
 
 const Case kCases[] = {
-    {3, 9, 35, 24, 7, {68, 69}, 406},
-    {4, 9, 24, 55, 4, {68, 69, 70, 71, 72}, 391},
-    {6, 12, 84, 10, 5, {80, 81, 82, 83}, 371},
+    {2, {{8, 18, 43, 3}}, {}, 443, 60, 5},
+    {3, {{9, 35, 24, 7}}, {68, 69}, 406},
+    {4, {{9, 24, 55, 4}}, {68, 69, 70, 71, 72}, 391},
+    {5, {{12, 88, 13, 12}}, {}, 420, 58, 2},
+    {6, {{12, 84, 10, 5}}, {80, 81, 82, 83}, 371},
+    // The cargo: from the fisherman on Norn Island to the captain on Base Island.
+    {7, {{12, 80, 9, 4}, {1, 57, 34, 10}}, {}, 421},
+    {15, {{26, 33, 23, 3}}, {}, 57, 53, 1},
 };
 
 struct Result {
@@ -48,16 +68,18 @@ struct Result {
   int state = -1, reward = -1, reward_before = -1, taken = -1;
 };
 
-// With `story` false the last step of the case is left under way.
+// With `story` false the last step of the case is left under way (or the
+// count one short, or the first of two talks left out).
 Result play(const Case& c, const std::string& lang, bool story) {
   Result out;
   offscreen::NewGame ng;
   int wait = 0, stage = 0;
+  size_t talk = story ? 0 : c.talks.size() - 1;
   bool opened = false;
   offscreen::GameRun run;
   run.name = "guild_report_q" + std::to_string(c.quest) + (story ? "_" : "_early_") + lang;
   run.lang = lang;
-  run.max_frames = 5000;
+  run.max_frames = 8000;
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
@@ -65,9 +87,10 @@ Result play(const Case& c, const std::string& lang, bool story) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto idle = [&] { return gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1; };
     auto& party = gsys.game()->party;
+    const Talk& t = c.talks[talk];
     ++wait;
     switch (stage) {
-      case 0: {  // the start town: the story set, the request taken on, off to the island
+      case 0: {  // the start town: the story set, the request taken on
         if (map != 2 || wait < 10) return false;
         for (size_t k = 0; k < c.done.size(); ++k) {
           const bool last = k + 1 == c.done.size();
@@ -75,30 +98,37 @@ Result play(const Case& c, const std::string& lang, bool story) {
         }
         party.quest_accept(gl, c.quest);
         out.reward_before = party.get_have_item_num(gl, c.reward, 1, 0);
-        offscreen::request_warp(gl, c.field, c.cx, c.cy, 1);
         stage = 1, wait = 0;
         return false;
       }
-      case 1:  // ashore: a word with the requester
-        if (map != c.field || wait < 30) return wait > 900;
-        out.landed = true;
-        offscreen::stand_below(gl, c.requester);
+      case 1:  // off to the next talk's island
+        offscreen::request_warp(gl, t.field, t.cx, t.cy, 1);
         stage = 2, wait = 0;
         return false;
-      case 2:  // the words, pressed through to their last page
+      case 2:  // ashore: a word with them
+        if (map != t.field || wait < 30) return wait > 900;
+        out.landed = true;
+        if (c.counter >= 0) gl.scr_hensu[static_cast<size_t>(c.counter)] = static_cast<int16_t>(story ? c.need : c.need - 1);
+        offscreen::stand_below(gl, t.who);
+        opened = false;
+        stage = 3, wait = 0;
+        return false;
+      case 3:  // the words, pressed through to their last page
         opened = opened || !idle();
         if (!opened && wait % 30 == 10) offscreen::press_key(gsys);
         if (wait > 20 && idle() && (opened || wait > 300)) {
           out.talked = opened;
+          if (++talk < c.talks.size()) {
+            stage = 1, wait = 0;
+            return false;
+          }
           out.state = gl.scr_flg[static_cast<size_t>(flg::kQuestState + c.quest)];
           out.reward = party.get_have_item_num(gl, c.reward, 1, 0);
           out.taken = party.get_accept_quest(gl);
           offscreen::draw_this_frame(gsys);
           return true;
         }
-        if (opened && wait % 40 == 0) {
-          offscreen::press_key(gsys);
-        }
+        if (opened && wait % 40 == 0) offscreen::press_key(gsys);
         return wait > 3000;
       default:
         return true;
@@ -123,7 +153,7 @@ TEST_P(GuildQuestReport, TheRequesterTakesTheReportOnceTheStoryHasShownIt) {
 }
 
 TEST_P(GuildQuestReport, BeforeThatTheRequestStaysUnderWay) {
-  for (const Case& c : {kCases[1], kCases[2]}) {
+  for (const Case& c : {kCases[0], kCases[2], kCases[3], kCases[4], kCases[5], kCases[6]}) {
     SCOPED_TRACE("quest " + std::to_string(c.quest));
     const Result r = play(c, GetParam(), false);
     ASSERT_TRUE(r.landed);

@@ -23,10 +23,13 @@ TEST(EncounterGroupsTest, AreasTable) {
                               {46, {3, 3, 4, 6}}};
   for (const auto& [a, r] : rows) EXPECT_EQ(vec(T::encounter_area_groups(a)), r) << a;
   EXPECT_EQ(vec(T::encounter_area_groups(0)), V{0});
-  // Milo Island's outer caves: the bats' groups of Kardo's shrine.
+  // Milo Island's outer caves: the bats' groups of Kardo's shrine; its
+  // phantom's hollow: the lone Megalith; Norn Island's wren meadow.
   EXPECT_EQ(vec(T::encounter_area_groups(48)), (V{13, 13, 13, 12}));
+  EXPECT_EQ(vec(T::encounter_area_groups(49)), V{139});
+  EXPECT_EQ(vec(T::encounter_area_groups(51)), V{3});
   for (int a = 47; a < 70; ++a) {
-    if (a == 48) continue;
+    if (a == 48 || a == 49 || a == 51) continue;
     EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
   }
   for (int a = 0; a < 70; ++a) {
@@ -40,7 +43,7 @@ TEST(EncounterGroupsTest, AreasTable) {
   std::set<int> named;
   for (const auto& r : T::map_monster_group_tbl) named.insert(r.begin(), r.end());
   for (int g = 0; g < 330; ++g) {
-    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || g == 139 || g >= 150;
+    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || g >= 150;
     EXPECT_EQ(named.count(g) == 0, unnamed) << g;
   }
 }

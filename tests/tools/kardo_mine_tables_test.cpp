@@ -57,14 +57,19 @@ TEST(KardoMineTables, ItsPlaceLandsOnTheMineWithTheDungeonMusic) {
 
 // The galleries' monsters are of the island's band (7 to 14) and have their
 // bestiary home on the island (the mine, or the shrine for the doll met in
-// both).
+// both); the disused drift past the sump has the shrine hills' bats (area
+// 6), whose five the head miner's request counts.
 TEST(KardoMineTables, ItsMonstersKeepToTheBandAndLiveThere) {
   const MapSource m = mine();
   std::set<int> areas;
   for (const auto& r : m.encounter)
     for (int v : r)
       if (v >= 0) areas.insert(v);
-  ASSERT_EQ(areas, std::set<int>{7});
+  ASSERT_EQ(areas, (std::set<int>{6, 7}));
+  bool bats = false;
+  for (int g : encounter_rows::map_monster_group_tbl[6])
+    for (int k = 0; k < 4; ++k) bats |= encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)] == 97;
+  EXPECT_TRUE(bats) << "the Pouch Bats of the head miner's request";
   std::set<int> met;
   for (int g : encounter_rows::map_monster_group_tbl[7])
     for (int k = 0; k < 4; ++k) {

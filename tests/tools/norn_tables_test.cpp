@@ -100,7 +100,11 @@ TEST(NornTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
     for (const auto& r : m->encounter)
       for (int v : r)
         if (v >= 0) areas.insert(v);
-    ASSERT_EQ(areas.size(), 1u) << m->map;  // one area each: 11 outside the town, 12 in the cave
+    // One area each, 11 outside the town and 12 in the cave, and on the
+    // island the wren meadow (51), whose strays from the south are of the
+    // meadows' band: the rare birds of the researcher's request.
+    ASSERT_EQ(areas, m == &island.m ? (std::set<int>{11, 51}) : std::set<int>{12}) << m->map;
+    areas.erase(51);
     for (int a : areas)
       for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
         for (size_t k = 0; k < 4; ++k) {

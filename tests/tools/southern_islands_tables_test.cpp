@@ -165,7 +165,7 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
   for (const auto& row : m.encounter)
     for (int v : row)
       if (v >= 0) areas.insert(v);
-  EXPECT_EQ(areas, (std::set<int>{48, 25}));
+  EXPECT_EQ(areas, (std::set<int>{48, 25, 49}));  // 49: the phantom's hollow, the lone Megalith
   bool bats = false;
   for (int g : encounter_rows::map_monster_group_tbl[48])
     for (int k = 0; k < 4; ++k) bats |= encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)] == 97;

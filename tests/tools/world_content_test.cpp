@@ -4,7 +4,8 @@
 // destination, a box or a guild quest names is a place of the world's
 // tables, and where the game offers it (a built map) its map is there;
 // the monsters met on a built map have their bestiary home on a map where
-// they are met; and a trap row of a built map fits the map's cells and the
+// they are met, and those a guild request counts are met where it counts
+// them; and a trap row of a built map fits the map's cells and the
 // level of the monsters met there.
 #include <gtest/gtest.h>
 
@@ -113,6 +114,25 @@ TEST(WorldContent, MonstersMetOnABuiltMapHaveTheirHomeWhereTheyAreMet) {
           << "monster " << mon << " (" << BT::monster_name(mon, false) << "), met on field " << map
           << ", has its home on map " << home << ", where it is not met";
     }
+}
+
+// A guild request that counts monsters (defeated or caught) counts them on
+// one place: where that place's map is built, the monster is met there.
+TEST(WorldContent, AGuildRequestsMonstersAreMetWhereTheyCount) {
+  const auto maps = built_maps();
+  const auto met = met_by_map(maps);
+  int checked = 0;
+  for (const auto& row : WT::sub_quest_mon_cnt) {
+    const int quest = row[0], monster = row[4], place = row[7];
+    if (place < 0) continue;  // counted anywhere
+    const int field = field_of_place(place);
+    if (!maps.count(field)) continue;  // its island is not built yet
+    ++checked;
+    EXPECT_TRUE(met.count(field) && met.at(field).count(monster))
+        << "quest " << quest << " counts monster " << monster << " (" << BT::monster_name(monster, false) << ") on place "
+        << place << " (field " << field << "), where it is not met";
+  }
+  EXPECT_GE(checked, 2);
 }
 
 TEST(WorldContent, TrapRowsOfABuiltMapFitItsCellsAndItsLevels) {
