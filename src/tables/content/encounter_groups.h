@@ -110,16 +110,22 @@ inline constexpr int16_t monster_group_tbl_13[] = {49, 97, 0, -1, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_14[] = {108, 180, 188, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_15[] = {180, 188, 108, 60, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_16[] = {188, 108, 180, -1, 1, 1, 188, 1};
-inline constexpr int16_t monster_group_tbl_17[] = {13, 25, 31, 1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_18[] = {25, 31, 1, 37, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_19[] = {31, 1, 37, 55, 1, 3, 31, 1};
+// Groups 17-19 (areas 8 and 9): Selim Island's wilds and ruins, one monster
+// at a time but for group 19 (two at most: two or three lost the party in
+// 45 to 80 % of the walks at the island's level).
+inline constexpr int16_t monster_group_tbl_17[] = {13, 25, 31, 1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_18[] = {25, 31, 1, 37, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_19[] = {31, 1, 37, 55, 1, 2, 31, 1};
 inline constexpr int16_t monster_group_tbl_20[] = {61, 73, 79, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_21[] = {73, 79, 61, 73, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_22[] = {103, 109, 181, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_23[] = {109, 181, 103, -1, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_24[] = {181, 103, 109, -1, 1, 3, 181, 1};
-inline constexpr int16_t monster_group_tbl_25[] = {189, 2, 8, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_26[] = {2, 8, 189, 109, 2, 3, -1, -1};
+// Groups 22-26 (areas 11 and 12): Norn Island's woods and western cave, one
+// monster at a time (two or three lost the party in every walk at the
+// island's level).
+inline constexpr int16_t monster_group_tbl_22[] = {103, 109, 181, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_23[] = {109, 181, 103, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_24[] = {181, 103, 109, -1, 1, 1, 181, 1};
+inline constexpr int16_t monster_group_tbl_25[] = {189, 2, 8, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_26[] = {2, 8, 189, 109, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_27[] = {26, 32, 38, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_28[] = {32, 38, 26, 2, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_29[] = {50, 56, 62, -1, 1, 3, -1, -1};
