@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -43,6 +44,8 @@ class SeededApp : public plat::HostApp {
         clock_(opts.clock),
         gives_(opts.gives),
         story_(opts.story),
+        party_(opts.party),
+        level_(opts.level),
         first_frame_time_(opts.first_frame_time) {}
   void start() override {
     clock_step();
@@ -62,6 +65,7 @@ class SeededApp : public plat::HostApp {
     gsys_.update();
     if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
     if (story_ && gsys_.game()) story_step(*gsys_.game());
+    if ((!party_.empty() || level_) && gsys_.game()) party_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
@@ -121,6 +125,39 @@ class SeededApp : public plat::HostApp {
     plat::log_info("--story: the story is set to step " + std::to_string(*story_) + " at display frame " +
                    std::to_string(gsys_.platform.frames_run()));
     story_.reset();
+  }
+  // --party and --level: the members in order, as a companion joins (the
+  // places after them empty), then each at the level with that level's
+  // statistics, full HP and EN and no ailment, once the field is free
+  // (after --story, before a --warp of the same frame).
+  void party_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    party_free_frames_ = field_free(g) ? party_free_frames_ + 1 : 0;
+    if (party_free_frames_ < kWarpFreeFrames) return;
+    auto& v = gl.scr_hensu;
+    const auto hv = [&v](int i) -> int16_t& { return v[static_cast<size_t>(i)]; };
+    if (!party_.empty())
+      for (int k = 0; k < hensu::kPartyPlaces; ++k)
+        hv(hensu::kPartyOrder + k) = static_cast<int16_t>(k < static_cast<int>(party_.size()) ? party_[static_cast<size_t>(k)] : -1);
+    std::string who;
+    for (int k = 0; k < hensu::kPartyPlaces; ++k) {
+      const int c = hv(hensu::kPartyOrder + k);
+      if (c < 0 || c > 7) break;
+      who += (who.empty() ? "" : ",") + std::to_string(c);
+      if (level_) {
+        hv(hensu::kLevel + c) = static_cast<int16_t>(*level_ - 1);
+        g.party.lvup_dat_set(gl, c, 2);
+      }
+      g.party.all_stat_add(gl, c, 0);
+      g.core.sint_set2(gl, v, hensu::kHpLow + c, hensu::kHpHigh + c, g.party.chr_para_get(gl, c, 8));
+      hv(hensu::kEnergy + c) = static_cast<int16_t>(hv(hensu::kEnLevel + c) + hv(hensu::kEnPerm + c) + hv(hensu::kEnEquip + c));
+      hv(hensu::kStatus + c) = 0;
+    }
+    gl.chrMakChk = true;  // the field's figures follow the new party
+    plat::log_info("--party/--level: the party is " + who + (level_ ? " at level " + std::to_string(*level_) : "") +
+                   " at display frame " + std::to_string(gsys_.platform.frames_run()));
+    party_.clear();
+    level_.reset();
   }
   // The name of the field's ground layer, or "" when the tables give it none
   // (fields past the table's share the last row).
@@ -187,6 +224,9 @@ class SeededApp : public plat::HostApp {
   std::vector<HostOptions::Give> gives_;
   std::optional<int> story_;
   int story_free_frames_ = 0;
+  std::vector<int> party_;
+  std::optional<int> level_;
+  int party_free_frames_ = 0;
   bool first_frame_time_ = false;
   int free_frames_ = 0, give_free_frames_ = 0;
   std::string refusal_;

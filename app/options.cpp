@@ -66,6 +66,22 @@ bool parse_give(const std::string& s, HostOptions::Give& g) {
   return true;
 }
 
+// "C,C,...": one to six distinct characters 0..7.
+bool parse_party(const std::string& s, std::vector<int>& out) {
+  out.clear();
+  size_t pos = 0;
+  while (pos <= s.size()) {
+    const size_t end = std::min(s.find(',', pos), s.size());
+    long long c = 0;
+    if (!parse_decimal(s.substr(pos, end - pos), 0, 7, c)) return false;
+    for (int m : out)
+      if (m == c) return false;
+    out.push_back(static_cast<int>(c));
+    pos = end + 1;
+  }
+  return !out.empty() && out.size() <= 6;
+}
+
 // One item of --dump-values: ARRAY.NAME or ARRAY.NAME+I (ARRAY hensu, flg
 // or sys, NAME an entry of the saved-array index), or chr.N (a field
 // character 0..199), or points (the point balance).
@@ -122,6 +138,7 @@ const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
+         "                     [--party C,C,...] [--level L]\n"
          "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
 }
 
@@ -142,6 +159,8 @@ const char* help_text() {
          "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
          "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
          "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
+         "  --party C,C,...      once a new game's field is free, make the party these characters (0..7) in this order (for tests)\n"
+         "  --level L            once a new game's field is free, put every party member at level L (1..99) with full HP and EN (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
@@ -226,6 +245,20 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.story = static_cast<int>(q);
+    } else if (a == "--party") {
+      if (!value(v)) return std::nullopt;
+      if (!parse_party(v, o.party)) {
+        error = "--party needs one to six distinct characters 0..7, comma-separated, not " + quoted(v);
+        return std::nullopt;
+      }
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      long long l = 0;
+      if (!parse_decimal(v, 1, 99, l)) {
+        error = "--level needs a level 1..99, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.level = static_cast<int>(l);
     } else if (a == "--dump-values") {
       if (!value(v)) return std::nullopt;
       size_t pos = 0;

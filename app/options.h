@@ -45,6 +45,11 @@ struct HostOptions {
   // --story STEP: once a new game's field is free, the story objectives 39
   // up to STEP - 1 are done and STEP is under way.
   std::optional<int> story;
+  // --party C,C,... and --level L: once a new game's field is free, the
+  // party is those characters in that order, and every member stands at
+  // level L (that level's statistics, full HP and EN).
+  std::vector<int> party;
+  std::optional<int> level;
   // --dump-values: saved values and field characters added to the report.
   std::vector<DumpValue> dump_values;
   // --first-frame-time: print the wall clock's microseconds once the first

@@ -23,7 +23,6 @@ namespace {
 constexpr int kKardo = 6, kBase = 1;
 constexpr int kKyle = 14, kLucia = 15, kReceptionist = 2;
 constexpr int kBeach = 464, kMeeting = 465, kRequest = 466, kReport = 467;
-constexpr int kPairOnTheBeach = 202;
 
 struct Story {
   offscreen::Shot shot;
@@ -60,7 +59,6 @@ Story play(const std::string& lang, bool battle) {
     switch (out.stage) {
       case 0:  // in the town: the miners are freed; the party is sent to the beach
         if (map != 2 || wait < 10) return false;
-        gl.scr_flg[kPairOnTheBeach] = 1;
         if (battle) {
           gl.scr_flg[kBeach] = 1;
         } else {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,6 +112,25 @@ TEST(OptionsTest, StoryTakesAStepOfTheStory) {
   for (const char* bad : {"", "38", "153", "68,1", "-1", "x"})
     EXPECT_FALSE(parse({"--story", bad}, err)) << bad;
   EXPECT_NE(err.find("--story needs a story step 39..152"), std::string::npos) << err;
+}
+
+// --party takes one to six distinct characters in order, --level a level
+// of the game's range.
+TEST(OptionsTest, PartyAndLevelTakeTheMembersAndTheirLevel) {
+  std::string err;
+  auto o = parse({"--party", "0,1", "--level", "12"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->party, (std::vector<int>{0, 1}));
+  EXPECT_EQ(o->level, 12);
+  o = parse({"--party", "3,0,1,2,5,7", "--level", "99"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->party, (std::vector<int>{3, 0, 1, 2, 5, 7}));
+  for (const char* bad : {"", "0,0", "8", "-1", "0,1,2,3,4,5,6", "0,", ",1", "a"})
+    EXPECT_FALSE(parse({"--party", bad}, err)) << bad;
+  EXPECT_NE(err.find("--party needs one to six distinct characters"), std::string::npos) << err;
+  for (const char* bad : {"", "0", "100", "12,1", "x"})
+    EXPECT_FALSE(parse({"--level", bad}, err)) << bad;
+  EXPECT_NE(err.find("--level needs a level 1..99"), std::string::npos) << err;
 }
 
 TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {

@@ -8,6 +8,9 @@
 #include "tables/tables.h"
 #include "party/party.h"
 #include "script/script.h"
+#include "tools/script_asm.h"
+
+#include <regex>
 
 namespace {
 
@@ -427,6 +430,42 @@ TEST_F(TextCodeTest, AWriteInsideALineKeepsEveryLetterOfIt) {
   EXPECT_EQ(flag(150), 1);
   EXPECT_EQ(var(100), 5);
   EXPECT_EQ(flag(151), 1);
+}
+
+// The number code %n8 reads the battle's records or the level figures by
+// the flags its page set (201..204, 221, 222); no script of the data set
+// writes those flags for a story of its own. With every flag the world's
+// scripts write written (Kardo Island's mine and beach among them), a page
+// that asks for the best level still shows it, not a damage record.
+TEST_F(TextCodeTest, TheScriptsStoryFlagsLeaveTheNumberCodeItsSource) {
+  const std::regex code(R"(%F\((\d+),(-?\d+)\)%)"), op(R"((?:^|\n)\s*flag (\d+) (-?\d+))");
+  int writes = 0;
+  for (const auto& src : mhtools::script_sources()) {
+    for (const std::regex* re : {&code, &op})
+      for (std::sregex_iterator m(src.source.begin(), src.source.end(), *re), end; m != end; ++m) {
+        const int f = std::stoi((*m)[1]);
+        if (f < 0 || f >= flg::kCount) continue;
+        EXPECT_TRUE(f < flg::kDamageRecords || (f > flg::kDamageRecords + 3 && f != flg::kTextDamage &&
+                                                f != flg::kTextDamage + 1))
+            << src.name << " writes flag " << f;
+        flag(f) = static_cast<int8_t>(std::stoi((*m)[2]));
+        ++writes;
+      }
+  }
+  ASSERT_GT(writes, 100) << "the scripts were read";
+  flag(flg::kTextDamage) = 1;
+  flag(flg::kTextDamage + 1) = 0;
+  var(hensu::kBestLevel) = 41;
+  gl().scr_flg[flg::kEventRunning] = 0;
+  new_page();
+  start(block(L("Best level %n8") + L("\\K")));
+  for (int f = 0; f < 200 && gl().scr_msg_put_cnt < std::max(gl().scr_msg_cnt_max, 1); ++f) {
+    step();
+    begin();
+    sc().scr_msg_code_set(gl());
+    sc().scr_msg_draw(gl());
+  }
+  EXPECT_EQ(drawn_text(r()), "Best level 42");
 }
 
 }  // namespace
