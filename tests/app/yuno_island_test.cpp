@@ -4,7 +4,9 @@
 // shelf asks for the island's guardian to be calmed: the first answer takes
 // the request on (quest 19 under way, in a slot of its own). With story
 // step 118 under way the prayer at the shrine in the guardian's hall is
-// offered: the step is done. Keeps yuno_maiden_en.png / yuno_maiden_ja.png
+// offered: the step is done. With "Cleaning Up Yuno Island" taken on,
+// the last of the grottoes' four heaps is gathered and the Clean-Up Club's
+// member takes the bags: the request is done and paid. Keeps yuno_maiden_en.png / yuno_maiden_ja.png
 // (the maiden and the Clean-Up Club's member on the shelf, the pier below)
 // and yuno_shrine_en.png / yuno_shrine_ja.png (the shrine on the hall's
 // worked-stone floor) in the test's working folder.
@@ -22,7 +24,7 @@
 
 namespace {
 
-constexpr int kYuno = 29, kMaiden = 2, kShrine = 5;
+constexpr int kYuno = 29, kMaiden = 2, kMember = 3, kShrine = 5, kLastHeap = 10, kQuest = 27;
 
 struct Visit {
   offscreen::Shot shot;
@@ -130,6 +132,77 @@ Visit talk(const std::string& lang, bool shrine) {
   return out;
 }
 
+// The clean-up: "Cleaning Up Yuno Island" taken on as the board does, three
+// heaps already gathered; the fourth heap is gathered (it leaves the
+// grotto), then the Clean-Up Club's member takes the bags: the request is
+// done, its rewards are in the bag and its slot is free.
+struct CleanUp {
+  bool landed = false;
+  int heap_flag = -1;  // flag 174 after the heap
+  int quest = -1, potions = -1, taken = -1;
+};
+
+CleanUp clean(const std::string& lang) {
+  CleanUp out;
+  offscreen::NewGame ng;
+  int wait = 0, stage = 0;
+  offscreen::GameRun run;
+  run.name = "yuno_clean_" + lang;
+  run.lang = lang;
+  run.max_frames = 6000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl)) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    auto& party = gsys.game()->party;
+    const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
+    ++wait;
+    switch (stage) {
+      case 0: {
+        if (map != 2 || wait < 10) return false;
+        party.quest_accept(gl, kQuest);
+        const auto& d = WorldTables::world_map_data_tbl[kYuno];
+        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
+        gl.scr_hensu[hensu::kLogicalMap] = d[6];
+        stage = 1, wait = 0;
+        return false;
+      }
+      case 1:
+        if (map != kYuno || wait < 20) return wait > 900;
+        out.landed = true;
+        for (int f : {144, 145, 147}) gl.scr_flg[static_cast<size_t>(f)] = 1;  // three heaps gathered
+        offscreen::stand_below(gl, kLastHeap);
+        stage = 2, wait = 0;
+        return false;
+      case 2:  // the last heap
+        if (wait == 10) offscreen::press_key(gsys);
+        if (wait > 30 && offscreen::event_over(gl)) {
+          out.heap_flag = flag(174);
+          stage = 3, wait = 0;
+        } else if (wait > 20 && wait % 30 == 0) {
+          offscreen::press_key(gsys);
+        }
+        return wait > 2000;
+      case 3:  // the bags to the member
+        if (wait == 5) offscreen::stand_below(gl, kMember);
+        if (wait == 20) offscreen::press_key(gsys);
+        if (wait > 40 && offscreen::event_over(gl)) {
+          out.quest = flag(flg::kQuestState + kQuest);
+          out.potions = party.get_have_item_num(gl, 8, 1, 0);
+          out.taken = party.get_accept_quest(gl);
+          return true;
+        }
+        if (wait > 30 && wait % 30 == 0) offscreen::press_key(gsys);
+        return wait > 2500;
+      default:
+        return true;
+    }
+  };
+  offscreen::take(run);
+  return out;
+}
+
 class YunoIsland : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(YunoIsland, ThePartyLandsOnThePierBelowTheShelf) {
@@ -153,6 +226,15 @@ TEST_P(YunoIsland, ThePrayerIsOfferedAtTheShrineWhileTheStepIsUnderWay) {
   ASSERT_TRUE(v.landed);
   EXPECT_EQ(v.step, 2) << "The Prayer of Yuno Island, done";
   EXPECT_EQ(v.calm_flag, 0) << "the guardian is not calmed by a prayer";
+}
+
+TEST_P(YunoIsland, TheFourHeapsGatheredTheClubsMemberTakesTheBags) {
+  const CleanUp c = clean(GetParam());
+  ASSERT_TRUE(c.landed);
+  EXPECT_EQ(c.heap_flag, 1) << "the last heap gathered";
+  EXPECT_EQ(c.quest, 2) << "Cleaning Up Yuno Island, done";
+  EXPECT_GE(c.potions, 3) << "Restore Potion (L) x3";
+  EXPECT_EQ(c.taken, 0) << "the quest's slot is free";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, YunoIsland, ::testing::Values("en", "ja"));
