@@ -8,7 +8,9 @@
 // no longer shows it. Keeps peto_farmer_en.png / peto_farmer_ja.png (the
 // farmer before the farmhouse, the lane and the well) and
 // peto_tree_en.png / peto_tree_ja.png (the old tree's clearing on the
-// northern hill with the shoot) in the test's working folder.
+// northern hill with the shoot) in the test's working folder. With
+// "Sweeping Peto Island" taken on and ten toads counted, the rancher takes
+// the report.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int kPeto = 28, kFarmer = 2, kSeed = 6;
+constexpr int kPeto = 28, kFarmer = 2, kRancher = 3, kSeed = 6, kSweep = 29, kToadCount = 55;
 
 struct Visit {
   offscreen::Shot shot;
@@ -132,6 +134,64 @@ Visit talk(const std::string& lang, bool tree) {
   return out;
 }
 
+// The sweep: "Sweeping Peto Island" taken on as the board does and ten
+// Venom Toads counted (variable 55); the rancher takes the report: the
+// request is done, its rewards are in the bag and its slot is free.
+struct Sweep {
+  bool landed = false;
+  int quest = -1, water = -1, taken = -1;
+};
+
+Sweep sweep(const std::string& lang) {
+  Sweep out;
+  offscreen::NewGame ng;
+  int wait = 0, stage = 0;
+  offscreen::GameRun run;
+  run.name = "peto_sweep_" + lang;
+  run.lang = lang;
+  run.max_frames = 5000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl)) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    auto& party = gsys.game()->party;
+    ++wait;
+    switch (stage) {
+      case 0: {
+        if (map != 2 || wait < 10) return false;
+        party.quest_accept(gl, kSweep);
+        const auto& d = WorldTables::world_map_data_tbl[kPeto];
+        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
+        gl.scr_hensu[hensu::kLogicalMap] = d[6];
+        stage = 1, wait = 0;
+        return false;
+      }
+      case 1:
+        if (map != kPeto || wait < 20) return wait > 900;
+        out.landed = true;
+        gl.scr_hensu[kToadCount] = 10;
+        offscreen::stand_below(gl, kRancher);
+        stage = 2, wait = 0;
+        return false;
+      case 2:
+        if (wait == 10) offscreen::press_key(gsys);
+        if (wait > 30 && offscreen::event_over(gl)) {
+          out.quest = static_cast<int>(gl.scr_flg[static_cast<size_t>(flg::kQuestState + kSweep)]);
+          out.water = party.get_have_item_num(gl, 11, 1, 0);
+          out.taken = party.get_accept_quest(gl);
+          return true;
+        }
+        if (wait > 20 && wait % 30 == 0) offscreen::press_key(gsys);
+        return wait > 2500;
+      default:
+        return true;
+    }
+  };
+  offscreen::take(run);
+  return out;
+}
+
 class PetoIsland : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PetoIsland, ThePartyLandsOnThePierOfThePastureIsland) {
@@ -155,6 +215,14 @@ TEST_P(PetoIsland, TheOldTreesShootGivesUpItsSeedWhileTheStepIsUnderWay) {
   ASSERT_TRUE(v.landed);
   EXPECT_EQ(v.step, 2) << "The Seed of Peto Island, done";
   EXPECT_EQ(v.seed_flag, 1) << "the shoot shows no seed any more";
+}
+
+TEST_P(PetoIsland, TheRancherTakesTheReportOnceTenToadsAreDown) {
+  const Sweep w = sweep(GetParam());
+  ASSERT_TRUE(w.landed);
+  EXPECT_EQ(w.quest, 2) << "Sweeping Peto Island, done";
+  EXPECT_GE(w.water, 2) << "Revival Water x2";
+  EXPECT_EQ(w.taken, 0) << "the quest's slot is free";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PetoIsland, ::testing::Values("en", "ja"));
