@@ -26,8 +26,8 @@ constexpr std::array<int32_t, 4> kHokaku15{22, 22, 23, 24};
 constexpr std::array<int32_t, 3> kHokaku16{25, 25, 47};  // Luka Island (field 25)
 constexpr std::array<int32_t, 3> kHokaku17{26, 26, 48};  // Milo Island (field 26)
 constexpr std::array<int32_t, 4> kHokaku18{22, 22, 27, 49};
-constexpr std::array<int32_t, 4> kHokaku19{22, 22, 28, 50};
-constexpr std::array<int32_t, 4> kHokaku20{22, 22, 29, 51};
+constexpr std::array<int32_t, 3> kHokaku19{28, 28, 50};  // Peto Island (field 28)
+constexpr std::array<int32_t, 3> kHokaku20{29, 29, 51};  // Yuno Island (field 29)
 constexpr std::array<int32_t, 3> kHokaku21{22, 22, 35};
 constexpr std::array<int32_t, 2> kLandQuest0{2, 2};
 constexpr std::array<int32_t, 7> kLandQuest1{3, 3, 4, 5, 30, 31, 41};
@@ -295,9 +295,9 @@ const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_
     {{"w_map10_mp", "w_map10_1_mp", "w_map10_2_mp", "w_map10_st_mp", "w_map10_wp_mp", "w_map10_ms_mp", "",
       "w_map10_3_mp"}},  // 27
     {{"w_map11_mp", "w_map11_1_mp", "w_map11_2_mp", "w_map11_st_mp", "w_map11_wp_mp", "w_map11_ms_mp", "",
-      "w_map11_3_mp"}},  // 28
+      "w_map11_3_mp"}},  // 28 Peto Island: the pasture island
     {{"d_map08_mp", "d_map08_1_mp", "d_map08_2_mp", "d_map08_st_mp", "d_map08_wp_mp", "d_map08_ms_mp", "",
-      "d_map08_3_mp"}},  // 29
+      "d_map08_3_mp"}},  // 29 Yuno Island: the shrine rock
     {{"l_map03_mp", "l_map03_1_mp", "l_map03_2_mp", "l_map03_st_mp", "l_map03_wp_mp", "l_map03_ms_mp", "",
       "l_map03_3_mp"}},  // 30
     {{"l_map04_mp", "l_map04_1_mp", "l_map04_2_mp", "l_map04_st_mp", "l_map04_wp_mp", "l_map04_ms_mp", "",
@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 22, 22, 22};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 22, 28, 29};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -738,8 +738,8 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {25, 44, 58, 1, 69, 1, 47},    // 25 Luka Island: the landing stage on the south shore
     {26, 24, 36, 1, 69, 2, 48},    // 26 Milo Island: the pier below the shelf
     {22, 35, 122, 1, 69, 3, 49},   // 27
-    {22, 95, 74, 1, 69, 4, 50},    // 28
-    {22, 91, 37, 1, 69, 5, 51},    // 29
+    {28, 28, 40, 1, 69, 4, 50},    // 28 Peto Island: the plank pier on the south shore
+    {29, 24, 38, 1, 69, 5, 51},    // 29 Yuno Island: the pier below the landing shelf
     {0, 0, 0, 1, -1, -1, 35},      // 30
     {2, 55, 43, 1, 61, 3, 33},     // 31
     {6, 20, 88, 1, 62, 3, 34},     // 32

@@ -24,12 +24,14 @@ TEST(EncounterGroupsTest, AreasTable) {
   for (const auto& [a, r] : rows) EXPECT_EQ(vec(T::encounter_area_groups(a)), r) << a;
   EXPECT_EQ(vec(T::encounter_area_groups(0)), V{0});
   // Milo Island's outer caves: the bats' groups of Kardo's shrine; its
-  // phantom's hollow: the lone Megalith; Norn Island's wren meadow.
+  // phantom's hollow: the lone Megalith; Peto Island's pasture: the toads;
+  // Norn Island's wren meadow.
   EXPECT_EQ(vec(T::encounter_area_groups(48)), (V{13, 13, 13, 12}));
   EXPECT_EQ(vec(T::encounter_area_groups(49)), V{139});
+  EXPECT_EQ(vec(T::encounter_area_groups(50)), (V{158, 158, 159}));
   EXPECT_EQ(vec(T::encounter_area_groups(51)), V{3});
   for (int a = 47; a < 70; ++a) {
-    if (a == 48 || a == 49 || a == 51) continue;
+    if (a >= 48 && a <= 51) continue;
     EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
   }
   for (int a = 0; a < 70; ++a) {
@@ -43,7 +45,7 @@ TEST(EncounterGroupsTest, AreasTable) {
   std::set<int> named;
   for (const auto& r : T::map_monster_group_tbl) named.insert(r.begin(), r.end());
   for (int g = 0; g < 330; ++g) {
-    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || g >= 150;
+    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || (g >= 150 && g != 158 && g != 159);
     EXPECT_EQ(named.count(g) == 0, unnamed) << g;
   }
 }
@@ -60,7 +62,8 @@ TEST(EncounterGroupsTest, GroupRows) {
     SCOPED_TRACE(g);
     const auto r = T::monster_group_row(g);
     ASSERT_EQ(r.size(), g < 250 ? 8u : 4u);
-    if (g >= 150 && g < 250) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
+    // Rows 150-249 are empty but Peto's pasture toads (158, 159).
+    if (g >= 150 && g < 250 && g != 158 && g != 159) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
     if (g >= 297) { EXPECT_EQ(vec(r), (V{-1, 0, -1, -1})); }
     if (g < 250) {
       EXPECT_GE(r[4], 1);

@@ -59,19 +59,19 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {3079, 0, 100, 21, 17, -1},
     {8, 0, 80, 5, 17, 5},
     {264, 0, 80, 9, 17, 7},
-    {520, 0, 80, 18, 17, 15},
+    {520, 0, 80, 18, 17, 50},  // lives in Peto Island's pasture, where it is met
     {776, 0, 80, 25, 17, 20},
     {1032, 1, 90, 31, 17, 25},
     {1288, 0, 80, 39, 17, 30},
     {9, 0, 100, 5, 17, 5},
     {265, 0, 100, 10, 17, 9},
-    {521, 0, 100, 18, 17, 15},
+    {521, 0, 100, 18, 17, 50},  // lives in Peto Island's pasture, where it is met
     {777, 0, 100, 25, 17, 20},
     {1033, 1, 110, 31, 17, 25},
     {1289, 0, 100, 41, 17, 31},
     {10, 0, 90, 8, 17, 7},
     {266, 0, 90, 14, 17, 11},
-    {522, 0, 90, 18, 17, 15},
+    {522, 0, 90, 18, 17, 50},  // lives in Peto Island's pasture, where it is met
     {778, 0, 90, 27, 17, 21},
     {3082, 0, 100, 26, 17, -1},
     {3082, 0, 100, 26, 17, -1},
@@ -115,7 +115,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {273, 0, 90, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {529, 0, 90, 21, 17, 17},
     {785, 0, 90, 28, 17, 22},
-    {1041, 1, 100, 33, 17, 27},
+    {1041, 1, 100, 33, 17, 28},  // lives in Peto Island's woods, where it is met
     {1297, 0, 90, 42, 17, 32},
     {18, 0, 80, 10, 17, 8},
     {274, 0, 80, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
@@ -229,13 +229,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2569, 0, 130, 44, 17, 22},
     {284, 0, 100, 48, 17, 23},
     {539, 0, 100, 50, 17, 24},
-    {285, 2, 150, 52, 17, 25},
-    {2820, 1, 220, 52, 17, 26},
+    {285, 2, 150, 21, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
+    {2820, 1, 220, 16, 17, 26},  // Milo Island's Fang King, at the small islands' band
     {794, 0, 100, 53, 17, 27},
     {2317, 3, 300, 54, 17, 23},
-    {2834, 1, 220, 55, 17, 28},
+    {2834, 1, 220, 23, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
     {27, 2, 160, 56, 17, 24},
-    {540, 2, 120, 58, 17, 29},
+    {540, 2, 120, 19, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
     {259, 2, 200, 60, 17, 30},
     {1050, 0, 100, 62, 17, 31},
     {32, 2, 160, 70, 17, 51},

@@ -215,7 +215,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Commander", "Umbra Domain", "Portable Charger 2500", "", ""},  // 16
     {"A gigantic monster has appeared on Sora Island, and the islanders are terrified.", "Please defeat it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
     {"A monster is running wild on Peto Island and ruining the fields.", "Please defeat it.", "", "Farmer", "Peto Island", "Portable Charger 2500", "", ""},  // 18
-    {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Guardian of the Isle", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
+    {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Shrine Maiden", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
     {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain", "Portable Charger 2500", "", ""},  // 20
     {"Gather materials and try crafting some armour.", "You can find the materials on Elna Island.", "", "Alchemist", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
     {"Gather materials in the cave on Kardo Island and craft some ice magic.", "We want to use it for our research.", "", "Alchemist", "Kardo Island (cave)", "Blizzard", "", ""},  // 22

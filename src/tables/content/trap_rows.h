@@ -25,7 +25,12 @@
 // 25, levels 31-32), inside its 48 x 40 cells. Selim Island's rows (9 and its east 43, the ruins 10) name the
 // island's own monsters of level 12, met in areas 8 and 9. Norn Island's rows (the island 12 and its west 44, the
 // cave 13) catch the island's own monsters of levels 16-17 or the groups
-// of its areas 11 and 12. The row names
+// of its areas 11 and 12. Peto Island's rows (the island 28, its landing 50)
+// catch the woods' own monsters of levels 33-36 (area 27) on the island's
+// place, the pasture's toads and their kin of level 18 (area 50) on the landing's,
+// inside its 56 x 46 cells. Yuno Island's rows (the island 29, its landing
+// 51) catch the island's own monsters of levels 35-37 or the groups of its
+// area 28, inside its 48 x 44 cells. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -41,7 +46,7 @@ inline constexpr std::array<int16_t, 12> row5{16443, 18, 2, 2, 0, 0, 45, 50, 0, 
 inline constexpr std::array<int16_t, 9> row6{16409, 10, 33, 2, 9, 13, 46, 48, 20};
 inline constexpr std::array<int16_t, 12> row8{16439, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
 inline constexpr std::array<int16_t, 12> row9{16415, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
-inline constexpr std::array<int16_t, 9> row10{16450, 29, 29, 28, 5, 12, 47, -1, 10};
+inline constexpr std::array<int16_t, 9> row10{16395, 29, 8, 19, 14, 10, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
 inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
@@ -56,12 +61,12 @@ inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 2
 inline constexpr std::array<int16_t, 9> row25{16386, 13, 31, 49, 13, 11, 46, -1, 30};
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
 inline constexpr std::array<int16_t, 12> row28{23, 12, 0, 0, 0, 0, -1, -1, 0, 2, 2, 30};
-inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
+inline constexpr std::array<int16_t, 9> row29{16568, 28, 4, 3, 48, 10, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
-inline constexpr std::array<int16_t, 12> row34{16549, 29, 22, 4, 8, 10, 45, 51, 15, 80, 80, 40};
+inline constexpr std::array<int16_t, 12> row34{16513, 29, 27, 19, 14, 10, 45, 51, 15, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row36{18, 10, 13, 38, 17, 8, -1, 51, 20};
 inline constexpr std::array<int16_t, 12> row37{16586, 49, 1, 1, 0, 0, 46, 50, 0, 20, 22, 80};
@@ -75,7 +80,7 @@ inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1,
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
 inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
 inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
-inline constexpr std::array<int16_t, 9> row51{16609, 29, 5, 24, 26, 13, 47, 48, 60};
+inline constexpr std::array<int16_t, 9> row51{16413, 29, 12, 4, 25, 8, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
 inline constexpr std::array<int16_t, 9> row55{108, 46, 0, 0, 0, 0, 47, 50, 10};
@@ -86,7 +91,7 @@ inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
 inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
-inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0, 181, 183, 50};
+inline constexpr std::array<int16_t, 12> row68{16576, 28, 4, 3, 48, 10, -1, -1, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
@@ -101,18 +106,18 @@ inline constexpr std::array<int16_t, 9> row82{16460, 26, 12, 4, 22, 8, 47, 48, 2
 inline constexpr std::array<int16_t, 12> row83{16391, 4, 2, 2, 0, 0, -1, 51, 0, 180, 182, 60};
 inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35};
 inline constexpr std::array<int16_t, 9> row85{11, 48, 21, 21, 6, 3, -1, 48, 20};
-inline constexpr std::array<int16_t, 12> row86{16490, 51, 1, 1, 0, 0, 46, 49, 0, 234, 234, 40};
+inline constexpr std::array<int16_t, 12> row86{16413, 51, 1, 1, 0, 0, 46, 49, 0, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30};
 inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
 inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{1, 4, 44, 12, 18, 27, 45, 49, 10};
 inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 40};
-inline constexpr std::array<int16_t, 9> row94{16523, 29, 56, 16, 11, 18, -1, 49, 70};
-inline constexpr std::array<int16_t, 12> row95{16614, 51, 3, 30, 10, 14, 46, 49, 30, 219, 219, 30};
+inline constexpr std::array<int16_t, 9> row94{16568, 29, 8, 19, 33, 10, -1, 49, 70};
+inline constexpr std::array<int16_t, 12> row95{16568, 51, 8, 19, 14, 10, 46, 49, 30, 0, 2, 30};
 inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row98{16392, 21, 32, 27, 12, 7, 47, -1, 25, 128, 128, 50};
 inline constexpr std::array<int16_t, 9> row99{16591, 49, 26, 2, 9, 21, 45, 51, 10};
-inline constexpr std::array<int16_t, 9> row100{16577, 29, 15, 16, 16, 18, 46, 49, 20};
+inline constexpr std::array<int16_t, 9> row100{16395, 29, 27, 19, 14, 10, 46, 49, 20};
 inline constexpr std::array<int16_t, 12> row101{16524, 27, 44, 32, 23, 10, 45, 48, 10, 21, 22, 60};
 inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
@@ -122,14 +127,14 @@ inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49,
 inline constexpr std::array<int16_t, 9> row109{36, 17, 44, 40, 23, 7, 46, -1, 70};
 inline constexpr std::array<int16_t, 12> row110{16522, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
 inline constexpr std::array<int16_t, 9> row111{16473, 46, 0, 0, 0, 0, -1, 51, 25};
-inline constexpr std::array<int16_t, 9> row112{16488, 50, 12, 57, 13, 6, -1, 48, 20};
+inline constexpr std::array<int16_t, 9> row112{16440, 50, 35, 14, 15, 9, -1, 48, 20};
 inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row115{45, 22, 0, 0, 0, 0, 45, 49, 30};
 inline constexpr std::array<int16_t, 12> row116{16432, 5, 2, 2, 0, 0, 45, 49, 0, 232, 233, 50};
 inline constexpr std::array<int16_t, 9> row117{16628, 23, 21, 45, 25, 24, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row118{16481, 7, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
-inline constexpr std::array<int16_t, 9> row120{16468, 50, 53, 32, 17, 21, 47, 51, 30};
+inline constexpr std::array<int16_t, 9> row120{16434, 50, 35, 14, 15, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row124{16385, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
@@ -148,7 +153,7 @@ inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0
 inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
 inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
-inline constexpr std::array<int16_t, 9> row145{15, 29, 59, 49, 29, 25, -1, 48, 10};
+inline constexpr std::array<int16_t, 9> row145{67, 29, 8, 19, 14, 10, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row147{16415, 9, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 12> row149{16524, 25, 22, 13, 21, 14, 46, 49, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
@@ -156,7 +161,7 @@ inline constexpr std::array<int16_t, 9> row151{38, 19, 48, 11, 23, 21, 47, 50, 3
 inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
 inline constexpr std::array<int16_t, 9> row154{16566, 19, 11, 12, 22, 9, -1, 48, 70};
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
-inline constexpr std::array<int16_t, 9> row157{120, 50, 45, 10, 27, 19, 46, 50, 40};
+inline constexpr std::array<int16_t, 9> row157{158, 50, 35, 14, 15, 9, 46, 50, 40};
 inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
@@ -165,25 +170,25 @@ inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51,
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
-inline constexpr std::array<int16_t, 9> row168{16597, 28, 3, 45, 22, 10, 47, -1, 60};
+inline constexpr std::array<int16_t, 9> row168{16490, 28, 7, 14, 16, 9, 47, -1, 60};
 inline constexpr std::array<int16_t, 9> row169{31, 15, 50, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
-inline constexpr std::array<int16_t, 12> row173{16432, 50, 1, 1, 0, 0, 45, 48, 0, 104, 105, 50};
+inline constexpr std::array<int16_t, 12> row173{16440, 50, 29, 14, 21, 9, 45, 48, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row175{9, 14, 51, 5, 18, 19, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row176{16481, 7, 12, 14, 20, 27, -1, 50, 20, 2, 2, 50};
 inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
-inline constexpr std::array<int16_t, 9> row180{16410, 29, 45, 26, 9, 15, 45, -1, 10};
+inline constexpr std::array<int16_t, 9> row180{16513, 29, 12, 4, 25, 8, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row181{75, 17, 37, 55, 16, 18, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16385, 9, 38, 60, 16, 12, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16444, 8, 13, 24, 23, 10, 47, 48, 15, 2, 3, 50};
 inline constexpr std::array<int16_t, 9> row186{16421, 9, 40, 18, 14, 22, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row187{34, 17, 59, 1, 21, 27, 47, 48, 60};
-inline constexpr std::array<int16_t, 12> row188{16506, 51, 2, 2, 0, 0, 47, -1, 0, 192, 192, 70};
+inline constexpr std::array<int16_t, 12> row188{16395, 51, 2, 2, 0, 0, 47, -1, 0, 0, 2, 70};
 inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1, 70};
-inline constexpr std::array<int16_t, 9> row190{16603, 51, 21, 51, 16, 12, 45, 48, 60};
+inline constexpr std::array<int16_t, 9> row190{16513, 51, 27, 19, 14, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row193{56, 25, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 51, 15, 218, 218, 50};
@@ -197,18 +202,18 @@ inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
 inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
-inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
+inline constexpr std::array<int16_t, 9> row208{16413, 51, 8, 19, 14, 10, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
-inline constexpr std::array<int16_t, 9> row211{66, 29, 9, 45, 15, 25, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row211{66, 29, 27, 19, 14, 10, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
 inline constexpr std::array<int16_t, 9> row214{16480, 42, 90, 20, 23, 20, 46, 51, 60};
 inline constexpr std::array<int16_t, 9> row216{16439, 10, 0, 0, 0, 0, -1, 50, 5};
-inline constexpr std::array<int16_t, 9> row217{122, 50, 41, 36, 5, 8, -1, 50, 30};
+inline constexpr std::array<int16_t, 9> row217{159, 50, 35, 14, 15, 9, -1, 50, 30};
 inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
 inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60};
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
-inline constexpr std::array<int16_t, 12> row221{16510, 50, 1, 1, 0, 0, 46, 48, 0, 209, 211, 40};
-inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40};
+inline constexpr std::array<int16_t, 12> row221{16446, 50, 35, 14, 15, 9, 46, 48, 0, 0, 5, 40};
+inline constexpr std::array<int16_t, 9> row222{16568, 51, 12, 4, 25, 8, 47, 50, 40};
 inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
 inline constexpr std::array<int16_t, 12> row224{16409, 43, 64, 40, 15, 15, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
@@ -232,7 +237,7 @@ inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
-inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
+inline constexpr std::array<int16_t, 9> row252{16389, 28, 20, 3, 16, 8, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16480, 6, 1, 1, 0, 0, 47, -1, 0, 0, 1, 80};
 inline constexpr std::array<int16_t, 9> row255{16486, 6, 0, 0, 0, 0, 47, -1, 30};
@@ -267,7 +272,7 @@ inline constexpr std::array<int16_t, 9> row290{16536, 26, 12, 4, 22, 8, 45, 50, 
 inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35};
 inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
-inline constexpr std::array<int16_t, 9> row294{16599, 50, 55, 31, 5, 28, 47, 48, 40};
+inline constexpr std::array<int16_t, 9> row294{16440, 50, 29, 14, 5, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
@@ -295,7 +300,7 @@ inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row325{16487, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
-inline constexpr std::array<int16_t, 9> row327{16624, 51, 0, 0, 0, 0, 47, 48, 10};
+inline constexpr std::array<int16_t, 9> row327{16395, 51, 12, 4, 25, 8, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row330{16385, 43, 0, 0, 0, 0, 45, 50, 5};
 inline constexpr std::array<int16_t, 9> row331{16480, 42, 0, 0, 0, 0, 45, 49, 20};
 inline constexpr std::array<int16_t, 9> row332{-1, -1, -1, -1, -1, -1, 45, 48, 20};

@@ -1,0 +1,162 @@
+// Peto and Yuno Islands against the tables that name them. Each island's
+// places (the island and its landing) lead to its field, whose source holds
+// the destination's cell on the pier and the island's box records on open
+// ground; its wild part meets the island's own monsters and its quiet part
+// the monsters the guild's sweep counts; its trap rows keep to its cells and
+// each part's band. The flags the scripts keep for the islands are free of
+// every engine rule and readable by the character list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "core/saved_index.h"
+#include "tables/content/encounter_groups.h"
+#include "tables/monster_tables.h"
+#include "tables/world_tables.h"
+#include "tools/map_source.h"
+#include "tools/script_asm.h"
+#include "trap_row_checks.h"
+
+namespace {
+
+using namespace mhtools;
+
+constexpr int kPetoField = 28, kYunoField = 29;
+
+std::string read(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+MapSource island(int field, const char* file, const char* tiles, size_t box_count, Tileset* out = nullptr) {
+  const std::filesystem::path dir(map_source_dir());
+  std::vector<MapMessage> e;
+  MapSource m = parse_map(read(dir / file), file, e);
+  const Tileset ts = parse_tileset(read(dir / tiles), tiles, e);
+  std::vector<std::array<int, 2>> boxes;
+  for (size_t r = 0; WorldTables::tbox_data[r] != -1; r += WorldTables::TBOX_RECORD)
+    if (WorldTables::tbox_data[r] == field)
+      boxes.push_back({WorldTables::tbox_data[r + 1], WorldTables::tbox_data[r + 2]});
+  EXPECT_EQ(boxes.size(), box_count);
+  validate_map(m, ts, boxes, read(std::filesystem::path(script_source_dir()) / m.script_file), e);
+  EXPECT_TRUE(e.empty()) << message_text(e);
+  if (out) *out = ts;
+  return m;
+}
+
+MapSource peto(Tileset* out = nullptr) { return island(kPetoField, "field_028.mhm", "tiles_w.mht", 15, out); }
+MapSource yuno(Tileset* out = nullptr) { return island(kYunoField, "field_029.mhm", "tiles_d.mht", 12, out); }
+
+// The destination row k lands on a walkable cell of the field's pier (art
+// `pier_art`) and names the landing's place.
+void lands_on_pier(int k, int field, int place, const MapSource& m, const Tileset& ts, const char* pier_art) {
+  const auto& r = WorldTables::world_map_data_tbl[static_cast<size_t>(k)];
+  EXPECT_EQ(r[0], field);
+  EXPECT_EQ(r[6], place);
+  ASSERT_LT(r[1], m.width);
+  ASSERT_LT(r[2], m.height);
+  const int t = m.base[static_cast<size_t>(r[2])][static_cast<size_t>(r[1])];
+  bool pier = false;
+  for (const TileDef& d : ts.tiles)
+    if (!d.upper && d.number == t) pier = d.art == pier_art;
+  EXPECT_TRUE(pier) << "destination cell " << r[1] << "," << r[2];
+}
+
+std::set<int> areas_of(const MapSource& m) {
+  std::set<int> out;
+  for (const auto& row : m.encounter)
+    for (int v : row)
+      if (v >= 0) out.insert(v);
+  return out;
+}
+
+std::set<int> area_monsters(int a) {
+  std::set<int> out;
+  for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
+    for (int k = 0; k < 4; ++k) {
+      const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)];
+      if (mon >= 0) out.insert(mon);
+    }
+  return out;
+}
+
+std::set<int> area_levels(int a) {
+  std::set<int> out;
+  for (int mon : area_monsters(a)) out.insert(MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3]);
+  return out;
+}
+
+TEST(PetoTables, ItsPlacesAndItsDestinationLandOnItsPier) {
+  for (int place : {28, 50}) EXPECT_EQ(WorldTables::trap_warp_map(place), kPetoField) << place;
+  Tileset ts;
+  const MapSource m = peto(&ts);
+  EXPECT_EQ(m.family, WorldTables::map_atr_file_table[kPetoField][0][0]);
+  lands_on_pier(28, kPetoField, 50, m, ts, "bridge");
+  EXPECT_EQ(WorldTables::quest_map_data_tbl[29][0], 28) << "Sweeping Peto Island";
+  EXPECT_EQ(WorldTables::quest_map_data_tbl[18][0], 28) << "The Rampager of Peto Island";
+  // The sweep counts its Venom Toads on the landing's place, where the
+  // destination screen sets the party down.
+  bool counted = false;
+  for (const auto& row : WorldTables::sub_quest_mon_cnt)
+    if (row[0] == 29) counted = row[7] == 50 && row[4] == 56;
+  EXPECT_TRUE(counted);
+}
+
+TEST(PetoTables, ItsPastureMeetsTheToadsAndItsWoodsTheIslandsOwn) {
+  const MapSource m = peto();
+  EXPECT_EQ(areas_of(m), (std::set<int>{27, 50}));
+  EXPECT_TRUE(area_monsters(50).count(56)) << "the Venom Toads the sweep counts";
+  EXPECT_EQ(area_levels(50), (std::set<int>{18}));
+  EXPECT_EQ(area_levels(27), (std::set<int>{33, 35, 36}));
+  // The lane, the houses, the landing yard and the pier are quiet.
+  for (size_t y = 24; y < m.encounter.size(); ++y)
+    for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
+}
+
+TEST(PetoTables, ItsTrapRowsFitItsCellsAndTheirPartsBands) {
+  const MapSource m = peto();
+  EXPECT_EQ(trap_checks::check_rows(m, {50}, {18, 18, true}), 7);
+  EXPECT_EQ(trap_checks::check_rows(m, {28}, {33, 36, true}), 4);
+}
+
+TEST(YunoTables, ItsPlacesAndItsDestinationLandOnItsPier) {
+  for (int place : {29, 51}) EXPECT_EQ(WorldTables::trap_warp_map(place), kYunoField) << place;
+  Tileset ts;
+  const MapSource m = yuno(&ts);
+  EXPECT_EQ(m.family, WorldTables::map_atr_file_table[kYunoField][0][0]);
+  lands_on_pier(29, kYunoField, 51, m, ts, "pier");
+  EXPECT_EQ(WorldTables::quest_map_data_tbl[27][0], 29) << "Cleaning Up Yuno Island";
+  EXPECT_EQ(WorldTables::quest_map_data_tbl[19][0], 29) << "The Guardian of Yuno Island";
+}
+
+TEST(YunoTables, ItsGrottoesMeetTheIslandsOwnAndItsShelfIsQuiet) {
+  const MapSource m = yuno();
+  EXPECT_EQ(areas_of(m), (std::set<int>{28}));
+  EXPECT_EQ(area_levels(28), (std::set<int>{35, 37}));
+  for (size_t y = 30; y < m.encounter.size(); ++y)
+    for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
+}
+
+TEST(YunoTables, ItsTrapRowsFitItsCellsAndItsBand) {
+  const MapSource m = yuno();
+  EXPECT_EQ(trap_checks::check_rows(m, {29, 51}, {35, 37, true}), 15);
+}
+
+// The islands' flags (135 the mantis beaten, 146 the seed taken, 141 the
+// guardian calmed, 144, 145, 147 and 174 the rubbish bags gathered) belong
+// to no engine rule, and the character list reads them (below 228).
+TEST(SmallIslandsTables, TheIslandFlagsAreFreeForTheScripts) {
+  for (int f : {135, 141, 144, 145, 146, 147, 174}) {
+    EXPECT_LT(f, 228);
+    for (const saved_index::Entry& e : saved_index::kFlg)
+      EXPECT_TRUE(e.first + e.count <= f || e.first > f) << f << " is " << e.name << "'s";
+  }
+}
+
+}  // namespace
