@@ -10,8 +10,9 @@
 // Pierrot (formation 261); past him, the western village's elder ends "The
 // Western Village" and tells his tale, the stele on the square ends "The
 // Legend of Three Islands", and the receptionist takes the report, which
-// begins the next chapter's first step. Keeps tiol_<part>_<lang>.png (the
-// last words of each part, or the battle's first frame) in the test's
+// begins the next chapter's first step; before the dam is broken the jester
+// only mocks the party. Keeps tiol_<part>_<lang>.png (the last words of each
+// part, or the battle's loading screen) in the test's
 // working folder, in English and Japanese.
 #include <gtest/gtest.h>
 
@@ -100,6 +101,16 @@ Result play(const Part& p, const std::string& lang) {
       wait = 0;
     }
     if (wait < 30) return false;
+    if (p.until_flag < 0) {  // the words themselves are the end: kept once they are on the screen a while
+      if (offscreen::message_open(gl) && wait >= 90) {
+        record(gsys);
+        out.done = true;
+        offscreen::draw_this_frame(gsys);
+        return true;
+      }
+      if (!offscreen::message_open(gl) && wait % 40 == 20) offscreen::press_key(gsys);
+      return wait > 1500;
+    }
     if (gl.scr_flg[static_cast<size_t>(p.until_flag)] == p.until_value) {
       record(gsys);
       out.done = true;
@@ -123,6 +134,7 @@ const std::vector<Part>& parts() {
       {"ruins", 98, 99, {{kTreantBeaten, 1}}, kRuins, 30, 46, 1, -1, -1, 0, 0, kStep + 100, 1, -1},
       {"dam", 99, 100, {{kTreantBeaten, 1}, {125, 1}}, kRuins, 30, 10, 1, 8, -1, 0, 0, kDamBroken, 1, 211},
       {"jester", 100, 101, {{kTreantBeaten, 1}, {kDamBroken, 1}}, kPassage, 14, 12, 2, 2, 11, 12, 2, kJesterBeaten, 1, 212},
+      {"passage", 99, 100, {{kTreantBeaten, 1}}, kPassage, 14, 12, 2, 2, 11, 12, 2, -1, 0, 212},
       {"elder", 101, 102, {{kTreantBeaten, 1}, {kDamBroken, 1}, {kJesterBeaten, 1}}, kIsland, 18, 38, 1, 8, -1, 0, 0,
        kStep + 104, 1, -1},
       {"stele", 103, 104, {{kTreantBeaten, 1}, {kDamBroken, 1}, {kJesterBeaten, 1}}, kIsland, 24, 41, 1, 11, -1, 0, 0,
@@ -158,6 +170,15 @@ TEST_P(TiolStory, TheTreeTheDamAndTheJesterAreTheChaptersBosses) {
     const Result r = play(part(name), GetParam());
     EXPECT_TRUE(r.boss) << name;
   }
+}
+
+// Before the dam is broken the jester only mocks the party: no battle, and
+// the passage's step is not begun.
+TEST_P(TiolStory, TheJesterBarsThePassageUntilTheDamIsBroken) {
+  const Result r = play(part("passage"), GetParam());
+  ASSERT_TRUE(r.done) << "his words are on the screen";
+  EXPECT_FALSE(r.boss);
+  EXPECT_EQ(r.steps[4], 0) << "\"The Monsters of the Passage\" is not under way";
 }
 
 TEST_P(TiolStory, EnteringTheRuinsFindsTheDryVein) {
