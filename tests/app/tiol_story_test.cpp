@@ -42,6 +42,8 @@ struct Part {
   int stand_cx, stand_cy, stand_muki;      // where the hero stands to talk (cx -1: below the character)
   int until_flag, until_value;             // the part ends when this flag reaches this value...
   int boss;                                // ...or when this monster's battle starts (-1 none)
+  const char* hold = nullptr;              // a direction key held from where the hero stands
+  int watch = -1;                          // a character whose presence is recorded at the end
 };
 
 struct Result {
@@ -49,6 +51,7 @@ struct Result {
   bool done = false, boss = false;
   std::vector<int> steps;  // the states of steps 97..106 at the end
   int news = -1, visited17 = -1;
+  bool watched_present = false;
 };
 
 Result play(const Part& p, const std::string& lang) {
@@ -74,6 +77,7 @@ Result play(const Part& p, const std::string& lang) {
     for (int q = 97; q <= 106; ++q) out.steps.push_back(gl.scr_flg[static_cast<size_t>(kStep + q)]);
     out.news = gl.scr_flg[kNewsPassed];
     out.visited17 = gsys.game()->core.sint_bit_get(gl, gl.scr_hensu, hensu::kVisitedBits, 3, 17);
+    if (p.watch >= 0) out.watched_present = (gl.gchr_flg[static_cast<size_t>(p.watch)] & 1) != 0;
   };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
@@ -99,6 +103,7 @@ Result play(const Part& p, const std::string& lang) {
       else offscreen::put(gl, gsys.game()->field, 0, p.stand_cx, p.stand_cy, p.stand_muki);
       placed = true;
       wait = 0;
+      if (p.hold) offscreen::press_next(gsys, std::string("key down ") + p.hold);
     }
     if (wait < 30) return false;
     if (p.until_flag < 0) {  // the words themselves are the end: kept once they are on the screen a while
@@ -112,6 +117,7 @@ Result play(const Part& p, const std::string& lang) {
       return wait > 1500;
     }
     if (gl.scr_flg[static_cast<size_t>(p.until_flag)] == p.until_value) {
+      if (p.hold && !out.done) offscreen::press_next(gsys, std::string("key up ") + p.hold);
       record(gsys);
       out.done = true;
       if (offscreen::event_over(gl)) return true;
@@ -132,6 +138,7 @@ const std::vector<Part>& parts() {
       {"landing", 96, 97, {}, kIsland, 90, 14, 2, -1, -1, 0, 0, kStep + 98, 1, -1},
       {"treant", 97, 98, {}, kIsland, 70, 53, 1, 6, -1, 0, 0, kTreantBeaten, 1, 210},
       {"ruins", 98, 99, {{kTreantBeaten, 1}}, kRuins, 30, 46, 1, -1, -1, 0, 0, kStep + 100, 1, -1},
+      {"switch", 99, 100, {{kTreantBeaten, 1}}, kRuins, 10, 37, 1, 3, 10, 35, 1, 125, 1, -1, "up", 5},
       {"dam", 99, 100, {{kTreantBeaten, 1}, {125, 1}}, kRuins, 30, 10, 1, 8, -1, 0, 0, kDamBroken, 1, 211},
       {"jester", 100, 101, {{kTreantBeaten, 1}, {kDamBroken, 1}}, kPassage, 14, 12, 2, 2, 11, 12, 2, kJesterBeaten, 1, 212},
       {"passage", 99, 100, {{kTreantBeaten, 1}}, kPassage, 14, 12, 2, 2, 11, 12, 2, -1, 0, 212},
@@ -179,6 +186,14 @@ TEST_P(TiolStory, TheJesterBarsThePassageUntilTheDamIsBroken) {
   ASSERT_TRUE(r.done) << "his words are on the screen";
   EXPECT_FALSE(r.boss);
   EXPECT_EQ(r.steps[4], 0) << "\"The Monsters of the Passage\" is not under way";
+}
+
+// Walking onto the ruins' floor switch rolls away the boulders in the
+// corridor north, and the words say so.
+TEST_P(TiolStory, TheRuinsSwitchOpensTheCorridorNorth) {
+  const Result r = play(part("switch"), GetParam());
+  ASSERT_TRUE(r.done) << "the switch was pressed";
+  EXPECT_FALSE(r.watched_present) << "the corridor's boulder is gone";
 }
 
 TEST_P(TiolStory, EnteringTheRuinsFindsTheDryVein) {
