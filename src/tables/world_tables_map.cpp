@@ -623,9 +623,9 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {48, 300, 0, 1, 0},   // 14
     {176, 262, 0, 1, 0},  // 15
     {-1, -1, 0, 0, 0},    // 16
-    {600, 150, 0, 1, 0},  // 17
+    {720, 150, 0, 1, 0},  // 17 Tiol Island: the east landing, east of the west one
     {-1, -1, 0, 0, 0},    // 18
-    {720, 120, 0, 1, 0},  // 19
+    {600, 120, 0, 1, 0},  // 19 Tiol Island (west): the west landing
     {464, 270, 0, 1, 0},  // 20
     {-1, -1, 0, 0, 0},    // 21
     {455, 97, 0, 1, 0},   // 22
