@@ -290,6 +290,45 @@ void tree(cairo_t* cr, char family, int seed, bool pine) {
   else crown(cr, kCrownY);
 }
 
+// Grass gone dry where a forest withers: straw-coloured, with a few brown
+// blades and fallen leaves.
+const Ramp straw{hex(0xe2cf8a), hex(0xc2a45e), hex(0x8a6a36)};
+void withered_grass(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(straw.light, straw.mid, 0.4), mix(straw.light, straw.mid, 0.65));
+  specks(cr, seed, 4, with_alpha(straw.light, 0.7), 2, 4);
+  blades(cr, seed, 6, with_alpha(straw.dark, 0.6));
+  specks(cr, seed + 3, 3, with_alpha(pal::earth.dark, 0.55), 1.5, 2.5);
+}
+
+// A withered tree in one cell on dry grass: a bare trunk with crooked
+// boughs and a last few brown leaves.
+void dead_tree(cairo_t* cr, int seed) {
+  withered_grass(cr, seed);
+  ground_shadow(cr, 53, 18, 5);
+  vgrad(cr, 10, 56, pal::wood.mid, pal::wood.dark);
+  rrect(cr, 26, 22, 9, 33, 3);
+  fill_ink(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  const double boughs[][4] = {{30, 26, 12, 8}, {31, 30, 50, 12}, {29, 36, 8, 22}, {32, 40, 54, 28}, {30, 24, 28, 3}};
+  for (const auto& b : boughs) {
+    const double bend = (hash01(seed, static_cast<int>(b[2]), 9) - 0.5) * 8;
+    set(cr, pal::ink);
+    cairo_set_line_width(cr, 6);
+    cairo_move_to(cr, b[0], b[1]);
+    cairo_curve_to(cr, (b[0] + b[2]) / 2 + bend, (b[1] + b[3]) / 2 - 4, b[2], b[3] + 2, b[2], b[3]);
+    cairo_stroke_preserve(cr);
+    set(cr, pal::wood.mid);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double x = 10 + hash01(seed, i, 10) * 40, y = 4 + hash01(seed, i, 11) * 22;
+    set(cr, i % 2 ? straw.dark : pal::earth.mid);
+    ellipse(cr, x, y, 3, 2);
+    cairo_fill(cr);
+  }
+}
+
 // The upper half of the crown of a tree standing in the cell below.
 void tree_crown(cairo_t* cr) { crown(cr, kCrownY + 60); }
 void pine_top(cairo_t* cr) { pine_crown(cr, 30); }
@@ -1249,6 +1288,8 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"cliff", [](cairo_t* c, char, int s) { cliff(c, s); }},
       {"tree", [](cairo_t* c, char f, int s) { tree(c, f, s, false); }},
       {"pine", [](cairo_t* c, char f, int s) { tree(c, f, s, true); }},
+      {"withered_grass", [](cairo_t* c, char, int s) { withered_grass(c, s); }},
+      {"dead_tree", [](cairo_t* c, char, int s) { dead_tree(c, s); }},
       {"fence_top", [](cairo_t* c, char f, int s) { fence(c, f, 0, s); }},
       {"fence_bottom", [](cairo_t* c, char f, int s) { fence(c, f, 1, s); }},
       {"fence_left", [](cairo_t* c, char f, int s) { fence(c, f, 2, s); }},

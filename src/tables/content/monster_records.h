@@ -219,9 +219,9 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2560, 1, 220, 86, 17, 49},
     {282, 0, 100, 30, 17, 15},
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
-    {2566, 2, 280, 35, 17, 17},
-    {2568, 1, 200, 37, 17, 18},
-    {28, 0, 100, 38, 17, 19},
+    {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
+    {2568, 1, 200, 8, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
+    {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
     {538, 0, 100, 40, 17, 20},
     {3084, 0, 140, 42, 17, 21},
     {283, 0, 100, 44, 17, 22},

@@ -30,7 +30,9 @@
 // place, the pasture's toads and their kin of level 18 (area 50) on the landing's,
 // inside its 56 x 46 cells. Yuno Island's rows (the island 29, its landing
 // 51) catch the island's own monsters of levels 35-37 or the groups of its
-// area 28, inside its 48 x 44 cells. The row names
+// area 28, inside its 48 x 44 cells. Tiol Island's rows (the island 17 and
+// its west 46, the ruins 18, the passage 19) catch the island's own
+// monsters of levels 21-24 or the groups of its areas 16, 17 and 18. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -41,8 +43,8 @@ inline constexpr std::array<int16_t, 12> row0{16388, 14, 0, 0, 0, 0, 45, 48, 0, 
 inline constexpr std::array<int16_t, 9> row1{16421, 10, 34, 21, 7, 12, -1, -1, 40};
 inline constexpr std::array<int16_t, 12> row2{16504, 41, 18, 13, 11, 8, -1, -1, 15, 135, 135, 30};
 inline constexpr std::array<int16_t, 9> row3{16568, 22, 57, 36, 29, 17, 46, 50, 40};
-inline constexpr std::array<int16_t, 9> row4{14, 18, 53, 41, 14, 11, 46, 48, 60};
-inline constexpr std::array<int16_t, 12> row5{16443, 18, 2, 2, 0, 0, 45, 50, 0, 122, 123, 60};
+inline constexpr std::array<int16_t, 9> row4{37, 18, 6, 31, 12, 13, 46, 48, 60};
+inline constexpr std::array<int16_t, 12> row5{16387, 18, 2, 2, 0, 0, 45, 50, 0, 122, 123, 60};
 inline constexpr std::array<int16_t, 9> row6{16409, 10, 33, 2, 9, 13, 46, 48, 20};
 inline constexpr std::array<int16_t, 12> row8{16439, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
 inline constexpr std::array<int16_t, 12> row9{16415, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
@@ -51,7 +53,7 @@ inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 1
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
 inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0, 60, 62, 40};
-inline constexpr std::array<int16_t, 9> row16{16491, 17, 0, 0, 0, 0, 46, 49, 40};
+inline constexpr std::array<int16_t, 9> row16{16488, 17, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
 inline constexpr std::array<int16_t, 12> row18{16433, 48, 2, 2, 0, 0, -1, 49, 0, 0, 2, 70};
 inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
@@ -75,16 +77,16 @@ inline constexpr std::array<int16_t, 9> row39{16492, 8, 4, 25, 8, 9, 46, 48, 70}
 inline constexpr std::array<int16_t, 12> row40{16397, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
 inline constexpr std::array<int16_t, 9> row41{16486, 41, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row42{5, 30, 1, 21, 22, 18, 47, 51, 70};
-inline constexpr std::array<int16_t, 9> row44{16594, 17, 28, 0, 7, 9, 47, -1, 70};
-inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1, 30, 58, 58, 50};
+inline constexpr std::array<int16_t, 9> row44{16494, 17, 72, 40, 12, 12, 47, -1, 70};
+inline constexpr std::array<int16_t, 12> row46{16411, 19, 15, 10, 44, 4, 46, -1, 30, 58, 58, 50};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
 inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
 inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
 inline constexpr std::array<int16_t, 9> row51{16413, 29, 12, 4, 25, 8, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
-inline constexpr std::array<int16_t, 9> row55{108, 46, 0, 0, 0, 0, 47, 50, 10};
-inline constexpr std::array<int16_t, 9> row58{16556, 17, 0, 0, 0, 0, 45, -1, 35};
+inline constexpr std::array<int16_t, 9> row55{36, 46, 0, 0, 0, 0, 47, 50, 10};
+inline constexpr std::array<int16_t, 9> row58{16566, 17, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
 inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
@@ -92,7 +94,7 @@ inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20
 inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16576, 28, 4, 3, 48, 10, -1, -1, 0, 0, 5, 50};
-inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
+inline constexpr std::array<int16_t, 9> row69{16393, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
@@ -124,9 +126,9 @@ inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 
 inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
-inline constexpr std::array<int16_t, 9> row109{36, 17, 44, 40, 23, 7, 46, -1, 70};
-inline constexpr std::array<int16_t, 12> row110{16522, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
-inline constexpr std::array<int16_t, 9> row111{16473, 46, 0, 0, 0, 0, -1, 51, 25};
+inline constexpr std::array<int16_t, 9> row109{35, 17, 80, 50, 10, 14, 46, -1, 70};
+inline constexpr std::array<int16_t, 12> row110{16531, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
+inline constexpr std::array<int16_t, 9> row111{16494, 46, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row112{16440, 50, 35, 14, 15, 9, -1, 48, 20};
 inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row115{45, 22, 0, 0, 0, 0, 45, 49, 30};
@@ -135,7 +137,7 @@ inline constexpr std::array<int16_t, 9> row117{16628, 23, 21, 45, 25, 24, 46, 51
 inline constexpr std::array<int16_t, 9> row118{16481, 7, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
 inline constexpr std::array<int16_t, 9> row120{16434, 50, 35, 14, 15, 9, 47, 51, 30};
-inline constexpr std::array<int16_t, 9> row121{149, 19, 31, 15, 22, 24, 45, -1, 20};
+inline constexpr std::array<int16_t, 9> row121{38, 19, 17, 3, 9, 5, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row124{16385, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
 inline constexpr std::array<int16_t, 9> row127{20, 11, 5, 25, 27, 12, -1, 49, 10};
@@ -157,19 +159,19 @@ inline constexpr std::array<int16_t, 9> row145{67, 29, 8, 19, 14, 10, -1, 48, 10
 inline constexpr std::array<int16_t, 9> row147{16415, 9, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 12> row149{16524, 25, 22, 13, 21, 14, 46, 49, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
-inline constexpr std::array<int16_t, 9> row151{38, 19, 48, 11, 23, 21, 47, 50, 30};
+inline constexpr std::array<int16_t, 9> row151{39, 19, 34, 3, 14, 5, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
-inline constexpr std::array<int16_t, 9> row154{16566, 19, 11, 12, 22, 9, -1, 48, 70};
+inline constexpr std::array<int16_t, 9> row154{16417, 19, 22, 15, 12, 6, -1, 48, 70};
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
 inline constexpr std::array<int16_t, 9> row157{158, 50, 35, 14, 15, 9, 46, 50, 40};
-inline constexpr std::array<int16_t, 12> row158{16398, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
+inline constexpr std::array<int16_t, 12> row158{16523, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
 inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
 inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
-inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
+inline constexpr std::array<int16_t, 12> row167{16574, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16490, 28, 7, 14, 16, 9, 47, -1, 60};
 inline constexpr std::array<int16_t, 9> row169{31, 15, 50, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
@@ -180,12 +182,12 @@ inline constexpr std::array<int16_t, 12> row176{16481, 7, 12, 14, 20, 27, -1, 50
 inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row180{16513, 29, 12, 4, 25, 8, 45, -1, 10};
-inline constexpr std::array<int16_t, 9> row181{75, 17, 37, 55, 16, 18, 47, 50, 50};
+inline constexpr std::array<int16_t, 9> row181{36, 17, 56, 30, 14, 10, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row184{16385, 9, 38, 60, 16, 12, 45, 51, 10};
 inline constexpr std::array<int16_t, 12> row185{16444, 8, 13, 24, 23, 10, 47, 48, 15, 2, 3, 50};
 inline constexpr std::array<int16_t, 9> row186{16421, 9, 40, 18, 14, 22, -1, 51, 60};
-inline constexpr std::array<int16_t, 9> row187{34, 17, 59, 1, 21, 27, 47, 48, 60};
+inline constexpr std::array<int16_t, 9> row187{34, 17, 72, 40, 12, 12, 47, 48, 60};
 inline constexpr std::array<int16_t, 12> row188{16395, 51, 2, 2, 0, 0, 47, -1, 0, 0, 2, 70};
 inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1, 70};
 inline constexpr std::array<int16_t, 9> row190{16513, 51, 27, 19, 14, 10, 45, 48, 60};
@@ -205,11 +207,11 @@ inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49
 inline constexpr std::array<int16_t, 9> row208{16413, 51, 8, 19, 14, 10, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
 inline constexpr std::array<int16_t, 9> row211{66, 29, 27, 19, 14, 10, 46, -1, 40};
-inline constexpr std::array<int16_t, 12> row212{16569, 46, 55, 8, 9, 19, 45, 49, 15, 245, 246, 50};
+inline constexpr std::array<int16_t, 12> row212{16488, 46, 26, 60, 14, 12, 45, 49, 15, 245, 246, 50};
 inline constexpr std::array<int16_t, 9> row214{16480, 42, 90, 20, 23, 20, 46, 51, 60};
 inline constexpr std::array<int16_t, 9> row216{16439, 10, 0, 0, 0, 0, -1, 50, 5};
 inline constexpr std::array<int16_t, 9> row217{159, 50, 35, 14, 15, 9, -1, 50, 30};
-inline constexpr std::array<int16_t, 12> row218{16562, 46, 31, 10, 8, 17, 45, 51, 30, 114, 115, 60};
+inline constexpr std::array<int16_t, 12> row218{16566, 46, 28, 10, 14, 12, 45, 51, 30, 114, 115, 60};
 inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60};
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row221{16446, 50, 35, 14, 15, 9, 46, 48, 0, 0, 5, 40};
@@ -222,17 +224,17 @@ inline constexpr std::array<int16_t, 9> row229{55, 25, 47, 13, 10, 14, 46, 50, 6
 inline constexpr std::array<int16_t, 9> row231{16397, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 5, 5, 70};
 inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
-inline constexpr std::array<int16_t, 9> row235{40, 19, 7, 35, 9, 23, 46, 49, 10};
+inline constexpr std::array<int16_t, 9> row235{40, 19, 45, 15, 13, 6, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0, 200, 200, 40};
 inline constexpr std::array<int16_t, 9> row237{16572, 8, 0, 0, 0, 0, -1, 48, 35};
 inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
-inline constexpr std::array<int16_t, 12> row239{16483, 46, 11, 49, 22, 5, 47, 49, 25, 138, 139, 30};
+inline constexpr std::array<int16_t, 12> row239{16523, 46, 6, 8, 20, 14, 47, 49, 25, 138, 139, 30};
 inline constexpr std::array<int16_t, 9> row240{16492, 15, 0, 0, 0, 0, 45, 51, 30};
 inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row242{16492, 8, 36, 24, 11, 10, 46, -1, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row243{16415, 43, 74, 42, 10, 15, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
-inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
+inline constexpr std::array<int16_t, 12> row245{16387, 18, 13, 15, 34, 8, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
 inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
@@ -249,10 +251,10 @@ inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0,
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row264{16392, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
-inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
+inline constexpr std::array<int16_t, 9> row266{16393, 18, 23, 37, 14, 7, -1, -1, 30};
 inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51, 70};
-inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
+inline constexpr std::array<int16_t, 9> row270{16488, 17, 60, 58, 16, 10, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16487, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16421, 10, 0, 0, 0, 0, 45, 50, 35};
@@ -281,22 +283,22 @@ inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
-inline constexpr std::array<int16_t, 9> row305{16567, 19, 34, 24, 6, 27, 46, 49, 60};
-inline constexpr std::array<int16_t, 9> row306{16510, 18, 30, 37, 27, 21, -1, 48, 20};
+inline constexpr std::array<int16_t, 9> row305{16535, 19, 17, 3, 9, 5, 46, 49, 60};
+inline constexpr std::array<int16_t, 9> row306{16531, 18, 19, 4, 24, 5, -1, 48, 20};
 inline constexpr std::array<int16_t, 9> row307{22, 44, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row308{16390, 4, 10, 26, 28, 29, 46, 49, 70};
 inline constexpr std::array<int16_t, 9> row309{16408, 2, 8, 8, 5, 13, 47, 51, 50};
-inline constexpr std::array<int16_t, 9> row310{16393, 46, 28, 32, 21, 10, 47, 49, 40};
+inline constexpr std::array<int16_t, 9> row310{16494, 46, 8, 58, 16, 12, 47, 49, 40};
 inline constexpr std::array<int16_t, 9> row311{16390, -1, 0, 0, 0, 0, 45, 48, 50};
 inline constexpr std::array<int16_t, 9> row312{16390, -1, 0, 0, 0, 0, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row313{16390, -1, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row314{16390, -1, 0, 0, 0, 0, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row315{16394, 19, 18, 35, 16, 19, 47, 48, 60};
+inline constexpr std::array<int16_t, 9> row315{16399, 19, 34, 3, 14, 5, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row317{6, 30, 0, 0, 0, 0, 46, 51, 10};
 inline constexpr std::array<int16_t, 9> row320{16564, 8, 0, 0, 0, 0, 45, 50, 15};
-inline constexpr std::array<int16_t, 9> row321{16536, 17, 26, 25, 20, 16, 47, 49, 10};
+inline constexpr std::array<int16_t, 9> row321{16494, 17, 64, 12, 8, 10, 47, 49, 10};
 inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50, 70};
-inline constexpr std::array<int16_t, 9> row323{40, 19, 0, 0, 0, 0, 46, -1, 20};
+inline constexpr std::array<int16_t, 9> row323{39, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row325{16487, 44, 0, 0, 0, 0, -1, 51, 20};
 inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
