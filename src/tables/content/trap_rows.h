@@ -25,7 +25,10 @@
 // 25, levels 31-32), inside its 48 x 40 cells. Selim Island's rows (9 and its east 43, the ruins 10) name the
 // island's own monsters of level 12, met in areas 8 and 9. Norn Island's rows (the island 12 and its west 44, the
 // cave 13) catch the island's own monsters of levels 16-17 or the groups
-// of its areas 11 and 12. The row names
+// of its areas 11 and 12. Garm Island's rows (the island 20, the lava cave
+// 21) catch the island's own monsters of level 25 (or the group of its
+// area 19) and the cave's of level 27, inside their 72 x 60 and 48 x 44
+// cells. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -49,7 +52,7 @@ inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0,
 inline constexpr std::array<int16_t, 9> row16{16491, 17, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
 inline constexpr std::array<int16_t, 12> row18{16433, 48, 2, 2, 0, 0, -1, 49, 0, 0, 2, 70};
-inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
+inline constexpr std::array<int16_t, 9> row19{16423, 20, 13, 9, 29, 24, 47, -1, 70};
 inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row23{54, 25, 10, 20, 16, 14, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 25, 0, 1, 30};
@@ -57,7 +60,7 @@ inline constexpr std::array<int16_t, 9> row25{16386, 13, 31, 49, 13, 11, 46, -1,
 inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
 inline constexpr std::array<int16_t, 12> row28{23, 12, 0, 0, 0, 0, -1, -1, 0, 2, 2, 30};
 inline constexpr std::array<int16_t, 9> row29{16446, 28, 0, 0, 0, 0, 47, -1, 10};
-inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
+inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 30, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
@@ -74,17 +77,17 @@ inline constexpr std::array<int16_t, 9> row44{16594, 17, 28, 0, 7, 9, 47, -1, 70
 inline constexpr std::array<int16_t, 12> row46{16525, 19, 12, 54, 12, 5, 46, -1, 30, 58, 58, 50};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
 inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
-inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
+inline constexpr std::array<int16_t, 12> row50{16447, 21, 34, 17, 12, 23, -1, 49, 15, 119, 119, 40};
 inline constexpr std::array<int16_t, 9> row51{16609, 29, 5, 24, 26, 13, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
 inline constexpr std::array<int16_t, 9> row55{108, 46, 0, 0, 0, 0, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row58{16556, 17, 0, 0, 0, 0, 45, -1, 35};
-inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
-inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
+inline constexpr std::array<int16_t, 12> row59{16459, 21, 1, 1, 0, 0, 46, -1, 0, 0, 1, 70};
+inline constexpr std::array<int16_t, 9> row60{16465, 21, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
-inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
+inline constexpr std::array<int16_t, 9> row64{16559, 21, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16532, 28, 1, 1, 0, 0, -1, -1, 0, 181, 183, 50};
 inline constexpr std::array<int16_t, 9> row69{16492, 18, 0, 0, 0, 0, 47, 49, 35};
@@ -110,13 +113,13 @@ inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 4
 inline constexpr std::array<int16_t, 9> row94{16523, 29, 56, 16, 11, 18, -1, 49, 70};
 inline constexpr std::array<int16_t, 12> row95{16614, 51, 3, 30, 10, 14, 46, 49, 30, 219, 219, 30};
 inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
-inline constexpr std::array<int16_t, 12> row98{16392, 21, 32, 27, 12, 7, 47, -1, 25, 128, 128, 50};
+inline constexpr std::array<int16_t, 12> row98{16447, 21, 32, 27, 12, 7, 47, -1, 25, 119, 119, 50};
 inline constexpr std::array<int16_t, 9> row99{16591, 49, 26, 2, 9, 21, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row100{16577, 29, 15, 16, 16, 18, 46, 49, 20};
 inline constexpr std::array<int16_t, 12> row101{16524, 27, 44, 32, 23, 10, 45, 48, 10, 21, 22, 60};
 inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
-inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
+inline constexpr std::array<int16_t, 12> row104{16435, 20, 1, 1, 0, 0, 45, 48, 0, 119, 120, 50};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
 inline constexpr std::array<int16_t, 9> row109{36, 17, 44, 40, 23, 7, 46, -1, 70};
@@ -140,7 +143,7 @@ inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0
 inline constexpr std::array<int16_t, 9> row132{16573, 13, 29, 4, 23, 15, 45, 48, 10};
 inline constexpr std::array<int16_t, 9> row133{22, 12, 32, 37, 14, 18, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
-inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
+inline constexpr std::array<int16_t, 9> row136{16459, 21, 14, 34, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
@@ -162,7 +165,7 @@ inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
 inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
-inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
+inline constexpr std::array<int16_t, 9> row165{16441, 20, 46, 20, 24, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16534, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16597, 28, 3, 45, 22, 10, 47, -1, 60};
@@ -195,7 +198,7 @@ inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
-inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
+inline constexpr std::array<int16_t, 12> row206{16465, 21, 3, 9, 19, 4, 45, 49, 30, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16629, 51, 24, 22, 9, 19, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
@@ -209,7 +212,7 @@ inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row221{16510, 50, 1, 1, 0, 0, 46, 48, 0, 209, 211, 40};
 inline constexpr std::array<int16_t, 9> row222{16588, 51, 0, 0, 0, 0, 47, 50, 40};
-inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
+inline constexpr std::array<int16_t, 9> row223{41, 20, 20, 50, 24, 8, 45, 50, 10};
 inline constexpr std::array<int16_t, 12> row224{16409, 43, 64, 40, 15, 15, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
@@ -230,7 +233,7 @@ inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40
 inline constexpr std::array<int16_t, 12> row245{16535, 18, 16, 24, 7, 14, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
-inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
+inline constexpr std::array<int16_t, 9> row249{16555, 20, 20, 2, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16504, 28, 32, 1, 10, 6, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 10};
@@ -245,7 +248,7 @@ inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51,
 inline constexpr std::array<int16_t, 9> row264{16392, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16508, 18, 4, 6, 19, 28, -1, -1, 30};
-inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
+inline constexpr std::array<int16_t, 9> row268{16423, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16584, 17, 38, 32, 20, 12, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
@@ -272,7 +275,7 @@ inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 4
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
-inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
+inline constexpr std::array<int16_t, 9> row301{41, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
