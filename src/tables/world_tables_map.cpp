@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 22, 22, 22};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 27, 22, 22};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -737,7 +737,7 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {22, 24, 37, 1, 68, 1, 22},    // 24
     {25, 44, 58, 1, 69, 1, 47},    // 25 Luka Island: the landing stage on the south shore
     {26, 24, 36, 1, 69, 2, 48},    // 26 Milo Island: the pier below the shelf
-    {22, 35, 122, 1, 69, 3, 49},   // 27
+    {27, 31, 51, 1, 69, 3, 49},    // 27 Sora Island: the pier on the south shore
     {22, 95, 74, 1, 69, 4, 50},    // 28
     {22, 91, 37, 1, 69, 5, 51},    // 29
     {0, 0, 0, 1, -1, -1, 35},      // 30

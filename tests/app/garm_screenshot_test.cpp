@@ -5,7 +5,7 @@
 // stands below the town at the foot of the volcano, and the landing's
 // first words are told ("The Foot of the Volcano" begins); kept as
 // garm_town_ja.png and garm_town_en.png. Then the lava cave's lake, the
-// party on the middle islet by the switch with the lava and the rafts'
+// party on the middle islet by the stone plate with the lava and the belts'
 // lanes round it; kept as garm_lava_ja.png and garm_lava_en.png.
 #include <gtest/gtest.h>
 

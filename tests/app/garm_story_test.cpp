@@ -5,7 +5,7 @@
 // screen; landed on the island's jetty it begins "The Foot of the
 // Volcano"; the village chief ends it and begins "The Lava Cave"; entering
 // the cave ends that and begins "The Keeper of the Flame"; stepping up to
-// the flame's altar, once the switch has opened the chamber, starts the
+// the flame's altar, once the stone plate has opened the chamber, starts the
 // battle of the fixed formation 258, the Sultan Scorpion and its brood.
 // From the state the victory leaves ("The Volcano Calms" under way), the
 // chief's thanks end it and begin "The Black Mist"; the sailor on the
@@ -31,7 +31,7 @@ constexpr int kBase = 1, kIsland = 20, kCave = 21;
 constexpr int kReceptionist = 2, kChief = 2, kOldWoman = 7, kSailor = 11, kAltar = 3;
 constexpr int kToGarm = 506, kFoot = 507, kLavaCave = 508, kKeeper = 509, kCalms = 510, kMist = 511, kWay = 512,
               kSmallIslands = 513;
-constexpr int kNews = 127, kSwitch = 129, kKeeperBeaten = 130, kScorpion = 214;
+constexpr int kNews = 127, kPlate = 129, kKeeperBeaten = 130, kScorpion = 214;
 
 bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
 bool event_over(const GameLib& gl) {
@@ -66,7 +66,7 @@ Story play(const std::string& lang, bool after_battle) {
     if (after_battle) {  // where the keeper's defeat leaves it
       for (int f : {kToGarm, kFoot, kLavaCave, kKeeper}) gl.scr_flg[static_cast<size_t>(f)] = 2;
       gl.scr_flg[kCalms] = 1;
-      gl.scr_flg[kSwitch] = 1;
+      gl.scr_flg[kPlate] = 1;
       gl.scr_flg[kKeeperBeaten] = 1;
     }
   };
@@ -129,7 +129,7 @@ Story play(const std::string& lang, bool after_battle) {
         if (!read_until(kCave, kKeeper, 1)) return wait > 1500;
         out.cave = flag(kLavaCave);
         out.keeper = flag(kKeeper);
-        gl.scr_flg[kSwitch] = 1;  // the middle islet's switch pressed: the chamber is open
+        gl.scr_flg[kPlate] = 1;  // the middle islet's stone plate pressed: the chamber is open
         offscreen::request_warp(gl, kCave, 24, 7, 1);  // over the rafts to the chamber's door
         out.stage = 3, wait = 0;
         return false;

@@ -3,9 +3,9 @@
 // lava cave's (field 21, cave family) hold the box records on open ground;
 // the encounter areas and trap rows keep to the island's level band (25 to
 // 27); the island plays the field music and the cave the dungeon music; and
-// the cave's stone rafts, ridden as the field carries a character along
-// them, take the party from the way in to the switch and from the switch
-// to the keeper's altar, never to the altar while the boulders seal its
+// the cave's iron belts, ridden as the field carries a character along
+// them, take the party from the way in to the stone plate and from the
+// plate to the keeper's altar, never to the altar while the boulders seal its
 // door, and never strand it.
 #include <gtest/gtest.h>
 
@@ -118,12 +118,12 @@ TEST(GarmTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
   EXPECT_EQ(trap_checks::check_rows(cave.m, {21}, {27, 27, true}), 7);
 }
 
-// The lava lake, played by the field's rules: a step onto a raft (a belt
+// The lava lake, played by the field's rules: a step onto a belt (a belt
 // tile) carries the character on in the belt's direction, cell by cell,
 // while the cell it reaches is a belt; it stops on the first cell that is
-// not. Lava and rock cannot be entered; the boulders on the chamber's door
-// stand until the switch is pressed.
-TEST(GarmTables, TheLavaLakesRaftsLeadToTheSwitchAndOnToTheAltar) {
+// not. Lava and rock cannot be entered, nor the stone plate's cell; the
+// boulders on the chamber's door stand until the plate is pressed.
+TEST(GarmTables, TheLavaLakesBeltsLeadToThePlateAndOnToTheAltar) {
   const Loaded cave = load(kCave, 16);
   const int w = cave.m.width, h = cave.m.height;
   using Cell = std::array<int, 2>;
@@ -139,6 +139,7 @@ TEST(GarmTables, TheLavaLakesRaftsLeadToTheSwitchAndOnToTheAltar) {
   auto blocked = [&](int x, int y, bool sealed) {
     if (x < 0 || y < 0 || x >= w || y >= h) return true;
     if (sealed && boulders.count({x, y})) return true;
+    if (x == 21 && y == 19) return true;  // the stone plate stands there
     const int k = kind_at(cave, x, y);
     return k == 20 || k == 22;
   };
@@ -148,7 +149,7 @@ TEST(GarmTables, TheLavaLakesRaftsLeadToTheSwitchAndOnToTheAltar) {
     if (blocked(x, y, sealed)) return false;
     Cell b;
     for (int guard = 0; belt(x, y, b) && guard < 200; ++guard) {
-      EXPECT_FALSE(blocked(x + b[0], y + b[1], sealed)) << "a raft runs into rock or lava at " << x << "," << y;
+      EXPECT_FALSE(blocked(x + b[0], y + b[1], sealed)) << "a belt runs into rock or lava at " << x << "," << y;
       if (blocked(x + b[0], y + b[1], sealed)) break;
       x += b[0], y += b[1];
     }
@@ -168,19 +169,77 @@ TEST(GarmTables, TheLavaLakesRaftsLeadToTheSwitchAndOnToTheAltar) {
     }
     return seen;
   };
-  const Cell way_in{24, 41}, switch_plate{21, 19}, altar_front{24, 5};
+  const Cell way_in{24, 41}, plate_front{22, 19}, altar_front{24, 5};
   Cell d;
-  ASSERT_FALSE(belt(switch_plate[0], switch_plate[1], d));
+  ASSERT_FALSE(belt(plate_front[0], plate_front[1], d));
   const auto sealed = reach(way_in, true);
-  ASSERT_TRUE(sealed.count(switch_plate)) << "the switch cannot be reached";
+  ASSERT_TRUE(sealed.count(plate_front)) << "the stone plate cannot be reached";
   EXPECT_FALSE(sealed.count(altar_front)) << "the altar is reached past the sealed door";
-  const auto open = reach(switch_plate, false);
+  const auto open = reach(plate_front, false);
   EXPECT_TRUE(open.count(altar_front)) << "the altar cannot be reached once the door is open";
-  // No cell the rafts leave the party on is a trap: the way in is reached from each.
+  // No cell the belts leave the party on is a trap: the way in is reached from each.
   for (const Cell& c : open) {
     if (belt(c[0], c[1], d)) continue;
     EXPECT_TRUE(reach(c, false).count(way_in)) << "stranded at " << c[0] << "," << c[1];
   }
+}
+
+// Sora Island (field 27, town family): both its places land at the pier,
+// its boxes lie on open ground, its monsters and trap rows keep to its
+// level (33), and its ore rocks and the wind stone's pedestal stand where
+// the stairs of its two cliffs lead: above the lower cliff and on the
+// summit above the upper one.
+TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
+  constexpr int kSora = 27;
+  for (int place : {27, 49}) EXPECT_EQ(WorldTables::trap_warp_map(place), kSora) << place;
+  const Loaded sora = load(kSora, 22);
+  EXPECT_EQ(sora.m.family, WorldTables::map_atr_file_table[kSora][0][0]);
+  int rows = 0;
+  for (const auto& r : WorldTables::world_map_data_tbl) {
+    if (r[0] != kSora) continue;
+    ++rows;
+    const int k = kind_at(sora, r[1], r[2]);
+    EXPECT_TRUE(k != 20 && k != 22) << "destination cell " << r[1] << "," << r[2];
+  }
+  EXPECT_EQ(rows, 1);
+  std::set<int> areas;
+  for (const auto& r : sora.m.encounter)
+    for (int v : r)
+      if (v >= 0) areas.insert(v);
+  EXPECT_EQ(areas, (std::set<int>{26}));
+  EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {33, 33, true}), 14);
+  // The summit and the plateau are reached only up the cliffs' stairs.
+  using Cell = std::array<int, 2>;
+  auto reach = [&](Cell from) {
+    std::set<Cell> seen{from};
+    std::deque<Cell> q{from};
+    while (!q.empty()) {
+      const Cell c = q.front();
+      q.pop_front();
+      for (const Cell& d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+        const Cell n{c[0] + d[0], c[1] + d[1]};
+        if (n[0] < 0 || n[1] < 0 || n[0] >= sora.m.width || n[1] >= sora.m.height) continue;
+        const int k = kind_at(sora, n[0], n[1]);
+        if (k == 20 || k == 22 || k == 3 || seen.count(n)) continue;
+        seen.insert(n);
+        q.push_back(n);
+      }
+    }
+    return seen;
+  };
+  const auto from_pier = reach({31, 51});
+  for (const Cell& c : {Cell{33, 5}, Cell{16, 17}, Cell{27, 17}, Cell{47, 17}, Cell{52, 25}})
+    EXPECT_TRUE(from_pier.count(c)) << c[0] << "," << c[1] << " cannot be reached from the pier";
+  int rows_crossed = 0;
+  for (int y = 2; y < sora.m.height - 2; ++y) {  // the sea's rows above and below left out
+    bool open = false;
+    for (int x = 0; x < sora.m.width; ++x) {
+      const int k = kind_at(sora, x, y);
+      open |= k != 20 && k != 22 && k != 3 && base_tile(sora, x, y) && base_tile(sora, x, y)->art != "stairs";
+    }
+    rows_crossed += open ? 0 : 1;
+  }
+  EXPECT_EQ(rows_crossed, 4) << "the two cliffs cross the island from shore to shore";
 }
 
 }  // namespace
