@@ -1240,10 +1240,67 @@ void herbs(cairo_t* cr, int seed) {
 }  // namespace
 
 namespace {
+// Garm Island's volcano: molten rock that glows from within under drifting
+// dark crusts (phase 0..3 moves the bright seams for the frames of the
+// game's tile animation), the grey ash on its slopes and the black rock of
+// its flanks.
+const Ramp ash_ramp{hex(0xb3aaa4), hex(0x7f7671), hex(0x4a4341)};
+const Ramp basalt{hex(0x6a5f60), hex(0x433a3c), hex(0x241e22)};
+void lava(cairo_t* cr, int seed, int phase) {
+  fill_cell(cr, mix(pal::fire.light, pal::fire.mid, 0.45), mix(pal::fire.mid, pal::fire.dark, 0.55));
+  for (int i = 0; i < 3; ++i) {
+    const double x = hash01(seed, i, 40) * 44 - 4 + 2.0 * ((phase + i) % 4);
+    const double y = 4 + i * 19 + hash01(seed, i, 41) * 6;
+    const double w = 14 + hash01(seed, i, 42) * 12, h = 7 + hash01(seed, i, 43) * 5;
+    set(cr, with_alpha(basalt.mid, 0.8));
+    ellipse(cr, x + w / 2, y + h / 2, w / 2, h / 2);
+    cairo_fill(cr);
+    set(cr, with_alpha(basalt.light, 0.5));
+    ellipse(cr, x + w / 2 - 2, y + h / 2 - 1.5, w / 3, h / 4);
+    cairo_fill(cr);
+  }
+  cairo_set_line_width(cr, 2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 3; ++i) {
+    const double shift = 3.0 * ((phase + i) % 4);
+    const double x = 4 + hash01(seed, i, 44) * 34 + shift, y = 12 + i * 17 + hash01(seed, i, 45) * 4;
+    set(cr, with_alpha(hex(0xfff4c2), 0.5 + 0.1 * ((phase + i) % 4)));
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 5, y - 3, x + 9, y + 2, x + 14, y - 1);
+    cairo_stroke(cr);
+  }
+}
+
+void ash_ground(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(ash_ramp.light, ash_ramp.mid, 0.35), mix(ash_ramp.light, ash_ramp.mid, 0.6));
+  specks(cr, seed, 8, with_alpha(basalt.dark, 0.35), 1.2, 3.2);
+  specks(cr, seed + 3, 3, with_alpha(pal::fire.mid, 0.45), 0.8, 1.6);
+}
+
+void volcano_rock(cairo_t* cr, int seed) {
+  fill_cell(cr, basalt.mid, basalt.dark);
+  for (int i = 0; i < 4; ++i) {
+    const double x = hash01(seed, i, 46) * 40 - 4, y = hash01(seed, i, 47) * 40 - 2;
+    const double w = 20 + hash01(seed, i, 48) * 14, h = 14 + hash01(seed, i, 49) * 10;
+    vgrad(cr, y, y + h, basalt.light, basalt.mid);
+    rrect(cr, x, y, w, h, 5);
+    fill_ink(cr, 1.5, with_alpha(pal::ink, 0.7));
+  }
+  // A glowing seam low in the rock.
+  set(cr, with_alpha(pal::fire.mid, 0.7));
+  cairo_set_line_width(cr, 1.6);
+  const double x = 8 + hash01(seed, 5, 50) * 30;
+  cairo_move_to(cr, x, S - 4);
+  cairo_line_to(cr, x + 6, S - 14);
+  cairo_line_to(cr, x + 11, S - 9);
+  cairo_stroke(cr);
+}
+
 int art_seed(const std::string& art) { return static_cast<int>(std::hash<std::string>{}(art) & 0xFFFF); }
 // The frames of animated water share the first frame's ripples.
 const int kWaterSeed = art_seed("water"), kCaveWaterSeed = art_seed("cave_water");
 const int kSeaSeed = art_seed("sea");
+const int kLavaSeed = art_seed("lava");
 const Ramp kCaveWater{hex(0x6fb0c8), hex(0x2f6a8a), hex(0x173a52)};
 }  // namespace
 
@@ -1375,6 +1432,13 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"sign_sun", [](cairo_t* c, char, int) { carved_sign(c, 0); }},
       {"sign_moon", [](cairo_t* c, char, int) { carved_sign(c, 1); }},
       {"sign_stars", [](cairo_t* c, char, int) { carved_sign(c, 2); }},
+      {"lava", [](cairo_t* c, char, int) { lava(c, kLavaSeed, 0); }},
+      {"lava_1", [](cairo_t* c, char, int) { lava(c, kLavaSeed, 1); }},
+      {"lava_2", [](cairo_t* c, char, int) { lava(c, kLavaSeed, 2); }},
+      {"lava_3", [](cairo_t* c, char, int) { lava(c, kLavaSeed, 3); }},
+      {"ash", [](cairo_t* c, char, int s) { ash_ground(c, s); }},
+      {"ash2", [](cairo_t* c, char, int s) { ash_ground(c, s + 17); }},
+      {"volcano_rock", [](cairo_t* c, char, int s) { volcano_rock(c, s); }},
   };
   const auto it = arts.find(art);
   if (it == arts.end()) return false;

@@ -21,7 +21,7 @@ const std::vector<std::vector<int16_t>> MapAreaTables::map_floor_tbl{
       {-1, -3, -2, -4, 0, -3, -3, -3, 0, -3, -4, -4},  // 17
       {3, 6, 6, 5, 2, 0, 4},  // 18
       {0},  // 19
-      {2, 4, 0, 0, 3, 5, 5},  // 20
+      {-1},  // 20: Garm Island's lava cave (logical id 21): one floor, B1
       {0},  // 21
       {0, 4, 2, 3},  // 22
       {0, 0, -1, -1, -2, -1},  // 23

@@ -69,7 +69,7 @@ struct SoundTables {
       7,                                                                 // 13 (Norn Island's cave: the dungeon music)
       6, 6, 6,                                                           // 14..16
       6, 7, 7,                                                           // 17..19 (Tiol Island; its ruins and passage: the dungeon music)
-      6, 6, 6, 6,                                                        // 20..23
+      6, 7, 6, 6,                                                        // 20..23 (21 Garm Island's lava cave: the dungeon music)
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

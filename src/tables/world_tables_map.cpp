@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 22, 28, 29};
+    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 27, 28, 29};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -730,14 +730,14 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {17, 90, 14, 2, 66, 1, 17},    // 17 Tiol Island: the east landing's jetty
     {17, 90, 14, 2, 66, 1, 17},    // 18
     {17, 7, 66, 0, 66, 2, 46},     // 19 Tiol Island (west): the west landing's jetty
-    {20, 176, 30, 2, 67, 1, 20},   // 20
-    {20, 176, 30, 2, 67, 1, 20},   // 21
+    {20, 36, 53, 1, 67, 1, 20},    // 20 Garm Island: the jetty below the town
+    {20, 36, 53, 1, 67, 1, 20},    // 21
     {22, 24, 37, 1, 68, 1, 22},    // 22
     {22, 24, 37, 1, 68, 1, 22},    // 23
     {22, 24, 37, 1, 68, 1, 22},    // 24
     {25, 44, 58, 1, 69, 1, 47},    // 25 Luka Island: the landing stage on the south shore
     {26, 24, 36, 1, 69, 2, 48},    // 26 Milo Island: the pier below the shelf
-    {22, 35, 122, 1, 69, 3, 49},   // 27
+    {27, 31, 51, 1, 69, 3, 49},    // 27 Sora Island: the pier on the south shore
     {28, 28, 40, 1, 69, 4, 50},    // 28 Peto Island: the plank pier on the south shore
     {29, 24, 38, 1, 69, 5, 51},    // 29 Yuno Island: the pier below the landing shelf
     {0, 0, 0, 1, -1, -1, 35},      // 30

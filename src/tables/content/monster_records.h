@@ -223,7 +223,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2568, 1, 200, 8, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
     {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
     {538, 0, 100, 40, 17, 20},
-    {3084, 0, 140, 42, 17, 21},
+    {3084, 0, 140, 9, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
     {283, 0, 100, 44, 17, 22},
     {31, 3, 260, 46, 17, 22},
     {2569, 0, 130, 44, 17, 22},

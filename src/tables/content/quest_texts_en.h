@@ -307,7 +307,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"Go into the cave on Garm Island.", "", ""},  // 108
     {"Defeat the keeper of the flame deep in the cave.", "", ""},  // 109
     {"Tell the town that the volcano has calmed down.", "", ""},  // 110
-    {"Head for the entrance to the Umbra Domain.", "", ""},  // 111
+    {"From the north cape, look out towards the Umbra Domain.", "", ""},  // 111
     {"Look for a way to clear the black mist.", "", ""},  // 112
     {"Travel round the small islands nearby.", "", ""},  // 113
     {"Talk to the lighthouse keeper on Luka Island.", "", ""},  // 114

@@ -32,7 +32,13 @@
 // 51) catch the island's own monsters of levels 35-37 or the groups of its
 // area 28, inside its 48 x 44 cells. Tiol Island's rows (the island 17 and
 // its west 46, the ruins 18, the passage 19) catch the island's own
-// monsters of levels 21-24 or the groups of its areas 16, 17 and 18. The row names
+// monsters of levels 21-24 or the groups of its areas 16, 17 and 18.
+// Garm Island's rows (the island 20, the lava cave
+// 21) catch the island's own monsters of level 25 (or the group of its
+// area 19) and the cave's of level 27, inside their 72 x 60 and 48 x 44
+// cells; Sora Island's (the island 27 and its second place 49) the
+// island's own monsters of level 33 or the group of its area 26, inside
+// its 64 x 56 cells. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -52,26 +58,26 @@ inline constexpr std::array<int16_t, 9> row10{16395, 29, 8, 19, 14, 10, 47, -1, 
 inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
 inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
-inline constexpr std::array<int16_t, 12> row15{16570, 49, 1, 1, 0, 0, -1, 49, 0, 60, 62, 40};
+inline constexpr std::array<int16_t, 12> row15{16484, 49, 1, 1, 0, 0, -1, 49, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row16{16488, 17, 0, 0, 0, 0, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
 inline constexpr std::array<int16_t, 12> row18{16433, 48, 2, 2, 0, 0, -1, 49, 0, 0, 2, 70};
-inline constexpr std::array<int16_t, 9> row19{16465, 20, 13, 9, 29, 24, 47, -1, 70};
-inline constexpr std::array<int16_t, 9> row22{16498, 27, 43, 15, 7, 26, 46, -1, 20};
+inline constexpr std::array<int16_t, 9> row19{16423, 20, 13, 9, 29, 24, 47, -1, 70};
+inline constexpr std::array<int16_t, 9> row22{16490, 27, 43, 15, 7, 26, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row23{54, 25, 10, 20, 16, 14, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row24{16433, 7, 6, 14, 27, 9, 45, 51, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row25{16386, 13, 31, 49, 13, 11, 46, -1, 30};
-inline constexpr std::array<int16_t, 12> row27{16622, 49, 38, 39, 5, 7, 45, 48, 20, 75, 75, 40};
+inline constexpr std::array<int16_t, 12> row27{16560, 49, 38, 39, 5, 7, 45, 48, 20, 0, 1, 40};
 inline constexpr std::array<int16_t, 12> row28{23, 12, 0, 0, 0, 0, -1, -1, 0, 2, 2, 30};
 inline constexpr std::array<int16_t, 9> row29{16568, 28, 4, 3, 48, 10, 47, -1, 10};
-inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 47, 8, 25, -1, 48, 60};
+inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 30, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
 inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row34{16513, 29, 27, 19, 14, 10, 45, 51, 15, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row36{18, 10, 13, 38, 17, 8, -1, 51, 20};
-inline constexpr std::array<int16_t, 12> row37{16586, 49, 1, 1, 0, 0, 46, 50, 0, 20, 22, 80};
+inline constexpr std::array<int16_t, 12> row37{16484, 49, 1, 1, 0, 0, 46, 50, 0, 0, 5, 80};
 inline constexpr std::array<int16_t, 9> row38{16438, 5, 37, 38, 17, 24, 46, 50, 70};
 inline constexpr std::array<int16_t, 9> row39{16492, 8, 4, 25, 8, 9, 46, 48, 70};
 inline constexpr std::array<int16_t, 12> row40{16397, 10, 1, 1, 0, 0, 47, 49, 0, 201, 202, 40};
@@ -81,17 +87,17 @@ inline constexpr std::array<int16_t, 9> row44{16494, 17, 72, 40, 12, 12, 47, -1,
 inline constexpr std::array<int16_t, 12> row46{16411, 19, 15, 10, 44, 4, 46, -1, 30, 58, 58, 50};
 inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 80};
 inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
-inline constexpr std::array<int16_t, 12> row50{16620, 21, 40, 27, 12, 23, -1, 49, 15, 51, 51, 40};
+inline constexpr std::array<int16_t, 12> row50{16447, 21, 34, 17, 12, 23, -1, 49, 15, 119, 119, 40};
 inline constexpr std::array<int16_t, 9> row51{16413, 29, 12, 4, 25, 8, 47, 48, 60};
 inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
 inline constexpr std::array<int16_t, 9> row55{36, 46, 0, 0, 0, 0, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row58{16566, 17, 0, 0, 0, 0, 45, -1, 35};
-inline constexpr std::array<int16_t, 12> row59{16601, 21, 1, 1, 0, 0, 46, -1, 0, 59, 60, 70};
-inline constexpr std::array<int16_t, 9> row60{16397, 21, 0, 0, 0, 0, 45, 50, 20};
+inline constexpr std::array<int16_t, 12> row59{16459, 21, 1, 1, 0, 0, 46, -1, 0, 0, 1, 70};
+inline constexpr std::array<int16_t, 9> row60{16465, 21, 0, 0, 0, 0, 45, 50, 20};
 inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
-inline constexpr std::array<int16_t, 9> row64{16613, 21, 0, 0, 0, 0, 47, 48, 10};
+inline constexpr std::array<int16_t, 9> row64{16559, 21, 0, 0, 0, 0, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16576, 28, 4, 3, 48, 10, -1, -1, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row69{16393, 18, 0, 0, 0, 0, 47, 49, 35};
@@ -117,13 +123,13 @@ inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 4
 inline constexpr std::array<int16_t, 9> row94{16568, 29, 8, 19, 33, 10, -1, 49, 70};
 inline constexpr std::array<int16_t, 12> row95{16568, 51, 8, 19, 14, 10, 46, 49, 30, 0, 2, 30};
 inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
-inline constexpr std::array<int16_t, 12> row98{16392, 21, 32, 27, 12, 7, 47, -1, 25, 128, 128, 50};
-inline constexpr std::array<int16_t, 9> row99{16591, 49, 26, 2, 9, 21, 45, 51, 10};
+inline constexpr std::array<int16_t, 12> row98{16447, 21, 32, 27, 12, 7, 47, -1, 25, 119, 119, 50};
+inline constexpr std::array<int16_t, 9> row99{16490, 49, 26, 2, 9, 21, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row100{16395, 29, 27, 19, 14, 10, 46, 49, 20};
-inline constexpr std::array<int16_t, 12> row101{16524, 27, 44, 32, 23, 10, 45, 48, 10, 21, 22, 60};
+inline constexpr std::array<int16_t, 12> row101{16560, 27, 38, 32, 23, 10, 45, 48, 10, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
-inline constexpr std::array<int16_t, 12> row104{16566, 20, 1, 1, 0, 0, 45, 48, 0, 74, 74, 50};
+inline constexpr std::array<int16_t, 12> row104{16435, 20, 1, 1, 0, 0, 45, 48, 0, 119, 120, 50};
 inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
 inline constexpr std::array<int16_t, 9> row109{35, 17, 80, 50, 10, 14, 46, -1, 70};
@@ -147,20 +153,20 @@ inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0
 inline constexpr std::array<int16_t, 9> row132{16573, 13, 29, 4, 23, 15, 45, 48, 10};
 inline constexpr std::array<int16_t, 9> row133{22, 12, 32, 37, 14, 18, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
-inline constexpr std::array<int16_t, 9> row136{16530, 21, 20, 56, 21, 5, 45, 51, 40};
+inline constexpr std::array<int16_t, 9> row136{16459, 21, 14, 34, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
 inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
 inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51, 60};
-inline constexpr std::array<int16_t, 12> row143{16587, 27, 30, 36, 16, 16, 47, 51, 15, 97, 97, 50};
+inline constexpr std::array<int16_t, 12> row143{16484, 27, 30, 36, 16, 16, 47, 51, 15, 0, 2, 50};
 inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
 inline constexpr std::array<int16_t, 9> row145{67, 29, 8, 19, 14, 10, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row147{16415, 9, 0, 0, 0, 0, 45, 49, 40};
 inline constexpr std::array<int16_t, 12> row149{16524, 25, 22, 13, 21, 14, 46, 49, 25, 0, 1, 30};
 inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 60};
 inline constexpr std::array<int16_t, 9> row151{39, 19, 34, 3, 14, 5, 47, 50, 30};
-inline constexpr std::array<int16_t, 9> row153{16494, 49, 32, 7, 8, 21, -1, 49, 20};
+inline constexpr std::array<int16_t, 9> row153{16490, 49, 32, 7, 8, 21, -1, 49, 20};
 inline constexpr std::array<int16_t, 9> row154{16417, 19, 22, 15, 12, 6, -1, 48, 70};
 inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
 inline constexpr std::array<int16_t, 9> row157{158, 50, 35, 14, 15, 9, 46, 50, 40};
@@ -169,7 +175,7 @@ inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 
 inline constexpr std::array<int16_t, 9> row160{16392, 41, 4, 35, 28, 10, -1, 48, 50};
 inline constexpr std::array<int16_t, 9> row163{57, 25, 36, 14, 20, 18, 47, -1, 40};
 inline constexpr std::array<int16_t, 12> row164{16408, 41, 14, 22, 7, 9, 45, 51, 20, 139, 139, 60};
-inline constexpr std::array<int16_t, 9> row165{16573, 20, 46, 54, 26, 19, 47, 49, 20};
+inline constexpr std::array<int16_t, 9> row165{16441, 20, 46, 20, 24, 19, 47, 49, 20};
 inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16574, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16490, 28, 7, 14, 16, 9, 47, -1, 60};
@@ -202,7 +208,7 @@ inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10
 inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
 inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
-inline constexpr std::array<int16_t, 12> row206{16415, 21, 46, 8, 19, 7, 45, 49, 30, 147, 148, 60};
+inline constexpr std::array<int16_t, 12> row206{16465, 21, 3, 9, 19, 4, 45, 49, 30, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16413, 51, 8, 19, 14, 10, 45, 48, 30};
 inline constexpr std::array<int16_t, 12> row209{16486, 6, 12, 14, 18, 14, -1, 50, 25, 5, 5, 40};
@@ -216,14 +222,14 @@ inline constexpr std::array<int16_t, 9> row219{16433, 7, 2, 16, 3, 4, -1, -1, 60
 inline constexpr std::array<int16_t, 9> row220{16420, 3, 0, 0, 0, 0, 45, -1, 35};
 inline constexpr std::array<int16_t, 12> row221{16446, 50, 35, 14, 15, 9, 46, 48, 0, 0, 5, 40};
 inline constexpr std::array<int16_t, 9> row222{16568, 51, 12, 4, 25, 8, 47, 50, 40};
-inline constexpr std::array<int16_t, 9> row223{1, 20, 25, 53, 24, 19, 45, 50, 10};
+inline constexpr std::array<int16_t, 9> row223{41, 20, 20, 50, 24, 8, 45, 50, 10};
 inline constexpr std::array<int16_t, 12> row224{16409, 43, 64, 40, 15, 15, 46, 50, 10, 153, 154, 50};
 inline constexpr std::array<int16_t, 9> row225{16438, 30, 25, 21, 3, 17, 47, 48, 40};
 inline constexpr std::array<int16_t, 12> row227{16420, 30, 25, 1, 22, 18, 45, 50, 10, 120, 121, 50};
 inline constexpr std::array<int16_t, 9> row229{55, 25, 47, 13, 10, 14, 46, 50, 60};
 inline constexpr std::array<int16_t, 9> row231{16397, 43, 0, 0, 0, 0, 45, 49, 25};
 inline constexpr std::array<int16_t, 12> row233{16573, 12, 2, 2, 0, 0, 45, 49, 0, 5, 5, 70};
-inline constexpr std::array<int16_t, 9> row234{16592, 49, 20, 15, 20, 23, 47, -1, 30};
+inline constexpr std::array<int16_t, 9> row234{16560, 49, 20, 15, 20, 23, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row235{40, 19, 45, 15, 13, 6, 46, 49, 10};
 inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0, 200, 200, 40};
 inline constexpr std::array<int16_t, 9> row237{16572, 8, 0, 0, 0, 0, -1, 48, 35};
@@ -237,7 +243,7 @@ inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40
 inline constexpr std::array<int16_t, 12> row245{16387, 18, 13, 15, 34, 8, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
-inline constexpr std::array<int16_t, 9> row249{16629, 20, 20, 58, 24, 21, 46, 49, 30};
+inline constexpr std::array<int16_t, 9> row249{16555, 20, 20, 2, 24, 21, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16389, 28, 20, 3, 16, 8, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 10};
@@ -245,14 +251,14 @@ inline constexpr std::array<int16_t, 12> row254{16480, 6, 1, 1, 0, 0, 47, -1, 0,
 inline constexpr std::array<int16_t, 9> row255{16486, 6, 0, 0, 0, 0, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row256{16391, 31, 0, 0, 0, 0, 46, 50, 10};
 inline constexpr std::array<int16_t, 12> row257{16481, 48, 2, 2, 0, 0, 46, -1, 0, 0, 3, 40};
-inline constexpr std::array<int16_t, 9> row258{16442, 27, 56, 31, 5, 21, 45, 51, 60};
+inline constexpr std::array<int16_t, 9> row258{16484, 27, 56, 31, 5, 21, 45, 51, 60};
 inline constexpr std::array<int16_t, 9> row259{11, 7, 6, 14, 27, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
 inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row264{16392, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16393, 18, 23, 37, 14, 7, -1, -1, 30};
-inline constexpr std::array<int16_t, 9> row268{16392, 20, 51, 41, 14, 18, 45, 51, 10};
+inline constexpr std::array<int16_t, 9> row268{16423, 20, 51, 41, 14, 18, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row269{16444, 48, 27, 17, 13, 9, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row270{16488, 17, 60, 58, 16, 10, 46, 49, 50};
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
@@ -260,8 +266,8 @@ inline constexpr std::array<int16_t, 9> row272{16487, 12, 0, 0, 0, 0, -1, 49, 15
 inline constexpr std::array<int16_t, 9> row273{16421, 10, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 40};
-inline constexpr std::array<int16_t, 9> row277{90, 49, 53, 31, 8, 15, 45, 48, 20};
-inline constexpr std::array<int16_t, 9> row279{16584, 49, 1, 53, 24, 6, -1, 49, 10};
+inline constexpr std::array<int16_t, 9> row277{62, 49, 53, 31, 8, 15, 45, 48, 20};
+inline constexpr std::array<int16_t, 9> row279{16490, 49, 1, 48, 24, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row280{16421, 43, 60, 5, 25, 22, -1, 48, 10};
 inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row283{24, 44, 50, 42, 12, 12, 47, 50, 70};
@@ -272,14 +278,14 @@ inline constexpr std::array<int16_t, 9> row288{16524, 47, 0, 0, 0, 0, 45, 48, 40
 inline constexpr std::array<int16_t, 9> row289{57, 25, 0, 0, 0, 0, -1, -1, 20};
 inline constexpr std::array<int16_t, 9> row290{16536, 26, 12, 4, 22, 8, 45, 50, 25};
 inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35};
-inline constexpr std::array<int16_t, 9> row292{16505, 49, 0, 0, 0, 0, 46, 48, 10};
+inline constexpr std::array<int16_t, 9> row292{16560, 49, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16440, 50, 29, 14, 5, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
-inline constexpr std::array<int16_t, 9> row301{113, 20, 0, 0, 0, 0, 45, 51, 15};
+inline constexpr std::array<int16_t, 9> row301{41, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
@@ -301,7 +307,7 @@ inline constexpr std::array<int16_t, 9> row322{16438, 30, 1, 21, 22, 18, 45, 50,
 inline constexpr std::array<int16_t, 9> row323{39, 19, 0, 0, 0, 0, 46, -1, 20};
 inline constexpr std::array<int16_t, 9> row324{16420, 5, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row325{16487, 44, 0, 0, 0, 0, -1, 51, 20};
-inline constexpr std::array<int16_t, 9> row326{16468, 27, 42, 45, 19, 20, 46, 50, 50};
+inline constexpr std::array<int16_t, 9> row326{16484, 27, 42, 30, 19, 20, 46, 50, 50};
 inline constexpr std::array<int16_t, 9> row327{16395, 51, 12, 4, 25, 8, 47, 48, 10};
 inline constexpr std::array<int16_t, 9> row330{16385, 43, 0, 0, 0, 0, 45, 50, 5};
 inline constexpr std::array<int16_t, 9> row331{16480, 42, 0, 0, 0, 0, 45, 49, 20};
