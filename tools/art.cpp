@@ -1093,6 +1093,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       if (n == 205 || n == 206) return art::stone_tablet(cr, w, h, n == 206);
       // Cut 208 (image 72): a clump of wild herbs to pick (Luka Island).
       if (n == 208) return art::herb_clump(cr, w, h);
+      // Cuts 214-217 (images 77-80): the airship's gearwheel, propeller and
+      // float stone, and the airship (Selim Island).
+      if (n >= 214 && n <= 217) return art::airship_piece(cr, w, h, n - 214);
       // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
       if (n == kPotCut) return art::field_object(cr, w, h, 3);

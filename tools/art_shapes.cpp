@@ -761,6 +761,94 @@ void herb_clump(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
+// The airship's parts and the airship itself (images 77-80): a brass
+// gearwheel, a wooden propeller, the glowing float stone, and Dolf's small
+// airship, a wooden hull under a striped balloon.
+void airship_piece(cairo_t* cr, double w, double h, int kind) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  cairo_save(cr);
+  ellipse(cr, 0.5 * w, 0.88 * h, 0.34 * w, 0.07 * h);
+  set(cr, Col{0, 0, 0, 0.25});
+  cairo_fill(cr);
+  switch (kind) {
+    case 0: {  // gearwheel, lying on its side in the mud
+      const double cx = 0.5 * w, cy = 0.6 * h;
+      cairo_new_path(cr);
+      for (int k = 0; k < 20; ++k) {
+        const double a = k * M_PI / 10, r = (k % 2 ? 0.3 : 0.38);
+        const double x = cx + r * w * std::cos(a), y = cy + r * h * 0.7 * std::sin(a);
+        if (k == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+      }
+      cairo_close_path(cr);
+      vgrad(cr, cy - 0.3 * h, cy + 0.3 * h, pal::gold.light, pal::gold.dark);
+      fill_ink(cr, lw);
+      ellipse(cr, cx, cy, 0.1 * w, 0.07 * h);
+      set(cr, pal::wood.dark);
+      cairo_fill(cr);
+      break;
+    }
+    case 1: {  // propeller: two wooden blades round a metal hub
+      for (int s = -1; s <= 1; s += 2) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0.5 * w, 0.56 * h);
+        cairo_curve_to(cr, (0.5 + s * 0.12) * w, 0.3 * h, (0.5 + s * 0.38) * w, 0.36 * h, (0.5 + s * 0.42) * w, 0.5 * h);
+        cairo_curve_to(cr, (0.5 + s * 0.36) * w, 0.62 * h, (0.5 + s * 0.14) * w, 0.66 * h, 0.5 * w, 0.56 * h);
+        cairo_close_path(cr);
+        vgrad(cr, 0.3 * h, 0.66 * h, pal::wood.light, pal::wood.dark);
+        fill_ink(cr, lw);
+      }
+      ball(cr, 0.5 * w, 0.56 * h, 0.08 * w, 0.08 * h, pal::metal, lw);
+      break;
+    }
+    case 2: {  // float stone, hovering in its own blue glow
+      rgrad(cr, 0.5 * w, 0.42 * h, 0.34 * w, with_alpha(pal::water.light, 0.8), with_alpha(pal::water.light, 0));
+      cairo_arc(cr, 0.5 * w, 0.42 * h, 0.34 * w, 0, 2 * M_PI);
+      cairo_fill(cr);
+      poly(cr, {0.5, 0.2, 0.68, 0.34, 0.64, 0.58, 0.42, 0.64, 0.32, 0.44}, w, h);
+      vgrad(cr, 0.2 * h, 0.64 * h, Col{0.85, 0.95, 1, 1}, pal::water.dark);
+      fill_ink(cr, lw);
+      star(cr, 0.44 * w, 0.34 * h, 4, 0.08 * w, 0.02 * w, 0);
+      set(cr, with_alpha(pal::light.light, 0.95));
+      cairo_fill(cr);
+      break;
+    }
+    default: {  // the airship: balloon, ropes, hull and a propeller at the stern
+      ellipse(cr, 0.5 * w, 0.3 * h, 0.42 * w, 0.22 * h);
+      vgrad(cr, 0.08 * h, 0.52 * h, pal::cloth_red.light, pal::cloth_red.dark);
+      fill_ink(cr, lw);
+      set(cr, with_alpha(pal::gold.light, 0.9));
+      cairo_set_line_width(cr, lw * 1.6);
+      for (double x : {0.32, 0.5, 0.68}) {
+        cairo_move_to(cr, x * w, 0.1 * h);
+        cairo_curve_to(cr, (x + (x - 0.5) * 0.3) * w, 0.26 * h, (x + (x - 0.5) * 0.3) * w, 0.36 * h, x * w, 0.5 * h);
+      }
+      cairo_stroke(cr);
+      set(cr, pal::ink);
+      cairo_set_line_width(cr, lw * 0.8);
+      for (double x : {0.28, 0.72}) {
+        cairo_move_to(cr, x * w, 0.48 * h);
+        cairo_line_to(cr, (x < 0.5 ? 0.22 : 0.78) * w, 0.64 * h);
+      }
+      cairo_stroke(cr);
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0.12 * w, 0.62 * h);
+      cairo_line_to(cr, 0.88 * w, 0.62 * h);
+      cairo_curve_to(cr, 0.84 * w, 0.78 * h, 0.7 * w, 0.84 * h, 0.5 * w, 0.84 * h);
+      cairo_curve_to(cr, 0.3 * w, 0.84 * h, 0.16 * w, 0.78 * h, 0.12 * w, 0.62 * h);
+      cairo_close_path(cr);
+      vgrad(cr, 0.62 * h, 0.84 * h, pal::wood.light, pal::wood.dark);
+      fill_ink(cr, lw);
+      ball(cr, 0.5 * w, 0.72 * h, 0.05 * w, 0.05 * h, pal::water, lw * 0.8);
+      poly(cr, {0.9, 0.6, 0.97, 0.66, 0.9, 0.74}, w, h);
+      set(cr, pal::metal.mid);
+      fill_ink(cr, lw * 0.8);
+      break;
+    }
+  }
+  cairo_restore(cr);
+}
+
 void stone_tablet(cairo_t* cr, double w, double h, bool great) {
   const double lw = std::max(1.0, std::min(w, h) / 30);
   const Ramp st = great ? Ramp{hex(0xb8b4c8), hex(0x7c7890), hex(0x46425a)} : pal::stone;

@@ -53,5 +53,6 @@ void floor_switch(cairo_t* cr, double w, double h, bool pressed);
 void stone_tablet(cairo_t* cr, double w, double h, bool great);
 // A clump of wild herbs ready to pick, with white flowers and a glint.
 void herb_clump(cairo_t* cr, double w, double h);
+void airship_piece(cairo_t* cr, double w, double h, int kind);
 
 }  // namespace mhtools::art

@@ -65,7 +65,8 @@ struct SoundTables {
       7,                                                                 // 8 (Kardo's old mine: the dungeon music)
       6,                                                                 // 9
       7,                                                                 // 10 (Selim's ruins: the dungeon music)
-      6, 6,                                                              // 11..12
+      7,                                                                 // 11 (Selim's old passage: the dungeon music)
+      6,                                                                 // 12
       7,                                                                 // 13 (Norn Island's cave: the dungeon music)
       6, 6, 6,                                                           // 14..16
       6, 7, 7,                                                           // 17..19 (Tiol Island; its ruins and passage: the dungeon music)

@@ -272,7 +272,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"Make your way through the passage on Selim Island.", "", ""},  // 73
     {"Visit the settlement in the east of Selim Island.", "", ""},  // 74
     {"Hear Dolf out.", "", ""},  // 75
-    {"Collect parts for the airship.", "The parts are scattered around the island.", ""},  // 76
+    {"Collect parts for the airship.", "They lie in the old passage behind the settlement.", ""},  // 76
     {"Bring the parts you collected to the engineer.", "", ""},  // 77
     {"See the airship through to completion.", "", ""},  // 78
     {"Take the airship to Norn Island.", "", ""},  // 79

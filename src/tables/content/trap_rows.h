@@ -23,7 +23,8 @@
 // landing's place 48 catches the outer caves' bats and their kin (area 6,
 // levels 8-9), the island's place 26 the inner cave's own monsters (area
 // 25, levels 31-32), inside its 48 x 40 cells. Selim Island's rows (9 and its east 43, the ruins 10) name the
-// island's own monsters of level 12, met in areas 8 and 9. Norn Island's rows (the island 12 and its west 44, the
+// island's own monsters of level 12, met in areas 8 and 9; the rows of its old passage (place 11) catch the
+// passage's own monsters of level 14 or the groups of its area 10, inside its 40 x 46 cells. Norn Island's rows (the island 12 and its west 44, the
 // cave 13) catch the island's own monsters of levels 16-17 or the groups
 // of its areas 11 and 12. Peto Island's rows (the island 28, its landing 50)
 // catch the woods' own monsters of levels 33-36 (area 27) on the island's
@@ -89,7 +90,7 @@ inline constexpr std::array<int16_t, 9> row48{16432, 41, 76, 5, 14, 5, 45, 49, 8
 inline constexpr std::array<int16_t, 9> row49{19, 43, 63, 40, 20, 18, -1, 49, 20};
 inline constexpr std::array<int16_t, 12> row50{16447, 21, 34, 17, 12, 23, -1, 49, 15, 119, 119, 40};
 inline constexpr std::array<int16_t, 9> row51{16413, 29, 12, 4, 25, 8, 47, 48, 60};
-inline constexpr std::array<int16_t, 9> row52{16410, 11, 4, 7, 9, 25, -1, 51, 60};
+inline constexpr std::array<int16_t, 9> row52{16457, 11, 2, 14, 35, 6, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row54{16390, 4, 51, 16, 11, 20, 47, -1, 50};
 inline constexpr std::array<int16_t, 9> row55{36, 46, 0, 0, 0, 0, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row58{16566, 17, 0, 0, 0, 0, 45, -1, 35};
@@ -101,7 +102,7 @@ inline constexpr std::array<int16_t, 9> row64{16559, 21, 0, 0, 0, 0, 47, 48, 10}
 inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16576, 28, 4, 3, 48, 10, -1, -1, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row69{16393, 18, 0, 0, 0, 0, 47, 49, 35};
-inline constexpr std::array<int16_t, 9> row72{16445, 11, 51, 32, 15, 11, -1, 50, 20};
+inline constexpr std::array<int16_t, 9> row72{16445, 11, 2, 22, 10, 9, -1, 50, 20};
 inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
@@ -130,7 +131,7 @@ inline constexpr std::array<int16_t, 12> row101{16560, 27, 38, 32, 23, 10, 45, 4
 inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
 inline constexpr std::array<int16_t, 12> row104{16435, 20, 1, 1, 0, 0, 45, 48, 0, 119, 120, 50};
-inline constexpr std::array<int16_t, 9> row106{16505, 11, 22, 51, 27, 24, 47, 49, 10};
+inline constexpr std::array<int16_t, 9> row106{16463, 11, 27, 22, 10, 9, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
 inline constexpr std::array<int16_t, 9> row109{35, 17, 80, 50, 10, 14, 46, -1, 70};
 inline constexpr std::array<int16_t, 12> row110{16531, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
@@ -146,7 +147,7 @@ inline constexpr std::array<int16_t, 9> row120{16434, 50, 35, 14, 15, 9, 47, 51,
 inline constexpr std::array<int16_t, 9> row121{38, 19, 17, 3, 9, 5, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row124{16385, 10, 0, 0, 0, 0, 45, -1, 5};
 inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
-inline constexpr std::array<int16_t, 9> row127{20, 11, 5, 25, 27, 12, -1, 49, 10};
+inline constexpr std::array<int16_t, 9> row127{20, 11, 8, 3, 23, 6, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
 inline constexpr std::array<int16_t, 9> row130{16568, 15, 0, 0, 0, 0, 46, -1, 5};
 inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0, 65, 65, 40};
@@ -205,9 +206,9 @@ inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48,
 inline constexpr std::array<int16_t, 12> row197{16384, 48, 7, 18, 13, 9, -1, 49, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10};
-inline constexpr std::array<int16_t, 9> row201{16528, 11, 3, 46, 15, 23, 47, -1, 10};
+inline constexpr std::array<int16_t, 9> row201{16457, 11, 19, 21, 1, 13, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
-inline constexpr std::array<int16_t, 9> row205{14, 11, 54, 3, 29, 19, 45, 49, 70};
+inline constexpr std::array<int16_t, 9> row205{21, 11, 2, 14, 35, 6, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row206{16465, 21, 3, 9, 19, 4, 45, 49, 30, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row208{16413, 51, 8, 19, 14, 10, 45, 48, 30};
@@ -264,7 +265,7 @@ inline constexpr std::array<int16_t, 9> row270{16488, 17, 60, 58, 16, 10, 46, 49
 inline constexpr std::array<int16_t, 9> row271{3, 3, 18, 46, 9, 9, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row272{16487, 12, 0, 0, 0, 0, -1, 49, 15};
 inline constexpr std::array<int16_t, 9> row273{16421, 10, 0, 0, 0, 0, 45, 50, 35};
-inline constexpr std::array<int16_t, 9> row275{16463, 11, 54, 0, 25, 10, 45, 48, 60};
+inline constexpr std::array<int16_t, 9> row275{16463, 11, 27, 22, 10, 9, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row276{16466, 26, 12, 4, 22, 8, 46, 49, 40};
 inline constexpr std::array<int16_t, 9> row277{62, 49, 53, 31, 8, 15, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row279{16490, 49, 1, 48, 24, 6, -1, 49, 10};
@@ -273,7 +274,7 @@ inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20}
 inline constexpr std::array<int16_t, 9> row283{24, 44, 50, 42, 12, 12, 47, 50, 70};
 inline constexpr std::array<int16_t, 9> row284{16493, 12, 17, 44, 13, 27, 46, 48, 20};
 inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
-inline constexpr std::array<int16_t, 9> row287{16604, 11, 19, 27, 11, 19, -1, 49, 60};
+inline constexpr std::array<int16_t, 9> row287{16445, 11, 2, 22, 10, 9, -1, 49, 60};
 inline constexpr std::array<int16_t, 9> row288{16524, 47, 0, 0, 0, 0, 45, 48, 40};
 inline constexpr std::array<int16_t, 9> row289{57, 25, 0, 0, 0, 0, -1, -1, 20};
 inline constexpr std::array<int16_t, 9> row290{16536, 26, 12, 4, 22, 8, 45, 50, 25};
@@ -286,7 +287,7 @@ inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row301{41, 20, 0, 0, 0, 0, 45, 51, 15};
-inline constexpr std::array<int16_t, 9> row302{16432, 11, 5, 28, 14, 20, -1, -1, 50};
+inline constexpr std::array<int16_t, 9> row302{16457, 11, 8, 3, 23, 6, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
 inline constexpr std::array<int16_t, 9> row304{16409, 10, 2, 21, 7, 8, 47, 48, 30};
 inline constexpr std::array<int16_t, 9> row305{16535, 19, 17, 3, 9, 5, 46, 49, 60};
