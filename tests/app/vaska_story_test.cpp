@@ -11,7 +11,7 @@
 // victory leaves ("The Broken Seal" under way), the maiden's words end it
 // and begin Sheri's resolve; Sheri's words end that and begin "Report to
 // the Guild", which Base Island's receptionist completes, beginning "To
-// Tiol Island". Keeps vaska_morgan_*.png (the battle's first frame) and
+// Tiol Island". Keeps vaska_morgan_*.png (the battle's loading screen) and
 // vaska_sheri_*.png (Sheri's resolve in the shrine's hall) in the test's
 // working folder, in English and Japanese.
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ struct Step {
   int field, x, y, who, f, v;
 };
 
-struct Run {
+struct Outcome {
   offscreen::Shot shot;
   std::vector<int> flags;  // flags 487..497 at the end of the run
   bool morgan = false;
@@ -52,12 +52,12 @@ struct Run {
 
 // With press_on, the words go on being read after the last step (to the
 // battle they start).
-Run play(const std::string& name, const std::string& lang, const std::vector<int>& set_flags,
+Outcome play(const std::string& name, const std::string& lang, const std::vector<int>& set_flags,
          const std::vector<Step>& steps, bool press_on = false) {
-  Run out;
+  Outcome out;
   offscreen::NewGame ng;
   int wait = 0;
-  bool placed = false, sent = false;
+  bool placed = false, sent = false, set = false;
   size_t i = 0;
   offscreen::GameRun run;
   run.name = name + lang;
@@ -66,7 +66,8 @@ Run play(const std::string& name, const std::string& lang, const std::vector<int
   run.before_update = [&](GSYS& gsys) {
     ng.before(gsys);
     GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha != pha::kGameStart) return;
+    // Only before the first field: every map's start passes this phase again.
+    if (gl.gamPha != pha::kGameStart || set) return;
     for (int s = 439; s <= 486; ++s) gl.scr_flg[static_cast<size_t>(s)] = 2;  // the chapters before
     gl.scr_flg[487] = 1;
     for (size_t k = 0; k + 1 < set_flags.size(); k += 2) gl.scr_flg[static_cast<size_t>(set_flags[k])] = static_cast<int8_t>(set_flags[k + 1]);
@@ -78,6 +79,7 @@ Run play(const std::string& name, const std::string& lang, const std::vector<int
       return out.morgan;
     }
     if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    set = true;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     ++wait;
     if (i >= steps.size()) {
@@ -118,7 +120,7 @@ Run play(const std::string& name, const std::string& lang, const std::vector<int
   return out;
 }
 
-int flag(const Run& r, int f) {
+int flag(const Outcome& r, int f) {
   if (f == kKey) return r.flags.at(11);
   if (f == kDoor) return r.flags.at(12);
   return r.flags.at(static_cast<size_t>(f - 487));
@@ -127,7 +129,7 @@ int flag(const Run& r, int f) {
 class VaskaStory : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(VaskaStory, TheShrineTheElderAndTheCaveLeadToMorgan) {
-  const Run r = play("vaska_morgan_", GetParam(), {kGate, 1},  // the ice hall's switch pressed
+  const Outcome r = play("vaska_morgan_", GetParam(), {kGate, 1},  // the ice hall's switch pressed
                      {
                          {kIsland, 2, 40, -1, 488, 1},  // the landing on the west jetty
                          {kShrine, 24, 44, 2, 489, 1},  // the shrine maiden in the entrance hall
@@ -155,7 +157,7 @@ TEST_P(VaskaStory, TheShrineTheElderAndTheCaveLeadToMorgan) {
 TEST_P(VaskaStory, TheMaidenAndSheriAfterTheVictoryAndTheReport) {
   std::vector<int> won{kKey, 1, kDoor, 1, kGate, 1, kBeaten, 1, 494, 1};
   for (int f = 487; f <= 493; ++f) won.insert(won.end(), {f, 2});
-  const Run r = play("vaska_sheri_", GetParam(), won,
+  const Outcome r = play("vaska_sheri_", GetParam(), won,
                      {
                          {kShrine, 24, 44, 2, 495, 1},  // the maiden on the broken seal
                          {kShrine, 24, 44, 3, 496, 1},  // Sheri's resolve
@@ -165,7 +167,7 @@ TEST_P(VaskaStory, TheMaidenAndSheriAfterTheVictoryAndTheReport) {
   EXPECT_EQ(flag(r, 495), 2) << "Sheri ends her resolve's step";
   EXPECT_EQ(flag(r, 496), 1) << "and begins the report";
   won.insert(won.end(), {494, 2, 495, 2, 496, 1});
-  const Run g = play("vaska_report_", GetParam(), won, {{kBase, 39, 40, 2, 497, 1}});
+  const Outcome g = play("vaska_report_", GetParam(), won, {{kBase, 39, 40, 2, 497, 1}});
   ASSERT_EQ(g.flags.size(), 13u);
   EXPECT_EQ(flag(g, 496), 2) << "the receptionist takes the report";
   EXPECT_EQ(flag(g, 497), 1) << "and the way to Tiol Island begins";
