@@ -15,7 +15,7 @@ const std::vector<std::vector<int16_t>> MapAreaTables::map_floor_tbl{
       {0},  // 11
       {-1, -1, -2},  // 12: Norn Island's western cave (logical id 13): the lake and the halls B1, the grotto B2
       {0},  // 13
-      {3, 7, 7, 6, 2, 0, 4, 5},  // 14
+      {0},  // 14: Vaska Island's shrine (logical id 15), one floor
       {0},  // 15
       {0},  // 16
       {-1, -3, -2, -4, 0, -3, -3, -3, 0, -3, -4, -4},  // 17

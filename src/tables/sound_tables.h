@@ -68,7 +68,8 @@ struct SoundTables {
       7,                                                                 // 11 (Selim's old passage: the dungeon music)
       6,                                                                 // 12
       7,                                                                 // 13 (Norn Island's cave: the dungeon music)
-      6, 6, 6,                                                           // 14..16
+      6,                                                                 // 14
+      7, 7,                                                              // 15, 16 (Vaska Island's shrine and cave: the dungeon music)
       6, 7, 7,                                                           // 17..19 (Tiol Island; its ruins and passage: the dungeon music)
       6, 7, 6, 6,                                                        // 20..23 (21 Garm Island's lava cave: the dungeon music)
       7,                                                                 // 24

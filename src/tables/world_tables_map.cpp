@@ -724,9 +724,9 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {9, 18, 58, 1, 63, 1, 9},      // 11
     {12, 83, 11, 0, 64, 1, 12},    // 12
     {12, 9, 33, 1, 64, 2, 44},     // 13
-    {14, 5, 69, 0, 65, 1, 14},     // 14
-    {14, 141, 105, 1, 65, 2, 45},  // 15
-    {14, 10, 10, 1, 65, 3, -1},    // 16
+    {14, 2, 40, 0, 65, 1, 14},     // 14 Vaska Island: the west jetty
+    {14, 68, 30, 2, 65, 2, 45},    // 15 Vaska Island (east): the east jetty
+    {14, 36, 16, 3, 65, 3, -1},    // 16 the shrine's yard
     {17, 90, 14, 2, 66, 1, 17},    // 17 Tiol Island: the east landing's jetty
     {17, 90, 14, 2, 66, 1, 17},    // 18
     {17, 7, 66, 0, 66, 2, 46},     // 19 Tiol Island (west): the west landing's jetty

@@ -18,9 +18,9 @@ TEST(BoxTables, RecordsAndCounts) {
   t.tbox_count_fill();
   EXPECT_EQ(t.map_item_max_tbl_cnt, 442);
   EXPECT_EQ(t.tbox_all_box_cnt, 432);
-  constexpr std::array<std::pair<int, int>, 31> kPerMap{
+  constexpr std::array<std::pair<int, int>, 32> kPerMap{
       {{1, 32},  {2, 11},  {3, 3},   {4, 7},   {5, 11},  {6, 11},  {7, 9},   {8, 3},   {9, 20},  {10, 12}, {11, 10},
-       {12, 22}, {13, 16}, {14, 11}, {15, 20}, {17, 23}, {18, 21}, {19, 15}, {20, 19}, {21, 16}, {22, 27},
+       {12, 22}, {13, 16}, {14, 11}, {15, 16}, {16, 4}, {17, 23}, {18, 21}, {19, 15}, {20, 19}, {21, 16}, {22, 27},
        {23, 16}, {24, 12}, {25, 15}, {26, 13}, {27, 22}, {28, 15}, {29, 12}, {30, 12}, {31, 3},
        {32, 3}}};
   int sum = 0;
@@ -29,7 +29,7 @@ TEST(BoxTables, RecordsAndCounts) {
     sum += t.map_item_max_tbl[map];
   }
   EXPECT_EQ(sum, 442);
-  for (int m : {0, 16, 33, 99}) {
+  for (int m : {0, 33, 99}) {
     EXPECT_EQ(t.map_item_max_sum[m], -1) << m;
     EXPECT_EQ(t.tbox_bit(m, 0), -1);
   }
@@ -133,7 +133,8 @@ TEST(TrapTables, RowShapesAndClasses) {
   EXPECT_EQ(single, 208);
   EXPECT_EQ(group, 54);
   const std::vector<int16_t> r0(W::trap_monster_tbl[0].begin(), W::trap_monster_tbl[0].end());
-  EXPECT_EQ(r0, (std::vector<int16_t>{16388, 14, 0, 0, 0, 0, 45, 48, 0, 14, 15, 80}));
+  // Vaska Island's first row: the whole island, its grass, one of its own monsters.
+  EXPECT_EQ(r0, (std::vector<int16_t>{16410, 14, 0, 0, 0, 0, 45, 48, 0, 0, 1, 80}));
   const std::vector<int16_t> r48(W::trap_monster_tbl[40].begin(), W::trap_monster_tbl[40].end());
   EXPECT_EQ(r48, (std::vector<int16_t>{16432, 41, 76, 5, 14, 5, 45, 49, 80}));
   // Norn Island's path row: the whole map (no rectangle), its path tiles.

@@ -39,14 +39,17 @@
 // area 19) and the cave's of level 27, inside their 72 x 60 and 48 x 44
 // cells; Sora Island's (the island 27 and its second place 49) the
 // island's own monsters of level 33 or the group of its area 26, inside
-// its 64 x 56 cells. The row names
+// its 64 x 56 cells.
+// Vaska Island's rows (the island 14 and its east
+// 45, the shrine 15) catch the island's monsters of level 17 or the shrine's
+// of level 18, or the groups of their areas 13 and 14. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
 #include <span>
 
 namespace trap_content {
-inline constexpr std::array<int16_t, 12> row0{16388, 14, 0, 0, 0, 0, 45, 48, 0, 14, 15, 80};
+inline constexpr std::array<int16_t, 12> row0{16410, 14, 0, 0, 0, 0, 45, 48, 0, 0, 1, 80};
 inline constexpr std::array<int16_t, 9> row1{16421, 10, 34, 21, 7, 12, -1, -1, 40};
 inline constexpr std::array<int16_t, 12> row2{16504, 41, 18, 13, 11, 8, -1, -1, 15, 135, 135, 30};
 inline constexpr std::array<int16_t, 9> row3{16568, 22, 57, 36, 29, 17, 46, 50, 40};
@@ -56,7 +59,7 @@ inline constexpr std::array<int16_t, 9> row6{16409, 10, 33, 2, 9, 13, 46, 48, 20
 inline constexpr std::array<int16_t, 12> row8{16439, 43, 2, 2, 0, 0, 47, 48, 0, 132, 132, 80};
 inline constexpr std::array<int16_t, 12> row9{16415, 10, 2, 2, 0, 0, -1, -1, 0, 177, 177, 80};
 inline constexpr std::array<int16_t, 9> row10{16395, 29, 8, 19, 14, 10, 47, -1, 10};
-inline constexpr std::array<int16_t, 9> row11{129, 14, 55, 47, 11, 16, 45, -1, 10};
+inline constexpr std::array<int16_t, 9> row11{28, 14, 55, 39, 11, 16, 45, -1, 10};
 inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 49, 30, 0, 0, 30};
 inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16484, 49, 1, 1, 0, 0, -1, 49, 0, 0, 1, 40};
@@ -99,7 +102,7 @@ inline constexpr std::array<int16_t, 9> row60{16465, 21, 0, 0, 0, 0, 45, 50, 20}
 inline constexpr std::array<int16_t, 9> row61{58, 26, 12, 4, 22, 8, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row63{16420, 5, 46, 4, 8, 19, 46, 51, 20};
 inline constexpr std::array<int16_t, 9> row64{16559, 21, 0, 0, 0, 0, 47, 48, 10};
-inline constexpr std::array<int16_t, 9> row67{29, 15, 59, 48, 19, 22, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row67{29, 15, 28, 25, 19, 22, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row68{16576, 28, 4, 3, 48, 10, -1, -1, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row69{16393, 18, 0, 0, 0, 0, 47, 49, 35};
 inline constexpr std::array<int16_t, 9> row72{16445, 11, 2, 22, 10, 9, -1, 50, 20};
@@ -117,7 +120,7 @@ inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35}
 inline constexpr std::array<int16_t, 9> row85{11, 48, 21, 21, 6, 3, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16413, 51, 1, 1, 0, 0, 46, 49, 0, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30};
-inline constexpr std::array<int16_t, 12> row89{16561, 45, 46, 21, 11, 9, 46, 51, 20, 194, 194, 60};
+inline constexpr std::array<int16_t, 12> row89{16410, 45, 46, 21, 11, 9, 46, 51, 20, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row90{16391, 31, 41, 3, 16, 18, -1, -1, 40};
 inline constexpr std::array<int16_t, 9> row91{1, 4, 44, 12, 18, 27, 45, 49, 10};
 inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 40};
@@ -128,8 +131,8 @@ inline constexpr std::array<int16_t, 12> row98{16447, 21, 32, 27, 12, 7, 47, -1,
 inline constexpr std::array<int16_t, 9> row99{16490, 49, 26, 2, 9, 21, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row100{16395, 29, 27, 19, 14, 10, 46, 49, 20};
 inline constexpr std::array<int16_t, 12> row101{16560, 27, 38, 32, 23, 10, 45, 48, 10, 0, 1, 60};
-inline constexpr std::array<int16_t, 9> row102{16457, 15, 0, 0, 0, 0, 46, -1, 5};
-inline constexpr std::array<int16_t, 9> row103{131, 14, 33, 58, 25, 14, 46, -1, 60};
+inline constexpr std::array<int16_t, 9> row102{16440, 15, 0, 0, 0, 0, 46, -1, 5};
+inline constexpr std::array<int16_t, 9> row103{27, 14, 33, 41, 25, 14, 46, -1, 60};
 inline constexpr std::array<int16_t, 12> row104{16435, 20, 1, 1, 0, 0, 45, 48, 0, 119, 120, 50};
 inline constexpr std::array<int16_t, 9> row106{16463, 11, 27, 22, 10, 9, 47, 49, 10};
 inline constexpr std::array<int16_t, 12> row107{16384, 6, 22, 40, 24, 6, 45, 49, 25, 1, 1, 60};
@@ -146,14 +149,14 @@ inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0,
 inline constexpr std::array<int16_t, 9> row120{16434, 50, 35, 14, 15, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 9> row121{38, 19, 17, 3, 9, 5, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row124{16385, 10, 0, 0, 0, 0, 45, -1, 5};
-inline constexpr std::array<int16_t, 12> row125{16506, 45, 1, 1, 0, 0, -1, 50, 0, 60, 62, 70};
+inline constexpr std::array<int16_t, 12> row125{16416, 45, 1, 1, 0, 0, -1, 50, 0, 2, 3, 70};
 inline constexpr std::array<int16_t, 9> row127{20, 11, 8, 3, 23, 6, -1, 49, 10};
-inline constexpr std::array<int16_t, 9> row129{16555, 15, 5, 49, 15, 5, 47, 51, 20};
-inline constexpr std::array<int16_t, 9> row130{16568, 15, 0, 0, 0, 0, 46, -1, 5};
-inline constexpr std::array<int16_t, 12> row131{16553, 45, 2, 2, 0, 0, 45, 50, 0, 65, 65, 40};
+inline constexpr std::array<int16_t, 9> row129{16446, 15, 5, 42, 15, 5, 47, 51, 20};
+inline constexpr std::array<int16_t, 9> row130{16434, 15, 0, 0, 0, 0, 46, -1, 5};
+inline constexpr std::array<int16_t, 12> row131{16422, 45, 2, 2, 0, 0, 45, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row132{16573, 13, 29, 4, 23, 15, 45, 48, 10};
 inline constexpr std::array<int16_t, 9> row133{22, 12, 32, 37, 14, 18, 46, 48, 10};
-inline constexpr std::array<int16_t, 12> row134{16594, 14, 9, 25, 14, 9, 45, 50, 30, 91, 92, 50};
+inline constexpr std::array<int16_t, 12> row134{16410, 14, 9, 25, 14, 9, 45, 50, 30, 2, 3, 50};
 inline constexpr std::array<int16_t, 9> row136{16459, 21, 14, 34, 21, 5, 45, 51, 40};
 inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
@@ -169,7 +172,7 @@ inline constexpr std::array<int16_t, 9> row150{16420, 4, 53, 25, 9, 20, 47, 50, 
 inline constexpr std::array<int16_t, 9> row151{39, 19, 34, 3, 14, 5, 47, 50, 30};
 inline constexpr std::array<int16_t, 9> row153{16490, 49, 32, 7, 8, 21, -1, 49, 20};
 inline constexpr std::array<int16_t, 9> row154{16417, 19, 22, 15, 12, 6, -1, 48, 70};
-inline constexpr std::array<int16_t, 12> row155{16548, 14, 0, 54, 16, 13, 46, 51, 30, 14, 14, 50};
+inline constexpr std::array<int16_t, 12> row155{16416, 14, 0, 42, 16, 13, 46, 51, 30, 0, 1, 50};
 inline constexpr std::array<int16_t, 9> row157{158, 50, 35, 14, 15, 9, 46, 50, 40};
 inline constexpr std::array<int16_t, 12> row158{16523, 17, 1, 1, 0, 0, 47, 51, 0, 20, 22, 50};
 inline constexpr std::array<int16_t, 9> row159{16564, 8, 8, 10, 32, 10, 47, 50, 30};
@@ -180,14 +183,14 @@ inline constexpr std::array<int16_t, 9> row165{16441, 20, 46, 20, 24, 19, 47, 49
 inline constexpr std::array<int16_t, 9> row166{16565, 44, 13, 15, 12, 11, 47, 51, 20};
 inline constexpr std::array<int16_t, 12> row167{16574, 18, 2, 2, 0, 0, 45, 50, 0, 31, 31, 80};
 inline constexpr std::array<int16_t, 9> row168{16490, 28, 7, 14, 16, 9, 47, -1, 60};
-inline constexpr std::array<int16_t, 9> row169{31, 15, 50, 20, 6, 22, 45, 49, 10};
+inline constexpr std::array<int16_t, 9> row169{30, 15, 41, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
 inline constexpr std::array<int16_t, 12> row173{16440, 50, 29, 14, 21, 9, 45, 48, 0, 0, 5, 50};
 inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
-inline constexpr std::array<int16_t, 9> row175{9, 14, 51, 5, 18, 19, -1, 48, 20};
+inline constexpr std::array<int16_t, 9> row175{28, 14, 51, 5, 18, 19, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row176{16481, 7, 12, 14, 20, 27, -1, 50, 20, 2, 2, 50};
-inline constexpr std::array<int16_t, 9> row177{16618, 14, 3, 45, 26, 14, 47, 50, 10};
-inline constexpr std::array<int16_t, 9> row178{16468, 45, 0, 0, 0, 0, -1, 51, 25};
+inline constexpr std::array<int16_t, 9> row177{16410, 14, 3, 41, 26, 14, 47, 50, 10};
+inline constexpr std::array<int16_t, 9> row178{16410, 45, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row180{16513, 29, 12, 4, 25, 8, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row181{36, 17, 56, 30, 14, 10, 47, 50, 50};
 inline constexpr std::array<int16_t, 9> row183{16390, 2, 35, 21, 14, 27, -1, -1, 30};
@@ -204,10 +207,10 @@ inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 5
 inline constexpr std::array<int16_t, 9> row195{16504, 47, 23, 20, 9, 12, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48, 50};
 inline constexpr std::array<int16_t, 12> row197{16384, 48, 7, 18, 13, 9, -1, 49, 25, 0, 1, 40};
-inline constexpr std::array<int16_t, 9> row198{16504, 14, 0, 56, 27, 16, 47, -1, 30};
+inline constexpr std::array<int16_t, 9> row198{16416, 14, 0, 39, 27, 16, 47, -1, 30};
 inline constexpr std::array<int16_t, 9> row199{54, 25, 28, 8, 10, 14, 47, 50, 10};
 inline constexpr std::array<int16_t, 9> row201{16457, 11, 19, 21, 1, 13, 47, -1, 10};
-inline constexpr std::array<int16_t, 12> row203{16438, 15, 12, 40, 8, 12, -1, 48, 25, 240, 241, 30};
+inline constexpr std::array<int16_t, 12> row203{16446, 15, 12, 35, 8, 12, -1, 48, 25, 106, 106, 30};
 inline constexpr std::array<int16_t, 9> row205{21, 11, 2, 14, 35, 6, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row206{16465, 21, 3, 9, 19, 4, 45, 49, 30, 0, 1, 60};
 inline constexpr std::array<int16_t, 9> row207{16386, 13, 28, 32, 23, 29, 46, 49, 40};
@@ -236,7 +239,7 @@ inline constexpr std::array<int16_t, 12> row236{16436, 25, 1, 1, 0, 0, -1, 48, 0
 inline constexpr std::array<int16_t, 9> row237{16572, 8, 0, 0, 0, 0, -1, 48, 35};
 inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
 inline constexpr std::array<int16_t, 12> row239{16523, 46, 6, 8, 20, 14, 47, 49, 25, 138, 139, 30};
-inline constexpr std::array<int16_t, 9> row240{16492, 15, 0, 0, 0, 0, 45, 51, 30};
+inline constexpr std::array<int16_t, 9> row240{16434, 15, 0, 0, 0, 0, 45, 51, 30};
 inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row242{16492, 8, 36, 24, 11, 10, 46, -1, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row243{16415, 43, 74, 42, 10, 15, 46, 50, 50};
@@ -255,7 +258,7 @@ inline constexpr std::array<int16_t, 12> row257{16481, 48, 2, 2, 0, 0, 46, -1, 0
 inline constexpr std::array<int16_t, 9> row258{16484, 27, 56, 31, 5, 21, 45, 51, 60};
 inline constexpr std::array<int16_t, 9> row259{11, 7, 6, 14, 27, 9, 47, 51, 30};
 inline constexpr std::array<int16_t, 12> row260{16408, 4, 2, 2, 0, 0, -1, 48, 0, 198, 199, 60};
-inline constexpr std::array<int16_t, 9> row261{16441, 14, 6, 17, 16, 29, -1, 51, 40};
+inline constexpr std::array<int16_t, 9> row261{16422, 14, 6, 17, 16, 29, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row264{16392, 13, 56, 28, 7, 19, -1, 51, 10};
 inline constexpr std::array<int16_t, 9> row265{0, 2, 45, 8, 15, 6, 45, -1, 20};
 inline constexpr std::array<int16_t, 9> row266{16393, 18, 23, 37, 14, 7, -1, -1, 30};
@@ -283,7 +286,7 @@ inline constexpr std::array<int16_t, 9> row292{16560, 49, 0, 0, 0, 0, 46, 48, 10
 inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16440, 50, 29, 14, 5, 9, 47, 48, 40};
 inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
-inline constexpr std::array<int16_t, 9> row297{16471, 15, 0, 0, 0, 0, 46, -1, 15};
+inline constexpr std::array<int16_t, 9> row297{16440, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
 inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row301{41, 20, 0, 0, 0, 0, 45, 51, 15};
