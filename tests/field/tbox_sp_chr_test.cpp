@@ -32,10 +32,10 @@ TEST_F(TboxTest, BoxBitsFollowTheFieldBases) {
   // Boxes past a field's count and fields without boxes are ignored.
   const int n = f().get_map_item_cnt(gl(), 2);
   f().tbox_open(gl(), 2, n);
-  f().tbox_open(gl(), 16, 0);
+  f().tbox_open(gl(), 0, 0);  // the destination screen has none
   f().tbox_open(gl(), 120, 0);
   EXPECT_EQ(f().tbox_open_chk(gl(), 2, n), 0);
-  EXPECT_EQ(f().tbox_open_chk(gl(), 16, 0), 0);
+  EXPECT_EQ(f().tbox_open_chk(gl(), 0, 0), 0);
   EXPECT_EQ(gl().scr_hensu[322], 1);
   // The old mine's boxes (field 8) come after the tower's: bit 536, word 353.
   f().tbox_open(gl(), 8, 0);
@@ -86,7 +86,7 @@ TEST_F(TboxTest, DetectorCountsTheClosedBoxesOfTheField) {
 TEST_F(TboxTest, PlayRecordTotalLosesSixPerUnsetGroup) {
   for (int i = 85; i <= 89; ++i) gl().scr_flg[i] = 0;
   f().get_map_item_init(gl());
-  ASSERT_EQ(t.g().tables.tbox_all_box_cnt, 432);
+  ASSERT_EQ(t.g().tables.tbox_all_box_cnt, 442);  // every record stands on its map
   EXPECT_EQ(f().get_box_data_cnt(gl()), t.g().tables.tbox_all_box_cnt - 30);
   gl().scr_flg[86] = 1;
   EXPECT_EQ(f().get_box_data_cnt(gl()), t.g().tables.tbox_all_box_cnt - 24);

@@ -17,7 +17,7 @@ TEST(BoxTables, RecordsAndCounts) {
   WorldTables t;
   t.tbox_count_fill();
   EXPECT_EQ(t.map_item_max_tbl_cnt, 442);
-  EXPECT_EQ(t.tbox_all_box_cnt, 432);
+  EXPECT_EQ(t.tbox_all_box_cnt, 442);  // Selim's old passage placed the last ten that stood nowhere
   constexpr std::array<std::pair<int, int>, 32> kPerMap{
       {{1, 32},  {2, 11},  {3, 3},   {4, 7},   {5, 11},  {6, 11},  {7, 9},   {8, 3},   {9, 20},  {10, 12}, {11, 10},
        {12, 22}, {13, 16}, {14, 11}, {15, 16}, {16, 4}, {17, 23}, {18, 21}, {19, 15}, {20, 19}, {21, 16}, {22, 27},

@@ -350,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 26u);
+  ASSERT_EQ(maps.size(), 28u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
