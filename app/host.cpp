@@ -43,6 +43,7 @@ class SeededApp : public plat::HostApp {
         clock_(opts.clock),
         gives_(opts.gives),
         story_(opts.story),
+        level_(opts.level),
         first_frame_time_(opts.first_frame_time) {}
   void start() override {
     clock_step();
@@ -62,6 +63,7 @@ class SeededApp : public plat::HostApp {
     gsys_.update();
     if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
     if (story_ && gsys_.game()) story_step(*gsys_.game());
+    if (level_ && gsys_.game()) level_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
   }
@@ -121,6 +123,28 @@ class SeededApp : public plat::HostApp {
     plat::log_info("--story: the story is set to step " + std::to_string(*story_) + " at display frame " +
                    std::to_string(gsys_.platform.frames_run()));
     story_.reset();
+  }
+  // --level: each member of the party takes the statistics of the level,
+  // with full HP and EN, once the field is free.
+  void level_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    level_free_frames_ = field_free(g) ? level_free_frames_ + 1 : 0;
+    if (level_free_frames_ < kWarpFreeFrames) return;
+    auto& v = gl.scr_hensu;
+    for (int k = 0; k < hensu::kPartyPlaces; ++k) {
+      const int c = v[static_cast<size_t>(hensu::kPartyOrder + k)];
+      if (c < 0 || c > 7) break;
+      v[static_cast<size_t>(hensu::kLevel + c)] = static_cast<int16_t>(*level_ - 1);
+      g.party.lvup_dat_set(gl, c, 2);
+      g.party.all_stat_add(gl, c, 0);
+      g.core.sint_set2(gl, v, hensu::kHpLow + c, hensu::kHpHigh + c, g.party.chr_para_get(gl, c, 8));
+      v[static_cast<size_t>(hensu::kEnergy + c)] =
+          static_cast<int16_t>(v[static_cast<size_t>(hensu::kEnLevel + c)] + v[static_cast<size_t>(hensu::kEnPerm + c)] +
+                               v[static_cast<size_t>(hensu::kEnEquip + c)]);
+    }
+    plat::log_info("--level: the party is of level " + std::to_string(*level_) + " at display frame " +
+                   std::to_string(gsys_.platform.frames_run()));
+    level_.reset();
   }
   // The name of the field's ground layer, or "" when the tables give it none
   // (fields past the table's share the last row).
@@ -186,6 +210,8 @@ class SeededApp : public plat::HostApp {
   std::optional<plat::DateTime> clock_;
   std::vector<HostOptions::Give> gives_;
   std::optional<int> story_;
+  std::optional<int> level_;
+  int level_free_frames_ = 0;
   int story_free_frames_ = 0;
   bool first_frame_time_ = false;
   int free_frames_ = 0, give_free_frames_ = 0;

@@ -122,6 +122,7 @@ const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
+         "                     [--level L]\n"
          "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
 }
 
@@ -142,6 +143,7 @@ const char* help_text() {
          "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
          "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
          "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
+         "  --level L            once a new game's field is free, raise every party member to level L, HP and EN full (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
@@ -226,6 +228,14 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.story = static_cast<int>(q);
+    } else if (a == "--level") {
+      if (!value(v)) return std::nullopt;
+      long long l = 0;
+      if (!parse_decimal(v, 1, 99, l)) {
+        error = "--level needs a level 1..99, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.level = static_cast<int>(l);
     } else if (a == "--dump-values") {
       if (!value(v)) return std::nullopt;
       size_t pos = 0;

@@ -45,6 +45,10 @@ struct HostOptions {
   // --story STEP: once a new game's field is free, the story objectives 39
   // up to STEP - 1 are done and STEP is under way.
   std::optional<int> story;
+  // --level L: once a new game's field is free, every party member is of
+  // level L (the statistics of that level, HP and EN full), as a story
+  // carried on from a later chapter finds the party.
+  std::optional<int> level;
   // --dump-values: saved values and field characters added to the report.
   std::vector<DumpValue> dump_values;
   // --first-frame-time: print the wall clock's microseconds once the first
