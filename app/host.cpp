@@ -124,13 +124,22 @@ class SeededApp : public plat::HostApp {
                    std::to_string(gsys_.platform.frames_run()));
     story_.reset();
   }
-  // --level: each member of the party takes the statistics of the level,
-  // with full HP and EN, once the field is free.
+  // --level: the party of a later chapter: the companion joins the hero
+  // when she is not in the party yet, and each member takes the statistics
+  // of the level, with full HP and EN, once the field is free.
   void level_step(gameSystem& g) {
     GameLib& gl = g.gameLibWork;
     level_free_frames_ = field_free(g) ? level_free_frames_ + 1 : 0;
     if (level_free_frames_ < kWarpFreeFrames) return;
     auto& v = gl.scr_hensu;
+    // The companion has walked with the hero since the first request.
+    bool with_companion = false;
+    for (int k = 0; k < hensu::kPartyPlaces; ++k) with_companion |= v[static_cast<size_t>(hensu::kPartyOrder + k)] == 1;
+    for (int k = 0; k < hensu::kPartyPlaces && !with_companion; ++k)
+      if (v[static_cast<size_t>(hensu::kPartyOrder + k)] < 0) {
+        v[static_cast<size_t>(hensu::kPartyOrder + k)] = 1;
+        with_companion = true;
+      }
     for (int k = 0; k < hensu::kPartyPlaces; ++k) {
       const int c = v[static_cast<size_t>(hensu::kPartyOrder + k)];
       if (c < 0 || c > 7) break;

@@ -45,7 +45,8 @@ struct HostOptions {
   // --story STEP: once a new game's field is free, the story objectives 39
   // up to STEP - 1 are done and STEP is under way.
   std::optional<int> story;
-  // --level L: once a new game's field is free, every party member is of
+  // --level L: once a new game's field is free, the companion joins the
+  // hero (when she is not in the party) and every party member is of
   // level L (the statistics of that level, HP and EN full), as a story
   // carried on from a later chapter finds the party.
   std::optional<int> level;
