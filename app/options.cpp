@@ -143,7 +143,7 @@ const char* help_text() {
          "  --clock Y-M-DTH:M:S  start the wall clock (UTC) at this time; it then runs with the display frames (for tests)\n"
          "  --give ITEM,COUNT    once a new game's field is free, give the party COUNT of item ITEM; may be repeated (for tests)\n"
          "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
-         "  --level L            once a new game's field is free, the companion joins the hero and every party member is raised to level L, HP and EN full (for tests)\n"
+         "  --level L            once a new game's field is free, the companion joins and the party is of level L, HP and EN full (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
