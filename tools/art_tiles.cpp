@@ -1031,9 +1031,11 @@ void ruin_wall_top(cairo_t* cr, int seed) {
   specks(cr, seed + 9, 6, with_alpha(moss.mid, 0.8), 2, 4);
 }
 
+const Ramp aether_stone{hex(0xfffbe8), hex(0xe8dcb0), hex(0xa8956a)};  // the Aether Domain's sunlit stone
+
 // A broken column on the flagstones: a fluted drum with a jagged top.
-void ruin_pillar(cairo_t* cr, int seed) {
-  flagstones(cr, seed, 0, 0);
+void ruin_pillar(cairo_t* cr, int seed, const Ramp& ground = ruin_stone) {
+  flagstones(cr, seed, 0, 0, ground);
   ground_shadow(cr, 52, 20, 6);
   cairo_move_to(cr, 16, 52);
   cairo_line_to(cr, 16, 14);
@@ -1237,6 +1239,28 @@ void herbs(cairo_t* cr, int seed) {
     ball(cr, x, y, 2.5, 2.5, pal::wind, 0.8);
   }
 }
+
+// The Aether Domain: the open sky below its floating ways, a soft veil of
+// cloud drifting across it (no outline, so the cells join), and floors of
+// pale cloud and of sunlit stone.
+void aether_sky(cairo_t* cr, int seed) {
+  fill_cell(cr, pal::sky.mid, mix(pal::sky.mid, pal::sky.dark, 0.35));
+  for (int i = 0; i < 3; ++i) {
+    const double x = 6 + hash01(seed, i, 6) * 48, y = 8 + hash01(seed, i, 7) * 44;
+    rgrad(cr, x, y, 14, with_alpha(pal::sky.light, 0.55), with_alpha(pal::sky.light, 0.0));
+    ellipse(cr, x, y, 16, 9);
+    cairo_fill(cr);
+  }
+}
+void cloud_floor(cairo_t* cr, int seed) {
+  fill_cell(cr, hex(0xffffff), mix(pal::sky.light, pal::sky.mid, 0.3));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 8 + hash01(seed, i, 8) * 44, y = 8 + hash01(seed, i, 9) * 44;
+    rgrad(cr, x - 2, y - 2, 10, with_alpha(hex(0xffffff), 0.9), with_alpha(pal::sky.light, 0.0));
+    ellipse(cr, x, y, 11, 7);
+    cairo_fill(cr);
+  }
+}
 }  // namespace
 
 namespace {
@@ -1418,6 +1442,12 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"tower_top", [](cairo_t* c, char, int s) { tower_top(c, s); }},
       {"tower_runner", [](cairo_t* c, char, int s) { runner(c, s); }},
       {"tower_stairs", [](cairo_t* c, char, int) { stairs(c, slate); }},
+      {"aether_sky", [](cairo_t* c, char, int s) { aether_sky(c, s); }},
+      {"aether_cloud", [](cairo_t* c, char, int s) { cloud_floor(c, s); }},
+      {"aether_floor", [](cairo_t* c, char, int s) { flagstones(c, s, 0, 0, aether_stone); }},
+      {"aether_floor2", [](cairo_t* c, char, int s) { flagstones(c, s, 2, 0, aether_stone); }},
+      {"aether_stairs", [](cairo_t* c, char, int) { stairs(c, aether_stone); }},
+      {"aether_pillar", [](cairo_t* c, char, int s) { ruin_pillar(c, s, aether_stone); }},
       {"mine_floor", [](cairo_t* c, char, int s) { ground_mine(c, s); }},
       {"mine_floor2", [](cairo_t* c, char, int s) { ground_mine(c, s + 9); specks(c, s, 6, with_alpha(cave.mid, 0.8), 2, 3.5); }},
       {"rails_v", [](cairo_t* c, char, int s) { rails(c, s, true); }},

@@ -299,7 +299,7 @@ const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_
     {{"d_map08_mp", "d_map08_1_mp", "d_map08_2_mp", "d_map08_st_mp", "d_map08_wp_mp", "d_map08_ms_mp", "",
       "d_map08_3_mp"}},  // 29 Yuno Island: the shrine rock
     {{"l_map03_mp", "l_map03_1_mp", "l_map03_2_mp", "l_map03_st_mp", "l_map03_wp_mp", "l_map03_ms_mp", "",
-      "l_map03_3_mp"}},  // 30
+      "l_map03_3_mp"}},  // 30 the Aether Domain: the southern cape's ruins and the sky above
     {{"l_map04_mp", "l_map04_1_mp", "l_map04_2_mp", "l_map04_st_mp", "l_map04_wp_mp", "l_map04_ms_mp", "",
       "l_map04_3_mp"}},  // 31 Elna Island: the forest
     {{"d_map09_mp", "d_map09_1_mp", "d_map09_2_mp", "d_map09_st_mp", "d_map09_wp_mp", "d_map09_ms_mp", "",
@@ -384,7 +384,7 @@ int WorldTables::map_png_kind_of_map(int map) {
 // ---- map links
 const std::array<int32_t, 52> WorldTables::scr_map_chg_tbl{
     0,  1,  2,  3,  4, 5, 6,  7, 8, 9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
-    26, 27, 28, 29, 32, 31, 24, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 27, 28, 29};
+    26, 27, 28, 29, 32, 31, 30, 2, 6, 30, 1,  1, 1, 1,  1,  2,  6,  9,  12, 14, 17, 25, 26, 27, 28, 29};
 
 const std::array<std::span<const int32_t>, 22> WorldTables::map_hokaku_link{
     kHokaku0,  kHokaku1,  kHokaku2,  kHokaku3,  kHokaku4,  kHokaku5,  kHokaku6,  kHokaku7,
@@ -636,7 +636,7 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {909, 147, 0, 1, 0},  // 27
     {317, 266, 0, 1, 0},  // 28
     {408, 395, 0, 1, 0},  // 29
-    {-1, -1, 0, 0, 0},    // 30
+    {640, 585, 0, 1, 0},  // 30 the ruins on Elna Island's southern cape, the Aether Domain's foot
     {234, 666, 0, 1, 0},  // 31
     {732, 492, 0, 1, 0},  // 32
     {-1, -1, 0, 0, 0},    // 33
@@ -740,7 +740,7 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {27, 31, 51, 1, 69, 3, 49},    // 27 Sora Island: the pier on the south shore
     {28, 28, 40, 1, 69, 4, 50},    // 28 Peto Island: the plank pier on the south shore
     {29, 24, 38, 1, 69, 5, 51},    // 29 Yuno Island: the pier below the landing shelf
-    {0, 0, 0, 1, -1, -1, 35},      // 30
+    {30, 47, 94, 1, -1, -1, 35},   // 30 the Aether Domain: the south shore of Elna Island's southern cape
     {2, 55, 43, 1, 61, 3, 33},     // 31
     {6, 20, 88, 1, 62, 3, 34},     // 32
 }};

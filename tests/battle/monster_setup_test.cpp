@@ -36,7 +36,8 @@ class MonsterSetupTest : public BattleTest {
 TEST_F(MonsterSetupTest, FileValuesScaleWithTheLevelCurve) {
   ASSERT_EQ(MonsterTables::monster_dat_tbl2[84][3], 1);
   EXPECT_EQ(bestiary(84)[6], 8) << "HP value 100 at level 1";
-  EXPECT_EQ(bestiary(248)[6], 1128) << "HP value 100 at level 99";
+  EXPECT_EQ(grow(100, 99, 0, false), 1128) << "HP value 100 at level 99";
+  EXPECT_EQ(bestiary(248)[6], grow(100, MonsterTables::monster_dat_tbl2[248][3], 0, false));
   const auto& r = bestiary(338);  // base level 101
   ASSERT_EQ(gl.btl_emy_lv[0], 101);
   EXPECT_EQ(r[6], grow(100, 101, 0, false));
