@@ -84,7 +84,7 @@ Board take(const std::string& lang, bool details) {
 TEST(QuestBoardScreenshotTest, ListInJapanese) {
   const Board b = take("ja", false);
   ASSERT_TRUE(b.shot.img);
-  EXPECT_EQ(b.entries, 5) << "quests 0, 1, 2 and 25 (Luka Island) and the hunt: 26 leads to a place without a map";
+  EXPECT_EQ(b.entries, 6) << "quests 0, 1, 2, 25 (Luka Island), 26 (Sora Island) and the hunt";
   EXPECT_EQ(b.sub_state, 0);
   // Text in the title window, the heading and the first list rows.
   EXPECT_GT(b.shot.bright(40, 20, 170, 60, 600), 30);

@@ -19,7 +19,7 @@
 # - the theory: in front of his house he tells it ("Report to the Guild"
 #   begins);
 # - the report: Base Island's receptionist takes it with the elder's thanks
-#   (step 86 done).
+#   (step 86 done) and passes on the word that opens Vaska Island.
 # The grotto and the report are played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -121,13 +121,13 @@ mh_expect theory message -
 expect_steps theory 2 2 2 2 2 2 1
 
 # The report to Base Island's receptionist.
-mh_talk 13 >"$work/report.in"
-mh_run report 1400 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
+mh_talk 15 >"$work/report.in"
+mh_run report 1600 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
 mh_expect report map 1
 mh_expect report message -
 expect_steps report 2 2 2 2 2 2 2
 cp "$work/report" "$work/report.first"
-mh_play report 1400 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
+mh_play report 1600 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
 cmp -s "$work/report.first" "$work/report" || { echo "FAIL: a second report run differs"; diff "$work/report.first" "$work/report"; exit 1; }
 
 mh_done

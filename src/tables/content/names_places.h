@@ -566,7 +566,7 @@ inline constexpr std::array<std::string_view, 139> chr_ja{
     "",
     "",
     "",
-    "エーテルの番人",  // 120 the keeper of the Aether Domain
+    "",
     "",
     "",
     "",
@@ -707,7 +707,7 @@ inline constexpr std::array<std::string_view, 139> chr_en{
     "",
     "",
     "",
-    "Keeper of the Aether",  // 120 the keeper of the Aether Domain
+    "",
     "",
     "",
     "",
