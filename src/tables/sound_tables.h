@@ -67,7 +67,8 @@ struct SoundTables {
       7,                                                                 // 10 (Selim's ruins: the dungeon music)
       6, 6,                                                              // 11..12
       7,                                                                 // 13 (Norn Island's cave: the dungeon music)
-      6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                                      // 14..23
+      6, 6, 6, 6, 6, 6, 6, 6,                                            // 14..21
+      7, 7,                                                              // 22, 23 (the Umbra Domain: the dungeon music)
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

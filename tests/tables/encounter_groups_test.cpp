@@ -49,7 +49,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   const std::map<int, V> tell{{0, {6, 24, 30, -1, 1, 2, -1, -1}}, {2, {7, 6, -1, -1, 1, 3, 7, 1}},
                               {12, {0, 60, 49, 97, 1, 4, 60, 2}}, {50, {14, -1, -1, -1, 2, 2, -1, -1}},
                               {139, {232, -1, -1, -1, 1, 1, -1, -1}}, {252, {-1, 202, -1, -1}},
-                              {258, {214, 214, 214, 214}},        {260, {-1, 216, 217, 217}},
+                              {258, {214, 214, 214, 214}},        {260, {-1, 216, -1, -1}},
                               {265, {-1, 225, -1, -1}}};
   for (const auto& [g, r] : tell) EXPECT_EQ(vec(T::monster_group_row(g)), r) << g;
   std::set<int> random_monsters;
@@ -80,7 +80,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   for (int k = 0; k < 4; ++k) EXPECT_NE(g138[k], 26);
   EXPECT_GE(T::monster_group_row(46)[6], 0);
   EXPECT_EQ(T::monster_group_row(46)[7], -1);
-  EXPECT_EQ(random_monsters.size(), 151u);
+  EXPECT_EQ(random_monsters.size(), 150u);
   EXPECT_LE(*random_monsters.rbegin(), 241);
   EXPECT_TRUE(T::monster_group_row(330).empty());
   EXPECT_TRUE(T::monster_group_row(-1).empty());
@@ -147,7 +147,7 @@ TEST(EncounterGroupsTest, BalanceGrowsWithTheAreas) {
   const std::map<int, int> lv{{1, 2},   {2, 3},   {3, 5},   {4, 6},   {5, 7},   {6, 8},   {7, 10},  {8, 11},
                               {10, 13}, {11, 15}, {12, 16}, {13, 17}, {14, 18}, {15, 20}, {16, 21}, {17, 22},
                               {18, 23}, {19, 24}, {20, 26}, {21, 27}, {22, 28}, {23, 30}, {24, 31}, {25, 32},
-                              {26, 33}, {27, 35}, {28, 36}, {29, 38}, {30, 40}, {31, 41}, {32, 45}, {33, 46},
+                              {26, 36}, {27, 38}, {28, 40}, {29, 38}, {30, 40}, {31, 41}, {32, 45}, {33, 46},
                               {34, 49}, {35, 50}, {36, 58}, {37, 59}, {38, 60}, {39, 68}, {40, 73}, {41, 78},
                               {42, 82}, {43, 86}};
   // Reference levels of the areas agree with the levels they are built for.

@@ -350,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 16u);
+  ASSERT_EQ(maps.size(), 19u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -378,10 +378,13 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Island or Selim Island, whose piers lead back; Kardo Island's gate <->
   // its shrine and its old mine; Selim Island's gate and the passage's door
   // <-> its ruins; Norn Island's town <-> its western cave; Luka Island's
-  // landing stage and Milo Island's pier lead back to the destination screen.
+  // landing stage and Milo Island's pier lead back to the destination screen;
+  // the Umbra Domain's landing leads there too, its gate <-> its depths <->
+  // its deepest place, whose rift leads out to the landing.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
                                                    {4, 31}, {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {9, 1},
-                                                   {9, 10}, {10, 9}, {12, 13}, {13, 12}, {25, 0}, {26, 0}, {31, 4},
+                                                   {9, 10}, {10, 9}, {12, 13}, {13, 12}, {22, 0}, {22, 23}, {23, 22},
+                                                   {23, 24}, {24, 22}, {24, 23}, {25, 0}, {26, 0}, {31, 4},
                                                    {31, 32}, {32, 31}}));
 }
 

@@ -13,13 +13,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {256, 0, 90, 10, 17, 9},  // lives on Selim Island, where it is met
     {512, 0, 90, 16, 17, 13},
     {768, 0, 90, 23, 17, 18},
-    {1024, 1, 100, 30, 17, 24},
+    {1024, 1, 100, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1280, 0, 90, 36, 17, 28},
     {1, 0, 100, 2, 17, 4},
     {257, 0, 100, 3, 17, 4},
     {513, 0, 100, 16, 17, 13},
     {769, 0, 100, 23, 17, 18},
-    {1025, 1, 110, 30, 17, 24},
+    {1025, 1, 110, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1281, 0, 100, 37, 17, 29},
     {2, 0, 80, 3, 17, 4},
     {258, 0, 80, 10, 17, 9},
@@ -108,19 +108,19 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {16, 0, 80, 7, 17, 6},
     {272, 0, 80, 9, 17, 7},
     {528, 0, 80, 20, 17, 16},
-    {784, 0, 80, 28, 17, 22},
+    {784, 0, 80, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {1040, 1, 90, 33, 17, 27},
     {1296, 0, 80, 42, 17, 32},
     {17, 0, 90, 7, 17, 6},
     {273, 0, 90, 16, 17, 12},
     {529, 0, 90, 21, 17, 17},
-    {785, 0, 90, 28, 17, 22},
+    {785, 0, 90, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {1041, 1, 100, 33, 17, 27},
     {1297, 0, 90, 42, 17, 32},
     {18, 0, 80, 10, 17, 8},
     {274, 0, 80, 16, 17, 12},
     {530, 0, 80, 21, 17, 17},
-    {786, 0, 80, 28, 17, 22},
+    {786, 0, 80, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {3090, 0, 100, 38, 17, -1},
     {3090, 0, 100, 38, 17, -1},
     {19, 2, 180, 71, 17, -1},
@@ -192,7 +192,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {263, 0, 70, 10, 17, 8},
     {519, 0, 70, 16, 17, 12},
     {775, 0, 70, 21, 17, 17},
-    {1031, 0, 70, 29, 17, 23},
+    {1031, 0, 70, 38, 17, 23},  // lives in the Umbra Domain, where it is met
     {1287, 0, 70, 35, 17, 28},
     {1543, 0, 70, 46, 17, 33},
     {1799, 0, 70, 59, 17, 42},
@@ -200,7 +200,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {267, 0, 70, 10, 17, 8},
     {523, 0, 70, 17, 17, 13},
     {779, 0, 70, 22, 17, 18},
-    {1035, 0, 70, 29, 17, 23},
+    {1035, 0, 70, 38, 17, 23},  // lives in the Umbra Domain, where it is met
     {1291, 0, 70, 35, 17, 28},
     {1547, 0, 70, 46, 17, 33},
     {1803, 0, 70, 59, 17, 42},
@@ -223,8 +223,8 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2568, 1, 200, 37, 17, 18},
     {28, 0, 100, 38, 17, 19},
     {538, 0, 100, 40, 17, 20},
-    {3084, 0, 140, 42, 17, 21},
-    {283, 0, 100, 44, 17, 22},
+    {3084, 0, 140, 21, 17, 21},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): its level set by measurement
+    {283, 0, 100, 7, 17, 22},  // the Gigantes that holds Lucia in the domain's depths (formation 260): its level set by measurement
     {31, 3, 260, 46, 17, 22},
     {2569, 0, 130, 44, 17, 22},
     {284, 0, 100, 48, 17, 23},
@@ -233,7 +233,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2820, 1, 220, 52, 17, 26},
     {794, 0, 100, 53, 17, 27},
     {2317, 3, 300, 54, 17, 23},
-    {2834, 1, 220, 55, 17, 28},
+    {2834, 1, 220, 9, 17, 28},  // Kaldor, Varga's true shape at the domain's core (formation 265): its level set by measurement
     {27, 2, 160, 56, 17, 24},
     {540, 2, 120, 58, 17, 29},
     {259, 2, 200, 60, 17, 30},
