@@ -74,7 +74,7 @@ Seen look(const std::string& lang, Place place) {
       if (here != 2 || wait < 10) return false;
       if (place == Place::Landing) offscreen::request_warp(gl, kEntrance, 24, 52, 1);
       else if (place == Place::Corridor) offscreen::request_warp(gl, kDepths, 35, 19, 3);
-      else offscreen::request_warp(gl, kDeepest, 27, 15, 1);
+      else offscreen::request_warp(gl, kDeepest, 29, 13, 1);
       sent = true;
       wait = 0;
       return false;
@@ -135,8 +135,8 @@ TEST_P(UmbraShot, TheCoreWithVargaBeforeIt) {
   const Seen s = look(GetParam(), Place::Core);
   ASSERT_TRUE(s.shot.img);
   ASSERT_TRUE(s.kept);
-  EXPECT_EQ(s.cx, 27);
-  EXPECT_EQ(s.cy, 15);
+  EXPECT_EQ(s.cx, 29);
+  EXPECT_EQ(s.cy, 13);
   expect_umbra_dusk(s.shot);
 }
 

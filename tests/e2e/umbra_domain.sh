@@ -68,6 +68,7 @@ IN
 talk_input 6 >"$work/news.in"
 mh_run news 1100 "$work/news.in" --story 121 --warp 1,39,40 --dump-values "$values"
 mh_expect news map 1
+mh_expect news hensu.kVisitedBits 1,32,0  # destination 22, the domain's entrance, is open
 expect_steps news 1 0 0 0 0 0 0 0 0 0
 
 # The landing's first words.
