@@ -49,7 +49,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   const std::map<int, V> tell{{0, {6, 24, 30, -1, 1, 2, -1, -1}}, {2, {7, 6, -1, -1, 1, 3, 7, 1}},
                               {12, {0, 60, 49, 97, 1, 4, 60, 2}}, {50, {14, -1, -1, -1, 2, 2, -1, -1}},
                               {139, {232, -1, -1, -1, 1, 1, -1, -1}}, {252, {-1, 202, -1, -1}},
-                              {258, {214, 214, 214, 214}},        {260, {-1, 216, -1, -1}},
+                              {258, {214, 214, 214, 214}},        {260, {-1, 216, 217, 217}},
                               {265, {-1, 225, -1, -1}}};
   for (const auto& [g, r] : tell) EXPECT_EQ(vec(T::monster_group_row(g)), r) << g;
   std::set<int> random_monsters;
@@ -80,7 +80,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   for (int k = 0; k < 4; ++k) EXPECT_NE(g138[k], 26);
   EXPECT_GE(T::monster_group_row(46)[6], 0);
   EXPECT_EQ(T::monster_group_row(46)[7], -1);
-  EXPECT_EQ(random_monsters.size(), 150u);
+  EXPECT_EQ(random_monsters.size(), 146u);
   EXPECT_LE(*random_monsters.rbegin(), 241);
   EXPECT_TRUE(T::monster_group_row(330).empty());
   EXPECT_TRUE(T::monster_group_row(-1).empty());

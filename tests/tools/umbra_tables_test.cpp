@@ -23,6 +23,7 @@
 #include "tables/sound_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
+#include "tools/script_asm.h"
 #include "trap_row_checks.h"
 
 namespace {

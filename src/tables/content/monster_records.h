@@ -223,8 +223,8 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2568, 1, 200, 37, 17, 18},
     {28, 0, 100, 38, 17, 19},
     {538, 0, 100, 40, 17, 20},
-    {3084, 0, 140, 21, 17, 21},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): its level set by measurement
-    {283, 0, 100, 7, 17, 22},  // the Gigantes that holds Lucia in the domain's depths (formation 260): its level set by measurement
+    {3084, 0, 140, 42, 17, 21},
+    {283, 0, 100, 12, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): her level set by measurement
     {31, 3, 260, 46, 17, 22},
     {2569, 0, 130, 44, 17, 22},
     {284, 0, 100, 48, 17, 23},
@@ -233,7 +233,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2820, 1, 220, 52, 17, 26},
     {794, 0, 100, 53, 17, 27},
     {2317, 3, 300, 54, 17, 23},
-    {2834, 1, 220, 9, 17, 28},  // Kaldor, Varga's true shape at the domain's core (formation 265): its level set by measurement
+    {2834, 1, 220, 55, 17, 28},
     {27, 2, 160, 56, 17, 24},
     {540, 2, 120, 58, 17, 29},
     {259, 2, 200, 60, 17, 30},
