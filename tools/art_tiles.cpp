@@ -1155,6 +1155,104 @@ void carved_sign(cairo_t* cr, int kind) {
   }
 }
 
+// The Umbra Domain: a realm of shadow under the mist. Dusky violet
+// flagstones and walls, the starless dark beyond their edge, violet
+// crystals that give the only light, the glyph pads that carry a walker
+// elsewhere, and the core, a ball of black light in a ring of shards.
+const Ramp umbra{hex(0x8c7cb4), hex(0x56487c), hex(0x2a2142)};
+const Ramp umbra_glow{hex(0xf0d8ff), hex(0xb27ef0), hex(0x5a2ea0)};
+
+void umbra_floor(cairo_t* cr, int seed, bool glints) {
+  flagstones(cr, seed, glints ? 2 : 1, 0, umbra);
+  if (glints) specks(cr, seed + 3, 5, with_alpha(umbra_glow.light, 0.75), 1, 2);
+}
+
+void umbra_wall(cairo_t* cr, int seed) {
+  stone_blocks(cr, umbra, seed);
+  set(cr, with_alpha(umbra_glow.mid, 0.5));
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 10 + hash01(seed, 1) * 30, 2);
+  cairo_line_to(cr, 18 + hash01(seed, 2) * 20, 24);
+  cairo_line_to(cr, 12 + hash01(seed, 3) * 30, 42);
+  cairo_stroke(cr);
+}
+
+void umbra_top(cairo_t* cr, int seed) {
+  fill_cell(cr, mix(umbra.dark, pal::ink, 0.35), mix(umbra.dark, pal::ink, 0.6));
+  for (int i = 0; i < 4; ++i) {
+    const double x = 4 + (i % 2) * 28 + hash01(seed, i, 1) * 3, y = 4 + (i / 2) * 28 + hash01(seed, i, 2) * 3;
+    vgrad(cr, y, y + 22, mix(umbra.mid, umbra.dark, 0.45), mix(umbra.dark, pal::ink, 0.4));
+    rrect(cr, x, y, 22, 22, 3);
+    cairo_fill(cr);
+  }
+}
+
+// The dark beyond the floor's edge, with a few faint motes drifting in it.
+void umbra_void(cairo_t* cr, int seed) {
+  rect(cr, 0, 0, S, S, hex(0x0e0a18));
+  rgrad(cr, 30, 30, 42, hex(0x1e1430), hex(0x0a0712));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  specks(cr, seed, 3, with_alpha(umbra_glow.mid, 0.55), 0.8, 1.6);
+}
+
+void umbra_crystal(cairo_t* cr, int seed) {
+  umbra_floor(cr, seed, false);
+  rgrad(cr, 30, 36, 26, with_alpha(umbra_glow.light, 0.55), with_alpha(umbra_glow.mid, 0));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  ground_shadow(cr, 52, 16, 5);
+  const double pts[][2] = {{30, 4}, {42, 22}, {38, 52}, {22, 52}, {18, 22}};
+  cairo_move_to(cr, pts[0][0], pts[0][1]);
+  for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
+  cairo_close_path(cr);
+  cairo_pattern_t* g = cairo_pattern_create_linear(18, 0, 42, 0);
+  ramp_source(cr, g, umbra_glow, 0.35);
+  fill_ink(cr, 2);
+  set(cr, with_alpha(pal::light.light, 0.8));
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 26, 14);
+  cairo_line_to(cr, 24, 40);
+  cairo_stroke(cr);
+}
+
+// A glyph pad: a ring of runes cut in the floor, glowing; `hue` 0 violet
+// (the way on), 1 pale (a pad that sends the walker back).
+void umbra_glyph(cairo_t* cr, int seed, int hue) {
+  umbra_floor(cr, seed, false);
+  const Ramp& r = hue == 0 ? umbra_glow : pal::sky;
+  rgrad(cr, 30, 30, 26, with_alpha(r.light, 0.7), with_alpha(r.mid, 0.1));
+  cairo_arc(cr, 30, 30, 24, 0, 2 * kPi);
+  cairo_fill(cr);
+  set(cr, with_alpha(r.dark, 0.9));
+  cairo_set_line_width(cr, 2.2);
+  cairo_arc(cr, 30, 30, 21, 0, 2 * kPi);
+  cairo_stroke(cr);
+  cairo_arc(cr, 30, 30, 12, 0, 2 * kPi);
+  cairo_stroke(cr);
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * kPi / 3 + hash01(seed, i) * 0.2;
+    cairo_move_to(cr, 30 + 13 * std::cos(a), 30 + 13 * std::sin(a));
+    cairo_line_to(cr, 30 + 20 * std::cos(a), 30 + 20 * std::sin(a));
+  }
+  cairo_stroke(cr);
+}
+
+// The core of the domain: a ball of black light in a violet halo.
+void umbra_core(cairo_t* cr, int seed) {
+  umbra_floor(cr, seed, true);
+  rgrad(cr, 30, 30, 30, with_alpha(umbra_glow.mid, 0.9), with_alpha(umbra_glow.dark, 0));
+  cairo_rectangle(cr, 0, 0, S, S);
+  cairo_fill(cr);
+  cairo_arc(cr, 30, 30, 15, 0, 2 * kPi);
+  cairo_pattern_t* g = cairo_pattern_create_radial(25, 25, 2, 30, 30, 15);
+  cairo_pattern_add_color_stop_rgb(g, 0, 0.35, 0.22, 0.5);
+  cairo_pattern_add_color_stop_rgb(g, 1, 0.04, 0.02, 0.08);
+  cairo_set_source(cr, g);
+  cairo_pattern_destroy(g);
+  fill_ink(cr, 2);
+}
+
 // The lighthouse of Luka Island (family m): a round white tower with red
 // bands, read as a front from the south; 0 the plain wall, 1 with a narrow
 // window, 2 the arched door at its foot, 3 the lamp room: a gold lantern
@@ -1383,6 +1481,15 @@ bool draw_tile_art(cairo_t* cr, const std::string& art, char family) {
       {"cave_mouth", [](cairo_t* c, char, int s) { cave_mouth(c, s); }},
       {"pit", [](cairo_t* c, char, int) { pit(c); }},
       {"well", [](cairo_t* c, char, int s) { well(c, s); }},
+      {"umbra_floor", [](cairo_t* c, char, int s) { umbra_floor(c, s, false); }},
+      {"umbra_floor2", [](cairo_t* c, char, int s) { umbra_floor(c, s, true); }},
+      {"umbra_wall", [](cairo_t* c, char, int s) { umbra_wall(c, s); }},
+      {"umbra_top", [](cairo_t* c, char, int s) { umbra_top(c, s); }},
+      {"umbra_void", [](cairo_t* c, char, int s) { umbra_void(c, s); }},
+      {"umbra_crystal", [](cairo_t* c, char, int s) { umbra_crystal(c, s); }},
+      {"umbra_glyph", [](cairo_t* c, char, int s) { umbra_glyph(c, s, 0); }},
+      {"umbra_glyph_pale", [](cairo_t* c, char, int s) { umbra_glyph(c, s, 1); }},
+      {"umbra_core", [](cairo_t* c, char, int s) { umbra_core(c, s); }},
       {"ice", [](cairo_t* c, char, int s) { ice(c, s); }},
       {"belt_right", [](cairo_t* c, char, int) { belt(c, 0); }},
       {"belt_up", [](cairo_t* c, char, int) { belt(c, 1); }},

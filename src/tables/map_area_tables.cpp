@@ -23,8 +23,8 @@ const std::vector<std::vector<int16_t>> MapAreaTables::map_floor_tbl{
       {0},  // 19
       {-1},  // 20: Garm Island's lava cave (logical id 21): one floor, B1
       {0},  // 21
-      {0, 4, 2, 3},  // 22
-      {0, 0, -1, -1, -2, -1},  // 23
+      {0},  // 22: the Umbra Domain's depths (logical id 23): one floor
+      {0},  // 23: the Umbra Domain's deepest place (logical id 24): one floor
       {0, -1, 0, -2, -2, -1, -1, -2},  // 24
       {2, 0, 1, 1, 0, 2, 2},  // 25
       {0},  // 26

@@ -71,7 +71,8 @@ struct SoundTables {
       6,                                                                 // 14
       7, 7,                                                              // 15, 16 (Vaska Island's shrine and cave: the dungeon music)
       6, 7, 7,                                                           // 17..19 (Tiol Island; its ruins and passage: the dungeon music)
-      6, 7, 6, 6,                                                        // 20..23 (21 Garm Island's lava cave: the dungeon music)
+      6, 7,                                                              // 20, 21 (21 Garm Island's lava cave: the dungeon music)
+      7, 7,                                                              // 22, 23 (the Umbra Domain: the dungeon music)
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
       7, 6, 7, 6, 6, 7,                                                  // 30..35

@@ -732,9 +732,9 @@ const std::array<std::array<int16_t, 7>, 33> WorldTables::world_map_data_tbl{{
     {17, 7, 66, 0, 66, 2, 46},     // 19 Tiol Island (west): the west landing's jetty
     {20, 36, 53, 1, 67, 1, 20},    // 20 Garm Island: the jetty below the town
     {20, 36, 53, 1, 67, 1, 20},    // 21
-    {22, 24, 37, 1, 68, 1, 22},    // 22
-    {22, 24, 37, 1, 68, 1, 22},    // 23
-    {22, 24, 37, 1, 68, 1, 22},    // 24
+    {22, 24, 52, 1, 68, 1, 22},    // 22 the Umbra Domain: the entrance's landing
+    {22, 24, 52, 1, 68, 1, 22},    // 23
+    {22, 24, 52, 1, 68, 1, 22},    // 24
     {25, 44, 58, 1, 69, 1, 47},    // 25 Luka Island: the landing stage on the south shore
     {26, 24, 36, 1, 69, 2, 48},    // 26 Milo Island: the pier below the shelf
     {27, 31, 51, 1, 69, 3, 49},    // 27 Sora Island: the pier on the south shore

@@ -186,13 +186,13 @@ TEST(LinkGraph, TheDestinationScreenSetsThePartyDownOnItsMaps) {
 TEST(LinkGraph, ADestinationOrWayToAMissingFieldIsFound) {
   World w = load_world();
   ASSERT_TRUE(w.maps.count(4));
-  // A way out of the meadows to the Umbra Domain's entrance (field 22), which has no map.
+  // A way out of the meadows to Garm Island's cave (field 21), which has no map.
   MapPerson p = w.maps.at(4).people.front();
   p.warp = true;
-  p.h[11] = 22 * 4;
+  p.h[11] = 21 * 4;
   w.maps.at(4).people.push_back(p);
   bool found = false;
-  for (const Edge& e : edges_of(w)) found |= e.from == 4 && e.to == 22 && !w.maps.count(e.to);
+  for (const Edge& e : edges_of(w)) found |= e.from == 4 && e.to == 21 && !w.maps.count(e.to);
   EXPECT_TRUE(found);
   // Destinations whose field has no map are not among the screen's ways.
   for (const Edge& e : edges_of(w)) {

@@ -350,7 +350,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 29u);
+  ASSERT_EQ(maps.size(), 32u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -383,12 +383,13 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // and its passage; Garm Island's town <-> its lava cave; Garm Island's
   // jetty, Luka Island's landing stage and the piers of Milo, Sora, Peto and
   // Yuno Islands and the Aether Domain's south shore lead back to the
-  // destination screen.
+  // destination screen; the Umbra Domain's landing leads there too, its gate
+  // <-> its depths <-> its deepest place, whose rift leads out to the landing.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
                                                    {4, 31}, {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {9, 1},
                                                    {9, 10}, {9, 11}, {10, 9}, {11, 9}, {12, 13}, {13, 12}, {14, 15}, {14, 16},
                                                    {15, 14}, {16, 14}, {17, 18}, {17, 19}, {18, 17}, {19, 17}, {20, 0}, {20, 21},
-                                                   {21, 20}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 4}, {31, 32},
+                                                   {21, 20}, {22, 0}, {22, 23}, {23, 22}, {23, 24}, {24, 22}, {24, 23}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 4}, {31, 32},
                                                    {32, 31}}));
 }
 

@@ -13,13 +13,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {256, 0, 90, 10, 17, 9},  // lives on Selim Island, where it is met
     {512, 0, 90, 16, 17, 13},
     {768, 0, 90, 23, 17, 18},
-    {1024, 1, 100, 30, 17, 24},
+    {1024, 1, 100, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1280, 0, 90, 36, 17, 28},
     {1, 0, 100, 2, 17, 4},
     {257, 0, 100, 3, 17, 4},
     {513, 0, 100, 16, 17, 13},
     {769, 0, 100, 23, 17, 18},
-    {1025, 1, 110, 30, 17, 24},
+    {1025, 1, 110, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1281, 0, 100, 37, 17, 29},
     {2, 0, 80, 3, 17, 4},
     {258, 0, 80, 10, 17, 9},
@@ -108,19 +108,19 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {16, 0, 80, 7, 17, 6},
     {272, 0, 80, 9, 17, 7},
     {528, 0, 80, 20, 17, 16},
-    {784, 0, 80, 28, 17, 22},
+    {784, 0, 80, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {1040, 1, 90, 33, 17, 27},
     {1296, 0, 80, 42, 17, 32},
     {17, 0, 90, 7, 17, 6},
     {273, 0, 90, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {529, 0, 90, 21, 17, 17},
-    {785, 0, 90, 28, 17, 22},
+    {785, 0, 90, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {1041, 1, 100, 33, 17, 28},  // lives in Peto Island's woods, where it is met
     {1297, 0, 90, 42, 17, 32},
     {18, 0, 80, 10, 17, 8},
     {274, 0, 80, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {530, 0, 80, 21, 17, 17},
-    {786, 0, 80, 28, 17, 22},
+    {786, 0, 80, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {3090, 0, 100, 38, 17, -1},
     {3090, 0, 100, 38, 17, -1},
     {19, 2, 180, 71, 17, -1},
@@ -192,7 +192,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {263, 0, 70, 10, 17, 8},
     {519, 0, 70, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {775, 0, 70, 21, 17, 17},
-    {1031, 0, 70, 29, 17, 23},
+    {1031, 0, 70, 38, 17, 23},  // lives in the Umbra Domain, where it is met
     {1287, 0, 70, 35, 17, 28},
     {1543, 0, 70, 46, 17, 33},
     {1799, 0, 70, 59, 17, 42},
@@ -200,7 +200,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {267, 0, 70, 10, 17, 8},
     {523, 0, 70, 17, 17, 13},
     {779, 0, 70, 22, 17, 18},
-    {1035, 0, 70, 29, 17, 23},
+    {1035, 0, 70, 38, 17, 23},  // lives in the Umbra Domain, where it is met
     {1291, 0, 70, 35, 17, 28},
     {1547, 0, 70, 46, 17, 33},
     {1803, 0, 70, 59, 17, 42},
@@ -224,7 +224,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
     {538, 0, 100, 40, 17, 20},
     {3084, 0, 140, 9, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
-    {283, 0, 100, 44, 17, 22},
+    {283, 0, 100, 12, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): her level set by measurement
     {31, 3, 260, 46, 17, 22},
     {2569, 0, 130, 44, 17, 22},
     {284, 0, 100, 48, 17, 23},

@@ -42,7 +42,10 @@
 // its 64 x 56 cells.
 // Vaska Island's rows (the island 14 and its east
 // 45, the shrine 15) catch the island's monsters of level 17 or the shrine's
-// of level 18, or the groups of their areas 13 and 14. The row names
+// of level 18, or the groups of their areas 13 and 14.
+// The Umbra Domain's rows (the entrance 22, the
+// depths 23, the deepest place 24) catch the domain's own monsters of
+// levels 28-30 or the groups of its areas 26, 27 and 28. The row names
 // (rowN) keep their old numbers.
 #include <array>
 #include <cstdint>
@@ -52,7 +55,7 @@ namespace trap_content {
 inline constexpr std::array<int16_t, 12> row0{16410, 14, 0, 0, 0, 0, 45, 48, 0, 0, 1, 80};
 inline constexpr std::array<int16_t, 9> row1{16421, 10, 34, 21, 7, 12, -1, -1, 40};
 inline constexpr std::array<int16_t, 12> row2{16504, 41, 18, 13, 11, 8, -1, -1, 15, 135, 135, 30};
-inline constexpr std::array<int16_t, 9> row3{16568, 22, 57, 36, 29, 17, 46, 50, 40};
+inline constexpr std::array<int16_t, 9> row3{16483, 22, 0, 0, 0, 0, 46, 50, 40};
 inline constexpr std::array<int16_t, 9> row4{37, 18, 6, 31, 12, 13, 46, 48, 60};
 inline constexpr std::array<int16_t, 12> row5{16387, 18, 2, 2, 0, 0, 45, 50, 0, 122, 123, 60};
 inline constexpr std::array<int16_t, 9> row6{16409, 10, 33, 2, 9, 13, 46, 48, 20};
@@ -64,7 +67,7 @@ inline constexpr std::array<int16_t, 12> row12{16486, 42, 100, 60, 20, 20, 47, 4
 inline constexpr std::array<int16_t, 9> row14{16481, 48, 7, 17, 13, 10, 45, 50, 25};
 inline constexpr std::array<int16_t, 12> row15{16484, 49, 1, 1, 0, 0, -1, 49, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row16{16488, 17, 0, 0, 0, 0, 46, 49, 40};
-inline constexpr std::array<int16_t, 9> row17{142, 24, 1, 29, 11, 8, -1, 50, 40};
+inline constexpr std::array<int16_t, 9> row17{66, 24, 24, 22, 8, 29, -1, 50, 40};
 inline constexpr std::array<int16_t, 12> row18{16433, 48, 2, 2, 0, 0, -1, 49, 0, 0, 2, 70};
 inline constexpr std::array<int16_t, 9> row19{16423, 20, 13, 9, 29, 24, 47, -1, 70};
 inline constexpr std::array<int16_t, 9> row22{16490, 27, 43, 15, 7, 26, 46, -1, 20};
@@ -76,7 +79,7 @@ inline constexpr std::array<int16_t, 12> row28{23, 12, 0, 0, 0, 0, -1, -1, 0, 2,
 inline constexpr std::array<int16_t, 9> row29{16568, 28, 4, 3, 48, 10, 47, -1, 10};
 inline constexpr std::array<int16_t, 9> row30{41, 20, 8, 30, 8, 25, -1, 48, 60};
 inline constexpr std::array<int16_t, 12> row31{16396, 3, 41, 24, 12, 11, 47, 48, 25, 205, 205, 30};
-inline constexpr std::array<int16_t, 9> row32{16572, 23, 0, 0, 0, 0, 46, -1, 15};
+inline constexpr std::array<int16_t, 9> row32{16567, 23, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row33{16432, 5, 47, 34, 7, 28, -1, 48, 10};
 inline constexpr std::array<int16_t, 12> row34{16513, 29, 27, 19, 14, 10, 45, 51, 15, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row35{16481, 48, 27, 17, 13, 9, 47, 48, 40};
@@ -109,14 +112,14 @@ inline constexpr std::array<int16_t, 9> row72{16445, 11, 2, 22, 10, 9, -1, 50, 2
 inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
-inline constexpr std::array<int16_t, 12> row77{16543, 23, 7, 26, 16, 23, -1, 51, 30, 76, 76, 40};
+inline constexpr std::array<int16_t, 12> row77{16575, 23, 24, 18, 24, 29, -1, 51, 30, 230, 231, 40};
 inline constexpr std::array<int16_t, 9> row78{16433, 48, 7, 18, 13, 9, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
 inline constexpr std::array<int16_t, 12> row80{16397, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
 inline constexpr std::array<int16_t, 9> row81{16444, 7, 12, 32, 15, 9, 45, 49, 70};
 inline constexpr std::array<int16_t, 9> row82{16460, 26, 12, 4, 22, 8, 47, 48, 20};
 inline constexpr std::array<int16_t, 12> row83{16391, 4, 2, 2, 0, 0, -1, 51, 0, 180, 182, 60};
-inline constexpr std::array<int16_t, 9> row84{16586, 23, 0, 0, 0, 0, -1, 49, 35};
+inline constexpr std::array<int16_t, 9> row84{16567, 23, 0, 0, 0, 0, -1, 49, 35};
 inline constexpr std::array<int16_t, 9> row85{11, 48, 21, 21, 6, 3, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row86{16413, 51, 1, 1, 0, 0, 46, 49, 0, 0, 2, 40};
 inline constexpr std::array<int16_t, 9> row87{16384, 7, 6, 14, 27, 9, 46, 48, 30};
@@ -126,7 +129,7 @@ inline constexpr std::array<int16_t, 9> row91{1, 4, 44, 12, 18, 27, 45, 49, 10};
 inline constexpr std::array<int16_t, 9> row93{16392, 13, 52, 53, 7, 5, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row94{16568, 29, 8, 19, 33, 10, -1, 49, 70};
 inline constexpr std::array<int16_t, 12> row95{16568, 51, 8, 19, 14, 10, 46, 49, 30, 0, 2, 30};
-inline constexpr std::array<int16_t, 9> row97{143, 24, 27, 29, 26, 10, 45, 49, 70};
+inline constexpr std::array<int16_t, 9> row97{67, 24, 0, 0, 0, 0, 45, 49, 70};
 inline constexpr std::array<int16_t, 12> row98{16447, 21, 32, 27, 12, 7, 47, -1, 25, 119, 119, 50};
 inline constexpr std::array<int16_t, 9> row99{16490, 49, 26, 2, 9, 21, 45, 51, 10};
 inline constexpr std::array<int16_t, 9> row100{16395, 29, 27, 19, 14, 10, 46, 49, 20};
@@ -140,10 +143,10 @@ inline constexpr std::array<int16_t, 9> row109{35, 17, 80, 50, 10, 14, 46, -1, 7
 inline constexpr std::array<int16_t, 12> row110{16531, 18, 2, 2, 0, 0, 47, 51, 0, 4, 5, 60};
 inline constexpr std::array<int16_t, 9> row111{16494, 46, 0, 0, 0, 0, -1, 51, 25};
 inline constexpr std::array<int16_t, 9> row112{16440, 50, 35, 14, 15, 9, -1, 48, 20};
-inline constexpr std::array<int16_t, 9> row114{16521, 24, 5, 3, 5, 25, -1, 48, 10};
-inline constexpr std::array<int16_t, 9> row115{45, 22, 0, 0, 0, 0, 45, 49, 30};
+inline constexpr std::array<int16_t, 9> row114{16394, 24, 6, 30, 14, 16, -1, 48, 10};
+inline constexpr std::array<int16_t, 9> row115{62, 22, 0, 0, 0, 0, 45, 49, 30};
 inline constexpr std::array<int16_t, 12> row116{16432, 5, 2, 2, 0, 0, 45, 49, 0, 232, 233, 50};
-inline constexpr std::array<int16_t, 9> row117{16628, 23, 21, 45, 25, 24, 46, 51, 70};
+inline constexpr std::array<int16_t, 9> row117{16489, 23, 26, 50, 20, 9, 46, 51, 70};
 inline constexpr std::array<int16_t, 9> row118{16481, 7, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 12> row119{16438, 5, 2, 2, 0, 0, 47, -1, 0, 84, 85, 50};
 inline constexpr std::array<int16_t, 9> row120{16434, 50, 35, 14, 15, 9, 47, 51, 30};
@@ -161,7 +164,7 @@ inline constexpr std::array<int16_t, 9> row136{16459, 21, 14, 34, 21, 5, 45, 51,
 inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
-inline constexpr std::array<int16_t, 12> row140{16498, 23, 2, 2, 0, 0, 47, 49, 0, 142, 144, 50};
+inline constexpr std::array<int16_t, 12> row140{16567, 23, 0, 0, 0, 0, 47, 49, 0, 230, 231, 50};
 inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16484, 27, 30, 36, 16, 16, 47, 51, 15, 0, 2, 50};
 inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
@@ -186,7 +189,7 @@ inline constexpr std::array<int16_t, 9> row168{16490, 28, 7, 14, 16, 9, 47, -1, 
 inline constexpr std::array<int16_t, 9> row169{30, 15, 41, 20, 6, 22, 45, 49, 10};
 inline constexpr std::array<int16_t, 12> row170{16420, 5, 39, 45, 10, 6, 46, -1, 30, 167, 168, 60};
 inline constexpr std::array<int16_t, 12> row173{16440, 50, 29, 14, 21, 9, 45, 48, 0, 0, 5, 50};
-inline constexpr std::array<int16_t, 9> row174{16439, 24, 0, 0, 0, 0, -1, -1, 25};
+inline constexpr std::array<int16_t, 9> row174{16388, 24, 0, 0, 0, 0, -1, -1, 25};
 inline constexpr std::array<int16_t, 9> row175{28, 14, 51, 5, 18, 19, -1, 48, 20};
 inline constexpr std::array<int16_t, 12> row176{16481, 7, 12, 14, 20, 27, -1, 50, 20, 2, 2, 50};
 inline constexpr std::array<int16_t, 9> row177{16410, 14, 3, 41, 26, 14, 47, 50, 10};
@@ -203,7 +206,7 @@ inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1,
 inline constexpr std::array<int16_t, 9> row190{16513, 51, 27, 19, 14, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row193{56, 25, 0, 0, 0, 0, 45, -1, 35};
-inline constexpr std::array<int16_t, 12> row194{16547, 23, 18, 26, 22, 15, 47, 51, 15, 218, 218, 50};
+inline constexpr std::array<int16_t, 12> row194{16575, 23, 52, 3, 16, 14, 47, 51, 15, 230, 231, 50};
 inline constexpr std::array<int16_t, 9> row195{16504, 47, 23, 20, 9, 12, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48, 50};
 inline constexpr std::array<int16_t, 12> row197{16384, 48, 7, 18, 13, 9, -1, 49, 25, 0, 1, 40};
@@ -240,15 +243,15 @@ inline constexpr std::array<int16_t, 9> row237{16572, 8, 0, 0, 0, 0, -1, 48, 35}
 inline constexpr std::array<int16_t, 9> row238{16384, 6, 0, 0, 0, 0, 47, 50, 30};
 inline constexpr std::array<int16_t, 12> row239{16523, 46, 6, 8, 20, 14, 47, 49, 25, 138, 139, 30};
 inline constexpr std::array<int16_t, 9> row240{16434, 15, 0, 0, 0, 0, 45, 51, 30};
-inline constexpr std::array<int16_t, 9> row241{105, 23, 0, 0, 0, 0, 46, -1, 40};
+inline constexpr std::array<int16_t, 9> row241{64, 23, 0, 0, 0, 0, 46, -1, 40};
 inline constexpr std::array<int16_t, 12> row242{16492, 8, 36, 24, 11, 10, 46, -1, 25, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row243{16415, 43, 74, 42, 10, 15, 46, 50, 50};
-inline constexpr std::array<int16_t, 9> row244{16415, 23, 0, 0, 0, 0, 45, -1, 40};
+inline constexpr std::array<int16_t, 9> row244{16567, 23, 0, 0, 0, 0, 45, -1, 40};
 inline constexpr std::array<int16_t, 12> row245{16387, 18, 13, 15, 34, 8, -1, 51, 20, 96, 96, 60};
 inline constexpr std::array<int16_t, 9> row247{38, 19, 0, 0, 0, 0, 46, 51, 25};
 inline constexpr std::array<int16_t, 12> row248{16391, 3, 3, 30, 7, 8, 45, 50, 10, 205, 205, 50};
 inline constexpr std::array<int16_t, 9> row249{16555, 20, 20, 2, 24, 21, 46, 49, 30};
-inline constexpr std::array<int16_t, 9> row250{16435, 23, 42, 37, 12, 19, 45, -1, 10};
+inline constexpr std::array<int16_t, 9> row250{16388, 23, 28, 2, 16, 12, 45, -1, 10};
 inline constexpr std::array<int16_t, 9> row252{16389, 28, 20, 3, 16, 8, 46, 49, 30};
 inline constexpr std::array<int16_t, 9> row253{9, 42, 100, 48, 30, 30, 47, -1, 10};
 inline constexpr std::array<int16_t, 12> row254{16480, 6, 1, 1, 0, 0, 47, -1, 0, 0, 1, 80};
@@ -276,19 +279,19 @@ inline constexpr std::array<int16_t, 9> row280{16421, 43, 60, 5, 25, 22, -1, 48,
 inline constexpr std::array<int16_t, 9> row282{16572, 8, 0, 0, 0, 0, 45, 48, 20};
 inline constexpr std::array<int16_t, 9> row283{24, 44, 50, 42, 12, 12, 47, 50, 70};
 inline constexpr std::array<int16_t, 9> row284{16493, 12, 17, 44, 13, 27, 46, 48, 20};
-inline constexpr std::array<int16_t, 9> row285{16597, 23, 17, 19, 17, 14, -1, 49, 10};
+inline constexpr std::array<int16_t, 9> row285{16567, 23, 16, 7, 12, 2, -1, 49, 10};
 inline constexpr std::array<int16_t, 9> row287{16445, 11, 2, 22, 10, 9, -1, 49, 60};
 inline constexpr std::array<int16_t, 9> row288{16524, 47, 0, 0, 0, 0, 45, 48, 40};
 inline constexpr std::array<int16_t, 9> row289{57, 25, 0, 0, 0, 0, -1, -1, 20};
 inline constexpr std::array<int16_t, 9> row290{16536, 26, 12, 4, 22, 8, 45, 50, 25};
-inline constexpr std::array<int16_t, 9> row291{16613, 22, 0, 0, 0, 0, 45, 49, 35};
+inline constexpr std::array<int16_t, 9> row291{16489, 22, 0, 0, 0, 0, 45, 49, 35};
 inline constexpr std::array<int16_t, 9> row292{16560, 49, 0, 0, 0, 0, 46, 48, 10};
 inline constexpr std::array<int16_t, 9> row293{16384, 6, 5, 5, 50, 24, -1, 50, 50};
 inline constexpr std::array<int16_t, 9> row294{16440, 50, 29, 14, 5, 9, 47, 48, 40};
-inline constexpr std::array<int16_t, 9> row295{47, 22, 17, 35, 13, 29, -1, 51, 40};
+inline constexpr std::array<int16_t, 9> row295{63, 22, 12, 24, 24, 12, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row297{16440, 15, 0, 0, 0, 0, 46, -1, 15};
 inline constexpr std::array<int16_t, 9> row298{16432, 30, 40, 8, 7, 10, 47, -1, 20};
-inline constexpr std::array<int16_t, 9> row300{16605, 24, 33, 18, 11, 10, 45, 50, 70};
+inline constexpr std::array<int16_t, 9> row300{16394, 24, 36, 30, 14, 16, 45, 50, 70};
 inline constexpr std::array<int16_t, 9> row301{41, 20, 0, 0, 0, 0, 45, 51, 15};
 inline constexpr std::array<int16_t, 9> row302{16457, 11, 8, 3, 23, 6, -1, -1, 50};
 inline constexpr std::array<int16_t, 9> row303{16414, 4, 0, 0, 0, 0, 45, 50, 15};
