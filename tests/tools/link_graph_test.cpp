@@ -186,7 +186,9 @@ TEST(LinkGraph, TheDestinationScreenSetsThePartyDownOnItsMaps) {
 TEST(LinkGraph, ADestinationOrWayToAMissingFieldIsFound) {
   World w = load_world();
   ASSERT_TRUE(w.maps.count(4));
-  // A way out of the meadows to Garm Island's cave (field 21), which has no map.
+  // A way out of the meadows to Garm Island's cave (field 21), its map taken
+  // out of this world: every field row has its map now.
+  w.maps.erase(21);
   MapPerson p = w.maps.at(4).people.front();
   p.warp = true;
   p.h[11] = 21 * 4;

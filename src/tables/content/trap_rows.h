@@ -112,7 +112,7 @@ inline constexpr std::array<int16_t, 9> row72{16445, 11, 2, 22, 10, 9, -1, 50, 2
 inline constexpr std::array<int16_t, 9> row73{55, 25, 30, 16, 10, 18, 47, 48, 50};
 inline constexpr std::array<int16_t, 9> row75{16432, 30, 0, 0, 0, 0, 45, 50, 35};
 inline constexpr std::array<int16_t, 9> row76{16480, 6, 40, 62, 20, 6, -1, -1, 10};
-inline constexpr std::array<int16_t, 12> row77{16575, 23, 24, 18, 24, 29, -1, 51, 30, 230, 231, 40};
+inline constexpr std::array<int16_t, 12> row77{16575, 23, 24, 18, 24, 29, -1, 51, 30, 242, 243, 40};
 inline constexpr std::array<int16_t, 9> row78{16433, 48, 7, 18, 13, 9, -1, 51, 40};
 inline constexpr std::array<int16_t, 9> row79{34, 17, 0, 0, 0, 0, 47, 50, 20};
 inline constexpr std::array<int16_t, 12> row80{16397, 9, 2, 2, 0, 0, 47, 51, 0, 141, 143, 80};
@@ -164,7 +164,7 @@ inline constexpr std::array<int16_t, 9> row136{16459, 21, 14, 34, 21, 5, 45, 51,
 inline constexpr std::array<int16_t, 12> row137{16565, 12, 1, 1, 0, 0, 47, 50, 0, 0, 1, 40};
 inline constexpr std::array<int16_t, 9> row138{16396, 4, 0, 0, 0, 0, 46, 49, 10};
 inline constexpr std::array<int16_t, 9> row139{56, 25, 11, 27, 17, 8, 45, -1, 70};
-inline constexpr std::array<int16_t, 12> row140{16567, 23, 0, 0, 0, 0, 47, 49, 0, 230, 231, 50};
+inline constexpr std::array<int16_t, 12> row140{16567, 23, 0, 0, 0, 0, 47, 49, 0, 242, 243, 50};
 inline constexpr std::array<int16_t, 9> row142{16442, 47, 20, 14, 14, 9, -1, 51, 60};
 inline constexpr std::array<int16_t, 12> row143{16484, 27, 30, 36, 16, 16, 47, 51, 15, 0, 2, 50};
 inline constexpr std::array<int16_t, 9> row144{16444, 48, 27, 17, 13, 9, 46, 51, 50};
@@ -206,7 +206,7 @@ inline constexpr std::array<int16_t, 9> row189{16432, 5, 28, 30, 20, 10, -1, -1,
 inline constexpr std::array<int16_t, 9> row190{16513, 51, 27, 19, 14, 10, 45, 48, 60};
 inline constexpr std::array<int16_t, 9> row192{16565, 41, 49, 44, 6, 5, -1, 51, 60};
 inline constexpr std::array<int16_t, 9> row193{56, 25, 0, 0, 0, 0, 45, -1, 35};
-inline constexpr std::array<int16_t, 12> row194{16575, 23, 52, 3, 16, 14, 47, 51, 15, 230, 231, 50};
+inline constexpr std::array<int16_t, 12> row194{16575, 23, 52, 3, 16, 14, 47, 51, 15, 242, 243, 50};
 inline constexpr std::array<int16_t, 9> row195{16504, 47, 23, 20, 9, 12, 46, -1, 40};
 inline constexpr std::array<int16_t, 9> row196{16438, 5, 26, 26, 28, 26, 46, 48, 50};
 inline constexpr std::array<int16_t, 12> row197{16384, 48, 7, 18, 13, 9, -1, 49, 25, 0, 1, 40};
