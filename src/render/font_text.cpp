@@ -327,7 +327,10 @@ int FontText::drawString_sub(std::string_view str, int x, int y, bool write_flg,
   Render& r = g.render;
   const plat::Color saved = r.cur_col();
   if (write_flg) drawString_wt(s, x, y);
-  x += text_width(s);
+  // Text codes can move the pen far off the screen; the pen saturates there
+  // rather than wrapping round to the other side.
+  const long long next = static_cast<long long>(x) + text_width(s);
+  x = static_cast<int>(std::clamp<long long>(next, INT_MIN, INT_MAX));
   r.req_col2_r = saved.r, r.req_col2_g = saved.g, r.req_col2_b = saved.b, r.req_col2_a = saved.a;
   return x;
 }
