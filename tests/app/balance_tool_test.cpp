@@ -4,6 +4,7 @@
 // arena course is fought round after round.
 #include <gtest/gtest.h>
 
+#include "support/assets_without_map.h"
 #include "tools/balance.h"
 
 namespace {
@@ -45,7 +46,8 @@ TEST(BalanceToolTest, AWalkFightsItsBattlesAndAMissingFieldIsRefused) {
   EXPECT_EQ(a.won, 3);
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.hp_left, b.hp_left);
-  const WalkResult none = walk(MH_DEFAULT_ASSETS, party, 22, 10, 10, 5, 1);
+  const TempDir dir;
+  const WalkResult none = walk(assets_without_map(dir, MH_DEFAULT_ASSETS, 22), party, 22, 10, 10, 5, 1);
   EXPECT_NE(none.error.find("no field 22"), std::string::npos) << none.error;
 }
 

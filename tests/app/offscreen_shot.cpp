@@ -273,7 +273,7 @@ Shot take(const GameRun& run) {
   Shot s;
   EXPECT_TRUE(p.ok()) << p.error();
   if (!p.ok()) return s;
-  p.resources().set_root(MH_DEFAULT_ASSETS);
+  p.resources().set_root(run.assets.empty() ? std::string(MH_DEFAULT_ASSETS) : run.assets);
   if (!run.input.empty()) {
     std::string error;
     auto script = plat::InputScript::parse(run.input, error);

@@ -91,6 +91,7 @@ struct GameRun {
   std::string lang;   // "ja" or "en"
   std::string input;  // an input script; "" for none
   long max_frames = 900;
+  std::string assets;  // the data set's folder; "" for the built one
   std::function<void(GSYS&)> before_update;
   std::function<bool(GSYS&)> after_update;  // true ends the run
   std::function<void(GSYS&)> at_end;        // reads the game once the run is over

@@ -12,25 +12,9 @@
 #include "host.h"
 #include "offscreen_shot.h"
 #include "options.h"
+#include "support/assets_without_map.h"
 
 namespace {
-
-// A folder of the test's own, removed at the end.
-class TempDir {
- public:
-  TempDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "mh-run-XXXXXX").string();
-    path_ = ::mkdtemp(t.data()) ? t : std::string();
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  std::string str() const { return path_ + "/"; }
-
- private:
-  std::string path_;
-};
 
 std::string slurp(const std::string& path) {
   std::ifstream f(path);
@@ -56,12 +40,13 @@ struct RunResult {
 
 // A new game on the generated data set, its opening talked through, then
 // the warp; at most 900 frames, unpaced.
-RunResult run_warp(const TempDir& dir, const std::string& warp) {
+RunResult run_warp(const TempDir& dir, const std::string& warp, const std::string& assets = "") {
   std::string error;
   const std::string input = dir.str() + "in.txt", report = dir.str() + "report.txt";
   std::ofstream(input) << offscreen::opening_input();
   auto parsed = parse_options({"--headless", "--unpaced", "--frames", "900", "--seed", "7", "--lang", "en", "--input",
-                               input, "--data", dir.str() + "data", "--dump", report, "--warp", warp},
+                               input, "--data", dir.str() + "data", "--dump", report, "--warp", warp,
+                               "--assets", assets.empty() ? std::string(MH_DEFAULT_ASSETS) : assets},
                               error);
   EXPECT_TRUE(parsed) << error;
   if (!parsed) return {};
@@ -87,17 +72,19 @@ TEST(RunRefusals, AWarpOffTheFieldOrToAFieldTheDataSetLacksEndsTheRun) {
   struct Case {
     const char* warp;
     const char* says;
+    int taken_out = 0;  // a field whose map the run's data set lacks
   };
   const Case cases[] = {
       {"5,56,5", "murok-hunters: --warp 5,56,5: field 5 has no cell 56,5 (it is 56 x 64 cells)"},
       {"5,3,64", "murok-hunters: --warp 5,3,64: field 5 has no cell 3,64 (it is 56 x 64 cells)"},
-      {"24,1,1", "murok-hunters: --warp 24,1,1: the data set has no field 24"},
+      {"24,1,1", "murok-hunters: --warp 24,1,1: the data set has no field 24", 24},
       {"63,0,0", "murok-hunters: --warp 63,0,0: the data set has no field 63"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.warp);
     TempDir dir;
-    const RunResult r = run_warp(dir, c.warp);
+    const RunResult r =
+        run_warp(dir, c.warp, c.taken_out ? assets_without_map(dir, MH_DEFAULT_ASSETS, c.taken_out) : "");
     EXPECT_EQ(r.rc, 2);
     EXPECT_NE(r.err.find(std::string(c.says) + "\n"), std::string::npos) << r.err;
     EXPECT_EQ(lines_starting(r.err, "murok-hunters: --warp"), 1) << r.err;

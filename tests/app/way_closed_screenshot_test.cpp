@@ -1,7 +1,8 @@
 // A map change to a field the data set has no map for, on the real renderer
 // (offscreen, Mesa's software renderer): a new game free in the start town
-// is sent to the Umbra Domain's entrance (field 22) as a script or an older record could
-// send it; the change is refused, the town stays drawn around the party and
+// is sent to the Umbra Domain's entrance (field 22), in a data set with
+// that map taken out, as a script or an older record could send it to a
+// field without a map; the change is refused, the town stays drawn around the party and
 // the notice "The way is closed." shows over it. Keeps the pictures as
 // way_closed_en.png and way_closed_ja.png in the test's working folder.
 #include <gtest/gtest.h>
@@ -13,10 +14,11 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
+#include "support/assets_without_map.h"
 
 namespace {
 
-constexpr int kTown = 2, kMissing = 22;  // field 22: the Umbra Domain's entrance, which has no map yet
+constexpr int kTown = 2, kMissing = 22;  // field 22: the Umbra Domain's entrance, its map taken out
 
 struct Seen {
   int field = -1, cell_x = -1, cell_y = -1, cell_x_before = -2, cell_y_before = -2, phase = -1;
@@ -24,12 +26,15 @@ struct Seen {
 };
 
 offscreen::Shot run(const std::string& lang, Seen& seen) {
+  const TempDir dir;
   offscreen::NewGame ng;
   int free_frames = 0, after = 0;
   offscreen::GameRun r;
   r.name = "way_closed_" + lang;
   r.lang = lang;
   r.max_frames = 1500;
+  r.assets = assets_without_map(dir, MH_DEFAULT_ASSETS, kMissing);
+  EXPECT_FALSE(r.assets.empty());
   r.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   r.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
