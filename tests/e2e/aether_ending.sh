@@ -124,4 +124,19 @@ IN
 mh_run music 240 "$work/music.in" --dump-values sys.kGameCleared
 mh_expect music gamPha 19
 mh_expect music sys.kGameCleared 1
+
+# Continue on those records: the cleared game goes on at the guild's
+# counter on Base Island, "The Last Battle" under way once more and the
+# card's mark kept.
+cat >"$work/guild.in" <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+85 touch down 0 160 430
+86 touch up 0 160 430
+IN
+mh_run guild 300 "$work/guild.in" --dump-values "$values"
+mh_expect guild gamPha 13
+mh_expect guild map 1
+mh_expect guild player_cell 39,40
+mh_expect guild hensu.kClearCount 1
 mh_done
