@@ -26,6 +26,7 @@ constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int kShopBelow = 0x4000000;  // the point shop stays drawn beneath
 constexpr int kGridOpen = mnuf::kMainMenu, kGridScreen = mnuf::kStackScreen;
 constexpr int kClearMonster = 226;
+constexpr int kCellPixels = 60;
 
 std::string fill(std::string s, const std::string& n) {
   const size_t at = s.find("{0}");
@@ -354,10 +355,13 @@ void SaveScreen::clear_save_make(GameLib& gl) {
   v[hensu::kStatBestiary] = static_cast<int16_t>(v[hensu::kStatBestiary] + 1);
   f[flg::kNoOpeningEffect] = 1;
   v[hensu::kMusicRequest] = 4;
-  v[hensu::kContinueX] = 2340;
-  v[hensu::kContinueY] = 1980;
-  v[hensu::kContinueFacing] = 3;
-  v[hensu::kFieldMap] = 1;
+  // The game goes on at the guild's counter on Base Island, where the
+  // destination screen's "Go to the Guild" lands the party.
+  const auto& guild = WorldTables::home_map_data_tbl[0];
+  v[hensu::kContinueX] = static_cast<int16_t>(guild[1] * kCellPixels);
+  v[hensu::kContinueY] = static_cast<int16_t>(guild[2] * kCellPixels);
+  v[hensu::kContinueFacing] = guild[3];
+  v[hensu::kFieldMap] = guild[0];
   v[hensu::kFieldPlace] = 0;
   v[hensu::kLogicalMap] = 37;
   f[flg::kStoryFlag178] = 0;

@@ -11,9 +11,11 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "tables/tables.h"
 
 void Script::worp_char_make_set(GameLib& gl) {
   gl.chr_make_pos_typ = 1;
@@ -33,10 +35,14 @@ void Script::game_end_chk(GameLib& gl) {
   // map is let go: the party stays and the screen says the way is closed.
   if (req == end_req::kWarp && g.field.way_closed_chk(gl, (gl.worpMap >> 2) & 0x3F, gl.worpMap & 3)) return;
 
+  // Both soft keys go blank: the labels of the screen being left (the
+  // field's Menu and Map) must not stay up over the next one.
   gl.sftKeyChg = -1;
   gl.sftKeyChg2 = -1;
   gl.sftKeyNum = 0;
   gl.sftKeyNum2 = 0;
+  g.menu._setSoftLabel(gl, 0, g.tables.soft_key_label(0));
+  g.menu._setSoftLabel(gl, 1, g.tables.soft_key_label(0));
   if (req != end_req::kWarp && !(gl.gamPha == pha::kField && req == end_req::kStaffRoll)) g.device.snd_stop(0);
   g.render.fill_load_screen(gl);
   bup_release(gl);

@@ -10,10 +10,12 @@
 # over the Islands" under way) and the staff roll runs, decide held so
 # that it scrolls sixteen times faster. Back on the map the dawn's step is
 # done and the clear notice follows; its decide opens the clear save: the
-# first card's button and "Save" keep the cleared game, the game is marked
-# cleared in the system record and the title comes back. On the title the
-# options now end with the music player, the row the cursor reaches
-# upwards from the first, and decide opens it.
+# first card's button and "Save" keep the cleared game and the game is
+# marked cleared in the system record; the list comes back with its return
+# button, whose tap asks "Do you want to return to the title?", and "Yes"
+# brings the title back. On the title the options now end with the music
+# player, the row the first page's left arrow wraps to, and a tap on its
+# button opens it.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -52,6 +54,13 @@ IN
   # The clear notice, then the clear save.
   mh_reads 2950 1
   mh_reads 3100 4
+  # The save screen's return button, then "Yes": the title.
+  cat <<'IN'
+3300 touch down 0 905 578
+3302 touch up 0 905 578
+3340 touch down 0 670 362
+3342 touch up 0 670 362
+IN
 } >"$work/play.in"
 
 # Primal Murok charges: the battle of "The Last Battle".
@@ -86,8 +95,14 @@ mh_play cleared 3300 "$work/play.in" "${opts[@]}"
 cmp -s "$work/cleared.first" "$work/cleared" || { echo "FAIL: a second run gave another report"; exit 1; }
 cp -r "$work/data" "$work/after_clear"
 
+# The return button asks whether to go back to the title; "Yes" does.
+mh_run title 3500 "$work/play.in" "${opts[@]}"
+mh_expect title gamPha 7
+mh_expect title sys.kGameCleared 1
+
 # On the records the clear left: the title's options end with the music
-# player (the last page's "Sound test" row), and decide opens it.
+# player (the last page's "Sound test" row), and a tap on its button opens
+# it.
 mh_data_from="$work/after_clear"
 mh_data_note="the clear save"
 cat >"$work/music.in" <<'IN'
@@ -103,10 +118,25 @@ cat >"$work/music.in" <<'IN'
 101 key up a
 140 touch down 0 32 318
 142 touch up 0 32 318
-170 key down a
-171 key up a
+200 touch down 0 652 205
+202 touch up 0 652 205
 IN
-mh_run music 220 "$work/music.in" --dump-values sys.kGameCleared
+mh_run music 240 "$work/music.in" --dump-values sys.kGameCleared
 mh_expect music gamPha 19
 mh_expect music sys.kGameCleared 1
+
+# Continue on those records: the cleared game goes on at the guild's
+# counter on Base Island, "The Last Battle" under way once more and the
+# card's mark kept.
+cat >"$work/guild.in" <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+85 touch down 0 160 430
+86 touch up 0 160 430
+IN
+mh_run guild 300 "$work/guild.in" --dump-values "$values"
+mh_expect guild gamPha 13
+mh_expect guild map 1
+mh_expect guild player_cell 39,40
+mh_expect guild hensu.kClearCount 1
 mh_done

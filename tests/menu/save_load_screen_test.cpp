@@ -364,8 +364,11 @@ TEST_F(SaveLoadScreens, ClearDataStateComesFromTheLastSaveWithTheEndingsMarks) {
   m().clear_save_make(gl());
   EXPECT_EQ(gl().scr_hensu[hensu::kEnergyPool], 0);
   EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 37);
-  EXPECT_EQ(gl().scr_hensu[hensu::kContinueX], 2340);
-  EXPECT_EQ(gl().scr_hensu[hensu::kContinueY], 1980);
+  // At the guild's counter on Base Island (cell 39,40), facing the clerk.
+  EXPECT_EQ(gl().scr_hensu[hensu::kFieldMap], 1);
+  EXPECT_EQ(gl().scr_hensu[hensu::kContinueX], 39 * 60);
+  EXPECT_EQ(gl().scr_hensu[hensu::kContinueY], 40 * 60);
+  EXPECT_EQ(gl().scr_hensu[hensu::kContinueFacing], 1);
   EXPECT_EQ(gl().scr_hensu[hensu::kClearCount], 1);
   EXPECT_EQ(gl().scr_flg[flg::kNoOpeningEffect], 1);
 }
