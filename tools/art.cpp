@@ -315,6 +315,19 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     static const char* marks[] = {"!", "?", "…", "♪"};
     return balloon(cr, w, h, marks[n - 132]);
   }
+  if (n == 242) {
+    // The glow behind a drum's chosen row, between the tab caps: clear at
+    // its top and bottom edges, warm in the middle.
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(p, 0.0, 1.0, 0.85, 0.45, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1.0, 0.85, 0.45, 0.45);
+    cairo_pattern_add_color_stop_rgba(p, 1.0, 1.0, 0.85, 0.45, 0.0);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return;
+  }
   if (n == 138 || n == 139) {
     rrect(cr, n == 138 ? 2 : -20, 2, w + 18, h - 4, 10);
     vgrad(cr, 0, h, pal::frame_light, pal::frame_mid);

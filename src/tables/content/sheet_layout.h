@@ -88,6 +88,7 @@ constexpr std::array<Size, 358> sys00_sizes() {
   set_range(s, 120, 126, 10, 10);  // window fill pictures
   set_range(s, 132, 135, 48, 48);  // balloon icons
   set_range(s, 138, 139, 23, 48);  // tab caps
+  set_range(s, 242, 242, 8, 48);   // the drum's chosen-row glow, stretched to the drum's width
   set_range(s, 140, 140, 60, 60);  // destination marker
   set_range(s, 167, 168, 128, 128);  // pad-change button, ready and waiting (drawn at half size)
   set_range(s, 161, 161, 90, 14);  // percentage gauge frame
