@@ -155,7 +155,9 @@ TEST_F(WorldMapTest, VisitedTownListTakesOnePointPerRow) {
   ASSERT_EQ(n, 3);
   EXPECT_EQ(list[0], 1);
   EXPECT_EQ(list[2], 3);
-  EXPECT_EQ(gl().menu_one_page_data[1], std::string(WorldTables::map_name(3, true)));
+  // A row names the map of its point's travel row: point 2 leads to field 2.
+  EXPECT_EQ(gl().menu_one_page_data[1], std::string(WorldTables::map_name(WorldTables::world_map_data_tbl[2][0], true)));
+  EXPECT_EQ(gl().menu_one_page_data[0], std::string(WorldTables::map_name(1, true))) << "the base town";
 }
 
 }  // namespace
