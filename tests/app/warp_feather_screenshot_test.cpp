@@ -33,7 +33,7 @@ struct Result {
   int towns = 0;             // distinct towns on it
   bool target_listed = false;
   int target = -1, target_field = -1;
-  int field = -1, feathers = -1;
+  int field = -1, feathers = -1, menu_flags = -1;
   bool asked = false, back_on_items = false, refused = false;
   std::string dialog;
 };
@@ -139,6 +139,7 @@ Result run_to(const std::string& name, const std::string& lang, Until until) {
       default:  // the town
         res.field = field;
         res.feathers = feathers(gl);
+        res.menu_flags = gl.mnuFlg;
         return (field == res.target_field && fr.wait >= 60) || fr.wait > 900;
     }
   });
@@ -168,6 +169,7 @@ TEST(WarpFeatherScreenshot, WarpCarriesThePartyToTheChosenTownForOneFeather) {
   ASSERT_GE(r.target, 3);
   EXPECT_EQ(r.field, r.target_field) << "the party stands in the chosen town";
   EXPECT_EQ(r.feathers, 1) << "one feather was used";
+  EXPECT_EQ(r.menu_flags, 0) << "every menu closed";
 }
 
 TEST(WarpFeatherScreenshot, EscapeFromTheListKeepsTheFeather) {
