@@ -232,6 +232,23 @@ void WorldMap::player_world_main(GameLib& gl) {
   }
 }
 
+bool WorldMap::warp_to_town(GameLib& gl, int point) {
+  if (!world_point_visited(gl, point) || !g.device.destination_built(point)) return false;
+  if (point == 1) {
+    const auto& row = WorldTables::home_map_data_tbl[0];
+    gl.scr_hensu[hensu::kLogicalMap] = static_cast<int16_t>(kHomeLogicalBase);
+    map_new_set(gl, 1, 2);
+    world_travel(gl, row[0], row[1], row[2], row[3], row[4], row[5]);
+    return true;
+  }
+  if (point >= static_cast<int>(WorldTables::world_map_data_tbl.size())) return false;
+  const auto& row = WorldTables::world_map_data_tbl[at(point)];
+  gl.scr_hensu[hensu::kLogicalMap] = row[6] != -1 ? row[6] : row[0];
+  map_new_set(gl, point, 2);
+  world_travel(gl, row[0], row[1], row[2], row[3], row[4], row[5]);
+  return true;
+}
+
 // ---- new-place marks: 2 bits per destination
 
 void WorldMap::map_new_set(GameLib& gl, int k, int value) {

@@ -54,6 +54,11 @@ class WorldMap {
   void world_map_show_init(GameLib& gl) { overview.enter(gl); }
   void world_map_show(GameLib& gl) { overview.draw(gl); }
   int warp_list_make(GameLib& gl, std::span<int16_t> list, int mode);
+  // Carries the party to visited town `point` as a warp item or skill does:
+  // the same travel request as the destination screen's (the base town lands
+  // at the guild's counter). False, with nothing written, for a point that
+  // is not a visited town with a map.
+  bool warp_to_town(GameLib& gl, int point);
   int all_warp_use_chk(GameLib& gl) { (void)gl; return 0; }
   int warp_use_chk(GameLib& gl, int chr) { (void)gl, (void)chr; return 0; }
 

@@ -16,9 +16,9 @@ class WorldMapScreen : public MenuScreen {
   // Loads the picture of the current world (or of the world the bestiary
   // chose), the vehicle scales, the screen title and the current quest.
   void enter(GameLib& gl) override;
-  // The overview takes no input of its own: the bestiary's map page that
-  // shows it keeps its own keys. The town list's keys are not built, since
-  // no item or skill of the data has the warp use that would open it.
+  // The overview takes no input of its own: the bestiary's map page and the
+  // warp item's town list (screens/item_warp_screen.h) that show it keep
+  // their own keys.
   void frame(GameLib& gl) override { (void)gl; }
   void leave(GameLib& gl) override { (void)gl; }
   // One frame of the overview in the form the flags select; it changes only

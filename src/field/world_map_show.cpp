@@ -14,6 +14,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "core/shared_data.h"
+#include "device/device.h"
 #include "field/field.h"
 #include "field/world_map_screen.h"
 #include "menu/menu.h"
@@ -52,10 +53,16 @@ int WorldMap::warp_list_make(GameLib& gl, std::span<int16_t> list, int mode) {
   for (int32_t row : rows) {
     if (row < 0 || row >= static_cast<int>(WorldTables::map_bit_tbl.size())) continue;
     for (int16_t p : WorldTables::map_bit_tbl[at(row)]) {
-      if (p < 0 || !world_point_visited(gl, p)) continue;
+      // A place without its map is not offered, as on the destination screen.
+      if (p < 0 || !world_point_visited(gl, p) || !g.device.destination_built(p)) continue;
       if (n < static_cast<int>(list.size())) list[at(n)] = p;
-      if (mode == 0 && n < static_cast<int>(gl.menu_one_page_data.size()))
-        gl.menu_one_page_data[at(n)] = std::string(WorldTables::map_name(p + 1, g.japan));
+      // The row names the place's map: the name table runs by field number,
+      // and a point's field is its travel row's (the base town's is field 1).
+      if (mode == 0 && n < static_cast<int>(gl.menu_one_page_data.size())) {
+        const auto& rows = WorldTables::world_map_data_tbl;
+        const int field = p == 1 || p >= static_cast<int>(rows.size()) ? 1 : rows[at(p)][0];
+        gl.menu_one_page_data[at(n)] = std::string(WorldTables::map_name(field, g.japan));
+      }
       ++n;
       break;
     }
@@ -74,7 +81,9 @@ void WorldMapScreen::draw(GameLib& gl) {
 
   const int pw = std::max(r.get_ptn_width(gl, kPicture), 1), ph = std::max(r.get_ptn_height(gl, kPicture), 1);
   if (town) {
-    r.SprReqSub(g.shared_data.all_img[1], 140, 6, -1, 0, 0, 0, 0, 0, 80, 80, 0, 0, 0, 100, 100);
+    // The picture's pattern at 80 %, not the whole sheet: the sheet also
+    // holds the cloud strips, which would show below and beside it.
+    r.draw_ptn_sub2(gl, kPicture, 140, 6, 80, 80, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   } else {
     r.draw_ptn_sub2f(gl, kPicture, 10, 122, 938.0f / pw, 496.0f / ph, 0, 100, 100, 0, 0, 0, 0, 0, 0);
     r.window_draw(gl, 10, 18, 938, 96, 4, 1, 100);
@@ -210,7 +219,10 @@ void WorldMapScreen::draw(GameLib& gl) {
                       : 0;
     const auto& q = ja ? MenuTextTables::menu_sel_str_tbl[16] : MenuTextTables::e_menu_sel_str_tbl[16];
     std::string l0 = q.size() > 0 ? std::string(q[0]) : std::string();
-    if (const size_t k = l0.find("{0}"); k != std::string::npos) l0.replace(k, 3, WorldTables::mini_map_name(p, ja));
+    // The place is named as the town list's row names it.
+    const std::string& row = gl.menu_one_page_data[at(std::clamp(gl.selOpt, 0, 699))];
+    if (const size_t k = l0.find("{0}"); k != std::string::npos)
+      l0.replace(k, 3, row.empty() ? std::string(WorldTables::mini_map_name(p, ja)) : row);
     const std::array<std::string_view, 2> lines{l0, q.size() > 1 ? q[1] : std::string_view()};
     const auto& a = ja ? MenuTextTables::menu_sel_ans_str_tbl[16] : MenuTextTables::e_menu_sel_ans_str_tbl[16];
     g.menu.sel_window_draw_sub(gl, 8, 205, lines, a, {}, 2, gl.selAsk, 14, 0, 0, 0);

@@ -245,7 +245,11 @@ void ListWidget::drum_draw(GameLib& gl, int x, int y, int& draw_idx_sta, int sto
     r.window_draw(gl, x, y + key_ofy + e * h, W, h, 16, 11, 100);
   }
   const int my = y + key_ofy + e * h + 3;
-  const int zoom = static_cast<int>(((int64_t{W} * 65535 + 131070) / 8 * 100 + 58982) / 65535);
+  // The select bar spans the window and a pixel either side: W + 2 wide,
+  // stretched from the bar pattern's own width (8 pixels in the layout the
+  // formula was written for; the generated sheet's is wider).
+  const int bar_w = std::max(r.get_ptn_width(gl, 242), 1);
+  const int zoom = static_cast<int>(((int64_t{W} + 2) * 100 + bar_w / 2) / bar_w);
   const int alpha = r.icade_col_par_get_sub(2, gl.sysTim);
   r.draw_ptn_sub2(gl, 242, x - 1, my, zoom, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
   r.draw_ptn_sub2(gl, 138, x - 12, my, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, 0);

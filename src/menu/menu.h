@@ -170,6 +170,11 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   void menu_skill_ctrl(GameLib& gl);
   // The effect kind of an item, -1 for no item.
   static int use_item_kind(int item);
+  // The use kind of the warp item, and the effect code of the warp skill.
+  static constexpr int kWarpUseKind = 45, kWarpSkillEffect = 300;
+  // Warps are refused where the place or the story keeps them out, and on
+  // the destination screen, which offers the towns itself.
+  static bool warp_usable(const GameLib& gl);
   // Units of item owned (the special items from 465 count elsewhere).
   static int use_item_count(const GameLib& gl, int item);
 
@@ -315,6 +320,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // The bestiary (main menu entry 4) and its appearance map above it
   // (screens/bestiary_screen.h).
   void menu_zukan_map_init(GameLib& gl);
+  // The warp item's or warp skill's town list (screens/item_warp_screen.h):
+  // an item (skill -1), or a skill with its caster (item -1).
+  void menu_item_warp_init(GameLib& gl, int item, int skill, int caster);
   // A monster's data sheet at (x, y) (screens/bestiary_status.cpp): mode 0
   // from the crafting screen and the battle result, 99 from the bestiary for
   // a met monster, 1 for any other bestiary row; monster -1 a hidden row.

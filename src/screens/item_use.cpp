@@ -69,6 +69,11 @@ int Menu::use_item_kind(int item) {
   return row.size() > 2 ? row[2] : -1;
 }
 
+bool Menu::warp_usable(const GameLib& gl) {
+  return gl.scr_flg[flg::kNoWarpItems] == 0 && gl.scr_hensu[hensu::kWarpItemLock] == 0 &&
+         gl.scr_hensu[hensu::kFieldMap] >= 1 && gl.battle_flg == 0;
+}
+
 int Menu::use_item_count(const GameLib& gl, int item) {
   if (item < 0 || item > 537) return 0;
   return item < 465 ? gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + item)]

@@ -272,6 +272,18 @@ void ItemsScreen::field_use(GameLib& gl) {
   else if (k == 19 || k == 26) outcome = kMember;
   else if (k >= 37 && k <= 43) outcome = kMember, gl.max_use_flg = 1;
   else if (k == 44) outcome = gl.scr_flg[flg::kNoWarpItems] != 0 ? kRefused : kConfirm;
+  else if (k == Menu::kWarpUseKind) {
+    // The wayfarer's feather: the town list opens at once, unless this place
+    // keeps warps out (or the party is on the destination screen already).
+    if (!Menu::warp_usable(gl)) {
+      outcome = kRefused;
+    } else {
+      gl.use_item_wait_cnt = 0;
+      gl.use_item_num = static_cast<int16_t>(item);
+      g.menu.menu_item_warp_init(gl, item, -1, -1);
+      return;
+    }
+  }
   if (outcome == kMember || outcome == kConfirm) {
     gl.item_use_mode = static_cast<int8_t>(outcome == kMember ? 1 : 2);
     gl.selUse = 0;

@@ -7,7 +7,7 @@
 #include "tables/tables.h"
 
 Screens::Screens(gameSystem& game)
-    : title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), help(game), option(game), setting(game), point_shop(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), canvas_dialog(game), battle(game) {}
+    : title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), item_warp(game), help(game), option(game), setting(game), point_shop(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), canvas_dialog(game), battle(game) {}
 
 void Menu::menu_gousei_init(GameLib& gl) { g.screens.gousei.enter(gl); }
 void Menu::menu_gousei_ctrl(GameLib& gl) { g.screens.gousei.frame(gl); }

@@ -10,6 +10,7 @@
 #include "screens/equip_screen.h"
 #include "screens/farm_screen.h"
 #include "screens/help_screen.h"
+#include "screens/item_warp_screen.h"
 #include "screens/items_screen.h"
 #include "screens/keypad_screen.h"
 #include "screens/magic_screen.h"
@@ -55,6 +56,7 @@ class Screens {
   NameInput name_input;
   ShopScreen shop;
   ItemsScreen items;
+  ItemWarpScreen item_warp;
   HelpScreen help;
   OptionScreen option;
   SettingScreen setting;

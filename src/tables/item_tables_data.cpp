@@ -73,7 +73,7 @@ constexpr int32_t dat_63[] = {16, 1, 41};
 constexpr int32_t dat_64[] = {16, 1, 42};
 constexpr int32_t dat_65[] = {16, 1, 37};
 constexpr int32_t dat_66[] = {16, 1, 43};
-constexpr int32_t dat_67[] = {32, -1, 0};
+constexpr int32_t dat_67[] = {16, -1, 45};  // the wayfarer's feather: the town list
 constexpr int32_t dat_68[] = {32, -1, 0};
 constexpr int32_t dat_69[] = {32, -1, 0};
 constexpr int32_t dat_70[] = {32, -1, 0};
@@ -1640,7 +1640,7 @@ const std::array<int32_t, 539> ItemTables::item_shop_tbl{
     0, 0, 0, 0, 0, 0, 0, 0, 1048575, 252, 1048575, 252, 1048575, 252, 1048575, 252,
     254, 248, 254, 0, 248, 0, 254, 248, 0, 254, 248, 0, 0, item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops,
     item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops, item_content::trap_goods_shops, 1048575, 254, 252, 248, 240, 224, 192, 0, 0, 0, 0, 0,
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 252, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 1048575, 254, 252, 248, 240, 224, 192, 128, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0, 32512, 32256, 31744, 30720, 28672, 24576, 16384, 16384, 0,

@@ -8,6 +8,7 @@
 // cave_switch_msg_en.png, in the test's working folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -206,6 +207,44 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   EXPECT_TRUE(gone_after_return) << "the boulder stays gone on re-entry";
   EXPECT_TRUE(plate_down_after_return);
   EXPECT_EQ(messages, 1);
+}
+
+// Walked onto from the side, left or right, the plate presses as well.
+TEST(CaveSwitchScreenshotTest, FloorSwitchPressesWhenWalkedOntoSideways) {
+  struct Case {
+    const char* key;
+    int from_x, muki;
+  } cases[] = {{"right", kSwitchX - 3, 0}, {"left", kSwitchX + 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    offscreen::FieldRun fr;
+    int stage = 0, wait = 0, field_frames = 0, pressed_at_x = -1;
+    offscreen::GameRun run;
+    run.name = std::string("cave_switch_side_") + c.key;
+    run.lang = "en";
+    run.max_frames = 1500;
+    fr.ng.map = kCave;
+    fr.field = kCave;
+    fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
+      Field& f = gsys.game()->field;
+      if (gl.eveChrCnt <= kBoulder) return false;
+      if (++field_frames < 10) return false;
+      if (stage == 0) {
+        fr.ng.map = -1;
+        offscreen::put(gl, f, 0, c.from_x, kSwitchY, c.muki);
+        offscreen::put(gl, f, 1, c.from_x, kSwitchY - 1, c.muki);  // the partner a cell above
+        keys(gsys, {(std::string("key down ") + c.key).c_str()});
+        stage = 1;
+        return false;
+      }
+      if (pressed_at_x < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_x = gl.gchr_x[0];
+      return pressed_at_x >= 0 || ++wait > 240;
+    });
+    const auto shot = offscreen::take(run);
+    ASSERT_TRUE(shot.img);
+    EXPECT_GE(pressed_at_x, 0) << "the plate pressed under the hero";
+    if (pressed_at_x >= 0) EXPECT_LE(std::abs(pressed_at_x - kSwitchX * 60), 60);
+  }
 }
 
 }  // namespace

@@ -149,13 +149,47 @@ TEST_F(WorldMapTest, DrawingMarksListedPlacesNewAndRequestsRowKeysOnlyWhileClose
   EXPECT_EQ(t.g().device.sys_button_key[row2][0], -1);
 }
 
+// The warp item's travel: a visited place goes the destination screen's
+// way (the base town to the guild's counter), anything else writes nothing.
+TEST_F(WorldMapTest, WarpToTownTravelsOnlyToVisitedPlaces) {
+  struct Case {
+    int point;
+    bool goes;
+    int field, logical;
+  } cases[] = {{1, true, WorldTables::home_map_data_tbl[0][0], 37},
+               {2, true, WorldTables::world_map_data_tbl[2][0], WorldTables::world_map_data_tbl[2][6]},
+               {5, false, 0, 0},    // not visited
+               {0, false, 0, 0},    // no place
+               {60, false, 0, 0}};  // outside the points
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.point);
+    gl().worpFlg = 0;
+    gl().scr_hensu[hensu::kEndRequest] = 0;
+    gl().scr_hensu[hensu::kLogicalMap] = -5;
+    EXPECT_EQ(f().warp_to_town(gl(), c.point), c.goes);
+    if (!c.goes) {
+      EXPECT_EQ(gl().worpFlg, 0);
+      EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
+      EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], -5);
+      continue;
+    }
+    EXPECT_EQ(gl().worpMap, c.field * 4);
+    EXPECT_EQ(gl().worpFlg, 2);
+    EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], end_req::kWarp);
+    EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], c.logical);
+    EXPECT_EQ(f().map_new_get(gl(), c.point), 2) << "marked as travelled";
+  }
+}
+
 TEST_F(WorldMapTest, VisitedTownListTakesOnePointPerRow) {
   std::array<int16_t, 43> list{};
   const int n = f().warp_list_make(gl(), list, 0);
   ASSERT_EQ(n, 3);
   EXPECT_EQ(list[0], 1);
   EXPECT_EQ(list[2], 3);
-  EXPECT_EQ(gl().menu_one_page_data[1], std::string(WorldTables::map_name(3, true)));
+  // A row names the map of its point's travel row: point 2 leads to field 2.
+  EXPECT_EQ(gl().menu_one_page_data[1], std::string(WorldTables::map_name(WorldTables::world_map_data_tbl[2][0], true)));
+  EXPECT_EQ(gl().menu_one_page_data[0], std::string(WorldTables::map_name(1, true))) << "the base town";
 }
 
 }  // namespace

@@ -67,11 +67,11 @@ std::set<int> ids(std::initializer_list<std::pair<int, int>> runs) {
     for (int i = a; i <= b; ++i) s.insert(i);
   return s;
 }
-const std::set<int> kNoName = ids({{67, 97}, {132, 139}, {172, 179}, {212, 219}, {247, 247}, {252, 259}, {305, 310},
+const std::set<int> kNoName = ids({{68, 97}, {132, 139}, {172, 179}, {212, 219}, {247, 247}, {252, 259}, {305, 310},
                                    {352, 357}, {481, 494}});
 const std::set<int> kSpare = ids({{445, 464}, {497, 497}, {502, 502}, {505, 505}, {510, 510}, {513, 513}, {518, 518},
                                   {521, 521}, {526, 526}});
-const std::set<int> kBlankDesc = ids({{67, 99}, {132, 139}, {172, 179}, {212, 219}, {247, 247}, {252, 259},
+const std::set<int> kBlankDesc = ids({{68, 99}, {132, 139}, {172, 179}, {212, 219}, {247, 247}, {252, 259},
                                       {305, 310}, {352, 357}, {445, 464}, {481, 494}, {534, 535}});
 const std::set<int> kEnSecondEmpty = ids({{11, 13}, {44, 44}, {128, 128}, {180, 180}, {199, 199}, {289, 290},
                                           {294, 294}, {300, 301}, {311, 311}, {351, 351}, {474, 475}, {478, 478},
@@ -128,7 +128,7 @@ TEST(ItemContent, NamesEmptyIdsPlaceholdersAndFormats) {
     }
     if (!nam(id, true).empty()) ++with_text;
   }
-  EXPECT_EQ(with_text, 448);
+  EXPECT_EQ(with_text, 449);
   if (T::item_nam_tbl[98] != "１ＭＲＰ" || T::e_item_nam_tbl[98] != "1 MRP") r.add(98, "point name");
   if (T::item_nam_tbl[99] != "２ＭＲＰ" || T::e_item_nam_tbl[99] != "2 MRP") r.add(99, "point name");
   // Equal names: the point shop's storehouse key is the same key as id 23;
@@ -505,7 +505,7 @@ TEST(ItemContent, JapaneseColumnsMeasuredInTheGameFont) {
 TEST(ItemContent, AccessorsAreBounded) {
   EXPECT_EQ(T::item_name(0, true), "薬草");
   EXPECT_EQ(T::item_name(0, false), "Herb");
-  EXPECT_EQ(T::item_name(67, true), "");
+  EXPECT_EQ(T::item_name(68, true), "");
   EXPECT_EQ(T::item_name(538, true), "");
   EXPECT_EQ(T::item_name(9999, false), "");
   EXPECT_EQ(T::item_name(-1, false), "");

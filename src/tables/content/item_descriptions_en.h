@@ -145,8 +145,8 @@ inline constexpr std::array<std::string_view, 1076> e_item_setumei{
     "Raises max HP a lot.",  // 65.1
     "A legendary fruit ripened from a wonder seed.",  // 66.0
     "Raises all stats a lot.",  // 66.1
-    "",  // 67.0
-    "",  // 67.1
+    "Choose a town you have visited",  // 67.0
+    "and this feather flies you there.",  // 67.1
     "",  // 68.0
     "",  // 68.1
     "",  // 69.0

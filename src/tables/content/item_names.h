@@ -77,7 +77,7 @@ inline constexpr std::array<std::string_view, 538> item_nam{
     "SPDの実",  // 64
     "HPの実",  // 65
     "万能の実",  // 66
-    "",  // 67
+    "旅人の羽根",  // 67
     "",  // 68
     "",  // 69
     "",  // 70
@@ -617,7 +617,7 @@ inline constexpr std::array<std::string_view, 538> e_item_nam{
     "SPD Fruit",  // 64
     "HP Fruit",  // 65
     "Wonder Fruit",  // 66
-    "",  // 67
+    "Wayfarer's Feather",  // 67
     "",  // 68
     "",  // 69
     "",  // 70
