@@ -154,7 +154,7 @@ void BestiaryScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   Device& d = g.device;
   if (gl.efe_draw_flg != 0) {
-    if ((gl.efe_draw_flg & 0x80) != 0) gl.efe_draw_flg = 0;
+    if ((gl.efe_draw_flg & Transitions::kEnded) != 0) gl.efe_draw_flg = 0;
     return;
   }
   const int n = gl.have_item_list_max;

@@ -1,5 +1,6 @@
 // The quest board screen: its list, details, questions and drawing.
 #include "core/draw_requests.h"
+#include "core/window_flags.h"
 #include "screens/quest_board_screen.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void QuestBoardScreen::enter(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   gl.have_item_list_max = static_cast<int16_t>(g.party.quest_list_make(gl, gl.have_item_list.data()));
   g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, kVisibleRows, 1, gl.itemIdxSta);
-  g.shared_data.sys_window_flg |= 0x20;
+  g.shared_data.sys_window_flg |= winf::kTopWindow;
   gl.scr_hensu[hensu::kWorldMapWord] = 0;
   g.render.image_ptn_set_name_png(gl, "set", kMapSlot, Tables::worldmap_ptn, kMapPtn, kMapSheet, -1);
   gl.auto_quest_lock_flg = 1;
@@ -84,7 +85,7 @@ void QuestBoardScreen::close(GameLib& gl) {
   gl.genFlg = 0;
   gl.genCnt = 0;
   gl.auto_quest_lock_flg = 0;
-  g.shared_data.sys_window_flg &= ~0x20;
+  g.shared_data.sys_window_flg &= ~winf::kTopWindow;
   closed_ = true;
 }
 
