@@ -34,7 +34,7 @@ int BattleQueue::que_tick_speed(const GameLib& gl, int s) const {
   int v = agl + at(gl.btl_chr_agl2, s) + agl * (at(gl.btl_chr_add_agl, s) + at(gl.btl_chr_add_agl2, s)) / 100;
   const int32_t f = at(gl.btl_chr_flg, s);
   if ((f & 0x20000000) != 0) v = v + v * 6 / 10;
-  else if ((f & 0x08000000) != 0) v *= 2;
+  else if ((f & bcf::kNoFallenPose) != 0) v *= 2;
   if (gl.leader_kouka == 8 && s >= gl.btl_ply_max) v = v + v * 15 / 100;
   if ((static_cast<uint32_t>(at(gl.btl_chr_flg2, s)) & 0x80000000u) != 0) v *= 2;
   return v;

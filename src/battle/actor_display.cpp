@@ -92,18 +92,18 @@ bool BattleActors::idle_may_run(GameLib& gl, int idx) {
   if (at(gl.btl_chr_ptn_chg, idx) != -1 || b.dam_draw_now_chk(gl, idx, 0) != 0) return false;
   const int f = at(gl.btl_chr_flg, idx);
   const int a = gl.btl_act_que_tbl[0];
-  if ((f & 0x4) != 0 && idx == a && gl.btl_effect == 15 && (f & 0x2) == 0) return false;
-  if ((f & 0x2) != 0) {
+  if ((f & bcf::kSkillPending) != 0 && idx == a && gl.btl_effect == 15 && (f & bcf::kAttacking) == 0) return false;
+  if ((f & bcf::kAttacking) != 0) {
     b.btl_atk_snd_flg_set(gl, idx);
     return false;
   }
-  if ((f & 0x10000801) != 0) return false;
+  if ((f & (bcf::kGuard | bcf::kCounterStance | bcf::kUsingItem)) != 0) return false;
   if (a >= 0 && a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & bcf::kEscaped) != 0) {
     gl.ply_stat_draw_flg = 1;
     return false;
   }
   if (gl.btl_end_flg != 0) return false;
-  if ((f & 0x4) != 0 && !(idx == a && gl.act_chr_flg != 0 && !gl.skill_eisyou_flg)) return false;
+  if ((f & bcf::kSkillPending) != 0 && !(idx == a && gl.act_chr_flg != 0 && !gl.skill_eisyou_flg)) return false;
   return (at(gl.btl_chr_stat, idx) & ((bst::kAilments & ~bst::kLazy) | bst::kStatus18)) == 0 && at(gl.btl_chr_hp, idx) >= at(gl.btl_chr_hp_max, idx) / 5;
 }
 

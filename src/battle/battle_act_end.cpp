@@ -383,8 +383,8 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
   }
   keep_party_hp(gl, i);
   madmaddo_release(gl, i);
-  at(gl.btl_chr_flg, i) |= f1 & 0x2000000;
-  at(gl.btl_chr_flg3, i) |= f3 & (0x80 | 0x10 | 0x4);
+  at(gl.btl_chr_flg, i) |= f1 & bcf::kRevival;
+  at(gl.btl_chr_flg3, i) |= f3 & (bcf3::kRevivedRestored | bcf3::kHalfRevivalMarker | bcf3::kFullRevivalMarker);
   if (floating && monster) {
     at(gl.btl_chr_flg2, i) |= bcf2::kFloating;
     at(gl.btl_chr_stat, i) |= bst::kFloating;
@@ -407,7 +407,7 @@ void BattleActEnd::jyogai_set(GameLib& gl, int i) {
     --gl.btl_mst_max;
   }
   madmaddo_release(gl, i);
-  at(gl.btl_chr_flg, i) = (at(gl.btl_chr_flg, i) & 0x2D9A0000) | 0x80000;
+  at(gl.btl_chr_flg, i) = (at(gl.btl_chr_flg, i) & 0x2D9A0000) | bcf::kOut;
   at(gl.btl_chr_flg2, i) &= static_cast<int32_t>(0xFFEFB6FF);
   gl.bcombo_ply_flg = 0;
   const bool party_actor = gl.btl_act_que_tbl[0] >= 0 && gl.btl_act_que_tbl[0] < gl.btl_ply_max;

@@ -207,7 +207,7 @@ void BattleAttack::btl_nor_atk_draw(GameLib& gl, int target) {
   if (gl.btlaniTime == 0 || gl.atk_hit_draw_flg2) {
     int count = soubi_kouka_chk(gl, atk, 7) != 0 ? 2 : gl.nor_atk_num;
     const int32_t f3 = at(gl.btl_chr_flg3, atk);
-    count += (f3 & 0x800000) != 0 ? 1 : (f3 & 0x1000000) != 0 ? 2 : (f3 & 0x2000000) != 0 ? 3 : 0;
+    count += (f3 & bcf3::kExtraHit1) != 0 ? 1 : (f3 & bcf3::kExtraHit2) != 0 ? 2 : (f3 & bcf3::kExtraHit3) != 0 ? 3 : 0;
     int wait = gl.keep_atk_wait, l = 1;
     const int c = chr_of(gl, atk);
     const int wep = party_atk && c >= 0 && c < hensu::kWornWeaponChars

@@ -256,12 +256,12 @@ void Battle::btl_monster_place(GameLib& gl) {
     int size = row[1];
     const int slot = gl.btl_ply_max + l;
     const int32_t f2 = gl.btl_chr_flg2[static_cast<size_t>(slot)];
-    if ((f2 & 0x400000) != 0) {
+    if ((f2 & bcf2::kLarge) != 0) {
       e[0] *= 2, e[1] *= 2, e[3] *= 2;
       e[2] = e[2] * 135 / 100, e[4] = e[4] * 135 / 100, e[5] = e[5] * 75 / 100;
       kf = 200;
       if (size == 0) size = 1;
-    } else if ((f2 & 0x1000000) != 0) {
+    } else if ((f2 & bcf2::kSmall) != 0) {
       e[2] = e[2] * 75 / 100, e[4] = e[4] * 75 / 100, e[5] *= 2;
     }
     if (special) kf += 8 * hv(gl, hensu::kArenaCourseNameRow + 1);

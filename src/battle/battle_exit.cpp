@@ -37,17 +37,17 @@ void Battle::btl_escape_set(GameLib& gl, int mode) {
   const int a = gl.btl_act_que_tbl[0];
   if (a < 0 || a >= kBattleSlots) return;
   int32_t& f = gl.btl_chr_flg[static_cast<size_t>(a)];
-  if ((f & 0x18) != 0) {
+  if ((f & (bcf::kEscaped | bcf::kEscapeFailed)) != 0) {
     --gl.btlaniTime;
     if (gl.btlaniTime <= 0) {
       gl.btlaniTime = 0;
       gl.btl_pha = bpha::kLeave;
-      if ((f & 0x10) != 0) {
+      if ((f & bcf::kEscapeFailed) != 0) {
         gl.btl_pha = bpha::kActionEnd;
-        f &= ~(0x10 | 0x4);
+        f &= ~(bcf::kEscapeFailed | bcf::kSkillPending);
       }
     }
-    if (mode == 0 && (f & 0x8) != 0) {
+    if (mode == 0 && (f & bcf::kEscaped) != 0) {
       const float alpha = std::max(0.f, static_cast<float>(gl.btlaniTime) / 12.f - 1.f);
       for (int i = 0; i < gl.btl_ply_max; ++i) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
@@ -103,7 +103,7 @@ void Battle::btl_escape_set(GameLib& gl, int mode) {
     else gl.btlaniTime = 24;
   } else {
     gl.btlaniTime = 0;
-    f |= 0x10;
+    f |= bcf::kEscapeFailed;
     btl_msg_log_set(gl, "", ja ? "まわりこまれた！" : " surrounded!", 30);
     gl.btlaniTime = static_cast<int8_t>(gl.btl_msg_log_time - 1);
   }

@@ -80,7 +80,7 @@ void BattleCommand::target_cancel(GameLib& gl, int a) {
   if (gl.ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtlBk, 4, 1, 1);
   gl.selUse = 0;
   gl.skillIdxSta = 0;
-  if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ally ? ~(0x4 | 0x10000000) : ~(0x2 | 0x4);
+  if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ally ? ~(bcf::kSkillPending | bcf::kUsingItem) : ~(bcf::kAttacking | bcf::kSkillPending);
   gl.btl_tag_set_tbl[0] = -1;
   gl.semi_auto_flg = false;
   b.btl_chr_icade_reset(gl);

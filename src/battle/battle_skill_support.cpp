@@ -200,7 +200,7 @@ void BattleSkills::support_type(GameLib& gl, Hit& h, int type) {
       break;
     case 75: restore_all(gl, h, type); break;
     case 83:
-      at(gl.btl_chr_flg, t) &= ~(bcf::kParryStance | 0x800);
+      at(gl.btl_chr_flg, t) &= ~(bcf::kParryStance | bcf::kCounterStance);
       at(gl.btl_chr_flg3, t) &= ~bcf3::kCounterStance;
       if (h.c7 == 2) {
         b.btl_chr_flg_set3(gl, t, 0x10000000);

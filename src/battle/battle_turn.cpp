@@ -149,7 +149,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
   const int wep = party && c >= 0 && c < hensu::kWornWeaponChars ? gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + c)] : -1;
   const int w7 = party ? g.party.get_wep_param_chk(gl, wep, 7) : -1, w8 = party ? g.party.get_wep_param_chk(gl, wep, 8) : -1;
   const int32_t f3 = at(gl.btl_chr_flg3, actor);
-  bool applies = (f3 & (0x400 | 0x800)) != 0 || w7 > 0 || w8 > 0;
+  bool applies = (f3 & (bcf3::kRegenHp | bcf3::kRegenEn)) != 0 || w7 > 0 || w8 > 0;
   for (int code : {56, 100, 104, 106, 107, 110, 114}) applies = applies || E(code) != 0;
   if (!applies) return false;
   int d = 6;
@@ -165,7 +165,7 @@ bool BattleTurn::turn_start_recovery(GameLib& gl, int actor) {
     d += 10;
   };
   const int hp_max = at(gl.btl_chr_hp_max, actor), en_max = at(gl.btl_chr_sp_max, actor);
-  if ((f3 & 0x400) != 0 && b.stat_counter_reset(gl, actor, 12, 0x400, 3) == 0) heal(hp_max / 20, dkind::kHp);
+  if ((f3 & bcf3::kRegenHp) != 0 && b.stat_counter_reset(gl, actor, 12, bcf3::kRegenHp, 3) == 0) heal(hp_max / 20, dkind::kHp);
   if ((at(gl.btl_chr_flg3, actor) & bcf3::kRegenEn) != 0 && b.stat_counter_reset(gl, actor, 39, 0x800, 3) == 0) heal(en_max / 20, dkind::kEn);
   if (E(106) != 0) heal(static_cast<int>(int64_t{hp_max} * E(106) / 100), dkind::kHp);
   if (w7 > 0) heal(static_cast<int>(int64_t{hp_max} * w7 / 100), dkind::kHp);
@@ -211,7 +211,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
   const int hp_max = at(gl.btl_chr_hp_max, actor);
   bool requested = false;
   int d = 0;
-  if ((st & 0x200) != 0) {
+  if ((st & bst::kPoison) != 0) {
     gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 1, bst::kPoison, 0) == 0 && (at(gl.btl_chr_stat, actor) & bst::kPoison) != 0 &&
         at(gl.btl_chr_hp_write, actor) >= 2) {
@@ -233,7 +233,7 @@ bool BattleTurn::turn_start_damage(GameLib& gl, int actor) {
     b.btl_msg_log_set(gl, g.japan ? "ダメージカウントが０になった…" : "Damage count has become 0...", "", 28);
     gl.stat_msg_set = true;
   }
-  if ((st & 0x1000) != 0) {
+  if ((st & bst::kFatigue) != 0) {
     gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kTurnDamage);
     if (b.stat_counter_reset(gl, actor, 6, bst::kFatigue, 0) == 0 && (at(gl.btl_chr_stat, actor) & bst::kFatigue) != 0 &&
         b.get_btl_chr_sp(gl, actor) != 0) {
@@ -273,9 +273,9 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
   const int c = chr_of(gl, actor);
   bool checks = true;
   bool lost = false;
-  if ((flg & 0x80004) != 0) {
+  if ((flg & (bcf::kSkillPending | bcf::kOut)) != 0) {
     if (at(gl.btl_chr_vector, actor) == 0) {
-      const bool pending = (flg & 0x4) != 0;
+      const bool pending = (flg & bcf::kSkillPending) != 0;
       checks = pending && ((at(gl.btl_chr_stat, actor) & bst::kSleep) != 0 || (at(gl.btl_chr_flg3, actor) & bcf3::kInMud) != 0 ||
                            skill_col(at(gl.btl_chr_skill, actor), BD::SKL_EFFECT1) == 243);
       if (!checks) return false;
@@ -390,7 +390,7 @@ bool BattleTurn::turn_start_counters(GameLib& gl, int actor) {
     if (at(gl.btl_chr_agl, actor) == 0 && no >= 999 && no <= 1004) {
       b.btl_msg_log_set(gl, name, g.japan ? "は微動だにしない…" : ": no movement at all...", 30);
       lost = true;
-    } else if ((flg & 0x4) != 0 && skill_col(sk, BD::SKL_EFFECT1) == 243) {
+    } else if ((flg & bcf::kSkillPending) != 0 && skill_col(sk, BD::SKL_EFFECT1) == 243) {
       b.btl_msg_log_set(gl, name, std::string(g.japan ? "は" : "") + std::string(BD::skill_name(sk, g.japan)), 25);
       lost = true;
     }
@@ -457,7 +457,7 @@ void BattleTurn::btl_turn_start_body(GameLib& gl) {
                   (g.japan ? "の効果発動…" : " effect launched..."));
         return;
       }
-      if (!gl.death_set_flg && !gl.dcounter_chk_flg && (flg & 0x4000000) != 0 &&
+      if (!gl.death_set_flg && !gl.dcounter_chk_flg && (flg & bcf::kFainting) != 0 &&
           b.stat_counter_reset(gl, actor, 16, 0x4000000, 1) != 0) {
         gl.dcounter_chk_flg = true;
         knock_out(g.japan ? "気絶カウントが０になった…" : "Fainting Count has become 0...");

@@ -406,8 +406,8 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
     bool marked = true;
     if ((f & 0x2000000) != 0 && (f3 & 0x10000) == 0) f &= ~0x2000000, f2 |= 0x1;
     else if ((f3 & 0x80) != 0) f3 &= ~0x80, f2 |= 0x40;
-    else if ((f3 & 0x10) != 0 && (f3 & 0x10000) == 0) f3 &= ~0x10, f3 |= 0x8;
-    else if ((f3 & 0x4) != 0) f3 &= ~0x4, f3 |= 0x2;
+    else if ((f3 & bcf3::kHalfRevivalMarker) != 0 && (f3 & bcf3::kNoHealing) == 0) f3 &= ~bcf3::kHalfRevivalMarker, f3 |= bcf3::kHalfRevivalPending;
+    else if ((f3 & bcf3::kFullRevivalMarker) != 0) f3 &= ~bcf3::kFullRevivalMarker, f3 |= bcf3::kFullRevivalPending;
     else marked = false;
     if (marked) {
       b.efe_pos_set(gl, i, 0);
@@ -441,17 +441,17 @@ void BattleTurnEnd::btl_action_end_body(GameLib& gl) {
         }
       }
     };
-    if ((f2 & 0x1) != 0) {
+    if ((f2 & bcf2::kQuarterRevival) != 0) {
       b.revival_set(gl, i, 25);
-    } else if ((f2 & 0x40) != 0) {
+    } else if ((f2 & bcf2::kFullRevival) != 0) {
       b.revival_set(gl, i, 100);
       en_full(0, true);
       at(gl.btl_act_que_time_cnt, i) = 0;
       if (!party && i - gl.btl_ply_max < kMonsterSlots) at(gl.death_dam_req_flg, i - gl.btl_ply_max) = false;
-    } else if ((f3 & 0x8) != 0) {
+    } else if ((f3 & bcf3::kHalfRevivalPending) != 0) {
       b.revival_set(gl, i, 50);
       en_full(at(gl.btl_chr_sp_max, i) / 2, false);
-    } else if ((f3 & 0x2) != 0) {
+    } else if ((f3 & bcf3::kFullRevivalPending) != 0) {
       b.revival_set(gl, i, 100);
       en_full(at(gl.btl_chr_sp_max, i), false);
     }

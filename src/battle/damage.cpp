@@ -265,9 +265,9 @@ int BattleDamage::add_para_hosei_dam_get(GameLib& gl, int A, int T, int64_t D, i
   if ((af2 & 0x100) != 0) D *= 3;
   if ((af3 & 0x1000) != 0) D *= 2;
   if ((af3 & 0x2000) != 0) D *= 3;
-  if ((tf2 & 0x100) != 0) D = D + D / 2;
+  if ((tf2 & bcf2::kBerserk) != 0) D = D + D / 2;
   if ((af3 & 0x400000) != 0) D *= 2;
-  if ((tf2 & 0x400000) != 0) add_pct(D, E(A, 37));
+  if ((tf2 & bcf2::kLarge) != 0) add_pct(D, E(A, 37));
   if ((at(gl.btl_chr_stat, A) & bst::kFury) != 0) add_pct(D, 30);
   else if ((at(gl.btl_chr_stat, A) & bst::kLazy) != 0) D = D - (D >> 2);
   if ((at(gl.btl_chr_stat, T) & bst::kFury) != 0) add_pct(D, 30);
@@ -282,7 +282,7 @@ int BattleDamage::add_para_hosei_dam_get(GameLib& gl, int A, int T, int64_t D, i
   if ((static_cast<uint32_t>(af2) & 0x80000000u) != 0) D *= 8;
   else if ((af2 & 0x2000000) != 0) D /= 2;
   if ((static_cast<uint32_t>(tf2) & 0x80000000u) != 0) D /= 2;
-  else if ((tf2 & 0x2000000) != 0) D *= 2;
+  else if ((tf2 & bcf2::kShrunk) != 0) D *= 2;
   if (gl.sensei_flg) add_pct(D, E(A, 20));
   add_pct(D, at(gl.btl_up_damage, A));
   if (E(A, 80) != 0) D = D + std::min<int64_t>(gl.skl_combo_num, 400) * D / 100;

@@ -56,7 +56,7 @@ int BattleDamageQueue::dam_draw_req(GameLib& gl, int T, int amount, int kind, in
   if (amount > 0) {
     const int64_t v = soubi_kouka_chk(gl, src, 128);
     amount = static_cast<int>(std::min<int64_t>(amount + int64_t{amount} * v / 100, kAmountCap));
-    if (!one_of(kind, {1, 8, 20, 25, 27, 28, 29}) && (f2 & 0x100000) != 0) amount = -amount;
+    if (!one_of(kind, {1, 8, 20, 25, 27, 28, 29}) && (f2 & bcf2::kGainsReversed) != 0) amount = -amount;
   } else if (amount < 0) {
     if (kind != dkind::kNoKill && kind != dkind::kRaw) {
       int dam = -std::min(std::max(-amount, 1), kAmountCap);
@@ -87,7 +87,7 @@ int BattleDamageQueue::dam_draw_req(GameLib& gl, int T, int amount, int kind, in
           dam = 0;
         } else if ((f2 & 0x8000) != 0) {
           dam = -1;
-        } else if ((f2 & 0x4000) != 0 && !one_of(kind, {7, 24, 30})) {
+        } else if ((f2 & bcf2::kReflectSpells) != 0 && !one_of(kind, {7, 24, 30})) {
           bounce(dam);
           dam = 0;
         } else if ((f3 & 0x8000000) != 0) {
@@ -95,7 +95,7 @@ int BattleDamageQueue::dam_draw_req(GameLib& gl, int T, int amount, int kind, in
         }
       }
       amount = (f & 0x40000000) != 0 || (f & 0x400000) != 0 || (f3 & 0x10000000) != 0 ? 0 : dam;
-      if (!one_of(kind, {1, 20, 25, 27, 28, 29}) && (f2 & 0x100000) != 0) {
+      if (!one_of(kind, {1, 20, 25, 27, 28, 29}) && (f2 & bcf2::kGainsReversed) != 0) {
         amount = -amount;  // heal reversal: the loss heals
         if (kind == dkind::kAttack) gl.nor_atk_heel_flg = true;
         kind = dkind::kHp;
@@ -217,9 +217,9 @@ void BattleDamageQueue::stat_counter_set(GameLib& gl, int idx, int counter, int 
     if (counter <= 6) {
       if (skill_col(s, BD::SKL_EFFECT1) == 101 && skill_col(s, BD::SKL_PARAM2) == 200) both(4);
       else if (!gl.btl_esc_flg) both(2);
-      else if ((f2 & 0x400000) != 0) both(3);
+      else if ((f2 & bcf2::kLarge) != 0) both(3);
     }
-    if (at(gl.btl_chr_size, idx) == 2 || (f2 & 0x400000) != 0) {
+    if (at(gl.btl_chr_size, idx) == 2 || (f2 & bcf2::kLarge) != 0) {
       auto pair = [&](int a, int b) {
         if (start != 0) start = a;
         if (end != 0) end = b;
@@ -401,7 +401,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
             const int com = gl.btl_com_dat;
             const int32_t f2 = at(gl.btl_chr_flg2, T);
             const bool back = ((f2 & 0x10000) != 0 && (com == bcom::kAttack || com == bcom::kArt)) ||
-                              ((f2 & 0x4000) != 0 && com == bcom::kMagic);
+                              ((f2 & bcf2::kReflectSpells) != 0 && com == bcom::kMagic);
             marker_effect(gl, back ? gl.btl_act_que_tbl[0] : T, 102);
           }
           if (w[3] == 0 && gl.skill_act_flg) gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);

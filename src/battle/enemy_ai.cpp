@@ -404,7 +404,7 @@ void BattleEnemyAi::emy_skill(GameLib& gl, int a, int m, int code, int mode) {
   gl.btl_com_dat = static_cast<int16_t>(b.btl_com_dat_get(skill));
   const int32_t f2 = at(gl.btl_chr_flg2, a);
   const int en = g.party.get_btl_chr_sp_write(gl, a), cost = skill_col(skill, BD::SKL_COST);
-  if ((gl.btl_com_dat == bcom::kArt && (f2 & kNoArts) != 0) || (f2 & 0x40000000) != 0 ||
+  if ((gl.btl_com_dat == bcom::kArt && (f2 & kNoArts) != 0) || (f2 & bcf2::kMini) != 0 ||
       (gl.btl_com_dat == bcom::kMagic && en < cost) || (gl.btl_com_dat == bcom::kArt && en < cost / 10))
     return emy_normal_attack(gl, a, m, false, mode);
   // 7. the target by the skill's kind

@@ -41,7 +41,7 @@ int BattleHitRules::ace_shade_chk(GameLib& gl, int target, int mode) {
   const int com = gl.btl_com_dat;
   bool blocked = false;
   if (com == bcom::kMagic) {
-    blocked = (at(gl.btl_chr_flg, target) & (0x4000 | 0x80000 | 0x1000000)) != 0 || soubi_kouka_chk(gl, target, 65) != 0;
+    blocked = (at(gl.btl_chr_flg, target) & (0x4000 | bcf::kOut | bcf::kHidden)) != 0 || soubi_kouka_chk(gl, target, 65) != 0;
   } else if (com == bcom::kAttack || com == bcom::kArt) {
     blocked = (mode == 0 && (at(gl.btl_chr_flg3, target) & bcf3::kGuardPhysical) != 0) ||
               (com == bcom::kArt && soubi_kouka_chk(gl, target, 126) != 0 && gl.brave_arts_use == 0);

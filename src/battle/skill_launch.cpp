@@ -318,7 +318,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
   int f = 100;
   int32_t marks = 0;
   if (c7 == 0) {
-    marks = at(gl.btl_chr_flg2, a) & (bcf2::kLarge | 0x1000000 | 0x8000000);
+    marks = at(gl.btl_chr_flg2, a) & (bcf2::kLarge | bcf2::kSmall | 0x8000000);
     if ((marks & 0x400000) != 0) {
       E[1] *= 2, E[3] *= 2, E[2] = E[2] * 135 / 100, E[4] = E[4] * 135 / 100, E[5] = E[5] * 75 / 100;
       if (size == 0) size = 1;
@@ -337,7 +337,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
                  static_cast<int>(R[8] * E[1] / 100), static_cast<int>(R[8] * E[1] / 100), static_cast<int>(R[9] * E[2] / 100), 0,
                  static_cast<int>(R[10] * E[3] / 100), static_cast<int>(R[11] * E[4] / 100), static_cast<int>(R[12] * E[5] / 100),
                  R[0], 0, 0, size, area, 0, R[21]);
-  at(gl.btl_chr_flg2, slot) = (at(gl.btl_chr_flg2, slot) & ~(bcf2::kLarge | 0x1000000 | 0x8000000)) | marks;
+  at(gl.btl_chr_flg2, slot) = (at(gl.btl_chr_flg2, slot) & ~(bcf2::kLarge | bcf2::kSmall | 0x8000000)) | marks;
   summon_factor = f;
   b.area_emy_idx_set(gl, area, slot, size);
   at(gl.btl_emy_no, m) = static_cast<int16_t>(number);

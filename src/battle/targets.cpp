@@ -259,7 +259,7 @@ void BattleTargets::fast_tag_set_sub(GameLib& gl, int mode, int sel_mode, int ta
     int pick = -1;
     for (int i = 0; i < n && pick < 0; ++i) {
       const int32_t f = at(gl.btl_chr_flg, i);
-      if ((f & 0x1080000) != 0) continue;
+      if ((f & (bcf::kOut | bcf::kHidden)) != 0) continue;
       const int hp = at(gl.btl_chr_hp, i);
       if (revive_skill || revive_item) {
         if (hp <= 0 && (f & kOut) == 0) pick = i;
@@ -294,10 +294,10 @@ int BattleTargets::get_hokaku_gage_num(GameLib& gl, int x) {
   const int64_t h = at(gl.btl_chr_hp, x), H = at(gl.btl_chr_hp_max, x);
   if (H > 0) v += static_cast<int>((100 - h * 100 / H) * 12 / 10);
   const int32_t st = at(gl.btl_chr_stat, x);
-  if ((st & 0x200) != 0) v += 5;
-  if ((st & 0x400) != 0) v += 10;
-  if ((st & 0x800) != 0) v += 20;
-  if ((st & 0x8000) != 0) v += 5;
+  if ((st & bst::kPoison) != 0) v += 5;
+  if ((st & bst::kParalysis) != 0) v += 10;
+  if ((st & bst::kSleep) != 0) v += 20;
+  if ((st & bst::kSilence) != 0) v += 5;
   v = std::clamp(v + at(gl.btl_emy_hokaku_gage_hosei, m), 0, 100);
   return gl.trap_btl_flg || gl.btl_esc_flg || h < H * 20 / 100 ? v : 0;
 }

@@ -21,6 +21,7 @@ inline constexpr int32_t kShop = 0x1000;         // the shop window (and its que
 inline constexpr int32_t kSkillUse = 0x2000;     // the skill use window
 inline constexpr int32_t kCockpit = 0x4000;      // the battle's command cockpit and status panels
 inline constexpr int32_t kNameInput = 0x10000;   // the name input
+inline constexpr int32_t kAskBox = 0x80000;     // a menu's question box (the menu's own bit, carried over)
 inline constexpr int32_t kCrafting = 0x1000000;  // the crafting screen
 inline constexpr int32_t kPointShop = 0x4000000; // the point shop (and the review link)
 

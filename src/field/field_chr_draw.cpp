@@ -215,8 +215,8 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
   Render& r = g.render;
   const int image = static_cast<uint8_t>(gl.gchr_image_num[n]);
   const int32_t fl = gl.gchr_flg[n];
-  if (image == 0 || (fl & 0x20) != 0 || (gl.gchr_x[n] == 0 && gl.gchr_y[n] == 0)) return;
-  if ((fl & 0x100) != 0 && (gl.sysTim & 1) == 0) return;
+  if (image == 0 || (fl & chrf::kHidden) != 0 || (gl.gchr_x[n] == 0 && gl.gchr_y[n] == 0)) return;
+  if ((fl & chrf::kBlinks) != 0 && (gl.sysTim & 1) == 0) return;
   if (image >= static_cast<int>(WorldTables::chr_ptn_idx_tbl.size())) {
     plat::log_once("chr-image-" + std::to_string(image),
                    "character image " + std::to_string(image) + " has no sheet: not drawn");
@@ -224,7 +224,7 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
   }
 
   int alpha = gl.gchr_alpha[n];
-  if ((fl & 0x400000) != 0) {
+  if ((fl & chrf::kZoomAlpha) != 0) {
     const float zm = r.layer_zoom[1];
     alpha = zm < 1.05f ? 10 : std::min(100, static_cast<int>((zm - 1.f) * 200.f) + 10);
   }
@@ -272,7 +272,7 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
   } else {
     person = true;
     int d = gl.gchr_talk_flg[n] != -1 ? gl.gchr_talk_flg[n] : gl.gchr_muki[n];
-    if ((fl & 0x800000) != 0) {
+    if ((fl & chrf::kSpins) != 0) {
       gl.gchr_muki[n] = static_cast<int8_t>((gl.gchr_muki[n] + 1) % 4);
       d = gl.gchr_muki[n];
     }
@@ -308,7 +308,7 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
     const bool still = gl.gchr_x[n] == gl.gchr_object_x[n] && gl.gchr_y[n] == gl.gchr_object_y[n];
     if (image <= 10 && still && (image != 1 || gl.mini_map_wait == 0))
       pat = chr_pat_get_sub(gl.image_ptn[at(image)] + 16, d, cnt);
-    const bool kage = image <= 44 && (fl & 0x40000000) == 0;
+    const bool kage = image <= 44 && (fl & chrf::kNoShadow) == 0;
     r.chr_draw_scale_half_flg = 1;
     if (num == gl.plyIdx && gl.scr_flg[kPlayerTranslucent] != 0) alpha = 60;
     gchr_draw_chr(gl, sheet, sx, sy, pat, alpha, 100, kage, z);

@@ -130,23 +130,23 @@ void Flow::game_frame_keys(GameLib& gl) {
 
   int32_t& flg = sd.sys_window_flg;
   int32_t& wait = sd.syswindow_key_on_wait;
-  if (flg & 0x221) wait = 0;
+  if (flg & winf::kKeyWaitReset) wait = 0;
 
   bool blocked = gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 ||
                  gl.map_ask_flg != 0 || gl.zenmetu_bonus_item_cnt != 0 || gl.map_trap_menu_flg != 0;
   if (!blocked && wait <= 0) {
-    // An item-list window (bit 0x10 without 0x20) lets the keys through
+    // An item-list window (kFieldKeys without kTopWindow) lets the keys through
     // unless the precious-item or result menu is open over it.
     const bool list_window_only =
         (flg & winf::kFieldKeys) != 0 && (flg & winf::kTopWindow) == 0 && sd.precious_menu_flg == 0 && sd.result_menu_flg == 0;
-    blocked = (flg & (winf::kMsgWindow | winf::kScriptLock)) != 0 || ((flg & 0x2F) != 0 && !list_window_only);
+    blocked = (flg & (winf::kMsgWindow | winf::kScriptLock)) != 0 || ((flg & winf::kKeyWindows) != 0 && !list_window_only);
   }
 
   const bool on_field = gl.scr_hensu[hensu::kFieldMap] >= 1;
   bool pad_shown = false;
   if (blocked) {
     // A modal window takes the whole screen as its select button.
-    if (flg & 0x1) d.sys_key_req(10, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 2, 2);
+    if (flg & winf::kMsgWindow) d.sys_key_req(10, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 2, 2);
   } else {
     const auto& ifs = Tables::image_file_size;
     if (g.menu.select_btn_typ_get(gl) != 0 && on_field) {
@@ -155,7 +155,7 @@ void Flow::game_frame_keys(GameLib& gl) {
     const int mode = gl.sys_save[sys::kControlMode];
     if (mode >= 2 && gl.sys_save[sys::kPadCursorShown] == 0) {
       pad_shown = true;
-      if ((flg & 0x10) && wait <= 12) wait = 13;
+      if ((flg & winf::kFieldKeys) && wait <= 12) wait = 13;
       if ((gl.joy & KeyWord::DEF_KEY_MOVE) == 0) sd.key_deg = -1;
       if (on_field) {
         d.tag_typ_flg |= 0x40;
@@ -174,7 +174,7 @@ void Flow::game_frame_keys(GameLib& gl) {
   }
   if (gl.menu_return[0] == 1) sd.menuKeyChk = 256;
 
-  flg &= ~0x391;
+  flg &= ~winf::kFrameBits;
   if (wait > 0) --wait;
   if (!pad_shown) sd.key_deg = -1;
 }

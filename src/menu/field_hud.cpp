@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -270,7 +271,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
   const int sk1 = gl.c_menu_return[0], sk2 = gl.c_menu_return[1];
 
   bool upper_on = true, field_on = true;
-  if (gl.efe_wait_pha != 0 || (gl.efe_draw_flg & 0x7F) == 11 || (gl.efe_draw_flg & 0x7F) == 12) {
+  if (gl.efe_wait_pha != 0 || (gl.efe_draw_flg & Transitions::kKindMask) == 11 || (gl.efe_draw_flg & Transitions::kKindMask) == 12) {
     field_on = false;
   } else if (gl.gamPha == pha::kField) {
     // The player is field character 0.
@@ -290,8 +291,8 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
                           gl.efe_wait_pha != 0;
   if (mode == 0 && upper_on && sd.key_spr_not_draw == 0 && field_free) {
     const bool sys_block = sd.syswindow_key_on_wait <= 0 &&
-                           ((sd.sys_window_flg & 0x101) != 0 ||
-                            ((sd.sys_window_flg & 0x30) != 0x10 && (sd.sys_window_flg & 0x2F) != 0));
+                           ((sd.sys_window_flg & (winf::kMsgWindow | winf::kScriptLock)) != 0 ||
+                            ((sd.sys_window_flg & (winf::kFieldKeys | winf::kTopWindow)) != winf::kFieldKeys && (sd.sys_window_flg & winf::kKeyWindows) != 0));
     if (gl.heal_auto_pha != 0) {
       heal_auto_draw(g, gl);
     } else if (gl.libra_mode_flg != 0 || gl.map_trap_menu_flg != 0 || gl.world_map_ret_flg != 0 ||

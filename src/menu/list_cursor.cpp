@@ -176,18 +176,26 @@ namespace {
 
 // The item cursor (itemIdx, itemIdxSta) moved in a list of one column
 // (mode 0) or a grid of retu columns in the given mode.
-void item_pair_move(MenuInput& in, GameLib& gl, int dsp_max, int max, int retu, int grid_mode) {
-  int csr[2] = {gl.itemIdx, gl.itemIdxSta};
+void pair_move(MenuInput& in, GameLib& gl, int32_t& idx, int32_t& sta, int dsp_max, int max, int retu, int grid_mode) {
+  int csr[2] = {idx, sta};
   gl.item_csr_mode = static_cast<int8_t>(retu == 1 ? 0 : grid_mode);
   in.item_csr_move_sub(gl, csr, dsp_max, max, retu);
-  gl.itemIdx = csr[0];
-  gl.itemIdxSta = csr[1];
+  idx = csr[0];
+  sta = csr[1];
+}
+
+void item_pair_move(MenuInput& in, GameLib& gl, int dsp_max, int max, int retu, int grid_mode) {
+  pair_move(in, gl, gl.itemIdx, gl.itemIdxSta, dsp_max, max, retu, grid_mode);
 }
 
 }  // namespace
 
 void MenuInput::item_csr_ctrl(GameLib& gl, int dsp_max, int max, int retu) {
   item_pair_move(*this, gl, dsp_max, max, retu, 1);
+}
+
+void MenuInput::item_csr_ctrl_on(GameLib& gl, int32_t& idx, int32_t& sta, int dsp_max, int max, int retu) {
+  pair_move(*this, gl, idx, sta, dsp_max, max, retu, 1);
 }
 
 void MenuInput::item_csr_ctrl2(GameLib& gl, int dsp_max, int max, int retu) {

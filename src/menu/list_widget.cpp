@@ -409,10 +409,19 @@ void MenuInput::drag_list_decide_hold(GameLib& gl) const {
 }
 
 int MenuInput::item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key_str, int chk_key_max, int sel_mode) {
-  int start = gl.itemIdxSta, idx = gl.itemIdx;
+  return list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, now_sel, sel_sta, chk_key_str, chk_key_max, sel_mode);
+}
+
+int MenuInput::item_list_ctrl_on(GameLib& gl, int32_t& idx, int32_t& sta, int chk_key_str, int chk_key_max, int sel_mode) {
+  return list_ctrl(gl, idx, sta, idx, sta, chk_key_str, chk_key_max, sel_mode);
+}
+
+int MenuInput::list_ctrl(GameLib& gl, int32_t& cur, int32_t& first, int now_sel, int sel_sta, int chk_key_str,
+                         int chk_key_max, int sel_mode) {
+  int start = first, idx = cur;
   const int r = drag_button_ctrl(gl, 0, start, idx, 1, 10);
-  gl.itemIdxSta = start;
-  gl.itemIdx = idx;
+  first = start;
+  cur = idx;
   if (r >= 0) {
     const int sel = r + sel_sta;
     if (sel_mode != 0 || sel == now_sel)
@@ -429,7 +438,7 @@ int MenuInput::item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key
       if ((gl.joyTrg & tbl[static_cast<size_t>(key)]) == 0) continue;
       const int n = g.device.get_sc_key_idx(tbl[static_cast<size_t>(key)]) + 14;
       const int sel = n - 14 - chk_key_str + sel_sta;
-      if (sel == gl.itemIdx) {
+      if (sel == cur) {
         gl.joyTrg |= K::_KEY_DIR_SELECT;
       } else {
         g.device.snd_req_sub(22, 1);
@@ -437,5 +446,5 @@ int MenuInput::item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key
       return sel;
     }
   }
-  return gl.itemIdx;
+  return cur;
 }

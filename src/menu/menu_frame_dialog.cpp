@@ -149,7 +149,7 @@ void MenuFrame::draw_end_dialog(GameLib& gl) {
   if (gl.game_end_flg == 5) {
     Render& r = g.render;
     r.disp_efe_ctrl(gl);
-    if ((gl.efe_draw_flg & 0xFF) < 0x80) {
+    if ((gl.efe_draw_flg & 0xFF) < Transitions::kEnded) {
       r.efe_draw(gl);
       return;
     }

@@ -32,6 +32,9 @@ class MenuInput {
   // ---- list cursor, paging and flick (list_cursor.cpp)
   void item_csr_move_sub(GameLib& gl, int* csr, int dsp_max, int max, int retu);
   void item_csr_ctrl(GameLib& gl, int dsp_max, int max, int retu);
+  // The same on a cursor pair a screen keeps for itself (the row under the
+  // cursor, the first row shown), not the shared item cursor.
+  void item_csr_ctrl_on(GameLib& gl, int32_t& idx, int32_t& sta, int dsp_max, int max, int retu);
   void item_csr_ctrl2(GameLib& gl, int dsp_max, int max, int retu);
   void item_csr_ctrl4(GameLib& gl, int dsp_max, int max, int retu);
   void item_csr_ctrl3(GameLib& gl, int dsp_max, int max, int retu, int& csr_idx, int& csr_start);
@@ -82,6 +85,9 @@ class MenuInput {
     if (area_ok(id)) list(id).resync_wrapped(list_start);
   }
   int item_list_ctrl(GameLib& gl, int now_sel, int sel_sta, int chk_key_str, int chk_key_max, int sel_mode);
+  // The same on a cursor pair a screen keeps for itself: moves idx and sta,
+  // and answers the row chosen or idx.
+  int item_list_ctrl_on(GameLib& gl, int32_t& idx, int32_t& sta, int chk_key_str, int chk_key_max, int sel_mode);
 
   void dram_roll_init(int id, int mode, int dram_width, int dram_height, int16_t* dram_list,
                       std::string* dram_str_list, int16_t* dram_icon_list, int capacity, int width, int height,
@@ -106,6 +112,10 @@ class MenuInput {
 
  private:
   gameSystem& g;
+  // The list control on the cursor pair (cur, first); now_sel and sel_sta
+  // are the row and first row the caller saw.
+  int list_ctrl(GameLib& gl, int32_t& cur, int32_t& first, int now_sel, int sel_sta, int chk_key_str, int chk_key_max,
+                int sel_mode);
   static bool area_ok(int id) { return id >= 0 && id < kDragMax; }
   ListWidget& list(int id) { return drag_lists[static_cast<size_t>(id)]; }
   const ListWidget& list(int id) const { return drag_lists[static_cast<size_t>(id)]; }

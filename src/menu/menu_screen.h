@@ -29,6 +29,12 @@ struct GameLib;
 // is on top. A screen keeps its own copy while another one sits over it:
 // suspend copies them out, resume copies them back, so the one above can
 // move and refill them freely.
+// A screen that holds its cursor and rows as its own members (the
+// bestiary, the quest board, the memo, the strategy screen's tactics) moves
+// them with the list toolkit's steps on a cursor pair (item_list_ctrl_on,
+// item_csr_ctrl_on) and leaves the shared words alone; a cursor that the
+// saved variables keep is copied in from them on entering and out on
+// leaving.
 struct ScreenCursor {
   static constexpr int kRows = 700;
   int32_t selNum = 0, selMax = 0, selVec = 0, selXlen = 0, selLoopMode = 0;

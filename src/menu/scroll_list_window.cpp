@@ -115,7 +115,7 @@ void Menu::item_list_draw(GameLib& gl, int x, int y, int wh, int ht, int xwh, in
       mode = 8;
       set = 4;
     } else if (draw_type == 13) {
-      const int q = gl.have_item_list[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(gl.have_item_list.size()) - 1))];
+      const int q = e;  // the row's entry
       for (int k = 0; k < quest::kSlots; ++k)
         if (q + 1 == gl.scr_hensu[static_cast<size_t>(hensu::kAcceptedQuests + k)]) {
           set = 9;
@@ -214,7 +214,7 @@ void Menu::scroll_row_contents(GameLib& gl, int type, int X, int rx, int ry, int
       }
       break;
     case 13: {
-      const int q = gl.have_item_list[static_cast<size_t>(std::clamp(i, 0, static_cast<int>(gl.have_item_list.size()) - 1))];
+      const int q = e;  // the row's entry
       int row = q, icon_ofs = 0, rank = 0;
       const bool hunt_row = q >= hunt::kBase;
       if (!quest_row(gl, q, row)) break;

@@ -64,9 +64,9 @@ void Menu::zukan_mon_img_del(GameLib& gl, int idx) {
 
 int BestiaryScreen::first_row(int cur, int n) { return std::max(0, cur + kRows < n ? cur : n - kRows); }
 
-int BestiaryScreen::row_monster(const GameLib& gl, int row) {
-  if (row < 0 || row >= gl.have_item_list_max) return -1;
-  const int v = gl.have_item_list[at(row)];
+int BestiaryScreen::row_monster(int row) const {
+  if (row < 0 || row >= rows_max_) return -1;
+  const int v = rows_[at(row)];
   return v >= 0 ? v : -1;
 }
 
@@ -74,21 +74,21 @@ void BestiaryScreen::enter(GameLib& gl) {
   Core& c = g.core;
   Party& p = g.party;
   open_ = true;
-  gl.have_item_list_max = 0;
+  rows_max_ = 0;
   gl.genCnt = 0;
   gl.selAsk = 0;
-  gl.itemIdx = 0;
-  gl.itemIdxSta = 0;
+  idx_ = 0;
+  sta_ = 0;
   gl.selGrp = 0;
   gl.zukan_monster_group_tbl[0] = -1;
   g.menu.zukan_atama_init(gl);
   const auto order = BattleDataTables::zukan_order(g.japan);
   const auto& names = g.japan ? BattleDataTables::monster_name_tbl : BattleDataTables::e_monster_name_tbl;
-  const int cap = static_cast<int>(gl.have_item_list.size());
-  names_.assign(std::min<size_t>(order.size(), gl.have_item_list.size()), std::string_view{});
+  const int cap = static_cast<int>(rows_.size());
+  names_.assign(std::min<size_t>(order.size(), rows_.size()), std::string_view{});
   for (int16_t e : order) {
-    if (gl.have_item_list_max >= cap) break;
-    const int i = gl.have_item_list_max++;
+    if (rows_max_ >= cap) break;
+    const int i = rows_max_++;
     int16_t row = e;
     int badge = 0;
     if (e >= 0) {
@@ -104,17 +104,17 @@ void BestiaryScreen::enter(GameLib& gl) {
         names_[at(i)] = names[at(e)];
       }
     }
-    gl.have_item_list[at(i)] = row;
+    rows_[at(i)] = row;
     gl.shop_price_list[at(i)] = badge;
   }
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   // The kept row may come from the other language's longer order (or a
   // damaged save): it stays within this list.
   const int kept = gl.scr_hensu[hensu::kBestiaryCursor];
-  gl.itemIdx = n > 0 ? std::clamp(kept, 0, n - 1) : 0;
-  gl.itemIdxSta = first_row(gl.itemIdx, n);
-  if (row_monster(gl, gl.itemIdx) >= 0) preview_request(gl, false);
-  g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, gl.itemIdxSta);
+  idx_ = n > 0 ? std::clamp(kept, 0, n - 1) : 0;
+  sta_ = first_row(idx_, n);
+  if (row_monster(idx_) >= 0) preview_request(gl, false);
+  g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, sta_);
   gl.sub_cock_draw_cancel_flg = 1;
   const PreviewCamera cam = preview_camera();
   cam_ = cam.pos;
@@ -129,7 +129,7 @@ void BestiaryScreen::enter(GameLib& gl) {
 // The row under the cursor is a monster: its work is loaded and its model
 // waits a few frames; a cursor that moved there reads the entry.
 void BestiaryScreen::preview_request(GameLib& gl, bool moved) {
-  const int mon = row_monster(gl, gl.itemIdx);
+  const int mon = row_monster(idx_);
   if (mon < 0) {
     gl.genCnt = 0;
     return;
@@ -144,7 +144,7 @@ void BestiaryScreen::preview_request(GameLib& gl, bool moved) {
 void BestiaryScreen::preview_load(GameLib& gl) { g.render._cam = monster_preview_load(g, gl, kPreviewIndex); }
 
 bool BestiaryScreen::location_ok(GameLib& gl) const {
-  return row_monster(gl, gl.itemIdx) >= 0 && gl.zukan_monster_group_tbl[0] == row_monster(gl, gl.itemIdx) &&
+  return row_monster(idx_) >= 0 && gl.zukan_monster_group_tbl[0] == row_monster(idx_) &&
          gl.zukan_monster_dat_tbl[5] != -1;
 }
 
@@ -154,10 +154,10 @@ void BestiaryScreen::frame(GameLib& gl) {
   Menu& m = g.menu;
   Device& d = g.device;
   if (gl.efe_draw_flg != 0) {
-    if ((gl.efe_draw_flg & 0x80) != 0) gl.efe_draw_flg = 0;
+    if ((gl.efe_draw_flg & Transitions::kEnded) != 0) gl.efe_draw_flg = 0;
     return;
   }
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   const int64_t trg = gl.joyTrg;
   bool chosen = false;
   if ((gl.joyCnt & kHeldBlocksTaps) == 0)
@@ -167,28 +167,28 @@ void BestiaryScreen::frame(GameLib& gl) {
         chosen = true;
         break;
       }
-  const int old = gl.itemIdx;
+  const int old = idx_;
   const bool bar_held = (gl.joy & K::_KEY_DIR_ANA_ALL3) != 0;
   if (bar_held && m.drag_button_stat_chk(0) == 0) {
     const int p = m.get_analog_item_bar_cur_pos(gl, 0, kBarStart, kBarTravel);
-    const int dist = gl.itemIdx - gl.itemIdxSta;
-    gl.itemIdxSta = MenuInput::analog_item_start_idx_move(p, kBarTravel, n, kRows, 1, kRowPitch);
-    gl.itemIdx = std::clamp(gl.itemIdxSta + dist, 0, std::max(n - 1, 0));
-    m.drag_button_idx_chk(0, gl.itemIdxSta);
+    const int dist = idx_ - sta_;
+    sta_ = MenuInput::analog_item_start_idx_move(p, kBarTravel, n, kRows, 1, kRowPitch);
+    idx_ = std::clamp(sta_ + dist, 0, std::max(n - 1, 0));
+    m.drag_button_idx_chk(0, sta_);
   } else {
-    gl.itemIdx = m.item_list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, 0, 0, 0);
+    idx_ = m.item_list_ctrl_on(gl, idx_, sta_, 0, 0, 0);
     gl.joyTrg &= ~K::_KEY_DIR_SELECT | trg;  // a row tap only moves the cursor
   }
   const int64_t cnt = gl.joyCnt;
-  if (gl.itemIdx == old && m.drag_button_stat_chk(0) == 0 && gl.selGrp == 0 &&
+  if (idx_ == old && m.drag_button_stat_chk(0) == 0 && gl.selGrp == 0 &&
       (gl.joy & (K::_KEY_DIR_LEFT | K::_KEY_DIR_RIGHT)) == 0 && (cnt & (K::_KEY_DIR_LEFT | K::_KEY_DIR_RIGHT)) == 0 &&
       n > 0) {
-    m.item_csr_ctrl(gl, kRows, n, 1);
-    m.drag_button_idx_chk(0, gl.itemIdxSta);
+    m.item_csr_ctrl_on(gl, idx_, sta_, kRows, n, 1);
+    m.drag_button_idx_chk(0, sta_);
   }
   if (m.drag_button_stat_chk(0) != 0) {
     gl.genCnt = 0;  // no model loads while the list slides
-  } else if (gl.itemIdx != old) {
+  } else if (idx_ != old) {
     m.zukan_mon_img_del(gl, kPreviewIndex);
     preview_request(gl, true);
   } else if (chosen || (gl.selGrp == 1 && (trg & K::_KEY_DIR_SELECT) != 0)) {
@@ -225,16 +225,16 @@ void BestiaryScreen::act(GameLib& gl) {
 
 void BestiaryScreen::new_search(GameLib& gl) {
   g.device.snd_req_sub(kSeDecide, 1);
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   int found = -1;
-  for (int i = gl.itemIdx + 1; i < n && found < 0; ++i)
+  for (int i = idx_ + 1; i < n && found < 0; ++i)
     if (gl.shop_price_list[at(i)] == 1) found = i;
-  for (int i = 0; i < gl.itemIdx && found < 0; ++i)
+  for (int i = 0; i < idx_ && found < 0; ++i)
     if (gl.shop_price_list[at(i)] == 1) found = i;
   if (found < 0) return;
-  gl.itemIdx = found;
-  gl.itemIdxSta = found + kRows > n ? std::max(0, n - kRows) : found;
-  g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
+  idx_ = found;
+  sta_ = found + kRows > n ? std::max(0, n - kRows) : found;
+  g.menu.drag_button_idx_chk(0, sta_);
   gl.not_flip_cnt = 1;
   g.menu.zukan_mon_img_del(gl, kPreviewIndex);
   preview_request(gl, true);
@@ -248,15 +248,15 @@ void BestiaryScreen::cue_search(GameLib& gl) {
   if (heads.empty()) return;
   int pos = heads[0];
   for (int16_t h : heads)
-    if (h > gl.itemIdx) {
+    if (h > idx_) {
       pos = h;
       break;
     }
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   if (pos >= n) return;
-  gl.itemIdx = pos;
-  gl.itemIdxSta = pos + kRows > n ? std::max(0, n - kRows) : pos;
-  g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
+  idx_ = pos;
+  sta_ = pos + kRows > n ? std::max(0, n - kRows) : pos;
+  g.menu.drag_button_idx_chk(0, sta_);
   gl.not_flip_cnt = 1;
 }
 
@@ -283,7 +283,7 @@ void BestiaryScreen::leave(GameLib& gl) {
   Menu& m = g.menu;
   m.zukan_mon_img_del(gl, kPreviewIndex);
   m.main_menu_cursor(gl);
-  gl.scr_hensu[hensu::kBestiaryCursor] = static_cast<int16_t>(gl.itemIdx);
+  gl.scr_hensu[hensu::kBestiaryCursor] = static_cast<int16_t>(idx_);
   open_ = false;
   m.kill_menu();
 }
@@ -295,8 +295,8 @@ void BestiaryScreen::draw(GameLib& gl) {
   Menu& m = g.menu;
   const bool ja = g.japan;
   const bool map_open = gl.zukan_jump_flg != 0;
-  const int mon = row_monster(gl, gl.itemIdx);
-  const int row = gl.itemIdx >= 0 && gl.itemIdx < gl.have_item_list_max ? gl.have_item_list[at(gl.itemIdx)] : -3;
+  const int mon = row_monster(idx_);
+  const int row = idx_ >= 0 && idx_ < rows_max_ ? rows_[at(idx_)] : -3;
   m.draw_menu_back(gl);
   // The list first: its clipped layer is flushed before the rest is drawn.
   r.set_font_type2(24);
@@ -319,7 +319,7 @@ void BestiaryScreen::draw(GameLib& gl) {
     r.__setColor(gl, kWhite);
     gl.shadow_col = -1;
     r.drawString_sub(gl, ja ? "Ｎｏ．" : "No. ", 38, 26, 0);
-    r.draw_kazu_str_sub(gl, m.zukan_no_get(gl, gl.itemIdx), 3, 110, 26, 0, 0, 13);
+    r.draw_kazu_str_sub(gl, m.zukan_no_get(gl, idx_), 3, 110, 26, 0, 0, 13);
     if (mon >= 0 && Party::monster_trap_only_chk(gl, mon) != 0) {
       r.set_font_type2(16);
       r.__setColor(gl, kTrapRed);
@@ -332,19 +332,19 @@ void BestiaryScreen::draw(GameLib& gl) {
   }
   r.set_font_type2(24);
   draw_buttons(gl, map_open);
-  m.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max<int>(gl.have_item_list_max, 5) * kRowPitch - 370, kRowPitch,
-                         gl.itemIdxSta * kRowPitch);
+  m.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max<int>(rows_max_, 5) * kRowPitch - 370, kRowPitch,
+                         sta_ * kRowPitch);
   if (map_open) g.field.world_map_show(gl);
 }
 
 void BestiaryScreen::draw_rows(GameLib& gl) {
   Menu& m = g.menu;
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   g.device.drag_area_set_sub(0, kListX, 72, kRowW, 544, kListX, 72, kRowW, 544, 0, 50, kRows, 1, kRowW, kRowH, 0,
                              kRowPitch);
   // Row kind 9: headings, hidden rows and names with their NEW badges.
-  m.item_list_draw(gl, kListX, kListY, kRowW, kRowH, 0, kRowPitch, gl.have_item_list.data(), names_, gl.itemIdxSta,
-                   kRows, n, 1, gl.itemIdx, gl.selGrp == 0 ? 0 : -2, 9, -1);
+  m.item_list_draw(gl, kListX, kListY, kRowW, kRowH, 0, kRowPitch, rows_.data(), names_, sta_,
+                   kRows, n, 1, idx_, gl.selGrp == 0 ? 0 : -2, 9, -1);
 }
 
 void BestiaryScreen::draw_buttons(GameLib& gl, bool map_open) {

@@ -4,6 +4,9 @@
 // cursor across the top, its model on the left once it has loaded, and
 // three buttons: the next newly filled entry, the next heading, and the
 // monster's appearance map, a world map screen pushed above the list.
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +35,13 @@ class BestiaryScreen : public MenuScreen {
   // The first row shown for a cursor on row cur of n rows.
   static int first_row(int cur, int n);
   // The row's monster (a named row), or -1 for a hidden row or a heading.
-  static int row_monster(const GameLib& gl, int row);
+  int row_monster(int row) const;
+  // The list's own cursor and rows (the bestiary order with its headings),
+  // which the screen keeps itself; the cursor is copied in from the saved
+  // variables on opening and out to them on closing.
+  int cursor() const { return idx_; }
+  int first_row() const { return sta_; }
+  std::span<const int16_t> rows() const { return {rows_.data(), static_cast<size_t>(rows_max_)}; }
   // The monster's appearance point is known (column 5 of the loaded work).
   bool location_ok(GameLib& gl) const;
   // The screen is open (on the stack, below or under the map).
@@ -41,6 +50,9 @@ class BestiaryScreen : public MenuScreen {
  private:
   gameSystem& g;
   bool open_ = false;
+  int32_t idx_ = 0, sta_ = 0;
+  int16_t rows_max_ = 0;
+  std::array<int16_t, ScreenCursor::kRows> rows_{};
   glm::vec3 cam_{0.0f};
   glm::quat rot_{1, 0, 0, 0};
   float fov_ = 20.0f;

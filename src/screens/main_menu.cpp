@@ -244,7 +244,7 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
 
   const int t = gl.menu_act_time;
   int s = 0;
-  if ((flg & (0x10 | 0x2000 | 0x80000)) == 0) {
+  if ((flg & (cpt::kStackTop | cpt::kSkillUse | cpt::kAskBox)) == 0) {
     const int a = t < 1 ? t : (t <= 10 ? 10 - t : 0);
     s = a * a;
     static constexpr int kBob[8] = {0, -1, -2, -1, 0, 1, 2, 1};
@@ -282,9 +282,9 @@ void Menu::menu_main_draw(GameLib& gl, int mode, int flg) {
         if (!(gl.selSys == 2 && gl.sys_save[sys::kPadCursorShown] != 0)) m = -1;
       }
     }
-    if (((flg & 0x10) == 0 && gl.show_chr_sel == 0) || gl.selMnu == 8)
+    if (((flg & cpt::kStackTop) == 0 && gl.show_chr_sel == 0) || gl.selMnu == 8)
       time_gold_draw(gl, (s < 51 ? 4 * s + 830 : 1112) - c.screen_ofx, 467 - c.screen_ofy, 1);
-    if ((flg & 0x10) == 0) {
+    if ((flg & cpt::kStackTop) == 0) {
       party_stat_draw(gl, m, n, 0, 0, s < 27 ? 4 * s : 106, 0);
     } else if ((gl.mnuFlg & (kItemUse | kSkillUse)) == 0) {
       party_stat_draw(gl, m, n, 0, gl.selMnu == 6 && gl.dialogFlg == 0 ? 2 : 0, 0, 0);

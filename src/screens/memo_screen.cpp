@@ -70,10 +70,10 @@ void MemoScreen::quest_init(GameLib& gl) {
   show_quest_ = gl.selSys;
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
-  gl.itemIdxSta = gl.itemIdx = 0;
+  page_ = 0;
   p.set_quest_list(gl, show_quest_ == kGuild ? 1 : 0);
   const int top = p.get_top_quest_no(gl);
-  gl.itemIdxSta = gl.itemIdx = std::max(top, 0);
+  page_ = std::max(top, 0);
   gl.genCnt = 0;
   if (show_quest_ == kGuild)
     for (int i = 0; i < gl.have_item_list_max; ++i) {
@@ -91,7 +91,7 @@ void MemoScreen::quest_init(GameLib& gl) {
 
 bool MemoScreen::search_offered(const GameLib& gl) const {
   if (show_quest_ == kGuild) return gl.genCnt >= 1;
-  return gl.itemIdx != gl.have_item_list_max - 1;
+  return page_ != gl.have_item_list_max - 1;
 }
 
 // ------------------------------------------------------------------ input
@@ -140,7 +140,7 @@ void MemoScreen::quest_ctrl(GameLib& gl) {
   Menu& m = g.menu;
   Device& d = g.device;
   const int n = gl.have_item_list_max;
-  const int e = gl.itemIdxSta;
+  const int e = page_;
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
   int f = 0;
   if (n >= 2) {
@@ -166,7 +166,7 @@ void MemoScreen::quest_ctrl(GameLib& gl) {
       const bool taps = (cnt & kHeldBlocksTaps) == 0;
       const bool search = ((taps && (trg & key_bit(kSearchKey)) != 0) || (trg & K::_KEY_DIR_SELECT) != 0);
       if (search && n >= 1 && search_offered(gl)) {
-        const int target = g.party.get_quest_no_end_num(gl, 0, gl.itemIdx, 1);
+        const int target = g.party.get_quest_no_end_num(gl, 0, page_, 1);
         if (target >= 0) {
           d.snd_req_sub(kSeDecide, 1);
           jump(gl, n < 2 ? e : target, -1);
@@ -187,11 +187,11 @@ void MemoScreen::quest_ctrl(GameLib& gl) {
       }
     }
   }
-  int page = gl.itemIdxSta;
+  int page = page_;
   if (m.menu_flick_ctrl(gl, page, 1) != 0) {
     if (gl.menu_flick_jump_idx >= 0) page = gl.menu_flick_jump_idx;
     gl.menu_flick_jump_idx = -1;
-    gl.itemIdxSta = gl.itemIdx = std::clamp(page, 0, std::max(n - 1, 0));
+    page_ = std::clamp(page, 0, std::max(n - 1, 0));
   }
 }
 
@@ -270,7 +270,7 @@ void MemoScreen::draw(GameLib& gl) {
   }
   r.window_draw(gl, 24, 130, 916, 410, 4, 1, 100);
   const int n = gl.have_item_list_max;
-  const int e = std::clamp(gl.itemIdxSta, 0, std::max(n - 1, 0));
+  const int e = std::clamp(page_, 0, std::max(n - 1, 0));
   r.__setColor(gl, kWhite);
   if (n <= 0) {
     // The story log has its own word: no quest of the board stands in it.
@@ -314,7 +314,7 @@ void MemoScreen::draw(GameLib& gl) {
 void MemoScreen::draw_pages(GameLib& gl) {
   Menu& m = g.menu;
   const int n = gl.have_item_list_max;
-  const int e = std::clamp(gl.itemIdxSta, 0, n - 1);
+  const int e = std::clamp(page_, 0, n - 1);
   if (gl.menu_pos_add_x == 0) {
     draw_page(gl, gl.have_item_list[at(e)], kPageX, kPageY);
     return;

@@ -41,10 +41,13 @@ class MemoScreen : public MenuScreen {
   // The search button is offered (guild: a quest in progress; story: the
   // search cursor not on the last entry).
   bool search_offered(const GameLib& gl) const;
+  // The page shown (the list entry it tells of), which the screen keeps itself.
+  int page() const { return page_; }
 
  private:
   gameSystem& g;
   int show_quest_ = 0;  // the tab the pages were built for
+  int page_ = 0;        // the page shown: the row of the list it tells of
   std::string line_;    // a text line, reused every frame
   std::array<Reward, kMaxRewards> shown_rewards_{};
   // The pages shown lately (the one in front and the one sliding in), their

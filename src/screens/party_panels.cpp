@@ -321,7 +321,7 @@ void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
     if (i >= b && i < b + 4) r.draw_ptn_sub(gl, icon, x + 25 * (i % 4), y, 68, 68, 0);
     ++i;
   }
-  if ((f & 0x4000000) != 0) {
+  if ((f & bcf::kFainting) != 0) {
     // The counted status's badge, after the icons.
     if (i > 0 && i % 4 == 0) m -= 4;
     const int k = i % 4, row = i / 4, dy = k >= 3 ? 27 : 0;

@@ -1,5 +1,6 @@
 // The quest board screen: its list, details, questions and drawing.
 #include "core/draw_requests.h"
+#include "core/window_flags.h"
 #include "screens/quest_board_screen.h"
 
 #include <algorithm>
@@ -47,9 +48,14 @@ void font(Render& r, int size) {
 
 }  // namespace
 
-int QuestBoardScreen::entry(const GameLib& gl) const {
-  if (gl.have_item_list_max <= 0 || gl.itemIdx < 0 || gl.itemIdx >= gl.have_item_list_max) return -1;
-  return gl.have_item_list[static_cast<size_t>(gl.itemIdx)];
+int QuestBoardScreen::entry(const GameLib&) const {
+  if (rows_max_ <= 0 || idx_ < 0 || idx_ >= rows_max_) return -1;
+  return rows_[static_cast<size_t>(idx_)];
+}
+
+void QuestBoardScreen::show_row(int i) {
+  idx_ = rows_max_ > 0 ? std::clamp(i, 0, rows_max_ - 1) : 0;
+  sta_ = std::max(idx_ - (kVisibleRows - 1), 0);
 }
 
 int QuestBoardScreen::row_of(const GameLib& gl, int e) const {
@@ -60,13 +66,14 @@ int QuestBoardScreen::row_of(const GameLib& gl, int e) const {
 bool QuestBoardScreen::taken_on(const GameLib& gl, int e) const { return g.party.quest_hen_idx_get(gl, e) >= 0; }
 
 void QuestBoardScreen::enter(GameLib& gl) {
-  gl.selUse = gl.selAsk = gl.genCnt = gl.selOpt = gl.selOptSta = gl.itemIdx = gl.itemIdxSta = 0;
+  gl.selUse = gl.selAsk = gl.genCnt = gl.selOpt = gl.selOptSta = 0;
+  idx_ = sta_ = 0;
   gl.genFlg = 0;
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
-  gl.have_item_list_max = static_cast<int16_t>(g.party.quest_list_make(gl, gl.have_item_list.data()));
-  g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, kVisibleRows, 1, gl.itemIdxSta);
-  g.shared_data.sys_window_flg |= 0x20;
+  rows_max_ = static_cast<int16_t>(g.party.quest_list_make(gl, rows_.data()));
+  g.menu.drag_button_init(0, 1, 373, 61, rows_max_, kVisibleRows, 1, sta_);
+  g.shared_data.sys_window_flg |= winf::kTopWindow;
   gl.scr_hensu[hensu::kWorldMapWord] = 0;
   g.render.image_ptn_set_name_png(gl, "set", kMapSlot, Tables::worldmap_ptn, kMapPtn, kMapSheet, -1);
   gl.auto_quest_lock_flg = 1;
@@ -84,7 +91,7 @@ void QuestBoardScreen::close(GameLib& gl) {
   gl.genFlg = 0;
   gl.genCnt = 0;
   gl.auto_quest_lock_flg = 0;
-  g.shared_data.sys_window_flg &= ~0x20;
+  g.shared_data.sys_window_flg &= ~winf::kTopWindow;
   closed_ = true;
 }
 
@@ -179,7 +186,7 @@ void QuestBoardScreen::frame(GameLib& gl) {
     return;
   }
   const bool free_hands = (held & (kDirs | kSelect)) == 0;
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   switch (gl.selUse) {
     case kList: {
       // A released row key other than the last one is remembered with the
@@ -199,22 +206,22 @@ void QuestBoardScreen::frame(GameLib& gl) {
       // first row and the cursor keeps its place among the rows; at rest the
       // cursor keys move it.
       Menu& m = g.menu;
-      const int old = gl.itemIdx;
-      gl.itemIdx = m.item_list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, 0, kVisibleRows, 0);
+      const int old = idx_;
+      idx_ = m.item_list_ctrl_on(gl, idx_, sta_, 0, kVisibleRows, 0);
       if ((gl.joy & KeyWord::_KEY_DIR_ANA_ALL3) && m.drag_button_stat_chk(0) == 0 && n > 0) {
         const int p = m.get_analog_item_bar_cur_pos(gl, 0, kBarY + 30, kBarH - 60);
         const int st = Menu::analog_item_start_idx_move(p, kBarH - 60, n, kVisibleRows, 1, kRowH);
-        gl.itemIdx = std::clamp(gl.itemIdx + st - gl.itemIdxSta, 0, n - 1);
-        gl.itemIdxSta = st;
-        m.drag_button_idx_chk(0, gl.itemIdxSta);
+        idx_ = std::clamp(idx_ + st - sta_, 0, n - 1);
+        sta_ = st;
+        m.drag_button_idx_chk(0, sta_);
       }
       const bool at_rest = m.drag_button_stat_chk(0) == 0;
-      if (gl.itemIdx == old && at_rest && n > 0) {
-        m.item_csr_ctrl(gl, kVisibleRows, n, 1);
-        m.drag_button_idx_chk(0, gl.itemIdxSta);
+      if (idx_ == old && at_rest && n > 0) {
+        m.item_csr_ctrl_on(gl, idx_, sta_, kVisibleRows, n, 1);
+        m.drag_button_idx_chk(0, sta_);
       }
       // Decide on an empty board opens nothing.
-      if (at_rest && gl.itemIdx == old && (gl.joyTrg & kSelect) && n > 0) open_details(gl);
+      if (at_rest && idx_ == old && (gl.joyTrg & kSelect) && n > 0) open_details(gl);
       return;
     }
     case kDetails: {
@@ -274,7 +281,7 @@ void QuestBoardScreen::frame(GameLib& gl) {
 }
 
 void QuestBoardScreen::draw_map_mark(GameLib& gl) {
-  if (gl.have_item_list_max <= 0) return;
+  if (rows_max_ <= 0) return;
   Render& r = g.render;
   const int e = entry(gl);
   int map = -1;
@@ -294,8 +301,8 @@ void QuestBoardScreen::draw_list(GameLib& gl) {
   // Six quest rows of the scrolling list over the drag area of list 0.
   g.device.drag_area_set_sub(0, kRowX, 50, kRowW, 472, kRowX, 50, kRowW, 472, 0, kRowY - 50, kVisibleRows, 1, kRowW,
                              kRowH, 0, kRowH);
-  g.menu.item_list_draw(gl, kRowX, kRowY, kRowW, kRowH - 2, 0, kRowH, gl.have_item_list.data(), {}, gl.itemIdxSta,
-                        kVisibleRows, gl.have_item_list_max, 1, gl.itemIdx, 0, 13, -1);
+  g.menu.item_list_draw(gl, kRowX, kRowY, kRowW, kRowH - 2, 0, kRowH, rows_.data(), {}, sta_, kVisibleRows, rows_max_, 1,
+                        idx_, 0, 13, -1);
   g.render.__setColor(gl, 0xFFFFFF);
 }
 
@@ -410,8 +417,8 @@ void QuestBoardScreen::draw(GameLib& gl) {
   r.drawString_sub(gl, ja ? "クエストを選ぶと詳細が確認できます。" : "Select a quest to check its details.", 12, 582, 8);
   // The scroll bar: a range of max(entries, 5) x 64 - 320, the knob at the
   // first shown row x 62.
-  const int entries = gl.have_item_list_max;
-  g.menu.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max(entries, 5) * 64 - 320, 64, gl.itemIdxSta * 62);
+  const int entries = rows_max_;
+  g.menu.draw_item_bar_analog(gl, kBarX, kBarY, kBarH, std::max(entries, 5) * 64 - 320, 64, sta_ * 62);
   draw_list(gl);
   if (gl.selUse != kList) draw_details(gl);
   font(r, 24);

@@ -334,13 +334,10 @@ void StrategyScreen::tactics_init(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sub_cock_draw_cancel_flg = 1;
   member_rows_cursor(gl, 0);
-  for (int k = 0; k < kTacticCount; ++k) gl.have_item_list[static_cast<size_t>(k)] = static_cast<int16_t>(k);
-  gl.have_item_list_max = kTacticCount;
   gl.list_camera_cancel = 0;
   gl.menu_title = lang(g.japan, "作　戦", "Strategy");
-  // The list's window may still hold another screen's start: the five
-  // tactics are shown from the first.
-  gl.itemIdxSta = 0;
+  // The five tactics are shown from the first.
+  tactic_sta_ = 0;
   tactics_cur_init(gl);
 }
 
@@ -350,10 +347,10 @@ void StrategyScreen::tactics_cur_init(GameLib& gl) {
     const int chr = member(gl, gl.selSys - 1);
     if (chr >= 0 && chr < 8) t = stored_tactic(gl, chr);
   }
-  gl.itemIdx = t;
-  if (gl.itemIdx >= gl.itemIdxSta + 5) gl.itemIdxSta = gl.itemIdx - 4;
-  if (gl.itemIdx < gl.itemIdxSta) gl.itemIdxSta = gl.itemIdx;
-  g.menu.drag_button_init(0, 1, 524, 100, gl.have_item_list_max, 5, 1, gl.itemIdxSta);
+  tactic_idx_ = t;
+  if (tactic_idx_ >= tactic_sta_ + 5) tactic_sta_ = tactic_idx_ - 4;
+  if (tactic_idx_ < tactic_sta_) tactic_sta_ = tactic_idx_;
+  g.menu.drag_button_init(0, 1, 524, 100, kTacticCount, 5, 1, tactic_sta_);
 }
 
 void StrategyScreen::tactics_ctrl(GameLib& gl) {
@@ -382,14 +379,14 @@ void StrategyScreen::tactics_ctrl(GameLib& gl) {
   if (gl.selGrp == 1) {
     // A touch on another member moves the choice to that member.
     if (switched || tap_current) return;
-    gl.itemIdx = m.item_list_ctrl(gl, gl.itemIdx, gl.itemIdxSta, 0, kTacticCount, 0);
+    tactic_idx_ = m.item_list_ctrl_on(gl, tactic_idx_, tactic_sta_, 0, kTacticCount, 0);
     if ((gl.joyTrg & kDecide) == 0) {  // a second tap on the row under the cursor adds decide
-      m.item_csr_ctrl(gl, 5, kTacticCount, 1);
-      m.drag_button_idx_chk(0, gl.itemIdxSta);
+      m.item_csr_ctrl_on(gl, tactic_idx_, tactic_sta_, 5, kTacticCount, 1);
+      m.drag_button_idx_chk(0, tactic_sta_);
       return;
     }
     d.snd_req_sub(kSeDecide, 1);
-    const int16_t t = static_cast<int16_t>(std::clamp(gl.itemIdx, 0, kTacticCount - 1));
+    const int16_t t = static_cast<int16_t>(std::clamp(tactic_idx_, 0, kTacticCount - 1));
     auto store = [&](int pos) {
       const int chr = member(gl, pos);
       if (chr >= 0 && chr < 8) gl.scr_hensu[static_cast<size_t>(hensu::kTactic + chr)] = t;
@@ -452,8 +449,8 @@ void StrategyScreen::tactics_draw(GameLib& gl) {
   r.drawString_sub(gl, lang(ja, "行動率　◎高い　〇普通　△低い　×しない", "Action rate:　◎ High 〇 Normal △ Low × None"), 480,
                    46, kTextCentred);
   g.device.drag_area_set_sub(0, 335, 37, 600, 530, 335, 37, 600, 530, 0, 50, 5, 1, 600, 86, 0, 92);
-  m.item_list_draw(gl, 335, 87, 600, 86, 0, 92, gl.have_item_list.data(), texts, gl.itemIdxSta, 5, kTacticCount, 1,
-                   gl.itemIdx, gl.selGrp == 1 ? -1 : -2, 0, -1);
+  m.item_list_draw(gl, 335, 87, 600, 86, 0, 92, tactic_rows_.data(), texts, tactic_sta_, 5, kTacticCount, 1,
+                   tactic_idx_, gl.selGrp == 1 ? -1 : -2, 0, -1);
   if (gl.selGrp == 0) r.fillRectRGB(335, 87, 600, 458, 0x7F000000u, 0, 0);
 }
 

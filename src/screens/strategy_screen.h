@@ -3,6 +3,9 @@
 // formation tab (party order, front or back row) and the tactics tab (one
 // of five battle tactics per member, or for the whole party at once).
 // Every change is written to the saved variables when it is made.
+#include <array>
+#include <cstdint>
+
 #include "menu/menu_screen.h"
 
 class gameSystem;
@@ -32,8 +35,16 @@ class StrategyScreen : public MenuScreen {
   static constexpr int kTabs = 2;
   static constexpr int kTacticCount = 5;
 
+  // The tactics list's own cursor: the row under it and the first row shown.
+  int tactic_row() const { return tactic_idx_; }
+  int tactic_first_row() const { return tactic_sta_; }
+
  private:
   gameSystem& g;
+  // The tactics tab's list: its cursor and its rows (the five tactics), kept
+  // by the screen itself rather than in the shared list words.
+  int32_t tactic_idx_ = 0, tactic_sta_ = 0;
+  std::array<int16_t, kTacticCount> tactic_rows_{0, 1, 2, 3, 4};
 
   void switch_tab(GameLib& gl, int t);
   void member_rows_cursor(GameLib& gl, int sel);

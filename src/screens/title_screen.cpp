@@ -9,6 +9,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "core/window_flags.h"
 #include "device/device.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
@@ -89,7 +90,7 @@ void TitleScreen::setup(GameLib& gl) {
   gl.game_q_save_data = -1;
   // The point record is read back whole: its length is given in bytes.
   d.data_idx_load_short(gl.kakin_hensu, Device::kPointRecord, static_cast<int>(2 * gl.kakin_hensu.size()));
-  g.shared_data.sys_window_flg = 4;
+  g.shared_data.sys_window_flg = winf::kTitleMenu;
   gl.joy_wait = 6;
   gl.joyTrg = 0;
   gl.selOpt = 0;
@@ -173,7 +174,7 @@ void TitleScreen::enter(GameLib& gl) {
   gl.bk_bgm = 0;  // the screens over the title come back to its music
   gl.gamPha = pha::kTitleMenu;
   gl.keep_data_chk_start = 0;
-  g.shared_data.sys_window_flg = 0x10;
+  g.shared_data.sys_window_flg = winf::kFieldKeys;
   g.shared_data.key_spr_not_draw = 1;
   gl.menu_act_time = 0;
   gl.review_flg = 0;

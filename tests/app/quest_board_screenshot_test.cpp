@@ -59,8 +59,8 @@ Board take(const std::string& lang, bool details) {
     gl.shop_mode = MenuFrame::kShopQuestBoard;  // the board is the shop window's mission-board mode
     g.menu.menu_mission_init(gl);
     if (details) {
-      gl.itemIdx = gl.have_item_list_max - 1;  // the hunt
-      gl.itemIdxSta = gl.itemIdx - 5 < 0 ? 0 : gl.itemIdx - 5;
+      QuestBoardScreen& board = g.screens.quest_board;
+      board.show_row(static_cast<int>(board.rows().size()) - 1);  // the hunt
     }
     int step = 0;
     gsys.pass_hook = [&g, &gl, details, step]() mutable {
@@ -74,7 +74,7 @@ Board take(const std::string& lang, bool details) {
   run.after_update = [&started, &frames](GSYS&) { return started && ++frames >= 12; };
   run.at_end = [&b](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    b.entries = gl.have_item_list_max;
+    b.entries = static_cast<int>(gsys.game()->screens.quest_board.rows().size());
     b.sub_state = gl.selUse;
   };
   b.shot = offscreen::take(run);

@@ -198,7 +198,7 @@ ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
         }
         if (gl.scr_hensu[hensu::kShopRequest] != 0) {
           out.mode = gl.shop_mode;
-          out.entries = gl.have_item_list_max;
+          out.entries = static_cast<int>(g.screens.quest_board.rows().size());
           stage = 3, wait = 0;
           return false;
         }
@@ -217,7 +217,7 @@ ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
         return false;
       case 5:
         if (wait < 20) return false;
-        out.cursor_after_tap = gl.itemIdx;
+        out.cursor_after_tap = g.screens.quest_board.cursor();
         out.state_after_tap = gl.selUse;
         offscreen::tap(gsys, gsys.platform.frames_run(), 680, 190);  // the same row again
         stage = 6, wait = 0;

@@ -59,8 +59,8 @@ TEST_F(BestiaryScreenTest, TheKeptCursorIsClampedAndTheLastPageShowsWhole) {
                         Case{500, n - 1, n - 6}, Case{-7, 0, 0}}) {
     cursor(c.kept);
     open();
-    EXPECT_EQ(gl().itemIdx, c.cur) << c.kept;
-    EXPECT_EQ(gl().itemIdxSta, c.first) << c.kept;
+    EXPECT_EQ(sc().zukan.cursor(), c.cur) << c.kept;
+    EXPECT_EQ(sc().zukan.first_row(), c.first) << c.kept;
     frame(K::_KEY_DIR_SOFT1);
     EXPECT_EQ(m().delegate_idx, 0) << "back closes the bestiary";
     EXPECT_EQ(gl().scr_hensu[hensu::kBestiaryCursor], c.cur) << "the cursor is kept on closing";
@@ -73,16 +73,16 @@ TEST_F(BestiaryScreenTest, RowsShowMetAndKnownMonstersAndBadgeUnreadOnes) {
   met(mon_at(a));           // met, unread: badge
   level(mon_at(b), 1);      // known from a quest, never met: named, no badge
   open();
-  EXPECT_LE(gl().have_item_list[0], -3) << "the order opens with a heading";
-  EXPECT_EQ(gl().have_item_list[static_cast<size_t>(a)], mon_at(a));
+  EXPECT_LE(sc().zukan.rows()[0], -3) << "the order opens with a heading";
+  EXPECT_EQ(sc().zukan.rows()[static_cast<size_t>(a)], mon_at(a));
   EXPECT_EQ(gl().shop_price_list[static_cast<size_t>(a)], 1);
-  EXPECT_EQ(gl().have_item_list[static_cast<size_t>(b)], mon_at(b));
+  EXPECT_EQ(sc().zukan.rows()[static_cast<size_t>(b)], mon_at(b));
   EXPECT_EQ(gl().shop_price_list[static_cast<size_t>(b)], 0);
-  EXPECT_EQ(gl().have_item_list[static_cast<size_t>(c)], -1) << "neither met nor known: hidden";
+  EXPECT_EQ(sc().zukan.rows()[static_cast<size_t>(c)], -1) << "neither met nor known: hidden";
   // Moving onto the met monster reads it; its badge stays until the next opening.
   EXPECT_FALSE(read_bit(mon_at(a)));
   for (int i = 0; i < a; ++i) frame(K::_KEY_DIR_DOWN, K::_KEY_DIR_DOWN);
-  ASSERT_EQ(gl().itemIdx, a);
+  ASSERT_EQ(sc().zukan.cursor(), a);
   EXPECT_TRUE(read_bit(mon_at(a)));
   EXPECT_EQ(gl().shop_price_list[static_cast<size_t>(a)], 1);
   frame(K::_KEY_DIR_SOFT1);
@@ -120,12 +120,12 @@ TEST_F(BestiaryScreenTest, CueSearchWrapsToTheFirstHeadingAndNewSearchWithoutBad
   const size_t before = shots();
   frame(tap(20 + B::kNewSearch));
   EXPECT_EQ(shots(), before + 1) << "its sound";
-  EXPECT_EQ(gl().itemIdx, rows() - 1) << "no badge: nothing moves";
+  EXPECT_EQ(sc().zukan.cursor(), rows() - 1) << "no badge: nothing moves";
   frame(tap(20 + B::kCueSearch));
-  EXPECT_EQ(gl().itemIdx, heads[0]);
-  EXPECT_EQ(gl().itemIdxSta, heads[0]);
+  EXPECT_EQ(sc().zukan.cursor(), heads[0]);
+  EXPECT_EQ(sc().zukan.first_row(), heads[0]);
   frame(tap(20 + B::kCueSearch));
-  EXPECT_EQ(gl().itemIdx, heads[1]) << "the next heading below";
+  EXPECT_EQ(sc().zukan.cursor(), heads[1]) << "the next heading below";
   EXPECT_FALSE(shows(L("Ｎｏ．", "No. "))) << "a heading row shows no number";
 }
 
@@ -135,7 +135,7 @@ TEST_F(BestiaryScreenTest, NewSearchWrapsToTheNextBadgeFromTheTop) {
   cursor(p + 2);
   open();
   frame(tap(20 + B::kNewSearch));
-  EXPECT_EQ(gl().itemIdx, p);
+  EXPECT_EQ(sc().zukan.cursor(), p);
   EXPECT_EQ(gl().genCnt, B::kPreviewFrames - 1) << "its model is asked for, counting from this frame";
 }
 
@@ -155,11 +155,11 @@ TEST_F(BestiaryScreenTest, LocationOpensTheMapOnlyForAKnownPoint) {
   EXPECT_EQ(gl().zukan_jump_flg, 1 + BattleDataTables::seisoku_point_tbl[3][2]);
   EXPECT_EQ(gl().zukan_map_new_flg, 1);
   frame(tap(20 + B::kCueSearch));  // the buttons have no keys under the map
-  EXPECT_EQ(gl().itemIdx, p);
+  EXPECT_EQ(sc().zukan.cursor(), p);
   frame(K::_KEY_DIR_SOFT1);
   EXPECT_EQ(m().delegate_idx, 1) << "back closes the map only";
   EXPECT_EQ(gl().zukan_jump_flg, 0);
-  EXPECT_EQ(gl().itemIdx, p);
+  EXPECT_EQ(sc().zukan.cursor(), p);
 }
 
 TEST_F(BestiaryScreenTest, KeysWalkBetweenTheListAndTheButtonRow) {
@@ -170,7 +170,7 @@ TEST_F(BestiaryScreenTest, KeysWalkBetweenTheListAndTheButtonRow) {
   frame(K::_KEY_DIR_RIGHT, K::_KEY_DIR_RIGHT);
   EXPECT_EQ(gl().selAsk, B::kCueSearch);
   frame(K::_KEY_DIR_SELECT, K::_KEY_DIR_SELECT);  // decide on Cue search
-  EXPECT_EQ(gl().itemIdx, gl().mon_zukan_atama_tbl[1]);
+  EXPECT_EQ(sc().zukan.cursor(), gl().mon_zukan_atama_tbl[1]);
   frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
   frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
   EXPECT_EQ(gl().selGrp, 0) << "left of New search is the list";
@@ -267,10 +267,10 @@ TEST_F(BestiaryScreenTest, ADragBeforeTheModelLoadsCancelsIt) {
   none();
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(gl().genCnt, 0) << "no model comes until the cursor moves again";
-  for (int i = 0; i < 20 && gl().itemIdx != q; ++i) {
-    const int64_t k = gl().itemIdx < q ? K::_KEY_DIR_DOWN : K::_KEY_DIR_UP;
+  for (int i = 0; i < 20 && sc().zukan.cursor() != q; ++i) {
+    const int64_t k = sc().zukan.cursor() < q ? K::_KEY_DIR_DOWN : K::_KEY_DIR_UP;
     frame(k, k);
   }
-  ASSERT_EQ(gl().itemIdx, q);
+  ASSERT_EQ(sc().zukan.cursor(), q);
   EXPECT_EQ(gl().genCnt, B::kPreviewFrames - 1);
 }

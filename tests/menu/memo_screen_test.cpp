@@ -8,6 +8,7 @@
 #include "core/saved_index.h"
 #include "menu_screen_fixture.h"
 #include "party/quest_index.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -83,11 +84,11 @@ TEST_F(MemoScreenTest, HuntsFollowTheGuildQuestsOrderedByBaseQuest) {
   for (int page : {1, 2, 0}) {
     frame(K::_KEY_DIR_RIGHT, K::_KEY_DIR_RIGHT);
     for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
-    EXPECT_EQ(gl().itemIdxSta, page);
+    EXPECT_EQ(t.g().screens.memo.page(), page);
   }
   frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
   for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
-  EXPECT_EQ(gl().itemIdxSta, 2) << "left from the first page comes round to the last";
+  EXPECT_EQ(t.g().screens.memo.page(), 2) << "left from the first page comes round to the last";
 }
 
 TEST_F(MemoScreenTest, AHuntsRewardUnitsOfOneItemShowAsOneLine) {
@@ -115,13 +116,13 @@ TEST_F(MemoScreenTest, TheStoryTabListsBegunQuestsAndItsSearchStopsOnTheLast) {
   state(2, 1);  // begun later; the one between was never begun
   open();
   ASSERT_EQ(gl().have_item_list_max, 2);
-  EXPECT_EQ(gl().itemIdxSta, 1) << "the quest in progress is the first page";
+  EXPECT_EQ(t.g().screens.memo.page(), 1) << "the quest in progress is the first page";
   EXPECT_TRUE(key_free(kSearchKey)) << "the search cursor is on the last entry";
   frame(K::_KEY_DIR_LEFT, K::_KEY_DIR_LEFT);
   for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
-  EXPECT_EQ(gl().itemIdxSta, 0);
+  EXPECT_EQ(t.g().screens.memo.page(), 0);
   EXPECT_FALSE(key_free(kSearchKey));
   frame(K::_KEY_DIR_SELECT, K::_KEY_DIR_SELECT);
   for (int i = 0; i < 40 && gl().menu_pos_spd_x != 0; ++i) frame();
-  EXPECT_EQ(gl().itemIdxSta, 1) << "the search lands on the quest in progress";
+  EXPECT_EQ(t.g().screens.memo.page(), 1) << "the search lands on the quest in progress";
 }

@@ -69,9 +69,9 @@ class BoardScreen : public ::testing::Test {
 TEST_F(BoardScreen, OpensOnTheListAndLocksTheHunts) {
   offer();
   open();
-  EXPECT_EQ(gl().have_item_list_max, 4);
-  EXPECT_EQ(gl().have_item_list[0], 0);
-  EXPECT_EQ(gl().have_item_list[3], 9001);
+  EXPECT_EQ(sc().quest_board.rows().size(), 4u);
+  EXPECT_EQ(sc().quest_board.rows()[0], 0);
+  EXPECT_EQ(sc().quest_board.rows()[3], 9001);
   EXPECT_EQ(gl().auto_quest_lock_flg, 1);
   EXPECT_EQ(gl().selUse, Q::kList);
   press(kBack);  // back on the list closes the board
@@ -141,7 +141,7 @@ TEST_F(BoardScreen, LaterQuestsAndHuntsAreTakenAtOnceAndCanBeGivenUp) {
   // The hunt, last in the list (the cursor wraps): taken at once.
   press(kUp);
   press(kUp);
-  ASSERT_EQ(gl().itemIdx, 3);
+  ASSERT_EQ(sc().quest_board.cursor(), 3);
   press(kSelect);
   press(kSelect);
   EXPECT_EQ(var(hensu::kAcceptedQuests), 9002);
@@ -179,7 +179,7 @@ TEST_F(BoardScreen, DetailTabsAndBackSteps) {
   // An empty board opens nothing on decide.
   gl().scr_hensu.fill(0);
   open();
-  EXPECT_EQ(gl().have_item_list_max, 0);
+  EXPECT_TRUE(sc().quest_board.rows().empty());
   press(kSelect);
   EXPECT_EQ(gl().selUse, Q::kList);
 }
@@ -195,7 +195,7 @@ TEST(BoardPlayed, AQuestTakenOnShowsAsTakenOnTheBoardAndInTheLog) {
   tour::Player p(tour::build_assets(), "en");
   ASSERT_TRUE(tour::to_quest_board(p));
   GameLib& gl = p.gl();
-  const int first = gl.have_item_list[0];
+  const int first = p.g().screens.quest_board.rows()[0];
   auto key = [&p](const char* k) {
     p.press(k);
     p.frames(8);

@@ -10,6 +10,7 @@
 #include "game/flow.h"
 #include "menu_input_fixture.h"
 #include "party/party.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ class StrategyScreenTest : public MenuInputTest {
   int order(int p) { return v(hensu::kPartyOrder + p); }
   int row(int c) { return v(hensu::kBattleRow + c); }
   int tactic(int c) { return v(hensu::kTactic + c); }
+  // The row under the tactics list's cursor, which the screen keeps itself.
+  int tactic_row() { return t.g().screens.senryaku.tactic_row(); }
   void to_tactics() {
     key(K::_KEY_DIR_RIGHT);  // the tab bar's cursor onto the tactics tab
     frame(K::_KEY_DIR_SELECT);
@@ -142,12 +145,29 @@ TEST_F(StrategyScreenTest, BulkSettingsGiveEveryMemberPresentTheTactic) {
   EXPECT_EQ(gl().menu_title, t.g().japan ? "作　戦" : "Strategy");
   frame(K::_KEY_DIR_SELECT);  // the whole-party row
   ASSERT_EQ(gl().selGrp, 1);
-  EXPECT_EQ(gl().itemIdx, 0) << "the whole-party row starts on the first tactic";
+  EXPECT_EQ(tactic_row(), 0) << "the whole-party row starts on the first tactic";
   for (int i = 0; i < 4; ++i) key(K::_KEY_DIR_DOWN);
-  ASSERT_EQ(gl().itemIdx, 4);
+  ASSERT_EQ(tactic_row(), 4);
   frame(K::_KEY_DIR_SELECT);
   EXPECT_EQ(gl().selGrp, 0);
   EXPECT_EQ((std::array<int, 4>{tactic(0), tactic(1), tactic(2), tactic(3)}), (std::array<int, 4>{4, 4, 4, 1}));
+}
+
+// The tactics list moves a cursor of its own: the shared list words, left
+// by whatever list was open before, neither move its rows nor are moved.
+TEST_F(StrategyScreenTest, TheTacticsListKeepsItsOwnCursor) {
+  gl().itemIdx = 7;
+  gl().itemIdxSta = 3;
+  to_tactics();
+  frame(K::_KEY_DIR_SELECT);  // the whole-party row
+  EXPECT_EQ(t.g().screens.senryaku.tactic_first_row(), 0);
+  key(K::_KEY_DIR_DOWN);
+  key(K::_KEY_DIR_DOWN);
+  ASSERT_EQ(tactic_row(), 2);
+  frame(K::_KEY_DIR_SELECT);
+  EXPECT_EQ(tactic(0), 2);
+  EXPECT_EQ(gl().itemIdx, 7);
+  EXPECT_EQ(gl().itemIdxSta, 3);
 }
 
 TEST_F(StrategyScreenTest, CancelWhileChoosingATacticStoresNothing) {
@@ -155,7 +175,7 @@ TEST_F(StrategyScreenTest, CancelWhileChoosingATacticStoresNothing) {
   key(K::_KEY_DIR_DOWN);  // the first member's row
   ASSERT_EQ(gl().selSys, 1);
   frame(K::_KEY_DIR_SELECT);
-  ASSERT_EQ(gl().itemIdx, 1) << "the member's own tactic is under the cursor";
+  ASSERT_EQ(tactic_row(), 1) << "the member's own tactic is under the cursor";
   key(K::_KEY_DIR_DOWN);
   back();
   EXPECT_EQ(gl().selGrp, 0);
@@ -166,7 +186,7 @@ TEST_F(StrategyScreenTest, CancelWhileChoosingATacticStoresNothing) {
   key(K::_KEY_DIR_DOWN);
   ASSERT_EQ(gl().selSys, 2);
   frame(K::_KEY_DIR_SELECT);
-  EXPECT_EQ(gl().itemIdx, 0);
+  EXPECT_EQ(tactic_row(), 0);
   back();
   key(K::_KEY_DIR_UP);
   // up from the whole-party row wraps to the tab bar, on the formation tab
