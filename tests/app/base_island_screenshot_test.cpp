@@ -15,6 +15,7 @@
 #include "live_input.h"
 #include "offscreen_shot.h"
 #include "party/quest_index.h"
+#include "screens/screens.h"
 #include "tables/world_tables.h"
 
 namespace {
@@ -113,8 +114,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
     res.facility = gl.scr_hensu[70];
     res.cx = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60;
     res.cy = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
-    for (int i = 0; i < gl.have_item_list_max && i < static_cast<int>(gl.have_item_list.size()); ++i)
-      res.board_hunts += gl.have_item_list[static_cast<size_t>(i)] >= hunt::kBase ? 1 : 0;
+    for (const int16_t r : gsys.game()->screens.quest_board.rows()) res.board_hunts += r >= hunt::kBase ? 1 : 0;
   };
   res.shot = offscreen::take(run);
   return res;

@@ -66,7 +66,8 @@ bool open_board(tour::Player& p) {
   // the map's name has gone, then reads on.
   return read_on(p, 4000, 25, [&p] {
     const GameLib& l = p.gl();
-    return l.auto_quest_lock_flg != 0 && l.shop_mode == MenuFrame::kShopQuestBoard && l.have_item_list_max > 0;
+    return l.auto_quest_lock_flg != 0 && l.shop_mode == MenuFrame::kShopQuestBoard &&
+           !p.g().screens.quest_board.rows().empty();
   });
 }
 
@@ -82,8 +83,9 @@ bool take_on(tour::Player& p, int q) {
   GameLib& gl = p.gl();
   p.frames(30);
   int row = -1;
-  for (int i = 0; i < gl.have_item_list_max; ++i)
-    if (gl.have_item_list[static_cast<size_t>(i)] == q) row = i;
+  const auto rows = p.g().screens.quest_board.rows();
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+    if (rows[static_cast<size_t>(i)] == q) row = i;
   if (row < 0) return false;
   auto key = [&p](const char* k) {
     p.press(k);
@@ -139,8 +141,8 @@ TEST(GuildReports, TheRoadToKardoIsTakenAtTheBoardAndReportedAfterTheLanding) {
   EXPECT_EQ(owned(p, kHeal) - heals, 1);
   EXPECT_EQ(gl.scr_hensu[hensu::kHunterExp] - exp, p.g().party.quest_exp_get(gl, kRoadToKardo));
   EXPECT_LT(p.g().party.quest_hen_idx_get(gl, kRoadToKardo), 0) << "its slot is free again";
-  for (int i = 0; i < gl.have_item_list_max; ++i)
-    EXPECT_NE(gl.have_item_list[static_cast<size_t>(i)], kRoadToKardo) << "a reported request leaves the board";
+  for (const int16_t r : p.g().screens.quest_board.rows())
+    EXPECT_NE(r, kRoadToKardo) << "a reported request leaves the board";
 }
 
 TEST(GuildReports, ARequestThatCountsMonstersIsReportedOnceItsCountIsFull) {

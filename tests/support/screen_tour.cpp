@@ -353,7 +353,7 @@ bool to_quest_board(Player& p) {
   auto open = [&p] {
     const GameLib& l = p.gl();
     return l.scr_hensu[hensu::kShopRequest] == kQuestBoardShop && l.shop_mode == MenuFrame::kShopQuestBoard &&
-           l.have_item_list_max > 0;
+           !p.g().screens.quest_board.rows().empty();
   };
   if (!read_on(p, 1200, 30, open)) return false;
   p.frames(60);
