@@ -67,7 +67,7 @@ class SeededApp : public plat::HostApp {
     gsys_.update();
     if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
     if (story_ && gsys_.game()) story_step(*gsys_.game());
-    if ((!quests_.empty() || !flags_.empty()) && !story_ && gsys_.game()) quest_step(*gsys_.game());
+    if ((!quests_.empty() || !flags_.empty()) && gsys_.game()) quest_step(*gsys_.game());
     if ((!party_.empty() || level_) && gsys_.game()) party_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
