@@ -172,7 +172,7 @@ const char* help_text() {
          "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
          "  --party C,C,...      once a new game's field is free, make the party these characters (0..7) in this order (for tests)\n"
          "  --level L            once a new game's field is free, put every party member at level L (1..99) with full HP and EN (for tests)\n"
-         "  --quest Q            once a new game's field is free, take on guild request Q (0..29) as the board does; may be repeated (for tests)\n"
+         "  --quest Q            once a new game's field is free, take on guild request Q (0..29); may be repeated (for tests)\n"
          "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"

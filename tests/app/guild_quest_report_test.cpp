@@ -38,7 +38,7 @@
 // - 16, "Suppressing the Domain's Monsters": the camp's veteran, once the
 //   domain's depths have fallen (step 127);
 // - 17, "The Master of Sora Island": the elder asks it in person and pays
-//   once the gryphon of the summit is down (flag 170);
+//   once Keeper Borg of the summit is down (flag 170);
 // - 21 and 22, the crafting requests: the blacksmiths of Elna and Kardo,
 //   once a Leather Armor / a Frost is in the bag;
 // - 13 and 20: Galeos on Elna's square, once the party has passed the

@@ -22,8 +22,8 @@
 #   once Varga is beaten; 16 the veteran in the domain's camp;
 # - 14 the flagstone of Luka's lookout lifted, the fisherman's report; 25
 #   the shopkeeper's basket of five herbs;
-# - 17 Sora's elder asks in person, the gryphon on the summit falls to
-#   Auto, and the elder pays; 18 Peto's farmer and 19 Yuno's maiden take
+# - 17 Sora's elder asks in person and pays once Keeper Borg of the
+#   summit is down (a battle of the highest rank: see docs/balance.md); 18 Peto's farmer and 19 Yuno's maiden take
 #   the reports of their bosses (fought in the small islands' session);
 #   27 the Clean-Up Club's four heaps;
 # - 21 and 22 the blacksmiths of Elna and Kardo, with a Leather Armor and

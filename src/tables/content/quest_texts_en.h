@@ -213,7 +213,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"There is a tale that pirates of old hid treasure on Luka Island.", "Go and see whether it is true.", "", "Fisherman", "Luka Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 14
     {"A monster said to be a phantom has been sighted on Milo Island.", "Please capture one of them.", "", "Chief Researcher", "Milo Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 15
     {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Veteran Hunter", "Umbra Domain", "Portable Charger 2500", "", ""},  // 16
-    {"A great gryphon has nested on Sora Island's summit, and the islanders are terrified.", "Please defeat it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
+    {"Keeper Borg, warden of Sora Island's summit, has woken and drives everyone off.", "Please quiet it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
     {"A monster is running wild on Peto Island and ruining the fields.", "Please defeat it.", "", "Farmer", "Peto Island", "Portable Charger 2500", "", ""},  // 18
     {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Shrine Maiden", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
     {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain", "Portable Charger 2500", "", ""},  // 20
