@@ -218,7 +218,7 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Shrine Maiden", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
     {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain", "Portable Charger 2500", "", ""},  // 20
     {"Craft a Leather Armor at the crafting bench and show it to me.", "You can find the materials on Elna Island.", "", "Blacksmith", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
-    {"Gather materials in the old mine on Kardo Island and craft a Frost.", "I want it to temper my blades with.", "", "Blacksmith", "Kardo Island (mine)", "Blizzard", "", ""},  // 22
+    {"Gather materials in the cave of Kardo Island's old mine and craft a Frost.", "I want it to temper my blades with.", "", "Blacksmith", "Kardo Island (cave)", "Blizzard", "", ""},  // 22
     {"I dropped a precious charm on the east path of Garm Island.", "Would you look for it?", "", "Sailor", "Garm Island", "Portable Charger 1000", "", ""},  // 23
     {"A child has got lost on Tiol Island.", "Please hurry and find them.", "", "Mother", "Tiol Island", "Plate Mail", "Knight Helm", ""},  // 24
     {"Please gather the herbs that grow on Luka Island.", "We are short of ingredients for medicine.", "", "Item Shopkeeper", "Luka Island", "Medium Trap ×2", "Choice Feed ×2", ""},  // 25
