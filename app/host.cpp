@@ -44,6 +44,8 @@ class SeededApp : public plat::HostApp {
         clock_(opts.clock),
         gives_(opts.gives),
         story_(opts.story),
+        quests_(opts.quests),
+        flags_(opts.flags),
         party_(opts.party),
         level_(opts.level),
         first_frame_time_(opts.first_frame_time) {}
@@ -65,6 +67,7 @@ class SeededApp : public plat::HostApp {
     gsys_.update();
     if (!gives_.empty() && gsys_.game()) give_step(*gsys_.game());
     if (story_ && gsys_.game()) story_step(*gsys_.game());
+    if ((!quests_.empty() || !flags_.empty()) && gsys_.game()) quest_step(*gsys_.game());
     if ((!party_.empty() || level_) && gsys_.game()) party_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
@@ -125,6 +128,26 @@ class SeededApp : public plat::HostApp {
     plat::log_info("--story: the story is set to step " + std::to_string(*story_) + " at display frame " +
                    std::to_string(gsys_.platform.frames_run()));
     story_.reset();
+  }
+  // --quest and --flag: the requests taken on as the board takes them on,
+  // then the flags written, once the field is free (after --story).
+  void quest_step(gameSystem& g) {
+    GameLib& gl = g.gameLibWork;
+    quest_free_frames_ = field_free(g) ? quest_free_frames_ + 1 : 0;
+    if (quest_free_frames_ < kWarpFreeFrames) return;
+    for (int q : quests_) {
+      g.party.quest_accept(gl, q);
+      plat::log_info("--quest: request " + std::to_string(q) + " is taken on at display frame " +
+                     std::to_string(gsys_.platform.frames_run()));
+    }
+    for (const HostOptions::Flag& f : flags_) {
+      gl.scr_flg[static_cast<size_t>(f.flag)] = static_cast<int8_t>(f.value);
+      plat::log_info("--flag: flag " + std::to_string(f.flag) + " is " + std::to_string(f.value) + " at display frame " +
+                     std::to_string(gsys_.platform.frames_run()));
+    }
+    gl.chrMakChk = true;  // the field's characters follow the flags
+    quests_.clear();
+    flags_.clear();
   }
   // --party and --level: the members in order, as a companion joins (the
   // places after them empty), then each at the level with that level's
@@ -224,6 +247,9 @@ class SeededApp : public plat::HostApp {
   std::vector<HostOptions::Give> gives_;
   std::optional<int> story_;
   int story_free_frames_ = 0;
+  std::vector<int> quests_;
+  std::vector<HostOptions::Flag> flags_;
+  int quest_free_frames_ = 0;
   std::vector<int> party_;
   std::optional<int> level_;
   int party_free_frames_ = 0;

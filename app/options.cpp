@@ -66,6 +66,17 @@ bool parse_give(const std::string& s, HostOptions::Give& g) {
   return true;
 }
 
+// "F,V": a saved flag 0..1999 and a value 0..127.
+bool parse_flag(const std::string& s, HostOptions::Flag& f) {
+  const size_t comma = s.find(',');
+  if (comma == std::string::npos) return false;
+  long long flag = 0, value = 0;
+  if (!parse_decimal(s.substr(0, comma), 0, 1999, flag) || !parse_decimal(s.substr(comma + 1), 0, 127, value))
+    return false;
+  f = {static_cast<int>(flag), static_cast<int>(value)};
+  return true;
+}
+
 // "C,C,...": one to six distinct characters 0..7.
 bool parse_party(const std::string& s, std::vector<int>& out) {
   out.clear();
@@ -138,7 +149,7 @@ const char* usage_text() {
   return "usage: murok-hunters [--assets DIR] [--data DIR] [--headless] [--unpaced] [--frames N]\n"
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
-         "                     [--party C,C,...] [--level L]\n"
+         "                     [--party C,C,...] [--level L] [--quest Q] [--flag F,V]\n"
          "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
 }
 
@@ -161,6 +172,8 @@ const char* help_text() {
          "  --story STEP         once a new game's field is free, mark the story's steps 39 to STEP - 1 done and STEP under way (for tests)\n"
          "  --party C,C,...      once a new game's field is free, make the party these characters (0..7) in this order (for tests)\n"
          "  --level L            once a new game's field is free, put every party member at level L (1..99) with full HP and EN (for tests)\n"
+         "  --quest Q            once a new game's field is free, take on guild request Q (0..29); may be repeated (for tests)\n"
+         "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
@@ -237,6 +250,22 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.gives.push_back(gv);
+    } else if (a == "--quest") {
+      if (!value(v)) return std::nullopt;
+      long long q = 0;
+      if (!parse_decimal(v, 0, 29, q)) {
+        error = "--quest needs a guild request 0..29, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.quests.push_back(static_cast<int>(q));
+    } else if (a == "--flag") {
+      if (!value(v)) return std::nullopt;
+      HostOptions::Flag f;
+      if (!parse_flag(v, f)) {
+        error = "--flag needs F,V: a flag 0..1999 and a value 0..127, not " + quoted(v);
+        return std::nullopt;
+      }
+      o.flags.push_back(f);
     } else if (a == "--story") {
       if (!value(v)) return std::nullopt;
       long long q = 0;

@@ -45,6 +45,16 @@ struct HostOptions {
   // --story STEP: once a new game's field is free, the story objectives 39
   // up to STEP - 1 are done and STEP is under way.
   std::optional<int> story;
+  // --quest Q (repeatable): once a new game's field is free, guild request Q
+  // (0..29) is taken on as the board takes it on (after --story).
+  std::vector<int> quests;
+  // --flag F,V (repeatable): once a new game's field is free, saved flag F
+  // holds V (after --quest): what a request's task leaves, for a session
+  // that reports it.
+  struct Flag {
+    int flag = 0, value = 0;
+  };
+  std::vector<Flag> flags;
   // --party C,C,... and --level L: once a new game's field is free, the
   // party is those characters in that order, and every member stands at
   // level L (that level's statistics, full HP and EN).

@@ -344,6 +344,7 @@
   X(device, kRefineLevel,         164,  1)   /* achievement level of the energy refinements */ \
   X(device, kQuestLevel,          165,  1)   /* achievement level of the quests cleared */ \
   X(device, kHarvestLevel,        166,  1)   /* achievement level of the harvests */ \
+  X(script, kRequestTasks,        169,  4)   /* guild requests' tasks: 169 Luka's flagstone lifted, 170 Sora's Keeper Borg beaten, 171 Garm's charm found, 172 Tiol's lost boy (1 searched for, 2 found) */ \
   X(script, kHistoryFlag,         177,  1)   /* story history display state */ \
   X(script, kStoryFlag178,        178,  1)   /* a story flag */ \
   X(script, kTickerBand,          179,  1)   /* 1: a dark band behind every ticker line */ \

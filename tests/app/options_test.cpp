@@ -102,6 +102,22 @@ TEST(OptionsTest, ClockTakesAUtcTimeAndGiveAnItemAndACount) {
   EXPECT_NE(err.find("--give needs ITEM,COUNT"), std::string::npos) << err;
 }
 
+TEST(OptionsTest, QuestTakesAGuildRequestAndFlagAFlagAndAValue) {
+  std::string err;
+  auto o = parse({"--quest", "0", "--quest", "29", "--flag", "169,1", "--flag", "1999,127"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->quests, (std::vector<int>{0, 29}));
+  ASSERT_EQ(o->flags.size(), 2u);
+  EXPECT_EQ(o->flags[0].flag, 169);
+  EXPECT_EQ(o->flags[0].value, 1);
+  EXPECT_EQ(o->flags[1].flag, 1999);
+  EXPECT_EQ(o->flags[1].value, 127);
+  for (const char* bad : {"", "30", "-1", "39", "x"}) EXPECT_FALSE(parse({"--quest", bad}, err)) << bad;
+  EXPECT_NE(err.find("--quest needs a guild request 0..29"), std::string::npos) << err;
+  for (const char* bad : {"169", "2000,1", "169,128", "169,-1", "169,1,2"}) EXPECT_FALSE(parse({"--flag", bad}, err)) << bad;
+  EXPECT_NE(err.find("--flag needs F,V"), std::string::npos) << err;
+}
+
 TEST(OptionsTest, StoryTakesAStepOfTheStory) {
   std::string err;
   for (const auto& [arg, step] : {std::pair{"39", 39}, std::pair{"68", 68}, std::pair{"152", 152}}) {

@@ -204,22 +204,22 @@ inline constexpr std::array<std::array<std::string_view, 8>, 178> setumei{{
     {"A rare monster lives on Norn Island.", "Please capture two of them for our research.", "", "Researcher", "Norn Island", "Revive", "", ""},  // 5
     {"The underground lake in the cave on Norn Island is said to glow at night.", "Find out why.", "", "Lighthouse Keeper", "Norn Island (cave)", "Ward All", "", ""},  // 6
     {"A storm washed a ship's cargo overboard, and it came ashore on Norn Island.", "Will you bring it back for us?", "", "Ship's Captain", "Norn Island", "High Revive", "Portable Charger 250", ""},  // 7
-    {"The seal of the shrine on Vaska Island seems to be weakening.", "Please go and see how it is.", "", "Priest", "Vaska Island", "Splash", "", ""},  // 8
+    {"The seal of the shrine on Vaska Island seems to be weakening.", "Please go and see how it is.", "", "Apprentice Priest", "Vaska Island", "Splash", "", ""},  // 8
     {"Legend says the shrine on Vaska Island holds a hall of prayer.", "Please find where it is.", "", "Shrine Maiden", "Vaska Island (shrine)", "Power All", "", ""},  // 9
     {"The forests of Tiol Island have suddenly begun to wither.", "Find out what is going on.", "", "Island Elder", "Tiol Island", "Splash Line", "", ""},  // 10
     {"Monsters are swarming in the passage on Tiol Island and nobody can get through.", "Please get rid of them.", "", "Guard", "Tiol Island (passage)", "Starfall", "", ""},  // 11
-    {"The volcano on Garm Island has started smoking again.", "Please go and check on the mountain.", "", "Explorer", "Garm Island", "Giga Heal", "", ""},  // 12
+    {"The volcano on Garm Island has started smoking again.", "Please go and check on the mountain.", "", "Lookout", "Garm Island", "Giga Heal", "", ""},  // 12
     {"A black mist hangs over the entrance to the Umbra Domain.", "Please find out what lies beyond it.", "", "Galeos", "Umbra Domain", "Full Revive", "", ""},  // 13
-    {"There is a tale that pirates of old hid treasure on Luka Island.", "Go and see whether it is true.", "", "Bard", "Luka Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 14
+    {"There is a tale that pirates of old hid treasure on Luka Island.", "Go and see whether it is true.", "", "Fisherman", "Luka Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 14
     {"A monster said to be a phantom has been sighted on Milo Island.", "Please capture one of them.", "", "Chief Researcher", "Milo Island", "Portable Charger 2500", "Skill unlock items ×4", ""},  // 15
-    {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Commander", "Umbra Domain", "Portable Charger 2500", "", ""},  // 16
-    {"A gigantic monster has appeared on Sora Island, and the islanders are terrified.", "Please defeat it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
+    {"Monsters seem to be pouring out of the Umbra Domain.", "Please thin out their numbers.", "", "Veteran Hunter", "Umbra Domain", "Portable Charger 2500", "", ""},  // 16
+    {"Keeper Borg, warden of Sora Island's summit, has woken and drives everyone off.", "Please quiet it.", "", "Island Elder", "Sora Island", "Portable Charger 2500", "", ""},  // 17
     {"A monster is running wild on Peto Island and ruining the fields.", "Please defeat it.", "", "Farmer", "Peto Island", "Portable Charger 2500", "", ""},  // 18
     {"The guardian of Yuno Island has lost its mind.", "Please calm it down.", "", "Shrine Maiden", "Yuno Island", "Portable Charger 2500", "", ""},  // 19
     {"The source of all this trouble waits in the core of the Umbra Domain.", "Strike it down.", "", "Galeos", "Umbra Domain", "Portable Charger 2500", "", ""},  // 20
-    {"Gather materials and try crafting some armour.", "You can find the materials on Elna Island.", "", "Alchemist", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
-    {"Gather materials in the cave on Kardo Island and craft some ice magic.", "We want to use it for our research.", "", "Alchemist", "Kardo Island (cave)", "Blizzard", "", ""},  // 22
-    {"I dropped a precious charm on Garm Island.", "Would you look for it?", "", "Traveller", "Garm Island", "Portable Charger 1000", "", ""},  // 23
+    {"Craft a Leather Armor at the crafting bench and show it to me.", "You can find the materials on Elna Island.", "", "Blacksmith", "Elna Island", "Hard Leather", "Hard Cap", ""},  // 21
+    {"Gather materials in the cave of Kardo Island's old mine and craft a Frost.", "I want it to temper my blades with.", "", "Blacksmith", "Kardo Island (cave)", "Blizzard", "", ""},  // 22
+    {"I dropped a precious charm on the east path of Garm Island.", "Would you look for it?", "", "Sailor", "Garm Island", "Portable Charger 1000", "", ""},  // 23
     {"A child has got lost on Tiol Island.", "Please hurry and find them.", "", "Mother", "Tiol Island", "Plate Mail", "Knight Helm", ""},  // 24
     {"Please gather the herbs that grow on Luka Island.", "We are short of ingredients for medicine.", "", "Item Shopkeeper", "Luka Island", "Medium Trap ×2", "Choice Feed ×2", ""},  // 25
     {"Gather the ore that can be mined on Sora Island.", "I want to forge a new weapon.", "", "Blacksmith", "Sora Island", "Fine Capture Gem", "Lure Powder ×3", ""},  // 26

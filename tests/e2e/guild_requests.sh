@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Every guild request, taken on, done and reported, on the headless game
+# with a player's keys, in short runs that each start a new game with the
+# story set where the request's task is done (--story), the request taken
+# on as the board takes it on (--quest), what an earlier run of the same
+# request left (the flag its task writes: --flag), the party at a level
+# for the island (--party, --level), carried to the cell below the one the
+# run talks to (--warp). Each run faces up and reads the words through
+# with the decide key; the report leaves the request done (state 2).
+# - 0 the clerk in Elna's town (the cave's master beaten), 1 the
+#   receptionist on Base Island (Kardo Island reached), 3 and 4 Selim's
+#   researcher and archaeologist, 6 Norn's lighthouse keeper, 7 Norn's
+#   fisherman hands over the crates and the captain on Base Island's pier
+#   takes them back;
+# - 8 Vaska's acolyte, 9 the shrine maiden, 10 Tiol's western elder, 11
+#   the guard at the passage, 24 the weaver asks for her boy, he is found
+#   in the withered forest and goes home, and she takes the report;
+# - 12 Garm's lookout, 23 the sailor's charm picked out of the grass and
+#   given back, 26 Garm's blacksmith takes Sora's four lumps of ore;
+# - 13 and 20 Galeos on Elna's square: the first report, then at the next
+#   word the request outside the board asked in person; the second report
+#   once Varga is beaten; 16 the veteran in the domain's camp;
+# - 14 the flagstone of Luka's lookout lifted, the fisherman's report; 25
+#   the shopkeeper's basket of five herbs;
+# - 17 Sora's elder asks in person and pays once Keeper Borg of the
+#   summit is down (a battle of the highest rank: see docs/balance.md); 18 Peto's farmer and 19 Yuno's maiden take
+#   the reports of their bosses (fought in the small islands' session);
+#   27 the Clean-Up Club's four heaps;
+# - 21 and 22 the blacksmiths of Elna and Kardo, with a Leather Armor and
+#   a Frost in the bag.
+# The requests whose task is a count the battles keep (2, 5, 15, 28, 29)
+# are reported in their own sessions and tests. The Galeos run is played
+# twice, byte for byte.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
+
+states=""
+for q in $(seq 0 29); do states="$states${states:+,}flg.kQuestState+$q"; done
+values="$states,flg.kRequestTasks+0,flg.kRequestTasks+1,flg.kRequestTasks+2,flg.kRequestTasks+3,hensu.kAcceptedQuests,chr.0"
+
+# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
+mh_reads() {
+  local f="$1" n="$2" k
+  for ((k = 0; k < n; ++k)); do
+    echo "$((f + 40 * k)) key down a"
+    echo "$((f + 40 * k + 2)) key up a"
+  done
+}
+# talk_input N: a new game, up at the one above, N pages read.
+talk_input() {
+  mh_new_game_input
+  mh_opening_input
+  mh_keys 700 up
+  mh_reads 720 "$1"
+}
+# req NAME READS OPTION...: one run of a talk, 720 + 40 READS + 200 frames.
+req() {
+  local name="$1" n="$2"
+  shift 2
+  talk_input "$n" >"$work/$name.in"
+  mh_run "$name" $((920 + 40 * n)) "$work/$name.in" --party 0,1 "$@" --dump-values "$values"
+}
+state() { mh_expect "$1" "flg.kQuestState+$2" "$3"; }
+
+req q0 12 --story 51 --quest 0 --warp 2,29,23
+state q0 0 2
+req q1 12 --story 58 --quest 1 --warp 1,39,40
+state q1 1 2
+req q3 12 --story 70 --quest 3 --warp 9,36,23
+state q3 3 2
+req q4 12 --story 73 --quest 4 --warp 9,25,54
+state q4 4 2
+req q6 12 --story 84 --quest 6 --warp 12,86,9
+state q6 6 2
+req q7_crates 12 --story 81 --quest 7 --warp 12,81,9
+req q7 12 --story 81 --quest 7 --flag 186,1 --warp 1,58,36
+state q7 7 2
+req q8 12 --story 95 --quest 8 --warp 14,38,19 --level 19
+state q8 8 2
+req q9 12 --story 93 --quest 9 --warp 15,22,38 --level 19
+state q9 9 2
+req q10 12 --story 101 --quest 10 --warp 17,18,37 --level 22
+state q10 10 2
+req q11 12 --story 102 --quest 11 --warp 17,53,40 --level 22
+state q11 11 2
+req q24_ask 8 --story 106 --quest 24 --warp 17,27,37 --level 22
+mh_expect q24_ask flg.kRequestTasks+3 1
+state q24_ask 24 1
+req q24_found 8 --story 106 --quest 24 --flag 172,1 --warp 17,61,45 --level 22
+mh_expect q24_found flg.kRequestTasks+3 2
+req q24 12 --story 106 --quest 24 --flag 172,2 --warp 17,27,37 --level 22
+state q24 24 2
+req q12 12 --story 111 --quest 12 --warp 20,59,13 --level 25
+state q12 12 2
+req q23_charm 8 --story 113 --quest 23 --warp 20,57,20 --level 25
+mh_expect q23_charm flg.kRequestTasks+2 1
+req q23 12 --story 113 --quest 23 --flag 171,1 --warp 20,13,6 --level 25
+state q23 23 2
+req q26 12 --story 113 --quest 26 --flag 131,1 --flag 132,1 --flag 133,1 --flag 134,1 --warp 20,44,41 --level 25
+state q26 26 2
+req q13 12 --story 122 --quest 13 --warp 2,27,28 --level 30
+state q13 13 2
+state q13 20 1
+cp "$work/q13" "$work/q13.first"
+req q13 12 --story 122 --quest 13 --warp 2,27,28 --level 30
+cmp -s "$work/q13.first" "$work/q13" || { echo "FAIL: a second q13 run differs"; diff "$work/q13.first" "$work/q13"; exit 1; }
+req q16 12 --story 128 --quest 16 --warp 22,6,30 --level 35
+state q16 16 2
+req q20 12 --story 127 --quest 20 --warp 2,27,28 --level 35
+state q20 20 2
+req q14_stone 8 --quest 14 --warp 25,54,22 --level 30
+mh_expect q14_stone flg.kRequestTasks+0 1
+req q14 16 --quest 14 --flag 169,1 --warp 25,48,54 --level 30
+state q14 14 2
+req q25 12 --quest 25 --flag 223,1 --flag 224,1 --flag 225,1 --flag 226,1 --flag 227,1 --warp 25,40,53
+state q25 25 2
+req q17_ask 8 --warp 27,36,43 --level 36
+state q17_ask 17 1
+req q17 12 --quest 17 --flag 170,1 --warp 27,36,43 --level 36
+state q17 17 2
+req q18 12 --quest 18 --flag 135,1 --warp 28,19,33 --level 36
+state q18 18 2
+req q19 12 --quest 19 --flag 141,1 --warp 29,20,34 --level 36
+state q19 19 2
+req q27 12 --quest 27 --flag 144,1 --flag 145,1 --flag 147,1 --flag 174,1 --warp 29,29,34 --level 36
+state q27 27 2
+req q21 12 --quest 21 --give 261,1 --warp 2,44,10
+state q21 21 2
+req q22 12 --story 58 --quest 22 --give 395,1 --warp 6,37,83 --level 11
+state q22 22 2
+mh_done
