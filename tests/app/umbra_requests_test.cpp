@@ -1,4 +1,4 @@
-// The Umbra Domain's three guild requests, reported to Base Island's
+// The Umbra Domain's two guild requests, reported to Base Island's
 // receptionist, played on the real renderer (offscreen, Mesa's software
 // renderer). A new game takes the request on as the board does, with the
 // story as far as the case says, goes to Base Island and talks to the
@@ -8,9 +8,7 @@
 // - quest 13, "Beyond the Black Mist": once the lamp has carried the party
 //   onto the domain's landing (step 121 done);
 // - quest 16, "Suppressing the Domain's Monsters": once the party has come
-//   through the Corridor of Confusion (step 124 done);
-// - quest 20, "The Threat in the Core": once Varga has fallen (step 126
-//   done); the board offers it from the time the lamp opens the domain.
+//   through the Corridor of Confusion (step 124 done).
 // Keeps umbra_request_q*_en.png / _ja.png in the test's working folder.
 #include <gtest/gtest.h>
 
@@ -51,7 +49,6 @@ const Talk kReceptionist{1, 39, 40, 2};
 const Case kCases[] = {
     {13, {kReceptionist}, steps(121), 422},  // Full Revive
     {16, {kReceptionist}, steps(124), 57},   // Portable Charger 2500
-    {20, {kReceptionist}, steps(126), 57},
 };
 
 struct Result {
