@@ -44,9 +44,9 @@ constexpr int kClearMonster = 226;  // the ending's bestiary page
 // Guild requests whose events are not built yet: nothing offers or reports
 // them (their requesters' islands hold no event for them).
 const std::set<int> kRequestsWithoutEvents{8, 9, 10, 11, 12, 14, 17, 21, 22, 23, 24};
-// "The Threat in the Core" (20): neither on the board nor asked by anyone,
-// and no event reports it.
-const std::set<int> kRequestsWithoutReport{20};
+// Offered on the guild's board, but no event reports them yet: "Beyond the
+// Black Mist" (13), "Suppressing the Domain's Monsters" (16) and quest 20.
+const std::set<int> kRequestsWithoutReport{13, 16, 20};
 // Quest rows 30-38 are not guild requests of this world: the board never
 // offers them and no event knows them.
 const std::set<int> kUnusedQuestRows{30, 31, 32, 33, 34, 35, 36, 37, 38};
