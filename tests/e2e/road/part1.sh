@@ -1,5 +1,7 @@
 # The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
-# Game, Elna Island's chapter, ...
+# Game and Elna Island's first chapter to the report at the guild; the
+# way on from there (the tower, Kardo, Selim and the airship) is still to be
+# played into it.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -20,3 +22,31 @@ road_run p1_01_elna_report 13500 "$work/p1_01.in"
 mh_expect p1_01_elna_report map 1
 mh_expect p1_01_elna_report flg.kQuestState+51 2
 mh_expect p1_01_elna_report flg.kQuestState+52 1
+mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
+# Both members stand at level 3 after the chapter's three battles.
+[ "$(mh_field p1_01_elna_report hensu.kLevel | cut -d, -f1-2)" = 2,2 ] ||
+  { echo "FAIL: p1_01_elna_report: the party's levels"; cat "$work/p1_01_elna_report"; exit 1; }
+
+# p1_02: the title's Continue brings the party back one cell below the
+# counter, the story where the report left it; a cell up and back down, and
+# the continue save is written again. Played twice, byte for byte: where
+# part 1 ends today (the tower of Elna Island is the next way).
+{
+  road_continue_input
+  cat <<'IN'
+300 key down up
+312 key up up
+340 key down down
+352 key up down
+IN
+} >"$work/p1_02.in"
+cp -r "$work/road.data" "$work/p1_02.from"
+road_run p1_02_base_island 600 "$work/p1_02.in"
+mh_expect p1_02_base_island map 1
+mh_expect p1_02_base_island player_cell 39,43
+mh_expect p1_02_base_island flg.kQuestState+52 1
+cp "$work/p1_02_base_island" "$work/p1_02.first"
+mh_data_from="$work/p1_02.from" mh_play p1_02_base_island 600 "$work/p1_02.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_02.first" "$work/p1_02_base_island" ||
+  { echo "FAIL: p1_02_base_island: a second run differs"; diff "$work/p1_02.first" "$work/p1_02_base_island"; exit 1; }
+road_level_p1="$(road_level p1_02_base_island)"
