@@ -29,8 +29,7 @@ mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 
 # p1_02: the title's Continue brings the party back one cell below the
 # counter, the story where the report left it; a cell up and back down, and
-# the continue save is written again. Played twice, byte for byte: where
-# part 1 ends today (the tower of Elna Island is the next way).
+# the continue save is written again.
 {
   road_continue_input
   cat <<'IN'
@@ -40,13 +39,29 @@ mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 352 key up down
 IN
 } >"$work/p1_02.in"
-cp -r "$work/road.data" "$work/p1_02.from"
 road_run p1_02_base_island 600 "$work/p1_02.in"
 mh_expect p1_02_base_island map 1
 mh_expect p1_02_base_island player_cell 39,43
 mh_expect p1_02_base_island flg.kQuestState+52 1
-cp "$work/p1_02_base_island" "$work/p1_02.first"
-mh_data_from="$work/p1_02.from" mh_play p1_02_base_island 600 "$work/p1_02.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_02.first" "$work/p1_02_base_island" ||
-  { echo "FAIL: p1_02_base_island: a second run differs"; diff "$work/p1_02.first" "$work/p1_02_base_island"; exit 1; }
-road_level_p1="$(road_level p1_02_base_island)"
+
+# p1_03: Continue; the HUD's map button and "Yes", the town face's way out
+# and the island's point, "Move": the meadows by the west path. Right past
+# the shepherd and down the path out of the south edge into the forest;
+# along its paths down past the clearing, round the chest in the hollow and
+# out at the bottom: the tower of Elna Island, whose first words end
+# "Strange Signs in the Forest" and "The Shadow of the Tower" and begin
+# "The Top of the Tower". A step into the hall writes the continue save.
+# Played twice, byte for byte: where part 1 ends today (the tower's floors
+# and its roof, where the knight in black waits, are the next way).
+cp "$road_here/p1_03_tower.keys" "$work/p1_03.in"
+cp -r "$work/road.data" "$work/p1_03.from"
+road_run p1_03_tower 2200 "$work/p1_03.in"
+mh_expect p1_03_tower map 32
+mh_expect p1_03_tower gamPha 13
+mh_expect p1_03_tower flg.kQuestState+52 2
+mh_expect p1_03_tower flg.kQuestState+53 2
+mh_expect p1_03_tower flg.kQuestState+54 1
+cp "$work/p1_03_tower" "$work/p1_03.first"
+mh_data_from="$work/p1_03.from" mh_play p1_03_tower 2200 "$work/p1_03.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_03.first" "$work/p1_03_tower" ||
+  { echo "FAIL: p1_03_tower: a second run differs"; diff "$work/p1_03.first" "$work/p1_03_tower"; exit 1; }
