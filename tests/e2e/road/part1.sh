@@ -51,17 +51,33 @@ mh_expect p1_02_base_island flg.kQuestState+52 1
 # out at the bottom: the tower of Elna Island, whose first words end
 # "Strange Signs in the Forest" and "The Shadow of the Tower" and begin
 # "The Top of the Tower". A step into the hall writes the continue save.
-# Played twice, byte for byte: where part 1 ends today (the tower's floors
-# and its roof, where the knight in black waits, are the next way).
 cp "$road_here/p1_03_tower.keys" "$work/p1_03.in"
-cp -r "$work/road.data" "$work/p1_03.from"
 road_run p1_03_tower 2200 "$work/p1_03.in"
 mh_expect p1_03_tower map 32
 mh_expect p1_03_tower gamPha 13
 mh_expect p1_03_tower flg.kQuestState+52 2
 mh_expect p1_03_tower flg.kQuestState+53 2
 mh_expect p1_03_tower flg.kQuestState+54 1
-cp "$work/p1_03_tower" "$work/p1_03.first"
-mh_data_from="$work/p1_03.from" mh_play p1_03_tower 2200 "$work/p1_03.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_03.first" "$work/p1_03_tower" ||
-  { echo "FAIL: p1_03_tower: a second run differs"; diff "$work/p1_03.first" "$work/p1_03_tower"; exit 1; }
+
+# p1_04: Continue in the tower's hall; along it to the stairs up, the ice
+# hall's margin and across its ice to the stairs in the far corner, the
+# belt west and the stairs in the west room, where a battle by automatic
+# battle meets the party (both members at level 4 after it); up onto the
+# roof and along the runner to the knight in black, whose words end "The
+# Top of the Tower"; Hunter Dane by automatic battle: the knight is beaten
+# and "The Knight in Black" is done. A step down the runner writes the
+# continue save. Played twice, byte for byte: where part 1 ends today
+# (the way to Kardo Island, steps 56 to 59, is the next).
+cp "$road_here/p1_04_knight.keys" "$work/p1_04.in"
+cp -r "$work/road.data" "$work/p1_04.from"
+road_run p1_04_knight 4700 "$work/p1_04.in"
+mh_expect p1_04_knight map 32
+mh_expect p1_04_knight gamPha 13
+mh_expect p1_04_knight flg.kQuestState+54 2
+mh_expect p1_04_knight flg.kQuestState+55 2
+[ "$(mh_field p1_04_knight hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_04_knight: the party's levels"; cat "$work/p1_04_knight"; exit 1; }
+cp "$work/p1_04_knight" "$work/p1_04.first"
+mh_data_from="$work/p1_04.from" mh_play p1_04_knight 4700 "$work/p1_04.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_04.first" "$work/p1_04_knight" ||
+  { echo "FAIL: p1_04_knight: a second run differs"; diff "$work/p1_04.first" "$work/p1_04_knight"; exit 1; }
