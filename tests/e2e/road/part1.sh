@@ -1,7 +1,10 @@
 # The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
-# Game and Elna Island's first chapter to the report at the guild; the
-# way on from there (the tower, Kardo, Selim and the airship) is still to be
-# played into it.
+# Game, Elna Island's first chapter to the report at the guild, and on
+# through the forest and up the tower to Hunter Dane's defeat on its roof
+# (step 55). The way on from there (the captain's voyage to Kardo, steps 56
+# to 59, Kardo's and Selim's chapters and the airship) is still to be
+# played into it. Each run's keys are in road/p1_NN_*.keys where they are
+# long.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
