@@ -1,9 +1,9 @@
 # The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
 # Game, Elna Island's first chapter to the report at the guild, and on
-# through the forest and up the tower to Hunter Dane's defeat on its roof
-# (step 55). The way on from there (the captain's voyage to Kardo, steps 56
-# to 59, Kardo's and Selim's chapters and the airship) is still to be
-# played into it. Each run's keys are in road/p1_NN_*.keys where they are
+# through the forest and up the tower to Hunter Dane's defeat on its roof,
+# and the captain's voyage to Kardo Island's port (step 57 under way). The
+# way on from there (the port and the shrine, steps 57 to 59, Kardo's and
+# Selim's chapters and the airship) is still to be played into it. Each run's keys are in road/p1_NN_*.keys where they are
 # long.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -69,10 +69,8 @@ mh_expect p1_03_tower flg.kQuestState+54 1
 # roof and along the runner to the knight in black, whose words end "The
 # Top of the Tower"; Hunter Dane by automatic battle: the knight is beaten
 # and "The Knight in Black" is done. A step down the runner writes the
-# continue save. Played twice, byte for byte: where part 1 ends today
-# (the way to Kardo Island, steps 56 to 59, is the next).
+# continue save.
 cp "$road_here/p1_04_knight.keys" "$work/p1_04.in"
-cp -r "$work/road.data" "$work/p1_04.from"
 road_run p1_04_knight 4700 "$work/p1_04.in"
 mh_expect p1_04_knight map 32
 mh_expect p1_04_knight gamPha 13
@@ -80,7 +78,26 @@ mh_expect p1_04_knight flg.kQuestState+54 2
 mh_expect p1_04_knight flg.kQuestState+55 2
 [ "$(mh_field p1_04_knight hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
   { echo "FAIL: p1_04_knight: the party's levels"; cat "$work/p1_04_knight"; exit 1; }
-cp "$work/p1_04_knight" "$work/p1_04.first"
-mh_data_from="$work/p1_04.from" mh_play p1_04_knight 4700 "$work/p1_04.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_04.first" "$work/p1_04_knight" ||
-  { echo "FAIL: p1_04_knight: a second run differs"; diff "$work/p1_04.first" "$work/p1_04_knight"; exit 1; }
+
+# p1_05: Continue on the roof; the HUD's map button and "Yes", the town's
+# point and "Move", the town face's "Go to the Guild": Base Island's guild
+# counter. Out of the hall, along the square and the road east to the
+# quay, round its crates, and beside the ship's captain on the pier: his
+# question and "Sail for Kardo Island" begin "The Route to Kardo Island";
+# up onto the pier and along it to its end, aboard: the ship drops anchor
+# at Kardo Island's port, which ends the voyage and begins "The Port of
+# Kardo Island"; the landing's words read, a step up the street writes
+# the continue save. Played twice, byte for byte: where part 1 ends today
+# (the port's people and the shrine, steps 57 to 59, are the next way).
+cp "$road_here/p1_05_kardo_port.keys" "$work/p1_05.in"
+cp -r "$work/road.data" "$work/p1_05.from"
+road_run p1_05_kardo_port 2200 "$work/p1_05.in"
+mh_expect p1_05_kardo_port map 6
+mh_expect p1_05_kardo_port gamPha 13
+mh_expect p1_05_kardo_port player_cell 20,87
+mh_expect p1_05_kardo_port flg.kQuestState+56 2
+mh_expect p1_05_kardo_port flg.kQuestState+57 1
+cp "$work/p1_05_kardo_port" "$work/p1_05.first"
+mh_data_from="$work/p1_05.from" mh_play p1_05_kardo_port 2200 "$work/p1_05.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_05.first" "$work/p1_05_kardo_port" ||
+  { echo "FAIL: p1_05_kardo_port: a second run differs"; diff "$work/p1_05.first" "$work/p1_05_kardo_port"; exit 1; }
