@@ -1,10 +1,10 @@
 # The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
 # Game, Elna Island's first chapter to the report at the guild, and on
 # through the forest and up the tower to Hunter Dane's defeat on its roof,
-# and the captain's voyage to Kardo Island's port (step 57 under way). The
-# way on from there (the port and the shrine, steps 57 to 59, Kardo's and
-# Selim's chapters and the airship) is still to be played into it. Each run's keys are in road/p1_NN_*.keys where they are
-# long.
+# the captain's voyage to Kardo Island's port and its elder (step 58 under
+# way). The way on from there (the shrine maiden and the shrine, steps 58
+# and 59, Kardo's and Selim's chapters and the airship) is still to be
+# played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -87,17 +87,32 @@ mh_expect p1_04_knight flg.kQuestState+55 2
 # up onto the pier and along it to its end, aboard: the ship drops anchor
 # at Kardo Island's port, which ends the voyage and begins "The Port of
 # Kardo Island"; the landing's words read, a step up the street writes
-# the continue save. Played twice, byte for byte: where part 1 ends today
-# (the port's people and the shrine, steps 57 to 59, are the next way).
+# the continue save.
 cp "$road_here/p1_05_kardo_port.keys" "$work/p1_05.in"
-cp -r "$work/road.data" "$work/p1_05.from"
 road_run p1_05_kardo_port 2200 "$work/p1_05.in"
 mh_expect p1_05_kardo_port map 6
 mh_expect p1_05_kardo_port gamPha 13
 mh_expect p1_05_kardo_port player_cell 20,87
 mh_expect p1_05_kardo_port flg.kQuestState+56 2
 mh_expect p1_05_kardo_port flg.kQuestState+57 1
-cp "$work/p1_05_kardo_port" "$work/p1_05.first"
-mh_data_from="$work/p1_05.from" mh_play p1_05_kardo_port 2200 "$work/p1_05.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_05.first" "$work/p1_05_kardo_port" ||
-  { echo "FAIL: p1_05_kardo_port: a second run differs"; diff "$work/p1_05.first" "$work/p1_05_kardo_port"; exit 1; }
+
+# p1_06: Continue on the port's street; down the street and along the
+# square to the island's elder, whose words end "The Port of Kardo Island"
+# and begin "Rumours of the Shrine"; a step away writes the continue save.
+# Played twice, byte for byte: where part 1 ends today (the shrine maiden
+# at the shrine's gate, far north-east past the island's monsters, is the
+# next way; the party, at level 4, is far below the island's level 7 to 11).
+cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
+cp -r "$work/road.data" "$work/p1_06.from"
+road_run p1_06_kardo_elder 950 "$work/p1_06.in"
+mh_expect p1_06_kardo_elder map 6
+mh_expect p1_06_kardo_elder gamPha 13
+mh_expect p1_06_kardo_elder player_cell 26,89
+mh_expect p1_06_kardo_elder flg.kQuestState+57 2
+mh_expect p1_06_kardo_elder flg.kQuestState+58 1
+[ "$(mh_field p1_06_kardo_elder hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_06_kardo_elder: the party's levels"; cat "$work/p1_06_kardo_elder"; exit 1; }
+cp "$work/p1_06_kardo_elder" "$work/p1_06.first"
+mh_data_from="$work/p1_06.from" mh_play p1_06_kardo_elder 950 "$work/p1_06.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
+  { echo "FAIL: p1_06_kardo_elder: a second run differs"; diff "$work/p1_06.first" "$work/p1_06_kardo_elder"; exit 1; }
