@@ -116,8 +116,11 @@ inline constexpr int16_t monster_group_tbl_16[] = {188, 108, 180, -1, 1, 1, 188,
 inline constexpr int16_t monster_group_tbl_17[] = {13, 25, 31, 1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_18[] = {25, 31, 1, 37, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_19[] = {31, 1, 37, 55, 1, 2, 31, 1};
-inline constexpr int16_t monster_group_tbl_20[] = {61, 73, 79, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_21[] = {73, 79, 61, 73, 2, 3, -1, -1};
+// Groups 20-21 (area 10): Selim's old passage, the drift, one monster at a
+// time (one to three lost the party in 95 % of the walks at the level the
+// passage is met at, and two at most still 35 %).
+inline constexpr int16_t monster_group_tbl_20[] = {61, 73, 79, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_21[] = {73, 79, 61, 73, 1, 1, -1, -1};
 // Groups 22-26 (areas 11 and 12): Norn Island's woods and western cave, one
 // monster at a time (two or three lost the party in every walk at the
 // island's level).

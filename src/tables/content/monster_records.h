@@ -70,7 +70,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1033, 1, 110, 31, 17, 25},
     {1289, 0, 100, 41, 17, 31},
     {10, 0, 90, 8, 17, 7},
-    {266, 0, 90, 14, 17, 11},
+    {266, 0, 90, 12, 17, 11},  // met in Selim's old passage (area 10): its level set by measurement
     {522, 0, 90, 18, 17, 50},  // lives in Peto Island's pasture, where it is met
     {778, 0, 90, 27, 17, 21},
     {3082, 0, 100, 26, 17, -1},
@@ -82,13 +82,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {3083, 0, 100, 27, 17, -1},
     {3083, 0, 100, 27, 17, -1},
     {12, 0, 90, 6, 17, 5},
-    {268, 0, 90, 14, 17, 11},
+    {268, 0, 90, 12, 17, 11},  // met in Selim's old passage (area 10): its level set by measurement
     {524, 0, 90, 20, 17, 16},
     {780, 0, 90, 27, 17, 21},
     {1036, 1, 100, 32, 17, 26},
     {3084, 0, 100, 29, 17, -1},
     {13, 0, 100, 6, 17, 5},
-    {269, 0, 100, 14, 17, 11},
+    {269, 0, 100, 12, 17, 11},  // met in Selim's old passage (area 10): its level set by measurement
     {525, 0, 100, 20, 17, 16},
     {781, 0, 100, 27, 17, 21},
     {1037, 1, 110, 32, 17, 26},
@@ -210,7 +210,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 100, 1, 17, -1},
     {0, 0, 100, 1, 17, -1},
     {2305, 1, 220, 7, 17, 5},
-    {26, 0, 100, 14, 17, 7},
+    {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
     {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
     {2577, 0, 160, 18, 17, 9},
     {2572, 1, 200, 12, 17, 11},  // the beach's captain, met with the party at level 10

@@ -1,0 +1,57 @@
+# Shared steps of the whole-game replay (tests/e2e/whole_game.sh), sourced
+# after tests/e2e/lib.sh. The replay is one chain of runs in one $work: each
+# run but the first starts at the title, taps Continue and goes on from the
+# records the run before it left; each ends on the field a few hundred
+# frames after a walk, whose end writes the continue save (two frames after
+# the last direction key). Its parts (road/part1.sh ...) use only these and
+# lib.sh's steps:
+#
+#   road_values                 the values every run reports (--dump-values)
+#   road_continue_input         the title's Continue: its input up to frame 86
+#   road_run NAME FRAMES INPUT  one run of the chain (mh_run), its records kept
+#                               in $work/road.data for the next run
+#   road_reads F N [GAP]        the decide key N times, GAP (25) frames apart
+#   road_level NAME             the hero's level, as the status screen shows
+#                               it, in the report of run NAME
+
+# The story steps 39..140, the party, its levels and experience, the field.
+road_values() {
+  local v="" q
+  for q in $(seq 39 140); do v="$v${v:+,}flg.kQuestState+$q"; done
+  echo "$v,hensu.kLevel,hensu.kPartyOrder,hensu.kHunterExp,hensu.kHunterRank,hensu.kFieldMap,chr.0"
+}
+
+road_continue_input() {
+  cat <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+85 touch down 0 160 430
+86 touch up 0 160 430
+IN
+}
+
+road_run() {
+  local name="$1" frames="$2" input="$3"
+  if [ -d "$work/road.data" ]; then
+    mh_data_from="$work/road.data" mh_data_note="${road_last:-the run before}" \
+      mh_run "$name" "$frames" "$input" --dump-values "$(road_values)"
+  else
+    mh_run "$name" "$frames" "$input" --dump-values "$(road_values)"
+  fi
+  rm -rf "$work/road.data"
+  cp -r "$work/data" "$work/road.data"
+  road_last="$name"
+}
+
+road_reads() {
+  local f="$1" n="$2" gap="${3:-25}" k
+  for ((k = 0; k < n; ++k)); do
+    echo "$((f + gap * k)) key down a"
+    echo "$((f + gap * k + 2)) key up a"
+  done
+}
+
+# The stored level counts from 0.
+road_level() {
+  echo $(($(mh_field "$1" hensu.kLevel | cut -d, -f1) + 1))
+}

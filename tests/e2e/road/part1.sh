@@ -1,0 +1,118 @@
+# The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
+# Game, Elna Island's first chapter to the report at the guild, and on
+# through the forest and up the tower to Hunter Dane's defeat on its roof,
+# the captain's voyage to Kardo Island's port and its elder (step 58 under
+# way). The way on from there (the shrine maiden and the shrine, steps 58
+# and 59, Kardo's and Selim's chapters and the airship) is still to be
+# played into it. The runs' keys are in road/p1_NN_*.keys.
+road_here="$(dirname "${BASH_SOURCE[0]}")"
+
+# p1_01: New Game, the opening and Elna Island's first chapter as the
+# chapter's own session plays it (tests/e2e/elna_chapter.sh): the clerk, the
+# board's first request, Mina, the kit, the forest camp, the ruins' riddle,
+# two battles and the cave's master, Sylvan Drake, by automatic battle; the
+# destination screen to Base Island's guild and the report to its
+# receptionist ("Strange Signs in the Forest" begins). One cell down from
+# the counter, the walk's end writes the continue save.
+{
+  cat "$road_here/p1_01_elna.keys"
+  cat <<'IN'
+13200 key down down
+13212 key up down
+IN
+} >"$work/p1_01.in"
+road_run p1_01_elna_report 13500 "$work/p1_01.in"
+mh_expect p1_01_elna_report map 1
+mh_expect p1_01_elna_report flg.kQuestState+51 2
+mh_expect p1_01_elna_report flg.kQuestState+52 1
+mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
+# Both members stand at level 3 after the chapter's three battles.
+[ "$(mh_field p1_01_elna_report hensu.kLevel | cut -d, -f1-2)" = 2,2 ] ||
+  { echo "FAIL: p1_01_elna_report: the party's levels"; cat "$work/p1_01_elna_report"; exit 1; }
+
+# p1_02: the title's Continue brings the party back one cell below the
+# counter, the story where the report left it; a cell up and back down, and
+# the continue save is written again.
+{
+  road_continue_input
+  cat <<'IN'
+300 key down up
+312 key up up
+340 key down down
+352 key up down
+IN
+} >"$work/p1_02.in"
+road_run p1_02_base_island 600 "$work/p1_02.in"
+mh_expect p1_02_base_island map 1
+mh_expect p1_02_base_island player_cell 39,43
+mh_expect p1_02_base_island flg.kQuestState+52 1
+
+# p1_03: Continue; the HUD's map button and "Yes", the town face's way out
+# and the island's point, "Move": the meadows by the west path. Right past
+# the shepherd and down the path out of the south edge into the forest;
+# along its paths down past the clearing, round the chest in the hollow and
+# out at the bottom: the tower of Elna Island, whose first words end
+# "Strange Signs in the Forest" and "The Shadow of the Tower" and begin
+# "The Top of the Tower". A step into the hall writes the continue save.
+cp "$road_here/p1_03_tower.keys" "$work/p1_03.in"
+road_run p1_03_tower 2200 "$work/p1_03.in"
+mh_expect p1_03_tower map 32
+mh_expect p1_03_tower gamPha 13
+mh_expect p1_03_tower flg.kQuestState+52 2
+mh_expect p1_03_tower flg.kQuestState+53 2
+mh_expect p1_03_tower flg.kQuestState+54 1
+
+# p1_04: Continue in the tower's hall; along it to the stairs up, the ice
+# hall's margin and across its ice to the stairs in the far corner, the
+# belt west and the stairs in the west room, where a battle by automatic
+# battle meets the party (both members at level 4 after it); up onto the
+# roof and along the runner to the knight in black, whose words end "The
+# Top of the Tower"; Hunter Dane by automatic battle: the knight is beaten
+# and "The Knight in Black" is done. A step down the runner writes the
+# continue save.
+cp "$road_here/p1_04_knight.keys" "$work/p1_04.in"
+road_run p1_04_knight 4700 "$work/p1_04.in"
+mh_expect p1_04_knight map 32
+mh_expect p1_04_knight gamPha 13
+mh_expect p1_04_knight flg.kQuestState+54 2
+mh_expect p1_04_knight flg.kQuestState+55 2
+[ "$(mh_field p1_04_knight hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_04_knight: the party's levels"; cat "$work/p1_04_knight"; exit 1; }
+
+# p1_05: Continue on the roof; the HUD's map button and "Yes", the town's
+# point and "Move", the town face's "Go to the Guild": Base Island's guild
+# counter. Out of the hall, along the square and the road east to the
+# quay, round its crates, and beside the ship's captain on the pier: his
+# question and "Sail for Kardo Island" begin "The Route to Kardo Island";
+# up onto the pier and along it to its end, aboard: the ship drops anchor
+# at Kardo Island's port, which ends the voyage and begins "The Port of
+# Kardo Island"; the landing's words read, a step up the street writes
+# the continue save.
+cp "$road_here/p1_05_kardo_port.keys" "$work/p1_05.in"
+road_run p1_05_kardo_port 2200 "$work/p1_05.in"
+mh_expect p1_05_kardo_port map 6
+mh_expect p1_05_kardo_port gamPha 13
+mh_expect p1_05_kardo_port player_cell 20,87
+mh_expect p1_05_kardo_port flg.kQuestState+56 2
+mh_expect p1_05_kardo_port flg.kQuestState+57 1
+
+# p1_06: Continue on the port's street; down the street and along the
+# square to the island's elder, whose words end "The Port of Kardo Island"
+# and begin "Rumours of the Shrine"; a step away writes the continue save.
+# Played twice, byte for byte: where part 1 ends today (the shrine maiden
+# at the shrine's gate, far north-east past the island's monsters, is the
+# next way; the party, at level 4, is far below the island's level 7 to 11).
+cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
+cp -r "$work/road.data" "$work/p1_06.from"
+road_run p1_06_kardo_elder 950 "$work/p1_06.in"
+mh_expect p1_06_kardo_elder map 6
+mh_expect p1_06_kardo_elder gamPha 13
+mh_expect p1_06_kardo_elder player_cell 26,89
+mh_expect p1_06_kardo_elder flg.kQuestState+57 2
+mh_expect p1_06_kardo_elder flg.kQuestState+58 1
+[ "$(mh_field p1_06_kardo_elder hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_06_kardo_elder: the party's levels"; cat "$work/p1_06_kardo_elder"; exit 1; }
+cp "$work/p1_06_kardo_elder" "$work/p1_06.first"
+mh_data_from="$work/p1_06.from" mh_play p1_06_kardo_elder 950 "$work/p1_06.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
+  { echo "FAIL: p1_06_kardo_elder: a second run differs"; diff "$work/p1_06.first" "$work/p1_06_kardo_elder"; exit 1; }
