@@ -65,6 +65,28 @@ p3_walk() {
 }
 # p3_wait N: N frames with no key.
 p3_wait() { p3_f=$((p3_f + $1)); }
+# p3_auto_battle: the first battle's lesson tapped away page by page, then
+# the cockpit's Auto button: the party's tactics fight the battle.
+p3_auto_battle() {
+  local k
+  for k in 0 1 2 3; do p3_tap 480 320 40; done
+  p3_wait 20
+  p3_tap 43 255 30
+}
+# p3_travel X Y: from the field, the HUD's map button and "Yes" open the
+# destination screen on the town face; its way out (the boots) turns to
+# the world map, where two taps choose the place at X, Y and "Move" sails.
+p3_travel() {
+  p3_tap 918 137 130
+  p3_tap 670 362 200
+  p3_tap 822 495 40
+  p3_tap 822 495 150
+  p3_tap "$1" "$2" 20
+  p3_tap "$1" "$2" 50
+  p3_tap 670 362 250
+  p3_loaded=1
+}
+
 # p3_save REPORT: keeps the records the run REPORT left as the next run's.
 p3_save() {
   rm -rf "$work/p3_records"
@@ -102,3 +124,30 @@ mh_expect p3_01_letter hensu.kVisitedBits 1,7936,0
 mh_expect p3_01_letter player_cell 39,41
 p3_expect_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
 p3_save p3_01_letter
+
+# The lighthouse: over the sea to Luka Island's landing stage, up the
+# path through the woods to the lighthouse on the northern cape, where
+# the keeper tells of the Mist Serpent (formation 268), fought by Auto;
+# the keeper's gift, the Lighthouse Lamp, ends "The Lighthouse of Luka
+# Island"; a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 68 545
+  p3_walk "left:1 up:2 left:6 up:6 left:1 up:19 left:1 up:12 left:1 up:2 left:1 up:6"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 4
+  p3_wait 150
+  p3_auto_battle
+  p3_wait 1500
+  p3_reads 13
+  p3_wait 100
+  p3_walk "down:1"
+} >"$work/p3_02_lighthouse.in"
+mh_run p3_02_lighthouse $((p3_f + 200)) "$work/p3_02_lighthouse.in" --dump-values "$p3_values"
+mh_expect p3_02_lighthouse gamPha 13
+mh_expect p3_02_lighthouse map 25
+mh_expect p3_02_lighthouse message -
+p3_expect_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
+p3_save p3_02_lighthouse
