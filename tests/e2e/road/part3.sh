@@ -73,14 +73,17 @@ p3_auto_battle() {
   p3_wait 20
   p3_tap 43 255 30
 }
-# p3_travel X Y: from the field, the HUD's map button and "Yes" open the
-# destination screen on the town face; its way out (the boots) turns to
-# the world map, where two taps choose the place at X, Y and "Move" sails.
+# p3_travel X Y [town]: from the field, the HUD's map button and "Yes"
+# open the destination screen (on Base Island, "town": on the town face,
+# whose way out, the boots, turns to the world map); two taps choose the
+# place whose pin stands at X, Y and "Move" sails.
 p3_travel() {
   p3_tap 918 137 130
   p3_tap 670 362 200
-  p3_tap 822 495 40
-  p3_tap 822 495 150
+  if [ "${3:-}" = town ]; then
+    p3_tap 822 495 40
+    p3_tap 822 495 150
+  fi
   p3_tap "$1" "$2" 20
   p3_tap "$1" "$2" 50
   p3_tap 670 362 250
@@ -132,7 +135,7 @@ p3_save p3_01_letter
 # Island"; a cell back down writes the continue save.
 {
   p3_continue
-  p3_travel 68 545
+  p3_travel 68 545 town
   p3_walk "left:1 up:2 left:6 up:6 left:1 up:19 left:1 up:12 left:1 up:2 left:1 up:6"
   p3_wait 20
   p3_key up
