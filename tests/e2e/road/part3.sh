@@ -154,3 +154,42 @@ mh_expect p3_02_lighthouse map 25
 mh_expect p3_02_lighthouse message -
 p3_expect_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
 p3_save p3_02_lighthouse
+
+# The spring: over the sea to Milo Island's pier, up through the cave
+# mouth into the west hall and along the passage to the east hall, where
+# the bats meet the party (fought by Auto); the step that battle cut short
+# finished (its three frames), up the east hall's narrow way into the
+# inner cave and along to the spring's stone by the pool. The Fang King
+# and its hounds (formation 269) rise, fought by Auto; the water is drawn
+# ("The Spring of Milo Island" done); a cell back down writes the
+# continue save.
+{
+  p3_continue
+  p3_travel 546 440
+  p3_walk "left:1 up:9 left:3 up:4 right:13 up:11"
+  p3_wait 60
+  p3_auto_battle
+  p3_wait 500
+  p3_reads 8
+  p3_wait 60
+  echo "$p3_f key down up"
+  echo "$((p3_f + 3)) key up up"
+  p3_wait 20
+  p3_walk "up:6 left:5 up:4"
+  p3_wait 30
+  p3_key up
+  p3_wait 20
+  p3_reads 3
+  p3_wait 150
+  p3_auto_battle
+  p3_wait 1500
+  p3_reads 24
+  p3_wait 100
+  p3_walk "down:1"
+} >"$work/p3_03_spring.in"
+mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_values"
+mh_expect p3_03_spring gamPha 13
+mh_expect p3_03_spring map 26
+mh_expect p3_03_spring message -
+p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
+p3_save p3_03_spring
