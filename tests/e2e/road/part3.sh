@@ -90,8 +90,11 @@ p3_travel() {
   p3_loaded=1
 }
 
-# p3_save REPORT: keeps the records the run REPORT left as the next run's.
+# p3_save REPORT: keeps the records the run REPORT left as the next run's
+# (and the ones it started from in $work/p3_before_last).
 p3_save() {
+  rm -rf "$work/p3_before_last"
+  cp -r "$mh_data_from" "$work/p3_before_last"
   rm -rf "$work/p3_records"
   cp -r "$work/data" "$work/p3_records"
   mh_data_from="$work/p3_records"
@@ -187,7 +190,8 @@ p3_save p3_02_lighthouse
   p3_wait 100
   p3_walk "down:1"
 } >"$work/p3_03_spring.in"
-mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_values"
+p3_last_frames=$((p3_f + 200))
+mh_run p3_03_spring "$p3_last_frames" "$work/p3_03_spring.in" --dump-values "$p3_values"
 mh_expect p3_03_spring gamPha 13
 mh_expect p3_03_spring map 26
 mh_expect p3_03_spring message -
