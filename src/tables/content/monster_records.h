@@ -229,13 +229,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2569, 0, 130, 44, 17, 22},
     {284, 0, 100, 48, 17, 23},
     {539, 0, 100, 50, 17, 24},
-    {285, 2, 150, 21, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
-    {2820, 1, 220, 16, 17, 26},  // Milo Island's Fang King, at the small islands' band
+    {285, 2, 150, 13, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
+    {2820, 1, 220, 9, 17, 26},  // Milo Island's Fang King, at the small islands' band
     {794, 0, 100, 53, 17, 27},
     {2317, 3, 300, 54, 17, 23},
-    {2834, 1, 220, 23, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
+    {2834, 1, 220, 18, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
     {27, 2, 160, 56, 17, 24},
-    {540, 2, 120, 19, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
+    {540, 2, 120, 14, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
     {259, 2, 200, 42, 17, 30},
     {1050, 0, 100, 55, 17, 31},
     {32, 2, 160, 70, 17, 51},

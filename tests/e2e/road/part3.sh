@@ -1,0 +1,199 @@
+# The whole-game replay's third part: from "The Small Islands" (step 113)
+# to the staff roll. Sourced after lib.sh by tests/e2e/whole_game.sh (on
+# the records the second part left) or by tests/e2e/road_part3.sh (on the
+# stand-in's). Every run starts at the title, taps Continue, plays with a
+# player's keys and taps, fights by automatic battle and ends on the field
+# a few hundred frames after its last key, where its last step has written
+# the continue save the next run goes on from. References: p3_NN_*.
+
+p3_steps=""
+for q in 113 114 115 116 117 118 119 120 121 122 123 124 125 126 127 128 129 130; do
+  p3_steps="$p3_steps${p3_steps:+,}flg.kQuestState+$q"
+done
+p3_values="$p3_steps,hensu.kVisitedBits,hensu.kLevel,chr.0,chr.1"
+
+# p3_continue: the title's first tap shows its rows; Continue (the first)
+# loads the continue save; the field runs by frame 260. Sets $p3_f, the
+# frame of the next event.
+p3_continue() {
+  cat <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+85 touch down 0 160 430
+86 touch up 0 160 430
+IN
+  p3_f=260
+  p3_loaded=1
+}
+# p3_key KEY [N]: KEY pressed N times (once unless given), 20 frames apart.
+p3_key() {
+  local k
+  for ((k = 0; k < ${2:-1}; ++k)); do
+    echo "$p3_f key down $1"
+    echo "$((p3_f + 2)) key up $1"
+    p3_f=$((p3_f + 20))
+  done
+}
+# p3_reads N: the decide key N times, 40 frames apart.
+p3_reads() {
+  local k
+  for ((k = 0; k < $1; ++k)); do
+    echo "$p3_f key down a"
+    echo "$((p3_f + 2)) key up a"
+    p3_f=$((p3_f + 40))
+  done
+}
+# p3_tap X Y [WAIT]: one tap, then WAIT frames (30 unless given).
+p3_tap() {
+  echo "$p3_f touch down 0 $1 $2"
+  echo "$((p3_f + 2)) touch up 0 $1 $2"
+  p3_f=$((p3_f + ${3:-30}))
+}
+# p3_walk "DIR:CELLS ...": each way held for its cells (the hero walks 15
+# pixels a frame, a cell in 4), a short pause between the ways. The
+# first step after a map is loaded takes a frame more ($p3_loaded).
+p3_walk() {
+  local s d n
+  for s in $1; do
+    d="${s%%:*}"
+    n="${s##*:}"
+    echo "$p3_f key down $d"
+    echo "$((p3_f + 4 * n + p3_loaded)) key up $d"
+    p3_f=$((p3_f + 4 * n + p3_loaded + 8))
+    p3_loaded=0
+  done
+}
+# p3_wait N: N frames with no key.
+p3_wait() { p3_f=$((p3_f + $1)); }
+# p3_auto_battle: the first battle's lesson tapped away page by page, then
+# the cockpit's Auto button: the party's tactics fight the battle.
+p3_auto_battle() {
+  local k
+  for k in 0 1 2 3; do p3_tap 480 320 40; done
+  p3_wait 20
+  p3_tap 43 255 30
+}
+# p3_travel X Y [town]: from the field, the HUD's map button and "Yes"
+# open the destination screen (on Base Island, "town": on the town face,
+# whose way out, the boots, turns to the world map); two taps choose the
+# place whose pin stands at X, Y and "Move" sails.
+p3_travel() {
+  p3_tap 918 137 130
+  p3_tap 670 362 200
+  if [ "${3:-}" = town ]; then
+    p3_tap 822 495 40
+    p3_tap 822 495 150
+  fi
+  p3_tap "$1" "$2" 20
+  p3_tap "$1" "$2" 50
+  p3_tap 670 362 250
+  p3_loaded=1
+}
+
+# p3_save REPORT: keeps the records the run REPORT left as the next run's
+# (and the ones it started from in $work/p3_before_last).
+p3_save() {
+  rm -rf "$work/p3_before_last"
+  cp -r "$mh_data_from" "$work/p3_before_last"
+  rm -rf "$work/p3_records"
+  cp -r "$work/data" "$work/p3_records"
+  mh_data_from="$work/p3_records"
+  mh_data_note="$1"
+}
+# p3_expect_steps REPORT FIRST S...: the story's steps from FIRST on.
+p3_expect_steps() {
+  local r="$1" q="$2"
+  shift 2
+  for s in "$@"; do
+    mh_expect "$r" "flg.kQuestState+$q" "$s"
+    q=$((q + 1))
+  done
+}
+
+# The letter: up to the guild's counter, where the receptionist passes on
+# Emile's letter ("The Small Islands" done, the five islands' steps begun,
+# the five islands open on the destination screen); a cell back down
+# writes the continue save.
+{
+  p3_continue
+  p3_wait 40
+  p3_walk "up:1"
+  p3_wait 10
+  p3_reads 11
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_01_letter.in"
+mh_run p3_01_letter $((p3_f + 200)) "$work/p3_01_letter.in" --dump-values "$p3_values"
+mh_expect p3_01_letter map 1
+mh_expect p3_01_letter message -
+mh_expect p3_01_letter hensu.kVisitedBits 1,7936,0
+mh_expect p3_01_letter player_cell 39,41
+p3_expect_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
+p3_save p3_01_letter
+
+# The lighthouse: over the sea to Luka Island's landing stage, up the
+# path through the woods to the lighthouse on the northern cape, where
+# the keeper tells of the Mist Serpent (formation 268), fought by Auto;
+# the keeper's gift, the Lighthouse Lamp, ends "The Lighthouse of Luka
+# Island"; a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 68 545 town
+  p3_walk "left:1 up:2 left:6 up:6 left:1 up:19 left:1 up:12 left:1 up:2 left:1 up:6"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 4
+  p3_wait 150
+  p3_auto_battle
+  p3_wait 1500
+  p3_reads 13
+  p3_wait 100
+  p3_walk "down:1"
+} >"$work/p3_02_lighthouse.in"
+mh_run p3_02_lighthouse $((p3_f + 200)) "$work/p3_02_lighthouse.in" --dump-values "$p3_values"
+mh_expect p3_02_lighthouse gamPha 13
+mh_expect p3_02_lighthouse map 25
+mh_expect p3_02_lighthouse message -
+p3_expect_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
+p3_save p3_02_lighthouse
+
+# The spring: over the sea to Milo Island's pier, up through the cave
+# mouth into the west hall and along the passage to the east hall, where
+# the bats meet the party (fought by Auto); the step that battle cut short
+# finished (its three frames), up the east hall's narrow way into the
+# inner cave and along to the spring's stone by the pool. The Fang King
+# and its hounds (formation 269) rise, fought by Auto; the water is drawn
+# ("The Spring of Milo Island" done); a cell back down writes the
+# continue save.
+{
+  p3_continue
+  p3_travel 546 440
+  p3_walk "left:1 up:9 left:3 up:4 right:13 up:11"
+  p3_wait 60
+  p3_auto_battle
+  p3_wait 500
+  p3_reads 8
+  p3_wait 60
+  echo "$p3_f key down up"
+  echo "$((p3_f + 3)) key up up"
+  p3_wait 20
+  p3_walk "up:6 left:5 up:4"
+  p3_wait 30
+  p3_key up
+  p3_wait 20
+  p3_reads 3
+  p3_wait 150
+  p3_auto_battle
+  p3_wait 1500
+  p3_reads 24
+  p3_wait 100
+  p3_walk "down:1"
+} >"$work/p3_03_spring.in"
+p3_last_frames=$((p3_f + 200))
+mh_run p3_03_spring "$p3_last_frames" "$work/p3_03_spring.in" --dump-values "$p3_values"
+mh_expect p3_03_spring gamPha 13
+mh_expect p3_03_spring map 26
+mh_expect p3_03_spring message -
+p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
+p3_save p3_03_spring
