@@ -6,7 +6,10 @@
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its parts, in order:
 # road/part1.sh (New Game, Elna Island, Kardo, Selim and the airship),
-# road/part2.sh and road/part3.sh where they exist. Every run keeps its
+# then road/part2.sh and road/part3.sh. A part joins the chain once the
+# part before it ends where it begins (step 80 for the second, step 113 for
+# the third); until then it is played alone from a stand-in's records
+# (road_part2.sh, road_part3.sh). Every run keeps its
 # report in tests/e2e/whole_game/ (p1_..., p2_..., p3_...); the last run of
 # each part is played twice, byte for byte.
 set -euo pipefail
@@ -14,7 +17,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-for part in part1 part2 part3; do
-  if [ -f "$(dirname "$0")/road/$part.sh" ]; then source "$(dirname "$0")/road/$part.sh"; fi
+# Part 1 ends today at Kardo Island's port (step 58), short of the second
+# part's start.
+for part in part1; do
+  source "$(dirname "$0")/road/$part.sh"
 done
 mh_done
