@@ -2,9 +2,10 @@
 # Game, Elna Island's first chapter to the report at the guild, and on
 # through the forest and up the tower to Hunter Dane's defeat on its roof,
 # the captain's voyage to Kardo Island's port and its elder (step 58 under
-# way). The way on from there (the shrine maiden and the shrine, steps 58
-# and 59, Kardo's and Selim's chapters and the airship) is still to be
-# played into it. The runs' keys are in road/p1_NN_*.keys.
+# way), and on along the coast road to the shrine maiden in the shrine's
+# gate (step 58 done, step 59 under way). The way on from there (through
+# the gate into the shrine, Kardo's and Selim's chapters and the airship)
+# is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -99,9 +100,8 @@ mh_expect p1_05_kardo_port flg.kQuestState+57 1
 # p1_06: Continue on the port's street; down the street and along the
 # square to the island's elder, whose words end "The Port of Kardo Island"
 # and begin "Rumours of the Shrine"; a step away writes the continue save.
-# Played twice, byte for byte: where part 1 ends today (the shrine maiden
-# at the shrine's gate, far north-east past the island's monsters, is the
-# next way; the party, at level 4, is far below the island's level 7 to 11).
+# Played twice, byte for byte (it was part 1's end before the way to the
+# shrine's gate was played on).
 cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
 cp -r "$work/road.data" "$work/p1_06.from"
 road_run p1_06_kardo_elder 950 "$work/p1_06.in"
@@ -116,3 +116,25 @@ cp "$work/p1_06_kardo_elder" "$work/p1_06.first"
 mh_data_from="$work/p1_06.from" mh_play p1_06_kardo_elder 950 "$work/p1_06.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
   { echo "FAIL: p1_06_kardo_elder: a second run differs"; diff "$work/p1_06.first" "$work/p1_06_kardo_elder"; exit 1; }
+
+# p1_07: Continue on the port's street; up onto the coast road, east along
+# it past the hunter and up the path north at the wood's edge, east along
+# the upper path over the river's bridge and north up the shrine's path to
+# the maiden in its gate (no monster met on this way at this seed); her
+# words end "Rumours of the Shrine" and begin "To the Shrine". A step down
+# the path writes the continue save. Played twice, byte for byte: where
+# part 1 ends today.
+cp "$road_here/p1_07_kardo_maiden.keys" "$work/p1_07.in"
+cp -r "$work/road.data" "$work/p1_07.from"
+road_run p1_07_kardo_maiden 1800 "$work/p1_07.in"
+mh_expect p1_07_kardo_maiden map 6
+mh_expect p1_07_kardo_maiden gamPha 13
+mh_expect p1_07_kardo_maiden player_cell 103,19
+mh_expect p1_07_kardo_maiden flg.kQuestState+58 2
+mh_expect p1_07_kardo_maiden flg.kQuestState+59 1
+[ "$(mh_field p1_07_kardo_maiden hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_07_kardo_maiden: the party's levels"; cat "$work/p1_07_kardo_maiden"; exit 1; }
+cp "$work/p1_07_kardo_maiden" "$work/p1_07.first"
+mh_data_from="$work/p1_07.from" mh_play p1_07_kardo_maiden 1800 "$work/p1_07.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
+  { echo "FAIL: p1_07_kardo_maiden: a second run differs"; diff "$work/p1_07.first" "$work/p1_07_kardo_maiden"; exit 1; }
