@@ -53,15 +53,37 @@ road_p2_steps() {
 
 road_part2() {
   # Norn Island: from the harbour square to the elder, who tells of Emile.
-  road_p2 p2_01_norn_elder 976
+  road_p2 p2_01_norn_elder 994
   mh_expect p2_01_norn_elder map 12
   road_p2_steps p2_01_norn_elder 2 1 0 0 0 0 0 0
   # Out of the west gate, along the cliff's foot into the western cave.
-  road_p2 p2_02_norn_cave 964
+  road_p2 p2_02_norn_cave 968
   mh_expect p2_02_norn_cave map 13
   road_p2_steps p2_02_norn_cave 2 2 1 0 0 0 0 0
   # Up the passage past the cobwebs to the lake's shore and Emile's marker.
-  road_p2 p2_03_norn_shore 2940
+  road_p2 p2_03_norn_shore 2781
   mh_expect p2_03_norn_shore map 13
   road_p2_steps p2_03_norn_shore 2 2 2 1 0 0 0 0
+  # Down to the hall of ice: up, right twice, down and right five times
+  # slides to the floor switch in the east niche, which rolls the boulder
+  # off the stairs; left four times, down and left three times slides back
+  # to the west side without running into a rock.
+  road_p2 p2_04_norn_switch 2168
+  mh_expect p2_04_norn_switch map 13
+  mh_expect p2_04_norn_switch player_cell 17,32
+  # Up to the shore, east down the stairs into the grotto; the stone on the
+  # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
+  # cells down Emile steps out of the shadows and goes home.
+  road_p2 p2_05_norn_guardian 5039
+  mh_expect p2_05_norn_guardian map 13
+  road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
+  # Out of the cave, back to the town: Emile's theory before his house.
+  road_p2 p2_06_norn_theory 3343
+  mh_expect p2_06_norn_theory map 12
+  road_p2_steps p2_06_norn_theory 2 2 2 2 2 2 1 0
+  # The HUD's map button, Base Island's town and "Go to the Guild": the
+  # receptionist takes the report and passes on the word of Vaska Island.
+  road_p2 p2_07_norn_report 1756
+  mh_expect p2_07_norn_report map 1
+  road_p2_steps p2_07_norn_report 2 2 2 2 2 2 2 1
 }
