@@ -5,8 +5,8 @@
 # Mina at level 14, the level the road brings them to by then, carried
 # before Dolf on Selim's square. Dolf's words finish the airship; aboard,
 # it flies the party to Norn Island's harbour square, where "The Town of
-# Norn Island" begins. The party turns on the spot, and the continue save is written: the
-# records the second part goes on from.
+# Norn Island" begins. The party turns on the spot; the continue save
+# written on landing holds the records the second part goes on from.
 #
 # road_standin: the run "p2_00_standin"; its records are left in
 # $road_data.
