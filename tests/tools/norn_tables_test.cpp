@@ -136,4 +136,42 @@ TEST(NornTables, TheIceHallsSwitchIsReachedBySlidingRoundItsBoulders) {
   }
 }
 
+// The cave is walked, not warped through: from the way in, the floor leads
+// up the passage to the marker stone at the lake's shore and down the
+// shore's east stairs to the pedestal in the grotto. A step never crosses
+// from one stop area into another (the field stops a walk there), and it
+// keeps off the ice.
+TEST(NornTables, TheShoreAndTheGrottoAreReachedOnFootFromTheWayIn) {
+  const Loaded cave = load(kCave, 16);
+  const int w = cave.m.width, h = cave.m.height;
+  auto stop_of = [&](int x, int y) {
+    for (size_t i = 0; i < cave.m.stops.size(); ++i) {
+      const auto& a = cave.m.stops[i];
+      if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  auto open = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    const int k = kind_at(cave, x, y);
+    return k != 20 && k != 22 && k != 5;
+  };
+  using Cell = std::array<int, 2>;
+  const Cell way_in{16, 60}, shore{36, 21}, pedestal{56, 39};
+  std::set<Cell> seen{way_in};
+  std::deque<Cell> q{way_in};
+  while (!q.empty()) {
+    const Cell c = q.front();
+    q.pop_front();
+    for (const auto& d : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+      const Cell n{c[0] + d[0], c[1] + d[1]};
+      if (!open(n[0], n[1]) || stop_of(n[0], n[1]) != stop_of(c[0], c[1]) || seen.count(n)) continue;
+      seen.insert(n);
+      q.push_back(n);
+    }
+  }
+  EXPECT_TRUE(seen.count(shore)) << "the marker stone cannot be walked to";
+  EXPECT_TRUE(seen.count(pedestal)) << "the pedestal cannot be walked to";
+}
+
 }  // namespace

@@ -12,19 +12,19 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 90, 8, 17, 7},  // lives in the shrine of Kardo Island, where it is met
     {256, 0, 90, 10, 17, 9},  // lives on Selim Island, where it is met
     {512, 0, 90, 16, 17, 13},
-    {768, 0, 90, 23, 17, 18},
+    {768, 0, 90, 21, 17, 18},
     {1024, 1, 100, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1280, 0, 90, 36, 17, 28},
     {1, 0, 100, 2, 17, 4},
     {257, 0, 100, 3, 17, 4},
     {513, 0, 100, 16, 17, 13},
-    {769, 0, 100, 23, 17, 18},
+    {769, 0, 100, 21, 17, 18},
     {1025, 1, 110, 40, 17, 24},  // lives in the Umbra Domain, where it is met
     {1281, 0, 100, 37, 17, 29},
     {2, 0, 80, 3, 17, 4},
     {258, 0, 80, 10, 17, 9},
     {514, 0, 80, 28, 17, 23},
-    {770, 0, 80, 24, 17, 19},
+    {770, 0, 80, 21, 17, 19},
     {3074, 0, 100, 14, 17, -1},
     {3074, 0, 100, 14, 17, -1},
     {3, 2, 180, 61, 17, -1},
@@ -35,19 +35,19 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {3075, 0, 100, 15, 17, -1},
     {4, 0, 100, 2, 17, 2},
     {260, 0, 100, 10, 17, 9},
-    {516, 0, 100, 17, 17, 14},
-    {772, 0, 100, 24, 17, 19},
+    {516, 0, 100, 16, 17, 14},
+    {772, 0, 100, 21, 17, 19},
     {1028, 1, 110, 30, 17, 50},
     {1284, 0, 100, 37, 17, 29},
     {5, 0, 90, 2, 17, 2},
     {261, 0, 90, 10, 17, 9},
-    {517, 0, 90, 17, 17, 14},
-    {773, 0, 90, 24, 17, 19},
+    {517, 0, 90, 16, 17, 14},
+    {773, 0, 90, 21, 17, 19},
     {1029, 1, 100, 30, 17, 50},
     {1285, 0, 90, 39, 17, 30},
     {6, 0, 90, 3, 17, 4},
     {262, 0, 90, 10, 17, 9},
-    {518, 0, 90, 17, 17, 14},
+    {518, 0, 90, 16, 17, 14},
     {774, 0, 90, 25, 17, 20},
     {3078, 0, 100, 20, 17, -1},
     {3078, 0, 100, 20, 17, -1},
@@ -83,13 +83,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {3083, 0, 100, 27, 17, -1},
     {12, 0, 90, 6, 17, 5},
     {268, 0, 90, 12, 17, 11},  // met in Selim's old passage (area 10): its level set by measurement
-    {524, 0, 90, 20, 17, 16},
+    {524, 0, 90, 16, 17, 16},
     {780, 0, 90, 27, 17, 21},
     {1036, 1, 100, 32, 17, 26},
     {3084, 0, 100, 29, 17, -1},
     {13, 0, 100, 6, 17, 5},
     {269, 0, 100, 12, 17, 11},  // met in Selim's old passage (area 10): its level set by measurement
-    {525, 0, 100, 20, 17, 16},
+    {525, 0, 100, 16, 17, 16},
     {781, 0, 100, 27, 17, 21},
     {1037, 1, 110, 32, 17, 26},
     {3085, 0, 100, 30, 17, -1},
@@ -107,7 +107,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {3087, 0, 100, 33, 17, -1},
     {16, 0, 80, 7, 17, 6},
     {272, 0, 80, 9, 17, 7},
-    {528, 0, 80, 20, 17, 16},
+    {528, 0, 80, 16, 17, 16},
     {784, 0, 80, 36, 17, 22},  // lives in the Umbra Domain, where it is met
     {1040, 1, 90, 33, 17, 27},
     {1296, 0, 80, 42, 17, 32},
@@ -144,11 +144,11 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1540, 0, 100, 46, 17, 34},
     {1796, 1, 110, 61, 17, 43},
     {2052, 0, 100, 78, 17, 46},
-    {2308, 0, 100, 21, 17, 16},
+    {2308, 0, 100, 16, 17, 16},
     {1541, 0, 90, 49, 17, 35},
     {1797, 1, 100, 69, 17, 44},
     {2053, 0, 90, 78, 17, 46},
-    {2309, 0, 90, 22, 17, 17},
+    {2309, 0, 90, 21, 17, 17},
     {1542, 1, 100, 31, 17, 25},
     {1798, 0, 90, 39, 17, 30},
     {2054, 0, 90, 49, 17, 35},
@@ -156,11 +156,11 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1544, 0, 80, 49, 17, 35},
     {1800, 1, 90, 69, 17, 44},
     {2056, 0, 80, 78, 17, 46},
-    {2312, 0, 80, 23, 17, 18},
+    {2312, 0, 80, 21, 17, 18},
     {1545, 0, 100, 50, 17, 34},
     {1801, 1, 110, 69, 17, 44},
     {2057, 0, 100, 82, 17, 48},
-    {2313, 0, 100, 24, 17, 19},
+    {2313, 0, 100, 21, 17, 19},
     {1546, 1, 100, 32, 17, 26},
     {1802, 0, 90, 41, 17, 31},
     {2058, 0, 90, 50, 17, 34},
@@ -199,7 +199,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 100, 1, 17, -1},
     {267, 0, 70, 10, 17, 8},
     {523, 0, 70, 17, 17, 13},
-    {779, 0, 70, 22, 17, 18},
+    {779, 0, 70, 21, 17, 18},
     {1035, 0, 70, 38, 17, 23},  // lives in the Umbra Domain, where it is met
     {1291, 0, 70, 35, 17, 28},
     {1547, 0, 70, 46, 17, 33},
@@ -220,10 +220,10 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
-    {2568, 1, 200, 8, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
-    {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
+    {2568, 1, 200, 9, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
+    {28, 0, 100, 14, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
     {538, 0, 100, 40, 17, 20},
-    {3084, 0, 140, 9, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
+    {3084, 0, 140, 8, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
     {283, 0, 100, 12, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): her level set by measurement
     {31, 3, 260, 46, 17, 22},
     {2569, 0, 130, 44, 17, 22},

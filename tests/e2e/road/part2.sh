@@ -1,0 +1,89 @@
+# The whole-game replay's second part: Norn Island's chapter (story steps
+# 80 to 86) and on, from the records the first part leaves, sourced by
+# tests/e2e/whole_game.sh (chained) or tests/e2e/road_part2.sh (after the
+# stand-in start, tests/e2e/road/standin2.sh).
+#
+# The caller has run mh_init and sets $road_data, the folder of records the
+# run before left (each run here goes on from it and leaves its own there)
+# and $road_values, the --dump-values list of every run.
+#
+# Each run starts at the title, taps Continue (the continue save, written
+# whenever the party stops on the field) and plays its committed input
+# (tests/e2e/road/p2/NAME.keys): the keys a player presses to walk the
+# chapter's way and talk to its people; a battle met on the way is fought
+# by the Auto button (after taps that close the first battle's lesson) and
+# its results read with the decide key, every 25 frames or so, until the
+# field is back. Each run ends a cell's step after its last words, so the
+# continue save holds what they changed.
+
+# road_p2 NAME FRAMES: one run of the part.
+road_p2() {
+  local keys
+  keys="$(dirname "${BASH_SOURCE[0]}")/p2/$1.keys"
+  mh_data_from="$road_data" mh_data_note="the run before" \
+    mh_run "$1" "$2" "$keys" --dump-values "$road_values"
+  road_p2_last=("$1" "$2" "$keys")
+  rm -rf "$road_data.before"
+  mv "$road_data" "$road_data.before"
+  cp -r "$work/data" "$road_data"
+}
+
+# road_p2_again: the part's last run played again on the same records; its
+# report must be the same byte for byte.
+road_p2_again() {
+  local name="${road_p2_last[0]}"
+  cp "$work/$name" "$work/$name.first"
+  mh_data_from="$road_data.before" mh_play "$name" "${road_p2_last[1]}" "${road_p2_last[2]}" --dump-values "$road_values"
+  cmp -s "$work/$name.first" "$work/$name" || {
+    echo "FAIL: a second $name run differs"
+    diff "$work/$name.first" "$work/$name"
+    exit 1
+  }
+}
+
+# road_p2_steps REPORT S80 ... S87: Norn's steps and Vaska's first.
+road_p2_steps() {
+  local r="$1" q
+  shift
+  for q in 80 81 82 83 84 85 86 87; do
+    mh_expect "$r" "flg.kQuestState+$q" "$1"
+    shift
+  done
+}
+
+road_part2() {
+  # Norn Island: from the harbour square to the elder, who tells of Emile.
+  road_p2 p2_01_norn_elder 994
+  mh_expect p2_01_norn_elder map 12
+  road_p2_steps p2_01_norn_elder 2 1 0 0 0 0 0 0
+  # Out of the west gate, along the cliff's foot into the western cave.
+  road_p2 p2_02_norn_cave 968
+  mh_expect p2_02_norn_cave map 13
+  road_p2_steps p2_02_norn_cave 2 2 1 0 0 0 0 0
+  # Up the passage past the cobwebs to the lake's shore and Emile's marker.
+  road_p2 p2_03_norn_shore 2781
+  mh_expect p2_03_norn_shore map 13
+  road_p2_steps p2_03_norn_shore 2 2 2 1 0 0 0 0
+  # Down to the hall of ice: up, right twice, down and right five times
+  # slides to the floor switch in the east niche, which rolls the boulder
+  # off the stairs; left four times, down and left three times slides back
+  # to the west side without running into a rock.
+  road_p2 p2_04_norn_switch 2168
+  mh_expect p2_04_norn_switch map 13
+  mh_expect p2_04_norn_switch player_cell 17,32
+  # Up to the shore, east down the stairs into the grotto; the stone on the
+  # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
+  # cells down Emile steps out of the shadows and goes home.
+  road_p2 p2_05_norn_guardian 5039
+  mh_expect p2_05_norn_guardian map 13
+  road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
+  # Out of the cave, back to the town: Emile's theory before his house.
+  road_p2 p2_06_norn_theory 3343
+  mh_expect p2_06_norn_theory map 12
+  road_p2_steps p2_06_norn_theory 2 2 2 2 2 2 1 0
+  # The HUD's map button, Base Island's town and "Go to the Guild": the
+  # receptionist takes the report and passes on the word of Vaska Island.
+  road_p2 p2_07_norn_report 1756
+  mh_expect p2_07_norn_report map 1
+  road_p2_steps p2_07_norn_report 2 2 2 2 2 2 2 1
+}

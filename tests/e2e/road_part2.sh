@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The whole-game replay's second part played alone, from its stand-in start
+# (tests/e2e/road/standin2.sh: a new game set to the airship's first flight
+# at the level the road has by then), then the part's runs
+# (tests/e2e/road/part2.sh), each going on from the records the run before
+# left. The last run is played twice, byte for byte.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+mh_init "$@"
+
+road_values=""
+for q in 80 81 82 83 84 85 86 87; do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
+road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
+road_data="$work/road.data"
+
+source "$(dirname "$0")/road/standin2.sh"
+source "$(dirname "$0")/road/part2.sh"
+road_standin
+road_part2
+
+road_p2_again
+mh_done
