@@ -243,7 +243,9 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchPressesWhenWalkedOntoSideways) {
     const auto shot = offscreen::take(run);
     ASSERT_TRUE(shot.img);
     EXPECT_GE(pressed_at_x, 0) << "the plate pressed under the hero";
-    if (pressed_at_x >= 0) EXPECT_LE(std::abs(pressed_at_x - kSwitchX * 60), 60);
+    if (pressed_at_x >= 0) {
+      EXPECT_LE(std::abs(pressed_at_x - kSwitchX * 60), 60);
+    }
   }
 }
 
