@@ -24,15 +24,6 @@ steps="flg.kQuestState+138,flg.kQuestState+139,flg.kQuestState+140"
 values="$steps,sys.kGameCleared,hensu.kStaffRollRequest,hensu.kClearCount,hensu.kFieldMap"
 opts=(--story 139 --party 0,1 --level 90 --warp 30,47,5 --dump-values "$values")
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
 # The heart's core: its words, the battle, Auto; the results and the dawn;
 # the staff roll with decide held; the dawn's last words and the clear
 # notice; the clear save's card and its "Save".

@@ -26,28 +26,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 106 107 108 109 110 111 112 113; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="106 107 108 109 110 111 112 113"
+steps="$(mh_step_values)"
 values="$steps,hensu.kVisitedBits,hensu.kFieldMap,chr.0"
-
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
-# expect_steps REPORT S106 ... S113: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 106 107 108 109 110 111 112 113; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
 
 # talk_in DIRECTION N: turn that way, then N presses of the decide key.
 talk_in() {
@@ -62,7 +43,7 @@ talk_in() {
 talk_in up 6 >"$work/news.in"
 mh_run news 1100 "$work/news.in" --story 106 --warp 1,39,40 --dump-values "$values"
 mh_expect news hensu.kVisitedBits 1,8,0
-expect_steps news 1 0 0 0 0 0 0 0
+mh_expect_steps news 1 0 0 0 0 0 0 0
 
 # The landing.
 {
@@ -72,13 +53,13 @@ expect_steps news 1 0 0 0 0 0 0 0
 } >"$work/landing.in"
 mh_run landing 1000 "$work/landing.in" --story 106 --warp 20,36,53 --dump-values "$values"
 mh_expect landing map 20
-expect_steps landing 2 1 0 0 0 0 0 0
+mh_expect_steps landing 2 1 0 0 0 0 0 0
 mh_run landing 1000 "$work/landing.in" --story 106 --warp 20,36,53 --dump-values "$values"
 
 # The chief by the well.
 talk_in up 9 >"$work/chief.in"
 mh_run chief 1200 "$work/chief.in" --story 107 --warp 20,37,42 --dump-values "$values"
-expect_steps chief 2 2 1 0 0 0 0 0
+mh_expect_steps chief 2 2 1 0 0 0 0 0
 
 # The cave: its first words; north through the entrance hall onto the
 # lava lake's south shore, up the middle lane's belt to the middle islet,
@@ -133,21 +114,21 @@ mh_run cave 1990 "$work/cave.in" --story 108 --warp 21,24,41 --dump-values "$val
 mh_expect cave map 21
 mh_expect cave gamPha 34
 mh_expect cave chr.0 24,5
-expect_steps cave 2 2 2 1 0 0 0 0
+mh_expect_steps cave 2 2 2 1 0 0 0 0
 
 # The calm: the chief's thanks.
 talk_in up 9 >"$work/calm.in"
 mh_run calm 1200 "$work/calm.in" --story 110 --warp 20,37,42 --dump-values "$values"
-expect_steps calm 2 2 2 2 2 1 0 0
+mh_expect_steps calm 2 2 2 2 2 1 0 0
 
 # The cape: the sailor.
 talk_in up 9 >"$work/cape.in"
 mh_run cape 1200 "$work/cape.in" --story 111 --warp 20,13,6 --dump-values "$values"
-expect_steps cape 2 2 2 2 2 2 1 0
+mh_expect_steps cape 2 2 2 2 2 2 1 0
 
 # The tale: the old woman by the square.
 talk_in up 9 >"$work/tale.in"
 mh_run tale 1200 "$work/tale.in" --story 112 --warp 20,31,42 --dump-values "$values"
-expect_steps tale 2 2 2 2 2 2 2 1
+mh_expect_steps tale 2 2 2 2 2 2 2 1
 
 mh_done

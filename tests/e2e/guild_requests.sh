@@ -39,14 +39,6 @@ states=""
 for q in $(seq 0 29); do states="$states${states:+,}flg.kQuestState+$q"; done
 values="$states,flg.kRequestTasks+0,flg.kRequestTasks+1,flg.kRequestTasks+2,flg.kRequestTasks+3,hensu.kAcceptedQuests,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
 # talk_input N: a new game, up at the one above, N pages read.
 talk_input() {
   mh_new_game_input

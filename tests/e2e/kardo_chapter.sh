@@ -29,18 +29,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 60 61 62 63 64 65 66 67; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="60 61 62 63 64 65 66 67"
+steps="$(mh_step_values)"
 values="$steps,hensu.kMessageGameParam,hensu.kLevel,hensu.kPartyOrder,flg.kDamageRecords,flg.kTextDamage,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
 # mh_tap F X Y: one tap.
 mh_tap() {
   echo "$1 touch down 0 $2 $3"
@@ -54,16 +46,6 @@ mh_auto_battle() {
   mh_tap $((f + 180)) 43 255
 }
 
-# expect_steps REPORT S60 ... S67: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 60 61 62 63 64 65 66 67; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
-
 # The vow at the guardian stone.
 {
   mh_new_game_input
@@ -74,7 +56,7 @@ expect_steps() {
 mh_run vow 1200 "$work/vow.in" --story 60 --party 0,1 --level 10 --warp 7,36,20 --dump-values "$values"
 mh_expect vow map 7
 mh_expect vow message -
-expect_steps vow 2 1 0 0 0 0 0 0
+mh_expect_steps vow 2 1 0 0 0 0 0 0
 
 # The altar: the priestess below it.
 {
@@ -86,7 +68,7 @@ expect_steps vow 2 1 0 0 0 0 0 0
 mh_run altar 1200 "$work/altar.in" --story 61 --party 0,1 --level 10 --warp 7,20,4 --dump-values "$values"
 mh_expect altar map 7
 mh_expect altar message -
-expect_steps altar 2 2 1 0 0 0 0 0
+mh_expect_steps altar 2 2 1 0 0 0 0 0
 
 # The mine's first words at the foot of its stairs.
 {
@@ -97,7 +79,7 @@ expect_steps altar 2 2 1 0 0 0 0 0
 mh_run mine 900 "$work/mine.in" --story 62 --party 0,1 --level 10 --warp 8,23,46 --dump-values "$values"
 mh_expect mine map 8
 mh_expect mine message -
-expect_steps mine 2 2 2 1 0 0 0 0
+mh_expect_steps mine 2 2 2 1 0 0 0 0
 
 # The beast at the cave-in: its words, the battle by Auto, the results and
 # the freed miners' words.
@@ -112,12 +94,12 @@ expect_steps mine 2 2 2 1 0 0 0 0
 mh_run charge 1700 "$work/beast.in" --story 63 --party 0,1 --level 11 --warp 8,23,10 --dump-values "$values"
 mh_expect charge gamPha 34
 mh_expect charge hensu.kMessageGameParam 252
-expect_steps charge 2 2 2 1 0 0 0 0
+mh_expect_steps charge 2 2 2 1 0 0 0 0
 mh_run beast 3900 "$work/beast.in" --story 63 --party 0,1 --level 11 --warp 8,23,10 --dump-values "$values"
 mh_expect beast gamPha 13
 mh_expect beast map 8
 mh_expect beast message -
-expect_steps beast 2 2 2 2 1 0 0 0
+mh_expect_steps beast 2 2 2 2 1 0 0 0
 # The victory wrote the story's own flags, not the battle's record flags.
 mh_expect beast flg.kDamageRecords 0,0,0,0
 
@@ -140,12 +122,12 @@ IN
 mh_run crabs 2100 "$work/beach.in" --story 64 --party 0,1 --level 12 --warp 6,130,116 --dump-values "$values"
 mh_expect crabs gamPha 34
 mh_expect crabs hensu.kMessageGameParam 253
-expect_steps crabs 2 2 2 2 2 1 0 0
+mh_expect_steps crabs 2 2 2 2 2 1 0 0
 mh_run beach 4500 "$work/beach.in" --story 64 --party 0,1 --level 12 --warp 6,130,116 --dump-values "$values"
 mh_expect beach map 6
 mh_expect beach player_cell 133,116
 mh_expect beach message -
-expect_steps beach 2 2 2 2 2 2 2 1
+mh_expect_steps beach 2 2 2 2 2 2 2 1
 cp "$work/beach" "$work/beach.first"
 mh_play beach 4500 "$work/beach.in" --story 64 --party 0,1 --level 12 --warp 6,130,116 --dump-values "$values"
 cmp -s "$work/beach.first" "$work/beach" || { echo "FAIL: a second beach run differs"; diff "$work/beach.first" "$work/beach"; exit 1; }
@@ -160,7 +142,7 @@ cmp -s "$work/beach.first" "$work/beach" || { echo "FAIL: a second beach run dif
 mh_run report 1400 "$work/report.in" --story 67 --party 0,1 --level 12 --warp 1,39,40 --dump-values "$values"
 mh_expect report map 1
 mh_expect report message -
-expect_steps report 2 2 2 2 2 2 2 2
+mh_expect_steps report 2 2 2 2 2 2 2 2
 mh_expect report flg.kDamageRecords 0,0,0,0
 mh_expect report flg.kTextDamage 0,0
 cp "$work/report" "$work/report.first"

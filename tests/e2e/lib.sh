@@ -80,6 +80,48 @@ mh_grass_walk_input() {
 IN
 }
 
+# mh_reads F N: the decide key pressed N times, 40 frames apart, from frame
+# F: words read on page by page.
+mh_reads() {
+  local f="$1" n="$2" k
+  for ((k = 0; k < n; ++k)); do
+    echo "$((f + 40 * k)) key down a"
+    echo "$((f + 40 * k + 2)) key up a"
+  done
+}
+
+# mh_step_values: the --dump-values names of the story steps listed in
+# $mh_steps, comma-separated.
+mh_step_values() {
+  local q out=""
+  for q in $mh_steps; do out="$out${out:+,}flg.kQuestState+$q"; done
+  echo "$out"
+}
+
+# mh_expect_steps REPORT S...: the states of the story steps listed in
+# $mh_steps (set by the session, in order), one argument for each, in
+# REPORT.
+mh_expect_steps() {
+  local r="$1" q
+  shift
+  for q in $mh_steps; do
+    mh_expect "$r" "flg.kQuestState+$q" "$1"
+    shift
+  done
+}
+
+# mh_talk_input N: a new game, its opening read, a turn up to whoever stands
+# above the hero and N pages of their words read.
+mh_talk_input() {
+  mh_new_game_input
+  mh_opening_input
+  cat <<'IN'
+700 key down up
+702 key up up
+IN
+  mh_reads 720 "$1"
+}
+
 # mh_keys F KEY...: input events pressing each key at frame F, F + 20, ...,
 # each released 2 frames after its press.
 mh_keys() {

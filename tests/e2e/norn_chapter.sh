@@ -25,18 +25,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 80 81 82 83 84 85 86; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="80 81 82 83 84 85 86"
+steps="$(mh_step_values)"
 values="$steps,hensu.kMessageGameParam,hensu.kLevel,hensu.kPartyOrder,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
 # mh_tap F X Y: one tap.
 mh_tap() {
   echo "$1 touch down 0 $2 $3"
@@ -50,15 +42,6 @@ mh_talk() {
   mh_reads 720 "$1"
 }
 
-# expect_steps REPORT S80 ... S86: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 80 81 82 83 84 85 86; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
 run_opts=(--party 0,1 --level 17)
 
 # The elder on the square.
@@ -66,7 +49,7 @@ mh_talk 9 >"$work/town.in"
 mh_run town 1200 "$work/town.in" --story 80 "${run_opts[@]}" --warp 12,70,13 --dump-values "$values"
 mh_expect town map 12
 mh_expect town message -
-expect_steps town 2 1 0 0 0 0 0
+mh_expect_steps town 2 1 0 0 0 0 0
 
 # The cave's first words at its mouth.
 {
@@ -77,14 +60,14 @@ expect_steps town 2 1 0 0 0 0 0
 mh_run cave 900 "$work/cave.in" --story 81 "${run_opts[@]}" --warp 13,16,60 --dump-values "$values"
 mh_expect cave map 13
 mh_expect cave message -
-expect_steps cave 2 2 1 0 0 0 0
+mh_expect_steps cave 2 2 1 0 0 0 0
 
 # Emile's marker stone at the lake's shore.
 mh_talk 7 >"$work/shore.in"
 mh_run shore 1100 "$work/shore.in" --story 82 "${run_opts[@]}" --warp 13,36,21 --dump-values "$values"
 mh_expect shore map 13
 mh_expect shore message -
-expect_steps shore 2 2 2 1 0 0 0
+mh_expect_steps shore 2 2 2 1 0 0 0
 
 # The grotto: the stone on the pedestal, its guardian by Auto, the results
 # and the victory's words; two cells down to Emile.
@@ -102,13 +85,13 @@ IN
 mh_run guardian 1000 "$work/grotto.in" --story 83 "${run_opts[@]}" --warp 13,56,39 --dump-values "$values"
 mh_expect guardian gamPha 34
 mh_expect guardian hensu.kMessageGameParam 254
-expect_steps guardian 2 2 2 1 0 0 0
+mh_expect_steps guardian 2 2 2 1 0 0 0
 mh_run grotto 4400 "$work/grotto.in" --story 83 "${run_opts[@]}" --warp 13,56,39 --dump-values "$values"
 mh_expect grotto gamPha 13
 mh_expect grotto map 13
 mh_expect grotto player_cell 56,41
 mh_expect grotto message -
-expect_steps grotto 2 2 2 2 2 1 0
+mh_expect_steps grotto 2 2 2 2 2 1 0
 cp "$work/grotto" "$work/grotto.first"
 mh_play grotto 4400 "$work/grotto.in" --story 83 "${run_opts[@]}" --warp 13,56,39 --dump-values "$values"
 cmp -s "$work/grotto.first" "$work/grotto" || { echo "FAIL: a second grotto run differs"; diff "$work/grotto.first" "$work/grotto"; exit 1; }
@@ -118,14 +101,14 @@ mh_talk 9 >"$work/theory.in"
 mh_run theory 1200 "$work/theory.in" --story 85 "${run_opts[@]}" --warp 12,64,19 --dump-values "$values"
 mh_expect theory map 12
 mh_expect theory message -
-expect_steps theory 2 2 2 2 2 2 1
+mh_expect_steps theory 2 2 2 2 2 2 1
 
 # The report to Base Island's receptionist.
 mh_talk 15 >"$work/report.in"
 mh_run report 1600 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
 mh_expect report map 1
 mh_expect report message -
-expect_steps report 2 2 2 2 2 2 2
+mh_expect_steps report 2 2 2 2 2 2 2
 cp "$work/report" "$work/report.first"
 mh_play report 1600 "$work/report.in" --story 86 "${run_opts[@]}" --warp 1,39,40 --dump-values "$values"
 cmp -s "$work/report.first" "$work/report" || { echo "FAIL: a second report run differs"; diff "$work/report.first" "$work/report"; exit 1; }

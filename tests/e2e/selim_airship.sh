@@ -23,19 +23,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 76 77 78 79 80; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="76 77 78 79 80"
+steps="$(mh_step_values)"
 # The parts taken (flags 190..192) and the airship built (193).
 values="$steps,flg.kAirshipParts+0,flg.kAirshipParts+1,flg.kAirshipParts+2,flg.kAirshipParts+3,hensu.kFieldMap,chr.0"
-
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
 
 # mh_taps F KEY N: N taps of KEY, 20 frames apart, from frame F.
 mh_taps() {
@@ -43,16 +34,6 @@ mh_taps() {
   for ((k = 0; k < n; ++k)); do
     echo "$((f + 20 * k)) key down $key"
     echo "$((f + 20 * k + 2)) key up $key"
-  done
-}
-
-# expect_steps REPORT S76 ... S80: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 76 77 78 79 80; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
   done
 }
 
@@ -68,7 +49,7 @@ IN
 mh_run door 1000 "$work/door.in" --story 76 --warp 9,77,38 --dump-values "$values"
 mh_expect door map 11
 mh_expect door chr.0 19,41
-expect_steps door 1 0 0 0 0
+mh_expect_steps door 1 0 0 0 0
 
 # A part: the gearwheel by the sump.
 {
@@ -80,7 +61,7 @@ expect_steps door 1 0 0 0 0
 mh_run part 1000 "$work/part.in" --story 76 --warp 11,3,31 --dump-values "$values"
 mh_expect part flg.kAirshipParts+0 1
 mh_expect part flg.kAirshipParts+1 0
-expect_steps part 1 0 0 0 0
+mh_expect_steps part 1 0 0 0 0
 
 # The airship: Dolf (five presses read his two pages out), then one cell
 # down and five left to below the airship, up to face it, and the decide
@@ -103,7 +84,7 @@ IN
 mh_run flight 2100 "$work/flight.in" --story 77 --warp 9,79,68 --dump-values "$values"
 mh_expect flight map 12
 mh_expect flight flg.kAirshipParts+3 1
-expect_steps flight 2 2 2 2 1
+mh_expect_steps flight 2 2 2 2 1
 mh_run flight 2100 "$work/flight.in" --story 77 --warp 9,79,68 --dump-values "$values"
 
 mh_done

@@ -28,28 +28,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 67 68 69 70 71 72 73 74 75 76; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="67 68 69 70 71 72 73 74 75 76"
+steps="$(mh_step_values)"
 values="$steps,flg.kEventDone+20,hensu.kFieldMap,chr.0"
-
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
-# expect_steps REPORT S67 ... S76: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 67 68 69 70 71 72 73 74 75 76; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
 
 # The voyage: turn to the captain, his question and the first answer, up
 # onto the pier and along it to its end; ashore, the landing's words.
@@ -72,7 +53,7 @@ IN
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 mh_expect voyage map 9
 mh_expect voyage flg.kEventDone+20 2
-expect_steps voyage 2 2 1 0 0 0 0 0 0 0
+mh_expect_steps voyage 2 2 1 0 0 0 0 0 0 0
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 
 # The trail: the researcher at the survey camp.
@@ -86,7 +67,7 @@ IN
   mh_reads 720 8
 } >"$work/trail.in"
 mh_run trail 1100 "$work/trail.in" --story 69 --warp 9,36,23 --dump-values "$values"
-expect_steps trail 2 2 2 1 0 0 0 0 0 0
+mh_expect_steps trail 2 2 2 1 0 0 0 0 0 0
 
 # The gate: the crest's stones, then up through the gate into the ruins.
 {
@@ -105,7 +86,7 @@ IN
 } >"$work/gate.in"
 mh_run gate 1300 "$work/gate.in" --story 70 --warp 9,28,17 --dump-values "$values"
 mh_expect gate map 10
-expect_steps gate 2 2 2 2 1 0 0 0 0 0
+mh_expect_steps gate 2 2 2 2 1 0 0 0 0 0
 
 # The passage: the scout's words, then up the stairs he kept.
 {
@@ -123,7 +104,7 @@ IN
 } >"$work/passage.in"
 mh_run passage 1300 "$work/passage.in" --story 73 --warp 10,41,4 --dump-values "$values"
 mh_expect passage map 9
-expect_steps passage 2 2 2 2 2 2 2 1 0 0
+mh_expect_steps passage 2 2 2 2 2 2 2 1 0 0
 
 # The settlement: its chief.
 {
@@ -136,7 +117,7 @@ IN
   mh_reads 720 8
 } >"$work/settlement.in"
 mh_run settlement 1100 "$work/settlement.in" --story 74 --warp 9,67,68 --dump-values "$values"
-expect_steps settlement 2 2 2 2 2 2 2 2 1 0
+mh_expect_steps settlement 2 2 2 2 2 2 2 2 1 0
 
 # Dolf.
 {
@@ -149,6 +130,6 @@ IN
   mh_reads 720 8
 } >"$work/dolf.in"
 mh_run dolf 1100 "$work/dolf.in" --story 75 --warp 9,79,68 --dump-values "$values"
-expect_steps dolf 2 2 2 2 2 2 2 2 2 1
+mh_expect_steps dolf 2 2 2 2 2 2 2 2 2 1
 
 mh_done

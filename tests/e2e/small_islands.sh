@@ -32,18 +32,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 113 114 115 116 117 118 119 120 121; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="113 114 115 116 117 118 119 120 121"
+steps="$(mh_step_values)"
 values="$steps,hensu.kMessageGameParam,hensu.kLevel,hensu.kVisitedBits,flg.kKeyItemsOwned+7,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
 # mh_tap F X Y: one tap.
 mh_tap() {
   echo "$1 touch down 0 $2 $3"
@@ -55,16 +47,6 @@ mh_auto_battle() {
   local f="$1" k
   for k in 0 40 80 120; do mh_tap $((f + k)) 480 320; done
   mh_tap $((f + 180)) 43 255
-}
-
-# expect_steps REPORT S113 ... S121: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 113 114 115 116 117 118 119 120 121; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
 }
 
 # twice REPORT FRAMES INPUT OPTION...: the run again, byte for byte.
@@ -86,7 +68,7 @@ twice() {
 mh_run letter 1400 "$work/letter.in" --story 113 --party 0,1 --level 36 --warp 1,39,40 --dump-values "$values"
 mh_expect letter map 1
 mh_expect letter message -
-expect_steps letter 2 1 1 1 1 1 0 0 0
+mh_expect_steps letter 2 1 1 1 1 1 0 0 0
 mh_expect letter hensu.kVisitedBits 1,7936,0
 
 # The lighthouse: the keeper beside his tower, the serpent by Auto, the
@@ -106,7 +88,7 @@ mh_run lighthouse 4500 "$work/lighthouse.in" --story 114 --party 0,1 --level 36 
 mh_expect lighthouse gamPha 13
 mh_expect lighthouse map 25
 mh_expect lighthouse message -
-expect_steps lighthouse 2 2 0 0 0 0 0 0 0
+mh_expect_steps lighthouse 2 2 0 0 0 0 0 0 0
 mh_expect lighthouse flg.kKeyItemsOwned+7 1
 twice lighthouse 4500 "$work/lighthouse.in" --story 114 --party 0,1 --level 36 --warp 25,33,11 --dump-values "$values"
 
@@ -127,7 +109,7 @@ mh_run spring 5200 "$work/spring.in" --story 115 --party 0,1 --level 39 --warp 2
 mh_expect spring gamPha 13
 mh_expect spring map 26
 mh_expect spring message -
-expect_steps spring 2 2 2 0 0 0 0 0 0
+mh_expect_steps spring 2 2 2 0 0 0 0 0 0
 
 # The seed: below the shoot at the old tree's foot.
 {
@@ -139,7 +121,7 @@ expect_steps spring 2 2 2 0 0 0 0 0 0
 mh_run seed 1200 "$work/seed.in" --story 117 --party 0,1 --level 36 --warp 28,28,8 --dump-values "$values"
 mh_expect seed map 28
 mh_expect seed message -
-expect_steps seed 2 2 2 2 2 0 0 0 0
+mh_expect_steps seed 2 2 2 2 2 0 0 0 0
 
 # The prayer: before the shrine; the five treasures held, the next step
 # begins.
@@ -152,7 +134,7 @@ expect_steps seed 2 2 2 2 2 0 0 0 0
 mh_run prayer 1300 "$work/prayer.in" --story 118 --party 0,1 --level 36 --warp 29,24,7 --dump-values "$values"
 mh_expect prayer map 29
 mh_expect prayer message -
-expect_steps prayer 2 2 2 2 2 2 1 0 0
+mh_expect_steps prayer 2 2 2 2 2 2 1 0 0
 
 # The treasures: Emile at the guild.
 {
@@ -164,7 +146,7 @@ expect_steps prayer 2 2 2 2 2 2 1 0 0
 mh_run treasures 1400 "$work/treasures.in" --story 119 --party 0,1 --level 36 --warp 1,39,40 --dump-values "$values"
 mh_expect treasures map 1
 mh_expect treasures message -
-expect_steps treasures 2 2 2 2 2 2 2 1 0
+mh_expect_steps treasures 2 2 2 2 2 2 2 1 0
 
 # The lamp: the keeper lights it.
 {
@@ -176,7 +158,7 @@ expect_steps treasures 2 2 2 2 2 2 2 1 0
 mh_run lamp 1300 "$work/lamp.in" --story 120 --party 0,1 --level 36 --warp 25,33,11 --dump-values "$values"
 mh_expect lamp map 25
 mh_expect lamp message -
-expect_steps lamp 2 2 2 2 2 2 2 2 1
+mh_expect_steps lamp 2 2 2 2 2 2 2 2 1
 twice lamp 1300 "$work/lamp.in" --story 120 --party 0,1 --level 36 --warp 25,33,11 --dump-values "$values"
 
 mh_done

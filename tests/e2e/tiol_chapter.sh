@@ -24,43 +24,13 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 97 98 99 100 101 102 103 104 105 106; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="97 98 99 100 101 102 103 104 105 106"
+steps="$(mh_step_values)"
 values="$steps,hensu.kFieldMap,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
-# expect_steps REPORT S97 ... S106: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 97 98 99 100 101 102 103 104 105 106; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
-
-# A turn to the one standing above, then the words read out.
-talk_input() {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 "$1"
-}
-
-talk_input 6 >"$work/news.in"
+mh_talk_input 6 >"$work/news.in"
 mh_run news 1100 "$work/news.in" --story 97 --warp 1,39,40 --dump-values "$values"
-expect_steps news 1 0 0 0 0 0 0 0 0 0
+mh_expect_steps news 1 0 0 0 0 0 0 0 0 0
 
 {
   mh_new_game_input
@@ -69,7 +39,7 @@ expect_steps news 1 0 0 0 0 0 0 0 0 0
 } >"$work/landing.in"
 mh_run landing 1100 "$work/landing.in" --story 97 --warp 17,90,14 --dump-values "$values"
 mh_expect landing map 17
-expect_steps landing 2 1 0 0 0 0 0 0 0 0
+mh_expect_steps landing 2 1 0 0 0 0 0 0 0 0
 mh_run landing 1100 "$work/landing.in" --story 97 --warp 17,90,14 --dump-values "$values"
 
 {
@@ -79,18 +49,18 @@ mh_run landing 1100 "$work/landing.in" --story 97 --warp 17,90,14 --dump-values 
 } >"$work/ruins.in"
 mh_run ruins 1100 "$work/ruins.in" --story 99 --warp 18,30,46 --dump-values "$values"
 mh_expect ruins map 18
-expect_steps ruins 2 2 2 1 0 0 0 0 0 0
+mh_expect_steps ruins 2 2 2 1 0 0 0 0 0 0
 
-talk_input 9 >"$work/elder.in"
+mh_talk_input 9 >"$work/elder.in"
 mh_run elder 1300 "$work/elder.in" --story 102 --warp 17,18,37 --dump-values "$values"
-expect_steps elder 2 2 2 2 2 2 2 1 0 0
+mh_expect_steps elder 2 2 2 2 2 2 2 1 0 0
 
-talk_input 7 >"$work/stele.in"
+mh_talk_input 7 >"$work/stele.in"
 mh_run stele 1100 "$work/stele.in" --story 104 --warp 17,24,40 --dump-values "$values"
-expect_steps stele 2 2 2 2 2 2 2 2 1 0
+mh_expect_steps stele 2 2 2 2 2 2 2 2 1 0
 
-talk_input 15 >"$work/report.in"
+mh_talk_input 15 >"$work/report.in"
 mh_run report 1500 "$work/report.in" --story 105 --warp 1,39,40 --dump-values "$values"
-expect_steps report 2 2 2 2 2 2 2 2 2 1
+mh_expect_steps report 2 2 2 2 2 2 2 2 2 1
 
 mh_done

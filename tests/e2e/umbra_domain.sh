@@ -30,46 +30,16 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 121 122 123 124 125 126 127 128 129 130; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="121 122 123 124 125 126 127 128 129 130"
+steps="$(mh_step_values)"
 values="$steps,hensu.kVisitedBits,hensu.kFieldMap,chr.0"
 
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
-# expect_steps REPORT S121 ... S130: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 121 122 123 124 125 126 127 128 129 130; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
-
-# talk_input: turn up to whoever stands above the hero and read N pages.
-talk_input() {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 "$1"
-}
-
 # The news at the guild's counter.
-talk_input 6 >"$work/news.in"
+mh_talk_input 6 >"$work/news.in"
 mh_run news 1100 "$work/news.in" --story 121 --warp 1,39,40 --dump-values "$values"
 mh_expect news map 1
 mh_expect news hensu.kVisitedBits 1,32,0  # destination 22, the domain's entrance, is open
-expect_steps news 1 0 0 0 0 0 0 0 0 0
+mh_expect_steps news 1 0 0 0 0 0 0 0 0 0
 
 # The landing's first words.
 {
@@ -79,7 +49,7 @@ expect_steps news 1 0 0 0 0 0 0 0 0 0
 } >"$work/landing.in"
 mh_run landing 1100 "$work/landing.in" --story 121 --warp 22,24,52 --dump-values "$values"
 mh_expect landing map 22
-expect_steps landing 2 1 0 0 0 0 0 0 0 0
+mh_expect_steps landing 2 1 0 0 0 0 0 0 0 0
 
 # The depths' first words.
 {
@@ -89,7 +59,7 @@ expect_steps landing 2 1 0 0 0 0 0 0 0 0
 } >"$work/depths.in"
 mh_run depths 1100 "$work/depths.in" --story 122 --warp 23,36,4 --dump-values "$values"
 mh_expect depths map 23
-expect_steps depths 2 2 1 0 0 0 0 0 0 0
+mh_expect_steps depths 2 2 1 0 0 0 0 0 0 0
 
 # The corridor: right to the first room's marked pad and down onto it; in
 # the second room left and down; in the third straight down; in the fourth
@@ -119,7 +89,7 @@ IN
 } >"$work/corridor.in"
 mh_run corridor 1900 "$work/corridor.in" --story 124 --warp 23,35,18 --dump-values "$values"
 mh_expect corridor map 24
-expect_steps corridor 2 2 2 2 1 0 0 0 0 0
+mh_expect_steps corridor 2 2 2 2 1 0 0 0 0 0
 mh_run corridor 1900 "$work/corridor.in" --story 124 --warp 23,35,18 --dump-values "$values"
 
 # The escape: thrown out of the crumbling domain onto the landing (where
@@ -131,16 +101,16 @@ mh_run corridor 1900 "$work/corridor.in" --story 124 --warp 23,35,18 --dump-valu
 } >"$work/escape.in"
 mh_run escape 1100 "$work/escape.in" --story 127 --warp 22,24,50 --dump-values "$values"
 mh_expect escape map 22
-expect_steps escape 2 2 2 2 2 2 2 1 0 0
+mh_expect_steps escape 2 2 2 2 2 2 2 1 0 0
 
 # The night's rest at home.
-talk_input 6 >"$work/rest.in"
+mh_talk_input 6 >"$work/rest.in"
 mh_run rest 1100 "$work/rest.in" --story 128 --warp 1,10,19 --dump-values "$values"
-expect_steps rest 2 2 2 2 2 2 2 2 1 0
+mh_expect_steps rest 2 2 2 2 2 2 2 2 1 0
 
 # The light in the sky, at the guild's counter.
-talk_input 6 >"$work/light.in"
+mh_talk_input 6 >"$work/light.in"
 mh_run light 1100 "$work/light.in" --story 129 --warp 1,39,40 --dump-values "$values"
-expect_steps light 2 2 2 2 2 2 2 2 2 1
+mh_expect_steps light 2 2 2 2 2 2 2 2 2 1
 
 mh_done

@@ -22,40 +22,9 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
-steps=""
-for q in 86 87 88 89 90 91 92 93 94 95 96 97; do steps="$steps${steps:+,}flg.kQuestState+$q"; done
+mh_steps="86 87 88 89 90 91 92 93 94 95 96 97"
+steps="$(mh_step_values)"
 values="$steps,hensu.kFieldMap,chr.0"
-
-# mh_reads F N: the decide key N times, 40 frames apart, from frame F.
-mh_reads() {
-  local f="$1" n="$2" k
-  for ((k = 0; k < n; ++k)); do
-    echo "$((f + 40 * k)) key down a"
-    echo "$((f + 40 * k + 2)) key up a"
-  done
-}
-
-# expect_steps REPORT S86 ... S97: the steps' states.
-expect_steps() {
-  local r="$1" q
-  shift
-  for q in 86 87 88 89 90 91 92 93 94 95 96 97; do
-    mh_expect "$r" "flg.kQuestState+$q" "$1"
-    shift
-  done
-}
-
-# talk NAME FRAMES READS: a run that turns up to the one above and reads
-# their words with the decide key.
-talk_input() {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 "$1"
-}
 
 {
   mh_new_game_input
@@ -64,39 +33,39 @@ IN
 } >"$work/landing.in"
 mh_run landing 1100 "$work/landing.in" --story 87 --warp 14,2,40 --dump-values "$values"
 mh_expect landing map 14
-expect_steps landing 2 2 1 0 0 0 0 0 0 0 0 0
+mh_expect_steps landing 2 2 1 0 0 0 0 0 0 0 0 0
 mh_run landing 1100 "$work/landing.in" --story 87 --warp 14,2,40 --dump-values "$values"
 
-talk_input 6 >"$work/maiden.in"
+mh_talk_input 6 >"$work/maiden.in"
 mh_run maiden 1100 "$work/maiden.in" --story 88 --warp 15,22,38 --dump-values "$values"
-expect_steps maiden 2 2 2 1 0 0 0 0 0 0 0 0
+mh_expect_steps maiden 2 2 2 1 0 0 0 0 0 0 0 0
 
-talk_input 6 >"$work/elder.in"
+mh_talk_input 6 >"$work/elder.in"
 mh_run elder 1100 "$work/elder.in" --story 89 --warp 14,35,39 --dump-values "$values"
-expect_steps elder 2 2 2 2 1 0 0 0 0 0 0 0
+mh_expect_steps elder 2 2 2 2 1 0 0 0 0 0 0 0
 
-talk_input 5 >"$work/altar.in"
+mh_talk_input 5 >"$work/altar.in"
 mh_run altar 1100 "$work/altar.in" --story 90 --warp 16,20,5 --dump-values "$values"
-expect_steps altar 2 2 2 2 2 1 0 0 0 0 0 0
+mh_expect_steps altar 2 2 2 2 2 1 0 0 0 0 0 0
 
-talk_input 4 >"$work/door.in"
+mh_talk_input 4 >"$work/door.in"
 mh_run door 1100 "$work/door.in" --story 91 --warp 15,24,35 --dump-values "$values"
-expect_steps door 2 2 2 2 2 2 1 0 0 0 0 0
+mh_expect_steps door 2 2 2 2 2 2 1 0 0 0 0 0
 
-talk_input 8 >"$work/morgan.in"
+mh_talk_input 8 >"$work/morgan.in"
 mh_run morgan 1250 "$work/morgan.in" --story 92 --warp 15,24,10 --dump-values "$values"
 mh_expect morgan gamPha 34
-expect_steps morgan 2 2 2 2 2 2 2 1 0 0 0 0
+mh_expect_steps morgan 2 2 2 2 2 2 2 1 0 0 0 0
 
-talk_input 10 >"$work/broken.in"
+mh_talk_input 10 >"$work/broken.in"
 mh_run broken 1300 "$work/broken.in" --story 94 --warp 15,22,38 --dump-values "$values"
-expect_steps broken 2 2 2 2 2 2 2 2 2 1 0 0
+mh_expect_steps broken 2 2 2 2 2 2 2 2 2 1 0 0
 
-talk_input 8 >"$work/sheri.in"
+mh_talk_input 8 >"$work/sheri.in"
 mh_run sheri 1200 "$work/sheri.in" --story 95 --warp 15,27,39 --dump-values "$values"
-expect_steps sheri 2 2 2 2 2 2 2 2 2 2 1 0
+mh_expect_steps sheri 2 2 2 2 2 2 2 2 2 2 1 0
 
-talk_input 17 >"$work/report.in"
+mh_talk_input 17 >"$work/report.in"
 mh_run report 1500 "$work/report.in" --story 96 --warp 1,39,40 --dump-values "$values"
-expect_steps report 2 2 2 2 2 2 2 2 2 2 2 1
+mh_expect_steps report 2 2 2 2 2 2 2 2 2 2 2 1
 mh_done
