@@ -23,7 +23,8 @@
 # - 14 the flagstone of Luka's lookout lifted, the fisherman's report; 25
 #   the shopkeeper's basket of five herbs;
 # - 17 Sora's elder asks in person and pays once Keeper Borg of the
-#   summit is down (a battle of the highest rank: see docs/balance.md); 18 Peto's farmer and 19 Yuno's maiden take
+#   summit is down (the keeper fought by Auto at the pedestal first; see
+#   docs/balance.md); 18 Peto's farmer and 19 Yuno's maiden take
 #   the reports of their bosses (fought in the small islands' session);
 #   27 the Clean-Up Club's four heaps;
 # - 21 and 22 the blacksmiths of Elna and Kardo, with a Leather Armor and
@@ -109,6 +110,15 @@ req q25 12 --quest 25 --flag 223,1 --flag 224,1 --flag 225,1 --flag 226,1 --flag
 state q25 25 2
 req q17_ask 8 --warp 27,36,43 --level 36
 state q17_ask 17 1
+# Keeper Borg at the summit's pedestal, fought by Auto at the road's level
+# 30 (formation 270): its fall writes the flag the report run starts from.
+{
+  talk_input 4
+  mh_keys 1000 a left up a
+  mh_reads 2400 8
+} >"$work/q17_keeper.in"
+mh_run q17_keeper 3000 "$work/q17_keeper.in" --party 0,1 --quest 17 --warp 27,33,5 --level 30 --dump-values "$values"
+mh_expect q17_keeper flg.kRequestTasks+1 1
 req q17 12 --quest 17 --flag 170,1 --warp 27,36,43 --level 36
 state q17 17 2
 req q18 12 --quest 18 --flag 135,1 --warp 28,19,33 --level 36

@@ -24,16 +24,19 @@ std::set<int> filler_rows() {
   return f;
 }
 
-// Primal Murok (248) stands at level 46: the level at which the last battle
-// is won in 60-95 % of the seeds by the party the Aether Domain's chapter
-// brings (docs/balance.md).
+// Primal Murok (248) stands at level 24: the last battle is won in 60-95 %
+// of the seeds by the party of level 40 the road brings (docs/balance.md),
+// and no boss the story fights before it stands higher.
 TEST(MonsterRecordsTest, TellingAndFillerRows) {
   const std::map<int, Row6> tell{{0, {0, 0, 90, 8, 17, 7}},          {1, {256, 0, 90, 10, 17, 9}},
                                  {120, {1536, 1, 110, 30, 17, 47}},  {200, {2305, 1, 220, 7, 17, 5}},
-                                 {223, {2317, 3, 300, 54, 17, 23}},  {225, {27, 2, 160, 56, 17, 24}},
-                                 {248, {36, 0, 160, 46, 17, -1}},    {300, {2305, 1, 220, 13, 17, 41}},
+                                 {223, {2317, 3, 300, 54, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
+                                 {248, {36, 0, 160, 24, 17, -1}},    {300, {2305, 1, 220, 13, 17, 41}},
                                  {348, {36, 7, 160, 125, 17, -1}}};
   for (const auto& [m, r] : tell) EXPECT_EQ(T::monster_dat_tbl2[m], r) << m;
+  // The bosses of the last chapters, in the order the story meets them.
+  for (int m : {222, 215, 216, 217, 225, 227, 228, 230, 231, 233, 243, 244, 245, 246, 247})
+    EXPECT_LT(T::monster_dat_tbl2[m][3], T::monster_dat_tbl2[248][3]) << m << " stands above the last battle";
   const auto filler = filler_rows();
   ASSERT_EQ(filler.size(), 116u);
   for (int m = 0; m < 401; ++m) {

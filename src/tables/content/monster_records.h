@@ -224,25 +224,25 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {28, 0, 100, 14, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
     {538, 0, 100, 40, 17, 20},
     {3084, 0, 140, 8, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
-    {283, 0, 100, 12, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263): her level set by measurement
-    {31, 3, 260, 46, 17, 22},
-    {2569, 0, 130, 44, 17, 22},
+    {283, 0, 100, 14, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263), met with the party at level 30
+    {31, 3, 260, 12, 17, 22},  // the Gigantes that holds Lucia in the Umbra Domain (formation 260), met with the party at level 32
+    {2569, 0, 130, 12, 17, 22},  // the Python Knights at the Gigantes's side (two of them in formation 260)
     {284, 0, 100, 48, 17, 23},
     {539, 0, 100, 50, 17, 24},
     {285, 2, 150, 13, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
     {2820, 1, 220, 9, 17, 26},  // Milo Island's Fang King, at the small islands' band
-    {794, 0, 100, 53, 17, 27},
+    {794, 0, 100, 12, 17, 27},  // Keeper Borg, the stone warden of Sora Island's pedestal (formation 270), met with the party at level 30
     {2317, 3, 300, 54, 17, 23},
     {2834, 1, 220, 18, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
-    {27, 2, 160, 56, 17, 24},
+    {27, 2, 160, 18, 17, 24},  // Kaldor, Varga's true shape at the Umbra Domain's core (formation 265), met with the party at level 35
     {540, 2, 120, 14, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
-    {259, 2, 200, 42, 17, 30},
-    {1050, 0, 100, 55, 17, 31},
+    {259, 2, 200, 18, 17, 30},  // the Musk Titan, the Aether ruins' guardian (formation 274), met with the party at level 36
+    {1050, 0, 100, 18, 17, 31},  // the Shade Hunter on the Aether stairway (formation 275), met with the party at level 36
     {32, 2, 160, 70, 17, 51},
-    {2055, 2, 200, 58, 17, 32},
-    {33, 2, 160, 52, 17, 33},
+    {2055, 2, 200, 19, 17, 32},  // the Carmine Dragon of the trial's west altar (formation 276), met with the party at level 37
+    {33, 2, 160, 19, 17, 33},  // the Nabu Guardian of the trial's east altar (formation 277), met with the party at level 37
     {34, 2, 150, 68, 17, 26},  // hides in Milo Island's phantom hollow
-    {2059, 2, 200, 51, 17, 41},
+    {2059, 2, 200, 19, 17, 41},  // the Gryphon of the trial's north altar (formation 278), met with the party at level 37
     {35, 1, 140, 72, 17, 42},
     {2824, 2, 240, 74, 17, 43},
     {271, 2, 200, 76, 17, 44},
@@ -252,12 +252,12 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {795, 1, 120, 84, 17, 49},
     {292, 2, 160, 88, 17, 50},
     {0, 0, 100, 1, 17, -1},
-    {289, 2, 170, 53, 17, -1},
-    {290, 1, 150, 52, 17, -1},
-    {291, 1, 150, 50, 17, -1},
-    {547, 1, 150, 43, 17, -1},
-    {803, 1, 150, 39, 17, -1},
-    {36, 0, 160, 46, 17, -1},
+    {289, 2, 170, 20, 17, -1},  // the Void Herald, the heart's first seal (formation 287), met with the party at level 38
+    {290, 1, 150, 20, 17, -1},  // the Abyss Knight, the heart's second seal (formation 296), met with the party at level 38
+    {291, 1, 150, 21, 17, -1},  // Doom Warden alpha of the west seal (formation 288), met with the party at level 39
+    {547, 1, 150, 21, 17, -1},  // Doom Warden beta of the east seal (formation 289), met with the party at level 39
+    {803, 1, 150, 16, 17, -1},  // Doom Warden gamma of the north seal (formation 295), met with the party at level 39
+    {36, 0, 160, 24, 17, -1},  // Primal Murok, the last battle (formation 266), met with the party at level 40: the highest of the bosses' levels
     {0, 0, 100, 1, 17, -1},
     {0, 0, 100, 1, 17, -1},
     {0, 0, 100, 1, 17, -1},
