@@ -1,8 +1,10 @@
 // The ice hall of Norn Island's western cave (field 13) in play, on the
 // real renderer (offscreen): from the west edge of the ice the hero is sent
-// by single taps of the arrow keys. A tap that sends him into a boulder
-// leaves him where he is, and the next tap sends him off again: a slide
-// that runs into an obstacle never leaves him stuck.
+// by taps of the arrow keys. A tap slides him on a few cells, a held key
+// until something stops him; a tap that sends him into a boulder leaves him
+// where he is, and after it, as after pushing into a wall, the next tap
+// sends him off again: a slide that runs into an obstacle never leaves him
+// stuck.
 #include <gtest/gtest.h>
 
 #include "core/game_system.h"
@@ -15,14 +17,18 @@ namespace {
 
 struct Slide {
   const char* key;
+  int frames;  // how long the key is held
   bool moves;
 };
 
 // The first slide ends over cells 21 and 22 of row 33; the boulder at
-// (21, 34) stands below it.
+// (21, 34) stands below it. The long press of right pushes on into the
+// boulder at (22, 35) and holds the hero against it.
 constexpr Slide kRun[] = {
-    {"right", true}, {"down", false}, {"up", true}, {"left", true}, {"down", true}, {"up", true},
+    {"right", 6, true}, {"down", 6, false}, {"up", 6, true},    {"left", 6, true},
+    {"down", 6, true},  {"right", 90, true}, {"up", 6, true},
 };
+constexpr int kHeldRight = 5;
 constexpr int kTaps = sizeof(kRun) / sizeof(kRun[0]);
 
 TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
@@ -46,7 +52,7 @@ TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
     }
     if (step < 0) {
       if (wait < 30 || gl.gchr_x[p] != 17 * 60) return wait > 300;
-      offscreen::press(gsys, frame, kRun[0].key, 6);
+      offscreen::press(gsys, frame, kRun[0].key, kRun[0].frames);
       step = 0;
       wait = 0;
       return false;
@@ -55,7 +61,7 @@ TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
     ends_x[step] = gl.gchr_x[p];
     ends_y[step] = gl.gchr_y[p];
     if (++step == kTaps) return true;
-    offscreen::press(gsys, frame, kRun[step].key, 6);
+    offscreen::press(gsys, frame, kRun[step].key, kRun[step].frames);
     wait = 0;
     return false;
   });
@@ -69,6 +75,7 @@ TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
     x = ends_x[i];
     y = ends_y[i];
   }
+  EXPECT_EQ(ends_x[kHeldRight], 21 * 60) << "a held key slides on until the boulder";
 }
 
 }  // namespace
