@@ -154,7 +154,12 @@ void Field::player_walk_step(GameLib& gl) {
     gctrl_gchr_move(gl, gl.plyIdx, m, L, 0, A, 0);
     const bool moved = gl.gchr_x[p] != ox || gl.gchr_y[p] != oy;
     if (!moved) {
-      spc_key_set(gl, 0, 0, 4);  // a blocked step shortens the forced key
+      // A blocked step shortens the forced key to its last frame, and the
+      // probe ahead must not lengthen it again: a slide that ran into a rock
+      // or a wall would otherwise feed itself for ever and hide the
+      // player's keys.
+      spc_key_set(gl, 0, 0, 4);
+      if (spc_key_info(gl) != 0) spc_key_on = true;
       if (gl.cntPlayMoveStop < 4 && ++gl.cntPlayMoveStop == 4) chr_height_set(gl, gl.plyIdx);
     } else {
       gl.cntPlayMoveStop = 0;
