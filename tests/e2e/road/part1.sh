@@ -138,3 +138,23 @@ cp "$work/p1_07_kardo_maiden" "$work/p1_07.first"
 mh_data_from="$work/p1_07.from" mh_play p1_07_kardo_maiden 1800 "$work/p1_07.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
   { echo "FAIL: p1_07_kardo_maiden: a second run differs"; diff "$work/p1_07.first" "$work/p1_07_kardo_maiden"; exit 1; }
+
+# p1_08: Continue below the shrine's gate; three steps west line the hero
+# up with the gate (the maiden has stepped aside to its west), and up
+# through it into the shrine, whose entry ends "To the Shrine"; the
+# partner's words read, a step up the hall writes the continue save.
+# Played twice, byte for byte: where part 1 ends today.
+cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
+cp -r "$work/road.data" "$work/p1_08.from"
+road_run p1_08_kardo_shrine 700 "$work/p1_08.in"
+mh_expect p1_08_kardo_shrine map 7
+mh_expect p1_08_kardo_shrine gamPha 13
+mh_expect p1_08_kardo_shrine player_cell 19,39
+mh_expect p1_08_kardo_shrine flg.kQuestState+59 2
+mh_expect p1_08_kardo_shrine flg.kQuestState+60 0
+[ "$(mh_field p1_08_kardo_shrine hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_08_kardo_shrine: the party's levels"; cat "$work/p1_08_kardo_shrine"; exit 1; }
+cp "$work/p1_08_kardo_shrine" "$work/p1_08.first"
+mh_data_from="$work/p1_08.from" mh_play p1_08_kardo_shrine 700 "$work/p1_08.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
+  { echo "FAIL: p1_08_kardo_shrine: a second run differs"; diff "$work/p1_08.first" "$work/p1_08_kardo_shrine"; exit 1; }
