@@ -143,7 +143,8 @@ cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
 # up with the gate (the maiden has stepped aside to its west), and up
 # through it into the shrine, whose entry ends "To the Shrine"; the
 # partner's words read, a step up the hall writes the continue save.
-# Played twice, byte for byte: where part 1 ends today.
+# Played twice, byte for byte (it was part 1's end before the priestess
+# was played on).
 cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
 cp -r "$work/road.data" "$work/p1_08.from"
 road_run p1_08_kardo_shrine 700 "$work/p1_08.in"
@@ -158,3 +159,25 @@ cp "$work/p1_08_kardo_shrine" "$work/p1_08.first"
 mh_data_from="$work/p1_08.from" mh_play p1_08_kardo_shrine 700 "$work/p1_08.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
   { echo "FAIL: p1_08_kardo_shrine: a second run differs"; diff "$work/p1_08.first" "$work/p1_08_kardo_shrine"; exit 1; }
+
+# p1_09: Continue in the shrine's entry hall; straight up its corridor,
+# across the ice of the hall of the spring (the party slides over it) and
+# up the last corridor into the sanctum, one cell east to stand below the
+# priestess at the altar (no monster met on this way at this seed); her
+# words set the trial of the shrine ("The Trial of the Shrine" begins). A
+# step down writes the continue save. Played twice, byte for byte: where
+# part 1 ends today.
+cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
+cp -r "$work/road.data" "$work/p1_09.from"
+road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
+mh_expect p1_09_kardo_priestess map 7
+mh_expect p1_09_kardo_priestess gamPha 13
+mh_expect p1_09_kardo_priestess player_cell 20,5
+mh_expect p1_09_kardo_priestess flg.kQuestState+59 2
+mh_expect p1_09_kardo_priestess flg.kQuestState+60 1
+[ "$(mh_field p1_09_kardo_priestess hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_09_kardo_priestess: the party's levels"; cat "$work/p1_09_kardo_priestess"; exit 1; }
+cp "$work/p1_09_kardo_priestess" "$work/p1_09.first"
+mh_data_from="$work/p1_09.from" mh_play p1_09_kardo_priestess 700 "$work/p1_09.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
+  { echo "FAIL: p1_09_kardo_priestess: a second run differs"; diff "$work/p1_09.first" "$work/p1_09_kardo_priestess"; exit 1; }
