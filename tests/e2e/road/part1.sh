@@ -165,8 +165,8 @@ cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
 # up the last corridor into the sanctum, one cell east to stand below the
 # priestess at the altar (no monster met on this way at this seed); her
 # words set the trial of the shrine ("The Trial of the Shrine" begins). A
-# step down writes the continue save. Played twice, byte for byte: where
-# part 1 ends today.
+# step down writes the continue save. Played twice, byte for byte (it was
+# part 1's end before the vow was played on).
 cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
 cp -r "$work/road.data" "$work/p1_09.from"
 road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
@@ -181,3 +181,25 @@ cp "$work/p1_09_kardo_priestess" "$work/p1_09.first"
 mh_data_from="$work/p1_09.from" mh_play p1_09_kardo_priestess 700 "$work/p1_09.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
   { echo "FAIL: p1_09_kardo_priestess: a second run differs"; diff "$work/p1_09.first" "$work/p1_09_kardo_priestess"; exit 1; }
+
+# p1_10: Continue below the altar; down the last corridor into the hall of
+# the spring, east past the pools and down to its south side, and east
+# towards the alcove: a battle meets the party on the way (fought by
+# automatic battle, the results confirmed with the decide key spaced out);
+# on east into the alcove, below the guardian stone; the vow's words end
+# "The Trial of the Shrine" and begin "The Light on the Altar". A step west
+# writes the continue save. Played twice, byte for byte: where part 1 ends
+# today.
+cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
+cp -r "$work/road.data" "$work/p1_10.from"
+road_run p1_10_kardo_vow 2300 "$work/p1_10.in"
+mh_expect p1_10_kardo_vow map 7
+mh_expect p1_10_kardo_vow gamPha 13
+mh_expect p1_10_kardo_vow message -
+mh_expect p1_10_kardo_vow player_cell 35,20
+mh_expect p1_10_kardo_vow flg.kQuestState+60 2
+mh_expect p1_10_kardo_vow flg.kQuestState+61 1
+cp "$work/p1_10_kardo_vow" "$work/p1_10.first"
+mh_data_from="$work/p1_10.from" mh_play p1_10_kardo_vow 2300 "$work/p1_10.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
+  { echo "FAIL: p1_10_kardo_vow: a second run differs"; diff "$work/p1_10.first" "$work/p1_10_kardo_vow"; exit 1; }
