@@ -188,8 +188,8 @@ cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
 # automatic battle, the results confirmed with the decide key spaced out);
 # on east into the alcove, below the guardian stone; the vow's words end
 # "The Trial of the Shrine" and begin "The Light on the Altar". A step west
-# writes the continue save. Played twice, byte for byte: where part 1 ends
-# today.
+# writes the continue save. Played twice, byte for byte (it was part 1's
+# end before the altar was played on).
 cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
 cp -r "$work/road.data" "$work/p1_10.from"
 road_run p1_10_kardo_vow 2300 "$work/p1_10.in"
@@ -203,3 +203,23 @@ cp "$work/p1_10_kardo_vow" "$work/p1_10.first"
 mh_data_from="$work/p1_10.from" mh_play p1_10_kardo_vow 2300 "$work/p1_10.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
   { echo "FAIL: p1_10_kardo_vow: a second run differs"; diff "$work/p1_10.first" "$work/p1_10_kardo_vow"; exit 1; }
+
+# p1_11: Continue in the alcove; back west along the hall's south side, up
+# past the pools and west, and straight up into the sanctum below the
+# priestess (no monster met on this way at this seed); at the altar she
+# rekindles its light with the party, which ends "The Light on the Altar"
+# and begins "The Mine Cave". A step down writes the continue save. Played
+# twice, byte for byte: where part 1 ends today.
+cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
+cp -r "$work/road.data" "$work/p1_11.from"
+road_run p1_11_kardo_altar 900 "$work/p1_11.in"
+mh_expect p1_11_kardo_altar map 7
+mh_expect p1_11_kardo_altar gamPha 13
+mh_expect p1_11_kardo_altar message -
+mh_expect p1_11_kardo_altar player_cell 20,5
+mh_expect p1_11_kardo_altar flg.kQuestState+61 2
+mh_expect p1_11_kardo_altar flg.kQuestState+62 1
+cp "$work/p1_11_kardo_altar" "$work/p1_11.first"
+mh_data_from="$work/p1_11.from" mh_play p1_11_kardo_altar 900 "$work/p1_11.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
+  { echo "FAIL: p1_11_kardo_altar: a second run differs"; diff "$work/p1_11.first" "$work/p1_11_kardo_altar"; exit 1; }
