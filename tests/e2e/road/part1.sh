@@ -209,7 +209,8 @@ cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
 # priestess (no monster met on this way at this seed); at the altar she
 # rekindles its light with the party, which ends "The Light on the Altar"
 # and begins "The Mine Cave". A step down writes the continue save. Played
-# twice, byte for byte: where part 1 ends today.
+# twice, byte for byte (it was part 1's end before the way out of the
+# shrine was played on).
 cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
 cp -r "$work/road.data" "$work/p1_11.from"
 road_run p1_11_kardo_altar 900 "$work/p1_11.in"
@@ -223,3 +224,20 @@ cp "$work/p1_11_kardo_altar" "$work/p1_11.first"
 mh_data_from="$work/p1_11.from" mh_play p1_11_kardo_altar 900 "$work/p1_11.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
   { echo "FAIL: p1_11_kardo_altar: a second run differs"; diff "$work/p1_11.first" "$work/p1_11_kardo_altar"; exit 1; }
+
+# p1_12: Continue below the altar; straight down the corridors, over the
+# ice and the entry hall to the stairs (no monster met at this seed), out
+# onto the island's path below the shrine's gate; a step down it writes
+# the continue save. Played twice, byte for byte: where part 1 ends today.
+cp "$road_here/p1_12_kardo_shrine_out.keys" "$work/p1_12.in"
+cp -r "$work/road.data" "$work/p1_12.from"
+road_run p1_12_kardo_shrine_out 600 "$work/p1_12.in"
+mh_expect p1_12_kardo_shrine_out map 6
+mh_expect p1_12_kardo_shrine_out gamPha 13
+mh_expect p1_12_kardo_shrine_out message -
+mh_expect p1_12_kardo_shrine_out player_cell 103,20
+mh_expect p1_12_kardo_shrine_out flg.kQuestState+62 1
+cp "$work/p1_12_kardo_shrine_out" "$work/p1_12.first"
+mh_data_from="$work/p1_12.from" mh_play p1_12_kardo_shrine_out 600 "$work/p1_12.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_12.first" "$work/p1_12_kardo_shrine_out" ||
+  { echo "FAIL: p1_12_kardo_shrine_out: a second run differs"; diff "$work/p1_12.first" "$work/p1_12_kardo_shrine_out"; exit 1; }
