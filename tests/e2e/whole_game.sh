@@ -17,7 +17,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-# Part 1 ends today at Kardo Island's port (step 58), short of the second
+# Part 1 ends today below Kardo Island's shrine, on the way to the old mine (step 62 begun), short of the second
 # part's start.
 for part in part1; do
   source "$(dirname "$0")/road/$part.sh"

@@ -15,7 +15,10 @@ inline constexpr int16_t map_monster_group_tbl_2[] = {3, 3, 4};
 inline constexpr int16_t map_monster_group_tbl_3[] = {5, 5, 5, 5, 6};
 inline constexpr int16_t map_monster_group_tbl_4[] = {7, 7, 8};
 inline constexpr int16_t map_monster_group_tbl_5[] = {9, 9, 10};
-inline constexpr int16_t map_monster_group_tbl_6[] = {11, 11, 11, 12, 13};
+// Area 6, Kardo's shrine and the mine's disused drift: its monsters one or
+// two at a time (group 12, up to four, lost the party in up to 40 % of the
+// walks at the chapter's levels; Milo's outer caves still draw it).
+inline constexpr int16_t map_monster_group_tbl_6[] = {11, 11, 11, 13, 13};
 inline constexpr int16_t map_monster_group_tbl_7[] = {14, 14, 15, 16, 16};
 inline constexpr int16_t map_monster_group_tbl_8[] = {17, 18, 19};
 inline constexpr int16_t map_monster_group_tbl_9[] = {18, 18, 18, 18, 19};

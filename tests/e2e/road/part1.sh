@@ -138,3 +138,106 @@ cp "$work/p1_07_kardo_maiden" "$work/p1_07.first"
 mh_data_from="$work/p1_07.from" mh_play p1_07_kardo_maiden 1800 "$work/p1_07.in" --dump-values "$(road_values)"
 cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
   { echo "FAIL: p1_07_kardo_maiden: a second run differs"; diff "$work/p1_07.first" "$work/p1_07_kardo_maiden"; exit 1; }
+
+# p1_08: Continue below the shrine's gate; three steps west line the hero
+# up with the gate (the maiden has stepped aside to its west), and up
+# through it into the shrine, whose entry ends "To the Shrine"; the
+# partner's words read, a step up the hall writes the continue save.
+# Played twice, byte for byte (it was part 1's end before the priestess
+# was played on).
+cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
+cp -r "$work/road.data" "$work/p1_08.from"
+road_run p1_08_kardo_shrine 700 "$work/p1_08.in"
+mh_expect p1_08_kardo_shrine map 7
+mh_expect p1_08_kardo_shrine gamPha 13
+mh_expect p1_08_kardo_shrine player_cell 19,39
+mh_expect p1_08_kardo_shrine flg.kQuestState+59 2
+mh_expect p1_08_kardo_shrine flg.kQuestState+60 0
+[ "$(mh_field p1_08_kardo_shrine hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_08_kardo_shrine: the party's levels"; cat "$work/p1_08_kardo_shrine"; exit 1; }
+cp "$work/p1_08_kardo_shrine" "$work/p1_08.first"
+mh_data_from="$work/p1_08.from" mh_play p1_08_kardo_shrine 700 "$work/p1_08.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
+  { echo "FAIL: p1_08_kardo_shrine: a second run differs"; diff "$work/p1_08.first" "$work/p1_08_kardo_shrine"; exit 1; }
+
+# p1_09: Continue in the shrine's entry hall; straight up its corridor,
+# across the ice of the hall of the spring (the party slides over it) and
+# up the last corridor into the sanctum, one cell east to stand below the
+# priestess at the altar (no monster met on this way at this seed); her
+# words set the trial of the shrine ("The Trial of the Shrine" begins). A
+# step down writes the continue save. Played twice, byte for byte (it was
+# part 1's end before the vow was played on).
+cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
+cp -r "$work/road.data" "$work/p1_09.from"
+road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
+mh_expect p1_09_kardo_priestess map 7
+mh_expect p1_09_kardo_priestess gamPha 13
+mh_expect p1_09_kardo_priestess player_cell 20,5
+mh_expect p1_09_kardo_priestess flg.kQuestState+59 2
+mh_expect p1_09_kardo_priestess flg.kQuestState+60 1
+[ "$(mh_field p1_09_kardo_priestess hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
+  { echo "FAIL: p1_09_kardo_priestess: the party's levels"; cat "$work/p1_09_kardo_priestess"; exit 1; }
+cp "$work/p1_09_kardo_priestess" "$work/p1_09.first"
+mh_data_from="$work/p1_09.from" mh_play p1_09_kardo_priestess 700 "$work/p1_09.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
+  { echo "FAIL: p1_09_kardo_priestess: a second run differs"; diff "$work/p1_09.first" "$work/p1_09_kardo_priestess"; exit 1; }
+
+# p1_10: Continue below the altar; down the last corridor into the hall of
+# the spring, east past the pools and down to its south side, and east
+# towards the alcove: a battle meets the party on the way (fought by
+# automatic battle, the results confirmed with the decide key spaced out);
+# on east into the alcove, below the guardian stone; the vow's words end
+# "The Trial of the Shrine" and begin "The Light on the Altar". A step west
+# writes the continue save. Played twice, byte for byte (it was part 1's
+# end before the altar was played on).
+cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
+cp -r "$work/road.data" "$work/p1_10.from"
+road_run p1_10_kardo_vow 2300 "$work/p1_10.in"
+mh_expect p1_10_kardo_vow map 7
+mh_expect p1_10_kardo_vow gamPha 13
+mh_expect p1_10_kardo_vow message -
+mh_expect p1_10_kardo_vow player_cell 35,20
+mh_expect p1_10_kardo_vow flg.kQuestState+60 2
+mh_expect p1_10_kardo_vow flg.kQuestState+61 1
+cp "$work/p1_10_kardo_vow" "$work/p1_10.first"
+mh_data_from="$work/p1_10.from" mh_play p1_10_kardo_vow 2300 "$work/p1_10.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
+  { echo "FAIL: p1_10_kardo_vow: a second run differs"; diff "$work/p1_10.first" "$work/p1_10_kardo_vow"; exit 1; }
+
+# p1_11: Continue in the alcove; back west along the hall's south side, up
+# past the pools and west, and straight up into the sanctum below the
+# priestess (no monster met on this way at this seed); at the altar she
+# rekindles its light with the party, which ends "The Light on the Altar"
+# and begins "The Mine Cave". A step down writes the continue save. Played
+# twice, byte for byte (it was part 1's end before the way out of the
+# shrine was played on).
+cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
+cp -r "$work/road.data" "$work/p1_11.from"
+road_run p1_11_kardo_altar 900 "$work/p1_11.in"
+mh_expect p1_11_kardo_altar map 7
+mh_expect p1_11_kardo_altar gamPha 13
+mh_expect p1_11_kardo_altar message -
+mh_expect p1_11_kardo_altar player_cell 20,5
+mh_expect p1_11_kardo_altar flg.kQuestState+61 2
+mh_expect p1_11_kardo_altar flg.kQuestState+62 1
+cp "$work/p1_11_kardo_altar" "$work/p1_11.first"
+mh_data_from="$work/p1_11.from" mh_play p1_11_kardo_altar 900 "$work/p1_11.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
+  { echo "FAIL: p1_11_kardo_altar: a second run differs"; diff "$work/p1_11.first" "$work/p1_11_kardo_altar"; exit 1; }
+
+# p1_12: Continue below the altar; straight down the corridors, over the
+# ice and the entry hall to the stairs (no monster met at this seed), out
+# onto the island's path below the shrine's gate; a step down it writes
+# the continue save. Played twice, byte for byte: where part 1 ends today.
+cp "$road_here/p1_12_kardo_shrine_out.keys" "$work/p1_12.in"
+cp -r "$work/road.data" "$work/p1_12.from"
+road_run p1_12_kardo_shrine_out 600 "$work/p1_12.in"
+mh_expect p1_12_kardo_shrine_out map 6
+mh_expect p1_12_kardo_shrine_out gamPha 13
+mh_expect p1_12_kardo_shrine_out message -
+mh_expect p1_12_kardo_shrine_out player_cell 103,20
+mh_expect p1_12_kardo_shrine_out flg.kQuestState+62 1
+cp "$work/p1_12_kardo_shrine_out" "$work/p1_12.first"
+mh_data_from="$work/p1_12.from" mh_play p1_12_kardo_shrine_out 600 "$work/p1_12.in" --dump-values "$(road_values)"
+cmp -s "$work/p1_12.first" "$work/p1_12_kardo_shrine_out" ||
+  { echo "FAIL: p1_12_kardo_shrine_out: a second run differs"; diff "$work/p1_12.first" "$work/p1_12_kardo_shrine_out"; exit 1; }
