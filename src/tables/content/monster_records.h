@@ -110,13 +110,13 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {528, 0, 80, 20, 17, 16},
     {784, 0, 80, 20, 17, 22},  // lives in the Umbra Domain, where it is met
     {1040, 1, 90, 19, 17, 27},
-    {1296, 0, 80, 24, 17, 32},
+    {1296, 0, 80, 22, 17, 32},
     {17, 0, 90, 7, 17, 6},
     {273, 0, 90, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {529, 0, 90, 21, 17, 17},
     {785, 0, 90, 20, 17, 22},  // lives in the Umbra Domain, where it is met
     {1041, 1, 100, 19, 17, 28},  // lives in Peto Island's woods, where it is met
-    {1297, 0, 90, 24, 17, 32},
+    {1297, 0, 90, 22, 17, 32},
     {18, 0, 80, 10, 17, 8},
     {274, 0, 80, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {530, 0, 80, 21, 17, 17},
@@ -169,7 +169,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1804, 0, 90, 50, 17, 34},
     {2060, 1, 100, 71, 17, 51},
     {2316, 0, 90, 82, 17, 48},
-    {1549, 0, 100, 24, 17, 32},
+    {1549, 0, 100, 22, 17, 32},
     {1805, 0, 100, 58, 17, 41},
     {2061, 1, 110, 71, 17, 51},
     {2317, 0, 100, 82, 17, 48},
