@@ -176,7 +176,7 @@ TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
     for (int v : r)
       if (v >= 0) areas.insert(v);
   EXPECT_EQ(areas, (std::set<int>{26}));
-  EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {19, 19, true}), 14);
+  EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {33, 33, true}), 14);
   // The summit and the plateau are reached only up the cliffs' stairs.
   using Cell = std::array<int, 2>;
   auto reach = [&](Cell from) {

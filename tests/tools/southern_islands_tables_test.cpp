@@ -125,7 +125,7 @@ TEST(LukaTables, ItsMonstersAreTheIslandsOwnAtItsBand) {
 
 TEST(LukaTables, ItsTrapRowsFitItsCellsAndItsBand) {
   const MapSource m = luka();
-  EXPECT_EQ(trap_checks::check_rows(m, {25, 47}, {17, 17, true}), 13);
+  EXPECT_EQ(trap_checks::check_rows(m, {25, 47}, {30, 31, true}), 13);
 }
 
 // The five clumps keep their state in flags no engine rule uses, which the
@@ -171,7 +171,7 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
     for (int k = 0; k < 4; ++k) bats |= encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)] == 97;
   EXPECT_TRUE(bats) << "the Pouch Bats the sweep counts";
   EXPECT_EQ(area_levels(48), (std::set<int>{8, 9}));
-  EXPECT_EQ(area_levels(25), (std::set<int>{16, 17}));
+  EXPECT_EQ(area_levels(25), (std::set<int>{31, 32}));
   // The shelf and the pier are quiet.
   for (size_t y = 30; y < m.encounter.size(); ++y)
     for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
@@ -180,7 +180,7 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
 TEST(MiloTables, ItsTrapRowsFitItsCellsAndTheirPartsBands) {
   const MapSource m = milo();
   EXPECT_EQ(trap_checks::check_rows(m, {48}, {8, 9, true}), 9);
-  EXPECT_EQ(trap_checks::check_rows(m, {26}, {16, 16, true}), 4);
+  EXPECT_EQ(trap_checks::check_rows(m, {26}, {31, 32, true}), 4);
 }
 
 }  // namespace

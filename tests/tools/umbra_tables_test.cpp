@@ -112,9 +112,9 @@ TEST(UmbraTables, ItsMonstersAndTrapsAreTheDomainsOwn) {
         EXPECT_LE(lv, 40) << "monster " << mon;
       }
   }
-  EXPECT_EQ(trap_checks::check_rows(entrance.m, {kEntrance}, {16, 24, true}), 4);
-  EXPECT_EQ(trap_checks::check_rows(depths.m, {kDepths}, {16, 24, true}), 10);
-  EXPECT_EQ(trap_checks::check_rows(deepest.m, {kDeepest}, {16, 24, true}), 5);
+  EXPECT_EQ(trap_checks::check_rows(entrance.m, {kEntrance}, {27, 40, true}), 4);
+  EXPECT_EQ(trap_checks::check_rows(depths.m, {kDepths}, {27, 40, true}), 10);
+  EXPECT_EQ(trap_checks::check_rows(deepest.m, {kDeepest}, {27, 40, true}), 5);
 }
 
 // The corridor, played by its rules: a room is crossed freely, a glyph pad
