@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The whole-game replay's second part played alone, from its stand-in start
+# The whole-game replay's second leg played alone, from its stand-in start
 # (tests/e2e/road/standin2.sh: a new game set to the airship's first flight
-# at the level the road has by then), then the part's runs
-# (tests/e2e/road/part2.sh), each going on from the records the run before
+# at the level the road has by then), then the leg's runs
+# (tests/e2e/road/leg2.sh), each going on from the records the run before
 # left. The last run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -14,9 +14,9 @@ road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hen
 road_data="$work/road.data"
 
 source "$(dirname "$0")/road/standin2.sh"
-source "$(dirname "$0")/road/part2.sh"
+source "$(dirname "$0")/road/leg2.sh"
 road_standin
-road_part2
+road_leg2
 
 road_p2_again
 mh_done

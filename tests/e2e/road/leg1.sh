@@ -1,4 +1,4 @@
-# The whole-game replay, part 1 (sourced by tests/e2e/whole_game.sh): New
+# The whole-game replay, leg 1 (sourced by tests/e2e/whole_game.sh): New
 # Game, Elna Island's first chapter to the report at the guild, and on
 # through the forest and up the tower to Hunter Dane's defeat on its roof,
 # the captain's voyage to Kardo Island's port and its elder (step 58 under
@@ -100,7 +100,7 @@ mh_expect p1_05_kardo_port flg.kQuestState+57 1
 # p1_06: Continue on the port's street; down the street and along the
 # square to the island's elder, whose words end "The Port of Kardo Island"
 # and begin "Rumours of the Shrine"; a step away writes the continue save.
-# Played twice, byte for byte (it was part 1's end before the way to the
+# Played twice, byte for byte (it was leg 1's end before the way to the
 # shrine's gate was played on).
 cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
 cp -r "$work/road.data" "$work/p1_06.from"
@@ -123,7 +123,7 @@ cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
 # the maiden in its gate (no monster met on this way at this seed); her
 # words end "Rumours of the Shrine" and begin "To the Shrine". A step down
 # the path writes the continue save. Played twice, byte for byte: where
-# part 1 ends today.
+# leg 1 ends today.
 cp "$road_here/p1_07_kardo_maiden.keys" "$work/p1_07.in"
 cp -r "$work/road.data" "$work/p1_07.from"
 road_run p1_07_kardo_maiden 1800 "$work/p1_07.in"
@@ -143,7 +143,7 @@ cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
 # up with the gate (the maiden has stepped aside to its west), and up
 # through it into the shrine, whose entry ends "To the Shrine"; the
 # partner's words read, a step up the hall writes the continue save.
-# Played twice, byte for byte (it was part 1's end before the priestess
+# Played twice, byte for byte (it was leg 1's end before the priestess
 # was played on).
 cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
 cp -r "$work/road.data" "$work/p1_08.from"
@@ -166,7 +166,7 @@ cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
 # priestess at the altar (no monster met on this way at this seed); her
 # words set the trial of the shrine ("The Trial of the Shrine" begins). A
 # step down writes the continue save. Played twice, byte for byte (it was
-# part 1's end before the vow was played on).
+# leg 1's end before the vow was played on).
 cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
 cp -r "$work/road.data" "$work/p1_09.from"
 road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
@@ -188,7 +188,7 @@ cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
 # automatic battle, the results confirmed with the decide key spaced out);
 # on east into the alcove, below the guardian stone; the vow's words end
 # "The Trial of the Shrine" and begin "The Light on the Altar". A step west
-# writes the continue save. Played twice, byte for byte (it was part 1's
+# writes the continue save. Played twice, byte for byte (it was leg 1's
 # end before the altar was played on).
 cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
 cp -r "$work/road.data" "$work/p1_10.from"
@@ -209,7 +209,7 @@ cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
 # priestess (no monster met on this way at this seed); at the altar she
 # rekindles its light with the party, which ends "The Light on the Altar"
 # and begins "The Mine Cave". A step down writes the continue save. Played
-# twice, byte for byte (it was part 1's end before the way out of the
+# twice, byte for byte (it was leg 1's end before the way out of the
 # shrine was played on).
 cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
 cp -r "$work/road.data" "$work/p1_11.from"
@@ -228,7 +228,7 @@ cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
 # p1_12: Continue below the altar; straight down the corridors, over the
 # ice and the entry hall to the stairs (no monster met at this seed), out
 # onto the island's path below the shrine's gate; a step down it writes
-# the continue save. Played twice, byte for byte: where part 1 ends today.
+# the continue save. Played twice, byte for byte: where leg 1 ends today.
 cp "$road_here/p1_12_kardo_shrine_out.keys" "$work/p1_12.in"
 cp -r "$work/road.data" "$work/p1_12.from"
 road_run p1_12_kardo_shrine_out 600 "$work/p1_12.in"

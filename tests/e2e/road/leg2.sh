@@ -1,6 +1,6 @@
-# The whole-game replay's second part: Norn Island's chapter (story steps
-# 80 to 86) and on, from the records the first part leaves, sourced by
-# tests/e2e/whole_game.sh (chained) or tests/e2e/road_part2.sh (after the
+# The whole-game replay's second leg: Norn Island's chapter (story steps
+# 80 to 86) and on, from the records the first leg leaves, sourced by
+# tests/e2e/whole_game.sh (chained) or tests/e2e/road_leg2.sh (after the
 # stand-in start, tests/e2e/road/standin2.sh).
 #
 # The caller has run mh_init and sets $road_data, the folder of records the
@@ -16,7 +16,7 @@
 # field is back. Each run ends a cell's step after its last words, so the
 # continue save holds what they changed.
 
-# road_p2 NAME FRAMES: one run of the part.
+# road_p2 NAME FRAMES: one run of the leg.
 road_p2() {
   local keys
   keys="$(dirname "${BASH_SOURCE[0]}")/p2/$1.keys"
@@ -28,7 +28,7 @@ road_p2() {
   cp -r "$work/data" "$road_data"
 }
 
-# road_p2_again: the part's last run played again on the same records; its
+# road_p2_again: the leg's last run played again on the same records; its
 # report must be the same byte for byte.
 road_p2_again() {
   local name="${road_p2_last[0]}"
@@ -51,7 +51,7 @@ road_p2_steps() {
   done
 }
 
-road_part2() {
+road_leg2() {
   # Norn Island: from the harbour square to the elder, who tells of Emile.
   road_p2 p2_01_norn_elder 994
   mh_expect p2_01_norn_elder map 12

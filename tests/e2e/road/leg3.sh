@@ -1,6 +1,6 @@
-# The whole-game replay's third part: from "The Small Islands" (step 113)
+# The whole-game replay's third leg: from "The Small Islands" (step 113)
 # to the staff roll. Sourced after lib.sh by tests/e2e/whole_game.sh (on
-# the records the second part left) or by tests/e2e/road_part3.sh (on the
+# the records the second leg left) or by tests/e2e/road_leg3.sh (on the
 # stand-in's). Every run starts at the title, taps Continue, plays with a
 # player's keys and taps, fights by automatic battle and ends on the field
 # a few hundred frames after its last key, where its last step has written

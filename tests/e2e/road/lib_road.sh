@@ -3,7 +3,7 @@
 # run but the first starts at the title, taps Continue and goes on from the
 # records the run before it left; each ends on the field a few hundred
 # frames after a walk, whose end writes the continue save (two frames after
-# the last direction key). Its parts (road/part1.sh ...) use only these and
+# the last direction key). Its legs (road/leg1.sh ...) use only these and
 # lib.sh's steps:
 #
 #   road_values                 the values every run reports (--dump-values)

@@ -1,12 +1,12 @@
-# The stand-in start of the whole-game replay's second part, sourced by
-# tests/e2e/road_part2.sh only (the chained tests/e2e/whole_game.sh plays
-# the first part instead): a new game set to the end of Selim Island's
-# chapter (--story 77: the airship's parts taken to Dolf), the hero and
+# The stand-in start of the whole-game replay's second leg, sourced by
+# tests/e2e/road_leg2.sh only (the chained tests/e2e/whole_game.sh plays
+# the first leg instead): a new game set to the end of Selim Island's
+# chapter (--story 77: the airship's legs taken to Dolf), the hero and
 # Mina at level 14, the level the road brings them to by then, carried
 # before Dolf on Selim's square. Dolf's words finish the airship; aboard,
 # it flies the party to Norn Island's harbour square, where "The Town of
 # Norn Island" begins. The party turns on the spot; the continue save
-# written on landing holds the records the second part goes on from.
+# written on landing holds the records the second leg goes on from.
 #
 # road_standin: the run "p2_00_standin"; its records are left in
 # $road_data.

@@ -1,14 +1,14 @@
-# The stand-in start of the whole-game replay's third part, sourced by
-# tests/e2e/road_part3.sh after lib.sh: the records a player has at the
+# The stand-in start of the whole-game replay's third leg, sourced by
+# tests/e2e/road_leg3.sh after lib.sh: the records a player has at the
 # start of "The Small Islands" (step 113), when Garm Island's old woman has
 # told her tale. The chained replay (tests/e2e/whole_game.sh) never uses
-# it: there the records come from the second part's last run.
+# it: there the records come from the second leg's last run.
 #
 # road_standin REPORT: a new game, the opening read, the story set at step
 # 113 (every step before it done), the hero and his companion at level 25
 # (the road's level at Garm Island's end) in the new game's kit, carried to the guild's counter on Base Island; one cell down,
 # which writes the continue save. On return $mh_data_from names the
-# records left, as a part's first run expects them.
+# records left, as a leg's first run expects them.
 road_standin() {
   local report="$1"
   {
