@@ -11,103 +11,32 @@
 
 #include <string>
 
-#include "core/core.h"
-#include "core/game_system.h"
-#include "core/phases.h"
-#include "core/saved_index.h"
-#include "offscreen_shot.h"
+#include "core/game_lib.h"
+#include "island_visit.h"
 
 namespace {
 
 constexpr int kIsland = 20, kCave = 21, kToGarm = 506, kFoot = 507;
 
-struct Seen {
-  offscreen::Shot shot;
-  bool kept = false;
-  int foot = -1, cx = -1, cy = -1;
-};
-
-Seen take(const std::string& lang, bool cave) {
-  Seen seen;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0, idle = 0;
-  bool sent = false;
-  offscreen::GameRun run;
-  run.name = (cave ? "garm_lava_" : "garm_town_") + lang;
-  run.lang = lang;
-  run.max_frames = 2500;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha == pha::kGameStart) gl.scr_flg[kToGarm] = 1;
-    ++wait;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) {
-      wait = 0;
-      return false;
-    }
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    if (!sent) {  // the start town, free: off to the island's jetty, where the boat lands
-      if (map != 2 || wait < 10) return false;
-      offscreen::request_warp(gl, kIsland, 36, 53, 1);
-      sent = true;
-      wait = 0;
-      return false;
-    }
-    const bool open = gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0;
-    const auto p = static_cast<size_t>(gl.plyIdx);
-    if (!cave) {
-      // The landing's first page, once it has been on the screen a while.
-      if (map != kIsland || !open) {
-        wait = 0;
-        return wait > 1500;
-      }
-      if (wait < 60) return false;
-      seen.foot = gl.scr_flg[kFoot];
-      seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
-      offscreen::draw_this_frame(gsys);
-      seen.kept = true;
-      return true;
-    }
-    switch (stage) {
-      case 0:  // the landing's words read out, then onto the lava lake's middle islet
-        if (map != kIsland || wait < 20) return false;
-        if (open || gl.scr_flg[kFoot] != 1) {
-          if (wait % 40 == 20) offscreen::press_key(gsys);
-          idle = 0;
-          return wait > 1500;
-        }
-        if (++idle < 30) return false;  // the event winds down first
-        offscreen::request_warp(gl, kCave, 23, 20, 1);
-        stage = 1, wait = 0;
-        return false;
-      case 1:
-        if (map != kCave) return wait > 900;
-        if (open) {
-          if (wait % 40 == 20) offscreen::press_key(gsys);
-          return wait > 1500;
-        }
-        if (wait < 90) return false;
-        seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
-        offscreen::draw_this_frame(gsys);
-        seen.kept = true;
-        return true;
-    }
-    return false;
-  };
-  seen.shot = offscreen::take(run);
-  return seen;
+offscreen::IslandSeen take(const std::string& lang, bool cave) {
+  offscreen::IslandShot at;
+  at.name = cave ? "garm_lava_" : "garm_town_";
+  at.lang = lang;
+  at.set = [](GameLib& gl) { gl.scr_flg[kToGarm] = 1; };
+  at.field = kIsland, at.x = 36, at.y = 53, at.muki = 1;  // the island's jetty, where the boat lands
+  at.flag = kFoot;
+  at.inside = cave;
+  at.in_field = kCave, at.in_x = 23, at.in_y = 20, at.in_muki = 1;  // the lava lake's middle islet
+  return offscreen::take_island(at);
 }
 
 class GarmShot : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GarmShot, TheJettyBelowTheTownOnTheLanding) {
-  const Seen s = take(GetParam(), false);
+  const offscreen::IslandSeen s = take(GetParam(), false);
   ASSERT_TRUE(s.shot.img);
   ASSERT_TRUE(s.kept);
-  EXPECT_EQ(s.foot, 1) << "the landing begins the foot of the volcano";
+  EXPECT_EQ(s.flag, 1) << "the landing begins the foot of the volcano";
   EXPECT_EQ(s.cx, 36);
   EXPECT_EQ(s.cy, 53);
   // The message window's panel covers the lower screen.
@@ -115,7 +44,7 @@ TEST_P(GarmShot, TheJettyBelowTheTownOnTheLanding) {
 }
 
 TEST_P(GarmShot, TheLavaLakesMiddleIslet) {
-  const Seen s = take(GetParam(), true);
+  const offscreen::IslandSeen s = take(GetParam(), true);
   ASSERT_TRUE(s.shot.img);
   ASSERT_TRUE(s.kept);
   EXPECT_EQ(s.cx, 23);

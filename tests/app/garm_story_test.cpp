@@ -23,7 +23,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ constexpr int kReceptionist = 2, kChief = 2, kOldWoman = 7, kSailor = 11, kAltar
 constexpr int kToGarm = 506, kFoot = 507, kLavaCave = 508, kKeeper = 509, kCalms = 510, kMist = 511, kWay = 512,
               kSmallIslands = 513;
 constexpr int kNews = 127, kPlate = 129, kKeeperBeaten = 130, kScorpion = 214;
-
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
 
 struct Story {
   offscreen::Shot shot;
@@ -50,17 +45,12 @@ struct Story {
 // victory to the old woman's tale.
 Story play(const std::string& lang, bool after_battle) {
   Story out;
-  offscreen::NewGame ng;
-  int wait = 0;
-  bool placed = false;
+  offscreen::IslandVisit v;
   offscreen::GameRun run;
   run.name = (after_battle ? "garm_tale_" : "garm_keeper_") + lang;
   run.lang = lang;
   run.max_frames = 9000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha != pha::kGameStart) return;
+  v.set = [after_battle](GameLib& gl) {
     gl.scr_flg[kToGarm] = 1;  // where Tiol Island's report leaves the story
     gl.scr_flg[kNews] = 1;
     if (after_battle) {  // where the keeper's defeat leaves it
@@ -70,44 +60,16 @@ Story play(const std::string& lang, bool after_battle) {
       gl.scr_flg[kKeeperBeaten] = 1;
     }
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha == pha::kBattle) {
-      for (int k = 0; k < 4; ++k) out.scorpion |= gl.btl_emy_no[static_cast<size_t>(k)] == kScorpion;
-      return true;
-    }
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  v.battle = [&](GameLib& gl) {
+    for (int k = 0; k < 4; ++k) out.scorpion |= gl.btl_emy_no[static_cast<size_t>(k)] == kScorpion;
+    return true;
+  };
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
-    // Talks to character c on `field` until flag f reaches v and the words close.
-    const auto talk_until = [&](int field, int c, int f, int v) {
-      if (map != field) {
-        placed = false;
-        wait = 0;
-        return false;
-      }
-      if (!placed) {
-        if (wait < 20 || message_open(gl)) return false;
-        offscreen::stand_below(gl, c);
-        placed = true;
-        wait = 0;
-      }
-      if (wait < 30) return false;
-      if (flag(f) == v && event_over(gl)) {
-        placed = false;
-        return true;
-      }
-      if (wait % 40 == 20) offscreen::press_key(gsys);
-      return false;
-    };
-    // Reads words out until flag f reaches v and they close.
-    const auto read_until = [&](int field, int f, int v) {
-      if (map != field) return false;
-      if (flag(f) == v && event_over(gl)) return true;
-      if (wait % 40 == 20) offscreen::press_key(gsys);
-      return false;
-    };
-    ++wait;
+    const auto talk_until = [&](int field, int c, int f, int val) { return v.talk_until(gsys, gl, field, c, f, val); };
+    const auto read_until = [&](int field, int f, int val) { return v.read_until(gsys, gl, field, f, val); };
+    int& wait = v.wait;
     switch (out.stage) {
       case 9:  // the start town, free: carried to the jetty, or to the town's square
         if (map != 2 || wait < 10) return false;
@@ -152,27 +114,21 @@ Story play(const std::string& lang, bool after_battle) {
         return false;
       case 12:  // the old woman's tale: kept on screen with its last page
         if (map != kIsland) return wait > 1500;
-        if (!placed) {
-          if (wait < 20 || message_open(gl)) return false;
-          offscreen::stand_below(gl, kOldWoman);
-          placed = true;
-          wait = 0;
-        }
-        if (wait < 30) return false;
+        if (!v.facing(gl, kOldWoman)) return false;
         if (flag(kSmallIslands) == 1) {
           out.way = flag(kWay);
           out.small_islands = flag(kSmallIslands);
           out.stage = 13, wait = 0;
           return false;
         }
-        if (wait % 40 == 20) offscreen::press_key(gsys);
+        v.press_on(gsys);
         return wait > 1500;
       case 13:  // the last page written out, then kept
         return wait >= 200;
       default:
         return wait >= 30;
     }
-  };
+  });
   out.stage = 9;
   out.shot = offscreen::take(run);
   return out;
@@ -187,26 +143,19 @@ struct News {
 
 News news(const std::string& lang) {
   News out;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0;
-  bool placed = false;
+  offscreen::IslandVisit v;
+  int stage = 0;
   offscreen::GameRun run;
   run.name = "garm_news_" + lang;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha == pha::kGameStart) gl.scr_flg[kToGarm] = 1;
-  };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  v.set = [](GameLib& gl) { gl.scr_flg[kToGarm] = 1; };
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto listed = [&] {
       return gsys.game()->core.sint_bit_get(gl, gl.scr_hensu, hensu::kVisitedBits, 3, kIsland) != 0;
     };
-    ++wait;
+    int& wait = v.wait;
     if (stage == 0) {
       if (map != 2 || wait < 10) return false;
       out.listed_before = listed();
@@ -215,21 +164,15 @@ News news(const std::string& lang) {
       return false;
     }
     if (map != kBase) return wait > 900;
-    if (!placed) {
-      if (wait < 20 || message_open(gl)) return false;
-      offscreen::stand_below(gl, kReceptionist);
-      placed = true;
-      wait = 0;
-    }
-    if (wait < 30) return false;
-    if (gl.scr_flg[kNews] == 1 && !message_open(gl)) {
+    if (!v.facing(gl, kReceptionist)) return false;
+    if (gl.scr_flg[kNews] == 1 && !offscreen::message_open(gl)) {
       out.passed = gl.scr_flg[kNews];
       out.listed = listed();
       return true;
     }
-    if (wait % 40 == 20) offscreen::press_key(gsys);
+    v.press_on(gsys);
     return wait > 1500;
-  };
+  });
   offscreen::take(run);
   return out;
 }

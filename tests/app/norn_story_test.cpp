@@ -23,7 +23,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 
 namespace {
 
@@ -32,11 +32,6 @@ constexpr int kReceptionist = 2, kElder = 2, kEmileInTown = 11, kGlow = 2, kSton
 constexpr int kKardoDone = 467, kTown = 480, kWestCave = 481, kLake = 482, kLight = 483, kMeeting = 484,
               kTheory = 485, kReport = 486;
 constexpr int kSerpent = 206, kSwitch = 210, kStoneTaken = 211, kEmileHome = 212;
-
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
 
 struct Story {
   offscreen::Shot shot;
@@ -50,17 +45,12 @@ struct Story {
 // victory to the report at the guild.
 Story play(const std::string& lang, bool after_battle) {
   Story out;
-  offscreen::NewGame ng;
-  int wait = 0;
-  bool placed = false;
+  offscreen::IslandVisit v;
   offscreen::GameRun run;
   run.name = (after_battle ? "norn_emile_" : "norn_serpent_") + lang;
   run.lang = lang;
   run.max_frames = 9000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha != pha::kGameStart) return;
+  v.set = [after_battle](GameLib& gl) {
     gl.scr_flg[kKardoDone] = 2;  // where Kardo Island's chapter leaves the story
     if (after_battle) {          // where the guardian's defeat leaves it
       for (int f : {kTown, kWestCave, kLake, kLight}) gl.scr_flg[static_cast<size_t>(f)] = 2;
@@ -69,44 +59,14 @@ Story play(const std::string& lang, bool after_battle) {
       gl.scr_flg[kStoneTaken] = 1;
     }
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha == pha::kBattle) {
-      for (int k = 0; k < 4; ++k) out.serpent |= gl.btl_emy_no[static_cast<size_t>(k)] == kSerpent;
-      return true;
-    }
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  v.battle = [&](GameLib& gl) {
+    for (int k = 0; k < 4; ++k) out.serpent |= gl.btl_emy_no[static_cast<size_t>(k)] == kSerpent;
+    return true;
+  };
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
-    // Talks to character c on `field` until flag f reaches v and the words close.
-    const auto talk_until = [&](int field, int c, int f, int v) {
-      if (map != field) {
-        placed = false;
-        wait = 0;
-        return false;
-      }
-      if (!placed) {
-        if (wait < 20 || message_open(gl)) return false;
-        offscreen::stand_below(gl, c);
-        placed = true;
-        wait = 0;
-      }
-      if (wait < 30) return false;
-      if (flag(f) == v && event_over(gl)) {
-        placed = false;
-        return true;
-      }
-      if (wait % 40 == 20) offscreen::press_key(gsys);
-      return false;
-    };
-    // Reads words out until flag f reaches v and they close.
-    const auto read_until = [&](int field, int f, int v) {
-      if (map != field) return false;
-      if (flag(f) == v && event_over(gl)) return true;
-      if (wait % 40 == 20) offscreen::press_key(gsys);
-      return false;
-    };
-    ++wait;
+    int& wait = v.wait;
     switch (out.stage) {
       case 9:  // the start town, free: carried to the island or into the grotto
         if (map != 2 || wait < 10) return false;
@@ -115,24 +75,24 @@ Story play(const std::string& lang, bool after_battle) {
         out.stage = after_battle ? 10 : 0, wait = 0;
         return false;
       case 0:  // the landing's words
-        if (!read_until(kIsland, kTown, 1)) return wait > 1500;
+        if (!v.read_until(gsys, gl, kIsland, kTown, 1)) return wait > 1500;
         out.town_at_landing = flag(kTown);
         out.stage = 1, wait = 0;
         return false;
       case 1:  // the elder on the square
-        if (!talk_until(kIsland, kElder, kWestCave, 1)) return wait > 1500;
+        if (!v.talk_until(gsys, gl, kIsland, kElder, kWestCave, 1)) return wait > 1500;
         out.town = flag(kTown);
         offscreen::request_warp(gl, kCave, 16, 60, 1);  // in at the cave's mouth
         out.stage = 2, wait = 0;
         return false;
       case 2:  // the cave's first words
-        if (!read_until(kCave, kLake, 1)) return wait > 1500;
+        if (!v.read_until(gsys, gl, kCave, kLake, 1)) return wait > 1500;
         out.cave = flag(kWestCave);
         offscreen::request_warp(gl, kCave, 36, 21, 1);  // up the passage to the lake's shore
         out.stage = 3, wait = 0;
         return false;
       case 3:  // the glow at the shore
-        if (!talk_until(kCave, kGlow, kLight, 1)) return wait > 1500;
+        if (!v.talk_until(gsys, gl, kCave, kGlow, kLight, 1)) return wait > 1500;
         out.lake = flag(kLake);
         out.light = flag(kLight);
         gl.scr_flg[kSwitch] = 1;  // the ice hall's switch pressed: the stairs are open
@@ -140,10 +100,10 @@ Story play(const std::string& lang, bool after_battle) {
         out.stage = 4, wait = 0;
         return false;
       case 4:  // the stone on the pedestal: the guardian wakes
-        talk_until(kCave, kStone, kStoneTaken, 1);
+        v.talk_until(gsys, gl, kCave, kStone, kStoneTaken, 1);
         return wait > 1500;
       case 10:  // Emile in the grotto
-        if (!talk_until(kCave, kEmileInCave, kTheory, 1)) return wait > 1500;
+        if (!v.talk_until(gsys, gl, kCave, kEmileInCave, kTheory, 1)) return wait > 1500;
         out.meeting = flag(kMeeting);
         out.theory_begun = flag(kTheory);
         out.home = flag(kEmileHome);
@@ -152,27 +112,21 @@ Story play(const std::string& lang, bool after_battle) {
         return false;
       case 11:  // his theory in front of his house: kept on screen with its last page
         if (map != kIsland) return wait > 1500;
-        if (!placed) {
-          if (wait < 20 || message_open(gl)) return false;
-          offscreen::stand_below(gl, kEmileInTown);
-          placed = true;
-          wait = 0;
-        }
-        if (wait < 30) return false;
+        if (!v.facing(gl, kEmileInTown)) return false;
         if (flag(kReport) == 1) {
           out.theory = flag(kTheory);
           out.report_begun = flag(kReport);
           out.stage = 12, wait = 0;
           return false;
         }
-        if (wait % 40 == 20) offscreen::press_key(gsys);
+        v.press_on(gsys);
         return wait > 1500;
       case 12:  // the last page written out, then kept
         return wait >= 200;
       default:
         return wait >= 30;
     }
-  };
+  });
   out.stage = 9;
   out.shot = offscreen::take(run);
   return out;
@@ -180,26 +134,20 @@ Story play(const std::string& lang, bool after_battle) {
 
 // The report at the guild, from the state Emile's theory leaves.
 int report(const std::string& lang) {
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0, done = -1;
-  bool placed = false;
+  offscreen::IslandVisit v;
+  int stage = 0, done = -1;
   offscreen::GameRun run;
   run.name = "norn_report_" + lang;
   run.lang = lang;
   run.max_frames = 3000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha != pha::kGameStart) return;
+  v.set = [](GameLib& gl) {
     for (int f = kTown; f <= kTheory; ++f) gl.scr_flg[static_cast<size_t>(f)] = 2;
     gl.scr_flg[kKardoDone] = 2;
     gl.scr_flg[kReport] = 1;
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
-    ++wait;
+    int& wait = v.wait;
     if (stage == 0) {
       if (map != 2 || wait < 10) return false;
       offscreen::request_warp(gl, kBase, 39, 40, 1);
@@ -207,20 +155,14 @@ int report(const std::string& lang) {
       return false;
     }
     if (map != kBase) return wait > 900;
-    if (!placed) {
-      if (wait < 20 || message_open(gl)) return false;
-      offscreen::stand_below(gl, kReceptionist);
-      placed = true;
-      wait = 0;
-    }
-    if (wait < 30) return false;
-    if (gl.scr_flg[kReport] == 2 && !message_open(gl)) {
+    if (!v.facing(gl, kReceptionist)) return false;
+    if (gl.scr_flg[kReport] == 2 && !offscreen::message_open(gl)) {  // the words closed: the event may run on
       done = gl.scr_flg[kReport];
       return true;
     }
-    if (wait % 40 == 20) offscreen::press_key(gsys);
+    v.press_on(gsys);
     return wait > 1500;
-  };
+  });
   offscreen::take(run);
   return done;
 }

@@ -25,7 +25,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 
 namespace {
 
@@ -36,12 +36,9 @@ constexpr int kGearTaken = flg::kAirshipParts, kPropellerTaken = kGearTaken + 1,
               kAirshipBuilt = kGearTaken + 3;
 constexpr int Q(int step) { return flg::kQuestState + step; }
 
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
-int cell_x(const GameLib& gl) { return gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60; }
-int cell_y(const GameLib& gl) { return gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60; }
+using offscreen::cell_x;
+using offscreen::cell_y;
+using offscreen::message_open;
 
 class SelimAirship : public ::testing::TestWithParam<const char*> {};
 
@@ -75,26 +72,20 @@ struct Chapter {
 // picture is taken where `keep_stage` ends.
 Chapter play(const std::string& name, const std::string& lang, int first, int keep_stage) {
   Chapter out;
-  offscreen::NewGame ng;
-  int wait = 0;
-  bool placed = false, set = false;
+  offscreen::IslandVisit v;
   std::string last;
   offscreen::GameRun run;
   run.name = name;
   run.lang = lang;
   run.max_frames = 12000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha != pha::kGameStart || set) return;
-    set = true;
+  v.once = true;
+  v.set = [first](GameLib& gl) {
     for (int q = 68; q < first; ++q) gl.scr_flg[static_cast<size_t>(Q(q))] = 2;
     if (first <= 79) gl.scr_flg[static_cast<size_t>(Q(first))] = 1;
     if (first >= 79) gl.scr_flg[kAirshipBuilt] = 1;  // the parts delivered: the airship stands on the square
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
+    int& wait = v.wait;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
     {
@@ -110,28 +101,7 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
                std::to_string(flag(kPropellerTaken)) + std::to_string(flag(kStoneTaken)) + " worp " +
                std::to_string(gl.worpMap) + "/" + std::to_string(gl.worpFlg) + "/" + std::to_string(gl.mes_worp_flg) +
                "/" + std::to_string(gl.scr_hensu[hensu::kEndRequest]) + " msg " + std::to_string(gl.scr_msg_idx);
-    // Talks to character c on `field` until flag f reaches v and the words close.
-    const auto talk_until = [&](int field, int c, int f, int v) {
-      if (map != field) {
-        placed = false;
-        wait = 0;
-        return false;
-      }
-      if (!placed) {
-        if (wait < 20 || message_open(gl)) return false;
-        offscreen::stand_below(gl, c);
-        placed = true;
-        wait = 0;
-      }
-      if (wait < 30) return false;
-      if (flag(f) == v && event_over(gl)) {
-        placed = false;
-        return true;
-      }
-      if (wait % 40 == 20) offscreen::press_key(gsys);
-      return false;
-    };
-    ++wait;
+    const auto talk_until = [&](int field, int c, int f, int val) { return v.talk_until(gsys, gl, field, c, f, val); };
     const bool keep = out.stage == keep_stage;
     switch (out.stage) {
       case 0:  // the start town, free: into the passage's entry hall
@@ -193,13 +163,8 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
           return false;
         }
         if (map != kSelim) return wait > 1500;
-        if (!placed) {
-          if (wait < 20 || message_open(gl)) return false;
-          offscreen::stand_below(gl, kAirship);
-          placed = true;
-          wait = 0;
-        }
-        if (wait > 30 && wait % 40 == 20) offscreen::press_key(gsys);
+        if (!v.placed && !v.facing(gl, kAirship)) return false;
+        if (wait > 30) v.press_on(gsys);
         return wait > 2500;
       case 8:  // the town's first words on landing
         if (wait < 60) return false;
@@ -207,12 +172,7 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
         return true;
       case 9:  // before Dolf asks: the gearwheel is looked at, and read out
         if (map != kPassage) return wait > 1500;
-        if (!placed) {
-          if (wait < 20 || message_open(gl)) return false;
-          offscreen::stand_below(gl, kGear);
-          placed = true;
-          wait = 0;
-        }
+        if (!v.placed && !v.facing(gl, kGear)) return false;
         if (wait == 30) offscreen::press_key(gsys);
         if (wait > 40 && wait % 40 == 20 && message_open(gl)) offscreen::press_key(gsys);
         if (wait < 400) return false;
@@ -224,7 +184,7 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
       default:
         return wait >= 30;
     }
-  };
+  });
   out.shot = offscreen::take(run);
   return out;
 }

@@ -27,7 +27,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 
 namespace {
 
@@ -38,12 +38,10 @@ constexpr int kGuardianMonster = 209;  // the ruins' guardian, the Mirage
 constexpr int kWestPlate = 205, kEastPlate = 206;
 constexpr int Q(int step) { return flg::kQuestState + step; }
 
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
-int cell_x(const GameLib& gl) { return gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60; }
-int cell_y(const GameLib& gl) { return gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60; }
+using offscreen::cell_x;
+using offscreen::cell_y;
+using offscreen::event_over;
+using offscreen::message_open;
 
 // A run from a new game in the start town: `set` writes the story's state
 // once the town is free, then `step` plays on, one field frame at a time,
@@ -58,29 +56,27 @@ struct Play {
   std::string trace, last;
 
   offscreen::Shot run(long frames = 6000) {
-    offscreen::NewGame ng;
-    int wait = 0, town = 0;
+    offscreen::IslandVisit v;
+    int town = 0;
     bool sent = false;
     offscreen::GameRun r;
     r.name = name;
     r.lang = lang;
     r.max_frames = frames;
-    r.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-    r.after_update = [&](GSYS& gsys) {
-      GameLib& gl = gsys.game()->gameLibWork;
-      if (gl.gamPha == pha::kBattle) {
-        battle = true;
-        for (int k = 0; k < 4; ++k) guardian |= gl.btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
-        return true;
-      }
-      if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
-      if (!sent) {
+    v.battle = [&](GameLib& gl) {
+      battle = true;
+      for (int k = 0; k < 4; ++k) guardian |= gl.btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
+      return true;
+    };
+    v.attach(r, [&](GSYS& gsys, GameLib& gl) {
+      int& wait = v.wait;
+      if (!sent) {  // the story's state is written once the start town is free
+        wait = 0;
         if (gl.scr_hensu[hensu::kFieldMap] != 2 || ++town < 10) return false;
         set(gl);
         sent = true;
         return false;
       }
-      ++wait;
       {
         const std::string now = std::to_string(gl.scr_flg[205]) + std::to_string(gl.scr_flg[206]) + "/" +
                                 std::to_string(gl.scr_hensu[10]) + "/" + std::to_string(gl.scr_hensu[hensu::kEventKind]) +
@@ -95,7 +91,7 @@ struct Play {
              std::to_string(gl.scr_flg[476]) + " ev " + std::to_string(gl.scr_hensu[hensu::kEventKind]) + " v100-102 " +
              std::to_string(gl.scr_hensu[100]) + std::to_string(gl.scr_hensu[101]) + std::to_string(gl.scr_hensu[102]);
       return step(gsys, gl, stage, wait);
-    };
+    });
     return offscreen::take(r);
   }
 };

@@ -24,17 +24,12 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 
 namespace {
 
 constexpr int kBase = 1, kIsland = 14, kShrine = 15, kCave = 16;
 constexpr int kMorgan = 208, kKey = 112, kDoor = 113, kGate = 114, kBeaten = 115;
-
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
-bool event_over(const GameLib& gl) {
-  return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
-}
 
 // One step of the chapter: carried to cell (x, y) of `field` (no warp when
 // x < 0), then the words of character `who` (none when -1: words that open
@@ -55,61 +50,50 @@ struct Outcome {
 Outcome play(const std::string& name, const std::string& lang, const std::vector<int>& set_flags,
          const std::vector<Step>& steps, bool press_on = false) {
   Outcome out;
-  offscreen::NewGame ng;
-  int wait = 0;
-  bool placed = false, sent = false, set = false;
+  offscreen::IslandVisit v;
+  bool sent = false;
   size_t i = 0;
   offscreen::GameRun run;
   run.name = name + lang;
   run.lang = lang;
   run.max_frames = 12000;
-  run.before_update = [&](GSYS& gsys) {
-    ng.before(gsys);
-    GameLib& gl = gsys.game()->gameLibWork;
-    // Only before the first field: every map's start passes this phase again.
-    if (gl.gamPha != pha::kGameStart || set) return;
+  // Only before the first field: every map's start passes this phase again.
+  v.once = true;
+  v.set = [&set_flags](GameLib& gl) {
     for (int s = 439; s <= 486; ++s) gl.scr_flg[static_cast<size_t>(s)] = 2;  // the chapters before
     gl.scr_flg[487] = 1;
     for (size_t k = 0; k + 1 < set_flags.size(); k += 2) gl.scr_flg[static_cast<size_t>(set_flags[k])] = static_cast<int8_t>(set_flags[k + 1]);
   };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (gl.gamPha == pha::kBattle) {
-      for (int k = 0; k < 4; ++k) out.morgan |= gl.btl_emy_no[static_cast<size_t>(k)] == kMorgan;
-      return out.morgan;
-    }
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
-    set = true;
+  v.battle = [&](GameLib& gl) {
+    for (int k = 0; k < 4; ++k) out.morgan |= gl.btl_emy_no[static_cast<size_t>(k)] == kMorgan;
+    return out.morgan;
+  };
+  v.attach(run, [&](GSYS& gsys, GameLib& gl) {
     const int map = gl.scr_hensu[hensu::kFieldMap];
-    ++wait;
+    int& wait = v.wait;
     if (i >= steps.size()) {
       if (press_on && wait % 40 == 20) offscreen::press_key(gsys);
       return wait >= (press_on ? 1500 : 200);  // the last page written out, then kept
     }
     const Step& s = steps[i];
     if (!sent) {
-      if (wait < 20 || message_open(gl)) return false;
+      if (wait < 20 || offscreen::message_open(gl)) return false;
       if (s.x >= 0) offscreen::request_warp(gl, s.field, s.x, s.y, 1);
-      sent = true, placed = false, wait = 0;
+      sent = true, v.placed = false, wait = 0;
       return false;
     }
     if (map != s.field) return wait > 1500;
-    if (s.who >= 0 && !placed) {
-      if (wait < 20 || message_open(gl)) return false;
-      offscreen::stand_below(gl, s.who);
-      placed = true;
-      wait = 0;
-    }
-    if (wait < 30) return false;
+    if (s.who >= 0 && !v.facing(gl, s.who)) return false;
+    if (s.who < 0 && wait < 30) return false;
     const bool last = i + 1 == steps.size();
-    if (gl.scr_flg[static_cast<size_t>(s.f)] == s.v && (last || event_over(gl))) {
+    if (gl.scr_flg[static_cast<size_t>(s.f)] == s.v && (last || offscreen::event_over(gl))) {
       out.steps_done = ++i;
       sent = false, wait = 0;
       return false;
     }
-    if (wait % 40 == 20) offscreen::press_key(gsys);
+    v.press_on(gsys);
     return wait > 2000;
-  };
+  });
   run.at_end = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     for (int f = 487; f <= 497; ++f) out.flags.push_back(gl.scr_flg[static_cast<size_t>(f)]);

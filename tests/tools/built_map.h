@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tables/content/encounter_groups.h"
+#include "tables/monster_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
@@ -55,6 +58,29 @@ inline int kind_at(const Loaded& l, int x, int y) {
   for (const mhtools::TileDef& d : l.ts.tiles)
     if (!d.upper && d.number == t) return d.raw;
   return 20;
+}
+
+// The encounter areas the map's encounter layer names.
+inline std::set<int> encounter_areas(const mhtools::MapSource& m) {
+  std::set<int> areas;
+  for (const auto& r : m.encounter)
+    for (int v : r)
+      if (v >= 0) areas.insert(v);
+  return areas;
+}
+
+// Every monster of every group the areas bring stands in the level band
+// [lo, hi].
+inline void expect_area_levels(const std::set<int>& areas, int lo, int hi) {
+  for (int a : areas)
+    for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
+      for (size_t k = 0; k < 4; ++k) {
+        const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][k];
+        if (mon < 0) continue;
+        const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
+        EXPECT_GE(lv, lo) << "area " << a << " monster " << mon;
+        EXPECT_LE(lv, hi) << "area " << a << " monster " << mon;
+      }
 }
 
 }  // namespace built_map

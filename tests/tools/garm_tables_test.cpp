@@ -68,20 +68,9 @@ TEST(GarmTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
   const Loaded island = load(kIsland, 19);
   const Loaded cave = load(kCave, 16);
   for (const MapSource* m : {&island.m, &cave.m}) {
-    std::set<int> areas;
-    for (const auto& r : m->encounter)
-      for (int v : r)
-        if (v >= 0) areas.insert(v);
+    std::set<int> areas = built_map::encounter_areas(*m);
     ASSERT_EQ(areas, (std::set<int>{m == &island.m ? 19 : 20})) << m->map;
-    for (int a : areas)
-      for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
-        for (size_t k = 0; k < 4; ++k) {
-          const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][k];
-          if (mon < 0) continue;
-          const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
-          EXPECT_GE(lv, 25) << "area " << a << " monster " << mon;
-          EXPECT_LE(lv, 27) << "area " << a << " monster " << mon;
-        }
+    built_map::expect_area_levels(areas, 25, 27);
   }
   EXPECT_EQ(trap_checks::check_rows(island.m, {20}, {25, 25, true}), 8);
   EXPECT_EQ(trap_checks::check_rows(cave.m, {21}, {27, 27, true}), 7);

@@ -63,24 +63,13 @@ TEST(NornTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
   const Loaded island = load(kIsland, 22);
   const Loaded cave = load(kCave, 16);
   for (const MapSource* m : {&island.m, &cave.m}) {
-    std::set<int> areas;
-    for (const auto& r : m->encounter)
-      for (int v : r)
-        if (v >= 0) areas.insert(v);
+    std::set<int> areas = built_map::encounter_areas(*m);
     // One area each, 11 outside the town and 12 in the cave, and on the
     // island the wren meadow (51), whose strays from the south are of the
     // meadows' band: the rare birds of the researcher's request.
     ASSERT_EQ(areas, m == &island.m ? (std::set<int>{11, 51}) : std::set<int>{12}) << m->map;
     areas.erase(51);
-    for (int a : areas)
-      for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
-        for (size_t k = 0; k < 4; ++k) {
-          const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][k];
-          if (mon < 0) continue;
-          const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
-          EXPECT_GE(lv, 14) << "area " << a << " monster " << mon;
-          EXPECT_LE(lv, 17) << "area " << a << " monster " << mon;
-        }
+    built_map::expect_area_levels(areas, 14, 17);
   }
   EXPECT_EQ(trap_checks::check_rows(island.m, {12, 44}, {14, 17, true}), 10);
   EXPECT_EQ(trap_checks::check_rows(cave.m, {13}, {14, 17, true}), 5);

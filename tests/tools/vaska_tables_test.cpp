@@ -69,21 +69,10 @@ TEST(VaskaTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
   const Loaded shrine = load(kShrine, 16);
   const Loaded cave = load(kCave, 4);
   for (const MapSource* m : {&island.m, &shrine.m, &cave.m}) {
-    std::set<int> areas;
-    for (const auto& r : m->encounter)
-      for (int v : r)
-        if (v >= 0) areas.insert(v);
+    std::set<int> areas = built_map::encounter_areas(*m);
     ASSERT_EQ(areas.size(), 1u) << m->map;  // one area each: 13 the island, 14 the shrine, 15 the cave
     EXPECT_EQ(*areas.begin(), m->map - 1) << m->map;
-    for (int a : areas)
-      for (int g : encounter_rows::map_monster_group_tbl[static_cast<size_t>(a)])
-        for (size_t k = 0; k < 4; ++k) {
-          const int mon = encounter_rows::monster_group_tbl[static_cast<size_t>(g)][k];
-          if (mon < 0) continue;
-          const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
-          EXPECT_GE(lv, 16) << "area " << a << " monster " << mon;
-          EXPECT_LE(lv, 21) << "area " << a << " monster " << mon;
-        }
+    built_map::expect_area_levels(areas, 16, 21);
   }
   EXPECT_EQ(trap_checks::check_rows(island.m, {14, 45}, {16, 21, true}), 13);
   EXPECT_EQ(trap_checks::check_rows(shrine.m, {15}, {16, 21, true}), 8);
