@@ -359,7 +359,7 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   std::string skill_line_;  // a skill description line of the panel
   std::array<std::string, 2> use_shown_{};
   bool use_money_shown_ = false;
-  // Opens entry e's screen; false when that screen is not built yet.
+  // Opens entry e's screen; false when it opened nothing.
   bool main_menu_entry_open(GameLib& gl, int e);
   void menu_bup_load(GameLib& gl, int chr);
   // One HUD picture; at zoom 120 about its centre while its key is held.

@@ -29,8 +29,8 @@ struct MenuFrameLib {
   int32_t dia_str_col_num = 0;  // 0 red-orange main line, other white
   uint8_t end_idx = 0;          // end dialog cursor: 0 "Yes", 1 "No"
 
-  // ---- state the compositor reads whose owners are not built yet (the
-  // script engine); they move to their owners' groups then.
+  // ---- state of the message window and the script's tint that the script
+  // engine sets and the compositor reads
   int32_t bup_active_pos = 0;  // the speaking bust-up slot
   int32_t scr_msg_win_put_flg = 0;
   int32_t scr_tbox_msg_flg = 0;  // the message is shown in the centred text box

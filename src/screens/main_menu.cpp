@@ -88,9 +88,10 @@ bool Menu::main_menu_entry_open(GameLib& gl, int e) {
     default: menu_kakin_init(gl); break;
   }
   if (delegate_idx > depth) return true;
-  // A screen still to come pushes nothing: the entry says so once and the grid stays.
+  // A screen that could not open (its canvas not made, the stack full)
+  // pushes nothing: the entry says so once and the grid stays.
   plat::log_once("main-menu-entry-" + std::to_string(e),
-                 std::string("main menu: the ") + kEntryNames[e] + " screen is not built yet");
+                 std::string("main menu: the ") + kEntryNames[e] + " screen did not open");
   return false;
 }
 

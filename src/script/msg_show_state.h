@@ -27,8 +27,8 @@ struct MsgShowLib {
   // ---- the script-pause shop
   int32_t scr_go_pause_mode = 0, scr_go_pause_kill = 0;
 
-  // ---- state of screens not built yet that the message games prepare or
-  // read (they move to their owners' groups when those land)
+  // ---- the point shop's lottery state that the message games prepare for
+  // the shop
   int32_t selBtl = 0;  // point-shop cursor state (selCurSubPos: menu_input_state.h)
   int32_t kakin_gatya_level = 0;
   int32_t gatya_event_flg = 0;   // the point shop was opened for an event lottery

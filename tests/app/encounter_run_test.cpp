@@ -1,7 +1,7 @@
 // An encounter in the meadows on the real game and data set (offscreen):
 // the hero walks into an encounter area with a short countdown left, the
 // encounter wipe and sound start, the battle is entered, fought with the
-// stand-in decision (command input is not built yet) and won, the results
+// tests' fixed decision (the same attacks every run) and won, the results
 // are confirmed with the decide key, and the hero is back on the field, on
 // the same map and cell. Keeps battle pictures as encounter_battle_en.png and
 // encounter_battle_ja.png, and the last picture as encounter_en.png.

@@ -1,9 +1,10 @@
 #pragma once
-// The stand-in for an actor's decision while command input and the thinking
-// of party and monsters are not built: at a turn (battle phase 2) a member
-// attacks the first standing monster and a monster attacks the first
-// standing member, each set up as the real choice will set it. Tests that
-// fight a whole battle on the game call it before each frame.
+// A fixed decision for the tests that fight a whole battle on the game and
+// need it to go the same way every time, whatever the commands, the
+// automatic battle and the monsters' thinking would choose: at a turn
+// (battle phase 2) a member attacks the first standing monster and a
+// monster attacks the first standing member, each set up as the real choice
+// sets it. Those tests call it before each frame.
 #include "battle/battle.h"
 #include "core/core.h"
 #include "core/game_system.h"
