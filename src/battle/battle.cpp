@@ -60,7 +60,8 @@ void Battle::pha_btl(GameLib& gl) {
 }
 
 
-// Phase bodies and hit moments not built yet: each does nothing.
+// The turn's phase groups hand each phase to its body (a phase of another
+// group does nothing), and the effect's moments to its rule.
 void Battle::btl_turn_start_pha(GameLib& gl) {
   switch (gl.btl_pha) {
     case bpha::kStart: btl_start_pha(gl); break;
