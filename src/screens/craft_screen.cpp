@@ -19,6 +19,7 @@
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -427,6 +428,7 @@ void CraftScreen::end_screen(GameLib& gl) {
   gl.not_flip_cnt = 1;
   g.shared_data.key_spr_not_draw = 0;
   g.render.image_delete(gl, kSheetSlot);
+  g.screens.close_hosted(*this);
 }
 
 void CraftScreen::refresh_result(GameLib& gl) {

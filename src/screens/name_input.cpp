@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -137,6 +138,7 @@ void NameInput::finish(GameLib& gl, bool soft_keys) {
   gl.not_flip_cnt = 1;
   g.shared_data.key_spr_not_draw = 0;
   if (soft_keys) gl.sftKeyChg = 0;
+  g.screens.close_hosted(*this);
 }
 
 void NameInput::open_limit(GameLib& gl) {
@@ -209,8 +211,7 @@ void NameInput::erase(GameLib& gl) {
 
 // ---- control ----------------------------------------------------------------------------------
 
-void NameInput::ctrl(GameLib& gl, int mode) {
-  (void)mode;  // the game passes 0 (ten places) always
+void NameInput::frame(GameLib& gl) {
   gl.cptDrw |= kReqNameInput;
   switch (gl.selGrp) {
     case kMember: member_ctrl(gl); break;
@@ -532,8 +533,7 @@ void NameInput::cell(GameLib& gl, int x, int y, int w, std::string_view label, i
   r.drawString_sub(gl, label, x + w / 2, y + 20, 9);
 }
 
-void NameInput::draw(GameLib& gl, int mode) {
-  (void)mode;
+void NameInput::draw(GameLib& gl) {
   Render& r = g.render;
   Menu& m = g.menu;
   const bool ja = g.japan;
