@@ -54,6 +54,7 @@ class NameInput : public MenuScreen {
   // What the screen holds, for its callers and tests.
   int idx() const { return idx_; }           // committed places in use
   int page() const { return page_; }         // 0..5
+  int cell() const { return cell_; }         // the cell under the cursor
   int tap_count() const { return cnt_; }     // multi-tap position of the waiting glyph
   bool decide_lit() const { return end_chk_ != 0; }
   int target_chr() const { return target_; }  // the character whose name is edited
@@ -66,6 +67,10 @@ class NameInput : public MenuScreen {
   int input_chr_ = -1;  // the character the script gave, -1 the member choice
   int target_ = 0;
   int opening_chr_ = -1;
+  // The cell under the cursor: of the keypad, the kanji page or the row of
+  // buttons under it; the keypad's cell and page while the kanji page is up.
+  int cell_ = 0;
+  int keypad_cell_ = 0, keypad_page_ = 0;
 
   bool any_used() const { return idx_ > 0 || input_[0] != -1; }
   bool waiting() const { return idx_ < kPlaces && input_[static_cast<size_t>(idx_)] != -1; }
