@@ -140,18 +140,18 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
   }
   if (m & cpt::kNameInput) {
     m &= ~(cpt::kMsgWindow | cpt::kScriptMsg);
-    g.screens.name_input.draw(gl, 0);
+    g.screens.draw_hosted(gl, g.screens.name_input);
     res |= cpt::kNameInput;
   }
   if (m & cpt::kCrafting) {
     m &= ~(cpt::kMsgWindow | cpt::kScriptMsg);
-    g.screens.gousei.draw(gl);
+    g.screens.draw_hosted(gl, g.screens.gousei);
     res |= cpt::kCrafting;
   }
   if (m & cpt::kShop) {
     // The quest board draws itself, every other list is the shop's.
     if (gl.shop_mode == MenuFrame::kShopQuestBoard) g.menu.menu_mission_draw(gl);
-    else g.screens.shop.draw(gl);
+    else g.screens.draw_hosted(gl, g.screens.shop);
     res |= cpt::kShop;
   }
 

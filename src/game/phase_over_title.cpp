@@ -77,12 +77,8 @@ void Flow::phase_save(GameLib& gl) {
 
 // ---- point shop with the review page (80, 81) -------------------------------------------
 void Flow::phase_point_shop_start(GameLib& gl) {
-  gl.sftKeyChg2 = 0;
-  gl.selGrp = 5;
-  gl.selSys = 1;
-  gl.sftKeyChg = 4;
+  g.screens.open_hosted(gl, g.screens.review);
   gl.gamPha = pha::kPointShop;
-  gl.menu_title = g.japan ? "レビュー" : "Review";
 }
 void Flow::phase_point_shop(GameLib& gl) {
   Menu& m = g.menu;

@@ -137,6 +137,28 @@ MenuScreen* ScreenStack::current(GameLib& gl) {
   return level.screen;
 }
 
+int ScreenStack::level_of(const MenuScreen& s) const {
+  for (int i = 0; i < delegate_idx && i < kLevels; ++i)
+    if (levels_[static_cast<size_t>(i)].screen == &s) return i;
+  return -1;
+}
+
+void ScreenStack::close_screen(const MenuScreen& s) {
+  const int at = level_of(s);
+  if (at < 0) return;
+  while (delegate_idx > at) pop();
+}
+
+MenuScreen* ScreenStack::bring_up(GameLib& gl, MenuScreen& s) {
+  const int at = level_of(s);
+  if (at < 0) {
+    if (!push(gl, s, false)) return nullptr;
+  } else {
+    while (delegate_idx > at + 1) pop();
+  }
+  return current(gl);
+}
+
 // ---- the menu's stack ------------------------------------------------------------------
 
 void MenuFrame::menu_init() {

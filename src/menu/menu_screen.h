@@ -19,6 +19,13 @@
 // the same type on a stack of their own (Screens::battle), which follows the
 // battle's command phases: the field menu can open over a battle and keeps
 // its levels from the bottom of the menu stack.
+//
+// The screens their hosts run a frame at a time (the shop and the quest
+// board, the name input, the crafting bench, the trap menu, the point
+// shop's Creation Pot and review page) stand on a third stack
+// (Screens::hosted): its host opens one (it enters on top) and runs its
+// frames through the stack, which brings it up; a screen that closes itself
+// leaves the stack.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -112,6 +119,16 @@ class ScreenStack {
   // The top screen, resumed first if the one over it closed since its last
   // call (nullptr: the stack is empty).
   MenuScreen* current(GameLib& gl);
+
+  // The level s stands on (-1: it is not on the stack).
+  int level_of(const MenuScreen& s) const;
+  // Closes s and every screen over it; nothing when s is not on the stack.
+  void close_screen(const MenuScreen& s);
+  // For a host that runs s itself, one call at a time: s becomes the top.
+  // The screens over it close, or, when it is not on the stack, it is put
+  // on top without entering (its host set it up). Answers the top screen,
+  // resumed first when a screen over it closed (nullptr: the stack is full).
+  MenuScreen* bring_up(GameLib& gl, MenuScreen& s);
 
  private:
   struct Level {

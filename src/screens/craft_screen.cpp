@@ -19,6 +19,7 @@
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -104,7 +105,7 @@ void CraftScreen::leave(GameLib& gl) {
   } else if (gl.selOptSta == 1) {
     gl.selOptSta = 0;
     preview_delete(gl);
-    gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(gl.itemIdx);
+    gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(idx_);
   } else if (gl.selEqu == 2) {
     g.party.sozai_gousei_end(gl);
     gl.selOpt = 0;
@@ -178,20 +179,16 @@ void CraftScreen::list_ctrl(GameLib& gl) {
   const bool decide = (trg & kDecide) != 0;
   int b = 0;
   if (taps) b = (trg & key_bit(20)) ? 2 : (trg & key_bit(21)) ? 3 : (trg & key_bit(22)) ? 4 : 0;
-  int32_t& cur = recipes ? gl.menu_csr : gl.itemIdx;
-  int32_t& top = recipes ? gl.menu_idx_start : gl.itemIdxSta;
-  const int n = recipes ? gl.mnuMax : gl.have_item_list_max;
+  int32_t& cur = recipes ? gl.menu_csr : idx_;
+  int32_t& top = recipes ? gl.menu_idx_start : sta_;
+  const int n = recipes ? gl.mnuMax : rows_max_;
   const int old = cur;
   Menu& m = g.menu;
   // The drag list, its taps and the row keys move the cursor (a tap on the
-  // row under it decides); the list control works on the item cursor, so
-  // the recipe view lends it its own pair for the call.
+  // row under it decides), on the cursor pair of the view that is up.
   {
-    const int keep_idx = gl.itemIdx, keep_sta = gl.itemIdxSta;
-    gl.itemIdx = cur, gl.itemIdxSta = top;
-    const int sel = m.item_list_ctrl(gl, cur, top, 0, kRows, 0);
-    const int sta = gl.itemIdxSta;
-    if (recipes) gl.itemIdx = keep_idx, gl.itemIdxSta = keep_sta;
+    int32_t idx = cur, sta = top;
+    const int sel = m.item_list_ctrl_on(gl, idx, sta, 0, kRows, 0);
     cur = n > 0 ? std::clamp(sel, 0, n - 1) : 0;
     top = sta;
   }
@@ -292,18 +289,18 @@ void CraftScreen::open_material_view(GameLib& gl) {
   gl.selOdr = 0;
   gl.selOptSta = 1;
   gl.selSys = 0;
-  const int n = g.party.sozai_list_set(gl, gl.have_item_list, gl.selOpt, gl.gousei_sozai, 0);
-  gl.have_item_list_max = static_cast<int16_t>(n);
+  const int n = g.party.sozai_list_set(gl, rows_, gl.selOpt, gl.gousei_sozai, 0);
+  rows_max_ = static_cast<int16_t>(n);
   // A kept cursor beyond a list that has since become shorter stays inside it.
-  gl.itemIdx = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], n);
-  gl.itemIdxSta = first_row(gl.itemIdx, n);
-  g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, gl.itemIdxSta);
+  idx_ = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], n);
+  sta_ = first_row(idx_, n);
+  g.menu.drag_button_init(0, 1, 373, 61, n, kRows, 1, sta_);
   preview_start(gl);
 }
 
 void CraftScreen::open_recipe_view(GameLib& gl) {
   preview_delete(gl);
-  gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(gl.itemIdx);
+  gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(idx_);
   gl.selOdr = 1;
   gl.mnuMax = static_cast<int16_t>(g.party.recipe_list_set(gl, gl.shop_item_list));
   gl.menu_csr = clamp_cursor(gl.scr_hensu[hensu::kCraftCursor], gl.mnuMax);
@@ -316,18 +313,18 @@ void CraftScreen::open_recipe_view(GameLib& gl) {
 void CraftScreen::back_to_material_view(GameLib& gl) {
   gl.scr_hensu[hensu::kCraftCursor] = static_cast<int16_t>(gl.menu_csr);
   gl.selOdr = 0;
-  gl.itemIdx = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], gl.have_item_list_max);
-  gl.itemIdxSta = first_row(gl.itemIdx, gl.have_item_list_max);
+  idx_ = clamp_cursor(gl.scr_hensu[hensu::kMaterialCursor], rows_max_);
+  sta_ = first_row(idx_, rows_max_);
   gl.selSys = 0;
-  g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, kRows, 1, gl.itemIdxSta);
+  g.menu.drag_button_init(0, 1, 373, 61, rows_max_, kRows, 1, sta_);
   preview_start(gl);
 }
 
 void CraftScreen::pick_entry(GameLib& gl) {
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   if (n <= 0) return;
-  const auto at = static_cast<size_t>(clamp_cursor(gl.itemIdx, n));
-  const int v = gl.have_item_list[at];
+  const auto at = static_cast<size_t>(clamp_cursor(idx_, n));
+  const int v = rows_[at];
   if (v < 0 && gl.shop_price_list[at] == kMarkHeading) return;
   g.device.snd_req_sub(kSeDecide, 1);
   auto& cap = gl.gousei_sozai[static_cast<size_t>(std::clamp(gl.selOpt, 0, 2))];
@@ -339,13 +336,13 @@ void CraftScreen::pick_entry(GameLib& gl) {
   }
   gl.selOptSta = 0;
   refresh_result(gl);
-  gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(gl.itemIdx);
+  gl.scr_hensu[hensu::kMaterialCursor] = static_cast<int16_t>(idx_);
 }
 
 void CraftScreen::cue_search(GameLib& gl, bool recipes) {
-  int32_t& cur = recipes ? gl.menu_csr : gl.itemIdx;
-  int32_t& top = recipes ? gl.menu_idx_start : gl.itemIdxSta;
-  const int n = recipes ? gl.mnuMax : gl.have_item_list_max;
+  int32_t& cur = recipes ? gl.menu_csr : idx_;
+  int32_t& top = recipes ? gl.menu_idx_start : sta_;
+  const int n = recipes ? gl.mnuMax : rows_max_;
   std::vector<int> heads;
   if (recipes) {
     const auto& t = g.japan ? std::span<const int16_t>(FeatureTables::recipe_atama_tbl)
@@ -354,7 +351,7 @@ void CraftScreen::cue_search(GameLib& gl, bool recipes) {
   } else {
     preview_delete(gl);
     for (int i = 0; i < n; ++i)
-      if (gl.have_item_list[static_cast<size_t>(i)] < 0 && gl.shop_price_list[static_cast<size_t>(i)] == kMarkHeading)
+      if (rows_[static_cast<size_t>(i)] < 0 && gl.shop_price_list[static_cast<size_t>(i)] == kMarkHeading)
         heads.push_back(i);
   }
   if (heads.empty()) return;
@@ -372,17 +369,17 @@ void CraftScreen::cue_search(GameLib& gl, bool recipes) {
 }
 
 void CraftScreen::new_search(GameLib& gl) {
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   const auto is_new = [&](int i) { return gl.shop_price_list[static_cast<size_t>(i)] == kMarkNew; };
   int found = -1;
-  for (int i = gl.itemIdx + 1; i < n && found < 0; ++i)
+  for (int i = idx_ + 1; i < n && found < 0; ++i)
     if (is_new(i)) found = i;
-  for (int i = 0; i < gl.itemIdx && found < 0; ++i)
+  for (int i = 0; i < idx_ && found < 0; ++i)
     if (is_new(i)) found = i;
   if (found < 0) return;
-  gl.itemIdx = found;
-  gl.itemIdxSta = n < found + kRows ? std::max(0, n - kRows) : found;
-  g.menu.drag_button_idx_chk(0, gl.itemIdxSta);
+  idx_ = found;
+  sta_ = n < found + kRows ? std::max(0, n - kRows) : found;
+  g.menu.drag_button_idx_chk(0, sta_);
   gl.not_flip_cnt = 1;
   preview_delete(gl);
   preview_start(gl);
@@ -427,6 +424,7 @@ void CraftScreen::end_screen(GameLib& gl) {
   gl.not_flip_cnt = 1;
   g.shared_data.key_spr_not_draw = 0;
   g.render.image_delete(gl, kSheetSlot);
+  g.screens.close_hosted(*this);
 }
 
 void CraftScreen::refresh_result(GameLib& gl) {
@@ -443,8 +441,8 @@ void CraftScreen::carry_dialog(GameLib& gl, const char* ja, const char* en) {
 // ---------------------------------------------------------------- preview
 
 void CraftScreen::preview_start(GameLib& gl) {
-  const int n = gl.have_item_list_max;
-  const int v = n > 0 ? gl.have_item_list[static_cast<size_t>(clamp_cursor(gl.itemIdx, n))] : -1;
+  const int n = rows_max_;
+  const int v = n > 0 ? rows_[static_cast<size_t>(clamp_cursor(idx_, n))] : -1;
   if (v < 0) {
     gl.genFlg = 0;
     return;
@@ -567,8 +565,8 @@ void CraftScreen::draw_list_view(GameLib& gl) {
   const bool recipes = gl.selOdr == 1;
   const bool cursor_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
-  const int cur = recipes ? gl.menu_csr : gl.itemIdx;
-  const int n = recipes ? gl.mnuMax : gl.have_item_list_max;
+  const int cur = recipes ? gl.menu_csr : idx_;
+  const int n = recipes ? gl.mnuMax : rows_max_;
   const int focus = recipes ? gl.selUse : gl.selSys;
   // Buttons, left to right: new search, cue search, the other list.
   const std::string_view labels[3] = {lang(ja, "ＮＥＷ検索", "New search"), lang(ja, "頭出し検索", "Cue search"),
@@ -582,7 +580,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
     if (recipes && bt == 0) col = 0x949494;
     pen.text(labels[bt], 91 + 170 * bt, 576, 22, col, true);
   }
-  const int v = n > 0 ? (recipes ? gl.shop_item_list : gl.have_item_list)[static_cast<size_t>(clamp_cursor(cur, n))] : -1;
+  const int v = n > 0 ? (recipes ? gl.shop_item_list : rows_)[static_cast<size_t>(clamp_cursor(cur, n))] : -1;
   if (!recipes) {
     if (v >= 0) draw_preview(gl);
     r.window_draw(gl, 10, 18, 938, 96, 1, 1, 100);
@@ -632,7 +630,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
   Menu& m = g.menu;
   g.device.drag_area_set_sub(0, 496, 82, 382, 472, 496, 82, 382, 472, 0, 50, kRows, 1, 382, 62, 0, 62);
   const bool on_button = focus != 0 && cursor_shown;
-  int32_t& first = recipes ? gl.menu_idx_start : gl.itemIdxSta;
+  int32_t& first = recipes ? gl.menu_idx_start : sta_;
   if (recipes) {
     const auto& names = ja ? ItemTables::item_nam_tbl : ItemTables::e_item_nam_tbl;
     for (size_t k = 0; k < names.size(); ++k) names_[k] = names[k];
@@ -640,7 +638,7 @@ void CraftScreen::draw_list_view(GameLib& gl) {
                      on_button ? -1 : cur, 0, 15, -1);
   } else {
     for (int i = 0; i < n && i < static_cast<int>(names_.size()); ++i) names_[static_cast<size_t>(i)] = gl.menu_one_page_data[static_cast<size_t>(i)];
-    m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, gl.have_item_list.data(), names_, first, kRows, n, 1,
+    m.item_list_draw(gl, 496, 132, 382, 54, 0, 62, rows_.data(), names_, first, kRows, n, 1,
                      on_button ? -1 : cur, 0, 14, -1);
   }
   m.draw_item_bar_analog(gl, 910, 188, 280, std::max(n, 5) * 62 - 310, 62, first * 62);

@@ -6,6 +6,8 @@
 // (menu_gousei_ctrl); the overlay compositor draws it (menu_gousei_draw)
 // while request bit 0x1000000 is set.
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "menu/menu_screen.h"
@@ -27,11 +29,20 @@ class CraftScreen : public MenuScreen {
   // Frames a crafting effect may run without reporting its end.
   static constexpr int kEffectFrames = 90;
 
+  // The material list of the capsule being filled, and its cursor.
+  std::span<const int16_t> materials() const { return {rows_.data(), static_cast<size_t>(rows_max_)}; }
+  int material_cursor() const { return idx_; }
+
  private:
   gameSystem& g;
   int effect_frames = 0;
   // The names the list rows show, by list position (materials) or item (recipes).
   std::array<std::string_view, 538> names_{};
+  // The material list and its cursor; the cursor is kept in the saved
+  // variables (kMaterialCursor) while the list is closed.
+  int32_t idx_ = 0, sta_ = 0;
+  int16_t rows_max_ = 0;
+  std::array<int16_t, ScreenCursor::kRows> rows_{};
   // The preview camera: position, rotation (x, y, z, w) and field of view.
   float cam[3] = {0, 0, 0};
   float rot[4] = {0, 0, 0, 1};

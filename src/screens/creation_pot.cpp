@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 #include "tables/sheet_tables.h"
@@ -115,7 +116,7 @@ void CreationPot::enter(GameLib& gl) {
 
 // ---- one frame -------------------------------------------------------------------------------
 
-void CreationPot::ctrl(GameLib& gl) {
+void CreationPot::frame(GameLib& gl) {
   switch (gl.selItm) {
     case kPage: page_ctrl(gl); return;
     case kTicketAsk:
@@ -229,6 +230,7 @@ void CreationPot::page_ctrl(GameLib& gl) {
       gl.sftKeyChg = 4;
       gl.selGrp = gl.selNum = 1;
       gl.selVec = 0, gl.selMax = 2, gl.selXlen = 1, gl.selLoopMode = 0;
+      g.screens.close_hosted(*this);
       return;
     }
     if (decide || (trg & kSelect)) {
@@ -461,6 +463,7 @@ void CreationPot::build_result(GameLib& gl) {
 }
 
 void CreationPot::end_event(GameLib& gl) {
+  g.screens.close_hosted(*this);
   gl.selSys = 0;
   gl.kakin_gatya_flg = 0;
   gl.kakin_shop_flg = 0;

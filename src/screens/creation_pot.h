@@ -13,17 +13,21 @@
 #include <cstdint>
 #include <string>
 
+#include "menu/menu_screen.h"
+
 class gameSystem;
 struct GameLib;
 
-class CreationPot {
+// While it runs it stands on the hosted screen stack (Screens::hosted).
+class CreationPot : public MenuScreen {
  public:
   explicit CreationPot(gameSystem& g) : g(g) {}
   // Deciding the shop's "Try a Creation Pot!": the pot's state, its
   // pictures, the weapon pot's level, and the save screen first.
-  void enter(GameLib& gl);
-  void ctrl(GameLib& gl);
-  void draw(GameLib& gl);
+  void enter(GameLib& gl) override;
+  void frame(GameLib& gl) override;
+  void draw(GameLib& gl) override;
+  void leave(GameLib& gl) override { (void)gl; }  // Back is read in its frame
 
   // Steps (selItm).
   static constexpr int kPage = 0, kTicketAsk = 1, kDetails = 3, kLists = 4, kCreating = 5, kFull = 6, kPointAsk = 9,

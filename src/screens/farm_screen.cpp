@@ -50,7 +50,7 @@ void FarmScreen::enter(GameLib& gl) {
   gl.sftKeyChg = 3;
   gl.sftKeyChg2 = 0;
   gl.selCurPos = 0;
-  gl.itemIdx = gl.itemIdxSta = 0;
+  idx_ = sta_ = 0;
   gl.genCnt = 0;
   gl.genFlg = 0;
   gl.selAsk = gl.selOdr = gl.selOpt = 0;
@@ -140,7 +140,7 @@ void FarmScreen::confirm(GameLib& gl) {
     case kPlant: {
       close_box(gl);
       gl.genCnt = 0;
-      const int seed = gl.have_item_list[static_cast<size_t>(std::clamp<int>(gl.itemIdx, 0, gl.have_item_list.size() - 1))];
+      const int seed = rows_[static_cast<size_t>(std::clamp<int>(idx_, 0, rows_.size() - 1))];
       gl.item_chk_cnt = 1;
       party.item_chk(gl, seed, 0);
       pot(gl, hensu::kPotSeed, p) = static_cast<int16_t>(seed);
@@ -148,7 +148,7 @@ void FarmScreen::confirm(GameLib& gl) {
       pot(gl, hensu::kPotYield, p) = static_cast<int16_t>(seed_yield(seed, g.core.srnd(gl) % 100));
       ++gl.scr_hensu[hensu::kStatUnused3228];
       party.set_ueki_time(gl, p);
-      gl.itemIdx = 0;
+      idx_ = 0;
       gl.selOpt = kNone;
       gl.joy_wait = 5;
       break;
@@ -235,11 +235,11 @@ void FarmScreen::decide_pot(GameLib& gl, int p) {
   if (seed < kFirstSeed) {
     gl.selOpt = kSeedList;
     gl.genCnt = 1;
-    gl.itemIdx = gl.itemIdxSta = 0;
+    idx_ = sta_ = 0;
     int n = 0;
     for (int s = kFirstSeed; s <= kLastSeed; ++s)
-      if (party.get_have_item_num(gl, s, 0, 0) > 0) gl.have_item_list[static_cast<size_t>(n++)] = static_cast<int16_t>(s);
-    gl.have_item_list_max = static_cast<int16_t>(n);
+      if (party.get_have_item_num(gl, s, 0, 0) > 0) rows_[static_cast<size_t>(n++)] = static_cast<int16_t>(s);
+    rows_max_ = static_cast<int16_t>(n);
     return;
   }
   const int need = party.ueki_seichouzai_need(gl, p);
@@ -281,23 +281,23 @@ void FarmScreen::decide_pot(GameLib& gl, int p) {
 void FarmScreen::seed_list_ctrl(GameLib& gl) {
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
   const bool taps = (cnt & kHeldBlocksTaps) == 0;
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   bool decide = (trg & kDecide) != 0;
   if (taps) {
     for (int k = 0; k < kSeedRows; ++k) {
-      if (!(trg & key_bit(14 + k)) || gl.itemIdxSta + k >= n) continue;
-      if (gl.itemIdxSta + k == gl.itemIdx) decide = true;
-      else gl.itemIdx = gl.itemIdxSta + k, g.device.snd_req_sub(kSeCursor, 1);
+      if (!(trg & key_bit(14 + k)) || sta_ + k >= n) continue;
+      if (sta_ + k == idx_) decide = true;
+      else idx_ = sta_ + k, g.device.snd_req_sub(kSeCursor, 1);
     }
   }
   if (!decide && n > 0) {
     // The list cursor over two columns of five rows; where it stays, up at
     // the top goes to the last row of its column (at most eight on) and down
     // at the bottom to the first row.
-    const int old = gl.itemIdx, old_sta = gl.itemIdxSta;
-    g.menu.item_csr_ctrl3(gl, kSeedRows / 2, n, 2, gl.itemIdx, gl.itemIdxSta);
-    if (gl.itemIdx == old && gl.itemIdxSta == old_sta) {
-      int i = gl.itemIdx;
+    const int old = idx_, old_sta = sta_;
+    g.menu.item_csr_ctrl3(gl, kSeedRows / 2, n, 2, idx_, sta_);
+    if (idx_ == old && sta_ == old_sta) {
+      int i = idx_;
       if (cnt & kUp) {
         if (i - 2 < 0)
           for (int j = std::min(n - 1, i + 8); j > i; --j)
@@ -308,15 +308,15 @@ void FarmScreen::seed_list_ctrl(GameLib& gl) {
       } else if (cnt & kDown) {
         if (i + 2 >= n) i %= 2;
       }
-      if (i != gl.itemIdx) {
-        gl.itemIdx = i;
+      if (i != idx_) {
+        idx_ = i;
         g.device.snd_req_sub(kSeCursor, 1);
       }
     }
-    if (gl.itemIdx < gl.itemIdxSta) gl.itemIdxSta = gl.itemIdx - gl.itemIdx % 2;
-    if (gl.itemIdx >= gl.itemIdxSta + kSeedRows) gl.itemIdxSta = gl.itemIdx - gl.itemIdx % 2 - kSeedRows + 2;
+    if (idx_ < sta_) sta_ = idx_ - idx_ % 2;
+    if (idx_ >= sta_ + kSeedRows) sta_ = idx_ - idx_ % 2 - kSeedRows + 2;
   }
-  g.menu.item_csr_flick_finish(gl, gl.itemIdx, gl.itemIdxSta, kSeedRows, n);
+  g.menu.item_csr_flick_finish(gl, idx_, sta_, kSeedRows, n);
   if (decide && n > 0) {
     g.device.snd_req_sub(kSeDecide, 1);
     open_box(gl, kPlant);
@@ -459,9 +459,9 @@ void FarmScreen::draw_seed_list(GameLib& gl) {
   const bool box = (gl.mnuFlg & kBoxBit) != 0;
   g.menu.draw_menu_back(gl);
   r.window_draw(gl, 6, 8, 948, 74, 4, 1, 100);
-  const int n = gl.have_item_list_max;
+  const int n = rows_max_;
   if (n > 0) {
-    const int seed = gl.have_item_list[static_cast<size_t>(std::clamp<int>(gl.itemIdx, 0, n - 1))];
+    const int seed = rows_[static_cast<size_t>(std::clamp<int>(idx_, 0, n - 1))];
     for (int k = 0; k < 2; ++k)
       pen.text(r.get_pname_chg(gl, std::string(ItemTables::item_setumei(seed, k, ja))), 480, 16 + 30 * k, 22, 0xFFFFFF,
                true);
@@ -470,8 +470,8 @@ void FarmScreen::draw_seed_list(GameLib& gl) {
   // keys from 14 while no question is up.
   const auto& names = ja ? ItemTables::item_nam_tbl : ItemTables::e_item_nam_tbl;
   for (size_t k = 0; k < names.size(); ++k) names_[k] = names[k];
-  g.menu.item_list_draw2(gl, 69, 156, 400, 76, 421, 82, gl.have_item_list.data(), names_, gl.itemIdxSta, kSeedRows, n, 2,
-                         gl.itemIdx, 0, 0, 0, box ? -1 : 14);
+  g.menu.item_list_draw2(gl, 69, 156, 400, 76, 421, 82, rows_.data(), names_, sta_, kSeedRows, n, 2,
+                         idx_, 0, 0, 0, box ? -1 : 14);
   if (box) {
     r.fillRectRGB(0, 0, 960, 640, 0x7F000000u, 0, 0);
     const std::string_view q[1] = {lang(ja, "この種を植えますか？", "Plant this seed?")};

@@ -4,6 +4,7 @@
 // harvest), the seed list, and a question box and a message box over both.
 // Opened from the main menu's entry (menu_farm_init) on the menu stack.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,11 +29,17 @@ class FarmScreen : public MenuScreen {
   static constexpr int kEffectFrames = 90;
   // Yield of a seed (17-22) for a roll 0-99.
   static int seed_yield(int seed, int roll);
+  // The seed list's cursor.
+  int seed_cursor() const { return idx_; }
 
  private:
   gameSystem& g;
   int effect_frames = 0;
   std::array<std::string_view, 538> names_{};  // the item names the seed list shows
+  // The seed list: the seeds held and the cursor over them.
+  int32_t idx_ = 0, sta_ = 0;
+  int16_t rows_max_ = 0;
+  std::array<int16_t, ScreenCursor::kRows> rows_{};
 
   void box_ctrl(GameLib& gl);
   void confirm(GameLib& gl);

@@ -10,6 +10,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -94,7 +95,8 @@ int NameInput::get_input_info(int glyph, int& button) {
 
 void NameInput::init(GameLib& gl, int chr) {
   gl.selGrp = gl.selEqu = gl.show_chr = gl.selOpt = gl.selOptSta = 0;
-  gl.genCnt = gl.genFlg = gl.selUse = gl.selSys = gl.itemIdx = gl.itemIdxSta = 0;
+  gl.genCnt = gl.genFlg = gl.selUse = gl.selSys = 0;
+  cell_ = 0;
   on_flg_ = cnt_ = end_chk_ = 0;
   g.shared_data.key_spr_not_draw = 1;
   gl.sftKeyChg = 3;
@@ -137,6 +139,7 @@ void NameInput::finish(GameLib& gl, bool soft_keys) {
   gl.not_flip_cnt = 1;
   g.shared_data.key_spr_not_draw = 0;
   if (soft_keys) gl.sftKeyChg = 0;
+  g.screens.close_hosted(*this);
 }
 
 void NameInput::open_limit(GameLib& gl) {
@@ -209,8 +212,7 @@ void NameInput::erase(GameLib& gl) {
 
 // ---- control ----------------------------------------------------------------------------------
 
-void NameInput::ctrl(GameLib& gl, int mode) {
-  (void)mode;  // the game passes 0 (ten places) always
+void NameInput::frame(GameLib& gl) {
   gl.cptDrw |= kReqNameInput;
   switch (gl.selGrp) {
     case kMember: member_ctrl(gl); break;
@@ -252,7 +254,8 @@ void NameInput::member_ctrl(GameLib& gl) {
   if (!decide || n <= 0) return;
   d.snd_req_sub(kSndDecide, 1);
   gl.selGrp = kKeypad;
-  gl.selEqu = gl.itemIdx = gl.itemIdxSta = 0;
+  gl.selEqu = 0;
+  cell_ = 0;
   load(gl, gl.scr_hensu[at(hensu::kPartyOrder + std::clamp<int>(gl.show_chr, 0, 3))]);
 }
 
@@ -311,8 +314,8 @@ void NameInput::keypad_ctrl(GameLib& gl) {
   if (!kanji && (gl.joyCnt & kDirDecide) == 0 && (gl.joyTrg & keys_from(kKey0, kRows * kCols)) != 0) {
     const int n = d.get_sc_key_idx(gl.joyTrg & keys_from(kKey0, kRows * kCols));
     if (n >= 0 && n < kRows * kCols) {
-      const bool again = n == gl.itemIdx;
-      gl.itemIdx = n;
+      const bool again = n == cell_;
+      cell_ = n;
       if (d.touch_mode != 0 || again) cell_act(gl, n);
       else d.snd_req_sub(kSndCursor, 1);
       return;
@@ -342,7 +345,7 @@ void NameInput::keypad_ctrl(GameLib& gl) {
     return;
   }
   if ((gl.joyTrg & kDecide) != 0) {
-    cell_act(gl, gl.itemIdx);
+    cell_act(gl, cell_);
     return;
   }
   keypad_move(gl);
@@ -351,7 +354,7 @@ void NameInput::keypad_ctrl(GameLib& gl) {
 void NameInput::keypad_move(GameLib& gl) {
   const int64_t k = gl.joyCnt & kDirs;
   if (k == 0) return;
-  const int n = std::clamp(gl.itemIdx, 0, kRows * kCols - 1);
+  const int n = std::clamp(cell_, 0, kRows * kCols - 1);
   int r = n / kCols, c = n % kCols;
   const bool english = !g.japan;
   if ((k & (kUp | kDown)) != 0) {
@@ -368,7 +371,7 @@ void NameInput::keypad_move(GameLib& gl) {
     // In English the right column is Decide alone: any way into it lands there.
     if (english && c == kCols - 1) r = 3;
   }
-  gl.itemIdx = r * kCols + c;
+  cell_ = r * kCols + c;
   g.device.snd_req_sub(kSndCursor, 1);
 }
 
@@ -398,10 +401,10 @@ void NameInput::cell_act(GameLib& gl, int n) {
       page_ = 3 + r;
       return;
     }
-    gl.menu_csr = gl.itemIdx;
-    gl.menu_idx_start = page_;
+    keypad_cell_ = cell_;
+    keypad_page_ = page_;
     page_ = kKanjiPage;
-    gl.itemIdx = 0;
+    cell_ = 0;
     gl.genFlg = 0;
     gl.selOpt = 0;
     gl.selOptSta = 1;
@@ -416,8 +419,8 @@ void NameInput::kanji_close(GameLib& gl, bool keep_page) {
   gl.genFlg = 0;
   gl.selOptSta = 0;
   if (!keep_page) gl.selSys = 0;
-  gl.itemIdx = gl.menu_csr;
-  page_ = std::clamp(gl.menu_idx_start, 0, 4);
+  cell_ = keypad_cell_;
+  page_ = std::clamp(keypad_page_, 0, 4);
   end_chk_ = any_used() ? 1 : 0;
 }
 
@@ -433,7 +436,7 @@ bool NameInput::kanji_ctrl(GameLib& gl) {
         gl.selUse = kKanjiClose;
       } else if ((dir & kRight) != 0) {
         gl.genFlg = 0;
-        gl.itemIdx = 9;
+        cell_ = 9;
       } else {
         moved = false;
       }
@@ -443,13 +446,13 @@ bool NameInput::kanji_ctrl(GameLib& gl) {
       gl.selUse = gl.selUse >= kKanjiClose ? 0 : gl.selUse + 1;
     } else if ((dir & kLeft) != 0) {
       gl.genFlg = 0;
-      gl.itemIdx = gl.selUse * 3 + 5;
+      cell_ = gl.selUse * 3 + 5;
     } else if (gl.selUse == kKanjiClose) {
       gl.genFlg = 1;
       gl.selUse = kKanjiDelete;
     } else {
       gl.genFlg = 0;
-      gl.itemIdx = gl.selUse * 3 + 3;
+      cell_ = gl.selUse * 3 + 3;
     }
     if (moved) d.snd_req_sub(kSndCursor, 1);
     return true;
@@ -464,7 +467,7 @@ bool NameInput::kanji_ctrl(GameLib& gl) {
   } else if ((gl.joyTrg & kDecide) != 0) {
     if (gl.genFlg == 1) side = kKanjiDelete;
     else if (gl.genFlg == 2) side = std::clamp(gl.selUse, 0, kKanjiClose);
-    else cell = std::clamp(gl.itemIdx, 0, kKanjiPageSize - 1);
+    else cell = std::clamp(cell_, 0, kKanjiPageSize - 1);
   }
   if (side >= 0) {
     gl.genFlg = side == kKanjiDelete ? 1 : 2;
@@ -488,7 +491,7 @@ bool NameInput::kanji_ctrl(GameLib& gl) {
   }
   if (cell >= 0) {
     gl.genFlg = 0;
-    gl.itemIdx = cell;
+    cell_ = cell;
     if (idx_ + 1 >= kPlaces) {
       open_limit(gl);
       return true;
@@ -503,20 +506,20 @@ bool NameInput::kanji_ctrl(GameLib& gl) {
   }
   // 6. moving in the grid: 5 rows of 3
   if (dir == 0 || gl.genFlg != 0) return false;
-  const int n = std::clamp(gl.itemIdx, 0, kKanjiPageSize - 1);
+  const int n = std::clamp(cell_, 0, kKanjiPageSize - 1);
   const int r = n / 3, c = n % 3;
-  if ((dir & kUp) != 0) gl.itemIdx = (r == 0 ? 4 : r - 1) * 3 + c;
-  else if ((dir & kDown) != 0) gl.itemIdx = (r == 4 ? 0 : r + 1) * 3 + c;
+  if ((dir & kUp) != 0) cell_ = (r == 0 ? 4 : r - 1) * 3 + c;
+  else if ((dir & kDown) != 0) cell_ = (r == 4 ? 0 : r + 1) * 3 + c;
   else if ((dir & kLeft) != 0 && c == 0) {
     gl.genFlg = 1;
     gl.selUse = kKanjiDelete;
   } else if ((dir & kLeft) != 0) {
-    gl.itemIdx = n - 1;
+    cell_ = n - 1;
   } else if (c == 2) {
     gl.genFlg = 2;
     gl.selUse = r <= 1 ? kKanjiPrev : r == 2 ? kKanjiNext : kKanjiClose;
   } else {
-    gl.itemIdx = n + 1;
+    cell_ = n + 1;
   }
   d.snd_req_sub(kSndCursor, 1);
   return true;
@@ -532,8 +535,7 @@ void NameInput::cell(GameLib& gl, int x, int y, int w, std::string_view label, i
   r.drawString_sub(gl, label, x + w / 2, y + 20, 9);
 }
 
-void NameInput::draw(GameLib& gl, int mode) {
-  (void)mode;
+void NameInput::draw(GameLib& gl) {
   Render& r = g.render;
   Menu& m = g.menu;
   const bool ja = g.japan;
@@ -581,7 +583,7 @@ void NameInput::draw_keypad(GameLib& gl) {
   const auto& labels = FT::name_input_btn_str_tbl[at(std::clamp(page_, 0, 4))];
   for (int row = 0; row < kRows; ++row) {
     const int y = kRowY0 + kRowStep * row;
-    auto lit = [&](int c) { return cursor && gl.itemIdx == row * kCols + c; };
+    auto lit = [&](int c) { return cursor && cell_ == row * kCols + c; };
     auto key = [&](int c) { return keyed ? kKey0 + row * kCols + c : 0; };
     if (row <= 3) {
       std::string_view l = FT::name_input_str_tbl[at(row)];
@@ -621,7 +623,7 @@ void NameInput::draw_kanji(GameLib& gl) {
       const int e = first + row * 3 + c;
       const std::string_view l = e < static_cast<int>(labels.size()) ? labels[at(e)] : std::string_view{};
       cell(gl, kGlyphX[at(c)], kRowY0 + kRowStep * row, kGlyphW, l, keyed ? kKanjiCellKey0 + row * 3 + c : 0,
-           cursor && gl.genFlg == 0 && gl.itemIdx == row * 3 + c, kWhite);
+           cursor && gl.genFlg == 0 && cell_ == row * 3 + c, kWhite);
     }
 }
 

@@ -4,17 +4,20 @@
 // glyph buttons on six pages with multi-tap entry, a page of kanji, the
 // decide and quit questions and an optional choice of the member. The name
 // input runs as a message game (the script's "rename" game): the game calls
-// its control every frame, which requests its drawing from the compositor.
+// its frame every frame, which requests its drawing from the compositor;
+// it stands on the hosted screen stack (Screens::hosted) while it runs.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "menu/menu_screen.h"
+
 class gameSystem;
 struct GameLib;
 
-class NameInput {
+class NameInput : public MenuScreen {
  public:
   explicit NameInput(gameSystem& g) : g(g) {}
 
@@ -40,13 +43,18 @@ class NameInput {
   static int get_input_info(int glyph, int& button);
 
   // ---- the screen
+  // The member the next opening edits (-1: the player chooses the member).
+  void for_member(int chr) { opening_chr_ = chr; }
+  void enter(GameLib& gl) override { init(gl, opening_chr_); }
+  void frame(GameLib& gl) override;
+  void draw(GameLib& gl) override;
+  void leave(GameLib& gl) override { (void)gl; }  // Back is read in its frame: the quit question
   void init(GameLib& gl, int chr);  // chr -1: the player chooses the member
-  void ctrl(GameLib& gl, int mode);
-  void draw(GameLib& gl, int mode);
 
   // What the screen holds, for its callers and tests.
   int idx() const { return idx_; }           // committed places in use
   int page() const { return page_; }         // 0..5
+  int cell() const { return cell_; }         // the cell under the cursor
   int tap_count() const { return cnt_; }     // multi-tap position of the waiting glyph
   bool decide_lit() const { return end_chk_ != 0; }
   int target_chr() const { return target_; }  // the character whose name is edited
@@ -58,6 +66,11 @@ class NameInput {
   int idx_ = 0, page_ = 0, cnt_ = 0, end_chk_ = 0, on_flg_ = 0;
   int input_chr_ = -1;  // the character the script gave, -1 the member choice
   int target_ = 0;
+  int opening_chr_ = -1;
+  // The cell under the cursor: of the keypad, the kanji page or the row of
+  // buttons under it; the keypad's cell and page while the kanji page is up.
+  int cell_ = 0;
+  int keypad_cell_ = 0, keypad_page_ = 0;
 
   bool any_used() const { return idx_ > 0 || input_[0] != -1; }
   bool waiting() const { return idx_ < kPlaces && input_[static_cast<size_t>(idx_)] != -1; }

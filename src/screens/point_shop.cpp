@@ -89,7 +89,7 @@ void PointShop::chk_ctrl(GameLib& gl) {
     return;
   }
   if (ReviewPage::open(gl)) {
-    g.screens.review.ctrl(gl);
+    g.screens.run_hosted(gl, g.screens.review);
     return;
   }
   if (gl.selSys == 0) {
@@ -98,7 +98,7 @@ void PointShop::chk_ctrl(GameLib& gl) {
     return;
   }
   if (gl.selGrp == kRowPurchase) purchase_ctrl(gl);
-  else if (gl.selGrp == kRowPot) pot.ctrl(gl);
+  else if (gl.selGrp == kRowPot) g.screens.run_hosted(gl, pot);
 }
 
 void PointShop::close(GameLib& gl) {
@@ -158,7 +158,7 @@ void PointShop::decide_row(GameLib& gl, int row) {
   gl.selSys = 1;
   gl.selAsk = 1;
   if (row == kRowPurchase) g.menu.shop_menu_make(gl, kPointList, 0);
-  else pot.enter(gl);
+  else g.screens.open_hosted(gl, pot);
 }
 
 void PointShop::to_top(GameLib& gl) {

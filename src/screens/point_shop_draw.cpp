@@ -57,7 +57,7 @@ void PointShop::header_draw(GameLib& gl) {
 void PointShop::page_draw(GameLib& gl, int flg) {
   if (flg & kShopWindow) return;  // the purchase list's shop window covers the shop
   if (ReviewPage::open(gl)) {
-    g.screens.review.draw(gl);
+    g.screens.draw_hosted(gl, g.screens.review);
     return;
   }
   g.menu.draw_menu_back(gl);
@@ -75,7 +75,7 @@ void PointShop::page_draw(GameLib& gl, int flg) {
   } else if (gl.selGrp == kRowPurchase) {
     purchase_draw(gl);
   } else if (gl.selGrp == kRowPot) {
-    pot.draw(gl);
+    g.screens.draw_hosted(gl, pot);
   }
   g.render.__setColor(gl, kWhite);
 }

@@ -17,6 +17,7 @@
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -93,6 +94,7 @@ void QuestBoardScreen::close(GameLib& gl) {
   gl.auto_quest_lock_flg = 0;
   g.shared_data.sys_window_flg &= ~winf::kTopWindow;
   closed_ = true;
+  g.screens.close_hosted(*this);
 }
 
 void QuestBoardScreen::leave(GameLib& gl) {

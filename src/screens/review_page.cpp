@@ -8,6 +8,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/content/menu_notices.h"
 
 namespace {
@@ -22,7 +23,16 @@ constexpr int kReviewGroup = 5;
 
 bool ReviewPage::open(const GameLib& gl) { return gl.title_jump != 0 && gl.selSys == 1 && gl.selGrp == kReviewGroup; }
 
+void ReviewPage::enter(GameLib& gl) {
+  gl.sftKeyChg2 = 0;
+  gl.selGrp = kReviewGroup;
+  gl.selSys = 1;
+  gl.sftKeyChg = 4;
+  gl.menu_title = g.japan ? "レビュー" : "Review";
+}
+
 void ReviewPage::back_to_title(GameLib& gl) {
+  g.screens.close_hosted(*this);
   gl.title_jump = 0;
   gl.gamPha = gl.bk_gamPha;
   g.device.bgm_req(gl.bk_bgm);
@@ -43,7 +53,7 @@ void ReviewPage::decide(GameLib& gl) {
   back_to_title(gl);
 }
 
-void ReviewPage::ctrl(GameLib& gl) {
+void ReviewPage::frame(GameLib& gl) {
   Device& d = g.device;
   if (gl.selAsk != kWrite && gl.selAsk != kReturn) gl.selAsk = kWrite;
   const int64_t trg = gl.joyTrg;

@@ -9,20 +9,38 @@
 Screens::Screens(gameSystem& game)
     : title(game), gousei(game), farm(game), soubi(game), senryaku(game), quest_board(game), review(game), save(game), load(game), sys(game), rireki(game), stat(game), stat_skill(game), custom(game), skill_soubi(game), magic(game), trap(game), name_input(game), shop(game), items(game), item_warp(game), help(game), option(game), setting(game), point_shop(game), keypad(game), zukan(game), zukan_map(game, zukan), memo(game), canvas_dialog(game), battle(game) {}
 
-void Menu::menu_gousei_init(GameLib& gl) { g.screens.gousei.enter(gl); }
-void Menu::menu_gousei_ctrl(GameLib& gl) { g.screens.gousei.frame(gl); }
+void Screens::open_hosted(GameLib& gl, MenuScreen& s) {
+  hosted.close_screen(s);
+  if (!hosted.push(gl, s)) s.enter(gl);  // a full stack still opens it
+}
+
+void Screens::run_hosted(GameLib& gl, MenuScreen& s) {
+  // A full stack still runs the screen its host asks for.
+  if (MenuScreen* top = hosted.bring_up(gl, s)) top->frame(gl);
+  else s.frame(gl);
+}
+
+// A screen that closed in this frame's control still shows this frame: it
+// is drawn without going back on the stack.
+void Screens::draw_hosted(GameLib& gl, MenuScreen& s) {
+  MenuScreen* top = hosted.level_of(s) >= 0 ? hosted.bring_up(gl, s) : nullptr;
+  (top ? *top : s).draw(gl);
+}
+
+void Menu::menu_gousei_init(GameLib& gl) { g.screens.open_hosted(gl, g.screens.gousei); }
+void Menu::menu_gousei_ctrl(GameLib& gl) { g.screens.run_hosted(gl, g.screens.gousei); }
 void Menu::menu_farm_init(GameLib& gl) { open_screen(gl, g.screens.farm); }
 void Menu::menu_farm_ctrl(GameLib& gl) { g.screens.farm.frame(gl); }
 void Menu::menu_farm_draw(GameLib& gl) { g.screens.farm.draw(gl); }
 void Menu::menu_farm_ret(GameLib& gl) { g.screens.farm.leave(gl); }
-void Menu::menu_mission_init(GameLib& gl) { g.screens.quest_board.enter(gl); }
-void Menu::menu_mission_ctrl(GameLib& gl) { g.screens.quest_board.frame(gl); }
-void Menu::menu_mission_draw(GameLib& gl) { g.screens.quest_board.draw(gl); }
+void Menu::menu_mission_init(GameLib& gl) { g.screens.open_hosted(gl, g.screens.quest_board); }
+void Menu::menu_mission_ctrl(GameLib& gl) { g.screens.run_hosted(gl, g.screens.quest_board); }
+void Menu::menu_mission_draw(GameLib& gl) { g.screens.draw_hosted(gl, g.screens.quest_board); }
 void Menu::menu_rireki_init(GameLib& gl) { open_screen(gl, g.screens.rireki); }
 void Menu::menu_skill_init(GameLib& gl) { open_screen(gl, g.screens.magic); }
 void Menu::menu_stat_skill_init(GameLib& gl) { open_screen(gl, g.screens.stat_skill); }
 void Menu::menu_stat_skill_draw(GameLib& gl) { g.screens.stat_skill.draw(gl); }
-void Menu::menu_trap_draw(GameLib& gl) { g.screens.trap.draw(gl); }
+void Menu::menu_trap_draw(GameLib& gl) { g.screens.draw_hosted(gl, g.screens.trap); }
 void Menu::menu_item_ctrl(GameLib& gl) { g.screens.items.frame(gl); }
 void Menu::menu_item_draw(GameLib& gl) { g.screens.items.draw(gl); }
 void Menu::menu_item_ret(GameLib& gl) { g.screens.items.leave(gl); }
@@ -44,8 +62,14 @@ void Menu::menu_setting_draw(GameLib& gl) { g.screens.setting.draw(gl); }
 void Menu::menu_setting_ret(GameLib& gl) { g.screens.setting.leave(gl); }
 void Menu::kakin_chk_ctrl(GameLib& gl) { g.screens.point_shop.chk_ctrl(gl); }
 void Menu::kakin_menu_save_init(GameLib& gl, int mode) { g.screens.point_shop.save_init(gl, mode); }
-void Menu::name_input_init(GameLib& gl, int member) { g.screens.name_input.init(gl, member); }
-void Menu::name_input_ctrl(GameLib& gl, int mode) { g.screens.name_input.ctrl(gl, mode); }
+void Menu::name_input_init(GameLib& gl, int member) {
+  g.screens.name_input.for_member(member);
+  g.screens.open_hosted(gl, g.screens.name_input);
+}
+void Menu::name_input_ctrl(GameLib& gl, int mode) {
+  (void)mode;  // the game passes 0 (ten places) always
+  g.screens.run_hosted(gl, g.screens.name_input);
+}
 void Menu::kakin_menu_draw(GameLib& gl, int mode) { g.screens.point_shop.page_draw(gl, mode); }
 void Menu::icade_config_init(GameLib& gl) { g.screens.keypad.enter(gl); }
 void Menu::icade_config_ctrl(GameLib& gl) { g.screens.keypad.frame(gl); }
@@ -103,5 +127,5 @@ void MenuFrame::select_shop_item(GameLib& gl, int mode) {
     g.menu.menu_mission_ctrl(gl);
     return;
   }
-  g.screens.shop.ctrl(gl);
+  g.screens.run_hosted(gl, g.screens.shop);
 }

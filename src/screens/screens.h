@@ -71,4 +71,22 @@ class Screens {
   CanvasDialogScreen canvas_dialog;
   // The battle's command screens on their own stack (battle_screens.h).
   BattleScreens battle;
+
+  // The screens their hosts run one frame at a time: the shop and the quest
+  // board (the field, a message game, the point shop), the name input and
+  // the crafting bench (message games), the trap menu (the field), and the
+  // point shop's Creation Pot and review page. They stand on a stack of
+  // their own: the one a host runs is on top, so one opened over another
+  // suspends it and the one below comes back with its cursor and rows when
+  // the one over it closes.
+  ScreenStack hosted{"hosted screen stack"};
+  // Its host opens s: the screens over it close and it enters anew on top.
+  void open_hosted(GameLib& gl, MenuScreen& s);
+  // One frame of s for the host that runs it: s is brought up first (put
+  // on the stack if its host set it up without opening it). Its drawing
+  // brings it up only while it is on the stack.
+  void run_hosted(GameLib& gl, MenuScreen& s);
+  void draw_hosted(GameLib& gl, MenuScreen& s);
+  // s closed itself: it and any screen over it leave the stack.
+  void close_hosted(const MenuScreen& s) { hosted.close_screen(s); }
 };

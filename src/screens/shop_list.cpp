@@ -10,6 +10,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -164,4 +165,6 @@ void Menu::shop_menu_make(GameLib& gl, int list, int shop) {
   gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
   gl.menu_flick_jump_idx = gl.menu_flick_jump_csr = -1;
   page_window_touch_id = page_window_touch_idx = -1;
+  // The quest board entered above; every other list opens the shop.
+  if (list != kQuestBoardList) g.screens.open_hosted(gl, g.screens.shop);
 }

@@ -13,6 +13,7 @@
 #include "menu/menu.h"
 #include "screens/paged_list.h"
 #include "party/party.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 
 namespace {
@@ -43,7 +44,7 @@ int ShopScreen::set_size(const GameLib& gl) {
 
 void ShopScreen::two_choice(GameLib& gl, int sel) { g.menu.sel_ctrl_sub_init(gl, 1, sel, 2, 1, 0); }
 
-void ShopScreen::ctrl(GameLib& gl) {
+void ShopScreen::frame(GameLib& gl) {
   gl.cptDrw |= cpt::kShop;
   if (gl.dialogFlg != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
@@ -436,4 +437,5 @@ void ShopScreen::close(GameLib& gl) {
   }
   gl.map_rewrite_flg = 1;
   gl.cptDrw &= ~cpt::kShop;
+  g.screens.close_hosted(*this);
 }

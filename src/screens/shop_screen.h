@@ -9,14 +9,20 @@
 #include <string>
 #include <string_view>
 
+#include "menu/menu_screen.h"
+
 class gameSystem;
 struct GameLib;
 
-class ShopScreen {
+// A screen its hosts run (Screens::hosted): Menu::shop_menu_make opens it
+// with the list it built.
+class ShopScreen : public MenuScreen {
  public:
   explicit ShopScreen(gameSystem& g) : g(g) {}
-  void ctrl(GameLib& gl);  // select_shop_item for every list but the quest board
-  void draw(GameLib& gl);  // shop_window_draw for every list but the quest board
+  void enter(GameLib& gl) override { (void)gl; }  // the list is already made
+  void frame(GameLib& gl) override;  // select_shop_item for every list but the quest board
+  void draw(GameLib& gl) override;   // shop_window_draw for every list but the quest board
+  void leave(GameLib& gl) override { (void)gl; }  // Back is read in its frame
 
   // Controller states (shop_sel_flg).
   static constexpr int kList = 0, kResultFirst = 21;

@@ -24,9 +24,9 @@ class FieldTrapRecords final : public TrapScreen::Records {
 
 }  // namespace
 
-void FieldTrap::menu_trap_init(GameLib& gl) { g.screens.trap.init(gl); }
+void FieldTrap::menu_trap_init(GameLib& gl) { g.screens.open_hosted(gl, g.screens.trap); }
 
 void FieldTrap::menu_trap_ctrl(GameLib& gl) {
   FieldTrapRecords records(*this);
-  g.screens.trap.ctrl(gl, records);
+  g.screens.trap.run(gl, records);
 }

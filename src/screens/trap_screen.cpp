@@ -20,6 +20,7 @@
 #include "party/party.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "screens/screens.h"
 #include "tables/tables.h"
 #include "tables/trap_slots.h"
 
@@ -68,7 +69,7 @@ std::string_view place_name(int id, bool ja) {
 
 }  // namespace
 
-void TrapScreen::init(GameLib& gl) {
+void TrapScreen::enter(GameLib& gl) {
   gl.selUse = gl.selOdr = 0;
   gl.selOpt = 0;
   g.render.image_ptn_set_name_png(gl, "set", kMenuSheetSlot, SheetTables::worldmap_ptn, 444, 11, 120);
@@ -118,7 +119,7 @@ void TrapScreen::ctrl(GameLib& gl, Records& records) {
   if (gl.map_effect_mode == kTrapWarpEffect) return;  // the warp to the trap is under way
   const int64_t trg = gl.joyTrg;
   if (trg & kBack) {
-    ret(gl);
+    leave(gl);
     return;
   }
   // Taps count while no direction key and no decide key is held.
@@ -168,7 +169,17 @@ void TrapScreen::ctrl(GameLib& gl, Records& records) {
   else trap_menu_list(gl, records, b);
 }
 
-void TrapScreen::ret(GameLib& gl) {
+void TrapScreen::run(GameLib& gl, Records& records) {
+  records_ = &records;
+  g.screens.run_hosted(gl, *this);
+  records_ = nullptr;
+}
+
+void TrapScreen::frame(GameLib& gl) {
+  if (records_) ctrl(gl, *records_);
+}
+
+void TrapScreen::leave(GameLib& gl) {
   g.device.snd_req_sub(kSeDecide, 0);
   if (gl.selOdr == 0) {
     if (gl.selUse != 0) {
@@ -176,6 +187,7 @@ void TrapScreen::ret(GameLib& gl) {
     } else {
       gl.map_trap_menu_flg = 0;
       g.render.image_delete(gl, kMenuSheetSlot);
+      g.screens.close_hosted(*this);
     }
   } else {
     const int was = gl.selOdr;

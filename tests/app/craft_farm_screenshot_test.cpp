@@ -190,7 +190,7 @@ TEST(CraftFarmScreenshotTest, SeedList) {
       g.menu.menu_farm_ctrl(gl);
       gl.joyTrg = gl.joyCnt = 0;
       gl.cptDrw |= kReqStackTop;
-      cursor = gl.itemIdx, list = gl.genCnt;
+      cursor = g.screens.farm.seed_cursor(), list = gl.genCnt;
     };
     const Shot s = take("farm_seeds", lang, setup, step, 12);
     ASSERT_TRUE(s.img) << lang;

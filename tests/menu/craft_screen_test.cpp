@@ -98,16 +98,17 @@ TEST_F(CraftScreenTest, CraftAnItemFromTwoMaterials) {
 TEST_F(CraftScreenTest, RemoveAndCapsuleExclusion) {
   choose(0);
   frame(kDecide);  // capsule 0 again: its list starts with the remove entry
-  EXPECT_EQ(gl().have_item_list[0], -13);
-  const int n0 = gl().have_item_list_max;
+  ASSERT_FALSE(screen().materials().empty());
+  EXPECT_EQ(screen().materials()[0], -13);
+  const int n0 = static_cast<int>(screen().materials().size());
   frame(kBack);
   frame(0, kRight);
   frame(kDecide);  // capsule 1: no remove entry, and home slot 0 is left out
-  EXPECT_EQ(gl().have_item_list_max, n0 - 2);
+  EXPECT_EQ(static_cast<int>(screen().materials().size()), n0 - 2);
   frame(kBack);
   frame(0, kRight);  // back to capsule 0 (two capsules wrap)
+  gl().scr_hensu[hensu::kMaterialCursor] = 0;  // the list opens on its kept cursor: the remove entry
   frame(kDecide);
-  put_cursor(gl().itemIdx, gl().itemIdxSta, 0);
   frame(kDecide);  // remove
   EXPECT_EQ(gl().gousei_sozai[0], -1);
   EXPECT_EQ(gl().gousei_item_no, -1);
@@ -184,7 +185,7 @@ TEST_F(CraftScreenTest, TheMaterialUnderTheCursorIsPreviewedAfterFiveFrames) {
   t.platform.resources().set_root(assets.path());
   frame(kDecide);
   frame(tap(20));  // new search: a material of monster 28 or 4
-  const int mon = party().sozai_ref_word(gl(), gl().have_item_list[static_cast<size_t>(gl().itemIdx)]) & 0x1FF;
+  const int mon = party().sozai_ref_word(gl(), screen().materials()[static_cast<size_t>(screen().material_cursor())]) & 0x1FF;
   EXPECT_TRUE(party().gousei_preview_seen(gl(), mon));
   EXPECT_EQ(gl().genFlg, 4);  // one frame of the countdown drawn
   for (int f = 0; f < 4; ++f) frame(0);

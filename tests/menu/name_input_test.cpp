@@ -32,7 +32,7 @@ class NameInputTest : public MenuInputTest {
     gl().joyTrg = trg;
     gl().joyCnt = 0;
     m().name_input_ctrl(gl(), 0);
-    sc().name_input.draw(gl(), 0);
+    sc().name_input.draw(gl());
     gl().joyTrg = 0;
   }
   void frames(int n) {
