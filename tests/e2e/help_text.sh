@@ -6,7 +6,9 @@ set -euo pipefail
 bin="$1"
 readme="$(dirname "$0")/../../README.md"
 help="$("$bin" --help)"
-echo "$help" | head -1 | grep -q '^usage: murok-hunters' || { echo "FAIL: --help should start with the usage line"; exit 1; }
+# The first line is taken in the shell: a pipe into an early-quitting grep
+# can end its writer with SIGPIPE, which pipefail reports as a failure.
+[[ "${help%%$'\n'*}" == "usage: murok-hunters"* ]] || { echo "FAIL: --help should start with the usage line"; exit 1; }
 
 # The table's rows as "OPTION<TAB>MEANING", and --help's option lines the same way.
 table="$(awk -F' [|] ' '/^## Options/ { on = 1; next } /^## / { on = 0 }
