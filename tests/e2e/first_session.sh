@@ -63,7 +63,7 @@ IN
 mh_run box 680 "$work/play.in" --dump-values "$values"
 mh_expect box map 2
 grep -q '^message Found Hunter Claw+1' "$work/box" || { echo "FAIL: box: no box message"; cat "$work/box"; exit 1; }
-if grep '^message' "$work/box" | grep -q '%'; then echo "FAIL: box: a text code shows"; cat "$work/box"; exit 1; fi
+if grep -q '^message.*%' "$work/box"; then echo "FAIL: box: a text code shows"; cat "$work/box"; exit 1; fi
 
 # The clerk's board: the shop request of the quest board, no menu of the main menu's.
 mh_run board 1120 "$work/play.in" --dump-values "$values"
