@@ -34,7 +34,7 @@ bool write_png_rgba(const std::string& path, int width, int height, std::span<co
 std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why = nullptr);
 // The same into `out`, whose pixel list keeps its room (a picture decoded
 // into the list of one as large allocates nothing); false on failure, with
-// `out` in an unspecified state.
+// `out` holding whatever the failed decode left in it.
 bool read_png_rgba_into(std::span<const uint8_t> bytes, RgbaImage& out, std::string* why = nullptr);
 
 // Palette swap of indexed sheets: the PLTE chunk of these files directly
