@@ -12,24 +12,30 @@ SysFile::SysFile() : buff(kBuffSize) {}
 
 std::vector<int8_t>& SysFile::fread_buff(const plat::ResourceFolder& res, const std::string& str, int& len, bool japan,
                                          uint8_t* unload_request) {
-  const std::string name = str.substr(0, str.find('.'));
+  // The name and the bytes go through lists kept between reads, so a map's
+  // load reads its files without allocating once they have held the largest.
+  name_.assign(str, 0, str.find('.'));
   // The English monster data file comes first when there is one.
   const bool english_first = !japan && str.find("set1") != std::string::npos;
   len = 0;
   const auto load = [&](const std::string& n) {
     if (!plat::ResourceFolder::safe_name(n))
       throw std::runtime_error("resource name \"" + n + "\" leaves the resource folder");
-    auto bytes = res.read_text_asset(n);
-    if (!bytes) return;
-    if (bytes->size() > buff.size())
-      throw std::runtime_error("resource \"" + n + "\" has " + std::to_string(bytes->size()) +
+    if (!res.read_text_asset_into(n, bytes_)) return;
+    if (bytes_.size() > buff.size())
+      throw std::runtime_error("resource \"" + n + "\" has " + std::to_string(bytes_.size()) +
                                " bytes, more than the " + std::to_string(buff.size()) + " the reader holds");
-    if (!bytes->empty()) std::memcpy(buff.data(), bytes->data(), bytes->size());
-    len = static_cast<int>(bytes->size());
+    if (!bytes_.empty()) std::memcpy(buff.data(), bytes_.data(), bytes_.size());
+    len = static_cast<int>(bytes_.size());
   };
   try {
-    load(english_first ? "e" + name : name);
-    if (english_first && len == 0) load(name);
+    if (english_first) {
+      english_.assign(1, 'e').append(name_);
+      load(english_);
+    } else {
+      load(name_);
+    }
+    if (english_first && len == 0) load(name_);
   } catch (const std::exception& e) {
     err_msg = e.what();
     len = 0;

@@ -19,4 +19,9 @@ class SysFile {
                                   uint8_t* unload_request = nullptr);
   std::vector<int8_t> buff;
   std::string err_msg;
+
+ private:
+  std::string name_, english_;  // the resource's name without its extension, and with "e" in front
+  std::vector<uint8_t> bytes_;  // the file as read, before its copy into buff
+
 };

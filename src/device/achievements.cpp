@@ -355,8 +355,13 @@ int Achievements::game_center_ctrl() {
 // the notice banner
 
 void Achievements::notify_ctrl_init() {
-  for (auto& s : notify_tit) s.clear();
-  for (auto& s : notify_mes) s.clear();
+  // Room for a long notice in every line the banner keeps, so that a notice
+  // queued and shown in the field allocates nothing.
+  constexpr size_t kRoom = 256;
+  for (auto& s : notify_tit) s.clear(), s.reserve(kRoom);
+  for (auto& s : notify_mes) s.clear(), s.reserve(kRoom);
+  notify_draw_tit.reserve(kRoom);
+  notify_draw_mes.reserve(kRoom);
   notify_req_idx = 0;
   notify_req_cnt = 0;
   notify_draw_idx = 0;
@@ -373,15 +378,15 @@ void Achievements::notify_ctrl_init() {
   n_icon_x = n_icon_w = 0;
 }
 
-void Achievements::notify_req(const std::string& title, const std::string& message) {
+void Achievements::notify_req(std::string_view title, std::string_view message) {
   // With ten notices waiting the newest is dropped: an eleventh would
   // overwrite the oldest unshown one while the count promised a banner for each.
   if (notify_req_cnt >= kNotifyQueue) {
-    plat::log_warn("notice banner: ten notices are already waiting; \"" + title + "\" is dropped");
+    plat::log_warn("notice banner: ten notices are already waiting; \"" + std::string(title) + "\" is dropped");
     return;
   }
-  notify_tit[notify_req_idx] = title;
-  notify_mes[notify_req_idx] = message;
+  notify_tit[notify_req_idx].assign(title);
+  notify_mes[notify_req_idx].assign(message);
   notify_req_idx = (notify_req_idx + 1) % kNotifyQueue;
   ++notify_req_cnt;
 }

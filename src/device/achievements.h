@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class gameSystem;
@@ -65,7 +66,7 @@ class Achievements {
   // ---- the notice banner
   void notify_ctrl_init();
   // Queues a banner; with ten already waiting the new one is dropped.
-  void notify_req(const std::string& title, const std::string& message);
+  void notify_req(std::string_view title, std::string_view message);
   void notify_ctrl();
   void setPosNotifyCtrl();
   int isNotifyCtrlIn();

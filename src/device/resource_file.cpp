@@ -72,7 +72,7 @@ bool Device::field_map_built(int map, int place) {
   // map can be read or judged missing: every named one counts as there.
   if (res.root().empty()) return true;
   const std::string name(base);
-  return !res.path_of(name, plat::ResourceKind::Bytes).empty() || !res.path_of(name, plat::ResourceKind::Text).empty();
+  return res.exists(name, plat::ResourceKind::Bytes) || res.exists(name, plat::ResourceKind::Text);
 }
 
 bool Device::destination_built(int k) {

@@ -85,7 +85,7 @@ plat::ClipRef SndDrv::load_music(const AudioTable& row) {
   std::string name(row.name());
   // Without a storage folder there is no packed file (its name would be relative).
   const std::string& dir = g.device.storage_mode == 1 ? g.device.sdcard_path : g.device.mem_path;
-  std::string packed = g.device.get_bgm_bundle_name();
+  std::string packed = dir.empty() ? std::string() : g.device.get_bgm_bundle_name();
   std::error_code ec;
   if (!dir.empty() && std::filesystem::is_regular_file(packed, ec)) {
     // The packed music file takes the place of the resource folder's music.

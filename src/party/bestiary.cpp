@@ -3,6 +3,7 @@
 // tell of an update.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -21,8 +22,16 @@ constexpr int kModeQuiet = 999;
 
 namespace {
 
+// The notice of a completed entry is made in this line, its room made at
+// start-up: the notice after a battle allocates nothing.
+std::string notice_line = [] {
+  std::string s;
+  s.reserve(256);
+  return s;
+}();
+
 void several_notice(Device& d, bool japan, bool several) {
-  const std::string title = japan ? "図鑑情報更新" : "Catalog Data Updated";
+  const char* const title = japan ? "図鑑情報更新" : "Catalog Data Updated";
   if (several)
     d.notify_req(title, japan ? "複数の図鑑にムロクの情報が一部追加されました。" : "New Murok data added to several Catalogs.");
   else
@@ -79,10 +88,14 @@ void Party::monster_zukan_info_set(GameLib& gl, int mon, int mode) {
     // The name tables hold 402 entries; a number beyond them gets no notice.
     const bool named = mon < static_cast<int>(BattleDataTables::monster_name_tbl.size());
     if (named && BattleDataTables::mon_zukan_narabi_tbl_chk(mon, g.japan) != 0 && mon != kMonsterAlwaysComplete) {
-      const std::string name(g.japan ? BattleDataTables::monster_name_tbl[static_cast<size_t>(mon)]
-                                     : BattleDataTables::e_monster_name_tbl[static_cast<size_t>(mon)]);
-      g.device.notify_req(g.japan ? "図鑑情報更新" : "Catalog Data Updated",
-                 g.japan ? "[ " + name + " ]の情報が埋まりました。" : name + " data registered.");
+      const std::string_view name = g.japan ? BattleDataTables::monster_name_tbl[static_cast<size_t>(mon)]
+                                            : BattleDataTables::e_monster_name_tbl[static_cast<size_t>(mon)];
+      std::string& text = notice_line;
+      if (g.japan)
+        text.assign("[ ").append(name).append(" ]の情報が埋まりました。");
+      else
+        text.assign(name).append(" data registered.");
+      g.device.notify_req(g.japan ? "図鑑情報更新" : "Catalog Data Updated", text);
       g.device.Update_Counter(hensu::kStatBestiary, 1);
     }
   }

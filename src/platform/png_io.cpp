@@ -77,8 +77,8 @@ struct PngRead {
   std::span<const uint8_t> bytes;
   size_t at = 0;
   std::string error;  // libpng's reason for giving up
-  RgbaImage out;
-  std::vector<png_bytep> rows;
+  RgbaImage* out = nullptr;
+  std::vector<png_bytep>* rows = nullptr;
 };
 
 [[noreturn]] void on_png_error(png_structp png, png_const_charp msg) {
@@ -127,27 +127,31 @@ bool read_rows(PngReadStructs& s, PngRead& r) {
   png_set_interlace_handling(s.png);
   png_read_update_info(s.png, s.info);
   if (png_get_rowbytes(s.png, s.info) != size_t(w) * 4) png_error(s.png, "unexpected row layout");
-  r.out.width = static_cast<int>(w);
-  r.out.height = static_cast<int>(h);
-  r.out.pixels.resize(size_t(w) * h * 4);
-  r.rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) r.rows[y] = r.out.pixels.data() + size_t(y) * w * 4;
-  png_read_image(s.png, r.rows.data());
+  r.out->width = static_cast<int>(w);
+  r.out->height = static_cast<int>(h);
+  r.out->pixels.resize(size_t(w) * h * 4);
+  r.rows->resize(h);
+  for (png_uint_32 y = 0; y < h; ++y) (*r.rows)[y] = r.out->pixels.data() + size_t(y) * w * 4;
+  png_read_image(s.png, r.rows->data());
   png_read_end(s.png, nullptr);
   return true;
 }
 
 }  // namespace
 
-std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why) {
-  auto fail = [why](std::string msg) -> std::optional<RgbaImage> {
+bool read_png_rgba_into(std::span<const uint8_t> bytes, RgbaImage& out, std::string* why) {
+  auto fail = [why](std::string msg) {
     if (why) *why = std::move(msg);
-    return std::nullopt;
+    return false;
   };
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return fail("not a PNG file");
+  // The row pointers' list is the thread's, kept from one picture to the next.
+  thread_local std::vector<png_bytep> rows;
   PngRead r;
   r.bytes = bytes;
   r.at = 8;
+  r.out = &out;
+  r.rows = &rows;
   PngReadStructs s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, on_png_error, on_png_warning);
   if (s.png) s.info = png_create_info_struct(s.png);
@@ -159,7 +163,13 @@ std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::stri
     r.error = "out of memory";
   }
   if (!ok) return fail(r.error.empty() ? "the picture does not decode" : r.error);
-  return std::move(r.out);
+  return true;
+}
+
+std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why) {
+  RgbaImage img;
+  if (!read_png_rgba_into(bytes, img, why)) return std::nullopt;
+  return img;
 }
 
 uint32_t png_crc32(std::span<const uint8_t> bytes) {

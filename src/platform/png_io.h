@@ -32,6 +32,10 @@ bool write_png_rgba(const std::string& path, int width, int height, std::span<co
 // PNG, are damaged or the image is unreasonably large; then *why (when
 // given) holds the reason, libpng's own where it gave one.
 std::optional<RgbaImage> read_png_rgba(std::span<const uint8_t> bytes, std::string* why = nullptr);
+// The same into `out`, whose pixel list keeps its room (a picture decoded
+// into the list of one as large allocates nothing); false on failure, with
+// `out` holding whatever the failed decode left in it.
+bool read_png_rgba_into(std::span<const uint8_t> bytes, RgbaImage& out, std::string* why = nullptr);
 
 // Palette swap of indexed sheets: the PLTE chunk of these files directly
 // follows the 13-byte IHDR chunk, so its colours start at byte 41. Copies

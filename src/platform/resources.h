@@ -20,13 +20,23 @@ class ResourceFolder {
   // The whole contents, or nothing when the resource is missing or cannot be read.
   // A name that would leave the folder ("..", absolute paths) is refused.
   std::optional<std::vector<uint8_t>> read(const std::string& name, ResourceKind kind) const;
+  // The same into `out`, whose room is reused (a reader that keeps its list
+  // reads without allocating); false, with `out` empty, when read would give
+  // nothing.
+  bool read_into(const std::string& name, ResourceKind kind, std::vector<uint8_t>& out) const;
+  // Whether the resource has a file (path_of without making the path).
+  bool exists(const std::string& name, ResourceKind kind) const;
   // A text resource's bytes; raw and binary resources are both kept as
   // text assets by the game, so this tries .bytes, then .txt.
   std::optional<std::vector<uint8_t>> read_text_asset(const std::string& name) const;
+  bool read_text_asset_into(const std::string& name, std::vector<uint8_t>& out) const;
 
   static bool safe_name(const std::string& name);
 
  private:
+  // The file of a resource in a buffer of the calling thread's, valid until
+  // its next look-up; null when none exists or the name is refused.
+  const std::string* find(const std::string& name, ResourceKind kind) const;
   std::string root_;
 };
 

@@ -60,13 +60,13 @@ int SheetStore::load_picture(int no, const std::string& name, bool quiet) {
                    "picture \"" + name + "\" is listed in a packed asset file, which holds no pictures in this build; "
                    "it is read from the resource folder",
                    plat::LogLevel::Info);
-  auto bytes = g.platform.resources().read(name, plat::ResourceKind::Image);
-  if (!bytes || bytes->empty()) {
+  // Read into a list kept between pictures: a map's load allocates nothing for it.
+  if (!g.platform.resources().read_into(name, plat::ResourceKind::Image, picture_bytes_) || picture_bytes_.empty()) {
     if (!quiet)
       plat::log_once("picture-missing:" + name, "picture \"" + name + "\" is missing", plat::LogLevel::Info);
     return -1;
   }
-  return g.render.make_texture_from(no, *bytes, 1, "picture \"" + name + "\"");
+  return g.render.make_texture_from(no, picture_bytes_, 1, "picture", name);
 }
 
 int SheetStore::makeTexture_png(int no, const std::string& name, int type) {
@@ -143,7 +143,7 @@ void SheetStore::java_image_ptn_set_file(GameLib& gl, const std::string& file, i
       }
     }
   }
-  g.shared_data.all_img[static_cast<size_t>(imgIdx)] = g.render.make_texture_from(imgIdx, bytes, 1, "raw sheet \"" + file + "\"");
+  g.shared_data.all_img[static_cast<size_t>(imgIdx)] = g.render.make_texture_from(imgIdx, bytes, 1, "raw sheet", file);
   copy_patterns(gl, imgIdx, ptnTbl, ptnIdx, cen_flg, cen_start);
 }
 
@@ -186,7 +186,7 @@ int SheetStore::java_image_set(std::span<const uint8_t> buf, int imgIdx, int siz
   Iimage_free(imgIdx);
   // Never past the caller's bytes.
   const size_t n = size <= 0 ? 0 : std::min(buf.size(), static_cast<size_t>(size));
-  const int r = g.render.make_texture_from(imgIdx, buf.first(n), 1, "picture in memory");
+  const int r = g.render.make_texture_from(imgIdx, buf.first(n), 1, "picture in memory", {});
   g.shared_data.all_img[static_cast<size_t>(imgIdx)] = r;
   return r;
 }

@@ -116,4 +116,5 @@ class SheetStore {
   bool read_raw_sheet(const std::string& file, std::vector<uint8_t>& out) const;
   // makeTexture_png; quiet leaves a missing picture unlogged (the English try).
   int load_picture(int no, const std::string& name, bool quiet);
+  std::vector<uint8_t> picture_bytes_;  // the last picture file read, its room kept for the next
 };

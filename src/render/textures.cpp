@@ -1,5 +1,6 @@
 #include "render/textures.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,31 +41,62 @@ void TextureStore::release(int no) {
   plat::TextureRef& slot = tex_tbl[static_cast<size_t>(no)];
   if (!slot) return;
   g.platform.texture_released(*slot);
+  // A released texture waits as the slot's spare, and the next picture built
+  // into the slot takes it back with its pixels' room, so a map's pictures
+  // read again into the slots they had allocate nothing. One still held
+  // elsewhere (a material of the 2D layers keeps its slot's last texture
+  // until its next run) waits aside until it is the only one left.
+  const size_t k = static_cast<size_t>(no);
+  if (no != kCaptureSlot) {
+    if (aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+    if (slot.use_count() == 1)
+      spare_[k] = std::move(slot);
+    else
+      aside_[k] = std::move(slot);
+  }
   slot.reset();
+}
+
+plat::TextureRef TextureStore::take_spare(int no) {
+  const size_t k = static_cast<size_t>(no);
+  if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+  plat::TextureRef tex = std::move(spare_[k]);
+  spare_[k].reset();
+  return tex ? tex : std::make_shared<plat::Texture>();
 }
 
 // ---- building ------------------------------------------------------------------
 
 int TextureStore::makeTexture(int no, std::span<const uint8_t> buff, int type) {
-  return make_texture_from(no, buff, type, "texture slot " + std::to_string(no));
+  char what[32];  // made without allocating: read every time, logged only on a failure
+  std::snprintf(what, sizeof what, "texture slot %d", no);
+  return make_texture_from(no, buff, type, what, {});
 }
 
-int TextureStore::make_texture_from(int no, std::span<const uint8_t> buff, int type, const std::string& what) {
+int TextureStore::make_texture_from(int no, std::span<const uint8_t> buff, int type, std::string_view kind,
+                                    std::string_view name) {
   if (!slot_ok(no, "makeTexture")) return -1;
   deleteTexture(no);
+  plat::TextureRef tex = take_spare(no);
+  plat::RgbaImage img;
+  img.pixels.swap(tex->pixels);
   std::string why;
-  auto img = plat::read_png_rgba(buff, &why);
-  if (!img) {
+  const bool ok = plat::read_png_rgba_into(buff, img, &why);
+  tex->pixels.swap(img.pixels);
+  if (!ok) {
+    spare_[static_cast<size_t>(no)] = std::move(tex);
+    std::string what(kind);
+    if (!name.empty()) what.append(" \"").append(name).append("\"");
     plat::log_once("texture-decode:" + what, what + ": the picture does not decode (" + why + "); texture slot " +
                                                  std::to_string(no) + " stays empty");
     return -1;
   }
-  auto tex = std::make_shared<plat::Texture>();
-  tex->width = img->width;
-  tex->height = img->height;
+  tex->width = img.width;
+  tex->height = img.height;
   tex->nearest = type == 0;
-  tex->pixels = std::move(img->pixels);
-  tex->generation = 1;
+  tex->repeat = false;
+  tex->native = 0;
+  ++tex->generation;  // 1 for a new texture; a spare's count goes on, so no cache takes it for what it held
   tex_tbl[static_cast<size_t>(no)] = std::move(tex);
   // A fresh texture is spared from a deletion asked for earlier in the frame.
   cobj_tex_del_flg[static_cast<size_t>(no)] = false;
@@ -81,7 +113,7 @@ int TextureStore::makeTexture(int no, const std::string& name, int type) {
   // The bytes form would clear the deletion request; this one keeps it.
   const bool del = cobj_tex_del_flg[static_cast<size_t>(no)];
   const int r = make_texture_from(
-      no, std::span(reinterpret_cast<const uint8_t*>(buf.data()), static_cast<size_t>(len)), type, name);
+      no, std::span(reinterpret_cast<const uint8_t*>(buf.data()), static_cast<size_t>(len)), type, name, {});
   cobj_tex_del_flg[static_cast<size_t>(no)] = del;
   return r;
 }
@@ -104,8 +136,8 @@ void TextureStore::image_set_tbl(int idx) {
     return;
   }
   const auto& names = g.japan ? g.tables.texture_tbl : g.tables.e_texture_tbl;
-  const std::string name(names[static_cast<size_t>(idx)]);
-  g.shared_data.sys_tex_font[static_cast<size_t>(idx)] = g.render.makeTexture_png(kSysTexFirst + idx, name, 0);
+  sys_tex_name_.assign(names[static_cast<size_t>(idx)]);  // kept: the field's opening reloads these without allocating
+  g.shared_data.sys_tex_font[static_cast<size_t>(idx)] = g.render.makeTexture_png(kSysTexFirst + idx, sys_tex_name_, 0);
 }
 
 int TextureStore::FontReq(int idx) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/scene.h"
 
@@ -41,8 +42,10 @@ class TextureStore {
   // is then empty). The bytes form also clears the slot's deferred deletion
   // request, so a deletion asked for earlier in the frame spares it.
   int makeTexture(int no, std::span<const uint8_t> buff, int type);
-  // makeTexture of the bytes of `what` (a resource name for the log).
-  int make_texture_from(int no, std::span<const uint8_t> buff, int type, const std::string& what);
+  // makeTexture of the bytes of a picture the log calls `kind` and `name`
+  // in quotes ("picture", its resource name), or `kind` alone without a name.
+  // The slot's spare texture, when it has one, takes the pixels.
+  int make_texture_from(int no, std::span<const uint8_t> buff, int type, std::string_view kind, std::string_view name);
   // The same with the bytes of the byte resource `name` (NAME.bytes in the
   // resource folder, read with the language rule of the resource reader);
   // leaves the deletion request alone.
@@ -74,6 +77,13 @@ class TextureStore {
 
  private:
   gameSystem& g;
+  // Each slot's released textures: the spare, which nothing else holds and
+  // the next texture built into the slot reuses, and the one set aside while
+  // something else still held it (release, take_spare). At most two a slot.
+  std::array<plat::TextureRef, kSlots> spare_{};
+  std::array<plat::TextureRef, kSlots> aside_{};
+  plat::TextureRef take_spare(int no);  // the slot's spare, or a new texture
+  std::string sys_tex_name_;  // image_set_tbl's name, its room kept
   bool slot_ok(int no, const char* what) const;
   void release(int no);
 };

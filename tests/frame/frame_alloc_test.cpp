@@ -13,12 +13,17 @@
 //   MH_ALLOC_TRACE=1 ./build/tests/mh_frame_tests --gtest_filter='*town*'
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "core/game_system.h"
 #include "core/phases.h"
+#include "core/saved_index.h"
 #include "frame/alloc_count.h"
+#include "platform/audio.h"
+#include "platform/platform.h"
 #include "support/screen_tour.h"
 
 namespace tour {
@@ -63,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, FrameAllocTest, ::testing::ValuesIn(tour::
 
 // A whole meadow battle played with the decide key, from the cockpit's
 // first command to its end: the attacks, the monsters' turns, the victory
-// and the results. The frame that hands over to the field is the field's
-// opening (its music and pictures read again) and is not counted.
+// and the results. The frames from the hand-back on are counted by
+// ABattleAndItsReturnToTheFieldAllocateNothing, after a first battle.
 TEST(FrameAllocTest, AWholeBattleAllocatesNothing) {
   tour::Player p(tour::build_assets());
   ASSERT_TRUE(tour::to_battle(p));
@@ -83,6 +88,101 @@ TEST(FrameAllocTest, AWholeBattleAllocatesNothing) {
   ASSERT_NE(p.gl().gamPha, pha::kBattle) << "the battle did not end";
   EXPECT_GT(frames, 300);
   EXPECT_EQ(made, 0u) << "in " << frames << " frames; run with MH_ALLOC_TRACE=1 to see where";
+}
+
+// Frames until done() holds after one (at most `limit`), counting the
+// allocations of every frame; done() in *reached.
+uint64_t allocations_until(tour::Player& p, int limit, const std::function<bool()>& done, bool* reached) {
+  uint64_t made = 0;
+  *reached = false;
+  alloc_count::set_trace(alloc_count::trace_requested());
+  for (int f = 0; f < limit && !*reached; ++f) {
+    const uint64_t before = alloc_count::count();
+    p.frame();
+    made += alloc_count::count() - before;
+    *reached = done();
+  }
+  alloc_count::set_trace(false);
+  return made;
+}
+
+// A map change counted whole, the frames that read the new map's files and
+// decode its pictures included: out of the meadows into the town and back
+// out of its east gate. Each picture is read into the texture slot it had
+// before, whose pixels' room it takes back, and the files through lists
+// kept from one read to the next.
+TEST(FrameAllocTest, MapChangesAllocateNothingWhileTheyLoad) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_meadows(p));
+  const auto on = [&p](int map) {
+    return [&p, map] { return p.gl().scr_hensu[hensu::kFieldMap] == map && p.field_free(); };
+  };
+  struct Leg {
+    const char* key;
+    int map;
+  };
+  for (const Leg& leg : {Leg{"left", 2}, Leg{"right", 4}}) {
+    p.press(leg.key, 900);
+    bool left = false;
+    const uint64_t made = allocations_until(p, 900, [&p] { return p.gl().gamPha != pha::kField; }, &left);
+    ASSERT_TRUE(left) << leg.key << ": the map was not left";
+    bool there = false;
+    const uint64_t loading = allocations_until(p, 900, on(leg.map), &there);
+    ASSERT_TRUE(there) << "field " << leg.map << " was not reached";
+    p.release(leg.key);
+    EXPECT_EQ(made + loading, 0u) << "into field " << leg.map << "; run with MH_ALLOC_TRACE=1 to see where";
+  }
+}
+
+// A battle after two others (the party rested between them), from the
+// cockpit to 60 frames on the field it hands back to: the field's pictures
+// read again into their slots, the bestiary's notice, the walk resumed.
+// The frames that change the music are not counted: the field's music is
+// read from its file and decoded anew by the back-end when it starts again.
+TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_battle_result(p));
+  plat::AudioSource& music = p.g().platform.audio().music();
+  int music_frames = 0;
+  const auto counted_frame = [&] {
+    const plat::ClipRef before_clip = music.clip();
+    const uint64_t before = alloc_count::count();
+    p.frame();
+    const uint64_t n = alloc_count::count() - before;
+    if (music.clip() == before_clip) return n;
+    ++music_frames;
+    return uint64_t{0};
+  };
+  const auto fight = [&](uint64_t* made, bool trace) {
+    for (int k = 0; k < 400 && p.gl().gamPha != pha::kField; ++k) {
+      p.press("a");
+      alloc_count::set_trace(trace && alloc_count::trace_requested());
+      for (int f = 0; f < 20 && p.gl().gamPha != pha::kField; ++f) *made += counted_frame();
+      alloc_count::set_trace(false);
+    }
+    return p.gl().gamPha == pha::kField;
+  };
+  // Two battles before the one counted: the first fills the texture slots'
+  // spares, the second the headless record's room for the 2D layers' runs.
+  for (int warm = 0; warm < 2; ++warm) {
+    uint64_t ignored = 0;
+    if (warm > 0) {
+      tour::rest(p);
+      ASSERT_TRUE(tour::meet_monsters(p)) << "no battle " << warm + 1;
+    }
+    ASSERT_TRUE(fight(&ignored, false)) << "battle " << warm + 1 << " did not hand back to the field";
+    p.until(600, [&p] { return p.field_free(); });
+  }
+  tour::rest(p);
+  ASSERT_TRUE(tour::meet_monsters(p)) << "no third battle";
+  uint64_t made = 0;
+  music_frames = 0;
+  ASSERT_TRUE(fight(&made, true)) << "the third battle did not hand back to the field";
+  alloc_count::set_trace(alloc_count::trace_requested());
+  for (int f = 0; f < 60; ++f) made += counted_frame();
+  alloc_count::set_trace(false);
+  EXPECT_LE(music_frames, 2);  // the victory's music stopped, the field's started
+  EXPECT_EQ(made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
 }
 
 // The counter itself: it sees what the game would allocate.

@@ -63,6 +63,41 @@ TEST_F(TexStore, APictureThatDoesNotDecodeLeavesTheSlotEmpty) {
   EXPECT_TRUE(r().tex_tbl[199]);
 }
 
+// A slot takes back the texture it released, with its pixels' room: the
+// picture built into it must be the new one whole (its size, its pixels,
+// a filter and wrap of its own), and a released texture still held by
+// someone else (a material) must keep the picture it showed.
+TEST_F(TexStore, APictureBuiltAgainIntoItsSlotIsTheNewOneWhole) {
+  start();
+  mhtools::Canvas a(4, 4, {10, 20, 30, 255}), b(3, 1, {200, 100, 50, 128}), c(2, 5, {1, 2, 3, 4});
+  ASSERT_EQ(r().makeTexture(5, mhtools::encode_png_rgba(4, 4, a.pixels()), 0), 5);
+  r().tex_tbl[5]->repeat = true;
+  r().deleteTexture(5);
+  ASSERT_EQ(r().makeTexture(5, mhtools::encode_png_rgba(3, 1, b.pixels()), 1), 5);
+  const plat::Texture& tb = *r().tex_tbl[5];
+  EXPECT_EQ(tb.width, 3);
+  EXPECT_EQ(tb.height, 1);
+  EXPECT_EQ(tb.pixels, b.pixels());
+  EXPECT_FALSE(tb.nearest);
+  EXPECT_FALSE(tb.repeat) << "the wrap of the picture before is not kept";
+
+  plat::TextureRef held = r().tex_tbl[5];  // as a material holds its slot's texture
+  const uint64_t generation = held->generation;
+  ASSERT_EQ(r().makeTexture(5, mhtools::encode_png_rgba(2, 5, c.pixels()), 1), 5);
+  EXPECT_NE(r().tex_tbl[5], held);
+  EXPECT_EQ(held->pixels, b.pixels()) << "a texture still held is never refilled";
+  EXPECT_EQ(held->generation, generation);
+  EXPECT_EQ(r().tex_tbl[5]->pixels, c.pixels());
+
+  // Once let go of, the textures set aside come back in turn, each refilled whole.
+  held.reset();
+  for (const auto* pic : {&a, &b, &c, &a}) {
+    ASSERT_EQ(r().makeTexture(5, mhtools::encode_png_rgba(pic->width(), pic->height(), pic->pixels()), 1), 5);
+    EXPECT_EQ(r().tex_tbl[5]->width, pic->width());
+    EXPECT_EQ(r().tex_tbl[5]->pixels, pic->pixels());
+  }
+}
+
 TEST_F(TexStore, SizeQueriesOfEmptyAndUnknownSlotsAreZero) {
   start();
   r().tex_tbl[7] = dummy_texture(12, 34);

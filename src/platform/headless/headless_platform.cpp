@@ -22,6 +22,7 @@ HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) {
   real_start_ = steady_ms();
   // The records keep their storage: a frame adds to them without allocating.
   sleeps_.reserve(kSleepLimit);
+  vibrations_.reserve(1024);  // a battle's hits pulse a few times each
   // Room for the meshes of a busy frame (a battle with its effects), so
   // that a frame drawing more of them than any before allocates nothing.
   spare_meshes_.reserve(kMeshRoom * 4);
