@@ -256,15 +256,10 @@ void FontText::note_first_glyph(int k) {
   auto& q = font_str_req_dict;
   // A layer restarted without a flush leaves glyphs of slots that are being
   // handed out again: they are gone.
-  const bool restarted = (!q.empty() && q.back().key >= k) ||
-                         (!text_runs_.empty() && text_runs_.back().first + text_runs_.back().n > k);
-  if (restarted) {
-    q.clear();
-    text_runs_.clear();
-  }
+  if (!q.empty() && q.back().key >= k) q.clear();
   // The glyph textures as the layer's first glyph found them: while they
   // stay so, the metrics found now are still good at the flush.
-  if (q.empty() && text_runs_.empty()) queued_generation_ = font_generations();
+  if (q.empty()) queued_generation_ = font_generations();
 }
 
 std::array<uint64_t, FontText::kFonts> FontText::font_generations() const {
@@ -274,11 +269,14 @@ std::array<uint64_t, FontText::kFonts> FontText::font_generations() const {
 }
 
 void FontText::reset_layouts() {
-  layouts_.assign(kLayouts, Layout{});
-  laid_glyphs_.assign(static_cast<size_t>(kLayouts) * kLayoutGlyphs, LaidGlyph{});
+  layouts_.assign(kLayouts + kLongLayouts, Layout{});
+  uint32_t at = 0;
+  for (size_t i = 0; i < layouts_.size(); ++i) {
+    layouts_[i].glyph0 = at;
+    at += i < static_cast<size_t>(kLayouts) ? kShortBytes : kLayoutBytes;
+  }
+  laid_glyphs_.assign(at, LaidGlyph{});
   widths_.assign(1024, Width{});
-  text_runs_.clear();
-  text_runs_.reserve(Pipeline2D::kRequests);
 }
 
 bool FontText::glyph_quad(float x, float y, float r, float b, int32_t cx, int32_t cy, int32_t cw, int32_t ch,
@@ -321,8 +319,9 @@ bool FontText::layout_matches(const Layout& l, std::string_view str, float x, fl
          l.cw == r.clip_w && l.ch == r.clip_h && std::memcmp(l.text.data(), str.data(), str.size()) == 0;
 }
 
-void FontText::lay_out(Layout& l, LaidGlyph* out, std::string_view str, float x, float y, float sx) {
+void FontText::lay_out(Layout& l, std::string_view str, float x, float y, float sx) {
   Render& r = g.render;
+  LaidGlyph* out = &laid_glyphs_[l.glyph0];
   const float yy = y + 28.0f * sx;
   // A glyph rendered for a later character can grow or rebuild the
   // texture under the earlier ones: then the string is laid out again.
@@ -339,10 +338,6 @@ void FontText::lay_out(Layout& l, LaidGlyph* out, std::string_view str, float x,
         log_missing(c);
         px += 31.0f * sx;
         continue;
-      }
-      if (n == kLayoutGlyphs) {
-        l.glyphs = kLayoutGlyphs + 1;  // too long to keep
-        return;
       }
       LaidGlyph& e = out[n++];
       e.code = c;
@@ -365,16 +360,17 @@ void FontText::lay_out(Layout& l, LaidGlyph* out, std::string_view str, float x,
 
 bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, plat::Color col) {
   Render& r = g.render;
-  if (str.size() > static_cast<size_t>(kLayoutBytes) || layouts_.empty() || !r.gobj2d ||
-      text_runs_.size() == text_runs_.capacity())
-    return false;
+  // (A string has at most as many glyphs as bytes.)
+  if (str.size() > static_cast<size_t>(kLayoutBytes) || layouts_.empty() || !r.gobj2d) return false;
   uint64_t h = hash_text(str);
   for (const float v : {x, y, sx, col.r, col.g, col.b, col.a, r.draw_pofs, g.core.draw_ofx, g.core.draw_ofy})
     h = hash_mix(h, v);
   for (const int32_t v : {r.clip_x, r.clip_y, r.clip_w, r.clip_h}) h = hash_mix(h, v);
   const auto gen = font_generations();
   const std::array<const plat::Font*, kFonts> fonts{tex_font_res[0].get(), tex_font_res[1].get()};
-  const size_t set = static_cast<size_t>(h % (kLayouts / 4)) * 4;
+  const size_t set = str.size() <= static_cast<size_t>(kShortBytes)
+                        ? static_cast<size_t>(h % (kLayouts / 4)) * 4
+                        : kLayouts + static_cast<size_t>(h % (kLongLayouts / 4)) * 4;
   int at = -1, victim = -1;
   for (size_t w = set; w < set + 4; ++w) {
     const Layout& l = layouts_[w];
@@ -408,25 +404,17 @@ bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, p
     l.cx = r.clip_x, l.cy = r.clip_y, l.cw = r.clip_w, l.ch = r.clip_h;
     l.len = static_cast<uint16_t>(str.size());
     std::memcpy(l.text.data(), str.data(), str.size());
-    lay_out(l, &laid_glyphs_[static_cast<size_t>(at) * kLayoutGlyphs], str, x, y, sx);
-    if (l.glyphs > kLayoutGlyphs) {
-      l.hash = 0;
-      return false;  // drawn glyph by glyph
-    }
+    lay_out(l, str, x, y, sx);
   }
   Layout& l = layouts_[static_cast<size_t>(at)];
   l.used = flushes_;
   if (l.glyphs == 0) return true;
-  const LaidGlyph* G = &laid_glyphs_[static_cast<size_t>(at) * kLayoutGlyphs];
+  const LaidGlyph* G = &laid_glyphs_[l.glyph0];
   const plat::Rgba8 c8 = col, none = plat::Color(0, 0, 0, 0);
-  int first = -1;
   for (int i = 0; i < l.glyphs; ++i) {
     const int k = r.req_alloc();
     if (k < 0) break;
-    if (first < 0) {
-      first = k;
-      note_first_glyph(k);
-    }
+    note_first_glyph(k);
     const LaidGlyph& e = G[i];
     r.req_tno[k] = kFontTexSlot + e.font_idx;
     r.req_vcnt[k] = 4;
@@ -458,7 +446,6 @@ bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, p
     p.font_idx = e.font_idx;
     ++r.req_cnt;
   }
-  if (first >= 0) text_runs_.push_back({first, r.req_cnt - first, at});
   return true;
 }
 
@@ -467,7 +454,6 @@ void FontText::dynamic_font_pos_recalc() {
   auto& q = font_str_req_dict;
   if (!tex_font_res[0]) {
     q.clear();  // nothing to draw with; the reserved slots stay blank
-    text_runs_.clear();
     ++flushes_;
     return;
   }
@@ -477,73 +463,46 @@ void FontText::dynamic_font_pos_recalc() {
       if (f) f->next_frame();
   // The metrics found when the glyphs were queued stand while no glyph
   // texture changed since (nothing was rendered, grown or rebuilt: every
-  // glyph is where it was). Otherwise every glyph is requested again before
-  // any is read back, so that a rebuild caused by one cannot leave another
-  // with old coordinates; the metrics each request gives stay good unless a
-  // texture changed meanwhile, and then they are read again.
+  // glyph is where it was), and so do the quads of the laid-out strings.
+  // Otherwise every glyph is requested again before any is read back, so
+  // that a rebuild caused by one cannot leave another with old coordinates;
+  // the metrics each request gives stay good unless a texture changed
+  // meanwhile, and then they are read again.
   bool reread = font_render_flg != 0;
   const bool changed = font_generations() != queued_generation_;
-  const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
-  auto laid = [&](const TextRun& run) { return &laid_glyphs_[static_cast<size_t>(run.layout) * kLayoutGlyphs]; };
   if (font_render_flg == 0 && changed) {
     const auto before = font_generations();
     for (QueuedGlyph& e : q) {
-      if (e.laid) continue;  // requested with its layout below
       plat::Font* f = tex_font_res[e.pos.font_idx].get();
       e.ready = f && f->request_info(e.code, kGlyphSize, e.info);
     }
-    for (const TextRun& run : text_runs_) {
-      const LaidGlyph* G = laid(run);
-      for (int i = 0; i < run.n; ++i)
-        if (plat::Font* f = tex_font_res[G[i].font_idx].get()) f->request(G[i].code, kGlyphSize);
-    }
     if (font_generations() != before) reread = true;
   }
+  const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
   const float z = Pipeline2D::req_depth(r.req_cnt);
-  // The laid-out strings: their quads stand unless a texture changed, and
-  // then each glyph is placed where its font now has it.
-  for (const TextRun& run : text_runs_) {
-    const LaidGlyph* G = laid(run);
-    const Layout& l = layouts_[static_cast<size_t>(run.layout)];
-    for (int i = 0; i < run.n; ++i) {
-      const int k = run.first + i;
-      if (k < 0 || k >= n) continue;
-      const LaidGlyph& e = G[i];
-      const auto v = r.req_vert[k];
-      if (!changed) {
-        if (e.drawn) v[0].z = v[1].z = v[2].z = v[3].z = z;
-        continue;
-      }
-      plat::Font* f = tex_font_res[e.font_idx].get();
-      plat::GlyphInfo gi;
-      std::array<glm::vec2, 4> corner, uv;
-      const bool shown = f && f->info(e.code, kGlyphSize, gi) &&
-                         glyph_quad(e.x, e.y, e.r, e.b, l.cx, l.cy, l.cw, l.ch, l.ofx, l.ofy, gi,
-                                    static_cast<float>(f->texture()->width), static_cast<float>(f->texture()->height),
-                                    corner.data(), uv.data());
-      const auto u = r.req_uv[k];
-      if (shown) {
-        for (int c = 0; c < 4; ++c) v[c] = glm::vec3(corner[c], z), u[c] = uv[c];
-        r.req_col[k].fill(l.col);
-      } else {
-        blank_slot(k, e.font_idx);
-      }
-      r.req_flg[k] = 1;
-    }
-  }
   for (QueuedGlyph& e : q) {
     const int k = e.key;
-    if (e.laid || k < 0 || k >= n) continue;
+    if (k < 0 || k >= n) continue;
+    if (e.laid && !changed) {
+      // Written as laid out; the depth is the layer's count, known now.
+      if (e.ready) {
+        const auto v = r.req_vert[k];
+        v[0].z = v[1].z = v[2].z = v[3].z = z;
+      }
+      continue;
+    }
     const int fi = e.pos.font_idx;
     plat::Font* f = tex_font_res[fi].get();
     if (reread) e.ready = f && f->info(e.code, kGlyphSize, e.info);
-    if (!e.ready) continue;  // no longer available: the slot stays blank
     const FontStrReqPos& p = e.pos;
     std::array<glm::vec2, 4> corner, uv;
-    if (!glyph_quad(p.x, p.y, p.r, p.b, p.cx, p.cy, p.cw, p.ch, e.ofx, e.ofy, e.info,
-                    static_cast<float>(f->texture()->width), static_cast<float>(f->texture()->height), corner.data(),
-                    uv.data()))
+    // No longer available, or clipped away: the slot shows nothing.
+    if (!e.ready || !glyph_quad(p.x, p.y, p.r, p.b, p.cx, p.cy, p.cw, p.ch, e.ofx, e.ofy, e.info,
+                                static_cast<float>(f->texture()->width), static_cast<float>(f->texture()->height),
+                                corner.data(), uv.data())) {
+      if (e.laid) blank_slot(k, fi);
       continue;
+    }
     r.req_tno[k] = kFontTexSlot + fi;
     const auto v = r.req_vert[k];
     const auto u = r.req_uv[k];
@@ -553,7 +512,6 @@ void FontText::dynamic_font_pos_recalc() {
     r.req_flg[k] = p.flg | 1;
   }
   q.clear();
-  text_runs_.clear();
   ++flushes_;
   for (int i = 0; i < kFonts; ++i) {
     if (!tex_font_res[i]) continue;

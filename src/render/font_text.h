@@ -127,9 +127,11 @@ class FontText {
   void blank_slot(int k, int font_idx);
 
   // ---- laid-out strings, kept from frame to frame
-  static constexpr int kLayouts = 512;      // four-way sets of strings
-  static constexpr int kLayoutGlyphs = 64;  // longer strings are laid out each time
-  static constexpr int kLayoutBytes = 192;
+  // Four-way sets of strings: short ones (up to kShortBytes, so as many
+  // glyphs at most) and long ones (up to kLayoutBytes); longer strings are
+  // laid out each time they are drawn.
+  static constexpr int kLayouts = 512, kShortBytes = 48;
+  static constexpr int kLongLayouts = 64, kLayoutBytes = 192;
   // One glyph of a laid-out string: its box before the clip (where the
   // glyph's metrics put it) and, when any of it shows, its clipped quad.
   struct LaidGlyph {
@@ -151,16 +153,11 @@ class FontText {
     plat::Color col{0, 0, 0, 0};
     int32_t cx = 0, cy = 0, cw = 0, ch = 0;
     uint16_t len = 0, glyphs = 0;
+    uint32_t glyph0 = 0;  // its glyphs in laid_glyphs_
     std::array<char, kLayoutBytes> text{};
   };
-  std::vector<Layout> layouts_;
-  std::vector<LaidGlyph> laid_glyphs_;  // kLayoutGlyphs for each layout
-  // The laid-out strings written into the current layer: their first slot,
-  // their glyphs and their layout.
-  struct TextRun {
-    int32_t first = 0, n = 0, layout = 0;
-  };
-  std::vector<TextRun> text_runs_;
+  std::vector<Layout> layouts_;  // the short sets, then the long ones
+  std::vector<LaidGlyph> laid_glyphs_;
   uint64_t flushes_ = 1;
   // Text widths (sums of advances at the glyph size) of strings measured before.
   struct Width {
@@ -180,7 +177,7 @@ class FontText {
   // Draws str from its kept layout (laying it out first when it has none);
   // false when it cannot be kept (too long, or no room).
   bool draw_laid_out(std::string_view str, float x, float y, float sx, plat::Color col);
-  void lay_out(Layout& l, LaidGlyph* out, std::string_view str, float x, float y, float sx);
+  void lay_out(Layout& l, std::string_view str, float x, float y, float sx);
   // The clipped quad of a glyph box, in screen and texture coordinates;
   // false when nothing of it shows.
   static bool glyph_quad(float x, float y, float r, float b, int32_t cx, int32_t cy, int32_t cw, int32_t ch,
