@@ -1,8 +1,10 @@
 #include "render/font_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -36,6 +38,18 @@ void assign_utf8(std::string& s, char32_t c) {
 
 constexpr char32_t kIdeographicSpace = 0x3000;
 
+uint64_t hash_text(std::string_view s) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+  return h;
+}
+uint64_t hash_mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h;
+}
+uint64_t hash_mix(uint64_t h, float v) { return hash_mix(h, static_cast<uint64_t>(std::bit_cast<uint32_t>(v))); }
+uint64_t hash_mix(uint64_t h, int32_t v) { return hash_mix(h, static_cast<uint64_t>(static_cast<uint32_t>(v))); }
+
 }  // namespace
 
 FontText::FontText(gameSystem& g) : g(g) {}
@@ -46,6 +60,7 @@ FontText::~FontText() = default;
 void FontText::tex_font_init() {
   font_str_req_dict.clear();
   font_str_req_dict.reserve(Pipeline2D::kRequests);
+  reset_layouts();
   dynamic_font_tex_dict.clear();
   dynamic_tex_rebuild_flg = 0;
   tex_font_st = tex_font_ed = 0;
@@ -128,10 +143,33 @@ int FontText::glyph_lookup(char32_t c, plat::GlyphInfo& info) {
 
 int FontText::text_width(std::string_view str) {
   float sum = 0;
-  plat::GlyphInfo gi;
-  for (size_t p = 0; p < str.size();) {
-    const char32_t c = plat::utf8_next(str, p);
-    if (glyph_lookup(c, gi) >= 0) sum += gi.advance;
+  // A string measured before, the glyph textures as they were then, has
+  // the width it had.
+  Width* keep = nullptr;
+  bool known = false;
+  if (str.size() <= static_cast<size_t>(kLayoutBytes) && !widths_.empty()) {
+    const uint64_t h = hash_text(str);
+    Width& e = widths_[h % widths_.size()];
+    known = e.hash == h && e.len == str.size() && e.render_flg == font_render_flg && e.gen == font_generations() &&
+            e.font[0] == tex_font_res[0].get() && e.font[1] == tex_font_res[1].get() &&
+            std::memcmp(e.text.data(), str.data(), str.size()) == 0;
+    if (known) sum = e.sum;
+    else keep = &e, keep->hash = h;
+  }
+  if (!known) {
+    plat::GlyphInfo gi;
+    for (size_t p = 0; p < str.size();) {
+      const char32_t c = plat::utf8_next(str, p);
+      if (glyph_lookup(c, gi) >= 0) sum += gi.advance;
+    }
+  }
+  if (keep) {
+    keep->len = static_cast<uint16_t>(str.size());
+    keep->render_flg = font_render_flg;
+    keep->gen = font_generations();
+    keep->font = {tex_font_res[0].get(), tex_font_res[1].get()};
+    keep->sum = sum;
+    std::memcpy(keep->text.data(), str.data(), str.size());
   }
   // A very long line at a large size can pass what an int holds; such a
   // width only ever means "wider than the screen".
@@ -156,6 +194,7 @@ void FontText::log_missing(char32_t c) {
 void FontText::tex_font_req(std::string_view str, float x, float y, plat::Color col) {
   if (str.empty()) return;
   const float sx = static_cast<float>(font_size) / 31.0f;
+  if (draw_laid_out(str, x, y, sx, col)) return;
   plat::GlyphInfo gi;
   for (size_t p = 0; p < str.size();) {
     const char32_t c = plat::utf8_next(str, p);
@@ -186,13 +225,7 @@ void FontText::draw_dynamic_str_tex(int tno, float x, float y, float sx, float s
   const int k = r.req_alloc();
   if (k < 0) return;  // the layer is full: the glyph is refused
   auto& q = font_str_req_dict;
-  // A layer restarted without a flush leaves glyphs of slots that are being
-  // handed out again: they are gone.
-  if (!q.empty() && q.back().key >= k) q.clear();
-  // The glyph textures as the layer's first glyph found them: while they
-  // stay so, the metrics found now are still good at the flush.
-  if (q.empty())
-    for (int i = 0; i < kFonts; ++i) queued_generation_[i] = tex_font_res[i] ? tex_font_res[i]->texture()->generation : 0;
+  note_first_glyph(k);
   QueuedGlyph& e = q.emplace_back();
   e.key = k;
   e.code = cinfo.code;
@@ -219,11 +252,209 @@ void FontText::draw_dynamic_str_tex(int tno, float x, float y, float sx, float s
   ++r.req_cnt;
 }
 
+void FontText::note_first_glyph(int k) {
+  auto& q = font_str_req_dict;
+  // A layer restarted without a flush leaves glyphs of slots that are being
+  // handed out again: they are gone.
+  if (!q.empty() && q.back().key >= k) q.clear();
+  // The glyph textures as the layer's first glyph found them: while they
+  // stay so, the metrics found now are still good at the flush.
+  if (q.empty()) queued_generation_ = font_generations();
+}
+
+std::array<uint64_t, FontText::kFonts> FontText::font_generations() const {
+  std::array<uint64_t, kFonts> gen{};
+  for (int i = 0; i < kFonts; ++i) gen[i] = tex_font_res[i] ? tex_font_res[i]->texture()->generation : 0;
+  return gen;
+}
+
+void FontText::reset_layouts() {
+  layouts_.assign(kLayouts + kLongLayouts, Layout{});
+  uint32_t at = 0;
+  for (size_t i = 0; i < layouts_.size(); ++i) {
+    layouts_[i].glyph0 = at;
+    at += i < static_cast<size_t>(kLayouts) ? kShortBytes : kLayoutBytes;
+  }
+  laid_glyphs_.assign(at, LaidGlyph{});
+  widths_.assign(1024, Width{});
+}
+
+bool FontText::glyph_quad(float x, float y, float r, float b, int32_t cx, int32_t cy, int32_t cw, int32_t ch,
+                          float ofx, float ofy, const plat::GlyphInfo& gi, float W, float H, glm::vec2* corner,
+                          glm::vec2* uv) {
+  // Clip against the rectangle that was current when the glyph was drawn.
+  float left = x, top = y, right = r, bottom = b;
+  const float fcx = static_cast<float>(cx), fcy = static_cast<float>(cy);
+  const float cr = static_cast<float>(cx) + static_cast<float>(cw);
+  const float cb = static_cast<float>(cy) + static_cast<float>(ch);
+  float L = 0, T = 0, R = 0, B = 0;
+  if (left < fcx) L = fcx - left, left = fcx;
+  if (top < fcy) T = fcy - top, top = fcy;
+  if (right > cr) R = right - cr, right = cr;
+  if (bottom > cb) B = bottom - cb, bottom = cb;
+  // Wholly clipped away (or a glyph without pixels): the slot stays blank
+  // rather than showing an inside-out quad.
+  if (right <= left || bottom <= top) return false;
+  corner[0] = glm::vec2(left + ofx, top + ofy);
+  corner[1] = glm::vec2(right + ofx, top + ofy);
+  corner[2] = glm::vec2(right + ofx, bottom + 0.5f + ofy);
+  corner[3] = glm::vec2(left + ofx, bottom + 0.5f + ofy);
+  // The clipped amounts move each edge inwards in texels (converted with the
+  // texture size alone, not the glyph scale); the bottom edge reaches half a
+  // texel further, matching the half pixel of the quad. Texture v runs
+  // upwards, so the top edge is v + dv and moving down subtracts.
+  const float Lu = L / W, Ru = R / W, Tv = T / H, Bv = B / H;
+  uv[0] = glm::vec2(gi.u + Lu, gi.v + gi.dv - Tv);
+  uv[1] = glm::vec2(gi.u + gi.du - Ru, gi.v + gi.dv - Tv);
+  uv[2] = glm::vec2(gi.u + gi.du - Ru, gi.v - 0.5f / H + Bv);
+  uv[3] = glm::vec2(gi.u + Lu, gi.v - 0.5f / H + Bv);
+  return true;
+}
+
+bool FontText::layout_matches(const Layout& l, std::string_view str, float x, float y, float sx,
+                              plat::Color col) const {
+  const Render& r = g.render;
+  return l.len == str.size() && l.x == x && l.y == y && l.sx == sx && l.col == col && l.pofs == r.draw_pofs &&
+         l.ofx == g.core.draw_ofx && l.ofy == g.core.draw_ofy && l.cx == r.clip_x && l.cy == r.clip_y &&
+         l.cw == r.clip_w && l.ch == r.clip_h && std::memcmp(l.text.data(), str.data(), str.size()) == 0;
+}
+
+void FontText::lay_out(Layout& l, std::string_view str, float x, float y, float sx) {
+  Render& r = g.render;
+  LaidGlyph* out = &laid_glyphs_[l.glyph0];
+  const float yy = y + 28.0f * sx;
+  // A glyph rendered for a later character can grow or rebuild the
+  // texture under the earlier ones: then the string is laid out again.
+  l.valid = false;
+  for (int pass = 0; pass < 3 && !l.valid; ++pass) {
+    const auto before = font_generations();
+    float px = x;
+    int n = 0;
+    plat::GlyphInfo gi;
+    for (size_t p = 0; p < str.size();) {
+      const char32_t c = plat::utf8_next(str, p);
+      const int fi = glyph_lookup(c, gi);
+      if (fi < 0) {
+        log_missing(c);
+        px += 31.0f * sx;
+        continue;
+      }
+      LaidGlyph& e = out[n++];
+      e.code = c;
+      e.font_idx = static_cast<int8_t>(fi);
+      e.x = px - r.draw_pofs + gi.left * sx;
+      e.y = yy - r.draw_pofs - gi.top * sx;
+      e.r = e.x + gi.width * sx;
+      e.b = e.y - gi.height * sx;
+      const plat::Texture& t = *tex_font_res[fi]->texture();
+      e.drawn = glyph_quad(e.x, e.y, e.r, e.b, r.clip_x, r.clip_y, r.clip_w, r.clip_h, g.core.draw_ofx,
+                           g.core.draw_ofy, gi, static_cast<float>(t.width), static_cast<float>(t.height),
+                           e.corner.data(), e.uv.data());
+      px += c == kIdeographicSpace ? 31.0f * sx : gi.advance * sx;
+    }
+    l.glyphs = static_cast<uint16_t>(n);
+    l.valid = font_generations() == before;
+  }
+  l.gen = font_generations();
+}
+
+bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, plat::Color col) {
+  Render& r = g.render;
+  // (A string has at most as many glyphs as bytes.)
+  if (str.size() > static_cast<size_t>(kLayoutBytes) || layouts_.empty() || !r.gobj2d) return false;
+  uint64_t h = hash_text(str);
+  for (const float v : {x, y, sx, col.r, col.g, col.b, col.a, r.draw_pofs, g.core.draw_ofx, g.core.draw_ofy})
+    h = hash_mix(h, v);
+  for (const int32_t v : {r.clip_x, r.clip_y, r.clip_w, r.clip_h}) h = hash_mix(h, v);
+  const auto gen = font_generations();
+  const std::array<const plat::Font*, kFonts> fonts{tex_font_res[0].get(), tex_font_res[1].get()};
+  const size_t set = str.size() <= static_cast<size_t>(kShortBytes)
+                        ? static_cast<size_t>(h % (kLayouts / 4)) * 4
+                        : kLayouts + static_cast<size_t>(h % (kLongLayouts / 4)) * 4;
+  int at = -1, victim = -1;
+  for (size_t w = set; w < set + 4; ++w) {
+    const Layout& l = layouts_[w];
+    if (l.hash == h && l.used != 0 && layout_matches(l, str, x, y, sx, col)) {
+      at = static_cast<int>(w);
+      break;
+    }
+    // Strings drawn since the last flush are still read by it.
+    if (l.used != flushes_ && (victim < 0 || l.used < layouts_[static_cast<size_t>(victim)].used))
+      victim = static_cast<int>(w);
+  }
+  if (at >= 0) {
+    const Layout& l = layouts_[static_cast<size_t>(at)];
+    const bool fresh = l.valid && l.gen == gen && l.font == fonts && l.render_flg == font_render_flg;
+    if (!fresh) {
+      if (l.used == flushes_) return false;
+      victim = at;
+      at = -1;
+    }
+  }
+  if (at < 0) {
+    if (victim < 0) return false;
+    at = victim;
+    Layout& l = layouts_[static_cast<size_t>(at)];
+    l.hash = h;
+    l.used = 0;
+    l.font = fonts;
+    l.render_flg = font_render_flg;
+    l.x = x, l.y = y, l.sx = sx, l.col = col;
+    l.pofs = r.draw_pofs, l.ofx = g.core.draw_ofx, l.ofy = g.core.draw_ofy;
+    l.cx = r.clip_x, l.cy = r.clip_y, l.cw = r.clip_w, l.ch = r.clip_h;
+    l.len = static_cast<uint16_t>(str.size());
+    std::memcpy(l.text.data(), str.data(), str.size());
+    lay_out(l, str, x, y, sx);
+  }
+  Layout& l = layouts_[static_cast<size_t>(at)];
+  l.used = flushes_;
+  if (l.glyphs == 0) return true;
+  const LaidGlyph* G = &laid_glyphs_[l.glyph0];
+  const plat::Rgba8 c8 = col, none = plat::Color(0, 0, 0, 0);
+  for (int i = 0; i < l.glyphs; ++i) {
+    const int k = r.req_alloc();
+    if (k < 0) break;
+    note_first_glyph(k);
+    const LaidGlyph& e = G[i];
+    r.req_tno[k] = kFontTexSlot + e.font_idx;
+    r.req_vcnt[k] = 4;
+    r.req_flg[k] = 1;
+    const auto v = r.req_vert[k];
+    const auto u = r.req_uv[k];
+    if (e.drawn) {
+      // The depth is the layer's count at the flush, set then.
+      for (int c = 0; c < 4; ++c) v[c] = glm::vec3(e.corner[c], 0.f), u[c] = e.uv[c];
+      r.req_col[k].fill(c8);
+    } else {
+      v.fill(glm::vec3(0, 0, Pipeline2D::req_depth(k)));
+      u.fill(glm::vec2(0, 0));
+      r.req_col[k].fill(none);
+    }
+    // The glyph is on the layer's queue too, as every drawn glyph is.
+    QueuedGlyph& qe = font_str_req_dict.emplace_back();
+    qe.key = k;
+    qe.code = e.code;
+    qe.ofx = l.ofx, qe.ofy = l.ofy;
+    qe.laid = true;
+    qe.ready = e.drawn;
+    FontStrReqPos& p = qe.pos;
+    p.x = e.x, p.y = e.y, p.r = e.r, p.b = e.b;
+    p.col = col;
+    p.flg = 0;
+    assign_utf8(p.str, e.code);
+    p.cx = l.cx, p.cy = l.cy, p.cw = l.cw, p.ch = l.ch;
+    p.font_idx = e.font_idx;
+    ++r.req_cnt;
+  }
+  return true;
+}
+
 void FontText::dynamic_font_pos_recalc() {
   Render& r = g.render;
   auto& q = font_str_req_dict;
   if (!tex_font_res[0]) {
     q.clear();  // nothing to draw with; the reserved slots stay blank
+    ++flushes_;
     return;
   }
   // The first flush of a pass starts a new frame of glyph use.
@@ -232,76 +463,56 @@ void FontText::dynamic_font_pos_recalc() {
       if (f) f->next_frame();
   // The metrics found when the glyphs were queued stand while no glyph
   // texture changed since (nothing was rendered, grown or rebuilt: every
-  // glyph is where it was). Otherwise every glyph is requested again before
-  // any is read back, so that a rebuild caused by one cannot leave another
-  // with old coordinates; the metrics each request gives stay good unless a
-  // texture changed meanwhile, and then they are read again.
+  // glyph is where it was), and so do the quads of the laid-out strings.
+  // Otherwise every glyph is requested again before any is read back, so
+  // that a rebuild caused by one cannot leave another with old coordinates;
+  // the metrics each request gives stay good unless a texture changed
+  // meanwhile, and then they are read again.
   bool reread = font_render_flg != 0;
-  bool changed = false;
-  for (int i = 0; i < kFonts; ++i)
-    if (tex_font_res[i] && tex_font_res[i]->texture()->generation != queued_generation_[i]) changed = true;
+  const bool changed = font_generations() != queued_generation_;
   if (font_render_flg == 0 && changed) {
-    std::array<uint64_t, kFonts> before{};
-    for (int i = 0; i < kFonts; ++i)
-      if (tex_font_res[i]) before[i] = tex_font_res[i]->texture()->generation;
+    const auto before = font_generations();
     for (QueuedGlyph& e : q) {
       plat::Font* f = tex_font_res[e.pos.font_idx].get();
       e.ready = f && f->request_info(e.code, kGlyphSize, e.info);
     }
-    for (int i = 0; i < kFonts; ++i)
-      if (tex_font_res[i] && tex_font_res[i]->texture()->generation != before[i]) reread = true;
+    if (font_generations() != before) reread = true;
   }
   const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
   const float z = Pipeline2D::req_depth(r.req_cnt);
   for (QueuedGlyph& e : q) {
     const int k = e.key;
     if (k < 0 || k >= n) continue;
+    if (e.laid && !changed) {
+      // Written as laid out; the depth is the layer's count, known now.
+      if (e.ready) {
+        const auto v = r.req_vert[k];
+        v[0].z = v[1].z = v[2].z = v[3].z = z;
+      }
+      continue;
+    }
     const int fi = e.pos.font_idx;
     plat::Font* f = tex_font_res[fi].get();
     if (reread) e.ready = f && f->info(e.code, kGlyphSize, e.info);
-    if (!e.ready) continue;  // no longer available: the slot stays blank
-    const plat::GlyphInfo& gi = e.info;
-
-    // Clip against the rectangle that was current when the glyph was queued.
     const FontStrReqPos& p = e.pos;
-    float left = p.x, top = p.y, right = p.r, bottom = p.b;
-    const float cx = static_cast<float>(p.cx), cy = static_cast<float>(p.cy);
-    const float cr = static_cast<float>(p.cx) + static_cast<float>(p.cw);
-    const float cb = static_cast<float>(p.cy) + static_cast<float>(p.ch);
-    float L = 0, T = 0, R = 0, B = 0;
-    if (left < cx) L = cx - left, left = cx;
-    if (top < cy) T = cy - top, top = cy;
-    if (right > cr) R = right - cr, right = cr;
-    if (bottom > cb) B = bottom - cb, bottom = cb;
-    // Wholly clipped away (or a glyph without pixels): the slot stays blank
-    // rather than showing an inside-out quad.
-    if (right <= left || bottom <= top) continue;
-
+    std::array<glm::vec2, 4> corner, uv;
+    // No longer available, or clipped away: the slot shows nothing.
+    if (!e.ready || !glyph_quad(p.x, p.y, p.r, p.b, p.cx, p.cy, p.cw, p.ch, e.ofx, e.ofy, e.info,
+                                static_cast<float>(f->texture()->width), static_cast<float>(f->texture()->height),
+                                corner.data(), uv.data())) {
+      if (e.laid) blank_slot(k, fi);
+      continue;
+    }
     r.req_tno[k] = kFontTexSlot + fi;
-    const float ox = e.ofx, oy = e.ofy;
     const auto v = r.req_vert[k];
-    v[0] = glm::vec3(left + ox, top + oy, z);
-    v[1] = glm::vec3(right + ox, top + oy, z);
-    v[2] = glm::vec3(right + ox, bottom + 0.5f + oy, z);
-    v[3] = glm::vec3(left + ox, bottom + 0.5f + oy, z);
-
-    // The clipped amounts move each edge inwards in texels (converted with the
-    // texture size alone, not the glyph scale); the bottom edge reaches half a
-    // texel further, matching the half pixel of the quad. Texture v runs
-    // upwards, so the top edge is v + dv and moving down subtracts.
-    const float W = static_cast<float>(f->texture()->width), H = static_cast<float>(f->texture()->height);
-    const float Lu = L / W, Ru = R / W, Tv = T / H, Bv = B / H;
-    const auto uv = r.req_uv[k];
-    uv[0] = glm::vec2(gi.u + Lu, gi.v + gi.dv - Tv);
-    uv[1] = glm::vec2(gi.u + gi.du - Ru, gi.v + gi.dv - Tv);
-    uv[2] = glm::vec2(gi.u + gi.du - Ru, gi.v - 0.5f / H + Bv);
-    uv[3] = glm::vec2(gi.u + Lu, gi.v - 0.5f / H + Bv);
-
+    const auto u = r.req_uv[k];
+    for (int c = 0; c < 4; ++c) v[c] = glm::vec3(corner[c], z), u[c] = uv[c];
     r.req_col[k].fill(p.col);
     r.req_vcnt[k] = 4;
     r.req_flg[k] = p.flg | 1;
   }
   q.clear();
+  ++flushes_;
   for (int i = 0; i < kFonts; ++i) {
     if (!tex_font_res[i]) continue;
     const plat::TextureRef& t = tex_font_res[i]->texture();

@@ -8,6 +8,11 @@
 // character and queues the glyph; its quad and texture coordinates are worked
 // out when the layer is flushed, after every queued character has been
 // requested again.
+//
+// A string drawn again as it was (same text, place, size, colour, clip and
+// offsets, the glyph textures unchanged) takes its quads as they were laid
+// out the first time: they are written at once, and read again at the flush
+// only when a glyph texture changed in between.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -57,6 +62,9 @@ class FontText {
     // The glyph's metrics as they were last found, and whether it has any.
     plat::GlyphInfo info;
     bool ready = false;
+    // A glyph of a kept layout: recorded here as drawn, its slot written
+    // (and placed again at the flush) from the layout.
+    bool laid = false;
   };
   // The glyph queue of the current layer, by request slot in increasing order
   // (the slots are handed out in order, so appending keeps it sorted).
@@ -117,4 +125,64 @@ class FontText {
   void log_missing(char32_t c);
   // Marks a reserved glyph slot as showing nothing.
   void blank_slot(int k, int font_idx);
+
+  // ---- laid-out strings, kept from frame to frame
+  // Four-way sets of strings: short ones (up to kShortBytes, so as many
+  // glyphs at most) and long ones (up to kLayoutBytes); longer strings are
+  // laid out each time they are drawn.
+  static constexpr int kLayouts = 512, kShortBytes = 48;
+  static constexpr int kLongLayouts = 64, kLayoutBytes = 192;
+  // One glyph of a laid-out string: its box before the clip (where the
+  // glyph's metrics put it) and, when any of it shows, its clipped quad.
+  struct LaidGlyph {
+    char32_t code = 0;
+    int8_t font_idx = 0;
+    bool drawn = false;
+    float x = 0, y = 0, r = 0, b = 0;
+    std::array<glm::vec2, 4> corner{}, uv{};
+  };
+  struct Layout {
+    uint64_t hash = 0;
+    uint64_t used = 0;  // the flush it was last drawn before (0: never)
+    bool valid = false;
+    // What the quads depend on besides the text.
+    std::array<uint64_t, kFonts> gen{};
+    std::array<const plat::Font*, kFonts> font{};
+    int16_t render_flg = 0;
+    float x = 0, y = 0, sx = 0, pofs = 0, ofx = 0, ofy = 0;
+    plat::Color col{0, 0, 0, 0};
+    int32_t cx = 0, cy = 0, cw = 0, ch = 0;
+    uint16_t len = 0, glyphs = 0;
+    uint32_t glyph0 = 0;  // its glyphs in laid_glyphs_
+    std::array<char, kLayoutBytes> text{};
+  };
+  std::vector<Layout> layouts_;  // the short sets, then the long ones
+  std::vector<LaidGlyph> laid_glyphs_;
+  uint64_t flushes_ = 1;
+  // Text widths (sums of advances at the glyph size) of strings measured before.
+  struct Width {
+    uint64_t hash = 0;
+    std::array<uint64_t, kFonts> gen{};
+    std::array<const plat::Font*, kFonts> font{};
+    int16_t render_flg = -1;
+    float sum = 0;
+    uint16_t len = 0;
+    std::array<char, kLayoutBytes> text{};
+  };
+  std::vector<Width> widths_;  // one per hash slot
+
+  void reset_layouts();
+  std::array<uint64_t, kFonts> font_generations() const;
+  bool layout_matches(const Layout& l, std::string_view str, float x, float y, float sx, plat::Color col) const;
+  // Draws str from its kept layout (laying it out first when it has none);
+  // false when it cannot be kept (too long, or no room).
+  bool draw_laid_out(std::string_view str, float x, float y, float sx, plat::Color col);
+  void lay_out(Layout& l, std::string_view str, float x, float y, float sx);
+  // The clipped quad of a glyph box, in screen and texture coordinates;
+  // false when nothing of it shows.
+  static bool glyph_quad(float x, float y, float r, float b, int32_t cx, int32_t cy, int32_t cw, int32_t ch,
+                         float ofx, float ofy, const plat::GlyphInfo& gi, float W, float H, glm::vec2* corner,
+                         glm::vec2* uv);
+  // Whether the glyph textures changed since the layer's first glyph.
+  void note_first_glyph(int k);
 };

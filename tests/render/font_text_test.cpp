@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "core/core.h"
@@ -93,13 +94,14 @@ TEST_F(TextTest, MeasuredWidths) {
   EXPECT_EQ(r().text_width("ABCD"), std::numeric_limits<int>::max());
 }
 
-TEST_F(TextTest, GlyphsReserveSlotsAtOnceAndBecomeGlyphQuadsAtTheFlush) {
+TEST_F(TextTest, GlyphsTakeSlotsAtOnceAndTheirQuadsTakeTheLayersDepthAtTheFlush) {
   r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
   r().__setColor(t.gl(), 0x204060);
   r().drawString("あA", 100, 50);
   ASSERT_EQ(r().req_cnt, 3) << "one request per character, reserved at once";
   EXPECT_EQ(r().font_str_req_dict.size(), 2u);
-  EXPECT_EQ(r().req_col[1][0].color().a, 0.f) << "a reserved slot shows nothing until the flush";
+  EXPECT_EQ(r().req_col[1][0].color(), plat::Color(0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1))
+      << "a string is laid out as it is drawn";
   r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
 
   r().req_flush(1);
@@ -399,6 +401,137 @@ TEST_F(TextTest, FixedAdvanceDrawsCharacterByCharacter) {
   EXPECT_FLOAT_EQ(d[2].x, 102);
   EXPECT_FLOAT_EQ(d[3].y, 2);
   EXPECT_EQ(pens_in(r(), white), (std::vector<float>{100, 120}));
+}
+
+
+// ---- strings drawn again: their kept quads, and what makes them laid out anew
+
+// A font that counts the glyphs asked of it.
+class CountingFont : public plat::Font {
+ public:
+  explicit CountingFont(std::unique_ptr<plat::Font> f) : f_(std::move(f)) {}
+  int asked = 0;
+  const std::string& file() const override { return f_->file(); }
+  const plat::TextureRef& texture() const override { return f_->texture(); }
+  bool has_glyph(char32_t c) const override { return f_->has_glyph(c); }
+  bool request(char32_t c, int size) override { return ++asked, f_->request(c, size); }
+  bool info(char32_t c, int size, plat::GlyphInfo& out) const override { return f_->info(c, size, out); }
+  bool request_info(char32_t c, int size, plat::GlyphInfo& out) override {
+    ++asked;
+    return f_->request_info(c, size, out);
+  }
+  void next_frame() override { f_->next_frame(); }
+
+ private:
+  std::unique_ptr<plat::Font> f_;
+};
+
+struct DrawnLayer {
+  std::vector<glm::vec3> v;
+  std::vector<glm::vec2> uv;
+  std::vector<plat::Color> col;
+  bool operator==(const DrawnLayer&) const = default;
+};
+
+DrawnLayer drawn_layer(const plat::Mesh& m) {
+  DrawnLayer d{m.vertices, m.uv, {}};
+  for (size_t k = 0; k < m.vertices.size(); ++k) d.col.push_back(plat::vertex_color(m, k));
+  return d;
+}
+
+TEST_F(TextTest, AStringDrawnAgainUnchangedIsNotLaidOutAgain) {
+  auto* f = new CountingFont(std::move(r().tex_font_res[0]));
+  r().tex_font_res[0].reset(f);
+  r().drawStringCenter("あAB", 200, 40);
+  next_pass();
+  const int first = f->asked;
+  r().drawStringCenter("あAB", 200, 40);
+  EXPECT_EQ(queued_glyphs(r()).size(), 3u) << "its glyphs are on the queue as drawn";
+  r().req_flush(1);
+  const DrawnLayer again = drawn_layer(mesh(1));
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(f->asked, first) << "neither measured nor laid out a second time";
+  next_pass();
+  r().drawStringCenter("あAB", 200, 40);
+  r().req_flush(1);
+  EXPECT_EQ(drawn_layer(mesh(1)), again);
+}
+
+// Each change to what a string's quads depend on, drawn in the frame after
+// the unchanged string: what shows is what a game that never drew the
+// string before shows.
+TEST(TextLayoutKept, EveryChangeThatMovesAQuadLaysTheStringOutAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(TestGame&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"the text", [](TestGame& t) { t.g().render.drawString("あAC", 100, 50); }},
+      {"the place", [](TestGame& t) { t.g().render.drawString("あAB", 101, 50); }},
+      {"the colour", [](TestGame& t) { t.g().render.__setColor(t.gl(), 0x00FF00), t.g().render.drawString("あAB", 100, 50); }},
+      {"the size", [](TestGame& t) { t.g().render.font_size = 20, t.g().render.drawString("あAB", 100, 50); }},
+      {"the clip", [](TestGame& t) { t.g().render.clip_w = 1110, t.g().render.drawString("あAB", 100, 50); }},
+      {"the draw offset", [](TestGame& t) { t.g().core.draw_ofx = 7, t.g().render.drawString("あAB", 100, 50); }},
+      {"the glyph texture", [](TestGame& t) {
+         t.g().render.drawString("あAB", 100, 50);
+         t.g().render.drawString("騎", 0, 0);  // a glyph never rendered before
+       }},
+  };
+  auto start = [](TestGame& t) {
+    t.start();
+    Render& r = t.g().render;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.font_size = 31;
+    r.clip_x = -1000, r.clip_y = -1000, r.clip_w = 4000, r.clip_h = 4000;
+    t.g().core.draw_ofx = t.g().core.draw_ofy = 0;
+    r.__setColor(t.gl(), 0xFFFFFF);
+  };
+  auto flushed = [](TestGame& t) {
+    t.g().render.req_flush(1);
+    return drawn_layer(*t.g().render.gobj2d_tbl[1]->renderer->mesh);
+  };
+  for (const Case& c : cases) {
+    TestGame fresh("ja");
+    start(fresh);
+    // The same glyphs rendered in the same order, nothing drawn.
+    fresh.g().render.text_width("あAB");
+    c.change(fresh);
+    const DrawnLayer want = flushed(fresh);
+
+    TestGame t("ja");
+    start(t);
+    t.g().render.drawString("あAB", 100, 50);
+    const DrawnLayer before = flushed(t);
+    t.g().render.req_init();
+    t.g().render.g2d_req_init(1.0f);
+    c.change(t);
+    const DrawnLayer got = flushed(t);
+    EXPECT_NE(got, before) << c.what;
+    EXPECT_EQ(got, want) << c.what;
+  }
+}
+
+TEST(TextLayoutKept, ALanguageSwitchDrawsTheOtherLanguagesSize) {
+  TestGame t("ja");
+  t.start();
+  Render& r = t.g().render;
+  auto frame = [&] {
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    r.set_font_type(0);
+    r.drawString("OK", 10, 10);
+    r.req_flush(1);
+    return drawn_layer(*r.gobj2d_tbl[1]->renderer->mesh);
+  };
+  const DrawnLayer ja = frame();
+  const int ja_width = r.text_width("OK");
+  EXPECT_EQ(frame(), ja);
+  t.g().japan = false;
+  const DrawnLayer en = frame();
+  ASSERT_EQ(en.v.size(), ja.v.size());
+  EXPECT_LT(en.v[1].x - en.v[0].x, ja.v[1].x - ja.v[0].x) << "English text is drawn a size smaller";
+  EXPECT_LT(r.text_width("OK"), ja_width);
 }
 
 }  // namespace
