@@ -22,14 +22,9 @@ road_here="$(dirname "${BASH_SOURCE[0]}")"
 13212 key up down
 IN
 } >"$work/p1_01.in"
-road_run p1_01_elna_report 13500 "$work/p1_01.in"
-mh_expect p1_01_elna_report map 1
-mh_expect p1_01_elna_report flg.kQuestState+51 2
-mh_expect p1_01_elna_report flg.kQuestState+52 1
-mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 # Both members stand at level 3 after the chapter's three battles.
-[ "$(mh_field p1_01_elna_report hensu.kLevel | cut -d, -f1-2)" = 2,2 ] ||
-  { echo "FAIL: p1_01_elna_report: the party's levels"; cat "$work/p1_01_elna_report"; exit 1; }
+road_step p1_01_elna_report 13500 "$work/p1_01.in" map=1 flg.kQuestState+51=2 flg.kQuestState+52=1 \
+  hensu.kPartyOrder=0,1,-1,-1,-1,-1 levels=2,2
 
 # p1_02: the title's Continue brings the party back one cell below the
 # counter, the story where the report left it; a cell up and back down, and
@@ -43,10 +38,7 @@ mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 352 key up down
 IN
 } >"$work/p1_02.in"
-road_run p1_02_base_island 600 "$work/p1_02.in"
-mh_expect p1_02_base_island map 1
-mh_expect p1_02_base_island player_cell 39,43
-mh_expect p1_02_base_island flg.kQuestState+52 1
+road_step p1_02_base_island 600 "$work/p1_02.in" map=1 player_cell=39,43 flg.kQuestState+52=1
 
 # p1_03: Continue; the HUD's map button and "Yes", the town face's way out
 # and the island's point, "Move": the meadows by the west path. Right past
@@ -55,13 +47,7 @@ mh_expect p1_02_base_island flg.kQuestState+52 1
 # out at the bottom: the tower of Elna Island, whose first words end
 # "Strange Signs in the Forest" and "The Shadow of the Tower" and begin
 # "The Top of the Tower". A step into the hall writes the continue save.
-cp "$road_here/p1_03_tower.keys" "$work/p1_03.in"
-road_run p1_03_tower 2200 "$work/p1_03.in"
-mh_expect p1_03_tower map 32
-mh_expect p1_03_tower gamPha 13
-mh_expect p1_03_tower flg.kQuestState+52 2
-mh_expect p1_03_tower flg.kQuestState+53 2
-mh_expect p1_03_tower flg.kQuestState+54 1
+road_step p1_03_tower 2200 "$road_here/p1_03_tower.keys" map=32 gamPha=13 flg.kQuestState+52=2 flg.kQuestState+53=2 flg.kQuestState+54=1
 
 # p1_04: Continue in the tower's hall; along it to the stairs up, the ice
 # hall's margin and across its ice to the stairs in the far corner, the
@@ -71,14 +57,7 @@ mh_expect p1_03_tower flg.kQuestState+54 1
 # Top of the Tower"; Hunter Dane by automatic battle: the knight is beaten
 # and "The Knight in Black" is done. A step down the runner writes the
 # continue save.
-cp "$road_here/p1_04_knight.keys" "$work/p1_04.in"
-road_run p1_04_knight 4700 "$work/p1_04.in"
-mh_expect p1_04_knight map 32
-mh_expect p1_04_knight gamPha 13
-mh_expect p1_04_knight flg.kQuestState+54 2
-mh_expect p1_04_knight flg.kQuestState+55 2
-[ "$(mh_field p1_04_knight hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_04_knight: the party's levels"; cat "$work/p1_04_knight"; exit 1; }
+road_step p1_04_knight 4700 "$road_here/p1_04_knight.keys" map=32 gamPha=13 flg.kQuestState+54=2 flg.kQuestState+55=2 levels=3,3
 
 # p1_05: Continue on the roof; the HUD's map button and "Yes", the town's
 # point and "Move", the town face's "Go to the Guild": Base Island's guild
@@ -89,33 +68,15 @@ mh_expect p1_04_knight flg.kQuestState+55 2
 # at Kardo Island's port, which ends the voyage and begins "The Port of
 # Kardo Island"; the landing's words read, a step up the street writes
 # the continue save.
-cp "$road_here/p1_05_kardo_port.keys" "$work/p1_05.in"
-road_run p1_05_kardo_port 2200 "$work/p1_05.in"
-mh_expect p1_05_kardo_port map 6
-mh_expect p1_05_kardo_port gamPha 13
-mh_expect p1_05_kardo_port player_cell 20,87
-mh_expect p1_05_kardo_port flg.kQuestState+56 2
-mh_expect p1_05_kardo_port flg.kQuestState+57 1
+road_step p1_05_kardo_port 2200 "$road_here/p1_05_kardo_port.keys" map=6 gamPha=13 player_cell=20,87 flg.kQuestState+56=2 flg.kQuestState+57=1
 
 # p1_06: Continue on the port's street; down the street and along the
 # square to the island's elder, whose words end "The Port of Kardo Island"
 # and begin "Rumours of the Shrine"; a step away writes the continue save.
 # Played twice, byte for byte (it was leg 1's end before the way to the
 # shrine's gate was played on).
-cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
-cp -r "$work/road.data" "$work/p1_06.from"
-road_run p1_06_kardo_elder 950 "$work/p1_06.in"
-mh_expect p1_06_kardo_elder map 6
-mh_expect p1_06_kardo_elder gamPha 13
-mh_expect p1_06_kardo_elder player_cell 26,89
-mh_expect p1_06_kardo_elder flg.kQuestState+57 2
-mh_expect p1_06_kardo_elder flg.kQuestState+58 1
-[ "$(mh_field p1_06_kardo_elder hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_06_kardo_elder: the party's levels"; cat "$work/p1_06_kardo_elder"; exit 1; }
-cp "$work/p1_06_kardo_elder" "$work/p1_06.first"
-mh_data_from="$work/p1_06.from" mh_play p1_06_kardo_elder 950 "$work/p1_06.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
-  { echo "FAIL: p1_06_kardo_elder: a second run differs"; diff "$work/p1_06.first" "$work/p1_06_kardo_elder"; exit 1; }
+road_step p1_06_kardo_elder 950 "$road_here/p1_06_kardo_elder.keys" map=6 gamPha=13 player_cell=26,89 flg.kQuestState+57=2 flg.kQuestState+58=1 levels=3,3
+road_again
 
 # p1_07: Continue on the port's street; up onto the coast road, east along
 # it past the hunter and up the path north at the wood's edge, east along
@@ -124,20 +85,8 @@ cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
 # words end "Rumours of the Shrine" and begin "To the Shrine". A step down
 # the path writes the continue save. Played twice, byte for byte: where
 # leg 1 ends today.
-cp "$road_here/p1_07_kardo_maiden.keys" "$work/p1_07.in"
-cp -r "$work/road.data" "$work/p1_07.from"
-road_run p1_07_kardo_maiden 1800 "$work/p1_07.in"
-mh_expect p1_07_kardo_maiden map 6
-mh_expect p1_07_kardo_maiden gamPha 13
-mh_expect p1_07_kardo_maiden player_cell 103,19
-mh_expect p1_07_kardo_maiden flg.kQuestState+58 2
-mh_expect p1_07_kardo_maiden flg.kQuestState+59 1
-[ "$(mh_field p1_07_kardo_maiden hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_07_kardo_maiden: the party's levels"; cat "$work/p1_07_kardo_maiden"; exit 1; }
-cp "$work/p1_07_kardo_maiden" "$work/p1_07.first"
-mh_data_from="$work/p1_07.from" mh_play p1_07_kardo_maiden 1800 "$work/p1_07.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
-  { echo "FAIL: p1_07_kardo_maiden: a second run differs"; diff "$work/p1_07.first" "$work/p1_07_kardo_maiden"; exit 1; }
+road_step p1_07_kardo_maiden 1800 "$road_here/p1_07_kardo_maiden.keys" map=6 gamPha=13 player_cell=103,19 flg.kQuestState+58=2 flg.kQuestState+59=1 levels=3,3
+road_again
 
 # p1_08: Continue below the shrine's gate; three steps west line the hero
 # up with the gate (the maiden has stepped aside to its west), and up
@@ -145,20 +94,8 @@ cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
 # partner's words read, a step up the hall writes the continue save.
 # Played twice, byte for byte (it was leg 1's end before the priestess
 # was played on).
-cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
-cp -r "$work/road.data" "$work/p1_08.from"
-road_run p1_08_kardo_shrine 700 "$work/p1_08.in"
-mh_expect p1_08_kardo_shrine map 7
-mh_expect p1_08_kardo_shrine gamPha 13
-mh_expect p1_08_kardo_shrine player_cell 19,39
-mh_expect p1_08_kardo_shrine flg.kQuestState+59 2
-mh_expect p1_08_kardo_shrine flg.kQuestState+60 0
-[ "$(mh_field p1_08_kardo_shrine hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_08_kardo_shrine: the party's levels"; cat "$work/p1_08_kardo_shrine"; exit 1; }
-cp "$work/p1_08_kardo_shrine" "$work/p1_08.first"
-mh_data_from="$work/p1_08.from" mh_play p1_08_kardo_shrine 700 "$work/p1_08.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
-  { echo "FAIL: p1_08_kardo_shrine: a second run differs"; diff "$work/p1_08.first" "$work/p1_08_kardo_shrine"; exit 1; }
+road_step p1_08_kardo_shrine 700 "$road_here/p1_08_kardo_shrine.keys" map=7 gamPha=13 player_cell=19,39 flg.kQuestState+59=2 flg.kQuestState+60=0 levels=3,3
+road_again
 
 # p1_09: Continue in the shrine's entry hall; straight up its corridor,
 # across the ice of the hall of the spring (the party slides over it) and
@@ -167,20 +104,8 @@ cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
 # words set the trial of the shrine ("The Trial of the Shrine" begins). A
 # step down writes the continue save. Played twice, byte for byte (it was
 # leg 1's end before the vow was played on).
-cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
-cp -r "$work/road.data" "$work/p1_09.from"
-road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
-mh_expect p1_09_kardo_priestess map 7
-mh_expect p1_09_kardo_priestess gamPha 13
-mh_expect p1_09_kardo_priestess player_cell 20,5
-mh_expect p1_09_kardo_priestess flg.kQuestState+59 2
-mh_expect p1_09_kardo_priestess flg.kQuestState+60 1
-[ "$(mh_field p1_09_kardo_priestess hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_09_kardo_priestess: the party's levels"; cat "$work/p1_09_kardo_priestess"; exit 1; }
-cp "$work/p1_09_kardo_priestess" "$work/p1_09.first"
-mh_data_from="$work/p1_09.from" mh_play p1_09_kardo_priestess 700 "$work/p1_09.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
-  { echo "FAIL: p1_09_kardo_priestess: a second run differs"; diff "$work/p1_09.first" "$work/p1_09_kardo_priestess"; exit 1; }
+road_step p1_09_kardo_priestess 700 "$road_here/p1_09_kardo_priestess.keys" map=7 gamPha=13 player_cell=20,5 flg.kQuestState+59=2 flg.kQuestState+60=1 levels=3,3
+road_again
 
 # p1_10: Continue below the altar; down the last corridor into the hall of
 # the spring, east past the pools and down to its south side, and east
@@ -190,19 +115,8 @@ cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
 # "The Trial of the Shrine" and begin "The Light on the Altar". A step west
 # writes the continue save. Played twice, byte for byte (it was leg 1's
 # end before the altar was played on).
-cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
-cp -r "$work/road.data" "$work/p1_10.from"
-road_run p1_10_kardo_vow 2300 "$work/p1_10.in"
-mh_expect p1_10_kardo_vow map 7
-mh_expect p1_10_kardo_vow gamPha 13
-mh_expect p1_10_kardo_vow message -
-mh_expect p1_10_kardo_vow player_cell 35,20
-mh_expect p1_10_kardo_vow flg.kQuestState+60 2
-mh_expect p1_10_kardo_vow flg.kQuestState+61 1
-cp "$work/p1_10_kardo_vow" "$work/p1_10.first"
-mh_data_from="$work/p1_10.from" mh_play p1_10_kardo_vow 2300 "$work/p1_10.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
-  { echo "FAIL: p1_10_kardo_vow: a second run differs"; diff "$work/p1_10.first" "$work/p1_10_kardo_vow"; exit 1; }
+road_step p1_10_kardo_vow 2300 "$road_here/p1_10_kardo_vow.keys" map=7 gamPha=13 message=- player_cell=35,20 flg.kQuestState+60=2 flg.kQuestState+61=1
+road_again
 
 # p1_11: Continue in the alcove; back west along the hall's south side, up
 # past the pools and west, and straight up into the sanctum below the
@@ -211,33 +125,12 @@ cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
 # and begins "The Mine Cave". A step down writes the continue save. Played
 # twice, byte for byte (it was leg 1's end before the way out of the
 # shrine was played on).
-cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
-cp -r "$work/road.data" "$work/p1_11.from"
-road_run p1_11_kardo_altar 900 "$work/p1_11.in"
-mh_expect p1_11_kardo_altar map 7
-mh_expect p1_11_kardo_altar gamPha 13
-mh_expect p1_11_kardo_altar message -
-mh_expect p1_11_kardo_altar player_cell 20,5
-mh_expect p1_11_kardo_altar flg.kQuestState+61 2
-mh_expect p1_11_kardo_altar flg.kQuestState+62 1
-cp "$work/p1_11_kardo_altar" "$work/p1_11.first"
-mh_data_from="$work/p1_11.from" mh_play p1_11_kardo_altar 900 "$work/p1_11.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
-  { echo "FAIL: p1_11_kardo_altar: a second run differs"; diff "$work/p1_11.first" "$work/p1_11_kardo_altar"; exit 1; }
+road_step p1_11_kardo_altar 900 "$road_here/p1_11_kardo_altar.keys" map=7 gamPha=13 message=- player_cell=20,5 flg.kQuestState+61=2 flg.kQuestState+62=1
+road_again
 
 # p1_12: Continue below the altar; straight down the corridors, over the
 # ice and the entry hall to the stairs (no monster met at this seed), out
 # onto the island's path below the shrine's gate; a step down it writes
 # the continue save. Played twice, byte for byte: where leg 1 ends today.
-cp "$road_here/p1_12_kardo_shrine_out.keys" "$work/p1_12.in"
-cp -r "$work/road.data" "$work/p1_12.from"
-road_run p1_12_kardo_shrine_out 600 "$work/p1_12.in"
-mh_expect p1_12_kardo_shrine_out map 6
-mh_expect p1_12_kardo_shrine_out gamPha 13
-mh_expect p1_12_kardo_shrine_out message -
-mh_expect p1_12_kardo_shrine_out player_cell 103,20
-mh_expect p1_12_kardo_shrine_out flg.kQuestState+62 1
-cp "$work/p1_12_kardo_shrine_out" "$work/p1_12.first"
-mh_data_from="$work/p1_12.from" mh_play p1_12_kardo_shrine_out 600 "$work/p1_12.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_12.first" "$work/p1_12_kardo_shrine_out" ||
-  { echo "FAIL: p1_12_kardo_shrine_out: a second run differs"; diff "$work/p1_12.first" "$work/p1_12_kardo_shrine_out"; exit 1; }
+road_step p1_12_kardo_shrine_out 600 "$road_here/p1_12_kardo_shrine_out.keys" map=6 gamPha=13 message=- player_cell=103,20 flg.kQuestState+62=1
+road_again
