@@ -3,8 +3,11 @@
 # through the forest and up the tower to Hunter Dane's defeat on its roof,
 # the captain's voyage to Kardo Island's port and its elder (step 58 under
 # way), and on along the coast road to the shrine maiden in the shrine's
-# gate (step 58 done, step 59 under way). The way on from there (through
-# the gate into the shrine, Kardo's and Selim's chapters and the airship)
+# gate (step 58 done, step 59 under way), through the shrine's trial and
+# out of it, the party's growth on Kardo's fields by the port (resting at
+# home on Base Island between the walks, and back by the captain's ship),
+# and on into the old mine to the Behemoth at its cave-in (step 64 under
+# way). The way on from there (the beach, Selim's chapter and the airship)
 # is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -131,6 +134,64 @@ road_again
 # p1_12: Continue below the altar; straight down the corridors, over the
 # ice and the entry hall to the stairs (no monster met at this seed), out
 # onto the island's path below the shrine's gate; a step down it writes
-# the continue save. Played twice, byte for byte: where leg 1 ends today.
+# the continue save. Played twice, byte for byte (it was leg 1's end before
+# the fields and the mine were played on).
 road_step p1_12_kardo_shrine_out 600 "$road_here/p1_12_kardo_shrine_out.keys" map=6 gamPha=13 message=- player_cell=103,20 flg.kQuestState+62=1
+road_again
+
+# The walks on Kardo's fields. The party comes out of the shrine worn down
+# (the hero at 1 HP) and no one in it knows a healing skill, so a walk
+# that starts low begins with the rest at home: the HUD's map button and
+# "Yes", Base Island's town and "Move", "Return home", a step down and one
+# right beside the butler, whose words rest the party; the town face's
+# "Go to the Guild", and the way to the captain's ship as p1_05 walks it,
+# which sails straight for Kardo's port now that the course is set (the
+# party lands at 20,87). From the port: a step up onto the road, east out
+# of the town's gate and down into the grass south of the road (area 5),
+# then east and west along it, ten to fifteen cells at a time. Each
+# monster met is fought by the cockpit's Auto button, tapped once the
+# hero's turn has come, and the results are read with the decide key every
+# 25 frames once they show, until the field is back. A walk ends when the
+# party is low (under half its HP) or after six battles, with a step that
+# writes the continue save. Level-ups restore HP, which keeps some walks
+# going without a rest.
+# p1_13: the rest at home, then three battles: both members reach level 5.
+road_step p1_13_kardo_home_fields 5898 "$road_here/p1_13_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=56,88 flg.kQuestState+62=1 levels=4,4
+# p1_14: five battles straight on (level 6); the party ends low.
+road_step p1_14_kardo_fields 5446 "$road_here/p1_14_kardo_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=56,88 levels=5,5
+# p1_15: the rest at home, then six battles (level 7).
+road_step p1_15_kardo_home_fields 8796 "$road_here/p1_15_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=49,88 levels=6,6
+# p1_16: one battle leaves the party low.
+road_step p1_16_kardo_fields 1682 "$road_here/p1_16_kardo_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=59,88 levels=6,6
+# p1_17: the rest at home, then six battles (level 8).
+road_step p1_17_kardo_home_fields 9316 "$road_here/p1_17_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=62,88 levels=7,7
+
+# p1_18: the rest at home and the ship back; from the port up the street
+# (round the townsman standing in it), through the town's north gate and
+# up the path to the upper road, east along it and north up the mine's
+# path into its fenced yard, round the miner by the gate and into the
+# pithead (35, 5): the mine's first words at the foot of its stairs end
+# "The Mine Cave" and begin "The Trapped Miners". A step up writes the
+# continue save.
+road_step p1_18_kardo_mine 4044 "$road_here/p1_18_kardo_mine.keys" map=8 gamPha=13 message=- \
+  player_cell=23,45 flg.kQuestState+62=2 flg.kQuestState+63=1 levels=7,7
+
+# p1_19: Continue at the foot of the stairs; up beside the rails (the cart
+# stands on them) into the main gallery and west to the ore bucket in the
+# west chamber's doorway, lifted and thrown back east (the lift key, a
+# turn, the lift key); west into the chamber onto the lift's floor plate,
+# which rolls the boulder out of the passage north; back out past the cart
+# and east along the rails, north through the passage (a battle on the
+# way) into the deep gallery and up to the cave-in. Its words bring the
+# Behemoth (formation 252), fought by Auto at level 8 and won: the rubble
+# is cleared, the miners are freed, "The Trapped Miners" is done and "The
+# Southern Beach" begins. A step down writes the continue save. Played
+# twice, byte for byte: where leg 1 ends today.
+road_step p1_19_kardo_beast 4087 "$road_here/p1_19_kardo_beast.keys" map=8 gamPha=13 message=- \
+  player_cell=23,11 flg.kQuestState+63=2 flg.kQuestState+64=1 levels=7,7
 road_again
