@@ -6,9 +6,10 @@
 # gate (step 58 done, step 59 under way), through the shrine's trial and
 # out of it, the party's growth on Kardo's fields by the port (resting at
 # home on Base Island between the walks, and back by the captain's ship),
-# and on into the old mine to the Behemoth at its cave-in (step 64 under
-# way). The way on from there (the beach, Selim's chapter and the airship)
-# is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# and on into the old mine to the Behemoth at its cave-in, the southern
+# beach and the report at the guild that ends Kardo's chapter (step 67
+# done). The way on from there (Selim's chapter and the airship) is still
+# to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -191,7 +192,30 @@ road_step p1_18_kardo_mine 4044 "$road_here/p1_18_kardo_mine.keys" map=8 gamPha=
 # Behemoth (formation 252), fought by Auto at level 8 and won: the rubble
 # is cleared, the miners are freed, "The Trapped Miners" is done and "The
 # Southern Beach" begins. A step down writes the continue save. Played
-# twice, byte for byte: where leg 1 ends today.
+# twice, byte for byte (it was leg 1's end before the beach was played on).
 road_step p1_19_kardo_beast 4087 "$road_here/p1_19_kardo_beast.keys" map=8 gamPha=13 message=- \
   player_cell=23,11 flg.kQuestState+63=2 flg.kQuestState+64=1 levels=7,7
+road_again
+
+# p1_20: Continue below the cave-in; the rest at home and the ship back (the
+# HUD's map button works in the mine as on the island); from the port up
+# onto the road and east along it (a step aside round the elder standing
+# in it), past the river's bridge to the path south and down it to the
+# southern beach, above Kyle (130, 115). A turn to him: his words end "The
+# Southern Beach" and bring the crabs' captain (formation 253), fought by
+# Auto at level 8 and won, which ends "Meeting Kyle Again"; his words read,
+# three cells east and a turn down to Lucia, whose request ends her step
+# and begins "Report to the Guild". A step up writes the continue save.
+road_step p1_20_kardo_beach 6918 "$road_here/p1_20_kardo_beach.keys" map=6 gamPha=13 message=- \
+  player_cell=133,113 flg.kQuestState+64=2 flg.kQuestState+65=2 flg.kQuestState+66=2 flg.kQuestState+67=1 levels=7,7
+
+# p1_21: Continue on the beach; the HUD's map button and "Yes", Base
+# Island's town and "Move", "Go to the Guild": at the counter, a turn up to
+# the receptionist, who takes the report: "Report to the Guild" is done,
+# the end of Kardo Island's chapter (the party at level 8). A press down
+# (the partner stands below the counter, so the hero only turns) ends the
+# run; the continue save holds the report. Played twice, byte for byte:
+# where leg 1 ends today.
+road_step p1_21_kardo_report 1720 "$road_here/p1_21_kardo_report.keys" map=1 gamPha=13 message=- \
+  player_cell=39,40 flg.kQuestState+67=2 levels=7,7
 road_again
