@@ -213,7 +213,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
     {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
     {2577, 0, 160, 18, 17, 9},
-    {2572, 1, 200, 12, 17, 11},  // the beach's captain, met with the party at level 10
+    {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
     {2828, 0, 120, 20, 17, 11},
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
     {2560, 1, 220, 86, 17, 49},

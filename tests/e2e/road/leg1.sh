@@ -3,9 +3,13 @@
 # through the forest and up the tower to Hunter Dane's defeat on its roof,
 # the captain's voyage to Kardo Island's port and its elder (step 58 under
 # way), and on along the coast road to the shrine maiden in the shrine's
-# gate (step 58 done, step 59 under way). The way on from there (through
-# the gate into the shrine, Kardo's and Selim's chapters and the airship)
-# is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# gate (step 58 done, step 59 under way), through the shrine's trial and
+# out of it, the party's growth on Kardo's fields by the port (resting at
+# home on Base Island between the walks, and back by the captain's ship),
+# and on into the old mine to the Behemoth at its cave-in, the southern
+# beach and the report at the guild that ends Kardo's chapter (step 67
+# done). The way on from there (Selim's chapter and the airship) is still
+# to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -22,14 +26,9 @@ road_here="$(dirname "${BASH_SOURCE[0]}")"
 13212 key up down
 IN
 } >"$work/p1_01.in"
-road_run p1_01_elna_report 13500 "$work/p1_01.in"
-mh_expect p1_01_elna_report map 1
-mh_expect p1_01_elna_report flg.kQuestState+51 2
-mh_expect p1_01_elna_report flg.kQuestState+52 1
-mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 # Both members stand at level 3 after the chapter's three battles.
-[ "$(mh_field p1_01_elna_report hensu.kLevel | cut -d, -f1-2)" = 2,2 ] ||
-  { echo "FAIL: p1_01_elna_report: the party's levels"; cat "$work/p1_01_elna_report"; exit 1; }
+road_step p1_01_elna_report 13500 "$work/p1_01.in" map=1 flg.kQuestState+51=2 flg.kQuestState+52=1 \
+  hensu.kPartyOrder=0,1,-1,-1,-1,-1 levels=2,2
 
 # p1_02: the title's Continue brings the party back one cell below the
 # counter, the story where the report left it; a cell up and back down, and
@@ -43,10 +42,7 @@ mh_expect p1_01_elna_report hensu.kPartyOrder 0,1,-1,-1,-1,-1
 352 key up down
 IN
 } >"$work/p1_02.in"
-road_run p1_02_base_island 600 "$work/p1_02.in"
-mh_expect p1_02_base_island map 1
-mh_expect p1_02_base_island player_cell 39,43
-mh_expect p1_02_base_island flg.kQuestState+52 1
+road_step p1_02_base_island 600 "$work/p1_02.in" map=1 player_cell=39,43 flg.kQuestState+52=1
 
 # p1_03: Continue; the HUD's map button and "Yes", the town face's way out
 # and the island's point, "Move": the meadows by the west path. Right past
@@ -55,13 +51,7 @@ mh_expect p1_02_base_island flg.kQuestState+52 1
 # out at the bottom: the tower of Elna Island, whose first words end
 # "Strange Signs in the Forest" and "The Shadow of the Tower" and begin
 # "The Top of the Tower". A step into the hall writes the continue save.
-cp "$road_here/p1_03_tower.keys" "$work/p1_03.in"
-road_run p1_03_tower 2200 "$work/p1_03.in"
-mh_expect p1_03_tower map 32
-mh_expect p1_03_tower gamPha 13
-mh_expect p1_03_tower flg.kQuestState+52 2
-mh_expect p1_03_tower flg.kQuestState+53 2
-mh_expect p1_03_tower flg.kQuestState+54 1
+road_step p1_03_tower 2200 "$road_here/p1_03_tower.keys" map=32 gamPha=13 flg.kQuestState+52=2 flg.kQuestState+53=2 flg.kQuestState+54=1
 
 # p1_04: Continue in the tower's hall; along it to the stairs up, the ice
 # hall's margin and across its ice to the stairs in the far corner, the
@@ -71,14 +61,7 @@ mh_expect p1_03_tower flg.kQuestState+54 1
 # Top of the Tower"; Hunter Dane by automatic battle: the knight is beaten
 # and "The Knight in Black" is done. A step down the runner writes the
 # continue save.
-cp "$road_here/p1_04_knight.keys" "$work/p1_04.in"
-road_run p1_04_knight 4700 "$work/p1_04.in"
-mh_expect p1_04_knight map 32
-mh_expect p1_04_knight gamPha 13
-mh_expect p1_04_knight flg.kQuestState+54 2
-mh_expect p1_04_knight flg.kQuestState+55 2
-[ "$(mh_field p1_04_knight hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_04_knight: the party's levels"; cat "$work/p1_04_knight"; exit 1; }
+road_step p1_04_knight 4700 "$road_here/p1_04_knight.keys" map=32 gamPha=13 flg.kQuestState+54=2 flg.kQuestState+55=2 levels=3,3
 
 # p1_05: Continue on the roof; the HUD's map button and "Yes", the town's
 # point and "Move", the town face's "Go to the Guild": Base Island's guild
@@ -89,33 +72,15 @@ mh_expect p1_04_knight flg.kQuestState+55 2
 # at Kardo Island's port, which ends the voyage and begins "The Port of
 # Kardo Island"; the landing's words read, a step up the street writes
 # the continue save.
-cp "$road_here/p1_05_kardo_port.keys" "$work/p1_05.in"
-road_run p1_05_kardo_port 2200 "$work/p1_05.in"
-mh_expect p1_05_kardo_port map 6
-mh_expect p1_05_kardo_port gamPha 13
-mh_expect p1_05_kardo_port player_cell 20,87
-mh_expect p1_05_kardo_port flg.kQuestState+56 2
-mh_expect p1_05_kardo_port flg.kQuestState+57 1
+road_step p1_05_kardo_port 2200 "$road_here/p1_05_kardo_port.keys" map=6 gamPha=13 player_cell=20,87 flg.kQuestState+56=2 flg.kQuestState+57=1
 
 # p1_06: Continue on the port's street; down the street and along the
 # square to the island's elder, whose words end "The Port of Kardo Island"
 # and begin "Rumours of the Shrine"; a step away writes the continue save.
 # Played twice, byte for byte (it was leg 1's end before the way to the
 # shrine's gate was played on).
-cp "$road_here/p1_06_kardo_elder.keys" "$work/p1_06.in"
-cp -r "$work/road.data" "$work/p1_06.from"
-road_run p1_06_kardo_elder 950 "$work/p1_06.in"
-mh_expect p1_06_kardo_elder map 6
-mh_expect p1_06_kardo_elder gamPha 13
-mh_expect p1_06_kardo_elder player_cell 26,89
-mh_expect p1_06_kardo_elder flg.kQuestState+57 2
-mh_expect p1_06_kardo_elder flg.kQuestState+58 1
-[ "$(mh_field p1_06_kardo_elder hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_06_kardo_elder: the party's levels"; cat "$work/p1_06_kardo_elder"; exit 1; }
-cp "$work/p1_06_kardo_elder" "$work/p1_06.first"
-mh_data_from="$work/p1_06.from" mh_play p1_06_kardo_elder 950 "$work/p1_06.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
-  { echo "FAIL: p1_06_kardo_elder: a second run differs"; diff "$work/p1_06.first" "$work/p1_06_kardo_elder"; exit 1; }
+road_step p1_06_kardo_elder 950 "$road_here/p1_06_kardo_elder.keys" map=6 gamPha=13 player_cell=26,89 flg.kQuestState+57=2 flg.kQuestState+58=1 levels=3,3
+road_again
 
 # p1_07: Continue on the port's street; up onto the coast road, east along
 # it past the hunter and up the path north at the wood's edge, east along
@@ -124,20 +89,8 @@ cmp -s "$work/p1_06.first" "$work/p1_06_kardo_elder" ||
 # words end "Rumours of the Shrine" and begin "To the Shrine". A step down
 # the path writes the continue save. Played twice, byte for byte: where
 # leg 1 ends today.
-cp "$road_here/p1_07_kardo_maiden.keys" "$work/p1_07.in"
-cp -r "$work/road.data" "$work/p1_07.from"
-road_run p1_07_kardo_maiden 1800 "$work/p1_07.in"
-mh_expect p1_07_kardo_maiden map 6
-mh_expect p1_07_kardo_maiden gamPha 13
-mh_expect p1_07_kardo_maiden player_cell 103,19
-mh_expect p1_07_kardo_maiden flg.kQuestState+58 2
-mh_expect p1_07_kardo_maiden flg.kQuestState+59 1
-[ "$(mh_field p1_07_kardo_maiden hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_07_kardo_maiden: the party's levels"; cat "$work/p1_07_kardo_maiden"; exit 1; }
-cp "$work/p1_07_kardo_maiden" "$work/p1_07.first"
-mh_data_from="$work/p1_07.from" mh_play p1_07_kardo_maiden 1800 "$work/p1_07.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
-  { echo "FAIL: p1_07_kardo_maiden: a second run differs"; diff "$work/p1_07.first" "$work/p1_07_kardo_maiden"; exit 1; }
+road_step p1_07_kardo_maiden 1800 "$road_here/p1_07_kardo_maiden.keys" map=6 gamPha=13 player_cell=103,19 flg.kQuestState+58=2 flg.kQuestState+59=1 levels=3,3
+road_again
 
 # p1_08: Continue below the shrine's gate; three steps west line the hero
 # up with the gate (the maiden has stepped aside to its west), and up
@@ -145,20 +98,8 @@ cmp -s "$work/p1_07.first" "$work/p1_07_kardo_maiden" ||
 # partner's words read, a step up the hall writes the continue save.
 # Played twice, byte for byte (it was leg 1's end before the priestess
 # was played on).
-cp "$road_here/p1_08_kardo_shrine.keys" "$work/p1_08.in"
-cp -r "$work/road.data" "$work/p1_08.from"
-road_run p1_08_kardo_shrine 700 "$work/p1_08.in"
-mh_expect p1_08_kardo_shrine map 7
-mh_expect p1_08_kardo_shrine gamPha 13
-mh_expect p1_08_kardo_shrine player_cell 19,39
-mh_expect p1_08_kardo_shrine flg.kQuestState+59 2
-mh_expect p1_08_kardo_shrine flg.kQuestState+60 0
-[ "$(mh_field p1_08_kardo_shrine hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_08_kardo_shrine: the party's levels"; cat "$work/p1_08_kardo_shrine"; exit 1; }
-cp "$work/p1_08_kardo_shrine" "$work/p1_08.first"
-mh_data_from="$work/p1_08.from" mh_play p1_08_kardo_shrine 700 "$work/p1_08.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
-  { echo "FAIL: p1_08_kardo_shrine: a second run differs"; diff "$work/p1_08.first" "$work/p1_08_kardo_shrine"; exit 1; }
+road_step p1_08_kardo_shrine 700 "$road_here/p1_08_kardo_shrine.keys" map=7 gamPha=13 player_cell=19,39 flg.kQuestState+59=2 flg.kQuestState+60=0 levels=3,3
+road_again
 
 # p1_09: Continue in the shrine's entry hall; straight up its corridor,
 # across the ice of the hall of the spring (the party slides over it) and
@@ -167,20 +108,8 @@ cmp -s "$work/p1_08.first" "$work/p1_08_kardo_shrine" ||
 # words set the trial of the shrine ("The Trial of the Shrine" begins). A
 # step down writes the continue save. Played twice, byte for byte (it was
 # leg 1's end before the vow was played on).
-cp "$road_here/p1_09_kardo_priestess.keys" "$work/p1_09.in"
-cp -r "$work/road.data" "$work/p1_09.from"
-road_run p1_09_kardo_priestess 700 "$work/p1_09.in"
-mh_expect p1_09_kardo_priestess map 7
-mh_expect p1_09_kardo_priestess gamPha 13
-mh_expect p1_09_kardo_priestess player_cell 20,5
-mh_expect p1_09_kardo_priestess flg.kQuestState+59 2
-mh_expect p1_09_kardo_priestess flg.kQuestState+60 1
-[ "$(mh_field p1_09_kardo_priestess hensu.kLevel | cut -d, -f1-2)" = 3,3 ] ||
-  { echo "FAIL: p1_09_kardo_priestess: the party's levels"; cat "$work/p1_09_kardo_priestess"; exit 1; }
-cp "$work/p1_09_kardo_priestess" "$work/p1_09.first"
-mh_data_from="$work/p1_09.from" mh_play p1_09_kardo_priestess 700 "$work/p1_09.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
-  { echo "FAIL: p1_09_kardo_priestess: a second run differs"; diff "$work/p1_09.first" "$work/p1_09_kardo_priestess"; exit 1; }
+road_step p1_09_kardo_priestess 700 "$road_here/p1_09_kardo_priestess.keys" map=7 gamPha=13 player_cell=20,5 flg.kQuestState+59=2 flg.kQuestState+60=1 levels=3,3
+road_again
 
 # p1_10: Continue below the altar; down the last corridor into the hall of
 # the spring, east past the pools and down to its south side, and east
@@ -190,19 +119,8 @@ cmp -s "$work/p1_09.first" "$work/p1_09_kardo_priestess" ||
 # "The Trial of the Shrine" and begin "The Light on the Altar". A step west
 # writes the continue save. Played twice, byte for byte (it was leg 1's
 # end before the altar was played on).
-cp "$road_here/p1_10_kardo_vow.keys" "$work/p1_10.in"
-cp -r "$work/road.data" "$work/p1_10.from"
-road_run p1_10_kardo_vow 2300 "$work/p1_10.in"
-mh_expect p1_10_kardo_vow map 7
-mh_expect p1_10_kardo_vow gamPha 13
-mh_expect p1_10_kardo_vow message -
-mh_expect p1_10_kardo_vow player_cell 35,20
-mh_expect p1_10_kardo_vow flg.kQuestState+60 2
-mh_expect p1_10_kardo_vow flg.kQuestState+61 1
-cp "$work/p1_10_kardo_vow" "$work/p1_10.first"
-mh_data_from="$work/p1_10.from" mh_play p1_10_kardo_vow 2300 "$work/p1_10.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
-  { echo "FAIL: p1_10_kardo_vow: a second run differs"; diff "$work/p1_10.first" "$work/p1_10_kardo_vow"; exit 1; }
+road_step p1_10_kardo_vow 2300 "$road_here/p1_10_kardo_vow.keys" map=7 gamPha=13 message=- player_cell=35,20 flg.kQuestState+60=2 flg.kQuestState+61=1
+road_again
 
 # p1_11: Continue in the alcove; back west along the hall's south side, up
 # past the pools and west, and straight up into the sanctum below the
@@ -211,33 +129,93 @@ cmp -s "$work/p1_10.first" "$work/p1_10_kardo_vow" ||
 # and begins "The Mine Cave". A step down writes the continue save. Played
 # twice, byte for byte (it was leg 1's end before the way out of the
 # shrine was played on).
-cp "$road_here/p1_11_kardo_altar.keys" "$work/p1_11.in"
-cp -r "$work/road.data" "$work/p1_11.from"
-road_run p1_11_kardo_altar 900 "$work/p1_11.in"
-mh_expect p1_11_kardo_altar map 7
-mh_expect p1_11_kardo_altar gamPha 13
-mh_expect p1_11_kardo_altar message -
-mh_expect p1_11_kardo_altar player_cell 20,5
-mh_expect p1_11_kardo_altar flg.kQuestState+61 2
-mh_expect p1_11_kardo_altar flg.kQuestState+62 1
-cp "$work/p1_11_kardo_altar" "$work/p1_11.first"
-mh_data_from="$work/p1_11.from" mh_play p1_11_kardo_altar 900 "$work/p1_11.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_11.first" "$work/p1_11_kardo_altar" ||
-  { echo "FAIL: p1_11_kardo_altar: a second run differs"; diff "$work/p1_11.first" "$work/p1_11_kardo_altar"; exit 1; }
+road_step p1_11_kardo_altar 900 "$road_here/p1_11_kardo_altar.keys" map=7 gamPha=13 message=- player_cell=20,5 flg.kQuestState+61=2 flg.kQuestState+62=1
+road_again
 
 # p1_12: Continue below the altar; straight down the corridors, over the
 # ice and the entry hall to the stairs (no monster met at this seed), out
 # onto the island's path below the shrine's gate; a step down it writes
-# the continue save. Played twice, byte for byte: where leg 1 ends today.
-cp "$road_here/p1_12_kardo_shrine_out.keys" "$work/p1_12.in"
-cp -r "$work/road.data" "$work/p1_12.from"
-road_run p1_12_kardo_shrine_out 600 "$work/p1_12.in"
-mh_expect p1_12_kardo_shrine_out map 6
-mh_expect p1_12_kardo_shrine_out gamPha 13
-mh_expect p1_12_kardo_shrine_out message -
-mh_expect p1_12_kardo_shrine_out player_cell 103,20
-mh_expect p1_12_kardo_shrine_out flg.kQuestState+62 1
-cp "$work/p1_12_kardo_shrine_out" "$work/p1_12.first"
-mh_data_from="$work/p1_12.from" mh_play p1_12_kardo_shrine_out 600 "$work/p1_12.in" --dump-values "$(road_values)"
-cmp -s "$work/p1_12.first" "$work/p1_12_kardo_shrine_out" ||
-  { echo "FAIL: p1_12_kardo_shrine_out: a second run differs"; diff "$work/p1_12.first" "$work/p1_12_kardo_shrine_out"; exit 1; }
+# the continue save. Played twice, byte for byte (it was leg 1's end before
+# the fields and the mine were played on).
+road_step p1_12_kardo_shrine_out 600 "$road_here/p1_12_kardo_shrine_out.keys" map=6 gamPha=13 message=- player_cell=103,20 flg.kQuestState+62=1
+road_again
+
+# The walks on Kardo's fields. The party comes out of the shrine worn down
+# (the hero at 1 HP) and no one in it knows a healing skill, so a walk
+# that starts low begins with the rest at home: the HUD's map button and
+# "Yes", Base Island's town and "Move", "Return home", a step down and one
+# right beside the butler, whose words rest the party; the town face's
+# "Go to the Guild", and the way to the captain's ship as p1_05 walks it,
+# which sails straight for Kardo's port now that the course is set (the
+# party lands at 20,87). From the port: a step up onto the road, east out
+# of the town's gate and down into the grass south of the road (area 5),
+# then east and west along it, ten to fifteen cells at a time. Each
+# monster met is fought by the cockpit's Auto button, tapped once the
+# hero's turn has come, and the results are read with the decide key every
+# 25 frames once they show, until the field is back. A walk ends when the
+# party is low (under half its HP) or after six battles, with a step that
+# writes the continue save. Level-ups restore HP, which keeps some walks
+# going without a rest.
+# p1_13: the rest at home, then three battles: both members reach level 5.
+road_step p1_13_kardo_home_fields 5898 "$road_here/p1_13_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=56,88 flg.kQuestState+62=1 levels=4,4
+# p1_14: five battles straight on (level 6); the party ends low.
+road_step p1_14_kardo_fields 5446 "$road_here/p1_14_kardo_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=56,88 levels=5,5
+# p1_15: the rest at home, then six battles (level 7).
+road_step p1_15_kardo_home_fields 8796 "$road_here/p1_15_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=49,88 levels=6,6
+# p1_16: one battle leaves the party low.
+road_step p1_16_kardo_fields 1682 "$road_here/p1_16_kardo_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=59,88 levels=6,6
+# p1_17: the rest at home, then six battles (level 8).
+road_step p1_17_kardo_home_fields 9316 "$road_here/p1_17_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+  player_cell=62,88 levels=7,7
+
+# p1_18: the rest at home and the ship back; from the port up the street
+# (round the townsman standing in it), through the town's north gate and
+# up the path to the upper road, east along it and north up the mine's
+# path into its fenced yard, round the miner by the gate and into the
+# pithead (35, 5): the mine's first words at the foot of its stairs end
+# "The Mine Cave" and begin "The Trapped Miners". A step up writes the
+# continue save.
+road_step p1_18_kardo_mine 4044 "$road_here/p1_18_kardo_mine.keys" map=8 gamPha=13 message=- \
+  player_cell=23,45 flg.kQuestState+62=2 flg.kQuestState+63=1 levels=7,7
+
+# p1_19: Continue at the foot of the stairs; up beside the rails (the cart
+# stands on them) into the main gallery and west to the ore bucket in the
+# west chamber's doorway, lifted and thrown back east (the lift key, a
+# turn, the lift key); west into the chamber onto the lift's floor plate,
+# which rolls the boulder out of the passage north; back out past the cart
+# and east along the rails, north through the passage (a battle on the
+# way) into the deep gallery and up to the cave-in. Its words bring the
+# Behemoth (formation 252), fought by Auto at level 8 and won: the rubble
+# is cleared, the miners are freed, "The Trapped Miners" is done and "The
+# Southern Beach" begins. A step down writes the continue save. Played
+# twice, byte for byte (it was leg 1's end before the beach was played on).
+road_step p1_19_kardo_beast 4087 "$road_here/p1_19_kardo_beast.keys" map=8 gamPha=13 message=- \
+  player_cell=23,11 flg.kQuestState+63=2 flg.kQuestState+64=1 levels=7,7
+road_again
+
+# p1_20: Continue below the cave-in; the rest at home and the ship back (the
+# HUD's map button works in the mine as on the island); from the port up
+# onto the road and east along it (a step aside round the elder standing
+# in it), past the river's bridge to the path south and down it to the
+# southern beach, above Kyle (130, 115). A turn to him: his words end "The
+# Southern Beach" and bring the crabs' captain (formation 253), fought by
+# Auto at level 8 and won, which ends "Meeting Kyle Again"; his words read,
+# three cells east and a turn down to Lucia, whose request ends her step
+# and begins "Report to the Guild". A step up writes the continue save.
+road_step p1_20_kardo_beach 6918 "$road_here/p1_20_kardo_beach.keys" map=6 gamPha=13 message=- \
+  player_cell=133,113 flg.kQuestState+64=2 flg.kQuestState+65=2 flg.kQuestState+66=2 flg.kQuestState+67=1 levels=7,7
+
+# p1_21: Continue on the beach; the HUD's map button and "Yes", Base
+# Island's town and "Move", "Go to the Guild": at the counter, a turn up to
+# the receptionist, who takes the report: "Report to the Guild" is done,
+# the end of Kardo Island's chapter (the party at level 8). A press down
+# (the partner stands below the counter, so the hero only turns) ends the
+# run; the continue save holds the report. Played twice, byte for byte:
+# where leg 1 ends today.
+road_step p1_21_kardo_report 1720 "$road_here/p1_21_kardo_report.keys" map=1 gamPha=13 message=- \
+  player_cell=39,40 flg.kQuestState+67=2 levels=7,7
+road_again

@@ -55,3 +55,37 @@ road_reads() {
 road_level() {
   echo $(($(mh_field "$1" hensu.kLevel | cut -d, -f1) + 1))
 }
+
+# road_step NAME FRAMES KEYS [FIELD=VALUE ...]: one run of the chain
+# (road_run) playing the key file KEYS, then each FIELD of its report must
+# be VALUE; "levels=A,B" checks the two members' levels as stored (from
+# 0). The records it went on from are kept for road_again.
+road_step() {
+  local name="$1" frames="$2" keys="$3" e got
+  shift 3
+  cp "$keys" "$work/$name.keys"
+  rm -rf "$work/road.before"
+  if [ -d "$work/road.data" ]; then cp -r "$work/road.data" "$work/road.before"; fi
+  road_run "$name" "$frames" "$work/$name.keys"
+  for e in "$@"; do
+    if [ "${e%%=*}" = levels ]; then
+      got="$(mh_field "$name" hensu.kLevel | cut -d, -f1-2)"
+      [ "$got" = "${e#*=}" ] ||
+        { echo "FAIL: $name: the party's levels should be ${e#*=}, are $got"; cat "$work/$name"; exit 1; }
+    else
+      mh_expect "$name" "${e%%=*}" "${e#*=}"
+    fi
+  done
+  road_step_last=("$name" "$frames")
+}
+
+# road_again: the last road_step played once more on the records it went
+# on from; its report must be the same byte for byte.
+road_again() {
+  local name="${road_step_last[0]}"
+  cp "$work/$name" "$work/$name.first"
+  mh_data_from="$work/road.before" mh_play "$name" "${road_step_last[1]}" "$work/$name.keys" \
+    --dump-values "$(road_values)"
+  cmp -s "$work/$name.first" "$work/$name" ||
+    { echo "FAIL: $name: a second run differs"; diff "$work/$name.first" "$work/$name"; exit 1; }
+}
