@@ -1,8 +1,8 @@
 // The world map on the real renderer (offscreen, Mesa's software
 // renderer), in Japanese and in English: a new game whose party is carried
 // onto the world map with the ship and the airship parked, as the story
-// leaves them, beside the vehicle it then boards with the decide key (the
-// ride button). Aboard the ship at Base Island's quay the party is drawn as
+// leaves them; it walks up to a vehicle and boards it with the decide key
+// (the ride button). Aboard the ship at Base Island's quay the party is drawn as
 // the ship on the open sea (kept as world_ship_LANG.png); aboard the
 // airship it rises over Base Island's meadow with its shadow below (kept as
 // world_airship_LANG.png).
@@ -27,8 +27,10 @@ struct RideShot {
   int sx = 0, sy = 0;  // the party's cell on the screen
 };
 
-// From cell (cx, cy) facing muki, the decide key boards the vehicle in front.
-RideShot board(const std::string& name, const std::string& lang, int cx, int cy, int muki) {
+// From cell (fx, fy) the party walks `dir` to cell (cx, cy), where it
+// faces the vehicle, and the decide key boards it.
+RideShot board(const std::string& name, const std::string& lang, int fx, int fy, const std::string& dir, int cx,
+               int cy) {
   RideShot r;
   offscreen::FieldRun fr;
   int step = 0, settle = 0;
@@ -42,15 +44,26 @@ RideShot board(const std::string& name, const std::string& lang, int cx, int cy,
         if (fr.wait < 20) return false;
         gl.scr_flg[flg::kShipState] = 1;
         gl.scr_flg[flg::kAirshipState] = 1;
-        offscreen::request_warp(gl, kWorld, cx, cy, muki);
+        offscreen::request_warp(gl, kWorld, fx, fy, 3);
         step = 1;
         return false;
       case 1:
-        if (gl.scr_hensu[hensu::kFieldMap] != kWorld || gl.gchr_x[0] != cx * 60 || gl.gchr_y[0] != cy * 60)
+        if (gl.scr_hensu[hensu::kFieldMap] != kWorld || gl.gchr_x[0] != fx * 60 || gl.gchr_y[0] != fy * 60)
           return fr.wait > 900;
         if (++settle < 40) return false;  // the wipe opens and the view settles
-        offscreen::press_key(gsys);
+        offscreen::press_next(gsys, "key down " + dir);
         step = 2;
+        return false;
+      case 2:
+        if (gl.gchr_x[0] != cx * 60 || gl.gchr_y[0] != cy * 60) return fr.wait > 1200;
+        offscreen::press_next(gsys, "key up " + dir);
+        step = 3;
+        settle = 0;
+        return false;
+      case 3:
+        if (++settle < 10) return false;
+        offscreen::press_key(gsys);
+        step = 4;
         settle = 0;
         return false;
       default:
@@ -71,21 +84,30 @@ RideShot board(const std::string& name, const std::string& lang, int cx, int cy,
 }
 
 void check_ship(const std::string& lang) {
-  const RideShot r = board("world_ship_" + lang, lang, 13, 14, 0);
+  const RideShot r = board("world_ship_" + lang, lang, 11, 14, "right", 13, 14);
   ASSERT_TRUE(r.shot.img);
   ASSERT_EQ(r.ride, 1) << "aboard the ship";
   EXPECT_EQ(r.cx, 14);
   EXPECT_EQ(r.cy, 14);
   ASSERT_TRUE(r.shot.has(r.sx, r.sy) && r.shot.has(r.sx + 179, r.sy + 59)) << r.sx << "," << r.sy;
-  // The white sail stands out of the sea's blue: far more near-white pixels
-  // on the party's cell than on the open sea two cells east.
-  const int ship = r.shot.bright(r.sx, r.sy, r.sx + 60, r.sy + 60, 690);
-  const int sea = r.shot.bright(r.sx + 120, r.sy, r.sx + 180, r.sy + 60, 690);
-  EXPECT_GT(ship, sea + 40) << ship << " vs " << sea;
+  // The wooden hull and the sail's red band stand out of the sea's blue:
+  // pixels redder than blue on the party's cell, none on the open sea two
+  // cells east.
+  const auto warm = [&](int x0, int y0) {
+    int n = 0;
+    for (int y = y0; y < y0 + 60; ++y)
+      for (int x = x0; x < x0 + 60; ++x) {
+        const offscreen::Px p = r.shot.at(x, y);
+        n += p.r > p.b + 30 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(warm(r.sx, r.sy), 40);
+  EXPECT_EQ(warm(r.sx + 120, r.sy), 0);
 }
 
 void check_airship(const std::string& lang) {
-  const RideShot r = board("world_airship_" + lang, lang, 6, 12, 2);
+  const RideShot r = board("world_airship_" + lang, lang, 9, 12, "left", 6, 12);
   ASSERT_TRUE(r.shot.img);
   ASSERT_EQ(r.ride, 2) << "aboard the airship";
   EXPECT_EQ(r.cx, 5);

@@ -10,17 +10,23 @@ namespace {
 
 class VehicleRide : public StepFixture {
  protected:
-  static constexpr int kSea = 2;  // a no-floor code: the ship's water
+  // As on the world map's open-sea tileset: the sea's code is the first
+  // blocked one and the whole no-floor range, the ring's walls lie above it.
+  static constexpr int kSea = kWall, kRing = kWall + 3;
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
     m.scr_hensu[hensu::kFieldMap] = WorldTables::kWorldField;
     m.atrWlk[21] = m.atrWlk[3] = kSea;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        if (m.map_data[x][y] == kWall) m.map_data[x][y] = kRing;
     for (int y = 1; y < kSize - 1; ++y)
       for (int x = 4; x < kSize - 1; ++x) m.map_data[x][y] = kSea;  // the sea east of column 4
     m.eveChrCnt = 3;
     m.v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
     m.v2_scr_put_dot_size_y[0] = 640;
+    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
     m.ply_sub_num = 5;
     m.scr_hensu[hensu::kPartyOrder] = 0;
     // The ship at (4, 2), the airship at (2, 4): parked, facing left.
@@ -52,9 +58,12 @@ TEST_F(VehicleRide, BoardingTakesTheVehiclesPlace) {
   EXPECT_EQ(gl().ship_btn_ctrl_typ, 0);
   EXPECT_EQ(t.g().tables.cel_move_cnt, 6);
 
-  // Sailing: the sea is open, the land is not.
+  // Sailing: the sea is open, the land is not; on foot the other way round.
   EXPECT_NE(f().land_hit_chk(gl(), 0, 300, 120), 0);
   EXPECT_EQ(f().land_hit_chk(gl(), 0, 180, 120), 0);
+  gl().scr_flg[flg::kVehicle] = 0;
+  EXPECT_EQ(f().land_hit_chk(gl(), 0, 300, 120), 0);
+  EXPECT_NE(f().land_hit_chk(gl(), 0, 180, 120), 0);
 }
 
 TEST_F(VehicleRide, BoardingTheAirshipLiftsIt) {

@@ -37,7 +37,7 @@ MapSource world(Tileset& ts) {
   return m;
 }
 
-TEST(WorldMapTables, TheRowsNameTheWorldFamily) {
+TEST(WorldMapSource, TheRowsNameTheWorldFamily) {
   constexpr size_t f = WT::kWorldField;
   EXPECT_EQ(WT::map_atr_file_table[f][0], "o_map_cel_mp");
   EXPECT_EQ(WT::map_png_kind_of_map(WT::kWorldField), 5);
@@ -47,7 +47,7 @@ TEST(WorldMapTables, TheRowsNameTheWorldFamily) {
   EXPECT_FALSE(WT::ride_field(1));
 }
 
-TEST(WorldMapTables, SeaIsTheShipsAndLandTheWalkers) {
+TEST(WorldMapSource, SeaIsTheShipsAndLandTheWalkers) {
   Tileset ts;
   const MapSource m = world(ts);
   ASSERT_EQ(m.map, WT::kWorldField);
@@ -76,7 +76,7 @@ TEST(WorldMapTables, SeaIsTheShipsAndLandTheWalkers) {
   EXPECT_TRUE(land_tiles.count(24) && land_tiles.count(48)) << "beaches and the quay are walked";
 }
 
-TEST(WorldMapTables, OpenSeaTilesetsAreTheOnlyOnesWithoutWalls) {
+TEST(WorldMapSource, OpenSeaTilesetsAreTheOnlyOnesWithoutWalls) {
   struct Case {
     const char* what;
     std::string src;
@@ -101,7 +101,7 @@ TEST(WorldMapTables, OpenSeaTilesetsAreTheOnlyOnesWithoutWalls) {
   }
 }
 
-TEST(WorldMapTables, BaseIslandsQuayLeadsOut) {
+TEST(WorldMapSource, BaseIslandsQuayLeadsOut) {
   const std::string base = read(std::filesystem::path(script_source_dir()) / "script_002.mhs");
   EXPECT_NE(base.find("wblock 0 1 208 54 28 1 1 11 14 0 " + std::to_string(WT::kWorldField * 4)), std::string::npos);
 }
