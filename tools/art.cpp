@@ -1109,6 +1109,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       // Cuts 214-217 (images 77-80): the airship's gearwheel, propeller and
       // float stone, and the airship (Selim Island).
       if (n >= 214 && n <= 217) return art::airship_piece(cr, w, h, n - 214);
+      // Cuts 253-258 (image 108): the ship, from the front (253, 254), from
+      // behind (255, 256) and from the side (257, 258), two frames each.
+      if (n >= 253 && n <= 258) return art::sailing_ship(cr, w, h, (n - 253) / 2, (n - 253) % 2);
       // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
       if (n == kPotCut) return art::field_object(cr, w, h, 3);

@@ -761,6 +761,59 @@ void herb_clump(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
+// The ship the party sails between the islands (image 108, cuts 253-258):
+// a wooden hull under a white sail with a red band, riding a ring of foam
+// that swells with the frame. View 0 from the front (sailing down), 1 from
+// behind (sailing up), 2 from the side (sailing right; the left is drawn
+// mirrored).
+void sailing_ship(cairo_t* cr, double w, double h, int view, int frame) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  cairo_save(cr);
+  const double swell = frame == 0 ? 0.0 : 0.02;
+  ellipse(cr, 0.5 * w, 0.84 * h, (0.4 + swell) * w, (0.09 + swell) * h);
+  set(cr, with_alpha(pal::light.light, 0.75));
+  cairo_fill(cr);
+  const bool side = view == 2;
+  const double hx = side ? 0.42 : 0.26;  // half the hull's width
+  cairo_new_path(cr);
+  if (side) {
+    cairo_move_to(cr, 0.08 * w, 0.6 * h);
+    cairo_line_to(cr, 0.94 * w, 0.58 * h);
+    cairo_curve_to(cr, 0.84 * w, 0.8 * h, 0.7 * w, 0.86 * h, 0.5 * w, 0.86 * h);
+    cairo_curve_to(cr, 0.3 * w, 0.86 * h, 0.16 * w, 0.8 * h, 0.08 * w, 0.6 * h);
+  } else {
+    cairo_move_to(cr, (0.5 - hx) * w, 0.58 * h);
+    cairo_line_to(cr, (0.5 + hx) * w, 0.58 * h);
+    cairo_curve_to(cr, (0.5 + hx) * w, 0.78 * h, 0.6 * w, 0.88 * h, 0.5 * w, 0.9 * h);
+    cairo_curve_to(cr, 0.4 * w, 0.88 * h, (0.5 - hx) * w, 0.78 * h, (0.5 - hx) * w, 0.58 * h);
+  }
+  cairo_close_path(cr);
+  vgrad(cr, 0.58 * h, 0.88 * h, pal::wood.light, pal::wood.dark);
+  fill_ink(cr, lw);
+  // The mast and the sail.
+  set(cr, pal::wood.dark);
+  cairo_rectangle(cr, 0.48 * w, 0.1 * h, 0.04 * w, 0.5 * h);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  if (side) {
+    cairo_move_to(cr, 0.52 * w, 0.12 * h);
+    cairo_curve_to(cr, 0.76 * w, 0.2 * h, 0.8 * w, 0.42 * h, 0.74 * w, 0.54 * h);
+    cairo_line_to(cr, 0.52 * w, 0.54 * h);
+  } else {
+    cairo_move_to(cr, 0.22 * w, 0.16 * h);
+    cairo_curve_to(cr, 0.38 * w, (view == 0 ? 0.2 : 0.12) * h, 0.62 * w, (view == 0 ? 0.2 : 0.12) * h, 0.78 * w, 0.16 * h);
+    cairo_line_to(cr, 0.74 * w, 0.52 * h);
+    cairo_curve_to(cr, 0.6 * w, 0.56 * h, 0.4 * w, 0.56 * h, 0.26 * w, 0.52 * h);
+  }
+  cairo_close_path(cr);
+  vgrad(cr, 0.12 * h, 0.56 * h, Col{1, 1, 0.98, 1}, Col{0.82, 0.84, 0.88, 1});
+  fill_ink(cr, lw);
+  set(cr, with_alpha(pal::cloth_red.mid, 0.9));
+  cairo_rectangle(cr, (side ? 0.53 : 0.25) * w, 0.3 * h, (side ? 0.24 : 0.5) * w, 0.06 * h);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 // The airship's parts and the airship itself (images 77-80): a brass
 // gearwheel, a wooden propeller, the glowing float stone, and Dolf's small
 // airship, a wooden hull under a striped balloon.

@@ -54,5 +54,6 @@ void stone_tablet(cairo_t* cr, double w, double h, bool great);
 // A clump of wild herbs ready to pick, with white flowers and a glint.
 void herb_clump(cairo_t* cr, double w, double h);
 void airship_piece(cairo_t* cr, double w, double h, int kind);
+void sailing_ship(cairo_t* cr, double w, double h, int view, int frame);
 
 }  // namespace mhtools::art

@@ -119,7 +119,7 @@ std::string message_text(const std::vector<MapMessage>& m) {
 
 std::vector<uint8_t> Tileset::attribute_file() const {
   std::vector<uint8_t> f(kAttributeHeader + kAttributeTiles, 0);
-  for (int t = 0; t < kAttributeTiles; ++t) f[static_cast<size_t>(kAttributeHeader + t)] = 20;
+  for (int t = 0; t < kAttributeTiles; ++t) f[static_cast<size_t>(kAttributeHeader + t)] = static_cast<uint8_t>(unlisted_kind);
   for (const TileDef& d : tiles) {
     const int t = d.number + (d.upper ? kUpperAttributeBase : 0);
     f[static_cast<size_t>(kAttributeHeader + t)] = static_cast<uint8_t>(d.raw);
@@ -144,8 +144,8 @@ Tileset parse_tileset(std::string_view text, const std::string& file, std::vecto
     const auto t = code_tokens(lines[n]);
     if (t.empty()) continue;
     if (t[0] == "tileset") {
-      if (t.size() != 2 || t[1].size() != 1 || std::string_view("wmldj").find(t[1][0]) == std::string_view::npos) {
-        err(ln, "tileset takes one family letter: w, m, l, d or j");
+      if (t.size() != 2 || t[1].size() != 1 || std::string_view("wmldjo").find(t[1][0]) == std::string_view::npos) {
+        err(ln, "tileset takes one family letter: w, m, l, d, j or o");
         continue;
       }
       ts.family = t[1][0];
@@ -185,12 +185,20 @@ Tileset parse_tileset(std::string_view text, const std::string& file, std::vecto
   if (ts.family == 0) err(0, "the tileset names no family (tileset X)");
   std::array<int, 24> count{};
   for (const TileDef& d : ts.tiles) ++count[static_cast<size_t>(kind_of_raw(d.raw))];
-  if (count[20] == 0)
-    err(0, "the tileset has no kind-20 wall: without one every cell would read as walkable");
+  // An open-sea tileset (the world map's): no walls, no holes, no slides
+  // and exactly two kind-3 tiles. The game then starts the blocked codes at
+  // the first of those two, so both are sea that stops a walker and carries
+  // the ship, and its obstacles are kind 22.
+  const bool open_sea = count[20] == 0 && count[21] == 0 && count[3] == 2 && count[4] == 0 && count[5] == 0 &&
+                        count[6] == 0 && count[7] == 0;
+  if (open_sea) ts.unlisted_kind = 22;
+  if (count[20] == 0 && !open_sea)
+    err(0, "the tileset has no kind-20 wall: without one every cell would read as walkable (a tileset of the "
+           "open sea has no walls, holes or slides and exactly two kind-3 tiles)");
   for (const TileDef& d : ts.tiles)
     if (kind_of_raw(d.raw) == 1)
       err(d.line, "kind 1 is refused: all but the last kind-1 tile would read as walkable; walls are kind 20");
-  if ((count[21] > 0 || count[3] > 0) && count[21] != 1)
+  if ((count[21] > 0 || count[3] > 0) && count[21] != 1 && !open_sea)
     err(0, "holes and sea need exactly one kind-21 tile (it has " + std::to_string(count[21]) +
                "): only the last kind-21 code starts the no-floor range");
   if (count[21] > 0 && count[3] == 0)

@@ -98,6 +98,11 @@ struct Tileset {
   std::string file;
   char family = 0;
   std::vector<TileDef> tiles;
+  // The kind of the tiles the source does not list: walls, or for a tileset
+  // of the open sea (no walls, holes or slides, two sea tiles) solid
+  // obstacles, so that its sea stays the last walkable-looking kind below
+  // the blocked codes.
+  int unlisted_kind = 20;
   // The attribute file's 1,623 bytes: 123 unread, then one byte per tile.
   std::vector<uint8_t> attribute_file() const;
   const TileDef* find(std::string_view art) const;

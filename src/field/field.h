@@ -130,6 +130,18 @@ class Field : public RouteSearch,
   int rikka_oriru_chk(GameLib& gl, int mode);
   int airship_typ_get(GameLib& gl);
   void airship_ori_pos_hosei(GameLib& gl);
+  // The ride button pressed (vehicle_ride.cpp): with `ship_btn_ctrl_typ` 2 or
+  // 3 the player boards the ride character t in front (1 the ship, 2 the
+  // airship, 3 the third vehicle); with 1 the player leaves the ridden
+  // vehicle: off the ship onto the cell ahead, the airship and the third
+  // vehicle on the cell under the player's centre. True when it acted.
+  bool ride_btn_act(GameLib& gl, int t);
+  // Leaves the ridden vehicle where the player stands and parks it there
+  // (its flags, position and facing); nothing on foot.
+  void vehicle_get_off(GameLib& gl);
+  // Frames per cell for the current map and ride: 6 on foot or by ship on
+  // the world map, else 4.
+  void cel_move_cnt_set(GameLib& gl);
   // The walk-in character or warp point a step ending at (x, y) would start
   // (player_ctrl.cpp), -1 none.
   int talk_chk_2(GameLib& gl, int num, int x, int y, int vec, int mode);

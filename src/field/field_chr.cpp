@@ -319,9 +319,13 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
     const int px = WorldTables::world_ride_pos_get(vehicle, 0, 0, gl.scr_hensu, gl.scr_flg);
     const int py = WorldTables::world_ride_pos_get(vehicle, 1, 0, gl.scr_hensu, gl.scr_flg);
     const int pm = WorldTables::world_ride_pos_get(vehicle, 2, 0, gl.scr_hensu, gl.scr_flg);
-    gl.gchr_x[n] = gl.gchr_object_x[n] = gl.gchr_old_x[n] = gl.gchr_make_x[n] = static_cast<int16_t>(px);
-    gl.gchr_y[n] = gl.gchr_object_y[n] = gl.gchr_old_y[n] = gl.gchr_make_y[n] = static_cast<int16_t>(py);
-    gl.gchr_muki[n] = gl.gchr_move_muki[n] = gl.gchr_make_muki[n] = static_cast<int8_t>(pm);
+    // A vehicle that has never been parked (no stored position) waits where
+    // the map's list puts it.
+    if (px != 0 || py != 0) {
+      gl.gchr_x[n] = gl.gchr_object_x[n] = gl.gchr_old_x[n] = gl.gchr_make_x[n] = static_cast<int16_t>(px);
+      gl.gchr_y[n] = gl.gchr_object_y[n] = gl.gchr_old_y[n] = gl.gchr_make_y[n] = static_cast<int16_t>(py);
+      gl.gchr_muki[n] = gl.gchr_move_muki[n] = gl.gchr_make_muki[n] = static_cast<int8_t>(pm);
+    }
     gl.gchr_ang[n] = gl.gchr_make_ang[n] = 0;
     if (image_num == 109) gl.gchr_flg[n] |= chrf::kFrozen;
   } else if (image_num == 64 || image_num == 62) {

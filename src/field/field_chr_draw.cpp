@@ -232,7 +232,7 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
   chr_screen_pos(gl, num, true, sx, sy);
   const int z = gl.gchr_z[n] / 4096;
   const int sheet = WorldTables::chr_ptn_idx_tbl[at(image)][1];
-  const bool world = gl.scr_hensu[hensu::kFieldMap] <= 0;
+  const bool world = WorldTables::ride_field(gl.scr_hensu[hensu::kFieldMap]);
   int pat = -1;
   bool person = false;
 

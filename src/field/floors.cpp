@@ -408,7 +408,7 @@ int Field::chr_nuru_move_chk(GameLib& gl, int c, int v, int speed) {
   gl.nuru_vec = 0;
   const int s = cel_step(gl);
   if (v < 0 || v > 7) return 0;
-  const bool world = gl.scr_hensu[hensu::kFieldMap] < 1 && gl.scr_flg[flg::kVehicle] != 2;
+  const bool world = WorldTables::ride_field(gl.scr_hensu[hensu::kFieldMap]) && gl.scr_flg[flg::kVehicle] != 2;
   const auto& row = (world ? WorldTables::nuru_chk_tbl_world : WorldTables::nuru_chk_tbl_base)[static_cast<size_t>(v)];
   const size_t entries = row.size() / 3;
   int r = 0;

@@ -110,7 +110,7 @@ void FieldSpecialKeys::spc_key_set(GameLib& gl, int64_t key, int n, int mode) {
 
 void FieldSpecialKeys::ship_btn_ctrl(GameLib& gl, int t) {
   Field& f = g.field;
-  if (gl.scr_hensu[hensu::kFieldMap] >= 1) {
+  if (!WorldTables::ride_field(gl.scr_hensu[hensu::kFieldMap])) {
     gl.ship_btn_ctrl_typ = 0;
     return;
   }

@@ -33,6 +33,7 @@ constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
 constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
 constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
+constexpr int kVehicleProbe = 256;  // the talk probe for a vehicle in front: no warp test
 constexpr int kLabelMap = 5;  // the right soft key reads "Map"
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
@@ -128,6 +129,8 @@ void Field::gctrl_player_main(GameLib& gl) {
     if (gl.player_walk_end_flg != 0 && (gl.joyTrg & kSelect) != 0) gl.magTrg = 1;
     if (gl.chr_ind_spd != 0)
       gctrl_gchr_move(gl, gl.ply_sub_num, gl.chr_ind_muki, gl.chr_ind_spd, 0, gl.chr_ind_spd, 0);
+    if (gl.scr_flg[flg::kVehicle] != 0)
+      ship_btn_ctrl(gl, talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], kVehicleProbe));
     return;
   }
   if (gl.next_key_trg != -1) {
@@ -191,7 +194,12 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (target == -1) target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], 1);
   if (target == -1 && gl.ply_srp_cnt == 0)
     target = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_muki[p], 1);
-  ship_btn_ctrl(gl, target);
+  // Without a talk target the ride button looks for a vehicle in front (its
+  // answer matters only where the button is offered, on the world map).
+  int ride_probe = target;
+  if (ride_probe == -1 && WorldTables::ride_field(gl.scr_hensu[hensu::kFieldMap]))
+    ride_probe = talk_chk(gl, gl.plyIdx, gl.gchr_x[p], gl.gchr_y[p], gl.gchr_move_muki[p], kVehicleProbe);
+  ship_btn_ctrl(gl, ride_probe);
   if (gl.gchr_think_cnt[p] != 0) {
     gl.magTrg = 0;
     return;
@@ -204,7 +212,10 @@ void Field::gctrl_player_main(GameLib& gl) {
     }
   } else {
     gl.act_btn_shown = ply_act_possible(gl, target);
-    player_talk_keys(gl, target);
+    if ((gl.joyNowTrg & kSelect) != 0 && gl.ship_btn_ctrl_typ != 0 && ride_btn_act(gl, ride_probe))
+      gl.genFlg = 0;  // boarded or left: no step this frame
+    else
+      player_talk_keys(gl, target);
   }
   if (gl.genFlg == 1) player_walk_step(gl);
 

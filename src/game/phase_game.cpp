@@ -87,7 +87,7 @@ void Flow::phase_map_load_wait(GameLib& gl) {
     gl.now_loading_type = 0;
 
     const bool world = gl.scr_hensu[hensu::kFieldMap] < 1;
-    g.tables.cel_move_cnt = (world && gl.scr_flg[flg::kVehicle] != 2) ? 6 : 4;
+    g.field.cel_move_cnt_set(gl);
 
     g.field.map_bgm_req_set(gl);
     g.party.wep_work_err_chk(gl);

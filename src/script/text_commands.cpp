@@ -427,50 +427,7 @@ void Script::code_tint(GameLib& gl) {
   }
 }
 
-void Script::code_get_off(GameLib& gl) {
-  auto& f = gl.scr_flg;
-  auto& h = gl.scr_hensu;
-  const auto p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 199));
-  const int x = gl.gchr_x[p], y = gl.gchr_y[p], d = gl.gchr_muki[p];
-  const int vehicle = f[flg::kVehicle];
-  if (vehicle == 0) return;
-  const auto place = [&gl, x, y](size_t chr) {
-    gl.gchr_x[chr] = static_cast<int16_t>(x);
-    gl.gchr_y[chr] = static_cast<int16_t>(y);
-  };
-  const auto park = [&](int kind, int mode, int facing) {
-    WorldTables::world_flg_ride_map_set(kind, 0, 1, gl.scr_flg);
-    WorldTables::world_ride_pos_set(mode, 0, 0, x, gl.scr_hensu, gl.scr_flg);
-    WorldTables::world_ride_pos_set(mode, 1, 0, y, gl.scr_hensu, gl.scr_flg);
-    WorldTables::world_ride_pos_set(mode, 2, 0, facing, gl.scr_hensu, gl.scr_flg);
-  };
-  if (vehicle == 1) {
-    f[flg::kShipState] = 1;
-    f[flg::kShipFacing] = static_cast<int8_t>(d);
-    place(1);
-    h[hensu::kShipPos] = static_cast<int16_t>(x);
-    h[hensu::kShipPos + 1] = static_cast<int16_t>(y);
-    park(1, 0, f[flg::kShipFacing]);
-  } else if (vehicle == 2) {
-    gl.air_ship_ofy = 0;
-    f[flg::kAirshipState] = 1;
-    f[flg::kAirshipFacing] = static_cast<int8_t>(d);
-    place(2);
-    h[hensu::kAirshipPos] = static_cast<int16_t>(x);
-    h[hensu::kAirshipPos + 1] = static_cast<int16_t>(y);
-    park(2, 1, f[flg::kAirshipFacing]);
-  } else {
-    f[flg::kVehicle3State] = 1;
-    f[flg::kVehicle3Facing] = 2;
-    h[hensu::kVehicle3Pos] = static_cast<int16_t>(x);
-    h[hensu::kVehicle3Pos + 1] = static_cast<int16_t>(y);
-    park(3, 2, f[flg::kVehicle3Facing]);
-  }
-  f[flg::kVehicle] = 0;
-  const int first = h[hensu::kPartyOrder] < 0 ? 0 : h[hensu::kPartyOrder];
-  gl.image_ptn[1] = static_cast<int16_t>(49 + first);
-  gl.chrMakChk = true;
-}
+void Script::code_get_off(GameLib& gl) { g.field.vehicle_get_off(gl); }
 
 size_t Script::code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool exec) {
   if (!exec || gl.msg_if_jyoken != -1) return past_close(s, i + 3);

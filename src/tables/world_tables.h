@@ -203,13 +203,22 @@ struct WorldTables {
   static bool top_obj_area_on(int map, int area);
 
   // =========================================================== map files
-  static constexpr int MAP_FILE_ROWS = 33;
-  static const std::array<std::array<std::string_view, 8>, 33> map_ptn_file_tbl;
-  static const std::array<std::array<std::string_view, 4>, 33> map_atr_file_table;
-  static constexpr std::array<std::string_view, 5> map_png_name_tbl{"w_map_png", "m_map_png", "d_map_png", "j_map_png",
-                                                                    "l_map_png"};
+  // Field 33 is the walkable world map (the sea between the islands); the
+  // destination screen keeps field 0.
+  static constexpr int MAP_FILE_ROWS = 34;
+  static constexpr int kWorldField = 33;
+  // Where the vehicles are ridden and the ride button is offered: the world
+  // map (field 33) and field 0 behind the destination screen.
+  static constexpr bool ride_field(int field) { return field < 1 || field == kWorldField; }
+  static const std::array<std::array<std::string_view, 8>, 34> map_ptn_file_tbl;
+  static const std::array<std::array<std::string_view, 4>, 34> map_atr_file_table;
+  // Family o is the world map's: land, the open sea and obstacles, without
+  // the walls and pits of the others, so that the sea is the ship's and the
+  // land the walker's.
+  static constexpr std::array<std::string_view, 6> map_png_name_tbl{"w_map_png", "m_map_png", "d_map_png", "j_map_png",
+                                                                    "l_map_png", "o_map_png"};
   static const std::array<int8_t, 53> map_dat_tbl;
-  static const std::array<int8_t, 32> map_pla_cnt_tbl;
+  static const std::array<int8_t, 33> map_pla_cnt_tbl;
   static const std::vector<std::array<int16_t, 2>> map_file_chg_tbl;
   static const std::array<int16_t, 41> map_null_parts_idx_tbl;
   static const std::array<int8_t, 40> map_kabuse_start_tbl;
@@ -264,13 +273,13 @@ struct WorldTables {
   // =========================================================== tile animation
   // [kind][list] = entries {base tile, frames per step, frames 1..n-1}; a list
   // holding the single entry {-1} has no animation.
-  static const std::array<std::array<std::span<const std::span<const int16_t>>, 3>, 5> map_ani_ofs_tbl;
+  static const std::array<std::array<std::span<const std::span<const int16_t>>, 3>, 6> map_ani_ofs_tbl;
   // The tile drawn for code c of list `list` of kind `kind` at frame sysTim.
   static int map_ani_tile(int kind, int list, int c, int32_t sysTim);
   static const std::array<std::span<const int16_t>, 43> map_over_ptn_tbl;
   // The off-area fill tile of map m in stop area `area`, 0xFFFF when none.
   static int map_over_tile(int map, int area);
-  static const std::array<std::array<int16_t, 3>, 5> map_dmg_ptn_tbl;
+  static const std::array<std::array<int16_t, 3>, 6> map_dmg_ptn_tbl;
 
   // =========================================================== world map
   static const std::array<std::array<int32_t, 5>, 48> world_point_tbl;

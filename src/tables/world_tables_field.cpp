@@ -265,8 +265,8 @@ const std::array<std::array<int16_t, 2>, 112> WorldTables::chr_ptn_idx_tbl{{
     {static_cast<int16_t>(0x80F5), 11},  // 105
     {static_cast<int16_t>(0x80F9), 11},  // 106
     {37, 11},                            // 107
-    {36, 11},                            // 108
-    {36, 11},                            // 109
+    {36, 11},                            // 108 the ship
+    {static_cast<int16_t>(0x80D9), 11},  // 109 the airship: the picture of image 80 (Dolf's airship)
     {36, 11},                            // 110
     {static_cast<int16_t>(0x80F8), 11},  // 111
 }};

@@ -237,6 +237,13 @@ constexpr std::array<std::span<const int16_t>, 1> kAni4_1{kAni4_1_0};
 constexpr std::array<int16_t, 5> kAni4_2_0{148, 8, 149, 150, 151};
 constexpr std::array<std::span<const int16_t>, 1> kAni4_2{kAni4_2_0};
 
+// The world map's open sea (tile 2) rolls between itself and tile 3.
+constexpr std::array<int16_t, 5> kAni5_0_0{2, 8, 3, 2, 3};
+constexpr std::array<std::span<const int16_t>, 1> kAni5_0{kAni5_0_0};
+constexpr std::array<int16_t, 1> kAni5_1_0{-1};
+constexpr std::array<std::span<const int16_t>, 1> kAni5_1{kAni5_1_0};
+constexpr std::array<std::span<const int16_t>, 1> kAni5_2{kAni5_1_0};
+
 constexpr std::array<int16_t, 14> kOver13{2, 98, 3, 98, 4, 4, 6, 98, 7, 98, 10, 98, 11, 98};
 constexpr std::array<int16_t, 2> kOver14{0, 98};
 constexpr std::array<int16_t, 4> kOver17{0, 94, 1, 94};
@@ -245,7 +252,7 @@ constexpr std::array<int16_t, 1> kOverNone{-1};
 }  // namespace
 
 // ---- map files
-const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_tbl{{
+const std::array<std::array<std::string_view, 8>, 34> WorldTables::map_ptn_file_tbl{{
     {{"w_map00_mp", "w_map00_1_mp", "w_map00_2_mp", "w_map00_st_mp", "", "", "", "w_map00_3_mp"}},               // 0
     {{"m_map00_mp", "m_map00_1_mp", "m_map00_2_mp", "m_map00_st_mp", "m_map00_wp_mp", "", "", "m_map00_3_mp"}},  // 1
     {{"w_map00_mp", "w_map00_1_mp", "w_map00_2_mp", "w_map00_st_mp", "", "w_map00_ms_mp", "", "w_map00_3_mp"}},  // 2
@@ -304,9 +311,11 @@ const std::array<std::array<std::string_view, 8>, 33> WorldTables::map_ptn_file_
       "l_map04_3_mp"}},  // 31 Elna Island: the forest
     {{"d_map09_mp", "d_map09_1_mp", "d_map09_2_mp", "d_map09_st_mp", "d_map09_wp_mp", "d_map09_ms_mp", "",
       "d_map09_3_mp"}},  // 32 Elna Island: the tower
+    {{"o_map00_mp", "o_map00_1_mp", "o_map00_2_mp", "o_map00_st_mp", "o_map00_wp_mp", "o_map00_ms_mp", "",
+      "o_map00_3_mp"}},  // 33 the world map: the sea between the islands
 }};
 
-const std::array<std::array<std::string_view, 4>, 33> WorldTables::map_atr_file_table{{
+const std::array<std::array<std::string_view, 4>, 34> WorldTables::map_atr_file_table{{
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini0"}},  {{"m_map_cel_mp", "m_map_png", "m_map_k_png", "mini1"}},
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini2"}},  {{"m_map_cel_mp", "m_map_png", "m_map_k_png", "mini3"}},
     {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini4"}},  {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini5"}},
@@ -324,6 +333,7 @@ const std::array<std::array<std::string_view, 4>, 33> WorldTables::map_atr_file_
     {{"w_map_cel_mp", "w_map_png", "w_map_k_png", "mini28"}}, {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini29"}},
     {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini30"}}, {{"l_map_cel_mp", "l_map_png", "l_map_k_png", "mini31"}},
     {{"d_map_cel_mp", "d_map_png", "d_map_k_png", "mini32"}},
+    {{"o_map_cel_mp", "o_map_png", "o_map_k_png", "mini33"}},
 }};
 
 const std::array<int8_t, 53> WorldTables::map_dat_tbl = [] {
@@ -332,8 +342,8 @@ const std::array<int8_t, 53> WorldTables::map_dat_tbl = [] {
   return t;
 }();
 
-const std::array<int8_t, 32> WorldTables::map_pla_cnt_tbl = [] {
-  std::array<int8_t, 32> t{};  // one place per map, up to the tower (32)
+const std::array<int8_t, 33> WorldTables::map_pla_cnt_tbl = [] {
+  std::array<int8_t, 33> t{};  // one place per map, up to the world map (33)
   t.fill(1);
   return t;
 }();
@@ -518,12 +528,13 @@ int WorldTables::map_to_scr(int map) {
 }
 
 // ---- tile animation, fill and damage tiles
-const std::array<std::array<std::span<const std::span<const int16_t>>, 3>, 5> WorldTables::map_ani_ofs_tbl{
+const std::array<std::array<std::span<const std::span<const int16_t>>, 3>, 6> WorldTables::map_ani_ofs_tbl{
     {{{kAni0_0, kAni0_1, kAni0_2}},
      {{kAni1_0, kAni1_1, kAni1_2}},
      {{kAni2_0, kAni2_1, kAni2_2}},
      {{kAni3_0, kAni3_1, kAni3_2}},
-     {{kAni4_0, kAni4_1, kAni4_2}}}};
+     {{kAni4_0, kAni4_1, kAni4_2}},
+     {{kAni5_0, kAni5_1, kAni5_2}}}};
 
 namespace {
 
@@ -534,8 +545,8 @@ namespace {
 // tile with two entries is answered in table order, as a scan would.
 struct AniIndex {
   using Lists = std::array<std::vector<int16_t>, 3>;
-  std::array<Lists, 5> first;  // [kind][list][tile]: the tile's first entry + 1, 0 for none
-  std::array<Lists, 5> next;   // [kind][list][entry]: the next entry of the same base + 1, 0 for none
+  std::array<Lists, 6> first;  // [kind][list][tile]: the tile's first entry + 1, 0 for none
+  std::array<Lists, 6> next;   // [kind][list][entry]: the next entry of the same base + 1, 0 for none
 };
 
 const AniIndex& ani_index() {
@@ -601,8 +612,8 @@ int WorldTables::map_over_tile(int map, int area) {
   return 0xFFFF;
 }
 
-const std::array<std::array<int16_t, 3>, 5> WorldTables::map_dmg_ptn_tbl{
-    {{-1, -1, 0}, {-1, -1, 0}, {42, 42, 1}, {36, 36, 1}, {-1, -1, 1}}};
+const std::array<std::array<int16_t, 3>, 6> WorldTables::map_dmg_ptn_tbl{
+    {{-1, -1, 0}, {-1, -1, 0}, {42, 42, 1}, {36, 36, 1}, {-1, -1, 1}, {-1, -1, 0}}};
 
 // ---- world map
 const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{

@@ -29,7 +29,8 @@ TEST(MapTables, FileNamesAndRows) {
   EXPECT_EQ(W::map_idx_get(53, 0), -1);
   EXPECT_EQ(W::map_png_kind_of_map(8), 3);  // j family
   EXPECT_EQ(W::map_png_kind_of_map(31), 4);  // the forest: l family
-  EXPECT_EQ(W::map_png_kind_of_map(33), -1);  // past the field rows
+  EXPECT_EQ(W::map_png_kind_of_map(33), 5);   // the world map: o family
+  EXPECT_EQ(W::map_png_kind_of_map(34), -1);  // past the field rows
   EXPECT_EQ(W::map_png_kind("x_map_png"), -1);
 }
 

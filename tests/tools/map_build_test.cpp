@@ -142,7 +142,7 @@ TEST(MapBuild, MapValidatorRefusesTheFormatsTraps) {
        "names no warp file", 11, {}},
       {"no encounter file", "map 1\nfamily l\nsize 1 1\nlegend\n, grass\nend\nbase\n,\nend\nstop 0 0 1 1\nencounter\n1\nend\n",
        "no encounter-group file", 0, {}},
-      {"bad map", "map 33\n", "1..32", 1, {}},
+      {"bad map", "map 34\n", "1..33", 1, {}},
       // The meadows' family animates upper-layer-2 tile 148 through 149, 150 and 151.
       {"animated tile", "map 4\nfamily l\nsize 1 1\nlegend\n, grass\nA anim\nend\nbase\n,\nend\nupper2\nA\nend\nstop 0 0 1 1\n",
        "tile 148 is animated by the game through tiles the tileset does not draw: 149 150 151", 0, {}},
@@ -260,7 +260,8 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
       const int c = r.code[static_cast<size_t>(d.number + (d.upper ? 289 : 0))] & 0xFFF;
       const int k = d.raw >= 34 ? d.raw - 34 : d.raw;
       SCOPED_TRACE(ts.file + " " + d.art);
-      if (k == 20 || k == 22) EXPECT_GE(c, walk);
+      // The open sea's two kind-3 tiles stop a walker (the world map's).
+      if (k == 20 || k == 22 || (k == 3 && ts.unlisted_kind == 22)) EXPECT_GE(c, walk);
       else if (k >= 8 && k <= 19) {
         EXPECT_GT(c, r.end[22]);
         EXPECT_LE(c, r.end[static_cast<size_t>(k)]);
@@ -280,7 +281,7 @@ TEST(MapBuild, DataSetTilesetsGiveTheCodesTheirKindsNeed) {
     EXPECT_GE(r.code[1499] & 0xFFF, walk);
     ++checked;
   }
-  EXPECT_EQ(checked, 5);  // the families w, l, d, m and j
+  EXPECT_EQ(checked, 6);  // the families w, l, d, m, j and o (the world map's)
 }
 
 TEST(MapBuild, ScriptWarpsMustLeadToABuiltMapAndAFreeCell) {
@@ -342,7 +343,9 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     const auto& box = box_content::tbox_data;
     for (size_t r = 0; box[r] != -1; r += 14)
       if (box[r] == m.map) boxes.push_back({box[r + 1], box[r + 2]});
-    EXPECT_GE(boxes.size(), 2u) << m.file;
+    if (m.map != WorldTables::kWorldField) {  // the world map holds no box
+      EXPECT_GE(boxes.size(), 2u) << m.file;
+    }
     validate_map(m, sets.at(m.family), boxes, read(std::filesystem::path(script_source_dir()) / m.script_file), e);
     ASSERT_TRUE(e.empty()) << message_text(e);
     int people = 0;
@@ -350,7 +353,7 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
     EXPECT_GE(people, 4) << m.file;  // the party and at least two others
     maps.emplace(m.map, std::move(m));
   }
-  ASSERT_EQ(maps.size(), 32u);
+  ASSERT_EQ(maps.size(), 33u);
   std::vector<MapMessage> e;
   validate_links(maps, e);
   EXPECT_TRUE(e.empty()) << message_text(e);
@@ -385,12 +388,14 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Yuno Islands and the Aether Domain's south shore lead back to the
   // destination screen; the Umbra Domain's landing leads there too, its gate
   // <-> its depths <-> its deepest place, whose rift leads out to the landing.
-  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
+  // Base Island's quay leads out onto the world map (33), whose ways in lead
+  // to Base, Kardo, Selim and Norn Islands.
+  EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {1, 33}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
                                                    {4, 31}, {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {9, 1},
                                                    {9, 10}, {9, 11}, {10, 9}, {11, 9}, {12, 13}, {13, 12}, {14, 15}, {14, 16},
                                                    {15, 14}, {16, 14}, {17, 18}, {17, 19}, {18, 17}, {19, 17}, {20, 0}, {20, 21},
                                                    {21, 20}, {22, 0}, {22, 23}, {23, 22}, {23, 24}, {24, 22}, {24, 23}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 4}, {31, 32},
-                                                   {32, 31}}));
+                                                   {32, 31}, {33, 1}, {33, 6}, {33, 9}, {33, 12}}));
 }
 
 }  // namespace

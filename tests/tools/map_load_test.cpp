@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "field/field.h"
 #include "support/test_game.h"
+#include "tables/world_tables.h"
 #include "tools/map_source.h"
 
 namespace {
@@ -99,7 +100,8 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
           ++covered;
         }
         const int code = g.field.map_data_get(gl, x, y);
-        if (k == 20 || k == 22) {
+        // The open sea's kind-3 tiles stop a walker (the world map's).
+        if (k == 20 || k == 22 || (k == 3 && ts.unlisted_kind == 22)) {
           EXPECT_GE(code, walk) << x << ", " << y;
           ++walls;
         } else if (k < 8 || k > 19) {
@@ -115,7 +117,9 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
       }
     EXPECT_GT(floors, 0);
     EXPECT_GT(walls, 0);
-    EXPECT_GT(covered, 0);
+    if (m.map != WorldTables::kWorldField) {  // the world map has no upper layer
+      EXPECT_GT(covered, 0);
+    }
     // Outside the map the query answers the blocked code.
     EXPECT_EQ(g.field.map_data_get(gl, m.width, 0), walk);
   }
