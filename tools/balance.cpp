@@ -528,7 +528,12 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         last_cx = px;
         last_cy = py;
         ++held;
-        if (dir == plat::Key::None || still > 12 || held > 90) {
+        // A way held for a while carries the hero many cells: he turns as
+        // soon as it takes him beyond the radius, or a walk would stray into
+        // the next area (Milo's inner cave reached the phantom's hollow).
+        const bool astray = (dir == plat::Key::Right && px - cx > radius) || (dir == plat::Key::Left && cx - px > radius) ||
+                            (dir == plat::Key::Down && py - cy > radius) || (dir == plat::Key::Up && cy - py > radius);
+        if (dir == plat::Key::None || still > 12 || held > 90 || astray) {
           // A new way: towards the start when too far from it, else at random.
           std::vector<plat::Key> ways;
           if (px - cx > radius) ways.push_back(plat::Key::Left);

@@ -225,12 +225,15 @@ struct MonsterTables {
   // keep their fixed levels; areas 0-29, 42 and 43 take the level our
   // encounter groups are built for (the balance rows of the encounter
   // groups' test), so that the countdown stretches once the party outgrows
-  // them; 48 (Milo Island's outer caves) the level of its bats. 44 and 45
-  // mix every level and 49-71 hold no groups: none.
+  // them (21-28, the Umbra Domain and the southern islands, the level the
+  // party reaches them at: their monsters stand eight to ten below it, as
+  // an ordinary encounter raises them by up to four); 48 (Milo Island's
+  // outer caves) the level of its bats. 44 and 45 mix every level and 49-71
+  // hold no groups: none.
   static constexpr std::array<int16_t, 72> map_monster_lv_tbl{
       2,   2,   3,   5,   6,   7,   8,   10,  11,  12,  13,  15,
-      16,  17,  18,  20,  21,  22,  23,  24,  26,  27,  28,  30,
-      31,  32,  33,  35,  36,  38,  40,  41,  45,  46,  49,  50,
+      16,  17,  18,  20,  21,  22,  23,  24,  26,  30,  32,  34,
+      26,  26,  27,  28,  29,  38,  40,  41,  45,  46,  49,  50,
       58,  59,  60,  68,  73,  78,  82,  86,  999, 999, 37,  54,
       9,   999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999,
       999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999};

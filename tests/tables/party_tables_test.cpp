@@ -138,13 +138,15 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
   const int levels[14] = {40, 41, 45, 46, 49, 50, 58, 59, 60, 68, 73, 78, 37, 54};
   for (int i = 0; i < 14; ++i) EXPECT_EQ(T::map_monster_lv_tbl[areas[i]], levels[i]) << "area " << areas[i];
   // Our areas 0-29, 42 and 43 have a level of their own, rising with the
-  // area; Milo Island's outer caves (48) the level of their bats; the mixed
+  // area along the road (the Umbra Domain's 21-23, reached after the
+  // southern islands' 24-28, follow 28 and rise among themselves); Milo Island's outer caves (48) the level of their bats; the mixed
   // areas 44, 45 and the empty 49-71 have none.
   for (int a = 0; a <= 43; ++a) {
     if (a >= 30 && a <= 41) continue;
     EXPECT_LT(T::map_monster_lv_tbl[a], 999) << "area " << a;
     if (a > 0 && a != 42) {
-      EXPECT_GE(T::map_monster_lv_tbl[a], T::map_monster_lv_tbl[a - 1]) << "area " << a;
+      const int before = a == 21 ? 28 : a == 24 ? 20 : a == 29 ? 23 : a - 1;
+      EXPECT_GE(T::map_monster_lv_tbl[a], T::map_monster_lv_tbl[before]) << "area " << a;
     }
   }
   for (int a : {44, 45}) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;

@@ -1,8 +1,8 @@
 // Garm Island's maps against the tables that name them: its places land on
 // the island (field 20, town family) at the jetty, whose source and the
 // lava cave's (field 21, cave family) hold the box records on open ground;
-// the encounter areas and trap rows keep to the island's level band (25 to
-// 27); the island plays the field music and the cave the dungeon music; and
+// the encounter areas and trap rows keep to the island's level band (16 to
+// 17); the island plays the field music and the cave the dungeon music; and
 // the cave's iron belts, ridden as the field carries a character along
 // them, take the party from the way in to the stone plate and from the
 // plate to the keeper's altar, never to the altar while the boulders seal its
@@ -70,10 +70,10 @@ TEST(GarmTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
   for (const MapSource* m : {&island.m, &cave.m}) {
     std::set<int> areas = built_map::encounter_areas(*m);
     ASSERT_EQ(areas, (std::set<int>{m == &island.m ? 19 : 20})) << m->map;
-    built_map::expect_area_levels(areas, 25, 27);
+    built_map::expect_area_levels(areas, 16, 17);
   }
-  EXPECT_EQ(trap_checks::check_rows(island.m, {20}, {25, 25, true}), 8);
-  EXPECT_EQ(trap_checks::check_rows(cave.m, {21}, {27, 27, true}), 7);
+  EXPECT_EQ(trap_checks::check_rows(island.m, {20}, {16, 16, true}), 8);
+  EXPECT_EQ(trap_checks::check_rows(cave.m, {21}, {17, 17, true}), 7);
 }
 
 // The lava lake, played by the field's rules: a step onto a belt (a belt
@@ -165,7 +165,7 @@ TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
     for (int v : r)
       if (v >= 0) areas.insert(v);
   EXPECT_EQ(areas, (std::set<int>{26}));
-  EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {33, 33, true}), 14);
+  EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {19, 19, true}), 14);
   // The summit and the plateau are reached only up the cliffs' stairs.
   using Cell = std::array<int, 2>;
   auto reach = [&](Cell from) {

@@ -113,7 +113,7 @@ TEST(PetoTables, ItsPastureMeetsTheToadsAndItsWoodsTheIslandsOwn) {
   EXPECT_EQ(areas_of(m), (std::set<int>{27, 50}));
   EXPECT_TRUE(area_monsters(50).count(56)) << "the Venom Toads the sweep counts";
   EXPECT_EQ(area_levels(50), (std::set<int>{18}));
-  EXPECT_EQ(area_levels(27), (std::set<int>{33, 35, 36}));
+  EXPECT_EQ(area_levels(27), (std::set<int>{19, 20}));
   // The lane, the houses, the landing yard and the pier are quiet.
   for (size_t y = 24; y < m.encounter.size(); ++y)
     for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
@@ -122,7 +122,7 @@ TEST(PetoTables, ItsPastureMeetsTheToadsAndItsWoodsTheIslandsOwn) {
 TEST(PetoTables, ItsTrapRowsFitItsCellsAndTheirPartsBands) {
   const MapSource m = peto();
   EXPECT_EQ(trap_checks::check_rows(m, {50}, {18, 18, true}), 7);
-  EXPECT_EQ(trap_checks::check_rows(m, {28}, {33, 36, true}), 4);
+  EXPECT_EQ(trap_checks::check_rows(m, {28}, {19, 20, true}), 4);
 }
 
 TEST(YunoTables, ItsPlacesAndItsDestinationLandOnItsPier) {
@@ -138,14 +138,14 @@ TEST(YunoTables, ItsPlacesAndItsDestinationLandOnItsPier) {
 TEST(YunoTables, ItsGrottoesMeetTheIslandsOwnAndItsShelfIsQuiet) {
   const MapSource m = yuno();
   EXPECT_EQ(areas_of(m), (std::set<int>{28}));
-  EXPECT_EQ(area_levels(28), (std::set<int>{35, 37}));
+  EXPECT_EQ(area_levels(28), (std::set<int>{19, 20}));
   for (size_t y = 30; y < m.encounter.size(); ++y)
     for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
 }
 
 TEST(YunoTables, ItsTrapRowsFitItsCellsAndItsBand) {
   const MapSource m = yuno();
-  EXPECT_EQ(trap_checks::check_rows(m, {29, 51}, {35, 37, true}), 15);
+  EXPECT_EQ(trap_checks::check_rows(m, {29, 51}, {19, 20, true}), 15);
 }
 
 // The islands' flags (135 the mantis beaten, 146 the seed taken, 141 the

@@ -2,13 +2,14 @@
 // island, 25, and its landing, 47) lead to field 25, whose harbour-family
 // source holds the destination's cell on the landing stage and the
 // island's fifteen box records on open ground; its woods meet the island's
-// own monsters (levels 30-31) and its trap rows keep to its cells and that
+// own monsters (level 17, and now and then the Lava Puff of level 30)
+// and its trap rows keep to its cells and that
 // band. Gathering quest 25 on the island goes through five clumps of herbs
 // whose flags are the engine's free ones. Milo Island: its places (26 and
 // its landing 48) lead to field 26, a cave-family rock whose pier takes
 // the destination's cell; its outer caves meet the bats that "Sweeping
 // Milo Island" counts (Pouch Bats, levels 8-9) and its inner cave the
-// island's own monsters (levels 31-32), and the trap rows of each place
+// island's own monsters (level 16, with Luka's of 17), and the trap rows of each place
 // keep to their part's band.
 #include <gtest/gtest.h>
 
@@ -114,8 +115,8 @@ TEST(LukaTables, ItsMonstersAreTheIslandsOwnAtItsBand) {
         if (mon < 0) continue;
         const auto& rec = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)];
         EXPECT_TRUE(rec[5] == 25 || rec[5] == 47) << "group " << g << " monster " << mon << " lives at " << rec[5];
-        EXPECT_GE(rec[3], 30) << "monster " << mon;
-        EXPECT_LE(rec[3], 31) << "monster " << mon;
+        EXPECT_GE(rec[3], 17) << "monster " << mon;
+        EXPECT_LE(rec[3], 30) << "monster " << mon;
       }
   // No monster comes down to the meadows, the beach or the quay: the
   // herbs of the rank-E quest are gathered south of row 36 without a battle.
@@ -125,7 +126,7 @@ TEST(LukaTables, ItsMonstersAreTheIslandsOwnAtItsBand) {
 
 TEST(LukaTables, ItsTrapRowsFitItsCellsAndItsBand) {
   const MapSource m = luka();
-  EXPECT_EQ(trap_checks::check_rows(m, {25, 47}, {30, 31, true}), 13);
+  EXPECT_EQ(trap_checks::check_rows(m, {25, 47}, {17, 30, true}), 13);
 }
 
 // The five clumps keep their state in flags no engine rule uses, which the
@@ -171,7 +172,7 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
     for (int k = 0; k < 4; ++k) bats |= encounter_rows::monster_group_tbl[static_cast<size_t>(g)][static_cast<size_t>(k)] == 97;
   EXPECT_TRUE(bats) << "the Pouch Bats the sweep counts";
   EXPECT_EQ(area_levels(48), (std::set<int>{8, 9}));
-  EXPECT_EQ(area_levels(25), (std::set<int>{31, 32}));
+  EXPECT_EQ(area_levels(25), (std::set<int>{16, 17}));
   // The shelf and the pier are quiet.
   for (size_t y = 30; y < m.encounter.size(); ++y)
     for (int v : m.encounter[y]) EXPECT_EQ(v, -1) << "row " << y;
@@ -180,7 +181,7 @@ TEST(MiloTables, ItsOuterCavesMeetTheBatsAndItsInnerCaveTheIslandsOwn) {
 TEST(MiloTables, ItsTrapRowsFitItsCellsAndTheirPartsBands) {
   const MapSource m = milo();
   EXPECT_EQ(trap_checks::check_rows(m, {48}, {8, 9, true}), 9);
-  EXPECT_EQ(trap_checks::check_rows(m, {26}, {31, 32, true}), 4);
+  EXPECT_EQ(trap_checks::check_rows(m, {26}, {16, 17, true}), 4);
 }
 
 }  // namespace

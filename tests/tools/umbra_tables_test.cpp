@@ -2,8 +2,9 @@
 // places land on their maps (the entrance, field 22, town family; the
 // depths, 23, and the deepest place, 24, field family) and the entrance's
 // destination on its landing; the sources hold the box records on open
-// ground; the domain plays the dungeon music; its encounter areas and trap
-// rows keep to the domain's own monsters (levels 36 to 40); and the
+// ground; the domain plays the dungeon music; its encounter areas keep to
+// the domain's own monsters (levels 20 to 30) and its trap rows to levels
+// 16 to 30 (the southern islands' among them); and the
 // Corridor of Confusion in the depths, played by its glyph pads, lets the
 // party through only by the pads its crystals mark, while every other pad
 // throws it back to the corridor's head.
@@ -108,13 +109,13 @@ TEST(UmbraTables, ItsMonstersAndTrapsAreTheDomainsOwn) {
         // their monsters also live on Garm Island or Luka Island (their homes
         // are checked where they are met, in WorldContent).
         const int lv = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][3];
-        EXPECT_GE(lv, 27) << "monster " << mon;
-        EXPECT_LE(lv, 40) << "monster " << mon;
+        EXPECT_GE(lv, 20) << "monster " << mon;
+        EXPECT_LE(lv, 30) << "monster " << mon;
       }
   }
-  EXPECT_EQ(trap_checks::check_rows(entrance.m, {kEntrance}, {27, 40, true}), 4);
-  EXPECT_EQ(trap_checks::check_rows(depths.m, {kDepths}, {27, 40, true}), 10);
-  EXPECT_EQ(trap_checks::check_rows(deepest.m, {kDeepest}, {27, 40, true}), 5);
+  EXPECT_EQ(trap_checks::check_rows(entrance.m, {kEntrance}, {16, 30, true}), 4);
+  EXPECT_EQ(trap_checks::check_rows(depths.m, {kDepths}, {16, 30, true}), 10);
+  EXPECT_EQ(trap_checks::check_rows(deepest.m, {kDeepest}, {16, 30, true}), 5);
 }
 
 // The corridor, played by its rules: a room is crossed freely, a glyph pad
