@@ -46,14 +46,16 @@ Seen take(const std::string& lang) {
       case 1:
         if (map != kGarm || wait < 20 || offscreen::message_open(gl)) return wait > 900;
         offscreen::stand_below(gl, kMoby);
-        offscreen::press_key(gsys);
         stage = 2, wait = 0;
         return false;
-      default: {
-        if (!offscreen::message_open(gl)) {
-          wait = 0;
+      case 2:  // facing him: the decide key until his words open
+        if (offscreen::message_open(gl)) {
+          stage = 3, wait = 0;
           return false;
         }
+        if (wait % 40 == 20) offscreen::press_key(gsys);
+        return wait > 600;
+      default: {
         if (wait < 60) return false;  // the first page written out
         const auto p = static_cast<size_t>(gl.plyIdx);
         seen.beaten = gl.scr_flg[kMobyBeaten];
