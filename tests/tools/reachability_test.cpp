@@ -45,23 +45,21 @@ constexpr int kClearMonster = 226;  // the ending's bestiary page
 // offers them and no event knows them.
 const std::set<int> kUnusedQuestRows{30, 31, 32, 33, 34, 35, 36, 37, 38};
 
-// Fixed formations no event fights yet: the bosses of the tables that have
-// a bestiary home but no battle in the world (262 Moby the Bandit, 264
-// Mountain Sage, 267 Monk Rudra, 271 Galaxy Roc, and the
-// eight strongest, 279-286, Shroud Wraith to Astral Lord).
-const std::set<int> kBossesWithoutBattle{262, 264, 267, 271, 279, 280, 281, 282, 283, 284, 285, 286};
 // Rows 297-329 are filler of the table's fixed size (a lone monster 0):
 // ours, and meaningless.
 constexpr int kFillerFormations = 297;
 
-// Monsters that nothing meets: the bosses of the formations above (213,
-// 218, 219, 223, 234-241); random monsters of no group on a built
-// map's area (Musk Titan 18, Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue
-// 114, Nova Puff 123; Mystic Eye 203 and Muck Crab 205 have a home but no
-// group; Rabbit King 207 likewise); and the level-1 ogre rows 87-89 and
-// 164-166, shapes no group uses.
-const std::set<int> kMonstersNotMet{18,  42,  66,  87,  88,  89,  90,  114, 123, 164, 165, 166, 203, 205, 207,
-                                    213, 218, 219, 223, 234, 235, 236, 237, 238, 239, 240, 241};
+// Monsters that nothing meets. The strong rows of no home (Musk Titan 18,
+// Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue 114, levels 61-71, and
+// Nova Puff 123, level 87) stand far above the road's end (the party comes
+// to the last battle at 40), and no built area stands at their band; the
+// bosses of those names are met in their own formations. Mystic Eye 203
+// and Muck Crab 205 live on Selim Island and Rabbit King 207 on Sora
+// Island, where no area's group draws them yet (those areas' groups are
+// tuned for their chapters); each waits for an encounter of its own. The ogre rows 87-89 and 164-166 carry a name
+// but the records of a placeholder (the first monster's image at level 1,
+// no home): there is no shape or level to meet them by.
+const std::set<int> kMonstersNotMet{18, 42, 66, 87, 88, 89, 90, 114, 123, 164, 165, 166, 203, 205, 207};
 // Monster rows 249-299 and 349-400 are placeholders the tables keep and the
 // game never shows; rows 300-348 are the hard difficulty's records of
 // 200-248, met where those are.
@@ -188,7 +186,7 @@ TEST(Reachability, EveryFixedFormationIsFought) {
   std::set<int> unreached;
   for (int f = kFirstFormation; f < kFillerFormations; ++f)
     if (!group_monsters(f).empty() && !fought.count(f)) unreached.insert(f);
-  check_list("fixed formations", unreached, kBossesWithoutBattle);
+  check_list("fixed formations", unreached, {});
   for (int f = kFillerFormations; f < static_cast<int>(BT::monster_group_tbl.size()); ++f)
     EXPECT_EQ(group_monsters(f), std::vector<int>{0}) << "formation " << f << " is no longer filler: list it above";
 }

@@ -222,17 +222,17 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
     {2568, 1, 200, 9, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
     {28, 0, 100, 14, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
-    {538, 0, 100, 40, 17, 20},
+    {538, 0, 100, 15, 17, 20},
     {3084, 0, 140, 8, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
     {283, 0, 100, 14, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263), met with the party at level 30
     {31, 3, 260, 12, 17, 22},  // the Gigantes that holds Lucia in the Umbra Domain (formation 260), met with the party at level 32
     {2569, 0, 130, 12, 17, 22},  // the Python Knights at the Gigantes's side (two of them in formation 260)
-    {284, 0, 100, 48, 17, 23},
-    {539, 0, 100, 50, 17, 24},
+    {284, 0, 100, 18, 17, 23},
+    {539, 0, 100, 18, 17, 24},
     {285, 2, 150, 13, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
     {2820, 1, 220, 9, 17, 26},  // Milo Island's Fang King, at the small islands' band
     {794, 0, 100, 12, 17, 27},  // Keeper Borg, the stone warden of Sora Island's pedestal (formation 270), met with the party at level 30
-    {2317, 3, 300, 54, 17, 23},
+    {2317, 3, 300, 21, 17, 23},
     {2834, 1, 220, 18, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
     {27, 2, 160, 18, 17, 24},  // Kaldor, Varga's true shape at the Umbra Domain's core (formation 265), met with the party at level 35
     {540, 2, 120, 14, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
@@ -243,14 +243,14 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {33, 2, 160, 19, 17, 33},  // the Nabu Guardian of the trial's east altar (formation 277), met with the party at level 37
     {34, 2, 150, 68, 17, 26},  // hides in Milo Island's phantom hollow
     {2059, 2, 200, 19, 17, 41},  // the Gryphon of the trial's north altar (formation 278), met with the party at level 37
-    {35, 1, 140, 72, 17, 42},
-    {2824, 2, 240, 74, 17, 43},
-    {271, 2, 200, 76, 17, 44},
-    {3073, 2, 260, 78, 17, 45},
-    {286, 1, 140, 80, 17, 46},
-    {275, 2, 200, 82, 17, 48},
-    {795, 1, 120, 84, 17, 49},
-    {292, 2, 160, 88, 17, 50},
+    {35, 1, 140, 26, 17, 42},
+    {2824, 2, 240, 27, 17, 43},
+    {271, 2, 200, 28, 17, 44},
+    {3073, 2, 260, 29, 17, 45},
+    {286, 1, 140, 30, 17, 46},
+    {275, 2, 200, 31, 17, 48},
+    {795, 1, 120, 32, 17, 49},
+    {292, 2, 160, 30, 17, 50},
     {0, 0, 100, 1, 17, -1},
     {289, 2, 170, 20, 17, -1},  // the Void Herald, the heart's first seal (formation 287), met with the party at level 38
     {290, 1, 150, 20, 17, -1},  // the Abyss Knight, the heart's second seal (formation 296), met with the party at level 38
