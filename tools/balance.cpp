@@ -15,6 +15,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -227,9 +228,9 @@ class Run : public plat::HostApp {
 // The battle's combatants' HP now and at most.
 void battle_hp(const GameLib& L, int& now, int& max) {
   now = max = 0;
-  for (int i = 0; i < L.btl_ply_max && i < 12; ++i) {
-    now += std::max(0, L.btl_chr_hp[static_cast<size_t>(i)]);
-    max += L.btl_chr_hp_max[static_cast<size_t>(i)];
+  for (int i = 0; i < L.bs().btl_ply_max && i < 12; ++i) {
+    now += std::max(0, L.bs().btl_chr_hp[static_cast<size_t>(i)]);
+    max += L.bs().btl_chr_hp_max[static_cast<size_t>(i)];
   }
 }
 
@@ -366,7 +367,7 @@ Result from_battle_entry(const std::string& assets, const PartySetup& party, int
       return;
     }
     begin(run, L);
-    L.btl_auto_flg_keep = true;
+    L.bs().btl_auto_flg_keep = true;
     L.sftKeyChg = L.sftKeyChg2 = 0;
     L.gamPha = pha::kBattleEntry;
     entered = true;
@@ -395,13 +396,13 @@ BattleResult fight_here(const std::string& assets, const PartySetup& party, int 
       [](Run& run, GameLib& L, BattleResult& r, long entry_frame) {
         if (L.gamPha != pha::kBattle) return;
         // The party fights by its tactics from the first turn to the last.
-        L.btl_auto_flg_keep = true;
-        const bool lost = L.btl_pha == bpha::kDefeat;
-        const bool won = !lost && L.btl_end_flg != 0;
+        L.bs().btl_auto_flg_keep = true;
+        const bool lost = L.bs().btl_pha == bpha::kDefeat;
+        const bool won = !lost && L.bs().btl_end_flg != 0;
         if (!won && !lost) return;
         r.won = won;
         r.lost = lost;
-        r.turns = L.btl_all_trun;
+        r.turns = L.bs().btl_all_trun;
         battle_hp(L, r.hp_left, r.hp_max);
         r.frames = run.frames() - entry_frame;
         run.quit();
@@ -436,8 +437,8 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
           return;
         }
         if (L.gamPha != pha::kBattle) return;
-        L.btl_auto_flg_keep = true;
-        if (L.btl_pha == bpha::kDefeat) {
+        L.bs().btl_auto_flg_keep = true;
+        if (L.bs().btl_pha == bpha::kDefeat) {
           r.lost = true;
           r.rounds = L.tougijyou_btl_cnt - 1;
           battle_hp(L, r.hp_left, r.hp_max);
@@ -445,9 +446,9 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
           run.quit();
           return;
         }
-        if (L.btl_end_flg == 0) return;
+        if (L.bs().btl_end_flg == 0) return;
         // The results read on; the question between the rounds answered "go on".
-        if (L.tougijyou_next_flg == 1) L.selAsk = 1;
+        if (L.bs().tougijyou_next_flg == 1) L.selAsk = 1;
         decide_now_and_then(in, run.frames());
       },
       [](Run& run, ArenaResult& r, long entry_frame) {
@@ -545,15 +546,15 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
       }
       case Stage::Battle:
         if (L.gamPha != pha::kBattle) return;
-        L.btl_auto_flg_keep = true;
-        if (L.btl_pha == bpha::kDefeat) {
+        L.bs().btl_auto_flg_keep = true;
+        if (L.bs().btl_pha == bpha::kDefeat) {
           r.lost = true;
           run.party_hp(r.hp_left, r.hp_max);
           r.frames = run.frames();
           run.quit();
           return;
         }
-        if (L.btl_end_flg != 0) {
+        if (L.bs().btl_end_flg != 0) {
           ++r.won;
           stage = Stage::Back;
         }

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -73,7 +74,7 @@ int bonus_of(int result, int a, int c, int b, int type) {
 // The monster's type from the type flags of its data row (column 21), as
 // the monster's record is loaded for the bestiary.
 int FieldTrap::monster_type(GameLib& gl, int m) {
-  if (g.hooks.battle == nullptr || gl.monster_all_data.empty()) return 1;
+  if (g.hooks.battle == nullptr || gl.bs().monster_all_data.empty()) return 1;
   g.hooks.battle->monster_set(gl, 0x8000 + m, 0);
   return type_of_flags(gl.zukan_monster_dat_tbl[21]);
 }

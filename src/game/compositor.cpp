@@ -5,6 +5,7 @@
 // request the pass did not handle stays until it is drawn or withdrawn.
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -83,7 +84,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
   int res = flg & cpt::kNone;
 
   if (m & cpt::kBattlePanel) {
-    if (battle_panel_phase(gl.gamPha) && gl.btl_result_flg == 0 && gl.btl_end_flg == 0) battle_panel_draw(gl);
+    if (battle_panel_phase(gl.gamPha) && gl.bs().btl_result_flg == 0 && gl.bs().btl_end_flg == 0) battle_panel_draw(gl);
     res |= cpt::kBattlePanel;
     // A menu screen over the panel drops the message window request unshown.
     if (m & cpt::kStackTop) {
@@ -185,9 +186,9 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
 void Compositor::battle_panel_draw(GameLib& gl) {
   Render& r = g.render;
   const int ofx = g.core.screen_ofx;
-  const int dy = -g.core.screen_ofy - 70 * gl.command_ini_wait_time;
+  const int dy = -g.core.screen_ofy - 70 * gl.bs().command_ini_wait_time;
 
-  if (gl.btl_pha == 8 || gl.btl_pha == 9) r.window_draw(gl, 0, 144, 960, 496, 32, 11, 100);
+  if (gl.bs().btl_pha == 8 || gl.bs().btl_pha == 9) r.window_draw(gl, 0, 144, 960, 496, 32, 11, 100);
   r.window_draw(gl, ofx + 472, dy, 488, 108, 0x800, 8, 100);
   // Separator lines: pattern 310 stretched to 384 x 6 (nothing while its
   // picture is not loaded).
@@ -200,7 +201,7 @@ void Compositor::battle_panel_draw(GameLib& gl) {
   g.battle.energy_gage_draw(gl, ofx + 570, dy + 110);
   g.menu.ply_stat_one_draw_sub(gl, ofx + 472, dy, 1);
   g.battle.emy_stat_draw(gl, -ofx, dy);
-  if (gl.draw_stat_str_chg_tim != 0) --gl.draw_stat_str_chg_tim;
+  if (gl.bs().draw_stat_str_chg_tim != 0) --gl.bs().draw_stat_str_chg_tim;
 }
 
 void Compositor::script_tint(GameLib& gl) {

@@ -1,6 +1,7 @@
 #include "core/game_system.h"
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/hooks.h"
 #include "device/device.h"
@@ -44,8 +45,8 @@ class GameSaveHooks final : public SaveHooks {
     gl.map_name_idx = -1;
     gl.map_name_cancel = 0;
     gl.title_jump = 0;
-    gl.battle_flg = false;
-    gl.keep_data_chk_start = 1;
+    gl.bs().battle_flg = false;
+    gl.bs().keep_data_chk_start = 1;
   }
   const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
   bool map_cells(GameLib& gl, int map, int place, int& w, int& h) override {

@@ -1,6 +1,7 @@
 // New-game set-up: the opening state of the saved flags and variables.
 #include <array>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -112,7 +113,7 @@ void Flow::game_data_init(GameLib& gl) {
   f[flg::kNoOpeningEffect] = 1;
   f[flg::kLoadScreen] = 0;
   gl.ship_chk_cancel = 0;
-  gl.keep_data_chk_start = 1;
+  gl.bs().keep_data_chk_start = 1;
   gl.gchr_talk_id = -1;
 
   g.field.trap_data_init(gl);

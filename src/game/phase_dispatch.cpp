@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -178,7 +179,7 @@ void Flow::paint_sub(GameLib& gl) {
   r.set_font_type2(24);
   d.key_proc(gl);
   g.menu.drag_list_decide_hold(gl);
-  if (gl.keep_data_chk_start != 0) g.party.chr_soubi_keep(gl);
+  if (gl.bs().keep_data_chk_start != 0) g.party.chr_soubi_keep(gl);
   r.zoom_normal_flg = 0;
   gl.auto_eve_chk_set_flg = gl.auto_eve_chk_set_flg >= 3 ? gl.auto_eve_chk_set_flg - 1 : 0;
 
@@ -352,7 +353,7 @@ void Flow::paint_sub(GameLib& gl) {
     gl.sftKeyChg2 = -1;
   }
 
-  if (gl.keep_data_chk_start != 0) {
+  if (gl.bs().keep_data_chk_start != 0) {
     g.party.ijyou_soubi_chk(gl);
     if (g.party.have_item_list_err_chk(gl) != 0) g.party.have_item_list_init(gl);
   }

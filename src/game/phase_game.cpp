@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -196,7 +197,7 @@ void Flow::phase_map_change_after_battle(GameLib& gl) {
 
   g.battle.btl_points_settle(gl);
 
-  gl.tougijyou_next_flg = 0;
+  gl.bs().tougijyou_next_flg = 0;
   gl.scr_flg[flg::kGameOverChoice] = 0;
   if (gl.scr_hensu[hensu::kMessageGameParam] == 250) gl.not_flip_cnt = 1;
   gl.auto_quest_eve_flg = 0;

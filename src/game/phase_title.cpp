@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -79,8 +80,8 @@ void Flow::phase_logo(GameLib& gl) {
 
   if (gl.logo_cnt != 0) {
     if (gl.logo_cnt == t.logo_cnt_tim[li]) {
-      gl.def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
-      for (int i = 0; i < gl.def_chr_obj_num; ++i) {
+      gl.bs().def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
+      for (int i = 0; i < gl.bs().def_chr_obj_num; ++i) {
         r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
         if (!g.core.shadow_use_flg && r.cobj(i) != nullptr) {
           r.fbx_data_read(i + 52, "cha/S");
@@ -139,7 +140,7 @@ void Flow::phase_new_game(GameLib& gl) {
   d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
   gl.map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
   gl.map_name_cancel = 0;
-  gl.battle_flg = 0;
+  gl.bs().battle_flg = 0;
   gl.sftKeyChg = 0;
   gl.gamPha = pha::kGameStart;
   gl.genCnt = gl.genFlg = 0;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -51,7 +52,7 @@ void Flow::app_mem_init(GameLib& gl) {
   gl.ScriptLib::reset_rows();
   gl.FieldMapLib::reset_rows();
   gl.FieldChrLib::reset_rows();
-  gl.BattleRuleLib::reset_rows();
+  gl.bs().reset_rows();
   for (auto& k : g.shared_data.key_disp_ofs) k = KeyOfs{};
   g.render.efe_all_reset();
 }
@@ -218,8 +219,8 @@ void Flow::appCanvas(GameLib& gl) {
   gl.item_chk_cnt = 1;
   gl.map_reload_flg = 0;
   gl.enco_chk_flg = 0;
-  gl.keep_data_chk_start = 0;
-  gl.gage_disp_flg = 0;
+  gl.bs().keep_data_chk_start = 0;
+  gl.bs().gage_disp_flg = 0;
   gl.map_op_del_flg = false;
   gl.gamPhaMem = 0;
   gl.draw_tex_scale = 100;

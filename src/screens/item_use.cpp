@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -71,7 +72,7 @@ int Menu::use_item_kind(int item) {
 
 bool Menu::warp_usable(const GameLib& gl) {
   return gl.scr_flg[flg::kNoWarpItems] == 0 && gl.scr_hensu[hensu::kWarpItemLock] == 0 &&
-         gl.scr_hensu[hensu::kFieldMap] >= 1 && gl.battle_flg == 0;
+         gl.scr_hensu[hensu::kFieldMap] >= 1 && gl.bs().battle_flg == 0;
 }
 
 int Menu::use_item_count(const GameLib& gl, int item) {

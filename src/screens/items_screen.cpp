@@ -1,5 +1,6 @@
 // The items screen: its tabs, the paged list, using a consumable through the
 // main menu's use window, marking and throwing away weapons.
+#include "battle/battle_state.h"
 #include "menu/menu_flags.h"
 #include "screens/items_screen.h"
 
@@ -128,7 +129,7 @@ void ItemsScreen::frame(GameLib& gl) {
   const int page = page_of(gl.selGrp);
   int tapped = kTapNone;
   if ((held & kHeldMask) == 0 && gl.menu_pos_add_x == 0) {
-    for (int k = 0; k < 5 && !gl.battle_flg; ++k) {
+    for (int k = 0; k < 5 && !gl.bs().battle_flg; ++k) {
       if ((trg & tap(kKeyTab0 + k)) == 0) continue;
       if (k == gl.selGrp) {
         if (gl.have_item_list_max > 0) {
@@ -143,7 +144,7 @@ void ItemsScreen::frame(GameLib& gl) {
       }
       return;
     }
-    if ((trg & tap(kKeyMonsterTab)) && !gl.battle_flg) {
+    if ((trg & tap(kKeyMonsterTab)) && !gl.bs().battle_flg) {
       if (gl.selGrp != kMonstersTab) {
         g.device.snd_req_sub(kSndCursor, 1);
         switch_tab(gl, kMonstersTab);
@@ -166,7 +167,7 @@ void ItemsScreen::frame(GameLib& gl) {
       if (gl.item_dust_flg == 2) gl.item_dust_flg = 1;
       break;
     }
-    if ((trg & tap(kKeyButton)) && !gl.battle_flg) tapped = kTapButton;
+    if ((trg & tap(kKeyButton)) && !gl.bs().battle_flg) tapped = kTapButton;
   }
   const int n = gl.have_item_list_max;
   // The tab row.
@@ -184,7 +185,7 @@ void ItemsScreen::frame(GameLib& gl) {
     return;
   }
   // Pages: a flick, the page tabs.
-  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, gl.battle_flg ? 228 : 184, 28, 36);
+  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, gl.bs().battle_flg ? 228 : 184, 28, 36);
   if (keys) {
     const bool button_tab = (gl.selGrp == kWeaponsTab || gl.selGrp == kMonstersTab) && gl.selSys == 1 && n > 0;
     if (gl.item_dust_flg != 2 && (tapped == kTapDecide || (trg & kDecide))) {
@@ -202,7 +203,7 @@ void ItemsScreen::frame(GameLib& gl) {
       const int csr = gl.itemIdx, sta = gl.itemIdxSta, spd = gl.menu_pos_spd_x;
       m.item_csr_ctrl3(gl, page / 2, n, 2, gl.itemIdx, gl.itemIdxSta);
       if (csr == gl.itemIdx && sta == gl.itemIdxSta && spd == gl.menu_pos_spd_x) {
-        if (gl.battle_flg) battle_edge_keys(gl, page);
+        if (gl.bs().battle_flg) battle_edge_keys(gl, page);
         else edge_keys(gl);
       }
     }
@@ -250,7 +251,7 @@ void ItemsScreen::decide(GameLib& gl, int tapped) {
     }
     case 0:
       gl.joy_wait = 3;
-      if (gl.battle_flg) battle_use(gl, tapped != kTapDecide);
+      if (gl.bs().battle_flg) battle_use(gl, tapped != kTapDecide);
       else field_use(gl);
       break;
     default: break;
@@ -401,7 +402,7 @@ void ItemsScreen::describe(GameLib& gl, int id, int y) {
 }
 
 void ItemsScreen::draw(GameLib& gl) {
-  if (gl.battle_flg) {
+  if (gl.bs().battle_flg) {
     battle_draw(gl);
     return;
   }

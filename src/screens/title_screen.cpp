@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -106,7 +107,7 @@ void TitleScreen::setup(GameLib& gl) {
   gl.startGameTime = gl.suspendTime = 0;
   if (d.icade_btn_data_init_chk()) d.icade_btn_data_init();
   d.icade_joy_data_work_set();
-  gl.keep_data_chk_start = 0;
+  gl.bs().keep_data_chk_start = 0;
 
   r.image_ptn_set_name_png(gl, "set", 1, t.title_new_ptn, 456, 0, SheetStore::kNoPalette);
   r.image_ptn_set_name_png(gl, "set", 2, {}, -1, 3, SheetStore::kNoPalette);
@@ -138,7 +139,7 @@ void TitleScreen::setup(GameLib& gl) {
   gl.menu_pos_spd_x = 0;
   g.menu.menu_work_init(gl);
   gl.map_warp_fade_in_req = 0;
-  gl.tougijyou_next_flg = 0;
+  gl.bs().tougijyou_next_flg = 0;
   gl.zenmetu_bonus_item_cnt = 0;
   gl.auto_quest_eve_flg = 0;
   gl.auto_quest_lock_flg = 0;
@@ -173,7 +174,7 @@ void TitleScreen::enter(GameLib& gl) {
   gl.bk_gamPha = pha::kTitleMenuSetup;
   gl.bk_bgm = 0;  // the screens over the title come back to its music
   gl.gamPha = pha::kTitleMenu;
-  gl.keep_data_chk_start = 0;
+  gl.bs().keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = winf::kFieldKeys;
   g.shared_data.key_spr_not_draw = 1;
   gl.menu_act_time = 0;

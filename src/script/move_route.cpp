@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "party/party.h"
@@ -72,9 +73,9 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
     start.spd = cells > 0 ? kCell / cells : 0;
   } else if (battle) {
     const int a = c <= 219 ? g.party.btl_narabi_idx_get(gl, c - 210) : c - 220;
-    if (a >= 0 && a < static_cast<int>(gl.btl_chr_cen_x.size())) {
-      start.x = gl.btl_chr_cen_x[static_cast<size_t>(a)];
-      start.y = gl.btl_chr_cen_y[static_cast<size_t>(a)];
+    if (a >= 0 && a < static_cast<int>(gl.bs().btl_chr_cen_x.size())) {
+      start.x = gl.bs().btl_chr_cen_x[static_cast<size_t>(a)];
+      start.y = gl.bs().btl_chr_cen_y[static_cast<size_t>(a)];
     }
     start.spd = 8;
   } else if (field_chr) {

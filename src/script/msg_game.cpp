@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -222,7 +223,7 @@ void Script::msg_game_set(GameLib& gl) {
     } else if (k == "I" || k == "KS" || k == "EX") {
     } else if (k == "K" || k == "TOP" || k == "NXT") {
       if (party_slot(v)) {
-        const int p = (k == "NXT" ? 1 : 0) + (gl.btl_pha == 5 ? 1 : 0);
+        const int p = (k == "NXT" ? 1 : 0) + (gl.bs().btl_pha == 5 ? 1 : 0);
         const int slot = btl_chr_idx_get(gl, v);
         gl.btl_que_chr_pos_ini[static_cast<size_t>(p)] = slot;
         btl_que_chr_pos_set(gl, slot, p);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "field/field.h"
@@ -497,11 +498,11 @@ void Script::read_code(GameLib& gl, const std::string& t) {
                             (static_cast<int64_t>(static_cast<uint16_t>(h[hensu::kBestTotalDamage + 2])) << 32);
           s = std::to_string(v);
         } else if (gl.scr_flg[flg::kDamageRecords + 1] != 0) {
-          s = std::to_string(gl.btl_total_dam);
+          s = std::to_string(gl.bs().btl_total_dam);
         } else if (gl.scr_flg[flg::kTextDamage] != 0) {
           s = std::to_string(h[hensu::kBestLevel] + 1);
         } else if (gl.scr_flg[flg::kTextDamage + 1] != 0) {
-          s = std::to_string(gl.btl_toppa_klv + 1);
+          s = std::to_string(gl.bs().btl_toppa_klv + 1);
         } else {
           s = t;
         }

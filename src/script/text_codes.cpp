@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -243,7 +244,7 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
           --gl.tefe_lock_cnt;
         }
       } else {
-        slot = static_cast<int16_t>(gl.battle_efe_idx);
+        slot = static_cast<int16_t>(gl.bs().battle_efe_idx);
         ++gl.tefe_lock_cnt;
       }
       return a.next;

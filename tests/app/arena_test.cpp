@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -116,8 +117,8 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         if (wait % 40 == 20) offscreen::press_key(gsys);
         return wait > 3000;
       case 3:  // the round fought by automatic battle, its results read on
-        if (gl.gamPha == pha::kBattle) gl.btl_auto_flg_keep = true;
-        if (gl.tougijyou_next_flg == 1 && answer == Answer::WinThrough) {
+        if (gl.gamPha == pha::kBattle) gl.bs().btl_auto_flg_keep = true;
+        if (gl.bs().tougijyou_next_flg == 1 && answer == Answer::WinThrough) {
           // Every question answered "go on".
           out.asked = true;
           gl.selAsk = 1;
@@ -128,14 +129,14 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
           stage = 5, wait = 0;
           return false;
         }
-        if (gl.tougijyou_next_flg == 1) {
+        if (gl.bs().tougijyou_next_flg == 1) {
           out.asked = true;
           out.rounds_at_question = gl.tougijyou_btl_cnt;
           stage = 4, wait = 0;
           return false;
         }
-        if (gl.btl_pha == bpha::kDefeat) return true;
-        if (gl.btl_end_flg != 0 && wait % 30 == 15) offscreen::press_key(gsys);
+        if (gl.bs().btl_pha == bpha::kDefeat) return true;
+        if (gl.bs().btl_end_flg != 0 && wait % 30 == 15) offscreen::press_key(gsys);
         return wait > (answer == Answer::WinThrough ? 20000 : 5000);
       case 4:  // the question stays on screen a while
         if (answer == Answer::None) return wait >= 30;
@@ -144,7 +145,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         }
         if (wait == 34 && answer == Answer::GoOn) offscreen::press_next(gsys, "key up right");
         if (wait == 40) offscreen::press_key(gsys);
-        if (wait > 40 && gl.tougijyou_next_flg != 1) stage = 5, wait = 0;
+        if (wait > 40 && gl.bs().tougijyou_next_flg != 1) stage = 5, wait = 0;
         return wait > 400;
       case 5:  // the series goes on to its next round, or ends on the field
         if (answer == Answer::GoOn) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/battle_part.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -66,7 +67,7 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
       // No bestiary notice while the battle stands: its entries wait for the field.
       if (notices_at_battle < 0) {
         notices_at_battle = g.device.notify_req_cnt;
-        first_monster = gl.btl_emy_no[0];
+        first_monster = gl.bs().btl_emy_no[0];
       }
       notices_in_battle = g.device.notify_req_cnt - notices_at_battle;
       level_in_battle = g.party.monster_zukan_info(gl, first_monster);
@@ -131,16 +132,16 @@ TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
         return false;
       }
       if (gl.gamPha != pha::kBattle) return false;
-      members = gl.btl_ply_max;
-      monsters = gl.btl_chr_max - gl.btl_ply_max;
-      foot_x = gl.btl_chr_down_x[0] - gsys.game()->core.screen_ofx;
-      foot_y = gl.btl_chr_down_y[0] - gsys.game()->core.screen_ofy;
+      members = gl.bs().btl_ply_max;
+      monsters = gl.bs().btl_chr_max - gl.bs().btl_ply_max;
+      foot_x = gl.bs().btl_chr_down_x[0] - gsys.game()->core.screen_ofx;
+      foot_y = gl.bs().btl_chr_down_y[0] - gsys.game()->core.screen_ofy;
       ++battle_frames;
       // The picture: the first member's cockpit, as the player first sees it
       // (a tutorial chart first is closed with the decide key).
-      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
-      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
-      if (gl.btl_pha == bpha::kTurn) ++cockpit_frames;
+      if (gl.bs().btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+      if (gl.bs().btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
+      if (gl.bs().btl_pha == bpha::kTurn) ++cockpit_frames;
       return cockpit_frames >= 30 || battle_frames >= 3000;
     };
     const auto shot = offscreen::take(run);

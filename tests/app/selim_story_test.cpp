@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -65,7 +66,7 @@ struct Play {
     r.max_frames = frames;
     v.battle = [&](GameLib& gl) {
       battle = true;
-      for (int k = 0; k < 4; ++k) guardian |= gl.btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
+      for (int k = 0; k < 4; ++k) guardian |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
       return true;
     };
     v.attach(r, [&](GSYS& gsys, GameLib& gl) {

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -82,7 +83,7 @@ Result play(const Part& p, const std::string& lang) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
-      for (int k = 0; k < 4; ++k) out.boss |= p.boss >= 0 && gl.btl_emy_no[static_cast<size_t>(k)] == p.boss;
+      for (int k = 0; k < 4; ++k) out.boss |= p.boss >= 0 && gl.bs().btl_emy_no[static_cast<size_t>(k)] == p.boss;
       record(gsys);
       return out.boss;
     }

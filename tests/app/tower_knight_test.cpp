@@ -7,6 +7,7 @@
 // the arrival says nothing and the knight only speaks.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -48,7 +49,7 @@ Seen play(bool chapter_over) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
       seen.battle = true;
-      for (int k = 0; k < 4; ++k) seen.dane |= gl.btl_emy_no[static_cast<size_t>(k)] == kHunterDane;
+      for (int k = 0; k < 4; ++k) seen.dane |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kHunterDane;
       return true;
     }
     if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt <= kKnight) return false;

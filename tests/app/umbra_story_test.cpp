@@ -20,6 +20,7 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -165,7 +166,7 @@ std::array<int, 4> fight(const std::string& lang, const Guardian& g) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
-      for (size_t k = 0; k < 4; ++k) enemies[k] = gl.btl_emy_no[k];
+      for (size_t k = 0; k < 4; ++k) enemies[k] = gl.bs().btl_emy_no[k];
       return enemies[0] >= 0 || enemies[1] >= 0;
     }
     if (!ng.on_field(gl)) return false;

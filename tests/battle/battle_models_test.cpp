@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "tables/monster_model_names.h"
@@ -86,7 +87,7 @@ TEST_F(BattleModelTest, ArmourThreeOhThreeDressesTheBodyInItsOwnPicture) {
   EXPECT_TRUE(r.texture_at(119)) << "cha/a99p0";
   EXPECT_TRUE(r.texture_at(114));
   EXPECT_EQ(model(0)->transform.scale, glm::vec3(BattleModels::kPartyScale));
-  EXPECT_EQ(gl.btl_chr_alpha_now[0], 1.f);
+  EXPECT_EQ(gl.bs().btl_chr_alpha_now[0], 1.f);
   EXPECT_TRUE(model(0)->animator->is_playing("wait00"));
   EXPECT_FALSE(model(0)->animator->play_automatically);
   // A character without battle model slots is left out.
@@ -97,8 +98,8 @@ TEST_F(BattleModelTest, ArmourThreeOhThreeDressesTheBodyInItsOwnPicture) {
 
 TEST_F(BattleModelTest, ASizeTwoMonsterStandsInTheMiddleOfTheGridInEveryArea) {
   build();
-  gl.monster_dat_tbl[0][1] = 2;
-  gl.btl_chr_img_no[2] = 1;  // model 1 stands 0.2 lower
+  gl.bs().monster_dat_tbl[0][1] = 2;
+  gl.bs().btl_chr_img_no[2] = 1;  // model 1 stands 0.2 lower
   for (int area = 0; area < 9; ++area) {
     EXPECT_FLOAT_EQ(b.emy_pos_get(gl, 2, area, 0), -3.0f) << area;
     EXPECT_FLOAT_EQ(b.emy_pos_get(gl, 2, area, 1), -1.5f) << area;
@@ -130,10 +131,10 @@ TEST_F(BattleModelTest, PauseReleasesTheMonsterModelsAndPicturesAndResumeRebuild
   model_file(mhtools::monster_spec(0, "mon/mon00"));
   picture("mon/mon00p0");
   shadow_file();
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
-    gl.btl_chr_img_no[size_t(i)] = 0;
-    gl.btl_chr_col_no[size_t(i)] = 0;
-    b.btl_emy_model_set(gl, i, gl.btl_chr_area[size_t(i)], 0);
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) {
+    gl.bs().btl_chr_img_no[size_t(i)] = 0;
+    gl.bs().btl_chr_col_no[size_t(i)] = 0;
+    b.btl_emy_model_set(gl, i, gl.bs().btl_chr_area[size_t(i)], 0);
   }
   ASSERT_NE(model(9), nullptr);
   ASSERT_NE(model(60), nullptr);
@@ -146,10 +147,10 @@ TEST_F(BattleModelTest, PauseReleasesTheMonsterModelsAndPicturesAndResumeRebuild
   EXPECT_TRUE(r.btl_release_tex_flg);
   b.btl_fbx_tex_reset(gl);
   EXPECT_FALSE(r.btl_release_tex_flg);
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
-    const int slot = i - gl.btl_ply_max + 9;
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) {
+    const int slot = i - gl.bs().btl_ply_max + 9;
     ASSERT_NE(model(slot), nullptr) << slot;
-    EXPECT_FLOAT_EQ(model(slot)->world_position().x, b.emy_pos_get(gl, i, gl.btl_chr_area[size_t(i)] - 5, 0));
+    EXPECT_FLOAT_EQ(model(slot)->world_position().x, b.emy_pos_get(gl, i, gl.bs().btl_chr_area[size_t(i)] - 5, 0));
     EXPECT_TRUE(model(slot)->animator->is_playing("wait00"));
   }
   EXPECT_TRUE(r.texture_at(108));
@@ -163,21 +164,21 @@ TEST_F(BattleModelTest, EveryMonsterFigureStandsInFullViewInItsCell) {
   build({1});
   shadow_file();
   r.req_init();
-  gl.btl_gcam_type = -1;
+  gl.bs().btl_gcam_type = -1;
   b.set_3d_camera(gl, 0, 0, 0, 0);
   r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-  r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
-  const int idx = gl.btl_ply_max;
+  r.draw3d_camera2(r._cam, r._rot, gl.bs()._up, r.field_of_view);
+  const int idx = gl.bs().btl_ply_max;
   const int slot = 9;
-  gl.btl_chr_scale[size_t(idx)] = {1.5f, 1.5f, 1.f};  // the entry's scale for a monster of normal size
-  gl.monster_dat_tbl[0][1] = 0;
+  gl.bs().btl_chr_scale[size_t(idx)] = {1.5f, 1.5f, 1.f};  // the entry's scale for a monster of normal size
+  gl.bs().monster_dat_tbl[0][1] = 0;
   for (int n = 0; n <= mhtools::kLastModel; ++n) {
     model_file(mhtools::monster_spec(n, MonsterModelNames::model(n)));
-    gl.btl_chr_img_no[size_t(idx)] = int16_t(n);
+    gl.bs().btl_chr_img_no[size_t(idx)] = int16_t(n);
     for (const int area : {5, 6, 8, 9}) {
       SCOPED_TRACE("model " + std::to_string(n) + " in cell " + std::to_string(area));
       b.area_data_del(gl, -1);
-      gl.btl_chr_area[size_t(idx)] = int16_t(area);
+      gl.bs().btl_chr_area[size_t(idx)] = int16_t(area);
       b.area_emy_idx_set(gl, area, idx, 0);
       b.btl_emy_model_set(gl, idx, area, 0);
       ASSERT_NE(model(slot), nullptr);

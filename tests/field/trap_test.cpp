@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "tools/monster_data_gen.h"
 #include "trap_fixture.h"
@@ -207,7 +208,7 @@ TEST_F(TrapTest, MonsterTypeComesFromTheTypeFlagsOfTheDataRow) {
   std::map<int, std::vector<int32_t>> rows;
   for (size_t k = 0; k < cases.size(); ++k)
     rows[static_cast<int>(k)] = {100, 100, 100, 100, 100, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, cases[k].first};
-  gl().monster_all_data = mhtools::monster_data_bytes(16, rows);
+  gl().bs().monster_all_data = mhtools::monster_data_bytes(16, rows);
   for (size_t k = 0; k < cases.size(); ++k)
     EXPECT_EQ(f().monster_type(gl(), static_cast<int>(k)), cases[k].second) << "flags " << std::hex << cases[k].first;
 }

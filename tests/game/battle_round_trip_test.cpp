@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_harness.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -68,18 +69,18 @@ TEST(BattleRoundTripTest, AnEncounterIsFoughtWonAndTheFieldComesBackOnTheSameCel
                                   kBattleLoading, kBattleCombatants, kBattleStart};
   EXPECT_EQ(entry, expected);
   ASSERT_EQ(gl.gamPha, kBattle);
-  EXPECT_EQ(gl.btl_ply_max, 2) << "the party stands";
-  EXPECT_GT(gl.btl_chr_max, 2) << "monsters stand";
-  for (int m = 0; m < gl.btl_chr_max - gl.btl_ply_max; ++m) {
-    const int area = gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max + m)];
+  EXPECT_EQ(gl.bs().btl_ply_max, 2) << "the party stands";
+  EXPECT_GT(gl.bs().btl_chr_max, 2) << "monsters stand";
+  for (int m = 0; m < gl.bs().btl_chr_max - gl.bs().btl_ply_max; ++m) {
+    const int area = gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max + m)];
     EXPECT_GE(area, 5);
     EXPECT_LE(area, 13);
   }
-  EXPECT_TRUE(gl.btl_esc_flg) << "a random encounter can be escaped";
+  EXPECT_TRUE(gl.bs().btl_esc_flg) << "a random encounter can be escaped";
 
   const auto fight = t.run(kField, 6000, true);
-  ASSERT_EQ(gl.gamPha, kField) << "the battle ended and the field came back; battle phase " << gl.btl_pha
-                               << ", result step " << gl.result_phase;
+  ASSERT_EQ(gl.gamPha, kField) << "the battle ended and the field came back; battle phase " << gl.bs().btl_pha
+                               << ", result step " << gl.bs().result_phase;
   EXPECT_NE(std::find(fight.begin(), fight.end(), kBattleExit), fight.end());
   EXPECT_EQ(std::find(fight.begin(), fight.end(), kGameOver), fight.end()) << "won, not lost";
   EXPECT_EQ(gl.scr_hensu[hensu::kFieldMap], 4) << "the same map";

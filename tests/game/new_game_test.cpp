@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "device/device.h"
 #include "game/flow.h"
@@ -25,7 +26,7 @@ class NewGameTest : public ::testing::Test {
     gl.plyIdx = 9;
     gl.encounter_init_flg = 0;
     gl.ship_chk_cancel = 1;
-    gl.keep_data_chk_start = 0;
+    gl.bs().keep_data_chk_start = 0;
     gl.gchr_talk_id = 12;
     gl.ply_name_tbl[4] = "kept";
     gl.sys_save[25] = 3;
@@ -92,7 +93,7 @@ TEST_F(NewGameTest, WorkFieldsAndTheSystemRecord) {
   EXPECT_EQ(t.g().core.exp_event_req_flg, 0);
   EXPECT_EQ(gl.encounter_init_flg, 1);
   EXPECT_EQ(gl.ship_chk_cancel, 0);
-  EXPECT_EQ(gl.keep_data_chk_start, 1);
+  EXPECT_EQ(gl.bs().keep_data_chk_start, 1);
   EXPECT_EQ(gl.gchr_talk_id, -1);
   // Only the four party members get default names.
   for (int c = 0; c < 4; ++c) EXPECT_EQ(gl.ply_name_tbl[c], t.g().tables.chr_name(c, t.g().japan)) << c;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "game/flow.h"
 #include "platform/log.h"
@@ -224,7 +225,7 @@ TEST_F(PhaseGameTest, BattleLoadingLastsSixPassesAndGameOverGoesOn) {
   }
   EXPECT_EQ(passes, 6);
   EXPECT_EQ(gl().gamPha, 76);
-  EXPECT_EQ(gl().ply_fbx_load_idx, 0);
+  EXPECT_EQ(gl().bs().ply_fbx_load_idx, 0);
 
   gl().gamPha = 38;
   gl().genCnt = 9;

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "field/field.h"
 #include "party/quest_index.h"
 #include "party_fixture.h"
@@ -19,7 +20,7 @@ class Board : public PartyTest {
   // scan of the data set's encounter layers, which the first map load makes.
   void SetUp() override {
     PartyTest::SetUp();
-    gl().monster_all_data = mhtools::monster_data_bytes();
+    gl().bs().monster_all_data = mhtools::monster_data_bytes();
     ASSERT_GT(mhtools::write_maps(maps.str()), 0);
     t.platform.resources().set_root(maps.str());
     t.g().field.btl_monster_map_chk(gl(), -2);

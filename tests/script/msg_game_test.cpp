@@ -1,6 +1,7 @@
 // Message games: the parameter list after \G, the hand-over to the shop, the
 // battle, the flag wait and the others, and the message going on after the
 // game ends.
+#include "battle/battle_state.h"
 #include "msg_fixture.h"
 #include "core/phases.h"
 #include "render/render.h"
@@ -140,24 +141,24 @@ TEST_F(MsgGameTest, AListWithoutItsCloseStopsAtTheTextEnd) {
 
 TEST_F(MsgGameTest, KMovesACombatantToTheHeadOfTheQueue) {
   party({0, 1, 2});
-  gl().btl_chr_max = 5;
-  gl().btl_chr_death = 0;
+  gl().bs().btl_chr_max = 5;
+  gl().bs().btl_chr_death = 0;
   for (int i = 0; i < 12; ++i) {
-    gl().btl_act_que_tbl[static_cast<size_t>(i)] = static_cast<int16_t>(i < 5 ? i : -1);
-    gl().btl_chr_hp[static_cast<size_t>(i)] = 100;
+    gl().bs().btl_act_que_tbl[static_cast<size_t>(i)] = static_cast<int16_t>(i < 5 ? i : -1);
+    gl().bs().btl_chr_hp[static_cast<size_t>(i)] = 100;
   }
   start(block(L("\\G(G=0,K=220)\\E")));
   until_game();
-  EXPECT_EQ(gl().btl_act_que_tbl[0], 3);
-  EXPECT_EQ(gl().btl_act_que_tbl[1], 0);
-  EXPECT_EQ(gl().btl_act_que_tbl[3], 2);
-  EXPECT_EQ(gl().btl_act_que_tbl[4], 4);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[0], 3);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[1], 0);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[3], 2);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[4], 4);
   EXPECT_EQ(gl().btl_que_chr_pos_ini[0], 3);
   // A code below 210 moves nothing.
-  const auto before = gl().btl_act_que_tbl;
+  const auto before = gl().bs().btl_act_que_tbl;
   start(block(L("\\G(G=0,K=209)\\E")));
   until_game();
-  EXPECT_EQ(gl().btl_act_que_tbl, before);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl, before);
 }
 
 TEST_F(MsgGameTest, ResumeRunsTheRememberedKindWithoutItsStart) {

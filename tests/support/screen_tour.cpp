@@ -1,3 +1,4 @@
+#include "battle/battle_state.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
 
@@ -593,13 +594,13 @@ namespace {
 
 bool in_battle_command(Player& p) {
   const GameLib& l = p.gl();
-  return l.gamPha == pha::kBattle && l.btl_pha == bpha::kTurn;
+  return l.gamPha == pha::kBattle && l.bs().btl_pha == bpha::kTurn;
 }
 
 // The cockpit shows the party's commands: a party member's turn, its menu up.
 bool party_command(Player& p) {
   const GameLib& l = p.gl();
-  return in_battle_command(p) && l.btl_act_que_tbl[0] < l.btl_ply_max && l.btl_menu_flg;
+  return in_battle_command(p) && l.bs().btl_act_que_tbl[0] < l.bs().btl_ply_max && l.bs().btl_menu_flg;
 }
 
 }  // namespace
@@ -632,8 +633,8 @@ namespace {
 // their pages), to the cockpit waiting for the party's own command.
 bool to_command(Player& p) {
   for (int i = 0; i < 40; ++i) {
-    if (!p.until(900, [&p] { return party_command(p) || p.gl().btl_pha == bpha::kChart; })) return false;
-    if (p.gl().btl_pha == bpha::kChart) {
+    if (!p.until(900, [&p] { return party_command(p) || p.gl().bs().btl_pha == bpha::kChart; })) return false;
+    if (p.gl().bs().btl_pha == bpha::kChart) {
       p.press("a");
       p.frames(20);
       continue;
@@ -650,12 +651,12 @@ bool to_battle(Player& p) { return to_meadows(p) && meet_monsters(p) && to_comma
 
 bool to_battle_result(Player& p) {
   if (!to_battle(p)) return false;
-  for (int i = 0; i < 400 && p.gl().btl_pha != bpha::kResult; ++i) {
+  for (int i = 0; i < 400 && p.gl().bs().btl_pha != bpha::kResult; ++i) {
     p.press("a");
-    p.until(20, [&p] { return p.gl().btl_pha == bpha::kResult; });
+    p.until(20, [&p] { return p.gl().bs().btl_pha == bpha::kResult; });
   }
   p.frames(20);
-  return p.gl().gamPha == pha::kBattle && p.gl().btl_pha == bpha::kResult;
+  return p.gl().gamPha == pha::kBattle && p.gl().bs().btl_pha == bpha::kResult;
 }
 
 namespace {
@@ -674,26 +675,26 @@ bool key_until(Player& p, const char* key, int n, const std::function<bool()>& d
 // From the cockpit's first command: the cursor onto command `entry` of
 // the first page (0 defend, 1 item, 2 skill, 3 attack) with the arrow keys.
 bool cockpit_entry(Player& p, int entry) {
-  for (int k = 0; k < 8 && p.gl().selBtlBk != entry; ++k) {
+  for (int k = 0; k < 8 && p.gl().bs().selBtlBk != entry; ++k) {
     if (!p.until(900, [&p] { return party_command(p); })) return false;
-    p.press(p.gl().selBtlBk > entry ? "up" : "down");
+    p.press(p.gl().bs().selBtlBk > entry ? "up" : "down");
     p.frames(8);
   }
-  return p.gl().selBtlBk == entry && in_battle_command(p);
+  return p.gl().bs().selBtlBk == entry && in_battle_command(p);
 }
 
 // The decide key until the battle's phase is `pha`.
 bool decide_to(Player& p, int pha) {
-  return key_until(p, "a", 6, [&p, pha] { return p.gl().btl_pha == pha; }) && (p.frames(10), p.gl().btl_pha == pha);
+  return key_until(p, "a", 6, [&p, pha] { return p.gl().bs().btl_pha == pha; }) && (p.frames(10), p.gl().bs().btl_pha == pha);
 }
 
 namespace {
 
 // The decide key that starts the action chosen, and its first frame.
 bool act(Player& p) {
-  const int before = p.gl().btl_pha;
+  const int before = p.gl().bs().btl_pha;
   p.press("a");
-  return p.until(30, [&p, before] { return p.gl().btl_pha != before; });
+  return p.until(30, [&p, before] { return p.gl().bs().btl_pha != before; });
 }
 
 }  // namespace
@@ -751,7 +752,7 @@ int listed(Player& p) { return p.gl().have_item_list_max; }
 bool use_first(Player& p, int entry, int list_pha) {
   if (!cockpit_entry(p, entry) || !decide_to(p, list_pha) || listed(p) < 1) return false;
   const bool targeted = key_until(p, "a", 6, [&p] {
-    const int b = p.gl().btl_pha;
+    const int b = p.gl().bs().btl_pha;
     return b == bpha::kTargetEnemy || b == bpha::kTargetAlly;
   });
   if (!targeted) return false;
