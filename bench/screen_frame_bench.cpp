@@ -28,6 +28,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 #include "render/render.h"
 #include "support/screen_tour.h"
@@ -54,7 +55,7 @@ void measure(benchmark::State& state, tour::Player& p) {
   state.counters["max_cpu_us"] = frames.back();
   // What the frame holds: the field's characters and the 2D layers drawn,
   // so that an empty screen cannot pass for a fast one.
-  state.counters["characters"] = p.gl().eveChrCnt;
+  state.counters["characters"] = p.gl().fs().eveChrCnt;
   state.counters["layers"] = p.g().render.end_cam_layer;
 }
 

@@ -21,12 +21,14 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
 #include "party/party.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 #include "platform/utc_clock.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 
 namespace mhtools::balance {
@@ -132,10 +134,10 @@ class Run : public plat::HostApp {
   bool field_free() {
     GameLib& L = gl();
     const bool idle = L.gamPha == pha::kField && L.mnuFlg == 0 && L.scr_hensu[hensu::kFieldMap] >= 1 &&
-                      g().core.Scr_lock_chk(L) == 0 && L.scr_msg_wait == 0 && L.scr_flg[flg::kAutoEvent] == 0 &&
-                      L.scr_hensu[hensu::kEndRequest] == 0 && L.eveChrCnt != 0;
-    if (!idle || L.worpFlg == 0) {
-      if (L.worpFlg == 0 || L.scr_hensu[hensu::kEndRequest] != 0) stale_warp_ = 0;
+                      g().core.Scr_lock_chk(L) == 0 && L.ss().scr_msg_wait == 0 && L.scr_flg[flg::kAutoEvent] == 0 &&
+                      L.scr_hensu[hensu::kEndRequest] == 0 && L.fs().eveChrCnt != 0;
+    if (!idle || L.fs().worpFlg == 0) {
+      if (L.fs().worpFlg == 0 || L.scr_hensu[hensu::kEndRequest] != 0) stale_warp_ = 0;
       return idle;
     }
     if (frames_ != stale_at_) {
@@ -474,11 +476,11 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
     dir = plat::Key::None;
   };
   auto warp_home = [&](GameLib& L) {
-    L.worpMap = field * 4;
-    L.worpPosX = cx * 60;
-    L.worpPosY = cy * 60;
-    L.worpMuki = 3;
-    L.worpFlg = 2;
+    L.fs().worpMap = field * 4;
+    L.fs().worpPosX = cx * 60;
+    L.fs().worpPosY = cy * 60;
+    L.fs().worpMuki = 3;
+    L.fs().worpFlg = 2;
     L.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
   };
   run.step = [&] {
@@ -501,7 +503,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         warp_home(L);
         return;
       case Stage::Walking: {
-        if (L.gamPha == pha::kBattleEntry || L.gamPha == pha::kBattle || L.map_effect_mode == 1) {
+        if (L.gamPha == pha::kBattleEntry || L.gamPha == pha::kBattle || L.fs().map_effect_mode == 1) {
           release();
           ++r.battles;
           quiet = 0;
@@ -523,7 +525,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
           quiet = 0;
           return;
         }
-        const int px = L.gchr_x[static_cast<size_t>(L.plyIdx)] / 60, py = L.gchr_y[static_cast<size_t>(L.plyIdx)] / 60;
+        const int px = L.fs().gchr_x[static_cast<size_t>(L.fs().plyIdx)] / 60, py = L.fs().gchr_y[static_cast<size_t>(L.fs().plyIdx)] / 60;
         if (px == last_cx && py == last_cy) ++still;
         else still = 0;
         last_cx = px;
@@ -560,7 +562,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         }
         return;
       case Stage::Back:
-        if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.map_effect_mode != 1) {
+        if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.fs().map_effect_mode != 1) {
           in.set_key(plat::Key::A, false);
           if (r.battles >= battles) {
             run.party_hp(r.hp_left, r.hp_max);

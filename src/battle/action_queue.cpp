@@ -12,12 +12,13 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
-constexpr int kSpecialBattle = 999;
 
 template <class A>
 auto& at(A& a, int i) {
@@ -75,7 +76,7 @@ int BattleQueue::act_que_time_cnt_zero_chk(GameLib& gl) {
 }
 
 void BattleQueue::que_tbl_reset(GameLib& gl) {
-  if (gl.scr_btl_wait_idx != -1 && gl.btl_tut_flg != 0) return;  // a scripted wait holds the order
+  if (gl.ss().scr_btl_wait_idx != -1 && gl.fs().btl_tut_flg != 0) return;  // a scripted wait holds the order
   auto& q = gl.bs().btl_act_que_tbl;
   q[0] = -1;
   int n = 0;
@@ -116,10 +117,10 @@ void BattleQueue::btl_que_tbl_set(GameLib& gl, int mode) {
     if (gl.bs().btl_ply_max < kBattleSlots) at(q, gl.bs().btl_ply_max) = gl.bs().btl_ply_max;
     que_tbl_fset(gl, gl.bs().btl_ply_max, gl.bs().btl_ply_max, gl.bs().btl_emy_max);
     act_time_ini(gl, 2, 0);
-    if (gl.scr_hensu[hensu::kMessageGameParam] != kSpecialBattle) {
+    if (!training_no(gl.scr_hensu[hensu::kMessageGameParam])) {
       for (int m = 0; m < gl.bs().btl_emy_max && m < kMonsterSlots; ++m) {
         const int s = gl.bs().btl_ply_max + m;
-        if (at(gl.bs().btl_emy_no, m) == kSpecialBattle || s >= kCannonSlot) continue;
+        if (training_no(at(gl.bs().btl_emy_no, m)) || s >= kCannonSlot) continue;
         at(gl.bs().btl_chr_vector, s) = 1;
         const auto& sc = at(gl.bs().btl_chr_scale, s);
         g.render.M_postScale(m + 9, -sc[0], sc[1], sc[2]);
@@ -236,11 +237,11 @@ int BattleQueue::keep_act_tbl_chk(GameLib& gl, int mode) {
   return res;
 }
 
-void BattleQueue::btl_que_chr_pos_ini_init(GameLib& gl) { gl.btl_que_chr_pos_ini.fill(-1); }
+void BattleQueue::btl_que_chr_pos_ini_init(GameLib& gl) { gl.fs().btl_que_chr_pos_ini.fill(-1); }
 
 void BattleQueue::btl_que_chr_pos_ini_chk(GameLib& gl) {
   for (int p = 0; p < kBattleSlots; ++p) {
-    const int s = at(gl.btl_que_chr_pos_ini, p);
+    const int s = at(gl.fs().btl_que_chr_pos_ini, p);
     if (s != -1) btl_que_chr_pos_set(gl, s, p);
   }
 }
@@ -254,7 +255,7 @@ void BattleQueue::btl_que_chr_pos_set(GameLib& gl, int slot, int pos) {
   for (int k = last; k > pos; --k)
     gl.bs().btl_act_que_tbl[static_cast<size_t>(k)] = gl.bs().btl_act_que_tbl[static_cast<size_t>(k - 1)];
   gl.bs().btl_act_que_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(slot);
-  if (gl.btl_tut_flg != 0) gl.bs().btl_act_que_time_cnt.fill(0);
+  if (gl.fs().btl_tut_flg != 0) gl.bs().btl_act_que_time_cnt.fill(0);
 }
 
 int BattleQueue::keep_act_tbl_idx_get(GameLib& gl, int slot) {

@@ -89,7 +89,7 @@ void BattleAnimation::btl_emy_animation_req(GameLib& gl, int m, int ani_idx, flo
   const std::string_view n = monster_clip(ani_idx);
   plat::Animator* a = animator(m + 9);
   if (n.empty() || !a || m < 0 || m >= kMonsterSlots) return;
-  const bool special = gl.scr_hensu[hensu::kMessageGameParam] == 999;
+  const bool special = training_no(gl.scr_hensu[hensu::kMessageGameParam]);
   const auto& layers = special ? FeatureTables::emy_anime_layer_tbl2 : FeatureTables::emy_anime_layer_tbl;
   a->set_layer(clip(n), layers[static_cast<size_t>(ani_idx)]);
   btl_obj_animation_req(gl, m + 9, n, fade_time, mode);
@@ -204,7 +204,7 @@ void BattleAnimation::emy_btl_animation_all_stop(GameLib& gl, int idx) {
   plat::Animator* a = animator(m + 9);
   if (!a) return;
   const int flags = at(gl.bs().monster_dat_tbl, m)[21];
-  const bool all = (flags & 0x4100) != 0 || gl.scr_hensu[hensu::kMessageGameParam] == 999;
+  const bool all = (flags & 0x4100) != 0 || training_no(gl.scr_hensu[hensu::kMessageGameParam]);
   const int n = all ? static_cast<int>(FeatureTables::anime_name_tbl.size()) : 6;
   for (int i = 0; i < n; ++i) {
     const std::string c = clip(party_clip(i));
@@ -275,7 +275,7 @@ void BattleAnimation::btl_emy_ani_ctrl(GameLib& gl, int emy_idx, int type) {
   const int kind = at(gl.bs().cobj_ani_type, slot);
   const std::string wait = "wait00", act = "act00", act1 = "act01";
   if (kind == 0 && a->time(wait) >= a->length(wait) && (flags & kBigModel) == 0) {
-    if (gl.scr_hensu[hensu::kMessageGameParam] != 999) a->set_time(wait, 0);
+    if (!training_no(gl.scr_hensu[hensu::kMessageGameParam])) a->set_time(wait, 0);
     return;
   }
   if ((flags & kBigModel) == 0 || kind != 2 || a->time(act) < a->length(act)) return;

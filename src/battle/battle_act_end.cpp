@@ -26,7 +26,6 @@ using bslot::at;
 bool slot_ok(int i) { return bslot::ok(i); }
 using bslot::chr_of;
 
-constexpr int kSpecialBattle = 999;
 constexpr int32_t kRemoved = 0x20000;
 
 bool down(const GameLib& gl, int t) { return at(gl.bs().btl_chr_hp, t) < 1 || (at(gl.bs().btl_chr_flg, t) & kRemoved) != 0; }
@@ -90,7 +89,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
   const bool combo = gl.bs().bcombo_num_idx < gl.bs().bcombo_num_max && gl.bs().bcombo_ply_flg != 0;
   if (!combo) {
     int h = -1, s = 0;
-    const bool special = gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle;
+    const bool special = training_no(gl.scr_hensu[hensu::kMessageGameParam]);
     for (int r = 0; r < BattleDamageQueue::kRows; ++r) {
       auto& w = at(gl.bs().req_dam_tbl, r);
       const int t = w[0];
@@ -116,7 +115,7 @@ void BattleActEnd::btl_act_end(GameLib& gl, int mode) {
           int64_t hp = int64_t{hp0} + a;
           at(gl.bs().btl_chr_hp, t) = static_cast<int32_t>(std::clamp<int64_t>(hp, 0, at(gl.bs().btl_chr_hp_max, t)));
           const int m = t - gl.bs().btl_ply_max;
-          if (t >= gl.bs().btl_ply_max && ((m >= 0 && m < kMonsterSlots && at(gl.bs().btl_emy_no, m) == kSpecialBattle) || special))
+          if (t >= gl.bs().btl_ply_max && ((m >= 0 && m < kMonsterSlots && training_no(at(gl.bs().btl_emy_no, m))) || special))
             at(gl.bs().btl_chr_hp, t) = at(gl.bs().btl_chr_hp_max, t);  // damage never sticks to it
           if (a < 0 && (gl.bs().other_flg & othf::kTurnDamage) == 0) {
             if ((at(gl.bs().btl_chr_stat, t) & (bst::kSleep | bst::kConfusion)) != 0) {
@@ -373,8 +372,8 @@ void BattleActEnd::btl_death_set(GameLib& gl, int i, int mode) {
     b.area_data_del(gl, i);
     if (!gl.bs().hoshoku_flg) b.emy_death_reward(gl, i, mode);
     at(gl.bs().btl_chr_flg, i) |= bcf::kFalling;
-    gl.bs().btldeathTime = no == kSpecialBattle ? 42 : 21;
-    if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle && gl.bs().btl_ply_max + 1 < kBattleSlots)
+    gl.bs().btldeathTime = training_no(no) ? 42 : 21;
+    if (training_no(gl.scr_hensu[hensu::kMessageGameParam]) && gl.bs().btl_ply_max + 1 < kBattleSlots)
       at(gl.bs().btl_act_que_time_cnt, gl.bs().btl_ply_max + 1) = 0;
     b.emy_death_quest_count(gl, i, mode);
     b.btl_emy_animation_req(gl, m, 5, 0.05f, 1);

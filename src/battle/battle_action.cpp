@@ -16,6 +16,7 @@
 #include "core/saved_index.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -24,7 +25,6 @@ using bslot::at;
 using bslot::chr_of;
 
 using BD = BattleDataTables;
-constexpr int kSpecialBattle = 999;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void BattleActions::btl_attack_dat_set(GameLib& gl) {
   } else {
     gl.bs().atk_btl_wait = 5;
   }
-  gl.selBtl = 3;
+  gl.ss().selBtl = 3;
   gl.bs().btl_effect = bcom::kPlayPartyAttack;
   gl.bs().btl_com_dat = bcom::kAttack;
   gl.bs().btl_pha = bpha::kAction;
@@ -87,7 +87,7 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
     if (models && c != 2) {
       const glm::vec3 to = r.cobj(t - gl.bs().btl_ply_max + 9)->transform.position;
       const glm::vec3 home = r.cobj(c)->transform.position;
-      const float y = gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle ? to.y + 2.f : to.y;
+      const float y = training_no(gl.scr_hensu[hensu::kMessageGameParam]) ? to.y + 2.f : to.y;
       const float x = to.x - (at(gl.bs().btl_chr_width, t) * 105 / 100 / 200.f + 1.f);
       b.btl_chr_trans_req_set(gl, c, x, y, to.z + 15.f, 10.f, gl.bs().atk_btl_wait, 0);
       b.btl_chr_trans_req_set(gl, c, home.x, home.y, home.z, 10.f, gl.bs().atk_btl_wait, quick ? 10 : 18);

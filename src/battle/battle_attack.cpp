@@ -25,7 +25,6 @@ bool slot_ok(int i) { return bslot::ok(i); }
 using bslot::chr_of;
 
 constexpr int kCap = 999'999;
-constexpr int kSpecialBattle = 999;
 
 }  // namespace
 
@@ -167,7 +166,7 @@ void BattleAttack::on_hit_effects(GameLib& gl, int atk, int tag, int& wait, int 
   }
   if (E(25) != 0) b.dam_draw_req(gl, atk, static_cast<int>(int64_t{at(gl.bs().btl_chr_hp_max, atk)} * E(25) / 100), dkind::kHp, 14, wait + l);
   if (E(97) != 0) b.dam_draw_req(gl, atk, static_cast<int>(int64_t{at(gl.bs().btl_chr_sp_max, atk)} * E(97) / 100), dkind::kEn, 14, wait + l);
-  if (E(14) != 0 && (tag < gl.bs().btl_ply_max || (m >= 0 && m < kMonsterSlots && at(gl.bs().btl_emy_no, m) != kSpecialBattle))) {
+  if (E(14) != 0 && (tag < gl.bs().btl_ply_max || (m >= 0 && m < kMonsterSlots && !training_no(at(gl.bs().btl_emy_no, m))))) {
     const int64_t full = int64_t{gl.bs().btl_act_stn_time} * 50;
     const int64_t gain = tag >= gl.bs().btl_ply_max && !gl.bs().btl_esc_flg ? gl.bs().btl_act_stn_time * int64_t{E(14)} * 50 / 200
                                                                  : gl.bs().btl_act_stn_time * int64_t{E(14)} * 50 / 100;

@@ -24,7 +24,6 @@ namespace {
 int hv(const GameLib& gl, int i) { return gl.scr_hensu[static_cast<size_t>(i)]; }
 
 constexpr int kTestLimit = 199;
-constexpr int kTrainingBattle = 999;
 constexpr int kFixedCellBattles = 250;
 constexpr int kShortcutSkip = 15;
 
@@ -175,7 +174,7 @@ void Battle::btl_monster_place(GameLib& gl) {
     }
     gl.bs().big_emy_flg = false;
     const int slot = gl.bs().btl_ply_max + l;
-    const float sc = static_cast<float>(row[2]) * (b == kTrainingBattle ? 1.0f : 1.5f) / 100.f;
+    const float sc = static_cast<float>(row[2]) * (training_no(b) ? 1.0f : 1.5f) / 100.f;
     auto& scale = gl.bs().btl_chr_scale[static_cast<size_t>(slot)];
     scale = {sc, sc, 1.0f};
     area_emy_idx_set(gl, area, slot, size);
@@ -187,7 +186,7 @@ void Battle::btl_monster_place(GameLib& gl) {
       gl.bs().btl_chr_flg2[static_cast<size_t>(slot)] |= 0x8000000;
       gl.bs().kp_kachin_emy_flg[static_cast<size_t>(l)] = true;
       gl.bs().emy_heni_flg = true;
-    } else if (gl.bs().btl_esc_flg && g.party.player_num_get(gl) >= 4 && !varied && no != kTrainingBattle) {
+    } else if (gl.bs().btl_esc_flg && g.party.player_num_get(gl) >= 4 && !varied && !training_no(no)) {
       int e85 = 0;
       for (int i = 0; i < gl.bs().btl_ply_max; ++i) e85 += std::max(0, soubi_kouka_chk(gl, i, 85));
       const bool forced = !retry && static_cast<int>(core.srnd(gl) % 100) < e85;
@@ -268,7 +267,7 @@ void Battle::btl_monster_place(GameLib& gl) {
     if (special) kf += 8 * hv(gl, hensu::kArenaCourseNameRow + 1);
     if ((f2 & 0x8000000) != 0) row[9] = -1;
     if (row[9] == -1) e[2] = e[4] = 100;
-    if (b == kTrainingBattle) {
+    if (training_no(b)) {
       kf = 100;
       if (hp == 0) hp = 9'999'999;
     }

@@ -15,6 +15,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -283,8 +284,8 @@ void BattleCommand::btl_cockpit_ctrl(GameLib& gl, int a) {
   const bool silenced = (at(gl.bs().btl_chr_stat, a) & kSilenced) != 0;
   if (cmd == 2 && (silenced || b.skill_seal_rule(gl))) return;
   // 6. the command
-  if (cmd != gl.selBtl) {
-    gl.selBtl = cmd;
+  if (cmd != gl.ss().selBtl) {
+    gl.ss().selBtl = cmd;
     if (d.touch_mode == 0) {
       d.snd_req_sub(kSndDecide, 1);
       return;
@@ -304,7 +305,7 @@ void BattleCommand::btl_cockpit_ctrl(GameLib& gl, int a) {
     const int c = bslot::chr_of(gl, a);
     const int last = c >= 0 && c < 8 ? gl.scr_hensu[static_cast<size_t>(hensu::kSemiAutoAction + c)] : 3;
     cmd = std::clamp(last, 0, 4);
-    gl.selBtl = gl.bs().selBtlBk = cmd;
+    gl.ss().selBtl = gl.bs().selBtlBk = cmd;
     gl.bs().btl_com_pha = cmd == 4 ? 1 : 0;
     if (cmd == 4) gl.bs().selBtlBk = 0;
     gl.bs().semi_auto_flg = true;
@@ -324,7 +325,7 @@ void BattleCommand::btl_cockpit_ctrl(GameLib& gl, int a) {
     gl.bs().btl_moji_flg |= mojf::kNoEscape;
     b.btl_msg_log_set(gl, g.japan ? "今、逃げ出すわけにはいかない" : "Can't back out now!", "", 30);
     gl.bs().btl_com_pha = 0;
-    gl.selBtl = gl.bs().selBtlBk = 0;
+    gl.ss().selBtl = gl.bs().selBtlBk = 0;
     gl.bs().semi_auto_flg = false;
     return;
   }
@@ -338,7 +339,7 @@ void BattleCommand::command_go(GameLib& gl, int a, int cmd, bool repeat) {
   d.snd_req_sub(kSndDecide, 1);
   gl.bs().btlaniTime = 0;
   gl.bs().b_menu_act_time = gl.bs().b_menu_act_time_now = 0;
-  gl.selBtl = cmd;
+  gl.ss().selBtl = cmd;
   int next = btl_pha_tbl[cmd];
   switch (cmd) {
     case 0:

@@ -15,9 +15,11 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -39,14 +41,14 @@ int config_at(const std::vector<int8_t>& list, size_t i) { return list.empty() ?
 void Battle::btl_retry_data_init(GameLib& gl) {
   gl.bs().btl_retry_scr_flg = gl.scr_flg;
   gl.bs().btl_retry_scr_hensu = gl.scr_hensu;
-  gl.bs().btl_retry_btl_field = gl.scr_btl_field;
+  gl.bs().btl_retry_btl_field = gl.fs().scr_btl_field;
   gl.bs().btl_retry_flg = false;
 }
 
 void Battle::btl_retry(GameLib& gl) {
   gl.scr_flg = gl.bs().btl_retry_scr_flg;
   gl.scr_hensu = gl.bs().btl_retry_scr_hensu;
-  gl.scr_btl_field = gl.bs().btl_retry_btl_field;
+  gl.fs().scr_btl_field = gl.bs().btl_retry_btl_field;
   gl.bs().btl_retry_flg = true;
   gl.gamPha = pha::kBattleSnapshot;
 }
@@ -61,7 +63,7 @@ void Battle::pha_btl_ini(GameLib& gl) {
   btl_retry_data_init(gl);
   g.field.map_chr_img_free(gl);
   for (int slot : {11, 49, 39, 44}) r.image_delete(gl, slot);
-  gl.map_op_del_flg = true;
+  gl.fs().map_op_del_flg = true;
   g.gsys.res_unload_req_flg = 1;
   if (r.layer_zoom[1] != 1.0f) {
     gl.bk_layer_zoom = r.layer_zoom[1];
@@ -78,7 +80,7 @@ void Battle::pha_btl_ini(GameLib& gl) {
 // ---- phase 49 ------------------------------------------------------------------------
 
 void Battle::pha_btl_retry_ini(GameLib& gl) {
-  gl.jidou_muki = -1;
+  gl.fs().jidou_muki = -1;
   if (gl.scr_hensu[hensu::kRetryState] == 0) gl.scr_hensu[hensu::kRetryState] = 2;
   gl.scr_flg[flg::kScreenFill] = 0;
   gl.gamPha = pha::kBattleMapSetup;
@@ -105,9 +107,9 @@ int Battle::btl_field_choose(GameLib& gl, int& config) {
     if (f < 0 || static_cast<size_t>(f) >= sub.size()) return 0;
     return config_at(sub[static_cast<size_t>(f)], static_cast<size_t>(g.core.srnd(gl)));
   };
-  if (gl.scr_btl_field >= 0) {
-    const int f = gl.scr_btl_field;
-    gl.scr_btl_field = -1;
+  if (gl.fs().scr_btl_field >= 0) {
+    const int f = gl.fs().scr_btl_field;
+    gl.fs().scr_btl_field = -1;
     config = (static_cast<size_t>(f) < sub.size()) ? config_at(sub[static_cast<size_t>(f)], 0) : 0;
     return f;
   }
@@ -117,8 +119,8 @@ int Battle::btl_field_choose(GameLib& gl, int& config) {
     if (gl.scr_flg[flg::kVehicle] == 1) {
       f = kSeaField;
     } else {
-      const int x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60, y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
-      const auto& put = gl.map_data_put;
+      const int x = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60, y = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60;
+      const auto& put = gl.fs().map_data_put;
       if (x >= 0 && y >= 0 && static_cast<size_t>(x) < put.size() && static_cast<size_t>(y) < put[static_cast<size_t>(x)].size()) {
         const int t = put[static_cast<size_t>(x)][static_cast<size_t>(y)] & 0xFFFF;
         for (const auto& row : FeatureTables::world_ptn_btl_btbg_tbl)
@@ -167,12 +169,12 @@ void Battle::pha_btl_ini_map(GameLib& gl) {
 // ---- phase 52: the battle work ---------------------------------------------------------------
 
 void Battle::pha_btl_ini_map2(GameLib& gl) {
-  gl.selMnu = gl.selBtl = 0;
+  gl.selMnu = gl.ss().selBtl = 0;
   gl.mnuFlg = 0;
   gl.bs().btl_pha = 0;
   gl.bs().btl_mst_max = 0;
   gl.efe_draw_flg = 0;
-  gl.worpWalk = 0;
+  gl.fs().worpWalk = 0;
   gl.map_rewrite_flg = 1;
   gl.joy_wait = 2;
   gl.player_max = static_cast<int8_t>(g.party.player_num_get(gl));
@@ -190,7 +192,7 @@ void Battle::pha_btl_ini_map2(GameLib& gl) {
   gl.bs().btl_short_cut_num = 0;
   gl.bs().btl_chr_lv_ave = 0;
   gl.bs().btl_emy_max_lv = 0;
-  gl.emy_iwa_num = gl.emy_takara_num = 0;
+  gl.fs().emy_iwa_num = gl.fs().emy_takara_num = 0;
   gl.bs().ply_fbx_load_idx = 0;
   gl.gamPha = pha::kBattleLoading;
 }
@@ -227,7 +229,7 @@ void Battle::pha_btl_ini3(GameLib& gl) {
   set_3d_camera(gl, 0, 0, 0, 0);
   gl.bs().btl_start_mov = true;
   gl.bs().chr_move_flg = false;
-  gl.player_move_flg = 0;
+  gl.fs().player_move_flg = 0;
   g.render.btl_release_tex_flg2 = false;
   g.gsys.res_unload_req_flg = 1;
   gl.bk_bgm2 = g.shared_data.bgm_no;

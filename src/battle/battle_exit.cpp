@@ -16,6 +16,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -259,12 +260,12 @@ void Battle::q_select(GameLib& gl) {
       } else {
         gl.gamPha = pha::kTitleSetup;
         gl.fade_cnt = 5;
-        if (gl.map_op_del_flg) {
+        if (gl.fs().map_op_del_flg) {
           // The title's own sheets come back over what the battle freed.
           r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, SheetStore::kNoPalette);
           r.image_ptn_set_name_png(gl, "set", 44, SheetTables::sys01_ptn, 358, 5, SheetStore::kNoPalette);
           for (int i = 0; i <= 13; ++i) r.image_set_tbl(i);
-          gl.map_op_del_flg = false;
+          gl.fs().map_op_del_flg = false;
         }
         btl_points_settle(gl);
         d.TitleRequestShowTarvoAds();

@@ -15,6 +15,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -66,7 +67,7 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
     gl.not_flip_cnt = 2;
     gl.cptDrw &= ~cpt::kBattleList;
     if (gl.bs().btl_pha == bpha::kTargetEnemy) gl.bs().tag_area_draw_wait = 10;
-    if (before == bpha::kSkillList && gl.bs().skillIdxSta <= 150 && gl.selBtl == 2)
+    if (before == bpha::kSkillList && gl.bs().skillIdxSta <= 150 && gl.ss().selBtl == 2)
       g.party.skl_pos_dat_set(gl, a, gl.bs().skillIdxSta, 0);
   }
 }
@@ -103,7 +104,7 @@ struct Choice {
 };
 Choice choice_of(const BattlePart& p, GameLib& gl) {
   Choice c{};
-  c.item = gl.selBtl == 1;
+  c.item = gl.ss().selBtl == 1;
   if (c.item) {
     const int no = gl.itemIdx >= 0 && gl.itemIdx < gl.have_item_list_max ? at(gl.have_item_list, gl.itemIdx) : -1;
     const auto& eff = ItemTables::item_effect_no_tbl;
@@ -133,11 +134,11 @@ bool BattleCommand::target_refused(GameLib& gl, int a, int target) {
   Battle& b = g.battle;
   const Choice c = choice_of(*this, gl);
   const bool ally = gl.bs().btl_pha == bpha::kTargetAlly;
-  if (gl.btl_menu_sel_chr != 0 && target >= 0 && target < 31 && (gl.btl_menu_sel_chr & (1 << target)) == 0) {
+  if (gl.ss().btl_menu_sel_chr != 0 && target >= 0 && target < 31 && (gl.ss().btl_menu_sel_chr & (1 << target)) == 0) {
     refuse(gl, "今は選択出来ません", "Can't be selected now.");
     return true;
   }
-  if (!ally || c.item || gl.selBtl != 2) return false;
+  if (!ally || c.item || gl.ss().selBtl != 2) return false;
   const int living = b.living_chr_get(gl, 0);
   if (target == a) {
     const bool self_banned = c.effect == 39 || c.effect == 166 ||
@@ -167,7 +168,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
   gl.sftKeyChg = 0;
   gl.bs().b_menu_act_time = gl.bs().b_menu_act_time_now = 0;
   const int c = bslot::chr_of(gl, a);
-  switch (gl.selBtl) {
+  switch (gl.ss().selBtl) {
     case 1: {
       gl.sftKeyChg2 = 0;
       gl.bs().Attack_Target = static_cast<int16_t>(target);
@@ -198,7 +199,7 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       at(gl.bs().btl_chr_flg, a) |= bcf::kSkillPending;
       gl.bs().btl_pha = bpha::kActionEnd;
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
-      g.party.semi_auto_dat_set(gl, a, gl.selBtl, skill);
+      g.party.semi_auto_dat_set(gl, a, gl.ss().selBtl, skill);
       if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.bs().btl_chr_flg2, a) |= bcf2::kPendingMark;
       if (skill_col(skill, BD::SKL_PREP) == 10) {
         gl.bs().non_pos_reset_flg = true;
@@ -258,7 +259,7 @@ void BattleCommand::target_cursor(GameLib& gl) {
     cell = row * 3 + col;
     const int e = b.area_emy_idx_get(gl, 5 + cell);
     if (e < gl.bs().btl_ply_max || !bslot::ok(e) || at(gl.bs().btl_chr_hp, e) < 1) continue;
-    if (gl.selBtl != 1 && gl.selBtl != 2 && b.btl_atk_chk(gl, e) == 0) continue;
+    if (gl.ss().selBtl != 1 && gl.ss().selBtl != 2 && b.btl_atk_chk(gl, e) == 0) continue;
     if (single(c) && b.btl_atk_chk(gl, e) == 0) continue;
     if (e - gl.bs().btl_ply_max != gl.selUse || cell != gl.bs().area_check) {
       gl.selUse = e - gl.bs().btl_ply_max;
@@ -378,7 +379,7 @@ void BattleCommand::btl_retreat_pha(GameLib& gl) {
   if (answer == 1) {
     d.snd_req_sub(kSndDecide, 1);
     gl.bs().btl_pha = bpha::kEscape;
-    g.party.semi_auto_dat_set(gl, a, gl.selBtl, 0);
+    g.party.semi_auto_dat_set(gl, a, gl.ss().selBtl, 0);
     return;
   }
   if ((gl.joyTrg & (kLeft | kRight)) != 0) {

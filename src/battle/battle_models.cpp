@@ -10,6 +10,7 @@
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "platform/anim.h"
 #include "platform/log.h"
 #include "render/effect_host.h"
@@ -37,10 +38,9 @@ auto& at(A& a, int i) {
 }
 
 constexpr int kBossFirst = MonsterModelNames::kBossFirst;
-constexpr int kSpecialBattle = 999;
 constexpr int kPartyModels = 5;  // characters 0..4 have battle model slots
 
-bool special_battle(const GameLib& gl) { return gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle; }
+bool special_battle(const GameLib& gl) { return training_no(gl.scr_hensu[hensu::kMessageGameParam]); }
 
 // Character 4's materials ("cha_04", "cha_04w", ...), which the name map
 // of the model slots does not cover: each gets the texture of its own
@@ -270,11 +270,11 @@ int BattleModels::btl_map_num_set(GameLib& gl, int map_num) {
   const auto& bgs = FeatureTables::btl_btbg_tbl;
   // Maps past the end of the table fight on the meadow.
   const int bg = map_num >= 0 && map_num < static_cast<int>(bgs.size()) ? bgs[static_cast<size_t>(map_num)] : 1;
-  const int stops = std::clamp<int>(gl.scr_stop_cnt, 0, static_cast<int>(gl.scr_stop.size()));
-  const int p = std::clamp<int>(gl.plyIdx, 0, static_cast<int>(gl.gchr_x.size()) - 1);
-  const int px = at(gl.gchr_x, p), py = at(gl.gchr_y, p);
+  const int stops = std::clamp<int>(gl.fs().scr_stop_cnt, 0, static_cast<int>(gl.fs().scr_stop.size()));
+  const int p = std::clamp<int>(gl.fs().plyIdx, 0, static_cast<int>(gl.fs().gchr_x.size()) - 1);
+  const int px = at(gl.fs().gchr_x, p), py = at(gl.fs().gchr_y, p);
   for (int i = 0; i < stops; ++i) {
-    const auto& s = at(gl.scr_stop, i);
+    const auto& s = at(gl.fs().scr_stop, i);
     if (!(s[0] <= px && px < s[2] && s[1] <= py && py < s[3])) continue;
     // Only the first area that holds the player is looked up.
     const int o = FeatureTables::btl_btbg_override(map_num, i);

@@ -29,7 +29,6 @@ constexpr int64_t kTap15 = int64_t{1} << 15;
 constexpr int64_t kFullScreenTap = 0x20000000;
 constexpr int64_t kRight = 0x40, kLeft = 0x80, kBack = 0x100;
 constexpr int kCarriedEntry = 9000;
-constexpr int kTrainingBattle = 999;
 constexpr int kArenaBattle = 2;  // the battle rule of an arena fight
 constexpr int kExpCap = 9'999'999;
 constexpr int kSkillPointCap = 9'999;
@@ -68,7 +67,7 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
 static bool results_skipped(const GameLib& gl) {
   const int a = gl.bs().btl_act_que_tbl[0];
   const bool escaped = a >= 0 && a < kBattleSlots && (gl.bs().btl_chr_flg[static_cast<size_t>(a)] & bcf::kEscaped) != 0;
-  return escaped || gl.bs().ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
+  return escaped || gl.bs().ply_escape_flg || training_no(gl.scr_hensu[hensu::kBattleGroup]) ||
          gl.bs().battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
 }
 
@@ -78,7 +77,7 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
   switch (gl.bs().btl_pha) {
     case bpha::kVictory: {
       // The training battle and a battle a script ended show no victory text.
-      const bool quiet = gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle || gl.bs().battle_kyousei_end_flg;
+      const bool quiet = training_no(gl.scr_hensu[hensu::kBattleGroup]) || gl.bs().battle_kyousei_end_flg;
       if (quiet && gl.efe_draw_flg != 0 && !transition_done(gl)) {
         r.disp_efe_ctrl(gl);
         return;

@@ -12,9 +12,11 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -376,7 +378,7 @@ void BattleSetup::btl_data_ini(GameLib& gl) {
   const int a = gl.bs().btl_act_que_tbl[0];
   const bool slot_ok = a >= 0 && a < kBattleSlots;
   gl.bs().nor_atk_num = 1;
-  gl.selBtl = gl.bs().selBtlBk = 3;
+  gl.ss().selBtl = gl.bs().selBtlBk = 3;
   gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep;
   gl.bs().trans_action_time = 0;
   gl.bs().trans_chg_flg = false;
@@ -439,7 +441,7 @@ void BattleSetup::btl_data_ini(GameLib& gl) {
     gl.selVec = 0;
     gl.selMax = 4;
     gl.selXlen = 1;
-    gl.selNum = gl.selBtl < 4 ? gl.selBtl : 0;
+    gl.selNum = gl.ss().selBtl < 4 ? gl.ss().selBtl : 0;
     gl.selLoopMode = 1;
   }
   if (gl.bs().btl_msg_log_time < 0 && gl.bs().bcombo_ply_flg == 0) b.btl_msg_log_clear(gl);
@@ -482,7 +484,7 @@ void BattleSetup::btl_chr_work_init(GameLib& gl) {
   gl.bs().btl_chr_cen_y.fill(0);
 }
 
-void BattleSetup::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
+void BattleSetup::btl_eve_work_init(GameLib& gl) { gl.fs().btl_eve_work_clear(); }
 
 // ---- EN ------------------------------------------------------------------------------------------
 

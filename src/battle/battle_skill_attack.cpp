@@ -23,7 +23,6 @@ namespace {
 using bslot::at;
 using bslot::chr_of;
 
-constexpr int kSpecialMonster = 999;
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void BattleSkills::turn_delay(GameLib& gl, Hit& h, bool status_form, bool fixed)
   Battle& b = g.battle;
   const int t = h.t;
   const bool immune = (t < gl.bs().btl_ply_max && soubi_kouka_chk(gl, t, 120) != 0) ||
-                      (monster(gl, t) && at(gl.bs().btl_emy_no, t - gl.bs().btl_ply_max) == kSpecialMonster);
+                      (monster(gl, t) && training_no(at(gl.bs().btl_emy_no, t - gl.bs().btl_ply_max)));
   if (immune) {
     if (status_form) resist_marker(gl, t, h.base + 7);
     else gl.bs().attack_hit_flg = true;

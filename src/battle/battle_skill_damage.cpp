@@ -22,7 +22,6 @@ namespace {
 using bslot::at;
 using bslot::chr_of;
 
-constexpr int kSpecialMonster = 999;
 
 bool weapon_art(int skill) { return skill >= 87 && skill <= 150; }
 
@@ -212,7 +211,7 @@ void BattleSkills::after_hit(GameLib& gl, Hit& h, bool damaging) {
       break;
     case 133: float_toggle(gl, h, false); break;
     case 144:
-      if (t < gl.bs().btl_ply_max || (monster(gl, t) && gl.bs().btl_esc_flg && at(gl.bs().btl_emy_no, t - gl.bs().btl_ply_max) != kSpecialMonster)) {
+      if (t < gl.bs().btl_ply_max || (monster(gl, t) && gl.bs().btl_esc_flg && !training_no(at(gl.bs().btl_emy_no, t - gl.bs().btl_ply_max)))) {
         gl.bs().attack_hit_flg = true;
         if (at(gl.bs().btl_chr_vector, t) == 0) {
           at(gl.bs().btl_chr_vector, t) = 1;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/battle_state.h"
 #include "core/shared_types.h"
 #include "core/zero_fill.h"
 #include "platform/scene.h"

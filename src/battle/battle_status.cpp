@@ -18,7 +18,6 @@ namespace {
 
 using bslot::at;
 
-constexpr int kSpecialMonster = 999;
 constexpr int kSure = 200;
 
 bool slot_ok(int x) { return x >= 0 && x < kBattleSlots; }
@@ -59,7 +58,7 @@ int BattleStatus::btl_status_rnd_get(GameLib& gl, int x, int i, int r) {
       if (i >= 0 && i < 32 && (at(gl.bs().btl_chr_stat_chk, x) & (int32_t{1} << i)) != 0 && r >= 11) r = 10;
       if (at(gl.bs().btl_chr_size, x) == 2 || (at(gl.bs().btl_chr_flg2, x) & bcf2::kLarge) != 0) r = r * (i == 15 ? 10 : 50) / 100;
     }
-    if (m >= 0 && m < kMonsterSlots && at(gl.bs().btl_emy_no, m) == kSpecialMonster) r = 0;
+    if (m >= 0 && m < kMonsterSlots && training_no(at(gl.bs().btl_emy_no, m))) r = 0;
   }
   if (E(x, 60) != 0 || (at(gl.bs().btl_chr_flg3, x) & bcf3::kNoStatuses) != 0) return 0;
   const int a = gl.bs().btl_act_que_tbl[0];

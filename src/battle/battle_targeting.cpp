@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -152,11 +153,11 @@ int BattleTargets::konran_skl_tag_chk(GameLib& gl, int idx, int tag, int skl_idx
 }
 
 int BattleTargets::tag_emy_chr_chg_chk(GameLib& gl) {
-  if (gl.selBtl == 1) {
+  if (gl.ss().selBtl == 1) {
     const int bits = ItemTables::item_effect(current_item_no(gl), 2, 0);
     return (bits & (0x200 | 0x10000 | 0x20000 | 0x80000 | 0x100000 | 0x40000000)) != 0 ? 0 : 1;
   }
-  if (gl.selBtl != 2 && gl.selBtl != 99) return 1;
+  if (gl.ss().selBtl != 2 && gl.ss().selBtl != 99) return 1;
   const int s = gl.bs().skillIdxSta;
   const int type = skill_col(s, BD::SKL_EFFECT1);
   const int kind = skill_col(s, BD::SKL_KIND);

@@ -18,6 +18,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -39,7 +40,7 @@ std::string BattleTurn::actor_name(GameLib& gl, int actor) {
 void BattleTurn::btl_start_pha(GameLib& gl) {
   gl.bs().btl_pha = bpha::kTime;
   gl.bs().ret_btl_pha_idx = 0;
-  g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtl, 4, 1, 1);
+  g.menu.sel_ctrl_sub_init(gl, 0, gl.ss().selBtl, 4, 1, 1);
   gl.bs().btlaniTime = 0;
   gl.bs().get_exp_late = gl.bs().get_gold_late = gl.bs().get_exp_late2 = gl.bs().get_gold_late2 = 1;
   gl.bs().tag_set_idx_max = 0;
@@ -87,7 +88,7 @@ void BattleTurn::btl_time_pha(GameLib& gl) {
 void BattleTurn::btl_event_chk_pha(GameLib& gl) {
   Battle& b = g.battle;
   if ((gl.bs().emy_heni_flg && b.btl_chart_draw_chk(gl, 3) != 0) ||
-      (gl.scr_hensu[hensu::kMessageGameParam] == 999 && b.btl_chart_draw_chk(gl, 5) != 0))
+      (training_no(gl.scr_hensu[hensu::kMessageGameParam]) && b.btl_chart_draw_chk(gl, 5) != 0))
     return;
   gl.bs().startbtlaniTime = 0;
   gl.bs().btl_effect = 0;

@@ -16,6 +16,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -28,7 +29,6 @@ bool slot_ok(int i) { return bslot::ok(i); }
 using bslot::chr_of;
 
 using BD = BattleDataTables;
-constexpr int kSpecialBattle = 999;
 constexpr int32_t kLostTurnBits = 0x4180010;
 
 }  // namespace
@@ -94,7 +94,7 @@ void BattleTurnEnd::btl_after_effect_pha(GameLib& gl) {
 bool BattleTurnEnd::end_checks(GameLib& gl, int actor) {
   Battle& b = g.battle;
   Device& dev = g.device;
-  const bool training = gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle;
+  const bool training = training_no(gl.scr_hensu[hensu::kMessageGameParam]);
   if (gl.bs().btl_ply_death == gl.bs().btl_ply_max || gl.bs().llboss_death_flg) {
     g.render.efe_all_reset(0, 0);
     b.effect_req_cnt_reset(gl);
@@ -284,7 +284,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
   }
   // Closing.
   gl.bs().atc_end_idx = static_cast<int16_t>(actor);
-  if (sort && !countered && gl.que_irekae_lock == 0) {
+  if (sort && !countered && gl.fs().que_irekae_lock == 0) {
     if (lazy && !gl.bs().ev_atk_flg && !at(gl.bs().action_two_flg, actor)) {
       at(gl.bs().action_two_flg, actor) = true;
       const std::string name = actor < gl.bs().btl_ply_max ? g.menu.get_chr_name(gl, chr_of(gl, actor))
@@ -312,7 +312,7 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
       gl.bs().btlaniTime = 0;
     }
   }
-  gl.que_irekae_lock = 0;
+  gl.fs().que_irekae_lock = 0;
   if (counted && slot_ok(gl.bs().atc_end_idx)) at(gl.bs().action_two_flg, gl.bs().atc_end_idx) = !at(gl.bs().action_two_flg, gl.bs().atc_end_idx);
   gl.bs().brave_arts_use = 0;
   gl.bs().act_chr_flg = 0;

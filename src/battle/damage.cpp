@@ -13,6 +13,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -338,7 +339,7 @@ void BattleDamage::atk_hit_chk(GameLib& gl, int A, int T, int mode) {
   at(gl.bs().nor_atk_hit_flg, T) = false;
   at(gl.bs().nor_atk_cri_flg, T) = false;
   gl.bs().attack_hit_flg = true;
-  if (gl.btl_tut_flg != 0) return;  // a tutorial attack always lands and is never critical
+  if (gl.fs().btl_tut_flg != 0) return;  // a tutorial attack always lands and is never critical
   if (core.srnd(gl) % 100 < miss) gl.bs().attack_hit_flg = false;
   else if (core.srnd(gl) % 100 < c) gl.bs().other_flg = static_cast<int16_t>(gl.bs().other_flg | othf::kCritical);
   if ((at(gl.bs().btl_chr_stat, T) & (bst::kLazy | bst::kCannotAct)) != 0) gl.bs().attack_hit_flg = true;
@@ -395,7 +396,7 @@ int BattleDamage::renkei_set(GameLib& gl, int T) {
       if (const plat::SceneObject* tgt = g.render.cobj(slot)) {
         const glm::vec3 p = tgt->transform.position;
         const float dx = -((at(gl.bs().btl_chr_width, T) * 105 / 100) / 200.f + 1.f);
-        const float dy = gl.scr_hensu[hensu::kMessageGameParam] == 999 ? 2.f : 0.f;
+        const float dy = training_no(gl.scr_hensu[hensu::kMessageGameParam]) ? 2.f : 0.f;
         b.btl_chr_trans_req_set(gl, i, p.x + dx, p.y + dy, p.z + 0.7f * count, 10, gl.bs().atk_btl_wait, w);
         if (const plat::SceneObject* own = g.render.cobj(chr)) {
           const glm::vec3 o = own->transform.position;

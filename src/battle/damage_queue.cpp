@@ -21,7 +21,6 @@
 namespace {
 
 using BD = BattleDataTables;
-constexpr int kSpecialBattle = 999;
 constexpr int64_t kTotalCap = 999'999'999;
 constexpr int kRecordFlag = 204, kRecordFlagBig = 203;  // scr_flg words of the damage record
 
@@ -153,8 +152,8 @@ int BattleDamageQueue::dam_draw_req_sub(GameLib& gl, int T, int amount, int wait
   const int k = kind == 0 ? dkind::kHit : kind;
   const bool party_t = T < gl.bs().btl_ply_max;
   const int m = T - gl.bs().btl_ply_max;
-  const bool counted_monster = !party_t && gl.scr_hensu[hensu::kMessageGameParam] != kSpecialBattle &&
-                               (m < 0 || m >= kMonsterSlots || at(gl.bs().btl_emy_no, m) != kSpecialBattle);
+  const bool counted_monster = !party_t && !training_no(gl.scr_hensu[hensu::kMessageGameParam]) &&
+                               (m < 0 || m >= kMonsterSlots || !training_no(at(gl.bs().btl_emy_no, m)));
   int result = 0;
   if (amount < 0 && at(gl.bs().over_kill_num, T) != 0 && (party_t || counted_monster)) {
     dam_draw_req(gl, T, 0, dkind::kOverkill, 10, wait);
@@ -297,10 +296,10 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
                         ? at(gl.bs().btl_chr_height, T) / 2
                         : static_cast<int>(at(gl.bs().btl_chr_height, T) * at(gl.bs().btl_chr_scale, T)[1] / 2);
       int y = at(gl.bs().btl_chr_down_y, T) - h;
-      if (!party_t && m >= 0 && m < kMonsterSlots && at(gl.bs().btl_emy_no, m) == kSpecialBattle) {
+      if (!party_t && m >= 0 && m < kMonsterSlots && training_no(at(gl.bs().btl_emy_no, m))) {
         x += 138;
         y -= 200;
-      } else if (!party_t && gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle) {
+      } else if (!party_t && training_no(gl.scr_hensu[hensu::kMessageGameParam])) {
         y -= 200;
       }
       const int v = at(gl.bs().btl_chr_hp_write, T);
@@ -365,7 +364,7 @@ void BattleDamageQueue::dam_draw(GameLib& gl) {
                 gl.bs().bcombo_num_idx = gl.bs().bcombo_num_max;  // the chain ends
               }
             }
-            if (!party_t && gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle) {
+            if (!party_t && training_no(gl.scr_hensu[hensu::kMessageGameParam])) {
               // The damage-record battle: the monster never falls, the total is kept.
               gl.bs().btl_total_dam -= a;
               const int64_t rec = core.slong_get(gl, gl.scr_hensu, hensu::kBestTotalDamage);

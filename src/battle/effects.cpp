@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kFirstCounted = 4999;  // numbers up to here are counted in req_efe_idx
 constexpr int kTargetOnly = 8192;    // a sequence entry shown only on a target that is not the actor
-constexpr int kSpecialBattle = 999;
 
 template <class A>
 auto& at(A& a, int i) {
@@ -302,7 +301,7 @@ void BattleEffects::efe_pos_set(GameLib& gl, int idx, int mode) {
     gl.bs().efe_pos[0] = trunc100(emy_pos_get(gl, idx, cell, 0));
     gl.bs().efe_pos[1] = trunc100(emy_pos_get(gl, idx, cell, 1));
     gl.bs().efe_pos[2] = trunc100(emy_pos_get(gl, idx, cell, 2) + at(gl.bs().btl_chr_pos_ofsz, idx));
-    if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle) gl.bs().efe_pos[1] += 200;
+    if (training_no(gl.scr_hensu[hensu::kMessageGameParam])) gl.bs().efe_pos[1] += 200;
   }
 }
 
@@ -360,7 +359,7 @@ int BattleEffects::btl_nor_atk_efe_set(GameLib& gl, int use_idx, int tag_idx, in
   } else {
     const int m = use_idx - gl.bs().btl_ply_max;
     int base = 10;
-    if (m >= 0 && m < kMonsterSlots && at(gl.bs().btl_emy_no, m) == kSpecialBattle) {
+    if (m >= 0 && m < kMonsterSlots && training_no(at(gl.bs().btl_emy_no, m))) {
       base = 20;
       gl.bs().btlaniTime = static_cast<int8_t>(gl.bs().btlaniTime + 30);
     }

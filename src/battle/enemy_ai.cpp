@@ -16,6 +16,7 @@
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -319,9 +320,9 @@ void BattleEnemyAi::emy_action_chk(GameLib& gl, int act_idx, int mode) {
   else d = emy_mode_target(gl, m);
   gl.bs().Attack_Target = static_cast<int16_t>(d);
   if (at(gl.bs().tag_lock_idx, m) != -1) d = at(gl.bs().tag_lock_idx, m);
-  if (gl.btl_eve_target != -1) {
-    d = gl.btl_eve_target;
-    gl.btl_eve_target = -1;
+  if (gl.ss().btl_eve_target != -1) {
+    d = gl.ss().btl_eve_target;
+    gl.ss().btl_eve_target = -1;
   }
   d = b.target_reset(gl, d, 0);
   gl.bs().Attack_Target = static_cast<int16_t>(d);
@@ -521,7 +522,7 @@ void BattleEnemyAi::pre_think_chk(GameLib& gl, int chr_idx) {
       gl.bs().btl_act_que_tbl[0], gl.bs().keep_ev_no, gl.bs().keep_ev_chr, gl.bs().btlaniTime, at(gl.bs().btl_chr_skill_tag, chr_idx),
       gl.bs().reflect_cnt, at(gl.bs().btl_mon_ev_cnt, slot), at(gl.bs().btl_mon_ev_chk, slot), at(gl.bs().skill_fore_use_flg, slot),
       at(gl.bs().btl_mst_skl_tbl_no, slot), gl.bs().btl_ref_draw_time, at(gl.bs().btl_chr_skill, chr_idx), gl.bs().Attack_Target,
-      gl.bs().other_flg, gl.bs().tag_set_idx_max, gl.have_item_list_max, gl.btl_eve_target, at(gl.bs().btl_chr_turn, chr_idx),
+      gl.bs().other_flg, gl.bs().tag_set_idx_max, gl.have_item_list_max, gl.ss().btl_eve_target, at(gl.bs().btl_chr_turn, chr_idx),
       gl.bs().btl_ranaway_flg, gl.bs().kaiwa_flg, gl.bs().attack_hit_flg, gl.bs().nor_atk_hit_flg, gl.bs().nor_atk_cri_flg,
       at(gl.bs().btl_chr_flg2, chr_idx), gl.sftKeyChg, gl.sftKeyChg2, gl.bs().btl_effect, gl.bs().btl_pha, gl.bs().skillIdxSta,
       gl.bs().btl_com_dat, at(gl.bs().btl_chr_flg, chr_idx), gl.bs().btlemyTime, gl.bs().moji_time);
@@ -558,7 +559,7 @@ void BattleEnemyAi::pre_think_chk(GameLib& gl, int chr_idx) {
   std::tie(gl.bs().btl_act_que_tbl[0], gl.bs().keep_ev_no, gl.bs().keep_ev_chr, gl.bs().btlaniTime, at(gl.bs().btl_chr_skill_tag, chr_idx),
            gl.bs().reflect_cnt, at(gl.bs().btl_mon_ev_cnt, slot), at(gl.bs().btl_mon_ev_chk, slot), at(gl.bs().skill_fore_use_flg, slot),
            at(gl.bs().btl_mst_skl_tbl_no, slot), gl.bs().btl_ref_draw_time, at(gl.bs().btl_chr_skill, chr_idx), gl.bs().Attack_Target,
-           gl.bs().other_flg, gl.bs().tag_set_idx_max, gl.have_item_list_max, gl.btl_eve_target, at(gl.bs().btl_chr_turn, chr_idx),
+           gl.bs().other_flg, gl.bs().tag_set_idx_max, gl.have_item_list_max, gl.ss().btl_eve_target, at(gl.bs().btl_chr_turn, chr_idx),
            gl.bs().btl_ranaway_flg, gl.bs().kaiwa_flg, gl.bs().attack_hit_flg, gl.bs().nor_atk_hit_flg, gl.bs().nor_atk_cri_flg,
            at(gl.bs().btl_chr_flg2, chr_idx), gl.sftKeyChg, gl.sftKeyChg2, gl.bs().btl_effect, gl.bs().btl_pha, gl.bs().skillIdxSta,
            gl.bs().btl_com_dat, at(gl.bs().btl_chr_flg, chr_idx), gl.bs().btlemyTime, gl.bs().moji_time) = kept;

@@ -11,6 +11,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "tables/tables.h"
@@ -109,7 +110,7 @@ void BattleMonsters::monster_set(GameLib& gl, int tbl_idx, int spc) {
     if (spc == 0) {
       for (int c = 0; c < 5; ++c) t.row[static_cast<size_t>(c)] = rec[static_cast<size_t>(c)];
       // The habitat the field's scan found, else the record's home map.
-      const int life = dat2_row_ok(t.n) && gl.monster_life_made ? gl.monster_life_tbl[static_cast<size_t>(t.n)] : -1;
+      const int life = dat2_row_ok(t.n) && gl.fs().monster_life_made ? gl.fs().monster_life_tbl[static_cast<size_t>(t.n)] : -1;
       t.row[5] = life != -1 ? life : MonsterTables::monster_dat(t.n, 5, -1);
     }
     const int base = rec[3];

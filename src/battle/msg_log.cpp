@@ -14,6 +14,7 @@
 #include "party/quest_index.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -90,11 +91,11 @@ void BattleLog::btl_msg_log_draw(GameLib& gl) {
   // page drawn to reset its counters the log's line would be appended to
   // that history line again in every frame it shows).
   Script& s = g.script;
-  const auto history_line = gl.scr_keep_msg_idx2;
-  gl.scr_keep_msg_idx2 = kNoHistoryLine;
+  const auto history_line = gl.ss().scr_keep_msg_idx2;
+  gl.ss().scr_keep_msg_idx2 = kNoHistoryLine;
   if (one) s._code_drawString2(gl, gl.bs().btl_msg_log_tbl, 480, 159 - ofy, gl.bs().btl_skl_msg_flg ? 6 : 0, 1, 0, true);
   if (two) s._code_drawString2(gl, gl.bs().btl_msg_log_tbl2, 480, (one ? 181 : 159) - ofy, 0, 1, 0, true);
-  gl.scr_keep_msg_idx2 = history_line;
+  gl.ss().scr_keep_msg_idx2 = history_line;
   r.set_font_type2(24);
 }
 

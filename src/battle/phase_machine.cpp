@@ -8,7 +8,9 @@
 #include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
     g.menu.menu_ctrl(gl);
     return false;
   }
-  if (gl.scr_btl_sakusen_lock != 0) {
+  if (gl.fs().scr_btl_sakusen_lock != 0) {
     gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;  // a script forces manual battle
   } else if (gl.bs().btl_pha != bpha::kItemList && gl.bs().btl_pha != bpha::kSkillList && (gl.bs().btl_moji_flg & mojf::kStealReport) == 0 &&
              gl.bs().auto_chg_wait == 0) {
@@ -46,7 +48,7 @@ bool BattlePhases::btl_main_head(GameLib& gl) {
       if (a >= 0 && a < kBattleSlots) gl.bs().btl_chr_flg[static_cast<size_t>(a)] &= ~(bcf::kSkillPending | bcf::kUsingItem);
       gl.bs().btl_pha = bpha::kTurn;
       gl.bs().btl_moji_flg &= ~(mojf::kTargetName | mojf::kAutoCleared);
-      if (a >= 0 && a < gl.bs().btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.selBtl, 8);
+      if (a >= 0 && a < gl.bs().btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.ss().selBtl, 8);
     }
   }
   if (gl.bs().auto_chg_wait > 0) --gl.bs().auto_chg_wait;

@@ -16,6 +16,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -26,7 +27,6 @@ using BD = BattleDataTables;
 constexpr int32_t kOut = 0x80000, kOutOrHidden = 0x1080000;
 constexpr int kLastPartySkill = 150;
 constexpr int kAnnounceWait = 30;
-constexpr int kTrainingBattle = 999;
 constexpr int kTrainingSummonRows = 361;  // the roster rows a training call draws from
 
 // A row of the roster that holds no monster at all (the filler between the
@@ -258,7 +258,7 @@ void BattleCommand::launch_summon(GameLib& gl, int a, int skill) {
   const int am = a - gl.bs().btl_ply_max;
   int number = -1, size = 0;
   if (c7 == 2) {
-    if (gl.scr_hensu[hensu::kMessageGameParam] == kTrainingBattle) {
+    if (training_no(gl.scr_hensu[hensu::kMessageGameParam])) {
       // The training ground's caller brings anyone at all, and each call
       // raises the training level the summoned monster's strength follows.
       gl.bs().btl_toppa_klv += soubi_kouka_chk(gl, -1, 64) != 0 ? 10 : 1;
@@ -329,7 +329,7 @@ void BattleCommand::summon_make(GameLib& gl, int a, int skill, int number, int s
     }
   }
   int64_t h = int64_t{f} * K / 100, e = h;
-  if (gl.scr_flg[flg::kGameOverChoice] == 1 || gl.scr_hensu[hensu::kMessageGameParam] == 999) h = 150, e = 100;
+  if (gl.scr_flg[flg::kGameOverChoice] == 1 || training_no(gl.scr_hensu[hensu::kMessageGameParam])) h = 150, e = 100;
   if (c7 == 2) h += 10 * gl.bs().btl_toppa_klv, e += 10 * gl.bs().btl_toppa_klv;
   if (R[9] == -1) E[2] = E[4] = 100;
   const int64_t hp = hp_base * h >= 9'999'999'900LL ? 99'999'999 : hp_base * h / 100;
@@ -387,7 +387,7 @@ void Battle::btl_skill_launch(GameLib& gl) {
     gl.bs().Attack_Target = at(gl.bs().btl_chr_skill_tag, a);
     gl.bs().btl_com_dat = static_cast<int16_t>(btl_com_dat_get(gl.bs().skillIdxSta));
     if ((at(gl.bs().btl_chr_stat, a) & bst::kConfusion) != 0) {
-      gl.selBtl = 2;
+      gl.ss().selBtl = 2;
       gl.bs().Attack_Target = static_cast<int16_t>(konran_skl_tag_chk(gl, a, gl.bs().Attack_Target, gl.bs().skillIdxSta));
     }
     if (skill_col(gl.bs().skillIdxSta, BD::SKL_TARGET) == 2) gl.bs().Attack_Target = static_cast<int16_t>(a);

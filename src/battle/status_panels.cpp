@@ -122,7 +122,7 @@ std::string_view BattleStatusPanels::emy_name_get_sub(GameLib& gl, int idx, int 
     name_.assign(BattleDataTables::hako_name(n, g.japan));
   else
     name_.assign(at(gl.bs().btl_mon_name, m));
-  if (mode != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999 && n != kMonsterBox) {
+  if (mode != 0 && training_no(gl.scr_hensu[hensu::kMessageGameParam]) && n != kMonsterBox) {
     name_.append(g.japan ? "ＬＶ" : "Lv");
     name_.append(g.render.get_str_large_num(gl, int64_t{gl.bs().btl_toppa_klv} + 1, 1));
   }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kSpecialBattle = 999;
 constexpr int32_t kCannotHit = 0x1000000;
 constexpr int32_t kOut = 0x80000;
 constexpr int32_t kLeaving = 0x20000;
@@ -335,6 +334,6 @@ int BattleTargets::exp_up_item_use_chk(GameLib& gl, int item) {
   if (item < 0 || item >= static_cast<int>(ItemTables::item_effect_no_tbl.size())) return 1;
   const auto w = ItemTables::item_effect_no_tbl[static_cast<size_t>(item)];
   if (w.size() < 4 || (w[2] & 0x800) == 0) return 1;
-  if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle || gl.scr_flg[flg::kGameOverChoice] == 1) return 0;
+  if (training_no(gl.scr_hensu[hensu::kMessageGameParam]) || gl.scr_flg[flg::kGameOverChoice] == 1) return 0;
   return w[3] >= 3 || w[3] < 0 ? 1 : 0;
 }

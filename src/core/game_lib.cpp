@@ -1,6 +1,8 @@
 #include "core/game_lib.h"
 
 #include "battle/battle_state.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 
 GameLib::GameLib() {
   // Every number starts at 0, every flag false and every text empty; the few

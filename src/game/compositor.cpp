@@ -14,10 +14,12 @@
 #include "battle/battle.h"
 #include "field/field.h"
 #include "game/compositor.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -70,10 +72,10 @@ void Compositor::cock_disp(GameLib& gl) {
   }
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0) r.efe_draw(gl);
-  if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
+  if (gl.gamPha != pha::kBattle && gl.ss().rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
   g.script.map_name_ctrl(gl);
   if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
-  if (gl.rireki_disp_flg != 0) g.script.rireki_draw(gl);
+  if (gl.ss().rireki_disp_flg != 0) g.script.rireki_draw(gl);
 }
 
 int Compositor::cock_wrt(GameLib& gl, int flg) {
@@ -163,7 +165,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
     if (!(gl.actMessageGameWait && gl.isHideWindowMessageGameWait)) {
       if (gl.scr_tbox_msg_flg == 0) {
         r.msg_window_draw(gl, -c.screen_ofx, c.screen_ofy + 480);
-      } else if (gl.scr_msg_wait != 2) {
+      } else if (gl.ss().scr_msg_wait != 2) {
         r.window_draw(gl, 80, 160, 800, 242, 8, 5, 100);
       }
     }
@@ -176,7 +178,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
     res |= cpt::kScriptMsg;
   }
 
-  if (gl.mini_map_wait >= 1) --gl.mini_map_wait;
+  if (gl.fs().mini_map_wait >= 1) --gl.fs().mini_map_wait;
 
   res |= gl.clrDrw;
   gl.clrDrw = 0;
@@ -230,7 +232,7 @@ void Compositor::script_tint(GameLib& gl) {
   }
   sd.alpha_mode = 0;
 
-  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
+  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.ss().scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
     g.field.mini_map_draw(gl);
 }
 
@@ -239,21 +241,21 @@ void Compositor::bust_ups_draw(GameLib& gl) {
   const int ofx = g.core.screen_ofx;
   for (int k = 2; k >= 0; --k) {
     const auto i = static_cast<size_t>(k);
-    if (gl.bupNum[i] == 0) continue;
-    int x = gl.bupPosX[i];
-    const int y = gl.bupPosY[i];
-    if (gl.bupImg[i] >= 11) {
+    if (gl.ss().bupNum[i] == 0) continue;
+    int x = gl.ss().bupPosX[i];
+    const int y = gl.ss().bupPosY[i];
+    if (gl.ss().bupImg[i] >= 11) {
       g.render.java__drawImageNum(4, x, y);
       continue;
     }
     if (k == 1) {
       x -= ofx;
-      if (gl.bupChr[1] != 2) sd.sprite_hanten_flg = 1;
+      if (gl.ss().bupChr[1] != 2) sd.sprite_hanten_flg = 1;
     } else if (k == 2) {
       x += ofx;
     }
-    g.script.msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
-                 gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
+    g.script.msg_bup_draw(gl, x, y, gl.ss().bupChr[i], gl.ss().bupNum[i], gl.ss().face_type[i], gl.ss().mouth_type[i], gl.ss().tere_type[i],
+                 gl.ss().bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
     sd.sprite_hanten_flg = 0;
   }
 }

@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -138,8 +139,8 @@ void Flow::phase_new_game(GameLib& gl) {
   gl.scr_flg[flg::kDifficulty] = diff;
   gl.sys_save[sys::kDifficultyCopy] = diff;
   d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
-  gl.map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
-  gl.map_name_cancel = 0;
+  gl.fs().map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
+  gl.fs().map_name_cancel = 0;
   gl.bs().battle_flg = 0;
   gl.sftKeyChg = 0;
   gl.gamPha = pha::kGameStart;

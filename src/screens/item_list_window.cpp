@@ -61,7 +61,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       if (g.battle.exp_up_item_use_chk(gl, e) == 0) return true;
       if (e < static_cast<int>(ItemTables::item_effect_no_tbl.size())) {
         const auto& fx = ItemTables::item_effect_no_tbl[static_cast<size_t>(e)];
-        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999) return true;
+        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && training_no(gl.scr_hensu[hensu::kMessageGameParam])) return true;
       }
       return false;
     }

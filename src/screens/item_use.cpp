@@ -13,6 +13,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
 #include "party/party.h"
@@ -333,7 +334,7 @@ void Menu::item_apply(GameLib& gl, int item, int kind) {
     v[static_cast<size_t>(hensu::kEatResult)] = 0;
     one_shot = true;
     changed(kSndEffect);
-    gl.encount_off_mode = 0;
+    gl.fs().encount_off_mode = 0;
     v[hensu::kEventKind] = 37;
     v[hensu::kScriptState] = 1;
     gl.map_rewrite_flg = 1;

@@ -20,6 +20,7 @@
 #include "screens/paged_list.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
@@ -296,7 +297,7 @@ void ItemsScreen::field_use(GameLib& gl) {
     g.menu.dialog(gl, L(g.japan, "使用できませんでした｡", "Couldn't be used."));
   }
   gl.use_item_wait_cnt = 0;
-  gl.last_cur_col = gl.cur_col;
+  gl.ss().last_cur_col = gl.ss().cur_col;
   gl.use_item_num = static_cast<int16_t>(item);
   gl.max_use_mode = 0;
 }

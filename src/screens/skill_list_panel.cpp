@@ -12,6 +12,7 @@
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/content/battle_list_texts.h"
 #include "tables/tables.h"
 
@@ -25,8 +26,8 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   switch (m_mode) {
     case 0: type = 2, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0; break;
     case 1:
-      type = gl.selBtl == 2 ? 2 : 1, dy = 44, cursor_ok = true, top_tabs = false, bottom_tabs = true;
-      pages = gl.selBtl != 99;
+      type = gl.ss().selBtl == 2 ? 2 : 1, dy = 44, cursor_ok = true, top_tabs = false, bottom_tabs = true;
+      pages = gl.ss().selBtl != 99;
       break;
     case 4:
       type = 3, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0;
@@ -116,7 +117,7 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   if (type == 11)
     item_list_draw2(gl, 86, 219, 786, 60, 0, 93, gl.have_item_list.data(), {}, gl.itemIdxSta, rows, n, 1, gl.itemIdx,
                     stop, type, option, 20);
-  else if (gl.bs().battle_flg && gl.selBtl != 99)
+  else if (gl.bs().battle_flg && gl.ss().selBtl != 99)
     item_list_draw2(gl, 86, 274, 382, 60, 402, 74, gl.have_item_list.data(), {}, gl.itemIdxSta, rows, n, 2,
                     gl.itemIdx, stop, type, option, 20);
   else

@@ -16,8 +16,10 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 
 namespace {
@@ -82,7 +84,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.started) return false;
-    const bool field_free = gl.gamPha == pha::kField && gl.eveChrCnt != 0;
+    const bool field_free = gl.gamPha == pha::kField && gl.fs().eveChrCnt != 0;
     ++wait;
     switch (stage) {
       case 0:  // the start town: over to Base Island, by the ring's gate
@@ -101,7 +103,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
       case 2:  // his pages read on; the first choice is the easy course
         if (answer == Answer::Offer) {
           // The master's first words at the ring's gate, kept on screen.
-          if (gl.name_win_cod != kArenaMasterName) {
+          if (gl.ss().name_win_cod != kArenaMasterName) {
             if (wait % 40 == 20) offscreen::press_key(gsys);
             return wait > 600;
           }
@@ -158,8 +160,8 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         }
         // Back on the field once the master's last words are read and the
         // field has stood free a while (his words come one after another).
-        idle = field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.scr_msg_idx == -1 &&
-                       gl.scr_msg_wait == 0 && g_free(gl)
+        idle = field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.ss().scr_msg_idx == -1 &&
+                       gl.ss().scr_msg_wait == 0 && g_free(gl)
                    ? idle + 1
                    : 0;
         if (idle > 45) {
@@ -172,7 +174,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
           out.gems_after = owned(gsys, kFineCaptureGem);
           return true;
         }
-        if (wait % 40 == 20 && !(gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0)) offscreen::press_key(gsys);
+        if (wait % 40 == 20 && !(gl.ss().scr_msg_idx == -1 && gl.ss().scr_msg_wait == 0)) offscreen::press_key(gsys);
         return wait > 3000;
       default:
         return true;

@@ -17,6 +17,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "offscreen_shot.h"
 #include "support/battle_stand_in.h"
@@ -57,11 +58,11 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     if (!begun) {
       if (!enc.step(gsys)) return false;
       begun = true;
-      mode = gl.map_effect_mode;
+      mode = gl.fs().map_effect_mode;
       effect = gl.efe_draw_flg & 0x7F;
       group = gl.scr_hensu[hensu::kBattleGroup];
-      cell_x = gl.gchr_x[gl.plyIdx] / 60;
-      cell_y = gl.gchr_y[gl.plyIdx] / 60;
+      cell_x = gl.fs().gchr_x[gl.fs().plyIdx] / 60;
+      cell_y = gl.fs().gchr_y[gl.fs().plyIdx] / 60;
     }
     if (gl.gamPha == pha::kBattle) {
       // No bestiary notice while the battle stands: its entries wait for the field.
@@ -72,7 +73,7 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
       notices_in_battle = g.device.notify_req_cnt - notices_at_battle;
       level_in_battle = g.party.monster_zukan_info(gl, first_monster);
     }
-    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     if (phases.count(pha::kBattle) != 0) back = true;
     if (!back) return false;
     notices_back = g.device.notify_req_cnt - notices_at_battle;

@@ -29,6 +29,7 @@
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "island_visit.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_P(SelimStory, TheShipLandsAtTheVillageAndTheTrailBegins) {
       return false;
     }
     if (stage == 0) {  // the landing's words: kept on screen with their last page
-      if (gl.scr_flg[static_cast<size_t>(Q(69))] == 1 && gl.scr_msg_wait == 0) {
+      if (gl.scr_flg[static_cast<size_t>(Q(69))] == 1 && gl.ss().scr_msg_wait == 0) {
         voyage = gl.scr_flg[static_cast<size_t>(Q(68))];
         trail = gl.scr_flg[static_cast<size_t>(Q(69))];
         stage = 1, wait = 0;
@@ -311,7 +312,7 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
         if (wait == 1) offscreen::stand_below(gl, kDolf);
         if (wait == 10) offscreen::press_key(gsys);
         if (wait < 30) return false;
-        if (flag(Q(76)) == 1 && gl.scr_msg_wait == 0) {
+        if (flag(Q(76)) == 1 && gl.ss().scr_msg_wait == 0) {
           s.favour = flag(Q(75));
           s.parts = flag(Q(76));
           stage = 4, wait = 0;

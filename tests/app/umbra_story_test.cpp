@@ -26,6 +26,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -82,7 +83,7 @@ Seen look(const std::string& lang, Place place) {
     }
     if (here != map) return wait > 1500;
     const bool open = offscreen::message_open(gl);
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     if (place == Place::Landing) {
       if (!open || wait < 60) return wait > 1500;  // the first page, once it has been up a while
     } else {
@@ -93,7 +94,7 @@ Seen look(const std::string& lang, Place place) {
       if (wait < 90) return false;
     }
     seen.step121 = gl.scr_flg[kStep121];
-    seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
+    seen.cx = gl.fs().gchr_x[p] / 60, seen.cy = gl.fs().gchr_y[p] / 60;
     offscreen::draw_this_frame(gsys);
     seen.kept = true;
     return true;

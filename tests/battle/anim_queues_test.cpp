@@ -6,6 +6,7 @@
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "platform/anim.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -177,7 +178,7 @@ TEST_F(AnimQueueTest, AMemberUsingAnItemTakesItOutThenUsesIt) {
     gl.bs().btl_act_que_tbl[0] = 0;
     gl.bs().btl_pha = bpha::kTurn;
     gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;
-    gl.selBtl = gl.bs().selBtlBk = 3;
+    gl.ss().selBtl = gl.bs().selBtlBk = 3;
     gl.bs().btl_com_pha = 0;
     gl.bs().ret_btl_pha_idx = 0;
     gl.sys_save[sys::kBattleEffects] = 0;

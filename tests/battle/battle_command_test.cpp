@@ -11,6 +11,7 @@
 #include "battle/battle_state.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct Turn {
     L.bs().btl_act_que_tbl[0] = 0;
     L.bs().btl_pha = bpha::kTurn;
     L.bs().btl_auto_flg = L.bs().btl_auto_flg_keep = false;
-    L.selBtl = 3;
+    L.ss().selBtl = 3;
     L.bs().selBtlBk = 3;
     L.bs().btl_com_pha = 0;
     L.bs().ret_btl_pha_idx = 0;
@@ -230,7 +231,7 @@ TEST(BattleCommandTest, SelfTargetRefusalsInBothLanguages) {
       std::array<std::array<int16_t, 14>, 259> table{};
       own_skill(t.h.b(), table, c.kind, c.range, c.effect, c.rule);
       if (c.one_alive) L.bs().btl_chr_hp[1] = 0;
-      L.selBtl = 2;
+      L.ss().selBtl = 2;
       L.bs().skillIdxSta = 200;
       L.bs().btl_pha = bpha::kTargetAlly;
       L.selUse = 0;
@@ -263,7 +264,7 @@ TEST(BattleCommandTest, ADecidedSkillLaunchesAtTheNextTurn) {
   std::array<std::array<int16_t, 14>, 259> table = BD::skill_data_tbl;
   table[200] = {0, 1, 11, 1, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0};  // a support skill on one member
   b.skill_rows = table;
-  L.selBtl = 2;
+  L.ss().selBtl = 2;
   L.bs().skillIdxSta = 200;
   L.bs().btl_pha = bpha::kTargetAlly;
   L.selUse = 1;

@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "tables/tables.h"
 
@@ -57,14 +58,14 @@ TEST(BattleEntryTest, BackgroundAtSeaOnScriptAndOutsideTheTables) {
   gl.scr_flg[flg::kVehicle] = 1;
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 9) << "at sea";
   gl.scr_flg[flg::kVehicle] = 0;
-  gl.gchr_x[static_cast<size_t>(gl.plyIdx)] = 30'000;  // outside the tile grid
+  gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] = 30'000;  // outside the tile grid
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1) << "no tile: field 1";
   hv(gl, hensu::kFieldMap) = 120;  // past the usual-background table
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1);
-  gl.scr_btl_field = 3;
+  gl.fs().scr_btl_field = 3;
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 3) << "a script's field";
   EXPECT_EQ(config, FeatureTables::bt_map_kousei_dat_sub[3].front());
-  EXPECT_EQ(gl.scr_btl_field, -1) << "used once";
+  EXPECT_EQ(gl.fs().scr_btl_field, -1) << "used once";
 }
 
 // The battle menus' sheet (buttons, cursor, cannon) comes with the
@@ -82,18 +83,18 @@ TEST(BattleEntryTest, ARetryRestoresTheArraysExceptThePointRecord) {
   GameLib& gl = h.gl();
   hv(gl, 1234) = 77;
   gl.scr_flg[55] = 3;
-  gl.scr_btl_field = 4;
+  gl.fs().scr_btl_field = 4;
   h.b().btl_retry_data_init(gl);
   const auto flags = gl.scr_flg;
   const auto vars = gl.scr_hensu;
   hv(gl, 1234) = -5;
   gl.scr_flg[55] = 0;
-  gl.scr_btl_field = -1;
+  gl.fs().scr_btl_field = -1;
   gl.kakin_hensu[0] = 40;
   h.b().btl_retry(gl);
   EXPECT_EQ(gl.scr_flg, flags);
   EXPECT_EQ(gl.scr_hensu, vars);
-  EXPECT_EQ(gl.scr_btl_field, 4);
+  EXPECT_EQ(gl.fs().scr_btl_field, 4);
   EXPECT_EQ(gl.kakin_hensu[0], 40) << "the point record is not rolled back";
   EXPECT_TRUE(gl.bs().btl_retry_flg);
   EXPECT_EQ(gl.gamPha, pha::kBattleSnapshot);
@@ -241,7 +242,7 @@ TEST(GameOverTest, TheTitleStoresThePointsAndTakesItsSheetsBack) {
   gl.kakin_hensu[0] = 80;
   gl.kakin_hensu[1] = 0;
   gl.btl_shouhi_agp_num = -50;
-  gl.map_op_del_flg = true;
+  gl.fs().map_op_del_flg = true;
   gl.img_type_tbl[39] = gl.img_type_tbl[44] = 0;
   gl.q_active2 = 3;
   gl.efe_draw_flg = 0x80 | 14;
@@ -249,7 +250,7 @@ TEST(GameOverTest, TheTitleStoresThePointsAndTakesItsSheetsBack) {
   EXPECT_EQ(gl.gamPha, pha::kTitleSetup);
   EXPECT_EQ(gl.btl_shouhi_agp_num, 0);
   EXPECT_EQ(h.g().core.sint_get(gl, gl.kakin_hensu, 0), 30);
-  EXPECT_FALSE(gl.map_op_del_flg) << "the title would load its sheets again";
+  EXPECT_FALSE(gl.fs().map_op_del_flg) << "the title would load its sheets again";
   EXPECT_EQ(gl.img_type_tbl[39], 1);
   EXPECT_EQ(gl.img_type_tbl[44], 1);
 }

@@ -8,6 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/phases.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "script/script.h"
 #include "tools/effect_gen.h"
@@ -99,11 +100,11 @@ TEST_F(BattleFrameTest, HeadRunsTheMenuInsteadAndLocksAutomaticBattle) {
   gl.mnuFlg = 0;
   gl.bs().btl_pha = bpha::kTime;
   gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = true;
-  gl.scr_btl_sakusen_lock = 1;
+  gl.fs().scr_btl_sakusen_lock = 1;
   b.btl_main(gl);
   EXPECT_FALSE(gl.bs().btl_auto_flg);
   EXPECT_FALSE(gl.bs().btl_auto_flg_keep);
-  gl.scr_btl_sakusen_lock = 0;
+  gl.fs().scr_btl_sakusen_lock = 0;
   gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = true;
   gl.joyTrg = 0x400;
   b.btl_main(gl);

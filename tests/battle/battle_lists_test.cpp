@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct ListTurn {
     L.bs().btl_act_que_tbl[0] = 0;
     L.bs().btl_pha = bpha::kTurn;
     L.bs().btl_auto_flg = L.bs().btl_auto_flg_keep = false;
-    L.selBtl = L.bs().selBtlBk = 3;
+    L.ss().selBtl = L.bs().selBtlBk = 3;
     L.bs().btl_com_pha = 0;
     L.bs().ret_btl_pha_idx = 0;
     L.sys_save[sys::kBattleEffects] = 0;

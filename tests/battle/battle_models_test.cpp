@@ -7,6 +7,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "tables/monster_model_names.h"
 #include "tables/tables.h"
 #include "tools/canvas.h"
@@ -112,16 +113,16 @@ TEST_F(BattleModelTest, ASizeTwoMonsterStandsInTheMiddleOfTheGridInEveryArea) {
 }
 
 TEST_F(BattleModelTest, TheStopAreaThatHoldsThePlayerChoosesTheBackground) {
-  gl.plyIdx = 0;
-  gl.gchr_x[0] = 50, gl.gchr_y[0] = 50;
-  gl.scr_stop_cnt = 3;
-  gl.scr_stop[0] = {0, 0, 10, 10};
-  gl.scr_stop[1] = {40, 40, 60, 60};   // holds the player, not listed for map 4
-  gl.scr_stop[2] = {0, 0, 100, 100};   // holds the player too
+  gl.fs().plyIdx = 0;
+  gl.fs().gchr_x[0] = 50, gl.fs().gchr_y[0] = 50;
+  gl.fs().scr_stop_cnt = 3;
+  gl.fs().scr_stop[0] = {0, 0, 10, 10};
+  gl.fs().scr_stop[1] = {40, 40, 60, 60};   // holds the player, not listed for map 4
+  gl.fs().scr_stop[2] = {0, 0, 100, 100};   // holds the player too
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 6) << "only the lower area is looked up";
-  gl.scr_stop[1] = {0, 0, 1, 1};
+  gl.fs().scr_stop[1] = {0, 0, 1, 1};
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 10);
-  gl.scr_stop_cnt = 0;
+  gl.fs().scr_stop_cnt = 0;
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 6);
   EXPECT_EQ(b.btl_map_num_set(gl, 37), 1) << "maps past the table";
 }

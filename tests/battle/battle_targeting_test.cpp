@@ -8,6 +8,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(TargetingTest, ReflectionListsTheCasterOutsideTheChoice) {
 
 TEST_F(TargetingTest, ConfusionKeepsOrMovesTheTargetOnItsSide) {
   gl.bs().btl_com_dat = bcom::kAttack;
-  gl.selBtl = 0;
+  gl.ss().selBtl = 0;
   for (int run = 0; run < 40; ++run) {
     const int r = peek_rnd() % 100;
     const int got = b.konran_skl_tag_chk(gl, 0, m + 1, 0);

@@ -16,6 +16,7 @@
 #include "platform/input_script.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 #include "tools/asset_gen.h"
 
@@ -44,7 +45,7 @@ class CannonStripTouchTest : public BattleTest {
     gl.bs().act_chr_flg = 1;
     gl.bs().btl_pha = bpha::kTurn;
     gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;
-    gl.selBtl = gl.bs().selBtlBk = 3;
+    gl.ss().selBtl = gl.bs().selBtlBk = 3;
     gl.bs().btl_com_pha = 0;
     h.t.frames(2);  // the cockpit registers its keys
     // A first touch between the status windows, where nothing answers

@@ -8,6 +8,7 @@
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(CombatantTest, TurnResetKeepsCountersForAStoredActionOfTheSameActor) {
   EXPECT_EQ(gl.bs().skl_combo_num, 0);
   EXPECT_FALSE(gl.bs().doubling_flg) << "a doubled hit may be queued again in the next action";
   EXPECT_EQ(gl.bs().battle_efe_idx, -1);
-  EXPECT_EQ(gl.selBtl, 3);
+  EXPECT_EQ(gl.ss().selBtl, 3);
 
   gl.bs().btl_chr_flg[0] |= 0x4;  // a skill is pending, and the actor acted last
   gl.bs().skl_combo_num = 7;

@@ -9,6 +9,7 @@
 #include "battle/battle_test_support.h"
 #include "battle/damage_queue.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST_F(DamageTest, HitRollDrawsOnceForAMissTwiceForAHit) {
       EXPECT_EQ(h.draws() - before, 2);
     }
   }
-  gl.btl_tut_flg = 1;
+  gl.fs().btl_tut_flg = 1;
   const long before = h.draws();
   b.atk_hit_chk(gl, 0, m, 1);
   EXPECT_TRUE(gl.bs().attack_hit_flg) << "a tutorial attack always lands";

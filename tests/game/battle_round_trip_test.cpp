@@ -14,6 +14,7 @@
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "support/battle_stand_in.h"
 #include "support/phase_pass.h"
 
@@ -40,8 +41,8 @@ struct Trip {
     gl.init_flg = 1;
     v[hensu::kFieldMap] = 4;
     v[hensu::kBattleGroup] = 1;
-    gl.gchr_x[0] = 300;
-    gl.gchr_y[0] = 420;
+    gl.fs().gchr_x[0] = 300;
+    gl.fs().gchr_y[0] = 420;
   }
   // Frames until the phase is `until` (or n frames), the stand-in choosing
   // at each turn and the decide key pressed every other frame when `decide`.
@@ -84,8 +85,8 @@ TEST(BattleRoundTripTest, AnEncounterIsFoughtWonAndTheFieldComesBackOnTheSameCel
   EXPECT_NE(std::find(fight.begin(), fight.end(), kBattleExit), fight.end());
   EXPECT_EQ(std::find(fight.begin(), fight.end(), kGameOver), fight.end()) << "won, not lost";
   EXPECT_EQ(gl.scr_hensu[hensu::kFieldMap], 4) << "the same map";
-  EXPECT_EQ(gl.gchr_x[0], 300) << "the same cell";
-  EXPECT_EQ(gl.gchr_y[0], 420);
+  EXPECT_EQ(gl.fs().gchr_x[0], 300) << "the same cell";
+  EXPECT_EQ(gl.fs().gchr_y[0], 420);
   EXPECT_GT(t.h.g().core.sint_get(gl, gl.scr_hensu, hensu::kTotalExp), total0) << "experience was given";
   EXPECT_EQ(gl.scr_hensu[hensu::kPartyOrder], 0);
   EXPECT_EQ(gl.scr_hensu[hensu::kPartyOrder + 1], 1);

@@ -4,9 +4,10 @@
 # assignment (=), a compound assignment (+=, -=, *=, /=, %=, &=, |=, ^=,
 # <<=, >>=) or an increment or decrement (++, --, before or after), to the
 # field or to an element of it, through the shared state (gl.name, L.name,
-# gameLibWork.name) or the state object it holds (gl.bs().name, the
-# battle's); and a call of a state header's member function that is
-# not const (gl.clear()), which writes that header's floor's state.
+# gameLibWork.name) or a state object it holds (gl.fs().name, gl.ss().name,
+# gl.bs().name: the field's, the scripts' and the battle's); and a call of
+# a state header's member function that is not const (gl.clear()), which
+# writes that header's floor's state.
 #
 # The fields are read from the state headers: every indented member line of
 # a state header's structs ("int16_t btl_pha = 0;", "std::array<...> x{};").
@@ -85,7 +86,7 @@ endmacro()
 # ---- every write through the shared state, checked against the owners
 set(op "(\\+\\+|--|<<=|>>=|[-+*/%&|^]=|=[^=])")
 # (after the subscripts are dropped, "gl.bs().x" reads "gl.bs.x")
-set(lhs "(gl|L|gameLibWork)\\.(bs\\.)?([A-Za-z_][A-Za-z0-9_]*)")
+set(lhs "(gl|L|gameLibWork)\\.(fs\\.|ss\\.|bs\\.)?([A-Za-z_][A-Za-z0-9_]*)")
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 list(SORT files)
 foreach(file IN LISTS files)
@@ -107,7 +108,7 @@ foreach(file IN LISTS files)
     string(REGEX REPLACE "//.*$" "" line "${line}")
     # A call of a state header's member function that changes the state.
     set(rest "${line}")
-    while(rest MATCHES "(gl|L|gameLibWork)\\.(bs\\(\\)\\.)?([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
+    while(rest MATCHES "(gl|L|gameLibWork)\\.(fs\\(\\)\\.|ss\\(\\)\\.|bs\\(\\)\\.)?([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
       set(name "${CMAKE_MATCH_3}")
       set(rest "${CMAKE_MATCH_4}")
       if(DEFINED method_owner_${name} AND rank_${method_owner_${name}} GREATER rank_${folder})

@@ -1,4 +1,5 @@
 #include "battle/battle_state.h"
+#include "field/field_state.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
 
@@ -13,6 +14,7 @@
 #include "menu/menu.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "script/script_state.h"
 
 namespace tour {
 
@@ -105,23 +107,23 @@ void Player::pad(const std::string& button, int held) {
 bool Player::field_free() {
   GameLib& l = gl();
   return l.gamPha == pha::kField && l.mnuFlg == 0 && l.scr_hensu[hensu::kFieldMap] >= 1 &&
-         g().core.Scr_lock_chk(l) == 0 && l.scr_msg_wait == 0 && l.scr_flg[flg::kAutoEvent] == 0 &&
-         l.scr_hensu[hensu::kEndRequest] == 0 && l.worpFlg == 0 && l.scr_hensu[hensu::kEventKind] == 0;
+         g().core.Scr_lock_chk(l) == 0 && l.ss().scr_msg_wait == 0 && l.scr_flg[flg::kAutoEvent] == 0 &&
+         l.scr_hensu[hensu::kEndRequest] == 0 && l.fs().worpFlg == 0 && l.scr_hensu[hensu::kEventKind] == 0;
 }
 
 bool Player::page_waits() {
   const GameLib& l = gl();
-  return l.scr_msg_idx != -1 && l.scr_msg_cnt_max > 0 && l.scr_msg_put_cnt >= l.scr_msg_cnt_max;
+  return l.ss().scr_msg_idx != -1 && l.ss().scr_msg_cnt_max > 0 && l.ss().scr_msg_put_cnt >= l.ss().scr_msg_cnt_max;
 }
 
 int Player::screen_x(int n) {
   const GameLib& l = gl();
-  return l.gchr_x[static_cast<size_t>(n)] - l.scr_x + 30;
+  return l.fs().gchr_x[static_cast<size_t>(n)] - l.fs().scr_x + 30;
 }
 
 int Player::screen_y(int n) {
   const GameLib& l = gl();
-  return l.gchr_y[static_cast<size_t>(n)] - l.scr_y + 30;
+  return l.fs().gchr_y[static_cast<size_t>(n)] - l.fs().scr_y + 30;
 }
 
 // ---- routes ----------------------------------------------------------------------------
@@ -149,16 +151,16 @@ void settle(Player& p) {
   int32_t last[4] = {};
   p.until(900, [&] {
     const GameLib& l = p.gl();
-    const size_t h = static_cast<size_t>(l.plyIdx);
-    const int32_t now[4] = {l.gchr_x[h], l.gchr_y[h], l.scr_x, l.scr_y};
+    const size_t h = static_cast<size_t>(l.fs().plyIdx);
+    const int32_t now[4] = {l.fs().gchr_x[h], l.fs().gchr_y[h], l.fs().scr_x, l.fs().scr_y};
     still = std::equal(now, now + 4, last) ? still + 1 : 0;
     std::copy(now, now + 4, last);
     return still >= 6;
   });
 }
 
-int hero_cell_x(Player& p) { return (p.gl().gchr_x[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
-int hero_cell_y(Player& p) { return (p.gl().gchr_y[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
+int hero_cell_x(Player& p) { return (p.gl().fs().gchr_x[static_cast<size_t>(p.gl().fs().plyIdx)] + 30) / 60; }
+int hero_cell_y(Player& p) { return (p.gl().fs().gchr_y[static_cast<size_t>(p.gl().fs().plyIdx)] + 30) / 60; }
 
 // Walks the hero to cell (cx, cy) with taps on the map (tap-to-move), each
 // on the cell nearest the goal in a straight line that the screen shows.
@@ -170,8 +172,8 @@ bool walk_to(Player& p, int cx, int cy) {
     const int hx = hero_cell_x(p), hy = hero_cell_y(p);
     if (hx == cx && hy == cy) return true;
     const GameLib& l = p.gl();
-    const int sx = cx * 60 - l.scr_x + 30, sy = cy * 60 - l.scr_y + 30;  // the goal on the screen
-    const int ox = hx * 60 - l.scr_x + 30, oy = hy * 60 - l.scr_y + 30;  // the hero
+    const int sx = cx * 60 - l.fs().scr_x + 30, sy = cy * 60 - l.fs().scr_y + 30;  // the goal on the screen
+    const int ox = hx * 60 - l.fs().scr_x + 30, oy = hy * 60 - l.fs().scr_y + 30;  // the hero
     // Along the line from the hero to the goal, as far as the tap area allows.
     float t = 1.f;
     if (sx > kTapRight) t = std::min(t, float(kTapRight - ox) / float(sx - ox));
@@ -180,7 +182,7 @@ bool walk_to(Player& p, int cx, int cy) {
     if (sy < kTapTop) t = std::min(t, float(oy - kTapTop) / float(oy - sy));
     const int tx = hx + static_cast<int>(static_cast<float>(cx - hx) * t);
     const int ty = hy + static_cast<int>(static_cast<float>(cy - hy) * t);
-    p.tap(tx * 60 - l.scr_x + 30, ty * 60 - l.scr_y + 30);
+    p.tap(tx * 60 - l.fs().scr_x + 30, ty * 60 - l.fs().scr_y + 30);
     p.frames(4);
     settle(p);
     if (hero_cell_x(p) == hx && hero_cell_y(p) == hy) return false;  // nothing gave way
@@ -206,7 +208,7 @@ bool talk_to(Player& p, int n) {
 // stands there, free.
 bool walk_out(Player& p, const std::string& key, int field) {
   p.press(key, 900);
-  const bool out = p.until(900, [&p] { return p.gl().worpFlg != 0; });
+  const bool out = p.until(900, [&p] { return p.gl().fs().worpFlg != 0; });
   p.release(key);
   return out && p.until(900, [&p, field] { return p.gl().scr_hensu[hensu::kFieldMap] == field && p.field_free(); });
 }
@@ -376,7 +378,7 @@ bool to_shop(Player& p) {
 bool to_name_input(Player& p) {
   if (!to_town(p) || !walk_to(p, 31, 24) || !talk_to(p, kClerk)) return false;
   // Read on to her three answers, then down to the last, "Change my name".
-  if (!read_on(p, 1200, 30, [&p] { return p.gl().uin_cnt >= 6; })) return false;
+  if (!read_on(p, 1200, 30, [&p] { return p.gl().ss().uin_cnt >= 6; })) return false;
   p.frames(20);
   for (int i = 0; i < 2; ++i) {
     p.press("down");
@@ -457,9 +459,9 @@ static bool decide_until(Player& p, int n, const std::function<bool()>& done) {
 bool to_point_purchase(Player& p) {
   if (!to_point_shop(p)) return false;
   // The notice, "Purchase items", the page before shopping: the point list.
-  if (!decide_until(p, 8, [&p] { return p.gl().selSys == 1 && p.gl().selItm == 2; })) return false;
+  if (!decide_until(p, 8, [&p] { return p.gl().selSys == 1 && p.gl().fs().selItm == 2; })) return false;
   p.frames(20);
-  return p.gl().selItm == 2;
+  return p.gl().fs().selItm == 2;
 }
 
 bool to_creation_pot(Player& p) {
@@ -527,20 +529,20 @@ bool open_magic_tab(Player& p) {
 bool to_trap_menu(Player& p) {
   if (!to_town(p)) return false;
   p.tap(915, 230);
-  if (!p.until(120, [&p] { return p.gl().map_trap_menu_flg != 0; })) return false;
+  if (!p.until(120, [&p] { return p.gl().fs().map_trap_menu_flg != 0; })) return false;
   p.frames(60);
-  return p.gl().map_trap_menu_flg != 0;
+  return p.gl().fs().map_trap_menu_flg != 0;
 }
 
 bool to_destinations(Player& p) {
   if (!to_town(p)) return false;
   p.tap(900, 135);  // "Map", under the save shortcut
-  if (!p.until(120, [&p] { return p.gl().world_map_ret_flg == 1; })) return false;
+  if (!p.until(120, [&p] { return p.gl().fs().world_map_ret_flg == 1; })) return false;
   p.frames(12);
   p.tap(670, 363);  // "Yes"
   if (!p.until(900, [&p] {
         const GameLib& l = p.gl();
-        return l.gamPha == pha::kField && l.scr_hensu[hensu::kFieldMap] == 0 && l.home_flg == 0 && l.efe_draw_flg == 0;
+        return l.gamPha == pha::kField && l.scr_hensu[hensu::kFieldMap] == 0 && l.fs().home_flg == 0 && l.efe_draw_flg == 0;
       }))
     return false;
   p.frames(60);
@@ -573,7 +575,7 @@ bool to_map_change(Player& p) {
   p.press("right", 400);
   if (!p.until(600, [&p] { return p.gl().scr_hensu[hensu::kFieldMap] == kMeadows && p.gl().gamPha == pha::kField; }))
     return false;
-  return p.gl().map_name_pha != 0;
+  return p.gl().fs().map_name_pha != 0;
 }
 
 bool to_cave(Player& p) {
