@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Counts the objects a complete build rebuilds after touching each header
 # given, by target (the game library, the tests, everything), without
-# building anything: the header's time is put back afterwards.
+# building anything (a Makefile build: the header's time is put back afterwards).
 #   tools/rebuild_count.sh BUILD_DIR HEADER...
 # (a Makefile or a Ninja build, as BUILD_DIR was configured)
 set -euo pipefail
