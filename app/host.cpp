@@ -13,7 +13,9 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
@@ -95,8 +97,8 @@ class SeededApp : public plat::HostApp {
   static bool field_free(gameSystem& g) {
     GameLib& gl = g.gameLibWork;
     return gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
-           g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
-           gl.scr_hensu[hensu::kEndRequest] == 0 && gl.worpFlg == 0;
+           g.core.Scr_lock_chk(gl) == 0 && gl.ss().scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
+           gl.scr_hensu[hensu::kEndRequest] == 0 && gl.fs().worpFlg == 0;
   }
   // --clock: the wall clock stands at its start plus a second for every 30
   // display frames run.
@@ -202,11 +204,11 @@ class SeededApp : public plat::HostApp {
       warp_.reset();
       return;
     }
-    gl.worpMap = warp_->map * 4;
-    gl.worpPosX = warp_->cx * 60;
-    gl.worpPosY = warp_->cy * 60;
-    gl.worpMuki = 3;  // facing down
-    gl.worpFlg = 2;
+    gl.fs().worpMap = warp_->map * 4;
+    gl.fs().worpPosX = warp_->cx * 60;
+    gl.fs().worpPosY = warp_->cy * 60;
+    gl.fs().worpMuki = 3;  // facing down
+    gl.fs().worpFlg = 2;
     gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
     plat::log_info("--warp: the party is carried to field " + std::to_string(warp_->map) + ", cell " +
                    std::to_string(warp_->cx) + "," + std::to_string(warp_->cy) + " at display frame " +
@@ -219,15 +221,15 @@ class SeededApp : public plat::HostApp {
   // the run with one line: exit code 2, as for a bad option.
   void landing_check(gameSystem& g) {
     const GameLib& gl = g.gameLibWork;
-    const bool on_field = gl.gamPha == pha::kField && gl.worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
+    const bool on_field = gl.gamPha == pha::kField && gl.fs().worpFlg == 0 && gl.scr_hensu[hensu::kEndRequest] == 0;
     if (!on_field) return;
     const HostOptions::Warp w = *landing_;
     landing_.reset();
-    if (gl.scr_hensu[hensu::kFieldMap] != w.map || gl.map_size_x <= 0 || gl.map_size_y <= 0)
+    if (gl.scr_hensu[hensu::kFieldMap] != w.map || gl.fs().map_size_x <= 0 || gl.fs().map_size_y <= 0)
       refuse(w, "the data set has no field " + std::to_string(w.map));
-    else if (w.cx >= gl.map_size_x || w.cy >= gl.map_size_y)
+    else if (w.cx >= gl.fs().map_size_x || w.cy >= gl.fs().map_size_y)
       refuse(w, "field " + std::to_string(w.map) + " has no cell " + std::to_string(w.cx) + "," + std::to_string(w.cy) +
-                    " (it is " + std::to_string(gl.map_size_x) + " x " + std::to_string(gl.map_size_y) + " cells)");
+                    " (it is " + std::to_string(gl.fs().map_size_x) + " x " + std::to_string(gl.fs().map_size_y) + " cells)");
   }
   // Ends the run after this frame; run_game then says why and exits with 2.
   void refuse(const HostOptions::Warp& w, const std::string& why) {

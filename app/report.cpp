@@ -6,8 +6,10 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
+#include "script/script_state.h"
 #include "sha256.h"
 
 std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values) {
@@ -27,32 +29,32 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
   }
   out += "scr_hensu " + sha256_hex(words.data(), words.size()) + "\n";
   // The field: the map, the controlled character's pixel position and cell.
-  const size_t p = gl.plyIdx == 1 ? 1 : 0;
+  const size_t p = gl.fs().plyIdx == 1 ? 1 : 0;
   out += "map " + std::to_string(gl.scr_hensu[hensu::kFieldMap]) + "\n";
-  out += "player_x " + std::to_string(gl.gchr_x[p]) + "\n";
-  out += "player_y " + std::to_string(gl.gchr_y[p]) + "\n";
-  out += "player_cell " + std::to_string(gl.gchr_x[p] / 60) + "," + std::to_string(gl.gchr_y[p] / 60) + "\n";
+  out += "player_x " + std::to_string(gl.fs().gchr_x[p]) + "\n";
+  out += "player_y " + std::to_string(gl.fs().gchr_y[p]) + "\n";
+  out += "player_cell " + std::to_string(gl.fs().gchr_x[p] / 60) + "," + std::to_string(gl.fs().gchr_y[p] / 60) + "\n";
   out += "mnuFlg " + std::to_string(gl.mnuFlg) + "\n";
   out += "menu_depth " + std::to_string(g->menu.delegate_idx) + "\n";
   // The message page on the screen, its lines as the page reads (the text
   // codes taken out; a number a code puts in is drawn, not read, so it is
   // not there), joined by " / "; "-" without one.
   std::string page;
-  if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0 || gl.scr_tbox_msg_flg != 0)
-    for (const std::string& line : gl.a_msg)
+  if (gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0 || gl.scr_tbox_msg_flg != 0)
+    for (const std::string& line : gl.ss().a_msg)
       if (!line.empty()) page += (page.empty() ? "" : " / ") + line;
   out += "message " + (page.empty() ? std::string("-") : page) + "\n";
   // A refused map change's notice while it shows (no line otherwise).
-  if (gl.way_closed_cnt > 0) out += "notice way_closed\n";
+  if (gl.fs().way_closed_cnt > 0) out += "notice way_closed\n";
   // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
-  out += "scroll " + std::to_string(gl.scr_x) + "," + std::to_string(gl.scr_y) + "\n";
+  out += "scroll " + std::to_string(gl.fs().scr_x) + "," + std::to_string(gl.fs().scr_y) + "\n";
   for (const DumpValue& v : values) {
     std::string line = v.label + " ";
     if (v.kind == DumpValue::Kind::Points) {
       line += std::to_string(g->core.sint_get(g->gameLibWork, g->gameLibWork.kakin_hensu, 0));
     } else if (v.kind == DumpValue::Kind::Chr) {
       const size_t c = static_cast<size_t>(v.first);
-      line += std::to_string(gl.gchr_x[c] / 60) + "," + std::to_string(gl.gchr_y[c] / 60);
+      line += std::to_string(gl.fs().gchr_x[c] / 60) + "," + std::to_string(gl.fs().gchr_y[c] / 60);
     } else {
       for (int i = 0; i < v.count; ++i) {
         const size_t k = static_cast<size_t>(v.first + i);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/damage_queue.h"
 #include "bench_game.h"
 #include "core/phases.h"
@@ -22,13 +23,13 @@ void eight_combatants(gameSystem& g) {
     b.btl_chr_make(gl, 0, 500, 500, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
   }
   for (int m = 0; m < 4; ++m) b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, -1, 0, 0, 1, 5 + m, 9, 0);
-  for (int s = 0; s < gl.btl_chr_max; ++s) {
-    gl.btl_chr_add_agl[static_cast<size_t>(s)] = -100;
-    gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 5000 - s;
+  for (int s = 0; s < gl.bs().btl_chr_max; ++s) {
+    gl.bs().btl_chr_add_agl[static_cast<size_t>(s)] = -100;
+    gl.bs().btl_act_que_time_cnt[static_cast<size_t>(s)] = 5000 - s;
   }
-  gl.btl_act_stn_time = 100;
-  gl.btl_auto_flg = gl.btl_auto_flg_keep = true;
-  gl.btl_pha = bpha::kTime;
+  gl.bs().btl_act_stn_time = 100;
+  gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = true;
+  gl.bs().btl_pha = bpha::kTime;
   gl.gamPha = pha::kBattle;
 }
 
@@ -38,9 +39,9 @@ void BM_AutoFrameFullGauge(benchmark::State& state) {
   GameLib& gl = g.gameLibWork;
   eight_combatants(g);
   for (auto _ : state) {
-    gl.act_chr_flg = 0;
+    gl.bs().act_chr_flg = 0;
     g.battle.pha_btl(gl);
-    benchmark::DoNotOptimize(gl.btl_act_que_tbl[0]);
+    benchmark::DoNotOptimize(gl.bs().btl_act_que_tbl[0]);
   }
   state.SetLabel("201 ticks, 8 combatants");
 }
@@ -51,15 +52,15 @@ void BM_DamageRows4000(benchmark::State& state) {
   gameSystem& g = game.g();
   GameLib& gl = g.gameLibWork;
   eight_combatants(g);
-  gl.btl_auto_flg = false;
+  gl.bs().btl_auto_flg = false;
   for (int r = 0; r < 4000; ++r) g.battle.dam_draw_req(gl, 4 + r % 4, -(r % 900 + 1), dkind::kHp, 30000, 0);
   for (auto _ : state) {
     // Every row is still being shown when the drawer runs.
     state.PauseTiming();
-    for (auto& row : gl.req_dam_tbl) row[3] = 30000;
+    for (auto& row : gl.bs().req_dam_tbl) row[3] = 30000;
     state.ResumeTiming();
     g.battle.dam_draw(gl);
-    benchmark::DoNotOptimize(gl.btl_chr_hp_write[4]);
+    benchmark::DoNotOptimize(gl.bs().btl_chr_hp_write[4]);
   }
   state.SetLabel("4,000 rows shown");
 }
@@ -70,22 +71,22 @@ void BM_ActEnd4000(benchmark::State& state) {
   gameSystem& g = game.g();
   GameLib& gl = g.gameLibWork;
   eight_combatants(g);
-  gl.btl_act_que_tbl[0] = 0;
-  gl.btl_com_dat = bcom::kMagic;
+  gl.bs().btl_act_que_tbl[0] = 0;
+  gl.bs().btl_com_dat = bcom::kMagic;
   for (auto _ : state) {
     // Small losses and gains on the four monsters: nobody falls.
     state.PauseTiming();
     for (int r = 0; r < 4000; ++r) {
-      auto& row = gl.req_dam_tbl[static_cast<size_t>(r)];
+      auto& row = gl.bs().req_dam_tbl[static_cast<size_t>(r)];
       row[0] = static_cast<int16_t>(4 + r % 4);
       row[1] = 0;
       row[2] = dkind::kHp;
-      gl.req_dam_tbl_num[static_cast<size_t>(r)] = r % 2 == 0 ? -1 : 1;
+      gl.bs().req_dam_tbl_num[static_cast<size_t>(r)] = r % 2 == 0 ? -1 : 1;
     }
-    gl.dam_req_idx_max = 4000;
+    gl.bs().dam_req_idx_max = 4000;
     state.ResumeTiming();
     g.battle.btl_act_end(gl, 0);
-    benchmark::DoNotOptimize(gl.btl_chr_hp[4]);
+    benchmark::DoNotOptimize(gl.bs().btl_chr_hp[4]);
   }
   state.SetLabel("4,000 rows committed");
 }

@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "field/route_planner.h"
 
 namespace {
@@ -124,7 +125,7 @@ void BM_RouteOurLargestMap(benchmark::State& state) {
   // A free map cell near the centre, and the free cell nearest to one
   // screen's width to the east and half a screen to the south of it.
   auto free_cell = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < gl.map_size_x && y < gl.map_size_y &&
+    return x >= 0 && y >= 0 && x < gl.fs().map_size_x && y < gl.fs().map_size_y &&
            (*f.root_map)[static_cast<size_t>(2 * x)][static_cast<size_t>(2 * y)] == u' ';
   };
   auto nearest_free = [&](int cx, int cy) {
@@ -134,7 +135,7 @@ void BM_RouteOurLargestMap(benchmark::State& state) {
           if ((std::abs(dx) == r || std::abs(dy) == r) && free_cell(cx + dx, cy + dy)) return Point2D{cx + dx, cy + dy};
     return Point2D{-1, -1};
   };
-  const Point2D a = nearest_free(gl.map_size_x / 2 - 6, gl.map_size_y / 2 - 3);
+  const Point2D a = nearest_free(gl.fs().map_size_x / 2 - 6, gl.fs().map_size_y / 2 - 3);
   const Point2D b = a.x < 0 ? a : nearest_free(a.x + 12, a.y + 6);
   if (a.x < 0 || b.x < 0) {
     state.SkipWithError("no free cell on the map");
@@ -162,8 +163,8 @@ void BM_RouteOurLargestMap(benchmark::State& state) {
   state.counters["from_y"] = a.y;
   state.counters["to_x"] = b.x;
   state.counters["to_y"] = b.y;
-  state.counters["map_w"] = gl.map_size_x;
-  state.counters["map_h"] = gl.map_size_y;
+  state.counters["map_w"] = gl.fs().map_size_x;
+  state.counters["map_h"] = gl.fs().map_size_y;
 }
 BENCHMARK(BM_RouteOurLargestMap)->Unit(benchmark::kMillisecond);
 

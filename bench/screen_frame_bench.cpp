@@ -24,9 +24,11 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 #include "render/render.h"
 #include "support/screen_tour.h"
@@ -53,7 +55,7 @@ void measure(benchmark::State& state, tour::Player& p) {
   state.counters["max_cpu_us"] = frames.back();
   // What the frame holds: the field's characters and the 2D layers drawn,
   // so that an empty screen cannot pass for a fast one.
-  state.counters["characters"] = p.gl().eveChrCnt;
+  state.counters["characters"] = p.gl().fs().eveChrCnt;
   state.counters["layers"] = p.g().render.end_cam_layer;
 }
 
@@ -119,27 +121,27 @@ void BM_ScreenBattle(benchmark::State& state) {
   for (int i = 0; i < 2; ++i) bt.btl_chr_make(gl, 0, 500, 500, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
   for (int m = 0; m < 3; ++m) bt.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, 5 + m, 9, 0);
   // The stage places and sizes the battle entry gives them.
-  for (auto& sc : gl.btl_chr_scale) sc = {1.f, 1.f, 1.f};
-  for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
+  for (auto& sc : gl.bs().btl_chr_scale) sc = {1.f, 1.f, 1.f};
+  for (int i = 0; i < 2; ++i) gl.bs().btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
   bt.btl_chr_pos_set(gl);
   for (int i = 0; i < 2; ++i) bt.btl_chr_fbx_road_idx(gl, 0, i, 2);
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) bt.btl_emy_model_set(gl, i, gl.btl_chr_area[static_cast<size_t>(i)], 0);
-  for (int s = 0; s < gl.btl_chr_max; ++s) {
-    gl.btl_chr_add_agl[static_cast<size_t>(s)] = -100;
-    gl.btl_act_que_time_cnt[static_cast<size_t>(s)] = 5000 - s;
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) bt.btl_emy_model_set(gl, i, gl.bs().btl_chr_area[static_cast<size_t>(i)], 0);
+  for (int s = 0; s < gl.bs().btl_chr_max; ++s) {
+    gl.bs().btl_chr_add_agl[static_cast<size_t>(s)] = -100;
+    gl.bs().btl_act_que_time_cnt[static_cast<size_t>(s)] = 5000 - s;
   }
-  gl.btl_act_stn_time = 100;
-  gl.keep_btl_field = 1;
+  gl.bs().btl_act_stn_time = 100;
+  gl.bs().keep_btl_field = 1;
   bt.btl_map_png_set(gl, 1);
-  gl.btbg_kousei_tbl_idx = 2;  // the first layout of field 1
-  gl.btl_gcam_type = -1;
+  gl.bs().btbg_kousei_tbl_idx = 2;  // the first layout of field 1
+  gl.bs().btl_gcam_type = -1;
   bt.set_3d_camera(gl, 0, 0, 0, 0);
-  gl.btl_pha = bpha::kTime;
+  gl.bs().btl_pha = bpha::kTime;
   gl.gamPha = pha::kBattle;
   for (int k = 0; k < 2; ++k) bt.effect_request(gl, 104, 0, 100, 0, 3 + k, 0, 1.f, glm::vec3(0), glm::vec3(0));
   for (int k = 0; k < 10; ++k) p.frame();
   measure(state, p);
-  state.counters["combatants"] = gl.btl_chr_max;
+  state.counters["combatants"] = gl.bs().btl_chr_max;
 }
 BENCHMARK(BM_ScreenBattle)->Iterations(600);
 

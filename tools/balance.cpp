@@ -15,17 +15,20 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
 #include "party/party.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/log.h"
 #include "platform/utc_clock.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 
 namespace mhtools::balance {
@@ -131,10 +134,10 @@ class Run : public plat::HostApp {
   bool field_free() {
     GameLib& L = gl();
     const bool idle = L.gamPha == pha::kField && L.mnuFlg == 0 && L.scr_hensu[hensu::kFieldMap] >= 1 &&
-                      g().core.Scr_lock_chk(L) == 0 && L.scr_msg_wait == 0 && L.scr_flg[flg::kAutoEvent] == 0 &&
-                      L.scr_hensu[hensu::kEndRequest] == 0 && L.eveChrCnt != 0;
-    if (!idle || L.worpFlg == 0) {
-      if (L.worpFlg == 0 || L.scr_hensu[hensu::kEndRequest] != 0) stale_warp_ = 0;
+                      g().core.Scr_lock_chk(L) == 0 && L.ss().scr_msg_wait == 0 && L.scr_flg[flg::kAutoEvent] == 0 &&
+                      L.scr_hensu[hensu::kEndRequest] == 0 && L.fs().eveChrCnt != 0;
+    if (!idle || L.fs().worpFlg == 0) {
+      if (L.fs().worpFlg == 0 || L.scr_hensu[hensu::kEndRequest] != 0) stale_warp_ = 0;
       return idle;
     }
     if (frames_ != stale_at_) {
@@ -227,9 +230,9 @@ class Run : public plat::HostApp {
 // The battle's combatants' HP now and at most.
 void battle_hp(const GameLib& L, int& now, int& max) {
   now = max = 0;
-  for (int i = 0; i < L.btl_ply_max && i < 12; ++i) {
-    now += std::max(0, L.btl_chr_hp[static_cast<size_t>(i)]);
-    max += L.btl_chr_hp_max[static_cast<size_t>(i)];
+  for (int i = 0; i < L.bs().btl_ply_max && i < 12; ++i) {
+    now += std::max(0, L.bs().btl_chr_hp[static_cast<size_t>(i)]);
+    max += L.bs().btl_chr_hp_max[static_cast<size_t>(i)];
   }
 }
 
@@ -366,7 +369,7 @@ Result from_battle_entry(const std::string& assets, const PartySetup& party, int
       return;
     }
     begin(run, L);
-    L.btl_auto_flg_keep = true;
+    L.bs().btl_auto_flg_keep = true;
     L.sftKeyChg = L.sftKeyChg2 = 0;
     L.gamPha = pha::kBattleEntry;
     entered = true;
@@ -395,13 +398,13 @@ BattleResult fight_here(const std::string& assets, const PartySetup& party, int 
       [](Run& run, GameLib& L, BattleResult& r, long entry_frame) {
         if (L.gamPha != pha::kBattle) return;
         // The party fights by its tactics from the first turn to the last.
-        L.btl_auto_flg_keep = true;
-        const bool lost = L.btl_pha == bpha::kDefeat;
-        const bool won = !lost && L.btl_end_flg != 0;
+        L.bs().btl_auto_flg_keep = true;
+        const bool lost = L.bs().btl_pha == bpha::kDefeat;
+        const bool won = !lost && L.bs().btl_end_flg != 0;
         if (!won && !lost) return;
         r.won = won;
         r.lost = lost;
-        r.turns = L.btl_all_trun;
+        r.turns = L.bs().btl_all_trun;
         battle_hp(L, r.hp_left, r.hp_max);
         r.frames = run.frames() - entry_frame;
         run.quit();
@@ -436,8 +439,8 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
           return;
         }
         if (L.gamPha != pha::kBattle) return;
-        L.btl_auto_flg_keep = true;
-        if (L.btl_pha == bpha::kDefeat) {
+        L.bs().btl_auto_flg_keep = true;
+        if (L.bs().btl_pha == bpha::kDefeat) {
           r.lost = true;
           r.rounds = L.tougijyou_btl_cnt - 1;
           battle_hp(L, r.hp_left, r.hp_max);
@@ -445,9 +448,9 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
           run.quit();
           return;
         }
-        if (L.btl_end_flg == 0) return;
+        if (L.bs().btl_end_flg == 0) return;
         // The results read on; the question between the rounds answered "go on".
-        if (L.tougijyou_next_flg == 1) L.selAsk = 1;
+        if (L.bs().tougijyou_next_flg == 1) L.selAsk = 1;
         decide_now_and_then(in, run.frames());
       },
       [](Run& run, ArenaResult& r, long entry_frame) {
@@ -473,11 +476,11 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
     dir = plat::Key::None;
   };
   auto warp_home = [&](GameLib& L) {
-    L.worpMap = field * 4;
-    L.worpPosX = cx * 60;
-    L.worpPosY = cy * 60;
-    L.worpMuki = 3;
-    L.worpFlg = 2;
+    L.fs().worpMap = field * 4;
+    L.fs().worpPosX = cx * 60;
+    L.fs().worpPosY = cy * 60;
+    L.fs().worpMuki = 3;
+    L.fs().worpFlg = 2;
     L.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
   };
   run.step = [&] {
@@ -500,7 +503,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         warp_home(L);
         return;
       case Stage::Walking: {
-        if (L.gamPha == pha::kBattleEntry || L.gamPha == pha::kBattle || L.map_effect_mode == 1) {
+        if (L.gamPha == pha::kBattleEntry || L.gamPha == pha::kBattle || L.fs().map_effect_mode == 1) {
           release();
           ++r.battles;
           quiet = 0;
@@ -522,7 +525,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
           quiet = 0;
           return;
         }
-        const int px = L.gchr_x[static_cast<size_t>(L.plyIdx)] / 60, py = L.gchr_y[static_cast<size_t>(L.plyIdx)] / 60;
+        const int px = L.fs().gchr_x[static_cast<size_t>(L.fs().plyIdx)] / 60, py = L.fs().gchr_y[static_cast<size_t>(L.fs().plyIdx)] / 60;
         if (px == last_cx && py == last_cy) ++still;
         else still = 0;
         last_cx = px;
@@ -550,21 +553,21 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
       }
       case Stage::Battle:
         if (L.gamPha != pha::kBattle) return;
-        L.btl_auto_flg_keep = true;
-        if (L.btl_pha == bpha::kDefeat) {
+        L.bs().btl_auto_flg_keep = true;
+        if (L.bs().btl_pha == bpha::kDefeat) {
           r.lost = true;
           run.party_hp(r.hp_left, r.hp_max);
           r.frames = run.frames();
           run.quit();
           return;
         }
-        if (L.btl_end_flg != 0) {
+        if (L.bs().btl_end_flg != 0) {
           ++r.won;
           stage = Stage::Back;
         }
         return;
       case Stage::Back:
-        if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.map_effect_mode != 1) {
+        if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.fs().map_effect_mode != 1) {
           in.set_key(plat::Key::A, false);
           if (r.battles >= battles) {
             run.party_hp(r.hp_left, r.hp_max);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/game_lib.h"
@@ -49,34 +50,34 @@ float BattleRequests::req_ease(int s, int t) {
 }
 
 int BattleRequests::btl_chr_obj_slot(const GameLib& gl, int idx, int max_ofs) const {
-  if (idx < gl.btl_ply_max + max_ofs) {
+  if (idx < gl.bs().btl_ply_max + max_ofs) {
     if (idx < 0 || idx >= 6) return -1;
     return gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
   }
-  return idx - gl.btl_ply_max + 9;
+  return idx - gl.bs().btl_ply_max + 9;
 }
 
 // ---- placing -------------------------------------------------------------------------------
 
 void BattleRequests::btl_chr_color_req_set(GameLib& gl, int idx, int r, int gr, int b, int time, int wait) {
-  const int k = free_record(gl.btl_chr_color_req);
+  const int k = free_record(gl.bs().btl_chr_color_req);
   if (k < 0 || !combatant(idx)) return;
-  at(gl.btl_chr_color_req, k) = {s16(idx), s16(r), s16(gr), s16(b), s16(time), s16(wait), 0};
+  at(gl.bs().btl_chr_color_req, k) = {s16(idx), s16(r), s16(gr), s16(b), s16(time), s16(wait), 0};
 }
 
 void BattleRequests::btl_chr_alpha_req_set(GameLib& gl, int idx, int alpha, int time, int wait) {
-  const int k = free_record(gl.btl_chr_alpha_req);
+  const int k = free_record(gl.bs().btl_chr_alpha_req);
   if (k < 0 || !combatant(idx)) return;
-  at(gl.btl_chr_alpha_req, k) = {s16(idx), s16(alpha), s16(time), s16(wait), 0};
+  at(gl.bs().btl_chr_alpha_req, k) = {s16(idx), s16(alpha), s16(time), s16(wait), 0};
 }
 
 void BattleRequests::btl_chr_trans_req_set(GameLib& gl, int idx, float x, float y, float z, float fov, int time,
                                            int wait) {
-  const int k = free_record(gl.btl_chr_trans_req);
+  const int k = free_record(gl.bs().btl_chr_trans_req);
   if (k < 0 || !combatant_or_camera(idx)) return;
-  at(gl.btl_chr_trans_req, k) = {s16(idx), s16(time), s16(wait), 0, s16(fov * 100.f), 0};
-  at(gl.btl_chr_trans_reqf, k) = {glm::vec3(x, y, z), glm::vec3(0)};
-  gl.chr_move_flg = true;
+  at(gl.bs().btl_chr_trans_req, k) = {s16(idx), s16(time), s16(wait), 0, s16(fov * 100.f), 0};
+  at(gl.bs().btl_chr_trans_reqf, k) = {glm::vec3(x, y, z), glm::vec3(0)};
+  gl.bs().chr_move_flg = true;
 }
 
 void BattleRequests::btl_chr_rotate_req_set(GameLib& gl, int idx, float x, float y, float z, int time, int wait) {
@@ -86,41 +87,41 @@ void BattleRequests::btl_chr_rotate_req_set(GameLib& gl, int idx, float x, float
 
 void BattleRequests::btl_chr_rotate_req_set2(GameLib& gl, int idx, float qx, float qy, float qz, float qw, int time,
                                              int wait) {
-  const int k = free_record(gl.btl_chr_rotate_req);
+  const int k = free_record(gl.bs().btl_chr_rotate_req);
   if (k < 0 || !combatant_or_camera(idx)) return;
-  at(gl.btl_chr_rotate_req, k) = {s16(idx), s16(time), s16(wait), 0};
-  at(gl.btl_chr_rotate_reqf, k) = {glm::quat(qw, qx, qy, qz), glm::quat(1, 0, 0, 0)};
-  gl.chr_move_flg = true;
+  at(gl.bs().btl_chr_rotate_req, k) = {s16(idx), s16(time), s16(wait), 0};
+  at(gl.bs().btl_chr_rotate_reqf, k) = {glm::quat(qw, qx, qy, qz), glm::quat(1, 0, 0, 0)};
+  gl.bs().chr_move_flg = true;
 }
 
 void BattleRequests::btl_chr_scale_req_set(GameLib& gl, int idx, int scale, int time, int wait) {
-  const int k = free_record(gl.btl_chr_scale_req);
+  const int k = free_record(gl.bs().btl_chr_scale_req);
   if (k < 0 || !combatant(idx)) return;
-  at(gl.btl_chr_scale_req, k) = {s16(idx), s16(time), s16(wait), 0, s16(scale), s16(at(gl.btl_chr_scale, idx)[0] * 100.f)};
-  gl.chr_move_flg = true;
+  at(gl.bs().btl_chr_scale_req, k) = {s16(idx), s16(time), s16(wait), 0, s16(scale), s16(at(gl.bs().btl_chr_scale, idx)[0] * 100.f)};
+  gl.bs().chr_move_flg = true;
 }
 
 void BattleRequests::btl_chr_scale_req_set2(GameLib& gl, int idx, float sx, float sy, float sz, int time, int wait) {
-  const int k = free_record(gl.btl_chr_scale_req2);
+  const int k = free_record(gl.bs().btl_chr_scale_req2);
   if (k < 0 || !combatant(idx)) return;
-  at(gl.btl_chr_scale_req2, k) = {s16(idx), s16(time), s16(wait), 0};
-  const auto& s = at(gl.btl_chr_scale, idx);
-  const float x = at(gl.btl_chr_vector, idx) != 0 ? -s[0] : s[0];
-  at(gl.btl_chr_scale_req2f, k) = {glm::vec3(sx, sy, sz), glm::vec3(x, s[1], s[2])};
-  gl.chr_move_flg = true;
+  at(gl.bs().btl_chr_scale_req2, k) = {s16(idx), s16(time), s16(wait), 0};
+  const auto& s = at(gl.bs().btl_chr_scale, idx);
+  const float x = at(gl.bs().btl_chr_vector, idx) != 0 ? -s[0] : s[0];
+  at(gl.bs().btl_chr_scale_req2f, k) = {glm::vec3(sx, sy, sz), glm::vec3(x, s[1], s[2])};
+  gl.bs().chr_move_flg = true;
 }
 
 // ---- checks --------------------------------------------------------------------------------
 
 void BattleRequests::btl_chr_color_req_chk(GameLib& gl) {
-  for (auto& q : gl.btl_chr_color_req) {
+  for (auto& q : gl.bs().btl_chr_color_req) {
     if (q[0] == -1) continue;
     if (q[5] > 0) {
       --q[5];
       continue;
     }
     const int idx = q[0];
-    auto& col = at(gl.btl_chr_col, idx);
+    auto& col = at(gl.bs().btl_chr_col, idx);
     const glm::vec3 target(q[1] / 255.f, q[2] / 255.f, q[3] / 255.f);
     glm::vec3 shown;
     if (q[6] < q[4]) {
@@ -129,32 +130,32 @@ void BattleRequests::btl_chr_color_req_chk(GameLib& gl) {
       ++q[6];
     } else {
       shown = target;
-      if (idx < gl.btl_chr_max) col = {target.x, target.y, target.z};
+      if (idx < gl.bs().btl_chr_max) col = {target.x, target.y, target.z};
       q = {-1, -1, -1, -1, -1, -1, 0};
     }
-    g3d_col_set_chr(gl, idx, shown.x, shown.y, shown.z, at(gl.btl_chr_alpha, idx) / 100.f, 0);
+    g3d_col_set_chr(gl, idx, shown.x, shown.y, shown.z, at(gl.bs().btl_chr_alpha, idx) / 100.f, 0);
   }
 }
 
 void BattleRequests::btl_chr_alpha_req_chk(GameLib& gl) {
-  for (auto& q : gl.btl_chr_alpha_req) {
+  for (auto& q : gl.bs().btl_chr_alpha_req) {
     if (q[0] == -1) continue;
     if (q[3] > 0) {
       --q[3];
       continue;
     }
     const int idx = q[0];
-    const int start = idx < gl.btl_chr_max ? at(gl.btl_chr_alpha, idx) : 100;
+    const int start = idx < gl.bs().btl_chr_max ? at(gl.bs().btl_chr_alpha, idx) : 100;
     int shown;
     if (q[4] < q[2]) {
       shown = start + (q[1] - start) * q[4] / q[2];
       ++q[4];
     } else {
       shown = q[1];
-      if (idx < gl.btl_chr_max) at(gl.btl_chr_alpha, idx) = q[1];
+      if (idx < gl.bs().btl_chr_max) at(gl.bs().btl_chr_alpha, idx) = q[1];
       q = {-1, -1, -1, -1, 0};
     }
-    const auto& c = at(gl.btl_chr_col, idx);
+    const auto& c = at(gl.bs().btl_chr_col, idx);
     g3d_col_set_chr(gl, idx, c[0], c[1], c[2], static_cast<float>(shown) / 100.f, 0);
   }
 }
@@ -171,7 +172,7 @@ void pose_pass(GameLib& gl, Rows& rows, Vals& vals, T none, Start start, Blend b
     auto& q = at(rows, k);
     auto& v = at(vals, k);
     if (q[0] == -1) continue;
-    gl.chr_move_flg = true;
+    gl.bs().chr_move_flg = true;
     if (q[2] > 0) {
       --q[2];
       continue;
@@ -200,7 +201,7 @@ void BattleRequests::btl_chr_trans_req_chk(GameLib& gl) {
   Render& r = g.render;
   const auto obj = [&](int idx) { return idx == kCamera ? nullptr : r.cobj(btl_chr_obj_slot(gl, idx)); };
   pose_pass(
-      gl, gl.btl_chr_trans_req, gl.btl_chr_trans_reqf, glm::vec3(0),
+      gl, gl.bs().btl_chr_trans_req, gl.bs().btl_chr_trans_reqf, glm::vec3(0),
       [&](int idx, auto& q, glm::vec3& from) {
         // A camera move starts from where the camera stands now.
         if (idx == kCamera) {
@@ -226,7 +227,7 @@ void BattleRequests::btl_chr_rotate_req_chk(GameLib& gl) {
   Render& r = g.render;
   const auto obj = [&](int idx) { return idx == kCamera ? nullptr : r.cobj(btl_chr_obj_slot(gl, idx)); };
   pose_pass(
-      gl, gl.btl_chr_rotate_req, gl.btl_chr_rotate_reqf, glm::quat(1, 0, 0, 0),
+      gl, gl.bs().btl_chr_rotate_req, gl.bs().btl_chr_rotate_reqf, glm::quat(1, 0, 0, 0),
       [&](int idx, auto&, glm::quat& from) {
         if (idx == kCamera) from = r._rot;
         else if (plat::SceneObject* o = obj(idx)) from = o->world_rotation();
@@ -240,15 +241,15 @@ void BattleRequests::btl_chr_rotate_req_chk(GameLib& gl) {
 
 void BattleRequests::btl_chr_scale_req_chk(GameLib& gl) {
   Render& r = g.render;
-  for (auto& q : gl.btl_chr_scale_req) {
+  for (auto& q : gl.bs().btl_chr_scale_req) {
     if (q[0] == -1) continue;
-    gl.chr_move_flg = true;
+    gl.bs().chr_move_flg = true;
     if (q[2] > 0) {
       --q[2];
       continue;
     }
     const int idx = q[0];
-    auto& s = at(gl.btl_chr_scale, idx);
+    auto& s = at(gl.bs().btl_chr_scale, idx);
     float d = 0;
     if (q[3] < q[1]) {
       d = (static_cast<float>(q[4] - q[5]) / static_cast<float>(q[1])) / 100.f * static_cast<float>(q[3]);
@@ -266,16 +267,16 @@ void BattleRequests::btl_chr_scale_req_chk(GameLib& gl) {
 void BattleRequests::btl_chr_scale_req_chk2(GameLib& gl) {
   Render& r = g.render;
   for (int k = 0; k < kRecords; ++k) {
-    auto& q = at(gl.btl_chr_scale_req2, k);
-    auto& v = at(gl.btl_chr_scale_req2f, k);
+    auto& q = at(gl.bs().btl_chr_scale_req2, k);
+    auto& v = at(gl.bs().btl_chr_scale_req2f, k);
     if (q[0] == -1) continue;
-    gl.chr_move_flg = true;
+    gl.bs().chr_move_flg = true;
     if (q[2] > 0) {
       --q[2];
       continue;
     }
     const int idx = q[0];
-    auto& s = at(gl.btl_chr_scale, idx);
+    auto& s = at(gl.bs().btl_chr_scale, idx);
     glm::vec3 shown;
     if (q[3] < q[1]) {
       const float f = req_ease(q[3], q[1]);
@@ -305,17 +306,17 @@ void BattleRequests::g3d_col_set_chr_sub(GameLib& gl, int idx, float r, float gr
   // The cannon has no model of its own: its slot number would name another's.
   if (!combatant(idx) || idx == kCannonSlot) return;
   Render& rd = g.render;
-  const bool party = idx < gl.btl_ply_max + max_ofs;
+  const bool party = idx < gl.bs().btl_ply_max + max_ofs;
   const int slot = btl_chr_obj_slot(gl, idx, max_ofs);
   if (party && slot < 0) return;
-  const size_t field = gl.keep_btl_field >= 0 && gl.keep_btl_field < 19 ? static_cast<size_t>(gl.keep_btl_field) : 0;
+  const size_t field = gl.bs().keep_btl_field >= 0 && gl.bs().keep_btl_field < 19 ? static_cast<size_t>(gl.bs().keep_btl_field) : 0;
   const auto& light = FeatureTables::btl_chr_amb_light_col_tbl[field];
   const plat::Color col(r * light[0], gr * light[1], b * light[2], a * light[3]);
   if (ren_name.empty()) rd.g3d_col_set(slot, col);
   else rd.g3d_col_set2(slot, col, ren_name);
-  if (max_ofs == 0 && !gl.shadow_use_flg)
-    rd.g3d_col_set(party ? slot + 52 : idx - gl.btl_ply_max + 60, plat::Color(1, 1, 1, a * 0.7f));
-  if (idx - gl.btl_ply_max == 5 || max_ofs != 0) return;
+  if (max_ofs == 0 && !gl.bs().shadow_use_flg)
+    rd.g3d_col_set(party ? slot + 52 : idx - gl.bs().btl_ply_max + 60, plat::Color(1, 1, 1, a * 0.7f));
+  if (idx - gl.bs().btl_ply_max == 5 || max_ofs != 0) return;
   plat::SceneObject* obj = rd.cobj(slot);
   if (a == 0.f) {
     if (obj) {
@@ -323,37 +324,37 @@ void BattleRequests::g3d_col_set_chr_sub(GameLib& gl, int idx, float r, float gr
       p.y = kHiddenY;
       obj->set_world_position(p);
     }
-    at(gl.btl_chr_alpha_now, idx) = 0.f;
+    at(gl.bs().btl_chr_alpha_now, idx) = 0.f;
     return;
   }
-  if (at(gl.btl_chr_alpha_now, idx) == 0.f && obj) {
+  if (at(gl.bs().btl_chr_alpha_now, idx) == 0.f && obj) {
     glm::vec3 p = obj->world_position();
-    p.y = party ? 0.f : g.battle.emy_pos_get(gl, idx, at(gl.btl_chr_area, idx) - 5, 1);
+    p.y = party ? 0.f : g.battle.emy_pos_get(gl, idx, at(gl.bs().btl_chr_area, idx) - 5, 1);
     obj->set_world_position(p);
   }
-  at(gl.btl_chr_alpha_now, idx) = a;
+  at(gl.bs().btl_chr_alpha_now, idx) = a;
 }
 
 // ---- resets --------------------------------------------------------------------------------
 
 int BattleRequests::non_jaaku_mon_chk(const GameLib& gl, int idx) const {
-  const int m = idx - gl.btl_ply_max;
-  if (idx < gl.btl_ply_max || m >= kMonsterSlots || idx >= kBattleSlots) return 0;
+  const int m = idx - gl.bs().btl_ply_max;
+  if (idx < gl.bs().btl_ply_max || m >= kMonsterSlots || idx >= kBattleSlots) return 0;
   for (int32_t n : BattleDataTables::non_jaaku_mon_tbl)
-    if (at(gl.btl_emy_no, m) == n) return 1;
+    if (at(gl.bs().btl_emy_no, m) == n) return 1;
   return 0;
 }
 
 void BattleRequests::set_3d_camera(GameLib& gl, int type, int mode, int time, int wait) {
   (void)mode, (void)time, (void)wait;
-  if (type == gl.btl_gcam_type) return;
+  if (type == gl.bs().btl_gcam_type) return;
   const auto& tbl = FeatureTables::btl_cam_dat;
   const auto& c = tbl[type >= 0 && type < static_cast<int>(tbl.size()) ? static_cast<size_t>(type) : 0];
   Render& r = g.render;
   r._cam = glm::vec3(c[0], c[1], c[2]);
   r._rot = efe::host::euler_deg(glm::vec3(c[3], c[4], c[5]));
   r.field_of_view = c[6];
-  gl.btl_gcam_type = type;
+  gl.bs().btl_gcam_type = type;
 }
 
 void BattleRequests::btl_start_cam_keep(GameLib& gl) {
@@ -364,90 +365,90 @@ void BattleRequests::btl_start_cam_keep(GameLib& gl) {
 }
 
 void BattleRequests::btl_cha_alpha_reset(GameLib& gl, int mode) {
-  const int from = mode == 1 ? gl.btl_ply_max : 0;
-  const int to = mode == 0 ? gl.btl_ply_max : gl.btl_chr_max;
+  const int from = mode == 1 ? gl.bs().btl_ply_max : 0;
+  const int to = mode == 0 ? gl.bs().btl_ply_max : gl.bs().btl_chr_max;
   for (int i = from; i < std::min(to, kBattleSlots); ++i) {
-    if (i >= gl.btl_ply_max && at(gl.btl_chr_hp, i) <= 0 && non_jaaku_mon_chk(gl, i) == 0) continue;
-    const auto& c = at(gl.btl_chr_col, i);
+    if (i >= gl.bs().btl_ply_max && at(gl.bs().btl_chr_hp, i) <= 0 && non_jaaku_mon_chk(gl, i) == 0) continue;
+    const auto& c = at(gl.bs().btl_chr_col, i);
     g3d_col_set_chr(gl, i, c[0], c[1], c[2], 1.f, 0);
-    at(gl.btl_chr_alpha, i) = 100;
+    at(gl.bs().btl_chr_alpha, i) = 100;
   }
 }
 
 void BattleRequests::party_pos_reset(GameLib& gl, int idx, int rot_time) {
-  const auto& s = at(gl.btl_chr_scale, idx);
-  g.battle.btl_chr_pos_reset(gl, idx, static_cast<float>(at(gl.btl_chr_pos, idx)) * -0.35f, s[0], s[1], s[2]);
-  if (gl.btl_efe_cam_roll_flg && idx == gl.btl_act_que_tbl[0] && idx < 6) {
-    const auto& d = at(gl.btl_chr_pos_dat, idx);
+  const auto& s = at(gl.bs().btl_chr_scale, idx);
+  g.battle.btl_chr_pos_reset(gl, idx, static_cast<float>(at(gl.bs().btl_chr_pos, idx)) * -0.35f, s[0], s[1], s[2]);
+  if (gl.bs().btl_efe_cam_roll_flg && idx == gl.bs().btl_act_que_tbl[0] && idx < 6) {
+    const auto& d = at(gl.bs().btl_chr_pos_dat, idx);
     btl_chr_rotate_req_set(gl, idx, d[3], d[4], d[5], rot_time, 0);
   }
 }
 
 void BattleRequests::btl_alpha_pos_reset(GameLib& gl) {
-  for (int i = 0; i < gl.btl_ply_max; ++i)
-    btl_chr_alpha_req_set(gl, i, (at(gl.btl_chr_flg, i) & bcf::kOut) != 0 ? 0 : 100, 1, 0);
-  for (int i = 0; i < gl.btl_ply_max; ++i)
-    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
+  for (int i = 0; i < gl.bs().btl_ply_max; ++i)
+    btl_chr_alpha_req_set(gl, i, (at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0 ? 0 : 100, 1, 0);
+  for (int i = 0; i < gl.bs().btl_ply_max; ++i)
+    if (at(gl.bs().btl_chr_alpha, i) != 0 && (at(gl.bs().btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
 }
 
 void BattleRequests::btl_alpha_pos_rreset(GameLib& gl) {
-  if (gl.btl_gcam_type == 31 || gl.btl_gcam_type == 35 || gl.btl_gcam_type == 36) {
-    const int a = gl.btl_act_que_tbl[0];
+  if (gl.bs().btl_gcam_type == 31 || gl.bs().btl_gcam_type == 35 || gl.bs().btl_gcam_type == 36) {
+    const int a = gl.bs().btl_act_que_tbl[0];
     if (!combatant(a)) return;
-    const auto& c = at(gl.btl_chr_col, a);
+    const auto& c = at(gl.bs().btl_chr_col, a);
     g3d_col_set_chr(gl, a, c[0], c[1], c[2], 1.f, 0);
     return;
   }
-  if (gl.btl_pha != bpha::kTargetAlly) return;
-  for (int i = 0; i < gl.btl_ply_max; ++i) {
-    if (at(gl.btl_chr_alpha, i) == 0) continue;
-    const auto& c = at(gl.btl_chr_col, i);
-    g3d_col_set_chr(gl, i, c[0], c[1], c[2], (at(gl.btl_chr_flg, i) & bcf::kOut) != 0 ? 0.f : 1.f, 0);
-    if ((at(gl.btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
+  if (gl.bs().btl_pha != bpha::kTargetAlly) return;
+  for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
+    if (at(gl.bs().btl_chr_alpha, i) == 0) continue;
+    const auto& c = at(gl.bs().btl_chr_col, i);
+    g3d_col_set_chr(gl, i, c[0], c[1], c[2], (at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0 ? 0.f : 1.f, 0);
+    if ((at(gl.bs().btl_chr_flg, i) & bcf::kHidden) == 0) party_pos_reset(gl, i, 8);
   }
 }
 
 void BattleRequests::btl_cam_alpha_tra_reset(GameLib& gl, int mode) {
-  const bool models = gl.btl_short_cut_num < 16;
-  for (int i = 0; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-    const bool party = i < gl.btl_ply_max;
+  const bool models = gl.bs().btl_short_cut_num < 16;
+  for (int i = 0; i < std::min<int>(gl.bs().btl_chr_max, kBattleSlots); ++i) {
+    const bool party = i < gl.bs().btl_ply_max;
     if (!party && !models) continue;
     int alpha;
-    if ((at(gl.btl_chr_flg, i) & bcf::kOut) != 0) alpha = 0;
-    else if (at(gl.btl_chr_hp, i) < 1) alpha = party ? (mode == 1 ? at(gl.btl_chr_alpha, i) : 100) : 0;
-    else alpha = mode == 1 ? at(gl.btl_chr_alpha, i) : 100;
+    if ((at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0) alpha = 0;
+    else if (at(gl.bs().btl_chr_hp, i) < 1) alpha = party ? (mode == 1 ? at(gl.bs().btl_chr_alpha, i) : 100) : 0;
+    else alpha = mode == 1 ? at(gl.bs().btl_chr_alpha, i) : 100;
     btl_chr_alpha_req_set(gl, i, alpha, 1, 0);
   }
-  for (int i = 0; i < gl.btl_ply_max; ++i)
-    if (at(gl.btl_chr_alpha, i) != 0 && (at(gl.btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) == 0) party_pos_reset(gl, i, 8);
+  for (int i = 0; i < gl.bs().btl_ply_max; ++i)
+    if (at(gl.bs().btl_chr_alpha, i) != 0 && (at(gl.bs().btl_chr_flg, i) & (bcf::kOut | bcf::kHidden)) == 0) party_pos_reset(gl, i, 8);
   if (models) {
     Render& r = g.render;
-    for (int i = gl.btl_ply_max; i < std::min<int>(gl.btl_chr_max, kBattleSlots); ++i) {
-      const int cell = at(gl.btl_chr_area, i) - 5;
+    for (int i = gl.bs().btl_ply_max; i < std::min<int>(gl.bs().btl_chr_max, kBattleSlots); ++i) {
+      const int cell = at(gl.bs().btl_chr_area, i) - 5;
       float y = g.battle.emy_pos_get(gl, i, cell, 1);
-      if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0) y += 7.f;
+      if (at(gl.bs().btl_chr_hp, i) < 1 || (at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0) y += 7.f;
       r.M_postTranslate2(btl_chr_obj_slot(gl, i), g.battle.emy_pos_get(gl, i, cell, 0), y,
-                         g.battle.emy_pos_get(gl, i, cell, 2) + at(gl.btl_chr_pos_ofsz, i));
-      at(gl.kp_add_fuyuu_ofs_y, i) = 0;
-      if (i - gl.btl_ply_max < kMonsterSlots) at(gl.stat_icon_draw_time, i - gl.btl_ply_max) = 0;
+                         g.battle.emy_pos_get(gl, i, cell, 2) + at(gl.bs().btl_chr_pos_ofsz, i));
+      at(gl.bs().kp_add_fuyuu_ofs_y, i) = 0;
+      if (i - gl.bs().btl_ply_max < kMonsterSlots) at(gl.bs().stat_icon_draw_time, i - gl.bs().btl_ply_max) = 0;
     }
   }
-  const int actor = gl.btl_act_que_tbl[0];
-  if ((gl.other_flg & othf::kActorFell) == 0 && gl.atk_rot_req_flg && actor >= 0 && actor < gl.btl_ply_max && actor < 6) {
-    const auto& d = at(gl.btl_chr_pos_dat, actor);
+  const int actor = gl.bs().btl_act_que_tbl[0];
+  if ((gl.bs().other_flg & othf::kActorFell) == 0 && gl.bs().atk_rot_req_flg && actor >= 0 && actor < gl.bs().btl_ply_max && actor < 6) {
+    const auto& d = at(gl.bs().btl_chr_pos_dat, actor);
     btl_chr_rotate_req_set(gl, actor, d[3], d[4], d[5], 5, 0);
-    gl.atk_rot_req_flg = false;
+    gl.bs().atk_rot_req_flg = false;
   }
   if (mode != 1) {
-    if (gl.btl_efe_cam_roll_flg) {
+    if (gl.bs().btl_efe_cam_roll_flg) {
       const auto& c = FeatureTables::btl_cam_dat[0];
       btl_chr_rotate_req_set(gl, kCamera, c[3], c[4], c[5], 8, 0);
-      gl.btl_efe_cam_roll_flg = false;
-      gl.btl_gcam_type = 0;
+      gl.bs().btl_efe_cam_roll_flg = false;
+      gl.bs().btl_gcam_type = 0;
     } else {
       set_3d_camera(gl, 0, 0, 0, 0);
     }
   }
-  if (gl.skl_effect_on) gl.ambient_light_chg_tim = 10;
-  gl.skl_effect_on = false;
+  if (gl.bs().skl_effect_on) gl.bs().ambient_light_chg_tim = 10;
+  gl.bs().skl_effect_on = false;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -44,8 +45,8 @@ plat::Animator* BattleAnimation::animator(int obj_idx) const {
 }
 
 bool BattleAnimation::weak(const GameLib& gl, int idx, bool shown_hp) const {
-  const int hp = shown_hp ? at(gl.btl_chr_hp_write, idx) : at(gl.btl_chr_hp, idx);
-  return (at(gl.btl_chr_stat, idx) & kWeakStatus) != 0 || hp < at(gl.btl_chr_hp_max, idx) / 5;
+  const int hp = shown_hp ? at(gl.bs().btl_chr_hp_write, idx) : at(gl.bs().btl_chr_hp, idx);
+  return (at(gl.bs().btl_chr_stat, idx) & kWeakStatus) != 0 || hp < at(gl.bs().btl_chr_hp_max, idx) / 5;
 }
 
 // ---- immediate starts ---------------------------------------------------------------------
@@ -72,7 +73,7 @@ void BattleAnimation::remember_loop(GameLib& gl, int slot, std::string_view name
   if (!a || !a->has_clip(n)) return;
   const plat::WrapMode w = a->wrap(n);
   if (w == plat::WrapMode::Loop || w == plat::WrapMode::PingPong || w == plat::WrapMode::ClampForever)
-    at(gl.cobj_ani_type, slot) = static_cast<uint8_t>(ani_idx);
+    at(gl.bs().cobj_ani_type, slot) = static_cast<uint8_t>(ani_idx);
 }
 
 void BattleAnimation::btl_animation_req(GameLib& gl, int chr, int ani_idx, float fade_time, int mode) {
@@ -88,7 +89,7 @@ void BattleAnimation::btl_emy_animation_req(GameLib& gl, int m, int ani_idx, flo
   const std::string_view n = monster_clip(ani_idx);
   plat::Animator* a = animator(m + 9);
   if (n.empty() || !a || m < 0 || m >= kMonsterSlots) return;
-  const bool special = gl.scr_hensu[hensu::kMessageGameParam] == 999;
+  const bool special = training_no(gl.scr_hensu[hensu::kMessageGameParam]);
   const auto& layers = special ? FeatureTables::emy_anime_layer_tbl2 : FeatureTables::emy_anime_layer_tbl;
   a->set_layer(clip(n), layers[static_cast<size_t>(ani_idx)]);
   btl_obj_animation_req(gl, m + 9, n, fade_time, mode);
@@ -99,7 +100,7 @@ void BattleAnimation::btl_emy_animation_req(GameLib& gl, int m, int ani_idx, flo
 
 void BattleAnimation::btl_obj_animation_req2(GameLib& gl, int obj_idx, std::string_view ani_name, float fade_time,
                                              int mode, int wait) {
-  for (ObjAniReq& q : gl.btl_obj_ani_req) {
+  for (ObjAniReq& q : gl.bs().btl_obj_ani_req) {
     if (q.obj_idx != -1) continue;
     q.obj_idx = obj_idx, q.mode = mode, q.wait = wait, q.fade_time = fade_time;
     q.ani_name.assign(ani_name);
@@ -115,7 +116,7 @@ void BattleAnimation::btl_animation_req2(GameLib& gl, int chr, int ani_idx, floa
 }
 
 void BattleAnimation::btl_obj_animation_chk(GameLib& gl) {
-  for (ObjAniReq& q : gl.btl_obj_ani_req) {
+  for (ObjAniReq& q : gl.bs().btl_obj_ani_req) {
     if (q.obj_idx == -1) continue;
     if (q.wait > 0) {
       --q.wait;
@@ -128,7 +129,7 @@ void BattleAnimation::btl_obj_animation_chk(GameLib& gl) {
 }
 
 void BattleAnimation::btl_obj_animation_req_clear(GameLib& gl, int obj_idx) {
-  for (ObjAniReq& q : gl.btl_obj_ani_req) {
+  for (ObjAniReq& q : gl.bs().btl_obj_ani_req) {
     if (q.obj_idx != obj_idx) continue;
     q.obj_idx = -1, q.mode = 0, q.wait = 0, q.fade_time = 0;
     q.ani_name.clear();
@@ -144,40 +145,40 @@ void BattleAnimation::obj_ani_end_set(GameLib& gl, int obj_idx, std::string_view
 
 void BattleAnimation::obj_ani_end_set2(GameLib& gl, int obj_idx, std::string_view ani_name, int wait) {
   for (int k = 0; k < kQueue; ++k) {
-    auto& d = at(gl.obj_ani_end_req_dat, k);
+    auto& d = at(gl.bs().obj_ani_end_req_dat, k);
     if (d[0] != -1) continue;
     d = {obj_idx, wait};
-    at(gl.obj_ani_end_req_name, k).assign(ani_name);
+    at(gl.bs().obj_ani_end_req_name, k).assign(ani_name);
     return;
   }
 }
 
 void BattleAnimation::obj_ani_end_set(GameLib& gl, int no, int obj_idx, int wait) {
-  for (auto& d : gl.chr_ani_end_req) {
+  for (auto& d : gl.bs().chr_ani_end_req) {
     if (d[0] != -1) continue;
     d = {static_cast<int8_t>(no), static_cast<int8_t>(obj_idx), static_cast<int8_t>(wait)};
-    if (obj_idx >= 0 && obj_idx < static_cast<int>(gl.cobj_ani_type.size()) && at(gl.cobj_ani_type, obj_idx) == no)
-      at(gl.cobj_ani_type, obj_idx) = 0;
+    if (obj_idx >= 0 && obj_idx < static_cast<int>(gl.bs().cobj_ani_type.size()) && at(gl.bs().cobj_ani_type, obj_idx) == no)
+      at(gl.bs().cobj_ani_type, obj_idx) = 0;
     return;
   }
 }
 
 void BattleAnimation::obj_ani_end_set_chk(GameLib& gl) {
   for (int k = 0; k < kQueue; ++k) {
-    auto& d = at(gl.obj_ani_end_req_dat, k);
+    auto& d = at(gl.bs().obj_ani_end_req_dat, k);
     if (d[0] == -1) continue;
     if (d[1] > 0) {
       --d[1];
       continue;
     }
-    obj_ani_end_set(gl, d[0], at(gl.obj_ani_end_req_name, k));
+    obj_ani_end_set(gl, d[0], at(gl.bs().obj_ani_end_req_name, k));
     d = {-1, 0};
-    at(gl.obj_ani_end_req_name, k).clear();
+    at(gl.bs().obj_ani_end_req_name, k).clear();
   }
 }
 
 void BattleAnimation::obj_ani_end_chk(GameLib& gl) {
-  for (auto& d : gl.chr_ani_end_req) {
+  for (auto& d : gl.bs().chr_ani_end_req) {
     if (d[0] == -1) continue;
     if (d[2] > 0) {
       --d[2];
@@ -198,12 +199,12 @@ void BattleAnimation::chr_btl_animation_all_stop(GameLib& gl, int chr, int non_a
 }
 
 void BattleAnimation::emy_btl_animation_all_stop(GameLib& gl, int idx) {
-  const int m = idx - gl.btl_ply_max;
+  const int m = idx - gl.bs().btl_ply_max;
   if (m < 0 || m >= kMonsterSlots) return;
   plat::Animator* a = animator(m + 9);
   if (!a) return;
-  const int flags = at(gl.monster_dat_tbl, m)[21];
-  const bool all = (flags & 0x4100) != 0 || gl.scr_hensu[hensu::kMessageGameParam] == 999;
+  const int flags = at(gl.bs().monster_dat_tbl, m)[21];
+  const bool all = (flags & 0x4100) != 0 || training_no(gl.scr_hensu[hensu::kMessageGameParam]);
   const int n = all ? static_cast<int>(FeatureTables::anime_name_tbl.size()) : 6;
   for (int i = 0; i < n; ++i) {
     const std::string c = clip(party_clip(i));
@@ -214,17 +215,17 @@ void BattleAnimation::emy_btl_animation_all_stop(GameLib& gl, int idx) {
 // ---- poses --------------------------------------------------------------------------------
 
 void BattleAnimation::btl_chr_wait_motion_reset(GameLib& gl, int idx) {
-  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6) return;
+  if (idx < 0 || idx >= gl.bs().btl_ply_max || idx >= 6) return;
   int ani = 0;
-  if ((at(gl.btl_chr_flg, idx) & bcf::kGuard) != 0) ani = 3;
+  if ((at(gl.bs().btl_chr_flg, idx) & bcf::kGuard) != 0) ani = 3;
   else if (weak(gl, idx, false)) ani = 7;
   btl_animation_req(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)], ani, 0.f, 0);
 }
 
 void BattleAnimation::btl_skl_motion_reset(GameLib& gl) {
-  const int idx = gl.btl_act_que_tbl[0];
-  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6 || (gl.other_flg & othf::kActorFell) != 0) return;
-  const int s = gl.skillIdxSta;
+  const int idx = gl.bs().btl_act_que_tbl[0];
+  if (idx < 0 || idx >= gl.bs().btl_ply_max || idx >= 6 || (gl.bs().other_flg & othf::kActorFell) != 0) return;
+  const int s = gl.bs().skillIdxSta;
   const auto& motion = BattleDataTables::skl_hatudou_motion_type;
   const bool typed = s >= 0 && s < static_cast<int>(motion.size()) && motion[static_cast<size_t>(s)] != 0;
   int ani = 0;
@@ -234,16 +235,16 @@ void BattleAnimation::btl_skl_motion_reset(GameLib& gl) {
 }
 
 void BattleAnimation::btl_skill_motion_reset(GameLib& gl, int idx) {
-  if (idx == gl.btl_act_que_tbl[0]) btl_skl_motion_reset(gl);
+  if (idx == gl.bs().btl_act_que_tbl[0]) btl_skl_motion_reset(gl);
 }
 
 void BattleAnimation::chr_ani_chg_chk(GameLib& gl) {
-  for (int i = 0; i < gl.btl_ply_max && i < 6; ++i) {
-    if (at(gl.btl_chr_hp, i) < 1 || (at(gl.btl_chr_flg, i) & bcf::kSkillPending) != 0) continue;
+  for (int i = 0; i < gl.bs().btl_ply_max && i < 6; ++i) {
+    if (at(gl.bs().btl_chr_hp, i) < 1 || (at(gl.bs().btl_chr_flg, i) & bcf::kSkillPending) != 0) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     plat::Animator* a = animator(c);
-    if (!a || at(gl.cobj_ani_type, c) == 0) continue;
-    const int keep = at(gl.cobj_ani_type, c);
+    if (!a || at(gl.bs().cobj_ani_type, c) == 0) continue;
+    const int keep = at(gl.bs().cobj_ani_type, c);
     for (int32_t k : FeatureTables::chk_ani_name_tbl_idx_list)
       if (k != keep) obj_ani_end_set(gl, c, party_clip(k));
     btl_animation_req(gl, c, keep, 0.f, 0);
@@ -252,29 +253,29 @@ void BattleAnimation::chr_ani_chg_chk(GameLib& gl) {
 
 void BattleAnimation::btl_chr_ani_ctrl(GameLib& gl, int cha, int mode) {
   plat::Animator* a = animator(cha);
-  if (!a || at(gl.cobj_ani_type, cha) != 0 || mode < 0 || mode > 1) return;
+  if (!a || at(gl.bs().cobj_ani_type, cha) != 0 || mode < 0 || mode > 1) return;
   const std::string rest = clip(FeatureTables::c_ani_name[static_cast<size_t>(mode * 2)]);
   const std::string idle = clip(FeatureTables::c_ani_name[static_cast<size_t>(mode * 2 + 1)]);
   if (a->time(rest) < a->length(rest)) return;
   a->set_time(rest, 0);
   if (a->is_playing(idle)) return;
   // Presentation draws: the rules' lane stays untouched.
-  if (g.core.srnd_i(gl, BattleSetup::kViewLane, 100) <= 14 && gl.learning_msg_wait == 0)
+  if (g.core.srnd_i(gl, BattleSetup::kViewLane, 100) <= 14 && gl.bs().learning_msg_wait == 0)
     btl_animation_req(gl, cha, 1, 0.f, 0);
 }
 
 void BattleAnimation::btl_emy_ani_ctrl(GameLib& gl, int emy_idx, int type) {
   (void)type;
-  const int m = emy_idx - gl.btl_ply_max;
+  const int m = emy_idx - gl.bs().btl_ply_max;
   if (m < 0 || m >= kMonsterSlots) return;
   const int slot = m + 9;
   plat::Animator* a = animator(slot);
   if (!a) return;
-  const int flags = at(gl.monster_dat_tbl, m)[21];
-  const int kind = at(gl.cobj_ani_type, slot);
+  const int flags = at(gl.bs().monster_dat_tbl, m)[21];
+  const int kind = at(gl.bs().cobj_ani_type, slot);
   const std::string wait = "wait00", act = "act00", act1 = "act01";
   if (kind == 0 && a->time(wait) >= a->length(wait) && (flags & kBigModel) == 0) {
-    if (gl.scr_hensu[hensu::kMessageGameParam] != 999) a->set_time(wait, 0);
+    if (!training_no(gl.scr_hensu[hensu::kMessageGameParam])) a->set_time(wait, 0);
     return;
   }
   if ((flags & kBigModel) == 0 || kind != 2 || a->time(act) < a->length(act)) return;
@@ -284,14 +285,14 @@ void BattleAnimation::btl_emy_ani_ctrl(GameLib& gl, int emy_idx, int type) {
 }
 
 void BattleAnimation::btl_atk_snd_flg_set(GameLib& gl, int idx) {
-  if (idx < 0 || idx >= gl.btl_ply_max || idx >= 6) return;
+  if (idx < 0 || idx >= gl.bs().btl_ply_max || idx >= 6) return;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
   if (c < 0 || c >= static_cast<int>(BattleDataTables::btl_atk_snd_req_tbl.size())) return;
   const float t = obj_ani_time_get(c, "atk00");
   const auto& hit = BattleDataTables::btl_atk_snd_req_tbl[static_cast<size_t>(c)];
-  const float d = gl.btl_auto_flg ? 2.f : 1.f;
-  if (hit[1] != -1.f && t >= hit[1] / d && !gl.atk_hit_draw_flg_chk2) gl.atk_hit_draw_flg2 = gl.atk_hit_draw_flg_chk2 = true;
-  if (!gl.atk_hit_draw_flg_chk && t >= hit[0] / d) gl.atk_hit_draw_flg = gl.atk_hit_draw_flg_chk = true;
+  const float d = gl.bs().btl_auto_flg ? 2.f : 1.f;
+  if (hit[1] != -1.f && t >= hit[1] / d && !gl.bs().atk_hit_draw_flg_chk2) gl.bs().atk_hit_draw_flg2 = gl.bs().atk_hit_draw_flg_chk2 = true;
+  if (!gl.bs().atk_hit_draw_flg_chk && t >= hit[0] / d) gl.bs().atk_hit_draw_flg = gl.bs().atk_hit_draw_flg_chk = true;
 }
 
 // ---- queries and hooks --------------------------------------------------------------------
@@ -302,8 +303,8 @@ float BattleAnimation::obj_ani_time_get(int obj_idx, std::string_view ani_name) 
 }
 
 int BattleAnimation::cobj_ani_type_get(GameLib& gl, int chr) const {
-  if (chr < 0 || chr >= static_cast<int>(gl.cobj_ani_type.size()) || !g.render.cobj(chr)) return 0;
-  return at(gl.cobj_ani_type, chr);
+  if (chr < 0 || chr >= static_cast<int>(gl.bs().cobj_ani_type.size()) || !g.render.cobj(chr)) return 0;
+  return at(gl.bs().cobj_ani_type, chr);
 }
 
 int BattleAnimation::btl_chr_ani_name_idx_get(std::string_view ani_name) {

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 
+#include "battle/battle_state.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -49,7 +50,7 @@ int BattlePart::soubi_kouka_chk(GameLib& gl, int idx, int code) {
 }
 
 void Battle::pha_btl(GameLib& gl) {
-  if (gl.btl_chr_max > 0) {
+  if (gl.bs().btl_chr_max > 0) {
     btl_frame(gl);
     return;
   }
@@ -63,7 +64,7 @@ void Battle::pha_btl(GameLib& gl) {
 // The turn's phase groups hand each phase to its body (a phase of another
 // group does nothing), and the effect's moments to its rule.
 void Battle::btl_turn_start_pha(GameLib& gl) {
-  switch (gl.btl_pha) {
+  switch (gl.bs().btl_pha) {
     case bpha::kStart: btl_start_pha(gl); break;
     case bpha::kTime: btl_time_pha(gl); break;
     case bpha::kEventCheck: btl_event_chk_pha(gl); break;
@@ -74,7 +75,7 @@ void Battle::btl_turn_start_pha(GameLib& gl) {
 }
 void Battle::btl_command_pha(GameLib& gl) { btl_command_body(gl); }
 void Battle::btl_list_target_pha(GameLib& gl) {
-  switch (gl.btl_pha) {
+  switch (gl.bs().btl_pha) {
     case bpha::kItemList:
     case bpha::kSkillList: btl_list_pha(gl); break;
     case bpha::kTargetAlly:
@@ -85,12 +86,12 @@ void Battle::btl_list_target_pha(GameLib& gl) {
   }
 }
 void Battle::btl_action_end_pha(GameLib& gl) {
-  if (gl.btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
-  else if (gl.btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
+  if (gl.bs().btl_pha == bpha::kAfterEffects) btl_after_effect_pha(gl);
+  else if (gl.bs().btl_pha == bpha::kActionEnd) btl_action_end_body(gl);
 }
 void Battle::btl_efe_draw(GameLib& gl, int target) {
-  if (gl.btl_effect == bcom::kPlayPartyAttack || gl.btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
-  else if (gl.btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
+  if (gl.bs().btl_effect == bcom::kPlayPartyAttack || gl.bs().btl_effect == bcom::kPlayMonsterAttack) btl_nor_atk_draw(gl, target);
+  else if (gl.bs().btl_effect == bcom::kPlayItem) btl_item_efe_draw(gl, target);
 }
 void Battle::btl_item_efe_draw(GameLib& gl, int target) { btl_item_apply(gl, target); }
 int Battle::skill_effect_draw_end(GameLib& gl, int target) {

@@ -9,12 +9,14 @@
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -23,19 +25,18 @@ using bslot::at;
 using bslot::chr_of;
 
 using BD = BattleDataTables;
-constexpr int kSpecialBattle = 999;
 
 }  // namespace
 
 bool BattleActions::quick_presentation(const GameLib& gl) const {
-  return gl.btl_auto_flg_chg_chk_flg || gl.sys_save[sys::kBattleEffects] != 1 || gl.btl_auto_flg;
+  return gl.bs().btl_auto_flg_chg_chk_flg || gl.sys_save[sys::kBattleEffects] != 1 || gl.bs().btl_auto_flg;
 }
 
 void BattleActions::ply_charge(GameLib& gl, int idx, int n) {
   const int c = chr_of(gl, idx);
-  if (idx < 0 || idx >= gl.btl_ply_max || c < 0 || c >= 8) return;
+  if (idx < 0 || idx >= gl.bs().btl_ply_max || c < 0 || c >= 8) return;
   const int mx = gl.scr_hensu[static_cast<size_t>(hensu::kSkillGaugeMax + c)];
-  auto& bp = at(gl.btl_chr_bp_write, idx);
+  auto& bp = at(gl.bs().btl_chr_bp_write, idx);
   auto& saved = gl.scr_hensu[static_cast<size_t>(hensu::kSkillGauge + c)];
   if (bp >= mx) return;
   bp += n;
@@ -47,22 +48,22 @@ void BattleActions::ply_charge(GameLib& gl, int idx, int n) {
 }
 
 void BattleActions::btl_attack_dat_set(GameLib& gl) {
-  const int actor = gl.btl_act_que_tbl[0];
-  gl.skillIdxSta = 0;
-  gl.all_damage_point = 0;  // no amount of an earlier attack is carried into this one
-  gl.btlaniTime = gl.startbtlaniTime = 15;
+  const int actor = gl.bs().btl_act_que_tbl[0];
+  gl.bs().skillIdxSta = 0;
+  gl.bs().all_damage_point = 0;  // no amount of an earlier attack is carried into this one
+  gl.bs().btlaniTime = gl.bs().startbtlaniTime = 15;
   if (quick_presentation(gl)) {
-    gl.atk_btl_wait = 0;
-    gl.btlaniTime = 3;
-    gl.atk_auto_flg = true;
+    gl.bs().atk_btl_wait = 0;
+    gl.bs().btlaniTime = 3;
+    gl.bs().atk_auto_flg = true;
   } else {
-    gl.atk_btl_wait = 5;
+    gl.bs().atk_btl_wait = 5;
   }
-  gl.selBtl = 3;
-  gl.btl_effect = bcom::kPlayPartyAttack;
-  gl.btl_com_dat = bcom::kAttack;
-  gl.btl_pha = bpha::kAction;
-  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= bcf::kAttacking;
+  gl.ss().selBtl = 3;
+  gl.bs().btl_effect = bcom::kPlayPartyAttack;
+  gl.bs().btl_com_dat = bcom::kAttack;
+  gl.bs().btl_pha = bpha::kAction;
+  if (actor >= 0 && actor < kBattleSlots) at(gl.bs().btl_chr_flg, actor) |= bcf::kAttacking;
   ply_charge(gl, actor, 2);
 }
 
@@ -70,7 +71,7 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
   Battle& b = g.battle;
   b.btl_target_reset(gl);
   if (actor < 0 || actor >= kBattleSlots) return tag;
-  if ((at(gl.btl_chr_stat, actor) & bst::kConfusion) != 0) tag = b.konran_skl_tag_chk(gl, actor, tag, 0);
+  if ((at(gl.bs().btl_chr_stat, actor) & bst::kConfusion) != 0) tag = b.konran_skl_tag_chk(gl, actor, tag, 0);
   const int range = soubi_kouka_chk(gl, actor, 4) != 0   ? 12
                     : soubi_kouka_chk(gl, actor, 5) != 0 ? 7
                     : soubi_kouka_chk(gl, actor, 6) != 0 ? 10
@@ -78,21 +79,21 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
   b.skl_target_set_sub(gl, tag, range, 0);
   const bool quick = quick_presentation(gl);
   const int c = chr_of(gl, actor);
-  if (gl.tag_set_idx_max == 1) {
-    const int t = gl.btl_tag_set_tbl[0];
+  if (gl.bs().tag_set_idx_max == 1) {
+    const int t = gl.bs().btl_tag_set_tbl[0];
     Render& r = g.render;
-    const bool models = t >= gl.btl_ply_max && t < kBattleSlots && actor < gl.btl_ply_max && c >= 0 &&
-                        r.cobj(t - gl.btl_ply_max + 9) != nullptr && r.cobj(c) != nullptr;
+    const bool models = t >= gl.bs().btl_ply_max && t < kBattleSlots && actor < gl.bs().btl_ply_max && c >= 0 &&
+                        r.cobj(t - gl.bs().btl_ply_max + 9) != nullptr && r.cobj(c) != nullptr;
     if (models && c != 2) {
-      const glm::vec3 to = r.cobj(t - gl.btl_ply_max + 9)->transform.position;
+      const glm::vec3 to = r.cobj(t - gl.bs().btl_ply_max + 9)->transform.position;
       const glm::vec3 home = r.cobj(c)->transform.position;
-      const float y = gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle ? to.y + 2.f : to.y;
-      const float x = to.x - (at(gl.btl_chr_width, t) * 105 / 100 / 200.f + 1.f);
-      b.btl_chr_trans_req_set(gl, c, x, y, to.z + 15.f, 10.f, gl.atk_btl_wait, 0);
-      b.btl_chr_trans_req_set(gl, c, home.x, home.y, home.z, 10.f, gl.atk_btl_wait, quick ? 10 : 18);
+      const float y = training_no(gl.scr_hensu[hensu::kMessageGameParam]) ? to.y + 2.f : to.y;
+      const float x = to.x - (at(gl.bs().btl_chr_width, t) * 105 / 100 / 200.f + 1.f);
+      b.btl_chr_trans_req_set(gl, c, x, y, to.z + 15.f, 10.f, gl.bs().atk_btl_wait, 0);
+      b.btl_chr_trans_req_set(gl, c, home.x, home.y, home.z, 10.f, gl.bs().atk_btl_wait, quick ? 10 : 18);
     }
   } else {
-    gl.atk_btl_wait = 0;
+    gl.bs().atk_btl_wait = 0;
   }
   if (c >= 0) {
     if (quick) {
@@ -103,13 +104,13 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
       for (auto [clip, wait] : {std::pair{13, 0}, {10, 10}, {11, 13}, {12, 18}, {0, 30}}) b.btl_animation_req2(gl, c, clip, 0.f, 0, wait);
     }
   }
-  const int n = std::clamp<int>(gl.tag_set_idx_max, 0, static_cast<int>(gl.btl_tag_set_tbl.size()));
+  const int n = std::clamp<int>(gl.bs().tag_set_idx_max, 0, static_cast<int>(gl.bs().btl_tag_set_tbl.size()));
   for (int k = 0; k < n; ++k) {
-    const int t = gl.btl_tag_set_tbl[static_cast<size_t>(k)];
+    const int t = gl.bs().btl_tag_set_tbl[static_cast<size_t>(k)];
     if (t < 0 || t >= kBattleSlots) continue;
     b.atk_hit_chk(gl, actor, t, 0);
-    at(gl.nor_atk_hit_flg, t) = gl.attack_hit_flg;
-    gl.battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, t + 1, quick ? -7 : 0);
+    at(gl.bs().nor_atk_hit_flg, t) = gl.bs().attack_hit_flg;
+    gl.bs().battle_efe_idx = b.btl_nor_atk_efe_set(gl, actor, t + 1, quick ? -7 : 0);
     (void)g.core.srnd(gl);
   }
   return tag;
@@ -117,35 +118,35 @@ int BattleActions::nor_atk_tag_set(GameLib& gl, int actor, int tag) {
 
 void BattleActions::def_action_set(GameLib& gl) {
   Battle& b = g.battle;
-  const int actor = gl.btl_act_que_tbl[0];
+  const int actor = gl.bs().btl_act_que_tbl[0];
   if (actor < 0 || actor >= kBattleSlots) return;
-  at(gl.btl_chr_flg, actor) |= bcf::kGuard;
+  at(gl.bs().btl_chr_flg, actor) |= bcf::kGuard;
   const int c = chr_of(gl, actor);
   if (c >= 0) b.btl_animation_req(gl, c, 3, 0.f, 0);
   auto E = [&](int code) { return soubi_kouka_chk(gl, actor, code); };
   bool boosted = false;
   int w = 0;
-  if (E(31) != 0 && at(gl.btl_chr_add_str, actor) != 25) {
+  if (E(31) != 0 && at(gl.bs().btl_chr_add_str, actor) != 25) {
     b.para_chg_dat_set(gl, actor, E(31), 0, 1, 5, 8, 12, 25, 1);
     boosted = true;
     w = 6;
   }
-  if (E(32) != 0 && at(gl.btl_chr_add_def, actor) != 25) {
+  if (E(32) != 0 && at(gl.bs().btl_chr_add_def, actor) != 25) {
     b.para_chg_dat_set(gl, actor, E(32), w, 2, 5, 8, 13, 25, 1);
     boosted = true;
     w += 6;
   }
-  if (E(33) != 0 && at(gl.btl_chr_add_mnd, actor) != 25) {
+  if (E(33) != 0 && at(gl.bs().btl_chr_add_mnd, actor) != 25) {
     b.para_chg_dat_set(gl, actor, E(33), w, 3, 5, 8, 14, 25, 1);
     boosted = true;
     w += 6;
   }
-  if (E(34) != 0 && at(gl.btl_chr_add_agl, actor) != 25) {
+  if (E(34) != 0 && at(gl.bs().btl_chr_add_agl, actor) != 25) {
     b.para_chg_dat_set(gl, actor, E(34), w, 0, 5, 8, 11, 25, 1);
     boosted = true;
   }
-  const bool room = at(gl.btl_chr_add_str, actor) != 25 || at(gl.btl_chr_add_def, actor) != 25 ||
-                    at(gl.btl_chr_add_mnd, actor) != 25 || at(gl.btl_chr_add_agl, actor) != 25;
+  const bool room = at(gl.bs().btl_chr_add_str, actor) != 25 || at(gl.bs().btl_chr_add_def, actor) != 25 ||
+                    at(gl.bs().btl_chr_add_mnd, actor) != 25 || at(gl.bs().btl_chr_add_agl, actor) != 25;
   if (room && E(35) != 0) {
     b.para_all_up_set(gl, actor, E(35), 0);
     boosted = true;
@@ -155,21 +156,21 @@ void BattleActions::def_action_set(GameLib& gl) {
 }
 
 void BattleActions::btl_skill_use_dat_set(GameLib& gl, int list_idx, int tag) {
-  const int actor = gl.btl_act_que_tbl[0];
+  const int actor = gl.bs().btl_act_que_tbl[0];
   const int skill = at(gl.have_item_list, std::clamp(list_idx, 0, static_cast<int>(gl.have_item_list.size()) - 1));
-  gl.btl_com_dat = bcom::kMagic;
-  gl.k_skl_idx = gl.skillIdxSta = skill;
-  gl.btlaniTime = 12;
-  gl.moji_time = 11;
-  gl.btl_moji_flg |= mojf::kNamedAction;
-  gl.btl_effect = bcom::kPlaySpeech;
-  gl.btl_pha = bpha::kAction;
+  gl.bs().btl_com_dat = bcom::kMagic;
+  gl.bs().k_skl_idx = gl.bs().skillIdxSta = skill;
+  gl.bs().btlaniTime = 12;
+  gl.bs().moji_time = 11;
+  gl.bs().btl_moji_flg |= mojf::kNamedAction;
+  gl.bs().btl_effect = bcom::kPlaySpeech;
+  gl.bs().btl_pha = bpha::kAction;
   if (actor < 0 || actor >= kBattleSlots) return;
-  at(gl.btl_chr_flg, actor) |= bcf::kSkillPending;
-  at(gl.btl_chr_skill, actor) = static_cast<int16_t>(skill);
-  at(gl.btl_chr_skill_tag, actor) = static_cast<int8_t>(tag);
+  at(gl.bs().btl_chr_flg, actor) |= bcf::kSkillPending;
+  at(gl.bs().btl_chr_skill, actor) = static_cast<int16_t>(skill);
+  at(gl.bs().btl_chr_skill_tag, actor) = static_cast<int8_t>(tag);
   if (skill_col(skill, BD::SKL_PREP) == 10) {
-    gl.non_pos_reset_flg = true;
+    gl.bs().non_pos_reset_flg = true;
     return;
   }
   g.battle.skill_wait_efe_start(gl, actor);
@@ -177,71 +178,71 @@ void BattleActions::btl_skill_use_dat_set(GameLib& gl, int list_idx, int tag) {
 
 void BattleActions::btl_item_use_dat_set(GameLib& gl, int list_idx, int mode, int tag) {
   Battle& b = g.battle;
-  const int actor = gl.btl_act_que_tbl[0];
+  const int actor = gl.bs().btl_act_que_tbl[0];
   const int item = at(gl.have_item_list, std::clamp(list_idx, 0, static_cast<int>(gl.have_item_list.size()) - 1));
-  gl.btl_com_dat = bcom::kItem;
-  gl.btl_effect = bcom::kPlayItem;
-  gl.btl_pha = bpha::kAction;
-  gl.btl_item_use_cnt = static_cast<int16_t>(std::min(gl.btl_item_use_cnt + 1, 4));
+  gl.bs().btl_com_dat = bcom::kItem;
+  gl.bs().btl_effect = bcom::kPlayItem;
+  gl.bs().btl_pha = bpha::kAction;
+  gl.bs().btl_item_use_cnt = static_cast<int16_t>(std::min(gl.bs().btl_item_use_cnt + 1, 4));
   if (item >= 0 && item < 465) {  // the items with an owned count
     auto& count = gl.scr_flg[static_cast<size_t>(flg::kItemsOwned + item)];
     count = static_cast<int8_t>(count - 1);
     if (item <= 99 && count <= 0) g.party.have_item_list_reset(gl);
   }
-  if (actor >= 0 && actor < kBattleSlots) at(gl.btl_chr_flg, actor) |= bcf::kUsingItem;
-  gl.moji_time = 20;
+  if (actor >= 0 && actor < kBattleSlots) at(gl.bs().btl_chr_flg, actor) |= bcf::kUsingItem;
+  gl.bs().moji_time = 20;
   const int f = ItemTables::item_effect(item, 2, 0);
   if (mode != 0) {
     const int c = ItemTables::item_dat(item, 2, -1);
-    gl.btl_damage_point = -1;
-    if ((f & 0x3) == 0x3) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_hmp_add_tbl[1], c - 20);
-    else if ((f & 0x1) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_hp_add_tbl, c - 1);
-    else if ((f & 0x2) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_heal_mp_add_tbl, c - 12);
-    else if ((f & 0x20000000) != 0) gl.btl_damage_point = bslot::entry(ItemTables::item_skill_gage_add_tbl, c - 72);
+    gl.bs().btl_damage_point = -1;
+    if ((f & 0x3) == 0x3) gl.bs().btl_damage_point = bslot::entry(ItemTables::item_heal_hmp_add_tbl[1], c - 20);
+    else if ((f & 0x1) != 0) gl.bs().btl_damage_point = bslot::entry(ItemTables::item_heal_hp_add_tbl, c - 1);
+    else if ((f & 0x2) != 0) gl.bs().btl_damage_point = bslot::entry(ItemTables::item_heal_mp_add_tbl, c - 12);
+    else if ((f & 0x20000000) != 0) gl.bs().btl_damage_point = bslot::entry(ItemTables::item_skill_gage_add_tbl, c - 72);
   } else if (actor >= 0 && actor < kBattleSlots) {
-    at(gl.btl_chr_alpha, actor) = 100;
-    const auto& col = at(gl.btl_chr_col, actor);
+    at(gl.bs().btl_chr_alpha, actor) = 100;
+    const auto& col = at(gl.bs().btl_chr_col, actor);
     b.g3d_col_set_chr(gl, actor, col[0], col[1], col[2], 1.f, 0);
-    gl.skillIdxSta = ItemTables::item_effect(item, 4, 0);
+    gl.bs().skillIdxSta = ItemTables::item_effect(item, 4, 0);
   }
   b.btl_target_reset(gl);
   b.skl_target_set_sub(gl, tag, ItemTables::item_effect(item, 1, 0), 0);
   b.tag_req_wait_set(gl, tag);
-  gl.Attack_Target = gl.btl_tag_set_tbl[0];
-  const bool shown = !gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] == 1;
-  if (shown) gl.btl_acm_mov_wait = 32;
+  gl.bs().Attack_Target = gl.bs().btl_tag_set_tbl[0];
+  const bool shown = !gl.bs().btl_auto_flg && gl.sys_save[sys::kBattleEffects] == 1;
+  if (shown) gl.bs().btl_acm_mov_wait = 32;
   const int efe = ItemTables::item_effect(item, 0, -1);
-  const int kind = skill_col(gl.skillIdxSta, BD::SKL_KIND);
-  const int at_t = gl.Attack_Target;
+  const int kind = skill_col(gl.bs().skillIdxSta, BD::SKL_KIND);
+  const int at_t = gl.bs().Attack_Target;
   if ((kind == 1 || kind == 2) && at_t >= 0 && at_t < kBattleSlots) {
-    const int n = skl_atk_num_get(gl, gl.skillIdxSta, actor >= 0 && actor < kBattleSlots ? at(gl.btl_chr_hp_write, actor) : 0,
+    const int n = skl_atk_num_get(gl, gl.bs().skillIdxSta, actor >= 0 && actor < kBattleSlots ? at(gl.bs().btl_chr_hp_write, actor) : 0,
                                   actor >= 0 ? b.get_btl_chr_sp(gl, actor) : 0, 0, actor);
     b.efe_pos_set(gl, at_t, 0);
     for (int k = 0; k < n; ++k) {
       const int d = 35 + 5 * k;
       if (shown) {
         const glm::vec3 from = b.tag_pos_vec_get(gl, actor), to = b.tag_pos_vec_get(gl, at_t);
-        gl.battle_efe_idx = b.effect_request_sub(gl, efe, gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2], at_t + 1, d - 1, 1.f, 0, from, to);
+        gl.bs().battle_efe_idx = b.effect_request_sub(gl, efe, gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2], at_t + 1, d - 1, 1.f, 0, from, to);
       }
-      gl.btl_damage_point = b.dam_draw_req_sub(gl, at_t, -1, d, 26);
+      gl.bs().btl_damage_point = b.dam_draw_req_sub(gl, at_t, -1, d, 26);
       if (shown) {
-        gl.skl_effect_on = true;
-        gl.ambient_light_chg_tim = 10;
+        gl.bs().skl_effect_on = true;
+        gl.bs().ambient_light_chg_tim = 10;
       }
-      gl.dam_draw_position = static_cast<int8_t>((gl.dam_draw_position + 1) % 8);
+      gl.bs().dam_draw_position = static_cast<int8_t>((gl.bs().dam_draw_position + 1) % 8);
     }
   } else if (shown) {
-    const int n = std::clamp<int>(gl.tag_set_idx_max, 0, static_cast<int>(gl.btl_tag_set_tbl.size()));
+    const int n = std::clamp<int>(gl.bs().tag_set_idx_max, 0, static_cast<int>(gl.bs().btl_tag_set_tbl.size()));
     for (int k = 0; k < n; ++k) {
-      const int t = gl.btl_tag_set_tbl[static_cast<size_t>(k)];
+      const int t = gl.bs().btl_tag_set_tbl[static_cast<size_t>(k)];
       if (t < 0 || t >= kBattleSlots) continue;
       b.efe_pos_set(gl, t, 0);
       const glm::vec3 from = b.tag_pos_vec_get(gl, actor), to = b.tag_pos_vec_get(gl, t);
-      const int e = b.effect_request_sub(gl, efe, gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2], t + 1, at(gl.btl_req_wait_time, t) + 34,
+      const int e = b.effect_request_sub(gl, efe, gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2], t + 1, at(gl.bs().btl_req_wait_time, t) + 34,
                                          1.f, 0, from, to);
-      if (e != -1) gl.battle_efe_idx = e;
-      gl.skl_effect_on = true;
-      gl.ambient_light_chg_tim = 10;
+      if (e != -1) gl.bs().battle_efe_idx = e;
+      gl.bs().skl_effect_on = true;
+      gl.bs().ambient_light_chg_tim = 10;
     }
     gl.not_flip_cnt = 3;
   }
@@ -304,12 +305,12 @@ int BattleActions::skl_pw_data_get(GameLib& gl, int skill, int slot, int mode) {
   int64_t hp = 0, hp_max = 0, en = 0, en_max = 0, gauge = 0;
   const int c = chr_of(gl, slot);
   const int level = c >= 0 && c < 8 ? gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)] : 0;
-  if (gl.battle_flg && slot >= 0 && slot < kBattleSlots) {
-    hp = at(gl.btl_chr_hp_write, slot);
-    hp_max = at(gl.btl_chr_hp_max, slot);
+  if (gl.bs().battle_flg && slot >= 0 && slot < kBattleSlots) {
+    hp = at(gl.bs().btl_chr_hp_write, slot);
+    hp_max = at(gl.bs().btl_chr_hp_max, slot);
     en = g.party.get_btl_chr_sp_write(gl, slot);
-    en_max = at(gl.btl_chr_sp_max, slot);
-    gauge = at(gl.btl_chr_bp_write, slot);
+    en_max = at(gl.bs().btl_chr_sp_max, slot);
+    gauge = at(gl.bs().btl_chr_bp_write, slot);
   } else if (c >= 0 && c < 8) {
     hp = core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c);
     hp_max = int64_t{core.sint_get2(gl, gl.scr_hensu, hensu::kHpLevelLow + c, hensu::kHpLevelHigh + c)} +
@@ -339,7 +340,7 @@ int BattleActions::skl_pw_data_get(GameLib& gl, int skill, int slot, int mode) {
       if (hp % 2 == 0) power *= 2;
       break;
     case 121:
-      if (slot < gl.btl_ply_max) power = std::min<int64_t>(power + int64_t{skill_col(skill, BD::SKL_PARAM1)} * (level + 1), int64_t{q} * 100);
+      if (slot < gl.bs().btl_ply_max) power = std::min<int64_t>(power + int64_t{skill_col(skill, BD::SKL_PARAM1)} * (level + 1), int64_t{q} * 100);
       break;
     default: break;
   }

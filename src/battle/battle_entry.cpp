@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
@@ -14,9 +15,11 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -36,17 +39,17 @@ int config_at(const std::vector<int8_t>& list, size_t i) { return list.empty() ?
 // ---- the retry snapshot ---------------------------------------------------------------
 
 void Battle::btl_retry_data_init(GameLib& gl) {
-  gl.btl_retry_scr_flg = gl.scr_flg;
-  gl.btl_retry_scr_hensu = gl.scr_hensu;
-  gl.btl_retry_btl_field = gl.scr_btl_field;
-  gl.btl_retry_flg = false;
+  gl.bs().btl_retry_scr_flg = gl.scr_flg;
+  gl.bs().btl_retry_scr_hensu = gl.scr_hensu;
+  gl.bs().btl_retry_btl_field = gl.fs().scr_btl_field;
+  gl.bs().btl_retry_flg = false;
 }
 
 void Battle::btl_retry(GameLib& gl) {
-  gl.scr_flg = gl.btl_retry_scr_flg;
-  gl.scr_hensu = gl.btl_retry_scr_hensu;
-  gl.scr_btl_field = gl.btl_retry_btl_field;
-  gl.btl_retry_flg = true;
+  gl.scr_flg = gl.bs().btl_retry_scr_flg;
+  gl.scr_hensu = gl.bs().btl_retry_scr_hensu;
+  gl.fs().scr_btl_field = gl.bs().btl_retry_btl_field;
+  gl.bs().btl_retry_flg = true;
   gl.gamPha = pha::kBattleSnapshot;
 }
 
@@ -60,7 +63,7 @@ void Battle::pha_btl_ini(GameLib& gl) {
   btl_retry_data_init(gl);
   g.field.map_chr_img_free(gl);
   for (int slot : {11, 49, 39, 44}) r.image_delete(gl, slot);
-  gl.map_op_del_flg = true;
+  gl.fs().map_op_del_flg = true;
   g.gsys.res_unload_req_flg = 1;
   if (r.layer_zoom[1] != 1.0f) {
     gl.bk_layer_zoom = r.layer_zoom[1];
@@ -69,23 +72,23 @@ void Battle::pha_btl_ini(GameLib& gl) {
   gl.gamPha = pha::kBattleSnapshot;
   // The kept party models: the count the setting asks for.
   const int keep = std::clamp<int>(gl.sys_save[sys::kKeptPartyModels], 0, 6);
-  for (int s = keep; s < gl.def_chr_obj_num && s < 6; ++s) r.deleteModelObjectRec(s);
-  for (int s = gl.def_chr_obj_num; s < keep; ++s) r.fbx_data_read(s, "cha/cha0" + std::to_string(s));
-  gl.def_chr_obj_num = keep;
+  for (int s = keep; s < gl.bs().def_chr_obj_num && s < 6; ++s) r.deleteModelObjectRec(s);
+  for (int s = gl.bs().def_chr_obj_num; s < keep; ++s) r.fbx_data_read(s, "cha/cha0" + std::to_string(s));
+  gl.bs().def_chr_obj_num = keep;
 }
 
 // ---- phase 49 ------------------------------------------------------------------------
 
 void Battle::pha_btl_retry_ini(GameLib& gl) {
-  gl.jidou_muki = -1;
+  gl.fs().jidou_muki = -1;
   if (gl.scr_hensu[hensu::kRetryState] == 0) gl.scr_hensu[hensu::kRetryState] = 2;
   gl.scr_flg[flg::kScreenFill] = 0;
   gl.gamPha = pha::kBattleMapSetup;
-  gl.snow_btl_map_flg = false;
-  gl.btl_pause_flg = 0;
+  gl.bs().snow_btl_map_flg = false;
+  gl.bs().btl_pause_flg = 0;
   gl.sftKeyChg = 0;
-  gl.ply_stat_draw_flg = 1;
-  if (!gl.btl_retry_flg) btl_chr_img_init(gl);
+  gl.bs().ply_stat_draw_flg = 1;
+  if (!gl.bs().btl_retry_flg) btl_chr_img_init(gl);
   const int keep = std::clamp<int>(gl.sys_save[sys::kKeptPartyModels], 0, 6);
   for (int s = 0; s < keep; ++s) {
     plat::SceneObject* o = g.render.cobj(s);
@@ -104,9 +107,9 @@ int Battle::btl_field_choose(GameLib& gl, int& config) {
     if (f < 0 || static_cast<size_t>(f) >= sub.size()) return 0;
     return config_at(sub[static_cast<size_t>(f)], static_cast<size_t>(g.core.srnd(gl)));
   };
-  if (gl.scr_btl_field >= 0) {
-    const int f = gl.scr_btl_field;
-    gl.scr_btl_field = -1;
+  if (gl.fs().scr_btl_field >= 0) {
+    const int f = gl.fs().scr_btl_field;
+    gl.fs().scr_btl_field = -1;
     config = (static_cast<size_t>(f) < sub.size()) ? config_at(sub[static_cast<size_t>(f)], 0) : 0;
     return f;
   }
@@ -116,8 +119,8 @@ int Battle::btl_field_choose(GameLib& gl, int& config) {
     if (gl.scr_flg[flg::kVehicle] == 1) {
       f = kSeaField;
     } else {
-      const int x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60, y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
-      const auto& put = gl.map_data_put;
+      const int x = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60, y = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60;
+      const auto& put = gl.fs().map_data_put;
       if (x >= 0 && y >= 0 && static_cast<size_t>(x) < put.size() && static_cast<size_t>(y) < put[static_cast<size_t>(x)].size()) {
         const int t = put[static_cast<size_t>(x)][static_cast<size_t>(y)] & 0xFFFF;
         for (const auto& row : FeatureTables::world_ptn_btl_btbg_tbl)
@@ -149,53 +152,53 @@ void Battle::pha_btl_ini_map(GameLib& gl) {
   gl.sftKeyChg2 = 0;
   int config = 0;
   const int f = btl_field_choose(gl, config);
-  gl.keep_btl_field = static_cast<int16_t>(f);
-  gl.btbg_kousei_tbl_idx = static_cast<int16_t>(config);
-  if (!gl.btl_retry_flg) {
+  gl.bs().keep_btl_field = static_cast<int16_t>(f);
+  gl.bs().btbg_kousei_tbl_idx = static_cast<int16_t>(config);
+  if (!gl.bs().btl_retry_flg) {
     btl_chr_img_init(gl);
-    if (gl.tougijyou_next_flg == 0) {
+    if (gl.bs().tougijyou_next_flg == 0) {
       btl_map_png_set(gl, f);
       g.render.image_ptn_set_name_png(gl, "set", kBattleMenuSlot, SheetTables::sys07_ptn, kBattleMenuPtn, kBattleMenuSheet,
                                       SheetStore::kNoPalette);
     }
   }
-  gl.tougijyou_next_flg = 0;
+  gl.bs().tougijyou_next_flg = 0;
   gl.gamPha = pha::kBattleStageSetup;
 }
 
 // ---- phase 52: the battle work ---------------------------------------------------------------
 
 void Battle::pha_btl_ini_map2(GameLib& gl) {
-  gl.selMnu = gl.selBtl = 0;
+  gl.selMnu = gl.ss().selBtl = 0;
   gl.mnuFlg = 0;
-  gl.btl_pha = 0;
-  gl.btl_mst_max = 0;
+  gl.bs().btl_pha = 0;
+  gl.bs().btl_mst_max = 0;
   gl.efe_draw_flg = 0;
-  gl.worpWalk = 0;
+  gl.fs().worpWalk = 0;
   gl.map_rewrite_flg = 1;
   gl.joy_wait = 2;
   gl.player_max = static_cast<int8_t>(g.party.player_num_get(gl));
   btl_init(gl);
-  gl.trap_btl_flg = gl.trap_btl_set_flg;
+  gl.bs().trap_btl_flg = gl.trap_btl_set_flg;
   gl.trap_btl_set_flg = false;
-  gl.btl_esc_flg = btl_escapable(gl);
+  gl.bs().btl_esc_flg = btl_escapable(gl);
   const int n = std::clamp<int>(gl.player_max, 0, 6);
   if (n > 0 && static_cast<size_t>(n - 1) < FeatureTables::btl_chr_pos_dat_sub.size()) {
     const auto& rows = FeatureTables::btl_chr_pos_dat_sub[static_cast<size_t>(n - 1)];
     for (int i = 0; i < n && static_cast<size_t>(i) < rows.size(); ++i)
       if (gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] >= 0)
-        gl.btl_chr_pos_dat[static_cast<size_t>(i)] = rows[static_cast<size_t>(i)];
+        gl.bs().btl_chr_pos_dat[static_cast<size_t>(i)] = rows[static_cast<size_t>(i)];
   }
-  gl.btl_short_cut_num = 0;
-  gl.btl_chr_lv_ave = 0;
-  gl.btl_emy_max_lv = 0;
-  gl.emy_iwa_num = gl.emy_takara_num = 0;
-  gl.ply_fbx_load_idx = 0;
+  gl.bs().btl_short_cut_num = 0;
+  gl.bs().btl_chr_lv_ave = 0;
+  gl.bs().btl_emy_max_lv = 0;
+  gl.fs().emy_iwa_num = gl.fs().emy_takara_num = 0;
+  gl.bs().ply_fbx_load_idx = 0;
   gl.gamPha = pha::kBattleLoading;
 }
 
 bool Battle::btl_escapable(const GameLib& gl) const {
-  if (gl.trap_btl_flg) return true;
+  if (gl.bs().trap_btl_flg) return true;
   if (gl.scr_hensu[hensu::kMessageGameState] == 0) return true;
   const int kind = gl.scr_hensu[hensu::kMessageGameKind];
   if (kind != 0 && kind != 2 && kind != 11) return true;
@@ -208,11 +211,11 @@ bool Battle::btl_escapable(const GameLib& gl) const {
 
 void Battle::pha_btl_ini3(GameLib& gl) {
   gl.gamPha = pha::kBattle;
-  if (gl.btl_short_cut_num > 15) {
-    gl.btl_start_mov_wait = 0;
+  if (gl.bs().btl_short_cut_num > 15) {
+    gl.bs().btl_start_mov_wait = 0;
   } else {
-    gl.btl_start_mov_wait = 8;
-    for (int i = 0; i < gl.btl_ply_max; ++i) {
+    gl.bs().btl_start_mov_wait = 8;
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
       const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
       plat::SceneObject* o = c >= 0 ? g.render.cobj(c) : nullptr;
       if (o == nullptr) continue;
@@ -221,12 +224,12 @@ void Battle::pha_btl_ini3(GameLib& gl) {
       btl_chr_trans_req_set(gl, c, p.x, p.y, p.z, 20.f, 8, 0);
     }
   }
-  gl.btl_gcam_type = -1;
-  gl._up = {0.f, 1.f, 0.f};
+  gl.bs().btl_gcam_type = -1;
+  gl.bs()._up = {0.f, 1.f, 0.f};
   set_3d_camera(gl, 0, 0, 0, 0);
-  gl.btl_start_mov = true;
-  gl.chr_move_flg = false;
-  gl.player_move_flg = 0;
+  gl.bs().btl_start_mov = true;
+  gl.bs().chr_move_flg = false;
+  gl.fs().player_move_flg = 0;
   g.render.btl_release_tex_flg2 = false;
   g.gsys.res_unload_req_flg = 1;
   gl.bk_bgm2 = g.shared_data.bgm_no;
@@ -237,7 +240,7 @@ void Battle::pha_btl_ini3(GameLib& gl) {
       break;
     }
   g.device.bgm_req(music);
-  gl.keep_bgm_no = static_cast<int8_t>(music);
+  gl.bs().keep_bgm_no = static_cast<int8_t>(music);
   gl.now_loading_type = 0;
 }
 
@@ -245,12 +248,12 @@ void Battle::pha_btl_ini3(GameLib& gl) {
 
 void Battle::btl_chr_img_init(GameLib& gl) {
   Render& r = g.render;
-  if (gl.tougijyou_next_flg == 0)
+  if (gl.bs().tougijyou_next_flg == 0)
     for (int slot : {17, 18, 32, 7, 37, kBattleMenuSlot}) r.image_delete(gl, slot);
   BattleSetup::btl_chr_img_init(gl);
   const int keep = std::clamp<int>(gl.sys_save[sys::kKeptPartyModels], 0, 6);
   for (int s = keep; s < 6; ++s) r.deleteModelObjectRec(s);
-  if (gl.btl_short_cut_num <= 15)
+  if (gl.bs().btl_short_cut_num <= 15)
     for (int k = 60; k < 64; ++k) r.deleteModelObjectRec(k - 51);
-  gl.btl_obj_ani_req.fill({});
+  gl.bs().btl_obj_ani_req.fill({});
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/driver_work.h"
@@ -15,6 +16,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -34,80 +36,80 @@ constexpr int kArenaBattle = 2;
 // ---- escape -------------------------------------------------------------------------------
 
 void Battle::btl_escape_set(GameLib& gl, int mode) {
-  const int a = gl.btl_act_que_tbl[0];
+  const int a = gl.bs().btl_act_que_tbl[0];
   if (a < 0 || a >= kBattleSlots) return;
-  int32_t& f = gl.btl_chr_flg[static_cast<size_t>(a)];
+  int32_t& f = gl.bs().btl_chr_flg[static_cast<size_t>(a)];
   if ((f & (bcf::kEscaped | bcf::kEscapeFailed)) != 0) {
-    --gl.btlaniTime;
-    if (gl.btlaniTime <= 0) {
-      gl.btlaniTime = 0;
-      gl.btl_pha = bpha::kLeave;
+    --gl.bs().btlaniTime;
+    if (gl.bs().btlaniTime <= 0) {
+      gl.bs().btlaniTime = 0;
+      gl.bs().btl_pha = bpha::kLeave;
       if ((f & bcf::kEscapeFailed) != 0) {
-        gl.btl_pha = bpha::kActionEnd;
+        gl.bs().btl_pha = bpha::kActionEnd;
         f &= ~(bcf::kEscapeFailed | bcf::kSkillPending);
       }
     }
     if (mode == 0 && (f & bcf::kEscaped) != 0) {
-      const float alpha = std::max(0.f, static_cast<float>(gl.btlaniTime) / 12.f - 1.f);
-      for (int i = 0; i < gl.btl_ply_max; ++i) {
+      const float alpha = std::max(0.f, static_cast<float>(gl.bs().btlaniTime) / 12.f - 1.f);
+      for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
-        const auto& col = gl.btl_chr_col[static_cast<size_t>(i)];
+        const auto& col = gl.bs().btl_chr_col[static_cast<size_t>(i)];
         (void)c;
         g3d_col_set_chr(gl, i, col[0], col[1], col[2], alpha, 0);
       }
     }
-    gl.moji_time = gl.btlaniTime;
+    gl.bs().moji_time = gl.bs().btlaniTime;
     return;
   }
   const bool ja = g.japan;
-  if (mode == 1 || gl.btl_esc_flg || gl.scr_flg[flg::kGameOverChoice] == kArenaBattle) {
-    gl.btl_get_exp = gl.btl_get_exp_bonus = gl.btl_get_gold = gl.btl_get_gold_bonus = 0;
-    gl.btl_get_skill_point_bonus = gl.btl_get_hunter_exp = 0;
-    gl.btl_mst_max = 0;
-    gl.get_item_cnt = 0;
-    for (int i = 0; i < gl.btl_chr_max && i < kBattleSlots; ++i) {
-      const int q = gl.btl_act_que_tbl[static_cast<size_t>(i)];
+  if (mode == 1 || gl.bs().btl_esc_flg || gl.scr_flg[flg::kGameOverChoice] == kArenaBattle) {
+    gl.bs().btl_get_exp = gl.bs().btl_get_exp_bonus = gl.bs().btl_get_gold = gl.bs().btl_get_gold_bonus = 0;
+    gl.bs().btl_get_skill_point_bonus = gl.bs().btl_get_hunter_exp = 0;
+    gl.bs().btl_mst_max = 0;
+    gl.bs().get_item_cnt = 0;
+    for (int i = 0; i < gl.bs().btl_chr_max && i < kBattleSlots; ++i) {
+      const int q = gl.bs().btl_act_que_tbl[static_cast<size_t>(i)];
       if (q < 0 || q >= kBattleSlots) continue;
-      gl.btl_chr_flg[static_cast<size_t>(q)] = 0;
-      gl.btl_chr_flg2[static_cast<size_t>(q)] &= 0x0D400404;
+      gl.bs().btl_chr_flg[static_cast<size_t>(q)] = 0;
+      gl.bs().btl_chr_flg2[static_cast<size_t>(q)] &= 0x0D400404;
     }
-    for (int i = 0; i < gl.btl_ply_max; ++i) {
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
       btl_stat_write_back(gl, i);
       const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
       plat::SceneObject* o = c >= 0 ? g.render.cobj(c) : nullptr;
-      if (mode == 0 && o != nullptr && gl.btl_chr_hp[static_cast<size_t>(i)] >= 1) {
-        if (gl.btl_chr_vector[static_cast<size_t>(i)] == 0) {
-          gl.btl_chr_vector[static_cast<size_t>(i)] = 1;
-          const auto& s = gl.btl_chr_scale[static_cast<size_t>(i)];
+      if (mode == 0 && o != nullptr && gl.bs().btl_chr_hp[static_cast<size_t>(i)] >= 1) {
+        if (gl.bs().btl_chr_vector[static_cast<size_t>(i)] == 0) {
+          gl.bs().btl_chr_vector[static_cast<size_t>(i)] = 1;
+          const auto& s = gl.bs().btl_chr_scale[static_cast<size_t>(i)];
           o->transform.scale = {-s[0], s[1], s[2]};
         }
         const glm::vec3 p = o->transform.position;
         btl_chr_trans_req_set(gl, c, p.x - 5.f, p.y, p.z, 20.f, 10, 0);
       }
-      if (plat::SceneObject* e = gl.limit_efe_obj_id[static_cast<size_t>(i)]) g.render.g3d_del_req(e);
+      if (plat::SceneObject* e = gl.bs().limit_efe_obj_id[static_cast<size_t>(i)]) g.render.g3d_del_req(e);
     }
-    gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kEscaped;
+    gl.bs().btl_chr_flg[static_cast<size_t>(a)] |= bcf::kEscaped;
     if (mode == 0) {
       const std::string name = g.menu.get_chr_name(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::min(a, 5))]);
       std::string line;
-      if (ja) line = name + (gl.btl_ply_max == 1 ? "は" : "たちは") + "逃げ出した";
-      else line = name + (gl.btl_ply_max == 1 ? "" : " and others") + " retreated!";
+      if (ja) line = name + (gl.bs().btl_ply_max == 1 ? "は" : "たちは") + "逃げ出した";
+      else line = name + (gl.bs().btl_ply_max == 1 ? "" : " and others") + " retreated!";
       btl_msg_log_set(gl, line, "", 30);
     }
     g.render.efe_all_reset(0, 0);
     gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    gl.battle_flg = false;
-    gl.ply_escape_flg = true;
+    gl.bs().battle_flg = false;
+    gl.bs().ply_escape_flg = true;
     if (gl.scr_flg[flg::kGameOverChoice] == kArenaBattle) gl.scr_flg[flg::kNextArenaFight] = 1;
-    if (mode == 1) gl.btl_pha = bpha::kLeave;
-    else gl.btlaniTime = 24;
+    if (mode == 1) gl.bs().btl_pha = bpha::kLeave;
+    else gl.bs().btlaniTime = 24;
   } else {
-    gl.btlaniTime = 0;
+    gl.bs().btlaniTime = 0;
     f |= bcf::kEscapeFailed;
     btl_msg_log_set(gl, "", ja ? "まわりこまれた！" : " surrounded!", 30);
-    gl.btlaniTime = static_cast<int8_t>(gl.btl_msg_log_time - 1);
+    gl.bs().btlaniTime = static_cast<int8_t>(gl.bs().btl_msg_log_time - 1);
   }
-  gl.moji_time = gl.btlaniTime;
+  gl.bs().moji_time = gl.bs().btlaniTime;
 }
 
 // ---- phase 47 and 37: the exit ------------------------------------------------------------------
@@ -130,9 +132,9 @@ void Battle::pha_btl_end(GameLib& gl) {
   Party& p = g.party;
   gl.sync_time = 55;
   g.device.snd_stop(1);
-  gl.result_start_flg = false;
-  gl.snow_btl_map_flg = false;
-  const bool arena_next = gl.tougijyou_next_flg != 0 && gl.selAsk != 0;
+  gl.bs().result_start_flg = false;
+  gl.bs().snow_btl_map_flg = false;
+  const bool arena_next = gl.bs().tougijyou_next_flg != 0 && gl.selAsk != 0;
   if (gl.scr_hensu[hensu::kMessageGameState] != 0) {
     // A battle started by a message ends its message game: the message goes on.
     if (!arena_next) {
@@ -146,11 +148,11 @@ void Battle::pha_btl_end(GameLib& gl) {
     gl.joy_wait = 6;
   }
   for (int m = 0; m < kMonsterSlots; ++m) {
-    auto& e = gl.btl_efe_obj_id_emy[static_cast<size_t>(m)];
+    auto& e = gl.bs().btl_efe_obj_id_emy[static_cast<size_t>(m)];
     if (e != nullptr) g.render.efe_obj_destroy(e);
     e = nullptr;
   }
-  for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i) {
+  for (int i = 0; i < gl.bs().btl_ply_max && i < kMonsterSlots; ++i) {
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     if (c >= 0 && c < 8) {
       const int hp_max = p.chr_para_get(gl, c, 8);
@@ -170,7 +172,7 @@ void Battle::pha_btl_end(GameLib& gl) {
       }
       core.sint_set2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c, hp);
     }
-    gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = gl.keep_chr_narabi[static_cast<size_t>(i)];
+    gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = gl.bs().keep_chr_narabi[static_cast<size_t>(i)];
   }
   g.gsys.res_unload_req_flg = 1;
   if (arena_next) {
@@ -194,7 +196,7 @@ void Battle::pha_btl_end(GameLib& gl) {
 // ---- phase 39: game over --------------------------------------------------------------------
 
 bool Battle::btl_revive_affordable(GameLib& gl) {
-  return g.core.sint_get(gl, gl.kakin_hensu, 0) + gl.btl_shouhi_agp_num >= kReviveCost && !gl.llboss_death_flg;
+  return g.core.sint_get(gl, gl.kakin_hensu, 0) + gl.btl_shouhi_agp_num >= kReviveCost && !gl.bs().llboss_death_flg;
 }
 
 void Battle::q_select(GameLib& gl) {
@@ -224,7 +226,7 @@ void Battle::q_select(GameLib& gl) {
     if (confirm >= 0) {
       d.snd_req_sub(23, 1);
       gl.q_active2 = static_cast<int16_t>(confirm + 1);
-      gl.q_selAsk = 1;
+      gl.bs().q_selAsk = 1;
       gl.not_flip_cnt = 2;
       gl.joyTrg &= ~(kDecide | kTapAnswers);
     }
@@ -234,18 +236,18 @@ void Battle::q_select(GameLib& gl) {
     if (row == 0) {
       if (btl_revive_affordable(gl)) {
         gl.gamPha = pha::kBattle;
-        gl.btl_pha = bpha::kActionEnd;
+        gl.bs().btl_pha = bpha::kActionEnd;
         btl_end_fbx_mov_reset(gl);
-        for (int i = 0; i < gl.btl_ply_max; ++i) gl.btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kRevivedRestored;
-        gl.zenmetu_flg = false;
-        gl.battle_flg = true;
-        gl.battle_end_flg = false;
+        for (int i = 0; i < gl.bs().btl_ply_max; ++i) gl.bs().btl_chr_flg3[static_cast<size_t>(i)] |= bcf3::kRevivedRestored;
+        gl.bs().zenmetu_flg = false;
+        gl.bs().battle_flg = true;
+        gl.bs().battle_end_flg = false;
         gl.scr_flg[flg::kNextArenaFight] = 0;
         btl_msg_log_set(gl, ja ? "全回復で復活！！" : "Completely restored and revived!", "", 30);
-        gl.btl_auto_flg = gl.btl_auto_flg_keep = false;
+        gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;
         gl.btl_shouhi_agp_num -= kReviveCost;
         d.bgm_stop();
-        d.bgm_req(gl.keep_bgm_no);
+        d.bgm_req(gl.bs().keep_bgm_no);
       }
     } else if (row == 1 || row == 2) {
       if (row == 1) {
@@ -258,21 +260,21 @@ void Battle::q_select(GameLib& gl) {
       } else {
         gl.gamPha = pha::kTitleSetup;
         gl.fade_cnt = 5;
-        if (gl.map_op_del_flg) {
+        if (gl.fs().map_op_del_flg) {
           // The title's own sheets come back over what the battle freed.
           r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, SheetStore::kNoPalette);
           r.image_ptn_set_name_png(gl, "set", 44, SheetTables::sys01_ptn, 358, 5, SheetStore::kNoPalette);
           for (int i = 0; i <= 13; ++i) r.image_set_tbl(i);
-          gl.map_op_del_flg = false;
+          gl.fs().map_op_del_flg = false;
         }
         btl_points_settle(gl);
         d.TitleRequestShowTarvoAds();
       }
-      gl.skl_combo_num = gl.skl_combo_draw_num = gl.skl_combo_draw_num_sub = 0;
-      gl.btl_get_skill_point_bonus = 0;
-      gl.get_item_cnt = 0;
-      gl.btl_get_exp = gl.btl_get_gold = gl.btl_get_exp_bonus = gl.btl_get_gold_bonus = 0;
-      for (auto& e : gl.btl_efe_obj_id_emy) {
+      gl.bs().skl_combo_num = gl.bs().skl_combo_draw_num = gl.bs().skl_combo_draw_num_sub = 0;
+      gl.bs().btl_get_skill_point_bonus = 0;
+      gl.bs().get_item_cnt = 0;
+      gl.bs().btl_get_exp = gl.bs().btl_get_gold = gl.bs().btl_get_exp_bonus = gl.bs().btl_get_gold_bonus = 0;
+      for (auto& e : gl.bs().btl_efe_obj_id_emy) {
         if (e != nullptr) r.efe_obj_destroy(e);
         e = nullptr;
       }
@@ -316,7 +318,7 @@ void Battle::pha_btl_game_over(GameLib& gl) {
   if (gl.genCnt >= 6 && gl.q_active == 0) {
     gl.selAsk = 0;
     gl.q_active = 1;
-    gl.q_selAsk = 1;
+    gl.bs().q_selAsk = 1;
   }
   r.fillRectRGB(0, 0, 960, 640, kOpaqueBlack, 0, 0);
   r.setColor(255, 255, 255, 255);
@@ -346,7 +348,7 @@ void Battle::pha_btl_game_over(GameLib& gl) {
       static constexpr std::array<const char*, 2> kYesNoEn{"Yes", "No"};
       for (int k = 0; k < 2; ++k) {
         const int y = k == 0 ? 322 : 404;
-        const bool cur = k == gl.q_selAsk;
+        const bool cur = k == gl.bs().q_selAsk;
         r.window_draw(gl, 80, y - 7, 800, 46, cur ? 0x4008 : 8, cur ? 4 : 0, 100);
         gl.sys_key_req_hosei_flg = 0;
         d.sys_key_req(14 + k, 80, y - 7, 800, 46, 1, 2);
@@ -359,20 +361,20 @@ void Battle::pha_btl_game_over(GameLib& gl) {
       bool confirm = false;
       if ((gl.joyCnt & 0x4C9) == 0 && (gl.joyTrg & kTapAnswers) != 0) {
         const int k = d.get_sc_key_idx(gl.joyTrg & kTapAnswers);
-        if (k == gl.q_selAsk) confirm = true;
+        if (k == gl.bs().q_selAsk) confirm = true;
         else if (k == 0 || k == 1) {
           d.snd_req_sub(22, 1);
-          gl.q_selAsk = static_cast<int8_t>(k);
+          gl.bs().q_selAsk = static_cast<int8_t>(k);
         }
       } else if ((gl.joyTrg & kDecide) != 0) {
         confirm = true;
       } else if ((gl.joyCnt & (kUp | kDown)) != 0) {
         d.snd_req_sub(22, 1);
-        gl.q_selAsk = static_cast<int8_t>(1 - gl.q_selAsk);
+        gl.bs().q_selAsk = static_cast<int8_t>(1 - gl.bs().q_selAsk);
       }
       if (confirm) {
         d.snd_req_sub(23, 1);
-        if (gl.q_selAsk == 1) {
+        if (gl.bs().q_selAsk == 1) {
           gl.q_active2 = 0;
         } else {
           r.efe_set(gl, 14, 5, 0, 0, 0);  // ten frames

@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_slots.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -39,7 +40,7 @@ int BattleExp::exp_dat_set(GameLib& gl, int i, int n) {
   Core& core = g.core;
   const int c = chr_of(gl, i);
   if (c < 0 || c >= 8 || i < 0 || i >= kBattleSlots) return 0;
-  if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) < 1 || (at(gl.btl_chr_flg, i) & bcf::kOut) != 0)
+  if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) < 1 || (at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0)
     return 0;
   const int next_idx = hensu::kExpToNext + 2 * c;
   int64_t next = int64_t{core.sint_get(gl, gl.scr_hensu, next_idx)} - n;
@@ -54,8 +55,8 @@ int BattleExp::exp_dat_set(GameLib& gl, int i, int n) {
       lv = static_cast<int16_t>(lv + 1);
       next += next_need(lv);
     } else {
-      if (i >= static_cast<int>(gl.lvup_cnt[0].size())) break;
-      int8_t& p = at(gl.lvup_cnt[0], i);
+      if (i >= static_cast<int>(gl.bs().lvup_cnt[0].size())) break;
+      int8_t& p = at(gl.bs().lvup_cnt[0], i);
       if (lv + p >= kTopLevel) {
         next = 0;
         break;
@@ -74,24 +75,24 @@ int BattleExp::exp_dat_set(GameLib& gl, int i, int n) {
 
 void BattleExp::btl_lvup_apply(GameLib& gl, int i) {
   const int c = chr_of(gl, i);
-  if (i < 0 || i >= static_cast<int>(gl.lvup_cnt[0].size()) || c < 0 || c >= 8) return;
+  if (i < 0 || i >= static_cast<int>(gl.bs().lvup_cnt[0].size()) || c < 0 || c >= 8) return;
   Core& core = g.core;
-  --at(gl.lvup_cnt[0], i);
-  at(gl.lvup_ani[0], i) = 0;
-  at(gl.btl_chr_flg, i) |= bcf::kLevelUpBanner;
+  --at(gl.bs().lvup_cnt[0], i);
+  at(gl.bs().lvup_ani[0], i) = 0;
+  at(gl.bs().btl_chr_flg, i) |= bcf::kLevelUpBanner;
   int16_t& lv = gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)];
   lv = static_cast<int16_t>(lv + 1);
   bskill_master_chk(gl, i, 0);
   g.party.lvup_dat_set(gl, c, 1);
   const int hp = core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c);
-  at(gl.btl_chr_hp, i) = at(gl.btl_chr_hp_max, i) = at(gl.btl_chr_hp_write, i) = hp;
+  at(gl.bs().btl_chr_hp, i) = at(gl.bs().btl_chr_hp_max, i) = at(gl.bs().btl_chr_hp_write, i) = hp;
   const int en = gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)];
-  at(gl.btl_chr_sp, i) = at(gl.btl_chr_sp_max, i) = at(gl.btl_chr_sp_write, i) = en;
+  at(gl.bs().btl_chr_sp, i) = at(gl.bs().btl_chr_sp_max, i) = at(gl.bs().btl_chr_sp_write, i) = en;
 }
 
 void BattleExp::bskill_master_chk(GameLib& gl, int i, int mode) {
   const int c = chr_of(gl, i);
-  if (c < 0 || c >= 8 || i < 0 || i >= static_cast<int>(gl.btl_get_skill.size())) return;
+  if (c < 0 || c >= 8 || i < 0 || i >= static_cast<int>(gl.bs().btl_get_skill.size())) return;
   const int grp = PartyTables::chr_soubi_wep_tbl[static_cast<size_t>(c)][0] + 5;
   if (grp < 0 || grp >= static_cast<int>(BattleDataTables::skl_start_tbl.size())) return;
   const int first = BattleDataTables::skl_start_tbl[static_cast<size_t>(grp)];
@@ -103,23 +104,23 @@ void BattleExp::bskill_master_chk(GameLib& gl, int i, int mode) {
     if (shown < skill_col(s, BattleDataTables::SKL_LEARN) || (word & bit) != 0) continue;
     word = static_cast<int16_t>(word | bit);
     if (mode == 0 && now_get_skill_max(gl, i) <= kLearnedList - 1)
-      at(at(gl.btl_get_skill, i), now_get_skill_max(gl, i)) = static_cast<int16_t>(n);
+      at(at(gl.bs().btl_get_skill, i), now_get_skill_max(gl, i)) = static_cast<int16_t>(n);
   }
 }
 
 int BattleExp::now_get_skill_max(GameLib& gl, int i) {
-  if (i < 0 || i >= static_cast<int>(gl.btl_get_skill.size())) return 0;
-  const auto& list = at(gl.btl_get_skill, i);
+  if (i < 0 || i >= static_cast<int>(gl.bs().btl_get_skill.size())) return 0;
+  const auto& list = at(gl.bs().btl_get_skill, i);
   return static_cast<int>(std::find(list.begin(), list.end(), 0) - list.begin());
 }
 
 int BattleExp::party_skill_get_chk(GameLib& gl, int mode) {
-  const int n = std::min<int>(gl.btl_ply_max, static_cast<int>(gl.btl_get_skill.size()));
+  const int n = std::min<int>(gl.bs().btl_ply_max, static_cast<int>(gl.bs().btl_get_skill.size()));
   int count = 0;
   for (int i = 0; i < n; ++i) {
     if (mode == 0) {
       if (now_get_skill_max(gl, i) > 0) return 1;
-    } else if (at(gl.get_skill_tbl_idx, i) >= now_get_skill_max(gl, i)) {
+    } else if (at(gl.bs().get_skill_tbl_idx, i) >= now_get_skill_max(gl, i)) {
       ++count;
     }
   }
@@ -127,12 +128,12 @@ int BattleExp::party_skill_get_chk(GameLib& gl, int mode) {
 }
 
 int BattleExp::party_lvup_ani_end_chk(GameLib& gl, int t) {
-  const int n = std::min<int>(gl.btl_ply_max, 4);
+  const int n = std::min<int>(gl.bs().btl_ply_max, 4);
   for (int i = 0; i < n; ++i) {
     if (t == -1) {
       for (int r = 0; r < 4; ++r)
-        if (at(gl.lvup_cnt[static_cast<size_t>(r)], i) > 0 || at(gl.lvup_ani[static_cast<size_t>(r)], i) > 0) return 1;
-    } else if (at(gl.lvup_ani[0], i) == t) {
+        if (at(gl.bs().lvup_cnt[static_cast<size_t>(r)], i) > 0 || at(gl.bs().lvup_ani[static_cast<size_t>(r)], i) > 0) return 1;
+    } else if (at(gl.bs().lvup_ani[0], i) == t) {
       return 1;
     }
   }

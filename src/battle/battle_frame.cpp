@@ -7,6 +7,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -35,8 +36,8 @@ auto& at(A& a, int i) {
 }
 
 bool monster_acts(const GameLib& gl) {
-  const int a = gl.btl_act_que_tbl[0];
-  return a >= gl.btl_ply_max && a < kBattleSlots && a != kCannonSlot;
+  const int a = gl.bs().btl_act_que_tbl[0];
+  return a >= gl.bs().btl_ply_max && a < kBattleSlots && a != kCannonSlot;
 }
 
 }  // namespace
@@ -45,11 +46,11 @@ bool monster_acts(const GameLib& gl) {
 
 int BattleFrame::btl_map_brightness(GameLib& gl) {
   // Single floats, as the fade was tuned: 100, 93, ..., 30.
-  const float t = static_cast<float>(gl.ambient_light_chg_tim);
+  const float t = static_cast<float>(gl.bs().ambient_light_chg_tim);
   int ab = 100;
-  if (gl.skl_effect_on) ab = static_cast<int>(((10.f - t) * -0.07f + 1.0f) * 100.f);
-  else if (gl.ambient_light_chg_tim != 0) ab = static_cast<int>(((10.f - t) * 0.07f + 0.3f) * 100.f);
-  if (gl.ambient_light_chg_tim > 0) --gl.ambient_light_chg_tim;
+  if (gl.bs().skl_effect_on) ab = static_cast<int>(((10.f - t) * -0.07f + 1.0f) * 100.f);
+  else if (gl.bs().ambient_light_chg_tim != 0) ab = static_cast<int>(((10.f - t) * 0.07f + 0.3f) * 100.f);
+  if (gl.bs().ambient_light_chg_tim > 0) --gl.bs().ambient_light_chg_tim;
   return ab;
 }
 
@@ -58,7 +59,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
   Render& r = g.render;
   Core& core = g.core;
   gl.cptDrw |= cpt::kBattlePanel;
-  if ((gl.btl_moji_flg & (mojf::kPreemptive | mojf::kSurprise)) == 0 || gl.btl_retry_flg) {
+  if ((gl.bs().btl_moji_flg & (mojf::kPreemptive | mojf::kSurprise)) == 0 || gl.bs().btl_retry_flg) {
     // The generator moves once per running battle frame.
     (void)core.srnd(gl);
     step("btl_main");
@@ -74,7 +75,7 @@ void BattleFrame::btl_frame(GameLib& gl) {
     int ab = 100;
     r.req_flush(1);
     r.g2d_req_init(1.0f);
-    if ((gl.other_flg & othf::kHitFlash) != 0 && gl.atk_btl_wait == 0) {
+    if ((gl.bs().other_flg & othf::kHitFlash) != 0 && gl.bs().atk_btl_wait == 0) {
       step("flash");
       const float keep[4] = {r.req_col2_r, r.req_col2_g, r.req_col2_b, r.req_col2_a};
       const int32_t keep_now = g.shared_data.now_col;
@@ -82,9 +83,9 @@ void BattleFrame::btl_frame(GameLib& gl) {
       r.fillRect_half(-core.screen_ofx, -core.screen_ofy, core.screen_width, 640 + 2 * core.screen_ofy, 70);
       r.req_col2_r = keep[0], r.req_col2_g = keep[1], r.req_col2_b = keep[2], r.req_col2_a = keep[3];
       g.shared_data.now_col = keep_now;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg & ~othf::kHitFlash);
+      gl.bs().other_flg = static_cast<int16_t>(gl.bs().other_flg & ~othf::kHitFlash);
     } else {
-      gl.chr_move_flg = false;
+      gl.bs().chr_move_flg = false;
       ab = btl_map_brightness(gl);
       step("btl_map_draw 0");
       b.btl_map_draw(gl, 0, ab, 0);
@@ -92,8 +93,8 @@ void BattleFrame::btl_frame(GameLib& gl) {
     r.req_flush(1);
     step("3d");
     r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-    r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
-    gl.chr_move_flg = false;
+    r.draw3d_camera2(r._cam, r._rot, gl.bs()._up, r.field_of_view);
+    gl.bs().chr_move_flg = false;
     step("requests");
     b.btl_chr_color_req_chk(gl);
     b.btl_chr_alpha_req_chk(gl);
@@ -109,27 +110,27 @@ void BattleFrame::btl_frame(GameLib& gl) {
     b.btl_map_draw(gl, 0, ab, 1);
 
     const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-    if (gl.skl_combo_draw_num >= 2) {
+    if (gl.bs().skl_combo_draw_num >= 2) {
       step("combo");
-      (void)r.get_str_large_num(gl, gl.skl_combo_draw_num, 1);
+      (void)r.get_str_large_num(gl, gl.bs().skl_combo_draw_num, 1);
       r.set_font_type2(22);
-      const int y0 = (gl.btl_total_dam2 >= 2 ? 26 : 0) - ofy;
+      const int y0 = (gl.bs().btl_total_dam2 >= 2 ? 26 : 0) - ofy;
       r.fillRectGradationRGB(ofx + 722, y0 + 171, 80, 26, 0, 0, 0, 75, 1);
       r.fillRectGradationRGB(ofx + 802, y0 + 171, 76, 26, 0, 0, 75, 75, 1);
       r.__setColor(gl, 0xFFFFFF);
-      r.draw_kazu_str_sub(gl, gl.skl_combo_draw_num, 1, ofx + 789, y0 + 173, 1, 0, 17);
+      r.draw_kazu_str_sub(gl, gl.bs().skl_combo_draw_num, 1, ofx + 789, y0 + 173, 1, 0, 17);
       r.drawString_sub(gl, g.japan ? "ＨＩＴ" : "Hits", ofx + 811, y0 + 172, 0, 17);
     }
-    if (gl.btl_total_dam2 >= 2) {
+    if (gl.bs().btl_total_dam2 >= 2) {
       step("total");
-      (void)g.menu.get_str_large_numL(gl, gl.btl_total_dam2, 1);
+      (void)g.menu.get_str_large_numL(gl, gl.bs().btl_total_dam2, 1);
       r.set_font_type2(23);
       r.fillRectGradationRGB(ofx + 590, 171 - ofy, 80, 24, 0, 0, 0, 75, 1);
       r.fillRectGradationRGB(ofx + 670, 171 - ofy, 130, 24, 0, 0, 75, 75, 1);
       r.fillRectGradationRGB(ofx + 800, 171 - ofy, 80, 24, 0, 0, 75, 0, 1);
       r.__setColor(gl, 0xFFFFFF);
       r.drawString_sub(gl, g.japan ? "総ダメージ：" : "Total damage: ", ofx + 632, 172 - ofy, 0);
-      r.draw_kazu_str_sub(gl, gl.btl_total_dam2, 1, ofx + (g.japan ? 840 : 880), 172 - ofy, 1, 0, g.japan ? 17 : 16);
+      r.draw_kazu_str_sub(gl, gl.bs().btl_total_dam2, 1, ofx + (g.japan ? 840 : 880), 172 - ofy, 1, 0, g.japan ? 17 : 16);
     }
     step("flashes");
     for (size_t e = 0; e < r.cam_flush_flg.size(); ++e) {
@@ -149,32 +150,32 @@ void BattleFrame::btl_frame(GameLib& gl) {
     b.efe_control(gl);
     step("dam_draw");
     b.dam_draw(gl);
-    if (gl.skl_combo_draw_num < gl.skl_combo_draw_num_sub) ++gl.skl_combo_draw_num;
-    if (gl.skl_combo_draw_num < gl.skl_combo_draw_num_sub) ++gl.skl_combo_draw_num;
-    if (!gl.result_start_flg && gl.btl_end_flg == 0 && gl.btl_short_cut_num <= 15) {
+    if (gl.bs().skl_combo_draw_num < gl.bs().skl_combo_draw_num_sub) ++gl.bs().skl_combo_draw_num;
+    if (gl.bs().skl_combo_draw_num < gl.bs().skl_combo_draw_num_sub) ++gl.bs().skl_combo_draw_num;
+    if (!gl.bs().result_start_flg && gl.bs().btl_end_flg == 0 && gl.bs().btl_short_cut_num <= 15) {
       step("que_tbl_move_draw");
       b.que_tbl_move_draw(gl);
     }
-    gl.dram_draw_flg = false;
-    if (gl.btl_jump != 1) {
+    gl.bs().dram_draw_flg = false;
+    if (gl.bs().btl_jump != 1) {
       step("btl_cock_draw");
       b.btl_cock_draw(gl);
     }
   }
-  if (gl.btl_pha == bpha::kDefeat && !gl.btl_retry_flg) {
+  if (gl.bs().btl_pha == bpha::kDefeat && !gl.bs().btl_retry_flg) {
     step("btl_moji_disp");
     b.btl_moji_disp(gl);
   }
   step("cock_disp");
   g.hooks.frame_overlay->cock_disp(gl);
   g.menu.cock_waku_draw(gl, 1);
-  if (gl.btl_pha == bpha::kChart) {
+  if (gl.bs().btl_pha == bpha::kChart) {
     step("btl_chart_draw");
     b.btl_chart_draw(gl);
   }
   step("obj_ani_end_chk");
   b.obj_ani_end_chk(gl);
-  if (gl.btl_pha != bpha::kDefeat && !gl.btl_retry_flg) {
+  if (gl.bs().btl_pha != bpha::kDefeat && !gl.bs().btl_retry_flg) {
     step("btl_moji_disp");
     b.btl_moji_disp(gl);
   }
@@ -192,23 +193,23 @@ void BattleFrame::btl_frame(GameLib& gl) {
   }
   step("game_end_chk");
   g.script.game_end_chk(gl);
-  gl.btl_pause_flg = 0;
+  gl.bs().btl_pause_flg = 0;
 }
 
 // ---- the actor display's rule side -----------------------------------------------------------------
 
 int BattleFrame::btl_disp_order(GameLib& gl) {
-  auto& order = gl.disp_pri_tbl;
+  auto& order = gl.bs().disp_pri_tbl;
   int n = 0;
-  if (gl.btl_emy_max < 2 && !gl.btl_esc_flg) {
-    at(order, n++) = gl.btl_ply_max;
+  if (gl.bs().btl_emy_max < 2 && !gl.bs().btl_esc_flg) {
+    at(order, n++) = gl.bs().btl_ply_max;
   } else {
-    const int end = std::min(gl.btl_ply_max + gl.btl_emy_max, kCannonSlot);
+    const int end = std::min(gl.bs().btl_ply_max + gl.bs().btl_emy_max, kCannonSlot);
     for (int16_t area : FeatureTables::pri_tbl)
-      for (int i = gl.btl_ply_max; i < end && n < kBattleSlots; ++i)
-        if (at(gl.btl_chr_area, i) == area) at(order, n++) = i;
+      for (int i = gl.bs().btl_ply_max; i < end && n < kBattleSlots; ++i)
+        if (at(gl.bs().btl_chr_area, i) == area) at(order, n++) = i;
   }
-  for (int i = 0; i < gl.btl_ply_max && n < kBattleSlots; ++i) at(order, n++) = i;
+  for (int i = 0; i < gl.bs().btl_ply_max && n < kBattleSlots; ++i) at(order, n++) = i;
   return n;
 }
 
@@ -216,26 +217,26 @@ void BattleFrame::btl_char_disp(GameLib& gl) {
   Battle& b = g.battle;
   Render& r = g.render;
   Core& core = g.core;
-  if (!gl.result_start_flg && gl.btl_end_flg == 0 && gl.btl_short_cut_num < kSkipModels &&
-      (gl.ply_stat_draw_flg != 0 || gl.btl_pha != bpha::kTurn) && g.shared_data.btl_scr_ofs_x == 0)
+  if (!gl.bs().result_start_flg && gl.bs().btl_end_flg == 0 && gl.bs().btl_short_cut_num < kSkipModels &&
+      (gl.bs().ply_stat_draw_flg != 0 || gl.bs().btl_pha != bpha::kTurn) && g.shared_data.btl_scr_ofs_x == 0)
     b.que_tbl_move_chk(gl);
   const int n = btl_disp_order(gl);
   core.draw_ofx = core.draw_ofy = 0;
   for (int k = 0; k < n; ++k) {
-    const int idx = at(gl.disp_pri_tbl, k);
+    const int idx = at(gl.bs().disp_pri_tbl, k);
     if (idx < 0 || idx >= kBattleSlots) continue;
     b.btl_actor_disp(gl, idx);
-    if (((at(gl.btl_chr_flg, idx) & bcf::kReflectMagic) != 0 || (at(gl.btl_chr_flg2, idx) & bcf2::kReflectSpells) != 0) &&
-        at(gl.btl_ref_draw_time, idx) > 0)
-      --at(gl.btl_ref_draw_time, idx);
+    if (((at(gl.bs().btl_chr_flg, idx) & bcf::kReflectMagic) != 0 || (at(gl.bs().btl_chr_flg2, idx) & bcf2::kReflectSpells) != 0) &&
+        at(gl.bs().btl_ref_draw_time, idx) > 0)
+      --at(gl.bs().btl_ref_draw_time, idx);
   }
-  if (gl.btl_result_flg == 0) {
+  if (gl.bs().btl_result_flg == 0) {
     g.shared_data.draw_3d_flg = 0;
     b.draw_req_effect(gl);
     g.shared_data.draw_counter = 0;
   }
   b.btl_aura_disp(gl);
-  if (gl.btlemyTime != 0 && (monster_acts(gl) || (gl.other_flg & othf::kCounter) != 0)) --gl.btlemyTime;
+  if (gl.bs().btlemyTime != 0 && (monster_acts(gl) || (gl.bs().other_flg & othf::kCounter) != 0)) --gl.bs().btlemyTime;
   r.req_flush(1);
   r.g2d_req_init(1.0f);
   b.tag_sel_draw(gl);
@@ -249,147 +250,147 @@ void BattleFrame::btl_char_disp(GameLib& gl) {
 
 void BattleFrame::btl_action_steps(GameLib& gl) {
   Battle& b = g.battle;
-  const int max = std::clamp<int>(gl.tag_set_idx_max, 0, BattleTargets::kTargetList);
-  if (gl.btl_pha == bpha::kStatusShow) {
-    gl.damage_wait = 0;
+  const int max = std::clamp<int>(gl.bs().tag_set_idx_max, 0, BattleTargets::kTargetList);
+  if (gl.bs().btl_pha == bpha::kStatusShow) {
+    gl.bs().damage_wait = 0;
     int n = 0;
     for (int k = 0; k < max; ++k) {
-      const int t = at(gl.btl_tag_set_tbl, k);
+      const int t = at(gl.bs().btl_tag_set_tbl, k);
       if (t == -1 || b.ace_shade_chk(gl, t, 0) != 0) continue;
-      b.stat_chg_draw(gl, t, at(gl.btl_chr_drain_damage, t), 5 * n++);
+      b.stat_chg_draw(gl, t, at(gl.bs().btl_chr_drain_damage, t), 5 * n++);
     }
-    if (n == 0) gl.btl_pha = bpha::kAfterEffects;
+    if (n == 0) gl.bs().btl_pha = bpha::kAfterEffects;
     return;
   }
-  if (gl.btl_pha != bpha::kAction) return;
-  switch (gl.btl_effect) {
+  if (gl.bs().btl_pha != bpha::kAction) return;
+  switch (gl.bs().btl_effect) {
     case bcom::kPlayPartyAttack:
     case bcom::kPlayItem:
     case bcom::kPlayMonsterAttack:
       attack_walk(gl);
       return;
     case bcom::kPlaySpeech:
-      if (gl.btlaniTime != 0 && --gl.btlaniTime > 0) return;
-      gl.btl_pha = gl.btl_ranaway_flg ? bpha::kTurn : bpha::kActionEnd;
+      if (gl.bs().btlaniTime != 0 && --gl.bs().btlaniTime > 0) return;
+      gl.bs().btl_pha = gl.bs().btl_ranaway_flg ? bpha::kTurn : bpha::kActionEnd;
       return;
     case bcom::kPlayFlight:
       flight_step(gl);
       return;
     default: break;
   }
-  if ((gl.btl_moji_flg & (mojf::kCallFailed | mojf::kAppeared)) != 0) return;  // a banner is up
+  if ((gl.bs().btl_moji_flg & (mojf::kCallFailed | mojf::kAppeared)) != 0) return;  // a banner is up
   bool any = false;
   for (int k = 0; k < max; ++k) {
-    const int t = at(gl.btl_tag_set_tbl, k);
+    const int t = at(gl.bs().btl_tag_set_tbl, k);
     if (t == -1) continue;
     any = true;
-    gl.Attack_Target = static_cast<int16_t>(t);
+    gl.bs().Attack_Target = static_cast<int16_t>(t);
     b.skill_effect_draw_end(gl, t);
   }
-  const int e = gl.battle_efe_idx;
+  const int e = gl.bs().battle_efe_idx;
   if (!any && (e < 0 || e >= BattleEffects::kSlots || g.shared_data.efe_buff_data_efe_no[static_cast<size_t>(e)] == -1))
-    gl.btl_pha = bpha::kAfterEffects;
+    gl.bs().btl_pha = bpha::kAfterEffects;
 }
 
 void BattleFrame::attack_walk(GameLib& gl) {
   Battle& b = g.battle;
-  if (gl.btl_acm_mov_wait > 0) {
-    if (--gl.btl_acm_mov_wait == 0) gl.not_flip_cnt = 2;
+  if (gl.bs().btl_acm_mov_wait > 0) {
+    if (--gl.bs().btl_acm_mov_wait == 0) gl.not_flip_cnt = 2;
     return;
   }
-  const bool counter = (gl.other_flg & othf::kCounter) != 0;
-  const int max = std::clamp<int>(gl.tag_set_idx_max, 0, BattleTargets::kTargetList);
+  const bool counter = (gl.bs().other_flg & othf::kCounter) != 0;
+  const int max = std::clamp<int>(gl.bs().tag_set_idx_max, 0, BattleTargets::kTargetList);
   int counted = 0, k = 0;
   for (; k < max; ++k) {
-    const int t = at(gl.btl_tag_set_tbl, k);
+    const int t = at(gl.bs().btl_tag_set_tbl, k);
     if (t == -1) continue;
-    const int16_t keep = gl.Attack_Target;
-    gl.Attack_Target = static_cast<int16_t>(t);
+    const int16_t keep = gl.bs().Attack_Target;
+    gl.bs().Attack_Target = static_cast<int16_t>(t);
     if (!counter) {
       b.btl_efe_draw(gl, t);
       ++counted;
       continue;
     }
-    if (t != gl.btl_counter_use_idx) continue;
+    if (t != gl.bs().btl_counter_use_idx) continue;
     // A counter-attack spreads over the actor's equipment range.
-    const int16_t actor = gl.btl_act_que_tbl[0];
-    const int ax = actor >= 0 && actor < kBattleSlots ? at(gl.btl_chr_area, actor) : 0;
+    const int16_t actor = gl.bs().btl_act_que_tbl[0];
+    const int ax = actor >= 0 && actor < kBattleSlots ? at(gl.bs().btl_chr_area, actor) : 0;
     auto over_monsters = [&](auto accept) {
-      for (int m = gl.btl_ply_max; m < std::min(gl.btl_chr_max, kBattleSlots); ++m) {
+      for (int m = gl.bs().btl_ply_max; m < std::min(gl.bs().btl_chr_max, kBattleSlots); ++m) {
         if (!accept(m)) continue;
-        gl.btl_act_que_tbl[0] = static_cast<int16_t>(m);
+        gl.bs().btl_act_que_tbl[0] = static_cast<int16_t>(m);
         b.btl_efe_draw(gl, t);
-        gl.Attack_Target = keep;
+        gl.bs().Attack_Target = keep;
       }
-      gl.btl_act_que_tbl[0] = actor;
+      gl.bs().btl_act_que_tbl[0] = actor;
     };
     if (soubi_kouka_chk(gl, t, 4) != 0) {
       over_monsters([&](int m) { return b.zen_tag_chk(gl, m) != 0; });
-    } else if (soubi_kouka_chk(gl, gl.Attack_Target, 5) != 0) {
-      over_monsters([&](int m) { return (at(gl.btl_chr_area, m) - 5) % 3 == (ax - 5) % 3; });
-    } else if (soubi_kouka_chk(gl, gl.Attack_Target, 6) != 0) {
-      over_monsters([&](int m) { return actor >= 0 && actor < kBattleSlots && at(gl.btl_chr_pos, m) == at(gl.btl_chr_pos, actor); });
+    } else if (soubi_kouka_chk(gl, gl.bs().Attack_Target, 5) != 0) {
+      over_monsters([&](int m) { return (at(gl.bs().btl_chr_area, m) - 5) % 3 == (ax - 5) % 3; });
+    } else if (soubi_kouka_chk(gl, gl.bs().Attack_Target, 6) != 0) {
+      over_monsters([&](int m) { return actor >= 0 && actor < kBattleSlots && at(gl.bs().btl_chr_pos, m) == at(gl.bs().btl_chr_pos, actor); });
     } else {
       b.btl_efe_draw(gl, t);
     }
-    if (at(gl.btl_tag_set_tbl, k) == gl.btl_counter_use_idx) ++counted;
-    if (b.atk_hani_chg_soubi_chk(gl, gl.btl_act_que_tbl[0], -1) != 0) {
-      gl.Attack_Target = keep;
+    if (at(gl.bs().btl_tag_set_tbl, k) == gl.bs().btl_counter_use_idx) ++counted;
+    if (b.atk_hani_chg_soubi_chk(gl, gl.bs().btl_act_que_tbl[0], -1) != 0) {
+      gl.bs().Attack_Target = keep;
       break;
     }
   }
   if (counted == 0) {
     if (!counter) {
-      gl.btl_pha = bpha::kAfterEffects;
+      gl.bs().btl_pha = bpha::kAfterEffects;
     } else {
-      const int actor = gl.btl_act_que_tbl[0];
-      if (actor >= 0 && actor < kBattleSlots && at(gl.btl_chr_hp_write, actor) < 1) {
-        for (int i = 0; i < gl.btl_ply_max; ++i)
-          if (at(gl.btl_chr_hp_write, i) > 0) {
-            gl.btl_counter_use_idx = gl.Attack_Target = static_cast<int16_t>(i);
+      const int actor = gl.bs().btl_act_que_tbl[0];
+      if (actor >= 0 && actor < kBattleSlots && at(gl.bs().btl_chr_hp_write, actor) < 1) {
+        for (int i = 0; i < gl.bs().btl_ply_max; ++i)
+          if (at(gl.bs().btl_chr_hp_write, i) > 0) {
+            gl.bs().btl_counter_use_idx = gl.bs().Attack_Target = static_cast<int16_t>(i);
             break;
           }
       } else if (k < max) {
-        gl.btl_counter_use_idx = gl.Attack_Target = at(gl.btl_tag_set_tbl, k);
+        gl.bs().btl_counter_use_idx = gl.bs().Attack_Target = at(gl.bs().btl_tag_set_tbl, k);
       }
     }
   }
-  if (counted > 0 || !counter) gl.atk_hit_draw_flg = gl.atk_hit_draw_flg2 = false;
-  if (gl.btl_effect == bcom::kPlayItem && gl.btl_pha == bpha::kAfterEffects && (gl.other_flg & othf::kActorFell) == 0) {
-    const int a = gl.btl_act_que_tbl[0];
-    if (a >= 0 && a < gl.btl_ply_max) {
-      const bool weak = (at(gl.btl_chr_stat, a) & bst::kAilments) != 0 || at(gl.btl_chr_hp, a) < at(gl.btl_chr_hp_max, a) / 5;
+  if (counted > 0 || !counter) gl.bs().atk_hit_draw_flg = gl.bs().atk_hit_draw_flg2 = false;
+  if (gl.bs().btl_effect == bcom::kPlayItem && gl.bs().btl_pha == bpha::kAfterEffects && (gl.bs().other_flg & othf::kActorFell) == 0) {
+    const int a = gl.bs().btl_act_que_tbl[0];
+    if (a >= 0 && a < gl.bs().btl_ply_max) {
+      const bool weak = (at(gl.bs().btl_chr_stat, a) & bst::kAilments) != 0 || at(gl.bs().btl_chr_hp, a) < at(gl.bs().btl_chr_hp_max, a) / 5;
       b.btl_animation_req(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + a)], weak ? 7 : 0, 0.f, 0);
     }
   }
 }
 
 void BattleFrame::flight_tint(GameLib& gl, int idx, float a) {
-  const auto& c = at(gl.btl_chr_col, idx);
+  const auto& c = at(gl.bs().btl_chr_col, idx);
   g.battle.g3d_col_set_chr(gl, idx, c[0], c[1], c[2], a, 0);
 }
 
 void BattleFrame::flight_step(GameLib& gl) {
   Battle& b = g.battle;
   Render& r = g.render;
-  const int a = gl.btl_act_que_tbl[0];
-  const int end = std::min(gl.btl_chr_max, kBattleSlots);
-  if (gl.btlaniTime != 0) {
-    const float f = std::max((48 - 2 * gl.btlaniTime) * -0.041666668f + 1.f, 0.f);
-    if (gl.btl_all_esc_flg) {
-      for (int i = gl.btl_ply_max; i < end; ++i) {
-        if (at(gl.btl_chr_hp, i) <= 0) continue;
+  const int a = gl.bs().btl_act_que_tbl[0];
+  const int end = std::min(gl.bs().btl_chr_max, kBattleSlots);
+  if (gl.bs().btlaniTime != 0) {
+    const float f = std::max((48 - 2 * gl.bs().btlaniTime) * -0.041666668f + 1.f, 0.f);
+    if (gl.bs().btl_all_esc_flg) {
+      for (int i = gl.bs().btl_ply_max; i < end; ++i) {
+        if (at(gl.bs().btl_chr_hp, i) <= 0) continue;
         flight_tint(gl, i, f);
-        at(gl.btl_chr_flg, i) |= bcf::kEscaped;
+        at(gl.bs().btl_chr_flg, i) |= bcf::kEscaped;
       }
-    } else if (a >= gl.btl_ply_max && a < end) {
-      if (const plat::SceneObject* o = r.cobj(a - gl.btl_ply_max + 9)) {
+    } else if (a >= gl.bs().btl_ply_max && a < end) {
+      if (const plat::SceneObject* o = r.cobj(a - gl.bs().btl_ply_max + 9)) {
         flight_tint(gl, a, f);
-        at(gl.btl_chr_flg, a) |= bcf::kEscaped;
-        if (at(gl.btl_chr_vector, a) == 0) {
-          at(gl.btl_chr_vector, a) = 1;
-          const auto& s = at(gl.btl_chr_scale, a);
-          r.M_postScale(a - gl.btl_ply_max + 9, -s[0], s[1], s[2]);
+        at(gl.bs().btl_chr_flg, a) |= bcf::kEscaped;
+        if (at(gl.bs().btl_chr_vector, a) == 0) {
+          at(gl.bs().btl_chr_vector, a) = 1;
+          const auto& s = at(gl.bs().btl_chr_scale, a);
+          r.M_postScale(a - gl.bs().btl_ply_max + 9, -s[0], s[1], s[2]);
         }
         const glm::vec3 p = o->transform.position;
         b.btl_chr_trans_req_set(gl, a, p.x + 15.f, p.y, p.z, r.field_of_view, 15, 0);
@@ -398,85 +399,85 @@ void BattleFrame::flight_step(GameLib& gl) {
     return;
   }
   auto leave = [&](int i, bool all) {
-    if (i - gl.btl_ply_max == gl.com_set_selUse) {
-      gl.com_set_selUse = -1;
-      gl.com_set_area_check = 255;
+    if (i - gl.bs().btl_ply_max == gl.bs().com_set_selUse) {
+      gl.bs().com_set_selUse = -1;
+      gl.bs().com_set_area_check = 255;
     }
-    if (!all) at(gl.btl_chr_flg2, i) &= ~0x20000;
+    if (!all) at(gl.bs().btl_chr_flg2, i) &= ~0x20000;
     b.area_data_del(gl, i);
-    at(gl.btl_chr_hp, i) = at(gl.btl_chr_hp_write, i) = 0;
-    at(gl.btl_chr_flg, i) = 0;
-    const int32_t kept = all ? at(gl.btl_chr_flg2, i) & 0x20000 : 0;
-    at(gl.btl_chr_flg2, i) = (at(gl.btl_chr_flg2, i) & 0xd400400) | kept;
-    if (!all) at(gl.btl_chr_flg3, i) &= ~bcf3::kGivenItem;
-    at(gl.btl_chr_stat, i) = 0;
+    at(gl.bs().btl_chr_hp, i) = at(gl.bs().btl_chr_hp_write, i) = 0;
+    at(gl.bs().btl_chr_flg, i) = 0;
+    const int32_t kept = all ? at(gl.bs().btl_chr_flg2, i) & 0x20000 : 0;
+    at(gl.bs().btl_chr_flg2, i) = (at(gl.bs().btl_chr_flg2, i) & 0xd400400) | kept;
+    if (!all) at(gl.bs().btl_chr_flg3, i) &= ~bcf3::kGivenItem;
+    at(gl.bs().btl_chr_stat, i) = 0;
     b.btl_que_chr_del(gl, i);
-    --gl.btl_mst_max;
-    ++gl.btl_chr_death;
-    at(gl.btl_chr_alpha, i) = 0;
+    --gl.bs().btl_mst_max;
+    ++gl.bs().btl_chr_death;
+    at(gl.bs().btl_chr_alpha, i) = 0;
     flight_tint(gl, i, 0.f);
   };
   bool treasure_end = false;
-  if (!gl.btl_all_esc_flg) {
-    const bool whole = skill_col(gl.skillIdxSta, BattleDataTables::SKL_EFFECT1) == 204;
-    for (int i = gl.btl_ply_max; i < end; ++i) {
+  if (!gl.bs().btl_all_esc_flg) {
+    const bool whole = skill_col(gl.bs().skillIdxSta, BattleDataTables::SKL_EFFECT1) == 204;
+    for (int i = gl.bs().btl_ply_max; i < end; ++i) {
       if (!whole && i != a) continue;
-      if (at(gl.btl_chr_hp, i) > 0 && (i == a || (at(gl.btl_chr_flg2, i) & 0x20000) != 0)) leave(i, false);
+      if (at(gl.bs().btl_chr_hp, i) > 0 && (i == a || (at(gl.bs().btl_chr_flg2, i) & 0x20000) != 0)) leave(i, false);
     }
-    if (gl.btl_mst_max == gl.takara_num && b.emy_zenmetu_chk(gl) == 0) {
-      gl.btl_pha = bpha::kActionEnd;
-      gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kActorFell);
+    if (gl.bs().btl_mst_max == gl.bs().takara_num && b.emy_zenmetu_chk(gl) == 0) {
+      gl.bs().btl_pha = bpha::kActionEnd;
+      gl.bs().other_flg = static_cast<int16_t>(gl.bs().other_flg | othf::kActorFell);
       treasure_end = true;
     } else if (whole) {
-      gl.btl_pha = bpha::kActionEnd;
+      gl.bs().btl_pha = bpha::kActionEnd;
     } else {
-      gl.btl_pha = bpha::kTime;
-      gl.act_chr_flg = 0;
-      gl.brave_arts_use = 0;
-      gl.skill_use_flg = false;
+      gl.bs().btl_pha = bpha::kTime;
+      gl.bs().act_chr_flg = 0;
+      gl.bs().brave_arts_use = 0;
+      gl.bs().skill_use_flg = false;
     }
   } else {
-    for (int i = gl.btl_ply_max; i < end; ++i)
-      if (at(gl.btl_chr_hp, i) > 0) leave(i, true);
-    gl.btl_pha = bpha::kActionEnd;
-    gl.btl_all_esc_flg = false;
-    for (int j = 0; j < gl.btl_chr_max - gl.btl_ply_max && j < kMonsterSlots; ++j) at(gl.kibako_open_chr_flg, j) = true;
-    gl.takara_num = 0;
+    for (int i = gl.bs().btl_ply_max; i < end; ++i)
+      if (at(gl.bs().btl_chr_hp, i) > 0) leave(i, true);
+    gl.bs().btl_pha = bpha::kActionEnd;
+    gl.bs().btl_all_esc_flg = false;
+    for (int j = 0; j < gl.bs().btl_chr_max - gl.bs().btl_ply_max && j < kMonsterSlots; ++j) at(gl.bs().kibako_open_chr_flg, j) = true;
+    gl.bs().takara_num = 0;
   }
   if (!treasure_end)
-    for (int j = 0; j < gl.btl_chr_max - gl.btl_ply_max && j < kMonsterSlots; ++j) at(gl.dam_bar_write_flg, j) = false;
+    for (int j = 0; j < gl.bs().btl_chr_max - gl.bs().btl_ply_max && j < kMonsterSlots; ++j) at(gl.bs().dam_bar_write_flg, j) = false;
 }
 
 void BattleFrame::btl_frame_timers(GameLib& gl) {
-  const bool speech = gl.btlemyTime != 0 && monster_acts(gl) && gl.btl_effect == bcom::kPlaySpeech && !gl.btl_auto_flg;
-  if ((gl.btl_pha == bpha::kEventRun || gl.btl_pha == bpha::kAction) && !speech) {
-    if (gl.atk_btl_wait > 0) {
-      --gl.atk_btl_wait;
+  const bool speech = gl.bs().btlemyTime != 0 && monster_acts(gl) && gl.bs().btl_effect == bcom::kPlaySpeech && !gl.bs().btl_auto_flg;
+  if ((gl.bs().btl_pha == bpha::kEventRun || gl.bs().btl_pha == bpha::kAction) && !speech) {
+    if (gl.bs().atk_btl_wait > 0) {
+      --gl.bs().atk_btl_wait;
     } else {
-      if (gl.btlaniTime > 0) {
-        if (gl.kaiwa_flg) {
-          gl.btlaniTime = static_cast<int8_t>(gl.btlaniTime - (gl.btl_auto_flg ? 2 : 1));
-          if (gl.startbtlaniTime - gl.btlaniTime >= 10 && (gl.joyTrg & KeyWord::_KEY_DIR_SELECT) != 0) gl.btlaniTime = 0;
-          if (gl.btlaniTime < 0) gl.btlaniTime = 0;
+      if (gl.bs().btlaniTime > 0) {
+        if (gl.bs().kaiwa_flg) {
+          gl.bs().btlaniTime = static_cast<int8_t>(gl.bs().btlaniTime - (gl.bs().btl_auto_flg ? 2 : 1));
+          if (gl.bs().startbtlaniTime - gl.bs().btlaniTime >= 10 && (gl.joyTrg & KeyWord::_KEY_DIR_SELECT) != 0) gl.bs().btlaniTime = 0;
+          if (gl.bs().btlaniTime < 0) gl.bs().btlaniTime = 0;
         } else {
-          --gl.btlaniTime;
+          --gl.bs().btlaniTime;
         }
       }
-      if (gl.btlaniTime2 >= 0) --gl.btlaniTime2;
+      if (gl.bs().btlaniTime2 >= 0) --gl.bs().btlaniTime2;
     }
   }
-  if (gl.tag_area_draw_wait > 0) --gl.tag_area_draw_wait;
-  if (gl.learning_msg_wait > 0) --gl.learning_msg_wait;
+  if (gl.bs().tag_area_draw_wait > 0) --gl.bs().tag_area_draw_wait;
+  if (gl.bs().learning_msg_wait > 0) --gl.bs().learning_msg_wait;
 }
 
 // ---- critical flash and small queries ------------------------------------------------------------------
 
-void BattleFrame::ran_critical_flash_req(GameLib& gl, int wait) { gl.ran_critical_flash_wait = static_cast<uint8_t>(wait); }
+void BattleFrame::ran_critical_flash_req(GameLib& gl, int wait) { gl.bs().ran_critical_flash_wait = static_cast<uint8_t>(wait); }
 
 void BattleFrame::ran_critical_flash_chk(GameLib& gl) {
-  if (gl.ran_critical_flash_wait == 0) return;
-  if (--gl.ran_critical_flash_wait == 0) {
-    gl.other_flg = static_cast<int16_t>(gl.other_flg | othf::kHitFlash);
+  if (gl.bs().ran_critical_flash_wait == 0) return;
+  if (--gl.bs().ran_critical_flash_wait == 0) {
+    gl.bs().other_flg = static_cast<int16_t>(gl.bs().other_flg | othf::kHitFlash);
     g.device.vib_time_set(3);
   }
 }

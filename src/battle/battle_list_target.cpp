@@ -6,6 +6,7 @@
 #include "battle/banner_flags.h"
 #include "battle/battle_command.h"
 #include "battle/battle_slots.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
@@ -14,6 +15,7 @@
 #include "device/device.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -37,8 +39,8 @@ int64_t bit(int k) { return int64_t{1} << k; }
 
 void BattleCommand::btl_list_pha(GameLib& gl) {
   Battle& b = g.battle;
-  const int a = gl.btl_act_que_tbl[0];
-  gl.btl_auto_chg_flg = false;
+  const int a = gl.bs().btl_act_que_tbl[0];
+  gl.bs().btl_auto_chg_flg = false;
   gl.sftKeyChg2 = 0;
   gl.cptDrw |= cpt::kBattleList;
   if (gl.menu_act_time != 0) return;
@@ -46,27 +48,27 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
     g.device.snd_req_sub(kSndDecide, 1);
     b.ret_btl_pha_pop(gl);
     gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    if (gl.ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtlBk, 4, 1, 1);
-    gl.skillIdxSta = 0;
-    if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~(bcf::kSkillPending | bcf::kUsingItem);
+    if (gl.bs().ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.bs().selBtlBk, 4, 1, 1);
+    gl.bs().skillIdxSta = 0;
+    if (bslot::ok(a)) at(gl.bs().btl_chr_flg, a) &= ~(bcf::kSkillPending | bcf::kUsingItem);
     gl.item_show_mode = 0;
-    gl.ply_stat_draw_flg = 1;
+    gl.bs().ply_stat_draw_flg = 1;
     gl.selSys = 0;
     gl.cptDrw &= ~cpt::kBattleList;
     gl.not_flip_cnt = 2;
-    gl.itemIdx = gl.itemIdxKeep;
-    gl.itemIdxSta = gl.itemIdxStaKeep;
+    gl.itemIdx = gl.bs().itemIdxKeep;
+    gl.itemIdxSta = gl.bs().itemIdxStaKeep;
     return;
   }
-  const int before = gl.btl_pha;
+  const int before = gl.bs().btl_pha;
   if (before == bpha::kItemList) g.menu.menu_item_ctrl(gl);
   else g.menu.menu_skill_ctrl(gl);
-  if (gl.btl_pha == bpha::kTargetAlly || gl.btl_pha == bpha::kTargetEnemy) {
+  if (gl.bs().btl_pha == bpha::kTargetAlly || gl.bs().btl_pha == bpha::kTargetEnemy) {
     gl.not_flip_cnt = 2;
     gl.cptDrw &= ~cpt::kBattleList;
-    if (gl.btl_pha == bpha::kTargetEnemy) gl.tag_area_draw_wait = 10;
-    if (before == bpha::kSkillList && gl.skillIdxSta <= 150 && gl.selBtl == 2)
-      g.party.skl_pos_dat_set(gl, a, gl.skillIdxSta, 0);
+    if (gl.bs().btl_pha == bpha::kTargetEnemy) gl.bs().tag_area_draw_wait = 10;
+    if (before == bpha::kSkillList && gl.bs().skillIdxSta <= 150 && gl.ss().selBtl == 2)
+      g.party.skl_pos_dat_set(gl, a, gl.bs().skillIdxSta, 0);
   }
 }
 
@@ -74,22 +76,22 @@ void BattleCommand::btl_list_pha(GameLib& gl) {
 
 void BattleCommand::target_cancel(GameLib& gl, int a) {
   Battle& b = g.battle;
-  const bool ally = gl.btl_pha == bpha::kTargetAlly;
+  const bool ally = gl.bs().btl_pha == bpha::kTargetAlly;
   g.device.snd_req_sub(kSndDecide, 1);
   b.ret_btl_pha_pop(gl);
-  if (gl.ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.selBtlBk, 4, 1, 1);
+  if (gl.bs().ret_btl_pha_idx == 0) g.menu.sel_ctrl_sub_init(gl, 0, gl.bs().selBtlBk, 4, 1, 1);
   gl.selUse = 0;
-  gl.skillIdxSta = 0;
-  if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ally ? ~(bcf::kSkillPending | bcf::kUsingItem) : ~(bcf::kAttacking | bcf::kSkillPending);
-  gl.btl_tag_set_tbl[0] = -1;
-  gl.semi_auto_flg = false;
+  gl.bs().skillIdxSta = 0;
+  if (bslot::ok(a)) at(gl.bs().btl_chr_flg, a) &= ally ? ~(bcf::kSkillPending | bcf::kUsingItem) : ~(bcf::kAttacking | bcf::kSkillPending);
+  gl.bs().btl_tag_set_tbl[0] = -1;
+  gl.bs().semi_auto_flg = false;
   b.btl_chr_icade_reset(gl);
   if (ally) {
     b.btl_cha_alpha_reset(gl, 1);
-    gl.moji_time = 0;
-    gl.itemIdx = gl.itemIdxKeep;
+    gl.bs().moji_time = 0;
+    gl.itemIdx = gl.bs().itemIdxKeep;
   } else {
-    gl.tap_key_select = false;
+    gl.bs().tap_key_select = false;
   }
   gl.not_flip_cnt = 2;
 }
@@ -102,7 +104,7 @@ struct Choice {
 };
 Choice choice_of(const BattlePart& p, GameLib& gl) {
   Choice c{};
-  c.item = gl.selBtl == 1;
+  c.item = gl.ss().selBtl == 1;
   if (c.item) {
     const int no = gl.itemIdx >= 0 && gl.itemIdx < gl.have_item_list_max ? at(gl.have_item_list, gl.itemIdx) : -1;
     const auto& eff = ItemTables::item_effect_no_tbl;
@@ -110,7 +112,7 @@ Choice choice_of(const BattlePart& p, GameLib& gl) {
     c.item_kind = ItemTables::item_dat(no, 2, -1);
     c.rule = 0;
   } else {
-    const int s = gl.skillIdxSta;
+    const int s = gl.bs().skillIdxSta;
     c.range = p.skill_col(s, BD::SKL_TARGET);
     c.kind = p.skill_col(s, BD::SKL_KIND);
     c.effect = p.skill_col(s, BD::SKL_EFFECT1);
@@ -131,12 +133,12 @@ bool may_revive(const Choice& c) {
 bool BattleCommand::target_refused(GameLib& gl, int a, int target) {
   Battle& b = g.battle;
   const Choice c = choice_of(*this, gl);
-  const bool ally = gl.btl_pha == bpha::kTargetAlly;
-  if (gl.btl_menu_sel_chr != 0 && target >= 0 && target < 31 && (gl.btl_menu_sel_chr & (1 << target)) == 0) {
+  const bool ally = gl.bs().btl_pha == bpha::kTargetAlly;
+  if (gl.ss().btl_menu_sel_chr != 0 && target >= 0 && target < 31 && (gl.ss().btl_menu_sel_chr & (1 << target)) == 0) {
     refuse(gl, "今は選択出来ません", "Can't be selected now.");
     return true;
   }
-  if (!ally || c.item || gl.selBtl != 2) return false;
+  if (!ally || c.item || gl.ss().selBtl != 2) return false;
   const int living = b.living_chr_get(gl, 0);
   if (target == a) {
     const bool self_banned = c.effect == 39 || c.effect == 166 ||
@@ -158,19 +160,19 @@ bool BattleCommand::target_refused(GameLib& gl, int a, int target) {
 
 void BattleCommand::target_decide(GameLib& gl, int a, int target) {
   Battle& b = g.battle;
-  const bool ally = gl.btl_pha == bpha::kTargetAlly;
-  gl.btl_auto_chg_flg = false;
-  gl.semi_auto_flg = false;
+  const bool ally = gl.bs().btl_pha == bpha::kTargetAlly;
+  gl.bs().btl_auto_chg_flg = false;
+  gl.bs().semi_auto_flg = false;
   gl.joy_wait = 2;
-  gl.btl_damage_point = 0;
+  gl.bs().btl_damage_point = 0;
   gl.sftKeyChg = 0;
-  gl.b_menu_act_time = gl.b_menu_act_time_now = 0;
+  gl.bs().b_menu_act_time = gl.bs().b_menu_act_time_now = 0;
   const int c = bslot::chr_of(gl, a);
-  switch (gl.selBtl) {
+  switch (gl.ss().selBtl) {
     case 1: {
       gl.sftKeyChg2 = 0;
-      gl.Attack_Target = static_cast<int16_t>(target);
-      if ((at(gl.btl_chr_stat, a) & bst::kConfusion) != 0) {
+      gl.bs().Attack_Target = static_cast<int16_t>(target);
+      if ((at(gl.bs().btl_chr_stat, a) & bst::kConfusion) != 0) {
         target = b.konran_skl_tag_chk(gl, a, target, 0);
         b.btl_target_reset(gl);
         b.btl_target_set(gl, target);
@@ -191,18 +193,18 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
       break;
     }
     case 2: {
-      const int skill = gl.skillIdxSta;
-      at(gl.btl_chr_skill_tag, a) = static_cast<int8_t>(target);
-      at(gl.btl_chr_skill, a) = static_cast<int16_t>(skill);
-      at(gl.btl_chr_flg, a) |= bcf::kSkillPending;
-      gl.btl_pha = bpha::kActionEnd;
+      const int skill = gl.bs().skillIdxSta;
+      at(gl.bs().btl_chr_skill_tag, a) = static_cast<int8_t>(target);
+      at(gl.bs().btl_chr_skill, a) = static_cast<int16_t>(skill);
+      at(gl.bs().btl_chr_flg, a) |= bcf::kSkillPending;
+      gl.bs().btl_pha = bpha::kActionEnd;
       gl.sftKeyChg = gl.sftKeyChg2 = 0;
-      g.party.semi_auto_dat_set(gl, a, gl.selBtl, skill);
-      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.btl_chr_flg2, a) |= bcf2::kPendingMark;
+      g.party.semi_auto_dat_set(gl, a, gl.ss().selBtl, skill);
+      if (skill_col(skill, BD::SKL_EFFECT1) == 146) at(gl.bs().btl_chr_flg2, a) |= bcf2::kPendingMark;
       if (skill_col(skill, BD::SKL_PREP) == 10) {
-        gl.non_pos_reset_flg = true;
+        gl.bs().non_pos_reset_flg = true;
         if (!ally) gl.not_flip_cnt = 4;
-      } else if (ally || (at(gl.btl_chr_flg, a) & kOutOrHidden) == 0) {
+      } else if (ally || (at(gl.bs().btl_chr_flg, a) & kOutOrHidden) == 0) {
         b.skill_wait_efe_start(gl, a);
         b.btl_animation_req(gl, c, 4, 0.f, 0);  // the casting pose
       }
@@ -211,14 +213,14 @@ void BattleCommand::target_decide(GameLib& gl, int a, int target) {
     default:  // the attack, also on an ally
       g.party.semi_auto_dat_set(gl, a, 3, 0);
       b.btl_attack_dat_set(gl);
-      gl.Attack_Target = static_cast<int16_t>(b.nor_atk_tag_set(gl, a, target));
+      gl.bs().Attack_Target = static_cast<int16_t>(b.nor_atk_tag_set(gl, a, target));
       break;
   }
-  if (ally) gl.nakama_kougeki_flg = true;
+  if (ally) gl.bs().nakama_kougeki_flg = true;
   b.btl_chr_icade_reset(gl);
   gl.not_flip_cnt = 2;
   if (b.get_chr_zoku(gl, a, 0) != -1 && soubi_kouka_chk(gl, a, 146) != 0) b.taihou_ply_charge(gl, a, 1);
-  gl.btl_keep_sp = g.party.get_btl_chr_sp_write(gl, a);
+  gl.bs().btl_keep_sp = g.party.get_btl_chr_sp_write(gl, a);
   (void)c;
 }
 
@@ -226,21 +228,21 @@ void BattleCommand::target_cursor(GameLib& gl) {
   Battle& b = g.battle;
   const Choice c = choice_of(*this, gl);
   const int64_t k = gl.joyTrg;
-  if (gl.btl_pha == bpha::kTargetAlly) {
+  if (gl.bs().btl_pha == bpha::kTargetAlly) {
     if ((k & (kUp | kLeft | kDown | kRight)) == 0 || no_cursor(c)) return;
     const int step = (k & (kUp | kLeft)) != 0 ? -1 : 1;
-    const int n = std::max<int>(gl.btl_ply_max, 1);
+    const int n = std::max<int>(gl.bs().btl_ply_max, 1);
     int s = gl.selUse;
     for (int i = 0; i < 100; ++i) {
       s = ((s + step) % n + n) % n;
-      if (!bslot::ok(s) || (at(gl.btl_chr_flg, s) & kOutOrHidden) != 0) continue;
-      if (at(gl.btl_chr_hp, s) < 1 && !may_revive(c)) continue;
-      if ((c.range == 4 || c.range == 6) && at(gl.btl_chr_pos, s) != 0) continue;
+      if (!bslot::ok(s) || (at(gl.bs().btl_chr_flg, s) & kOutOrHidden) != 0) continue;
+      if (at(gl.bs().btl_chr_hp, s) < 1 && !may_revive(c)) continue;
+      if ((c.range == 4 || c.range == 6) && at(gl.bs().btl_chr_pos, s) != 0) continue;
       break;
     }
     if (s != gl.selUse) {
       gl.selUse = s;
-      gl.area_check = at(gl.btl_chr_area, s);
+      gl.bs().area_check = at(gl.bs().btl_chr_area, s);
       g.device.snd_req_sub(kSndMove, 1);
     }
     return;
@@ -248,7 +250,7 @@ void BattleCommand::target_cursor(GameLib& gl) {
   if ((k & (kUp | kLeft | kDown | kRight)) == 0) return;
   const bool lanes = (k & (kLeft | kRight)) != 0;
   const int step = (k & (kUp | kLeft)) != 0 ? -1 : 1;
-  int cell = std::clamp(gl.area_check, 0, 8);
+  int cell = std::clamp(gl.bs().area_check, 0, 8);
   for (int i = 0; i < 100; ++i) {
     int row = cell / 3, col = cell % 3;
     if (lanes) col = (col + step + 3) % 3;
@@ -256,12 +258,12 @@ void BattleCommand::target_cursor(GameLib& gl) {
     if (lanes && col == cell % 3) row = (row + 1) % 3;
     cell = row * 3 + col;
     const int e = b.area_emy_idx_get(gl, 5 + cell);
-    if (e < gl.btl_ply_max || !bslot::ok(e) || at(gl.btl_chr_hp, e) < 1) continue;
-    if (gl.selBtl != 1 && gl.selBtl != 2 && b.btl_atk_chk(gl, e) == 0) continue;
+    if (e < gl.bs().btl_ply_max || !bslot::ok(e) || at(gl.bs().btl_chr_hp, e) < 1) continue;
+    if (gl.ss().selBtl != 1 && gl.ss().selBtl != 2 && b.btl_atk_chk(gl, e) == 0) continue;
     if (single(c) && b.btl_atk_chk(gl, e) == 0) continue;
-    if (e - gl.btl_ply_max != gl.selUse || cell != gl.area_check) {
-      gl.selUse = e - gl.btl_ply_max;
-      gl.area_check = cell;
+    if (e - gl.bs().btl_ply_max != gl.selUse || cell != gl.bs().area_check) {
+      gl.selUse = e - gl.bs().btl_ply_max;
+      gl.bs().area_check = cell;
       g.device.snd_req_sub(kSndMove, 1);
     }
     return;
@@ -270,31 +272,31 @@ void BattleCommand::target_cursor(GameLib& gl) {
 
 void BattleCommand::btl_target_pha(GameLib& gl) {
   Battle& b = g.battle;
-  const int a = gl.btl_act_que_tbl[0];
-  const bool ally = gl.btl_pha == bpha::kTargetAlly;
-  gl.btl_auto_chg_flg = false;
+  const int a = gl.bs().btl_act_que_tbl[0];
+  const bool ally = gl.bs().btl_pha == bpha::kTargetAlly;
+  gl.bs().btl_auto_chg_flg = false;
   gl.cptDrw |= cpt::kCockpit;
   // 2. a refusal shows until a key or its time ends it
-  if ((gl.btl_moji_flg & mojf::kAnyKeyEnds) != 0) {
-    if (gl.joyTrg != 0 || gl.btlaniTime <= 0) {
-      gl.btlaniTime = 0;
+  if ((gl.bs().btl_moji_flg & mojf::kAnyKeyEnds) != 0) {
+    if (gl.joyTrg != 0 || gl.bs().btlaniTime <= 0) {
+      gl.bs().btlaniTime = 0;
       gl.joyTrg = 0;
-      gl.moji_time = 1;
+      gl.bs().moji_time = 1;
       b.btl_msg_log_clear(gl);
       gl.not_flip_cnt = 1;
-      gl.btl_moji_flg &= ~mojf::kAnyKeyEnds;
+      gl.bs().btl_moji_flg &= ~mojf::kAnyKeyEnds;
     } else {
-      --gl.btlaniTime;
+      --gl.bs().btlaniTime;
     }
     return;
   }
   // 3. the window opening
-  if (gl.not_flip_cnt == 0 && gl.b_menu_act_time_now != gl.b_menu_act_time) {
-    const bool down = gl.b_menu_act_time_now > gl.b_menu_act_time;
-    gl.b_menu_act_time_now = static_cast<uint8_t>(gl.b_menu_act_time_now + (down ? -1 : 1));
-    if (down && gl.b_menu_act_time_now == gl.b_menu_act_time) gl.joyTrg |= kBack;
+  if (gl.not_flip_cnt == 0 && gl.bs().b_menu_act_time_now != gl.bs().b_menu_act_time) {
+    const bool down = gl.bs().b_menu_act_time_now > gl.bs().b_menu_act_time;
+    gl.bs().b_menu_act_time_now = static_cast<uint8_t>(gl.bs().b_menu_act_time_now + (down ? -1 : 1));
+    if (down && gl.bs().b_menu_act_time_now == gl.bs().b_menu_act_time) gl.joyTrg |= kBack;
   }
-  if (gl.menu_act_time != 0 || gl.b_menu_act_time_now != gl.b_menu_act_time) return;
+  if (gl.menu_act_time != 0 || gl.bs().b_menu_act_time_now != gl.bs().b_menu_act_time) return;
   // 4. cancel
   if ((gl.joyTrg & kBack) != 0) {
     target_cancel(gl, a);
@@ -308,9 +310,9 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
       int k = 14;
       while (k < 19 && (gl.joyTrg & bit(k)) == 0) ++k;
       const int s = k - 14;
-      if (s < gl.btl_ply_max) {
+      if (s < gl.bs().btl_ply_max) {
         if (b.tag_sel_chk(gl, s) == 1 && s == gl.selUse) confirm = true;
-        else gl.selUse = s, gl.area_check = at(gl.btl_chr_area, s);
+        else gl.selUse = s, gl.bs().area_check = at(gl.bs().btl_chr_area, s);
       }
     }
   } else {
@@ -318,25 +320,25 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
       for (int i = 0; i < 6; ++i) {
         if ((gl.joyTrg & bit(layout[i])) == 0) continue;
         const int e = b.area_emy_idx_get(gl, 5 + kCellOf[i]);
-        if (e < gl.btl_ply_max || !bslot::ok(e) || at(gl.btl_chr_hp, e) < 1) continue;
+        if (e < gl.bs().btl_ply_max || !bslot::ok(e) || at(gl.bs().btl_chr_hp, e) < 1) continue;
         if (single(c) && b.btl_atk_chk(gl, e) == 0) continue;
         if (b.tag_sel_chk(gl, e) == 1) {
           confirm = true;
         } else {
-          if (kCellOf[i] != gl.area_check) g.device.snd_req_sub(kSndMove, 1);
-          gl.selUse = e - gl.btl_ply_max;
-          gl.area_check = kCellOf[i];
+          if (kCellOf[i] != gl.bs().area_check) g.device.snd_req_sub(kSndMove, 1);
+          gl.selUse = e - gl.bs().btl_ply_max;
+          gl.bs().area_check = kCellOf[i];
         }
       }
   }
   // 6. decide
   bool decide = confirm || (gl.joyTrg & kDecide) != 0;
   if (!ally) {
-    if (gl.sys_save[sys::kEnemySelection] == 0 && !gl.tap_key_select) decide = true;  // the first target at once
-    else decide = confirm || ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 16)) != 0 && gl.tag_set_flg);
+    if (gl.sys_save[sys::kEnemySelection] == 0 && !gl.bs().tap_key_select) decide = true;  // the first target at once
+    else decide = confirm || ((gl.joyTrg & (KeyWord::_KEY_DIR_SELECT | KeyWord::_KEY_DIR_0 << 16)) != 0 && gl.bs().tag_set_flg);
   }
   if (decide) {
-    int target = ally ? gl.selUse : gl.selUse + gl.btl_ply_max;
+    int target = ally ? gl.selUse : gl.selUse + gl.bs().btl_ply_max;
     if (no_cursor(c)) target = a;
     else if (confirm || (gl.joyTrg & kDecide) != 0) g.device.snd_req_sub(kSndDecide, 1);
     if (!target_refused(gl, a, target)) {
@@ -354,7 +356,7 @@ void BattleCommand::btl_target_pha(GameLib& gl) {
 void BattleCommand::btl_retreat_pha(GameLib& gl) {
   Battle& b = g.battle;
   Device& d = g.device;
-  const int a = gl.btl_act_que_tbl[0];
+  const int a = gl.bs().btl_act_que_tbl[0];
   int answer = -1;
   if ((gl.joyCnt & kCursorKeys) == 0 && (gl.joyTrg & (bit(18) | bit(19))) != 0) {
     gl.genFlg = (gl.joyTrg & bit(19)) != 0 ? 1 : 0;
@@ -367,17 +369,17 @@ void BattleCommand::btl_retreat_pha(GameLib& gl) {
     if (g.core.backKeyOnFlg == 0) gl.selSys = 0;
     b.ret_btl_pha_pop(gl);
     gl.sftKeyChg = gl.sftKeyChg2 = 0;
-    gl.ply_stat_draw_flg = 1;
+    gl.bs().ply_stat_draw_flg = 1;
     gl.not_flip_cnt = 2;
-    gl.btl_com_pha = 1;
-    gl.selBtlBk = 0;
+    gl.bs().btl_com_pha = 1;
+    gl.bs().selBtlBk = 0;
     g.menu.sel_ctrl_sub_init(gl, 0, 0, 3, 1, 1);
     return;
   }
   if (answer == 1) {
     d.snd_req_sub(kSndDecide, 1);
-    gl.btl_pha = bpha::kEscape;
-    g.party.semi_auto_dat_set(gl, a, gl.selBtl, 0);
+    gl.bs().btl_pha = bpha::kEscape;
+    g.party.semi_auto_dat_set(gl, a, gl.ss().selBtl, 0);
     return;
   }
   if ((gl.joyTrg & (kLeft | kRight)) != 0) {

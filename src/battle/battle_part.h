@@ -41,3 +41,9 @@ class BattlePart {
 inline constexpr int kBattleSlots = 12;
 inline constexpr int kCannonSlot = 11;
 inline constexpr int kMonsterSlots = 4;
+
+// The training battle's number: the message parameter and the battle group
+// it runs as (scr_hensu[kMessageGameParam], the same word as kBattleGroup)
+// and the training monster's number (btl_emy_no).
+inline constexpr int kTrainingBattle = 999;
+inline constexpr bool training_no(int no) { return no == kTrainingBattle; }

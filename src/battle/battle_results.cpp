@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/banner_flags.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
@@ -28,7 +29,6 @@ constexpr int64_t kTap15 = int64_t{1} << 15;
 constexpr int64_t kFullScreenTap = 0x20000000;
 constexpr int64_t kRight = 0x40, kLeft = 0x80, kBack = 0x100;
 constexpr int kCarriedEntry = 9000;
-constexpr int kTrainingBattle = 999;
 constexpr int kArenaBattle = 2;  // the battle rule of an arena fight
 constexpr int kExpCap = 9'999'999;
 constexpr int kSkillPointCap = 9'999;
@@ -52,9 +52,9 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
   if (i < 0 || i >= kMonsterSlots) return;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
   if (c < 0 || c >= 8) return;
-  const int stat = gl.btl_chr_stat[static_cast<size_t>(i)] & (bst::kPoison | bst::kParalysis | bst::kFloating | bst::kSilence);
+  const int stat = gl.bs().btl_chr_stat[static_cast<size_t>(i)] & (bst::kPoison | bst::kParalysis | bst::kFloating | bst::kSilence);
   auto& v = gl.scr_hensu;
-  const auto& cnt = gl.btl_chr_stat_counter[static_cast<size_t>(i)];
+  const auto& cnt = gl.bs().btl_chr_stat_counter[static_cast<size_t>(i)];
   v[static_cast<size_t>(hensu::kStatus + c)] = static_cast<int16_t>(stat);
   if ((stat & 0x0200) != 0) v[static_cast<size_t>(hensu::kPoisonCount + c)] = cnt[1];
   if ((stat & 0x0400) != 0) v[static_cast<size_t>(hensu::kParalysisCount + c)] = cnt[2];
@@ -65,72 +65,72 @@ void Battle::btl_stat_write_back(GameLib& gl, int i) {
 // The results are skipped after an escape, the training battle, a forced
 // end and a special-rule battle.
 static bool results_skipped(const GameLib& gl) {
-  const int a = gl.btl_act_que_tbl[0];
-  const bool escaped = a >= 0 && a < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(a)] & bcf::kEscaped) != 0;
-  return escaped || gl.ply_escape_flg || gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle ||
-         gl.battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
+  const int a = gl.bs().btl_act_que_tbl[0];
+  const bool escaped = a >= 0 && a < kBattleSlots && (gl.bs().btl_chr_flg[static_cast<size_t>(a)] & bcf::kEscaped) != 0;
+  return escaped || gl.bs().ply_escape_flg || training_no(gl.scr_hensu[hensu::kBattleGroup]) ||
+         gl.bs().battle_kyousei_end_flg || gl.scr_flg[flg::kGameOverChoice] == 1;
 }
 
 void Battle::btl_battle_end_pha(GameLib& gl) {
   Render& r = g.render;
   const bool ja = g.japan;
-  switch (gl.btl_pha) {
+  switch (gl.bs().btl_pha) {
     case bpha::kVictory: {
       // The training battle and a battle a script ended show no victory text.
-      const bool quiet = gl.scr_hensu[hensu::kBattleGroup] == kTrainingBattle || gl.battle_kyousei_end_flg;
+      const bool quiet = training_no(gl.scr_hensu[hensu::kBattleGroup]) || gl.bs().battle_kyousei_end_flg;
       if (quiet && gl.efe_draw_flg != 0 && !transition_done(gl)) {
         r.disp_efe_ctrl(gl);
         return;
       }
-      --gl.btlaniTime;
-      if (gl.btl_end_flg == 0 || gl.btlaniTime <= 0) {
-        gl.btlaniTime = 0;
-        gl.btl_pha = bpha::kLeave;
+      --gl.bs().btlaniTime;
+      if (gl.bs().btl_end_flg == 0 || gl.bs().btlaniTime <= 0) {
+        gl.bs().btlaniTime = 0;
+        gl.bs().btl_pha = bpha::kLeave;
         btl_battle_end_pha(gl);
         return;
       }
-      gl.btl_moji_flg = mojf::kResult;
+      gl.bs().btl_moji_flg = mojf::kResult;
       btl_msg_log_clear(gl);
       if (!quiet) {
-        if (gl.btl_short_cut_num > 15)
+        if (gl.bs().btl_short_cut_num > 15)
           btl_msg_log_set(gl, "", ja ? "敵を圧倒し、勝利しました！！" : "Enemy overwhelmed! Victorious!", 1);
         else
           btl_msg_log_set(gl, "", ja ? "戦いに勝利しました！" : "Victorious in battle!", 1);
       }
-      if ((gl.joyTrg & (kDecide | kFullScreenTap)) != 0 && gl.btlaniTime <= 89) {
-        gl.btlaniTime = 1;
-        gl.moji_time = 1;
+      if ((gl.joyTrg & (kDecide | kFullScreenTap)) != 0 && gl.bs().btlaniTime <= 89) {
+        gl.bs().btlaniTime = 1;
+        gl.bs().moji_time = 1;
       }
       g.device.sys_key_req(29, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 1, 2);
       return;
     }
     case bpha::kLeave:
-      gl.battle_flg = false;
+      gl.bs().battle_flg = false;
       if (results_skipped(gl)) r.efe_set(gl, 14, 5, 0, 0, 0);
-      gl.btl_pha = bpha::kFade;
+      gl.bs().btl_pha = bpha::kFade;
       [[fallthrough]];
     case bpha::kFade: {
-      if (gl.efe_draw_flg != 0 && gl.btl_msg_log_time == 0) r.disp_efe_ctrl(gl);
+      if (gl.efe_draw_flg != 0 && gl.bs().btl_msg_log_time == 0) r.disp_efe_ctrl(gl);
       r.efe_all_reset(0, 0);
       if (results_skipped(gl)) {
         if (gl.efe_draw_flg != 0 && !transition_done(gl)) return;
         for (int i = 0; i < gl.player_max && i < kBattleSlots; ++i) {
-          gl.btl_chr_flg2[static_cast<size_t>(i)] &= bcf2::kFloating;
-          if (i < gl.btl_ply_max) btl_stat_write_back(gl, i);
+          gl.bs().btl_chr_flg2[static_cast<size_t>(i)] &= bcf2::kFloating;
+          if (i < gl.bs().btl_ply_max) btl_stat_write_back(gl, i);
         }
         gl.efe_draw_flg = 0;
         gl.scr_flg[flg::kScreenFill] = 0;
         gl.gamPha = pha::kBattleEndSetup;
         btl_end_fbx_mov(gl);
-        gl.result_start_flg = true;
-        gl.btl_pha = 0;
-        const int a = gl.btl_act_que_tbl[0];
-        if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~bcf::kEscaped;
+        gl.bs().result_start_flg = true;
+        gl.bs().btl_pha = 0;
+        const int a = gl.bs().btl_act_que_tbl[0];
+        if (a >= 0 && a < kBattleSlots) gl.bs().btl_chr_flg[static_cast<size_t>(a)] &= ~bcf::kEscaped;
         return;
       }
-      gl.btl_pha = bpha::kResultSetup;
+      gl.bs().btl_pha = bpha::kResultSetup;
       gl.scr_flg[flg::kScreenFill] = 0;
-      gl.result_start_flg = true;
+      gl.bs().result_start_flg = true;
       gl.efe_draw_flg = 0;
       return;
     }
@@ -142,14 +142,14 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
       return;
     case bpha::kDefeat:
       if (gl.efe_draw_flg == 0) {
-        ++gl.btlaniTime;
-        if (gl.btlaniTime >= 11 && ((gl.joyTrg & kDecide) != 0 || gl.btlaniTime > 120)) r.efe_set(gl, 6, 15, 2, 0, 0);
+        ++gl.bs().btlaniTime;
+        if (gl.bs().btlaniTime >= 11 && ((gl.joyTrg & kDecide) != 0 || gl.bs().btlaniTime > 120)) r.efe_set(gl, 6, 15, 2, 0, 0);
         return;
       }
       r.disp_efe_ctrl(gl);
       if (!transition_done(gl)) return;
       gl.not_flip_cnt = 2;
-      if (gl.btl_esc_flg) {
+      if (gl.bs().btl_esc_flg) {
         gl.gamPha = pha::kGameOverSetup;
       } else {
         const int mg = gl.scr_hensu[hensu::kMessageGameState], kind = gl.scr_hensu[hensu::kMessageGameKind];
@@ -166,17 +166,17 @@ void Battle::btl_battle_end_pha(GameLib& gl) {
 
 void Battle::btl_result_step(GameLib& gl) {
   Render& r = g.render;
-  if (gl.result_phase != 0x100) gl.sftKeyChg = gl.sftKeyChg2 = 0;
+  if (gl.bs().result_phase != 0x100) gl.sftKeyChg = gl.sftKeyChg2 = 0;
   gl.cptDrw |= cpt::kBattleResult;
   btl_result_view_fallback(gl);
-  if ((gl.result_phase & 0x20) != 0) {
-    if (gl.btl_get_hunter_exp != 0) {
-      g.party.quest_exp_add(gl, -1, gl.btl_get_hunter_exp);
-      gl.btl_get_hunter_exp = 0;
+  if ((gl.bs().result_phase & 0x20) != 0) {
+    if (gl.bs().btl_get_hunter_exp != 0) {
+      g.party.quest_exp_add(gl, -1, gl.bs().btl_get_hunter_exp);
+      gl.bs().btl_get_hunter_exp = 0;
     }
     if (gl.efe_draw_flg != 0) r.disp_efe_ctrl(gl);
-    if (gl.btlaniTime2 > 0) {
-      --gl.btlaniTime2;
+    if (gl.bs().btlaniTime2 > 0) {
+      --gl.bs().btlaniTime2;
       return;
     }
     if (gl.efe_draw_flg == 0) {
@@ -184,7 +184,7 @@ void Battle::btl_result_step(GameLib& gl) {
       return;
     }
     if (!transition_done(gl)) return;
-    gl.result_phase = 0;
+    gl.bs().result_phase = 0;
     gl.gamPha = pha::kBattleEndSetup;
     btl_end_fbx_mov(gl);
     r.efe_all_reset(0, 0);
@@ -192,32 +192,32 @@ void Battle::btl_result_step(GameLib& gl) {
     return;
   }
   // Counting: a five-frame pause, then the decide key gives all at once.
-  const int e0 = gl.btl_get_exp, b0 = gl.btl_get_exp_bonus, s0 = gl.btl_get_skill_point, t0 = gl.btl_get_skill_point_bonus;
+  const int e0 = gl.bs().btl_get_exp, b0 = gl.bs().btl_get_exp_bonus, s0 = gl.bs().btl_get_skill_point, t0 = gl.bs().btl_get_skill_point_bonus;
   if (e0 > 0 || s0 >= 1) {
-    if (gl.result_wait < 5) {
-      ++gl.result_wait;
-    } else if (gl.result_wait == 5) {
-      if ((gl.joyTrg & (kDecide | kTap14)) != 0) gl.result_wait = 6;
+    if (gl.bs().result_wait < 5) {
+      ++gl.bs().result_wait;
+    } else if (gl.bs().result_wait == 5) {
+      if ((gl.joyTrg & (kDecide | kTap14)) != 0) gl.bs().result_wait = 6;
     } else if (e0 >= 1) {
-      gl.btl_get_exp_bonus = gl.btl_get_exp = 0;
-    } else if ((gl.result_phase & 0x1) != 0) {
-      gl.btl_get_skill_point = gl.btl_get_skill_point_bonus = 0;
+      gl.bs().btl_get_exp_bonus = gl.bs().btl_get_exp = 0;
+    } else if ((gl.bs().result_phase & 0x1) != 0) {
+      gl.bs().btl_get_skill_point = gl.bs().btl_get_skill_point_bonus = 0;
     } else if (party_lvup_ani_end_chk(gl, -1) == 0) {
-      gl.result_phase = 1;
+      gl.bs().result_phase = 1;
     }
-    for (int i = 0; i < gl.btl_ply_max; ++i) {
-      if (b0 != gl.btl_get_exp_bonus) exp_dat_set(gl, i, b0 - gl.btl_get_exp_bonus);
-      if (e0 != gl.btl_get_exp) exp_dat_set(gl, i, e0 - gl.btl_get_exp);
-      if (t0 != gl.btl_get_skill_point_bonus) skl_point_dat_set(gl, i, t0 - gl.btl_get_skill_point_bonus);
-      if (s0 != gl.btl_get_skill_point) skl_point_dat_set(gl, i, s0 - gl.btl_get_skill_point);
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
+      if (b0 != gl.bs().btl_get_exp_bonus) exp_dat_set(gl, i, b0 - gl.bs().btl_get_exp_bonus);
+      if (e0 != gl.bs().btl_get_exp) exp_dat_set(gl, i, e0 - gl.bs().btl_get_exp);
+      if (t0 != gl.bs().btl_get_skill_point_bonus) skl_point_dat_set(gl, i, t0 - gl.bs().btl_get_skill_point_bonus);
+      if (s0 != gl.bs().btl_get_skill_point) skl_point_dat_set(gl, i, s0 - gl.bs().btl_get_skill_point);
     }
   }
-  const bool counted = gl.btl_get_exp <= 0 && gl.btl_get_skill_point <= 0;
-  switch (gl.result_phase) {
+  const bool counted = gl.bs().btl_get_exp <= 0 && gl.bs().btl_get_skill_point <= 0;
+  switch (gl.bs().result_phase) {
     case 0x2:
       // The result screen opens the item window (btlaniTime up to 4), then
       // the end step waits.
-      if (gl.btlaniTime < 4) return;
+      if (gl.bs().btlaniTime < 4) return;
       btl_result_end_step(gl);
       return;
     case 0x100:
@@ -226,39 +226,39 @@ void Battle::btl_result_step(GameLib& gl) {
     case 0x4:
       if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
       if (party_skill_get_chk(gl, 0) != 0 && party_lvup_ani_end_chk(gl, 8) != 0) {
-        for (int i = 0; i < gl.btl_ply_max; ++i) {
-          if (gl.lvup_ani[0][static_cast<size_t>(i)] != 8) continue;
-          gl.get_skill_tbl_idx[static_cast<size_t>(i)] = static_cast<int8_t>(
-              std::min<int>(gl.get_skill_tbl_idx[static_cast<size_t>(i)] + 1, now_get_skill_max(gl, i)));
-          gl.lvup_ani[0][static_cast<size_t>(i)] = 0;
+        for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
+          if (gl.bs().lvup_ani[0][static_cast<size_t>(i)] != 8) continue;
+          gl.bs().get_skill_tbl_idx[static_cast<size_t>(i)] = static_cast<int8_t>(
+              std::min<int>(gl.bs().get_skill_tbl_idx[static_cast<size_t>(i)] + 1, now_get_skill_max(gl, i)));
+          gl.bs().lvup_ani[0][static_cast<size_t>(i)] = 0;
         }
       }
-      if (party_skill_get_chk(gl, 1) != gl.btl_ply_max) return;
+      if (party_skill_get_chk(gl, 1) != gl.bs().btl_ply_max) return;
       // Learnt skills go on to the items when there are some, else to the
       // end step, so waiting captures and the arena question still come.
       gl.not_flip_cnt = 0;
-      gl.btlaniTime = 0;
-      gl.get_item_wait = 6;
-      gl.result_phase = gl.get_item_cnt > 0 ? 0x2 : 0x8;
+      gl.bs().btlaniTime = 0;
+      gl.bs().get_item_wait = 6;
+      gl.bs().result_phase = gl.bs().get_item_cnt > 0 ? 0x2 : 0x8;
       return;
     case 0x8:
       btl_result_end_step(gl);
       return;
     default:
       if (!counted || party_lvup_ani_end_chk(gl, -1) != 0) return;
-      for (int i = 0; i < gl.btl_ply_max; ++i) {
+      for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
         if (c < 0) continue;
         if (g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) >= 1 &&
-            (gl.btl_chr_flg[static_cast<size_t>(i)] & bcf::kNoFallenPose) == 0)
+            (gl.bs().btl_chr_flg[static_cast<size_t>(i)] & bcf::kNoFallenPose) == 0)
           bskill_master_chk(gl, i, 0);
       }
       if (party_skill_get_chk(gl, 0) != 0) {
-        gl.result_phase = 4;
+        gl.bs().result_phase = 4;
       } else {
-        gl.btlaniTime = 0;
-        gl.get_item_wait = 6;
-        gl.result_phase = gl.get_item_cnt > 0 ? 0x2 : 0x8;
+        gl.bs().btlaniTime = 0;
+        gl.bs().get_item_wait = 6;
+        gl.bs().result_phase = gl.bs().get_item_cnt > 0 ? 0x2 : 0x8;
       }
       return;
   }
@@ -269,71 +269,71 @@ void Battle::btl_result_step(GameLib& gl) {
 // Where a frame passed and it moved neither (the screen was not drawn), the
 // levels are applied and the window opened here, so the results always end.
 void Battle::btl_result_view_fallback(GameLib& gl) {
-  const bool moved = gl.result_view_seen_ani != gl.lvup_ani[0] || gl.result_view_seen_time != gl.btlaniTime;
-  if (gl.result_view_armed && !moved) {
-    for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i)
-      while (gl.lvup_cnt[0][static_cast<size_t>(i)] > 0) btl_lvup_apply(gl, i);
-    if (gl.result_phase == 0x2 && gl.btlaniTime < 4) gl.btlaniTime = 4;
-    if (gl.result_phase == 0x4)
-      for (int i = 0; i < gl.btl_ply_max && i < kMonsterSlots; ++i)
-        if (gl.get_skill_tbl_idx[static_cast<size_t>(i)] < now_get_skill_max(gl, i)) gl.lvup_ani[0][static_cast<size_t>(i)] = 8;
+  const bool moved = gl.bs().result_view_seen_ani != gl.bs().lvup_ani[0] || gl.bs().result_view_seen_time != gl.bs().btlaniTime;
+  if (gl.bs().result_view_armed && !moved) {
+    for (int i = 0; i < gl.bs().btl_ply_max && i < kMonsterSlots; ++i)
+      while (gl.bs().lvup_cnt[0][static_cast<size_t>(i)] > 0) btl_lvup_apply(gl, i);
+    if (gl.bs().result_phase == 0x2 && gl.bs().btlaniTime < 4) gl.bs().btlaniTime = 4;
+    if (gl.bs().result_phase == 0x4)
+      for (int i = 0; i < gl.bs().btl_ply_max && i < kMonsterSlots; ++i)
+        if (gl.bs().get_skill_tbl_idx[static_cast<size_t>(i)] < now_get_skill_max(gl, i)) gl.bs().lvup_ani[0][static_cast<size_t>(i)] = 8;
   }
-  gl.result_view_armed = true;
-  gl.result_view_seen_ani = gl.lvup_ani[0];
-  gl.result_view_seen_time = gl.btlaniTime;
+  gl.bs().result_view_armed = true;
+  gl.bs().result_view_seen_ani = gl.bs().lvup_ani[0];
+  gl.bs().result_view_seen_time = gl.bs().btlaniTime;
 }
 
 void Battle::btl_result_end_step(GameLib& gl) {
   Device& d = g.device;
-  if (gl.get_item_wait > 0) {
-    --gl.get_item_wait;
+  if (gl.bs().get_item_wait > 0) {
+    --gl.bs().get_item_wait;
     return;
   }
   if ((gl.joyTrg & (kDecide | kTap14 | kTap15)) == 0) {
     // The arena's question: left or right moves between its answers.
-    if (gl.tougijyou_next_flg == 1 && (gl.joyCnt & (kLeft | kRight)) != 0) {
+    if (gl.bs().tougijyou_next_flg == 1 && (gl.joyCnt & (kLeft | kRight)) != 0) {
       gl.selAsk ^= 1;
       d.snd_req_sub(22, 1);
     }
     return;
   }
-  if (gl.tougijyou_next_flg != 1) d.snd_req_sub(23, 1);
-  if (gl.btl_mst_hokaku_tbl[0] != -1) {
-    gl.btlaniTime = 0;
+  if (gl.bs().tougijyou_next_flg != 1) d.snd_req_sub(23, 1);
+  if (gl.bs().btl_mst_hokaku_tbl[0] != -1) {
+    gl.bs().btlaniTime = 0;
     gl.selAsk = gl.selUse = gl.selEqu = 0;
-    gl.have_hokaku_tbl_idx = -1;
+    gl.bs().have_hokaku_tbl_idx = -1;
     if (g.party.get_have_sozai_num(gl, 1, -1) >= 100) gl.selEqu = 1;
-    gl.result_phase = 0x100;
+    gl.bs().result_phase = 0x100;
     return;
   }
-  if (gl.scr_flg[flg::kBattleRule] == kArenaBattle && gl.tougijyou_next_flg == 0) {
+  if (gl.scr_flg[flg::kBattleRule] == kArenaBattle && gl.bs().tougijyou_next_flg == 0) {
     const int course = std::clamp<int>(gl.scr_hensu[hensu::kArenaCourse], 0,
                                        static_cast<int>(FeatureTables::tougijyou_btl_cnt_tbl.size()) - 1);
     if (gl.tougijyou_btl_cnt >= FeatureTables::tougijyou_btl_cnt_tbl[static_cast<size_t>(course)]) {
       // The last fight of the course: the series ends and is counted.
-      gl.result_phase = 0x20;
+      gl.bs().result_phase = 0x20;
       d.Update_Counter(hensu::kStatResultCount, 1);
     } else if (gl.scr_flg[flg::kArenaContinue] != 0) {
-      gl.result_phase = 0x20;
-      gl.tougijyou_next_flg = 2;
+      gl.bs().result_phase = 0x20;
+      gl.bs().tougijyou_next_flg = 2;
       gl.selAsk = 1;
     } else {
-      gl.tougijyou_next_flg = 1;
+      gl.bs().tougijyou_next_flg = 1;
       gl.selAsk = 0;
     }
     return;
   }
-  if (gl.tougijyou_next_flg == 1) {
+  if (gl.bs().tougijyou_next_flg == 1) {
     d.snd_req_sub(23, 1);
-    gl.result_phase = 0x20;
+    gl.bs().result_phase = 0x20;
     const int answer = (gl.joyTrg & kDecide) != 0 ? gl.selAsk : (gl.joyTrg & kTap14) != 0 ? 0 : 1;
     if (answer == 0) gl.scr_flg[flg::kNextArenaFight] = 1;
     return;
   }
   // The interstitial advert's occasion is counted; when adverts are on, the
   // count is kept in the system record.
-  if (gl.btl_esc_flg && d.BattleResultRequestShowTarvoAds() == 1) d.data_idx_save(gl.sys_save, 0, 0, 256);
-  gl.result_phase = 0x20;
+  if (gl.bs().btl_esc_flg && d.BattleResultRequestShowTarvoAds() == 1) d.data_idx_save(gl.sys_save, 0, 0, 256);
+  gl.bs().result_phase = 0x20;
 }
 
 // The Murok list of the overflow dialog: every carried (9000 + slot) and
@@ -350,7 +350,7 @@ void Battle::btl_result_swap_list(GameLib& gl) {
     if (const int w = gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)]; w != 0) add(kCarriedEntry + j, w);
   for (int j = 0; j < 100; ++j)
     if (const int w = gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)]; w != 0) add(j, w);
-  gl.btlaniTime = 4;
+  gl.bs().btlaniTime = 4;
   gl.sftKeyChg = 3;
   gl.itemIdx = gl.itemIdxSta = 0;
   g.menu.drag_button_init(0, 1, 373, 61, gl.have_item_list_max, 6, 1, gl.itemIdxSta);
@@ -361,18 +361,18 @@ void Battle::btl_result_swap_list(GameLib& gl) {
 void Battle::btl_result_swap_step(GameLib& gl) {
   Device& d = g.device;
   Party& p = g.party;
-  const int idx = gl.btl_mst_hokaku_tbl[0];
-  const int m = idx - gl.btl_ply_max;
+  const int idx = gl.bs().btl_mst_hokaku_tbl[0];
+  const int m = idx - gl.bs().btl_ply_max;
   const bool monster = m >= 0 && m < kMonsterSlots;
   const auto move_up = [&] {
-    for (size_t k = 0; k + 1 < gl.btl_mst_hokaku_tbl.size(); ++k) gl.btl_mst_hokaku_tbl[k] = gl.btl_mst_hokaku_tbl[k + 1];
-    gl.btl_mst_hokaku_tbl.back() = -1;
-    gl.btlaniTime = 99;
+    for (size_t k = 0; k + 1 < gl.bs().btl_mst_hokaku_tbl.size(); ++k) gl.bs().btl_mst_hokaku_tbl[k] = gl.bs().btl_mst_hokaku_tbl[k + 1];
+    gl.bs().btl_mst_hokaku_tbl.back() = -1;
+    gl.bs().btlaniTime = 99;
   };
   // The tapped answer button (keys 14 and 15), -1 for none.
   const int tapped = (gl.joyTrg & kTap14) != 0 ? 0 : (gl.joyTrg & kTap15) != 0 ? 1 : -1;
   const bool decide = (gl.joyTrg & kDecide) != 0;
-  switch (gl.btlaniTime) {
+  switch (gl.bs().btlaniTime) {
     case 0: {
       if ((gl.joyTrg & (kLeft | kRight)) != 0) {
         gl.selUse ^= 1;
@@ -382,7 +382,7 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       d.snd_req_sub(23, 1);
       gl.selAsk = 0;
       const int answer = decide ? gl.selUse : tapped;
-      if (answer == 0) gl.btlaniTime = 1;
+      if (answer == 0) gl.bs().btlaniTime = 1;
       else btl_result_swap_list(gl);
       return;
     }
@@ -396,13 +396,13 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       d.snd_req_sub(23, 1);
       const int answer = decide ? gl.selAsk : tapped;
       if (answer == 1) {
-        gl.btlaniTime = gl.btlaniTime == 1 ? 2 : 6;
-      } else if (gl.btlaniTime == 1) {
-        gl.btlaniTime = 0;
+        gl.bs().btlaniTime = gl.bs().btlaniTime == 1 ? 2 : 6;
+      } else if (gl.bs().btlaniTime == 1) {
+        gl.bs().btlaniTime = 0;
       } else {
-        gl.btlaniTime = 4;
+        gl.bs().btlaniTime = 4;
         gl.sftKeyChg = 3;
-        gl.have_hokaku_tbl_idx = -1;
+        gl.bs().have_hokaku_tbl_idx = -1;
         gl.genFlg = 5;
       }
       return;
@@ -411,14 +411,14 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
       // With room at home the monster goes there; with the home full it is set free.
       if (monster && gl.selEqu == 0)
-        p.have_sozai_add(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
-                         gl.btl_mst_zoku[static_cast<size_t>(m)], 1, -1);
+        p.have_sozai_add(gl, gl.bs().btl_emy_no[static_cast<size_t>(m)], gl.bs().btl_emy_lv[static_cast<size_t>(m)],
+                         gl.bs().btl_mst_zoku[static_cast<size_t>(m)], 1, -1);
       move_up();
       return;
     case 4: {
       if ((gl.joyTrg & kBack) != 0) {
         d.snd_req_sub(23, 1);
-        gl.btlaniTime = 0;
+        gl.bs().btlaniTime = 0;
         gl.sftKeyChg = 0;
         gl.genFlg = 0;
         overflow_preview_delete(gl);
@@ -444,16 +444,16 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       if (gl.itemIdx < 0 || gl.itemIdx >= n || (gl.have_item_list[static_cast<size_t>(gl.itemIdx)] & 0x8000) != 0) return;
       d.snd_req_sub(23, 1);
       gl.sftKeyChg = 0;
-      gl.btlaniTime = 5;
+      gl.bs().btlaniTime = 5;
       gl.selAsk = 0;
-      gl.have_hokaku_tbl_idx = static_cast<int16_t>(gl.itemIdx);
+      gl.bs().have_hokaku_tbl_idx = static_cast<int16_t>(gl.itemIdx);
       gl.genFlg = 0;
       overflow_preview_delete(gl);
       return;
     }
     case 6: {
       if ((gl.joyTrg & (kDecide | kTap14)) == 0) return;
-      const int k = gl.have_hokaku_tbl_idx;
+      const int k = gl.bs().have_hokaku_tbl_idx;
       if (k >= 0 && k < gl.have_item_list_max) {
         const int entry = gl.have_item_list[static_cast<size_t>(k)];
         if (entry >= kCarriedEntry) {
@@ -463,10 +463,10 @@ void Battle::btl_result_swap_step(GameLib& gl) {
           p.have_sozai_del(gl, entry, 1, 0);
         }
       }
-      gl.have_hokaku_tbl_idx = -1;
+      gl.bs().have_hokaku_tbl_idx = -1;
       if (monster)
-        p.have_sozai_add_first(gl, gl.btl_emy_no[static_cast<size_t>(m)], gl.btl_emy_lv[static_cast<size_t>(m)],
-                               gl.btl_mst_zoku[static_cast<size_t>(m)]);
+        p.have_sozai_add_first(gl, gl.bs().btl_emy_no[static_cast<size_t>(m)], gl.bs().btl_emy_lv[static_cast<size_t>(m)],
+                               gl.bs().btl_mst_zoku[static_cast<size_t>(m)]);
       move_up();
       return;
     }
@@ -475,7 +475,7 @@ void Battle::btl_result_swap_step(GameLib& gl) {
       btl_result_end_step(gl);
       return;
     default:
-      gl.btlaniTime = 0;
+      gl.bs().btlaniTime = 0;
       return;
   }
 }
@@ -485,21 +485,21 @@ void Battle::btl_result_swap_step(GameLib& gl) {
 void Battle::btl_pha_result_ini_set(GameLib& gl) {
   Party& p = g.party;
   Core& core = g.core;
-  gl.btl_pha = bpha::kResult;
+  gl.bs().btl_pha = bpha::kResult;
   gl.sftKeyChg = gl.sftKeyChg2 = 0;
   btl_eve_work_init(gl);
   const int64_t cap = p.get_energy_max(gl);
-  int64_t E = std::min<int64_t>(int64_t{gl.btl_get_exp} * (gl.get_exp_late + gl.get_exp_late2 - 1), kExpCap);
-  int64_t G = std::min<int64_t>(int64_t{gl.btl_get_gold} * (gl.get_gold_late + gl.get_gold_late2 - 1), cap);
-  const int64_t S = std::min<int64_t>(gl.btl_get_skill_point, kSkillPointCap);
-  int64_t XB = gl.btl_get_exp_bonus, GB = gl.btl_get_gold_bonus, SB = gl.btl_get_skill_point_bonus;
+  int64_t E = std::min<int64_t>(int64_t{gl.bs().btl_get_exp} * (gl.bs().get_exp_late + gl.bs().get_exp_late2 - 1), kExpCap);
+  int64_t G = std::min<int64_t>(int64_t{gl.bs().btl_get_gold} * (gl.bs().get_gold_late + gl.bs().get_gold_late2 - 1), cap);
+  const int64_t S = std::min<int64_t>(gl.bs().btl_get_skill_point, kSkillPointCap);
+  int64_t XB = gl.bs().btl_get_exp_bonus, GB = gl.bs().btl_get_gold_bonus, SB = gl.bs().btl_get_skill_point_bonus;
   auto clip = [&] {
     G = std::min(G, cap);
     XB = std::min<int64_t>(XB, kExpCap);
     if (GB >= 10'000'000) GB = cap;
   };
-  for (int i = 0; i < gl.btl_ply_max; ++i) {
-    if (gl.btl_chr_hp[static_cast<size_t>(i)] < 1) continue;
+  for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
+    if (gl.bs().btl_chr_hp[static_cast<size_t>(i)] < 1) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
     if (c < 0) continue;
     const int w = p.wep_worn_instance(gl, c);
@@ -519,31 +519,31 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
   if (n >= 1) XB = XB * (n + 1) + E * n;
   if (m >= 1) GB = GB * (m + 1) + G * m;
   clip();
-  gl.btl_get_exp = static_cast<int32_t>(E);
-  gl.btl_get_exp_bonus = static_cast<int32_t>(XB);
-  gl.btl_get_gold = static_cast<int32_t>(G);
-  gl.btl_get_gold_bonus = static_cast<int32_t>(GB);
-  gl.btl_get_skill_point = static_cast<int32_t>(S);
-  gl.btl_get_skill_point_bonus = static_cast<int32_t>(std::min<int64_t>(SB, kSkillPointCap));
-  gl.result_exp_shown = gl.btl_get_exp;
-  gl.result_exp_bonus_shown = gl.btl_get_exp_bonus;
-  gl.result_hunter_exp_shown = gl.btl_get_hunter_exp;
+  gl.bs().btl_get_exp = static_cast<int32_t>(E);
+  gl.bs().btl_get_exp_bonus = static_cast<int32_t>(XB);
+  gl.bs().btl_get_gold = static_cast<int32_t>(G);
+  gl.bs().btl_get_gold_bonus = static_cast<int32_t>(GB);
+  gl.bs().btl_get_skill_point = static_cast<int32_t>(S);
+  gl.bs().btl_get_skill_point_bonus = static_cast<int32_t>(std::min<int64_t>(SB, kSkillPointCap));
+  gl.bs().result_exp_shown = gl.bs().btl_get_exp;
+  gl.bs().result_exp_bonus_shown = gl.bs().btl_get_exp_bonus;
+  gl.bs().result_hunter_exp_shown = gl.bs().btl_get_hunter_exp;
   for (int j = 0; j < 6; ++j) {
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + j)];
     if (c < 0 || c >= 8) continue;
-    if (j < gl.btl_ply_max) btl_stat_write_back(gl, j);
+    if (j < gl.bs().btl_ply_max) btl_stat_write_back(gl, j);
     if (core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c) > 0 &&
         core.sint_get(gl, gl.scr_hensu, hensu::kExpToNext + 2 * c) < 0)
       core.sint_set(gl, gl.scr_hensu, hensu::kExpToNext + 2 * c, 0);
   }
   const int wep_room = std::min(100 + 10 * held(gl, 531), 150);
-  for (int k = 0; k < gl.get_item_cnt && k < static_cast<int>(gl.getItem.size()); ++k) {
-    const int item = gl.getItem[static_cast<size_t>(k)];
+  for (int k = 0; k < gl.bs().get_item_cnt && k < static_cast<int>(gl.bs().getItem.size()); ++k) {
+    const int item = gl.bs().getItem[static_cast<size_t>(k)];
     if (item < 0) continue;
     if (item >= 100 && item <= 259) {
-      gl.getWepSetIdx[static_cast<size_t>(k)] = static_cast<int16_t>(
+      gl.bs().getWepSetIdx[static_cast<size_t>(k)] = static_cast<int16_t>(
           p.get_have_wep_num(gl) < wep_room
-              ? btl_wep_get(gl, item, gl.getItemEmyLv[static_cast<size_t>(k)], gl.getItemRareLv[static_cast<size_t>(k)])
+              ? btl_wep_get(gl, item, gl.bs().getItemEmyLv[static_cast<size_t>(k)], gl.bs().getItemRareLv[static_cast<size_t>(k)])
               : -1);
       core.sint_add(gl, gl.scr_hensu, hensu::kStatSteals, 1);
     } else if (held(gl, item) <= 98) {
@@ -554,19 +554,19 @@ void Battle::btl_pha_result_ini_set(GameLib& gl) {
   p.hen_gold_add(gl, static_cast<int>(G));
   p.hen_gold_add(gl, static_cast<int>(GB));
   gl.genCnt = 0;
-  gl.result_phase = 0;
-  gl.result_wait = 0;
-  gl.btl_result_flg = 1;
-  gl.btlaniTime2 = 0;
-  gl.result_view_armed = false;
-  if (gl.btl_short_cut_num <= 15 && gl.scr_flg[flg::kGameOverChoice] != 2) {
+  gl.bs().result_phase = 0;
+  gl.bs().result_wait = 0;
+  gl.bs().btl_result_flg = 1;
+  gl.bs().btlaniTime2 = 0;
+  gl.bs().result_view_armed = false;
+  if (gl.bs().btl_short_cut_num <= 15 && gl.scr_flg[flg::kGameOverChoice] != 2) {
     auto append = [&](int item) {
-      if (gl.get_item_cnt >= static_cast<int>(gl.getItem.size())) return;
-      const auto k = static_cast<size_t>(gl.get_item_cnt++);
-      gl.getItem[k] = static_cast<int16_t>(item);
-      gl.getItemRareLv[k] = 0;
-      gl.getItemEmyLv[k] = 0;
-      gl.getWepSetIdx[k] = -1;
+      if (gl.bs().get_item_cnt >= static_cast<int>(gl.bs().getItem.size())) return;
+      const auto k = static_cast<size_t>(gl.bs().get_item_cnt++);
+      gl.bs().getItem[k] = static_cast<int16_t>(item);
+      gl.bs().getItemRareLv[k] = 0;
+      gl.bs().getItemEmyLv[k] = 0;
+      gl.bs().getWepSetIdx[k] = -1;
     };
     if (++gl.sys_save[sys::kBattlesForPoint] >= 3) {
       gl.sys_save[sys::kBattlesForPoint] = 0;

@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/battle_skill.h"
 #include "battle/battle_slots.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "battle/damage_queue.h"
 #include "core/core.h"
@@ -22,7 +23,6 @@ namespace {
 using bslot::at;
 using bslot::chr_of;
 
-constexpr int kSpecialMonster = 999;
 
 }  // namespace
 
@@ -32,33 +32,33 @@ void BattleSkills::attack_effects(GameLib& gl, Hit& h) {
     status_only(gl, h);
     return;
   }
-  if (at(gl.btl_chr_def, t) == -1 || (at(gl.btl_chr_flg, t) & 0x40000000) != 0) {
+  if (at(gl.bs().btl_chr_def, t) == -1 || (at(gl.bs().btl_chr_flg, t) & 0x40000000) != 0) {
     if (h.c8 != 134) {
       if (h.c8 != 74 && h.c8 != 79) miss_marker(gl, t, h.delay + h.base);
-      gl.btl_pha = bpha::kAfterEffects;
+      gl.bs().btl_pha = bpha::kAfterEffects;
       h.delay = 8;
       return;
     }
   }
   Battle& b = g.battle;
-  gl.attack_hit_flg = false;
-  gl.btl_pha = bpha::kAfterEffects;
+  gl.bs().attack_hit_flg = false;
+  gl.bs().btl_pha = bpha::kAfterEffects;
   for (int k = 0; k < 2 && !h.ended; ++k) {
     const int type = k == 0 ? h.c8 : h.c9;
     if (k == 1) {
-      gl.attack_hit_flg = false;
-      gl.btl_pha = bpha::kAfterEffects;
+      gl.bs().attack_hit_flg = false;
+      gl.bs().btl_pha = bpha::kAfterEffects;
     }
     const bool stop = h.cls == 9 && type == 16;
     per_hit_type(gl, h, type);
     if (h.ended) return;
-    if (gl.attack_hit_flg && h.cls == 9 && type != -1) {
-      if (t < gl.btl_ply_max) {
+    if (gl.bs().attack_hit_flg && h.cls == 9 && type != -1) {
+      if (t < gl.bs().btl_ply_max) {
         const int c = chr_of(gl, t);
         b.btl_animation_req(gl, c, 2, 0.f, 0);
         b.btl_animation_req2(gl, c, b.cobj_ani_type_get(gl, c), 0.f, 0, 15);
       } else if (monster(gl, t)) {
-        b.btl_emy_animation_req(gl, t - gl.btl_ply_max, 4, 0.05f, 1);
+        b.btl_emy_animation_req(gl, t - gl.bs().btl_ply_max, 4, 0.05f, 1);
       }
     }
     if (stop) return;  // status 16 of a status skill leaves the second type alone
@@ -70,8 +70,8 @@ void BattleSkills::status_only(GameLib& gl, Hit& h) {
   Core& core = g.core;
   const bool jp = g.japan;
   const int t = h.t;
-  auto hit = [&] { gl.attack_hit_flg = true; };
-  gl.btl_pha = bpha::kAfterEffects;
+  auto hit = [&] { gl.bs().attack_hit_flg = true; };
+  gl.bs().btl_pha = bpha::kAfterEffects;
   if (h.c8 == 11) {
     b.kyoutuu_stat_set(gl, t, 11, 0, h.c12, h.delay, 0);
     hit();
@@ -112,7 +112,7 @@ void BattleSkills::status_only(GameLib& gl, Hit& h) {
     b.kyoutuu_stat_set(gl, t, 16, 0, h.c12, h.delay, 0);
   } else if (h.c9 == 101) {
     b.all_stat_set(gl, t, h.c12, 33, h.delay);
-    if (h.cls == 9 && !gl.attack_hit_flg) h.missed = true;
+    if (h.cls == 9 && !gl.bs().attack_hit_flg) h.missed = true;
   } else if (h.c8 == 4) {
     lower(gl, t, h.c12, h.delay, 4);
     if (h.c13 == 99) {
@@ -137,8 +137,8 @@ void BattleSkills::status_only(GameLib& gl, Hit& h) {
   } else if (h.c8 == 270) {
     capture(gl, h);
   } else if (h.c8 == 176) {
-    gl.get_exp_late = 2;
-    gl.get_gold_late = 2;
+    gl.bs().get_exp_late = 2;
+    gl.bs().get_gold_late = 2;
     hit();
     b.btl_msg_log_set(gl, jp ? "取得経験値と取得ENRGYが増加した。" : "Experience value and Energy gained increased.", "", 30);
   }
@@ -147,21 +147,21 @@ void BattleSkills::status_only(GameLib& gl, Hit& h) {
 void BattleSkills::turn_delay(GameLib& gl, Hit& h, bool status_form, bool fixed) {
   Battle& b = g.battle;
   const int t = h.t;
-  const bool immune = (t < gl.btl_ply_max && soubi_kouka_chk(gl, t, 120) != 0) ||
-                      (monster(gl, t) && at(gl.btl_emy_no, t - gl.btl_ply_max) == kSpecialMonster);
+  const bool immune = (t < gl.bs().btl_ply_max && soubi_kouka_chk(gl, t, 120) != 0) ||
+                      (monster(gl, t) && training_no(at(gl.bs().btl_emy_no, t - gl.bs().btl_ply_max)));
   if (immune) {
     if (status_form) resist_marker(gl, t, h.base + 7);
-    else gl.attack_hit_flg = true;
+    else gl.bs().attack_hit_flg = true;
     return;
   }
-  const int64_t stn = gl.btl_act_stn_time;
-  const bool slow_monster = monster(gl, t) && !gl.btl_esc_flg;
+  const int64_t stn = gl.bs().btl_act_stn_time;
+  const bool slow_monster = monster(gl, t) && !gl.bs().btl_esc_flg;
   int64_t full = stn * 50, step = stn * 25;
   if (status_form) {
     if (fixed) full = stn * 25;
     if (slow_monster) step = stn * 50 / 4;
   } else {
-    gl.attack_hit_flg = true;
+    gl.bs().attack_hit_flg = true;
     if (fixed) {
       if (slow_monster) step = full / 4;
     } else {
@@ -170,9 +170,9 @@ void BattleSkills::turn_delay(GameLib& gl, Hit& h, bool status_form, bool fixed)
       if (slow_monster) step /= 2;
     }
   }
-  int& cnt = at(gl.btl_act_que_time_cnt, t);
+  int& cnt = at(gl.bs().btl_act_que_time_cnt, t);
   if (cnt < full) cnt = static_cast<int>(std::min<int64_t>(cnt + step, full));
-  if (t < gl.btl_ply_max) b.btl_msg_log_set(gl, g.japan ? "行動順番が遅れてしまった…" : "Action order has become slower...", "", 30);
+  if (t < gl.bs().btl_ply_max) b.btl_msg_log_set(gl, g.japan ? "行動順番が遅れてしまった…" : "Action order has become slower...", "", 30);
   else b.btl_msg_log_set(gl, g.japan ? "行動順番を遅らせた" : "Action order has been slowed...", "", 30);
 }
 
@@ -182,26 +182,26 @@ void BattleSkills::cancel_raises(GameLib& gl, int t, bool mdef_too) {
     int32_t bit;
     int counter;
   };
-  const int32_t st = at(gl.btl_chr_stat, t);
+  const int32_t st = at(gl.bs().btl_chr_stat, t);
   for (auto [bit, counter] : {Up{0x2, 8}, Up{0x1, 10}, Up{0x4, 9}, Up{0x8, 11}}) {
     if ((st & bit) == 0) continue;
-    if (bit == 0x2) at(gl.btl_chr_add_str, t) = 0;
-    if (bit == 0x1) at(gl.btl_chr_add_agl, t) = 0;
-    if (bit == 0x4) at(gl.btl_chr_add_def, t) = 0;
+    if (bit == 0x2) at(gl.bs().btl_chr_add_str, t) = 0;
+    if (bit == 0x1) at(gl.bs().btl_chr_add_agl, t) = 0;
+    if (bit == 0x4) at(gl.bs().btl_chr_add_def, t) = 0;
     if (bit == 0x8) {
-      at(gl.btl_chr_add_mnd, t) = 0;
-      if (mdef_too) at(gl.btl_chr_add_mdef, t) = 0;
+      at(gl.bs().btl_chr_add_mnd, t) = 0;
+      if (mdef_too) at(gl.bs().btl_chr_add_mdef, t) = 0;
     }
     b.btl_stat_flg_set(gl, t, bit, 1);
     b.stat_counter_set(gl, t, counter, 0, 0);
   }
-  gl.attack_hit_flg = true;
+  gl.bs().attack_hit_flg = true;
 }
 
 void BattleSkills::hp_en_change(GameLib& gl, Hit& h, int mode) {
   Battle& b = g.battle;
   const int t = h.t;
-  const int hp = at(gl.btl_chr_hp_write, t);
+  const int hp = at(gl.bs().btl_chr_hp_write, t);
   const int en = g.party.get_btl_chr_sp_write(gl, t);
   switch (mode) {
     case 0:  // HP to 1
@@ -218,7 +218,7 @@ void BattleSkills::hp_en_change(GameLib& gl, Hit& h, int mode) {
     default:  // EN to 0: for the party the one shared pool
       b.set_btl_chr_sp(gl, t, 0);
       b.set_btl_chr_sp_write(gl, t, b.get_btl_chr_sp(gl, t));
-      if (t < gl.btl_ply_max) {
+      if (t < gl.bs().btl_ply_max) {
         const int c = chr_of(gl, t);
         if (c >= 0 && c < 8) gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)] = b.get_btl_chr_sp(gl, t);
       }
@@ -231,10 +231,10 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
   Core& core = g.core;
   const bool jp = g.japan;
   const int t = h.t, a = h.actor, v = h.c11;
-  auto hit = [&] { gl.attack_hit_flg = true; };
+  auto hit = [&] { gl.bs().attack_hit_flg = true; };
   auto resisted = [&] {  // (R): the column took no hold
-    if (gl.attack_hit_flg || type == 74 || type == -1) return;
-    gl.btl_pha = bpha::kAfterEffects;
+    if (gl.bs().attack_hit_flg || type == 74 || type == -1) return;
+    gl.bs().btl_pha = bpha::kAfterEffects;
     resist_marker(gl, t, h.base + h.delay);
     h.delay = 8;
   };
@@ -276,7 +276,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
     case 10: ail(10, h.c13 == 99 ? h.c12 : v); break;
     case 11:
       ail(11, v);
-      if (gl.attack_hit_flg && h.c13 == 98) b.kyoutuu_stat_set(gl, t, 8, 0, 200, h.delay + 10, 0);
+      if (gl.bs().attack_hit_flg && h.c13 == 98) b.kyoutuu_stat_set(gl, t, 8, 0, 200, h.delay + 10, 0);
       break;
     case 12: ail(12, v); break;
     case 13: ail(13, v); break;
@@ -288,26 +288,26 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       break;
     case 23: instant_death(gl, h, true); break;
     case 26:
-      if (h.cls != 9 || (monster(gl, t) && !gl.btl_esc_flg)) break;
-      if ((at(gl.btl_chr_flg2, t) & bcf2::kSmall) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
-          (at(gl.btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
+      if (h.cls != 9 || (monster(gl, t) && !gl.bs().btl_esc_flg)) break;
+      if ((at(gl.bs().btl_chr_flg2, t) & bcf2::kSmall) == 0 && core.srnd(gl) % 100 < b.btl_status_rnd_get(gl, t, 26, v) &&
+          (at(gl.bs().btl_chr_flg2, t) & bcf2::kShrunk) == 0) {
         hit();
         b.btl_mini_dat_set(gl, t);
       }
       break;
     case 37:
-      if (bslot::ok(a)) at(gl.btl_chr_flg, a) &= ~bcf::kHidden;
+      if (bslot::ok(a)) at(gl.bs().btl_chr_flg, a) &= ~bcf::kHidden;
       break;
     case 41:
-      if (at(gl.btl_chr_hp, t) > 0) {
-        gl.btl_pha = bpha::kStatusShow;
+      if (at(gl.bs().btl_chr_hp, t) > 0) {
+        gl.bs().btl_pha = bpha::kStatusShow;
         cancel_raises(gl, t, false);
-        if (at(gl.btl_chr_add_mdef, t) > 0) at(gl.btl_chr_add_mdef, t) = 0;
+        if (at(gl.bs().btl_chr_add_mdef, t) > 0) at(gl.bs().btl_chr_add_mdef, t) = 0;
         b.btl_msg_log_set(gl, jp ? "ステータスUP効果が解除された！" : ": status up effect canceled!", "", 45);
       }
       break;
     case 42:
-      if (gl.jyogai_flg && party_or_fleeable(gl, t)) {
+      if (gl.bs().jyogai_flg && party_or_fleeable(gl, t)) {
         b.jyogai_set(gl, t);
         h.ended = true;
       }
@@ -321,7 +321,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       break;
     case 85:
       if (monster(gl, t)) {
-        at(gl.btl_mst_zoku, t - gl.btl_ply_max) = static_cast<int8_t>(v & 0xFF);
+        at(gl.bs().btl_mst_zoku, t - gl.bs().btl_ply_max) = static_cast<int8_t>(v & 0xFF);
         b.stat_counter_set(gl, t, 34, 5, 8);
         b.btl_chr_flg_set3(gl, t, 0x20000);
         hit();
@@ -329,10 +329,10 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       resisted();
       break;
     case 87: {
-      const int chance = monster(gl, t) && !gl.btl_esc_flg ? v / 5 : v;
+      const int chance = monster(gl, t) && !gl.bs().btl_esc_flg ? v / 5 : v;
       if (core.srnd(gl) % 100 < chance && bslot::ok(a)) {
         hit();
-        at(gl.madmaddo_idx, t) = static_cast<int8_t>(a);
+        at(gl.bs().madmaddo_idx, t) = static_cast<int8_t>(a);
         b.btl_chr_flg_set3(gl, t, 0x40000);
         b.btl_chr_flg_set3(gl, a, 0x200000);
       }
@@ -366,7 +366,7 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       resisted();
       break;
     case 134:
-      gl.non_escape_flg = true;
+      gl.bs().non_escape_flg = true;
       hit();
       b.btl_msg_log_set(gl, jp ? "敵は逃走できなくなった！" : "Enemy no longer able to retreat!", "", 30);
       break;
@@ -396,15 +396,15 @@ void BattleSkills::per_hit_type(GameLib& gl, Hit& h, int type) {
       resisted();
       break;
     case 240:
-      at(gl.skl_count, t) = 0;
+      at(gl.bs().skl_count, t) = 0;
       hit();
       break;
     case 242:
-      if (!gl.inferno_flg && bslot::ok(a) && a >= gl.btl_ply_max) {
-        const bool shrunk = (at(gl.btl_chr_flg2, a) & bcf2::kShrunk) != 0;
-        const float kp = at(gl.btl_chr_scale_kp, a)[0];
+      if (!gl.bs().inferno_flg && bslot::ok(a) && a >= gl.bs().btl_ply_max) {
+        const bool shrunk = (at(gl.bs().btl_chr_flg2, a) & bcf2::kShrunk) != 0;
+        const float kp = at(gl.bs().btl_chr_scale_kp, a)[0];
         b.btl_chr_scale_req_set(gl, a, static_cast<int>(kp * (shrunk ? 30.f : 100.f)), 30, shrunk ? 0 : 10);
-        gl.inferno_flg = true;
+        gl.bs().inferno_flg = true;
       }
       hit();
       break;
@@ -431,39 +431,39 @@ void BattleSkills::instant_death(GameLib& gl, Hit& h, bool per_hit) {
   Battle& b = g.battle;
   const int t = h.t;
   int chance = per_hit ? h.c11 : h.c12;
-  if (t < gl.btl_ply_max) {
+  if (t < gl.bs().btl_ply_max) {
     const int e = soubi_kouka_chk(gl, t, 155);
     if (e != 0) chance = chance * e / 100;
   }
-  const bool immune = monster(gl, t) && !gl.btl_esc_flg;
+  const bool immune = monster(gl, t) && !gl.bs().btl_esc_flg;
   // The roll is drawn only for a target that can fall.
   if (immune || !(g.core.srnd(gl) % 100 < chance)) {
     if (per_hit) {
-      gl.btl_pha = bpha::kAfterEffects;
+      gl.bs().btl_pha = bpha::kAfterEffects;
       resist_marker(gl, t, h.base + h.delay);
       h.delay = 8;
     }
     return;
   }
-  gl.attack_hit_flg = true;
-  gl.btlaniTime = 0;
-  gl.dam_ani_time = 0;
+  gl.bs().attack_hit_flg = true;
+  gl.bs().btlaniTime = 0;
+  gl.bs().dam_ani_time = 0;
   b.btl_death_set(gl, t, 0);
   if (per_hit) effect_at(gl, 4, t);
-  gl.btl_pha = bpha::kAfterEffects;
+  gl.bs().btl_pha = bpha::kAfterEffects;
   b.btl_msg_log_clear(gl);
   b.btl_msg_log_set(gl, g.japan ? "気絶効果が発動した" : "Fainting effect launched!", "", 30);
-  gl.skl_death_set_flg = true;
+  gl.bs().skl_death_set_flg = true;
   h.ended = true;
 }
 
 void BattleSkills::faint_count_start(GameLib& gl, Hit& h, bool per_hit) {
   Battle& b = g.battle;
   const int t = h.t;
-  gl.attack_hit_flg = true;
-  if (!party_or_fleeable(gl, t) || (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) return;
+  gl.bs().attack_hit_flg = true;
+  if (!party_or_fleeable(gl, t) || (at(gl.bs().btl_chr_flg, t) & bcf::kFainting) != 0) return;
   if (per_hit && soubi_kouka_chk(gl, t, 154) != 0) return;
-  if (h.c13 == 99 && (at(gl.btl_chr_flg2, t) & bcf2::kFloating) == 0) return;
+  if (h.c13 == 99 && (at(gl.bs().btl_chr_flg2, t) & bcf2::kFloating) == 0) return;
   int n = h.c11;
   // A spread column that is not positive adds nothing (no division by zero).
   if (h.c13 != 0 && h.c13 != 99 && h.c13 + 1 > 0) n += g.core.srnd(gl) % (h.c13 + 1);
@@ -474,8 +474,8 @@ void BattleSkills::faint_count_start(GameLib& gl, Hit& h, bool per_hit) {
 void BattleSkills::faint_count_change(GameLib& gl, Hit& h, bool support) {
   Battle& b = g.battle;
   const int t = h.t;
-  gl.attack_hit_flg = true;
-  if ((at(gl.btl_chr_flg, t) & bcf::kFainting) == 0 || (support && !party_or_fleeable(gl, t))) return;
+  gl.bs().attack_hit_flg = true;
+  if ((at(gl.bs().btl_chr_flg, t) & bcf::kFainting) == 0 || (support && !party_or_fleeable(gl, t))) return;
   b.dcount_dat_set(gl, t, h.c7, h.base + h.delay);
   b.btl_msg_log_set(gl, g.japan ? "気絶カウントの時間が変わった"
                                 : (support ? "Fainting Count time has changed." : "Fainting Count time changed."),
@@ -490,45 +490,45 @@ void BattleSkills::hp_to_one_drain(GameLib& gl, Hit& h) {
     b.dam_draw_req_sub(gl, t, 0, d, dkind::kHp);
     return;
   }
-  gl.attack_hit_flg = true;
-  gl.btlaniTime = 0;
-  gl.dam_ani_time = 0;
-  const int taken = -b.dam_draw_req_sub(gl, t, -(at(gl.btl_chr_hp_write, t) - 1), d, dkind::kHp);
-  const int w = d + gl.reflect_cnt_keep;
+  gl.bs().attack_hit_flg = true;
+  gl.bs().btlaniTime = 0;
+  gl.bs().dam_ani_time = 0;
+  const int taken = -b.dam_draw_req_sub(gl, t, -(at(gl.bs().btl_chr_hp_write, t) - 1), d, dkind::kHp);
+  const int w = d + gl.bs().reflect_cnt_keep;
   if (h.c12 != 0) {
     if (bslot::ok(a)) b.dam_draw_req_sub(gl, a, taken, w, dkind::kHp);
   } else if (bslot::ok(a)) {
-    const bool monsters = a >= gl.btl_ply_max;
+    const bool monsters = a >= gl.bs().btl_ply_max;
     const auto [first, end] = b.side_slots(gl, monsters);
     const int n = b.living_chr_get(gl, monsters ? 1 : 0);
     for (int i = first; i < end; ++i)
-      if (at(gl.btl_chr_hp, i) > 0) b.dam_draw_req_sub(gl, i, n != 0 ? taken / n : 0, w, dkind::kHp);
+      if (at(gl.bs().btl_chr_hp, i) > 0) b.dam_draw_req_sub(gl, i, n != 0 ? taken / n : 0, w, dkind::kHp);
   }
-  gl.reflect_cnt_keep = static_cast<int8_t>(std::min(gl.reflect_cnt_keep + 8, 127));
+  gl.bs().reflect_cnt_keep = static_cast<int8_t>(std::min(gl.bs().reflect_cnt_keep + 8, 127));
 }
 
 void BattleSkills::revive(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t;
-  if (at(gl.btl_chr_hp, t) >= 1 || (at(gl.btl_chr_flg3, t) & bcf3::kNoHealing) != 0 || t == h.actor) return;
+  if (at(gl.bs().btl_chr_hp, t) >= 1 || (at(gl.bs().btl_chr_flg3, t) & bcf3::kNoHealing) != 0 || t == h.actor) return;
   auto revived = [&] {
     b.revival_set(gl, t, h.c7);
-    gl.btl_pha = bpha::kAfterEffects;
-    if (!gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] != 0) b.btl_msg_log_clear(gl);
-    gl.btlaniTime = 0;
-    gl.attack_hit_flg = true;
+    gl.bs().btl_pha = bpha::kAfterEffects;
+    if (!gl.bs().btl_auto_flg && gl.sys_save[sys::kBattleEffects] != 0) b.btl_msg_log_clear(gl);
+    gl.bs().btlaniTime = 0;
+    gl.bs().attack_hit_flg = true;
   };
   if (monster(gl, t)) {
-    const int m = t - gl.btl_ply_max;
+    const int m = t - gl.bs().btl_ply_max;
     revived();
-    b.area_emy_idx_set(gl, at(gl.mon_set_area_tbl, m), t, at(gl.btl_chr_size, t));
-  } else if (t < gl.btl_ply_max && (at(gl.btl_chr_flg, t) & bcf::kOut) == 0) {
+    b.area_emy_idx_set(gl, at(gl.bs().mon_set_area_tbl, m), t, at(gl.bs().btl_chr_size, t));
+  } else if (t < gl.bs().btl_ply_max && (at(gl.bs().btl_chr_flg, t) & bcf::kOut) == 0) {
     revived();
     if (h.c13 == 99) {
-      b.set_btl_chr_sp(gl, t, at(gl.btl_chr_sp_max, t));
-      b.set_btl_chr_sp_write(gl, t, at(gl.btl_chr_sp_max, t));
+      b.set_btl_chr_sp(gl, t, at(gl.bs().btl_chr_sp_max, t));
+      b.set_btl_chr_sp_write(gl, t, at(gl.bs().btl_chr_sp_max, t));
       const int c = chr_of(gl, t);
-      if (c >= 0 && c < 8) gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)] = at(gl.btl_chr_sp, t);
+      if (c >= 0 && c < 8) gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)] = at(gl.bs().btl_chr_sp, t);
     }
   }
 }
@@ -536,50 +536,50 @@ void BattleSkills::revive(GameLib& gl, Hit& h) {
 void BattleSkills::revive_or_restore(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t, d = h.base + h.delay;
-  gl.attack_hit_flg = true;
-  if (at(gl.btl_chr_hp, t) < 1) {
+  gl.bs().attack_hit_flg = true;
+  if (at(gl.bs().btl_chr_hp, t) < 1) {
     b.revival_set(gl, t, h.c7);
-    gl.btl_pha = bpha::kAfterEffects;
+    gl.bs().btl_pha = bpha::kAfterEffects;
     b.btl_msg_log_clear(gl);
-    gl.btlaniTime = 0;
+    gl.bs().btlaniTime = 0;
   } else {
     b.bad_stat_del(gl, t);
     b.btl_statu_reset(gl, t, bst::kAilments & ~bst::kLazy);
-    at(gl.btl_chr_stat, t) &= ~(bst::kLazy | bst::kFury);
-    if (h.c11 != 0 && (at(gl.btl_chr_flg, t) & bcf::kFainting) != 0) {
-      at(gl.btl_chr_flg, t) &= ~bcf::kFainting;
+    at(gl.bs().btl_chr_stat, t) &= ~(bst::kLazy | bst::kFury);
+    if (h.c11 != 0 && (at(gl.bs().btl_chr_flg, t) & bcf::kFainting) != 0) {
+      at(gl.bs().btl_chr_flg, t) &= ~bcf::kFainting;
       b.stat_counter_set(gl, t, 16, 0, 0);
     }
     b.mini_restore(gl, t);
   }
-  b.dam_draw_req_sub(gl, t, at(gl.btl_chr_hp_max, t), d, dkind::kHp);
-  b.dam_draw_req(gl, t, at(gl.btl_chr_sp_max, t), dkind::kEn, 20, d + 10);
+  b.dam_draw_req_sub(gl, t, at(gl.bs().btl_chr_hp_max, t), d, dkind::kHp);
+  b.dam_draw_req(gl, t, at(gl.bs().btl_chr_sp_max, t), dkind::kEn, 20, d + 10);
   b.para_all_up_set(gl, t, h.c12, d + 20);
-  if (h.c11 == 1) at(gl.btl_act_que_time_cnt, t) = 0;
+  if (h.c11 == 1) at(gl.bs().btl_act_que_time_cnt, t) = 0;
 }
 
 void BattleSkills::devour(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t, a = h.actor;
-  if (t == a || t < gl.btl_ply_max || !bslot::ok(a)) {
+  if (t == a || t < gl.bs().btl_ply_max || !bslot::ok(a)) {
     resist_marker(gl, t, h.base + h.delay);
     b.btl_msg_log_set(gl, g.japan ? "うまく捕らえられなかった…" : "Couldn't be captured...", "", 30);
     return;
   }
-  if (at(gl.btl_chr_hp, a) > 0) {
-    if (at(gl.btl_chr_hp, t) > 0) {
-      b.dam_draw_req_sub(gl, a, at(gl.btl_chr_hp, t), h.base + h.delay, dkind::kHp);
+  if (at(gl.bs().btl_chr_hp, a) > 0) {
+    if (at(gl.bs().btl_chr_hp, t) > 0) {
+      b.dam_draw_req_sub(gl, a, at(gl.bs().btl_chr_hp, t), h.base + h.delay, dkind::kHp);
       h.delay += 4;
     }
-    at(gl.btl_chr_atk2, a) += at(gl.btl_chr_str, t) / 5;
-    at(gl.btl_chr_def2, a) += at(gl.btl_chr_def, t) / 5;
-    at(gl.btl_chr_agl2, a) += at(gl.btl_chr_agl, t) / 5;
-    at(gl.btl_chr_mnd2, a) += at(gl.btl_chr_mnd, t) / 5;
-    at(gl.btl_chr_mdef2, a) += at(gl.btl_chr_mdef, t) / 5;
+    at(gl.bs().btl_chr_atk2, a) += at(gl.bs().btl_chr_str, t) / 5;
+    at(gl.bs().btl_chr_def2, a) += at(gl.bs().btl_chr_def, t) / 5;
+    at(gl.bs().btl_chr_agl2, a) += at(gl.bs().btl_chr_agl, t) / 5;
+    at(gl.bs().btl_chr_mnd2, a) += at(gl.bs().btl_chr_mnd, t) / 5;
+    at(gl.bs().btl_chr_mdef2, a) += at(gl.bs().btl_chr_mdef, t) / 5;
   }
-  gl.hoshoku_flg = true;
+  gl.bs().hoshoku_flg = true;
   b.btl_death_set(gl, t, 0);
-  gl.hoshoku_flg = false;
+  gl.bs().hoshoku_flg = false;
   b.btl_msg_log_set(gl, g.japan ? "美味しくいただいたのでステータスＵＰ！" : "Very tasty! Status up!", "", 30);
 }
 
@@ -587,21 +587,21 @@ void BattleSkills::capture(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t;
   if (!monster(gl, t)) return;
-  if (b.hokaku_emy_chk(gl, t - gl.btl_ply_max) == 0) {
+  if (b.hokaku_emy_chk(gl, t - gl.bs().btl_ply_max) == 0) {
     b.btl_msg_log_set2(gl, g.japan ? "この敵は捕獲できない！" : "This enemy can't be captured!", 28);
     return;
   }
   const int k = h.c11;
-  if (k < 0 || !bslot::ok(h.actor) || h.actor >= gl.btl_ply_max ||
+  if (k < 0 || !bslot::ok(h.actor) || h.actor >= gl.bs().btl_ply_max ||
       k >= static_cast<int>(BattleDataTables::hokaku_skill_data_tbl.size()))
     return;
   const int chance = b.get_hokaku_per(gl, k, t, h.actor);
-  const bool weak = int64_t{at(gl.btl_chr_hp, t)} < int64_t{at(gl.btl_chr_hp_max, t)} * 20 / 100;
-  if (g.core.srnd(gl) % 100 < chance && (gl.trap_btl_flg || gl.btl_esc_flg || weak)) {
+  const bool weak = int64_t{at(gl.bs().btl_chr_hp, t)} < int64_t{at(gl.bs().btl_chr_hp_max, t)} * 20 / 100;
+  if (g.core.srnd(gl) % 100 < chance && (gl.bs().trap_btl_flg || gl.bs().btl_esc_flg || weak)) {
     b.mon_hokaku_set(gl, t);
-    gl.attack_hit_flg = true;
+    gl.bs().attack_hit_flg = true;
   } else {
-    gl.attack_hit_flg = false;
+    gl.bs().attack_hit_flg = false;
     miss_marker(gl, t, 0);
   }
 }
@@ -610,13 +610,13 @@ void BattleSkills::capture_boost(GameLib& gl, Hit& h) {
   Battle& b = g.battle;
   const int t = h.t;
   if (!monster(gl, t)) return;
-  const int m = t - gl.btl_ply_max;
+  const int m = t - gl.bs().btl_ply_max;
   if (b.hokaku_emy_chk(gl, m) == 0) {
     b.btl_msg_log_set2(gl, g.japan ? "この敵には効果が無かった" : "No effect on this enemy!", 28);
     return;
   }
-  if (at(gl.btl_emy_hokaku_per_hosei, m) != 0) return;
-  at(gl.btl_emy_hokaku_per_hosei, m) = 1;
-  gl.attack_hit_flg = true;
+  if (at(gl.bs().btl_emy_hokaku_per_hosei, m) != 0) return;
+  at(gl.bs().btl_emy_hokaku_per_hosei, m) = 1;
+  gl.bs().attack_hit_flg = true;
   b.btl_msg_log_set(gl, g.japan ? "捕獲成功率がアップした" : "Capture success rate up!", "", 30);
 }

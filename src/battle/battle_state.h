@@ -1,6 +1,7 @@
 #pragma once
-// Fields of the shared game state owned by this subsystem. GameLib inherits
-// every such group, so each field keeps its plain name (gl.scr_flg).
+// The battle's state: BattleState, an object of its own that GameLib holds
+// and hands out as gl.bs() (gl.bs().btl_pha). Its groups keep the fields'
+// plain names; the per-battle reset renews the start and action groups.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -528,3 +529,6 @@ struct BattleViewLib {
   std::array<std::array<glm::vec3, 2>, 30> btl_chr_scale_req2f{};
   std::array<std::array<float, 6>, 6> btl_chr_pos_dat{};
 };
+
+// The whole of the battle's state, as GameLib holds it.
+struct BattleState : BattleRuleLib, BattleViewLib {};

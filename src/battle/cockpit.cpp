@@ -7,6 +7,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
@@ -47,41 +48,41 @@ void BattleCockpit::btl_cock_draw(GameLib& gl) {
   Core& core = g.core;
   b.btl_quest_info_chk(gl);
   if ((gl.cptDrw & cpt::kBattleResult) != 0) return;
-  const int pha = gl.btl_pha;
+  const int pha = gl.bs().btl_pha;
   const bool panel_phase = pha == bpha::kTurn || pha == bpha::kTargetAlly || pha == bpha::kTargetEnemy || pha == bpha::kRetreat;
-  if (!gl.btl_auto_flg) {
+  if (!gl.bs().btl_auto_flg) {
     if (pha == bpha::kTurn) command_panel(gl);
     else if (pha == bpha::kTargetAlly) ally_panel(gl);
     else if (pha == bpha::kTargetEnemy) enemy_panel(gl);
     else if (pha == bpha::kRetreat) retreat_question(gl);
-    const int a = gl.btl_act_que_tbl[0];
-    if (a >= gl.btl_ply_max || !panel_phase) gl.pre_action_chk_tbl.fill(0);
+    const int a = gl.bs().btl_act_que_tbl[0];
+    if (a >= gl.bs().btl_ply_max || !panel_phase) gl.bs().pre_action_chk_tbl.fill(0);
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if ((gl.btl_auto_flg || (gl.btl_moji_flg & mojf::kStealReport) != 0) && gl.btl_auto_flg_keep) {
+  if ((gl.bs().btl_auto_flg || (gl.bs().btl_moji_flg & mojf::kStealReport) != 0) && gl.bs().btl_auto_flg_keep) {
     r.draw_ptn_sub2(gl, kAutoButton, 879 + ofx, 559 + ofy, 100, 100, 0, 100, r.icade_col_par_get(), 0, 0, 0, 0, 0, 0);
     g.device.sys_key_req(18, 879 + ofx, 559 + ofy, 68, 68, 1, 2);
   }
-  if (gl.result_start_flg || gl.btl_end_flg != 0 || gl.btl_short_cut_num > 15) return;
+  if (gl.bs().result_start_flg || gl.bs().btl_end_flg != 0 || gl.bs().btl_short_cut_num > 15) return;
   cannon_strip(gl);
-  const int a = gl.btl_act_que_tbl[0];
-  if (pha == bpha::kTurn && a >= 0 && a < gl.btl_ply_max) cannon_button(gl);
+  const int a = gl.bs().btl_act_que_tbl[0];
+  if (pha == bpha::kTurn && a >= 0 && a < gl.bs().btl_ply_max) cannon_button(gl);
   captured_icons(gl);
 }
 
 void BattleCockpit::command_panel(GameLib& gl) {
-  if (gl.bcombo_ply_flg != 0) return;
+  if (gl.bs().bcombo_ply_flg != 0) return;
   Render& r = g.render;
   Core& core = g.core;
-  const int a = gl.btl_act_que_tbl[0];
+  const int a = gl.bs().btl_act_que_tbl[0];
   if (a < 0 || a >= kBattleSlots) return;
   if (g.battle.berserker_chk(gl, a) != 0) {
-    gl.btl_menu_move_time = 0;
+    gl.bs().btl_menu_move_time = 0;
     return;
   }
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  if (a < gl.btl_ply_max && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 && !gl.trans_chg_flg) {
-    const int s = gl.btl_menu_move_time * 33;
+  if (a < gl.bs().btl_ply_max && (at(gl.bs().btl_chr_flg, a) & bcf::kSkillPending) == 0 && !gl.bs().trans_chg_flg) {
+    const int s = gl.bs().btl_menu_move_time * 33;
     r.fillRectGradationRGB(20 - s - ofx, 372 + ofy, 45, 30, 0, 0, 0, 75, 1);
     r.fillRectGradationRGB(65 - s - ofx, 372 + ofy, 95, 30, 0, 0, 75, 75, 1);
     r.fillRectGradationRGB(160 - s - ofx, 372 + ofy, 45, 30, 0, 0, 75, 0, 1);
@@ -89,10 +90,10 @@ void BattleCockpit::command_panel(GameLib& gl) {
     r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, semi_auto_msg, 35 - s - ofx, 376 + ofy, 0);
     r.draw_ptn_sub(gl, kPanel, 864 + s + ofx, 172 + ofy, 100, 651, 0);
-    const bool pad_cursor = gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0;
+    const bool pad_cursor = gl.sys_save[sys::kPadCursorShown] == 1 && gl.bs().taihou_csr_flg != 0;
     const int pulse = r.icade_col_par_get();
-    const bool sealed = (at(gl.btl_chr_flg2, a) & bcf2::kMini) != 0;
-    const bool no_magic = (at(gl.btl_chr_stat, a) & bst::kSilence) != 0 ||
+    const bool sealed = (at(gl.bs().btl_chr_flg2, a) & bcf2::kMini) != 0;
+    const bool no_magic = (at(gl.bs().btl_chr_stat, a) & bst::kSilence) != 0 ||
                           (gl.scr_flg[flg::kGameOverChoice] == 1 &&
                            gl.scr_hensu[hensu::kArenaCourseNameRow] * 3 + gl.scr_hensu[hensu::kArenaCourseNameRow + 1] == 5);
     for (int i = 0; i < static_cast<int>(kRight.size()); ++i) {
@@ -100,16 +101,16 @@ void BattleCockpit::command_panel(GameLib& gl) {
       int bright = 100;
       if (sealed && bt.ptn != 58) bright = 50;
       if (bt.ptn == 59 && no_magic) bright = 50;
-      if (gl.selBtlBk == i && gl.btl_com_pha == 0 && !pad_cursor) bright = bright * pulse / 100;
+      if (gl.bs().selBtlBk == i && gl.bs().btl_com_pha == 0 && !pad_cursor) bright = bright * pulse / 100;
       const int x = bt.x + s + ofx, y = bt.y + ofy;
       r.draw_ptn_sub2(gl, bt.ptn, x, y, 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
       g.device.sys_key_req(at(kRightKey, i), x, y, r.get_ptn_width(gl, bt.ptn) + 20, r.get_ptn_height(gl, bt.ptn), 1, 2);
     }
     for (int k = 0; k < static_cast<int>(kLeft.size()); ++k) {
       const Button& bt = at(kLeft, k);
-      if (k == 0 && !gl.btl_esc_flg && gl.scr_flg[flg::kGameOverChoice] != 2) continue;
+      if (k == 0 && !gl.bs().btl_esc_flg && gl.scr_flg[flg::kGameOverChoice] != 2) continue;
       int bright = 100;
-      if (gl.selBtlBk == k && gl.btl_com_pha == 1 && !pad_cursor) bright = pulse;
+      if (gl.bs().selBtlBk == k && gl.bs().btl_com_pha == 1 && !pad_cursor) bright = pulse;
       const int x = bt.x - s - ofx, y = bt.y + ofy;
       r.draw_ptn_sub2(gl, bt.ptn, x, y, 100, 100, 0, 100, bright, 0, 0, 0, 0, 0, 0);
       g.device.sys_key_req(at(kLeftKey, k), x, y, r.get_ptn_width(gl, bt.ptn), r.get_ptn_height(gl, bt.ptn), 1, 2);
@@ -117,14 +118,14 @@ void BattleCockpit::command_panel(GameLib& gl) {
   }
   // The turn start puts the panel out (3); with the flag clear it slides in
   // one step a frame.
-  if (gl.btl_menu_move_set_flg) gl.btl_menu_move_time = static_cast<int16_t>(std::min(gl.btl_menu_move_time + 1, 3));
-  else gl.btl_menu_move_time = static_cast<int16_t>(std::max(gl.btl_menu_move_time - 1, 0));
+  if (gl.bs().btl_menu_move_set_flg) gl.bs().btl_menu_move_time = static_cast<int16_t>(std::min(gl.bs().btl_menu_move_time + 1, 3));
+  else gl.bs().btl_menu_move_time = static_cast<int16_t>(std::max(gl.bs().btl_menu_move_time - 1, 0));
 }
 
 bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {
-  const bool gone = (at(gl.btl_chr_flg, i) & bcf::kOut) != 0;
-  const int hp = at(gl.btl_chr_hp, i);
-  if (gl.btl_com_dat == bcom::kItem) {
+  const bool gone = (at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0;
+  const int hp = at(gl.bs().btl_chr_hp, i);
+  if (gl.bs().btl_com_dat == bcom::kItem) {
     const int item = gl.itemIdx >= 0 && gl.itemIdx < static_cast<int>(gl.have_item_list.size())
                          ? gl.have_item_list[static_cast<size_t>(gl.itemIdx)] : -1;
     const auto& tbl = ItemTables::item_dat_tbl;
@@ -134,10 +135,10 @@ bool BattleCockpit::ally_target_ok(GameLib& gl, int i) {
       if (kind == '!' || kind == '"') return !(hp > 0 || gone);
     }
   }
-  const int s = gl.skillIdxSta;
+  const int s = gl.bs().skillIdxSta;
   if (skill_col(s, 8) == 22) return !(hp > 0 || gone);
   if (hp < 1 && skill_col(s, 8) != 92) return false;
-  if (skill_col(s, 11) == -6 && i == gl.btl_act_que_tbl[0]) return false;
+  if (skill_col(s, 11) == -6 && i == gl.bs().btl_act_que_tbl[0]) return false;
   return true;
 }
 
@@ -146,7 +147,7 @@ void BattleCockpit::ally_panel(GameLib& gl) {
   Core& core = g.core;
   Battle& b = g.battle;
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
-  const int n = gl.btl_ply_max;
+  const int n = gl.bs().btl_ply_max;
   r.draw_ptn_sub(gl, kPanel, 834 + ofx, 464 - (n - 1) * 90 + ofy, 140, n * 177, 0);
   const int pulse = r.icade_col_par_get();
   for (int i = 0; i < n && i < 6; ++i) {
@@ -177,7 +178,7 @@ void BattleCockpit::enemy_panel(GameLib& gl) {
     const int col = k / 2, row = k % 2;
     const int x = 867 - col * 112 + ofx, y = 316 + row * 112 + ofy;
     const int e = b.area_emy_idx_get(gl, area);
-    if (e < 0 || e >= kBattleSlots || at(gl.btl_chr_hp, e) < 1) {
+    if (e < 0 || e >= kBattleSlots || at(gl.bs().btl_chr_hp, e) < 1) {
       r.draw_ptn_sub(gl, kEmptyArea, x, y, 100, 100, 0);
       continue;
     }
@@ -202,7 +203,7 @@ void BattleCockpit::cannon_button(GameLib& gl) {
   Render& r = g.render;
   const int ofy = g.core.screen_ofy;
   int bright = 100;
-  if (gl.sys_save[sys::kPadCursorShown] == 1 && gl.taihou_csr_flg != 0 && gl.taihou_enable_flg == 0) bright = r.icade_col_par_get();
+  if (gl.sys_save[sys::kPadCursorShown] == 1 && gl.bs().taihou_csr_flg != 0 && gl.bs().taihou_enable_flg == 0) bright = r.icade_col_par_get();
   bool ammo = false;
   for (int j = 0; j < 6 && !ammo; ++j) ammo = gl.scr_hensu[static_cast<size_t>(hensu::kCarriedMaterials + j)] != 0;
   for (int j = 0; j < 100 && !ammo; ++j) ammo = gl.scr_hensu[static_cast<size_t>(hensu::kHomeMaterials + j)] != 0;
@@ -211,7 +212,7 @@ void BattleCockpit::cannon_button(GameLib& gl) {
   g.device.sys_key_req(24, 723, 548 + ofy, r.get_ptn_width(gl, kCannonButton), r.get_ptn_height(gl, kCannonButton), 1, 2);
 }
 
-int BattleCockpit::cannon_strip_raise(const GameLib& gl) { return gl.taihou_enable_flg != 0 ? gl.taihou_enable_add_y * 15 : 0; }
+int BattleCockpit::cannon_strip_raise(const GameLib& gl) { return gl.bs().taihou_enable_flg != 0 ? gl.bs().taihou_enable_add_y * 15 : 0; }
 
 int BattleCockpit::cannon_entry(GameLib& gl, int j, int& element) {
   element = 0;
@@ -231,18 +232,18 @@ void BattleCockpit::cannon_strip(GameLib& gl) {
   Menu& m = g.menu;
   const bool ja = g.japan;
   const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
-  const bool open = gl.taihou_enable_flg != 0, active = open && gl.taihou_active_flg != 0;
+  const bool open = gl.bs().taihou_enable_flg != 0, active = open && gl.bs().taihou_active_flg != 0;
   const int x0 = 23 - ofx, y0 = 600 + ofy - cannon_strip_raise(gl);
   const int w = r.get_ptn_width(gl, kAmmoPlate), h = r.get_ptn_height(gl, kAmmoPlate);
   const int total = g.party.get_have_sozai_num(gl, 0, -1) + g.party.get_have_sozai_num(gl, 1, -1);
   if (open) g.device.drag_area_set_sub(0, x0, y0, 660, h - 20, x0, y0, 660, h - 20, 0, 0, 6, 6, w, h - 20, 110, 0);
   const bool dragging = m.drag_button_stat_chk(0) != 0;
-  int& start = gl.taihou_slot_csr_start;
+  int& start = gl.bs().taihou_slot_csr_start;
   // 2. the label of the chosen material above its cell
   if (!dragging && active) {
     for (int i = 0; i < 6; ++i) {
       const int j = start + i;
-      if (j != gl.taihou_slot_csr) continue;
+      if (j != gl.bs().taihou_slot_csr) continue;
       int element = 0;
       const int e = cannon_entry(gl, j, element);
       if (e == 0) break;
@@ -278,7 +279,7 @@ void BattleCockpit::cannon_strip(GameLib& gl) {
       r.draw_ptn_sub(gl, kAmmoPlate, x, y0, 100, 100, 0);
       continue;
     }
-    const bool lit = active && !dragging && j == gl.taihou_slot_csr;
+    const bool lit = active && !dragging && j == gl.bs().taihou_slot_csr;
     r.window_draw(gl, x, y0, w, ht, lit ? 0x4010 : 0x10, lit ? 4 : 0, 100);
     if (e == 0) continue;
     const int ix = x + (w - 44) / 2, iy = y0 + (ht - 44) / 2;
@@ -294,7 +295,7 @@ void BattleCockpit::cannon_strip(GameLib& gl) {
   r.fillRectRGB(713 - ofx, y0 - 20, 110, 26, 0xBF000000u, 0, 0);
   r.set_font_type2(18);
   r.__setColor(gl, 0xFFFFFF);
-  r.draw_kazu_str_sub(gl, gl.taihou_slot_csr + 1, 1, 753 - ofx, y0 - 15, 1, 0, 14);
+  r.draw_kazu_str_sub(gl, gl.bs().taihou_slot_csr + 1, 1, 753 - ofx, y0 - 15, 1, 0, 14);
   r.drawString_sub(gl, "/", 769 - ofx, y0 - 15, 0);
   r.draw_kazu_str_sub(gl, total, 1, 801 - ofx, y0 - 15, 1, 0, 14);
 }
@@ -304,8 +305,8 @@ void BattleCockpit::captured_icons(GameLib& gl) {
   const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
   const int y = 550 + ofy - cannon_strip_raise(gl);
   for (int k = 0; k < 4; ++k) {
-    const int c = at(gl.btl_mst_hokaku_tbl, k);
-    if (c < gl.btl_ply_max || c >= kBattleSlots) continue;
+    const int c = at(gl.bs().btl_mst_hokaku_tbl, k);
+    if (c < gl.bs().btl_ply_max || c >= kBattleSlots) continue;
     const int x = 14 + 50 * k - ofx;
     r.draw_ptn_sub(gl, BattleTurnBar::mon_plate(gl, c), x, y + 1, 100, 100, 0);
     const BattleTurnBar::Icon ic = BattleTurnBar::mon_icon_of(gl, c, true);
@@ -349,10 +350,10 @@ void BattleCockpit::semi_auto_msg_get(GameLib& gl, int idx) {
         } else {
           party.use_skill_list_set(gl, 0, c, 17);
         }
-        const bool everyone_up = b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max;
+        const bool everyone_up = b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.bs().btl_ply_max;
         const int effect = skill_col(p, 8);
-        if (listed(p) && !(effect == 22 && everyone_up) && !(effect == 117 && !gl.btl_esc_flg)) {
-          gl.btl_com_dat = b.btl_com_dat_get(p);
+        if (listed(p) && !(effect == 22 && everyone_up) && !(effect == 117 && !gl.bs().btl_esc_flg)) {
+          gl.bs().btl_com_dat = b.btl_com_dat_get(p);
           if (g.menu.skill_use_chk(gl, c, p, party.get_btl_chr_sp_write(gl, idx), 0) == 0)
             semi_auto_msg.assign(BattleDataTables::skill_name(p, ja));
         }
@@ -375,22 +376,22 @@ void BattleCockpit::semi_auto_msg_get(GameLib& gl, int idx) {
 const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
   banner_.clear();
   const bool ja = g.japan;
-  const std::string_view side = gl.btl_pha == bpha::kTargetEnemy ? (ja ? "敵" : "Enemy") : (ja ? "味方" : "Ally");
-  const int a = gl.btl_act_que_tbl[0];
-  if (gl.btl_com_dat == bcom::kAttack && a >= 0 && a < gl.btl_ply_max) {
+  const std::string_view side = gl.bs().btl_pha == bpha::kTargetEnemy ? (ja ? "敵" : "Enemy") : (ja ? "味方" : "Ally");
+  const int a = gl.bs().btl_act_que_tbl[0];
+  if (gl.bs().btl_com_dat == bcom::kAttack && a >= 0 && a < gl.bs().btl_ply_max) {
     range = soubi_kouka_chk(gl, a, 4) != 0 ? 12 : soubi_kouka_chk(gl, a, 5) != 0 ? 7 : soubi_kouka_chk(gl, a, 6) != 0 ? 10 : 0;
   }
   const auto monster_name = [&](int m) {
-    if (m >= 0 && m < kMonsterSlots) banner_.append(g.battle.emy_name_get_sub(gl, m + gl.btl_ply_max, 1));
+    if (m >= 0 && m < kMonsterSlots) banner_.append(g.battle.emy_name_get_sub(gl, m + gl.bs().btl_ply_max, 1));
   };
-  if (gl.btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.btl_chr_flg, a) & bcf::kSkillPending) == 0 &&
-      gl.com_set_selUse != -1) {
-    monster_name(gl.com_set_selUse);
+  if (gl.bs().btl_pha == bpha::kTurn && a >= 0 && a < kBattleSlots && (at(gl.bs().btl_chr_flg, a) & bcf::kSkillPending) == 0 &&
+      gl.bs().com_set_selUse != -1) {
+    monster_name(gl.bs().com_set_selUse);
     return banner_;
   }
   switch (range) {
     case 0: case 1: case 5:
-      if (gl.btl_pha == bpha::kTargetAlly) {
+      if (gl.bs().btl_pha == bpha::kTargetAlly) {
         const int p = std::clamp(gl.selUse, 0, 5);
         banner_.append(g.menu.get_chr_name(gl, gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)]));
       } else {
@@ -410,7 +411,7 @@ const std::string& BattleCockpit::skill_target_text(GameLib& gl, int range) {
 void BattleCockpit::skill_target_name_draw(GameLib& gl, int range) {
   Render& r = g.render;
   const int ofy = g.core.screen_ofy;
-  const int bump = (gl.btl_msg_log_time != 0 || gl.btl_msg_log_time2 != 0) ? 22 : 0;
+  const int bump = (gl.bs().btl_msg_log_time != 0 || gl.bs().btl_msg_log_time2 != 0) ? 22 : 0;
   r.fillRectGradationRGB(80, 158 - ofy, 80, 26 + bump, 0, 0, 0, 75, 1);
   r.fillRectGradationRGB(160, 158 - ofy, 620, 26 + bump, 0, 0, 75, 75, 1);
   r.fillRectGradationRGB(780, 158 - ofy, 80, 26 + bump, 0, 0, 75, 0, 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -49,12 +50,12 @@ void BattleNumbers::draw_btl_kazu_img(GameLib& gl, int value, int z, int x, int 
 }
 
 void BattleNumbers::btl_kazu_ani_draw(GameLib& gl, int row, int x, int y, int digits, int col, int image) {
-  if (row < 0 || row >= static_cast<int>(gl.btl_dam_moji.size())) return;
+  if (row < 0 || row >= static_cast<int>(gl.bs().btl_dam_moji.size())) return;
   Render& r = g.render;
   const int scale = num_size(image)[0];
   const int32_t rgb = tint(col);
   const auto& move = FeatureTables::dam_move2;
-  auto& moji = at(gl.btl_dam_moji, row);
+  auto& moji = at(gl.bs().btl_dam_moji, row);
   int px = x + (32 * digits - 32) / 2 - 16;
   int sink = 0, step = 1;
   for (int i = 0; i < kMaxDigits; ++i, px -= 32) {
@@ -93,14 +94,14 @@ void BattleNumbers::dam_label_draw(GameLib& gl, int kind, int x, int y, int fram
 }
 
 void BattleNumbers::dam_hit_reaction(GameLib& gl, int target) {
-  if (target < 0 || target >= gl.btl_ply_max || target >= 6) return;
+  if (target < 0 || target >= gl.bs().btl_ply_max || target >= 6) return;
   Battle& b = g.battle;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + target)];
-  if (c < 0 || c >= static_cast<int>(gl.cobj_ani_type.size())) return;
+  if (c < 0 || c >= static_cast<int>(gl.bs().cobj_ani_type.size())) return;
   b.btl_animation_req(gl, c, 2, 0.f, 0);
-  b.btl_animation_req2(gl, c, at(gl.cobj_ani_type, c), 0.f, 0, 15);
-  const auto& base = at(gl.btl_chr_pos_dat, target);
-  const float row = 0.35f * static_cast<float>(at(gl.btl_chr_pos, target));
+  b.btl_animation_req2(gl, c, at(gl.bs().cobj_ani_type, c), 0.f, 0, 15);
+  const auto& base = at(gl.bs().btl_chr_pos_dat, target);
+  const float row = 0.35f * static_cast<float>(at(gl.bs().btl_chr_pos, target));
   const float fov = FeatureTables::btl_cam_dat[11][6];
   b.btl_chr_trans_req_set(gl, target, base[0] - 0.2f - row, base[1], base[2], fov, 1, 0);
   b.btl_chr_trans_req_set(gl, target, base[0] - row, base[1], base[2], fov, 3, 5);

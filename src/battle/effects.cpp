@@ -8,6 +8,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "battle/other_flags.h"
 #include "core/core.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kFirstCounted = 4999;  // numbers up to here are counted in req_efe_idx
 constexpr int kTargetOnly = 8192;    // a sequence entry shown only on a target that is not the actor
-constexpr int kSpecialBattle = 999;
 
 template <class A>
 auto& at(A& a, int i) {
@@ -117,7 +117,7 @@ int BattleEffects::ani_link_req(GameLib& gl, int ani_no, int x, int y, int z, in
   }
   const auto& row = rows[static_cast<size_t>(n)];
   const int W = wait * 100 / 30;
-  const int actor = gl.btl_act_que_tbl[0];
+  const int actor = gl.bs().btl_act_que_tbl[0];
   int last = -1;
   for (size_t i = 0; i + 1 < row.size() && row[i] != -1; i += 2) {
     const int e = row[i], d = row[i + 1];
@@ -125,7 +125,7 @@ int BattleEffects::ani_link_req(GameLib& gl, int ani_no, int x, int y, int z, in
     if (one_draw_efe_chk(gl, a, d) != 0) continue;
     if (e < 0) {
       one_draw_efe_no_set(gl, a, d);
-      if (mode >= 1 && mode <= kBattleSlots) at(gl.btl_req_wait_time, mode - 1) = 0;
+      if (mode >= 1 && mode <= kBattleSlots) at(gl.bs().btl_req_wait_time, mode - 1) = 0;
     }
     int pos[3] = {x, y, z};
     pos_mov_efe_chk(gl, a, mode, pos);
@@ -164,8 +164,8 @@ void BattleEffects::pos_mov_efe_chk(GameLib& gl, int efe_idx, int tag, int* epos
   const auto it = std::find_if(t.begin(), t.end(), [efe_idx](const auto& r) { return r[0] == efe_idx; });
   if (it == t.end()) return;
   const int idx = tag - 1;
-  const bool party = idx < gl.btl_ply_max;
-  const int c = at(gl.btl_chr_area, idx) - 5;
+  const bool party = idx < gl.bs().btl_ply_max;
+  const int c = at(gl.bs().btl_chr_area, idx) - 5;
   auto put = [epos](float x, float y, float z) {
     epos[0] = trunc100(x);
     epos[1] = trunc100(y);
@@ -180,8 +180,8 @@ void BattleEffects::pos_mov_efe_chk(GameLib& gl, int efe_idx, int tag, int* epos
       if (!party && c >= 0 && c < 9) mon_row(c - c % 3);
       break;
     case 1:
-      if (party && idx < static_cast<int>(gl.btl_chr_pos_dat.size())) {
-        const auto& p = at(gl.btl_chr_pos_dat, idx);
+      if (party && idx < static_cast<int>(gl.bs().btl_chr_pos_dat.size())) {
+        const auto& p = at(gl.bs().btl_chr_pos_dat, idx);
         put(p[0], p[1], p[2]);
       } else if (!party && c >= 0 && c < 9) {
         mon_row(c % 3);
@@ -207,8 +207,8 @@ void BattleEffects::draw_req_effect(GameLib& gl) {
       continue;
     }
     const int target = at(gl.efe_buff_data_mode, i);
-    const bool lead = target == 0 || (target <= kBattleSlots && at(gl.btl_req_wait_time, target - 1) == 0);
-    const bool party_side = target >= 1 && target <= gl.btl_ply_max;
+    const bool lead = target == 0 || (target <= kBattleSlots && at(gl.bs().btl_req_wait_time, target - 1) == 0);
+    const bool party_side = target >= 1 && target <= gl.bs().btl_ply_max;
     const size_t before = r.efe_obj_count();
     // A template that cannot be loaded gives back the count this slot was charged to.
     r.req_efe_cnt_mode = at(gl.efe_buff_data_cnt_mode, i);
@@ -247,7 +247,7 @@ void BattleEffects::efe_control(GameLib& gl) {
   for (int i = 0; i < kSlots; ++i) {
     if (at(nos, i) == -1 || r.req_efe_idx >= 1) continue;
     if (r.req_efe_idx2 >= 1) {
-      gl.battle_efe_idx = -1;
+      gl.bs().battle_efe_idx = -1;
     } else {
       r.efe_kill(i);
       r.req_efe_idx2 = 0;
@@ -263,9 +263,9 @@ void BattleEffects::efe_particle_set_sub(GameLib& gl, int no, float x, float y, 
   if (mode > 0 && mode <= kBattleSlots) {
     const int idx = mode - 1;
     efe_pos_set(gl, idx, 0);
-    r.now_tag_pos = glm::vec3(gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2]) / 100.f;
-    const int slot = idx < gl.btl_ply_max ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::min(idx, 5))]
-                                          : idx - gl.btl_ply_max + 9;
+    r.now_tag_pos = glm::vec3(gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2]) / 100.f;
+    const int slot = idx < gl.bs().btl_ply_max ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + std::min(idx, 5))]
+                                          : idx - gl.bs().btl_ply_max + 9;
     r.now_tag_obj = r.cobj(slot);
   }
   r.efe_particle_spawn(no, x, y, z, rot_y, x_vec, size, wait, tag, tag2, par_name, mode, mo_flg != 0);
@@ -285,31 +285,31 @@ void BattleEffects::effect_req_cnt_reset(GameLib& gl) {
 
 void BattleEffects::efe_pos_set(GameLib& gl, int idx, int mode) {
   if (idx < 0) return;
-  if (idx < gl.btl_ply_max && idx < static_cast<int>(gl.btl_chr_pos_dat.size())) {
-    const auto& p = at(gl.btl_chr_pos_dat, idx);
-    gl.efe_pos[0] = trunc100(p[0] + at(gl.btl_chr_pos, idx) * -0.35f);
-    gl.efe_pos[1] = trunc100(p[1]);
-    gl.efe_pos[2] = trunc100(p[2]);
+  if (idx < gl.bs().btl_ply_max && idx < static_cast<int>(gl.bs().btl_chr_pos_dat.size())) {
+    const auto& p = at(gl.bs().btl_chr_pos_dat, idx);
+    gl.bs().efe_pos[0] = trunc100(p[0] + at(gl.bs().btl_chr_pos, idx) * -0.35f);
+    gl.bs().efe_pos[1] = trunc100(p[1]);
+    gl.bs().efe_pos[2] = trunc100(p[2]);
     if (mode == 2) {
       if (const plat::SceneObject* o = g.render.cobj(gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)])) {
         const glm::vec3 w = o->transform.position;
-        gl.efe_pos = {trunc100(w.x), trunc100(w.y), trunc100(w.z)};
+        gl.bs().efe_pos = {trunc100(w.x), trunc100(w.y), trunc100(w.z)};
       }
     }
-  } else if (idx >= gl.btl_ply_max && idx < std::min(gl.btl_chr_max, kBattleSlots)) {
-    const int cell = at(gl.btl_chr_area, idx) - 5;
-    gl.efe_pos[0] = trunc100(emy_pos_get(gl, idx, cell, 0));
-    gl.efe_pos[1] = trunc100(emy_pos_get(gl, idx, cell, 1));
-    gl.efe_pos[2] = trunc100(emy_pos_get(gl, idx, cell, 2) + at(gl.btl_chr_pos_ofsz, idx));
-    if (gl.scr_hensu[hensu::kMessageGameParam] == kSpecialBattle) gl.efe_pos[1] += 200;
+  } else if (idx >= gl.bs().btl_ply_max && idx < std::min(gl.bs().btl_chr_max, kBattleSlots)) {
+    const int cell = at(gl.bs().btl_chr_area, idx) - 5;
+    gl.bs().efe_pos[0] = trunc100(emy_pos_get(gl, idx, cell, 0));
+    gl.bs().efe_pos[1] = trunc100(emy_pos_get(gl, idx, cell, 1));
+    gl.bs().efe_pos[2] = trunc100(emy_pos_get(gl, idx, cell, 2) + at(gl.bs().btl_chr_pos_ofsz, idx));
+    if (training_no(gl.scr_hensu[hensu::kMessageGameParam])) gl.bs().efe_pos[1] += 200;
   }
 }
 
 glm::vec3 BattleEffects::tag_pos_vec_get(GameLib& gl, int idx) {
-  const auto keep = gl.efe_pos;
+  const auto keep = gl.bs().efe_pos;
   efe_pos_set(gl, idx, 0);
-  const glm::vec3 v = glm::vec3(gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2]) / 100.f;
-  gl.efe_pos = keep;
+  const glm::vec3 v = glm::vec3(gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2]) / 100.f;
+  gl.bs().efe_pos = keep;
   return v;
 }
 
@@ -319,12 +319,12 @@ int BattleEffects::btl_efe_size_get(GameLib& gl, int idx) {
 }
 
 float BattleEffects::emy_pos_get(GameLib& gl, int emy_idx, int area, int pos) {
-  const int m = emy_idx - gl.btl_ply_max;
+  const int m = emy_idx - gl.bs().btl_ply_max;
   if (m < 0 || m >= kMonsterSlots || emy_idx >= kBattleSlots || pos < 0 || pos > 5) {
     plat::log_once("emy-pos-idx", "emy_idx=" + std::to_string(emy_idx));
     return 1.0f;
   }
-  int size = at(gl.monster_dat_tbl, m)[1];
+  int size = at(gl.bs().monster_dat_tbl, m)[1];
   const int rows = static_cast<int>(FeatureTables::btl_mon_pos_dat.size());
   if (area < 0 || area >= rows || area + (area > 8 ? 0 : FeatureTables::btl_mon_pos_block(size)) >= rows) {
     // A place or size class outside the table stands in the first block.
@@ -333,13 +333,13 @@ float BattleEffects::emy_pos_get(GameLib& gl, int emy_idx, int area, int pos) {
     if (area < 0 || area >= rows) area = 0;
     size = 0;
   }
-  return FeatureTables::emy_pos_value(area, size, at(gl.btl_chr_img_no, emy_idx), pos);
+  return FeatureTables::emy_pos_value(area, size, at(gl.bs().btl_chr_img_no, emy_idx), pos);
 }
 
 // ---- the hit effect of a normal attack, the per-hit effects of a skill -----------------------------------
 
 int BattleEffects::get_btl_atk_efe_no(GameLib& gl, int type) {
-  if (gl.btl_auto_flg || gl.sys_save[sys::kBattleEffects] != 1) return 104;
+  if (gl.bs().btl_auto_flg || gl.sys_save[sys::kBattleEffects] != 1) return 104;
   if (type < 0 || type > 3) return 8;
   return FeatureTables::buki_effect_no_tbl[static_cast<size_t>(type)];
 }
@@ -349,54 +349,54 @@ int BattleEffects::btl_nor_atk_efe_set(GameLib& gl, int use_idx, int tag_idx, in
   Render& r = g.render;
   efe_pos_set(gl, tag_idx - 1, 0);
   int efe = 104, wait = 0;
-  if (use_idx < gl.btl_ply_max) {
+  if (use_idx < gl.bs().btl_ply_max) {
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + use_idx)];
     const int type = g.party.get_wep_type(gl, c, 0);
-    wait = wait_ofs + 10 + gl.atk_btl_wait;
-    if ((at(gl.btl_chr_flg2, use_idx) & bcf2::kMini) != 0) efe = 8;
-    else if ((at(gl.btl_chr_flg3, use_idx) & bcf3::kCounterStance) != 0 && (gl.other_flg & othf::kCounter) != 0) efe = 160;
+    wait = wait_ofs + 10 + gl.bs().atk_btl_wait;
+    if ((at(gl.bs().btl_chr_flg2, use_idx) & bcf2::kMini) != 0) efe = 8;
+    else if ((at(gl.bs().btl_chr_flg3, use_idx) & bcf3::kCounterStance) != 0 && (gl.bs().other_flg & othf::kCounter) != 0) efe = 160;
     else efe = get_btl_atk_efe_no(gl, type);
   } else {
-    const int m = use_idx - gl.btl_ply_max;
+    const int m = use_idx - gl.bs().btl_ply_max;
     int base = 10;
-    if (m >= 0 && m < kMonsterSlots && at(gl.btl_emy_no, m) == kSpecialBattle) {
+    if (m >= 0 && m < kMonsterSlots && training_no(at(gl.bs().btl_emy_no, m))) {
       base = 20;
-      gl.btlaniTime = static_cast<int8_t>(gl.btlaniTime + 30);
+      gl.bs().btlaniTime = static_cast<int8_t>(gl.bs().btlaniTime + 30);
     }
     r.now_act_ply_obj_idx = static_cast<uint8_t>(m + 9);
     r.now_act_ply_obj = r.cobj(m + 9);
-    const int img = at(gl.btl_chr_img_no, use_idx);
+    const int img = at(gl.bs().btl_chr_img_no, use_idx);
     const auto& t = FeatureTables::btl_mon_atk_efe_dat;
     const auto& pair = t[static_cast<size_t>(std::clamp(img, 0, static_cast<int>(t.size()) - 1))];
-    efe = !gl.btl_auto_flg && gl.sys_save[sys::kBattleEffects] == 1 ? pair[0] : 104;
+    efe = !gl.bs().btl_auto_flg && gl.sys_save[sys::kBattleEffects] == 1 ? pair[0] : 104;
     wait = base + pair[1];
   }
-  return effect_request_sub(gl, efe, gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2], tag_idx, wait, 1.0f, 0,
+  return effect_request_sub(gl, efe, gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2], tag_idx, wait, 1.0f, 0,
                             tag_pos_vec_get(gl, use_idx), tag_pos_vec_get(gl, tag_idx - 1));
 }
 
 void BattleEffects::skl_ran_efe_req(GameLib& gl, int wait, int tag, int atk_num, int max_atk_num) {
-  if (gl.btl_auto_flg || gl.sys_save[sys::kBattleEffects] != 1) return;
-  gl.effect_set_flg = true;
+  if (gl.bs().btl_auto_flg || gl.sys_save[sys::kBattleEffects] != 1) return;
+  gl.bs().effect_set_flg = true;
   efe_pos_set(gl, tag, 0);
-  const int s = gl.skillIdxSta;
-  const glm::vec3 from = tag_pos_vec_get(gl, gl.btl_act_que_tbl[0]), to = tag_pos_vec_get(gl, tag);
+  const int s = gl.bs().skillIdxSta;
+  const glm::vec3 from = tag_pos_vec_get(gl, gl.bs().btl_act_que_tbl[0]), to = tag_pos_vec_get(gl, tag);
   auto request = [&](const auto& table, int sign) {
     for (const auto& row : table) {
       if (row[0] != s) continue;
       const int w = wait + sign * row[2];
       const int cw = row[3] == 1 ? w : w * 100 / -30;
-      gl.battle_efe_idx = effect_request_sub(gl, row[1], gl.efe_pos[0], gl.efe_pos[1], gl.efe_pos[2], tag + 1, cw, 1.0f,
+      gl.bs().battle_efe_idx = effect_request_sub(gl, row[1], gl.bs().efe_pos[0], gl.bs().efe_pos[1], gl.bs().efe_pos[2], tag + 1, cw, 1.0f,
                                              0, from, to);
       return;
     }
   };
   request(FeatureTables::ran_efe_draw_tbl, -1);
   if (max_atk_num == atk_num + 1) request(FeatureTables::ran_end_efe_draw_tbl, 1);
-  gl.effect_set_flg = false;
+  gl.bs().effect_set_flg = false;
 }
 
 int BattleEffects::get_eishou_efe(GameLib& gl, int chr_idx) {
-  if (chr_idx < 0 || chr_idx >= gl.btl_ply_max) return -1;
+  if (chr_idx < 0 || chr_idx >= gl.bs().btl_ply_max) return -1;
   return gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + chr_idx)] + 122;
 }

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "tables/tables.h"
@@ -35,7 +37,7 @@ int BattleMonsters::monster_file_row(const GameLib& gl, int mon_no) const {
   if (mon_no < 0) return -1;
   const int r = mon_no >= 200 && gl.scr_flg[flg::kDifficulty] == 2 ? mon_no + 100 : mon_no;
   if (!dat2_row_ok(r)) return -1;
-  const std::span<const uint8_t> data(gl.monster_all_data);
+  const std::span<const uint8_t> data(gl.bs().monster_all_data);
   // A row counts only when the file holds all of it: 4 + 4 C (r + 1) bytes.
   if (MonsterTables::monster_file_values(data) <= 0 || r >= MonsterTables::monster_file_records(data)) return -1;
   return r;
@@ -43,7 +45,7 @@ int BattleMonsters::monster_file_row(const GameLib& gl, int mon_no) const {
 
 template <class LevelOf>
 void BattleMonsters::monster_row_fill(GameLib& gl, int r, std::span<int32_t, 22> row, LevelOf level_of) {
-  const std::span<const uint8_t> data(gl.monster_all_data);
+  const std::span<const uint8_t> data(gl.bs().monster_all_data);
   const int values = std::min(MonsterTables::monster_file_values(data), kMaxFileValues);
   for (int k = 0; k < values; ++k) {
     int32_t v = 0;
@@ -66,7 +68,7 @@ void BattleMonsters::monster_row_fill(GameLib& gl, int r, std::span<int32_t, 22>
 }
 
 void BattleMonsters::monster_set(GameLib& gl, int tbl_idx, int spc) {
-  if (gl.monster_all_data.empty()) return;
+  if (gl.bs().monster_all_data.empty()) return;
   struct Target {
     int n;
     std::span<int32_t, 22> row;
@@ -84,16 +86,16 @@ void BattleMonsters::monster_set(GameLib& gl, int tbl_idx, int spc) {
     list[0] = {tbl_idx & 0x7FFF, gl.zukan_monster_dat_tbl, 0, false};
     count = 1;
   } else {
-    for (size_t i = 0; i < gl.now_monster_group_tbl.size(); ++i) {
-      const int n = gl.now_monster_group_tbl[i];
+    for (size_t i = 0; i < gl.bs().now_monster_group_tbl.size(); ++i) {
+      const int n = gl.bs().now_monster_group_tbl[i];
       if (n < 0) continue;
       if (monster_file_row(gl, n) < 0) {
         // A monster the data file has no whole row for does not appear.
         plat::log_once("monster-set-row", "monster " + std::to_string(n) + " has no row in the monster data; left out");
-        gl.now_monster_group_tbl[i] = -1;
+        gl.bs().now_monster_group_tbl[i] = -1;
         continue;
       }
-      list[static_cast<size_t>(count)] = {n, gl.monster_dat_tbl[static_cast<size_t>(count)], count, true};
+      list[static_cast<size_t>(count)] = {n, gl.bs().monster_dat_tbl[static_cast<size_t>(count)], count, true};
       ++count;
     }
   }
@@ -108,15 +110,15 @@ void BattleMonsters::monster_set(GameLib& gl, int tbl_idx, int spc) {
     if (spc == 0) {
       for (int c = 0; c < 5; ++c) t.row[static_cast<size_t>(c)] = rec[static_cast<size_t>(c)];
       // The habitat the field's scan found, else the record's home map.
-      const int life = dat2_row_ok(t.n) && gl.monster_life_made ? gl.monster_life_tbl[static_cast<size_t>(t.n)] : -1;
+      const int life = dat2_row_ok(t.n) && gl.fs().monster_life_made ? gl.fs().monster_life_tbl[static_cast<size_t>(t.n)] : -1;
       t.row[5] = life != -1 ? life : MonsterTables::monster_dat(t.n, 5, -1);
     }
     const int base = rec[3];
     auto level = [&] { return t.scaled ? monster_lv_hosei(gl, base) : base; };
-    if (t.lv_slot >= 0) gl.btl_emy_lv[static_cast<size_t>(t.lv_slot)] = static_cast<int16_t>(level());
+    if (t.lv_slot >= 0) gl.bs().btl_emy_lv[static_cast<size_t>(t.lv_slot)] = static_cast<int16_t>(level());
     if (spc != 0) {
       int32_t v = 0;
-      if (MonsterTables::monster_file_value(gl.monster_all_data, r, 7, v)) t.row[13] = v;
+      if (MonsterTables::monster_file_value(gl.bs().monster_all_data, r, 7, v)) t.row[13] = v;
       continue;
     }
     monster_row_fill(gl, r, t.row, level);
@@ -135,7 +137,7 @@ int BattleMonsters::party_level_mean(const GameLib& gl) const {
 }
 
 int BattleMonsters::monster_lv_hosei(GameLib& gl, int lv) {
-  if (!gl.btl_esc_flg) return lv;
+  if (!gl.bs().btl_esc_flg) return lv;
   const int a = party_level_mean(gl);
   const int band = a >= lv + 4 ? 4 : a >= lv + 1 ? a - lv : 0;
   int r = g.core.srnd(gl) % 100;
@@ -150,8 +152,8 @@ int BattleMonsters::monster_lv_hosei(GameLib& gl, int lv) {
 void BattleMonsters::now_monster_set(GameLib& gl, int btl_no) {
   (void)soubi_kouka_chk(gl, -1, 90);  // records the equipment; the values are not used
   (void)soubi_kouka_chk(gl, -1, 91);
-  gl.now_monster_group_tbl.fill(-1);
-  gl.mon_set_area_tbl.fill(-1);
+  gl.bs().now_monster_group_tbl.fill(-1);
+  gl.bs().mon_set_area_tbl.fill(-1);
 
   const bool single = btl_no >= 0 && (btl_no & BattleDataTables::SINGLE_KIND_BIT) != 0;
   const int s = single ? BattleDataTables::single_kind_monster(btl_no) : -1;
@@ -163,7 +165,7 @@ void BattleMonsters::now_monster_set(GameLib& gl, int btl_no) {
   if (row_no < 0 || row_no >= BattleDataTables::MONSTER_GROUP_MAX) return;
   const auto row = BattleDataTables::monster_group_row(row_no);
   if (!single && row_no >= BattleDataTables::GROUP_RANDOM_END) {
-    for (size_t i = 0; i < gl.now_monster_group_tbl.size() && i < row.size(); ++i) gl.now_monster_group_tbl[i] = row[i];
+    for (size_t i = 0; i < gl.bs().now_monster_group_tbl.size() && i < row.size(); ++i) gl.bs().now_monster_group_tbl[i] = row[i];
     return;
   }
   now_monster_draw(gl, row, s);
@@ -187,7 +189,7 @@ void BattleMonsters::now_monster_draw(GameLib& gl, std::span<const int16_t> row,
   int draws = 0, placed_limited = 0;
   for (int pos = 0; pos < c;) {
     if (draws == kDrawLimit) {
-      gl.now_monster_group_tbl[static_cast<size_t>(pos)] = kFallbackMonster;
+      gl.bs().now_monster_group_tbl[static_cast<size_t>(pos)] = kFallbackMonster;
       return;
     }
     ++draws;
@@ -200,7 +202,7 @@ void BattleMonsters::now_monster_draw(GameLib& gl, std::span<const int16_t> row,
       const int sub = party.chk_without_monster(gl, cand);
       if (sub >= 0) cand = sub;
     }
-    gl.now_monster_group_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(cand);
+    gl.bs().now_monster_group_tbl[static_cast<size_t>(pos)] = static_cast<int16_t>(cand);
     if (cand < 0) continue;
     if (cand == limited && limit != -1 && placed_limited >= limit) continue;
     if (cand == limited) ++placed_limited;
@@ -210,11 +212,11 @@ void BattleMonsters::now_monster_draw(GameLib& gl, std::span<const int16_t> row,
 
 void BattleMonsters::btl_mon_name_get(GameLib& gl) {
   size_t j = 0;
-  for (int16_t n : gl.now_monster_group_tbl) {
+  for (int16_t n : gl.bs().now_monster_group_tbl) {
     if (n < 0) continue;
     std::string name;
     one_btl_mon_name_get(gl, n, name);
-    gl.btl_mon_name[j++] = name;
+    gl.bs().btl_mon_name[j++] = name;
   }
 }
 
@@ -229,14 +231,14 @@ void BattleMonsters::monster_skill_tbl_set(GameLib& gl, int m, int tbl, int cnt)
   const int names = static_cast<int>(g.japan ? BattleDataTables::skill_name_tbl.size() : BattleDataTables::e_skill_name_tbl.size());
   for (int i = 0; i < cnt && i < static_cast<int>(set.size()); ++i) {
     const int sk = set[static_cast<size_t>(i)];
-    gl.btl_emy_skill[static_cast<size_t>(m)][static_cast<size_t>(i)] = static_cast<int16_t>(sk >= names ? kNoSkill : sk);
+    gl.bs().btl_emy_skill[static_cast<size_t>(m)][static_cast<size_t>(i)] = static_cast<int16_t>(sk >= names ? kNoSkill : sk);
   }
 }
 
 // The summoned monster's row comes from the copy of the data file read at
 // start-up, grown at its base level without correction.
 void BattleMonsters::shoukan_mon_set(GameLib& gl, int mon_no) {
-  auto& row = gl.monster_dat_tbl_uni;
+  auto& row = gl.bs().monster_dat_tbl_uni;
   if (mon_no < 0 || mon_no >= MonsterTables::MONSTER_MAX) return;
   const auto& rec = MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon_no)];
   for (int c = 0; c < 6; ++c) row[static_cast<size_t>(c)] = rec[static_cast<size_t>(c)];
@@ -252,9 +254,9 @@ void BattleMonsters::shoukan_mon_set(GameLib& gl, int mon_no) {
 void BattleMonsters::monster_data_copy(GameLib& gl, int m, int src, int mode) {
   if (m < 0 || m >= kMonsterSlots) return;
   if (mode != 0) {
-    gl.monster_dat_tbl[static_cast<size_t>(m)] = gl.monster_dat_tbl_uni;
+    gl.bs().monster_dat_tbl[static_cast<size_t>(m)] = gl.bs().monster_dat_tbl_uni;
   } else if (src >= 0 && src < kMonsterSlots) {
-    gl.monster_dat_tbl[static_cast<size_t>(m)] = gl.monster_dat_tbl[static_cast<size_t>(src)];
+    gl.bs().monster_dat_tbl[static_cast<size_t>(m)] = gl.bs().monster_dat_tbl[static_cast<size_t>(src)];
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -13,6 +14,7 @@
 #include "party/quest_index.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -28,48 +30,48 @@ int shown_time(int time) { return time > 0 ? time + 5 : time; }
 
 void BattleLog::btl_msg_log_set(GameLib& gl, std::string_view msg, std::string_view msg2, int time) {
   // Into the room the line has (the log keeps it between lines).
-  gl.btl_msg_log_tbl.assign(msg);
-  gl.btl_msg_log_tbl.append(msg2);
-  gl.btl_skl_msg_flg = false;
-  gl.btl_msg_log_time = static_cast<int16_t>(shown_time(time));
-  gl.moji_time = time + 5;
+  gl.bs().btl_msg_log_tbl.assign(msg);
+  gl.bs().btl_msg_log_tbl.append(msg2);
+  gl.bs().btl_skl_msg_flg = false;
+  gl.bs().btl_msg_log_time = static_cast<int16_t>(shown_time(time));
+  gl.bs().moji_time = time + 5;
 }
 
 void BattleLog::btl_msg_log_set2(GameLib& gl, std::string_view msg, int time) {
-  if (gl.btl_auto_flg) {
+  if (gl.bs().btl_auto_flg) {
     btl_msg_log_clear(gl);
     btl_msg_log_set(gl, msg, "", time);
     return;
   }
-  gl.btl_msg_log_tbl2.assign(msg);
-  gl.btl_msg_log_time2 = static_cast<int16_t>(shown_time(time));
-  gl.moji_time = time + 5;
+  gl.bs().btl_msg_log_tbl2.assign(msg);
+  gl.bs().btl_msg_log_time2 = static_cast<int16_t>(shown_time(time));
+  gl.bs().moji_time = time + 5;
 }
 
 void BattleLog::btl_msg_log_clear(GameLib& gl) {
   // Room for the longest line, made when a battle clears its log as it
   // begins: setting a line in a frame then allocates nothing.
   constexpr size_t kLineRoom = 256;
-  if (gl.btl_msg_log_tbl.capacity() < kLineRoom) gl.btl_msg_log_tbl.reserve(kLineRoom);
-  if (gl.btl_msg_log_tbl2.capacity() < kLineRoom) gl.btl_msg_log_tbl2.reserve(kLineRoom);
-  gl.btl_msg_log_tbl.clear();
-  gl.btl_msg_log_tbl2.clear();
-  gl.btl_msg_log_time = gl.btl_msg_log_time2 = 0;
-  gl.btl_skl_msg_flg = false;
-  gl.btl_code_msg_draw_flg = false;
-  gl.auto_moji_non_kasoku_flg = false;
+  if (gl.bs().btl_msg_log_tbl.capacity() < kLineRoom) gl.bs().btl_msg_log_tbl.reserve(kLineRoom);
+  if (gl.bs().btl_msg_log_tbl2.capacity() < kLineRoom) gl.bs().btl_msg_log_tbl2.reserve(kLineRoom);
+  gl.bs().btl_msg_log_tbl.clear();
+  gl.bs().btl_msg_log_tbl2.clear();
+  gl.bs().btl_msg_log_time = gl.bs().btl_msg_log_time2 = 0;
+  gl.bs().btl_skl_msg_flg = false;
+  gl.bs().btl_code_msg_draw_flg = false;
+  gl.bs().auto_moji_non_kasoku_flg = false;
 }
 
 void BattleLog::btl_msg_log_ctrl(GameLib& gl) {
-  if (gl.btl_msg_log_time > 0 && --gl.btl_msg_log_time == 0) {
-    gl.btl_msg_log_tbl.clear();
-    gl.btl_skl_msg_flg = false;
+  if (gl.bs().btl_msg_log_time > 0 && --gl.bs().btl_msg_log_time == 0) {
+    gl.bs().btl_msg_log_tbl.clear();
+    gl.bs().btl_skl_msg_flg = false;
   }
-  if (gl.btl_msg_log_time2 > 0 && --gl.btl_msg_log_time2 == 0) gl.btl_msg_log_tbl2.clear();
+  if (gl.bs().btl_msg_log_time2 > 0 && --gl.bs().btl_msg_log_time2 == 0) gl.bs().btl_msg_log_tbl2.clear();
 }
 
 void BattleLog::btl_msg_log_draw(GameLib& gl) {
-  const bool one = gl.btl_msg_log_time != 0, two = gl.btl_msg_log_time2 != 0;
+  const bool one = gl.bs().btl_msg_log_time != 0, two = gl.bs().btl_msg_log_time2 != 0;
   if (!one && !two) return;
   Render& r = g.render;
   const int ofy = g.core.screen_ofy;
@@ -89,43 +91,43 @@ void BattleLog::btl_msg_log_draw(GameLib& gl) {
   // page drawn to reset its counters the log's line would be appended to
   // that history line again in every frame it shows).
   Script& s = g.script;
-  const auto history_line = gl.scr_keep_msg_idx2;
-  gl.scr_keep_msg_idx2 = kNoHistoryLine;
-  if (one) s._code_drawString2(gl, gl.btl_msg_log_tbl, 480, 159 - ofy, gl.btl_skl_msg_flg ? 6 : 0, 1, 0, true);
-  if (two) s._code_drawString2(gl, gl.btl_msg_log_tbl2, 480, (one ? 181 : 159) - ofy, 0, 1, 0, true);
-  gl.scr_keep_msg_idx2 = history_line;
+  const auto history_line = gl.ss().scr_keep_msg_idx2;
+  gl.ss().scr_keep_msg_idx2 = kNoHistoryLine;
+  if (one) s._code_drawString2(gl, gl.bs().btl_msg_log_tbl, 480, 159 - ofy, gl.bs().btl_skl_msg_flg ? 6 : 0, 1, 0, true);
+  if (two) s._code_drawString2(gl, gl.bs().btl_msg_log_tbl2, 480, (one ? 181 : 159) - ofy, 0, 1, 0, true);
+  gl.ss().scr_keep_msg_idx2 = history_line;
   r.set_font_type2(24);
 }
 
 void BattleLog::btl_moji_disp(GameLib& gl) {
-  if (gl.result_start_flg) return;
+  if (gl.bs().result_start_flg) return;
   Render& r = g.render;
   r.set_font_type2(24);
   btl_msg_log_draw(gl);
   btl_msg_log_ctrl(gl);
-  if (gl.moji_time == 0) return;
+  if (gl.bs().moji_time == 0) return;
   r.set_font_type2(24);
-  if ((gl.btl_moji_flg & mojf::kTargetName) != 0 && (gl.btl_moji_flg & mojf::kNoEscape) == 0) {
-    int range = g.battle.skill_col(gl.skillIdxSta, BattleDataTables::SKL_TARGET);
-    const int actor = gl.btl_act_que_tbl[0];
-    if (gl.btl_com_dat == bcom::kItem) {
+  if ((gl.bs().btl_moji_flg & mojf::kTargetName) != 0 && (gl.bs().btl_moji_flg & mojf::kNoEscape) == 0) {
+    int range = g.battle.skill_col(gl.bs().skillIdxSta, BattleDataTables::SKL_TARGET);
+    const int actor = gl.bs().btl_act_que_tbl[0];
+    if (gl.bs().btl_com_dat == bcom::kItem) {
       const int item = gl.have_item_list[static_cast<size_t>(std::clamp(gl.itemIdx, 0, 699))];
       const auto& t = ItemTables::item_effect_no_tbl;
       range = item >= 0 && item < static_cast<int>(t.size()) && t[static_cast<size_t>(item)].size() > 1
                   ? t[static_cast<size_t>(item)][1]
                   : 0;
-    } else if (actor >= 0 && actor < kBattleSlots && (gl.btl_chr_flg[static_cast<size_t>(actor)] & 0x200000) != 0 &&
-               (gl.btl_pha == bpha::kTargetAlly || gl.btl_pha == bpha::kTargetEnemy)) {
+    } else if (actor >= 0 && actor < kBattleSlots && (gl.bs().btl_chr_flg[static_cast<size_t>(actor)] & 0x200000) != 0 &&
+               (gl.bs().btl_pha == bpha::kTargetAlly || gl.bs().btl_pha == bpha::kTargetEnemy)) {
       range = 0;
     }
     g.battle.skill_target_name_draw(gl, range);
   }
-  if (--gl.moji_time <= 0) {
-    gl.moji_time = 0;
-    gl.btl_moji_flg = 0;
+  if (--gl.bs().moji_time <= 0) {
+    gl.bs().moji_time = 0;
+    gl.bs().btl_moji_flg = 0;
   }
-  if (gl.btl_auto_flg && !gl.kaiwa_flg && !gl.auto_moji_non_kasoku_flg && gl.moji_time >= 5)
-    gl.moji_time = kAutoMessageFrames;
+  if (gl.bs().btl_auto_flg && !gl.bs().kaiwa_flg && !gl.bs().auto_moji_non_kasoku_flg && gl.bs().moji_time >= 5)
+    gl.bs().moji_time = kAutoMessageFrames;
 }
 
 void BattleLog::item_kouka_msg_set(GameLib& gl, int item_no, int mode) {
@@ -146,7 +148,7 @@ void BattleLog::btl_quest_info_init(GameLib& gl) {
 }
 
 void BattleLog::btl_quest_info_chk(GameLib& gl) {
-  if (!gl.trap_btl_flg && !gl.btl_esc_flg) {
+  if (!gl.bs().trap_btl_flg && !gl.bs().btl_esc_flg) {
     btl_quest_info_wait = 0;
     return;
   }
@@ -156,10 +158,10 @@ void BattleLog::btl_quest_info_chk(GameLib& gl) {
   auto hv = [&h](int i) { return i >= 0 && i < static_cast<int>(h.size()) ? int{h[static_cast<size_t>(i)]} : 0; };
   const int here = WorldTables::map_land_chg(hv(hensu::kLogicalMap), 3);
   bool target = false;
-  for (int s = gl.btl_ply_max; s < std::min(gl.btl_chr_max, kBattleSlots); ++s) {
-    const int m = s - gl.btl_ply_max;
+  for (int s = gl.bs().btl_ply_max; s < std::min(gl.bs().btl_chr_max, kBattleSlots); ++s) {
+    const int m = s - gl.bs().btl_ply_max;
     if (m < 0 || m >= kMonsterSlots) continue;
-    const int N = gl.btl_emy_no[static_cast<size_t>(m)];
+    const int N = gl.bs().btl_emy_no[static_cast<size_t>(m)];
     for (const auto& row : WorldTables::sub_quest_mon_cnt) {
       if (row[1] < 0 || row[1] >= static_cast<int>(gl.scr_flg.size()) || gl.scr_flg[static_cast<size_t>(row[1])] != 1) continue;
       if (row[4] != N || (row[7] != -1 && WorldTables::map_land_chg(row[7], 3) != here)) continue;
@@ -180,7 +182,7 @@ void BattleLog::btl_quest_info_chk(GameLib& gl) {
     }
   }
   Device& d = g.device;
-  if (gl.trap_btl_flg)
+  if (gl.bs().trap_btl_flg)
     d.notify_req(g.japan ? "罠特性発動！" : "Special trap effect launched!",
                  g.japan ? "この戦闘では敵を倒すと自動的に捕獲も出来ます。"
                          : "In this battle, when an enemy is defeated it will be captured automatically.");

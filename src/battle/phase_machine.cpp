@@ -3,11 +3,14 @@
 
 #include "battle/banner_flags.h"
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -17,38 +20,38 @@ constexpr int64_t kAutoOffKeys = 0x40400;  // the decide key or the automatic-ba
 }  // namespace
 
 bool BattlePhases::btl_main_head(GameLib& gl) {
-  if (gl.btl_retry_flg) {
-    gl.ply_stat_draw_flg = 1;
-    gl.btl_retry_flg = false;
+  if (gl.bs().btl_retry_flg) {
+    gl.bs().ply_stat_draw_flg = 1;
+    gl.bs().btl_retry_flg = false;
   }
   if (gl.mnuFlg != 0) {
     if (gl.mnuFlg == kMainMenu) gl.map_rewrite_flg = 1;
     g.menu.menu_ctrl(gl);
     return false;
   }
-  if (gl.scr_btl_sakusen_lock != 0) {
-    gl.btl_auto_flg = gl.btl_auto_flg_keep = false;  // a script forces manual battle
-  } else if (gl.btl_pha != bpha::kItemList && gl.btl_pha != bpha::kSkillList && (gl.btl_moji_flg & mojf::kStealReport) == 0 &&
-             gl.auto_chg_wait == 0) {
-    const bool steal_message = gl.btl_pha == bpha::kActionEnd && gl.moji_time != 0 &&
-                               (gl.steal_msg_idx != gl.steal_msg_draw_idx || gl.kibako_set_flg);
-    if (gl.battle_flg && !gl.battle_end_flg && (gl.joyTrg & kAutoOffKeys) != 0 && !gl.auto_lock_flg && gl.btl_auto_flg &&
-        gl.btl_auto_flg_keep && !steal_message) {
+  if (gl.fs().scr_btl_sakusen_lock != 0) {
+    gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;  // a script forces manual battle
+  } else if (gl.bs().btl_pha != bpha::kItemList && gl.bs().btl_pha != bpha::kSkillList && (gl.bs().btl_moji_flg & mojf::kStealReport) == 0 &&
+             gl.bs().auto_chg_wait == 0) {
+    const bool steal_message = gl.bs().btl_pha == bpha::kActionEnd && gl.bs().moji_time != 0 &&
+                               (gl.bs().steal_msg_idx != gl.bs().steal_msg_draw_idx || gl.bs().kibako_set_flg);
+    if (gl.bs().battle_flg && !gl.bs().battle_end_flg && (gl.joyTrg & kAutoOffKeys) != 0 && !gl.bs().auto_lock_flg && gl.bs().btl_auto_flg &&
+        gl.bs().btl_auto_flg_keep && !steal_message) {
       g.device.snd_req_sub(23, 1);
-      gl.btl_auto_flg_chg_chk_flg = true;
-      gl.btl_auto_flg_keep = false;
-      gl.ply_stat_draw_flg = 1;
+      gl.bs().btl_auto_flg_chg_chk_flg = true;
+      gl.bs().btl_auto_flg_keep = false;
+      gl.bs().ply_stat_draw_flg = 1;
     }
-    if (gl.btl_auto_chg_flg) {
-      gl.btl_auto_chg_flg = false;
-      const int a = gl.btl_act_que_tbl[0];
-      if (a >= 0 && a < kBattleSlots) gl.btl_chr_flg[static_cast<size_t>(a)] &= ~(bcf::kSkillPending | bcf::kUsingItem);
-      gl.btl_pha = bpha::kTurn;
-      gl.btl_moji_flg &= ~(mojf::kTargetName | mojf::kAutoCleared);
-      if (a >= 0 && a < gl.btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.selBtl, 8);
+    if (gl.bs().btl_auto_chg_flg) {
+      gl.bs().btl_auto_chg_flg = false;
+      const int a = gl.bs().btl_act_que_tbl[0];
+      if (a >= 0 && a < kBattleSlots) gl.bs().btl_chr_flg[static_cast<size_t>(a)] &= ~(bcf::kSkillPending | bcf::kUsingItem);
+      gl.bs().btl_pha = bpha::kTurn;
+      gl.bs().btl_moji_flg &= ~(mojf::kTargetName | mojf::kAutoCleared);
+      if (a >= 0 && a < gl.bs().btl_ply_max) g.menu.sel_ctrl_init(gl, 2, gl.ss().selBtl, 8);
     }
   }
-  if (gl.auto_chg_wait > 0) --gl.auto_chg_wait;
+  if (gl.bs().auto_chg_wait > 0) --gl.bs().auto_chg_wait;
   return true;
 }
 
@@ -59,7 +62,7 @@ void BattlePhases::btl_main(GameLib& gl) {
   // screen stack, which calls their steps below.
   if (g.menu.btl_screen_frame(gl)) return;
   Battle& b = g.battle;
-  switch (gl.btl_pha) {
+  switch (gl.bs().btl_pha) {
     case bpha::kStart:
     case bpha::kTime:
     case bpha::kTurnStart:
@@ -90,11 +93,11 @@ void BattlePhases::btl_main(GameLib& gl) {
 }
 
 void BattlePhases::ret_btl_pha_push(GameLib& gl, int pha) {
-  if (gl.ret_btl_pha_idx < 0 || gl.ret_btl_pha_idx >= static_cast<int>(gl.ret_btl_pha.size())) return;
-  gl.ret_btl_pha[static_cast<size_t>(gl.ret_btl_pha_idx++)] = pha;
+  if (gl.bs().ret_btl_pha_idx < 0 || gl.bs().ret_btl_pha_idx >= static_cast<int>(gl.bs().ret_btl_pha.size())) return;
+  gl.bs().ret_btl_pha[static_cast<size_t>(gl.bs().ret_btl_pha_idx++)] = pha;
 }
 
 void BattlePhases::ret_btl_pha_pop(GameLib& gl) {
-  if (gl.ret_btl_pha_idx <= 0) return;
-  gl.btl_pha = gl.ret_btl_pha[static_cast<size_t>(--gl.ret_btl_pha_idx)];
+  if (gl.bs().ret_btl_pha_idx <= 0) return;
+  gl.bs().btl_pha = gl.bs().ret_btl_pha[static_cast<size_t>(--gl.bs().ret_btl_pha_idx)];
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
@@ -46,9 +47,9 @@ std::string_view lang(bool ja, std::string_view j, std::string_view e) { return 
 // capture waiting in the dialog keeps its own.
 template <class F>
 void keeping_monster_levels(GameLib& gl, F f) {
-  const auto kept = gl.btl_emy_lv;
+  const auto kept = gl.bs().btl_emy_lv;
   f();
-  gl.btl_emy_lv = kept;
+  gl.bs().btl_emy_lv = kept;
 }
 
 }  // namespace
@@ -66,7 +67,7 @@ void BattleResultScreen::btl_draw_result(GameLib& gl) {
   // 1. Frame head.
   if (gl.gamPha == pha::kBattleEndSetup) sd.sys_window_flg &= ~winf::kTopWindow;
   else sd.sys_window_flg |= winf::kTopWindow;
-  if (gl.tougijyou_next_flg == 0 && !(gl.btl_pha == bpha::kResult && gl.result_phase == kOverflow))
+  if (gl.bs().tougijyou_next_flg == 0 && !(gl.bs().btl_pha == bpha::kResult && gl.bs().result_phase == kOverflow))
     g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
   // 2, 3. The top part.
   if (gl.scr_flg[flg::kBattleRule] != kArena) rewards(gl);
@@ -74,17 +75,17 @@ void BattleResultScreen::btl_draw_result(GameLib& gl) {
   // 4. The members, clipped to the party window's width.
   r.setClipPush();
   r.setClip(20, 0, 560, 640);
-  for (int i = 0; i < std::min<int>(gl.btl_ply_max, 4); ++i) member(gl, i);
+  for (int i = 0; i < std::min<int>(gl.bs().btl_ply_max, 4); ++i) member(gl, i);
   // 5. Learned skills.
-  if (gl.result_phase == kSkillBanners)
-    for (int i = 0; i < std::min<int>(gl.btl_ply_max, 4); ++i) learned_skill(gl, i);
+  if (gl.bs().result_phase == kSkillBanners)
+    for (int i = 0; i < std::min<int>(gl.bs().btl_ply_max, 4); ++i) learned_skill(gl, i);
   // 6. Gained items.
-  if (gl.result_phase == kItems && gl.get_item_cnt > 0) gained_items(gl);
+  if (gl.bs().result_phase == kItems && gl.bs().get_item_cnt > 0) gained_items(gl);
   // 7. The overflow dialog.
-  if (gl.result_phase == kOverflow) overflow_dialog(gl);
+  if (gl.bs().result_phase == kOverflow) overflow_dialog(gl);
   // 8. Frame tail.
   r.setClipPop();
-  if (gl.tougijyou_next_flg == 1) {
+  if (gl.bs().tougijyou_next_flg == 1) {
     r.fillRectRGB(0, 0, 960, 640, 0x7F000000, 0, 0);
     const auto ans = MenuTextTables::menu_sel_ans(g.japan, kNextRoundQuestion);
     const std::array<std::string_view, 2> lines{MenuTextTables::menu_sel_str(g.japan, kNextRoundQuestion, 0),
@@ -100,7 +101,7 @@ void BattleResultScreen::rewards(GameLib& gl) {
   r.window_draw(gl, 90, -2, 428, 56, 0x40000, 5, 100);
   r.window_draw(gl, 20, 50, 560, 96, 1, 2, 100);
   r.window_draw(gl, 20, 142, 560, 430, 16, 3, 100);
-  for (int i = 0; i < std::min<int>(gl.btl_ply_max, 4); ++i) r.window_draw(gl, 31, 168 + 100 * i, 538, 90, 0x800, 8, 100);
+  for (int i = 0; i < std::min<int>(gl.bs().btl_ply_max, 4); ++i) r.window_draw(gl, 31, 168 + 100 * i, 538, 90, 0x800, 8, 100);
   r.window_draw(gl, 20, 572, 560, 36, 1, 2, 100);
   r.set_font_type2(24);
   r.__setColor(gl, 0xFFFFFF);
@@ -116,18 +117,18 @@ void BattleResultScreen::rewards(GameLib& gl) {
   char buf[64];
   // The party's and the hunter's experience as gained: the counting has
   // already handed them out.
-  std::snprintf(buf, sizeof buf, "%5d + %d", gl.result_exp_shown, gl.result_exp_bonus_shown);
+  std::snprintf(buf, sizeof buf, "%5d + %d", gl.bs().result_exp_shown, gl.bs().result_exp_bonus_shown);
   r.drawString_sub(gl, buf, 300, 58, 8);
-  std::snprintf(buf, sizeof buf, "%5d + %d", gl.btl_get_gold, gl.btl_get_gold_bonus);
+  std::snprintf(buf, sizeof buf, "%5d + %d", gl.bs().btl_get_gold, gl.bs().btl_get_gold_bonus);
   r.drawString_sub(gl, buf, 300, 86, 8);
-  std::snprintf(buf, sizeof buf, "%5d", gl.result_hunter_exp_shown);
+  std::snprintf(buf, sizeof buf, "%5d", gl.bs().result_hunter_exp_shown);
   r.drawString_sub(gl, buf, 300, 114, 8);
   r.set_font_type2(20);
   r.drawString_sub(gl, lang(ja, "一行動最大与ダメージ：", "Max damage infl. (1 action):"), 242, 580, 8);
-  r.draw_kazu_str_sub(gl, gl.btl_high_total_dam2, 1, 542, 580, 1, 8, 16);
+  r.draw_kazu_str_sub(gl, gl.bs().btl_high_total_dam2, 1, 542, 580, 1, 8, 16);
   r.drawString_sub(gl, lang(ja, "ＭＡＸ", "Max"), 38, 580, 8);
   r.drawString_sub(gl, lang(ja, "ＨＩＴ", "Hit(s)"), 136, 580, 8);
-  r.draw_kazu_str_sub(gl, gl.skl_combo_draw_num_max, 1, 116, 580, 1, 8, 16);
+  r.draw_kazu_str_sub(gl, gl.bs().skl_combo_draw_num_max, 1, 116, 580, 1, 8, 16);
   r.set_font_type2(18);
   r.drawString_sub(gl, lang(ja, "ＥＮＥＲＧＹ残量", "Energy remaining"), 40, 150, 8);
   const int64_t energy = g.core.sint_get2(gl, gl.scr_hensu, hensu::kEnergyPool, hensu::kEnergyPool + 1);
@@ -152,22 +153,22 @@ void BattleResultScreen::arena_header(GameLib& gl) {
   line_.append(lang(ja, "戦目", "Round"));
   r.drawString_sub(gl, line_, 55, 21, 8);
   r.set_font_type2(20);
-  r.draw_kazu_str_sub(gl, gl.skl_combo_draw_num_max, 1, 848, 41, 1, 8, 16);
+  r.draw_kazu_str_sub(gl, gl.bs().skl_combo_draw_num_max, 1, 848, 41, 1, 8, 16);
   r.set_font_type2(24);
 }
 
 void BattleResultScreen::member(GameLib& gl, int i) {
-  if ((at(gl.btl_chr_flg, i) & bcf::kOut) != 0) return;
+  if ((at(gl.bs().btl_chr_flg, i) & bcf::kOut) != 0) return;
   Render& r = g.render;
   const bool ja = g.japan;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)];
   if (c < 0 || c >= 8) return;
   const int H = 100 * i;
   r.set_font_type2(24);
-  const int hp = at(gl.btl_chr_hp, i), hp_max = at(gl.btl_chr_hp_max, i);
+  const int hp = at(gl.bs().btl_chr_hp, i), hp_max = at(gl.bs().btl_chr_hp_max, i);
   const bool down = hp < 1, weak = hp < hp_max / 5;
   // 1. The face: pained when down, weak or ailing, else content.
-  const int face = down || weak || (at(gl.btl_chr_stat, i) & (bst::kPoison | bst::kParalysis)) != 0 ? 2 : 3;
+  const int face = down || weak || (at(gl.bs().btl_chr_stat, i) & (bst::kPoison | bst::kParalysis)) != 0 ? 2 : 3;
   // Our busts are taller than the member's window: each stays inside its own.
   r.setClipPush();
   r.setClip(31, 168 + H, 538, 90);
@@ -176,7 +177,7 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   // 2. HP gauge.
   g.menu.stat_gage_draw2(gl, hp, hp_max, 347, 192 + H, 0, 110);
   // 3. Status icons (they stand right of the clip).
-  const int32_t st = at(gl.btl_chr_stat, i) & (bst::kPoison | bst::kParalysis | bst::kFloating);
+  const int32_t st = at(gl.bs().btl_chr_stat, i) & (bst::kPoison | bst::kParalysis | bst::kFloating);
   const int n = g.menu.st_icon_draw_num_get(gl, st, 1);
   int k = 0;
   for (size_t e = 0; e < BattleDataTables::stat_darw_list.size(); ++e)
@@ -202,16 +203,16 @@ void BattleResultScreen::member(GameLib& gl, int i) {
   r.draw_kazu_str_sub(gl, hp, 1, 527, 186 + H, 1, 8, 12);
   r.set_font_type2(24);
   // 6. A landed "Level up!" banner.
-  if ((at(gl.btl_chr_flg, i) & bcf::kLevelUpBanner) != 0) {
+  if ((at(gl.bs().btl_chr_flg, i) & bcf::kLevelUpBanner) != 0) {
     r.window_draw(gl, 31, 214 + H, 190, 46, 1, 4, 100);
     r.__setColor(gl, 0xFFFFFF);
     r.drawString_sub(gl, lang(ja, "レベルＵＰ！", "Level up!"), 53, 224 + H, 8);
   }
   // 7. A landed skill banner.
-  const int shown = at(gl.get_skill_tbl_idx, i);
-  if ((at(gl.btl_chr_flg, i) & bcf::kSkillBanner) != 0 && shown > 0) {
-    const int e = at(gl.lvup_ani[0], i) > 7 ? shown : shown - 1;
-    const int s = e < static_cast<int>(gl.btl_get_skill[0].size()) ? at(at(gl.btl_get_skill, i), e) : 0;
+  const int shown = at(gl.bs().get_skill_tbl_idx, i);
+  if ((at(gl.bs().btl_chr_flg, i) & bcf::kSkillBanner) != 0 && shown > 0) {
+    const int e = at(gl.bs().lvup_ani[0], i) > 7 ? shown : shown - 1;
+    const int s = e < static_cast<int>(gl.bs().btl_get_skill[0].size()) ? at(at(gl.bs().btl_get_skill, i), e) : 0;
     r.set_font_type2(22);
     r.window_draw(gl, 221, 214 + H, 348, 46, 1, 4, 100);
     r.__setColor(gl, kYellow);
@@ -221,28 +222,28 @@ void BattleResultScreen::member(GameLib& gl, int i) {
     r.set_font_type2(24);
   }
   // 8. The sliding "Level up!" banner; each banner that lands applies one level.
-  if (gl.result_phase != kSkillPoints && at(gl.lvup_cnt[0], i) > 0) {
-    const int a = at(gl.lvup_ani[0], i);
-    if ((at(gl.btl_chr_flg, i) & bcf::kLevelUpBanner) == 0) {
+  if (gl.bs().result_phase != kSkillPoints && at(gl.bs().lvup_cnt[0], i) > 0) {
+    const int a = at(gl.bs().lvup_ani[0], i);
+    if ((at(gl.bs().btl_chr_flg, i) & bcf::kLevelUpBanner) == 0) {
       r.window_draw(gl, 23 * a - 159, 214 + H, 190, 50, 1, 4, 100);
       r.__setColor(gl, 0xFFFFFF);
       r.drawString_sub(gl, lang(ja, "レベルＵＰ！", "Level up!"), 23 * a - 137, 224 + H, 8);
     }
-    at(gl.lvup_ani[0], i) = static_cast<int8_t>(a + 1);
+    at(gl.bs().lvup_ani[0], i) = static_cast<int8_t>(a + 1);
     if (a + 1 > 8) g.battle.btl_lvup_apply(gl, i);
   }
 }
 
 void BattleResultScreen::learned_skill(GameLib& gl, int i) {
-  if (at(gl.btl_chr_hp, i) <= 0) return;
+  if (at(gl.bs().btl_chr_hp, i) <= 0) return;
   Battle& b = g.battle;
-  const int idx = at(gl.get_skill_tbl_idx, i);
+  const int idx = at(gl.bs().get_skill_tbl_idx, i);
   if (idx >= b.now_get_skill_max(gl, i)) return;
   Render& r = g.render;
   const int H = 224 + 100 * i;
   r.set_font_type2(22);
-  const int s = at(at(gl.btl_get_skill, i), idx);
-  const int a = at(gl.lvup_ani[0], i);
+  const int s = at(at(gl.bs().btl_get_skill, i), idx);
+  const int a = at(gl.bs().lvup_ani[0], i);
   if (s != -1 && a <= 7) {
     r.window_draw(gl, 569 - 44 * a, H - 10, 348, 46, 1, 4, 100);
     r.__setColor(gl, kYellow);
@@ -250,18 +251,18 @@ void BattleResultScreen::learned_skill(GameLib& gl, int i) {
     line_.append(lang(g.japan, "を習得！", " acquired!"));
     r.drawString_sub(gl, line_, 589 - 44 * a, H, 0);
   }
-  if (a < 8) at(gl.lvup_ani[0], i) = static_cast<int8_t>(a + 1);
-  if (at(gl.lvup_ani[0], i) >= 8) at(gl.btl_chr_flg, i) |= bcf::kSkillBanner;
+  if (a < 8) at(gl.bs().lvup_ani[0], i) = static_cast<int8_t>(a + 1);
+  if (at(gl.bs().lvup_ani[0], i) >= 8) at(gl.bs().btl_chr_flg, i) |= bcf::kSkillBanner;
   r.set_font_type2(24);
 }
 
 void BattleResultScreen::gained_items(GameLib& gl) {
-  const int e = gl.battle_efe_idx;
+  const int e = gl.bs().battle_efe_idx;
   if (e >= 0 && e < BattleEffects::kSlots && at(g.shared_data.efe_buff_data_efe_no, e) != -1) return;
   Render& r = g.render;
   const bool ja = g.japan;
-  const int n = std::min<int>(gl.get_item_cnt, static_cast<int>(gl.getItem.size()));
-  const int t = gl.btlaniTime;
+  const int n = std::min<int>(gl.bs().get_item_cnt, static_cast<int>(gl.bs().getItem.size()));
+  const int t = gl.bs().btlaniTime;
   if (t > 0) {
     const int D = items_window_offset(n);
     r.window_draw(gl, 20, 226 + D, 560, items_window_height(n, std::min(t, 4)), 8, 1, 100);
@@ -272,21 +273,21 @@ void BattleResultScreen::gained_items(GameLib& gl) {
       r.set_font_type2(24);
       r.__setColor(gl, 0xFFFFFF);
       for (int k = 0; k < n; ++k) {
-        const int item = at(gl.getItem, k), y = 290 + D + 32 * k;
+        const int item = at(gl.bs().getItem, k), y = 290 + D + 32 * k;
         if (item < kFirstWeapon || item > kLastWeapon) {
           r.drawString_sub(gl, ItemTables::item_name(item, ja), 300, y, 1);
-        } else if (at(gl.getWepSetIdx, k) == -1) {
+        } else if (at(gl.bs().getWepSetIdx, k) == -1) {
           line_.assign(ItemTables::item_name(item, ja));
           line_.append(lang(ja, " は持ちきれない", " (Can't all be carried)"));
           r.drawString_sub(gl, line_, 300, y, 1);
         } else {
-          g.script._code_drawString2(gl, g.party.get_have_wep_name_code(gl, at(gl.getWepSetIdx, k), 0), 300, y,
+          g.script._code_drawString2(gl, g.party.get_have_wep_name_code(gl, at(gl.bs().getWepSetIdx, k), 0), 300, y,
                                      0xFFFFFF, 2, 0, true);
         }
       }
     }
   }
-  gl.btlaniTime = static_cast<int8_t>(t >= 3 && t <= 126 ? 4 : t + 1);
+  gl.bs().btlaniTime = static_cast<int8_t>(t >= 3 && t <= 126 ? 4 : t + 1);
 }
 
 void BattleResultScreen::overflow_dialog(GameLib& gl) {
@@ -295,9 +296,9 @@ void BattleResultScreen::overflow_dialog(GameLib& gl) {
   const bool ja = g.japan, full = gl.selEqu == 1;
   r.setClipPush();
   r.setClip(-core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height);
-  name_.assign(g.battle.emy_name_get_sub(gl, gl.btl_mst_hokaku_tbl[0], 1));
+  name_.assign(g.battle.emy_name_get_sub(gl, gl.bs().btl_mst_hokaku_tbl[0], 1));
   const std::string_view N = name_;
-  const int state = gl.btlaniTime;
+  const int state = gl.bs().btlaniTime;
   const std::array<std::string_view, 2> choice =
       full ? std::array<std::string_view, 2>{lang(ja, "逃がす", "Set free"), lang(ja, "リストから逃がす", "Remove Murok from list")}
            : std::array<std::string_view, 2>{lang(ja, "家に送る", "Send to home"), lang(ja, "リストから送る", "Send from list")};
@@ -325,8 +326,8 @@ void BattleResultScreen::overflow_dialog(GameLib& gl) {
     r.__setColor(gl, 0xFFFFFF);
     // The list entry's row text (the dialog's list fills it).
     const std::string_view L =
-        gl.have_hokaku_tbl_idx >= 0 && gl.have_hokaku_tbl_idx < static_cast<int>(gl.menu_one_page_data.size())
-            ? std::string_view(at(gl.menu_one_page_data, gl.have_hokaku_tbl_idx)) : std::string_view();
+        gl.bs().have_hokaku_tbl_idx >= 0 && gl.bs().have_hokaku_tbl_idx < static_cast<int>(gl.menu_one_page_data.size())
+            ? std::string_view(at(gl.menu_one_page_data, gl.bs().have_hokaku_tbl_idx)) : std::string_view();
     switch (state) {
       case 0:
         r.__setColor(gl, 0xFF0000);

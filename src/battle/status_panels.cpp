@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_lib.h"
@@ -78,30 +79,30 @@ void BattleStatusPanels::emy_stat_draw(GameLib& gl, int x, int y) {
     const float sx = 196.f / static_cast<float>(pw), sy = 6.f / static_cast<float>(ph);
     for (int dx : {3, 205}) r.draw_ptn_sub2f(gl, kSeparator, x + dx, y + 50, sx, sy, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   }
-  const int last = std::min<int>(gl.btl_chr_max, kCannonSlot);
-  for (int idx = std::max<int>(gl.btl_ply_max, 0); idx < last; ++idx) {
-    const int m = idx - gl.btl_ply_max;
+  const int last = std::min<int>(gl.bs().btl_chr_max, kCannonSlot);
+  for (int idx = std::max<int>(gl.bs().btl_ply_max, 0); idx < last; ++idx) {
+    const int m = idx - gl.bs().btl_ply_max;
     if (m < 0 || m >= kMonsterSlots) continue;
     // A monster whose real HP has run out stays while its shown HP drains.
-    const bool fallen = at(gl.btl_chr_hp, idx) < 1;
-    if (fallen && at(gl.btl_chr_hp_write, idx) < 1) continue;
-    const int p = enemy_window_place(at(gl.btl_chr_area, idx));
+    const bool fallen = at(gl.bs().btl_chr_hp, idx) < 1;
+    if (fallen && at(gl.bs().btl_chr_hp_write, idx) < 1) continue;
+    const int p = enemy_window_place(at(gl.bs().btl_chr_area, idx));
     if (p < 0) continue;  // the back row (areas 11..13) has no cell
     const int cx = x + (p % 2) * 208, cy = y + (p / 2) * 54;
-    const bool hidden = ((at(gl.btl_chr_flg2, idx) & bcf2::kCaught) != 0 || (at(gl.btl_chr_flg, idx) & bcf::kLeaving) != 0) &&
-                        gl.bcombo_ply_flg == 0;
-    const int64_t hp = hidden ? 0 : at(gl.btl_chr_hp_write, idx);
-    stat_emy_hp_draw2(gl, hp, at(gl.btl_chr_hp_max, idx), at(gl.btl_mst_zoku, m), cx + 46, cy + 8, idx);
+    const bool hidden = ((at(gl.bs().btl_chr_flg2, idx) & bcf2::kCaught) != 0 || (at(gl.bs().btl_chr_flg, idx) & bcf::kLeaving) != 0) &&
+                        gl.bs().bcombo_ply_flg == 0;
+    const int64_t hp = hidden ? 0 : at(gl.bs().btl_chr_hp_write, idx);
+    stat_emy_hp_draw2(gl, hp, at(gl.bs().btl_chr_hp_max, idx), at(gl.bs().btl_mst_zoku, m), cx + 46, cy + 8, idx);
     r.__setColor(gl, 0xFFFFFF);
     level_.assign("Lv");
-    level_.append(std::to_string(at(gl.btl_emy_lv, m)));
+    level_.append(std::to_string(at(gl.bs().btl_emy_lv, m)));
     r.drawString_sub(gl, level_, cx + 26, cy + 8, 8);
-    const int32_t stat = at(gl.btl_chr_stat, idx);
-    if (stat == 0 && (at(gl.btl_chr_flg3, idx) & 0xC000400) == 0 && (at(gl.btl_chr_flg2, idx) & 0x1C098) == 0)
-      r.drawString_sub(gl, at(gl.btl_mon_name, m), cx + 26, cy + 33, 8);
+    const int32_t stat = at(gl.bs().btl_chr_stat, idx);
+    if (stat == 0 && (at(gl.bs().btl_chr_flg3, idx) & 0xC000400) == 0 && (at(gl.bs().btl_chr_flg2, idx) & 0x1C098) == 0)
+      r.drawString_sub(gl, at(gl.bs().btl_mon_name, m), cx + 26, cy + 33, 8);
     g.menu.btl_stat_ptn_draw(gl, idx, cx + 28, cy + 24, stat);
     if (b.hokaku_emy_chk(gl, m) != 0) {
-      r.draw_ptn_sub(gl, capture_marker(at(gl.monster_dat_tbl, m)[21]), cx + 6, cy + 30, 65, 65, 0);
+      r.draw_ptn_sub(gl, capture_marker(at(gl.bs().monster_dat_tbl, m)[21]), cx + 6, cy + 30, 65, 65, 0);
       const uint32_t col = capture_lamp_colour(b.get_hokaku_gage_num(gl, idx), fallen);
       r.fillRectRGB(cx + 78, cy + 8, 14, 14, 0xFF000000u | col, 0, 0);
       r.draw_ptn_sub(gl, kLampFrame, cx + 75, cy + 6, 100, 100, 0);
@@ -114,16 +115,16 @@ void BattleStatusPanels::emy_stat_draw(GameLib& gl, int x, int y) {
 
 std::string_view BattleStatusPanels::emy_name_get_sub(GameLib& gl, int idx, int mode) {
   name_.clear();
-  const int m = idx - gl.btl_ply_max;
-  if (idx < gl.btl_ply_max || idx >= kBattleSlots || m < 0 || m >= kMonsterSlots) return name_;
-  const int n = at(gl.btl_emy_no, m);
-  if (n >= kMonsterBox && n <= kMonsterBoxLast && at(gl.btl_chr_agl, idx) == 0)
+  const int m = idx - gl.bs().btl_ply_max;
+  if (idx < gl.bs().btl_ply_max || idx >= kBattleSlots || m < 0 || m >= kMonsterSlots) return name_;
+  const int n = at(gl.bs().btl_emy_no, m);
+  if (n >= kMonsterBox && n <= kMonsterBoxLast && at(gl.bs().btl_chr_agl, idx) == 0)
     name_.assign(BattleDataTables::hako_name(n, g.japan));
   else
-    name_.assign(at(gl.btl_mon_name, m));
-  if (mode != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999 && n != kMonsterBox) {
+    name_.assign(at(gl.bs().btl_mon_name, m));
+  if (mode != 0 && training_no(gl.scr_hensu[hensu::kMessageGameParam]) && n != kMonsterBox) {
     name_.append(g.japan ? "ＬＶ" : "Lv");
-    name_.append(g.render.get_str_large_num(gl, int64_t{gl.btl_toppa_klv} + 1, 1));
+    name_.append(g.render.get_str_large_num(gl, int64_t{gl.bs().btl_toppa_klv} + 1, 1));
   }
   return name_;
 }

@@ -2,6 +2,7 @@
 #include "battle/tutorial_chart.h"
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_lib.h"
 #include "core/game_system.h"
@@ -20,12 +21,12 @@ int BattleChart::btl_chart_draw_chk(GameLib& gl, int no) {
   if (no < 0 || no >= static_cast<int>(rows.size())) return 0;
   const auto& row = rows[static_cast<size_t>(no)];
   auto& flag = gl.scr_flg[static_cast<size_t>(row[0])];
-  if (flag != row[1] || (no == kChartFour && gl.btl_emy_max < 2)) return 0;
+  if (flag != row[1] || (no == kChartFour && gl.bs().btl_emy_max < 2)) return 0;
   gl.soft_label[0].clear();
   gl.c_menu_return[0] = 0;
-  gl.kepp_btl_pha = gl.btl_pha;
-  gl.btl_pha = bpha::kChart;
-  gl.btl_chart_draw_cnt = kZoomFrames;
+  gl.bs().kepp_btl_pha = gl.bs().btl_pha;
+  gl.bs().btl_pha = bpha::kChart;
+  gl.bs().btl_chart_draw_cnt = kZoomFrames;
   flag = 1;
   // A picture that does not load leaves the slot empty: the chart still
   // waits for the tap and closes.
@@ -34,13 +35,13 @@ int BattleChart::btl_chart_draw_chk(GameLib& gl, int no) {
 }
 
 void BattleChart::btl_chart_draw(GameLib& gl) {
-  if (gl.btl_pha != bpha::kChart) return;
+  if (gl.bs().btl_pha != bpha::kChart) return;
   Render& r = g.render;
   Core& core = g.core;
-  const int z = 100 - 20 * gl.btl_chart_draw_cnt;
+  const int z = 100 - 20 * gl.bs().btl_chart_draw_cnt;
   if (z > 0) r._drawImage(kChartSlot, 480 - 1024 * z / 200, 320 - 512 * z / 200, z, z);
-  if (gl.btl_chart_draw_cnt > 0) {
-    --gl.btl_chart_draw_cnt;
+  if (gl.bs().btl_chart_draw_cnt > 0) {
+    --gl.bs().btl_chart_draw_cnt;
     return;
   }
   g.device.sys_key_req(14, -core.screen_ofx, -core.screen_ofy, core.screen_width, core.screen_height, 1, 2);
@@ -50,6 +51,6 @@ void BattleChart::btl_chart_draw(GameLib& gl) {
   gl.sftKeyNum = 0;
   r.image_delete(gl, kChartSlot);
   gl.not_flip_cnt = 1;
-  gl.btl_pha = gl.kepp_btl_pha;
+  gl.bs().btl_pha = gl.bs().kepp_btl_pha;
   g.device.snd_req_sub(kDecideSound, 1);
 }

@@ -9,7 +9,9 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "core/window_flags.h"
+#include "field/field_state.h"
 #include "platform/platform.h"
+#include "script/script_state.h"
 
 Core::Core(gameSystem& game) : sin90_tbl(make_sin90_tbl()), g(game) {}
 
@@ -63,13 +65,13 @@ void Core::cptDraw_clr(GameLib& gl, int bupNotClr) {
 
 int Core::Scr_lock_chk(GameLib& gl) {
   int32_t& win = g.shared_data.sys_window_flg;
-  if (gl.npc_eve_req != -1 && gl.player_walk_end_flg != 7) {
+  if (gl.fs().npc_eve_req != -1 && gl.fs().player_walk_end_flg != 7) {
     win |= winf::kScriptLock;
     return 1;
   }
-  const int w = gl.scr_msg_wait;
-  if (w == 3 && !gl.mov_next_chk) return 0;
-  if (gl.scr_flg[flg::kEventRunning] == 0 && gl.scr_hensu[hensu::kEventKind] == 0 && gl.chr_mov_flg == 0 && w == 0 && gl.scr_msg_idx == -1) return 0;
+  const int w = gl.ss().scr_msg_wait;
+  if (w == 3 && !gl.fs().mov_next_chk) return 0;
+  if (gl.scr_flg[flg::kEventRunning] == 0 && gl.scr_hensu[hensu::kEventKind] == 0 && gl.fs().chr_mov_flg == 0 && w == 0 && gl.ss().scr_msg_idx == -1) return 0;
   if (w == 2) win &= ~winf::kScriptLock;
   else win |= winf::kScriptLock;
   return 1;

@@ -13,6 +13,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
 #include "render/render.h"
@@ -157,10 +158,10 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
   v[hensu::kPlaySeconds] = static_cast<int16_t>((timew / 1000) % 3600);
 
   hooks().sp_chr_save(gl, v[hensu::kFieldMap], v[hensu::kFieldPlace]);
-  if (gl.yuka_dam_ptn != -1) {
-    v[hensu::kFloorDamageX] = gl.yuka_dam_posx;
-    v[hensu::kFloorDamageY] = gl.yuka_dam_posy;
-    v[hensu::kFloorDamagePattern] = gl.yuka_dam_ptn;
+  if (gl.fs().yuka_dam_ptn != -1) {
+    v[hensu::kFloorDamageX] = gl.fs().yuka_dam_posx;
+    v[hensu::kFloorDamageY] = gl.fs().yuka_dam_posy;
+    v[hensu::kFloorDamagePattern] = gl.fs().yuka_dam_ptn;
   }
   if (save_no != kContinueSave) v[hensu::kCurrentQuest] = static_cast<int16_t>(hooks().get_now_quest(gl, gl.scr_flg, 0));
 
@@ -169,11 +170,11 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
 
   if (save_no == kContinueSave) {
     if (gl.clr_save_flg == 0) {
-      const int p = gl.plyIdx;
-      if (p >= 0 && p < static_cast<int>(gl.gchr_object_x.size())) {
-        v[hensu::kContinueX] = gl.mem_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
-        v[hensu::kContinueY] = gl.mem_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
-        v[hensu::kContinueFacing] = gl.mem_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
+      const int p = gl.fs().plyIdx;
+      if (p >= 0 && p < static_cast<int>(gl.fs().gchr_object_x.size())) {
+        v[hensu::kContinueX] = gl.mem_hensu[hensu::kContinueX] = gl.fs().gchr_object_x[p];
+        v[hensu::kContinueY] = gl.mem_hensu[hensu::kContinueY] = gl.fs().gchr_object_y[p];
+        v[hensu::kContinueFacing] = gl.mem_hensu[hensu::kContinueFacing] = gl.fs().gchr_muki[p];
       } else {
         // No player character to take the position from: keep the last one.
         plat::log_once("save-no-player", "continue save: player index out of range; position kept");

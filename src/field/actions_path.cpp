@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -32,13 +33,13 @@ int snap30(int v) {
 }  // namespace
 
 int Field::ply_jump_chk_sub(GameLib& gl, int x, int y, int d, int mode) {
-  const int c = gl.plyIdx;
+  const int c = gl.fs().plyIdx;
   const size_t ci = at(c);
   if (mode == 0 && d != 3) return -1;
-  if (c == 0 && gl.ply_efe_num >= 0) return -1;
+  if (c == 0 && gl.fs().ply_efe_num >= 0) return -1;
   if (d < 0 || d > 3) return -1;
-  const auto& atr = gl.atrWlk;
-  const int w = gl.gchr_atr_size_x[ci], h = gl.gchr_atr_size_y[ci];
+  const auto& atr = gl.fs().atrWlk;
+  const int w = gl.fs().gchr_atr_size_x[ci], h = gl.fs().gchr_atr_size_y[ci];
   const int s = cel_step(gl);
   int result = -1, o = 0, gcells = 1;
   int hc_of[2] = {-1, -2};
@@ -47,11 +48,11 @@ int Field::ply_jump_chk_sub(GameLib& gl, int x, int y, int d, int mode) {
     const int corner = corners[kk];
     const int l = corner_x(corner, x, w), m = corner_y(corner, y, h);
     if (l < 0 || m < 0 || map_over_chk(gl, c, l / 60, m / 60) != 0) break;
-    const int u = gl.map_data[static_cast<size_t>(l / 60)][static_cast<size_t>(m / 60)] & 0xFFF;
+    const int u = gl.fs().map_data[static_cast<size_t>(l / 60)][static_cast<size_t>(m / 60)] & 0xFFF;
     const bool horizontal = (d & 1) == 0;
     if (atr[20] == 1499 || u > atr[20] || (horizontal && u >= atr[1])) return -2;
-    const int ch = gl.map_dat_height[static_cast<size_t>(l / 60)][static_cast<size_t>(m / 60)] & 0xF;
-    const int hc = gl.gchr_height[ci][static_cast<size_t>(corner & 3)];
+    const int ch = gl.fs().map_dat_height[static_cast<size_t>(l / 60)][static_cast<size_t>(m / 60)] & 0xF;
+    const int hc = gl.fs().gchr_height[ci][static_cast<size_t>(corner & 3)];
     hc_of[kk] = hc;
     int lx = l, ly = m;
     if (hc > ch) {
@@ -61,8 +62,8 @@ int Field::ply_jump_chk_sub(GameLib& gl, int x, int y, int d, int mode) {
     } else if (hc < ch) {
       if (horizontal || u < atr[1]) return -1;
       const auto& hosei = WorldTables::jmp_chk_hosei_tbl[static_cast<size_t>(d)];
-      const int bx = gl.gchr_object_x[ci] + (kk == 1 ? hosei[0] : 0);
-      const int by = gl.gchr_object_y[ci] + (kk == 1 ? hosei[1] : 0);
+      const int bx = gl.fs().gchr_object_x[ci] + (kk == 1 ? hosei[0] : 0);
+      const int by = gl.fs().gchr_object_y[ci] + (kk == 1 ? hosei[1] : 0);
       int found = 0;
       for (int dist = 60; dist <= 120 && found == 0; dist += 60) {
         const int px = bx + step_x(d, dist), py = by + step_y(d, dist);
@@ -70,7 +71,7 @@ int Field::ply_jump_chk_sub(GameLib& gl, int x, int y, int d, int mode) {
         const int code = map_data_get(gl, px / 60, py / 60);
         if (code < atr[1]) {
           found = dist;
-          if ((gl.map_dat_height[static_cast<size_t>(px / 60)][static_cast<size_t>(py / 60)] & 0xF) >= hc) return -1;
+          if ((gl.fs().map_dat_height[static_cast<size_t>(px / 60)][static_cast<size_t>(py / 60)] & 0xF) >= hc) return -1;
         } else if (code > atr[20]) {
           return -2;
         }
@@ -88,24 +89,24 @@ int Field::ply_jump_chk_sub(GameLib& gl, int x, int y, int d, int mode) {
   if (result == 2 && hc_of[0] != hc_of[1]) result = -1;
   if (result < 1 || mode == 1) return result;
   const size_t k = static_cast<size_t>(2 * (c & 1) + 2);
-  gl.ply_act_mov_pos[k] = s16(gl.gchr_object_x[ci] + step_x(d, gcells * 60));
-  gl.ply_act_mov_pos[k + 1] = s16(gl.gchr_object_y[ci] + step_y(d, gcells * 60));
+  gl.fs().ply_act_mov_pos[k] = s16(gl.fs().gchr_object_x[ci] + step_x(d, gcells * 60));
+  gl.fs().ply_act_mov_pos[k + 1] = s16(gl.fs().gchr_object_y[ci] + step_y(d, gcells * 60));
   return result;
 }
 
 int Field::chr_throw_chk_sub(GameLib& gl, int t, int n, int oy, int p) {
   const size_t ti = at(t), pi = at(p);
-  const int f = gl.gchr_muki[pi] & 3;
+  const int f = gl.fs().gchr_muki[pi] & 3;
   const bool vertical = (f & 1) != 0;
-  const int tw = gl.gchr_atr_size_x[ti], th = gl.gchr_atr_size_y[ti];
+  const int tw = gl.fs().gchr_atr_size_x[ti], th = gl.fs().gchr_atr_size_y[ti];
   const int s = cel_step(gl);
-  const auto& atr = gl.atrWlk;
-  const int x0 = snap30(gl.gchr_object_x[pi]), y0 = snap30(gl.gchr_object_y[pi] + oy);
+  const auto& atr = gl.fs().atrWlk;
+  const int x0 = snap30(gl.fs().gchr_object_x[pi]), y0 = snap30(gl.fs().gchr_object_y[pi] + oy);
   int count;
   if (n <= 0) {
-    if (t < 2 || t == gl.bomb_chr_idx) {
-      gl.throw_chk_pos[0] = gl.gchr_x[pi];
-      gl.throw_chk_pos[1] = gl.gchr_y[pi];
+    if (t < 2 || t == gl.fs().bomb_chr_idx) {
+      gl.fs().throw_chk_pos[0] = gl.fs().gchr_x[pi];
+      gl.fs().throw_chk_pos[1] = gl.fs().gchr_y[pi];
       return 1;
     }
     n = 0;
@@ -137,7 +138,7 @@ int Field::chr_throw_chk_sub(GameLib& gl, int t, int n, int oy, int p) {
       }
       const int mx = cx / 60, my = cy / 60;
       const size_t ux = static_cast<size_t>(mx), uy = static_cast<size_t>(my);
-      const int hit = gl.map_data[ux][uy] & 0xFFF;
+      const int hit = gl.fs().map_data[ux][uy] & 0xFFF;
       code[kk] = hit;
       if (hit > atr[20]) mark[kk] = -2;
       if (hit > atr[22]) {
@@ -156,25 +157,25 @@ int Field::chr_throw_chk_sub(GameLib& gl, int t, int n, int oy, int p) {
       }
       if (i > 0 && !stopped) {
         const int o = chr_hit_chk_sub(gl, t, cx, cy, 1, 1, -1);
-        if (o >= 0 && (t < 2 || (o != p && o != gl.ply_sub_num && gl.gchr_char_type[at(o)] != 1))) {
+        if (o >= 0 && (t < 2 || (o != p && o != gl.fs().ply_sub_num && gl.fs().gchr_char_type[at(o)] != 1))) {
           count = i;
           stopped = true;
         }
       }
-      H[kk] = gl.map_dat_height[ux][uy] & 0xF;
-      const int P = gl.gchr_height[pi][static_cast<size_t>(corner & 3)];
+      H[kk] = gl.fs().map_dat_height[ux][uy] & 0xF;
+      const int P = gl.fs().gchr_height[pi][static_cast<size_t>(corner & 3)];
       if (rise || H[kk] == P || mark[kk] < 0 || stopped) continue;
       const int diff = H[kk] - P;
       if (diff < 0) {
-        const size_t ox = static_cast<size_t>(std::clamp(gl.oldMapX[kk], 0, 255));
-        const size_t oyc = static_cast<size_t>(std::clamp(gl.oldMapY[kk], 0, 255));
-        if (mx != gl.oldMapX[kk] || my != gl.oldMapY[kk]) {
-          if (H[kk] != (gl.map_dat_height[ox][oyc] & 0xF) && count - i < 6) {
+        const size_t ox = static_cast<size_t>(std::clamp(gl.fs().oldMapX[kk], 0, 255));
+        const size_t oyc = static_cast<size_t>(std::clamp(gl.fs().oldMapY[kk], 0, 255));
+        if (mx != gl.fs().oldMapX[kk] || my != gl.fs().oldMapY[kk]) {
+          if (H[kk] != (gl.fs().map_dat_height[ox][oyc] & 0xF) && count - i < 6) {
             count = i;
             stopped = true;
           }
-          gl.oldMapX[kk] = mx;
-          gl.oldMapY[kk] = my;
+          gl.fs().oldMapX[kk] = mx;
+          gl.fs().oldMapY[kk] = my;
           lower_steps = 0;
         }
         mark[kk] = 999;
@@ -223,8 +224,8 @@ int Field::chr_throw_chk_sub(GameLib& gl, int t, int n, int oy, int p) {
     }
     if (rise) count = std::min(count, 7);
   }
-  if (count * s < 60 || (land_x == gl.gchr_object_x[pi] && land_y == gl.gchr_object_y[pi])) return -5;
-  gl.throw_chk_pos[0] = s16(land_x);
-  gl.throw_chk_pos[1] = s16(land_y);
+  if (count * s < 60 || (land_x == gl.fs().gchr_object_x[pi] && land_y == gl.fs().gchr_object_y[pi])) return -5;
+  gl.fs().throw_chk_pos[0] = s16(land_x);
+  gl.fs().throw_chk_pos[1] = s16(land_y);
   return 1;
 }

@@ -11,6 +11,7 @@
 #include "core/game_lib.h"
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "tables/tables.h"
 
@@ -44,9 +45,9 @@ int8_t piece(int col, int cols, int row, int rows) {
 
 // The area holding pixel (x, y), -1 none.
 int area_at(const GameLib& gl, int x, int y) {
-  const int n = std::clamp<int>(gl.cobweb_ctrl_cnt, 0, Field::kCobwebAreas);
+  const int n = std::clamp<int>(gl.fs().cobweb_ctrl_cnt, 0, Field::kCobwebAreas);
   for (int a = 0; a < n; ++a) {
-    const COBWEB_CTRL& c = gl.cobweb_ctrl_work[static_cast<size_t>(a)];
+    const COBWEB_CTRL& c = gl.fs().cobweb_ctrl_work[static_cast<size_t>(a)];
     if (x >= c.posX && x < c.posX + c.sizX && y >= c.posY && y < c.posY + c.sizY) return a;
   }
   return -1;
@@ -59,7 +60,7 @@ void Field::cobweb_set(GameLib& gl, const std::vector<COBWEB_DAT>& rows) {
   for (const COBWEB_DAT& d : rows) {
     if (n == kCobwebAreas) break;
     if (d.posX < 0 || d.posY < 0 || d.sizX < kCell || d.sizY < kCell) continue;
-    COBWEB_CTRL& c = gl.cobweb_ctrl_work[static_cast<size_t>(n++)];
+    COBWEB_CTRL& c = gl.fs().cobweb_ctrl_work[static_cast<size_t>(n++)];
     c.typ = d.typ;
     c.ini = d.ini;
     c.ptntyp = d.ptntyp;
@@ -81,13 +82,13 @@ void Field::cobweb_set(GameLib& gl, const std::vector<COBWEB_DAT>& rows) {
         t.par = 100;
       }
   }
-  gl.cobweb_ctrl_cnt = static_cast<int8_t>(n);
-  gl.cobweb_mag_lock = COBWEB_TCB{};
+  gl.fs().cobweb_ctrl_cnt = static_cast<int8_t>(n);
+  gl.fs().cobweb_mag_lock = COBWEB_TCB{};
 }
 
 COBWEB_TCB* Field::cobweb_tcb_get(GameLib& gl, int a, int cx, int cy) {
-  if (a < 0 || a >= std::clamp<int>(gl.cobweb_ctrl_cnt, 0, kCobwebAreas)) return nullptr;
-  COBWEB_CTRL& c = gl.cobweb_ctrl_work[static_cast<size_t>(a)];
+  if (a < 0 || a >= std::clamp<int>(gl.fs().cobweb_ctrl_cnt, 0, kCobwebAreas)) return nullptr;
+  COBWEB_CTRL& c = gl.fs().cobweb_ctrl_work[static_cast<size_t>(a)];
   const int col = cx - c.mapX, row = cy - c.mapY;
   if (col < 0 || col >= c.cntX || row < 0 || row >= c.cntY) return nullptr;
   const auto i = static_cast<size_t>(row * c.cntX + col);
@@ -106,7 +107,7 @@ bool Field::cobweb_over(GameLib& gl, int mx, int my) {
 
 int Field::cobweb_timer_chk(GameLib& gl, int x, int y) {
   const int a = x < 0 || y < 0 ? -1 : area_at(gl, x, y);
-  if (a < 0 || gl.cobweb_ctrl_work[static_cast<size_t>(a)].typ != kTimedArea) return -1;
+  if (a < 0 || gl.fs().cobweb_ctrl_work[static_cast<size_t>(a)].typ != kTimedArea) return -1;
   COBWEB_TCB* t = cobweb_tcb_get(gl, a, x / kCell, y / kCell);
   if (t && shown(*t) && t->act != kShrinking) t->timer = kCobwebTimer;
   return -1;
@@ -115,7 +116,7 @@ int Field::cobweb_timer_chk(GameLib& gl, int x, int y) {
 int Field::cobweb_speed_down_chk(GameLib& gl, int x, int y) {
   const COBWEB_TCB* t = pos_cobweb_tcb_get(gl, x + 30, y + 59);
   if (!t || !shown(*t) || t->act == kShrinking) return -1;
-  gl.cobweb_mag_lock = *t;
+  gl.fs().cobweb_mag_lock = *t;
   return 0;
 }
 
@@ -124,25 +125,25 @@ void Field::cobweb_img_set(GameLib& gl) {
 }
 
 void TopObj::cobweb_draw(GameLib& gl) {
-  const int n = std::clamp<int>(gl.cobweb_ctrl_cnt, 0, Field::kCobwebAreas);
+  const int n = std::clamp<int>(gl.fs().cobweb_ctrl_cnt, 0, Field::kCobwebAreas);
   if (n == 0) return;
   Render& r = g.render;
   Field& f = g.field;
   // The trembling runs down once a frame (the first view's pass).
-  const bool tick = gl.v2_scr_idx == 0;
+  const bool tick = gl.fs().v2_scr_idx == 0;
   const int ofx = g.core.screen_ofx, ofy = g.core.screen_ofy;
   const int tex = r.slot_tex(kWebSlot);
   for (int a = 0; a < n; ++a) {
-    COBWEB_CTRL& c = gl.cobweb_ctrl_work[static_cast<size_t>(a)];
+    COBWEB_CTRL& c = gl.fs().cobweb_ctrl_work[static_cast<size_t>(a)];
     if (tick)
       for (COBWEB_TCB& t : c.tcb)
         if (t.timer > 0) --t.timer;
-    if (c.posX >= gl.scr_max_x || gl.scr_min_x >= static_cast<int16_t>(c.posX + c.sizX) || c.posY >= gl.scr_max_y ||
-        gl.scr_min_y >= static_cast<int16_t>(c.posY + c.sizY))
+    if (c.posX >= gl.fs().scr_max_x || gl.fs().scr_min_x >= static_cast<int16_t>(c.posX + c.sizX) || c.posY >= gl.fs().scr_max_y ||
+        gl.fs().scr_min_y >= static_cast<int16_t>(c.posY + c.sizY))
       continue;
     // Placed as the map's cells are (the side margins of a wide screen included).
-    const int ox = c.posX - gl.scr_x - ofx, oy = c.posY - gl.scr_y - ofy;
-    const int depth = (c.posY - gl.scr_y) / kCell;
+    const int ox = c.posX - gl.fs().scr_x - ofx, oy = c.posY - gl.fs().scr_y - ofy;
+    const int depth = (c.posY - gl.fs().scr_y) / kCell;
     for (int row = 0; row < c.cntY; ++row) {
       const int y = oy + kCell * row;
       if (y < -ofy - (kCell - 1) || y > 639 + ofy) continue;

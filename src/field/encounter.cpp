@@ -9,8 +9,10 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -48,7 +50,7 @@ bool on_world(const GameLib& gl) { return gl.scr_hensu[hensu::kFieldMap] < 1; }
 
 int Field::monster_group_get(GameLib& gl, int cx, int cy) const {
   if (cx < 0 || cy < 0 || cx >= kGridMax || cy >= kGridMax) return -1;
-  return gl.map_emy_data[at(cx)][at(cy)];
+  return gl.fs().map_emy_data[at(cx)][at(cy)];
 }
 
 int Field::sea_monster_group_get(GameLib& gl) const {
@@ -62,9 +64,9 @@ namespace {
 // The area under the player: the sea area at sea, else the map's area grid.
 int player_area(const Field& f, GameLib& gl) {
   if (at_sea(gl)) return f.sea_monster_group_get(gl);
-  const int p = gl.plyIdx;
-  if (p < 0 || p >= 200 || gl.map_cel_size <= 0) return -1;
-  return f.monster_group_get(gl, gl.gchr_x[at(p)] / gl.map_cel_size, gl.gchr_y[at(p)] / gl.map_cel_size);
+  const int p = gl.fs().plyIdx;
+  if (p < 0 || p >= 200 || gl.fs().map_cel_size <= 0) return -1;
+  return f.monster_group_get(gl, gl.fs().gchr_x[at(p)] / gl.fs().map_cel_size, gl.fs().gchr_y[at(p)] / gl.fs().map_cel_size);
 }
 
 // The party's average level over the filled party-order slots, 0 when none.
@@ -133,28 +135,28 @@ int placement(Field& f, gameSystem& g, GameLib& gl, int32_t& out) {
 }
 }  // namespace
 
-int Field::haichi_kibako_idx(GameLib& gl) { return placement(*this, g, gl, gl.emy_takara_num); }
-int Field::haichi_iwa_idx(GameLib& gl) { return placement(*this, g, gl, gl.emy_iwa_num); }
+int Field::haichi_kibako_idx(GameLib& gl) { return placement(*this, g, gl, gl.fs().emy_takara_num); }
+int Field::haichi_iwa_idx(GameLib& gl) { return placement(*this, g, gl, gl.fs().emy_iwa_num); }
 
 // ---- pending field notices --------------------------------------------------------------
 
 void Field::set_eat_data(GameLib& gl, int kind, int index) {
-  const int n = gl.eat_keep_max;
+  const int n = gl.fs().eat_keep_max;
   if (n < 0 || n >= static_cast<int>(gl.eat_keep_data.size())) return;
   gl.eat_keep_data[at(n)] = {kind, index};
-  gl.eat_keep_max = n + 1;
+  gl.fs().eat_keep_max = n + 1;
 }
 
 void Field::eat_data_init(GameLib& gl) {
   for (auto& row : gl.eat_keep_data) row = {-1, -1};
-  gl.eat_keep_max = 0;
+  gl.fs().eat_keep_max = 0;
 }
 
 // ---- the countdown ------------------------------------------------------------------------
 
 void Field::encounter_init(GameLib& gl) {
-  gl.encounter_init_flg = 0;
-  if (gl.enco_chk_flg == 1) gl.enco_chk_flg = 0;
+  gl.fs().encounter_init_flg = 0;
+  if (gl.fs().enco_chk_flg == 1) gl.fs().enco_chk_flg = 0;
   const int d = monster_lv_chk_sub(gl, player_area(*this, gl));
   const int field = gl.scr_hensu[hensu::kFieldMap];
   int base, range, minimum;
@@ -192,15 +194,15 @@ void Field::encounter_init(GameLib& gl) {
 void Field::encounter_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
   if (v[hensu::kEventKind] != 0) return;
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p < 0 || p >= 200) return;
   const size_t pk = at(p);
 
   int c = kStepCost;
-  if (on_world(gl) && gl.map_cel_size > 0) {
-    const int cx = gl.gchr_x[pk] / 60, cy = gl.gchr_y[pk] / 60;
+  if (on_world(gl) && gl.fs().map_cel_size > 0) {
+    const int cx = gl.fs().gchr_x[pk] / 60, cy = gl.fs().gchr_y[pk] / 60;
     if (cx >= 0 && cy >= 0 && cx < kGridMax && cy < kGridMax) {
-      const auto code = static_cast<uint16_t>(gl.map_data_put[at(cx)][at(cy)]);
+      const auto code = static_cast<uint16_t>(gl.fs().map_data_put[at(cx)][at(cy)]);
       for (const auto& row : MapAreaTables::world_ptn_enc_tbl)
         if (row[0] <= code && code <= row[1]) {
           c = row[2] + kStepCost;
@@ -215,13 +217,13 @@ void Field::encounter_chk(GameLib& gl) {
   int count = 1;
   bool battle = false;
   const int ride = gl.scr_flg[flg::kVehicle];
-  const bool off = encount_off_chk(gl) == 1 || gl.scr_msg_wait != 0 || gl.chr_mov_flg != 0 || gl.map_emy_flg == 0 ||
+  const bool off = encount_off_chk(gl) == 1 || gl.ss().scr_msg_wait != 0 || gl.fs().chr_mov_flg != 0 || gl.fs().map_emy_flg == 0 ||
                    ride == 2 || ride == 5;
   if (!off) {
-    gl.enco_chk_flg = 1;
-    const int dx = gl.gchr_x[pk] - gl.ply_old_x, dy = gl.gchr_y[pk] - gl.ply_old_y;
+    gl.fs().enco_chk_flg = 1;
+    const int dx = gl.fs().gchr_x[pk] - gl.fs().ply_old_x, dy = gl.fs().gchr_y[pk] - gl.fs().ply_old_y;
     const bool diagonal = dx != 0 && dy != 0;
-    if (gctrl_chr_idx_search_sub(gl, p, gl.gchr_x[pk], gl.gchr_y[pk], 4, 0) < 0) {
+    if (gctrl_chr_idx_search_sub(gl, p, gl.fs().gchr_x[pk], gl.fs().gchr_y[pk], 4, 0) < 0) {
       int steps = 1;
       if (diagonal) {
         const int u = 60 / std::max<int>(g.tables.cel_move_cnt, 1);
@@ -266,15 +268,15 @@ void Field::encounter_chk(GameLib& gl) {
     }
   }
 
-  if (gl.scr_msg_wait != 0 || gl.chr_mov_flg != 0) return;
+  if (gl.ss().scr_msg_wait != 0 || gl.fs().chr_mov_flg != 0) return;
   g.device.Update_Counter(hensu::kStatPaces, count);
   if (!battle && v[hensu::kEncounterHold] > 0) {
     v[hensu::kEncounterHold] = static_cast<int16_t>(v[hensu::kEncounterHold] - count);
     if (v[hensu::kEncounterHold] <= 0) {
-      if (gl.encount_off_mode != 0) set_eat_data(gl, 1, 27);
+      if (gl.fs().encount_off_mode != 0) set_eat_data(gl, 1, 27);
       else set_eat_data(gl, 0, 44);
       v[hensu::kEncounterHold] = 0;
-      gl.encount_off_mode = 0;
+      gl.fs().encount_off_mode = 0;
       encounter_init(gl);
     }
   }
@@ -310,7 +312,7 @@ bool Field::encounter_pick(GameLib& gl, int area) {
 
   // efe_set counts its time in half passes: 12 gives the 24-pass wipe.
   g.render.efe_set(gl, kEncounterEffect, 12, 0, 0, 0);
-  gl.map_effect_mode = 1;
+  gl.fs().map_effect_mode = 1;
   g.device.snd_req_sub(kEncounterSound, 1);
   ply_next_pos_init(gl);
   return true;
@@ -356,34 +358,34 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) {
   const auto home_of = [](int G) { return static_cast<int>(MonsterTables::monster_dat_tbl2[at(G)][5]); };
   if (mode >= 2) {
     // The monsters of map `mode`, each once, and those that live there.
-    gl.map_set_monster_tbl_cnt = 0;
-    gl.map_not_set_monster_tbl_cnt = 0;
+    gl.fs().map_set_monster_tbl_cnt = 0;
+    gl.fs().map_not_set_monster_tbl_cnt = 0;
     habitat_layer_scan(*this, gl, map_idx_get(mode, 0), [&](int G) {
-      const auto n = static_cast<size_t>(gl.map_set_monster_tbl_cnt);
-      const auto first = gl.map_set_monster_tbl.begin();
+      const auto n = static_cast<size_t>(gl.fs().map_set_monster_tbl_cnt);
+      const auto first = gl.fs().map_set_monster_tbl.begin();
       if (std::find(first, first + static_cast<std::ptrdiff_t>(n), G) != first + static_cast<std::ptrdiff_t>(n)) return;
-      gl.map_set_monster_tbl[n] = static_cast<int16_t>(G);
-      ++gl.map_set_monster_tbl_cnt;
+      gl.fs().map_set_monster_tbl[n] = static_cast<int16_t>(G);
+      ++gl.fs().map_set_monster_tbl_cnt;
       if (home_of(G) == mode)
-        gl.map_not_set_monster_tbl[at(gl.map_not_set_monster_tbl_cnt++)] = static_cast<int16_t>(G);
+        gl.fs().map_not_set_monster_tbl[at(gl.fs().map_not_set_monster_tbl_cnt++)] = static_cast<int16_t>(G);
     });
     return;
   }
-  if (mode != -2 || gl.monster_life_made) return;
-  gl.monster_life_made = true;
-  gl.monster_life_tbl.fill(-1);
-  gl.monster_life_cnt_tbl.fill(0);
-  gl.monster_life_all_cnt = 0;
-  gl.map_set_monster_tbl_cnt = 0;
+  if (mode != -2 || gl.fs().monster_life_made) return;
+  gl.fs().monster_life_made = true;
+  gl.fs().monster_life_tbl.fill(-1);
+  gl.fs().monster_life_cnt_tbl.fill(0);
+  gl.fs().monster_life_all_cnt = 0;
+  gl.fs().map_set_monster_tbl_cnt = 0;
   const auto& chg = WorldTables::scr_map_chg_tbl;
   const int maps = static_cast<int>(WorldTables::map_ptn_file_tbl.size());
   for (int m = 2; m < maps; ++m) {
     const int no = map_idx_get(m, 0);
-    gl.map_not_set_monster_tbl_cnt = 0;
+    gl.fs().map_not_set_monster_tbl_cnt = 0;
     habitat_layer_scan(*this, gl, no, [&](int G) {
-      ++gl.monster_life_all_cnt;
-      ++gl.monster_life_cnt_tbl[at(G)];
-      auto& life = gl.monster_life_tbl[at(G)];
+      ++gl.fs().monster_life_all_cnt;
+      ++gl.fs().monster_life_cnt_tbl[at(G)];
+      auto& life = gl.fs().monster_life_tbl[at(G)];
       const int home = home_of(G);
       if (life == -1) {
         const bool fixed = std::find(kFixedHabitats.begin(), kFixedHabitats.end(), home) != kFixedHabitats.end();
@@ -395,12 +397,12 @@ void Field::btl_monster_map_chk(GameLib& gl, int mode) {
         life = static_cast<int16_t>(g.tables.map_to_scr(no));
     });
   }
-  if (gl.monster_life_all_cnt >= 1) {
-    for (auto& n : gl.monster_life_cnt_tbl) {
+  if (gl.fs().monster_life_all_cnt >= 1) {
+    for (auto& n : gl.fs().monster_life_cnt_tbl) {
       const int k = (static_cast<uint16_t>(n) + 99) / 100;
       n = static_cast<int16_t>(k == 0 ? 30 : k < 10 ? 10 : k < 30 ? 20 : 30);
     }
   }
-  for (auto& life : gl.monster_life_tbl)
+  for (auto& life : gl.fs().monster_life_tbl)
     if (life >= kFixedMark) life = static_cast<int16_t>(life - kFixedMark);
 }

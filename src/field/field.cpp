@@ -7,6 +7,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "render/render.h"
 
 Field::Field(gameSystem& game)
@@ -41,22 +42,22 @@ void Field::map_bgm_req_set(GameLib& gl) {
 int Field::talk_chk(GameLib& gl) {
   // The same probe a finished step makes: the controlled character's place
   // and the way it moved.
-  const int p = gl.plyIdx & 1;
+  const int p = gl.fs().plyIdx & 1;
   const size_t u = static_cast<size_t>(p);
-  return MapProbes::talk_chk(gl, p, gl.gchr_x[u], gl.gchr_y[u], gl.gchr_move_muki[u], 0);
+  return MapProbes::talk_chk(gl, p, gl.fs().gchr_x[u], gl.fs().gchr_y[u], gl.fs().gchr_move_muki[u], 0);
 }
 
 // The enclosure characters' areas, in cells: -1 outside every one; inside,
 // 1 on the enclosure's own cell (one right of its left edge, two below its
 // top), 0 on any other of its cells.
 int Field::kakoi_wlk_chk(GameLib& gl, int mx, int my) {
-  const int cnt = std::clamp<int>(gl.kakoi_cnt, 0, static_cast<int>(gl.kakoi_num.size()));
+  const int cnt = std::clamp<int>(gl.fs().kakoi_cnt, 0, static_cast<int>(gl.fs().kakoi_num.size()));
   for (int i = 0; i < cnt; ++i) {
-    const int k = gl.kakoi_num[static_cast<size_t>(i)];
+    const int k = gl.fs().kakoi_num[static_cast<size_t>(i)];
     if (k < 0 || k >= 200) continue;
     const auto u = static_cast<size_t>(k);
-    const int left = gl.gchr_x[u] / 60, top = gl.gchr_y[u] / 60;
-    const int w = gl.gchr_atr_size_x[u] / 60, h = gl.gchr_atr_size_y[u] / 60;
+    const int left = gl.fs().gchr_x[u] / 60, top = gl.fs().gchr_y[u] / 60;
+    const int w = gl.fs().gchr_atr_size_x[u] / 60, h = gl.fs().gchr_atr_size_y[u] / 60;
     if (mx < left || mx >= left + w || my < top || my >= top + h) continue;
     return mx == left + 1 && my == top + 2 ? 1 : 0;
   }
@@ -70,7 +71,7 @@ void Field::effect_work_init(GameLib& gl) {
   g.render.efe_all_reset();
 }
 void Field::btl_wait_jyoken_reset(GameLib& gl) { g.hooks.field_events->btl_wait_jyoken_reset(gl); }
-void Field::btl_eve_work_init(GameLib& gl) { gl.btl_eve_work_clear(); }
+void Field::btl_eve_work_init(GameLib& gl) { gl.fs().btl_eve_work_clear(); }
 // Waiting for the moving floors and the encounters.
 int Field::bos_war_item_spc_chk(GameLib& gl, int kind) {
   (void)gl, (void)kind;

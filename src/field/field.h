@@ -327,7 +327,7 @@ class Field : public RouteSearch,
   void player_talk_keys(GameLib& gl, int target);
   // The character the talk key acts on with this talk target, and whether
   // it would start an action (a lift, raise or throw) or something is
-  // carried; both leave the game untouched. gl.act_btn_shown is set in
+  // carried; both leave the game untouched. gl.fs().act_btn_shown is set in
   // each free frame of member 0 in which the HUD's action button is to show.
   int ply_act_who(const GameLib& gl, int target) const;
   bool ply_act_possible(GameLib& gl, int target);

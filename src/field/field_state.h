@@ -1,6 +1,7 @@
 #pragma once
-// Fields of the shared game state owned by this subsystem. GameLib inherits
-// every such group, so each field keeps its plain name (gl.scr_flg).
+// The field's state: FieldState, an object of its own that GameLib holds
+// and hands out as gl.fs() (gl.fs().map_no); its groups keep the fields'
+// plain names.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -587,3 +588,6 @@ struct FieldChrLib : FieldViewChrLib, FieldStepLib, FieldPlayerLib, FieldThinkLi
     zero_fill(hako_nose_chr);
   }
 };
+
+// The whole of the field's state, as GameLib holds it.
+struct FieldState : FieldMapLib, FieldChrLib {};

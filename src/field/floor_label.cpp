@@ -12,8 +12,10 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/content/floor_labels.h"
 #include "tables/tables.h"
 
@@ -59,37 +61,37 @@ std::span<const floor_label_content::FloorPair> floor_row(int row) {
 }  // namespace
 
 void FloorLabel::map_name_chk(GameLib& gl, int i) {
-  if (i == gl.map_name_idx || gl.map_name_cancel != 0) {
-    gl.map_name_pha = 0;
-    gl.map_name_idx = i;
-    gl.map_name_cancel = 0;
-    gl.map_name_wait = 0;
+  if (i == gl.fs().map_name_idx || gl.fs().map_name_cancel != 0) {
+    gl.fs().map_name_pha = 0;
+    gl.fs().map_name_idx = i;
+    gl.fs().map_name_cancel = 0;
+    gl.fs().map_name_wait = 0;
     return;
   }
-  gl.map_name_idx = i;
+  gl.fs().map_name_idx = i;
   if (i < 1) {
-    gl.map_name_pha = 0;
+    gl.fs().map_name_pha = 0;
     return;
   }
-  gl.map_name_pos_x2 = 0;
-  gl.map_disp_col = 0;
-  gl.map_disp_col_time = 0;
-  gl.map_name_pos_x = 480;
-  gl.map_name_x = 79;
-  gl.map_name_y = 226;
-  gl.map_name_pha = 1;
-  gl.map_name_cnt = 48;
-  gl.map_name_alpha = 0;
-  gl.map_name_wait = 0;
+  gl.fs().map_name_pos_x2 = 0;
+  gl.fs().map_disp_col = 0;
+  gl.fs().map_disp_col_time = 0;
+  gl.fs().map_name_pos_x = 480;
+  gl.fs().map_name_x = 79;
+  gl.fs().map_name_y = 226;
+  gl.fs().map_name_pha = 1;
+  gl.fs().map_name_cnt = 48;
+  gl.fs().map_name_alpha = 0;
+  gl.fs().map_name_wait = 0;
 }
 
 int FloorLabel::map_name_floor(GameLib& gl) {
-  if (gl.map_name_floor_flg < 0) return kNoFloor;
-  const int p = gl.plyIdx;
+  if (gl.fs().map_name_floor_flg < 0) return kNoFloor;
+  const int p = gl.fs().plyIdx;
   if (p < 0 || p >= 200) return kNoFloor;
-  const int m = g.field.map_stop_area_chk(gl, gl.gchr_x[at(p)], gl.gchr_y[at(p)]);
+  const int m = g.field.map_stop_area_chk(gl, gl.fs().gchr_x[at(p)], gl.fs().gchr_y[at(p)]);
   int f = 0;
-  return MapAreaTables::map_floor_value(gl.map_name_floor_flg, m, f) ? f : kNoFloor;
+  return MapAreaTables::map_floor_value(gl.fs().map_name_floor_flg, m, f) ? f : kNoFloor;
 }
 
 std::string FloorLabel::map_name_text(GameLib& gl, int i) {
@@ -107,13 +109,13 @@ void FloorLabel::map_name_draw(GameLib& gl, int i, int w, int unused, int y) {
     g.tables.all_kaifuku_chk = 0;
     if (i == kHealArea) g.party.all_ply_kaifuku(gl);
   }
-  const uint32_t a = static_cast<uint32_t>(std::clamp<int>(gl.map_name_alpha, 0, 100) * 255 / 100) << 24;
+  const uint32_t a = static_cast<uint32_t>(std::clamp<int>(gl.fs().map_name_alpha, 0, 100) * 255 / 100) << 24;
   const int x0 = 480 - w / 2;
   r.fillRectRGB(x0, y, w, 2, a | 0xFFFFFFu, 0, 0);
   r.fillRectRGB(x0, y + 36, w, 2, a | 0xFFFFFFu, 0, 0);
   r.fillRectRGB(x0, y + 2, w, 2, a, 0, 0);
   r.fillRectRGB(x0, y + 38, w, 2, a, 0, 0);
-  if (gl.map_name_cnt < 1) return;
+  if (gl.fs().map_name_cnt < 1) return;
 
   // Split once for the banner's place and floor, not in every frame it slides.
   const int key[3] = {i, map_name_floor(gl), g.japan ? 1 : 0};
@@ -122,11 +124,11 @@ void FloorLabel::map_name_draw(GameLib& gl, int i, int w, int unused, int y) {
     std::copy(key, key + 3, name_key_);
   }
   const std::vector<std::string>& ls = name_letters_;
-  const int t = gl.map_disp_col_time;
+  const int t = gl.fs().map_disp_col_time;
   // The letters' colour, outline and (in English) smaller size hold for the
   // banner only; what the frame draws next keeps its own.
   const int32_t col = g.shared_data.now_col, huti = gl.huti_col, size = r.font_size;
-  r.__setColor(gl, gl.map_disp_col);
+  r.__setColor(gl, gl.fs().map_disp_col);
   gl.huti_col = 0;
   auto put = [&](int k, int x, int yy) { r.drawString_sub(gl, ls[at(k)], x, yy, 5); };
   draw_letters(gl, ls, t, put);
@@ -162,58 +164,58 @@ void FloorLabel::draw_letters(GameLib& gl, const std::vector<std::string>& ls, i
 }
 
 void FloorLabel::map_floor_num_get(GameLib& gl, int logical_map) {
-  gl.map_floor_num_flo = 0;
-  gl.map_floor_num_nam = 0;
-  gl.map_floor_num_typ = 0;
-  gl.map_floor_num_idx = -1;
+  gl.fs().map_floor_num_flo = 0;
+  gl.fs().map_floor_num_nam = 0;
+  gl.fs().map_floor_num_typ = 0;
+  gl.fs().map_floor_num_idx = -1;
   for (const auto& m : floor_label_content::map_floor_label_maps) {
     if (m.logical_map != logical_map) continue;
-    gl.map_floor_num_typ = m.typ;
-    gl.map_floor_num_idx = m.row;
+    gl.fs().map_floor_num_typ = m.typ;
+    gl.fs().map_floor_num_idx = m.row;
     map_floor_num_sp_get(gl);
     return;
   }
 }
 
 void FloorLabel::map_floor_num_sp_get(GameLib& gl) {
-  if (gl.map_floor_num_typ == 0 || gl.map_floor_num_idx < 0) return;
-  const auto row = floor_row(gl.map_floor_num_idx);
+  if (gl.fs().map_floor_num_typ == 0 || gl.fs().map_floor_num_idx < 0) return;
+  const auto row = floor_row(gl.fs().map_floor_num_idx);
   int count = 0;
   while (count < static_cast<int>(row.size()) && row[at(count)].floor != 99) ++count;
   int p = -1;
-  if (gl.map_floor_num_typ == 1) {
+  if (gl.fs().map_floor_num_typ == 1) {
     // Right after a load the current area is not known yet (-1): the area
     // the controlled character stands in counts.
-    p = gl.scr_stop_idx;
-    const int c = gl.plyIdx;
-    if (p < 0 && c >= 0 && c < 200) p = g.field.map_stop_area_chk(gl, gl.gchr_x[at(c)], gl.gchr_y[at(c)]);
-  } else if (gl.map_floor_num_typ == 2) {
-    const int c = gl.plyIdx;
+    p = gl.fs().scr_stop_idx;
+    const int c = gl.fs().plyIdx;
+    if (p < 0 && c >= 0 && c < 200) p = g.field.map_stop_area_chk(gl, gl.fs().gchr_x[at(c)], gl.fs().gchr_y[at(c)]);
+  } else if (gl.fs().map_floor_num_typ == 2) {
+    const int c = gl.fs().plyIdx;
     if (c < 0 || c >= 200) return;
-    p = gl.gchr_height[at(c)][at(gl.gchr_muki[at(c)] & 3)];
+    p = gl.fs().gchr_height[at(c)][at(gl.fs().gchr_muki[at(c)] & 3)];
   } else {
     return;
   }
   if (p < 0 || p >= count) return;
-  gl.map_floor_num_flo = row[at(p)].floor;
-  gl.map_floor_num_nam = row[at(p)].name;
+  gl.fs().map_floor_num_flo = row[at(p)].floor;
+  gl.fs().map_floor_num_nam = row[at(p)].name;
 }
 
-int FloorLabel::map_floor_num_flo_get(GameLib& gl) { return gl.map_floor_num_flo; }
+int FloorLabel::map_floor_num_flo_get(GameLib& gl) { return gl.fs().map_floor_num_flo; }
 
 std::string FloorLabel::map_floor_num_text(GameLib& gl) {
-  std::string s(WorldTables::map_name(gl.map_floor_num_nam, g.japan));
-  const int f = gl.map_floor_num_flo;
+  std::string s(WorldTables::map_name(gl.fs().map_floor_num_nam, g.japan));
+  const int f = gl.fs().map_floor_num_flo;
   s += f > 0 ? " : " + std::to_string(f) : " : B" + std::to_string(-f);
   return s + "F";
 }
 
 void FloorLabel::map_floor_num_draw(GameLib& gl) {
-  if (gl.map_floor_num_flo == 0 || gl.scr_msg_wait == 3 || g.core.Scr_lock_chk(gl) != 0 ||
+  if (gl.fs().map_floor_num_flo == 0 || gl.ss().scr_msg_wait == 3 || g.core.Scr_lock_chk(gl) != 0 ||
       gl.scr_flg[flg::kFieldInputLock] != 0)
     return;
   Render& r = g.render;
-  const int key[3] = {gl.map_floor_num_flo, gl.map_floor_num_nam, g.japan ? 1 : 0};
+  const int key[3] = {gl.fs().map_floor_num_flo, gl.fs().map_floor_num_nam, g.japan ? 1 : 0};
   if (!std::equal(key, key + 3, floor_text_key_)) {
     floor_text_ = map_floor_num_text(gl);
     std::copy(key, key + 3, floor_text_key_);

@@ -7,6 +7,7 @@
 #include "core/saved_index.h"
 #include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -18,8 +19,8 @@ struct Box {
 };
 
 Box box_of(const GameLib& gl, int c) {
-  return {gl.gchr_x[static_cast<size_t>(c)], gl.gchr_y[static_cast<size_t>(c)],
-          gl.gchr_atr_size_x[static_cast<size_t>(c)], gl.gchr_atr_size_y[static_cast<size_t>(c)]};
+  return {gl.fs().gchr_x[static_cast<size_t>(c)], gl.fs().gchr_y[static_cast<size_t>(c)],
+          gl.fs().gchr_atr_size_x[static_cast<size_t>(c)], gl.fs().gchr_atr_size_y[static_cast<size_t>(c)]};
 }
 
 // Corner k of a box: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right.
@@ -55,16 +56,16 @@ int LandHit::strip_width() const {
   return cnt > 0 ? 60 / cnt : 15;
 }
 
-int LandHit::move_ok_hit_get(const GameLib& gl) { return gl.atrWlk[1] < 1 ? 0 : gl.atrWlk[1] - 1; }
+int LandHit::move_ok_hit_get(const GameLib& gl) { return gl.fs().atrWlk[1] < 1 ? 0 : gl.fs().atrWlk[1] - 1; }
 
 int LandHit::land_hit_chk(GameLib& gl, int c, int x, int y) {
   if (c < 0 || c >= 200) return 0;
   Field& f = g.field;
   const Box cur = box_of(gl, c);
   const int w = cur.w, h = cur.h;
-  const auto& atr = gl.atrWlk;
+  const auto& atr = gl.fs().atrWlk;
   bool blocked = false, stairs = false;
-  const auto& order = WorldTables::move_point_tbl2[static_cast<size_t>(gl.gchr_muki[static_cast<size_t>(c)] & 3)];
+  const auto& order = WorldTables::move_point_tbl2[static_cast<size_t>(gl.fs().gchr_muki[static_cast<size_t>(c)] & 3)];
   for (int k : order) {
     const int dx = corner_x(x, w, k), dy = corner_y(y, h, k);
     const int sx = corner_x(cur.x, w, k), sy = corner_y(cur.y, h, k);
@@ -78,10 +79,10 @@ int LandHit::land_hit_chk(GameLib& gl, int c, int x, int y) {
       continue;
     }
     int code = f.map_hit_get(gl, c, mx, my, 0);
-    const int height = gl.map_dat_height[mx][my] & 0xF;
+    const int height = gl.fs().map_dat_height[mx][my] & 0xF;
     if (height == 15) stairs = true;
     const int src_code = f.map_hit_get(gl, c, sx >= 0 ? sx / 60 : -1, sy >= 0 ? sy / 60 : -1, 0);
-    if (src_code >= atr[23] && code >= atr[23] && height != gl.gchr_height[static_cast<size_t>(c)][static_cast<size_t>(k)]) {
+    if (src_code >= atr[23] && code >= atr[23] && height != gl.fs().gchr_height[static_cast<size_t>(c)][static_cast<size_t>(k)]) {
       blocked = true;
       continue;
     }
@@ -101,14 +102,14 @@ int LandHit::land_hit_chk(GameLib& gl, int c, int x, int y) {
 }
 
 int LandHit::map_over_chk(GameLib& gl, int c, int x, int y) {
-  int min_x = 0, min_y = 0, max_x = gl.map_size_x, max_y = gl.map_size_y;
+  int min_x = 0, min_y = 0, max_x = gl.fs().map_size_x, max_y = gl.fs().map_size_y;
   const int v = (c >= 0 && c < 200) ? g.field.gctrl_v2_chr_view_idx_area_get(gl, c) : -1;
   if (v >= 0 && v < 2) {
     const auto i = static_cast<size_t>(v);
-    min_x = gl.v2_scr_min_x[i] / 60;
-    min_y = gl.v2_scr_min_y[i] / 60;
-    max_x = gl.v2_scr_max_x[i] / 60;
-    max_y = gl.v2_scr_max_y[i] / 60;
+    min_x = gl.fs().v2_scr_min_x[i] / 60;
+    min_y = gl.fs().v2_scr_min_y[i] / 60;
+    max_x = gl.fs().v2_scr_max_x[i] / 60;
+    max_y = gl.fs().v2_scr_max_y[i] / 60;
   }
   // The grids end at 256 cells whatever the limits say.
   max_x = std::min(max_x, 256);
@@ -120,8 +121,8 @@ int LandHit::hedge_hit_chk(const GameLib& gl, int hit, int corner, int sx, int s
                            int my) const {
   const auto [s, cx, cy, xmin, xmax, ymin, ymax, right, bottom] =
       sweep_of(strip_width(), corner, sx, sy, px, py, mx, my);
-  const auto& atr = gl.atrWlk;
-  const auto& cnt = gl.atrWlkCnt;
+  const auto& atr = gl.fs().atrWlk;
+  const auto& cnt = gl.fs().atrWlkCnt;
   for (int id = 8; id <= 11; ++id) {
     if (cnt[id] < 1 || hit > atr[id]) continue;
     bool b = false;
@@ -148,8 +149,8 @@ int LandHit::L_hit_chk(const GameLib& gl, int hit, int corner, int sx, int sy, i
                        int my) const {
   const auto [s, cx, cy, xmin, xmax, ymin, ymax, right, bottom] =
       sweep_of(strip_width(), corner, sx, sy, px, py, mx, my);
-  const auto& atr = gl.atrWlk;
-  const auto& cnt = gl.atrWlkCnt;
+  const auto& atr = gl.fs().atrWlk;
+  const auto& cnt = gl.fs().atrWlkCnt;
   bool left;
   if (hit <= atr[13] && cnt[13] >= 1) {
     if ((ymax >= cy && ymin <= cy + s) || (bottom && ymin - (cy + s) < 61)) return hit;
@@ -173,8 +174,8 @@ int LandHit::blk_hit_chk(const GameLib& gl, int hit, int unused, int x, int y, i
   (void)unused;
   const int s = strip_width();
   const int cx = mx * 60, cy = my * 60;
-  const auto& atr = gl.atrWlk;
-  const auto& cnt = gl.atrWlkCnt;
+  const auto& atr = gl.fs().atrWlk;
+  const auto& cnt = gl.fs().atrWlkCnt;
   for (int id = 16; id <= 19; ++id) {
     if (cnt[id] < 1 || hit > atr[id]) continue;
     const int l = (id == 16 || id == 18) ? cx : cx + 60 - 2 * s;
@@ -188,27 +189,27 @@ int LandHit::blk_hit_chk(const GameLib& gl, int hit, int unused, int x, int y, i
 }
 
 int LandHit::toti_kaidan_chk(const GameLib& gl, int hit) const {
-  const int lo = gl.atrWlkStiStart, hi = gl.atrWlk[23];
+  const int lo = gl.fs().atrWlkStiStart, hi = gl.fs().atrWlk[23];
   if (lo <= hit && hit < hi) return 1;
-  if (gl.map_hit_base != hit && lo <= gl.map_hit_base && gl.map_hit_base < hi) return 1;
+  if (gl.fs().map_hit_base != hit && lo <= gl.fs().map_hit_base && gl.fs().map_hit_base < hi) return 1;
   return 0;
 }
 
 int LandHit::kotei_flo_chk(const GameLib& gl, int x, int y) const {
   int used = 0;
-  for (size_t i = 0; i < gl.kotei_flo_num.size() && used < gl.kotei_flo_cnt; ++i) {
-    if (gl.kotei_flo_num[i] == -1) continue;
+  for (size_t i = 0; i < gl.fs().kotei_flo_num.size() && used < gl.fs().kotei_flo_cnt; ++i) {
+    if (gl.fs().kotei_flo_num[i] == -1) continue;
     ++used;
-    if (gl.kotei_flo_x[i] <= x && x < gl.kotei_flo_x[i] + gl.kotei_flo_sx[i] && gl.kotei_flo_y[i] <= y &&
-        y < gl.kotei_flo_y[i] + gl.kotei_flo_sy[i])
+    if (gl.fs().kotei_flo_x[i] <= x && x < gl.fs().kotei_flo_x[i] + gl.fs().kotei_flo_sx[i] && gl.fs().kotei_flo_y[i] <= y &&
+        y < gl.fs().kotei_flo_y[i] + gl.fs().kotei_flo_sy[i])
       return 1;
   }
   return 0;
 }
 
 int LandHit::map_toti_hanten(const GameLib& gl, int code) const {
-  const auto& atr = gl.atrWlk;
-  const auto& cnt = gl.atrWlkCnt;
+  const auto& atr = gl.fs().atrWlk;
+  const auto& cnt = gl.fs().atrWlkCnt;
   if (cnt[22] >= 1 && code <= atr[22]) return move_ok_hit_get(gl);
   static constexpr int kMirror[12] = {9, 8, 11, 10, 19, 18, 17, 16, 15, 14, 13, 12};
   for (int id = 8; id <= 19; ++id)
@@ -218,23 +219,23 @@ int LandHit::map_toti_hanten(const GameLib& gl, int code) const {
 
 int LandHit::squ_hit_chk(GameLib& gl, int c, int x, int y, int mode) {
   Field& f = g.field;
-  gl.squ_hit_cnt = 0;
+  gl.fs().squ_hit_cnt = 0;
   if (c < 0 || c >= 200) return -1;
-  const int w = gl.gchr_atr_size_x[static_cast<size_t>(c)], h = gl.gchr_atr_size_y[static_cast<size_t>(c)];
+  const int w = gl.fs().gchr_atr_size_x[static_cast<size_t>(c)], h = gl.fs().gchr_atr_size_y[static_cast<size_t>(c)];
   int first = -1;
-  for (int i = std::min<int>(gl.eveChrCnt, 200) - 1; i >= 0; --i) {
+  for (int i = std::min<int>(gl.fs().eveChrCnt, 200) - 1; i >= 0; --i) {
     const auto u = static_cast<size_t>(i);
-    const int type = gl.gchr_char_type[u];
-    if (i == c || i == gl.ply_act_num || i == gl.ply_sub_num || type == 14) continue;
-    if (!f.chk_scr_area(gl, i, 0) || !f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & chrf::kHidden) != 0) continue;
+    const int type = gl.fs().gchr_char_type[u];
+    if (i == c || i == gl.fs().ply_act_num || i == gl.fs().ply_sub_num || type == 14) continue;
+    if (!f.chk_scr_area(gl, i, 0) || !f.gchr_chk_life(gl, i) || (gl.fs().gchr_flg[u] & chrf::kHidden) != 0) continue;
     if (mode == 0 && is_object_type(type)) continue;
-    const int ow = is_object_type(type) ? 60 : gl.gchr_atr_size_x[u];
-    const int oh = is_object_type(type) ? 60 : gl.gchr_atr_size_y[u];
-    const int ox = gl.gchr_x[u], oy = gl.gchr_y[u];
+    const int ow = is_object_type(type) ? 60 : gl.fs().gchr_atr_size_x[u];
+    const int oh = is_object_type(type) ? 60 : gl.fs().gchr_atr_size_y[u];
+    const int ox = gl.fs().gchr_x[u], oy = gl.fs().gchr_y[u];
     if (y + h - 2 >= oy && oy + oh - 1 >= y + 1 && x + w - 2 >= ox && ox + ow - 1 >= x + 1) {
       if (mode != 2) return i;
       if (first < 0) first = i;
-      ++gl.squ_hit_cnt;
+      ++gl.fs().squ_hit_cnt;
     }
   }
   return first;
@@ -243,13 +244,13 @@ int LandHit::squ_hit_chk(GameLib& gl, int c, int x, int y, int mode) {
 int LandHit::chr_hit_chk2(GameLib& gl, int c, int x, int y) {
   Field& f = g.field;
   if (c < 0 || c >= 200) return -1;
-  const int w = gl.gchr_atr_size_x[static_cast<size_t>(c)], h = gl.gchr_atr_size_y[static_cast<size_t>(c)];
-  for (int i = std::min<int>(gl.eveChrCnt, 200) - 1; i >= 0; --i) {
+  const int w = gl.fs().gchr_atr_size_x[static_cast<size_t>(c)], h = gl.fs().gchr_atr_size_y[static_cast<size_t>(c)];
+  for (int i = std::min<int>(gl.fs().eveChrCnt, 200) - 1; i >= 0; --i) {
     const auto u = static_cast<size_t>(i);
-    const int type = gl.gchr_char_type[u];
-    if (i == c || i == gl.ply_act_num || i == gl.ply_sub_num || type == 14 || is_object_type(type)) continue;
-    if (!f.gchr_chk_life(gl, i) || (gl.gchr_flg[u] & chrf::kHidden) != 0) continue;
-    const int ox = gl.gchr_x[u], oy = gl.gchr_y[u], ow = gl.gchr_atr_size_x[u], oh = gl.gchr_atr_size_y[u];
+    const int type = gl.fs().gchr_char_type[u];
+    if (i == c || i == gl.fs().ply_act_num || i == gl.fs().ply_sub_num || type == 14 || is_object_type(type)) continue;
+    if (!f.gchr_chk_life(gl, i) || (gl.fs().gchr_flg[u] & chrf::kHidden) != 0) continue;
+    const int ox = gl.fs().gchr_x[u], oy = gl.fs().gchr_y[u], ow = gl.fs().gchr_atr_size_x[u], oh = gl.fs().gchr_atr_size_y[u];
     if (x < ox + ow && oy < y + h && ox < x + w && y < oy + oh) return i;
   }
   return -1;
@@ -259,7 +260,7 @@ int LandHit::chr_succes_chk(GameLib& gl, int c, int i, int mode) {
   if (c < 0 || c >= 200 || i < 0 || i >= 200) return 0;
   const Box a = box_of(gl, c), b = box_of(gl, i);
   if (mode == 1) {
-    if (!g.field.gchr_chk_life(gl, i) || (gl.gchr_flg[static_cast<size_t>(i)] & chrf::kHidden) != 0) return 0;
+    if (!g.field.gchr_chk_life(gl, i) || (gl.fs().gchr_flg[static_cast<size_t>(i)] & chrf::kHidden) != 0) return 0;
     return (a.x + a.w - 1 >= b.x && b.x + b.w - 1 >= a.x && a.y + a.h - 1 >= b.y && b.y + b.h - 1 >= a.y) ? 1 : 0;
   }
   auto half = [](int s) { return s < 1 ? 30 : (s - 1) / 2; };
@@ -281,7 +282,7 @@ int LandHit::chr_wid_range_chk(const GameLib& gl, int c, int t, int muki, int re
 }
 
 int LandHit::map_fal_chk(GameLib& gl, int c) {
-  if (gl.scr_hensu[hensu::kEventKind] == 46 || gl.ply_ent_flg != 0) return 0;
+  if (gl.scr_hensu[hensu::kEventKind] == 46 || gl.fs().ply_ent_flg != 0) return 0;
   if (c < 0 || c >= 200) return 0;
   const Box b = box_of(gl, c);
   if (b.x + b.w / 2 < 0 || b.y + b.h / 2 < 0) return 0;
@@ -289,7 +290,7 @@ int LandHit::map_fal_chk(GameLib& gl, int c) {
   const int mx = (b.x + b.w / 2) / 60;
   const int code1 = f.map_hit_get(gl, c, mx, (b.y + b.h / 2) / 60, 0);
   const int code2 = f.map_hit_get(gl, c, mx, (b.y + b.h * 3 / 4) / 60, 0);
-  const auto& atr = gl.atrWlk;
+  const auto& atr = gl.fs().atrWlk;
   auto water = [&](int code) { return atr[21] <= code && code <= atr[3]; };
   if (!water(code1) || !water(code2)) return 0;
   // a shown web over the centre's cell carries the character
@@ -299,15 +300,15 @@ int LandHit::map_fal_chk(GameLib& gl, int c) {
 int LandHit::map_floor_chk(const GameLib& gl, int c, int x, int y, int muki, int mode) const {
   (void)muki;
   if (c < 0 || c >= 200) return 0;
-  const int w = gl.gchr_atr_size_x[static_cast<size_t>(c)], h = gl.gchr_atr_size_y[static_cast<size_t>(c)];
-  const auto& atr = gl.atrWlk;
+  const int w = gl.fs().gchr_atr_size_x[static_cast<size_t>(c)], h = gl.fs().gchr_atr_size_y[static_cast<size_t>(c)];
+  const auto& atr = gl.fs().atrWlk;
   int count = 0;
   for (int k = 0; k < 4; ++k) {
     const int px = corner_x(x, w, k), py = corner_y(y, h, k);
     if (px < 0 || py < 0) continue;
     const int mx = px / 60, my = py / 60;
     if (!in_grid(mx, my)) continue;
-    const int code = gl.map_data[mx][my] & 0xFFF;
+    const int code = gl.fs().map_data[mx][my] & 0xFFF;
     if (code < atr[21] || code > atr[7] || code <= atr[3]) continue;
     if (code <= atr[5]) {
       if (mode == 1 && ++count >= 4) return 1;
@@ -322,6 +323,6 @@ int LandHit::nul_floor_chk(const GameLib& gl, int x, int y) const {
   if (x < 0 || y < 0) return 1;
   const int mx = x / 60, my = y / 60;
   if (!in_grid(mx, my)) return 1;
-  const int code = gl.map_data[mx][my] & 0xFFF;
-  return (code < gl.atrWlk[21] || code > gl.atrWlk[3]) ? 1 : 0;
+  const int code = gl.fs().map_data[mx][my] & 0xFFF;
+  return (code < gl.fs().atrWlk[21] || code > gl.fs().atrWlk[3]) ? 1 : 0;
 }

@@ -11,8 +11,10 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -43,27 +45,27 @@ void MapDraw::gctrl_v2_ctrl_draw(GameLib& gl) {
   Field& f = g.field;
   Render& r = g.render;
   const int sw = g.core.screen_width, sh = g.core.screen_height;
-  gl.top_draw_cnt = 0;
+  gl.fs().top_draw_cnt = 0;
   const int views = gl.scr_hensu[hensu::kViewCount] != 0 ? 2 : 1;
   for (int i = 0; i < views; ++i) {
-    gl.v2_scr_idx = i;
-    gl.v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
+    gl.fs().v2_scr_idx = i;
+    gl.fs().v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
     f.v2_scr_push(gl, i);
     const bool zoomed = field_zoomed();
     if (zoomed) r.clip_enable_flg = false;
-    const int c = gl.v2_scr_chr;
+    const int c = gl.fs().v2_scr_chr;
     if (c >= 0 && c < 200) {
-      f.gctrl_scroll_map(gl, gl.gchr_x[at(c)], gl.gchr_y[at(c)], 0, 0, views == 2 ? sw / 2 : sw, sh, 0);
+      f.gctrl_scroll_map(gl, gl.fs().gchr_x[at(c)], gl.fs().gchr_y[at(c)], 0, 0, views == 2 ? sw / 2 : sw, sh, 0);
     } else {
       plat::log_once("view-chr-" + std::to_string(c), "viewport " + std::to_string(i) + " follows character " +
                                                           std::to_string(c) + ", outside the record: it keeps still");
     }
-    gl.mini_map_posi_w = gl.mini_map_posi;
+    gl.fs().mini_map_posi_w = gl.fs().mini_map_posi;
     if (gl.scr_flg[flg::kScreenFill] != 0) {
       r.setColor(0, 0, 0, 255);
       r.fillRectRGB(0, 0, 1, 1, 0xFF000000u, 0, 0);
     } else {
-      const int ox = gl.v2_scr_ofs_x[at(i)], oy = gl.v2_scr_ofs_y[at(i)];
+      const int ox = gl.fs().v2_scr_ofs_x[at(i)], oy = gl.fs().v2_scr_ofs_y[at(i)];
       gctrl_scr_map_write(gl, ox, oy, 0);
       f.char_disp_sub2(gl);
       gctrl_scr_map_write(gl, ox, oy, 2);
@@ -72,9 +74,9 @@ void MapDraw::gctrl_v2_ctrl_draw(GameLib& gl) {
       gctrl_scr_map_write(gl, ox, oy, 1);
       gctrl_scr_map_write(gl, ox, oy, 3);
       f.char_disp_sub(gl);
-      if (gl.ply_next_pos_disp_x >= 0 && gl.ply_next_pos_disp_y >= 0 && gl.ply_next_talk_id != 9999) {
-        const int mx = gl.ply_next_pos_disp_x - gl.scr_x + gl.map_write_ofx + gl.map_stop_err_ofx - g.core.screen_ofx;
-        const int my = gl.ply_next_pos_disp_y - gl.scr_y + gl.map_write_ofy - g.core.screen_ofy + 32;
+      if (gl.fs().ply_next_pos_disp_x >= 0 && gl.fs().ply_next_pos_disp_y >= 0 && gl.fs().ply_next_talk_id != 9999) {
+        const int mx = gl.fs().ply_next_pos_disp_x - gl.fs().scr_x + gl.fs().map_write_ofx + gl.fs().map_stop_err_ofx - g.core.screen_ofx;
+        const int my = gl.fs().ply_next_pos_disp_y - gl.fs().scr_y + gl.fs().map_write_ofy - g.core.screen_ofy + 32;
         const int alpha = 100 - WorldTables::mark_alpha_tbl[at((gl.sysTim / 4) % 10)];
         r.draw_ptn_sub2(gl, kMarkerPattern, mx, my, 100, 100, 0, alpha, 100, 0, 0, 0, 0, 0, 0);
       }
@@ -82,34 +84,34 @@ void MapDraw::gctrl_v2_ctrl_draw(GameLib& gl) {
       f.map_top_obj_chk(gl);
       f.map_top_obj_draw(gl);
       f.top_draw_chr_disp(gl);
-      gl.mini_map_posi = -1;
+      gl.fs().mini_map_posi = -1;
     }
     if (zoomed) r.clip_enable_flg = true;
     f.v2_scr_pop(gl, i);
   }
 
-  const bool lock = g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0;
+  const bool lock = g.core.Scr_lock_chk(gl) != 0 || gl.ss().scr_msg_wait != 0;
   const bool hide_mini = gl.gamPha == pha::kWorldMap ||
                          (gl.gamPha == pha::kField && (gl.mnuFlg != 0 || gl.scr_flg[flg::kTint] != 0)) ||
                          gl.scr_hensu[hensu::kShopRequest] != 0 ||
                          (lock && !mini_map_lock_state(gl.scr_hensu[hensu::kEventKind])) ||
-                         gl.scr_flg[flg::kAutoEvent] == 2 || gl.auto_eve_chk_set_flg > 1;
+                         gl.scr_flg[flg::kAutoEvent] == 2 || gl.fs().auto_eve_chk_set_flg > 1;
   if (!hide_mini) {
     if (views == 1) {
       f.mini_map_draw(gl);
     } else {
       for (int i = views - 1; i >= 0; --i) {
-        gl.v2_scr_idx = i;
-        gl.v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
+        gl.fs().v2_scr_idx = i;
+        gl.fs().v2_scr_chr = gl.scr_hensu[at(hensu::kViewChars + i)];
         f.v2_scr_push(gl, i);
-        if (gl.v2_scr_chr == gl.plyIdx) f.mini_map_draw(gl);
+        if (gl.fs().v2_scr_chr == gl.fs().plyIdx) f.mini_map_draw(gl);
         f.v2_scr_pop(gl, i);
       }
     }
   }
   if (views == 2) {
     r.setColor(255, 255, 255, 255);
-    r.fillRectRGB(gl.v2_scr_ofs_x[1] - 1, gl.v2_scr_ofs_y[1], 2, gl.v2_scr_put_dot_size_y[1], 0xFFFFFFFFu, 0, 0);
+    r.fillRectRGB(gl.fs().v2_scr_ofs_x[1] - 1, gl.fs().v2_scr_ofs_y[1], 2, gl.fs().v2_scr_put_dot_size_y[1], 0xFFFFFFFFu, 0, 0);
   }
   f.map_floor_num_sp_get(gl);
   if (f.map_floor_num_flo_get(gl) != 0) f.map_floor_num_draw(gl);
@@ -134,14 +136,14 @@ void MapDraw::gctrl_scr_map_write(GameLib& gl, int x, int y, int pass) {
                            0xFF000000u, 0, 0);
     }
   }
-  gctrl_map_write(gl, 0, x, y, gl.scr_x + dx, gl.scr_y + dy, gl.scr_put_size_x, gl.scr_put_size_y, pass);
+  gctrl_map_write(gl, 0, x, y, gl.fs().scr_x + dx, gl.fs().scr_y + dy, gl.fs().scr_put_size_x, gl.fs().scr_put_size_y, pass);
 }
 
 // ---- the cell loop ----------------------------------------------------------------------------
 
 void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int sy, int cx, int cy, int pass) {
   (void)mode;
-  if (gl.map_size_x == 0) return;
+  if (gl.fs().map_size_x == 0) return;
   Render& r = g.render;
   SHARED_DATA& sd = g.shared_data;
   r.setColor(0, 0, 0, 255);
@@ -178,11 +180,11 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
   }
 
   const int map = gl.scr_hensu[hensu::kFieldMap];
-  const int parts_map = gl.null_parts_map_num;
+  const int parts_map = gl.fs().null_parts_map_num;
   int over = kEmpty;
   if (pass == 0) {
-    const int p = gl.plyIdx & 1;
-    over = WorldTables::map_over_tile(map, g.field.map_stop_area_chk(gl, gl.gchr_x[at(p)], gl.gchr_y[at(p)]));
+    const int p = gl.fs().plyIdx & 1;
+    over = WorldTables::map_over_tile(map, g.field.map_stop_area_chk(gl, gl.fs().gchr_x[at(p)], gl.fs().gchr_y[at(p)]));
   }
   int filler = 0;
   if (parts_map >= 0 && parts_map < static_cast<int>(WorldTables::map_null_parts_idx_tbl.size()))
@@ -202,8 +204,8 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
     }
   }
   // Cells drawn come from inside the scroll limits and inside the grids.
-  const int lim_x0 = std::max(0, gl.scr_min_x / 60), lim_x1 = std::min<int>(256, gl.scr_max_x / 60);
-  const int lim_y0 = std::max(0, gl.scr_min_y / 60), lim_y1 = std::min<int>(256, gl.scr_max_y / 60);
+  const int lim_x0 = std::max(0, gl.fs().scr_min_x / 60), lim_x1 = std::min<int>(256, gl.fs().scr_max_x / 60);
+  const int lim_y0 = std::max(0, gl.fs().scr_min_y / 60), lim_y1 = std::min<int>(256, gl.fs().scr_max_y / 60);
 
   r.pofs = 0.5f;
   // The base layer's sheet and the view's edges, for every cell of the pass.
@@ -220,10 +222,10 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
       int t = pass == 0 ? over : (mini ? kEmpty : -1);
       if (i >= lim_x0 && i < lim_x1 && j >= lim_y0 && j < lim_y1) {
         if (pass == 1 || pass == 2 || pass == 3) {
-          const int16_t raw = pass == 3 ? gl.map_ex2_data[at(i)][at(j)] : gl.map_ex_data[at(i)][at(j)];
+          const int16_t raw = pass == 3 ? gl.fs().map_ex2_data[at(i)][at(j)] : gl.fs().map_ex_data[at(i)][at(j)];
           t = raw == -1 ? -1 : static_cast<uint16_t>(raw);
         } else {
-          t = gl.map_data_put[at(i)][at(j)];
+          t = gl.fs().map_data_put[at(i)][at(j)];
           if (hidden >= 0 && t == hidden) t = shown;
         }
       }
@@ -283,7 +285,7 @@ const MapDraw::AniFrame& MapDraw::ani_frame(int family, int list, int32_t tim) {
 // ---- blits ----------------------------------------------------------------------------------------
 
 MapDraw::View MapDraw::view_edges(const GameLib& gl) const {
-  View e{gl.scr_put_dot_size_y, -g.core.screen_ofy, -g.core.screen_ofx};
+  View e{gl.fs().scr_put_dot_size_y, -g.core.screen_ofy, -g.core.screen_ofx};
   if (field_zoomed()) {
     e.bottom += g.core.screen_height / 2;
     e.top -= g.core.screen_height / 2;
@@ -300,7 +302,7 @@ MapDraw::BaseSheet MapDraw::base_sheet(GameLib& gl) {
   BaseSheet b;
   b.view = view_edges(gl);
   b.slot = g.shared_data.all_img[kBaseSlot];
-  b.haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  b.haba = gl.fs().map_haba > 0 ? gl.fs().map_haba : 17;
   if (b.slot != -1) b.writer = g.render.sheet_writer(b.slot & 0x7FFF);
   return b;
 }
@@ -323,7 +325,7 @@ void MapDraw::drawImageMapUP(GameLib& gl, int t, int x, int y, int u, int v, int
 
 void MapDraw::upper_blit(GameLib& gl, const View& view, int t, int x, int y, int u, int v, int w, int h) {
   if (t < 0 || !view.shows(x, y, w, h)) return;
-  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  const int haba = gl.fs().map_haba > 0 ? gl.fs().map_haba : 17;
   log_blit(1, t, x, y, u, v, w, h);
   const int tex = g.render.slot_tex(kUpperSlot);
   if (tex < 0) return;
@@ -331,9 +333,9 @@ void MapDraw::upper_blit(GameLib& gl, const View& view, int t, int x, int y, int
 }
 
 void MapDraw::drawImageMapSml(GameLib& gl, int t, int x, int y, int u, int v, int w, int h) {
-  if (t < 0 || x + w < -g.core.screen_ofx || y + h < -g.core.screen_ofy || y >= gl.scr_put_dot_size_y) return;
+  if (t < 0 || x + w < -g.core.screen_ofx || y + h < -g.core.screen_ofy || y >= gl.fs().scr_put_dot_size_y) return;
   const int slot = g.shared_data.all_img[kBaseSlot];
-  const int haba = gl.map_haba > 0 ? gl.map_haba : 17;
+  const int haba = gl.fs().map_haba > 0 ? gl.fs().map_haba : 17;
   const int tex = slot == -1 ? -1 : slot & 0x7FFF;
   g.shared_data.map_write_texture = tex;
   log_blit(2, t, x, y, u, v, w, h);

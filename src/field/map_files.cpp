@@ -7,6 +7,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "tables/tables.h"
 
@@ -86,7 +87,7 @@ int MapFiles::file_cash_size_get(int i) const {
 // ---- readers ----------------------------------------------------------------------
 
 void MapFiles::map_emy_tbl_get(GameLib& gl, int map, int place) {
-  gl.map_emy_flg = 1;
+  gl.fs().map_emy_flg = 1;
   const int idx = map_idx_get(map, place);
   const int len = map_data_read(gl, kEmy, idx);
   bool ok = false;
@@ -100,20 +101,20 @@ void MapFiles::map_emy_tbl_get(GameLib& gl, int map, int place) {
       log_layer(kEmy, map, place, "has a bad size");
     } else {
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) gl.map_emy_data[x][y] = gl.any_buff[static_cast<size_t>(4 + y * w + x)];
+        for (int x = 0; x < w; ++x) gl.fs().map_emy_data[x][y] = gl.any_buff[static_cast<size_t>(4 + y * w + x)];
       ok = true;
     }
   }
   if (!ok) {
-    fill_grid(gl.map_emy_data, 0);
-    gl.map_emy_flg = 0;
+    fill_grid(gl.fs().map_emy_data, 0);
+    gl.fs().map_emy_flg = 0;
   }
   g.field.btl_monster_map_chk(gl, -2);
 }
 
 void MapFiles::gctrl_map_ptn_tbl_get(GameLib& gl, int map, int place) {
   const int len = map_data_read(gl, kBase, gctrl_map_idx_get(map, place));
-  const int16_t blocked = gl.atrWlk[1];
+  const int16_t blocked = gl.fs().atrWlk[1];
   bool ok = false;
   int w = 0, h = 0;
   if (len < 4) {
@@ -122,21 +123,21 @@ void MapFiles::gctrl_map_ptn_tbl_get(GameLib& gl, int map, int place) {
     if (!base_size(gl, len, w, h)) {
       log_layer(kBase, map, place, "has a bad size");
     } else {
-      gl.map_size_x = static_cast<int16_t>(w);
-      gl.map_size_y = static_cast<int16_t>(h);
+      gl.fs().map_size_x = static_cast<int16_t>(w);
+      gl.fs().map_size_y = static_cast<int16_t>(h);
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
           const int v = u16(gl, 4 + 2 * (y * w + x));
-          gl.map_data_put[x][y] = v;
+          gl.fs().map_data_put[x][y] = v;
           if (v == 0xFFFF) {
-            gl.map_data[x][y] = gl.chgWlk[kTileMax];
+            gl.fs().map_data[x][y] = gl.fs().chgWlk[kTileMax];
           } else if (v <= kTileMax) {
-            gl.map_data[x][y] = gl.chgWlk[static_cast<size_t>(v)];
+            gl.fs().map_data[x][y] = gl.fs().chgWlk[static_cast<size_t>(v)];
           } else {
             plat::log_error("Basic MAP Parts err =" + std::to_string(x) + " " + std::to_string(y) + " " +
                             std::to_string(v));
             // A tile past the tileset is a wall, never the previous map's cell.
-            gl.map_data[x][y] = blocked;
+            gl.fs().map_data[x][y] = blocked;
           }
         }
       }
@@ -145,16 +146,16 @@ void MapFiles::gctrl_map_ptn_tbl_get(GameLib& gl, int map, int place) {
   }
   if (!ok) {
     // The previous size stays; every cell is an empty, blocked cell.
-    fill_grid(gl.map_data_put, 0xFFFF);
-    fill_grid(gl.map_data, blocked);
+    fill_grid(gl.fs().map_data_put, 0xFFFF);
+    fill_grid(gl.fs().map_data, blocked);
   }
   // Fresh cells: the next frame reset looks at the whole map once.
-  gl.map_mark_sweep = true;
+  gl.fs().map_mark_sweep = true;
 }
 
 void MapFiles::map_ex_ptn_tbl_get(GameLib& gl, int map, int place) {
   const int idx = map_idx_get(map, place);
-  const int16_t empty_hit = gl.chgWlk[0];
+  const int16_t empty_hit = gl.fs().chgWlk[0];
   // Upper layer 1: tiles and their attribute codes.
   int len = map_data_read(gl, kUpper1, idx);
   bool ok = false;
@@ -169,15 +170,15 @@ void MapFiles::map_ex_ptn_tbl_get(GameLib& gl, int map, int place) {
         for (int x = 0; x < w; ++x) {
           const int v = s16(gl, 4 + 2 * (y * w + x));
           if (v == -1) {
-            gl.map_ex_data[x][y] = -1;
-            gl.map_ex_data_hit[x][y] = empty_hit;
+            gl.fs().map_ex_data[x][y] = -1;
+            gl.fs().map_ex_data_hit[x][y] = empty_hit;
           } else if (v >= 0 && v <= kUpperTileMax) {
-            gl.map_ex_data[x][y] = static_cast<int16_t>(v);
-            gl.map_ex_data_hit[x][y] = gl.chgWlk[static_cast<size_t>(v + kUpperTileOfs)];
+            gl.fs().map_ex_data[x][y] = static_cast<int16_t>(v);
+            gl.fs().map_ex_data_hit[x][y] = gl.fs().chgWlk[static_cast<size_t>(v + kUpperTileOfs)];
           } else {
             plat::log_error("MAP Parts err =" + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(v));
-            gl.map_ex_data[x][y] = -1;
-            gl.map_ex_data_hit[x][y] = empty_hit;
+            gl.fs().map_ex_data[x][y] = -1;
+            gl.fs().map_ex_data_hit[x][y] = empty_hit;
           }
         }
       }
@@ -185,8 +186,8 @@ void MapFiles::map_ex_ptn_tbl_get(GameLib& gl, int map, int place) {
     }
   }
   if (!ok) {
-    fill_grid(gl.map_ex_data, -1);
-    fill_grid(gl.map_ex_data_hit, empty_hit);
+    fill_grid(gl.fs().map_ex_data, -1);
+    fill_grid(gl.fs().map_ex_data_hit, empty_hit);
   }
 
   // Upper layer 2: tiles only.
@@ -206,13 +207,13 @@ void MapFiles::map_ex_ptn_tbl_get(GameLib& gl, int map, int place) {
             plat::log_error("MAP Parts err =" + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(v));
             v = -1;
           }
-          gl.map_ex2_data[x][y] = static_cast<int16_t>(v);
+          gl.fs().map_ex2_data[x][y] = static_cast<int16_t>(v);
         }
       }
       ok = true;
     }
   }
-  if (!ok) fill_grid(gl.map_ex2_data, -1);
+  if (!ok) fill_grid(gl.fs().map_ex2_data, -1);
 }
 
 void MapFiles::gctrl_map_height_get(GameLib& gl, int map, int place) {
@@ -231,18 +232,18 @@ void MapFiles::gctrl_map_height_get(GameLib& gl, int map, int place) {
           const int b = u8(gl, 2 + n / 2);
           int v = (n & 1) == 0 ? (b >> 4) : (b & 0xF);
           if (v == 0) v = kDefaultHeight;
-          gl.map_dat_height[x][y] = static_cast<int8_t>(v);
+          gl.fs().map_dat_height[x][y] = static_cast<int8_t>(v);
         }
       }
       ok = true;
     }
   }
-  if (!ok) fill_grid(gl.map_dat_height, kDefaultHeight);
+  if (!ok) fill_grid(gl.fs().map_dat_height, kDefaultHeight);
 }
 
 void MapFiles::gctrl_map_stop_get(GameLib& gl, int map, int place) {
-  gl.map_stop_no = static_cast<int8_t>(place);
-  gl.scr_stop_cnt = 0;
+  gl.fs().map_stop_no = static_cast<int8_t>(place);
+  gl.fs().scr_stop_cnt = 0;
   const int idx = gctrl_map_idx_get(map, place);
   const int len = map_data_read(gl, kStop, idx);
   if (!layer_named(kStop, idx) || len < 1) {
@@ -252,21 +253,21 @@ void MapFiles::gctrl_map_stop_get(GameLib& gl, int map, int place) {
     if (n < 1 || n > kStopMax || 1 + 8 * n > len) {
       log_layer(kStop, map, place, "has a bad count " + std::to_string(n));
     } else {
-      gl.scr_stop_cnt = static_cast<int8_t>(n);
+      gl.fs().scr_stop_cnt = static_cast<int8_t>(n);
       for (int i = 0; i < n; ++i)
         for (int k = 0; k < 4; ++k)
-          gl.scr_stop[static_cast<size_t>(i)][static_cast<size_t>(k)] =
+          gl.fs().scr_stop[static_cast<size_t>(i)][static_cast<size_t>(k)] =
               static_cast<int16_t>(u16(gl, 1 + 8 * i + 2 * k) * 60);
     }
   }
-  gl.scr_stop_idx = -1;
+  gl.fs().scr_stop_idx = -1;
 }
 
 void MapFiles::gctrl_map_worp_get(GameLib& gl, int map, int place) {
   const int idx = gctrl_map_idx_get(map, place);
   const int len = map_data_read(gl, kWorp, idx);
-  gl.map_worp_cnt = 0;
-  gl.map_worp_make_flg = 0;
+  gl.fs().map_worp_cnt = 0;
+  gl.fs().map_worp_make_flg = 0;
   if (!layer_named(kWorp, idx)) return;  // the map has no warps
   if (len < 1) {
     log_layer(kWorp, map, place, "could not be read");
@@ -278,30 +279,30 @@ void MapFiles::gctrl_map_worp_get(GameLib& gl, int map, int place) {
     log_layer(kWorp, map, place, "has a bad count " + std::to_string(n));
     return;
   }
-  gl.map_worp_cnt = static_cast<int8_t>(n);
+  gl.fs().map_worp_cnt = static_cast<int8_t>(n);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < 11; ++j) {
       const int col = WorldTables::worp_data_get_tbl[static_cast<size_t>(j)];
       if (col < 0 || col >= 11) continue;
-      gl.map_worp[static_cast<size_t>(i)][static_cast<size_t>(col)] = gl.any_buff[static_cast<size_t>(1 + 11 * i + j)];
+      gl.fs().map_worp[static_cast<size_t>(i)][static_cast<size_t>(col)] = gl.any_buff[static_cast<size_t>(1 + 11 * i + j)];
     }
   }
 }
 
 void MapFiles::map_name_floor_chk(GameLib& gl, int id) {
-  gl.map_name_floor_flg = -1;
+  gl.fs().map_name_floor_flg = -1;
   const auto& tbl = MapAreaTables::map_floor_tbl;
   if (id < 1 || id - 1 >= static_cast<int>(tbl.size())) return;
   const auto& row = tbl[static_cast<size_t>(id - 1)];
-  if (row.size() > 1 || (!row.empty() && row[0] != 0)) gl.map_name_floor_flg = id - 1;
+  if (row.size() > 1 || (!row.empty() && row[0] != 0)) gl.fs().map_name_floor_flg = id - 1;
 }
 
 // ---- stop areas -------------------------------------------------------------------
 
 int MapFiles::find_stop_area(const GameLib& gl, int x, int y) const {
-  const int n = std::clamp<int>(gl.scr_stop_cnt, 0, kStopMax);
+  const int n = std::clamp<int>(gl.fs().scr_stop_cnt, 0, kStopMax);
   for (int i = 0; i < n; ++i) {
-    const auto& a = gl.scr_stop[static_cast<size_t>(i)];
+    const auto& a = gl.fs().scr_stop[static_cast<size_t>(i)];
     if (a[0] <= x && x < a[2] && a[1] <= y && y < a[3]) return i;
   }
   return -1;
@@ -314,23 +315,23 @@ int MapFiles::map_stop_area_chk(const GameLib& gl, int x, int y) const {
 void MapFiles::gctrl_map_stop_set(GameLib& gl, int x, int y) {
   const int i = find_stop_area(gl, x, y);
   if (i < 0) {
-    gl.scr_stop_idx = 0;
-    gl.scr_min_x = 0;
-    gl.scr_min_y = 0;
-    gl.scr_max_x = gl.map_size_x * 60;
-    gl.scr_max_y = gl.map_size_y * 60;
+    gl.fs().scr_stop_idx = 0;
+    gl.fs().scr_min_x = 0;
+    gl.fs().scr_min_y = 0;
+    gl.fs().scr_max_x = gl.fs().map_size_x * 60;
+    gl.fs().scr_max_y = gl.fs().map_size_y * 60;
     return;
   }
-  const auto& a = gl.scr_stop[static_cast<size_t>(i)];
-  gl.scr_stop_idx = i;
-  gl.scr_min_x = a[0];
-  gl.scr_min_y = a[1];
-  gl.scr_max_x = a[2];
-  gl.scr_max_y = a[3];
+  const auto& a = gl.fs().scr_stop[static_cast<size_t>(i)];
+  gl.fs().scr_stop_idx = i;
+  gl.fs().scr_min_x = a[0];
+  gl.fs().scr_min_y = a[1];
+  gl.fs().scr_max_x = a[2];
+  gl.fs().scr_max_y = a[3];
 }
 
 void MapFiles::gctrl_map_stop_set_sub(GameLib& gl, int x, int y) {
-  gl.scr_stop_idx = std::max(0, find_stop_area(gl, x, y));
+  gl.fs().scr_stop_idx = std::max(0, find_stop_area(gl, x, y));
 }
 
 int MapFiles::map_zoom_limit_chk(const GameLib& gl) const {

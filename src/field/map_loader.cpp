@@ -11,11 +11,13 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "render/render.h"
 #include "render/sheets.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -32,9 +34,9 @@ void MapLoader::map_res_read_start(GameLib& gl) {
 }
 
 void MapLoader::map_put_size_init(GameLib& gl) {
-  gl.map_put_size_x = gl.map_cel_line_x = static_cast<int16_t>(cells(g.core.screen_width));
-  gl.map_put_size_y = static_cast<int16_t>(cells(g.core.screen_height));
-  gl.map_cel_size = 60;
+  gl.fs().map_put_size_x = gl.fs().map_cel_line_x = static_cast<int16_t>(cells(g.core.screen_width));
+  gl.fs().map_put_size_y = static_cast<int16_t>(cells(g.core.screen_height));
+  gl.fs().map_cel_size = 60;
   g.field.mov_yuka_chk_init(gl);
 }
 
@@ -84,29 +86,29 @@ void MapLoader::run_step(GameLib& gl, int step) {
         step_end(8);
         return;
       }
-      if (gl.fldNum != map || gl.plaNum != place) {
+      if (gl.fs().fldNum != map || gl.fs().plaNum != place) {
         map_put_size_init(gl);
-        gl.mini_map_put_size_x = gl.mini_map_put_size_y = map > 0 ? 48 : 24;
-        gl.enco_chk_flg = 0;
+        gl.fs().mini_map_put_size_x = gl.fs().mini_map_put_size_y = map > 0 ? 48 : 24;
+        gl.fs().enco_chk_flg = 0;
         f.gctrl_map_png_set(gl, map, place);
         step_end(2);
         return;
       }
-      if (gl.map_op_del_flg) {
+      if (gl.fs().map_op_del_flg) {
         r.char_font_set(gl, font_flg);
-        gl.map_op_del_flg = false;
+        gl.fs().map_op_del_flg = false;
       }
       step_end(4);
       return;
     case 2:
       f.map_emy_tbl_get(gl, map, place);
-      gl.fldNum = map;
-      gl.plaNum = place;
+      gl.fs().fldNum = map;
+      gl.fs().plaNum = place;
       step_end(3);
       return;
     case 3:
       r.char_font_set(gl, font_flg);
-      gl.map_op_del_flg = false;
+      gl.fs().map_op_del_flg = false;
       step_end(4);
       return;
     case 4:
@@ -123,15 +125,15 @@ void MapLoader::run_step(GameLib& gl, int step) {
       return;
     case 7:
       core.coroutine_pha = 2;
-      gl.mapNum = map * 4 + place;
+      gl.fs().mapNum = map * 4 + place;
       f.gctrl_gchr_init(gl);
       f.gchr_init(gl);
       step_end(8);
       return;
     case 8: {
-      std::fill(gl.scr_data.begin(), gl.scr_data.end(), int8_t{0});
+      std::fill(gl.ss().scr_data.begin(), gl.ss().scr_data.end(), int8_t{0});
       const std::string name = SheetStore::sheet_name(g.japan ? "mstr" : "emstr", 0);
-      const int n = g.device.file_read(name, gl.scr_data, 0, static_cast<int>(gl.scr_data.size()));
+      const int n = g.device.file_read(name, gl.ss().scr_data, 0, static_cast<int>(gl.ss().scr_data.size()));
       if (n < 0) plat::log_error("map load: common script \"" + name + "\" is missing");
       script_size = std::max(0, n);
       step_end(9);
@@ -139,12 +141,12 @@ void MapLoader::run_step(GameLib& gl, int step) {
     }
     case 9: {
       const std::string name = SheetStore::sheet_name(g.japan ? "mstr" : "emstr", map + 1);
-      const int room = static_cast<int>(gl.scr_data.size()) - script_size;
+      const int room = static_cast<int>(gl.ss().scr_data.size()) - script_size;
       // One byte more than the room tells a file that does not fit.
-      const int n = room > 0 ? g.device.file_read(name, gl.scr_data, script_size, room + 1) : -1;
+      const int n = room > 0 ? g.device.file_read(name, gl.ss().scr_data, script_size, room + 1) : -1;
       if (n > room) {
         plat::log_error("map load: script \"" + name + "\" does not fit behind the common script; not loaded");
-        std::fill(gl.scr_data.begin() + script_size, gl.scr_data.end(), int8_t{0});
+        std::fill(gl.ss().scr_data.begin() + script_size, gl.ss().scr_data.end(), int8_t{0});
       } else if (n < 0) {
         plat::log_warn("map load: map script \"" + name + "\" is missing");
       } else {
@@ -153,11 +155,11 @@ void MapLoader::run_step(GameLib& gl, int step) {
       g.hooks.field_events->scr_init(gl, 0, script_size);
       v[hensu::kScriptState] = 3;
       f.effect_work_init(gl);
-      gl.air_ship_ofy = 0;
-      gl.air_ship_addy = 0;
+      gl.fs().air_ship_ofy = 0;
+      gl.fs().air_ship_addy = 0;
       auto& fl = gl.scr_flg;
       if (fl[flg::kAirshipArrival] != 0 && map <= 0) {
-        gl.air_ship_ofy = 96;
+        gl.fs().air_ship_ofy = 96;
         fl[flg::kAirshipArrival] = 0;
         fl[flg::kVehicle] = static_cast<int8_t>(f.airship_typ_get(gl));
         fl[flg::kAirshipState] = 0;
@@ -167,8 +169,8 @@ void MapLoader::run_step(GameLib& gl, int step) {
         }
       }
       if (gl.continue_flg != 0) {
-        if (fl[flg::kVehicle] == 5 || fl[flg::kVehicle] == 2) gl.air_ship_ofy = 96;
-        if (fl[flg::kNoOpeningEffect] != 0) gl.map_name_cancel = 1;
+        if (fl[flg::kVehicle] == 5 || fl[flg::kVehicle] == 2) gl.fs().air_ship_ofy = 96;
+        if (fl[flg::kNoOpeningEffect] != 0) gl.fs().map_name_cancel = 1;
       }
       step_end(10);
       return;
@@ -180,10 +182,10 @@ void MapLoader::run_step(GameLib& gl, int step) {
           v[hensu::kGraceSteps] = static_cast<int16_t>(core.srnd(gl) % 4 + 1);
       } else {
         for (int i = 0; i < 20; ++i) {
-          if (gl.niku_reset_cancel_flg != 0 && i < 2) continue;
+          if (gl.fs().niku_reset_cancel_flg != 0 && i < 2) continue;
           v[hensu::kMapWords + i] = 0;
         }
-        gl.encounter_init_flg = 1;
+        gl.fs().encounter_init_flg = 1;
         v[hensu::kMapReset763] = 0;
         f.sp_chr_init(gl);
       }
@@ -195,15 +197,15 @@ void MapLoader::run_step(GameLib& gl, int step) {
       gl.selMnu = 0;
       gl.map_rewrite_flg = 1;
       gl.joy_wait = 8;
-      gl.map_effect_mode = 0;
-      gl.null_parts_map_num = map;
-      gl.OldmapNum = gl.mapNum;
+      gl.fs().map_effect_mode = 0;
+      gl.fs().null_parts_map_num = map;
+      gl.fs().OldmapNum = gl.fs().mapNum;
       place_idx = place & 0xF;
       f.gctrl_map_ptn_tbl_get(gl, map, place_idx);
       f.map_ex_ptn_tbl_get(gl, map, place_idx);
-      gl.scr_min_x = gl.scr_min_y = 0;
-      gl.scr_max_x = gl.map_size_x * 60;
-      gl.scr_max_y = gl.map_size_y * 60;
+      gl.fs().scr_min_x = gl.fs().scr_min_y = 0;
+      gl.fs().scr_max_x = gl.fs().map_size_x * 60;
+      gl.fs().scr_max_y = gl.fs().map_size_y * 60;
       step_end(12);
       return;
     case 12: {
@@ -215,7 +217,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
     case 13: {
       f.gctrl_map_stop_get(gl, map, place_idx);
       f.gctrl_map_worp_get(gl, map, place_idx);
-      gl.map_scroll_hosei_flg = 1;
+      gl.fs().map_scroll_hosei_flg = 1;
       auto& fl = gl.scr_flg;
       const int dark = fl[flg::kNoOpeningEffect];
       fl[flg::kScreenFill] = static_cast<int8_t>(dark == 1 ? 1 : (dark != 0 ? 3 : 0));
@@ -224,7 +226,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       return;
     }
     case 14: {
-      gl.scr_btl_field = -1;
+      gl.fs().scr_btl_field = -1;
       const int id = v[hensu::kLogicalMap];
       f.map_name_chk(gl, id);
       f.map_name_floor_chk(gl, id);
@@ -237,7 +239,7 @@ void MapLoader::run_step(GameLib& gl, int step) {
       const auto& esc = WorldTables::map_escape_tbl;
       if (id >= 0 && id < static_cast<int>(esc.size()) && esc[static_cast<size_t>(id)][0] != 9999)
         v[hensu::kEntrance] = 0;
-      gl.niku_reset_cancel_flg = 0;
+      gl.fs().niku_reset_cancel_flg = 0;
       f.btl_wait_jyoken_reset(gl);
       f.btl_eve_work_init(gl);
       g.menu.cock_half_wait_init(gl);

@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "platform/platform.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -30,8 +31,8 @@ int MapSheets::bos_pal_num_get(int img, int ofs) {
 }
 
 void MapSheets::monster_sheets(GameLib& gl, int map, bool check_len) {
-  for (auto& e : gl.map_mon_put_dat) e = {static_cast<int16_t>(kFree), 0};
-  gl.map_mon_use_img.fill(static_cast<int16_t>(kFree));
+  for (auto& e : gl.fs().map_mon_put_dat) e = {static_cast<int16_t>(kFree), 0};
+  gl.fs().map_mon_use_img.fill(static_cast<int16_t>(kFree));
   const auto& tbl = WorldTables::map_mon_png_tbl;
   // A map past the table has no monster sheets (also for the caller that
   // does not compare the number: a row past the table is never read).
@@ -46,7 +47,7 @@ void MapSheets::monster_sheets(GameLib& gl, int map, bool check_len) {
     const int key = img | ((ofs == kNoPal ? 0 : ofs + 1) << 8);
     int l = -1;
     for (int s = 0; s < kMonSlots; ++s) {
-      const int held = gl.map_mon_use_img[static_cast<size_t>(s)];
+      const int held = gl.fs().map_mon_use_img[static_cast<size_t>(s)];
       if (held == kFree || held == key) {
         l = s;
         break;
@@ -62,14 +63,14 @@ void MapSheets::monster_sheets(GameLib& gl, int map, bool check_len) {
       }
     }
     const auto ul = static_cast<size_t>(l);
-    if (gl.map_mon_use_img[ul] == kFree) {
+    if (gl.fs().map_mon_use_img[ul] == kFree) {
       g.render.image_ptn_set_name(gl, "set", kMonSlot0 + l, {}, -1, kMonsterSheetBase + img, pal);
-      gl.map_mon_use_img[ul] = static_cast<int16_t>(key);
+      gl.fs().map_mon_use_img[ul] = static_cast<int16_t>(key);
     }
-    gl.map_mon_put_dat[static_cast<size_t>(j)] = {static_cast<int16_t>(kMonSlot0 + l), static_cast<int16_t>(flag)};
+    gl.fs().map_mon_put_dat[static_cast<size_t>(j)] = {static_cast<int16_t>(kMonSlot0 + l), static_cast<int16_t>(flag)};
     const int mw = MonsterTables::get_mon_image_size(img, 0);
     const int mh = MonsterTables::get_mon_image_size(img, 1);
-    gl.map_mon_pat_tbl[ul] = {0, 0, static_cast<int16_t>(mw), static_cast<int16_t>(mh), 0, 0};
+    gl.fs().map_mon_pat_tbl[ul] = {0, 0, static_cast<int16_t>(mw), static_cast<int16_t>(mh), 0, 0};
   }
 }
 
@@ -98,7 +99,7 @@ void MapSheets::app_image_delate(GameLib& gl) {
 
 void MapSheets::map_img_free(GameLib& gl) {
   Render& r = g.render;
-  if (gl.gatya_img_load_flg != 1) gl.gatya_img_load_flg = r.chk_use_image(gl, kLotterySlot) != 0 ? 1 : 0;
+  if (gl.fs().gatya_img_load_flg != 1) gl.fs().gatya_img_load_flg = r.chk_use_image(gl, kLotterySlot) != 0 ? 1 : 0;
   for (int s : {39, 59, 31, 48, 58, 52, 44, 53}) r.image_delete(gl, s);
   const bool field = gl.gamPha == pha::kField, world = gl.gamPha == pha::kWorldMap;
   if (field) app_image_delate(gl);
@@ -130,10 +131,10 @@ int MapSheets::map_img_set(GameLib& gl) {
       r.image_ptn_set_name_png(gl, "set", 52, t.sys00_ptn, 0, 6, kNoPal);
       r.image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, kNoPal);
       r.image_ptn_set_name_png(gl, "set", 31, t.sys05_ptn, 399, 19, kNoPal);
-      if (gl.gatya_img_load_flg != 0) {
+      if (gl.fs().gatya_img_load_flg != 0) {
         r.image_ptn_set_name_png(gl, "set", 48, t.sys03_ptn, 391, 20, kNoPal);
         r.image_ptn_set_name_png(gl, "set", 58, t.sys04_ptn, 394, 26, kNoPal);
-        gl.gatya_img_load_flg = 0;
+        gl.fs().gatya_img_load_flg = 0;
       }
       r.image_ptn_set_name_png(gl, "set", 59, t.sys06_ptn, 400, 25, kNoPal);
       r.image_ptn_set_name_png(gl, "set1", 39, {}, -1, 25, kNoPal);
@@ -182,7 +183,7 @@ void MapSheets::map_png_set(GameLib& gl, int map, int pal) {
   r.image_delete(gl, 42);
   r.image_ptn_set_name(gl, "set1", 42, {}, -1, kMonsterSheetBase + map, pal < 0 ? kNoPal : pal);
   // No map of this game limits throws, so no map sets the throw limits.
-  gl.trwWlk[0] = -1;
+  gl.fs().trwWlk[0] = -1;
   if (map == 0) return;
   r.image_ptn_set_name(gl, "set1", 29, g.tables.map_ex_ptn, 1406, 9998 + map, kNoPal);
 }

@@ -12,7 +12,9 @@
 #include "core/shared_data.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -28,28 +30,28 @@ int u(int d) { return 4 * (d / 60) + (d % 60) / 15; }
 }  // namespace
 
 void MiniMap::mini_map_draw(GameLib& gl) {
-  if (gl.mini_map_wait > 0) --gl.mini_map_wait;
+  if (gl.fs().mini_map_wait > 0) --gl.fs().mini_map_wait;
   if (gl.mini_map_draw_wait > 0) --gl.mini_map_draw_wait;
   if (gl.sys_save[sys::kMiniMap] == 0 || gl.efe_draw_flg != 0 || gl.mini_map_draw_wait > 0) return;
-  mini_map_write(gl, gl.scr_min_x, gl.scr_min_y, -g.core.screen_ofx, -g.core.screen_ofy);
-  if (gl.map_size_x != 0 && g.render.chk_use_image(gl, kPictureSlot) != 0)
+  mini_map_write(gl, gl.fs().scr_min_x, gl.fs().scr_min_y, -g.core.screen_ofx, -g.core.screen_ofy);
+  if (gl.fs().map_size_x != 0 && g.render.chk_use_image(gl, kPictureSlot) != 0)
     g.device.sys_key_req(kSoftKey, -g.core.screen_ofx, -g.core.screen_ofy, 80, 80, 1, 2);
 }
 
 void MiniMap::mini_map_write(GameLib& gl, int ox, int oy, int px, int py) {
   Render& r = g.render;
-  if (gl.map_size_x == 0 || r.chk_use_image(gl, kPictureSlot) == 0) return;
+  if (gl.fs().map_size_x == 0 || r.chk_use_image(gl, kPictureSlot) == 0) return;
   const int tex = g.shared_data.all_img[at(kPictureSlot)];
   const int sx = u(ox), sy = u(oy);
-  const int W4 = 4 * ((gl.scr_max_x - ox) / 60), H4 = 4 * ((gl.scr_max_y - oy) / 60);
-  const int RW = 4 * ((gl.scr_max_x - gl.scr_min_x) / 60), RH = 4 * ((gl.scr_max_y - gl.scr_min_y) / 60);
-  const int c = gl.v2_scr_chr;
-  const int cx = c >= 0 && c < 200 ? gl.gchr_x[at(c)] : ox;
-  const int cy = c >= 0 && c < 200 ? gl.gchr_y[at(c)] : oy;
+  const int W4 = 4 * ((gl.fs().scr_max_x - ox) / 60), H4 = 4 * ((gl.fs().scr_max_y - oy) / 60);
+  const int RW = 4 * ((gl.fs().scr_max_x - gl.fs().scr_min_x) / 60), RH = 4 * ((gl.fs().scr_max_y - gl.fs().scr_min_y) / 60);
+  const int c = gl.fs().v2_scr_chr;
+  const int cx = c >= 0 && c < 200 ? gl.fs().gchr_x[at(c)] : ox;
+  const int cy = c >= 0 && c < 200 ? gl.fs().gchr_y[at(c)] : oy;
   const bool blink = (gl.sysTim / 8) % 2 == 1;
   if (gl.sys_save[sys::kMiniMap] == 2) {
-    const int w = 4 * std::min((gl.scr_max_x - gl.scr_min_x) / 60, gl.scr_max_x / 60 - ox / 60);
-    const int h = 4 * std::min((gl.scr_max_y - gl.scr_min_y) / 60, gl.scr_max_y / 60 - oy / 60);
+    const int w = 4 * std::min((gl.fs().scr_max_x - gl.fs().scr_min_x) / 60, gl.fs().scr_max_x / 60 - ox / 60);
+    const int h = 4 * std::min((gl.fs().scr_max_y - gl.fs().scr_min_y) / 60, gl.fs().scr_max_y / 60 - oy / 60);
     r.SprReqSub(tex, px, py, sx / 2, sy / 2, w / 2, h / 2, 0, 0, 200, 200, 0, 0, 0, 65, 100);
     mini_map_parts_set(gl, sx, sy, w, h, px, py);
     r.fillRectRGB(px + 2 * ((cx - ox) / 30), py + 2 * ((cy - oy) / 30), 4, 4, blink ? kWhite : kDotLarge, 0, 0);
@@ -86,18 +88,18 @@ void MiniMap::mini_map_parts_set(GameLib& gl, int wx, int wy, int w, int h, int 
     }
     g.render.fillRectRGB(px + left - wx, py + top - wy, mw, mh, kGreen, 0, 0);
   };
-  const int warps = std::clamp<int>(gl.worp_chr_cnt, 0, static_cast<int>(gl.worp_flg.size()));
+  const int warps = std::clamp<int>(gl.ss().worp_chr_cnt, 0, static_cast<int>(gl.fs().worp_flg.size()));
   for (int i = 0; i < warps; ++i) {
-    if (gl.worp_flg[at(i)] == 0) continue;
-    const int x = gl.worp_x[at(i)], y = gl.worp_y[at(i)];
+    if (gl.fs().worp_flg[at(i)] == 0) continue;
+    const int x = gl.fs().worp_x[at(i)], y = gl.fs().worp_y[at(i)];
     mark(4 * (x / 60) + (x % 60 != 0 ? 1 : 0), 4 * (y / 60) + (y % 60 != 0 ? 1 : 0),
-         4 * (gl.worp_atr_size_x[at(i)] / 60), 4 * (gl.worp_atr_size_y[at(i)] / 60));
+         4 * (gl.fs().worp_atr_size_x[at(i)] / 60), 4 * (gl.fs().worp_atr_size_y[at(i)] / 60));
   }
-  const int n = std::clamp<int>(gl.eveChrCnt, 0, 200);
+  const int n = std::clamp<int>(gl.fs().eveChrCnt, 0, 200);
   for (int i = 0; i < n; ++i) {
-    if (gl.gchr_flg[at(i)] == 0 || gl.gchr_char_type[at(i)] != 12) continue;
-    mark(4 * (gl.gchr_x[at(i)] / 60), 4 * (gl.gchr_y[at(i)] / 60), 4 * (gl.gchr_atr_size_x[at(i)] / 60),
-         4 * (gl.gchr_atr_size_y[at(i)] / 60));
+    if (gl.fs().gchr_flg[at(i)] == 0 || gl.fs().gchr_char_type[at(i)] != 12) continue;
+    mark(4 * (gl.fs().gchr_x[at(i)] / 60), 4 * (gl.fs().gchr_y[at(i)] / 60), 4 * (gl.fs().gchr_atr_size_x[at(i)] / 60),
+         4 * (gl.fs().gchr_atr_size_y[at(i)] / 60));
   }
 }
 
@@ -120,25 +122,25 @@ void MiniMap::mini_map_write_view(GameLib& gl, int x, int y, int cx, int cy) {
   Field& f = g.field;
   Render& r = g.render;
   // Everything the view set-up below changes, put back at the end.
-  const auto saved = std::make_tuple(gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y, gl.scr_put_size_x,
-                                     gl.scr_put_size_y, gl.scr_put_dot_size_x, gl.scr_put_dot_size_y, gl.scr_now_x,
-                                     gl.scr_now_y, gl.scr_ofs_x, gl.scr_ofs_y, gl.add_scr_x, gl.add_scr_y,
-                                     gl.next_sroll_init, gl.view_x, gl.view_y, gl.scr_x, gl.scr_y);
-  const auto saved_ofs_x = gl.v2_scr_ofs_x, saved_ofs_y = gl.v2_scr_ofs_y;
-  const int c = std::clamp(gl.v2_scr_chr, 0, 199);
-  const int px = gl.gchr_x[at(c)], py = gl.gchr_y[at(c)];
-  gl.scr_put_size_x = cx;
-  gl.scr_put_size_y = cy;
-  gl.scr_put_dot_size_x = cx * 60;
-  gl.scr_put_dot_size_y = cy * 60;
-  gl.scr_ofs_x = gl.scr_ofs_y = gl.add_scr_x = gl.add_scr_y = 0;
-  gl.scr_now_x = gl.scr_x = px - cx * 60 / 2;
-  gl.scr_now_y = gl.scr_y = py - cy * 60 / 2;
+  const auto saved = std::make_tuple(gl.fs().scr_min_x, gl.fs().scr_min_y, gl.fs().scr_max_x, gl.fs().scr_max_y, gl.fs().scr_put_size_x,
+                                     gl.fs().scr_put_size_y, gl.fs().scr_put_dot_size_x, gl.fs().scr_put_dot_size_y, gl.fs().scr_now_x,
+                                     gl.fs().scr_now_y, gl.fs().scr_ofs_x, gl.fs().scr_ofs_y, gl.fs().add_scr_x, gl.fs().add_scr_y,
+                                     gl.fs().next_sroll_init, gl.fs().view_x, gl.fs().view_y, gl.fs().scr_x, gl.fs().scr_y);
+  const auto saved_ofs_x = gl.fs().v2_scr_ofs_x, saved_ofs_y = gl.fs().v2_scr_ofs_y;
+  const int c = std::clamp(gl.fs().v2_scr_chr, 0, 199);
+  const int px = gl.fs().gchr_x[at(c)], py = gl.fs().gchr_y[at(c)];
+  gl.fs().scr_put_size_x = cx;
+  gl.fs().scr_put_size_y = cy;
+  gl.fs().scr_put_dot_size_x = cx * 60;
+  gl.fs().scr_put_dot_size_y = cy * 60;
+  gl.fs().scr_ofs_x = gl.fs().scr_ofs_y = gl.fs().add_scr_x = gl.fs().add_scr_y = 0;
+  gl.fs().scr_now_x = gl.fs().scr_x = px - cx * 60 / 2;
+  gl.fs().scr_now_y = gl.fs().scr_y = py - cy * 60 / 2;
   f.gctrl_scroll_base_pos_get(gl, px, py);
-  gl.next_sroll_init = 1;
+  gl.fs().next_sroll_init = 1;
   f.gctrl_scroll_map(gl, px, py, 0, 0, cx * 60, cy * 60, 1);
-  gl.scr_x = gl.scr_now_x;
-  gl.scr_y = gl.scr_now_y;
+  gl.fs().scr_x = gl.fs().scr_now_x;
+  gl.fs().scr_y = gl.fs().scr_now_y;
 
   const float ox = g.core.draw_ofx, oy = g.core.draw_ofy;
   g.core.draw_ofx = static_cast<float>(x - 1);
@@ -152,20 +154,20 @@ void MiniMap::mini_map_write_view(GameLib& gl, int x, int y, int cx, int cy) {
   const uint32_t mark = (gl.sysTim & 4) != 0 ? 0xFFFF19E7u : 0xFF000000u;
   const int32_t fill_tex = g.shared_data.fill_tex_no;
   g.shared_data.fill_tex_no = -1;
-  r.fillRectRGB(x + (px - gl.scr_x + 30) / zoom - s / 2, y + (py - gl.scr_y + 30) / zoom - s / 2, s, s, mark, 0, 0);
+  r.fillRectRGB(x + (px - gl.fs().scr_x + 30) / zoom - s / 2, y + (py - gl.fs().scr_y + 30) / zoom - s / 2, s, s, mark, 0, 0);
   r.setColor(0, 0, 0, 255);
   g.shared_data.fill_tex_no = fill_tex;
   const int map_num = gl.scr_hensu[hensu::kFieldPlace] + 4 * gl.scr_hensu[hensu::kFieldMap];
   if (map_num == gl.scr_hensu[hensu::kTargetMarker]) {
-    const int E = 60 * gl.scr_hensu[hensu::kTargetMarker + 1] - gl.scr_x;
-    const int F = 60 * gl.scr_hensu[hensu::kTargetMarker + 2] - gl.scr_y;
-    if (E + s > 0 && F + s > 0 && E < gl.scr_put_dot_size_x && F < gl.scr_put_dot_size_y)
+    const int E = 60 * gl.scr_hensu[hensu::kTargetMarker + 1] - gl.fs().scr_x;
+    const int F = 60 * gl.scr_hensu[hensu::kTargetMarker + 2] - gl.fs().scr_y;
+    if (E + s > 0 && F + s > 0 && E < gl.fs().scr_put_dot_size_x && F < gl.fs().scr_put_dot_size_y)
       mini_map_obj_pos_draw(gl, x + E / zoom, y + F / zoom, s);
   }
 
-  std::tie(gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y, gl.scr_put_size_x, gl.scr_put_size_y,
-           gl.scr_put_dot_size_x, gl.scr_put_dot_size_y, gl.scr_now_x, gl.scr_now_y, gl.scr_ofs_x, gl.scr_ofs_y,
-           gl.add_scr_x, gl.add_scr_y, gl.next_sroll_init, gl.view_x, gl.view_y, gl.scr_x, gl.scr_y) = saved;
-  gl.v2_scr_ofs_x = saved_ofs_x;
-  gl.v2_scr_ofs_y = saved_ofs_y;
+  std::tie(gl.fs().scr_min_x, gl.fs().scr_min_y, gl.fs().scr_max_x, gl.fs().scr_max_y, gl.fs().scr_put_size_x, gl.fs().scr_put_size_y,
+           gl.fs().scr_put_dot_size_x, gl.fs().scr_put_dot_size_y, gl.fs().scr_now_x, gl.fs().scr_now_y, gl.fs().scr_ofs_x, gl.fs().scr_ofs_y,
+           gl.fs().add_scr_x, gl.fs().add_scr_y, gl.fs().next_sroll_init, gl.fs().view_x, gl.fs().view_y, gl.fs().scr_x, gl.fs().scr_y) = saved;
+  gl.fs().v2_scr_ofs_x = saved_ofs_x;
+  gl.fs().v2_scr_ofs_y = saved_ofs_y;
 }

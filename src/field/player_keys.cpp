@@ -16,6 +16,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -47,17 +48,17 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 // that open something.
 void Field::player_key_prep(GameLib& gl) {
   const int acts = gl.scr_hensu[hensu::kPlayerActions];
-  if ((acts & (kCarryPartner | kCarryObject | kLiftLock)) != 0 || gl.ply_act_flg == 2 || gl.ply_act_flg == 3 ||
+  if ((acts & (kCarryPartner | kCarryObject | kLiftLock)) != 0 || gl.fs().ply_act_flg == 2 || gl.fs().ply_act_flg == 3 ||
       gl.scr_flg[flg::kFieldFlag1702] != 0) {
     gl.joyAdd &= ~kPartyKeys;
     gl.joyAddTrg &= ~kPartyKeys;
     gl.joyTrg &= ~kPartyKeys;
-    gl.chg_not_cnt = 4;
-  } else if (gl.chg_not_cnt > 0) {
+    gl.fs().chg_not_cnt = 4;
+  } else if (gl.fs().chg_not_cnt > 0) {
     gl.joyAdd &= ~kPartyKeys;
     gl.joyAddTrg &= ~kPartyKeys;
     gl.joyTrg &= ~kPartyKeys;
-    --gl.chg_not_cnt;
+    --gl.fs().chg_not_cnt;
   }
   if (g.render.layer_zoom[1] != 1.0f && (gl.joyTrg & kZoomResetKeys) != 0) {
     g.render.efe_set(gl, 21, 3, 100, 0, 0);
@@ -70,7 +71,7 @@ void Field::player_key_prep(GameLib& gl) {
 void Field::player_keys_closed(GameLib& gl) {
   gl.sftKeyChg = 2;
   if (world_flg_ride_map_get(gl, 0) != 0) gl.sftKeyChg2 = 5;
-  gl.ply_next_pos_wait = 5;
+  gl.fs().ply_next_pos_wait = 5;
 }
 
 // Exit W: a dialog opened, the right soft key reads "Return".
@@ -79,13 +80,13 @@ void Field::player_keys_opened(GameLib& gl) {
   ply_next_pos_init(gl);
   gl.sftKeyChg2 = 0;
   gl.sftKeyChg = 3;
-  gl.map_name_pha = 0;
+  gl.fs().map_name_pha = 0;
 }
 
 bool Field::player_confirm_keys(GameLib& gl) {
   Device& dev = g.device;
   const int64_t trg = gl.joyTrg;
-  if (gl.heal_auto_pha != 0) {
+  if (gl.fs().heal_auto_pha != 0) {
     if (gl.joyCnt & kLeftRight) {
       dev.snd_req_sub(kCursorSe, 0);
       gl.selAsk ^= 1;
@@ -93,31 +94,31 @@ bool Field::player_confirm_keys(GameLib& gl) {
     }
     if (const int64_t d = trg & kDecideKeys; d != 0) {
       dev.snd_req_sub(kDecideSe, 0);
-      if (gl.heal_auto_pha == 1 && (d & kSoft1) == 0 && ((d & kKey4) != 0 || gl.selAsk == 0)) {
+      if (gl.fs().heal_auto_pha == 1 && (d & kSoft1) == 0 && ((d & kKey4) != 0 || gl.selAsk == 0)) {
         const int r = g.party.hp_auto_heal(gl);
-        gl.heal_auto_pha = 2;
+        gl.fs().heal_auto_pha = 2;
         if (r == 2) {
-          gl.heal_auto_pha = 4;
+          gl.fs().heal_auto_pha = 4;
           gl.genFlg = 0;
         } else if (r == 1) {
-          gl.heal_auto_pha = 3;
+          gl.fs().heal_auto_pha = 3;
           gl.genFlg = 0;
         }
         return true;
       }
-      gl.heal_auto_pha = 0;
+      gl.fs().heal_auto_pha = 0;
       player_keys_closed(gl);
       return true;
     }
-    if (gl.heal_auto_pha == 1 && (trg & kKey5) != 0) {
+    if (gl.fs().heal_auto_pha == 1 && (trg & kKey5) != 0) {
       dev.snd_req_sub(kDecideSe, 0);
-      gl.heal_auto_pha = 0;
+      gl.fs().heal_auto_pha = 0;
       player_keys_closed(gl);
     }
     return true;
   }
-  if (gl.libra_mode_flg != 0) return true;
-  if (gl.world_map_ret_flg == 1) {
+  if (gl.fs().libra_mode_flg != 0) return true;
+  if (gl.fs().world_map_ret_flg == 1) {
     if (gl.joyCnt & kLeftRight) {
       dev.snd_req_sub(kCursorSe, 0);
       gl.selAsk ^= 1;
@@ -127,18 +128,18 @@ bool Field::player_confirm_keys(GameLib& gl) {
     if (d != 0 || (trg & kKey5) != 0) {
       dev.snd_req_sub(kDecideSe, 0);
       if (d != 0 && (d & kSoft1) == 0 && ((d & kKey4) != 0 || gl.selAsk == 0)) {
-        gl.world_map_ret_flg = 2;
+        gl.fs().world_map_ret_flg = 2;
         g.render.efe_set(gl, 12, 4, 9999, 9999, 0);
-        gl.map_effect_mode = 4;
+        gl.fs().map_effect_mode = 4;
       } else {
-        gl.world_map_ret_flg = 0;
+        gl.fs().world_map_ret_flg = 0;
         player_keys_closed(gl);
       }
     }
     return true;
   }
-  if (gl.world_map_ret_flg != 0) return true;
-  if (gl.map_trap_menu_flg != 0) {
+  if (gl.fs().world_map_ret_flg != 0) return true;
+  if (gl.fs().map_trap_menu_flg != 0) {
     menu_trap_ctrl(gl);
     return true;
   }
@@ -146,17 +147,17 @@ bool Field::player_confirm_keys(GameLib& gl) {
 }
 
 bool Field::player_shortcut_keys(GameLib& gl) {
-  if (gl.ply_next_pos_x != -1) return false;
+  if (gl.fs().ply_next_pos_x != -1) return false;
   Device& dev = g.device;
   Party& party = g.party;
   Menu& menu = g.menu;
-  const size_t p = at(gl.plyIdx);
-  const bool no_tap = gl.ply_next_pos_y == -1;
+  const size_t p = at(gl.fs().plyIdx);
+  const bool no_tap = gl.fs().ply_next_pos_y == -1;
   const int64_t held = gl.joy | gl.joyTrg, trg = gl.joyTrg;
   auto return_point = [&] {
-    gl.scr_hensu[hensu::kContinueX] = gl.gchr_object_x[p];
-    gl.scr_hensu[hensu::kContinueY] = gl.gchr_object_y[p];
-    gl.scr_hensu[hensu::kContinueFacing] = gl.gchr_muki[p];
+    gl.scr_hensu[hensu::kContinueX] = gl.fs().gchr_object_x[p];
+    gl.scr_hensu[hensu::kContinueY] = gl.fs().gchr_object_y[p];
+    gl.scr_hensu[hensu::kContinueFacing] = gl.fs().gchr_muki[p];
   };
 
   // 1. the main menu
@@ -175,9 +176,9 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     gl.show_chr_sel = 0;
     gl.sub_cock_draw_cancel_flg = 0;
     gl.top_change_menu_flg = 0;
-    gl.map_name_pha = 0;
+    gl.fs().map_name_pha = 0;
     gl.player_max = party.player_num_get(gl);
-    gl.jidou_muki = -1;
+    gl.fs().jidou_muki = -1;
     gl.menu_title = "MENU";
     menu.cock_half_wait_init(gl);
     ply_next_pos_init(gl);
@@ -196,7 +197,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     gl.selMnu = entry;
     gl.selSys = 0;
     gl.player_max = party.player_num_get(gl);
-    gl.map_name_pha = 0;
+    gl.fs().map_name_pha = 0;
     gl.itemIdx = gl.itemIdxSta = 0;
     gl.show_stat_sel = gl.show_chr = 0;
     gl.selSubMnu = gl.selGrp = 0;
@@ -204,7 +205,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
     gl.item_use_mode = 0;
     gl.use_item_num = gl.use_item_chr = -1;
     gl.selEqu = gl.selUse = 0;
-    gl.jidou_muki = -1;
+    gl.fs().jidou_muki = -1;
     gl.menu_act_time = -1;
     gl.sub_cock_draw_cancel_flg = 0;
     g.shared_data.key_spr_not_draw = 1;
@@ -232,20 +233,20 @@ bool Field::player_shortcut_keys(GameLib& gl) {
   // 3. automatic healing
   const bool pad9 = dev.Input_GetButtonDown(9);
   if (no_tap && ((gl.joy & kKey3) != 0 || pad9)) {
-    if (gl.sys_save[sys::kHpShortcut] == 0 || ((trg & kKey3) == 0 && !pad9) || gl.heal_auto_pha != 0) return true;
+    if (gl.sys_save[sys::kHpShortcut] == 0 || ((trg & kKey3) == 0 && !pad9) || gl.fs().heal_auto_pha != 0) return true;
     dev.snd_req_sub(kDecideSe, 0);
-    gl.heal_auto_pha = 1;
+    gl.fs().heal_auto_pha = 1;
     player_keys_opened(gl);
     return true;
   }
   // 4. the trap menu
   if (no_tap && (gl.joy & kKey4) != 0) {
-    if ((trg & kKey4) != 0 && gl.map_trap_menu_flg == 0) {
+    if ((trg & kKey4) != 0 && gl.fs().map_trap_menu_flg == 0) {
       dev.snd_req_sub(kDecideSe, 0);
       sys_trap_ctrl(gl, 1);
       menu_trap_init(gl);
       ply_next_pos_init(gl);
-      gl.map_name_pha = 0;
+      gl.fs().map_name_pha = 0;
     }
     return true;
   }
@@ -256,7 +257,7 @@ bool Field::player_shortcut_keys(GameLib& gl) {
   }
   // 6. the mini map: small (1) or large (2), one meaning with the mini map itself
   if (no_tap && (gl.joy & kMiniMapKey) != 0) {
-    if (gl.map_size_x != 0 && g.render.chk_use_image(gl, kMiniMapSlot) != 0 && (trg & kMiniMapKey) != 0) {
+    if (gl.fs().map_size_x != 0 && g.render.chk_use_image(gl, kMiniMapSlot) != 0 && (trg & kMiniMapKey) != 0) {
       dev.snd_req_sub(kDecideSe, 0);
       auto& m = gl.sys_save[sys::kMiniMap];
       m = static_cast<int8_t>(m == 1 ? 2 : 1);
@@ -279,29 +280,29 @@ bool Field::player_party_keys(GameLib& gl) {
   auto clear_keys = [&] { gl.joy = gl.joyTrg = gl.joyAdd = gl.joyAddTrg = 0; };
 
   // 1. separate or rejoin
-  if ((acts & kNoSeparate) == 0 && pair && gl.last_sepa_cnt == 0 && ((gl.joyAdd | gl.joyAddTrg) & kAction) != 0) {
+  if ((acts & kNoSeparate) == 0 && pair && gl.fs().last_sepa_cnt == 0 && ((gl.joyAdd | gl.joyAddTrg) & kAction) != 0) {
     if ((acts & kSplit) != 0) {
-      if (chr_dis_get(gl, gl.plyIdx, gl.ply_sub_num, 0) < 60) {
+      if (chr_dis_get(gl, gl.fs().plyIdx, gl.fs().ply_sub_num, 0) < 60) {
         v[hensu::kPlayerActions] = static_cast<int16_t>(acts & ~kSplit);
-        gl.ply_sub_mov_flg = 0;
-        gl.last_sepa_cnt = 7;
+        gl.fs().ply_sub_mov_flg = 0;
+        gl.fs().last_sepa_cnt = 7;
         dev.snd_req_sub(kDecideSe, 0);
       }
     } else {
-      ply_act_init(gl, gl.plyIdx, 8);
-      gl.gchr_muki[at(gl.ply_sub_num)] = 3;
-      gl.last_sepa_cnt = 7;
+      ply_act_init(gl, gl.fs().plyIdx, 8);
+      gl.fs().gchr_muki[at(gl.fs().ply_sub_num)] = 3;
+      gl.fs().last_sepa_cnt = 7;
       dev.snd_req_sub(kDecideSe, 0);
     }
-    gl.chg_key_flg = 0;
-    gl.chg_key_flgw = 7;
+    gl.fs().chg_key_flg = 0;
+    gl.fs().chg_key_flgw = 7;
     return true;
   }
   // 2. the device's menu key
   if (gl.joyTrg & kDeviceMenu) {
     dev.snd_req_sub(kCursorSe, 0);
-    gl.ply_plt_cnt = 0;
-    gl.map_name_pha = 0;
+    gl.fs().ply_plt_cnt = 0;
+    gl.fs().map_name_pha = 0;
     gl.sftKeyChg = 3;
     gl.sftKeyChg2 = 0;
     g.shared_data._selNum = -1;
@@ -310,36 +311,36 @@ bool Field::player_party_keys(GameLib& gl) {
     return true;
   }
   // 3. back to the world map
-  if (gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1 && ((gl.joy | gl.joyTrg) & kSoft2) != 0 &&
+  if (gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1 && ((gl.joy | gl.joyTrg) & kSoft2) != 0 &&
       gl.sys_save[sys::kWorldMapButton] != 0) {
     if (gl.joyTrg & kSoft2) {
       dev.snd_req_sub(kDecideSe, 0);
-      gl.world_map_ret_flg = 1;
+      gl.fs().world_map_ret_flg = 1;
       player_keys_opened(gl);
     }
     return true;
   }
   // 4. switching the controlled member, or putting down what is carried
   const int64_t sw = gl.joyAddTrg & kPartyKeys & ~kAction;
-  if (gl.worpWalk == 0 && gl.last_sepa_cnt == 0 && (sw == kToMember0 || sw == kToMember1 || sw == kSwitch)) {
-    gl.chg_key_flg = 0;
-    gl.chg_key_flgw = 5;
+  if (gl.fs().worpWalk == 0 && gl.fs().last_sepa_cnt == 0 && (sw == kToMember0 || sw == kToMember1 || sw == kSwitch)) {
+    gl.fs().chg_key_flg = 0;
+    gl.fs().chg_key_flgw = 5;
     if ((acts & kLiftLock) != 0 || !pair || gl.scr_flg[flg::kFieldFlag1702] != 0) return true;
     const bool carrying = ((acts & kCarryPartner) != 0 && (acts & kNoSeparate) == 0) || (acts & kCarryObject) != 0;
     if ((gl.joyTrg & kAction) != 0 && carrying) {
-      if (gl.flo_idx_max >= 1 && ply_status_chk(gl, 2) && mov_flo_dis_chk(gl, gl.plyIdx, 0, 0) >= 1) return true;
-      gl.last_sepa_cnt = 6;
-      ply_act_init(gl, gl.plyIdx, 9);
+      if (gl.fs().flo_idx_max >= 1 && ply_status_chk(gl, 2) && mov_flo_dis_chk(gl, gl.fs().plyIdx, 0, 0) >= 1) return true;
+      gl.fs().last_sepa_cnt = 6;
+      ply_act_init(gl, gl.fs().plyIdx, 9);
       dev.snd_req_sub(kDecideSe, 0);
       clear_keys();
       return true;
     }
     if ((acts & kNoSeparate) != 0) return true;
-    const bool go = gl.plyIdx == 1 ? (sw == kToMember0 || sw == kSwitch) : (sw == kToMember1 || sw == kSwitch);
+    const bool go = gl.fs().plyIdx == 1 ? (sw == kToMember0 || sw == kSwitch) : (sw == kToMember1 || sw == kSwitch);
     if (!go) return true;
-    gl.last_sepa_cnt = 6;
+    gl.fs().last_sepa_cnt = 6;
     ply_main_chg(gl);
-    if (gl.continue_flg == 2) gl.last_sepa_cnt = 20;
+    if (gl.continue_flg == 2) gl.fs().last_sepa_cnt = 20;
     else sp_chr_save(gl, v[hensu::kFieldMap], v[hensu::kFieldPlace]);
     clear_keys();
     dev.snd_req_sub(kDecideSe, 0);

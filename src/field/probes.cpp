@@ -4,6 +4,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "tables/tables.h"
 
@@ -28,21 +29,21 @@ void step_cells(int muki, int n, int& cx, int& cy) {
 
 }  // namespace
 
-bool MapProbes::hit_blocks(const GameLib& gl, int r) { return (r & kHitChr) != 0 || r >= gl.atrWlk[1]; }
+bool MapProbes::hit_blocks(const GameLib& gl, int r) { return (r & kHitChr) != 0 || r >= gl.fs().atrWlk[1]; }
 
 int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod) {
-  if (num < 0 || num >= 200) return gl.atrWlk[1];
+  if (num < 0 || num >= 200) return gl.fs().atrWlk[1];
   const auto n = static_cast<size_t>(num);
-  if (gl.gchr_move_type[n] == 5) return 0;
+  if (gl.fs().gchr_move_type[n] == 5) return 0;
   if (vec < 0 || vec > 7) {
     plat::log_once("probe-direction", "collision probe asked for direction " + std::to_string(vec) + "; blocked");
-    return gl.atrWlk[1];
+    return gl.fs().atrWlk[1];
   }
   Field& f = g.field;
-  const auto& atr = gl.atrWlk;
-  const int w = gl.gchr_atr_size_x[n], h = gl.gchr_atr_size_y[n];
-  const int ox = gl.gchr_object_x[n], oy = gl.gchr_object_y[n];
-  const int type = gl.gchr_char_type[n], move_type = gl.gchr_move_type[n];
+  const auto& atr = gl.fs().atrWlk;
+  const int w = gl.fs().gchr_atr_size_x[n], h = gl.fs().gchr_atr_size_y[n];
+  const int ox = gl.fs().gchr_object_x[n], oy = gl.fs().gchr_object_y[n];
+  const int type = gl.fs().gchr_char_type[n], move_type = gl.fs().gchr_move_type[n];
   const auto pts = WorldTables::move_point_tbl[static_cast<size_t>(vec)];
   const int npts = static_cast<int>(std::min<size_t>(pts.size(), 3));
   const bool diagonal = vec >= 4;
@@ -61,12 +62,12 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
     const int sx = corner_x(ox, w, k), sy = corner_y(oy, h, k);
     int N = f.map_hit_get(gl, num, mx, my, 0);
     hits[i] = N;
-    heights[i] = gl.gchr_height[n][static_cast<size_t>(k)];
+    heights[i] = gl.fs().gchr_height[n][static_cast<size_t>(k)];
     probed = i + 1;
 
     if (move_type != 11) {
-      const int cell_h = gl.map_dat_height[mx][my] & 0xF;
-      int d = gl.gchr_height[n][static_cast<size_t>(k)] - cell_h;
+      const int cell_h = gl.fs().map_dat_height[mx][my] & 0xF;
+      int d = gl.fs().gchr_height[n][static_cast<size_t>(k)] - cell_h;
       if (d != 0) {
         if (d < 0) {
           hits[i] = f.map_hit_get(gl, num, sx >= 0 ? sx / 60 : -1, sy >= 0 ? sy / 60 : -1, 0);
@@ -77,7 +78,7 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
       }
     }
 
-    if (type == 4 && (N < atr[23] || gl.map_hit_base < atr[23])) {
+    if (type == 4 && (N < atr[23] || gl.fs().map_hit_base < atr[23])) {
       result = N | kHitChr;
       break;
     }
@@ -85,9 +86,9 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
     if (N > atr[22]) {
       const int hedge_bound = atr[11] != 0 ? atr[11] : (atr[10] != 0 ? atr[10] : (atr[9] != 0 ? atr[9] : 0));
       int r = N;
-      if (N <= hedge_bound && gl.atrCnt_hedge_hit >= 1) r = f.hedge_hit_chk(gl, N, k, sx, sy, px, py, mx, my);
-      else if (N <= atr[15] && gl.atrCnt_L_hit >= 1) r = f.L_hit_chk(gl, N, k, sx, sy, px, py, mx, my);
-      else if (N <= atr[19] && gl.atrCnt_blk_hit >= 1) r = f.blk_hit_chk(gl, N, 0, x, y, w - 1, h - 1, mx, my);
+      if (N <= hedge_bound && gl.fs().atrCnt_hedge_hit >= 1) r = f.hedge_hit_chk(gl, N, k, sx, sy, px, py, mx, my);
+      else if (N <= atr[15] && gl.fs().atrCnt_L_hit >= 1) r = f.L_hit_chk(gl, N, k, sx, sy, px, py, mx, my);
+      else if (N <= atr[19] && gl.fs().atrCnt_blk_hit >= 1) r = f.blk_hit_chk(gl, N, 0, x, y, w - 1, h - 1, mx, my);
       if (r < 0) N = 0;
     }
 
@@ -99,13 +100,13 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
           break;
         }
         if (static_cast<uint8_t>(web->ptn) != 255) return atr[23];
-        if (gl.gchr_spc[n] == 0) web->ptn = web->ptn_mem;
+        if (gl.fs().gchr_spc[n] == 0) web->ptn = web->ptn_mem;
         result = atr[1];
         break;
       }
       const int r = f.chr_hit_chk_sub(gl, num, px, py, 2, 0, -1);
       if (r >= 0) {
-        if (num == gl.plyIdx && r < 200 && gl.gchr_char_type[static_cast<size_t>(r)] == 1) gl.ply_hit_mst = 1;
+        if (num == gl.fs().plyIdx && r < 200 && gl.fs().gchr_char_type[static_cast<size_t>(r)] == 1) gl.fs().ply_hit_mst = 1;
         result = N | kHitChr;
         break;
       }
@@ -127,7 +128,7 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
     const int qx = corner_x(x, w, k2), qy = corner_y(y, h, k2);
     const int r = f.chr_hit_chk_sub(gl, num, qx, qy, 0, 0, -1);
     if (r >= 1) {
-      gl.ply_hit_mst = 1;
+      gl.fs().ply_hit_mst = 1;
       result = kHitChr;
     } else if (f.gctrl_ex_worp_hit_chk(gl, num, qx, qy) == 0) {
       result = N | kHitChr;
@@ -144,7 +145,7 @@ int MapProbes::mov_hit_chk(GameLib& gl, int num, int x, int y, int vec, int mod)
       if (hits[0] >= atr[23] && hits[j] >= atr[23] && heights[0] != heights[j]) return atr[1];
     if (mod == 0)
       for (int i = 0; i < probed; ++i)
-        gl.gchr_height[n][static_cast<size_t>(pts[static_cast<size_t>(i)])] = static_cast<int8_t>(heights[i]);
+        gl.fs().gchr_height[n][static_cast<size_t>(pts[static_cast<size_t>(i)])] = static_cast<int8_t>(heights[i]);
   }
   return result & ~kHitVariant;
 }
@@ -171,21 +172,21 @@ int MapProbes::land_hit_chk4(GameLib& gl, int idx, int x, int y) {
 int MapProbes::hit_chk(GameLib& gl, int x, int y, int muki, int chrDis) {
   int cx = x / 60, cy = y / 60;
   step_cells(muki, chrDis / 60, cx, cy);
-  gl.hitX = static_cast<int16_t>(cx * 60);
-  gl.hitY = static_cast<int16_t>(cy * 60);
+  gl.fs().hitX = static_cast<int16_t>(cx * 60);
+  gl.fs().hitY = static_cast<int16_t>(cy * 60);
   // Bounded by the map itself, so that a caller walking with it never
   // reads a cell past the loaded map.
-  return (cx < 0 || cy < 0 || cx >= gl.map_size_x || cy >= gl.map_size_y) ? 256 : 0;
+  return (cx < 0 || cy < 0 || cx >= gl.fs().map_size_x || cy >= gl.fs().map_size_y) ? 256 : 0;
 }
 
 int MapProbes::hit_chk2(GameLib& gl, int x, int y, int muki, int chrDis) {
-  const int cel = gl.map_cel_size > 0 ? gl.map_cel_size : 60;
+  const int cel = gl.fs().map_cel_size > 0 ? gl.fs().map_cel_size : 60;
   int cx = x / cel, cy = y / cel;
   step_cells(muki, chrDis / cel, cx, cy);
-  gl.hitX = static_cast<int16_t>(cx * cel);
-  gl.hitY = static_cast<int16_t>(cy * cel);
-  if (cx < 0 || cy < 0 || cx >= gl.map_size_x || cy >= gl.map_size_y || cx >= 256 || cy >= 256) return 255;
-  return gl.map_data[cx][cy];
+  gl.fs().hitX = static_cast<int16_t>(cx * cel);
+  gl.fs().hitY = static_cast<int16_t>(cy * cel);
+  if (cx < 0 || cy < 0 || cx >= gl.fs().map_size_x || cy >= gl.fs().map_size_y || cx >= 256 || cy >= 256) return 255;
+  return gl.fs().map_data[cx][cy];
 }
 
 int MapProbes::get_muki_atr(int hit, int muki) {
@@ -214,12 +215,12 @@ int MapProbes::talk_chk(GameLib& gl, int x, int y, int muki, int mode) {
     x = muki_pos_get(0, x, muki, 60);
     y = muki_pos_get(1, y, muki, 60);
   }
-  gl.hitX = static_cast<int16_t>(x >= 0 ? x / 60 * 60 : x);
-  gl.hitY = static_cast<int16_t>(y >= 0 ? y / 60 * 60 : y);
+  gl.fs().hitX = static_cast<int16_t>(x >= 0 ? x / 60 * 60 : x);
+  gl.fs().hitY = static_cast<int16_t>(y >= 0 ? y / 60 * 60 : y);
   if (mode != 0 && mode != 3 && mode != 5) return -1;
-  const int r = g.field.chr_idx_search(gl, gl.plyIdx, x, y, mode);
+  const int r = g.field.chr_idx_search(gl, gl.fs().plyIdx, x, y, mode);
   if (r < 0 || r >= 200) return -1;
-  const bool obj = object_group(gl.gchr_char_type[static_cast<size_t>(r)]);
+  const bool obj = object_group(gl.fs().gchr_char_type[static_cast<size_t>(r)]);
   if (mode == 5) return obj ? -1 : r;
   return obj ? r : -1;
 }
@@ -227,21 +228,21 @@ int MapProbes::talk_chk(GameLib& gl, int x, int y, int muki, int mode) {
 int MapProbes::talk_chk(GameLib& gl, int num, int x, int y, int vec, int mode) {
   const int r = g.field.talk_chk_sub(gl, num, x, y, vec, mode, -1, 0);
   if ((num == 0 || num == 1) && mode != 99 && r > 0) {
-    gl.chr_eve_pos_fall_x[static_cast<size_t>(num)] = gl.chr_eve_pos_x;
-    gl.chr_eve_pos_fall_y[static_cast<size_t>(num)] = gl.chr_eve_pos_y;
+    gl.fs().chr_eve_pos_fall_x[static_cast<size_t>(num)] = gl.fs().chr_eve_pos_x;
+    gl.fs().chr_eve_pos_fall_y[static_cast<size_t>(num)] = gl.fs().chr_eve_pos_y;
   }
   return r;
 }
 
 int MapProbes::chr_box_hit_chk(GameLib& gl, int num, int x, int y) {
   Field& f = g.field;
-  for (int i = std::min<int>(gl.eveChrCnt, 200) - 1; i >= 0; --i) {
+  for (int i = std::min<int>(gl.fs().eveChrCnt, 200) - 1; i >= 0; --i) {
     const auto u = static_cast<size_t>(i);
-    if (i == num || i == gl.ply_act_num || i == gl.ply_sub_num || gl.gchr_char_type[u] == 14) continue;
+    if (i == num || i == gl.fs().ply_act_num || i == gl.fs().ply_sub_num || gl.fs().gchr_char_type[u] == 14) continue;
     if (!f.gchr_chk_life(gl, i)) continue;
-    const int img = gl.gchr_image_num[u];
+    const int img = gl.fs().gchr_image_num[u];
     if (img < 62 || img > 67) continue;
-    const int ox = gl.gchr_x[u], oy = gl.gchr_y[u];
+    const int ox = gl.fs().gchr_x[u], oy = gl.fs().gchr_y[u];
     if (x < ox + 60 && ox < x + 60 && y < oy + 60 && oy < y + 60) return i;
   }
   return -1;
@@ -254,12 +255,12 @@ int MapProbes::chr_hit_chk(GameLib& gl, int num, int x, int y, int mod) {
 void MapProbes::gctrl_play_pos_set(GameLib& gl, int num) {
   if (num != 0 && num != 1) return;
   const auto n = static_cast<size_t>(num);
-  gl.ply_fmov_x[n] = gl.gchr_x[n] * 65536;
-  gl.ply_fmov_y[n] = gl.gchr_y[n] * 65536;
-  g.field.gchr_hig_get(gl, num, gl.gchr_x[n], gl.gchr_y[n]);
+  gl.fs().ply_fmov_x[n] = gl.fs().gchr_x[n] * 65536;
+  gl.fs().ply_fmov_y[n] = gl.fs().gchr_y[n] * 65536;
+  g.field.gchr_hig_get(gl, num, gl.fs().gchr_x[n], gl.fs().gchr_y[n]);
 }
 
 void MapProbes::gctrl_play_muki_set(GameLib& gl, int num) {
   if (num != 0 && num != 1) return;
-  gl.ply_fmov_muki[static_cast<size_t>(num)] = gl.gchr_muki[static_cast<size_t>(num)];
+  gl.fs().ply_fmov_muki[static_cast<size_t>(num)] = gl.fs().gchr_muki[static_cast<size_t>(num)];
 }

@@ -9,6 +9,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -30,13 +31,13 @@ RouteAnswer none() { return {}; }
 }  // namespace
 
 int Field::chr_hit_chk3(GameLib& gl, int c, int x, int y) {
-  const int count = std::clamp<int>(gl.eveChrCnt, 0, kChrMax);
+  const int count = std::clamp<int>(gl.fs().eveChrCnt, 0, kChrMax);
   for (int i = count - 1; i >= 0; --i) {
     const size_t k = static_cast<size_t>(i);
-    if (i == c || i == gl.ply_act_num || i == gl.ply_sub_num) continue;
-    if (gl.gchr_char_type[k] == kNeverCollides || object_kind(gl.gchr_char_type[k])) continue;
-    if (!gchr_chk_life(gl, i) || (gl.gchr_flg[k] & kHidden) != 0) continue;
-    const int gx = gl.gchr_x[k], gy = gl.gchr_y[k];
+    if (i == c || i == gl.fs().ply_act_num || i == gl.fs().ply_sub_num) continue;
+    if (gl.fs().gchr_char_type[k] == kNeverCollides || object_kind(gl.fs().gchr_char_type[k])) continue;
+    if (!gchr_chk_life(gl, i) || (gl.fs().gchr_flg[k] & kHidden) != 0) continue;
+    const int gx = gl.fs().gchr_x[k], gy = gl.fs().gchr_y[k];
     if (gx < x + 60 && x < gx + 60 && gy < y + 60 && y < gy + 60) return i;
   }
   return -1;
@@ -48,8 +49,8 @@ void Field::root_map_build(GameLib& gl) {
   for (auto& col : m) col.fill(u'#');
   const bool riding = map_ride_mode_old != 0;
   const char16_t wall = riding ? u' ' : u'#';
-  const int w = std::clamp<int>(gl.map_size_x, 0, kRouteCells / 2);
-  const int h = std::clamp<int>(gl.map_size_y, 0, kRouteCells / 2);
+  const int w = std::clamp<int>(gl.fs().map_size_x, 0, kRouteCells / 2);
+  const int h = std::clamp<int>(gl.fs().map_size_y, 0, kRouteCells / 2);
   auto put = [&](int mx, int my, char16_t a, char16_t b, char16_t c, char16_t d) {
     const size_t x = static_cast<size_t>(2 * mx), y = static_cast<size_t>(2 * my);
     m[x][y] = a;
@@ -60,9 +61,9 @@ void Field::root_map_build(GameLib& gl) {
   for (int mx = 0; mx < w; ++mx)
     for (int my = 0; my < h; ++my) {
       const int u = map_hit_get(gl, 0, mx, my, 0);
-      if ((gl.map_dat_height[static_cast<size_t>(mx)][static_cast<size_t>(my)] & 0xF) == kHeightWall) {
+      if ((gl.fs().map_dat_height[static_cast<size_t>(mx)][static_cast<size_t>(my)] & 0xF) == kHeightWall) {
         put(mx, my, wall, wall, wall, wall);
-      } else if (u < gl.atrWlk[1]) {
+      } else if (u < gl.fs().atrWlk[1]) {
         const char16_t f = !riding && chr_hit_chk3(gl, 0, 60 * mx, 60 * my) >= 0 ? u'&' : u' ';
         put(mx, my, f, f, f, f);
       } else {
@@ -113,8 +114,8 @@ RouteAnswer Field::next_map_posi_get(GameLib& gl, int px, int py, int ox, int oy
   // straight at the (wrapped) tapped point.
   if (ex < 0 || ey < 0 || ride != 0) {
     int wx = 30 * ex, wy = 30 * ey;
-    if (wx < 0) wx += gl.map_size_x * 60;
-    if (wy < 0) wy += gl.map_size_y * 60;
+    if (wx < 0) wx += gl.fs().map_size_x * 60;
+    if (wy < 0) wy += gl.fs().map_size_y * 60;
     route_ctrl_init(gl, 0);
     goal_pos = {wx / 30, wy / 30};
     return walk(wx, wy);

@@ -4,6 +4,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 
 namespace {
@@ -45,10 +46,10 @@ void Field::chr_lift_save(GameLib& gl, int map, int place, int chr, int mode) {
       continue;
     }
     const size_t k = static_cast<size_t>(c);
-    v[static_cast<size_t>(hensu::kSpecialX + i)] = gl.gchr_x[k];
-    v[static_cast<size_t>(hensu::kSpecialY + i)] = gl.gchr_y[k];
-    v[static_cast<size_t>(hensu::kSpecialImage + i)] = gl.gchr_image_num[k];
-    v[static_cast<size_t>(hensu::kSpecialFacing + i)] = gl.gchr_muki[k];
+    v[static_cast<size_t>(hensu::kSpecialX + i)] = gl.fs().gchr_x[k];
+    v[static_cast<size_t>(hensu::kSpecialY + i)] = gl.fs().gchr_y[k];
+    v[static_cast<size_t>(hensu::kSpecialImage + i)] = gl.fs().gchr_image_num[k];
+    v[static_cast<size_t>(hensu::kSpecialFacing + i)] = gl.fs().gchr_muki[k];
     if (mode != 0) return;
   }
 }
@@ -56,14 +57,14 @@ void Field::chr_lift_save(GameLib& gl, int map, int place, int chr, int mode) {
 void Field::tbox_tmp_think(GameLib& gl, int chr) {
   if (chr < 0 || chr >= kChrMax) return;
   const size_t b = static_cast<size_t>(chr);
-  if ((gl.gchr_flg[b] & kRemoved) != 0 || gl.gchr_think_cnt[b] <= 0) return;
-  const int left = --gl.gchr_think_cnt[b];
-  gl.gchr_flg[b] &= ~kHidden;
-  if (left <= 5 && left % 2 == 0) gl.gchr_flg[b] |= kHidden;
-  if (left == 0) gl.gchr_flg[b] |= kRemoved;
+  if ((gl.fs().gchr_flg[b] & kRemoved) != 0 || gl.fs().gchr_think_cnt[b] <= 0) return;
+  const int left = --gl.fs().gchr_think_cnt[b];
+  gl.fs().gchr_flg[b] &= ~kHidden;
+  if (left <= 5 && left % 2 == 0) gl.fs().gchr_flg[b] |= kHidden;
+  if (left == 0) gl.fs().gchr_flg[b] |= kRemoved;
 }
 
 void Field::worp_chr_clr(GameLib& gl) {
-  const int c = gl.worp_chr_idx;
-  if (c >= 1 && c < kChrMax) gl.gchr_flg[static_cast<size_t>(c)] |= kRemoved;
+  const int c = gl.fs().worp_chr_idx;
+  if (c >= 1 && c < kChrMax) gl.fs().gchr_flg[static_cast<size_t>(c)] |= kRemoved;
 }

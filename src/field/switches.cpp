@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "field/party_actions.h"
 
 namespace {
@@ -28,30 +29,30 @@ bool object_kind(int k) { return k == 2 || k == 9 || k == 11 || k == 12; }
 int Field::chr_area_hit_chk(GameLib& gl, int c, int x, int y, int t, int p) {
   if (t < 0 || t >= kChrMax) return -1;
   const size_t ci = at(c), ti = at(t);
-  if (!gchr_chk_life(gl, t) || (gl.gchr_flg[ti] & chrf::kHidden) != 0 || object_kind(gl.gchr_char_type[ti])) return -1;
-  const int wc = gl.gchr_atr_size_x[ci], wt = gl.gchr_atr_size_x[ti];
-  const int hc = gl.gchr_atr_size_y[ci], ht = gl.gchr_atr_size_y[ti];
-  const int dx = (gl.gchr_x[ti] + wt / 2) - (x + wc / 2);
-  const int dy = (gl.gchr_y[ti] + ht / 2) - (y + hc / 2);
+  if (!gchr_chk_life(gl, t) || (gl.fs().gchr_flg[ti] & chrf::kHidden) != 0 || object_kind(gl.fs().gchr_char_type[ti])) return -1;
+  const int wc = gl.fs().gchr_atr_size_x[ci], wt = gl.fs().gchr_atr_size_x[ti];
+  const int hc = gl.fs().gchr_atr_size_y[ci], ht = gl.fs().gchr_atr_size_y[ti];
+  const int dx = (gl.fs().gchr_x[ti] + wt / 2) - (x + wc / 2);
+  const int dy = (gl.fs().gchr_y[ti] + ht / 2) - (y + hc / 2);
   return p * ((wc + wt) / 2) / 100 >= (std::abs(dx) + std::abs(dy)) / 2 ? t : -1;
 }
 
 void Field::switch_on_chr_chk(GameLib& gl, int s) {
-  const size_t P = at(gl.plyIdx);
-  if (gl.ply_fmov_x[P & 1] != gl.gchr_x[P] * kFix || gl.ply_fmov_y[P & 1] != gl.gchr_y[P] * kFix) return;
+  const size_t P = at(gl.fs().plyIdx);
+  if (gl.fs().ply_fmov_x[P & 1] != gl.fs().gchr_x[P] * kFix || gl.fs().ply_fmov_y[P & 1] != gl.fs().gchr_y[P] * kFix) return;
   auto& state = gl.scr_flg[flg::kEventBitFlags];  // the switch byte: bit 0x02 << party slot
   const size_t si = at(s);
   const bool partner_apart =
-      static_cast<uint16_t>(gl.scr_hensu[hensu::kPartyOrder + (gl.ply_sub_num & 1)]) <= 1 &&
+      static_cast<uint16_t>(gl.scr_hensu[hensu::kPartyOrder + (gl.fs().ply_sub_num & 1)]) <= 1 &&
       (gl.scr_hensu[hensu::kPlayerActions] & pact::kApart) != 0;
   bool tested = false;
   int now = 0;
   for (int k = 0; k < 2; ++k) {
-    if (!(k == gl.plyIdx || (k == gl.ply_sub_num && partner_apart))) continue;
+    if (!(k == gl.fs().plyIdx || (k == gl.fs().ply_sub_num && partner_apart))) continue;
     tested = true;
     const int bit = 0x02 << k;
     const int p = (state & bit) != 0 ? 80 : 50;
-    if (chr_area_hit_chk(gl, s, gl.gchr_x[si], gl.gchr_y[si], k, p) >= 0) now |= bit;
+    if (chr_area_hit_chk(gl, s, gl.fs().gchr_x[si], gl.fs().gchr_y[si], k, p) >= 0) now |= bit;
   }
   if (!tested) return;
   const int before = state & 0x06;
@@ -64,7 +65,7 @@ void Field::switch_on_chr_chk(GameLib& gl, int s) {
 
 void Field::still_chr_think(GameLib& gl, int num) {
   if (num < 0 || num >= kChrMax) return;
-  const int type = gl.gchr_move_type[at(num)];
+  const int type = gl.fs().gchr_move_type[at(num)];
   // Only these two types count their act and turn counters down here, so
   // the think of every other standing character leaves them alone; the turn
   // counter counts only on frames the character may act.
@@ -77,23 +78,23 @@ void Field::still_chr_think(GameLib& gl, int num) {
 int Field::swt_on_off_chr_chk(GameLib& gl, int a, int b) {
   if (a < 0 || b < 0 || a >= kChrMax || b >= kChrMax) return 0;
   const size_t i = at(a), j = at(b);
-  const int pa = gl.gchr_image_num[i], pb = gl.gchr_image_num[j];
+  const int pa = gl.fs().gchr_image_num[i], pb = gl.fs().gchr_image_num[j];
   const bool pair = (pa == kSwitchOff && pb == kSwitchOn) || (pa == kSwitchOn && pb == kSwitchOff);
-  return pair && gl.gchr_x[i] == gl.gchr_x[j] && gl.gchr_y[i] == gl.gchr_y[j] ? 1 : 0;
+  return pair && gl.fs().gchr_x[i] == gl.fs().gchr_x[j] && gl.fs().gchr_y[i] == gl.fs().gchr_y[j] ? 1 : 0;
 }
 
 void Field::kotei_flo_req(GameLib& gl, int m) {
-  for (size_t i = 0; i < gl.kotei_flo_num.size(); ++i)
-    if (gl.kotei_flo_num[i] == m) return;
-  for (size_t i = 0; i < gl.kotei_flo_num.size(); ++i) {
-    if (gl.kotei_flo_num[i] != -1) continue;
+  for (size_t i = 0; i < gl.fs().kotei_flo_num.size(); ++i)
+    if (gl.fs().kotei_flo_num[i] == m) return;
+  for (size_t i = 0; i < gl.fs().kotei_flo_num.size(); ++i) {
+    if (gl.fs().kotei_flo_num[i] != -1) continue;
     const size_t n = at(m);
-    gl.kotei_flo_num[i] = static_cast<int16_t>(m);
-    gl.kotei_flo_x[i] = static_cast<int16_t>(gl.gchr_x[n] / 60);
-    gl.kotei_flo_y[i] = static_cast<int16_t>(gl.gchr_y[n] / 60);
-    gl.kotei_flo_sx[i] = static_cast<int16_t>(gl.gchr_atr_size_x[n] / 60);
-    gl.kotei_flo_sy[i] = static_cast<int16_t>(gl.gchr_atr_size_y[n] / 60);
-    ++gl.kotei_flo_cnt;
+    gl.fs().kotei_flo_num[i] = static_cast<int16_t>(m);
+    gl.fs().kotei_flo_x[i] = static_cast<int16_t>(gl.fs().gchr_x[n] / 60);
+    gl.fs().kotei_flo_y[i] = static_cast<int16_t>(gl.fs().gchr_y[n] / 60);
+    gl.fs().kotei_flo_sx[i] = static_cast<int16_t>(gl.fs().gchr_atr_size_x[n] / 60);
+    gl.fs().kotei_flo_sy[i] = static_cast<int16_t>(gl.fs().gchr_atr_size_y[n] / 60);
+    ++gl.fs().kotei_flo_cnt;
     return;
   }
 }

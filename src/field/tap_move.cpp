@@ -11,7 +11,9 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -32,16 +34,16 @@ int16_t s16(int v) { return static_cast<int16_t>(v); }
 // Whether tap-to-move drives party character num cell by cell this step:
 // touch control, no raw step (movflg 4), no message wait and a tap target.
 bool Field::touch_mov_cel_chk(GameLib& gl, int num, int movflg) {
-  if (movflg == 4 || gl.sys_save[sys::kControlMode] != 0 || num > 1 || gl.scr_msg_wait != 0) return false;
-  return gl.ply_next_pos_x != -1 && gl.ply_next_pos_y != -1;
+  if (movflg == 4 || gl.sys_save[sys::kControlMode] != 0 || num > 1 || gl.ss().scr_msg_wait != 0) return false;
+  return gl.fs().ply_next_pos_x != -1 && gl.fs().ply_next_pos_y != -1;
 }
 
 void Field::ply_next_pos_init2(GameLib& gl) {
-  gl.ply_next_pos_x = gl.ply_next_pos_y = -1;
-  gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
-  gl.ply_next_talk_id = kKindGround;
-  gl.ply_next_pos_key = 0;
-  gl.ply_next_move_not_cnt = 0;
+  gl.fs().ply_next_pos_x = gl.fs().ply_next_pos_y = -1;
+  gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
+  gl.fs().ply_next_talk_id = kKindGround;
+  gl.fs().ply_next_pos_key = 0;
+  gl.fs().ply_next_move_not_cnt = 0;
 }
 
 void Field::ply_next_pos_init(GameLib& gl) {
@@ -49,30 +51,30 @@ void Field::ply_next_pos_init(GameLib& gl) {
     ply_next_pos_init2(gl);
     return;
   }
-  gl.ply_next_pos_x = gl.ply_next_pos_y = -1;
-  gl.ply_next_key_dir = -1;
-  gl.ply_next_pos_old_x = gl.ply_next_pos_old_y = -1;
-  gl.ply_next_pos_start_x = gl.ply_next_pos_start_y = -1;
-  gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
-  gl.ply_next_talk_id = kKindGround;
-  gl.ply_next_pos_key = 0;
-  gl.ply_next_hosei_x = gl.ply_next_hosei_y = -1;
+  gl.fs().ply_next_pos_x = gl.fs().ply_next_pos_y = -1;
+  gl.fs().ply_next_key_dir = -1;
+  gl.fs().ply_next_pos_old_x = gl.fs().ply_next_pos_old_y = -1;
+  gl.fs().ply_next_pos_start_x = gl.fs().ply_next_pos_start_y = -1;
+  gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
+  gl.fs().ply_next_talk_id = kKindGround;
+  gl.fs().ply_next_pos_key = 0;
+  gl.fs().ply_next_hosei_x = gl.fs().ply_next_hosei_y = -1;
   route_ctrl_init(gl, 0);
 }
 
 void Field::ply_next_pos_set2(GameLib& gl, int x, int y, int kind) {
-  gl.ply_next_pos_x = s16(x);
-  gl.ply_next_pos_y = s16(y);
-  gl.ply_next_pos_disp_x = x;
-  gl.ply_next_pos_disp_y = y;
-  gl.ply_next_talk_id = kind;
+  gl.fs().ply_next_pos_x = s16(x);
+  gl.fs().ply_next_pos_y = s16(y);
+  gl.fs().ply_next_pos_disp_x = x;
+  gl.fs().ply_next_pos_disp_y = y;
+  gl.fs().ply_next_talk_id = kind;
 }
 
 void Field::ply_next_pos_add(GameLib& gl, int dx, int dy) {
-  gl.ply_next_pos_x = s16(gl.ply_next_pos_x + dx);
-  gl.ply_next_pos_y = s16(gl.ply_next_pos_y + dy);
-  gl.ply_next_pos_disp_x += dx;
-  gl.ply_next_pos_disp_y += dy;
+  gl.fs().ply_next_pos_x = s16(gl.fs().ply_next_pos_x + dx);
+  gl.fs().ply_next_pos_y = s16(gl.fs().ply_next_pos_y + dy);
+  gl.fs().ply_next_pos_disp_x += dx;
+  gl.fs().ply_next_pos_disp_y += dy;
 }
 
 void Field::ply_next_pos_set(GameLib& gl, int x, int y, int kind) {
@@ -81,75 +83,75 @@ void Field::ply_next_pos_set(GameLib& gl, int x, int y, int kind) {
     return;
   }
   if (kind == kKindEnd) {
-    gl.ply_next_pos_x = gl.ply_next_pos_y = -1;
-    gl.ply_next_pos_old_x = gl.ply_next_pos_old_y = -1;
-    gl.ply_next_key_dir = -1;
-    gl.ply_next_hosei_x = gl.ply_next_hosei_y = -1;
-    gl.ply_next_pos_start_x = gl.ply_next_pos_start_y = -1;
-    gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
+    gl.fs().ply_next_pos_x = gl.fs().ply_next_pos_y = -1;
+    gl.fs().ply_next_pos_old_x = gl.fs().ply_next_pos_old_y = -1;
+    gl.fs().ply_next_key_dir = -1;
+    gl.fs().ply_next_hosei_x = gl.fs().ply_next_hosei_y = -1;
+    gl.fs().ply_next_pos_start_x = gl.fs().ply_next_pos_start_y = -1;
+    gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
     g.device.last_touch_pos_x[0] = g.device.last_touch_pos_y[0] = -1;
     route_ctrl_init(gl, 0);
     return;
   }
-  const size_t p = at(gl.plyIdx);
-  if (gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1) {
-    gl.ply_next_hosei_x = s16((gl.gchr_x[p] + 15) / 30 * 30);
-    gl.ply_next_hosei_y = s16((gl.gchr_y[p] + 15) / 30 * 30);
-    gl.ply_next_pos_start_x = s16(x - gl.ply_next_hosei_x);
-    gl.ply_next_pos_start_y = s16(y - gl.ply_next_hosei_y);
-    gl.ply_next_key_dir = std::abs(gl.ply_next_pos_start_y) >= std::abs(gl.ply_next_pos_start_x) ? 1 : 0;
-    gl.ply_next_key_dir_cnt = 0;
+  const size_t p = at(gl.fs().plyIdx);
+  if (gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1) {
+    gl.fs().ply_next_hosei_x = s16((gl.fs().gchr_x[p] + 15) / 30 * 30);
+    gl.fs().ply_next_hosei_y = s16((gl.fs().gchr_y[p] + 15) / 30 * 30);
+    gl.fs().ply_next_pos_start_x = s16(x - gl.fs().ply_next_hosei_x);
+    gl.fs().ply_next_pos_start_y = s16(y - gl.fs().ply_next_hosei_y);
+    gl.fs().ply_next_key_dir = std::abs(gl.fs().ply_next_pos_start_y) >= std::abs(gl.fs().ply_next_pos_start_x) ? 1 : 0;
+    gl.fs().ply_next_key_dir_cnt = 0;
   }
-  if (x == gl.ply_next_pos_x && y == gl.ply_next_pos_y) {
-    if (gl.ply_next_pos_disp_x != -1) {
-      const RouteAnswer w = next_map_posi_ctrl(gl, gl.gchr_x[p], gl.gchr_y[p]);
+  if (x == gl.fs().ply_next_pos_x && y == gl.fs().ply_next_pos_y) {
+    if (gl.fs().ply_next_pos_disp_x != -1) {
+      const RouteAnswer w = next_map_posi_ctrl(gl, gl.fs().gchr_x[p], gl.fs().gchr_y[p]);
       if (!w.none()) {
-        gl.ply_next_pos_x = s16(w.pos.x);
-        gl.ply_next_pos_y = s16(w.pos.y);
+        gl.fs().ply_next_pos_x = s16(w.pos.x);
+        gl.fs().ply_next_pos_y = s16(w.pos.y);
       }
     }
     return;
   }
-  gl.ply_next_pos_x = s16(x);
-  gl.ply_next_pos_y = s16(y);
+  gl.fs().ply_next_pos_x = s16(x);
+  gl.fs().ply_next_pos_y = s16(y);
   if (kind == kKindWaypoint) return;
-  gl.ply_next_pos_disp_x = x;
-  gl.ply_next_pos_disp_y = y;
-  gl.ply_next_talk_id = kind;
+  gl.fs().ply_next_pos_disp_x = x;
+  gl.fs().ply_next_pos_disp_y = y;
+  gl.fs().ply_next_talk_id = kind;
 }
 
 // ---- target to keys ---------------------------------------------------------------------
 
 int64_t Field::ply_next_pos_key_get(GameLib& gl) {
-  const size_t p = at(gl.plyIdx);
-  const int px = gl.gchr_x[p], py = gl.gchr_y[p], s = std::max<int>(1, gl.gchr_spd[p]);
+  const size_t p = at(gl.fs().plyIdx);
+  const int px = gl.fs().gchr_x[p], py = gl.fs().gchr_y[p], s = std::max<int>(1, gl.fs().gchr_spd[p]);
   // Onto the grid point first.
-  if (gl.ply_next_hosei_x != -1 || gl.ply_next_hosei_y != -1) {
-    const int dx = gl.ply_next_hosei_x - px, dy = gl.ply_next_hosei_y - py;
+  if (gl.fs().ply_next_hosei_x != -1 || gl.fs().ply_next_hosei_y != -1) {
+    const int dx = gl.fs().ply_next_hosei_x - px, dy = gl.fs().ply_next_hosei_y - py;
     if (dx <= -s) return kLeft;
     if (dx >= s) return kRight;
     if (dy <= -s) return kUp;
     if (dy >= s) return kDown;
-    if (dx == 0 && dy == 0) gl.ply_next_hosei_x = gl.ply_next_hosei_y = -1;
+    if (dx == 0 && dy == 0) gl.fs().ply_next_hosei_x = gl.fs().ply_next_hosei_y = -1;
   }
-  if (gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1) return 0;
+  if (gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1) return 0;
   // No progress since the last computation: try the other axis, give up
   // after five times.
-  const bool at_target = px == gl.ply_next_pos_x && py == gl.ply_next_pos_y;
-  if (!at_target && px == gl.ply_next_pos_old_x && py == gl.ply_next_pos_old_y) {
-    gl.ply_next_key_dir = gl.ply_next_key_dir == 1 ? 0 : 1;
-    if (++gl.ply_next_key_dir_cnt > kStuckMax) {
+  const bool at_target = px == gl.fs().ply_next_pos_x && py == gl.fs().ply_next_pos_y;
+  if (!at_target && px == gl.fs().ply_next_pos_old_x && py == gl.fs().ply_next_pos_old_y) {
+    gl.fs().ply_next_key_dir = gl.fs().ply_next_key_dir == 1 ? 0 : 1;
+    if (++gl.fs().ply_next_key_dir_cnt > kStuckMax) {
       ply_next_pos_init(gl);
       return 0;
     }
-  } else if (px != gl.ply_next_pos_old_x || py != gl.ply_next_pos_old_y) {
-    gl.ply_next_key_dir_cnt = 0;
+  } else if (px != gl.fs().ply_next_pos_old_x || py != gl.fs().ply_next_pos_old_y) {
+    gl.fs().ply_next_key_dir_cnt = 0;
   }
-  gl.ply_next_pos_old_x = s16(px);
-  gl.ply_next_pos_old_y = s16(py);
+  gl.fs().ply_next_pos_old_x = s16(px);
+  gl.fs().ply_next_pos_old_y = s16(py);
   int64_t h = 0, v = 0;
-  if (gl.ply_next_pos_x != -1 && std::abs(gl.ply_next_pos_x - px) >= s) h = gl.ply_next_pos_x < px ? kLeft : kRight;
-  if (gl.ply_next_pos_y != -1 && std::abs(gl.ply_next_pos_y - py) >= s) v = gl.ply_next_pos_y < py ? kUp : kDown;
+  if (gl.fs().ply_next_pos_x != -1 && std::abs(gl.fs().ply_next_pos_x - px) >= s) h = gl.fs().ply_next_pos_x < px ? kLeft : kRight;
+  if (gl.fs().ply_next_pos_y != -1 && std::abs(gl.fs().ply_next_pos_y - py) >= s) v = gl.fs().ply_next_pos_y < py ? kUp : kDown;
   const bool on_grid = px % 30 == 0 && py % 30 == 0;
   if (on_grid) {
     if (h != 0 && easy_map_chk(gl, px, py, h == kLeft ? -1 : 1, 0) == 0) h = 0;
@@ -159,21 +161,21 @@ int64_t Field::ply_next_pos_key_get(GameLib& gl) {
       return 0;
     }
   }
-  if (gl.ply_next_key_dir == 1) return v != 0 ? v : h;
+  if (gl.fs().ply_next_key_dir == 1) return v != 0 ? v : h;
   return h != 0 ? h : v;
 }
 
 int64_t Field::ply_next_pos_key_get2(GameLib& gl) const {
-  const size_t p = at(gl.plyIdx);
-  const int s = std::max<int>(1, gl.gchr_spd[p]);
+  const size_t p = at(gl.fs().plyIdx);
+  const int s = std::max<int>(1, gl.fs().gchr_spd[p]);
   int64_t k = 0;
-  if (gl.ply_next_pos_x != -1) {
-    const int d = gl.ply_next_pos_x - gl.gchr_x[p];
+  if (gl.fs().ply_next_pos_x != -1) {
+    const int d = gl.fs().ply_next_pos_x - gl.fs().gchr_x[p];
     if (d <= -s) k |= kLeft;
     else if (d >= s) k |= kRight;
   }
-  if (gl.ply_next_pos_y != -1) {
-    const int d = gl.ply_next_pos_y - gl.gchr_y[p];
+  if (gl.fs().ply_next_pos_y != -1) {
+    const int d = gl.fs().ply_next_pos_y - gl.fs().gchr_y[p];
     if (d <= -s) k |= kUp;
     else if (d >= s) k |= kDown;
   }
@@ -207,10 +209,10 @@ void Field::touch_pos_chg_key(GameLib& gl, int64_t& key, int speed) {
     return;
   }
   Device& dev = g.device;
-  const size_t p = at(gl.plyIdx);
-  const int px = gl.gchr_x[p], py = gl.gchr_y[p];
+  const size_t p = at(gl.fs().plyIdx);
+  const int px = gl.fs().gchr_x[p], py = gl.fs().gchr_y[p];
   if (px % 30 == 0 && py % 30 == 0) next_map_posi_set_old(gl, px / 30, py / 30);
-  gl.ply_next_pos_key = 0;
+  gl.fs().ply_next_pos_key = 0;
   flick_as_tap(dev);
 
   const float z = g.render.layer_zoom[1];
@@ -221,14 +223,14 @@ void Field::touch_pos_chg_key(GameLib& gl, int64_t& key, int speed) {
     tx = gl.zoom_tx;
     ty = gl.zoom_ty;
     gl.zoom_tx = gl.zoom_ty = -1;
-    gl.ply_next_pos_set_wait = 0;
+    gl.fs().ply_next_pos_set_wait = 0;
     route_key_wait = 0;
     tapped = true;
   } else if (tap_down(dev)) {
     gl.zoom_tx = gl.zoom_ty = -1;
     const float zz = z == 0.0f ? 1.0f : z;
-    tx = (gl.scr_x + static_cast<int>((dev.touch_pos_x[0] - 480) / zz + 480)) / 60 * 60;
-    ty = (gl.scr_y + static_cast<int>((dev.touch_pos_y[0] - 320) / zz + 320)) / 60 * 60;
+    tx = (gl.fs().scr_x + static_cast<int>((dev.touch_pos_x[0] - 480) / zz + 480)) / 60 * 60;
+    ty = (gl.fs().scr_y + static_cast<int>((dev.touch_pos_y[0] - 320) / zz + 320)) / 60 * 60;
     if (z != 1.0f) {
       gl.zoom_tx = tx;
       gl.zoom_ty = ty;
@@ -238,109 +240,109 @@ void Field::touch_pos_chg_key(GameLib& gl, int64_t& key, int speed) {
   }
   if (tapped) {
     const int mx = tx / 60, my = ty / 60;
-    const bool walkable = map_hit_get(gl, gl.plyIdx, mx, my, 0) < gl.atrWlk[1];
+    const bool walkable = map_hit_get(gl, gl.fs().plyIdx, mx, my, 0) < gl.fs().atrWlk[1];
     int kind;
     if (gl.scr_flg[flg::kVehicle] != 0) {
       kind = walkable ? kKindGround : kKindNoWalk;
     } else {
-      kind = chr_box_hit_chk(gl, gl.plyIdx, tx, ty);
-      if (kind < 0) kind = chr_hit_chk_sub(gl, gl.plyIdx, tx, ty, 0, 0, -1);
+      kind = chr_box_hit_chk(gl, gl.fs().plyIdx, tx, ty);
+      if (kind < 0) kind = chr_hit_chk_sub(gl, gl.fs().plyIdx, tx, ty, 0, 0, -1);
       if (kind < 0) {
-        const int w = walkable ? gctrl_worp_idx_search(gl, gl.plyIdx, tx, ty) : -1;
+        const int w = walkable ? gctrl_worp_idx_search(gl, gl.fs().plyIdx, tx, ty) : -1;
         kind = w >= 0 ? kKindWarp + w : kKindGround;
       }
       if (kind == 1 && gl.scr_hensu[hensu::kFieldMap] < 1) kind = kKindGround;
     }
     next_map_old_set(gl, px, py);
-    if (gl.ply_next_pos_set_wait <= 0) {
+    if (gl.fs().ply_next_pos_set_wait <= 0) {
       const RouteAnswer a = next_map_posi_get(gl, px, py, tx, ty, kind);
-      if (a.none() || gl.ply_next_pos_wait != 0) {
+      if (a.none() || gl.fs().ply_next_pos_wait != 0) {
         forget_tap(dev);
-        if (gl.ply_next_pos_wait != 0) route_ctrl_init(gl, 0);
+        if (gl.fs().ply_next_pos_wait != 0) route_ctrl_init(gl, 0);
       } else {
         ply_next_pos_set(gl, a.pos.x, a.pos.y, kind);
-        if (a.status == RouteAnswer::Status::kBlocked) gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
+        if (a.status == RouteAnswer::Status::kBlocked) gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
         const RouteAnswer w = next_map_posi_ctrl(gl, px, py);
         if (!w.none()) ply_next_pos_set(gl, w.pos.x, w.pos.y, kKindWaypoint);
-        gl.ply_next_pos_set_wait = kSetWait;
-        gl.ply_next_pos_wait = 0;
+        gl.fs().ply_next_pos_set_wait = kSetWait;
+        gl.fs().ply_next_pos_wait = 0;
       }
     }
   }
 
   // Waypoints.
-  const bool no_target = gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1;
-  if ((no_target && px % 30 == 0 && py % 30 == 0) || (px == gl.ply_next_pos_x && py == gl.ply_next_pos_y)) {
+  const bool no_target = gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1;
+  if ((no_target && px % 30 == 0 && py % 30 == 0) || (px == gl.fs().ply_next_pos_x && py == gl.fs().ply_next_pos_y)) {
     const RouteAnswer w = next_map_posi_ctrl(gl, px, py);
     if (w.none()) ply_next_pos_set(gl, -1, -1, kKindEnd);
     else if (w.pos.x / 30 * 30 != px / 30 * 30 || w.pos.y / 30 * 30 != py / 30 * 30)
       ply_next_pos_set(gl, w.pos.x, w.pos.y, kKindWaypoint);
   }
   // Keys: a pressed direction (or a hold) ends the walk.
-  if ((key & kDirKeys) != 0 || gl.ply_next_pos_wait != 0) {
-    if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) {
+  if ((key & kDirKeys) != 0 || gl.fs().ply_next_pos_wait != 0) {
+    if (gl.fs().ply_next_pos_x != -1 || gl.fs().ply_next_pos_y != -1) {
       ply_next_pos_init(gl);
       route_ctrl_init(gl, 1);
     }
   } else {
     key = ply_next_pos_key_get(gl);
   }
-  if (gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1) {
-    gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
-    gl.ply_next_talk_id = kKindGround;
+  if (gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1) {
+    gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
+    gl.fs().ply_next_talk_id = kKindGround;
   } else {
-    gl.ply_next_pos_key = static_cast<int32_t>(key);
+    gl.fs().ply_next_pos_key = static_cast<int32_t>(key);
   }
 }
 
 void Field::touch_pos_chg_key2(GameLib& gl, int64_t& key, int speed) {
   Device& dev = g.device;
-  const size_t p = at(gl.plyIdx);
-  gl.ply_next_pos_key = 0;
+  const size_t p = at(gl.fs().plyIdx);
+  gl.fs().ply_next_pos_key = 0;
   flick_as_tap(dev);
   if (tap_down(dev)) {
-    const int cx = (dev.touch_pos_x[0] + gl.scr_x) / 60, cy = (dev.touch_pos_y[0] + gl.scr_y) / 60;
-    const bool walkable = map_hit_get(gl, gl.plyIdx, cx, cy, 0) < gl.atrWlk[1];
+    const int cx = (dev.touch_pos_x[0] + gl.fs().scr_x) / 60, cy = (dev.touch_pos_y[0] + gl.fs().scr_y) / 60;
+    const bool walkable = map_hit_get(gl, gl.fs().plyIdx, cx, cy, 0) < gl.fs().atrWlk[1];
     const int riding_kind = walkable ? kKindGround : kKindNoWalk;
     int kind;
     if (gl.scr_flg[flg::kVehicle] != 0) {
       kind = riding_kind;
     } else {
-      kind = chr_hit_chk_sub(gl, gl.plyIdx, cx * 60, cy * 60, 0, 0, -1);
+      kind = chr_hit_chk_sub(gl, gl.fs().plyIdx, cx * 60, cy * 60, 0, 0, -1);
       if (kind == 1 && gl.scr_hensu[hensu::kFieldMap] < 1) {
         kind = riding_kind;
       } else if (kind < 0) {
-        const int w = walkable ? gctrl_worp_idx_search(gl, gl.plyIdx, cx * 60, cy * 60) : -1;
+        const int w = walkable ? gctrl_worp_idx_search(gl, gl.fs().plyIdx, cx * 60, cy * 60) : -1;
         kind = w >= 0 ? kKindWarp + w : (walkable ? kKindGround : kKindNoWalk);
       }
     }
-    if (gl.ply_next_pos_wait != 0) forget_tap(dev);
+    if (gl.fs().ply_next_pos_wait != 0) forget_tap(dev);
     else ply_next_pos_set(gl, cx * 60, cy * 60, kind);
   }
   if ((key & kDirKeys) != 0) {
-    if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) ply_next_pos_init2(gl);
+    if (gl.fs().ply_next_pos_x != -1 || gl.fs().ply_next_pos_y != -1) ply_next_pos_init2(gl);
     return;
   }
   const int s = std::max(1, speed);
   int64_t k = 0;
-  if (gl.ply_next_pos_x != -1) {
-    const int d = gl.ply_next_pos_x - gl.gchr_x[p];
+  if (gl.fs().ply_next_pos_x != -1) {
+    const int d = gl.fs().ply_next_pos_x - gl.fs().gchr_x[p];
     if (d <= -s) k |= kLeft;
     else if (d >= s) k |= kRight;
-    else gl.ply_next_pos_x = -1;
+    else gl.fs().ply_next_pos_x = -1;
   }
-  if (gl.ply_next_pos_y != -1) {
-    const int d = gl.ply_next_pos_y - gl.gchr_y[p];
+  if (gl.fs().ply_next_pos_y != -1) {
+    const int d = gl.fs().ply_next_pos_y - gl.fs().gchr_y[p];
     if (d <= -s) k |= kUp;
     else if (d >= s) k |= kDown;
-    else gl.ply_next_pos_y = -1;
+    else gl.fs().ply_next_pos_y = -1;
   }
-  if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) {
-    gl.ply_next_pos_key = static_cast<int32_t>(k);
+  if (gl.fs().ply_next_pos_x != -1 || gl.fs().ply_next_pos_y != -1) {
+    gl.fs().ply_next_pos_key = static_cast<int32_t>(k);
     key |= k;
   } else {
-    gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
-    gl.ply_next_talk_id = kKindGround;
+    gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
+    gl.fs().ply_next_talk_id = kKindGround;
   }
 }
 
@@ -348,32 +350,32 @@ void Field::touch_pos_chg_key2(GameLib& gl, int64_t& key, int speed) {
 
 void Field::route_search_loop(GameLib& gl, int bits, int m) {
   if (gl.sys_save[sys::kControlMode] == 1) return;
-  if (gl.ply_next_pos_x == -1 && gl.ply_next_pos_y == -1) return;
+  if (gl.fs().ply_next_pos_x == -1 && gl.fs().ply_next_pos_y == -1) return;
   int dx = 0, dy = 0;
-  if (bits & 1) dx = gl.scr_max_x - 2 * m;
-  else if (bits & 4) dx = -gl.scr_max_x + 2 * m;
-  if (bits & 2) dy = gl.scr_max_y - 2 * m;
-  else if (bits & 8) dy = -gl.scr_max_y + 2 * m;
-  gl.ply_next_pos_x = s16(gl.ply_next_pos_x + dx);
-  gl.ply_next_pos_y = s16(gl.ply_next_pos_y + dy);
-  gl.ply_next_pos_start_x = s16(gl.ply_next_pos_start_x + dx);
-  gl.ply_next_pos_start_y = s16(gl.ply_next_pos_start_y + dy);
-  if (gl.ply_next_pos_disp_x != -1) gl.ply_next_pos_disp_x += dx;
-  if (gl.ply_next_pos_disp_y != -1) gl.ply_next_pos_disp_y += dy;
-  if (gl.ply_next_pos_old_x != -1) gl.ply_next_pos_old_x = s16(gl.ply_next_pos_old_x + dx);
-  if (gl.ply_next_pos_old_y != -1) gl.ply_next_pos_old_y = s16(gl.ply_next_pos_old_y + dy);
-  if (gl.ply_next_hosei_x != -1) gl.ply_next_hosei_x = s16(gl.ply_next_hosei_x + dx);
-  if (gl.ply_next_hosei_y != -1) gl.ply_next_hosei_y = s16(gl.ply_next_hosei_y + dy);
-  const size_t p = at(gl.plyIdx);
-  const int px = gl.gchr_x[p], py = gl.gchr_y[p];
-  const RouteAnswer a = next_map_posi_get(gl, px, py, gl.ply_next_pos_disp_x, gl.ply_next_pos_disp_y, gl.ply_next_talk_id);
+  if (bits & 1) dx = gl.fs().scr_max_x - 2 * m;
+  else if (bits & 4) dx = -gl.fs().scr_max_x + 2 * m;
+  if (bits & 2) dy = gl.fs().scr_max_y - 2 * m;
+  else if (bits & 8) dy = -gl.fs().scr_max_y + 2 * m;
+  gl.fs().ply_next_pos_x = s16(gl.fs().ply_next_pos_x + dx);
+  gl.fs().ply_next_pos_y = s16(gl.fs().ply_next_pos_y + dy);
+  gl.fs().ply_next_pos_start_x = s16(gl.fs().ply_next_pos_start_x + dx);
+  gl.fs().ply_next_pos_start_y = s16(gl.fs().ply_next_pos_start_y + dy);
+  if (gl.fs().ply_next_pos_disp_x != -1) gl.fs().ply_next_pos_disp_x += dx;
+  if (gl.fs().ply_next_pos_disp_y != -1) gl.fs().ply_next_pos_disp_y += dy;
+  if (gl.fs().ply_next_pos_old_x != -1) gl.fs().ply_next_pos_old_x = s16(gl.fs().ply_next_pos_old_x + dx);
+  if (gl.fs().ply_next_pos_old_y != -1) gl.fs().ply_next_pos_old_y = s16(gl.fs().ply_next_pos_old_y + dy);
+  if (gl.fs().ply_next_hosei_x != -1) gl.fs().ply_next_hosei_x = s16(gl.fs().ply_next_hosei_x + dx);
+  if (gl.fs().ply_next_hosei_y != -1) gl.fs().ply_next_hosei_y = s16(gl.fs().ply_next_hosei_y + dy);
+  const size_t p = at(gl.fs().plyIdx);
+  const int px = gl.fs().gchr_x[p], py = gl.fs().gchr_y[p];
+  const RouteAnswer a = next_map_posi_get(gl, px, py, gl.fs().ply_next_pos_disp_x, gl.fs().ply_next_pos_disp_y, gl.fs().ply_next_talk_id);
   if (a.status == RouteAnswer::Status::kBlocked) {
-    gl.ply_next_pos_x = gl.ply_next_pos_y = -1;
+    gl.fs().ply_next_pos_x = gl.fs().ply_next_pos_y = -1;
     ply_next_pos_set(gl, a.pos.x, a.pos.y, kKindWaypoint);
-    gl.ply_next_pos_disp_x = gl.ply_next_pos_disp_y = -1;
+    gl.fs().ply_next_pos_disp_x = gl.fs().ply_next_pos_disp_y = -1;
     return;
   }
   const RouteAnswer w = next_map_posi_ctrl(gl, px, py);
-  gl.ply_next_pos_x = s16(w.none() ? -1 : w.pos.x);
-  gl.ply_next_pos_y = s16(w.none() ? -1 : w.pos.y);
+  gl.fs().ply_next_pos_x = s16(w.none() ? -1 : w.pos.x);
+  gl.fs().ply_next_pos_y = s16(w.none() ? -1 : w.pos.y);
 }

@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "tables/tables.h"
 
@@ -89,9 +90,9 @@ int Field::tbx_open_num_get(GameLib& gl, int field) {
 }
 
 const ItemTbxPicChangeTbl* Field::getClassItemTbxPicChangeTbl(GameLib& gl, int number, int mode) {
-  const int box = mode == 0 ? number - gl.tboxIdx : number;
-  if (box < 0 || box >= gl.itemNumTbxTblMax || box >= static_cast<int>(gl.itemNumTbxTbl.size())) return nullptr;
-  const int row = WorldTables::tbox_pic_find(gl.itemNumTbxTbl[static_cast<size_t>(box)]);
+  const int box = mode == 0 ? number - gl.fs().tboxIdx : number;
+  if (box < 0 || box >= gl.fs().itemNumTbxTblMax || box >= static_cast<int>(gl.fs().itemNumTbxTbl.size())) return nullptr;
+  const int row = WorldTables::tbox_pic_find(gl.fs().itemNumTbxTbl[static_cast<size_t>(box)]);
   return row >= 0 ? &WorldTables::itemTbxPicChangeTbl[static_cast<size_t>(row)] : nullptr;
 }
 
@@ -105,15 +106,15 @@ void Field::tbx_open_set(GameLib& gl, int chr) {
   if (const auto* row = getClassItemTbxPicChangeTbl(gl, chr, 0)) {
     pic = row->picOp;
   } else {
-    const int now = gl.gchr_image_num[c];
+    const int now = gl.fs().gchr_image_num[c];
     pic = now == 62 ? 63 : now == 64 ? 65 : 0;
   }
-  gl.gchr_image_num[c] = static_cast<int8_t>(pic);
-  gl.gchr_flg[c] |= kBoxOpened;
+  gl.fs().gchr_image_num[c] = static_cast<int8_t>(pic);
+  gl.fs().gchr_flg[c] |= kBoxOpened;
 }
 
 int Field::map_item_max_get(GameLib& gl, int place) {
-  for (const auto& row : gl.map_item_max_keep_tbl)
+  for (const auto& row : gl.fs().map_item_max_keep_tbl)
     if (row[0] == place) return row[1];
   return 0;
 }

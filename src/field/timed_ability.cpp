@@ -8,6 +8,8 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -37,25 +39,25 @@ void Field::chk_ply_spc_ctrl(GameLib& gl) {
 }
 
 bool Field::boots_chk(GameLib& gl) {
-  const int m = gl.scr_hensu[hensu::kPartyOrder + (gl.plyIdx & 1)];
+  const int m = gl.scr_hensu[hensu::kPartyOrder + (gl.fs().plyIdx & 1)];
   if (m < 0 || m >= 8 || gl.scr_hensu[hensu::kBootsWorn + m] <= 0) return false;
-  gl.boots_time = 0;
-  return chk_ply_spc(gl, gl.plyIdx, 8) != 0 && gl.scr_msg_wait != 3 && g.core.Scr_lock_chk(gl) == 0;
+  gl.fs().boots_time = 0;
+  return chk_ply_spc(gl, gl.fs().plyIdx, 8) != 0 && gl.ss().scr_msg_wait != 3 && g.core.Scr_lock_chk(gl) == 0;
 }
 
 void Field::ply_pos_correct(GameLib& gl, int c, int s) {
   const size_t n = at(c);
   s = std::min(s, cel_step(gl));
   if (s <= 0) return;
-  if (const int r = gl.gchr_x[n] % s; r != 0) {
-    gl.gchr_object_x[n] = static_cast<int16_t>(gl.gchr_object_x[n] - r);
-    gl.gchr_x[n] = gl.gchr_object_x[n];
-    if (c <= 1) gl.ply_fmov_x[n] = gl.gchr_object_x[n] * kFix;
+  if (const int r = gl.fs().gchr_x[n] % s; r != 0) {
+    gl.fs().gchr_object_x[n] = static_cast<int16_t>(gl.fs().gchr_object_x[n] - r);
+    gl.fs().gchr_x[n] = gl.fs().gchr_object_x[n];
+    if (c <= 1) gl.fs().ply_fmov_x[n] = gl.fs().gchr_object_x[n] * kFix;
   }
-  if (const int r = gl.gchr_y[n] % s; r != 0) {
-    gl.gchr_object_y[n] = static_cast<int16_t>(gl.gchr_object_y[n] - r);
-    gl.gchr_y[n] = gl.gchr_object_y[n];
-    if (c <= 1) gl.ply_fmov_y[n] = gl.gchr_object_y[n] * kFix;
+  if (const int r = gl.fs().gchr_y[n] % s; r != 0) {
+    gl.fs().gchr_object_y[n] = static_cast<int16_t>(gl.fs().gchr_object_y[n] - r);
+    gl.fs().gchr_y[n] = gl.fs().gchr_object_y[n];
+    if (c <= 1) gl.fs().ply_fmov_y[n] = gl.fs().gchr_object_y[n] * kFix;
   }
 }
 
@@ -83,9 +85,9 @@ int64_t Field::spc_key_chk(GameLib& gl) {
 void Field::spc_key_init(GameLib& gl) {
   spc_key_st = spc_key_ed = 0;
   spc_key_on = false;
-  gl.ply_spd_chg.fill(0);
-  gl.chr_ptn_lock.fill(0);
-  gl.suberi_key.fill(0);
+  gl.fs().ply_spd_chg.fill(0);
+  gl.fs().chr_ptn_lock.fill(0);
+  gl.fs().suberi_key.fill(0);
 }
 
 void Field::spc_key_vect_get(GameLib& gl, int64_t key, int64_t count, int64_t* vec) {

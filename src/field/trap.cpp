@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -14,10 +15,12 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/utc_clock.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -73,7 +76,7 @@ int bonus_of(int result, int a, int c, int b, int type) {
 // The monster's type from the type flags of its data row (column 21), as
 // the monster's record is loaded for the bestiary.
 int FieldTrap::monster_type(GameLib& gl, int m) {
-  if (g.hooks.battle == nullptr || gl.monster_all_data.empty()) return 1;
+  if (g.hooks.battle == nullptr || gl.bs().monster_all_data.empty()) return 1;
   g.hooks.battle->monster_set(gl, 0x8000 + m, 0);
   return type_of_flags(gl.zukan_monster_dat_tbl[21]);
 }
@@ -114,18 +117,18 @@ void FieldTrap::trap_data_del(GameLib& gl, int slot, int mode) {
 
 // The encounter area of a map cell, -1 none (255 in the map file).
 int FieldTrap::trap_cell_area(const GameLib& gl, int mx, int my) const {
-  if (gl.map_emy_flg == 0 || mx < 0 || my < 0 || mx >= 256 || my >= 256) return -1;
-  if (mx >= gl.map_size_x || my >= gl.map_size_y) return -1;
-  return gl.map_emy_data[static_cast<size_t>(mx)][static_cast<size_t>(my)];
+  if (gl.fs().map_emy_flg == 0 || mx < 0 || my < 0 || mx >= 256 || my >= 256) return -1;
+  if (mx >= gl.fs().map_size_x || my >= gl.fs().map_size_y) return -1;
+  return gl.fs().map_emy_data[static_cast<size_t>(mx)][static_cast<size_t>(my)];
 }
 
 // The warp strictly holding the point, from the last warp down; -1 none.
 int FieldTrap::trap_warp_at(const GameLib& gl, int x, int y) const {
-  for (int w = static_cast<int>(gl.worp_flg.size()) - 1; w >= 0; --w) {
+  for (int w = static_cast<int>(gl.fs().worp_flg.size()) - 1; w >= 0; --w) {
     const auto u = static_cast<size_t>(w);
-    if (gl.worp_flg[u] == 0) continue;
-    if (gl.worp_x[u] < x && x < gl.worp_x[u] + gl.worp_atr_size_x[u] && gl.worp_y[u] < y &&
-        y < gl.worp_y[u] + gl.worp_atr_size_y[u])
+    if (gl.fs().worp_flg[u] == 0) continue;
+    if (gl.fs().worp_x[u] < x && x < gl.fs().worp_x[u] + gl.fs().worp_atr_size_x[u] && gl.fs().worp_y[u] < y &&
+        y < gl.fs().worp_y[u] + gl.fs().worp_atr_size_y[u])
       return w;
   }
   return -1;
@@ -136,9 +139,9 @@ int FieldTrap::trap_data_set_chk(GameLib& gl, int map, int x, int y) {
   if (trap_cell_area(gl, x / kCell, y / kCell) < 0) return 2;
   for (int k = 0; k < kTrapSlots; ++k)
     if (map_of(gl, k) == map && x_of(gl, k) == x && y_of(gl, k) == y) return 0;
-  if (f.chr_hit_chk2(gl, gl.plyIdx, x, y) != -1) return 0;
+  if (f.chr_hit_chk2(gl, gl.fs().plyIdx, x, y) != -1) return 0;
   if (trap_warp_at(gl, x + kCell / 2, y + kCell / 2) != -1) return 0;
-  return f.map_hit_get(gl, gl.plyIdx, x / kCell, y / kCell, 0) < gl.atrWlk[1] ? -1 : 0;
+  return f.map_hit_get(gl, gl.fs().plyIdx, x / kCell, y / kCell, 0) < gl.fs().atrWlk[1] ? -1 : 0;
 }
 
 void FieldTrap::trap_data_set(GameLib& gl, int slot, int map, int x, int y, int device, int bait) {
@@ -272,7 +275,7 @@ int FieldTrap::trap_monster_group_get(GameLib& gl, int map, int x, int y, int de
   }
   g.hooks.battle->monster_set(gl, 0x8000 + g.tables.hunt_ev_monster, 0);
   if (chosen != -1) return chosen;
-  const int cel = gl.map_cel_size > 0 ? gl.map_cel_size : kCell;
+  const int cel = gl.fs().map_cel_size > 0 ? gl.fs().map_cel_size : kCell;
   const int area = trap_cell_area(gl, x / cel, y / cel);
   if (area < 0 || area >= static_cast<int>(BattleDataTables::map_monster_group_tbl.size())) return -1;
   const auto list = BattleDataTables::map_monster_group_tbl[static_cast<size_t>(area)];
@@ -316,10 +319,10 @@ int FieldTrap::trap_chr_hit_chk(GameLib& gl, int map, int x, int y) {
 }
 
 void FieldTrap::trap_step_chk(GameLib& gl) {
-  if (g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || gl.map_trap_menu_flg != 0) return;
-  const size_t p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 1));
+  if (g.core.Scr_lock_chk(gl) != 0 || gl.ss().scr_msg_wait != 0 || gl.fs().map_trap_menu_flg != 0) return;
+  const size_t p = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, 1));
   auto& v = gl.scr_hensu;
-  const int k = trap_chr_hit_chk(gl, v[hensu::kLogicalMap], gl.gchr_x[p], gl.gchr_y[p]);
+  const int k = trap_chr_hit_chk(gl, v[hensu::kLogicalMap], gl.fs().gchr_x[p], gl.fs().gchr_y[p]);
   if (k == -1) {
     v[hensu::kTrapCurrent] = -1;
     return;
@@ -336,7 +339,7 @@ void FieldTrap::trap_step_chk(GameLib& gl) {
   const int left = state == 0 ? trap_remaining_seconds(gl, k) : 0;
   v[hensu::kTrapTimeLeft] = static_cast<int16_t>(left / 60);
   v[hensu::kTrapTimeLeft + 1] = static_cast<int16_t>(left % 60);
-  gl.dmg_yuka_chk = 0;
+  gl.fs().dmg_yuka_chk = 0;
 }
 
 void FieldTrap::sys_trap_ctrl(GameLib& gl, int mode) {
@@ -374,8 +377,8 @@ void FieldTrap::trap_chr_draw(GameLib& gl, int map) {
     const int d = device_of(gl, k) - kDeviceFirst;
     if (d < 0 || d > 2) continue;
     const int pat = 216 + 2 * d + trap_stat_get(gl, k);
-    const int x = x_of(gl, k) + gl.map_write_ofx + gl.map_stop_err_ofx - gl.scr_x - core.screen_ofx;
-    const int y = y_of(gl, k) + gl.map_write_ofy - gl.scr_y - core.screen_ofy;
+    const int x = x_of(gl, k) + gl.fs().map_write_ofx + gl.fs().map_stop_err_ofx - gl.fs().scr_x - core.screen_ofx;
+    const int y = y_of(gl, k) + gl.fs().map_write_ofy - gl.fs().scr_y - core.screen_ofy;
     g.field.gchr_draw_chr(gl, kTrapSheet, x, y, pat, 100, 100, false, 0);
   }
 }

@@ -7,6 +7,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 
 namespace {
 
@@ -37,23 +38,23 @@ bool cell_ok(int mx, int my) { return mx >= 0 && my >= 0 && mx < 256 && my < 256
 // The base layer's tile number of the cell holding pixel (x, y), -1 off the grid.
 int base_tile(const GameLib& gl, int x, int y) {
   if (x < 0 || y < 0 || !cell_ok(x / kCell, y / kCell)) return -1;
-  return gl.map_data_put[static_cast<size_t>(x / kCell)][static_cast<size_t>(y / kCell)] & 0xFFFF;
+  return gl.fs().map_data_put[static_cast<size_t>(x / kCell)][static_cast<size_t>(y / kCell)] & 0xFFFF;
 }
 
 int upper_tile(const GameLib& gl, int x, int y) {
   if (x < 0 || y < 0 || !cell_ok(x / kCell, y / kCell)) return -1;
-  return gl.map_ex_data[static_cast<size_t>(x / kCell)][static_cast<size_t>(y / kCell)];
+  return gl.fs().map_ex_data[static_cast<size_t>(x / kCell)][static_cast<size_t>(y / kCell)];
 }
 
 }  // namespace
 
 int Field::ship_oriru_chk(GameLib& gl) {
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p < 0 || p >= kChrMax) return 0;
   const size_t u = static_cast<size_t>(p);
-  gl.ship_chk_cancel = 1;
-  int x = gl.gchr_x[u], y = gl.gchr_y[u];
-  switch (gl.gchr_muki[u]) {
+  gl.fs().ship_chk_cancel = 1;
+  int x = gl.fs().gchr_x[u], y = gl.fs().gchr_y[u];
+  switch (gl.fs().gchr_muki[u]) {
     case 0: case 4: x += kCell; break;
     case 2: case 6: x -= kCell; break;
     case 1: case 5: y -= kCell; break;
@@ -63,27 +64,27 @@ int Field::ship_oriru_chk(GameLib& gl) {
   int ok = land_hit_chk(gl, p, x, y) != 0 ? 1 : 0;
   if (ok != 0) {
     const int k = chr_idx_search(gl, p, x, y, 1);
-    if (k >= 0 && k < kChrMax && gl.gchr_char_type[static_cast<size_t>(k)] != kDockType) ok = 0;
+    if (k >= 0 && k < kChrMax && gl.fs().gchr_char_type[static_cast<size_t>(k)] != kDockType) ok = 0;
   }
   if (ok != 0 && in_ranges(kShipNoLeave, 0, base_tile(gl, x, y))) ok = 0;
-  gl.ship_chk_cancel = 0;
+  gl.fs().ship_chk_cancel = 0;
   return ok;
 }
 
 int Field::vehicle_land_chk(GameLib& gl, int mode, bool airship) {
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p < 0 || p >= kChrMax) return 0;
   const size_t u = static_cast<size_t>(p);
-  int x = gl.gchr_x[u], y = gl.gchr_y[u];
+  int x = gl.fs().gchr_x[u], y = gl.fs().gchr_y[u];
   if (mode == 2) {
-    x = (x + gl.gchr_atr_size_x[u] / 2) / kCell * kCell;
-    y = (y + gl.gchr_atr_size_y[u] / 2) / kCell * kCell;
+    x = (x + gl.fs().gchr_atr_size_x[u] / 2) / kCell * kCell;
+    y = (y + gl.fs().gchr_atr_size_y[u] / 2) / kCell * kCell;
   }
   auto& ride = gl.scr_flg[flg::kVehicle];
   const int8_t kept = ride;
   ride = 0;
   bool free = land_hit_chk(gl, p, x, y) != 0 && chr_hit_chk2(gl, p, x, y) == -1 &&
-              talk_chk_2(gl, p, x, y, gl.gchr_move_muki[u], 0) == -1;
+              talk_chk_2(gl, p, x, y, gl.fs().gchr_move_muki[u], 0) == -1;
   ride = kept;
   if (!free) return 0;
   const int base = base_tile(gl, x, y);
@@ -100,9 +101,9 @@ int Field::airship_typ_get(GameLib& gl) {
 }
 
 void Field::airship_ori_pos_hosei(GameLib& gl) {
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p < 0 || p >= kChrMax) return;
   const size_t u = static_cast<size_t>(p);
-  gl.air_ship_obj_x = static_cast<int16_t>((gl.gchr_x[u] + gl.gchr_atr_size_x[u] / 2) / kCell * kCell);
-  gl.air_ship_obj_y = static_cast<int16_t>((gl.gchr_y[u] + gl.gchr_atr_size_y[u] / 2) / kCell * kCell);
+  gl.fs().air_ship_obj_x = static_cast<int16_t>((gl.fs().gchr_x[u] + gl.fs().gchr_atr_size_x[u] / 2) / kCell * kCell);
+  gl.fs().air_ship_obj_y = static_cast<int16_t>((gl.fs().gchr_y[u] + gl.fs().gchr_atr_size_y[u] / 2) / kCell * kCell);
 }

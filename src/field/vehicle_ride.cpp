@@ -9,6 +9,7 @@
 #include "device/device.h"
 #include "field/chr_flags.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -26,9 +27,9 @@ size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 // Puts a parked vehicle's character at rest on (x, y).
 void park_chr(GameLib& gl, int chr, int x, int y, int facing) {
   const size_t c = at(chr);
-  gl.gchr_x[c] = gl.gchr_object_x[c] = gl.gchr_old_x[c] = gl.gchr_make_x[c] = static_cast<int16_t>(x);
-  gl.gchr_y[c] = gl.gchr_object_y[c] = gl.gchr_old_y[c] = gl.gchr_make_y[c] = static_cast<int16_t>(y);
-  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(facing);
+  gl.fs().gchr_x[c] = gl.fs().gchr_object_x[c] = gl.fs().gchr_old_x[c] = gl.fs().gchr_make_x[c] = static_cast<int16_t>(x);
+  gl.fs().gchr_y[c] = gl.fs().gchr_object_y[c] = gl.fs().gchr_old_y[c] = gl.fs().gchr_make_y[c] = static_cast<int16_t>(y);
+  gl.fs().gchr_muki[c] = gl.fs().gchr_move_muki[c] = static_cast<int8_t>(facing);
 }
 
 // The vehicle kind of the parking tables (1 ship, 2 airship, 3 third) and
@@ -45,8 +46,8 @@ void Field::cel_move_cnt_set(GameLib& gl) {
 void Field::vehicle_get_off(GameLib& gl) {
   auto& f = gl.scr_flg;
   auto& h = gl.scr_hensu;
-  const size_t p = at(gl.plyIdx);
-  const int x = gl.gchr_x[p], y = gl.gchr_y[p], d = gl.gchr_muki[p];
+  const size_t p = at(gl.fs().plyIdx);
+  const int x = gl.fs().gchr_x[p], y = gl.fs().gchr_y[p], d = gl.fs().gchr_muki[p];
   const int ride = f[flg::kVehicle];
   if (ride == 0) return;
   const int kind = park_kind(ride);
@@ -58,7 +59,7 @@ void Field::vehicle_get_off(GameLib& gl) {
     h[hensu::kShipPos] = static_cast<int16_t>(x);
     h[hensu::kShipPos + 1] = static_cast<int16_t>(y);
   } else if (ride == kAirship) {
-    gl.air_ship_ofy = 0;
+    gl.fs().air_ship_ofy = 0;
     f[flg::kAirshipState] = 1;
     f[flg::kAirshipFacing] = static_cast<int8_t>(d);
     park_chr(gl, kAirshipChr, x, y, d);
@@ -83,28 +84,28 @@ void Field::vehicle_get_off(GameLib& gl) {
 }
 
 bool Field::ride_btn_act(GameLib& gl, int t) {
-  const size_t p = at(gl.plyIdx);
-  const int type = gl.ship_btn_ctrl_typ;
+  const size_t p = at(gl.fs().plyIdx);
+  const int type = gl.fs().ship_btn_ctrl_typ;
   if (type == 2 || type == 3) {
     // Boarding: the player takes the vehicle's place, the parked vehicle
     // leaves the map (its flag says it is ridden, not parked).
     const int ride = t == kShipChr ? kShip : t == kAirshipChr ? kAirship : t == kVehicle3Chr ? kVehicle3 : 0;
-    if (ride == 0 || t >= gl.eveChrCnt || !gchr_chk_life(gl, t)) return false;
+    if (ride == 0 || t >= gl.fs().eveChrCnt || !gchr_chk_life(gl, t)) return false;
     const size_t v = at(t);
-    gl.gchr_x[p] = gl.gchr_object_x[p] = gl.gchr_old_x[p] = gl.gchr_x[v];
-    gl.gchr_y[p] = gl.gchr_object_y[p] = gl.gchr_old_y[p] = gl.gchr_y[v];
-    gl.ply_fmov_x[p & 1] = gl.gchr_x[p] * 65536;
-    gl.ply_fmov_y[p & 1] = gl.gchr_y[p] * 65536;
-    gl.gchr_flg[v] |= chrf::kRemoved;
+    gl.fs().gchr_x[p] = gl.fs().gchr_object_x[p] = gl.fs().gchr_old_x[p] = gl.fs().gchr_x[v];
+    gl.fs().gchr_y[p] = gl.fs().gchr_object_y[p] = gl.fs().gchr_old_y[p] = gl.fs().gchr_y[v];
+    gl.fs().ply_fmov_x[p & 1] = gl.fs().gchr_x[p] * 65536;
+    gl.fs().ply_fmov_y[p & 1] = gl.fs().gchr_y[p] * 65536;
+    gl.fs().gchr_flg[v] |= chrf::kRemoved;
     gl.scr_flg[flg::kVehicle] = static_cast<int8_t>(ride);
     if (ride == kShip) gl.scr_flg[flg::kShipState] = 0;
     if (ride == kAirship) {
       gl.scr_flg[flg::kAirshipState] = 0;
-      gl.air_ship_ofy = kFlyHeight;
+      gl.fs().air_ship_ofy = kFlyHeight;
     }
     if (ride == kVehicle3) gl.scr_flg[flg::kVehicle3State] = 0;
     WorldTables::world_flg_ride_map_set(park_kind(ride), 0, 0, gl.scr_flg);
-    gl.ship_btn_ctrl_typ = 0;
+    gl.fs().ship_btn_ctrl_typ = 0;
     cel_move_cnt_set(gl);
     g.device.snd_req_sub(kSndDecide, 0);
     return true;
@@ -114,8 +115,8 @@ bool Field::ride_btn_act(GameLib& gl, int t) {
   if (ride == kShip) {
     if (ship_oriru_chk(gl) == 0) return false;
     // The ship stays where it floats; the player steps onto the shore ahead.
-    int x = gl.gchr_x[p], y = gl.gchr_y[p];
-    switch (gl.gchr_muki[p]) {
+    int x = gl.fs().gchr_x[p], y = gl.fs().gchr_y[p];
+    switch (gl.fs().gchr_muki[p]) {
       case 0: case 4: x += kCell; break;
       case 2: case 6: x -= kCell; break;
       case 1: case 5: y -= kCell; break;
@@ -123,21 +124,21 @@ bool Field::ride_btn_act(GameLib& gl, int t) {
       default: break;
     }
     vehicle_get_off(gl);
-    gl.gchr_x[p] = gl.gchr_object_x[p] = gl.gchr_old_x[p] = static_cast<int16_t>(x);
-    gl.gchr_y[p] = gl.gchr_object_y[p] = gl.gchr_old_y[p] = static_cast<int16_t>(y);
+    gl.fs().gchr_x[p] = gl.fs().gchr_object_x[p] = gl.fs().gchr_old_x[p] = static_cast<int16_t>(x);
+    gl.fs().gchr_y[p] = gl.fs().gchr_object_y[p] = gl.fs().gchr_old_y[p] = static_cast<int16_t>(y);
   } else if (ride == kAirship || ride == kVehicle3) {
     if ((ride == kAirship ? airship_oriru_chk(gl, 2) : rikka_oriru_chk(gl, 2)) == 0) return false;
     // Landing on the cell under the player's centre.
     airship_ori_pos_hosei(gl);
-    gl.gchr_x[p] = gl.gchr_object_x[p] = gl.gchr_old_x[p] = gl.air_ship_obj_x;
-    gl.gchr_y[p] = gl.gchr_object_y[p] = gl.gchr_old_y[p] = gl.air_ship_obj_y;
+    gl.fs().gchr_x[p] = gl.fs().gchr_object_x[p] = gl.fs().gchr_old_x[p] = gl.fs().air_ship_obj_x;
+    gl.fs().gchr_y[p] = gl.fs().gchr_object_y[p] = gl.fs().gchr_old_y[p] = gl.fs().air_ship_obj_y;
     vehicle_get_off(gl);
   } else {
     return false;
   }
-  gl.ply_fmov_x[p & 1] = gl.gchr_x[p] * 65536;
-  gl.ply_fmov_y[p & 1] = gl.gchr_y[p] * 65536;
-  gl.ship_btn_ctrl_typ = 0;
+  gl.fs().ply_fmov_x[p & 1] = gl.fs().gchr_x[p] * 65536;
+  gl.fs().ply_fmov_y[p & 1] = gl.fs().gchr_y[p] * 65536;
+  gl.fs().ship_btn_ctrl_typ = 0;
   cel_move_cnt_set(gl);
   g.device.snd_req_sub(kSndDecide, 0);
   return true;

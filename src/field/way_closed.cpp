@@ -10,6 +10,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "render/render.h"
 
@@ -25,22 +26,22 @@ bool Field::way_closed_chk(GameLib& gl, int map, int place) {
                  " refused: the data set has no map there; the party stays on field " +
                  std::to_string(v[hensu::kFieldMap]));
   v[hensu::kEndRequest] = end_req::kNone;
-  gl.worpFlg = 0;
-  gl.worpMap = v[hensu::kFieldPlace] + 4 * v[hensu::kFieldMap];
-  gl.worp_name_bk = -1;
-  gl.worp_bit_bk = -1;
-  gl.map_warp_fade_in_req = 0;
+  gl.fs().worpFlg = 0;
+  gl.fs().worpMap = v[hensu::kFieldPlace] + 4 * v[hensu::kFieldMap];
+  gl.fs().worp_name_bk = -1;
+  gl.fs().worp_bit_bk = -1;
+  gl.fs().map_warp_fade_in_req = 0;
   // A wipe that closed for the journey opens again on the same screen (an
   // iris on the player is opened by the field frame itself).
   if (gl.efe_wait_pha == 0 && (gl.efe_draw_flg & Transitions::kKindMask) == kWipeClose)
     g.render.efe_set(gl, kWipeOpen, 4, kScreenCentre, kScreenCentre, 0);
-  gl.way_closed_cnt = kWayClosedFrames;
+  gl.fs().way_closed_cnt = kWayClosedFrames;
   return true;
 }
 
 void Field::way_closed_draw(GameLib& gl) {
-  if (gl.way_closed_cnt <= 0) return;
-  --gl.way_closed_cnt;
+  if (gl.fs().way_closed_cnt <= 0) return;
+  --gl.fs().way_closed_cnt;
   Render& r = g.render;
   const std::string_view text = g.japan ? "この先へは まだ行けない。" : "The way is closed.";
   r.setFont(0, 24);

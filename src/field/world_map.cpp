@@ -11,7 +11,9 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -56,13 +58,13 @@ void WorldMap::world_data_init(GameLib& gl) {
   r.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, 444, 11, 120);
   r.image_ptn_set_name_png(gl, "set", 2, SheetTables::worldmap_ptn, 450, 21, 120);
   gl.selUse = 0;
-  gl.map_ask_flg = 0;
+  gl.fs().map_ask_flg = 0;
   world_point_list_set(gl);
 }
 
 void WorldMap::world_point_list_set(GameLib& gl) {
   gl.have_item_list_max = 0;
-  if (gl.home_flg != 0) {
+  if (gl.fs().home_flg != 0) {
     for (int e = 0; e < kHomeEntries; ++e) gl.have_item_list[at(e)] = static_cast<int16_t>(e);
     gl.have_item_list_max = kHomeEntries;
     return;
@@ -73,30 +75,30 @@ void WorldMap::world_point_list_set(GameLib& gl) {
   }
   const int world = get_now_world(gl);
   int n = 0;
-  for (int k = 1; k < kPoints && n < static_cast<int>(gl.map_list.size()); ++k) {
+  for (int k = 1; k < kPoints && n < static_cast<int>(gl.fs().map_list.size()); ++k) {
     const auto& p = WorldTables::world_point_tbl[at(k)];
     if (p[0] < 0 || p[1] < 0 || p[4] != world || p[2] < 0 || !world_point_visited(gl, k)) continue;
     if (!g.device.destination_built(k)) continue;  // a place without its map is not offered
-    gl.map_list[at(n++)] = static_cast<int16_t>(k);
+    gl.fs().map_list[at(n++)] = static_cast<int16_t>(k);
   }
-  gl.map_list_max = static_cast<int16_t>(n);
+  gl.fs().map_list_max = static_cast<int16_t>(n);
 }
 
 void WorldMap::world_centre_player(GameLib& gl) {
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p >= 0 && p < 200) {
-    gl.gchr_x[at(p)] = gl.scr_now_x + 480;
-    gl.gchr_y[at(p)] = gl.scr_now_y + 320;
+    gl.fs().gchr_x[at(p)] = gl.fs().scr_now_x + 480;
+    gl.fs().gchr_y[at(p)] = gl.fs().scr_now_y + 320;
   }
   g.render.efe_wait_set(gl, 1);
 }
 
 void WorldMap::world_travel(GameLib& gl, int field, int cx, int cy, int muki, int idx, int value) {
-  gl.worpMap = field * 4;
-  gl.worpPosX = cx * 60;
-  gl.worpPosY = cy * 60;
-  gl.worpMuki = static_cast<int8_t>(muki);
-  gl.worpFlg = 2;
+  gl.fs().worpMap = field * 4;
+  gl.fs().worpPosX = cx * 60;
+  gl.fs().worpPosY = cy * 60;
+  gl.fs().worpMuki = static_cast<int8_t>(muki);
+  gl.fs().worpFlg = 2;
   if (idx >= 0 && idx < static_cast<int>(gl.scr_hensu.size())) gl.scr_hensu[at(idx)] = static_cast<int16_t>(value);
   gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
 }
@@ -104,16 +106,16 @@ void WorldMap::world_travel(GameLib& gl, int field, int cx, int cy, int muki, in
 void WorldMap::player_world_main(GameLib& gl) {
   Field& f = g.field;
   Device& d = g.device;
-  const int p = gl.plyIdx;
-  if (f.move_play_chk(gl, p) != 0 || (gl.move_aft_eve != -1 && gl.move_chr_cnt == 1 && gl.scr_msg_wait == 3)) return;
-  if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.map_ask_flg != 0 || gl.world_map_ret_flg != 0 ||
-      gl.map_trap_menu_flg != 0) {
-    if (gl.map_ask_flg >= 1) gl.sftKeyChg = 3;
+  const int p = gl.fs().plyIdx;
+  if (f.move_play_chk(gl, p) != 0 || (gl.fs().move_aft_eve != -1 && gl.fs().move_chr_cnt == 1 && gl.ss().scr_msg_wait == 3)) return;
+  if (gl.fs().heal_auto_pha != 0 || gl.fs().libra_mode_flg != 0 || gl.fs().map_ask_flg != 0 || gl.fs().world_map_ret_flg != 0 ||
+      gl.fs().map_trap_menu_flg != 0) {
+    if (gl.fs().map_ask_flg >= 1) gl.sftKeyChg = 3;
   } else {
     gl.sftKeyChg = 0;
     gl.sftKeyChg2 = 0;
   }
-  if (gl.scr_msg_wait != 0) return;
+  if (gl.ss().scr_msg_wait != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
 
   // A row key or decide: a tap on another row moves the cursor; a tap on the
@@ -134,16 +136,16 @@ void WorldMap::player_world_main(GameLib& gl) {
     return true;
   };
   auto wrap = [&](int max) {
-    if ((held & kUp) != 0 || (gl.home_flg != 0 && (trg & kLeft) != 0)) {
+    if ((held & kUp) != 0 || (gl.fs().home_flg != 0 && (trg & kLeft) != 0)) {
       d.snd_req_sub(kSndCursor, 1);
       gl.selUse = gl.selUse - 1 < 0 ? max - 1 : gl.selUse - 1;
-    } else if ((held & kDown) != 0 || (gl.home_flg != 0 && (trg & kRight) != 0)) {
+    } else if ((held & kDown) != 0 || (gl.fs().home_flg != 0 && (trg & kRight) != 0)) {
       d.snd_req_sub(kSndCursor, 1);
       gl.selUse = gl.selUse + 1 >= max ? 0 : gl.selUse + 1;
     }
   };
 
-  if (gl.home_flg != 0) {
+  if (gl.fs().home_flg != 0) {
     bool act = false;
     if (row_pick(act)) {
       if (!act) return;
@@ -154,7 +156,7 @@ void WorldMap::player_world_main(GameLib& gl) {
       const auto& row = WorldTables::home_map_data_tbl[at(std::clamp(e, 0, kHomeEntries - 1))];
       if (row[0] == -1) {
         g.render.efe_set(gl, 12, 4, kScreenCentre, kScreenCentre, 0);
-        gl.map_effect_mode = 4;
+        gl.fs().map_effect_mode = 4;
         return;
       }
       world_centre_player(gl);
@@ -165,9 +167,9 @@ void WorldMap::player_world_main(GameLib& gl) {
     return;
   }
 
-  if (gl.map_ask_flg == 1) {
+  if (gl.fs().map_ask_flg == 1) {
     if ((trg & kCancel) != 0) {
-      --gl.map_ask_flg;
+      --gl.fs().map_ask_flg;
       d.snd_req_sub(kSndDecide, 1);
       return;
     }
@@ -184,20 +186,20 @@ void WorldMap::player_world_main(GameLib& gl) {
     if (!decide) return;
     d.snd_req_sub(kSndDecide, 1);
     if (gl.selAsk != 1) {
-      --gl.map_ask_flg;
+      --gl.fs().map_ask_flg;
       return;
     }
-    const int c = gl.map_list_max > 0 ? gl.map_list[at(std::clamp<int>(gl.selUse, 0, gl.map_list_max - 1))] : 1;
+    const int c = gl.fs().map_list_max > 0 ? gl.fs().map_list[at(std::clamp<int>(gl.selUse, 0, gl.fs().map_list_max - 1))] : 1;
     if (c <= 1) {
-      gl.map_ask_flg = 0;
+      gl.fs().map_ask_flg = 0;
       gl.sftKeyChg = 0;
       g.render.efe_set(gl, 12, 4, kScreenCentre, kScreenCentre, 0);
       map_new_set(gl, 1, 2);
-      gl.map_effect_mode = 3;
+      gl.fs().map_effect_mode = 3;
       return;
     }
     if (c >= static_cast<int>(WorldTables::world_map_data_tbl.size())) {
-      gl.map_ask_flg = 0;  // no travel row: the confirmation closes
+      gl.fs().map_ask_flg = 0;  // no travel row: the confirmation closes
       return;
     }
     const auto& row = WorldTables::world_map_data_tbl[at(c)];
@@ -205,7 +207,7 @@ void WorldMap::player_world_main(GameLib& gl) {
     gl.scr_hensu[hensu::kLogicalMap] = row[6] != -1 ? row[6] : row[0];
     map_new_set(gl, c, 2);
     world_travel(gl, row[0], row[1], row[2], row[3], row[4], row[5]);
-    gl.map_ask_flg = 0;
+    gl.fs().map_ask_flg = 0;
     return;
   }
 
@@ -213,7 +215,7 @@ void WorldMap::player_world_main(GameLib& gl) {
   if (row_pick(act)) {
     if (!act) return;
     d.snd_req_sub(kSndDecide, 1);
-    gl.map_ask_flg = 1;
+    gl.fs().map_ask_flg = 1;
     gl.selOptIdx = 1;
     gl.selAsk = 1;
     gl.genCnt = 0;
@@ -221,13 +223,13 @@ void WorldMap::player_world_main(GameLib& gl) {
     gl.sftKeyChg = 3;
     return;
   }
-  if (gl.map_list_max > 0) {
+  if (gl.fs().map_list_max > 0) {
     if ((held & kUp) != 0) {
       d.snd_req_sub(kSndCursor, 1);
-      gl.selUse = gl.selUse - 1 < 0 ? gl.map_list_max - 1 : gl.selUse - 1;
+      gl.selUse = gl.selUse - 1 < 0 ? gl.fs().map_list_max - 1 : gl.selUse - 1;
     } else if ((held & kDown) != 0) {
       d.snd_req_sub(kSndCursor, 1);
-      gl.selUse = gl.selUse + 1 >= gl.map_list_max ? 0 : gl.selUse + 1;
+      gl.selUse = gl.selUse + 1 >= gl.fs().map_list_max ? 0 : gl.selUse + 1;
     }
   }
 }

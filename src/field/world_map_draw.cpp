@@ -13,6 +13,7 @@
 #include "core/shared_data.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
@@ -55,7 +56,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   Device& d = g.device;
   const bool ja = g.japan;
   g.menu.draw_menu_back(gl);
-  const bool home = gl.home_flg != 0;
+  const bool home = gl.fs().home_flg != 0;
   const int back = home ? 452 : 446, right = home ? 454 : 448, left = home ? 455 : 449;
   const int lw = r.get_ptn_width(gl, left), lh = r.get_ptn_height(gl, left);
   r.draw_ptn_sub(gl, back, 0, -40, 100, 100, 0);
@@ -86,7 +87,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
       const int ptn = i == 4 ? kTownExit : kPointIcon;
       const int w = r.get_ptn_width(gl, ptn), h = r.get_ptn_height(gl, ptn);
       centred(ptn, x, y, bright);
-      if (gl.map_ask_flg == 0) {
+      if (gl.fs().map_ask_flg == 0) {
         if (i == 4) d.sys_key_req(world_row_key(i), x - w / 2 - 20, y - h / 2 - 6, w + 40, h + 60, 1, 1);
         else d.sys_key_req(world_row_key(i), x - w / 2 - 50, y - h / 2 - 30, 3 * w, 3 * h, 1, 1);
       }
@@ -102,19 +103,19 @@ void WorldMap::world_point_draw(GameLib& gl) {
     return;
   }
 
-  const int n_list = std::clamp<int>(gl.map_list_max, 0, static_cast<int>(gl.map_list.size()));
+  const int n_list = std::clamp<int>(gl.fs().map_list_max, 0, static_cast<int>(gl.fs().map_list.size()));
   for (int j = 0; j < n_list; ++j) {
-    const int k = gl.map_list[at(j)];
+    const int k = gl.fs().map_list[at(j)];
     const auto& p = WorldTables::world_point_tbl[at(std::clamp(k, 0, kPoints - 1))];
     if (p[2] < 0) continue;
     const int w = r.get_ptn_width(gl, kPointIcon), h = r.get_ptn_height(gl, kPointIcon);
     centred(kPointIcon, p[0], p[1], j == gl.selUse ? pulse : 100);
-    if (gl.map_ask_flg != 1 && world_row_key(j) >= 0)
+    if (gl.fs().map_ask_flg != 1 && world_row_key(j) >= 0)
       d.sys_key_req(world_row_key(j), p[0] - w / 2, p[1] - h / 2, w, 2 * h, 1, 1);
   }
   r.__setColor(gl, 0xFFFFFF);
   for (int j = 0; j < n_list; ++j) {
-    const int k = std::clamp<int>(gl.map_list[at(j)], 0, kPoints - 1);
+    const int k = std::clamp<int>(gl.fs().map_list[at(j)], 0, kPoints - 1);
     const auto& p = WorldTables::world_point_tbl[at(k)];
     if (p[3] == 0) continue;
     const std::string_view name = WorldTables::mini_map_name(k, ja);
@@ -127,7 +128,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
     r.drawString_sub(gl, name, x, y - 5, 9);
   }
   for (int j = 0; j < n_list; ++j) {
-    const int k = gl.map_list[at(j)];
+    const int k = gl.fs().map_list[at(j)];
     if (k < 1 || k >= kPoints || !map_new_icon_chk(gl, k)) continue;
     const auto& p = WorldTables::world_point_tbl[at(k)];
     r.draw_ptn_sub2(gl, kBadgeBack, p[0] - 46, p[1] - 28, 94, 94, 0, 100, 100, 0, 0, 0, 0, 0, 0);
@@ -154,7 +155,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   }
   title(ja ? "マップ選択" : "World map");
 
-  const int cur = n_list > 0 ? gl.map_list[at(std::clamp<int>(gl.selUse, 0, n_list - 1))] : 1;
+  const int cur = n_list > 0 ? gl.fs().map_list[at(std::clamp<int>(gl.selUse, 0, n_list - 1))] : 1;
   const int land = WorldTables::map_land_chg(cur, WorldTables::LAND_QUEST);
   std::array<int, 6> rows{};
   int n = 0;
@@ -171,7 +172,7 @@ void WorldMap::world_point_draw(GameLib& gl) {
   };
   const std::string_view place = WorldTables::mini_map_name2(cur, ja);
 
-  if (gl.map_ask_flg != 1) {
+  if (gl.fs().map_ask_flg != 1) {
     if (n > 3) r.fillRectRGB(0, 568, 960, 72, 0x7F000000u, 0, 0);
     else r.fillRectRGB(0, 604, 960, 36, 0x7F000000u, 0, 0);
     r.window_draw(gl, 2, 606, 200, 34, 16, 0, 100);

@@ -16,6 +16,7 @@
 #include "core/shared_data.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "field/world_map_screen.h"
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
@@ -41,8 +42,8 @@ void WorldMapScreen::enter(GameLib& gl) {
   const auto& imgs = WorldTables::world_map_img_tbl;
   g.render.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, kPicture,
                                   imgs[at(std::clamp<int>(idx, 0, static_cast<int>(imgs.size()) - 1))], 120);
-  gl.map_scale_f = 3.121f;
-  gl.map_scale_f2 = 2.7682118f;
+  gl.fs().map_scale_f = 3.121f;
+  gl.fs().map_scale_f2 = 2.7682118f;
   gl.menu_title = g.japan ? "世界地図" : "World map";
   gl.scr_hensu[hensu::kCurrentQuest] = static_cast<int16_t>(g.party.get_now_quest(gl, gl.scr_flg, 0));
 }
@@ -75,7 +76,7 @@ void WorldMapScreen::draw(GameLib& gl) {
   const bool ja = g.japan;
   const bool town = (gl.mnuFlg & mnuf::kTownList) != 0;
   const bool bestiary = gl.zukan_jump_flg != 0;
-  const bool bestiary_pts = gl.zukan_map_new_flg != 0;
+  const bool bestiary_pts = gl.fs().zukan_map_new_flg != 0;
   const int world = map.get_now_world(gl);
   g.menu.draw_menu_back(gl);
 
@@ -191,8 +192,8 @@ void WorldMapScreen::draw(GameLib& gl) {
   if (!town && !bestiary) {
     auto vehicle = [&](int ptn, int v) {
       const int px = map.world_ride_pos_get(gl, v, 0), py = map.world_ride_pos_get(gl, v, 1);
-      centred(ptn, static_cast<int>(gl.map_scale_f * static_cast<float>(px - 360) + 109),
-              static_cast<int>(gl.map_scale_f2 * static_cast<float>(py - 360) + 155));
+      centred(ptn, static_cast<int>(gl.fs().map_scale_f * static_cast<float>(px - 360) + 109),
+              static_cast<int>(gl.fs().map_scale_f2 * static_cast<float>(py - 360) + 155));
     };
     const int ride = gl.scr_flg[flg::kVehicle];
     if (map.world_flg_ride_map_get(gl, 1) != 0 && ride != 1) vehicle(kShip, 0);

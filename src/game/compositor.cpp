@@ -5,6 +5,7 @@
 // request the pass did not handle stays until it is drawn or withdrawn.
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -13,10 +14,12 @@
 #include "battle/battle.h"
 #include "field/field.h"
 #include "game/compositor.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "screens/screens.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -69,10 +72,10 @@ void Compositor::cock_disp(GameLib& gl) {
   }
 
   if (gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0) r.efe_draw(gl);
-  if (gl.gamPha != pha::kBattle && gl.rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
+  if (gl.gamPha != pha::kBattle && gl.ss().rireki_disp_flg == 0) g.menu.cock_waku_draw(gl, 0);
   g.script.map_name_ctrl(gl);
   if (gl.top_msg_tbl_cnt >= 1) g.script.top_msg_draw(gl);
-  if (gl.rireki_disp_flg != 0) g.script.rireki_draw(gl);
+  if (gl.ss().rireki_disp_flg != 0) g.script.rireki_draw(gl);
 }
 
 int Compositor::cock_wrt(GameLib& gl, int flg) {
@@ -83,7 +86,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
   int res = flg & cpt::kNone;
 
   if (m & cpt::kBattlePanel) {
-    if (battle_panel_phase(gl.gamPha) && gl.btl_result_flg == 0 && gl.btl_end_flg == 0) battle_panel_draw(gl);
+    if (battle_panel_phase(gl.gamPha) && gl.bs().btl_result_flg == 0 && gl.bs().btl_end_flg == 0) battle_panel_draw(gl);
     res |= cpt::kBattlePanel;
     // A menu screen over the panel drops the message window request unshown.
     if (m & cpt::kStackTop) {
@@ -162,7 +165,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
     if (!(gl.actMessageGameWait && gl.isHideWindowMessageGameWait)) {
       if (gl.scr_tbox_msg_flg == 0) {
         r.msg_window_draw(gl, -c.screen_ofx, c.screen_ofy + 480);
-      } else if (gl.scr_msg_wait != 2) {
+      } else if (gl.ss().scr_msg_wait != 2) {
         r.window_draw(gl, 80, 160, 800, 242, 8, 5, 100);
       }
     }
@@ -175,7 +178,7 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
     res |= cpt::kScriptMsg;
   }
 
-  if (gl.mini_map_wait >= 1) --gl.mini_map_wait;
+  if (gl.fs().mini_map_wait >= 1) --gl.fs().mini_map_wait;
 
   res |= gl.clrDrw;
   gl.clrDrw = 0;
@@ -185,9 +188,9 @@ int Compositor::cock_wrt(GameLib& gl, int flg) {
 void Compositor::battle_panel_draw(GameLib& gl) {
   Render& r = g.render;
   const int ofx = g.core.screen_ofx;
-  const int dy = -g.core.screen_ofy - 70 * gl.command_ini_wait_time;
+  const int dy = -g.core.screen_ofy - 70 * gl.bs().command_ini_wait_time;
 
-  if (gl.btl_pha == 8 || gl.btl_pha == 9) r.window_draw(gl, 0, 144, 960, 496, 32, 11, 100);
+  if (gl.bs().btl_pha == 8 || gl.bs().btl_pha == 9) r.window_draw(gl, 0, 144, 960, 496, 32, 11, 100);
   r.window_draw(gl, ofx + 472, dy, 488, 108, 0x800, 8, 100);
   // Separator lines: pattern 310 stretched to 384 x 6 (nothing while its
   // picture is not loaded).
@@ -200,7 +203,7 @@ void Compositor::battle_panel_draw(GameLib& gl) {
   g.battle.energy_gage_draw(gl, ofx + 570, dy + 110);
   g.menu.ply_stat_one_draw_sub(gl, ofx + 472, dy, 1);
   g.battle.emy_stat_draw(gl, -ofx, dy);
-  if (gl.draw_stat_str_chg_tim != 0) --gl.draw_stat_str_chg_tim;
+  if (gl.bs().draw_stat_str_chg_tim != 0) --gl.bs().draw_stat_str_chg_tim;
 }
 
 void Compositor::script_tint(GameLib& gl) {
@@ -229,7 +232,7 @@ void Compositor::script_tint(GameLib& gl) {
   }
   sd.alpha_mode = 0;
 
-  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
+  if (gl.mnuFlg == 0 && !g.core.Scr_lock_chk(gl) && gl.ss().scr_msg_wait == 0 && gl.scr_hensu[hensu::kShopRequest] == 0)
     g.field.mini_map_draw(gl);
 }
 
@@ -238,21 +241,21 @@ void Compositor::bust_ups_draw(GameLib& gl) {
   const int ofx = g.core.screen_ofx;
   for (int k = 2; k >= 0; --k) {
     const auto i = static_cast<size_t>(k);
-    if (gl.bupNum[i] == 0) continue;
-    int x = gl.bupPosX[i];
-    const int y = gl.bupPosY[i];
-    if (gl.bupImg[i] >= 11) {
+    if (gl.ss().bupNum[i] == 0) continue;
+    int x = gl.ss().bupPosX[i];
+    const int y = gl.ss().bupPosY[i];
+    if (gl.ss().bupImg[i] >= 11) {
       g.render.java__drawImageNum(4, x, y);
       continue;
     }
     if (k == 1) {
       x -= ofx;
-      if (gl.bupChr[1] != 2) sd.sprite_hanten_flg = 1;
+      if (gl.ss().bupChr[1] != 2) sd.sprite_hanten_flg = 1;
     } else if (k == 2) {
       x += ofx;
     }
-    g.script.msg_bup_draw(gl, x, y, gl.bupChr[i], gl.bupNum[i], gl.face_type[i], gl.mouth_type[i], gl.tere_type[i],
-                 gl.bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
+    g.script.msg_bup_draw(gl, x, y, gl.ss().bupChr[i], gl.ss().bupNum[i], gl.ss().face_type[i], gl.ss().mouth_type[i], gl.ss().tere_type[i],
+                 gl.ss().bupCnt[i], k == gl.bup_active_pos ? 100 : 50);
     sd.sprite_hanten_flg = 0;
   }
 }

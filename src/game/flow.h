@@ -37,7 +37,9 @@
 // scripts open and draw with; the scripts move the field's characters;
 // the battle reads every floor; the screens open and draw over all of them. A folder's state header (*_state.h, plain
 // data that includes only core, platform and its own state headers) may be
-// included from any floor, because GameLib holds every subsystem's state.
+// included from any floor, because GameLib holds every subsystem's state;
+// the field's, the scripts' and the battle's are objects of their own
+// (GameLib's fs(), ss() and bs()), whose headers only their users include.
 // A floor writes only its own state and the state of the floors below it
 // (the state-writes test checks every write through the shared state): a
 // field that a lower floor sets belongs to that floor's state header.

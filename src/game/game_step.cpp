@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "core/window_flags.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -132,8 +133,8 @@ void Flow::game_frame_keys(GameLib& gl) {
   int32_t& wait = sd.syswindow_key_on_wait;
   if (flg & winf::kKeyWaitReset) wait = 0;
 
-  bool blocked = gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 ||
-                 gl.map_ask_flg != 0 || gl.zenmetu_bonus_item_cnt != 0 || gl.map_trap_menu_flg != 0;
+  bool blocked = gl.fs().heal_auto_pha != 0 || gl.fs().libra_mode_flg != 0 || gl.fs().world_map_ret_flg != 0 ||
+                 gl.fs().map_ask_flg != 0 || gl.fs().zenmetu_bonus_item_cnt != 0 || gl.fs().map_trap_menu_flg != 0;
   if (!blocked && wait <= 0) {
     // An item-list window (kFieldKeys without kTopWindow) lets the keys through
     // unless the precious-item or result menu is open over it.

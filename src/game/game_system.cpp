@@ -1,10 +1,12 @@
 #include "core/game_system.h"
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/hooks.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/compositor.h"
 #include "game/flow.h"
 #include "game/gsys.h"
@@ -37,15 +39,15 @@ class GameSaveHooks final : public SaveHooks {
   void monster_zukan_ctrl_all_init(GameLib& gl) override { g.party.monster_zukan_ctrl_all_init(gl); }
   void name_str_set(GameLib& gl, int chr_no) override { g.menu.name_str_set(gl, chr_no); }
   void load_reset(GameLib& gl) override {
-    gl.fldNum = -1;
-    gl.plaNum = -1;
-    gl.mini_map_pos = 255;
-    gl.mini_map_wait = 0;
-    gl.map_name_idx = -1;
-    gl.map_name_cancel = 0;
+    gl.fs().fldNum = -1;
+    gl.fs().plaNum = -1;
+    gl.fs().mini_map_pos = 255;
+    gl.fs().mini_map_wait = 0;
+    gl.fs().map_name_idx = -1;
+    gl.fs().map_name_cancel = 0;
     gl.title_jump = 0;
-    gl.battle_flg = false;
-    gl.keep_data_chk_start = 1;
+    gl.bs().battle_flg = false;
+    gl.bs().keep_data_chk_start = 1;
   }
   const std::vector<std::string>& name_str_tbl() const override { return g.menu.name_str_tbl; }
   bool map_cells(GameLib& gl, int map, int place, int& w, int& h) override {

@@ -1,11 +1,13 @@
 // New-game set-up: the opening state of the saved flags and variables.
 #include <array>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "party/party.h"
@@ -30,7 +32,7 @@ void Flow::game_data_init(GameLib& gl) {
 
   g.party.monster_zukan_ctrl_all_init(gl);
   g.core.exp_event_req_flg = 0;
-  gl.plyIdx = 0;
+  gl.fs().plyIdx = 0;
 
   // The last-save copies (mem_flg, mem_hensu) stay as they are.
   f.fill(0);
@@ -98,7 +100,7 @@ void Flow::game_data_init(GameLib& gl) {
   for (int i = 0; i < 6; ++i) v[hensu::kPartyOrder + i] = -1;
   v[hensu::kPartyOrder] = 0;  // party place 1: character 0
 
-  gl.encounter_init_flg = 1;
+  gl.fs().encounter_init_flg = 1;
   v[hensu::kMusicRequest] = 0;
   v[hensu::kWorldDestination] = -1;
   v[hensu::kNewGameWord98] = -1;
@@ -111,9 +113,9 @@ void Flow::game_data_init(GameLib& gl) {
 
   f[flg::kNoOpeningEffect] = 1;
   f[flg::kLoadScreen] = 0;
-  gl.ship_chk_cancel = 0;
-  gl.keep_data_chk_start = 1;
-  gl.gchr_talk_id = -1;
+  gl.fs().ship_chk_cancel = 0;
+  gl.bs().keep_data_chk_start = 1;
+  gl.fs().gchr_talk_id = -1;
 
   g.field.trap_data_init(gl);
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -67,24 +68,24 @@ void Flow::phase_battle_loading(GameLib& gl) {
   g.render.game_btl_flg = true;
   // The effects the battle may show, with their pictures and sounds, are
   // read now (once: they stay kept), not when the first one plays.
-  if (gl.ply_fbx_load_idx == 0) g.render.efe_preload("efe");
+  if (gl.bs().ply_fbx_load_idx == 0) g.render.efe_preload("efe");
   {
     // The party position being loaded: its model is read unless it stays
     // loaded between screens (or the place is empty).
     g.shared_data.cut_cen_idx = 0;
     gl.cut_cen_data_flg = true;
-    const int idx = std::min<int>(gl.ply_fbx_load_idx, 5);
+    const int idx = std::min<int>(gl.bs().ply_fbx_load_idx, 5);
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
     const int read_mode = (c == -1 || c < gl.sys_save[sys::kKeptPartyModels]) ? 1 : 2;
     g.battle.btl_chr_fbx_road_idx(gl, 0, idx, read_mode);
     gl.cut_cen_data_flg = false;
   }
   battle_loading_sign(gl);
-  const int before = gl.ply_fbx_load_idx++;
+  const int before = gl.bs().ply_fbx_load_idx++;
   g.battle.btl_chr_fbx_road_idx(gl, 0, before, 0);
   if (before >= 5) {
     gl.gamPha = pha::kBattleCombatants;
-    gl.ply_fbx_load_idx = 0;
+    gl.bs().ply_fbx_load_idx = 0;
   }
 }
 void Flow::phase_battle_combatants(GameLib& gl) {

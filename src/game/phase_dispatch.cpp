@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -11,6 +12,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
@@ -178,9 +180,9 @@ void Flow::paint_sub(GameLib& gl) {
   r.set_font_type2(24);
   d.key_proc(gl);
   g.menu.drag_list_decide_hold(gl);
-  if (gl.keep_data_chk_start != 0) g.party.chr_soubi_keep(gl);
+  if (gl.bs().keep_data_chk_start != 0) g.party.chr_soubi_keep(gl);
   r.zoom_normal_flg = 0;
-  gl.auto_eve_chk_set_flg = gl.auto_eve_chk_set_flg >= 3 ? gl.auto_eve_chk_set_flg - 1 : 0;
+  gl.fs().auto_eve_chk_set_flg = gl.fs().auto_eve_chk_set_flg >= 3 ? gl.fs().auto_eve_chk_set_flg - 1 : 0;
 
   // The dialog box: nothing else runs behind it, and the frame counter
   // stands still until it closes.
@@ -344,7 +346,7 @@ void Flow::paint_sub(GameLib& gl) {
     gl.sftKeyChg = -1;
   }
   if (gl.sftKeyChg2 != -1) {
-    if (gl.sftKeyChg2 == kTutorialAutoLabel && gl.btl_tut_flg != 0) gl.sftKeyChg2 = 0;
+    if (gl.sftKeyChg2 == kTutorialAutoLabel && gl.fs().btl_tut_flg != 0) gl.sftKeyChg2 = 0;
     if (soft_pending(gl.sftKeyChg2, gl.sftKeyNum2)) {
       g.menu._setSoftLabel(gl, 1, g.tables.soft_key_label(gl.sftKeyChg2));
       gl.sftKeyNum2 = gl.sftKeyChg2;
@@ -352,7 +354,7 @@ void Flow::paint_sub(GameLib& gl) {
     gl.sftKeyChg2 = -1;
   }
 
-  if (gl.keep_data_chk_start != 0) {
+  if (gl.bs().keep_data_chk_start != 0) {
     g.party.ijyou_soubi_chk(gl);
     if (g.party.have_item_list_err_chk(gl) != 0) g.party.have_item_list_init(gl);
   }

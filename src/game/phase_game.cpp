@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
@@ -15,6 +16,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -22,6 +24,7 @@
 #include "platform/log.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -47,7 +50,7 @@ void Flow::phase_game_start(GameLib& gl) {
   for (int slot : {50, 51, 57, 11, 49, 1}) r.Iimage_free(slot);
 
   if (gl.continue_flg != 0 && gl.scr_flg[flg::kNoOpeningEffect] == 0) {
-    gl.worpWalk = 0;
+    gl.fs().worpWalk = 0;
     gl.efe_wait_pha = 2;  // the field opens with an iris on the player
   }
 
@@ -57,7 +60,7 @@ void Flow::phase_game_start(GameLib& gl) {
   gl.get_res_mode_idx = 0;
   gl.gamPha = pha::kMapLoadWait;
   gl.bk_sftKeyChg = -1;
-  gl.niku_reset_cancel_flg = 0;
+  gl.fs().niku_reset_cancel_flg = 0;
   gl.sub_cock_draw_cancel_flg = 0;
   gl.game_load_flg = 0;
   g.shared_data.key_spr_not_draw = 0;
@@ -93,9 +96,9 @@ void Flow::phase_map_load_wait(GameLib& gl) {
     g.party.wep_work_err_chk(gl);
     if (world) g.field.world_data_init(gl);
 
-    if (gl.map_warp_fade_in_req == 2) r.efe_set(gl, 11, 4, 480, 320, 0);
-    else if (gl.map_warp_fade_in_req == 1) r.efe_set(gl, 13, 10, 0, 0, 0);
-    gl.map_warp_fade_in_req = 0;
+    if (gl.fs().map_warp_fade_in_req == 2) r.efe_set(gl, 11, 4, 480, 320, 0);
+    else if (gl.fs().map_warp_fade_in_req == 1) r.efe_set(gl, 13, 10, 0, 0, 0);
+    gl.fs().map_warp_fade_in_req = 0;
   }
   g.shared_data.sys_window_flg = winf::kFieldKeys;
 }
@@ -105,31 +108,31 @@ void Flow::phase_map_load_wait(GameLib& gl) {
 void Flow::phase_field(GameLib& gl) {
   SHARED_DATA& sd = g.shared_data;
   g.party.monster_zukan_ctrl_init(gl);
-  gl.player_move_flg = 0;
+  gl.fs().player_move_flg = 0;
   sd.sys_window_flg |= winf::kFieldKeys;
 
-  if (gl.rireki_disp_flg != 0) {
+  if (gl.ss().rireki_disp_flg != 0) {
     // The message history is up: the field is drawn but does not think.
     gl.cptDrw |= gl.msgFlg;
     const int kind = gl.efe_draw_flg & Transitions::kKindMask;
     const bool wipe = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0 && kind >= 1 && kind <= 3;
-    if ((wipe || gl.tefe_lock_cnt < sd.effect_req_cnt) && gl.mov_next_flg == 0) gl.cptDrw &= ~(cpt::kMsgWindow | cpt::kBustUps);
-    if (gl.scr_msg_wait == 3 || gl.scr_msg_wait == 4) {
+    if ((wipe || gl.ss().tefe_lock_cnt < sd.effect_req_cnt) && gl.mov_next_flg == 0) gl.cptDrw &= ~(cpt::kMsgWindow | cpt::kBustUps);
+    if (gl.ss().scr_msg_wait == 3 || gl.ss().scr_msg_wait == 4) {
       gl.cptDrw &= ~static_cast<int32_t>(gl.msgFlg);
-      if (gl.bup_not_clr) gl.cptDrw |= cpt::kBustUps;
-    } else if (gl.scr_msg_wait == 2) {
-      if (gl.uin_cnt > 0) gl.uin_cnt_copy = gl.uin_cnt;
-      gl.uin_cnt = 0;
+      if (gl.ss().bup_not_clr) gl.cptDrw |= cpt::kBustUps;
+    } else if (gl.ss().scr_msg_wait == 2) {
+      if (gl.ss().uin_cnt > 0) gl.ss().uin_cnt_copy = gl.ss().uin_cnt;
+      gl.ss().uin_cnt = 0;
     }
   } else {
     const bool effect_running = gl.efe_draw_flg != 0 && (gl.efe_draw_flg & Transitions::kEnded) == 0;
-    if (g.core.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
+    if (g.core.Scr_lock_chk(gl) != 0 || gl.ss().scr_msg_wait != 0 || effect_running || gl.mnuFlg != 0) {
       g.field.route_ctrl_init(gl, 1);
       g.field.ply_next_pos_init(gl);
     } else {
       g.field.route_ctrl_exec(gl);
       if (gl.sys_save[sys::kPadCursorShown] == 0) gl.key_pad_chg_draw = 1;
-      if (gl.heal_auto_pha != 0 || gl.libra_mode_flg != 0 || gl.world_map_ret_flg != 0 || gl.map_trap_menu_flg != 0) {
+      if (gl.fs().heal_auto_pha != 0 || gl.fs().libra_mode_flg != 0 || gl.fs().world_map_ret_flg != 0 || gl.fs().map_trap_menu_flg != 0) {
         g.field.route_ctrl_init(gl, 1);
         g.field.ply_next_pos_init(gl);
         gl.zoom_tx = gl.zoom_ty = -1;
@@ -148,10 +151,10 @@ void Flow::phase_field(GameLib& gl) {
   g.script.game_end_chk(gl);
 
   // The HUD fades while the player stands still (counted up to 40 passes).
-  const bool target = (gl.ply_next_pos_x & gl.ply_next_pos_y & 0xFFFF) != 0xFFFF && gl.ply_next_pos_disp_x >= 0;
+  const bool target = (gl.fs().ply_next_pos_x & gl.fs().ply_next_pos_y & 0xFFFF) != 0xFFFF && gl.fs().ply_next_pos_disp_x >= 0;
   // A direction held on the on-screen pad or on an external keypad.
   const bool direction = sd.key_deg >= 0 || g.menu.icade_move_key_on() != 0;
-  if (gl.player_move_flg != 0 || direction) {
+  if (gl.fs().player_move_flg != 0 || direction) {
     if (direction || target) gl.cock_half_wait = 0;
   } else if (gl.cock_half_wait < 40) {
     ++gl.cock_half_wait;
@@ -172,9 +175,9 @@ void Flow::phase_map_change_after_battle(GameLib& gl) {
   }
 
   g.field.map_chr_img_set(gl, gl.scr_hensu[hensu::kFieldMap]);
-  if (gl.map_op_del_flg) {
+  if (gl.fs().map_op_del_flg) {
     r.char_font_set(gl, gl.scr_hensu[hensu::kFieldMap] == 0 ? 32 : 64);
-    gl.map_op_del_flg = false;
+    gl.fs().map_op_del_flg = false;
   }
   if (gl.scr_hensu[hensu::kRetryState] == 2) {
     gl.scr_hensu[hensu::kRetryState] = 0;
@@ -196,7 +199,7 @@ void Flow::phase_map_change_after_battle(GameLib& gl) {
 
   g.battle.btl_points_settle(gl);
 
-  gl.tougijyou_next_flg = 0;
+  gl.bs().tougijyou_next_flg = 0;
   gl.scr_flg[flg::kGameOverChoice] = 0;
   if (gl.scr_hensu[hensu::kMessageGameParam] == 250) gl.not_flip_cnt = 1;
   gl.auto_quest_eve_flg = 0;

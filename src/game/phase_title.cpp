@@ -5,12 +5,14 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -79,8 +81,8 @@ void Flow::phase_logo(GameLib& gl) {
 
   if (gl.logo_cnt != 0) {
     if (gl.logo_cnt == t.logo_cnt_tim[li]) {
-      gl.def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
-      for (int i = 0; i < gl.def_chr_obj_num; ++i) {
+      gl.bs().def_chr_obj_num = gl.sys_save[sys::kKeptPartyModels];
+      for (int i = 0; i < gl.bs().def_chr_obj_num; ++i) {
         r.fbx_data_read(i, "cha/cha0" + std::to_string(i));
         if (!g.core.shadow_use_flg && r.cobj(i) != nullptr) {
           r.fbx_data_read(i + 52, "cha/S");
@@ -137,9 +139,9 @@ void Flow::phase_new_game(GameLib& gl) {
   gl.scr_flg[flg::kDifficulty] = diff;
   gl.sys_save[sys::kDifficultyCopy] = diff;
   d.setRecord(0, gl.sys_save, static_cast<int>(gl.sys_save.size()));
-  gl.map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
-  gl.map_name_cancel = 0;
-  gl.battle_flg = 0;
+  gl.fs().map_name_idx = gl.scr_hensu[hensu::kLogicalMap];
+  gl.fs().map_name_cancel = 0;
+  gl.bs().battle_flg = 0;
   gl.sftKeyChg = 0;
   gl.gamPha = pha::kGameStart;
   gl.genCnt = gl.genFlg = 0;

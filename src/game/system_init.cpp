@@ -1,11 +1,13 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "game/gsys.h"
 #include "menu/menu.h"
@@ -13,6 +15,7 @@
 #include "platform/platform.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 // ---- system initialisation ------------------------------------------------------
@@ -48,10 +51,10 @@ void Flow::game_sys_init() {
 void Flow::app_mem_init(GameLib& gl) {
   gl.CoreRecordLib::reset_rows();
   gl.RenderLib::reset_rows();
-  gl.ScriptLib::reset_rows();
-  gl.FieldMapLib::reset_rows();
-  gl.FieldChrLib::reset_rows();
-  gl.BattleRuleLib::reset_rows();
+  gl.ss().ScriptLib::reset_rows();
+  gl.fs().FieldMapLib::reset_rows();
+  gl.fs().FieldChrLib::reset_rows();
+  gl.bs().reset_rows();
   for (auto& k : g.shared_data.key_disp_ofs) k = KeyOfs{};
   g.render.efe_all_reset();
 }
@@ -216,11 +219,11 @@ void Flow::appCanvas(GameLib& gl) {
 
   gl._init_flg = 1;
   gl.item_chk_cnt = 1;
-  gl.map_reload_flg = 0;
-  gl.enco_chk_flg = 0;
-  gl.keep_data_chk_start = 0;
-  gl.gage_disp_flg = 0;
-  gl.map_op_del_flg = false;
+  gl.fs().map_reload_flg = 0;
+  gl.fs().enco_chk_flg = 0;
+  gl.bs().keep_data_chk_start = 0;
+  gl.bs().gage_disp_flg = 0;
+  gl.fs().map_op_del_flg = false;
   gl.gamPhaMem = 0;
   gl.draw_tex_scale = 100;
   gl.draw_req_alpha = 100;

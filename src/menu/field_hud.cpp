@@ -12,9 +12,11 @@
 #include "core/saved_index.h"
 #include "core/window_flags.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 #include "tables/trap_slots.h"
 
@@ -59,7 +61,7 @@ void world_map_ret_draw(gameSystem& g, GameLib& gl) {
 void heal_auto_draw(gameSystem& g, GameLib& gl) {
   const bool ja = g.japan;
   constexpr int x = 8, y = 205;
-  if (gl.heal_auto_pha == 1) {
+  if (gl.fs().heal_auto_pha == 1) {
     constexpr int kHealRow = 5;
     const std::array<std::string_view, 2> lines{MenuTextTables::menu_sel_str(ja, kHealRow, 0),
                                                 MenuTextTables::menu_sel_str(ja, kHealRow, 1)};
@@ -74,7 +76,7 @@ void heal_auto_draw(gameSystem& g, GameLib& gl) {
     return;
   }
   std::string_view text;
-  switch (gl.heal_auto_pha) {
+  switch (gl.fs().heal_auto_pha) {
     case 2: text = ja ? "ＨＰを回復しました。" : "HP has been restored."; break;
     case 3: text = ja ? "全員のＨＰはすでに最大値です！" : "All members' HP is already at the maximum level!"; break;
     case 4:
@@ -154,10 +156,10 @@ void Menu::cock_half_wait_init(GameLib& gl) {
 int Menu::select_btn_typ_get(GameLib& gl) {
   const int base = gl.sys_save[sys::kControlMode] >= 2 && gl.sys_save[sys::kPadCursorShown] == 0 ? 1 : 0;
   const int ride = gl.scr_flg[flg::kVehicle];
-  if (ride == 1 || ride == 5) return gl.ship_btn_ctrl_typ == 1 ? 7 : base;
-  if (ride == 2) return gl.ship_btn_ctrl_typ == 1 ? 5 : base;
-  if (gl.ship_btn_ctrl_typ == 2) return 2;
-  if (gl.ship_btn_ctrl_typ == 3) return 6;
+  if (ride == 1 || ride == 5) return gl.fs().ship_btn_ctrl_typ == 1 ? 7 : base;
+  if (ride == 2) return gl.fs().ship_btn_ctrl_typ == 1 ? 5 : base;
+  if (gl.fs().ship_btn_ctrl_typ == 2) return 2;
+  if (gl.fs().ship_btn_ctrl_typ == 3) return 6;
   return base;
 }
 
@@ -275,9 +277,9 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     field_on = false;
   } else if (gl.gamPha == pha::kField) {
     // The player is field character 0.
-    upper_on = field_on = (gl.gchr_flg[0] & 0x400) == 0;
+    upper_on = field_on = (gl.fs().gchr_flg[0] & 0x400) == 0;
   }
-  if ((gl.scr_flg[flg::kAutoEvent] == 2 || gl.auto_eve_chk_set_flg >= 2) && sk2 != kLabelHistory &&
+  if ((gl.scr_flg[flg::kAutoEvent] == 2 || gl.fs().auto_eve_chk_set_flg >= 2) && sk2 != kLabelHistory &&
       sk1 != kLabelReturn)
     upper_on = field_on = false;
 
@@ -286,17 +288,17 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
   // keys (14 and up) are the upper buttons' keys, so those stay off.
   const bool shop_open = gl.scr_hensu[hensu::kShopRequest] != 0;
   const bool field_free = gl.gamPha != pha::kField ||
-                          (c.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 && gl.air_ship_addy == 0 && !shop_open) ||
+                          (c.Scr_lock_chk(gl) == 0 && gl.ss().scr_msg_wait == 0 && gl.fs().air_ship_addy == 0 && !shop_open) ||
                           gl.scr_hensu[hensu::kEventKind] == 14 || gl.scr_hensu[hensu::kEventKind] == 15 ||
                           gl.efe_wait_pha != 0;
   if (mode == 0 && upper_on && sd.key_spr_not_draw == 0 && field_free) {
     const bool sys_block = sd.syswindow_key_on_wait <= 0 &&
                            ((sd.sys_window_flg & (winf::kMsgWindow | winf::kScriptLock)) != 0 ||
                             ((sd.sys_window_flg & (winf::kFieldKeys | winf::kTopWindow)) != winf::kFieldKeys && (sd.sys_window_flg & winf::kKeyWindows) != 0));
-    if (gl.heal_auto_pha != 0) {
+    if (gl.fs().heal_auto_pha != 0) {
       heal_auto_draw(g, gl);
-    } else if (gl.libra_mode_flg != 0 || gl.map_trap_menu_flg != 0 || gl.world_map_ret_flg != 0 ||
-               gl.map_ask_flg != 0 || gl.zenmetu_bonus_item_cnt != 0 || sys_block) {
+    } else if (gl.fs().libra_mode_flg != 0 || gl.fs().map_trap_menu_flg != 0 || gl.fs().world_map_ret_flg != 0 ||
+               gl.fs().map_ask_flg != 0 || gl.fs().zenmetu_bonus_item_cnt != 0 || sys_block) {
     } else {
       drawn = true;
       const int alpha = cock_hud_alpha_step(gl);
@@ -310,7 +312,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           sys_image_draw(g, pad_texture(sd), ofs.ofsX - c.disp_size_ofs + 44, ofs.ofsY + c.screen_ofy + 340,
                          gl.sys_save[sys::kControlMode] == 3 ? 120 : 100, alpha);
         }
-        if (gl.gchr_rinsetu_idx != -1) {
+        if (gl.fs().gchr_rinsetu_idx != -1) {
           select_btn_draw(gl, 1, wx, wy, alpha);
           d.sys_key_req(10, c.disp_size_ofs + 726, c.screen_ofy + 448, get_sys_image_size(kTalk, 0) + 40,
                         get_sys_image_size(kTalk, 1) + 40, 0, 0);
@@ -320,12 +322,12 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
           d.act_key_req = 1;
           // The action button, left of the talk button, while member 0 can
           // lift, raise or throw something.
-          if (field_on && gl.plyIdx == 0 && gl.act_btn_shown) {
+          if (field_on && gl.fs().plyIdx == 0 && gl.fs().act_btn_shown) {
             // It grows while the talk key is held (the dispatch takes the
             // key's bit out of the key word while it counts the hold).
             Render& r = g.render;
             const int x = c.disp_size_ofs + kActionX, y = c.screen_ofy + kActionY;
-            const int zoom = gl.ply_up_cnt > 0 ? 120 : 100;
+            const int zoom = gl.fs().ply_up_cnt > 0 ? 120 : 100;
             const int w = r.get_ptn_width(gl, kActionPtn), h = r.get_ptn_height(gl, kActionPtn);
             r.draw_ptn_sub2(gl, kActionPtn, x + (w - w * zoom / 100) / 2, y + (h - h * zoom / 100) / 2, zoom, zoom, 0,
                             alpha, 100, 0, 0, 0, 0, 0, 0);
@@ -350,14 +352,14 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
       }
     }
     menu_trap_draw(gl);
-    if (gl.world_map_ret_flg == 1) world_map_ret_draw(g, gl);
+    if (gl.fs().world_map_ret_flg == 1) world_map_ret_draw(g, gl);
   }
 
   bool soft = drawn ? field_on : !(sk1 == kLabelMenu || !field_on || sk2 == kLabelMap);
   if (mode == 1) soft = true;
   if (!soft) return;
-  if (gl.air_ship_addy != 0) return;
-  if ((c.Scr_lock_chk(gl) != 0 || gl.scr_msg_wait != 0) &&
+  if (gl.fs().air_ship_addy != 0) return;
+  if ((c.Scr_lock_chk(gl) != 0 || gl.ss().scr_msg_wait != 0) &&
       (gl.scr_hensu[hensu::kEventKind] == 26 || gl.scr_hensu[hensu::kEventKind] == 27))
     return;
   if (mode == 1) {
@@ -381,7 +383,7 @@ void Menu::cock_waku_draw(GameLib& gl, int mode) {
     menu_ckpt_item_draw(gl, 35, c.screen_ofx + 885, 105 - c.screen_ofy, 0, 0, 9);
     // While the action button shows, the pad button of the map key (the
     // pad's X) lifts and throws instead; a step away it is the map key again.
-    if (!(gl.gamPha == pha::kField && gl.plyIdx == 0 && gl.act_btn_shown))
+    if (!(gl.gamPha == pha::kField && gl.fs().plyIdx == 0 && gl.fs().act_btn_shown))
       d.icase_joy_act_req_set(gl.sys_save[sys::kPadButtons + 3], 0);
   } else if (sk2 == kLabelAuto) {
     menu_ckpt_item_draw(gl, 7, 685, 18, 0, 0, 9);

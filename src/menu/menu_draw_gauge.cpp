@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -142,7 +143,7 @@ void MenuDraw::time_gold_draw(GameLib& gl, int x, int y, int mode) {
     gl.shadow_col = 0;
     // The balance is the 32-bit value of words 0 and 1 of the point record.
     int64_t points = c.sint_get(gl, gl.kakin_hensu, 0);
-    if (gl.battle_flg) points += gl.btl_shouhi_agp_num;
+    if (gl.bs().battle_flg) points += gl.btl_shouhi_agp_num;
     const int64_t money = c.sint_get(gl, gl.scr_hensu, hensu::kEnergyPool);
     r.draw_kazu_str_sub(gl, points, 1, x + 81, y + 28, 1, 8, 19);
     r.draw_kazu_str_sub(gl, money, 1, x + 81, y, 1, 8, 19);

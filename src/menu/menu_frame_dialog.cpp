@@ -3,6 +3,7 @@
 // key ("End game?" on the title, "Return to the title?" in play).
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/driver_work.h"
 #include "core/game_system.h"
@@ -254,7 +255,7 @@ void MenuFrame::end_dialog_decide(GameLib& gl, int k) {
   }
 
   // "Yes": points earned in a running battle are banked before leaving.
-  if (gl.battle_flg) {
+  if (gl.bs().battle_flg) {
     g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
     d.data_idx_save_short(gl.kakin_hensu, Device::kPointRecord, 0, static_cast<int>(gl.kakin_hensu.size()));
     gl.btl_shouhi_agp_num = 0;

@@ -5,6 +5,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kLockFrames = 5;
 bool Menu::pad_chg_chk(GameLib& gl) {
   if (gl.key_pad_chg_draw == 0 || (gl.joyTrg & kPadChangeKey) == 0 || gl.pad_chg_wait != 0) return false;
   // A tap-to-move walk under way keeps its mode.
-  if (gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1) return false;
+  if (gl.fs().ply_next_pos_x != -1 || gl.fs().ply_next_pos_y != -1) return false;
   g.device.snd_req_sub(kSndDecide, 1);
   gl.zoom_tx = gl.zoom_ty = -1;
   auto& mode = gl.sys_save[sys::kControlMode];

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "menu/menu.h"
 #include "party/party.h"
@@ -19,7 +20,7 @@ void Menu::skill_data_draw(GameLib& gl, int xw, int yw, int show_chr, int skill_
   const std::string_view label = ja ? "ＥＮ" : "EN";
   const std::string_view name = BattleDataTables::skill_name(skill_no, ja);
   const int icon = Party::get_skill_icon(skill_no);
-  if (gl.battle_flg) {
+  if (gl.bs().battle_flg) {
     r.old_font_size = 16;
     r.set_font_type2(16);
     r.drawString_sub(gl, label, xw + 311, yw + 9, 8, 16);

@@ -8,6 +8,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int kRecoveryKind = 10;
 int Menu::skill_use_chk(GameLib& gl, int chr, int skl_no, int sp, int mode) {
   const auto& rows = BattleDataTables::skill_data_tbl;
   if (skl_no < 0 || skl_no >= static_cast<int>(rows.size())) return 1;
-  if (gl.btl_skl_use_select != -1 && gl.btl_skl_use_select != skl_no) return 1;
+  if (gl.ss().btl_skl_use_select != -1 && gl.ss().btl_skl_use_select != skl_no) return 1;
   const auto& row = rows[static_cast<size_t>(skl_no)];
   // The member's battle position prices the skill; one outside the first four as position 0.
   int pos = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "tables/tables.h"
 
@@ -45,7 +46,7 @@ int Party::monster_human_chk(int mon) {
 int Party::monster_trap_only_chk(const GameLib& gl, int mon) {
   // A monster is trap-only when no map's encounter groups hold it (the
   // habitat scan of the first map load has found no habitat for it).
-  const int len = gl.monster_life_made ? static_cast<int>(gl.monster_life_tbl.size()) : 0;
+  const int len = gl.fs().monster_life_made ? static_cast<int>(gl.fs().monster_life_tbl.size()) : 0;
   if (mon < 0 || mon >= len) return 0;
-  return gl.monster_life_tbl[static_cast<size_t>(mon)] == -1 && monster_boss_chk(mon) == 0 ? 1 : 0;
+  return gl.fs().monster_life_tbl[static_cast<size_t>(mon)] == -1 && monster_boss_chk(mon) == 0 ? 1 : 0;
 }

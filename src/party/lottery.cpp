@@ -14,6 +14,7 @@
 #include "party/party_index.h"
 #include "platform/log.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -97,7 +98,7 @@ int Party::gatya_item_generate(GameLib& gl, int wep_type, int rank, std::span<in
   };
   if (gl.kakin_gatya_mode != 0) {
     int rarity = percent_pick(core, gl, rare_row(3, g_));
-    if (gl.gatya_event_flg) rarity = 0;
+    if (gl.ss().gatya_event_flg) rarity = 0;
     const auto* cands = seed_list(g_, rarity);
     const int n = cands == nullptr ? 0 : static_cast<int>(cands->size());
     if (n == 0) {
@@ -116,7 +117,7 @@ int Party::gatya_item_generate(GameLib& gl, int wep_type, int rank, std::span<in
   }
 
   int rarity = percent_pick(core, gl, rare_row(0, g_));
-  if (gl.gatya_event_flg) rarity = 0;
+  if (gl.ss().gatya_event_flg) rarity = 0;
   const auto* cands = weapon_list(g_, wep_type, rarity);
   if (cands == nullptr || cands->empty()) {
     plat::log_once("gatya-empty-weapons", "gatya_item_generate: no weapon candidates for grade " + std::to_string(g_));
@@ -262,13 +263,13 @@ int Party::gatya_play(GameLib& gl, int mode, int& ret_wep_idx, int test_flg) {
     g.render.draw_2d_req_init(gl);
     if (item_pot) {
       first = gatya_item_generate(gl, 0, 1, data);
-      if (!gl.gatya_event_flg) kakin_point_add(gl, -FT::gatya_price_tbl[3], 0);
+      if (!gl.ss().gatya_event_flg) kakin_point_add(gl, -FT::gatya_price_tbl[3], 0);
       add_items(-1);
       ret_wep_idx = 0;
     } else {
       first = gatya_item_generate(gl, list, grade, data);
       if (mode == 1) pay_tickets(1);
-      else if (!gl.gatya_event_flg)
+      else if (!gl.ss().gatya_event_flg)
         kakin_point_add(gl, -FT::gatya_price_tbl[static_cast<size_t>(std::clamp(gl.selOpt, 0, 2))], 0);
       ret_wep_idx = add_weapon();
     }
@@ -276,7 +277,7 @@ int Party::gatya_play(GameLib& gl, int mode, int& ret_wep_idx, int test_flg) {
 
   g.render.draw_2d_req(gl, kEffectBase + first + (gl.kakin_gatya_flg != 1 ? 1 : 0), g.core.screen_ofx + 480,
                        g.core.screen_ofy + 320);
-  if (!series && gl.gatya_event_flg) return first;
+  if (!series && gl.ss().gatya_event_flg) return first;
   const int64_t play = g.core.now_get_game_time(gl);
   int slot = gl.sys_save[sys::kLastSlot];
   if (slot > 2) slot += 1;

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "party/party.h"
 #include "party/party_index.h"
@@ -108,12 +109,12 @@ int Party::soubi_kouka_chk(GameLib& gl, int idx, int chk_kouka) {
   int first = idx, end = idx + 1;
   if (idx == -1) {
     first = 0;
-    end = gl.battle_flg ? gl.btl_ply_max : player_num_get(gl);
+    end = gl.bs().battle_flg ? gl.bs().btl_ply_max : player_num_get(gl);
   }
   int sum = 0;
   bool found = false;
   for (int p = std::max(first, 0); p < end && p < hensu::kPartyPlaces; ++p) {
-    if (gl.battle_flg && p >= gl.btl_ply_max) continue;
+    if (gl.bs().battle_flg && p >= gl.bs().btl_ply_max) continue;
     const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
     if (c < 0 || !party_store::chr_ok(c, "soubi_kouka_chk")) continue;
     for (int slot = 0; slot <= 6; ++slot) {
@@ -147,7 +148,7 @@ int Party::ace_soubi_chk(GameLib& gl, int chr, int item_no) {
 
 int Party::chr_soubi_chk(GameLib& gl, int idx, int item_no) {
   if (idx < 0 || idx >= hensu::kPartyPlaces) return 0;
-  if (gl.battle_flg && idx >= gl.btl_ply_max) return 0;
+  if (gl.bs().battle_flg && idx >= gl.bs().btl_ply_max) return 0;
   const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + idx)];
   if (c < 0 || !party_store::chr_ok(c, "chr_soubi_chk")) return 0;
   if (item_no < 260) return chr_wep_chk(gl, c, item_no);
@@ -158,7 +159,7 @@ int Party::chr_soubi_chk(GameLib& gl, int idx, int item_no) {
 }
 
 int Party::all_chr_soubi_chk(GameLib& gl, int item_no, int mode) {
-  const int end = mode != 0 ? gl.btl_ply_max : player_num_get(gl);
+  const int end = mode != 0 ? gl.bs().btl_ply_max : player_num_get(gl);
   int n = 0;
   for (int p = 0; p < end; ++p) n += chr_soubi_chk(gl, p, item_no);
   return n;
@@ -292,8 +293,8 @@ namespace {
 // The guarded slots (weapon, armour, six crystals) and their snapshot tables.
 constexpr std::array<int, 8> kGuardedSlots{0, 1, 3, 4, 5, 6, 7, 8};
 std::array<std::array<int16_t, 6>*, 8> snapshots(GameLib& gl) {
-  return {&gl.keep_wep_tbl,  &gl.keep_amr_tbl,  &gl.keep_ace_tbl,  &gl.keep_ace2_tbl,
-          &gl.keep_ace3_tbl, &gl.keep_ace4_tbl, &gl.keep_ace5_tbl, &gl.keep_ace6_tbl};
+  return {&gl.bs().keep_wep_tbl,  &gl.bs().keep_amr_tbl,  &gl.bs().keep_ace_tbl,  &gl.bs().keep_ace2_tbl,
+          &gl.bs().keep_ace3_tbl, &gl.bs().keep_ace4_tbl, &gl.bs().keep_ace5_tbl, &gl.bs().keep_ace6_tbl};
 }
 bool slot_value_ok(int slot, int value) {
   if (value < 0) return true;
@@ -304,14 +305,14 @@ bool slot_value_ok(int slot, int value) {
 }  // namespace
 
 void Party::chr_soubi_keep(GameLib& gl) {
-  if (gl.keep_data_chk_start == 0) return;
+  if (gl.bs().keep_data_chk_start == 0) return;
   const auto snap = snapshots(gl);
   for (int c = 0; c < 6; ++c)
     for (size_t k = 0; k < kGuardedSlots.size(); ++k) (*snap[k])[static_cast<size_t>(c)] = slot_ref(gl, kGuardedSlots[k], c);
 }
 
 void Party::ijyou_soubi_chk(GameLib& gl) {
-  if (gl.keep_data_chk_start == 0) return;
+  if (gl.bs().keep_data_chk_start == 0) return;
   const auto snap = snapshots(gl);
   for (int c = 0; c < 6; ++c)
     for (size_t k = 0; k < kGuardedSlots.size(); ++k) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "device/device.h"
@@ -88,9 +89,9 @@ void Party::chr_bskill_gauge_add(GameLib& gl, int chr, int num) {
 }
 
 int Party::get_btl_chr_sp_write(GameLib& gl, int idx) {
-  if (idx < gl.btl_ply_max) return gl.btl_energy_write;
-  if (idx < 0 || idx >= static_cast<int>(gl.btl_chr_sp_write.size())) return 0;
-  return gl.btl_chr_sp_write[static_cast<size_t>(idx)];
+  if (idx < gl.bs().btl_ply_max) return gl.btl_energy_write;
+  if (idx < 0 || idx >= static_cast<int>(gl.bs().btl_chr_sp_write.size())) return 0;
+  return gl.bs().btl_chr_sp_write[static_cast<size_t>(idx)];
 }
 
 int Party::hp_auto_heal(GameLib& gl) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -21,7 +22,7 @@ constexpr int kMonsterHeader = 4;
 }  // namespace
 
 void Party::monster_data_all_read(GameLib& gl) {
-  gl.monster_all_data.clear();
+  gl.bs().monster_all_data.clear();
   char name[16];
   std::snprintf(name, sizeof name, "set1_%03d", kMonsterFile);
   const int len = g.device.file_read(name, gl.any_buff, 0, kMonsterFileRoom);
@@ -31,12 +32,12 @@ void Party::monster_data_all_read(GameLib& gl) {
     return;
   }
   const size_t n = std::min(static_cast<size_t>(len), gl.any_buff.size());
-  gl.monster_all_data.resize(n);
-  std::memcpy(gl.monster_all_data.data(), gl.any_buff.data(), n);
+  gl.bs().monster_all_data.resize(n);
+  std::memcpy(gl.bs().monster_all_data.data(), gl.any_buff.data(), n);
 }
 
 bool Party::monster_data_value(const GameLib& gl, int m, int k, int32_t& out) const {
-  const auto& d = gl.monster_all_data;
+  const auto& d = gl.bs().monster_all_data;
   if (d.size() < static_cast<size_t>(kMonsterHeader) || m < 0 || k < 0) return false;
   const int64_t per = static_cast<int64_t>(d[2]) | (static_cast<int64_t>(d[3]) << 8);
   if (k >= per) return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "party/party.h"
 #include "party/party_index.h"
@@ -148,7 +149,7 @@ void Party::ace_skill_reset(GameLib& gl, int chr) {
 int Party::ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx) {
   int64_t cost = sp;
   if (sp == -1) {
-    if (gl.battle_flg) cost = gl.btl_energy_write;
+    if (gl.bs().battle_flg) cost = gl.btl_energy_write;
     else if (const int c = place_chr(gl, idx); c >= 0) cost = gl.scr_hensu[static_cast<size_t>(hensu::kEnergy + c)];
     else cost = 0;
   }
@@ -158,7 +159,7 @@ int Party::ace_shouhi_sp_get(GameLib& gl, int idx, int sp, int skl_idx) {
   }
   cost -= cost * soubi_kouka_chk(gl, idx, 63) / 100;
   if (cost < 0) cost = 0;
-  if (gl.battle_flg && skl_idx >= kBattleFirst && skl_idx <= kBattleLast) {
+  if (gl.bs().battle_flg && skl_idx >= kBattleFirst && skl_idx <= kBattleLast) {
     cost -= cost * soubi_kouka_chk(gl, idx, 1) / 100;
     if (cost < 0) cost = 0;
   }

@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "party/party_index.h"
 #include "party/quest_index.h"
@@ -40,8 +41,8 @@ bool in_21_24(int q) { return q >= 21 && q <= 24; }
 // before the scan has run).
 constexpr uint16_t kNoHabitat = 0xFFFF;
 uint16_t life_of(const GameLib& gl, int monster) {
-  if (!gl.monster_life_made || monster < 0 || monster >= static_cast<int>(gl.monster_life_tbl.size())) return kNoHabitat;
-  return static_cast<uint16_t>(gl.monster_life_tbl[static_cast<size_t>(monster)]);
+  if (!gl.fs().monster_life_made || monster < 0 || monster >= static_cast<int>(gl.fs().monster_life_tbl.size())) return kNoHabitat;
+  return static_cast<uint16_t>(gl.fs().monster_life_tbl[static_cast<size_t>(monster)]);
 }
 
 }  // namespace
@@ -235,7 +236,7 @@ int Party::hunt_auto_make_sub(GameLib& gl, int map) {
         if (life == kNoHabitat) continue;
         const int grp = WorldTables::map_land_chg(life, WorldTables::LAND_MAP);
         if (life != map && (grp == -1 || grp != map_grp2)) continue;
-        const int v = gl.monster_life_cnt_tbl[static_cast<size_t>(k)];
+        const int v = gl.fs().monster_life_cnt_tbl[static_cast<size_t>(k)];
         if (v < 1) continue;
         const int chance = v <= 10 ? 30 : v <= 20 ? 20 : 10;
         if (core.srnd(gl) % 100 < chance) scan_hit = true;

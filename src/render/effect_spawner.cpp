@@ -8,6 +8,7 @@
 #include <string_view>
 #include <functional>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "platform/effect_template.h"
@@ -111,7 +112,7 @@ void Objects3D::make_particle2(const std::string& fname, float x, float y, float
     if (cm) {
       for (efe::MoveData& d : static_cast<efe::chr_mov*>(cm)->mv_dat) {
         glm::vec3 add(0, 0, 0);
-        const int area = mode >= 1 && mode <= 12 ? g.gameLibWork.btl_chr_area[static_cast<size_t>(mode - 1)] : 0;
+        const int area = mode >= 1 && mode <= 12 ? g.gameLibWork.bs().btl_chr_area[static_cast<size_t>(mode - 1)] : 0;
         const bool monster = mode >= 1 && area >= 5;
         if (d.mode == 0) add = tag2;
         else if (d.mode == 3) add = tag;

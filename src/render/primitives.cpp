@@ -7,6 +7,7 @@
 #include "core/def.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "render/render.h"
 
@@ -437,7 +438,7 @@ void Primitives2D::_drawImageNum(GameLib& gl, int idx, int x, int y) {
 
 void Primitives2D::drawImageNum(GameLib& gl, int idx, int x, int y) {
   if (idx < 0 || idx > 255) return;
-  const int line = gl.map_cel_line_x, size = gl.map_cel_size;
+  const int line = gl.fs().map_cel_line_x, size = gl.fs().map_cel_size;
   if (line <= 0) {
     plat::log_once("draw:map-cell-line", "map cell draw before the map cell geometry is set; nothing drawn");
     return;

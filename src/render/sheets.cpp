@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -384,7 +385,7 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
   if (flg & 0x20) {
     image_ptn_set_name_png(gl, "set1", 11, {}, -1, 21, kNoPalette);
     image_ptn_set_name_png(gl, "set1", 49, t.kumo01_ptn, 457, 24, kNoPalette);
-    if (gl.map_op_del_flg) reloads();
+    if (gl.fs().map_op_del_flg) reloads();
   }
   if (flg & 0x40) {
     image_ptn_set_name_png(gl, "set1", 11, {}, -1, 19, kNoPalette);
@@ -398,6 +399,6 @@ void SheetStore::char_font_set(GameLib& gl, int flg) {
       image_ptn_set_name_png(gl, "set1", 49, t.kumo02_ptn, 460, 26, kNoPalette);
     else
       image_ptn_set_name_png(gl, "set1", 49, t.kumo00_ptn, 457, 23, kNoPalette);
-    if (gl.map_op_del_flg) reloads();
+    if (gl.fs().map_op_del_flg) reloads();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/core.h"
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -383,7 +384,7 @@ int Sprites::str_getWidth(std::string_view str) { return g.render.text_width(str
 
 void Sprites::id_drawImageNum(GameLib& gl, int idx, int x, int y) {
   if (idx < 0 || idx > 255) return;
-  const int line = gl.map_cel_line_x, size = gl.map_cel_size;
+  const int line = gl.fs().map_cel_line_x, size = gl.fs().map_cel_size;
   if (line <= 0) {
     plat::log_once("draw:map-cell-line", "map cell draw before the map cell geometry is set; nothing drawn");
     return;

@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -40,16 +41,16 @@ void Transitions::efe_set(GameLib& gl, int flg, int time, int spd, int bg, int k
   Core& c = g.core;
   if (flg == 11 || flg == 12) {
     // 9999: the screen centre; 9998: the centre of the followed field character.
-    const int ch = gl.v2_scr_chr;
-    const bool follow = ch >= 0 && ch < static_cast<int>(gl.gchr_x.size());
+    const int ch = gl.fs().v2_scr_chr;
+    const bool follow = ch >= 0 && ch < static_cast<int>(gl.fs().gchr_x.size());
     auto cx = [&] {
-      return follow ? gl.gchr_x[static_cast<size_t>(ch)] + gl.gchr_atr_size_x[static_cast<size_t>(ch)] / 2 -
-                          gl.scr_now_x
+      return follow ? gl.fs().gchr_x[static_cast<size_t>(ch)] + gl.fs().gchr_atr_size_x[static_cast<size_t>(ch)] / 2 -
+                          gl.fs().scr_now_x
                     : 480;
     };
     auto cy = [&] {
-      return follow ? gl.gchr_y[static_cast<size_t>(ch)] + gl.gchr_atr_size_y[static_cast<size_t>(ch)] / 2 -
-                          gl.scr_now_y
+      return follow ? gl.fs().gchr_y[static_cast<size_t>(ch)] + gl.fs().gchr_atr_size_y[static_cast<size_t>(ch)] / 2 -
+                          gl.fs().scr_now_y
                     : 320;
     };
     if (spd == 9999) spd = 480;
@@ -110,18 +111,18 @@ void Transitions::efe_wait_set(GameLib& gl, int pha) {
   int x = 0, y = 0;
   const auto& v = gl.scr_hensu;
   if (v[hensu::kViewCount] < 1) {
-    const int c = gl.v2_scr_chr;
+    const int c = gl.fs().v2_scr_chr;
     if (c >= 0 && c < 200) {
-      x = gl.gchr_x[static_cast<size_t>(c)] - gl.scr_now_x + 30;
-      y = gl.gchr_y[static_cast<size_t>(c)] - gl.scr_now_y + 30;
+      x = gl.fs().gchr_x[static_cast<size_t>(c)] - gl.fs().scr_now_x + 30;
+      y = gl.fs().gchr_y[static_cast<size_t>(c)] - gl.fs().scr_now_y + 30;
     }
   } else {
-    const int p = gl.plyIdx;
+    const int p = gl.fs().plyIdx;
     for (int i = std::min<int>(v[hensu::kViewCount], 1); i >= 0 && p >= 0 && p < 200; --i) {
       if (v[static_cast<size_t>(hensu::kViewChars + i)] != p) continue;
       const auto k = static_cast<size_t>(i);
-      x = gl.gchr_x[static_cast<size_t>(p)] + gl.v2_scr_ofs_x[k] - gl.v2_scr_x[k] + 30;
-      y = gl.gchr_y[static_cast<size_t>(p)] + gl.v2_scr_ofs_y[k] - gl.v2_scr_y[k] + 30;
+      x = gl.fs().gchr_x[static_cast<size_t>(p)] + gl.fs().v2_scr_ofs_x[k] - gl.fs().v2_scr_x[k] + 30;
+      y = gl.fs().gchr_y[static_cast<size_t>(p)] + gl.fs().v2_scr_ofs_y[k] - gl.fs().v2_scr_y[k] + 30;
       break;
     }
   }

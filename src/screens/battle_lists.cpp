@@ -7,6 +7,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -33,7 +34,7 @@ const std::array<int16_t, 14>* skill_row(int s) {
   return &rows[static_cast<size_t>(s)];
 }
 
-int actor_of(const GameLib& gl) { return gl.btl_act_que_tbl[0]; }
+int actor_of(const GameLib& gl) { return gl.bs().btl_act_que_tbl[0]; }
 
 int member_of(const GameLib& gl, int a) {
   if (a < 0 || a >= hensu::kPartyPlaces) return -1;
@@ -72,39 +73,39 @@ static void battle_skill_choice(gameSystem& g, GameLib& gl, bool by_key) {
   const auto* row = skill_row(s);
   if (row == nullptr) return;
   // A revival waits for someone to revive.
-  if ((*row)[8] == kReviveEffect && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max) return;
+  if ((*row)[8] == kReviveEffect && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.bs().btl_ply_max) return;
   const int a = actor_of(gl);
-  gl.skillIdxSta = s;
-  b.ret_btl_pha_push(gl, gl.btl_pha);
+  gl.bs().skillIdxSta = s;
+  b.ret_btl_pha_push(gl, gl.bs().btl_pha);
   gl.selUse = 0;
-  gl.btl_com_dat = bcom::kMagic;
-  if (a < 0 || a >= static_cast<int>(gl.btl_chr_flg.size()) ||
+  gl.bs().btl_com_dat = bcom::kMagic;
+  if (a < 0 || a >= static_cast<int>(gl.bs().btl_chr_flg.size()) ||
       g.menu.skill_use_chk(gl, member_of(gl, a), s, g.party.get_btl_chr_sp_write(gl, a), 1) != 0) {
     b.ret_btl_pha_pop(gl);  // too dear: the list stays
     return;
   }
   g.device.snd_req_sub(kSndDecide, 1);
-  gl.btl_chr_flg[static_cast<size_t>(a)] |= bcf::kSkillPending;
-  gl.btl_chr_skill[static_cast<size_t>(a)] = static_cast<int16_t>(s);
+  gl.bs().btl_chr_flg[static_cast<size_t>(a)] |= bcf::kSkillPending;
+  gl.bs().btl_chr_skill[static_cast<size_t>(a)] = static_cast<int16_t>(s);
   gl.not_flip_cnt = 1;
   gl.sftKeyChg2 = 0;
-  gl.tag_set_flg = false;
-  gl.itemIdxKeep = gl.itemIdx;
-  gl.itemIdxStaKeep = gl.itemIdxSta;
+  gl.bs().tag_set_flg = false;
+  gl.bs().itemIdxKeep = gl.itemIdx;
+  gl.bs().itemIdxStaKeep = gl.itemIdxSta;
   const int kind = (*row)[2];
   if ((kind == kAllyKinds[0] || kind == kAllyKinds[1]) && (*row)[3] != kOwnSideRange) {
-    gl.btl_pha = bpha::kTargetAlly;
+    gl.bs().btl_pha = bpha::kTargetAlly;
     b.fast_tag_set(gl, 0);
     b.btl_alpha_pos_reset(gl);
   } else {
-    gl.btl_pha = bpha::kTargetEnemy;
+    gl.bs().btl_pha = bpha::kTargetEnemy;
     b.fast_tag_set(gl, 1);
   }
-  if (by_key) gl.tap_key_select = true;
+  if (by_key) gl.bs().tap_key_select = true;
 }
 
 void Menu::menu_skill_ctrl(GameLib& gl) {
-  if (!gl.battle_flg || gl.dialogFlg != 0) return;
+  if (!gl.bs().battle_flg || gl.dialogFlg != 0) return;
   const int64_t trg = gl.joyTrg, held = gl.joyCnt;
   bool tap_decide = false;
   if ((held & kHeldMask) == 0 && gl.menu_pos_spd_x == 0) {

@@ -5,6 +5,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "battle/result_screen.h"
 #include "core/game_system.h"
 #include "menu/menu.h"
@@ -41,9 +42,9 @@ void BattleScreens::follow(GameLib& gl) {
       if (want[static_cast<size_t>(i)] == s) return;  // one level each
     want[static_cast<size_t>(n++)] = s;
   };
-  const int back = gl.ret_btl_pha_idx;
-  for (int i = 0; i < back && i < static_cast<int>(gl.ret_btl_pha.size()); ++i) add(gl.ret_btl_pha[static_cast<size_t>(i)]);
-  add(gl.btl_pha);
+  const int back = gl.bs().ret_btl_pha_idx;
+  for (int i = 0; i < back && i < static_cast<int>(gl.bs().ret_btl_pha.size()); ++i) add(gl.bs().ret_btl_pha[static_cast<size_t>(i)]);
+  add(gl.bs().btl_pha);
   // Keep the levels that are still wanted, close the rest, open the new.
   int keep = 0;
   while (keep < n && keep < stack.delegate_idx && stack.screen_at(keep) == want[static_cast<size_t>(keep)]) ++keep;
@@ -105,7 +106,7 @@ bool MenuFrame::btl_screen_frame(GameLib& gl) {
   BattleScreens& bs = g.screens.battle;
   bs.follow(gl);
   MenuScreen* top = bs.stack.current(gl);
-  if (top == nullptr || bs.of_phase(gl.btl_pha) == nullptr) return false;
+  if (top == nullptr || bs.of_phase(gl.bs().btl_pha) == nullptr) return false;
   top->frame(gl);
   return true;
 }

@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "device/key_word.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/model_preview.h"
 #include "party/party.h"
@@ -266,7 +267,7 @@ void BestiaryScreen::location(GameLib& gl) {
   const auto& pts = BattleDataTables::seisoku_point_tbl;
   if (h < 0 || h >= static_cast<int>(pts.size())) return;
   g.device.snd_req_sub(kSeDecide, 1);
-  gl.zukan_map_new_flg = 1;
+  gl.fs().zukan_map_new_flg = 1;
   gl.zukan_jump_flg = 1 + pts[at(h)][2];
   gl.genFlg = 0;
   g.menu.menu_zukan_map_init(gl);
@@ -386,6 +387,6 @@ void BestiaryMapScreen::frame(GameLib& gl) {
 void BestiaryMapScreen::leave(GameLib& gl) {
   g.render.image_delete(gl, kMapSheet);
   gl.zukan_jump_flg = 0;
-  gl.zukan_map_new_flg = 0;
+  gl.fs().zukan_map_new_flg = 0;
   g.menu.kill_menu();
 }

@@ -11,10 +11,12 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 #include "tables/sheet_tables.h"
@@ -60,7 +62,7 @@ int CreationPot::price(const GameLib& gl, int c, bool eleven) {
     case 0:
       // One draw pays the entry of the pot's level (selOpt when it is paid).
       return eleven ? FT::gatya_10_price_tbl[1]
-                    : FT::gatya_price_tbl[static_cast<size_t>(std::clamp(gl.kakin_gatya_level, 0, 2))];
+                    : FT::gatya_price_tbl[static_cast<size_t>(std::clamp(gl.ss().kakin_gatya_level, 0, 2))];
     case 1: return eleven ? FT::gatya_10_price_tbl[2] : FT::gatya_price_tbl[3];
     default: return eleven ? FT::gatya_10_price_tbl[0] : 1;
   }
@@ -92,8 +94,8 @@ void CreationPot::enter(GameLib& gl) {
   gl.selSys = 0;
   gl.selOpt = 0;
   gl.selCurSubPos = 0;
-  gl.selBtl = 0;
-  gl.selItm = kPage;
+  gl.ss().selBtl = 0;
+  gl.fs().selItm = kPage;
   gl.selUse = 1;
   gl.itemIdxSta = 0;
   if (r.chk_use_image(gl, kPotSlot) == 0)
@@ -101,7 +103,7 @@ void CreationPot::enter(GameLib& gl) {
   if (r.chk_use_image(gl, kButtonSlot) == 0)
     r.image_ptn_set_name_png(gl, "set", kButtonSlot, SheetTables::sys04_ptn, 394, 26, SheetStore::kNoPalette);
   const auto& h = gl.scr_hensu;
-  gl.kakin_gatya_level = h[kLevel2Word] >= 70 ? 2 : h[kLevel1Word] >= 45 ? 1 : 0;
+  gl.ss().kakin_gatya_level = h[kLevel2Word] >= 70 ? 2 : h[kLevel1Word] >= 45 ? 1 : 0;
   if (gl.kakin_shop_flg == 0) {
     // A shop of a message game has no main menu to stack the save screen
     // on: the pot opens at once (every draw still saves the game).
@@ -117,7 +119,7 @@ void CreationPot::enter(GameLib& gl) {
 // ---- one frame -------------------------------------------------------------------------------
 
 void CreationPot::frame(GameLib& gl) {
-  switch (gl.selItm) {
+  switch (gl.fs().selItm) {
     case kPage: page_ctrl(gl); return;
     case kTicketAsk:
       if (gl.genFlg != 0) ask_ctrl(gl);
@@ -143,7 +145,7 @@ void CreationPot::frame(GameLib& gl) {
     case kDetails:
       if (gl.joyTrg & kSoft1) {
         g.device.snd_req_sub(kSndDecide, 1);
-        gl.selItm = kPage;
+        gl.fs().selItm = kPage;
         gl.kakin_gatya_flg = 1;
       }
       return;
@@ -208,7 +210,7 @@ static void land(Menu& m, GameLib& gl, int& cur, int pages) {
 
 void CreationPot::page_ctrl(GameLib& gl) {
   Device& d = g.device;
-  const bool ev = gl.gatya_event_flg != 0;
+  const bool ev = gl.ss().gatya_event_flg != 0;
   const bool busy = !ev && turn(gl, gl.itemIdxSta, kPages, false);
   if (!busy) {
     const int64_t trg = gl.joyTrg;
@@ -219,7 +221,7 @@ void CreationPot::page_ctrl(GameLib& gl) {
       decide = true;
     } else if (tap == 2 || (tap == 3 && !ev)) {
       gl.selCurSubPos = kTabRow;
-      gl.selBtl = tap - 2;
+      gl.ss().selBtl = tap - 2;
       decide = true;
     }
     if (!decide && (trg & kSoft1)) {
@@ -237,17 +239,17 @@ void CreationPot::page_ctrl(GameLib& gl) {
       d.snd_req_sub(kSndDecide, 1);
       if (gl.selCurSubPos == 0 || gl.selCurSubPos == 1) {
         choose(gl, gl.selCurSubPos == 1);
-      } else if (gl.selBtl == 1 && !ev) {
+      } else if (gl.ss().selBtl == 1 && !ev) {
         lists_build(gl);
       } else {
-        gl.selItm = kDetails;
+        gl.fs().selItm = kDetails;
       }
       return;
     }
     const int was = gl.selCurSubPos;
     if (!ev && (trg & (kLeft | kScUp))) {
       if (was == kTabRow && (trg & kLeft)) {
-        gl.selBtl ^= 1;
+        gl.ss().selBtl ^= 1;
         d.snd_req_sub(kSndCursor, 1);
       } else {
         gl.selCurSubPos = 0;
@@ -256,7 +258,7 @@ void CreationPot::page_ctrl(GameLib& gl) {
       }
     } else if (!ev && (trg & (kRight | kScDn))) {
       if (was == kTabRow && (trg & kRight)) {
-        gl.selBtl ^= 1;
+        gl.ss().selBtl ^= 1;
         d.snd_req_sub(kSndCursor, 1);
       } else {
         gl.selCurSubPos = 0;
@@ -273,7 +275,7 @@ void CreationPot::page_ctrl(GameLib& gl) {
       gl.selCurSubPos = static_cast<int16_t>(n);
     }
     if (gl.selCurSubPos != was && (trg & (kUp | kDown))) {
-      if (gl.selCurSubPos == kTabRow) gl.selBtl = 0;
+      if (gl.selCurSubPos == kTabRow) gl.ss().selBtl = 0;
       d.snd_req_sub(kSndCursor, 1);
     }
   }
@@ -286,7 +288,7 @@ std::string CreationPot::refusal(GameLib& gl, int c, bool eleven, std::string& s
   Party& p = g.party;
   Render& r = g.render;
   const bool ja = g.japan;
-  const bool ev = gl.gatya_event_flg != 0;
+  const bool ev = gl.ss().gatya_event_flg != 0;
   sub.clear();
   const int draws = eleven ? 11 : 1;
   const int cost = price(gl, c, eleven);
@@ -322,7 +324,7 @@ std::string CreationPot::refusal(GameLib& gl, int c, bool eleven, std::string& s
 
 void CreationPot::choose(GameLib& gl, bool eleven) {
   const int c = cur_category(gl);
-  if (eleven && gl.gatya_event_flg != 0) return;  // the event draw has one draw only
+  if (eleven && gl.ss().gatya_event_flg != 0) return;  // the event draw has one draw only
   if (refused(gl, c, eleven)) return;
   gl.kakin_gatya_flg = c == 2 ? kPayTickets : kPayPoints;
   gl.selOpt = 0;
@@ -331,18 +333,18 @@ void CreationPot::choose(GameLib& gl, bool eleven) {
   gl.gatya_renzoku_flg = eleven ? 1 : 0;
   gl.kakin_gatya_mode = 0;
   if (c == 2) {
-    gl.selItm = kTicketAsk;
+    gl.fs().selItm = kTicketAsk;
     gl.genFlg = 1;
   } else {
-    gl.selItm = kPointAsk;
+    gl.fs().selItm = kPointAsk;
     gl.genFlg = 0;
   }
   if (c == 1) gl.kakin_gatya_mode = 1;
-  if (c == 0) gl.selOpt = gl.kakin_gatya_level;
+  if (c == 0) gl.selOpt = gl.ss().kakin_gatya_level;
 }
 
 void CreationPot::back_to_page(GameLib& gl) {
-  gl.selItm = kPage;
+  gl.fs().selItm = kPage;
   gl.kakin_gatya_flg = 1;
   gl.genFlg = 0;
   gl.selEqu = 0;
@@ -388,12 +390,12 @@ void CreationPot::ask_ctrl(GameLib& gl) {
     return;
   }
   gl.genCnt = 0;
-  gl.selItm = kDraw;
+  gl.fs().selItm = kDraw;
 }
 
 void CreationPot::play(GameLib& gl) {
   gl.genCnt = 0;
-  gl.selItm = kCreating;
+  gl.fs().selItm = kCreating;
   gl.selEqu = 0;
   gl.gatya_skip_flg = 0;
   int place = 0;
@@ -467,7 +469,7 @@ void CreationPot::end_event(GameLib& gl) {
   gl.selSys = 0;
   gl.kakin_gatya_flg = 0;
   gl.kakin_shop_flg = 0;
-  gl.gatya_event_flg = 0;
+  gl.ss().gatya_event_flg = 0;
   gl.genFlg = 0;
   gl.scr_hensu[hensu::kMessageGameState] = 1;
   gl.scr_hensu[hensu::kMessageGameKind] = 0;
@@ -487,20 +489,20 @@ void CreationPot::result_ctrl(GameLib& gl) {
     gl.genFlg = 0;
     gl.genCnt = 0;
     gl.selEqu = 0;
-    gl.selItm = kCreating;
+    gl.fs().selItm = kCreating;
     gl.selUse = c == 1 ? static_cast<int>(idx) : gl.renzoku_wep_idx_save[idx];
     if (gl.gatya_skip_flg == 0) restart_animation(gl);
     ++gl.gatya_renzoku_idx;
     return;
   }
-  if (gl.gatya_event_flg != 0) {
+  if (gl.ss().gatya_event_flg != 0) {
     end_event(gl);
     return;
   }
   const bool full = c == 1 ? p.get_have_seed_max(gl, 1, 1) != 0 : p.get_have_wep_num(gl) >= p.get_now_wep_have_max(gl);
   if (full) {
     gl.genFlg = 1;
-    gl.selItm = kFull;
+    gl.fs().selItm = kFull;
     gl.genCnt = 5;
     gl.sftKeyChg = 3;
     return;
@@ -527,7 +529,7 @@ void CreationPot::continue_ctrl(GameLib& gl) {
 // ---- the item lists --------------------------------------------------------------------------
 
 void CreationPot::lists_build(GameLib& gl) {
-  gl.selItm = kLists;
+  gl.fs().selItm = kLists;
   gl.selAsk = 0;
   gl.selOdr = 0;
   gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;
@@ -538,7 +540,7 @@ void CreationPot::lists_build(GameLib& gl) {
   gl.have_item_list_max = 0;
   gl.mnuMax = 1;
   const int c = category(gl.selEqu);
-  gl.selOpt = c == 1 ? 1 : c == 0 ? gl.kakin_gatya_level + 1 : 0;
+  gl.selOpt = c == 1 ? 1 : c == 0 ? gl.ss().kakin_gatya_level + 1 : 0;
   std::fill_n(gl.shop_price_list.begin(), 16, 0);
   const auto r = static_cast<size_t>(gl.selOpt);
   if (c == 1) {
@@ -579,7 +581,7 @@ void CreationPot::lists_ctrl(GameLib& gl) {
   const bool busy = turn(gl, gl.itemIdxSta, gl.mnuMax, true);
   if (!busy && (gl.joyTrg & kSoft1)) {
     g.device.snd_req_sub(kSndDecide, 1);
-    gl.selItm = kPage;
+    gl.fs().selItm = kPage;
     gl.kakin_gatya_flg = 1;
     gl.itemIdxSta = gl.selEqu;  // the pot page as it was when the tab was chosen
     gl.menu_pos_add_x = gl.menu_pos_spd_x = 0;

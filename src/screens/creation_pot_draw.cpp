@@ -10,10 +10,12 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/creation_pot.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 #include "tables/item_tables.h"
 
@@ -54,7 +56,7 @@ void CreationPot::point_box(GameLib& gl) {
 
 void CreationPot::draw(GameLib& gl) {
   Render& r = g.render;
-  const int step = gl.selItm;
+  const int step = gl.fs().selItm;
   if (step != kDetails && step != kLists && gl.menu_pos_add_x == 0) point_box(gl);
   if (step == kDetails) {
     details_draw(gl);
@@ -90,10 +92,10 @@ void CreationPot::page_draw(GameLib& gl, int page, int ofx) {
   Render& r = g.render;
   Menu& m = g.menu;
   const bool ja = g.japan;
-  const bool ev = gl.gatya_event_flg != 0;
+  const bool ev = gl.ss().gatya_event_flg != 0;
   const int c = category(page);
   const bool keys_shown = gl.sys_save[sys::kPadCursorShown] != 0;
-  const bool keys = gl.selItm == kPage && gl.menu_pos_add_x == 0 && gl.dialogFlg == 0;
+  const bool keys = gl.fs().selItm == kPage && gl.menu_pos_add_x == 0 && gl.dialogFlg == 0;
   r.draw_ptn_sub(gl, 391 + c, ofx + 120, 84, 100, 100, 0);
   for (int b = 0; b < 2; ++b) {
     const int x = ofx + 172, y = 390 + 120 * b;
@@ -118,13 +120,13 @@ void CreationPot::pages_draw(GameLib& gl) {
   Render& r = g.render;
   Menu& m = g.menu;
   const bool ja = g.japan;
-  const bool ev = gl.gatya_event_flg != 0;
+  const bool ev = gl.ss().gatya_event_flg != 0;
   const bool keys_shown = gl.sys_save[sys::kPadCursorShown] != 0;
-  const bool keys = gl.selItm == kPage && gl.dialogFlg == 0;
+  const bool keys = gl.fs().selItm == kPage && gl.dialogFlg == 0;
   if (gl.menu_pos_add_x == 0) {
     r.setFont(0, 24);
     for (int u = 0; u < (ev ? 1 : 2); ++u) {
-      const bool lit = u == gl.selBtl && gl.selCurSubPos == 2 && keys_shown;
+      const bool lit = u == gl.ss().selBtl && gl.selCurSubPos == 2 && keys_shown;
       r.window_draw(gl, 14 + 120 * u, 13, 116, 62, lit ? 0x4010 : 16, lit ? 4 : 0, 100);
       r.__setColor(gl, lit ? kYellow : kWhite);
       r.drawString_sub(gl, u == 0 ? (ja ? "説明" : "Details") : (ja ? "リスト" : "List"), 72 + 120 * u, 31, 9);
@@ -188,7 +190,7 @@ void CreationPot::ask_draw(GameLib& gl) {
     return;
   }
   r.__setColor(gl, kWhite);
-  if (gl.gatya_event_flg != 0) {
+  if (gl.ss().gatya_event_flg != 0) {
     r.drawString_sub(gl, ja ? "挑戦しますか？" : "Do you want to try?", 480, 243, 9);
     return;
   }
@@ -209,7 +211,7 @@ void CreationPot::creating_draw(GameLib& gl) {
   const int c = cur_category(gl);
   const bool keys_shown = gl.sys_save[sys::kPadCursorShown] != 0;
   const int level = std::clamp(display_level(c, gl.gatya_rare), 0, 4);
-  if (gl.selItm == kCreating && gl.genCnt == 1) {
+  if (gl.fs().selItm == kCreating && gl.genCnt == 1) {
     dim(gl);
     r.window_draw(gl, 8, 205, 944, 230, 1, 5, 100);
     r.setFont(0, 24);
@@ -241,7 +243,7 @@ void CreationPot::creating_draw(GameLib& gl) {
     }
     r.draw_ptn_sub(gl, 204, 860, 355 + gl.sysTim / 4 - 5 * (gl.sysTim / 20), 100, 100, 0);
     g.device.sys_key_req(14, -g.core.screen_ofx, -g.core.screen_ofy, g.core.screen_width, g.core.screen_height, 1, 2);
-  } else if (gl.selItm == kCreating && gl.genCnt >= 2) {
+  } else if (gl.fs().selItm == kCreating && gl.genCnt >= 2) {
     if (gl.dialogFlg == 0) {
       dim(gl);
       const std::string_view q[2] = {"", ""};
@@ -261,7 +263,7 @@ void CreationPot::creating_draw(GameLib& gl) {
       r.__setColor(gl, kLightYellow);
       r.drawString_sub(gl, scratch_, 480, 259, 9);
     }
-  } else if (gl.selItm == kCreating) {
+  } else if (gl.fs().selItm == kCreating) {
     if (gl.gatya_skip_flg != 0) {
       gl.not_flip_cnt = 1;
     } else {
@@ -288,7 +290,7 @@ void CreationPot::details_draw(GameLib& gl) {
   r.setFont(0, 22);
   r.__setColor(gl, kWhite);
   for (size_t i = 0; i < lines.size(); ++i) r.drawString_sub(gl, lines[i], 480, 76 + 30 * static_cast<int>(i), 9);
-  if (gl.gatya_event_flg != 0) {
+  if (gl.ss().gatya_event_flg != 0) {
     r.__setColor(gl, kYellow);
     r.drawString_sub(gl, ja ? "初回サービスの【武器生成】ではレアのアイテムしか当たりません。"
                             : "The first time you try 'Weapon Creation', you will only gain rare items.",

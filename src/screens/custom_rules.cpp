@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/custom_screen.h"
 #include "party/party.h"
@@ -272,7 +273,7 @@ int CustomScreen::propose_delete(GameLib& gl) {
     return 2;
   }
   gl.selPos = u;
-  gl.selItm = 0;
+  gl.fs().selItm = 0;
   return 6;
 }
 

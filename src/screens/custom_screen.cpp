@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/screen_text.h"
 #include "party/party.h"
@@ -338,19 +339,19 @@ void CustomScreen::dialog_ctrl(GameLib& gl) {
       bool choose = (trg & kDecide) != 0;
       for (int a = 0; a < n && taps; ++a) {
         if (!(trg & key_bit(14 + a))) continue;
-        if (a == gl.selItm) {
+        if (a == gl.fs().selItm) {
           choose = true;
         } else {
           g.device.snd_req_sub(kSeCursor, 1);
-          gl.selItm = a;
+          gl.fs().selItm = a;
         }
       }
       if (!choose && (trg & (kLeft | kRight))) {
         g.device.snd_req_sub(kSeCursor, 1);
-        gl.selItm = (gl.selItm + ((trg & kRight) ? 1 : n - 1)) % n;
+        gl.fs().selItm = (gl.fs().selItm + ((trg & kRight) ? 1 : n - 1)) % n;
       }
-      gl.slot_param_lv[0] = static_cast<int16_t>(gl.selItm);
-      gl.shop_all_price = gl.selItm;
+      gl.slot_param_lv[0] = static_cast<int16_t>(gl.fs().selItm);
+      gl.shop_all_price = gl.fs().selItm;
       if (choose) {
         g.device.snd_req_sub(kSeDecide, 1);
         gl.selSys = kAskDelete;
@@ -587,7 +588,7 @@ void CustomScreen::draw_dialog(GameLib& gl) {
     const std::string_view q[2] = {MenuTextTables::menu_sel_str(ja, 46, 0), ""};
     const auto ans = MenuTextTables::menu_sel_ans(ja, 46);
     const int count = std::clamp(gl.selPos, 1, static_cast<int>(ans.size()));
-    m.sel_window_draw_sub(gl, 8, 205, q, ans.first(static_cast<size_t>(count)), {}, count, gl.selItm, 14, 1, 0, 0);
+    m.sel_window_draw_sub(gl, 8, 205, q, ans.first(static_cast<size_t>(count)), {}, count, gl.fs().selItm, 14, 1, 0, 0);
   } else {
     const int row = del ? 37 : 36;
     const std::string_view q[2] = {MenuTextTables::menu_sel_str(ja, row, 0), ""};

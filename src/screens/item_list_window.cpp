@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -46,21 +47,21 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
   switch (type) {
     case 0: {
       if (!ItemTables::is_item_id(e)) return false;
-      if (!gl.battle_flg) return (item_flags(e) & 0x10) == 0 && gl.selGrp == 0;
+      if (!gl.bs().battle_flg) return (item_flags(e) & 0x10) == 0 && gl.selGrp == 0;
       const int k = ItemTables::item_dat_tbl[static_cast<size_t>(e)].size() > 2
                         ? ItemTables::item_dat_tbl[static_cast<size_t>(e)][2]
                         : 0;
       if (k == 45 || k == 79) return false;
       if (k == 33 || k == 34) {
         int down = 0;
-        for (int q = 0; q < gl.btl_ply_max && q < 12; ++q)
-          if (gl.btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
+        for (int q = 0; q < gl.bs().btl_ply_max && q < 12; ++q)
+          if (gl.bs().btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
         if (down == 0) return true;
       }
       if (g.battle.exp_up_item_use_chk(gl, e) == 0) return true;
       if (e < static_cast<int>(ItemTables::item_effect_no_tbl.size())) {
         const auto& fx = ItemTables::item_effect_no_tbl[static_cast<size_t>(e)];
-        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && gl.scr_hensu[hensu::kMessageGameParam] == 999) return true;
+        if (fx.size() > 2 && (fx[2] & 0x10000) != 0 && training_no(gl.scr_hensu[hensu::kMessageGameParam])) return true;
       }
       return false;
     }
@@ -71,19 +72,19 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       bool check = true;
       if (option == 0) {
         sp = p.get_chr_sp(gl, chr);
-      } else if (option == 1 && gl.bcombo_ply_flg == 0) {
-        const int a = gl.btl_act_que_tbl[0];
-        sp = type == 1 ? gl.btl_chr_bp_write[static_cast<size_t>(std::clamp(a, 0, 11))] : p.get_btl_chr_sp_write(gl, a);
+      } else if (option == 1 && gl.bs().bcombo_ply_flg == 0) {
+        const int a = gl.bs().btl_act_que_tbl[0];
+        sp = type == 1 ? gl.bs().btl_chr_bp_write[static_cast<size_t>(std::clamp(a, 0, 11))] : p.get_btl_chr_sp_write(gl, a);
         mode = 1;
       } else {
         check = false;
       }
       if (check && skill_use_chk(gl, chr, e, sp, mode) != 0) return true;
-      if (gl.battle_flg && e < static_cast<int>(BattleDataTables::skill_data_tbl.size()) &&
+      if (gl.bs().battle_flg && e < static_cast<int>(BattleDataTables::skill_data_tbl.size()) &&
           BattleDataTables::skill_data_tbl[static_cast<size_t>(e)][8] == 22) {
         int down = 0;
-        for (int q = 0; q < gl.btl_ply_max && q < 12; ++q)
-          if (gl.btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
+        for (int q = 0; q < gl.bs().btl_ply_max && q < 12; ++q)
+          if (gl.bs().btl_chr_hp[static_cast<size_t>(q)] < 1) ++down;
         return down == 0;
       }
       return false;
@@ -123,7 +124,7 @@ bool Menu::list_row_grey(GameLib& gl, int type, int Y, int e, int chr, int optio
       if (gl.scr_hensu[hensu::kChartCount] != gl.scr_hensu[hensu::kChartGoal]) return true;
       if (cp < 0 || cp >= 12) return false;
       const auto q = static_cast<size_t>(cp);
-      return gl.btl_chr_hp[q] < 1 || (gl.btl_chr_stat[q] & bst::kCannotAct) != 0 || (gl.btl_chr_flg[q] & (bcf::kHidden | bcf::kOut | bcf::kSkillPending)) != 0;
+      return gl.bs().btl_chr_hp[q] < 1 || (gl.bs().btl_chr_stat[q] & bst::kCannotAct) != 0 || (gl.bs().btl_chr_flg[q] & (bcf::kHidden | bcf::kOut | bcf::kSkillPending)) != 0;
     }
     default:
       return false;
@@ -255,7 +256,7 @@ void Menu::list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y,
   switch (type) {
     case 0: {
       const int n = e;
-      const int ix = gl.battle_flg ? 18 : 13, iy = gl.battle_flg ? 9 : 17;
+      const int ix = gl.bs().battle_flg ? 18 : 13, iy = gl.bs().battle_flg ? 9 : 17;
       icon(get_item_icon(n), ix, iy);
       const int owned = use_item_count(gl, n);
       if (n >= 260 && n <= 357) {
@@ -263,7 +264,7 @@ void Menu::list_row_contents(GameLib& gl, int type, int x, int y, int wh, int Y,
         text(name_of(n), x + 60, y + 10);
         text(ja ? "ＤＥＦ" : "DEF", x + 225, y + 42);
         num(ItemTables::amr_def(n), x + 339, y + 42);
-      } else if (gl.battle_flg) {
+      } else if (gl.bs().battle_flg) {
         r.old_font_size = 16;
         r.set_font_type2(16);
         num(owned, x + 350, y + 18);

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
 #include "party/party.h"
@@ -71,7 +73,7 @@ int Menu::use_item_kind(int item) {
 
 bool Menu::warp_usable(const GameLib& gl) {
   return gl.scr_flg[flg::kNoWarpItems] == 0 && gl.scr_hensu[hensu::kWarpItemLock] == 0 &&
-         gl.scr_hensu[hensu::kFieldMap] >= 1 && gl.battle_flg == 0;
+         gl.scr_hensu[hensu::kFieldMap] >= 1 && gl.bs().battle_flg == 0;
 }
 
 int Menu::use_item_count(const GameLib& gl, int item) {
@@ -332,7 +334,7 @@ void Menu::item_apply(GameLib& gl, int item, int kind) {
     v[static_cast<size_t>(hensu::kEatResult)] = 0;
     one_shot = true;
     changed(kSndEffect);
-    gl.encount_off_mode = 0;
+    gl.fs().encount_off_mode = 0;
     v[hensu::kEventKind] = 37;
     v[hensu::kScriptState] = 1;
     gl.map_rewrite_flg = 1;

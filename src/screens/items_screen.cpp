@@ -1,5 +1,6 @@
 // The items screen: its tabs, the paged list, using a consumable through the
 // main menu's use window, marking and throwing away weapons.
+#include "battle/battle_state.h"
 #include "menu/menu_flags.h"
 #include "screens/items_screen.h"
 
@@ -19,6 +20,7 @@
 #include "screens/paged_list.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/content/menu_notices.h"
 #include "tables/tables.h"
 
@@ -128,7 +130,7 @@ void ItemsScreen::frame(GameLib& gl) {
   const int page = page_of(gl.selGrp);
   int tapped = kTapNone;
   if ((held & kHeldMask) == 0 && gl.menu_pos_add_x == 0) {
-    for (int k = 0; k < 5 && !gl.battle_flg; ++k) {
+    for (int k = 0; k < 5 && !gl.bs().battle_flg; ++k) {
       if ((trg & tap(kKeyTab0 + k)) == 0) continue;
       if (k == gl.selGrp) {
         if (gl.have_item_list_max > 0) {
@@ -143,7 +145,7 @@ void ItemsScreen::frame(GameLib& gl) {
       }
       return;
     }
-    if ((trg & tap(kKeyMonsterTab)) && !gl.battle_flg) {
+    if ((trg & tap(kKeyMonsterTab)) && !gl.bs().battle_flg) {
       if (gl.selGrp != kMonstersTab) {
         g.device.snd_req_sub(kSndCursor, 1);
         switch_tab(gl, kMonstersTab);
@@ -166,7 +168,7 @@ void ItemsScreen::frame(GameLib& gl) {
       if (gl.item_dust_flg == 2) gl.item_dust_flg = 1;
       break;
     }
-    if ((trg & tap(kKeyButton)) && !gl.battle_flg) tapped = kTapButton;
+    if ((trg & tap(kKeyButton)) && !gl.bs().battle_flg) tapped = kTapButton;
   }
   const int n = gl.have_item_list_max;
   // The tab row.
@@ -184,7 +186,7 @@ void ItemsScreen::frame(GameLib& gl) {
     return;
   }
   // Pages: a flick, the page tabs.
-  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, gl.battle_flg ? 228 : 184, 28, 36);
+  const bool keys = paged_list::turn(g, gl, gl.itemIdxSta, page, n, gl.bs().battle_flg ? 228 : 184, 28, 36);
   if (keys) {
     const bool button_tab = (gl.selGrp == kWeaponsTab || gl.selGrp == kMonstersTab) && gl.selSys == 1 && n > 0;
     if (gl.item_dust_flg != 2 && (tapped == kTapDecide || (trg & kDecide))) {
@@ -202,7 +204,7 @@ void ItemsScreen::frame(GameLib& gl) {
       const int csr = gl.itemIdx, sta = gl.itemIdxSta, spd = gl.menu_pos_spd_x;
       m.item_csr_ctrl3(gl, page / 2, n, 2, gl.itemIdx, gl.itemIdxSta);
       if (csr == gl.itemIdx && sta == gl.itemIdxSta && spd == gl.menu_pos_spd_x) {
-        if (gl.battle_flg) battle_edge_keys(gl, page);
+        if (gl.bs().battle_flg) battle_edge_keys(gl, page);
         else edge_keys(gl);
       }
     }
@@ -250,7 +252,7 @@ void ItemsScreen::decide(GameLib& gl, int tapped) {
     }
     case 0:
       gl.joy_wait = 3;
-      if (gl.battle_flg) battle_use(gl, tapped != kTapDecide);
+      if (gl.bs().battle_flg) battle_use(gl, tapped != kTapDecide);
       else field_use(gl);
       break;
     default: break;
@@ -295,7 +297,7 @@ void ItemsScreen::field_use(GameLib& gl) {
     g.menu.dialog(gl, L(g.japan, "使用できませんでした｡", "Couldn't be used."));
   }
   gl.use_item_wait_cnt = 0;
-  gl.last_cur_col = gl.cur_col;
+  gl.ss().last_cur_col = gl.ss().cur_col;
   gl.use_item_num = static_cast<int16_t>(item);
   gl.max_use_mode = 0;
 }
@@ -401,7 +403,7 @@ void ItemsScreen::describe(GameLib& gl, int id, int y) {
 }
 
 void ItemsScreen::draw(GameLib& gl) {
-  if (gl.battle_flg) {
+  if (gl.bs().battle_flg) {
     battle_draw(gl);
     return;
   }

@@ -8,6 +8,7 @@
 
 #include "battle/battle.h"
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
@@ -42,26 +43,26 @@ void ItemsScreen::battle_use(GameLib& gl, bool by_key) {
   const int item = gl.have_item_list[static_cast<size_t>(std::clamp(gl.itemIdx, 0, n - 1))];
   const int k = ItemTables::item_dat(item, 2, -1);
   // A revival item waits for someone to revive.
-  if (k == kReviveKind && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.btl_ply_max) return;
+  if (k == kReviveKind && b.living_chr_get(gl, 0) + b.jyogai_chk(gl, 0) == gl.bs().btl_ply_max) return;
   if (b.exp_up_item_use_chk(gl, item) == 0) return;
-  const int was = gl.btl_pha;
-  gl.btl_pha = bpha::kTargetAlly;
-  gl.btl_com_dat = bcom::kItem;
-  gl.tag_set_flg = false;
+  const int was = gl.bs().btl_pha;
+  gl.bs().btl_pha = bpha::kTargetAlly;
+  gl.bs().btl_com_dat = bcom::kItem;
+  gl.bs().tag_set_flg = false;
   gl.not_flip_cnt = 1;
-  gl.itemIdxKeep = gl.itemIdx;
-  gl.itemIdxStaKeep = gl.itemIdxSta;
+  gl.bs().itemIdxKeep = gl.itemIdx;
+  gl.bs().itemIdxStaKeep = gl.itemIdxSta;
   const int target_kind = effect_col(item, kTargetKindCol);
   if (k == kThrownKind) {
-    gl.area_check = 0;
-    gl.btl_pha = bpha::kTargetEnemy;
-    gl.skillIdxSta = effect_col(item, kThrownSkillCol);
+    gl.bs().area_check = 0;
+    gl.bs().btl_pha = bpha::kTargetEnemy;
+    gl.bs().skillIdxSta = effect_col(item, kThrownSkillCol);
     b.fast_tag_set_sub(gl, 1, 0, target_kind);
   } else {
     b.fast_tag_set_sub(gl, 0, 0, target_kind);
     b.btl_alpha_pos_reset(gl);
   }
-  if (by_key) gl.tap_key_select = true;
+  if (by_key) gl.bs().tap_key_select = true;
   g.device.snd_req_sub(kSndDecide, 1);
   b.ret_btl_pha_push(gl, was);
 }

@@ -11,6 +11,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
 #include "party/party.h"
@@ -132,7 +133,7 @@ void Menu::menu_ctrl(GameLib& gl) {
         const int field = gl.scr_hensu[hensu::kFieldMap];
         const int world = WorldTables::world_of_field(field);
         gl.sftKeyChg2 = field >= 1 && WorldTables::world_flg_ride_map_get(0, world, gl.scr_flg) != 0 ? 5 : 0;
-        gl.ply_next_pos_wait = 5;
+        gl.fs().ply_next_pos_wait = 5;
       }
     }
   } else if ((gl.mnuFlg & kItemUse) != 0) {

@@ -15,6 +15,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -115,7 +116,7 @@ void OptionScreen::enter(GameLib& gl) {
   gl.selSubMnu = 0;
   gl.selGrp = 4;
   gl.selEqu = 0;
-  gl.selItm = 0;
+  gl.fs().selItm = 0;
   gl.selPos = 0;
   gl.opt_sound_chg_flg[0] = gl.opt_sound_chg_flg[1] = 0;
   gl.bk_bgm = gl.bk_bgm2 = g.shared_data.bgm_no;
@@ -140,7 +141,7 @@ void OptionScreen::slide_to(GameLib& gl, int dir) {
 void OptionScreen::player_open(GameLib& gl) {
   const bool ja = g.japan;
   const auto& names = ja ? TitleTables::sound_test_str_tbl : TitleTables::e_sound_test_str_tbl;
-  gl.selItm = 1;
+  gl.fs().selItm = 1;
   gl.selPos = 1;
   gl.have_item_list_max = static_cast<int16_t>(TitleTables::sound_test_num_tbl.size());
   for (size_t i = 0; i < TitleTables::sound_test_num_tbl.size(); ++i) {
@@ -332,7 +333,7 @@ void OptionScreen::frame(GameLib& gl) {
     const int pages = (n + 3) / 4;
     const bool gauge_held = (gl.selOpt == 0 || gl.selOpt == 1) && (gl.joy & bit(kKeyGauge0 + gl.selOpt)) != 0;
     bool slide_started = false;
-    if (gl.selItm == 0 && !gauge_held) {
+    if (gl.fs().selItm == 0 && !gauge_held) {
       const bool sliding = gl.menu_pos_spd_x != 0;
       const int f = m.menu_flick_chk(gl, gl.selOptSta, L);
       if (f == 3) {
@@ -361,7 +362,7 @@ void OptionScreen::frame(GameLib& gl) {
     if (!slide_started && gl.menu_pos_spd_x == 0) {
       // A direction or decide key in this frame shuts out the touch keys.
       const bool taps = (gl.joyCnt & kDirOrDecide) == 0;
-      if (gl.selItm != 0) {
+      if (gl.fs().selItm != 0) {
         player_ctrl(gl, taps);
       } else {
         bool press = false;
@@ -380,8 +381,8 @@ void OptionScreen::frame(GameLib& gl) {
   if (gl.title_jump == 0) return;
   if (gl.menu_act_time == 0 && gl.title_menu_end_flg == 0 && (gl.joyTrg & kBack) != 0 && gl.sub_menu_flg == 0) {
     d.snd_req_sub(kSndDecide, 1);
-    if (gl.selItm != 0) {
-      gl.selItm = 0;
+    if (gl.fs().selItm != 0) {
+      gl.fs().selItm = 0;
       gl.bk_bgm = gl.bk_bgm2;
     } else {
       gl.title_menu_end_flg = 1;
@@ -395,8 +396,8 @@ void OptionScreen::frame(GameLib& gl) {
 void OptionScreen::leave(GameLib& gl) {
   Device& d = g.device;
   Menu& m = g.menu;
-  if (gl.selItm != 0) {
-    gl.selItm = 0;
+  if (gl.fs().selItm != 0) {
+    gl.fs().selItm = 0;
     gl.bk_bgm = gl.bk_bgm2;
     return;
   }
@@ -428,7 +429,7 @@ void OptionScreen::draw_rows(GameLib& gl, int start, int gx, bool keys) {
     const int y = 102 * (j + 1) + mshift;
     const bool sel = row == gl.selOpt && keys;
     const bool lock = locked(gl, row);
-    if (keys && gl.selItm == 0) {
+    if (keys && gl.fs().selItm == 0) {
       if (row < 2) {
         const int ky = row == 0 ? 236 : 338;
         if (sel) d.sys_key_req(kKeyGauge0 + row, 309, ky, 604, 42, 1, 2);
@@ -440,7 +441,7 @@ void OptionScreen::draw_rows(GameLib& gl, int start, int gx, bool keys) {
       }
     }
     if (sel) {
-      const int t = gl.selItm != 0 ? 100 : r.icade_col_par_get();
+      const int t = gl.fs().selItm != 0 ? 100 : r.icade_col_par_get();
       r.setColor(t * 128 / 100, t * 128 / 100, t * 255 / 100, 0x7F);
       r._fillRect(gx + 4, y + 69, 948, 70);
     }
@@ -453,7 +454,7 @@ void OptionScreen::draw_rows(GameLib& gl, int start, int gx, bool keys) {
       continue;
     }
     const int mode = sel ? 0x4010 : 16;
-    r.window_draw(gl, gx + 443, y + 69, 420, 70, mode, sel ? (gl.selItm != 0 ? 0 : 4) : 0, lock ? 50 : 100);
+    r.window_draw(gl, gx + 443, y + 69, 420, 70, mode, sel ? (gl.fs().selItm != 0 ? 0 : 4) : 0, lock ? 50 : 100);
     std::string_view text;
     if (lock) {
       text = ja ? "－－－" : "---";
@@ -562,7 +563,7 @@ void OptionScreen::draw(GameLib& gl) {
   d.sys_key_req(kKeyVersion, 30, 595, gl.selEqu == 1 ? 306 : 150, 46, 1, 2);
   // Over the title the foot centres the external keypad's button, and the
   // licence buttons stand in the gap above it.
-  const bool keypad_button = gl.title_jump != 0 && gl.selItm == 0;
+  const bool keypad_button = gl.title_jump != 0 && gl.fs().selItm == 0;
   if (keypad_button) {
     m.draw_win_cur_area(gl, 360, 590, 240, 46, 16, 0, 100, kKeyKeypad);
     r.__setColor(gl, kWhite);
@@ -570,6 +571,6 @@ void OptionScreen::draw(GameLib& gl) {
     r.drawString_sub(gl, ja ? "外部キーパッド" : "External keypad", 480, 600, 9);
     r.setFont(0, 24);
   }
-  if (gl.selItm != 0) draw_player(gl);
+  if (gl.fs().selItm != 0) draw_player(gl);
   licence.draw(gl, keypad_button ? LicenceButtons::kTitleLift : 0);
 }

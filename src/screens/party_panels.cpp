@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "battle/combatant_flags.h"
 #include "core/core.h"
 #include "core/game_system.h"
@@ -55,11 +56,11 @@ Menu::PanelValues Menu::panel_values(GameLib& gl, int c, int p, int mode) {
     v.sin = s[static_cast<size_t>(m + 65)];
     return v;
   }
-  if ((mode == 1 || mode == 12 || gl.battle_flg) && p >= 0 && p < 12) {
+  if ((mode == 1 || mode == 12 || gl.bs().battle_flg) && p >= 0 && p < 12) {
     const size_t pp = static_cast<size_t>(p);
-    v.hp = gl.btl_chr_hp_write[pp];
-    v.hp_max = gl.btl_chr_hp_max[pp];
-    v.stat = gl.btl_chr_stat[pp] & 0xFFFF;
+    v.hp = gl.bs().btl_chr_hp_write[pp];
+    v.hp_max = gl.bs().btl_chr_hp_max[pp];
+    v.stat = gl.bs().btl_chr_stat[pp] & 0xFFFF;
     return v;
   }
   v.hp = g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + static_cast<int>(cc), hensu::kHpHigh + static_cast<int>(cc));
@@ -92,19 +93,19 @@ void Menu::ply_stat_one_draw(GameLib& gl, int x, int y, int party_idx, int mode,
   const bool ja = g.japan;
 
   if (mode == 1 || mode == 8 || mode == 12) {
-    if ((gl.btl_chr_flg[static_cast<size_t>(p)] & bcf::kOut) != 0) return;
+    if ((gl.bs().btl_chr_flg[static_cast<size_t>(p)] & bcf::kOut) != 0) return;
     if (mode == 8) return;
     const size_t pp = static_cast<size_t>(p);
-    const int64_t shown = (gl.btl_chr_flg2[pp] & bcf2::kCaught) != 0 ? 0 : v.hp;
-    const int32_t real = gl.btl_chr_hp[pp];
+    const int64_t shown = (gl.bs().btl_chr_flg2[pp] & bcf2::kCaught) != 0 ? 0 : v.hp;
+    const int32_t real = gl.bs().btl_chr_hp[pp];
     if (mode == 1) {
       if (act_flg != 0) {
         int e = 0, grey = 0;
         if (real <= 0) {
           e = 2, grey = 1;
-        } else if ((gl.btl_pha == 4 || gl.btl_pha == 32 || gl.bcombo_ply_flg != 0) && gl.btl_act_que_tbl[0] == p) {
+        } else if ((gl.bs().btl_pha == 4 || gl.bs().btl_pha == 32 || gl.bs().bcombo_ply_flg != 0) && gl.bs().btl_act_que_tbl[0] == p) {
           e = 1;
-        } else if (gl.btl_end_flg != 0) {
+        } else if (gl.bs().btl_end_flg != 0) {
           e = 3;
         } else if ((v.stat & 0xBF00) != 0 || real < v.hp_max / 5) {
           e = 2;
@@ -207,7 +208,7 @@ void Menu::party_stat_draw(GameLib& gl, int cur, int _lock, int mode, int key_re
   Render& r = g.render;
   const int ox = ofs_mode == 0 ? -c.screen_ofx : 0, oy = ofs_mode == 0 ? -c.screen_ofy : 0;
   int extra = 0;
-  if (gl.battle_flg && gl.mnuFlg == 0)
+  if (gl.bs().battle_flg && gl.mnuFlg == 0)
     extra = c.screen_ofy;
   else if ((gl.mnuFlg & mnuf::kStackScreen) != 0 && gl.selMnu == 17)
     extra = -86;
@@ -248,7 +249,7 @@ int Menu::st_icon_draw_num_get(GameLib& gl, int32_t stat, int mode) {
 int Menu::st_icon_draw_num_get_ex(GameLib& gl, int idx) {
   if (idx < 0 || idx >= 12) return 0;
   const size_t i = static_cast<size_t>(idx);
-  const int32_t f = gl.btl_chr_flg[i], f2 = gl.btl_chr_flg2[i], f3 = gl.btl_chr_flg3[i];
+  const int32_t f = gl.bs().btl_chr_flg[i], f2 = gl.bs().btl_chr_flg2[i], f3 = gl.bs().btl_chr_flg3[i];
   int n = 0;
   if ((f & 0x2000) != 0 || (f2 & 0x14000) != 0 || (f3 & 0x8000) != 0) ++n;
   if ((f2 & 0x8080) != 0) ++n;
@@ -285,7 +286,7 @@ void Menu::btl_stat_icon_list(GameLib& gl, int idx, int32_t stat, std::vector<in
     if ((stat & Tables::stat_darw_list[k]) != 0) out.push_back(Tables::stat_darw_icon_tbl[k]);
   if (idx < 0 || idx >= 12) return;
   const size_t i = static_cast<size_t>(idx);
-  const int32_t f = gl.btl_chr_flg[i], f2 = gl.btl_chr_flg2[i], f3 = gl.btl_chr_flg3[i];
+  const int32_t f = gl.bs().btl_chr_flg[i], f2 = gl.bs().btl_chr_flg2[i], f3 = gl.bs().btl_chr_flg3[i];
   if ((f & 0x2000) != 0 || (f2 & 0x10000) != 0 || (f3 & 0x8000) != 0)
     out.push_back(356);
   else if ((f2 & 0x4000) != 0)
@@ -308,7 +309,7 @@ void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
   if (idx < 0 || idx >= 12) return;
   Render& r = g.render;
   const size_t ii = static_cast<size_t>(idx);
-  const int32_t f = gl.btl_chr_flg[ii];
+  const int32_t f = gl.bs().btl_chr_flg[ii];
   const int P = st_icon_draw_num_get(gl, stat, 0) + ((f & 0x28000000) != 0 ? 1 : 0);
   const int N = st_icon_draw_num_get(gl, stat, 1) + st_icon_draw_num_get_ex(gl, idx) + ((f & 0x4000000) != 0 ? 2 : 0);
   const int b = stat_icon_page_start(N, gl.sysTim);
@@ -325,8 +326,8 @@ void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
     // The counted status's badge, after the icons.
     if (i > 0 && i % 4 == 0) m -= 4;
     const int k = i % 4, row = i / 4, dy = k >= 3 ? 27 : 0;
-    const int num = gl.btl_stat_chk_max_cnt[ii][16] - gl.btl_chr_stat_counter[ii][16];
-    if (idx < gl.btl_ply_max) {
+    const int num = gl.bs().btl_stat_chk_max_cnt[ii][16] - gl.bs().btl_chr_stat_counter[ii][16];
+    if (idx < gl.bs().btl_ply_max) {
       const int by = y + 25 * row + dy - 1;
       r.draw_ptn_sub(gl, 111, x + 50, by, 68, 68, 0);
       r.draw_kazu_img_sub(gl, num, 1, x + 69, by + 3, 50, 50, 0, 1, 16);
@@ -373,15 +374,15 @@ void MenuFrame::ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode) {
   } else if (mode == 1) {
     // The acting member counts while the battle view is not scrolling.
     const SHARED_DATA& sd = g.shared_data;
-    const int a = gl.btl_act_que_tbl[0];
+    const int a = gl.bs().btl_act_que_tbl[0];
     const bool known = a >= 0 && a < 4 && sd.btl_scr_ofs_x == sd.btl_scr_ofs_x_sub;
     for (int pass = 0; pass < 2; ++pass) {
       for (int i = 0; i < 4; ++i) {
         if (gl.scr_hensu[hensu::kPartyOrder + static_cast<size_t>(i)] < 0) continue;
         // In the target choice the chosen targets are highlighted, else the acting member.
-        const bool hi = gl.btl_pha == 6 ? g.battle.target_set_chk(gl, i) != 0
-                                        : known && gl.act_chr_flg != 0 &&
-                                              (i == a || (gl.brave_arts_use != 0 &&
+        const bool hi = gl.bs().btl_pha == 6 ? g.battle.target_set_chk(gl, i) != 0
+                                        : known && gl.bs().act_chr_flg != 0 &&
+                                              (i == a || (gl.bs().brave_arts_use != 0 &&
                                                           gl.scr_hensu[hensu::kPartyOrder + static_cast<size_t>(i)] == 0));
         if (pass == 0)
           m.ply_stat_one_draw(gl, xx, yy + 25 * i, i, 1, hi ? 1 : 0);
@@ -390,5 +391,5 @@ void MenuFrame::ply_stat_one_draw_sub(GameLib& gl, int xx, int yy, int mode) {
       }
     }
   }
-  if (gl.ply_stat_draw_flg > 0) --gl.ply_stat_draw_flg;
+  if (gl.bs().ply_stat_draw_flg > 0) --gl.bs().ply_stat_draw_flg;
 }

@@ -1,5 +1,6 @@
 // The point shop's control: the ways in, the top list, the purchase pages
 // and the save step.
+#include "field/field_state.h"
 #include "menu/menu_flags.h"
 #include "screens/point_shop.h"
 
@@ -16,6 +17,7 @@
 #include "party/party.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 #include "tables/sheet_tables.h"
 
 namespace {
@@ -45,7 +47,7 @@ void PointShop::enter(GameLib& gl) {
   // The top list has two rows.
   gl.selVec = 0, gl.selNum = 0, gl.selMax = 2, gl.selLoopMode = 0, gl.selXlen = 1;
   gl.kakin_shop_flg = 1;
-  gl.gatya_event_flg = 0;
+  gl.ss().gatya_event_flg = 0;
   gl.cptDrw |= kReqPointShop;
   gl.selEqu = 0;
   gl.menu_title = g.japan ? "ＳＨＯＰ" : "Shop";
@@ -154,7 +156,7 @@ void PointShop::top_ctrl(GameLib& gl) {
 void PointShop::decide_row(GameLib& gl, int row) {
   g.device.snd_req_sub(kSndDecide, 1);
   gl.sftKeyChg = kLabelsPage;
-  gl.selItm = 0;
+  gl.fs().selItm = 0;
   gl.selSys = 1;
   gl.selAsk = 1;
   if (row == kRowPurchase) g.menu.shop_menu_make(gl, kPointList, 0);
@@ -202,14 +204,14 @@ void PointShop::purchase_ctrl(GameLib& gl) {
   Device& d = g.device;
   const int64_t trg = gl.joyTrg;
   const bool tap0 = (gl.joyCnt & kHeldBlocksTaps) == 0 && d.get_sc_key_idx(trg) == 0;
-  switch (gl.selItm) {
+  switch (gl.fs().selItm) {
     case kBefore:
       if (trg & kSoft1) {
         d.snd_req_sub(kSndDecide, 1);
         to_top(gl);
       } else if (tap0 || (trg & kSelect)) {
         d.snd_req_sub(kSndDecide, 1);
-        gl.selItm = kInList;
+        gl.fs().selItm = kInList;
         gl.selAsk = 0;
         // What entering the list may undo: the balance and every flag (the item counts).
         gl.keep_kakin_point = points(gl);
@@ -222,19 +224,19 @@ void PointShop::purchase_ctrl(GameLib& gl) {
       g.menu.select_shop_item(gl, 0);  // backing out of the list sets kAfterList
       // The list's own questions used the answer cursor: the page after it
       // starts on "Finish shopping".
-      if (gl.selItm == kAfterList) gl.selAsk = 1;
+      if (gl.fs().selItm == kAfterList) gl.selAsk = 1;
       return;
     case kAfterList: {
       const int b = two_buttons(gl);
       if (b == 0) {
-        gl.selItm = kInList;
+        gl.fs().selItm = kInList;
         gl.sftKeyChg = kLabelsPage;
       } else if (b == 1) {
         // Every catalogue row costs points: an unchanged balance means nothing was bought.
         if (points(gl) == gl.keep_kakin_point) {
           to_top(gl);
         } else {
-          gl.selItm = kSaveAsk;
+          gl.fs().selItm = kSaveAsk;
           gl.selAsk = 1;
           gl.sftKeyChg = kLabelsPage;
         }
@@ -246,7 +248,7 @@ void PointShop::purchase_ctrl(GameLib& gl) {
       if (b == 0) {
         save_init(gl, 3);
       } else if (b == 1) {
-        gl.selItm = kCancelled;
+        gl.fs().selItm = kCancelled;
         cancel_purchases(gl);
       }
       return;
@@ -288,16 +290,16 @@ void PointShop::save_init(GameLib& gl, int mode) {
   gl.selMnu = 8;
   gl.selSys = 0;
   gl.not_flip_cnt = 2;
-  const auto p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, static_cast<int>(gl.gchr_object_x.size()) - 1));
-  h[hensu::kContinueX] = gl.gchr_object_x[p];
-  h[hensu::kContinueY] = gl.gchr_object_y[p];
-  h[hensu::kContinueFacing] = gl.gchr_muki[p];
-  gl.keep_msg_game[0] = h[hensu::kMessageGameState];
-  gl.keep_msg_game[1] = h[hensu::kMessageGameKind];
-  gl.keep_msg_game[2] = h[hensu::kMessageStyle];
+  const auto p = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, static_cast<int>(gl.fs().gchr_object_x.size()) - 1));
+  h[hensu::kContinueX] = gl.fs().gchr_object_x[p];
+  h[hensu::kContinueY] = gl.fs().gchr_object_y[p];
+  h[hensu::kContinueFacing] = gl.fs().gchr_muki[p];
+  gl.ss().keep_msg_game[0] = h[hensu::kMessageGameState];
+  gl.ss().keep_msg_game[1] = h[hensu::kMessageGameKind];
+  gl.ss().keep_msg_game[2] = h[hensu::kMessageStyle];
   gl.mnuFlg = kMenuOnStack;
   gl.player_max = static_cast<int8_t>(g.party.player_num_get(gl));
-  gl.map_name_pha = 0;
+  gl.fs().map_name_pha = 0;
   gl.itemIdx = gl.itemIdxSta = 0;
   gl.show_stat_sel = gl.show_chr = 0;
   gl.selGrp = 0;

@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/point_shop.h"
 #include "screens/review_page.h"
@@ -66,7 +67,7 @@ void PointShop::page_draw(GameLib& gl, int flg) {
     // Beneath the save screen only the back and the header show; the
     // request is renewed here, as the save screen's frames do not run the shop.
     const bool saving = gl.kakin_shop_flg == 2 || gl.kakin_shop_flg == 3 ||
-                        (gl.selGrp == kRowPot && gl.selItm == 0 && gl.selSys == 0 && gl.kakin_gatya_flg != 0);
+                        (gl.selGrp == kRowPot && gl.fs().selItm == 0 && gl.selSys == 0 && gl.kakin_gatya_flg != 0);
     if (saving) gl.cptDrw |= kReqPointShop;
     if (saving || (gl.kakin_shop_flg == 0 && gl.mnuFlg != 0)) return;
   }
@@ -118,7 +119,7 @@ void PointShop::purchase_draw(GameLib& gl) {
     r.drawString_sub(gl, ja ? j : e, 480, y, type);
   };
   r.setFont(0, 22);
-  switch (gl.selItm) {
+  switch (gl.fs().selItm) {
     case kBefore:
       r.window_draw(gl, 6, 192, 948, 62, 4, 1, 100);
       line("ＭＲＰでの買い物終了後", "After making purchases using MRP,", 200);

@@ -15,6 +15,7 @@
 #include "screens/save_load_screen.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -121,9 +122,9 @@ void SaveScreen::save_now(GameLib& gl) {
   if (asked) {
     if (gl.kakin_shop_flg != 0) gl.kakin_shop_flg = 3;
     if (gl.kakin_shop_flg == 0) {
-      gl.scr_hensu[hensu::kMessageGameState] = gl.keep_msg_game[0];
-      gl.scr_hensu[hensu::kMessageGameKind] = gl.keep_msg_game[1];
-      gl.scr_hensu[hensu::kMessageStyle] = gl.keep_msg_game[2];
+      gl.scr_hensu[hensu::kMessageGameState] = gl.ss().keep_msg_game[0];
+      gl.scr_hensu[hensu::kMessageGameKind] = gl.ss().keep_msg_game[1];
+      gl.scr_hensu[hensu::kMessageStyle] = gl.ss().keep_msg_game[2];
     }
   }
 }

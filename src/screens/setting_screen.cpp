@@ -8,6 +8,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/option_screen.h"
 #include "render/render.h"
@@ -43,7 +44,7 @@ void SettingScreen::enter(GameLib& gl) {
   gl.genCnt = o.ofsY;
   gl.selAsk = kConfirm;
   gl.genFlg = 0;
-  gl.selItm = 0;
+  gl.fs().selItm = 0;
   gl.selUse = 0;
   gl.menu_title = g.japan ? "位置設定" : "Set position";
   if (gl.title_jump != 0) gl.sub_menu_flg = 1;
@@ -55,7 +56,7 @@ void SettingScreen::press(GameLib& gl) {
   switch (gl.selAsk) {
     case kConfirm:
       gl.genFlg = 1;
-      gl.selItm = 0;
+      gl.fs().selItm = 0;
       gl.selUse = 0;
       if (gl.title_jump != 0) {
         d.key_pos_chg(gl.selEqu, gl.genCnt);
@@ -79,8 +80,8 @@ void SettingScreen::press(GameLib& gl) {
 
 void SettingScreen::title_back(GameLib& gl) {
   g.device.snd_req_sub(kSndDecide, 1);
-  if (gl.selItm != 0) {
-    gl.selItm = 0;
+  if (gl.fs().selItm != 0) {
+    gl.fs().selItm = 0;
     return;
   }
   // The edited place is dropped.
@@ -129,7 +130,7 @@ void SettingScreen::frame(GameLib& gl) {
     gl.genCnt = y;
     return;
   }
-  if (gl.selItm != 0 && (gl.joy & kDirs) != 0) {
+  if (gl.fs().selItm != 0 && (gl.joy & kDirs) != 0) {
     // Key moving: 10 px in the first frame, one more each frame up to 20.
     const int step = gl.selUse + 10;
     int x = gl.selEqu, y = gl.genCnt;
@@ -143,7 +144,7 @@ void SettingScreen::frame(GameLib& gl) {
     gl.genCnt = y;
     return;
   }
-  if (gl.selItm != 0) {
+  if (gl.fs().selItm != 0) {
     gl.selUse = 0;
     if (pressed) {
       d.snd_req_sub(kSndDecide, 1);
@@ -156,7 +157,7 @@ void SettingScreen::frame(GameLib& gl) {
     press(gl);
   } else if (gl.joyCnt & kLeft) {
     d.snd_req_sub(kSndCursor, 1);
-    gl.selItm = 1;
+    gl.fs().selItm = 1;
     gl.selUse = 0;
   } else if (gl.joyCnt & kDown) {
     d.snd_req_sub(kSndCursor, 1);
@@ -168,8 +169,8 @@ void SettingScreen::frame(GameLib& gl) {
 }
 
 void SettingScreen::leave(GameLib& gl) {
-  if (gl.selItm != 0) {
-    gl.selItm = 0;
+  if (gl.fs().selItm != 0) {
+    gl.fs().selItm = 0;
     gl.selUse = 0;
     return;
   }
@@ -217,7 +218,7 @@ void SettingScreen::draw(GameLib& gl) {
               static_cast<float>(Tables::image_file_size[4]), static_cast<float>(Tables::image_file_size[5]), scale,
               scale, 0, 0, 0, col, col, col, col, 0, 0);
   // The opacity and the two buttons.
-  const bool cursor = gl.sys_save[sys::kPadCursorShown] != 0 && gl.selItm == 0;
+  const bool cursor = gl.sys_save[sys::kPadCursorShown] != 0 && gl.fs().selItm == 0;
   r.__setColor(gl, kWhite);
   r.drawString_sub(gl, ja ? "操作パッド、ボタンの透明度設定" : "Transparency of control pad and buttons", 710, 128, 9);
   struct Btn {

@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/paged_list.h"
 #include "party/party.h"
@@ -415,7 +416,7 @@ void ShopScreen::trade(GameLib& gl) {
 void ShopScreen::close(GameLib& gl) {
   auto& v = gl.scr_hensu;
   if (gl.shop_mode == 8) {
-    gl.selItm = 1;
+    gl.fs().selItm = 1;
     gl.sftKeyChg = 3;
     if (gl.kakin_shop_flg != 0) gl.selMnu = 11;
   } else if (v[hensu::kMessageGameState] == 3) {

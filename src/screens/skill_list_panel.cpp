@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
@@ -11,6 +12,7 @@
 #include "menu/menu.h"
 #include "menu/menu_flags.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/content/battle_list_texts.h"
 #include "tables/tables.h"
 
@@ -24,8 +26,8 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   switch (m_mode) {
     case 0: type = 2, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0; break;
     case 1:
-      type = gl.selBtl == 2 ? 2 : 1, dy = 44, cursor_ok = true, top_tabs = false, bottom_tabs = true;
-      pages = gl.selBtl != 99;
+      type = gl.ss().selBtl == 2 ? 2 : 1, dy = 44, cursor_ok = true, top_tabs = false, bottom_tabs = true;
+      pages = gl.ss().selBtl != 99;
       break;
     case 4:
       type = 3, dy = -7, cursor_ok = (gl.mnuFlg & mnuf::kSkillUse) == 0;
@@ -83,7 +85,7 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
       page_window_draw(gl, 480, dy + 192, 28, 36, count, gl.itemIdxSta / rows, gl.menu_pos_add_x, 960);
   }
   // 4. description window, 5. the flick area
-  if (gl.battle_flg) r.window_draw(gl, 11, 157, 938, 70, 4, 1, 100);
+  if (gl.bs().battle_flg) r.window_draw(gl, 11, 157, 938, 70, 4, 1, 100);
   else r.window_draw(gl, 6, 102, 948, 74, 4, 1, 100);
   d.drag_area_set_sub(0, -c.screen_ofx, -c.screen_ofy, c.screen_width, c.screen_height, -c.screen_ofx, -c.screen_ofy,
                       c.screen_width, c.screen_height, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -101,7 +103,7 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
     }
   }
   // An empty battle list says so in the description window.
-  if (n <= 0 && gl.battle_flg) {
+  if (n <= 0 && gl.bs().battle_flg) {
     r.set_font_type2(24);
     r.__setColor(gl, 0xFFFFFF);
     gl.shadow_col = 0;
@@ -111,11 +113,11 @@ void Menu::chr_skill_draw(GameLib& gl, int m_mode) {
   // 7. the list
   int stop = 2;
   if (cursor_ok) stop = focus ? 0 : 1;
-  const int option = gl.battle_flg ? 1 : 0;
+  const int option = gl.bs().battle_flg ? 1 : 0;
   if (type == 11)
     item_list_draw2(gl, 86, 219, 786, 60, 0, 93, gl.have_item_list.data(), {}, gl.itemIdxSta, rows, n, 1, gl.itemIdx,
                     stop, type, option, 20);
-  else if (gl.battle_flg && gl.selBtl != 99)
+  else if (gl.bs().battle_flg && gl.ss().selBtl != 99)
     item_list_draw2(gl, 86, 274, 382, 60, 402, 74, gl.have_item_list.data(), {}, gl.itemIdxSta, rows, n, 2,
                     gl.itemIdx, stop, type, option, 20);
   else

@@ -1,3 +1,4 @@
+#include "battle/battle_state.h"
 #include "screens/screens.h"
 #include "menu/menu_flags.h"
 #include "screens/stat_screen.h"
@@ -451,7 +452,7 @@ void StatusSkillTab::frame(GameLib& gl) {
       m.item_csr_ctrl3(gl, 4, n, 2, idx, start);
       gl.itemIdx = idx;
       gl.itemIdxSta = start;
-      if (gl.itemIdx == was && (trg & (kUp | kDown)) && !gl.battle_flg && gl.menu_pos_spd_x == 0) {
+      if (gl.itemIdx == was && (trg & (kUp | kDown)) && !gl.bs().battle_flg && gl.menu_pos_spd_x == 0) {
         g.device.snd_req_sub(kSeCursor, 1);
         gl.selPos = 0;
       }
@@ -475,7 +476,7 @@ void StatusSkillTab::frame(GameLib& gl) {
 
 void StatusSkillTab::draw(GameLib& gl) {
   Menu& m = g.menu;
-  if (gl.battle_flg) {
+  if (gl.bs().battle_flg) {
     m.chr_skill_draw(gl, 1);
     return;
   }

@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "core/window_flags.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "platform/platform.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -73,7 +76,7 @@ void TitleScreen::setup(GameLib& gl) {
   Render& r = g.render;
   Device& d = g.device;
   const auto& t = g.tables;
-  if (gl.map_op_del_flg) {
+  if (gl.fs().map_op_del_flg) {
     // The points spent in the battle left for the title are stored first.
     if (gl.btl_shouhi_agp_num != 0) {
       g.core.sint_add(gl, gl.kakin_hensu, 0, gl.btl_shouhi_agp_num);
@@ -84,7 +87,7 @@ void TitleScreen::setup(GameLib& gl) {
     r.image_ptn_set_name_png(gl, "set", 44, t.sys01_ptn, 358, 5, SheetStore::kNoPalette);
     r.menu_bup_img_reset(gl);
     for (int i = 0; i <= 13; ++i) r.image_set_tbl(i);
-    gl.map_op_del_flg = 0;
+    gl.fs().map_op_del_flg = 0;
   }
 
   gl.game_q_save_data = -1;
@@ -100,13 +103,13 @@ void TitleScreen::setup(GameLib& gl) {
   r.ctl_img_free(gl);
   r.map_chr_img_free(gl);
   g.render.game_btl_flg = false;
-  gl.fldNum = gl.plaNum = -1;
-  gl.cur_col = 0;
+  gl.fs().fldNum = gl.fs().plaNum = -1;
+  gl.ss().cur_col = 0;
   gl.clr_save_flg = 0;
   gl.startGameTime = gl.suspendTime = 0;
   if (d.icade_btn_data_init_chk()) d.icade_btn_data_init();
   d.icade_joy_data_work_set();
-  gl.keep_data_chk_start = 0;
+  gl.bs().keep_data_chk_start = 0;
 
   r.image_ptn_set_name_png(gl, "set", 1, t.title_new_ptn, 456, 0, SheetStore::kNoPalette);
   r.image_ptn_set_name_png(gl, "set", 2, {}, -1, 3, SheetStore::kNoPalette);
@@ -137,15 +140,15 @@ void TitleScreen::setup(GameLib& gl) {
   gl.menu_pos_add_x = 0;
   gl.menu_pos_spd_x = 0;
   g.menu.menu_work_init(gl);
-  gl.map_warp_fade_in_req = 0;
-  gl.tougijyou_next_flg = 0;
-  gl.zenmetu_bonus_item_cnt = 0;
+  gl.fs().map_warp_fade_in_req = 0;
+  gl.bs().tougijyou_next_flg = 0;
+  gl.fs().zenmetu_bonus_item_cnt = 0;
   gl.auto_quest_eve_flg = 0;
   gl.auto_quest_lock_flg = 0;
   gl.trap_btl_set_flg = false;
   gl.mini_map_draw_wait = 0;
-  gl.auto_eve_chk_set_flg = 0;
-  gl.continue_pos_chk_flg = 0;
+  gl.fs().auto_eve_chk_set_flg = 0;
+  gl.fs().continue_pos_chk_flg = 0;
   d.CreateTarvoAds();
   gl.gamPha = pha::kTitleMenuSetup;  // on into the title menu set-up
 }
@@ -155,9 +158,9 @@ void TitleScreen::enter(GameLib& gl) {
   d.game_q_save_flg = 1;
   gl.game_q_save_data = -1;
   gl.ttlDsp = 0;
-  gl.worpWalk = 0;
-  gl.mini_map_wait = 0;
-  gl.mini_map_pos = 255;
+  gl.fs().worpWalk = 0;
+  gl.fs().mini_map_wait = 0;
+  gl.fs().mini_map_pos = 255;
 
   if (gl.sys_save[sys::kPadInUse] != 0) d.icade_btn_on_cnt = 99999;
   g.shared_data._selNum = -1;
@@ -173,7 +176,7 @@ void TitleScreen::enter(GameLib& gl) {
   gl.bk_gamPha = pha::kTitleMenuSetup;
   gl.bk_bgm = 0;  // the screens over the title come back to its music
   gl.gamPha = pha::kTitleMenu;
-  gl.keep_data_chk_start = 0;
+  gl.bs().keep_data_chk_start = 0;
   g.shared_data.sys_window_flg = winf::kFieldKeys;
   g.shared_data.key_spr_not_draw = 1;
   gl.menu_act_time = 0;
@@ -323,7 +326,7 @@ void TitleScreen::frame(GameLib& gl) {
         d.news_window_release();
         gl.sftKeyChg = gl.sftKeyChg2 = -1;
         gl.continue_flg = 0;
-        gl.worpFlg = 0;
+        gl.fs().worpFlg = 0;
         gl.joy_wait = 2;
         gl.efe_draw_flg = 0;
         d.snd_req_sub(23, 1);

@@ -15,6 +15,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/screen_text.h"
 #include "party/party.h"
@@ -75,7 +76,7 @@ void TrapScreen::enter(GameLib& gl) {
   g.render.image_ptn_set_name_png(gl, "set", kMenuSheetSlot, SheetTables::worldmap_ptn, 444, 11, 120);
   gl.sftKeyChg2 = 0;
   gl.sftKeyChg = 3;
-  gl.map_trap_menu_flg = 1;
+  gl.fs().map_trap_menu_flg = 1;
 }
 
 void TrapScreen::trap_menu_dialog(GameLib& gl, const char* ja, const char* en) {
@@ -116,7 +117,7 @@ void TrapScreen::trap_menu_grid_open(GameLib& gl) {
 void TrapScreen::ctrl(GameLib& gl, Records& records) {
   Device& dev = g.device;
   if (gl.dialogFlg != 0) return;
-  if (gl.map_effect_mode == kTrapWarpEffect) return;  // the warp to the trap is under way
+  if (gl.fs().map_effect_mode == kTrapWarpEffect) return;  // the warp to the trap is under way
   const int64_t trg = gl.joyTrg;
   if (trg & kBack) {
     leave(gl);
@@ -185,7 +186,7 @@ void TrapScreen::leave(GameLib& gl) {
     if (gl.selUse != 0) {
       gl.selUse = 0;
     } else {
-      gl.map_trap_menu_flg = 0;
+      gl.fs().map_trap_menu_flg = 0;
       g.render.image_delete(gl, kMenuSheetSlot);
       g.screens.close_hosted(*this);
     }
@@ -218,8 +219,8 @@ void TrapScreen::trap_menu_grid(GameLib& gl, Records& records, int b) {
           gl.item_chk_cnt = 1;
           party.item_chk(gl, item, 0);
         }
-        const size_t p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 1));
-        records.trap_data_set(gl, gl.itemIdx, gl.scr_hensu[hensu::kLogicalMap], snap(gl.gchr_x[p]), snap(gl.gchr_y[p]),
+        const size_t p = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, 1));
+        records.trap_data_set(gl, gl.itemIdx, gl.scr_hensu[hensu::kLogicalMap], snap(gl.fs().gchr_x[p]), snap(gl.fs().gchr_y[p]),
                       device, bait);
       }
     } else if (cnt & (kLeft | kRight)) {
@@ -311,9 +312,9 @@ void TrapScreen::trap_menu_list(GameLib& gl, Records& records, int b) {
           gl.selAsk = 0;
           return;
         }
-        const size_t p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 1));
+        const size_t p = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, 1));
         const int r = v[hensu::kFieldMap] > 1
-                          ? records.trap_data_set_chk(gl, v[hensu::kLogicalMap], snap(gl.gchr_x[p]), snap(gl.gchr_y[p]))
+                          ? records.trap_data_set_chk(gl, v[hensu::kLogicalMap], snap(gl.fs().gchr_x[p]), snap(gl.fs().gchr_y[p]))
                           : 2;
         if (r == -1) trap_menu_grid_open(gl);
         else if (r == 2) trap_menu_dialog(gl, "このエリアには設置できません！", "Can't be set in this area!");
@@ -349,7 +350,7 @@ void TrapScreen::trap_menu_list(GameLib& gl, Records& records, int b) {
           records.trap_data_del(gl, k, 0);
         } else {
           g.render.efe_set(gl, 12, 4, 9999, 9999, 0);
-          gl.map_effect_mode = kTrapWarpEffect;
+          gl.fs().map_effect_mode = kTrapWarpEffect;
         }
       } else if (cnt & (kLeft | kRight)) {
         gl.selEqu ^= 1;
@@ -369,7 +370,7 @@ void TrapScreen::trap_menu_list(GameLib& gl, Records& records, int b) {
 }
 
 void TrapScreen::draw(GameLib& gl) {
-  if (gl.map_trap_menu_flg == 0) return;
+  if (gl.fs().map_trap_menu_flg == 0) return;
   Render& r = g.render;
   Device& d = g.device;
   // The traps' wait, at the wall clock's time of each reading.

@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -31,14 +32,14 @@ std::span<const int16_t> bup_ptn_tbl(int sheet) {
 
 void Script::bup_init(GameLib& gl) {
   for (size_t i = 0; i < kSlots; ++i) {
-    gl.bupNum[i] = 0;
-    gl.bupImg[i] = 0;
-    gl.bupOldNum[i] = 0;
-    gl.face_type[i] = gl.mouth_type[i] = gl.tere_type[i] = 0;
-    gl.face_sub_type[i] = gl.mouth_sub_type[i] = 0;
-    gl.bupChr[i] = kEmptyChr;
+    gl.ss().bupNum[i] = 0;
+    gl.ss().bupImg[i] = 0;
+    gl.ss().bupOldNum[i] = 0;
+    gl.ss().face_type[i] = gl.ss().mouth_type[i] = gl.ss().tere_type[i] = 0;
+    gl.ss().face_sub_type[i] = gl.ss().mouth_sub_type[i] = 0;
+    gl.ss().bupChr[i] = kEmptyChr;
   }
-  gl.bup_active_num = 99;
+  gl.ss().bup_active_num = 99;
   gl.bup_active_pos = -1;
 }
 
@@ -51,12 +52,12 @@ void Script::bup_clr(GameLib& gl, int pos) {
   if (pos < 0 || pos >= kSlots) return;
   const auto i = static_cast<size_t>(pos);
   g.render.image_delete(gl, kPictureImg + pos);
-  gl.bupNum[i] = 0;
-  gl.bupChr[i] = kEmptyChr;
-  gl.bupOldNum[i] = 0;
-  gl.bupImg[i] = 0;
+  gl.ss().bupNum[i] = 0;
+  gl.ss().bupChr[i] = kEmptyChr;
+  gl.ss().bupOldNum[i] = 0;
+  gl.ss().bupImg[i] = 0;
   if (gl.bup_active_pos == pos) gl.bup_active_pos = -1;
-  if (gl.bupNum[0] == 0 && gl.bupNum[1] == 0 && gl.bupNum[2] == 0) gl.cptDrw &= ~msg_text::kReqBustUps;
+  if (gl.ss().bupNum[0] == 0 && gl.ss().bupNum[1] == 0 && gl.ss().bupNum[2] == 0) gl.cptDrw &= ~msg_text::kReqBustUps;
 }
 
 void Script::bup_set(GameLib& gl, int num, int pos) {
@@ -78,12 +79,12 @@ void Script::bup_set(GameLib& gl, int num, int pos) {
   const Tables& t = g.tables;
   const bool picture = num >= kFirstPicture;
   const auto& row = t.bup_num_tbl[static_cast<size_t>(picture ? 10 : num - 1)];
-  const int old_base = gl.bupNum[i];
-  gl.bupNum[i] = row[0];
-  gl.bupChr[i] = row[2];
+  const int old_base = gl.ss().bupNum[i];
+  gl.ss().bupNum[i] = row[0];
+  gl.ss().bupChr[i] = row[2];
   gl.bup_active_pos = picture ? -1 : pos;
 
-  if (gl.bupImg[i] != num) {
+  if (gl.ss().bupImg[i] != num) {
     if (picture) {
       g.render.image_ptn_set_name_png(gl, "set1", kPictureImg, {}, -1, num == 11 ? 28 : num + 17,
                                        SheetStore::kNoPalette);
@@ -92,24 +93,24 @@ void Script::bup_set(GameLib& gl, int num, int pos) {
       g.render.image_ptn_set_name_png(gl, "set1", kPictureImg + pos, bup_ptn_tbl(num - 1), row[0], num - 1,
                                        SheetStore::kNoPalette);
     }
-    gl.bupImg[i] = static_cast<int8_t>(num);
-    gl.bupCnt[i] = 0;
+    gl.ss().bupImg[i] = static_cast<int8_t>(num);
+    gl.ss().bupCnt[i] = 0;
   }
-  gl.bupOldNum[i] = static_cast<int8_t>(num);
+  gl.ss().bupOldNum[i] = static_cast<int8_t>(num);
 
   if (picture) {
-    gl.bupPosX[i] = static_cast<int16_t>(480 - g.render.get_image_size(gl, kPictureImg, 0) / 2);
-    gl.bupPosY[i] = 0;
+    gl.ss().bupPosX[i] = static_cast<int16_t>(480 - g.render.get_image_size(gl, kPictureImg, 0) / 2);
+    gl.ss().bupPosY[i] = 0;
   } else {
-    gl.bupPosX[i] = static_cast<int16_t>(t.bup_pos_tbl[i] + row[3] - g.render.get_ptn_width(gl, row[0]) / 2);
-    gl.bupPosY[i] = static_cast<int16_t>(g.core.screen_ofy + 640 - g.render.get_ptn_height(gl, row[0]));
+    gl.ss().bupPosX[i] = static_cast<int16_t>(t.bup_pos_tbl[i] + row[3] - g.render.get_ptn_width(gl, row[0]) / 2);
+    gl.ss().bupPosY[i] = static_cast<int16_t>(g.core.screen_ofy + 640 - g.render.get_ptn_height(gl, row[0]));
   }
   gl.cptDrw |= msg_text::kReqBustUps;
 }
 
 int Script::bup_disp_chk(GameLib& gl) {
-  if (!g.core.Scr_lock_chk(gl) && gl.scr_msg_wait == 0) return 0;
-  return gl.bupNum[0] != 0 || gl.bupNum[1] != 0 || gl.bupNum[2] != 0 ? 1 : 0;
+  if (!g.core.Scr_lock_chk(gl) && gl.ss().scr_msg_wait == 0) return 0;
+  return gl.ss().bupNum[0] != 0 || gl.ss().bupNum[1] != 0 || gl.ss().bupNum[2] != 0 ? 1 : 0;
 }
 
 void Script::msg_bup_draw(GameLib& gl, int x, int y, int bup_chr, int base_ptn, int face_type, int mouth_type,
@@ -158,7 +159,7 @@ void Script::changeBustupPosition(GameLib& gl, const std::string& str, int idx, 
     pos = getBustupPosition(gl, chr, 0);
     if (pos == -1) return;
     clearCharBustupPosition(chr);
-    if (gl.bupOldNum[static_cast<size_t>(pos)] == chr) chr = 0;
+    if (gl.ss().bupOldNum[static_cast<size_t>(pos)] == chr) chr = 0;
     return;
   }
   if (code == 'x' || code == 'y' || code == 'z') {
@@ -171,10 +172,10 @@ int Script::getBustupPosition(GameLib& gl, int chrNum, int make) {
   int candidate = -1, empty = -1;
   for (int s = 2; s >= 1; --s) {
     const auto i = static_cast<size_t>(s);
-    if (gl.bupNum[i] == 0) {
+    if (gl.ss().bupNum[i] == 0) {
       if (empty == -1) empty = s;
       if (candidate == -1 && isUseCharBustupPosition(chrNum, s)) candidate = s;
-    } else if (gl.bupOldNum[i] == chrNum) {
+    } else if (gl.ss().bupOldNum[i] == chrNum) {
       return s;
     }
   }

@@ -8,9 +8,11 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "tables/tables.h"
 
@@ -60,12 +62,12 @@ int Script::scr_action_chk(GameLib& gl, int start_idx, int base_size, int makFlg
 
 int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int makFlg, int chk_mode) {
   auto& v = gl.scr_hensu;
-  gl.set_par_flg = 0;
-  gl.makFlgCnt = 0;
-  gl.makWorpCnt = gl.makMstCnt = gl.makObjCnt = gl.makMedalCnt = 0;
+  gl.ss().set_par_flg = 0;
+  gl.ss().makFlgCnt = 0;
+  gl.ss().makWorpCnt = gl.ss().makMstCnt = gl.ss().makObjCnt = gl.ss().makMedalCnt = 0;
   // Bytes outside the loaded script read as the list's end, so every scan ends.
   const int end = scr_scan_end(gl);
-  const auto byte = [&](int p) { return p >= 0 && p < end ? static_cast<uint8_t>(gl.scr_data[static_cast<size_t>(p)]) : kListEnd; };
+  const auto byte = [&](int p) { return p >= 0 && p < end ? static_cast<uint8_t>(gl.ss().scr_data[static_cast<size_t>(p)]) : kListEnd; };
 
   int gp = 0;
   bool other = false;
@@ -77,7 +79,7 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
       return -1;
     }
     const int cause = v[hensu::kCauseChr];
-    other = cause != kNoChr && cause != gl.plyIdx;
+    other = cause != kNoChr && cause != gl.fs().plyIdx;
   } else {
     gp = start_idx & 0xFFFF;
   }
@@ -134,11 +136,11 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
               plat::log_once("script-cond-232", "script: a character switch lists more than 200 characters; the rest are ignored");
             for (int k = p + 2; k < last; ++k) {
               const int n = byte(k);
-              if (n >= static_cast<int>(gl.gchr_flg.size())) {
+              if (n >= static_cast<int>(gl.fs().gchr_flg.size())) {
                 plat::log_once("script-cond-232-chr", "script: character " + std::to_string(n) + " of a character switch does not exist");
                 continue;
               }
-              auto& f = gl.gchr_flg[static_cast<size_t>(n)];
+              auto& f = gl.fs().gchr_flg[static_cast<size_t>(n)];
               if (b1 == 2) {
                 f &= ~kChrHold;
               } else if (b1 == 1) {
@@ -146,7 +148,7 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
               } else {
                 f &= ~kChrRemoved;
                 g.field.gchr_Reset(gl, n);
-                g.field.chr_idx_search(gl, n, gl.gchr_x[static_cast<size_t>(n)], gl.gchr_y[static_cast<size_t>(n)], 1);
+                g.field.chr_idx_search(gl, n, gl.fs().gchr_x[static_cast<size_t>(n)], gl.fs().gchr_y[static_cast<size_t>(n)], 1);
                 gl.map_rewrite_flg = 1;
                 h = true;
               }
@@ -184,12 +186,12 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
         case 236: {
           const int q = list_end(p + 1);
           if (m && chk_mode == 0) {
-            gl.makParCnt = 0;
-            gl.set_par_flg = 1;
+            gl.fs().makParCnt = 0;
+            gl.ss().set_par_flg = 1;
             if (q - (p + 1) > kMakParMax)
               plat::log_once("script-cond-236", "script: a parameter list holds more than 64 values; the rest are ignored");
-            for (int k = p + 1; k < q && gl.makParCnt < kMakParMax; ++k)
-              gl.makParDat[static_cast<size_t>(gl.makParCnt++)] = static_cast<int8_t>(byte(k));
+            for (int k = p + 1; k < q && gl.fs().makParCnt < kMakParMax; ++k)
+              gl.fs().makParDat[static_cast<size_t>(gl.fs().makParCnt++)] = static_cast<int8_t>(byte(k));
           }
           p = q;
           break;
@@ -198,10 +200,10 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
         case 238: {
           const int who = v[c == 237 ? hensu::kEventChr : hensu::kCauseChr];
           const int q = list_end(p + 1);
-          gl.chkChrHit = -1;
+          gl.ss().chkChrHit = -1;
           for (int k = p + 1; k < q; ++k)
-            if (byte(k) == who) gl.chkChrHit = k - (p + 1);
-          if (gl.chkChrHit < 0) m = false;
+            if (byte(k) == who) gl.ss().chkChrHit = k - (p + 1);
+          if (gl.ss().chkChrHit < 0) m = false;
           if (c == 238) h = true;
           p = q;
           break;
@@ -253,10 +255,10 @@ int Script::scr_action_chk_sub(GameLib& gl, int start_idx, int base_size, int ma
     const bool match = m && !(other && !h);
     if (makFlg == kMakeMode) {
       if (s != kWarpStart) {
-        if (gl.makFlgCnt < kMakFlgMax) gl.makFlgIdx[static_cast<size_t>(gl.makFlgCnt++)] = match ? gp : 0;
+        if (gl.ss().makFlgCnt < kMakFlgMax) gl.fs().makFlgIdx[static_cast<size_t>(gl.ss().makFlgCnt++)] = match ? gp : 0;
         else plat::log_once("script-cond-chars", "script: a character list holds more than 200 blocks; the rest are ignored");
       } else if ((byte(gp + 3) & 0xF0) == 0xD0) {
-        if (gl.makWorpCnt < kMakWorpMax) gl.makWorpIdx[static_cast<size_t>(gl.makWorpCnt++)] = match ? gp : 0;
+        if (gl.ss().makWorpCnt < kMakWorpMax) gl.fs().makWorpIdx[static_cast<size_t>(gl.ss().makWorpCnt++)] = match ? gp : 0;
         else plat::log_once("script-cond-warps", "script: a character list holds more than 120 warp blocks; the rest are ignored");
       }
       if (c == kListEnd) return 0;
@@ -306,8 +308,8 @@ int Script::hensu_chk_data_get(GameLib& gl, int hensu_no, int num) {
         if (v[static_cast<size_t>(hensu::kPartyOrder + i)] == num) return num;
       return -1;
     case kVarFacing: {
-      const int p = gl.plyIdx;
-      return p >= 0 && p < static_cast<int>(gl.gchr_muki.size()) ? gl.gchr_muki[static_cast<size_t>(p)] : 0;
+      const int p = gl.fs().plyIdx;
+      return p >= 0 && p < static_cast<int>(gl.fs().gchr_muki.size()) ? gl.fs().gchr_muki[static_cast<size_t>(p)] : 0;
     }
     case kVarQuestQuery:
       v[kVarQuestQuery] = static_cast<int16_t>(num);

@@ -6,9 +6,11 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "tables/tables.h"
 
@@ -34,7 +36,7 @@ constexpr int kCondFlagOff = 0x1000, kCondFlagOn = 0x2000, kCondItemAtLeast = 0x
 // A byte of the header at d (read unsigned; 0 outside the buffer).
 int hdr(const GameLib& gl, int d, int i) {
   const int p = d + i;
-  return p >= 0 && p < static_cast<int>(gl.scr_data.size()) ? static_cast<uint8_t>(gl.scr_data[static_cast<size_t>(p)]) : 0;
+  return p >= 0 && p < static_cast<int>(gl.ss().scr_data.size()) ? static_cast<uint8_t>(gl.ss().scr_data[static_cast<size_t>(p)]) : 0;
 }
 
 // The types of a character header. Byte 3 holds the character type in its
@@ -68,22 +70,22 @@ int warp_size(int b, int& shift) {
 // ---- making the list characters --------------------------------------------------------
 
 void Script::char_make_ctrl(GameLib& gl) {
-  gl.eveChrCnt = static_cast<int16_t>(gl.makFlgCnt + gl.itemNumTbxTblMax);
-  if (gl.eveChrCnt < 1) {
-    gl.con_mst_flg = 0;
+  gl.fs().eveChrCnt = static_cast<int16_t>(gl.ss().makFlgCnt + gl.fs().itemNumTbxTblMax);
+  if (gl.fs().eveChrCnt < 1) {
+    gl.fs().con_mst_flg = 0;
     return;
   }
-  const int count = std::min<int>(gl.eveChrCnt, kChrMax);
+  const int count = std::min<int>(gl.fs().eveChrCnt, kChrMax);
   for (int n = 0; n < count; ++n) {
     // The treasure boxes behind the list characters have no block of the
     // current list: they are neither removed nor made here.
-    const int d = n < gl.makFlgCnt ? gl.makFlgIdx[static_cast<size_t>(n)] : 0;
+    const int d = n < gl.ss().makFlgCnt ? gl.fs().makFlgIdx[static_cast<size_t>(n)] : 0;
     const size_t i = static_cast<size_t>(n);
-    if ((gl.gchr_flg[i] & kChrExists) != 0) {
-      if (d == 0 && n < gl.makFlgCnt) {
-        gl.gchr_flg[i] = 0;
+    if ((gl.fs().gchr_flg[i] & kChrExists) != 0) {
+      if (d == 0 && n < gl.ss().makFlgCnt) {
+        gl.fs().gchr_flg[i] = 0;
         gl.map_rewrite_flg = 1;
-        if (gl.gchr_move_type[i] == kFixedFloor) kotei_flo_free(gl, n);
+        if (gl.fs().gchr_move_type[i] == kFixedFloor) kotei_flo_free(gl, n);
       }
     } else if (d != 0) {
       const HeaderTypes t = header_types(gl, d);
@@ -92,7 +94,7 @@ void Script::char_make_ctrl(GameLib& gl) {
                          hdr(gl, d, 12), hdr(gl, d, 14), hdr(gl, d, 13), hdr(gl, d, 15));
     }
   }
-  gl.con_mst_flg = 0;
+  gl.fs().con_mst_flg = 0;
   worp_make_ctrl(gl);
   sub_mst_make_ctrl(gl);
   sub_obj_make_ctrl(gl);
@@ -103,69 +105,69 @@ void Script::char_make_ctrl(GameLib& gl) {
 }
 
 void Script::worp_make_ctrl(GameLib& gl) {
-  const int script_warps = std::min(gl.makWorpCnt, kWarpMax);
-  gl.worp_chr_cnt = script_warps;
+  const int script_warps = std::min(gl.ss().makWorpCnt, kWarpMax);
+  gl.ss().worp_chr_cnt = script_warps;
   for (int i = 0; i < script_warps; ++i) {
     const size_t w = static_cast<size_t>(i);
-    const int d = gl.makWorpIdx[w];
-    if (gl.worp_flg[w] != 0 && d == 0) {
-      gl.worp_flg[w] = 0;
-      if (gl.worp_image_num[w] != 0) gl.map_rewrite_flg = 1;
-    } else if (gl.worp_flg[w] == 0 && d != 0) {
+    const int d = gl.fs().makWorpIdx[w];
+    if (gl.fs().worp_flg[w] != 0 && d == 0) {
+      gl.fs().worp_flg[w] = 0;
+      if (gl.fs().worp_image_num[w] != 0) gl.map_rewrite_flg = 1;
+    } else if (gl.fs().worp_flg[w] == 0 && d != 0) {
       const int cx = hdr(gl, d, 4), cy = hdr(gl, d, 5);
       int sx = 0, sy = 0;
-      gl.worp_flg[w] = kScriptWarp;
-      gl.worp_image_num[w] = static_cast<int8_t>(hdr(gl, d, 1));
-      gl.worp_muki[w] = static_cast<int8_t>(hdr(gl, d, 2));
-      gl.worp_height[w] = static_cast<int8_t>(gl.map_dat_height[static_cast<size_t>(cx)][static_cast<size_t>(cy)] & 15);
-      gl.worp_atr_size_x[w] = warp_size(hdr(gl, d, 6), sx);
-      gl.worp_atr_size_y[w] = warp_size(hdr(gl, d, 7), sy);
-      gl.worp_x[w] = static_cast<int16_t>(cx * kCell + sx);
-      gl.worp_y[w] = static_cast<int16_t>(cy * kCell + sy);
-      auto& para = gl.worp_para[w];
+      gl.fs().worp_flg[w] = kScriptWarp;
+      gl.fs().worp_image_num[w] = static_cast<int8_t>(hdr(gl, d, 1));
+      gl.fs().worp_muki[w] = static_cast<int8_t>(hdr(gl, d, 2));
+      gl.fs().worp_height[w] = static_cast<int8_t>(gl.fs().map_dat_height[static_cast<size_t>(cx)][static_cast<size_t>(cy)] & 15);
+      gl.fs().worp_atr_size_x[w] = warp_size(hdr(gl, d, 6), sx);
+      gl.fs().worp_atr_size_y[w] = warp_size(hdr(gl, d, 7), sy);
+      gl.fs().worp_x[w] = static_cast<int16_t>(cx * kCell + sx);
+      gl.fs().worp_y[w] = static_cast<int16_t>(cy * kCell + sy);
+      auto& para = gl.fs().worp_para[w];
       para[0] = hdr(gl, d, 8) * kCell + hdr(gl, d, 12) / 15 * 15;
       para[1] = hdr(gl, d, 9) * kCell + hdr(gl, d, 13) / 15 * 15;
       para[2] = static_cast<int8_t>(hdr(gl, d, 10));
       para[3] = static_cast<int8_t>(hdr(gl, d, 11));
-      gl.worp_para_cnt[w] = static_cast<int8_t>(para[3] == kWarpShortParams ? 3 : 4);
-      gl.worp_map_name[w] = static_cast<int8_t>(hdr(gl, d, 14));
-      gl.worp_bit_num[w] = static_cast<int8_t>(hdr(gl, d, 15));
-      gl.worp_target_atr_size_x[w] = gl.worp_target_atr_size_y[w] = kCell;
+      gl.fs().worp_para_cnt[w] = static_cast<int8_t>(para[3] == kWarpShortParams ? 3 : 4);
+      gl.fs().worp_map_name[w] = static_cast<int8_t>(hdr(gl, d, 14));
+      gl.fs().worp_bit_num[w] = static_cast<int8_t>(hdr(gl, d, 15));
+      gl.fs().worp_target_atr_size_x[w] = gl.fs().worp_target_atr_size_y[w] = kCell;
     }
   }
-  int map_warps = std::clamp<int>(gl.map_worp_cnt, 0, static_cast<int>(gl.map_worp.size()));
+  int map_warps = std::clamp<int>(gl.fs().map_worp_cnt, 0, static_cast<int>(gl.fs().map_worp.size()));
   if (script_warps + map_warps > kWarpMax) {
     plat::log_once("script-warps", "script: more than 120 warp points on the map; the rest are ignored");
     map_warps = kWarpMax - script_warps;
   }
-  if (gl.map_worp_make_flg == 0) {
+  if (gl.fs().map_worp_make_flg == 0) {
     for (int j = 0; j < map_warps; ++j) {
-      const auto& mw = gl.map_worp[static_cast<size_t>(j)];
+      const auto& mw = gl.fs().map_worp[static_cast<size_t>(j)];
       const auto u = [&](int k) { return static_cast<uint8_t>(mw[static_cast<size_t>(k)]); };
       const size_t w = static_cast<size_t>(script_warps + j);
-      gl.worp_flg[w] = kMapWarp;
-      gl.worp_x[w] = static_cast<int16_t>(gl.map_cel_size * u(0));
-      gl.worp_y[w] = static_cast<int16_t>(gl.map_cel_size * u(1));
-      gl.worp_image_num[w] = 0;
-      gl.worp_muki[w] = mw[2];
-      gl.worp_height[w] = mw[5];
-      gl.worp_atr_size_x[w] = u(3) * kCell;
-      gl.worp_atr_size_y[w] = u(4) * kCell;
+      gl.fs().worp_flg[w] = kMapWarp;
+      gl.fs().worp_x[w] = static_cast<int16_t>(gl.fs().map_cel_size * u(0));
+      gl.fs().worp_y[w] = static_cast<int16_t>(gl.fs().map_cel_size * u(1));
+      gl.fs().worp_image_num[w] = 0;
+      gl.fs().worp_muki[w] = mw[2];
+      gl.fs().worp_height[w] = mw[5];
+      gl.fs().worp_atr_size_x[w] = u(3) * kCell;
+      gl.fs().worp_atr_size_y[w] = u(4) * kCell;
       const int tw = u(9), th = u(10);
-      auto& para = gl.worp_para[w];
-      para[0] = gl.map_cel_size * u(6) + (tw > 0 ? (tw * kCell - kCell) / 2 : 0);
-      para[1] = gl.map_cel_size * u(7) + (th > 0 ? (th * kCell - kCell) / 2 : 0);
+      auto& para = gl.fs().worp_para[w];
+      para[0] = gl.fs().map_cel_size * u(6) + (tw > 0 ? (tw * kCell - kCell) / 2 : 0);
+      para[1] = gl.fs().map_cel_size * u(7) + (th > 0 ? (th * kCell - kCell) / 2 : 0);
       para[2] = mw[2];
       para[3] = 0;
-      gl.worp_para_cnt[w] = 3;
-      gl.worp_map_name[w] = 0;
-      gl.worp_bit_num[w] = 0;
-      gl.worp_target_atr_size_x[w] = tw * kCell;
-      gl.worp_target_atr_size_y[w] = th * kCell;
+      gl.fs().worp_para_cnt[w] = 3;
+      gl.fs().worp_map_name[w] = 0;
+      gl.fs().worp_bit_num[w] = 0;
+      gl.fs().worp_target_atr_size_x[w] = tw * kCell;
+      gl.fs().worp_target_atr_size_y[w] = th * kCell;
     }
-    gl.map_worp_make_flg = 1;
+    gl.fs().map_worp_make_flg = 1;
   }
-  gl.worp_chr_cnt = script_warps + map_warps;
+  gl.ss().worp_chr_cnt = script_warps + map_warps;
 }
 
 namespace {
@@ -180,14 +182,14 @@ void sub_range_make(GameLib& gl, gameSystem& g, int first, int cnt, const std::a
     const int n = first + i;
     if (n < 0 || n >= kChrMax) continue;
     const size_t c = static_cast<size_t>(n);
-    if ((gl.gchr_flg[c] & kChrExists) != 0 && (gl.gchr_flg2[c] & kTemplate) == 0 && b == 0) {
-      gl.gchr_flg[c] = 17;
-      gl.gchr_flg2[c] = 2;
-      gl.gchr_char_type[c] = 2;
+    if ((gl.fs().gchr_flg[c] & kChrExists) != 0 && (gl.fs().gchr_flg2[c] & kTemplate) == 0 && b == 0) {
+      gl.fs().gchr_flg[c] = 17;
+      gl.fs().gchr_flg2[c] = 2;
+      gl.fs().gchr_char_type[c] = 2;
       gl.map_rewrite_flg = 1;
-    } else if ((gl.gchr_flg2[c] & kTemplate) != 0 && b != 0) {
-      gl.gchr_flg[c] = 0;
-      gl.gchr_flg2[c] = 0;
+    } else if ((gl.fs().gchr_flg2[c] & kTemplate) != 0 && b != 0) {
+      gl.fs().gchr_flg[c] = 0;
+      gl.fs().gchr_flg2[c] = 0;
       const HeaderTypes t = header_types(gl, b);
       g.field.gchr_Chara(gl, n, hdr(gl, b, 4), hdr(gl, b, 5), hdr(gl, b, 1), hdr(gl, b, 2), t.char_type, t.move_type,
                          hdr(gl, b, 6), hdr(gl, b, 7), hdr(gl, b, 8), hdr(gl, b, 9), hdr(gl, b, 10), t.think,
@@ -199,13 +201,13 @@ void sub_range_make(GameLib& gl, gameSystem& g, int first, int cnt, const std::a
 }  // namespace
 
 void Script::sub_mst_make_ctrl(GameLib& gl) {
-  gl.mst_chr_cnt = gl.makMstCnt;
-  sub_range_make(gl, g, gl.mst_chr_idx, gl.mst_chr_cnt, gl.makMstIdx);
+  gl.ss().mst_chr_cnt = gl.ss().makMstCnt;
+  sub_range_make(gl, g, gl.fs().mst_chr_idx, gl.ss().mst_chr_cnt, gl.fs().makMstIdx);
 }
 
 void Script::sub_obj_make_ctrl(GameLib& gl) {
-  gl.obj_chr_cnt = gl.makObjCnt;
-  sub_range_make(gl, g, gl.obj_chr_idx, gl.obj_chr_cnt, gl.makObjIdx);
+  gl.ss().obj_chr_cnt = gl.ss().makObjCnt;
+  sub_range_make(gl, g, gl.fs().obj_chr_idx, gl.ss().obj_chr_cnt, gl.fs().makObjIdx);
 }
 
 void Script::tbox_chr_make(GameLib& gl) {
@@ -216,32 +218,32 @@ void Script::tbox_chr_make(GameLib& gl) {
   for (size_t r = 0; (r + 1) * R <= box.size() && box[r * R] != -1; ++r) {
     const int16_t* row = &box[r * R];
     if (row[0] != field) continue;
-    const int k = gl.eveChrCnt;
-    if (k >= kChrMax || j >= static_cast<int>(gl.itemNumTbxTbl.size())) {
+    const int k = gl.fs().eveChrCnt;
+    if (k >= kChrMax || j >= static_cast<int>(gl.fs().itemNumTbxTbl.size())) {
       plat::log_once("script-boxes", "script: the boxes of field " + std::to_string(field) +
                                          " do not fit behind its characters; the rest are not made");
       break;
     }
     g.field.gchr_Chara(gl, k, row[1], row[2], kBoxClosedPic, 3, 8, 1, static_cast<int>(r), 0, row[5], 0, 0, 0, 0, 0, 0,
                        0);
-    gl.itemNumTbxTbl[static_cast<size_t>(j)] = row[3];
-    gl.itemNumTbxTblMax = j + 1;
+    gl.fs().itemNumTbxTbl[static_cast<size_t>(j)] = row[3];
+    gl.fs().itemNumTbxTblMax = j + 1;
     const int pic = WorldTables::tbox_pic_find(row[3]);
     if (pic >= 0) {
       const auto& pr = WorldTables::itemTbxPicChangeTbl[static_cast<size_t>(pic)];
       const bool open = g.field.tbox_open_chk(gl, field, j) != 0;
-      gl.gchr_image_num[static_cast<size_t>(k)] = static_cast<int8_t>(open ? pr.picOp : pr.picCl);
+      gl.fs().gchr_image_num[static_cast<size_t>(k)] = static_cast<int8_t>(open ? pr.picOp : pr.picCl);
     }
     ++j;
-    ++gl.eveChrCnt;
+    ++gl.fs().eveChrCnt;
   }
 }
 
 void Script::kotei_flo_free(GameLib& gl, int num) {
-  for (auto& slot : gl.kotei_flo_num) {
+  for (auto& slot : gl.fs().kotei_flo_num) {
     if (slot != num) continue;
     slot = -1;
-    if (--gl.kotei_flo_cnt < 0) g.field.kotei_flo_init(gl);
+    if (--gl.fs().kotei_flo_cnt < 0) g.field.kotei_flo_init(gl);
     return;
   }
 }
@@ -256,30 +258,30 @@ bool Script::Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) {
     return false;
   }
   const size_t e = static_cast<size_t>(ev_num);
-  if ((gl.gchr_flg[e] & kBoxOpened) != 0 || gl.scr_flg[flg::kEventRunning] != 0 || v[hensu::kEventKind] != 0 ||
-      gl.gchr_char_type[e] == kPersonType)
+  if ((gl.fs().gchr_flg[e] & kBoxOpened) != 0 || gl.scr_flg[flg::kEventRunning] != 0 || v[hensu::kEventKind] != 0 ||
+      gl.fs().gchr_char_type[e] == kPersonType)
     return false;
   v[hensu::kEventListPos] = v[hensu::kEventListStart];
   v[hensu::kEventChr] = static_cast<int16_t>(ev_num & 255);
-  const int p = gl.plyIdx;
+  const int p = gl.fs().plyIdx;
   if (p >= 0 && p < kChrMax) {
-    v[hensu::kContinueX] = gl.gchr_object_x[static_cast<size_t>(p)];
-    v[hensu::kContinueY] = gl.gchr_object_y[static_cast<size_t>(p)];
+    v[hensu::kContinueX] = gl.fs().gchr_object_x[static_cast<size_t>(p)];
+    v[hensu::kContinueY] = gl.fs().gchr_object_y[static_cast<size_t>(p)];
   }
   int kind = 0;
-  const int img = gl.gchr_image_num[e];
+  const int img = gl.fs().gchr_image_num[e];
   if (img == kBoxClosedPic2 || img == kBoxClosedPic) {
-    const int b = gl.gchr_para1[e];
+    const int b = gl.fs().gchr_para1[e];
     const auto& box = WorldTables::tbox_data;
     constexpr int R = WorldTables::TBOX_RECORD;
-    gl.makParDat[0] = b;
+    gl.fs().makParDat[0] = b;
     if (b >= 0 && b < WorldTables::TBOX_RECORDS) {
-      gl.makParDat[1] = box[static_cast<size_t>(R * b + 3)];
-      gl.makParDat[2] = box[static_cast<size_t>(R * b + 4)];
+      gl.fs().makParDat[1] = box[static_cast<size_t>(R * b + 3)];
+      gl.fs().makParDat[2] = box[static_cast<size_t>(R * b + 4)];
     } else {
       plat::log_once("script-box-chr", "script: box character " + std::to_string(ev_num) + " names box " +
                                            std::to_string(b) + ", outside the box table");
-      gl.makParDat[1] = gl.makParDat[2] = 0;
+      gl.fs().makParDat[1] = gl.fs().makParDat[2] = 0;
     }
     kind = kBoxEventKind;
   } else {
@@ -289,7 +291,7 @@ bool Script::Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) {
     if (d == 0) return false;
     if (d == kParamEventKind) {
       kind = kParamEventKind;
-      if (gl.set_par_flg == 0) gl.makParCnt = 0;
+      if (gl.ss().set_par_flg == 0) gl.fs().makParCnt = 0;
     } else if (d == kMapEventKind) {
       if (!eve_msg_go_chk(gl)) return false;
       kind = kMapEventKind;
@@ -298,8 +300,8 @@ bool Script::Scr_event_go_chk_sub(GameLib& gl, int ev_num, int mode) {
     }
   }
   if (mode == 1) return true;
-  gl.movKey = 0;
-  gl.eve_chr_num = ev_num;
+  gl.fs().movKey = 0;
+  gl.fs().eve_chr_num = ev_num;
   v[hensu::kEventKind] = static_cast<int16_t>(kind);
   v[hensu::kScriptState] = 2;
   gl.scr_flg[flg::kEventRunning] = 1;
@@ -394,8 +396,8 @@ int Script::chk_event(GameLib& gl, int place, int chk_num) {
 
 bool Script::eve_msg_go_chk(GameLib& gl) {
   auto& v = gl.scr_hensu;
-  gl.map_msg_eve = chk_event(gl, 0, v[hensu::kFieldMap]);
-  v[hensu::kMapEvent] = static_cast<int16_t>(gl.map_msg_eve);
+  gl.ss().map_msg_eve = chk_event(gl, 0, v[hensu::kFieldMap]);
+  v[hensu::kMapEvent] = static_cast<int16_t>(gl.ss().map_msg_eve);
   return eve_msg_go_chk_sub(gl, v[hensu::kMapEvent]);
 }
 
@@ -413,13 +415,13 @@ bool Script::eve_msg_go_chk_sub(GameLib& gl, int ev_num) {
 int Script::kakoi_hit_chk(GameLib& gl, int num) {
   if (num < 0 || num >= kChrMax) return -1;
   const size_t n = static_cast<size_t>(num);
-  const int cnt = std::clamp<int>(gl.kakoi_cnt, 0, static_cast<int>(gl.kakoi_num.size()));
+  const int cnt = std::clamp<int>(gl.fs().kakoi_cnt, 0, static_cast<int>(gl.fs().kakoi_num.size()));
   for (int i = 0; i < cnt; ++i) {
-    const int k = gl.kakoi_num[static_cast<size_t>(i)];
+    const int k = gl.fs().kakoi_num[static_cast<size_t>(i)];
     if (k < 0 || k >= kChrMax) continue;
     const size_t c = static_cast<size_t>(k);
-    if (gl.gchr_x[c] <= gl.gchr_x[n] && gl.gchr_x[n] < gl.gchr_x[c] + gl.gchr_atr_size_x[c] && gl.gchr_y[c] <= gl.gchr_y[n] &&
-        gl.gchr_y[n] < gl.gchr_y[c] + gl.gchr_atr_size_y[c])
+    if (gl.fs().gchr_x[c] <= gl.fs().gchr_x[n] && gl.fs().gchr_x[n] < gl.fs().gchr_x[c] + gl.fs().gchr_atr_size_x[c] && gl.fs().gchr_y[c] <= gl.fs().gchr_y[n] &&
+        gl.fs().gchr_y[n] < gl.fs().gchr_y[c] + gl.fs().gchr_atr_size_y[c])
       return k;
   }
   return -1;

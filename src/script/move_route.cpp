@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -54,9 +57,9 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   route_steps = 0;
   // The mover number up to "(".
   int c = str_num_get(gl, s, static_cast<int>(i + 2), "(", 0);
-  if (gl.str_end_cod == 0) return std::min(i + 3, s.size());
-  size_t p = static_cast<size_t>(gl.str_num_idx);
-  if (c == 255) c = gl.wk_scr_gosub_chr;
+  if (gl.ss().str_end_cod == 0) return std::min(i + 3, s.size());
+  size_t p = static_cast<size_t>(gl.ss().str_num_idx);
+  if (c == 255) c = gl.ss().wk_scr_gosub_chr;
   c = limit(c);
   const bool field_chr = c >= 0 && c <= 199;
   const bool view = c == 200 || c == 201;
@@ -64,26 +67,26 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
 
   Step start;
   if (view) {
-    start.x = gl.v2_scr_x[0];
-    start.y = gl.v2_scr_y[0];
-    gl.view_x = gl.view_object_x = start.x;
-    gl.view_y = gl.view_object_y = start.y;
+    start.x = gl.fs().v2_scr_x[0];
+    start.y = gl.fs().v2_scr_y[0];
+    gl.fs().view_x = gl.fs().view_object_x = start.x;
+    gl.fs().view_y = gl.fs().view_object_y = start.y;
     const int cells = g.tables.cel_move_cnt;
     start.spd = cells > 0 ? kCell / cells : 0;
   } else if (battle) {
     const int a = c <= 219 ? g.party.btl_narabi_idx_get(gl, c - 210) : c - 220;
-    if (a >= 0 && a < static_cast<int>(gl.btl_chr_cen_x.size())) {
-      start.x = gl.btl_chr_cen_x[static_cast<size_t>(a)];
-      start.y = gl.btl_chr_cen_y[static_cast<size_t>(a)];
+    if (a >= 0 && a < static_cast<int>(gl.bs().btl_chr_cen_x.size())) {
+      start.x = gl.bs().btl_chr_cen_x[static_cast<size_t>(a)];
+      start.y = gl.bs().btl_chr_cen_y[static_cast<size_t>(a)];
     }
     start.spd = 8;
   } else if (field_chr) {
     const auto k = static_cast<size_t>(c);
-    start.x = gl.gchr_x[k];
-    start.y = gl.gchr_y[k];
-    start.spd = gl.gchr_bas_spd[k];
+    start.x = gl.fs().gchr_x[k];
+    start.y = gl.fs().gchr_y[k];
+    start.spd = gl.fs().gchr_bas_spd[k];
   }
-  const auto ply = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 199));
+  const auto ply = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, 199));
 
   std::array<Step, kSteps> steps{};
   int k = 0;
@@ -96,14 +99,14 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   // plus the fraction after its point in units; with 1, n as it stands.
   const auto read = [&](size_t at, int unit) {
     const int n = str_num_get(gl, s, static_cast<int>(at), kEnd, 0);
-    if (gl.str_end_cod == 0) {
+    if (gl.ss().str_end_cod == 0) {
       ended = true;
       return 0;
     }
-    p = static_cast<size_t>(gl.str_num_idx);
-    closed = gl.str_end_cod == ')';
+    p = static_cast<size_t>(gl.ss().str_num_idx);
+    closed = gl.ss().str_end_cod == ')';
     if (unit == 1) return n;
-    const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * unit / gl.str_num_car) : 0;
+    const int frac = gl.ss().str_num_car > 0 ? static_cast<int>(int64_t{gl.ss().str_num_dec} * unit / gl.ss().str_num_car) : 0;
     return scaled(n, unit, frac);
   };
   // A number in pixels for a cell count, or as it stands.
@@ -116,14 +119,14 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
     size_t q = at + 1;
     while (true) {
       const int v = str_num_get(gl, s, static_cast<int>(q), kEnd, 0);
-      if (gl.str_end_cod == 0) {
+      if (gl.ss().str_end_cod == 0) {
         ended = true;
         return n;
       }
       if (n < max) out[static_cast<size_t>(n)] = v;
       ++n;
-      q = static_cast<size_t>(gl.str_num_idx);
-      if (gl.str_end_cod == ')') break;
+      q = static_cast<size_t>(gl.ss().str_num_idx);
+      if (gl.ss().str_end_cod == ')') break;
     }
     p = q;
     return n;
@@ -177,12 +180,12 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
           case 'X': case 'Y': {
             const bool is_x = ch == 'X';
             const int raw = str_num_get(gl, s, static_cast<int>(p + 1), kEnd, 0);
-            if (raw == 255 && gl.str_end_cod != 0) {
-              p = static_cast<size_t>(gl.str_num_idx);
-              closed = gl.str_end_cod == ')';
+            if (raw == 255 && gl.ss().str_end_cod != 0) {
+              p = static_cast<size_t>(gl.ss().str_num_idx);
+              closed = gl.ss().str_end_cod == ')';
               int v = 0;
               if (battle) v = is_x ? start.x : start.y;
-              else v = (is_x ? gl.gchr_x[ply] - gl.wk_scr_ofs_x : gl.gchr_y[ply] - gl.wk_scr_ofs_y);
+              else v = (is_x ? gl.fs().gchr_x[ply] - gl.ss().wk_scr_ofs_x : gl.fs().gchr_y[ply] - gl.ss().wk_scr_ofs_y);
               (is_x ? st.x : st.y) = v;
             } else {
               const int v = number(p + 1, !battle);
@@ -194,11 +197,11 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
           case 'W': st.wait = number(p + 1, false); break;
           case 'J': st.jmp = 1, ++p; break;
           case 'F': {
-            st.x = gl.scr_hensu[hensu::kScriptPos] - gl.wk_scr_ofs_x;
-            st.y = gl.scr_hensu[hensu::kScriptPos + 1] - gl.wk_scr_ofs_y;
+            st.x = gl.scr_hensu[hensu::kScriptPos] - gl.ss().wk_scr_ofs_x;
+            st.y = gl.scr_hensu[hensu::kScriptPos + 1] - gl.ss().wk_scr_ofs_y;
             st.muki = static_cast<int8_t>(gl.scr_hensu[hensu::kScriptFacing] & 0xFF);
             st.jmp = 1;
-            gl.quick_save_flg = 2;
+            gl.fs().quick_save_flg = 2;
             ++p;
             break;
           }
@@ -207,9 +210,9 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
             else if (c1 == 's') st.zspd = height(p + 2);
             else ++p;
             break;
-          case 'B': gl.wk_scr_ofs_x = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
-          case 'b': gl.wk_scr_ofs_y = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
-          case 'c': gl.wk_scr_ofs_chr = limit(number(p + 1, false)), setting = true; break;
+          case 'B': gl.ss().wk_scr_ofs_x = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
+          case 'b': gl.ss().wk_scr_ofs_y = limit(scaled(number(p + 1, false), kCell, 0)), setting = true; break;
+          case 'c': gl.ss().wk_scr_ofs_chr = limit(number(p + 1, false)), setting = true; break;
           case 'K': st.pyon_rot = number(p + 1, false); break;
           case 'k': st.pyon_rot_frame = number(p + 1, false); break;
           case 'O': st.ofx = number(p + 1, false); break;
@@ -220,16 +223,16 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
             } else if (c1 == 'T') {
               st.ptn = number(p + 2, false);
             } else if (c1 == 'O') {
-              st.x = gl.gchr_x[ply] - gl.wk_scr_ofs_x;
-              st.y = gl.gchr_y[ply] - gl.wk_scr_ofs_y;
+              st.x = gl.fs().gchr_x[ply] - gl.ss().wk_scr_ofs_x;
+              st.y = gl.fs().gchr_y[ply] - gl.ss().wk_scr_ofs_y;
               st.jmp = 1;
               p += 2;
             } else if (c1 == 'C') {
               if (c2 == 'N') {
                 p += 3;
               } else {
-                st.x = gl.gchr_x[ply] - gl.wk_scr_ofs_x;
-                st.y = gl.gchr_y[ply] - gl.wk_scr_ofs_y;
+                st.x = gl.fs().gchr_x[ply] - gl.ss().wk_scr_ofs_x;
+                st.y = gl.fs().gchr_y[ply] - gl.ss().wk_scr_ofs_y;
                 p += 2;
               }
               st.pc = true;
@@ -249,10 +252,10 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
               break;
             }
             const int n = number(p + 2, true);
-            if (c1 == 'L') st.x = int64_t{gl.scr_x} - n - kCell;
-            if (c1 == 'U') st.y = int64_t{gl.scr_y} - n - kCell;
-            if (c1 == 'R') st.x = int64_t{gl.scr_x} + gl.scr_put_dot_size_x + n;
-            if (c1 == 'D') st.y = int64_t{gl.scr_y} + gl.scr_put_dot_size_y + n;
+            if (c1 == 'L') st.x = int64_t{gl.fs().scr_x} - n - kCell;
+            if (c1 == 'U') st.y = int64_t{gl.fs().scr_y} - n - kCell;
+            if (c1 == 'R') st.x = int64_t{gl.fs().scr_x} + gl.fs().scr_put_dot_size_x + n;
+            if (c1 == 'D') st.y = int64_t{gl.fs().scr_y} + gl.fs().scr_put_dot_size_y + n;
             break;
           }
           case 'G': {
@@ -363,83 +366,83 @@ size_t Script::code_move_route(GameLib& gl, const std::string& s, size_t i, bool
   for (int n = 0; n < count; ++n) {
     const auto a = static_cast<size_t>(n);
     const Step& st = steps[a];
-    gl.wk_move_pos_x[a] = static_cast<int16_t>(st.x);
-    gl.wk_move_pos_y[a] = static_cast<int16_t>(st.y);
-    gl.wk_move_spd[a] = static_cast<int16_t>(st.spd);
-    gl.wk_move_muki[a] = static_cast<int8_t>(st.muki);
-    gl.wk_move_ang[a] = static_cast<int8_t>(st.ang);
-    gl.wk_move_ang_cnt[a] = static_cast<int8_t>(st.ang_cnt);
-    gl.wk_move_wait[a] = static_cast<int16_t>(st.wait);
-    gl.wk_move_jmp[a] = static_cast<int8_t>(st.jmp);
-    gl.wk_move_flg_set[a] = st.flg_set;
-    gl.wk_move_flg_clr[a] = st.flg_clr;
-    gl.wk_move_pyon_cnt[a] = static_cast<int8_t>(st.pyon_cnt);
-    gl.wk_move_pyon_rot[a] = static_cast<int8_t>(st.pyon_rot);
-    gl.wk_move_pyon_rot_frame[a] = static_cast<int8_t>(st.pyon_rot_frame);
-    gl.wk_move_draw_ofx[a] = static_cast<int8_t>(st.ofx);
-    gl.wk_move_draw_ofy[a] = static_cast<int8_t>(st.ofy);
-    gl.wk_move_pru_cnt[a] = static_cast<int8_t>(st.pru);
-    gl.wk_move_ptn_num[a] = static_cast<int16_t>(st.ptn);
-    gl.wk_move_alpha[a] = static_cast<int8_t>(st.alpha);
-    gl.wk_move_alpha_time[a] = static_cast<int8_t>(st.alpha_time);
-    gl.wk_move_blend_add[a] = static_cast<int8_t>(st.blend);
-    if (a < gl.wk_move_blend_add_cnt.size()) gl.wk_move_blend_add_cnt[a] = static_cast<int8_t>(st.blend_cnt);
-    if (a < gl.wk_move_blend_add_time.size()) gl.wk_move_blend_add_time[a] = static_cast<int8_t>(st.blend_time);
-    gl.wk_move_pos_z[a] = st.z;
-    gl.wk_move_zspd[a] = st.zspd;
-    for (size_t e = 0; e < gl.wk_move_efe_para[a].size(); ++e)
-      gl.wk_move_efe_para[a][e] = static_cast<int8_t>(st.efe[e]);
-    gl.wk_move_snd_para[a] = {static_cast<int8_t>(st.snd[0]), static_cast<int8_t>(st.snd[1])};
-    gl.wk_move_fset_para[a][0] = {static_cast<int16_t>(st.fset[0]), static_cast<int16_t>(st.fset[1])};
-    gl.wk_move_hset_para[a][0] = {static_cast<int16_t>(st.hset[0]), static_cast<int16_t>(st.hset[1])};
-    gl.wk_move_cmd_para[a][0] = {static_cast<int16_t>(st.cmd[0]), static_cast<int16_t>(st.cmd[1])};
+    gl.fs().wk_move_pos_x[a] = static_cast<int16_t>(st.x);
+    gl.fs().wk_move_pos_y[a] = static_cast<int16_t>(st.y);
+    gl.fs().wk_move_spd[a] = static_cast<int16_t>(st.spd);
+    gl.fs().wk_move_muki[a] = static_cast<int8_t>(st.muki);
+    gl.fs().wk_move_ang[a] = static_cast<int8_t>(st.ang);
+    gl.fs().wk_move_ang_cnt[a] = static_cast<int8_t>(st.ang_cnt);
+    gl.fs().wk_move_wait[a] = static_cast<int16_t>(st.wait);
+    gl.fs().wk_move_jmp[a] = static_cast<int8_t>(st.jmp);
+    gl.fs().wk_move_flg_set[a] = st.flg_set;
+    gl.fs().wk_move_flg_clr[a] = st.flg_clr;
+    gl.fs().wk_move_pyon_cnt[a] = static_cast<int8_t>(st.pyon_cnt);
+    gl.fs().wk_move_pyon_rot[a] = static_cast<int8_t>(st.pyon_rot);
+    gl.fs().wk_move_pyon_rot_frame[a] = static_cast<int8_t>(st.pyon_rot_frame);
+    gl.fs().wk_move_draw_ofx[a] = static_cast<int8_t>(st.ofx);
+    gl.fs().wk_move_draw_ofy[a] = static_cast<int8_t>(st.ofy);
+    gl.fs().wk_move_pru_cnt[a] = static_cast<int8_t>(st.pru);
+    gl.fs().wk_move_ptn_num[a] = static_cast<int16_t>(st.ptn);
+    gl.fs().wk_move_alpha[a] = static_cast<int8_t>(st.alpha);
+    gl.fs().wk_move_alpha_time[a] = static_cast<int8_t>(st.alpha_time);
+    gl.fs().wk_move_blend_add[a] = static_cast<int8_t>(st.blend);
+    if (a < gl.fs().wk_move_blend_add_cnt.size()) gl.fs().wk_move_blend_add_cnt[a] = static_cast<int8_t>(st.blend_cnt);
+    if (a < gl.fs().wk_move_blend_add_time.size()) gl.fs().wk_move_blend_add_time[a] = static_cast<int8_t>(st.blend_time);
+    gl.fs().wk_move_pos_z[a] = st.z;
+    gl.fs().wk_move_zspd[a] = st.zspd;
+    for (size_t e = 0; e < gl.fs().wk_move_efe_para[a].size(); ++e)
+      gl.fs().wk_move_efe_para[a][e] = static_cast<int8_t>(st.efe[e]);
+    gl.fs().wk_move_snd_para[a] = {static_cast<int8_t>(st.snd[0]), static_cast<int8_t>(st.snd[1])};
+    gl.fs().wk_move_fset_para[a][0] = {static_cast<int16_t>(st.fset[0]), static_cast<int16_t>(st.fset[1])};
+    gl.fs().wk_move_hset_para[a][0] = {static_cast<int16_t>(st.hset[0]), static_cast<int16_t>(st.hset[1])};
+    gl.fs().wk_move_cmd_para[a][0] = {static_cast<int16_t>(st.cmd[0]), static_cast<int16_t>(st.cmd[1])};
   }
   if (!exec || setting || count == 0) return std::min(p, s.size());
 
   // Hand-over to a free route slot.
-  const int r = move_chr_make_idx_get(gl, gl.wk_scr_ofs_chr + c);
-  if (r < 0 || r >= static_cast<int>(gl.move_pos_cnt.size())) return std::min(p, s.size());
+  const int r = move_chr_make_idx_get(gl, gl.ss().wk_scr_ofs_chr + c);
+  if (r < 0 || r >= static_cast<int>(gl.fs().move_pos_cnt.size())) return std::min(p, s.size());
   const auto rs = static_cast<size_t>(r);
-  if (event) gl.move_aft_eve = c;
-  if (action) gl.move_act_flg |= 1;
-  gl.move_lop_flg[rs] = loop ? 1 : 0;
-  if (loop) gl.move_lop_chr = c;
-  gl.move_wait_time[rs] = 0;
-  gl.move_pos_idx[rs] = 0;
-  gl.move_pos_cnt[rs] = count;
+  if (event) gl.fs().move_aft_eve = c;
+  if (action) gl.fs().move_act_flg |= 1;
+  gl.fs().move_lop_flg[rs] = loop ? 1 : 0;
+  if (loop) gl.fs().move_lop_chr = c;
+  gl.fs().move_wait_time[rs] = 0;
+  gl.fs().move_pos_idx[rs] = 0;
+  gl.fs().move_pos_cnt[rs] = count;
   if (view) gl.scr_flg[flg::kViewLock] = 1;
-  if (gl.wk_scr_ofs_chr + c <= 199 && field_chr) gl.move_chr_spd_mem[rs] = gl.gchr_spd[static_cast<size_t>(c)];
+  if (gl.ss().wk_scr_ofs_chr + c <= 199 && field_chr) gl.fs().move_chr_spd_mem[rs] = gl.fs().gchr_spd[static_cast<size_t>(c)];
   for (int n = 0; n < count; ++n) {
     const auto a = static_cast<size_t>(n);
-    gl.move_pos_x[rs][a] = static_cast<int16_t>(gl.wk_move_pos_x[a] + gl.wk_scr_ofs_x);
-    gl.move_pos_y[rs][a] = static_cast<int16_t>(gl.wk_move_pos_y[a] + gl.wk_scr_ofs_y);
-    gl.move_spd[rs][a] = gl.wk_move_spd[a];
-    gl.move_wait[rs][a] = gl.wk_move_wait[a];
-    gl.move_muki[rs][a] = gl.wk_move_muki[a];
-    gl.move_jmp[rs][a] = gl.wk_move_jmp[a];
-    gl.move_pyon_cnt[rs][a] = gl.wk_move_pyon_cnt[a];
-    gl.move_flg_set[rs][a] = gl.wk_move_flg_set[a];
-    gl.move_flg_clr[rs][a] = gl.wk_move_flg_clr[a];
-    gl.move_pyon_rot[rs][a] = gl.wk_move_pyon_rot[a];
-    gl.move_ang[rs][a] = gl.wk_move_ang[a];
-    gl.move_ang_cnt[rs][a] = gl.wk_move_ang_cnt[a];
-    gl.move_alpha[rs][a] = gl.wk_move_alpha[a];
-    gl.move_alpha_time[rs][a] = gl.wk_move_alpha_time[a];
-    gl.move_pyon_rot_frame[rs][a] = gl.wk_move_pyon_rot_frame[a];
-    gl.move_draw_ofx[rs][a] = gl.wk_move_draw_ofx[a];
-    gl.move_draw_ofy[rs][a] = gl.wk_move_draw_ofy[a];
-    gl.move_blend_add[rs][a] = gl.wk_move_blend_add[a];
-    gl.move_blend_add_cnt[rs][a] = steps[a].blend_cnt;
-    gl.move_blend_add_time[rs][a] = steps[a].blend_time;
-    gl.move_pos_z[rs][a] = gl.wk_move_pos_z[a];
-    gl.move_zspd[rs][a] = gl.wk_move_zspd[a];
-    gl.move_pru_cnt[rs][a] = gl.wk_move_pru_cnt[a];
-    gl.move_ptn_num[rs][a] = gl.wk_move_ptn_num[a];
-    gl.move_efe_para[rs][a] = gl.wk_move_efe_para[a];
-    gl.move_snd_para[rs][a] = gl.wk_move_snd_para[a];
-    gl.move_fset_para[rs][a] = gl.wk_move_fset_para[a];
-    gl.move_hset_para[rs][a] = gl.wk_move_hset_para[a];
-    gl.move_cmd_para[rs][a] = gl.wk_move_cmd_para[a];
+    gl.fs().move_pos_x[rs][a] = static_cast<int16_t>(gl.fs().wk_move_pos_x[a] + gl.ss().wk_scr_ofs_x);
+    gl.fs().move_pos_y[rs][a] = static_cast<int16_t>(gl.fs().wk_move_pos_y[a] + gl.ss().wk_scr_ofs_y);
+    gl.fs().move_spd[rs][a] = gl.fs().wk_move_spd[a];
+    gl.fs().move_wait[rs][a] = gl.fs().wk_move_wait[a];
+    gl.fs().move_muki[rs][a] = gl.fs().wk_move_muki[a];
+    gl.fs().move_jmp[rs][a] = gl.fs().wk_move_jmp[a];
+    gl.fs().move_pyon_cnt[rs][a] = gl.fs().wk_move_pyon_cnt[a];
+    gl.fs().move_flg_set[rs][a] = gl.fs().wk_move_flg_set[a];
+    gl.fs().move_flg_clr[rs][a] = gl.fs().wk_move_flg_clr[a];
+    gl.fs().move_pyon_rot[rs][a] = gl.fs().wk_move_pyon_rot[a];
+    gl.fs().move_ang[rs][a] = gl.fs().wk_move_ang[a];
+    gl.fs().move_ang_cnt[rs][a] = gl.fs().wk_move_ang_cnt[a];
+    gl.fs().move_alpha[rs][a] = gl.fs().wk_move_alpha[a];
+    gl.fs().move_alpha_time[rs][a] = gl.fs().wk_move_alpha_time[a];
+    gl.fs().move_pyon_rot_frame[rs][a] = gl.fs().wk_move_pyon_rot_frame[a];
+    gl.fs().move_draw_ofx[rs][a] = gl.fs().wk_move_draw_ofx[a];
+    gl.fs().move_draw_ofy[rs][a] = gl.fs().wk_move_draw_ofy[a];
+    gl.fs().move_blend_add[rs][a] = gl.fs().wk_move_blend_add[a];
+    gl.fs().move_blend_add_cnt[rs][a] = steps[a].blend_cnt;
+    gl.fs().move_blend_add_time[rs][a] = steps[a].blend_time;
+    gl.fs().move_pos_z[rs][a] = gl.fs().wk_move_pos_z[a];
+    gl.fs().move_zspd[rs][a] = gl.fs().wk_move_zspd[a];
+    gl.fs().move_pru_cnt[rs][a] = gl.fs().wk_move_pru_cnt[a];
+    gl.fs().move_ptn_num[rs][a] = gl.fs().wk_move_ptn_num[a];
+    gl.fs().move_efe_para[rs][a] = gl.fs().wk_move_efe_para[a];
+    gl.fs().move_snd_para[rs][a] = gl.fs().wk_move_snd_para[a];
+    gl.fs().move_fset_para[rs][a] = gl.fs().wk_move_fset_para[a];
+    gl.fs().move_hset_para[rs][a] = gl.fs().wk_move_hset_para[a];
+    gl.fs().move_cmd_para[rs][a] = gl.fs().wk_move_cmd_para[a];
   }
   return std::min(p, s.size());
 }

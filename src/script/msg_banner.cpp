@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "script/script.h"
 
 namespace {
@@ -21,53 +22,53 @@ int grey(int step) {
 }  // namespace
 
 void Script::map_name_ctrl(GameLib& gl) {
-  if (gl.map_name_pha == 0 || gl.eveChrCnt <= 0) return;
+  if (gl.fs().map_name_pha == 0 || gl.fs().eveChrCnt <= 0) return;
   auto& wait_flag = gl.scr_flg[flg::kMapNameWait];
   if (wait_flag > 0) {
     --wait_flag;
     return;
   }
-  if (gl.map_name_wait > 0) {
-    --gl.map_name_wait;
+  if (gl.fs().map_name_wait > 0) {
+    --gl.fs().map_name_wait;
     return;
   }
-  switch (gl.map_name_pha) {
+  switch (gl.fs().map_name_pha) {
     case 1:
-      if (gl.map_name_cnt < 34) {
-        gl.map_name_x = gl.map_name_pos_x;
-        gl.map_name_pha = 2;
-        gl.map_disp_col = 0xFFFFFF;
-        gl.map_disp_col_time = 14;
-        gl.map_name_alpha = 100;
+      if (gl.fs().map_name_cnt < 34) {
+        gl.fs().map_name_x = gl.fs().map_name_pos_x;
+        gl.fs().map_name_pha = 2;
+        gl.fs().map_disp_col = 0xFFFFFF;
+        gl.fs().map_disp_col_time = 14;
+        gl.fs().map_name_alpha = 100;
       } else {
-        gl.map_name_x = std::min(gl.map_name_pos_x, gl.map_name_x + kSlide);
-        --gl.map_name_cnt;
-        gl.map_disp_col = grey(gl.map_disp_col_time);
-        ++gl.map_disp_col_time;
-        gl.map_name_alpha = gl.map_name_alpha >= 90 ? 100 : gl.map_name_alpha + 10;
+        gl.fs().map_name_x = std::min(gl.fs().map_name_pos_x, gl.fs().map_name_x + kSlide);
+        --gl.fs().map_name_cnt;
+        gl.fs().map_disp_col = grey(gl.fs().map_disp_col_time);
+        ++gl.fs().map_disp_col_time;
+        gl.fs().map_name_alpha = gl.fs().map_name_alpha >= 90 ? 100 : gl.fs().map_name_alpha + 10;
       }
       break;
     case 2:
-      if (gl.map_name_cnt < 14)
-        gl.map_name_pha = 3;
+      if (gl.fs().map_name_cnt < 14)
+        gl.fs().map_name_pha = 3;
       else
-        --gl.map_name_cnt;
+        --gl.fs().map_name_cnt;
       break;
     case 3:
-      if (gl.map_name_cnt < 0) {
-        gl.map_name_pha = 0;
-        gl.map_disp_col = 0;
+      if (gl.fs().map_name_cnt < 0) {
+        gl.fs().map_name_pha = 0;
+        gl.fs().map_disp_col = 0;
         return;
       }
-      gl.map_name_x -= kSlide;
-      --gl.map_name_cnt;
-      gl.map_disp_col = grey(gl.map_disp_col_time);
-      --gl.map_disp_col_time;
-      if (gl.map_name_cnt <= 9) gl.map_name_alpha = std::max(0, gl.map_name_alpha - 10);
+      gl.fs().map_name_x -= kSlide;
+      --gl.fs().map_name_cnt;
+      gl.fs().map_disp_col = grey(gl.fs().map_disp_col_time);
+      --gl.fs().map_disp_col_time;
+      if (gl.fs().map_name_cnt <= 9) gl.fs().map_name_alpha = std::max(0, gl.fs().map_name_alpha - 10);
       break;
     default:
       return;
   }
-  g.field.map_name_draw(gl, gl.map_name_idx, gl.map_name_x, 0, gl.map_name_y);
+  g.field.map_name_draw(gl, gl.fs().map_name_idx, gl.fs().map_name_x, 0, gl.fs().map_name_y);
   gl.map_rewrite_flg = 1;
 }

@@ -14,6 +14,7 @@
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -108,17 +109,17 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
         case '@': {
           next = i + 2;
           if (!draw) break;
-          const int u = gl.uin_cnt;
+          const int u = gl.ss().uin_cnt;
           const int row = u / 2;
-          if (row < static_cast<int>(gl.uin_posi.size())) {
-            auto& pos = gl.uin_posi[static_cast<size_t>(row)];
+          if (row < static_cast<int>(gl.ss().uin_posi.size())) {
+            auto& pos = gl.ss().uin_posi[static_cast<size_t>(row)];
             const int px = h + r.str_getWidth(run);
             pos[(u % 2) * 2] = static_cast<int16_t>(px);
             pos[(u % 2) * 2 + 1] = static_cast<int16_t>(pen_y);
-            if (u % 2 == 0 && gl.sel_idx == row) style = 2;
-            ++gl.uin_cnt;
+            if (u % 2 == 0 && gl.ss().sel_idx == row) style = 2;
+            ++gl.ss().uin_cnt;
           }
-          gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
+          gl.ss().scr_msg_put_cnt = gl.ss().scr_msg_cnt_max;
           count = 1980;
           break;
         }
@@ -130,27 +131,27 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
         case 'C': {
           if (!style_mode && draw && !run.empty()) {
             if (centre != 0) {
-              h = 480 - gl.cur_msg_len / 2;
-              gl.cur_msg_len = 0;
+              h = 480 - gl.ss().cur_msg_len / 2;
+              gl.ss().cur_msg_len = 0;
             }
             draw_run(false);
           } else if (centre != 0) {
-            if (gl.scr_msg_wait == 2 && gl.scr_msg_disp_up_flg == 0 && gl.uin_cnt_max >= 2 &&
-                gl.uin_cnt_max - 2 < static_cast<int>(g.tables.sel_btn_pos_tbl.size())) {
-              const auto& p = g.tables.sel_btn_pos_tbl[static_cast<size_t>(gl.uin_cnt_max - 2)];
-              h = p[0] + p[2] * (gl.uin_cnt / 2) + p[1] / 2 - (gl.cur_msg_len / 2) * 2;
+            if (gl.ss().scr_msg_wait == 2 && gl.ss().scr_msg_disp_up_flg == 0 && gl.ss().uin_cnt_max >= 2 &&
+                gl.ss().uin_cnt_max - 2 < static_cast<int>(g.tables.sel_btn_pos_tbl.size())) {
+              const auto& p = g.tables.sel_btn_pos_tbl[static_cast<size_t>(gl.ss().uin_cnt_max - 2)];
+              h = p[0] + p[2] * (gl.ss().uin_cnt / 2) + p[1] / 2 - (gl.ss().cur_msg_len / 2) * 2;
             } else {
-              h = 480 - gl.cur_msg_len / 2;
+              h = 480 - gl.ss().cur_msg_len / 2;
             }
-            gl.cur_msg_len = 0;
+            gl.ss().cur_msg_len = 0;
           }
           if (d == 7) {
-            if (draw && gl.item_col_idx2 != -1) {
+            if (draw && gl.ss().item_col_idx2 != -1) {
               const int iy = gl.scr_hensu[hensu::kShownAmount] != 0 ? pen_y - 14 : pen_y - 8;
-              r.draw_ptn_sub(gl, gl.item_col_idx2, h, iy, 60, 60, 0);
+              r.draw_ptn_sub(gl, gl.ss().item_col_idx2, h, iy, 60, 60, 0);
               h += 45;
             }
-            col = gl.item_col_idx;
+            col = gl.ss().item_col_idx;
           } else {
             col = d;
           }
@@ -160,11 +161,11 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           break;
         }
         case 'G':
-          gl.cur_center_flg = 1;
+          gl.ss().cur_center_flg = 1;
           centre = 1;
           h = 480;
           style_mode = false;
-          if (!exec && d == 0) gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
+          if (!exec && d == 0) gl.ss().scr_msg_put_cnt = gl.ss().scr_msg_cnt_max;
           break;
         case 'O':
           if (!paren) break;
@@ -180,8 +181,8 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           }
           break;
         case 'W':
-          if (d < static_cast<int>(gl.code_put_work.size()))
-            run += Core::NumKeta(gl.code_put_work[static_cast<size_t>(d)], 0);
+          if (d < static_cast<int>(gl.ss().code_put_work.size()))
+            run += Core::NumKeta(gl.ss().code_put_work[static_cast<size_t>(d)], 0);
           break;
         case 'w': {
           const int slot = d <= 1 ? d : d - 2;
@@ -190,7 +191,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             if (d <= 1) h -= r.str_getWidth(run) / 2;
           }
           if (draw && gl.scr_hensu[hensu::kShownAmount] != 0) {
-            col = gl.item_col_idx;
+            col = gl.ss().item_col_idx;
             if (gl.tbox_wep_idx >= 1) {
               const int at = hensu::kWeaponStock - 1 + gl.tbox_wep_idx;
               const int w = at < hensu::kCount ? (static_cast<uint16_t>(gl.scr_hensu[static_cast<size_t>(at)]) >> 8) : 0;
@@ -206,13 +207,13 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           const std::string digits = menustr.substr(i + 2, 3);
           if (!std::all_of(digits.begin(), digits.end(), is_digit)) break;
           const int n = std::stoi(digits);
-          if (n != gl.name_win_cod) {
-            gl.name_win_cod = n;
+          if (n != gl.ss().name_win_cod) {
+            gl.ss().name_win_cod = n;
             if (n == 999) {
-              gl.bup_active_num = -1;
+              gl.ss().bup_active_num = -1;
             } else {
-              gl.name_win_idx = n;
-              gl.bup_active_num = static_cast<int16_t>(n <= 9 ? n : 13);
+              gl.ss().name_win_idx = n;
+              gl.ss().bup_active_num = static_cast<int16_t>(n <= 9 ? n : 13);
             }
           }
           break;
@@ -225,8 +226,8 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             const int py = read_num(menustr, k);
             next = k;
             if (!exec) break;
-            gl.scr_msg_user_x = px;
-            gl.scr_msg_user_y = py;
+            gl.ss().scr_msg_user_x = px;
+            gl.ss().scr_msg_user_y = py;
             h = px;
             pen_y = py + g.core.screen_ofy + 480;
           }
@@ -266,19 +267,19 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
 
 void Script::code_string_draw(GameLib& gl, const std::string& str, int x, int y, int col, int cen, int bold) {
   Render& r = g.render;
-  if (gl.scr_msg_wait == 4) return;
+  if (gl.ss().scr_msg_wait == 4) return;
   // The history receives each line's visible text once, however often it is
   // drawn.
-  if (gl.scr_msg_wait != 2 && gl.scr_msg_shop_msg_flg == 0) {
-    const int line = gl.scr_keep_msg_idx2;
-    if (line >= 0 && line < static_cast<int>(gl.now_scr_msg.size())) {
+  if (gl.ss().scr_msg_wait != 2 && gl.ss().scr_msg_shop_msg_flg == 0) {
+    const int line = gl.ss().scr_keep_msg_idx2;
+    if (line >= 0 && line < static_cast<int>(gl.ss().now_scr_msg.size())) {
       const auto k = static_cast<size_t>(line);
-      if (gl.scr_keep_msg_line[k] >= u8_len(gl.now_scr_msg[k])) gl.now_scr_msg[k] += str;
-      gl.scr_keep_msg_line[k] += u8_len(str);
+      if (gl.ss().scr_keep_msg_line[k] >= u8_len(gl.ss().now_scr_msg[k])) gl.ss().now_scr_msg[k] += str;
+      gl.ss().scr_keep_msg_line[k] += u8_len(str);
     }
   }
-  const int idx = (gl.scr_voice_req_flg != 0 && col == 0) ? 15 : col;
-  if (gl.scr_msg_wait == 2 && idx == 0) {
+  const int idx = (gl.ss().scr_voice_req_flg != 0 && col == 0) ? 15 : col;
+  if (gl.ss().scr_msg_wait == 2 && idx == 0) {
     r.__setColor(gl, 0xFFFFFF);
   } else {
     const auto& tbl = g.tables.col_tbl;
@@ -341,10 +342,10 @@ int Script::_code_drawString2(GameLib& gl, const std::string& base_str, int x, i
   del_com_str(visible, codes, base_str);
   int w = r.str_getWidth(visible);
   if (base_str.find("%C7") != std::string::npos) w += 45;
-  gl.cur_msg_len = static_cast<int16_t>(w);
+  gl.ss().cur_msg_len = static_cast<int16_t>(w);
   int centre = cen_flg & 1;
   if (cen_flg == 2) {
-    x -= gl.cur_msg_len / 2;
+    x -= gl.ss().cur_msg_len / 2;
     centre = 0;
   }
   const float keep[4] = {r.req_col2_r, r.req_col2_g, r.req_col2_b, r.req_col2_a};

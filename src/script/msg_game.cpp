@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "menu/menu_frame.h"
 #include "party/party.h"
@@ -19,6 +21,7 @@
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -109,19 +112,19 @@ int Script::cmd_dat_get(GameLib& gl, std::span<const int8_t> buf, int pos, int m
 }
 
 void Script::btl_wait_jyoken_reset(GameLib& gl) {
-  gl.scr_btl_wait_idx = -1;
+  gl.ss().scr_btl_wait_idx = -1;
   for (size_t i = 0; i < 4; ++i) {
-    gl.scr_btl_wait[i] = 0;
-    gl.scr_btl_wait_chr[i] = 0;
-    gl.scr_btl_wait_dat[i] = 0;
-    gl.scr_btl_wait_label[i] = -1;
+    gl.ss().scr_btl_wait[i] = 0;
+    gl.ss().scr_btl_wait_chr[i] = 0;
+    gl.ss().scr_btl_wait_dat[i] = 0;
+    gl.ss().scr_btl_wait_label[i] = -1;
   }
-  gl.btl_skl_use_select = -1;
-  gl.btl_chr_no_death = gl.btl_chr_one_death = 0;
-  gl.btl_end_chr = -1;
-  gl.btl_eve_target = -1;
-  gl.btl_menu_sel_chr = 0;
-  gl.toki_btl_skl_use_select.fill(-1);
+  gl.ss().btl_skl_use_select = -1;
+  gl.ss().btl_chr_no_death = gl.ss().btl_chr_one_death = 0;
+  gl.ss().btl_end_chr = -1;
+  gl.ss().btl_eve_target = -1;
+  gl.ss().btl_menu_sel_chr = 0;
+  gl.ss().toki_btl_skl_use_select.fill(-1);
 }
 
 int Script::btl_chr_idx_get(GameLib& gl, int code) {
@@ -188,8 +191,8 @@ void Script::msg_game_set(GameLib& gl) {
   btl_wait_jyoken_reset(gl);
   initMessageGameWait(gl);
   const int end = scr_scan_end(gl);
-  const std::span<const int8_t> buf(gl.scr_data.data(), static_cast<size_t>(std::max(end, 0)));
-  if (gl.scr_msg_idx >= 0 && gl.scr_msg_idx < end && buf[static_cast<size_t>(gl.scr_msg_idx)] == 'G') ++gl.scr_msg_idx;
+  const std::span<const int8_t> buf(gl.ss().scr_data.data(), static_cast<size_t>(std::max(end, 0)));
+  if (gl.ss().scr_msg_idx >= 0 && gl.ss().scr_msg_idx < end && buf[static_cast<size_t>(gl.ss().scr_msg_idx)] == 'G') ++gl.ss().scr_msg_idx;
   h[hensu::kMessageGameState] = kStateStart;
 
   int kind = h[hensu::kMessageGameKind];
@@ -197,63 +200,63 @@ void Script::msg_game_set(GameLib& gl) {
   auto party_slot = [&](int code) { return code >= 210 && code <= 223; };
   for (;;) {
     int sep = end;
-    const int r = cmd_dat_get(gl, buf, gl.scr_msg_idx, wait_items ? 1 : 0, sep);
-    gl.scr_msg_idx = sep;
+    const int r = cmd_dat_get(gl, buf, gl.ss().scr_msg_idx, wait_items ? 1 : 0, sep);
+    gl.ss().scr_msg_idx = sep;
     const std::string& k = get_cmd;
     const int v = get_dat;
-    const auto wi = static_cast<size_t>(std::clamp<int>(gl.scr_btl_wait_idx, 0, 3));
+    const auto wi = static_cast<size_t>(std::clamp<int>(gl.ss().scr_btl_wait_idx, 0, 3));
     if (k == "G") {
       kind = v;
       h[hensu::kMessageGameKind] = static_cast<int16_t>(v);
     } else if (k == "P") {
       h[hensu::kMessageGameParam] = static_cast<int16_t>(v);
     } else if (k == "F") {
-      gl.scr_btl_field = static_cast<int16_t>(v);
+      gl.fs().scr_btl_field = static_cast<int16_t>(v);
     } else if (k == "W") {
       // A fifth condition is outside the format: it overwrites the fourth.
-      gl.scr_btl_wait_idx = static_cast<int16_t>(std::min<int>(gl.scr_btl_wait_idx + 1, 3));
-      gl.scr_btl_wait[static_cast<size_t>(gl.scr_btl_wait_idx)] = static_cast<int16_t>(v);
+      gl.ss().scr_btl_wait_idx = static_cast<int16_t>(std::min<int>(gl.ss().scr_btl_wait_idx + 1, 3));
+      gl.ss().scr_btl_wait[static_cast<size_t>(gl.ss().scr_btl_wait_idx)] = static_cast<int16_t>(v);
     } else if (k == "D") {
-      gl.scr_btl_wait_dat[wi] = v;
+      gl.ss().scr_btl_wait_dat[wi] = v;
     } else if (k == "C") {
-      gl.scr_btl_wait_chr[wi] = static_cast<int16_t>(btl_chr_idx_get(gl, v));
+      gl.ss().scr_btl_wait_chr[wi] = static_cast<int16_t>(btl_chr_idx_get(gl, v));
     } else if (k == "L") {
-      gl.scr_btl_wait_label[wi] = v;
+      gl.ss().scr_btl_wait_label[wi] = v;
     } else if (k == "I" || k == "KS" || k == "EX") {
     } else if (k == "K" || k == "TOP" || k == "NXT") {
       if (party_slot(v)) {
-        const int p = (k == "NXT" ? 1 : 0) + (gl.btl_pha == 5 ? 1 : 0);
+        const int p = (k == "NXT" ? 1 : 0) + (gl.bs().btl_pha == 5 ? 1 : 0);
         const int slot = btl_chr_idx_get(gl, v);
-        gl.btl_que_chr_pos_ini[static_cast<size_t>(p)] = slot;
+        gl.fs().btl_que_chr_pos_ini[static_cast<size_t>(p)] = slot;
         btl_que_chr_pos_set(gl, slot, p);
       }
     } else if (k == "COM") {
       switch (v) {
-        case 2: gl.scr_btl_sakusen_lock = 1; break;
-        case 3: gl.scr_btl_sakusen_lock = 0; break;
-        case 4: gl.btl_tut_flg = 1, gl.scr_btl_sakusen_lock = 1; break;
-        case 9: gl.btl_tut_flg = 0, gl.scr_btl_sakusen_lock = 0; break;
+        case 2: gl.fs().scr_btl_sakusen_lock = 1; break;
+        case 3: gl.fs().scr_btl_sakusen_lock = 0; break;
+        case 4: gl.fs().btl_tut_flg = 1, gl.fs().scr_btl_sakusen_lock = 1; break;
+        case 9: gl.fs().btl_tut_flg = 0, gl.fs().scr_btl_sakusen_lock = 0; break;
         case 5:
-        case 6: gl.btl_last_flg = static_cast<int16_t>(v); break;
-        case 7: gl.que_irekae_lock = 1; break;
+        case 6: gl.fs().btl_last_flg = static_cast<int16_t>(v); break;
+        case 7: gl.fs().que_irekae_lock = 1; break;
         default: break;
       }
     } else if (k == "US") {
-      gl.btl_skl_use_select = static_cast<int16_t>(v);
+      gl.ss().btl_skl_use_select = static_cast<int16_t>(v);
     } else if (k == "ND" || k == "OD" || k == "SC") {
       const int slot = btl_chr_idx_get(gl, v);
       const int bit = slot >= 0 && slot < 31 ? 1 << slot : 0;
-      if (k == "ND") gl.btl_chr_no_death |= bit;
-      if (k == "OD") gl.btl_chr_one_death |= bit;
-      if (k == "SC") gl.btl_menu_sel_chr |= bit;
+      if (k == "ND") gl.ss().btl_chr_no_death |= bit;
+      if (k == "OD") gl.ss().btl_chr_one_death |= bit;
+      if (k == "SC") gl.ss().btl_menu_sel_chr |= bit;
     } else if (k == "EC") {
-      gl.btl_end_chr = btl_chr_idx_get(gl, v);
+      gl.ss().btl_end_chr = btl_chr_idx_get(gl, v);
     } else if (k == "TGT") {
-      gl.btl_eve_target = static_cast<int16_t>(btl_chr_idx_get(gl, v));
+      gl.ss().btl_eve_target = static_cast<int16_t>(btl_chr_idx_get(gl, v));
     } else if (k == "TK0US") {
-      gl.toki_btl_skl_use_select[0] = static_cast<int16_t>(v);
+      gl.ss().toki_btl_skl_use_select[0] = static_cast<int16_t>(v);
     } else if (k == "TK1US") {
-      gl.toki_btl_skl_use_select[1] = static_cast<int16_t>(v);
+      gl.ss().toki_btl_skl_use_select[1] = static_cast<int16_t>(v);
     } else if (kind == kWait && (wait_items || !k.empty())) {
       setParaMessageGameWait(k, v);
       wait_items = true;
@@ -262,21 +265,21 @@ void Script::msg_game_set(GameLib& gl) {
   }
 
   // After the list: \E ends the message with the game, \K goes on after it.
-  const int bs = gl.scr_msg_idx;
+  const int bs = gl.ss().scr_msg_idx;
   const int next = bs + 1 < end && bs >= 0 ? buf[static_cast<size_t>(bs + 1)] : 0;
   if (bs >= 0 && bs < end && buf[static_cast<size_t>(bs)] == '\\') {
     if (next == 'E') {
-      gl.scr_msg_idx_mem = bs;
-      gl.scr_msg_idx = -1;
+      gl.ss().scr_msg_idx_mem = bs;
+      gl.ss().scr_msg_idx = -1;
     } else if (next == 'K') {
-      gl.scr_msg_idx = bs + 2;
+      gl.ss().scr_msg_idx = bs + 2;
     }
   } else {
     // The text ended before the list's backslash: the message ends with the game.
-    gl.scr_msg_idx_mem = std::max(bs, 0);
-    gl.scr_msg_idx = -1;
+    gl.ss().scr_msg_idx_mem = std::max(bs, 0);
+    gl.ss().scr_msg_idx = -1;
   }
-  if (kind != kArenaMenu) gl.name_win_cod = 999;
+  if (kind != kArenaMenu) gl.ss().name_win_cod = 999;
   bup_set(gl, 0, 3);
   gl.sftKeyChg = gl.sftKeyChg2 = 0;
 }
@@ -296,7 +299,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
       gl.cptDrw &= ~msg_text::kReqWindow;
       gl.map_rewrite_flg = 1;
       g.device.snd_req_sub(kSndBattleStart, 1);
-      gl.bk_HenMsgGamNum = static_cast<int16_t>(kind);
+      gl.ss().bk_HenMsgGamNum = static_cast<int16_t>(kind);
       if (kind == kArenaBattle) {
         const int d = h[hensu::kArenaCourse];
         g.party.tougijyou_group_init(gl, d);
@@ -325,7 +328,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
         case kResume:
           gl.cptDrw &= ~msg_text::kReqWindow;
           gl.map_rewrite_flg = 1;
-          kind = gl.bk_HenMsgGamNum;
+          kind = gl.ss().bk_HenMsgGamNum;
           h[hensu::kMessageGameKind] = static_cast<int16_t>(kind);
           result = 0;
           break;
@@ -337,11 +340,11 @@ int Script::msg_game_ctrl(GameLib& gl) {
           gl.selNum = 0, gl.selMax = 2, gl.selXlen = 1, gl.selLoopMode = 0;  // the top list's two rows
           break;
         case kLotteryShop:
-          gl.selItm = gl.selOpt = gl.selOdr = gl.genFlg = gl.selCurSubPos = gl.selBtl = 0;
+          gl.fs().selItm = gl.selOpt = gl.selOdr = gl.genFlg = gl.selCurSubPos = gl.ss().selBtl = 0;
           gl.selSys = gl.selGrp = 1;
           gl.itemIdxSta = h[hensu::kMessageGameParam];
           h[hensu::kMessageGameParam] = -1;
-          gl.kakin_gatya_flg = 1, gl.kakin_gatya_level = 0, gl.kakin_shop_flg = 1, gl.gatya_event_flg = 1;
+          gl.kakin_gatya_flg = 1, gl.ss().kakin_gatya_level = 0, gl.kakin_shop_flg = 1, gl.ss().gatya_event_flg = 1;
           gl.sftKeyChg = gl.sftKeyChg2 = 0;
           gl.cptDrw |= kReqLottery;
           gl.menu_title = g.japan ? "ＳＨＯＰ" : "Shop";
@@ -379,7 +382,7 @@ int Script::msg_game_ctrl(GameLib& gl) {
       }
       break;
     case kLotteryShop:
-      gl.sftKeyChg = gl.selSys == 1 && ((gl.selItm != 0 && gl.selItm != 1 && gl.selItm != 7) || gl.genFlg != 0) ? 3 : 0;
+      gl.sftKeyChg = gl.selSys == 1 && ((gl.fs().selItm != 0 && gl.fs().selItm != 1 && gl.fs().selItm != 7) || gl.genFlg != 0) ? 3 : 0;
       g.menu.kakin_chk_ctrl(gl);
       break;
     case kWait: procMessageGameWait(gl); break;
@@ -391,30 +394,30 @@ int Script::msg_game_ctrl(GameLib& gl) {
 
 // ---- the script-pause shop
 
-void Script::scr_go_pause_init(GameLib& gl) { gl.scr_go_pause_mode = gl.scr_go_pause_kill = 0; }
+void Script::scr_go_pause_init(GameLib& gl) { gl.ss().scr_go_pause_mode = gl.ss().scr_go_pause_kill = 0; }
 
 void Script::scr_go_pause_req(GameLib& gl, int mode) {
   if (mode == 2) {
-    gl.scr_go_pause_kill = 1;
+    gl.ss().scr_go_pause_kill = 1;
   } else {
-    gl.scr_go_pause_mode = mode;
-    gl.scr_go_pause_kill = 0;
+    gl.ss().scr_go_pause_mode = mode;
+    gl.ss().scr_go_pause_kill = 0;
   }
 }
 
 void Script::scr_go_pause_ctrl(GameLib& gl) {
-  if (gl.scr_go_pause_mode == 1) scr_go_pause_shop_exec(gl);
+  if (gl.ss().scr_go_pause_mode == 1) scr_go_pause_shop_exec(gl);
 }
 
 void Script::scr_go_pause_shop_exec(GameLib& gl) {
   auto& h = gl.scr_hensu;
-  if (gl.scr_go_pause_kill != 0) {
+  if (gl.ss().scr_go_pause_kill != 0) {
     h[hensu::kShopKind] = 0;
-    gl.scr_go_pause_mode = gl.scr_go_pause_kill = 0;
-    gl.chg_key_flg = gl.chg_key_flgw = 0;
+    gl.ss().scr_go_pause_mode = gl.ss().scr_go_pause_kill = 0;
+    gl.fs().chg_key_flg = gl.fs().chg_key_flgw = 0;
     return;
   }
   gl.sftKeyChg = 3;
   g.menu.select_shop_item(gl, 0);
-  if (h[hensu::kShopKind] == 0) gl.scr_go_pause_mode = 0;
+  if (h[hensu::kShopKind] == 0) gl.ss().scr_go_pause_mode = 0;
 }

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -31,10 +32,10 @@ constexpr int kTickerRows = 30;
 }  // namespace
 
 void Script::msg_rireki_init(GameLib& gl) {
-  for (auto& s : gl.scr_keep_msg) s.clear();
-  gl.scr_keep_name_idx.fill(-1);
-  gl.scr_keep_msg_idx = 0;
-  gl.keep_scr_name.clear();
+  for (auto& s : gl.ss().scr_keep_msg) s.clear();
+  gl.ss().scr_keep_name_idx.fill(-1);
+  gl.ss().scr_keep_msg_idx = 0;
+  gl.ss().keep_scr_name.clear();
 }
 
 void Script::rireki_init(GameLib& gl) {
@@ -42,8 +43,8 @@ void Script::rireki_init(GameLib& gl) {
   gl.sftKeyChg = gl.sftKeyChg2 = 0;
   gl.genCnt = 0;
   rireki_flick_spd = 0;
-  gl.rireki_disp_flg = 1;
-  const int n = gl.scr_keep_msg_idx;
+  gl.ss().rireki_disp_flg = 1;
+  const int n = gl.ss().scr_keep_msg_idx;
   gl.itemIdxSta = n < 18 ? 0 : n * kLineH - kView;
   gl.genFlg = 10;
   gl.menu_title = g.japan ? "履歴" : "History";
@@ -58,9 +59,9 @@ void Script::rireki_draw(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
   const int ofx = c.screen_ofx, ofy = c.screen_ofy;
-  gl.key_zero_cnt_time = 0;
-  gl.not_key_zero_cnt_time = 3;
-  gl.scr_msg_draw_cnt = gl.scr_msg_draw_cnt_old = 0;
+  gl.ss().key_zero_cnt_time = 0;
+  gl.ss().not_key_zero_cnt_time = 3;
+  gl.ss().scr_msg_draw_cnt = gl.ss().scr_msg_draw_cnt_old = 0;
   g.shared_data.sys_window_flg = (g.shared_data.sys_window_flg & ~winf::kMsgWindow) | winf::kTopWindow;
   // Black over the whole screen at pct per cent.
   auto shade = [&](int pct) {
@@ -77,7 +78,7 @@ void Script::rireki_draw(GameLib& gl) {
   }
 
   shade(80);
-  const int lines = std::clamp<int>(gl.scr_keep_msg_idx, 0, static_cast<int>(gl.scr_keep_msg.size()));
+  const int lines = std::clamp<int>(gl.ss().scr_keep_msg_idx, 0, static_cast<int>(gl.ss().scr_keep_msg.size()));
   const int s = gl.itemIdxSta + gl.itemIdx;
   const int first = s / kLineH, sub = s % kLineH;
   const int shown = sub == 0 ? 17 : 18;
@@ -87,8 +88,8 @@ void Script::rireki_draw(GameLib& gl) {
     const int i = first + k;
     if (i < 0 || i >= lines) continue;
     const auto at = static_cast<size_t>(i);
-    r.__setColor(gl, gl.scr_keep_name_idx[at] == 1 ? 0xFFFF00 : 0xFFFFFF);
-    r.drawString(gl.scr_keep_msg[at], 124, kClipY - sub + kLineH * k);
+    r.__setColor(gl, gl.ss().scr_keep_name_idx[at] == 1 ? 0xFFFF00 : 0xFFFFFF);
+    r.drawString(gl.ss().scr_keep_msg[at], 124, kClipY - sub + kLineH * k);
   }
   r.setClipPop();
 
@@ -103,7 +104,7 @@ void Script::rireki_draw(GameLib& gl) {
   gl.sftKeyChg = 3;
   if ((gl.joyTrg & kSoft1) != 0) {
     g.device.snd_req_sub(kSndBack, 1);
-    gl.rireki_disp_flg = 0;
+    gl.ss().rireki_disp_flg = 0;
     if (c.Scr_lock_chk(gl)) {
       gl.sftKeyChg = 0;
       gl.sftKeyChg2 = 41;
@@ -154,13 +155,13 @@ void Script::rireki_draw(GameLib& gl) {
 
 int Script::get_top_msg_idx(GameLib& gl) {
   for (int i = 0; i < kTickerRows; ++i)
-    if (gl.top_msg_tbl[static_cast<size_t>(i)][0] == kFreeRow) return i;
+    if (gl.ss().top_msg_tbl[static_cast<size_t>(i)][0] == kFreeRow) return i;
   return -1;
 }
 
 int Script::get_top_msg_idx2(GameLib& gl) {
   for (int i = 0; i < kTickerRows; ++i)
-    if (gl.top_msg[static_cast<size_t>(i)].empty()) return i;
+    if (gl.ss().top_msg[static_cast<size_t>(i)].empty()) return i;
   return -1;
 }
 
@@ -168,12 +169,12 @@ void Script::top_msg_draw(GameLib& gl) {
   Render& r = g.render;
   Core& c = g.core;
   const Tables& t = g.tables;
-  const bool frozen = gl.rireki_disp_flg != 0;
-  gl.key_zero_cnt_time = 0;
-  gl.not_key_zero_cnt_time = 3;
-  gl.scr_msg_draw_cnt = gl.scr_msg_draw_cnt_old = 0;
+  const bool frozen = gl.ss().rireki_disp_flg != 0;
+  gl.ss().key_zero_cnt_time = 0;
+  gl.ss().not_key_zero_cnt_time = 3;
+  gl.ss().scr_msg_draw_cnt = gl.ss().scr_msg_draw_cnt_old = 0;
   for (int row = 0; row < kTickerRows; ++row) {
-    auto& e = gl.top_msg_tbl[static_cast<size_t>(row)];
+    auto& e = gl.ss().top_msg_tbl[static_cast<size_t>(row)];
     if (e[0] == kFreeRow) continue;
     if (e[5] > 0) {
       if (!frozen) --e[5];
@@ -209,21 +210,21 @@ void Script::top_msg_draw(GameLib& gl) {
       r.setFont(0, size);
       r.__setColor(gl, col);
       const int type = ((e[4] & 2) != 0 ? 0 : 4) | ((e[4] & 1) != 0 ? 1 : 0);
-      r.drawString_sub(gl, r.get_pname_chg(gl, gl.top_msg[txt_at]), e[0], e[1], type);
+      r.drawString_sub(gl, r.get_pname_chg(gl, gl.ss().top_msg[txt_at]), e[0], e[1], type);
       r.setFont(0, 24);
       if (!frozen) --e[6];
     }
     if (e[6] <= 0) {
-      gl.keep_scr_name.clear();
-      gl.save_now_scr_msg[0].clear();
-      gl.save_now_scr_msg[1] = r.get_pname_chg(gl, gl.top_msg[txt_at]);
-      gl.save_now_scr_msg[2].clear();
-      gl.save_now_scr_msg[3].clear();
+      gl.ss().keep_scr_name.clear();
+      gl.ss().save_now_scr_msg[0].clear();
+      gl.ss().save_now_scr_msg[1] = r.get_pname_chg(gl, gl.ss().top_msg[txt_at]);
+      gl.ss().save_now_scr_msg[2].clear();
+      gl.ss().save_now_scr_msg[3].clear();
       msg_rireki_set(gl);
-      gl.not_key_zero_cnt_time = 300;
-      gl.key_zero_cnt_time = 0;
+      gl.ss().not_key_zero_cnt_time = 300;
+      gl.ss().key_zero_cnt_time = 0;
       e[0] = kFreeRow;
-      gl.top_msg[txt_at].clear();
+      gl.ss().top_msg[txt_at].clear();
       if (gl.top_msg_tbl_cnt > 0) --gl.top_msg_tbl_cnt;
     }
   }

@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <span>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -45,8 +48,8 @@ constexpr int kHeaderAny = 9999;
 
 // Byte at p of the script buffer (unsigned), or -1 outside it.
 int byte_at(const GameLib& gl, int p) {
-  if (p < 0 || static_cast<size_t>(p) >= gl.scr_data.size()) return -1;
-  return static_cast<uint8_t>(gl.scr_data[static_cast<size_t>(p)]);
+  if (p < 0 || static_cast<size_t>(p) >= gl.ss().scr_data.size()) return -1;
+  return static_cast<uint8_t>(gl.ss().scr_data[static_cast<size_t>(p)]);
 }
 
 bool end_marker(const GameLib& gl, int p) { return byte_at(gl, p) == 0xFF && byte_at(gl, p + 1) >= 0xFC; }
@@ -78,7 +81,7 @@ static int saved_value(GameLib& gl, bool hensu, int n) {
 }
 
 int Script::chk_scr_msg(GameLib& gl, int start, int num) {
-  gl.scr_now_chk_msg = -1;
+  gl.ss().scr_now_chk_msg = -1;
   int p = std::max(start, 0);
   // The search ends with the loaded files: what lies past them is no
   // message of this map's (at most the rest of an earlier, longer one).
@@ -106,7 +109,7 @@ int Script::chk_scr_msg(GameLib& gl, int start, int num) {
       continue;
     }
     if (n == num || n == kHeaderAny) {
-      gl.scr_now_chk_msg = static_cast<int32_t>(n);
+      gl.ss().scr_now_chk_msg = static_cast<int32_t>(n);
       return q + 1;
     }
     p = q + 1;
@@ -116,98 +119,98 @@ int Script::chk_scr_msg(GameLib& gl, int start, int num) {
 void Script::scr_msg_clr(GameLib& gl) {
   msg_skip_wait = 5;
   msg_show_flg = 0;
-  gl.scr_msg_draw_cnt = gl.scr_msg_draw_cnt_old = gl.scr_msg_draw_chk = gl.scr_msg_record = 0;
-  gl.scr_msg_draw_flg_cnt = gl.scr_msg_draw_flg_cnt_max = 0;
-  for (auto& s : gl.now_scr_msg) s.clear();
-  for (auto& s : gl.save_now_scr_msg) s.clear();
-  gl.scr_keep_msg_line.fill(0);
-  gl.scr_msg_draw_flg.fill(0);
+  gl.ss().scr_msg_draw_cnt = gl.ss().scr_msg_draw_cnt_old = gl.ss().scr_msg_draw_chk = gl.ss().scr_msg_record = 0;
+  gl.ss().scr_msg_draw_flg_cnt = gl.ss().scr_msg_draw_flg_cnt_max = 0;
+  for (auto& s : gl.ss().now_scr_msg) s.clear();
+  for (auto& s : gl.ss().save_now_scr_msg) s.clear();
+  gl.ss().scr_keep_msg_line.fill(0);
+  gl.ss().scr_msg_draw_flg.fill(0);
 
-  gl.bk_scr_msg_up_flg = 0;
-  gl.bk_scr_msg_user_x = gl.bk_scr_msg_user_y = -1;
+  gl.ss().bk_scr_msg_up_flg = 0;
+  gl.ss().bk_scr_msg_user_x = gl.ss().bk_scr_msg_user_y = -1;
   for (size_t i = 0; i < kLines; ++i) {
-    gl.bk_scr_msg[i].clear();
-    gl.bk_a_msg[i].clear();
-    if (!gl.scr_msg[i].empty()) {
-      gl.bk_scr_msg[i] = gl.scr_msg[i];
-      gl.bk_a_msg[i] = gl.a_msg[i];
-      gl.bk_scr_msg_up_flg = gl.scr_msg_up_flg;
-      gl.bk_scr_msg_user_x = gl.scr_msg_user_x;
-      gl.bk_scr_msg_user_y = gl.scr_msg_user_y;
+    gl.ss().bk_scr_msg[i].clear();
+    gl.ss().bk_a_msg[i].clear();
+    if (!gl.ss().scr_msg[i].empty()) {
+      gl.ss().bk_scr_msg[i] = gl.ss().scr_msg[i];
+      gl.ss().bk_a_msg[i] = gl.ss().a_msg[i];
+      gl.ss().bk_scr_msg_up_flg = gl.ss().scr_msg_up_flg;
+      gl.ss().bk_scr_msg_user_x = gl.ss().scr_msg_user_x;
+      gl.ss().bk_scr_msg_user_y = gl.ss().scr_msg_user_y;
     }
-    gl.scr_msg[i].clear();
-    gl.scr_msg_cnt[i] = 0;
-    gl.a_msg[i].clear();
+    gl.ss().scr_msg[i].clear();
+    gl.ss().scr_msg_cnt[i] = 0;
+    gl.ss().a_msg[i].clear();
   }
   g.field.fukidasi_ctrl(gl, 254);
 
-  gl.scr_msg_cnt_max = gl.scr_msg_put_cnt = 0;
-  gl.rnd_idx = -1;
-  gl.kaiwa_sel_flg = 0;
-  gl.can_idx = -1;
-  gl.sel_cnt = 0;
-  gl.rnd_line_sta = 10;
-  gl.rnd_line_end = 0;
-  gl.uin_cnt = gl.uin_cnt_max = 0;
-  gl.sel_idx = 0;
-  gl.scr_msg_wait = 0;
-  gl.scr_msg_line = 0;
-  gl.scr_msg_wait_cnt = 0;
-  gl.msg_null_flg = 1;
-  gl.scr_msg_up_flg = 0;
-  gl.cur_center_flg = gl.cur_msg_len = 0;
-  gl.uin_posi[0][2] = 0;
+  gl.ss().scr_msg_cnt_max = gl.ss().scr_msg_put_cnt = 0;
+  gl.ss().rnd_idx = -1;
+  gl.ss().kaiwa_sel_flg = 0;
+  gl.ss().can_idx = -1;
+  gl.ss().sel_cnt = 0;
+  gl.ss().rnd_line_sta = 10;
+  gl.ss().rnd_line_end = 0;
+  gl.ss().uin_cnt = gl.ss().uin_cnt_max = 0;
+  gl.ss().sel_idx = 0;
+  gl.ss().scr_msg_wait = 0;
+  gl.ss().scr_msg_line = 0;
+  gl.ss().scr_msg_wait_cnt = 0;
+  gl.ss().msg_null_flg = 1;
+  gl.ss().scr_msg_up_flg = 0;
+  gl.ss().cur_center_flg = gl.ss().cur_msg_len = 0;
+  gl.ss().uin_posi[0][2] = 0;
 
   const bool style1 = gl.scr_hensu[hensu::kMessageStyle] == 1;
-  gl.scr_msg_x = style1 ? 76 : 64;
-  gl.scr_msg_y = style1 ? 191 : 186;
+  gl.ss().scr_msg_x = style1 ? 76 : 64;
+  gl.ss().scr_msg_y = style1 ? 191 : 186;
   gl.msgFlg = style1 ? 0x430 : 0x608;
 
   gl.sync_time = 90;
-  gl.scr_yad_flg = gl.scr_tp_add_flg = 0;
-  gl.mes_equ_set_flg = 0;
-  gl.scr_font_size = gl.scr_msg_user_x = -1;
-  gl.scr_work32 = 0;
-  gl.scr_msg_sel_wait = 0;
+  gl.ss().scr_yad_flg = gl.ss().scr_tp_add_flg = 0;
+  gl.ss().mes_equ_set_flg = 0;
+  gl.ss().scr_font_size = gl.ss().scr_msg_user_x = -1;
+  gl.ss().scr_work32 = 0;
+  gl.ss().scr_msg_sel_wait = 0;
   gl.tbox_wep_param.fill(0);
-  gl.bup_all_clr_flg = 0;
+  gl.ss().bup_all_clr_flg = 0;
   msg_page = PageFlags{};
 }
 
 void Script::txt_spd_chg(GameLib& gl) {
   const int spd = gl.sys_save[sys::kTextSpeed];
-  if (spd == 0) gl.scr_msg_cnt_add = 5;
-  if (spd == 1) gl.scr_msg_cnt_add = 10;
+  if (spd == 0) gl.ss().scr_msg_cnt_add = 5;
+  if (spd == 1) gl.ss().scr_msg_cnt_add = 10;
 }
 
 void Script::scr_msg_code_set(GameLib& gl) {
-  gl.mes_flg_cnt = gl.mes_hen_cnt = gl.item_set_cnt = gl.item_clr_cnt = 0;
-  gl.top_msg_set_cnt = gl.tefe_set_cnt = gl.mes_fuki_cnt = gl.mes_befe_cnt = gl.mes_flg_hen_rnd_cnt = 0;
-  const int last = std::clamp(gl.scr_msg_line, 0, kLines - 1);
+  gl.ss().mes_flg_cnt = gl.ss().mes_hen_cnt = gl.ss().item_set_cnt = gl.ss().item_clr_cnt = 0;
+  gl.ss().top_msg_set_cnt = gl.ss().tefe_set_cnt = gl.ss().mes_fuki_cnt = gl.ss().mes_befe_cnt = gl.ss().mes_flg_hen_rnd_cnt = 0;
+  const int last = std::clamp(gl.ss().scr_msg_line, 0, kLines - 1);
   for (int i = 0; i <= last; ++i) {
     const auto k = static_cast<size_t>(i);
-    int w = g.render.str_getWidth(gl.a_msg[k]);
-    if (gl.scr_msg[k].find("%C7") != std::string::npos) w += 45;
-    gl.cur_msg_len = static_cast<int16_t>(w);
-    _code_drawString(gl, gl.scr_msg[k], 0, 0, gl.scr_msg_x, gl.scr_msg_y + i * gl.fontHeight, 0, kExecOnly);
+    int w = g.render.str_getWidth(gl.ss().a_msg[k]);
+    if (gl.ss().scr_msg[k].find("%C7") != std::string::npos) w += 45;
+    gl.ss().cur_msg_len = static_cast<int16_t>(w);
+    _code_drawString(gl, gl.ss().scr_msg[k], 0, 0, gl.ss().scr_msg_x, gl.ss().scr_msg_y + i * gl.fontHeight, 0, kExecOnly);
   }
 }
 
 void Script::del_msg_com(GameLib& gl) {
-  const auto line = static_cast<size_t>(std::clamp(gl.scr_msg_line, 0, kLines - 1));
-  const std::string& s = gl.scr_msg[line];
+  const auto line = static_cast<size_t>(std::clamp(gl.ss().scr_msg_line, 0, kLines - 1));
+  const std::string& s = gl.ss().scr_msg[line];
   const size_t t = s.find("T(");
   if (t == std::string::npos) return;
   const size_t close = s.find(')', t);
   if (close == std::string::npos) return;
   const int r = get_top_msg_idx2(gl);
-  if (r < 0 || static_cast<size_t>(r) >= gl.top_msg.size()) return;
-  gl.top_msg[static_cast<size_t>(r)] = s.substr(close + 1);
+  if (r < 0 || static_cast<size_t>(r) >= gl.ss().top_msg.size()) return;
+  gl.ss().top_msg[static_cast<size_t>(r)] = s.substr(close + 1);
 }
 
 void Script::del_msg_str(GameLib& gl) {
-  const auto line = static_cast<size_t>(std::clamp(gl.scr_msg_line, 0, kLines - 1));
-  const std::string& s = gl.scr_msg[line];
+  const auto line = static_cast<size_t>(std::clamp(gl.ss().scr_msg_line, 0, kLines - 1));
+  const std::string& s = gl.ss().scr_msg[line];
   std::string codes;
   for (size_t i = 0; i < s.size();) {
     if (s[i] != '%') {
@@ -219,11 +222,11 @@ void Script::del_msg_str(GameLib& gl) {
     codes += s.substr(i, end - i);
     i = end;
   }
-  gl.scr_msg[line] = codes;
+  gl.ss().scr_msg[line] = codes;
   if (line > 0) {
-    gl.scr_msg[line - 1] += codes;
-    gl.scr_msg[line].clear();
-    gl.scr_msg_line = 0;
+    gl.ss().scr_msg[line - 1] += codes;
+    gl.ss().scr_msg[line].clear();
+    gl.ss().scr_msg_line = 0;
   }
 }
 
@@ -259,18 +262,18 @@ namespace {
 // Appends a visible or parse-time text to the page's current line.
 void put_text(GameLib& gl, PageFlags& page, const std::string& s, int count, bool visible) {
   if (s.empty() && count == 0) return;
-  const int line = gl.scr_msg_line;
+  const int line = gl.ss().scr_msg_line;
   if (line < 0 || line >= kLines) return;  // nothing is stored past the third line
   const auto k = static_cast<size_t>(line);
-  gl.a_msg[k] += s;
+  gl.ss().a_msg[k] += s;
   if (visible) {
-    gl.msg_null_flg = 0;
+    gl.ss().msg_null_flg = 0;
     page.empty = false;
-    if (gl.top_msg_flg == 2) return;
+    if (gl.ss().top_msg_flg == 2) return;
   }
-  gl.scr_msg[k] += s;
-  gl.scr_msg_cnt[k] += count;
-  gl.scr_msg_cnt_max += kUnits * count;
+  gl.ss().scr_msg[k] += s;
+  gl.ss().scr_msg_cnt[k] += count;
+  gl.ss().scr_msg_cnt_max += kUnits * count;
 }
 
 }  // namespace
@@ -278,166 +281,166 @@ void put_text(GameLib& gl, PageFlags& page, const std::string& s, int count, boo
 void Script::scr_msg_read(GameLib& gl) {
   PageFlags& page = msg_page;
   auto decode = [&](int p, int n) {
-    return sjis_to_unicode(std::span<const int8_t>(gl.scr_data.data(), gl.scr_data.size()), p, n);
+    return sjis_to_unicode(std::span<const int8_t>(gl.ss().scr_data.data(), gl.ss().scr_data.size()), p, n);
   };
   auto end_of_page = [&] {
-    if (gl.top_msg_flg == 1) {
+    if (gl.ss().top_msg_flg == 1) {
       del_msg_com(gl);
       del_msg_str(gl);
-      gl.top_msg_flg = 2;
+      gl.ss().top_msg_flg = 2;
       return;
     }
     const bool code_page = page.codes && page.empty;
-    gl.scr_msg_wait = code_page ? (page.jumps_only ? 6 : 4) : 1;
+    gl.ss().scr_msg_wait = code_page ? (page.jumps_only ? 6 : 4) : 1;
     if (code_page)
       checkHideScrWindow();
     else
       setHideScrWindow();
   };
 
-  while (gl.scr_msg_idx >= 0) {
+  while (gl.ss().scr_msg_idx >= 0) {
     // Reading stops at the byte that set a wait state.
-    if (gl.scr_msg_wait != 0) return;
-    const int p = gl.scr_msg_idx;
+    if (gl.ss().scr_msg_wait != 0) return;
+    const int p = gl.ss().scr_msg_idx;
     const int b = byte_at(gl, p);
     // The end of the buffer reads as the end of the block.
     if (b < 0 || end_marker(gl, p)) {
-      if (gl.old_scr_msg_wait == 0) gl.scr_msg_wait = 1;
-      gl.scr_msg_idx_mem = p;
-      gl.scr_msg_idx = -1;
+      if (gl.ss().old_scr_msg_wait == 0) gl.ss().scr_msg_wait = 1;
+      gl.ss().scr_msg_idx_mem = p;
+      gl.ss().scr_msg_idx = -1;
       return;
     }
 
-    if (gl.top_msg_flg == 2 && !lead_byte(b)) {
+    if (gl.ss().top_msg_flg == 2 && !lead_byte(b)) {
       // The ticker text was taken: its codes run before this byte starts the
       // next page.
-      gl.top_msg_flg = 0;
-      gl.scr_msg_wait = 4;
+      gl.ss().top_msg_flg = 0;
+      gl.ss().scr_msg_wait = 4;
       return;
     }
 
     if (b == 0) {
-      gl.scr_msg_idx = p + 1;
-      if (gl.old_scr_msg_wait == 1) continue;
-      if (gl.scr_msg_line < kLines) {
+      gl.ss().scr_msg_idx = p + 1;
+      if (gl.ss().old_scr_msg_wait == 1) continue;
+      if (gl.ss().scr_msg_line < kLines) {
         if (page.header_line) {
-          const auto k = static_cast<size_t>(gl.scr_msg_line);
-          gl.scr_msg[k].clear();
-          gl.a_msg[k].clear();
-          const bool line0 = gl.scr_msg_line == 0;
+          const auto k = static_cast<size_t>(gl.ss().scr_msg_line);
+          gl.ss().scr_msg[k].clear();
+          gl.ss().a_msg[k].clear();
+          const bool line0 = gl.ss().scr_msg_line == 0;
           page = line0 ? PageFlags{} : PageFlags{page.empty, page.codes, page.jumps_only, false};
         } else {
-          ++gl.scr_msg_line;
+          ++gl.ss().scr_msg_line;
         }
       } else {
-        gl.scr_msg_wait = 1;  // the page is full
+        gl.ss().scr_msg_wait = 1;  // the page is full
       }
       continue;
     }
 
     if (lead_byte(b)) {
       const std::string s = decode(p, 2);
-      gl.scr_msg_idx = p + 2;
+      gl.ss().scr_msg_idx = p + 2;
       if (!s.empty()) put_text(gl, page, s, 1, true);
     } else if (b == '\\') {
       const int e = byte_at(gl, p + 1);
       if (digit(e)) {
         page.header_line = true;
-        gl.scr_msg_idx = p + 1;
+        gl.ss().scr_msg_idx = p + 1;
       } else {
-        gl.scr_msg_idx = p + 2;
+        gl.ss().scr_msg_idx = p + 2;
         switch (e) {
           case 'B':
-            gl.bup_not_clr = true;
+            gl.ss().bup_not_clr = true;
             end_of_page();
             break;
           case 'C':
-            gl.can_idx = digit_val(byte_at(gl, p + 2));
-            gl.scr_msg_idx = p + 3;
+            gl.ss().can_idx = digit_val(byte_at(gl, p + 2));
+            gl.ss().scr_msg_idx = p + 3;
             break;
           case 'F':
             gl.not_flip_cnt = 3;
             [[fallthrough]];
           case 'E':
-            gl.scr_msg_idx = -1;
-            gl.scr_msg_idx_mem = p + 1;
+            gl.ss().scr_msg_idx = -1;
+            gl.ss().scr_msg_idx_mem = p + 1;
             if (page.empty && page.codes)
-              gl.scr_msg_wait = 4;
-            else if (gl.old_scr_msg_wait != 1)
-              gl.scr_msg_wait = 1;
+              gl.ss().scr_msg_wait = 4;
+            else if (gl.ss().old_scr_msg_wait != 1)
+              gl.ss().scr_msg_wait = 1;
             break;
           case 'G':
             msg_game_set(gl);
-            gl.scr_msg_wait = 5;
+            gl.ss().scr_msg_wait = 5;
             break;
           case 'K':
             end_of_page();
             break;
           case 'M':
-            gl.uin_cnt_max = static_cast<int16_t>(digit_val(byte_at(gl, p + 2)));
-            gl.scr_msg_idx = p + 3;
+            gl.ss().uin_cnt_max = static_cast<int16_t>(digit_val(byte_at(gl, p + 2)));
+            gl.ss().scr_msg_idx = p + 3;
             break;
           case 'N':
-            gl.mov_next_chk = 1;
+            gl.fs().mov_next_chk = 1;
             end_of_page();
             break;
           case 'P':
-            if (gl.scr_msg_line < kLines) gl.scr_msg[static_cast<size_t>(gl.scr_msg_line)] += "%@";
-            ++gl.sel_cnt;
-            gl.rnd_line_sta = std::min(gl.rnd_line_sta, gl.scr_msg_line);
-            gl.rnd_line_end = std::max(gl.rnd_line_end, gl.scr_msg_line);
+            if (gl.ss().scr_msg_line < kLines) gl.ss().scr_msg[static_cast<size_t>(gl.ss().scr_msg_line)] += "%@";
+            ++gl.ss().sel_cnt;
+            gl.ss().rnd_line_sta = std::min(gl.ss().rnd_line_sta, gl.ss().scr_msg_line);
+            gl.ss().rnd_line_end = std::max(gl.ss().rnd_line_end, gl.ss().scr_msg_line);
             break;
           case 'R': {
-            const int c = gl.rnd_line_end - gl.rnd_line_sta + 1;
+            const int c = gl.ss().rnd_line_end - gl.ss().rnd_line_sta + 1;
             const int r = g.core.srnd(gl);
             if (c < 1) {
-              gl.rnd_idx = r & 7;
+              gl.ss().rnd_idx = r & 7;
               break;
             }
             const int n = std::min(c, kLines);
             for (int i = 0; i < n; ++i)
-              gl.rnd_msg_tmp[static_cast<size_t>(i)] = gl.scr_msg[static_cast<size_t>(gl.rnd_line_sta + i)];
-            gl.rnd_idx = c == 2 ? (r & 1) : (r & 7);
+              gl.ss().rnd_msg_tmp[static_cast<size_t>(i)] = gl.ss().scr_msg[static_cast<size_t>(gl.ss().rnd_line_sta + i)];
+            gl.ss().rnd_idx = c == 2 ? (r & 1) : (r & 7);
             for (int i = 0; i < n; ++i) {
-              const int from = g.tables.rnd_sel_tbl[static_cast<size_t>(gl.rnd_idx)][static_cast<size_t>(i)];
+              const int from = g.tables.rnd_sel_tbl[static_cast<size_t>(gl.ss().rnd_idx)][static_cast<size_t>(i)];
               // A row may name a line the page does not have: that line stays.
               if (from < n)
-                gl.scr_msg[static_cast<size_t>(gl.rnd_line_sta + i)] = gl.rnd_msg_tmp[static_cast<size_t>(from)];
+                gl.ss().scr_msg[static_cast<size_t>(gl.ss().rnd_line_sta + i)] = gl.ss().rnd_msg_tmp[static_cast<size_t>(from)];
             }
             break;
           }
           case 'S': {
             const int d = digit_val(byte_at(gl, p + 2));
-            gl.sel_idx = static_cast<int16_t>(d);
-            if (d < static_cast<int>(gl.uin_posi.size())) gl.uin_posi[static_cast<size_t>(d)][2] = 0;
-            gl.scr_msg_idx = p + 3;
+            gl.ss().sel_idx = static_cast<int16_t>(d);
+            if (d < static_cast<int>(gl.ss().uin_posi.size())) gl.ss().uin_posi[static_cast<size_t>(d)][2] = 0;
+            gl.ss().scr_msg_idx = p + 3;
             break;
           }
           case 'T': {
             const int v = digit_val(byte_at(gl, p + 2)) * 100 + digit_val(byte_at(gl, p + 3)) * 10 +
                           digit_val(byte_at(gl, p + 4));
-            gl.kaiwa_sel_flg = 1;
-            gl.kaiwa_time = 0;
-            gl.kaiwa_time_add = static_cast<int16_t>(static_cast<int8_t>(v & 0xFF) / 10);
-            gl.scr_msg_idx = p + 5;
+            gl.ss().kaiwa_sel_flg = 1;
+            gl.ss().kaiwa_time = 0;
+            gl.ss().kaiwa_time_add = static_cast<int16_t>(static_cast<int8_t>(v & 0xFF) / 10);
+            gl.ss().scr_msg_idx = p + 5;
             break;
           }
           case 'U':
             if (digit(byte_at(gl, p + 2))) {
-              gl.uin_sindo = static_cast<int16_t>(digit_val(byte_at(gl, p + 2)) + 1);
-              gl.scr_msg_idx = p + 3;
+              gl.ss().uin_sindo = static_cast<int16_t>(digit_val(byte_at(gl, p + 2)) + 1);
+              gl.ss().scr_msg_idx = p + 3;
             } else {
-              gl.uin_sindo = 1;
+              gl.ss().uin_sindo = 1;
             }
-            gl.scr_msg_wait = 2;
+            gl.ss().scr_msg_wait = 2;
             gl.not_flip_cnt = 1;
             break;
           case 'W':
-            gl.scr_msg_wait = 1;
+            gl.ss().scr_msg_wait = 1;
             break;
           default:
             // Any other byte after a backslash is read as ordinary text.
-            gl.scr_msg_idx = p + 1;
+            gl.ss().scr_msg_idx = p + 1;
             break;
         }
       }
@@ -451,14 +454,14 @@ void Script::scr_msg_read(GameLib& gl) {
         q += lead_byte(c) ? 2 : 1;
       }
       const std::string t = decode(p, q - p);
-      gl.scr_msg_idx = byte_at(gl, q) == '%' ? q + 1 : q;
+      gl.ss().scr_msg_idx = byte_at(gl, q) == '%' ? q + 1 : q;
       read_code(gl, t);
     } else {
-      gl.scr_msg_idx = p + 1;
+      gl.ss().scr_msg_idx = p + 1;
       const std::string s = decode(p, 1);
       if (!s.empty()) put_text(gl, page, s, 1, true);
     }
-    gl.old_scr_msg_wait = 0;
+    gl.ss().old_scr_msg_wait = 0;
   }
 }
 
@@ -497,11 +500,11 @@ void Script::read_code(GameLib& gl, const std::string& t) {
                             (static_cast<int64_t>(static_cast<uint16_t>(h[hensu::kBestTotalDamage + 2])) << 32);
           s = std::to_string(v);
         } else if (gl.scr_flg[flg::kDamageRecords + 1] != 0) {
-          s = std::to_string(gl.btl_total_dam);
+          s = std::to_string(gl.bs().btl_total_dam);
         } else if (gl.scr_flg[flg::kTextDamage] != 0) {
           s = std::to_string(h[hensu::kBestLevel] + 1);
         } else if (gl.scr_flg[flg::kTextDamage + 1] != 0) {
-          s = std::to_string(gl.btl_toppa_klv + 1);
+          s = std::to_string(gl.bs().btl_toppa_klv + 1);
         } else {
           s = t;
         }
@@ -522,21 +525,21 @@ void Script::read_code(GameLib& gl, const std::string& t) {
         const size_t end = w.find("%C", 3);
         w = w.substr(3, end == std::string::npos ? std::string::npos : end - 3);
       }
-      const int line = gl.scr_msg_line;
+      const int line = gl.ss().scr_msg_line;
       if (line < 0 || line >= kLines) return;
       const auto k = static_cast<size_t>(line);
       const int n = u8_len(w);
-      gl.a_msg[k] += w;
-      gl.scr_msg[k] += "%w2";
-      gl.scr_msg_cnt[k] += n;
-      gl.scr_msg_cnt_max += kUnits * n;
+      gl.ss().a_msg[k] += w;
+      gl.ss().scr_msg[k] += "%w2";
+      gl.ss().scr_msg_cnt[k] += n;
+      gl.ss().scr_msg_cnt_max += kUnits * n;
       return;
     }
     case 'T':
-      gl.top_msg_flg = 1;
+      gl.ss().top_msg_flg = 1;
       break;
     default:
       break;
   }
-  if (gl.scr_msg_line >= 0 && gl.scr_msg_line < kLines) gl.scr_msg[static_cast<size_t>(gl.scr_msg_line)] += t;
+  if (gl.ss().scr_msg_line >= 0 && gl.ss().scr_msg_line < kLines) gl.ss().scr_msg[static_cast<size_t>(gl.ss().scr_msg_line)] += t;
 }

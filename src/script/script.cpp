@@ -2,6 +2,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "script/script_state.h"
 
 Script::Script(gameSystem& game) : g(game) {
   // Room for the longest line the text codes draw (a battle log line, a
@@ -10,7 +11,7 @@ Script::Script(gameSystem& game) : g(game) {
   draw2_visible_.reserve(512);
   draw2_codes_.reserve(512);
   // And for the page's lines as the history receives them.
-  for (std::string& line : g.gameLibWork.now_scr_msg) line.reserve(512);
+  for (std::string& line : g.gameLibWork.ss().now_scr_msg) line.reserve(512);
 }
 
 // The special characters' positions are the field's to store.

@@ -11,6 +11,7 @@
 #include "core/window_flags.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
@@ -18,7 +19,7 @@
 #include "tables/tables.h"
 
 void Script::worp_char_make_set(GameLib& gl) {
-  gl.chr_make_pos_typ = 1;
+  gl.fs().chr_make_pos_typ = 1;
   g.field.route_ctrl_init(gl, 1);
   g.field.ply_next_pos_init(gl);
 }
@@ -33,7 +34,7 @@ void Script::game_end_chk(GameLib& gl) {
   }
   // A warp to a field the data set lacks is refused before anything of this
   // map is let go: the party stays and the screen says the way is closed.
-  if (req == end_req::kWarp && g.field.way_closed_chk(gl, (gl.worpMap >> 2) & 0x3F, gl.worpMap & 3)) return;
+  if (req == end_req::kWarp && g.field.way_closed_chk(gl, (gl.fs().worpMap >> 2) & 0x3F, gl.fs().worpMap & 3)) return;
 
   // Both soft keys go blank: the labels of the screen being left (the
   // field's Menu and Map) must not stay up over the next one.
@@ -47,8 +48,8 @@ void Script::game_end_chk(GameLib& gl) {
   g.render.fill_load_screen(gl);
   bup_release(gl);
   if (gl.gamPha == pha::kField && req != end_req::kWarp) {
-    gl.fldNum = -1;
-    gl.plaNum = -1;
+    gl.fs().fldNum = -1;
+    gl.fs().plaNum = -1;
     gl.scr_flg[flg::kFieldInputLock] = 0;
   }
 
@@ -58,20 +59,20 @@ void Script::game_end_chk(GameLib& gl) {
       break;
     case end_req::kMapReload:
       g.field.route_ctrl_init(gl, 1);
-      gl.worpWalk = 4;
+      gl.fs().worpWalk = 4;
       gl.gamPha = pha::kGameStart;
       break;
     case end_req::kWarp: {
       worp_char_make_set(gl);
-      const int t = (gl.worpMap >> 2) & 0x3F;
-      const int p = gl.worpMap & 3;
-      if (t == v[hensu::kFieldMap] && p == v[hensu::kFieldPlace] && gl.map_reload_flg == 0) {
+      const int t = (gl.fs().worpMap >> 2) & 0x3F;
+      const int p = gl.fs().worpMap & 3;
+      if (t == v[hensu::kFieldMap] && p == v[hensu::kFieldPlace] && gl.fs().map_reload_flg == 0) {
         gl.gamPha = pha::kMapLoadWait;
-        gl.niku_reset_cancel_flg = 1;
+        gl.fs().niku_reset_cancel_flg = 1;
         g.core.coroutine_make_flg = 2;  // reload without images
       } else {
         if (v[hensu::kFieldMap] == 34) g.field.set_map_pos(gl, t);
-        if (t == 0 && v[hensu::kFieldMap] == 1) gl.home_flg = 1;
+        if (t == 0 && v[hensu::kFieldMap] == 1) gl.fs().home_flg = 1;
         if (t == 1 && v[hensu::kFieldMap] == 0) g.party.random_quest_set(gl);
         if (t == 0)
           for (int i = 0; i < 9; ++i) v[static_cast<size_t>(hensu::kHomeWords + i)] = 0;
@@ -80,21 +81,21 @@ void Script::game_end_chk(GameLib& gl) {
         v[hensu::kFieldPlace] = static_cast<int16_t>(p);
         v[hensu::kFieldMapCopy] = static_cast<int16_t>(t);
         gl.gamPha = pha::kGameStart;
-        gl.map_reload_flg = 0;
-        if (gl.worp_name_bk != -1) {
-          v[hensu::kLogicalMap] = gl.worp_name_bk;
-          if (gl.worp_name_bk == 1) v[hensu::kLogicalMapMark] = 1;
+        gl.fs().map_reload_flg = 0;
+        if (gl.fs().worp_name_bk != -1) {
+          v[hensu::kLogicalMap] = gl.fs().worp_name_bk;
+          if (gl.fs().worp_name_bk == 1) v[hensu::kLogicalMapMark] = 1;
         }
-        if (gl.worp_bit_bk >= 1) {
-          v[hensu::kEntrance] = gl.worp_bit_bk;
-          if (g.core.sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk) == 0) g.core.sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.worp_bit_bk, 1);
+        if (gl.fs().worp_bit_bk >= 1) {
+          v[hensu::kEntrance] = gl.fs().worp_bit_bk;
+          if (g.core.sint_bit_get(gl, v, hensu::kVisitedBits, 3, gl.fs().worp_bit_bk) == 0) g.core.sint_bit_set(gl, v, hensu::kVisitedBits, 3, gl.fs().worp_bit_bk, 1);
         }
       }
-      gl.worp_name_bk = -1;
-      gl.worp_bit_bk = -1;
+      gl.fs().worp_name_bk = -1;
+      gl.fs().worp_bit_bk = -1;
       gl.scr_flg[flg::kScreenFill] = 0;
       gl.scr_flg[flg::kTint] = 0;
-      gl.worpWalk = 4;
+      gl.fs().worpWalk = 4;
       if (g.device.MapWarpRequestShowTarvoAds())
         g.device.setRecord(0, gl.sys_save, 256);
       break;

@@ -10,9 +10,11 @@
 #include "core/driver_work.h"
 #include "core/game_system.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "tables/item_tables.h"
 
@@ -27,7 +29,7 @@ constexpr int kEnergyKind = 5;
 constexpr int kBoxEventKind = 13;
 constexpr int kParamCode = 236;
 
-uint8_t at(const GameLib& gl, int idx) { return static_cast<uint8_t>(gl.scr_data[static_cast<size_t>(idx)]); }
+uint8_t at(const GameLib& gl, int idx) { return static_cast<uint8_t>(gl.ss().scr_data[static_cast<size_t>(idx)]); }
 
 std::string script_name(bool japan, int num) {
   char name[24];
@@ -49,7 +51,7 @@ bool Script::scr_pos_ok(int idx, const char* site) {
 // ---- loading -----------------------------------------------------------------
 
 int Script::scr_data_load(GameLib& gl) {
-  auto& buf = gl.scr_data;
+  auto& buf = gl.ss().scr_data;
   std::fill(buf.begin(), buf.end(), int8_t{0});
   const auto read = [&](const std::string& name, int at_pos) -> int {
     int len = 0;
@@ -77,44 +79,44 @@ int Script::scr_data_load(GameLib& gl) {
 void Script::scr_init(GameLib& gl, int datIdx, int size) {
   (void)datIdx;
   size = std::clamp(size, 0, scrfmt::kBufferSize);
-  gl.scr_size = size;
+  gl.ss().scr_size = size;
   scr_fault = false;
   scr_msg_clr(gl);
 
-  gl.scr_idx = -1;
-  gl.scr_msg_idx = gl.scr_msg_idx_mem = -1;
-  gl.sel_idx = 0;
-  gl.uin_cnt = gl.uin_cnt_max = gl.uin_sindo = gl.uin_cnt_copy = 0;
-  gl.mes_clear_save_flg = 0;
-  gl.wk_scr_ofs_x = gl.wk_scr_ofs_y = gl.wk_scr_ofs_chr = 0;
-  gl.scr_msg_wait_cnt = gl.scr_msg_wait = gl.old_scr_msg_wait = gl.scr_msg_spd = 0;
-  gl.mes_flg_cnt = gl.mes_flg_bit = gl.mes_hen_cnt = gl.mes_hen_bit = 0;
-  gl.mes_befe_cnt = gl.mes_befe_bit = gl.mes_fuki_cnt = gl.mes_fuki_bit = 0;
-  gl.mes_vib_flg = gl.mes_gold_flg = gl.mes_medal_flg = gl.mes_equ_set_flg = 0;
-  gl.mes_kakin_point_flg = gl.mes_quest_count_flg = gl.mes_flg_hen_rnd_cnt = gl.mes_flg_hen_rnd_bit = 0;
-  gl.scr_snd_req_flg = gl.scr_bgm_req_flg = gl.scr_voice_req_flg = gl.scr_voice_req_flg_bk = 0;
-  gl.item_set_flg = gl.item_clr_flg = gl.top_msg_set_flg = gl.tefe_set_flg = 0;
-  gl.item_set_cnt = gl.item_clr_cnt = gl.top_msg_set_cnt = gl.tefe_set_cnt = 0;
-  gl.wk_scr_gosub_cnt = gl.wk_scr_gosub_chr = -1;
-  gl.wk_scr_gosub_ret_key = 0;
-  std::fill(gl.tefe_lock_tbl.begin(), gl.tefe_lock_tbl.end(), int16_t{-1});
-  gl.tefe_lock_cnt = 0;
-  for (size_t i = 0; i < gl.top_msg_tbl.size(); ++i) {
-    gl.top_msg_tbl[i][0] = kNoEntry;
-    gl.top_msg[i].clear();
+  gl.ss().scr_idx = -1;
+  gl.ss().scr_msg_idx = gl.ss().scr_msg_idx_mem = -1;
+  gl.ss().sel_idx = 0;
+  gl.ss().uin_cnt = gl.ss().uin_cnt_max = gl.ss().uin_sindo = gl.ss().uin_cnt_copy = 0;
+  gl.ss().mes_clear_save_flg = 0;
+  gl.ss().wk_scr_ofs_x = gl.ss().wk_scr_ofs_y = gl.ss().wk_scr_ofs_chr = 0;
+  gl.ss().scr_msg_wait_cnt = gl.ss().scr_msg_wait = gl.ss().old_scr_msg_wait = gl.ss().scr_msg_spd = 0;
+  gl.ss().mes_flg_cnt = gl.ss().mes_flg_bit = gl.ss().mes_hen_cnt = gl.ss().mes_hen_bit = 0;
+  gl.ss().mes_befe_cnt = gl.ss().mes_befe_bit = gl.ss().mes_fuki_cnt = gl.ss().mes_fuki_bit = 0;
+  gl.ss().mes_vib_flg = gl.ss().mes_gold_flg = gl.ss().mes_medal_flg = gl.ss().mes_equ_set_flg = 0;
+  gl.ss().mes_kakin_point_flg = gl.ss().mes_quest_count_flg = gl.ss().mes_flg_hen_rnd_cnt = gl.ss().mes_flg_hen_rnd_bit = 0;
+  gl.ss().scr_snd_req_flg = gl.ss().scr_bgm_req_flg = gl.ss().scr_voice_req_flg = gl.ss().scr_voice_req_flg_bk = 0;
+  gl.ss().item_set_flg = gl.ss().item_clr_flg = gl.ss().top_msg_set_flg = gl.ss().tefe_set_flg = 0;
+  gl.ss().item_set_cnt = gl.ss().item_clr_cnt = gl.ss().top_msg_set_cnt = gl.ss().tefe_set_cnt = 0;
+  gl.ss().wk_scr_gosub_cnt = gl.ss().wk_scr_gosub_chr = -1;
+  gl.ss().wk_scr_gosub_ret_key = 0;
+  std::fill(gl.ss().tefe_lock_tbl.begin(), gl.ss().tefe_lock_tbl.end(), int16_t{-1});
+  gl.ss().tefe_lock_cnt = 0;
+  for (size_t i = 0; i < gl.ss().top_msg_tbl.size(); ++i) {
+    gl.ss().top_msg_tbl[i][0] = kNoEntry;
+    gl.ss().top_msg[i].clear();
   }
-  gl.top_msg_tbl_cnt = gl.top_msg_flg = gl.top_msg_id = 0;
-  gl.mes_worp_flg = 0;
-  gl.msg_null_flg = 1;
-  gl.mini_map_wait = 0;
+  gl.top_msg_tbl_cnt = gl.ss().top_msg_flg = gl.ss().top_msg_id = 0;
+  gl.ss().mes_worp_flg = 0;
+  gl.ss().msg_null_flg = 1;
+  gl.fs().mini_map_wait = 0;
   txt_spd_chg(gl);
-  std::fill(gl.scr_label.begin(), gl.scr_label.end(), 0);
-  for (size_t i = 0; i < gl.now_scr_msg.size(); ++i) {
-    gl.now_scr_msg[i].clear();
-    gl.save_now_scr_msg[i].clear();
-    gl.scr_keep_msg_line[i] = 0;
+  std::fill(gl.ss().scr_label.begin(), gl.ss().scr_label.end(), 0);
+  for (size_t i = 0; i < gl.ss().now_scr_msg.size(); ++i) {
+    gl.ss().now_scr_msg[i].clear();
+    gl.ss().save_now_scr_msg[i].clear();
+    gl.ss().scr_keep_msg_line[i] = 0;
   }
-  gl.scr_keep_msg_idx2 = 0;
+  gl.ss().scr_keep_msg_idx2 = 0;
 
   // Label scan: the first marker is where execution starts; a later marker
   // of the same number (the map file's) wins.
@@ -122,8 +124,8 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
     if (at(gl, i) == scrfmt::kMarker0 && at(gl, i + 1) == scrfmt::kMarker1) {
       const int n = at(gl, i + 2);
       if (n < scrfmt::kLabels) {
-        gl.scr_label[static_cast<size_t>(n)] = i + 3;
-        if (gl.scr_idx == -1) gl.scr_idx = gl.scr_idxw = i + 3;
+        gl.ss().scr_label[static_cast<size_t>(n)] = i + 3;
+        if (gl.ss().scr_idx == -1) gl.ss().scr_idx = gl.ss().scr_idxw = i + 3;
       } else {
         // A marker past the 200-entry table is ignored.
         plat::log_once("script-label:" + std::to_string(n),
@@ -135,26 +137,26 @@ void Script::scr_init(GameLib& gl, int datIdx, int size) {
     }
   }
 
-  gl.ret_cnt = 0;
+  gl.ss().ret_cnt = 0;
   gl.chrMakChk = false;
-  gl.mov_next_chk = false;
+  gl.fs().mov_next_chk = false;
   gl.mov_next_flg = false;
-  gl.bup_not_clr = false;
+  gl.ss().bup_not_clr = false;
   for (int f : kFlagsClearedAtLoad) gl.scr_flg[static_cast<size_t>(f)] = 0;
   for (int v : kVarsClearedAtLoad) gl.scr_hensu[static_cast<size_t>(v)] = 0;
   gl.scr_hensu[hensu::kMessageEntry] = kNoEntry;
-  gl.name_win_cod = 999;
-  gl.makParCnt = 0;
-  gl.set_par_flg = 0;
-  gl.yad_plate_flg = gl.scr_msg_disp_up_flg = gl.scr_msg_win_put_flg = gl.msg_jmp_flg = 0;
-  gl.msg_if_jyoken = gl.msg_jmp_muki = gl.msg_jmp_x = gl.msg_jmp_y = -1;
-  gl.ply_atr_now_eve_set_flg = true;
-  gl.scr_msg_fuki_cancel_flg = gl.scr_msg_fuki_pos_x = 0;
-  gl.scr_unprotect_flg = 0;
-  gl.scr_work32 = 0;
+  gl.ss().name_win_cod = 999;
+  gl.fs().makParCnt = 0;
+  gl.ss().set_par_flg = 0;
+  gl.ss().yad_plate_flg = gl.ss().scr_msg_disp_up_flg = gl.scr_msg_win_put_flg = gl.ss().msg_jmp_flg = 0;
+  gl.ss().msg_if_jyoken = gl.ss().msg_jmp_muki = gl.ss().msg_jmp_x = gl.ss().msg_jmp_y = -1;
+  gl.ss().ply_atr_now_eve_set_flg = true;
+  gl.ss().scr_msg_fuki_cancel_flg = gl.ss().scr_msg_fuki_pos_x = 0;
+  gl.ss().scr_unprotect_flg = 0;
+  gl.ss().scr_work32 = 0;
   gl.data_FlgHalfDrawAlphaWait = 0;
-  gl.rireki_disp_flg = 0;
-  gl.scr_msg_shop_msg_flg = 0;
+  gl.ss().rireki_disp_flg = 0;
+  gl.ss().scr_msg_shop_msg_flg = 0;
 
   initScrSub(gl);
   eve_field_map_tbl_release(gl);
@@ -183,19 +185,19 @@ int Script::get_byte_code(GameLib& gl, int idx) {
 
 int Script::get_scr_code(GameLib& gl, int idx, int mode) {
   if (!scr_pos_ok(idx, "get_scr_code")) {
-    gl.get_w = 0;
+    gl.ss().get_w = 0;
     return mode == 2 ? -1 : 0;
   }
   const int b0 = at(gl, idx), b1 = at(gl, idx + 1);
-  gl.get_w = b0;
-  gl.get_w2 = b1;
+  gl.ss().get_w = b0;
+  gl.ss().get_w2 = b1;
   int r = 0;
   if (scrfmt::is_ref(b0)) {
     const int n = ((b0 & 3) << 8) | b1;
-    gl.get_lidx = n;
+    gl.ss().get_lidx = n;
     int pos = 0;
     if (n < scrfmt::kLabels) {
-      pos = gl.scr_label[static_cast<size_t>(n)];
+      pos = gl.ss().scr_label[static_cast<size_t>(n)];
     } else {
       // A reference past the 200-entry table is an undefined label.
       plat::log_once("script-ref:" + std::to_string(n),
@@ -214,14 +216,14 @@ int Script::get_scr_code(GameLib& gl, int idx, int mode) {
       default: r = -1; break;
     }
   }
-  gl.get_w = r;
+  gl.ss().get_w = r;
   return r;
 }
 
 void Script::set_scr_work(GameLib& gl, int idx, int num) {
   if (!scr_pos_ok(idx, "set_scr_work")) return;
-  gl.scr_data[static_cast<size_t>(idx)] = static_cast<int8_t>(num & 0xFF);
-  gl.scr_data[static_cast<size_t>(idx) + 1] = static_cast<int8_t>((num >> 8) & 0xFF);
+  gl.ss().scr_data[static_cast<size_t>(idx)] = static_cast<int8_t>(num & 0xFF);
+  gl.ss().scr_data[static_cast<size_t>(idx) + 1] = static_cast<int8_t>((num >> 8) & 0xFF);
 }
 
 bool Script::isScrLabelData(GameLib& gl, int idx) {
@@ -238,7 +240,7 @@ int Script::getScrShortData(GameLib& gl, int idx) {
 }
 
 int Script::scr_scan_end(const GameLib& gl) {
-  return gl.scr_size > 0 ? std::min<int>(gl.scr_size, scrfmt::kBufferSize) : scrfmt::kBufferSize;
+  return gl.ss().scr_size > 0 ? std::min<int>(gl.ss().scr_size, scrfmt::kBufferSize) : scrfmt::kBufferSize;
 }
 
 int Script::getIdxScrCode(GameLib& gl, int scrIdx, int code) {
@@ -288,19 +290,19 @@ void Script::makeItemNumTbxTbl(GameLib& gl) {
     const int q = getIdxScrCode(gl, p, kParamCode);
     if (q <= p) break;
     const int item = getItemNumScrData(gl, q);
-    if (n < static_cast<int>(gl.itemNumTbxTbl.size())) {
-      gl.itemNumTbxTbl[static_cast<size_t>(n++)] = item;
+    if (n < static_cast<int>(gl.fs().itemNumTbxTbl.size())) {
+      gl.fs().itemNumTbxTbl[static_cast<size_t>(n++)] = item;
       any = true;
     }
     p = q;
   }
-  if (any) gl.itemNumTbxTblMax = n;
+  if (any) gl.fs().itemNumTbxTblMax = n;
 }
 
 void Script::clearTbxPicChange() {
   GameLib& gl = g.gameLibWork;
-  gl.itemNumTbxTbl.fill(0);
-  gl.itemNumTbxTblMax = 0;
+  gl.fs().itemNumTbxTbl.fill(0);
+  gl.fs().itemNumTbxTblMax = 0;
 }
 
 void Script::initTbxPicChange(GameLib& gl) {

@@ -7,11 +7,13 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "tables/tables.h"
 
@@ -31,8 +33,8 @@ constexpr int kMusicRestore = 9996, kMusicRemember = 9997, kMusicMap = 9998, kMu
 
 // The facing of the player character (0 when there is none).
 int player_facing(const GameLib& gl) {
-  const int p = gl.plyIdx;
-  return p >= 0 && p < static_cast<int>(gl.gchr_muki.size()) ? gl.gchr_muki[static_cast<size_t>(p)] : 0;
+  const int p = gl.fs().plyIdx;
+  return p >= 0 && p < static_cast<int>(gl.fs().gchr_muki.size()) ? gl.fs().gchr_muki[static_cast<size_t>(p)] : 0;
 }
 
 }  // namespace
@@ -52,16 +54,16 @@ void Script::scr_flag_write(GameLib& gl, int f, int x) {
       WorldTables::world_ride_pos_set(vehicle, 2, 0, facing, gl.scr_hensu, gl.scr_flg);
     };
     if (f == flg::kItemOpResult) {
-      const int c = gl.eve_chr_num;
-      if (c >= 0 && c < static_cast<int>(gl.gchr_muki.size())) {
-        int m = gl.gchr_muki[static_cast<size_t>(c)] - 1;
+      const int c = gl.fs().eve_chr_num;
+      if (c >= 0 && c < static_cast<int>(gl.fs().gchr_muki.size())) {
+        int m = gl.fs().gchr_muki[static_cast<size_t>(c)] - 1;
         if (m == -1) m = 3;
-        gl.gchr_muki[static_cast<size_t>(c)] = static_cast<int8_t>(m);
+        gl.fs().gchr_muki[static_cast<size_t>(c)] = static_cast<int8_t>(m);
       }
     }
     if (f == flg::kVehicle && x == 2 && kakoi_hit_chk(gl, 2) >= 1) {
-      gl.air_ship_ofy = 0;
-      gl.air_ship_addy = 12;
+      gl.fs().air_ship_ofy = 0;
+      gl.fs().air_ship_addy = 12;
     }
     if (f == flg::kShipState || f == flg::kVehicle3State) scr_flg_set(gl, f, x);
     if (f == flg::kShipState && x == 1 && flgs[flg::kVehicle] == 1) world_pos(0, flg::kShipFacing);
@@ -78,7 +80,7 @@ void Script::scr_flag_write(GameLib& gl, int f, int x) {
 void Script::scr_var_write(GameLib& gl, int n, int x) {
   auto& v = gl.scr_hensu;
   if (n == hensu::kRandomKind) {
-    if (x == kRandomParam) x = gl.makParDat[0] + 30000;
+    if (x == kRandomParam) x = gl.fs().makParDat[0] + 30000;
     else if (x == kRandomDraw) x = g.core.srnd(gl) % std::max(1, v[hensu::kRandomMax] + 1);
     else if (x != kRandomKeep) x = 0;
   }
@@ -91,7 +93,7 @@ void Script::scr_var_write(GameLib& gl, int n, int x) {
     if (n == hensu::kMapEvent && x == kEventLookup) {
       v[hensu::kMapEvent] = static_cast<int16_t>(chk_event(gl, 0, v[hensu::kFieldEvent]));
     } else if (n == hensu::kShopRequest) {
-      g.menu.shop_menu_make(gl, v[hensu::kShopRequest], gl.makParDat[0]);
+      g.menu.shop_menu_make(gl, v[hensu::kShopRequest], gl.fs().makParDat[0]);
     } else if (n == hensu::kMessageEntry) {
       if (x == 2) {
         eve_msg_go_chk_sub(gl, v[hensu::kMapEvent]);
@@ -100,7 +102,7 @@ void Script::scr_var_write(GameLib& gl, int n, int x) {
       } else if (x == 0) {
         v[hensu::kMapEvent] = kNone;
         eve_msg_go_chk_sub(gl, kNone);
-        const int e = gl.map_msg_eve;
+        const int e = gl.ss().map_msg_eve;
         if (e >= 0 && e + flg::kEventFlagsFirst < flg::kCount && FeatureTables::flg_eve_sys_set_chk(e))
           gl.scr_flg[static_cast<size_t>(e + flg::kEventFlagsFirst)] = 1;
       }
@@ -117,23 +119,23 @@ void Script::scr_warp(GameLib& gl, int kind) {
   g.field.worp_chr_clr(gl);
   g.field.route_ctrl_init(gl, 1);
   gl.zoom_tx = gl.zoom_ty = -1;
-  const int ply = gl.plyIdx;
-  if (ply < 0 || ply >= static_cast<int>(gl.gchr_hp.size()) || gl.gchr_hp[static_cast<size_t>(ply)] == 0) return;
+  const int ply = gl.fs().plyIdx;
+  if (ply < 0 || ply >= static_cast<int>(gl.fs().gchr_hp.size()) || gl.fs().gchr_hp[static_cast<size_t>(ply)] == 0) return;
   g.render.efe_wait_set(gl, 1);
-  gl.worpPosX = -1;
-  gl.worpFlg = kind == kWarpOnField ? 1 : 2;
+  gl.fs().worpPosX = -1;
+  gl.fs().worpFlg = kind == kWarpOnField ? 1 : 2;
   auto& v = gl.scr_hensu;
-  const auto& P = gl.makParDat;
-  switch (std::max(0, gl.makParCnt)) {
+  const auto& P = gl.fs().makParDat;
+  switch (std::max(0, gl.fs().makParCnt)) {
     case 0:
-      gl.worpMap = v[hensu::kFieldPlace] + 4 * v[hensu::kFieldMap];
+      gl.fs().worpMap = v[hensu::kFieldPlace] + 4 * v[hensu::kFieldMap];
       v[hensu::kEndRequest] = 6;
       break;
     case 1:
       if (P[0] >= 192 && P[0] <= 196) {
         v[hensu::kEndRequest] = 3;
       } else {
-        gl.worpMap = P[0];
+        gl.fs().worpMap = P[0];
         v[hensu::kEndRequest] = 6;
       }
       break;
@@ -141,19 +143,19 @@ void Script::scr_warp(GameLib& gl, int kind) {
       break;
     case 3:
       g.field.chara_worp(gl, P[0], P[1], P[2]);
-      if (gl.scr_tobi_flg != 0) gl.scr_tobi_flg = 2;
-      if (gl.map_name_floor_flg >= 0) {
-        gl.map_name_idx = -1;
-        gl.map_name_cancel = 0;
+      if (gl.ss().scr_tobi_flg != 0) gl.ss().scr_tobi_flg = 2;
+      if (gl.fs().map_name_floor_flg >= 0) {
+        gl.fs().map_name_idx = -1;
+        gl.fs().map_name_cancel = 0;
         g.field.map_name_chk(gl, v[hensu::kLogicalMap]);
-        gl.map_name_wait = 7;
+        gl.fs().map_name_wait = 7;
       }
       break;
     default:
-      gl.worpPosX = P[0];
-      gl.worpPosY = P[1];
-      gl.worpMuki = P[2];
-      gl.worpMap = P[3];
+      gl.fs().worpPosX = P[0];
+      gl.fs().worpPosY = P[1];
+      gl.fs().worpMuki = P[2];
+      gl.fs().worpMap = P[3];
       v[hensu::kEndRequest] = 6;
       break;
   }
@@ -161,10 +163,10 @@ void Script::scr_warp(GameLib& gl, int kind) {
 
 void Script::mes_worp_chk(GameLib& gl) {
   // Only a warp that a text code asked for: every page end comes through here.
-  if (gl.mes_worp_flg == 0) return;
+  if (gl.ss().mes_worp_flg == 0) return;
   auto& v = gl.scr_hensu;
-  if ((gl.worpMap == kWorpMapSame || gl.worpMap == gl.mapNum) && gl.scr_flg[flg::kNoInMapWarp] == 0) {
-    g.field.chara_worp(gl, gl.worpPosX, gl.worpPosY, gl.worpMuki);
+  if ((gl.fs().worpMap == kWorpMapSame || gl.fs().worpMap == gl.fs().mapNum) && gl.scr_flg[flg::kNoInMapWarp] == 0) {
+    g.field.chara_worp(gl, gl.fs().worpPosX, gl.fs().worpPosY, gl.fs().worpMuki);
     if (gl.scr_flg[flg::kWarpFade] == 2) {
       g.render.efe_set(gl, 11, 4, 9998, 9998, 0);
       gl.scr_flg[flg::kWarpFade] = 0;
@@ -173,10 +175,10 @@ void Script::mes_worp_chk(GameLib& gl) {
   } else {
     g.field.set_map_pos(gl, v[hensu::kLogicalMap]);
     v[hensu::kEndRequest] = 6;
-    if (gl.scr_flg[flg::kMapNameWait] == 0) gl.map_name_cancel = 1;
-    gl.worp_name_bk = gl.worp_bit_bk = -1;
+    if (gl.scr_flg[flg::kMapNameWait] == 0) gl.fs().map_name_cancel = 1;
+    gl.fs().worp_name_bk = gl.fs().worp_bit_bk = -1;
   }
-  gl.mes_worp_flg = 0;
+  gl.ss().mes_worp_flg = 0;
 }
 
 // ---- opcode 38: the event message code ------------------------------------------------
@@ -192,14 +194,14 @@ void Script::scr_event_code(GameLib& gl, int opnd) {
     store((h >> 8) * 1000 + (h & 255) + 20000);
     return;
   }
-  const auto& P = gl.makParDat;
+  const auto& P = gl.fs().makParDat;
   int ev = gl.scr_hensu[hensu::kEventChr];
   if (ev == 200) ev = 0;
   int64_t u = 0;
-  switch (std::max(0, gl.makParCnt)) {
+  switch (std::max(0, gl.fs().makParCnt)) {
     case 0:
       store(ev % 1000);
-      gl.scr_work32 = 0;
+      gl.ss().scr_work32 = 0;
       return;
     case 1:
       u = ev % 1000 + static_cast<int64_t>(P[0]) * 1000;
@@ -215,22 +217,22 @@ void Script::scr_event_code(GameLib& gl, int opnd) {
       const bool ok = P[3] == 0 ? f == 0 : (f == 1 || f == 2 || f == 4);
       if (!ok) {
         store(kCodeNone);
-        gl.scr_work32 = 0;
+        gl.ss().scr_work32 = 0;
         return;
       }
       u = P[2] % 100 + static_cast<int64_t>(P[0]) * 10000 + static_cast<int64_t>(P[1]) * 100 + 30000;
       break;
     }
   }
-  gl.scr_work32 = 0;
-  if (u >= 65536) gl.scr_work32 = static_cast<int32_t>(u);
+  gl.ss().scr_work32 = 0;
+  if (u >= 65536) gl.ss().scr_work32 = static_cast<int32_t>(u);
   else store(static_cast<int>(u));
 }
 
 // ---- opcode 39: the treasure box of the current box event --------------------------------
 
 void Script::scr_tbox_open(GameLib& gl, int opnd) {
-  const int b = gl.makParDat[0];
+  const int b = gl.fs().makParDat[0];
   const auto& box = WorldTables::tbox_data;
   if (b < 0 || static_cast<size_t>(b) * kBoxRow + kBoxRow > box.size()) {
     // A box number outside the box table opens nothing.
@@ -254,8 +256,8 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
       const int64_t earned = static_cast<int64_t>(g.core.sint_get(gl, words, hensu::kStatEnergyGained)) + a;
       g.core.sint_set(gl, words, hensu::kStatEnergyGained, static_cast<int32_t>(std::min<int64_t>(earned, kEnergyCap)));
     }
-    gl.item_col_idx2 = -1;
-    gl.item_col_idx = 10;
+    gl.ss().item_col_idx2 = -1;
+    gl.ss().item_col_idx = 10;
     gl.code_put_work_str[0] = std::to_string(a) + (japan ? " ENERGY" : " Energy");
     shown = 1;
   } else if (ItemTables::item_dat_tbl[static_cast<size_t>(i)][0] == 1) {
@@ -268,20 +270,20 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
     }
     param[0] = k > 0 ? 1 : 0;
     const int s = k < 5 ? 0 : k / 2;
-    gl.item_col_idx2 = g.menu.get_item_icon(i);
-    gl.item_col_idx = LayoutTables::col_idx_tbl[static_cast<size_t>(std::min(s, 4))];
+    gl.ss().item_col_idx2 = g.menu.get_item_icon(i);
+    gl.ss().item_col_idx = LayoutTables::col_idx_tbl[static_cast<size_t>(std::min(s, 4))];
     g.party.item_chk(gl, i, 2);
     gl.code_put_work_str[0] = g.party.get_wep_name_code(gl, i, param[1], s, 1);
   } else {
-    gl.item_col_idx2 = g.menu.get_item_icon(i);
+    gl.ss().item_col_idx2 = g.menu.get_item_icon(i);
     gl.item_chk_cnt = a;
-    gl.item_col_idx = ItemTables::item_dat_tbl[static_cast<size_t>(i)][0] + 10;
+    gl.ss().item_col_idx = ItemTables::item_dat_tbl[static_cast<size_t>(i)][0] + 10;
     g.party.item_chk(gl, i, 3);
     gl.item_chk_cnt = 1;
     gl.code_put_work_str[0] =
         std::string(japan ? ItemTables::item_nam_tbl[static_cast<size_t>(i)] : ItemTables::e_item_nam_tbl[static_cast<size_t>(i)]);
   }
-  gl.code_put_work[0] = shown;
+  gl.ss().code_put_work[0] = shown;
   v[hensu::kShownAmount] = static_cast<int16_t>(shown);
   gl.scr_flg[flg::kBoxState] = static_cast<int8_t>((b * kBoxRow) & 0xFF);
   if (c == kBoxNoMark) {
@@ -289,12 +291,12 @@ void Script::scr_tbox_open(GameLib& gl, int opnd) {
     return;
   }
   g.device.snd_req_sub(kBoxSound, 3);
-  const int k = gl.eve_chr_num - gl.tboxIdx;
+  const int k = gl.fs().eve_chr_num - gl.fs().tboxIdx;
   const int n = g.field.get_map_item_cnt(gl, v[hensu::kFieldMap]);
   if (k >= 0 && k <= 63 && n >= 1 && k < n) {
     g.field.tbox_open(gl, v[hensu::kFieldMap], k);
     g.device.Update_Counter(hensu::kStatBoxes, 1);
-    g.field.tbx_open_set(gl, gl.eve_chr_num);
+    g.field.tbx_open_set(gl, gl.fs().eve_chr_num);
   }
   gl.scr_tbox_msg_flg = 1;
   const int dst = get_scr_code(gl, opnd, 2);

@@ -1,6 +1,6 @@
 #pragma once
-// Fields of the shared game state owned by this subsystem. GameLib inherits
-// every such group, so each field keeps its plain name (gl.scr_flg).
+// The scripts' state: ScriptState, an object of its own that GameLib holds
+// and hands out as gl.ss(); its groups keep the fields' plain names.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -154,3 +154,6 @@ struct ScriptLib : MsgShowLib, EventCondLib {
     zero_fill(top_msg_tbl);
   }
 };
+
+// The whole of the scripts' state, as GameLib holds it.
+struct ScriptState : ScriptLib {};

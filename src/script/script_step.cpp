@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "device/device.h"
 #include "party/party.h"
@@ -35,7 +37,7 @@ struct Ops {
     const int at = p(k);
     if (at >= 0) s.set_scr_work(gl, at, x);
   }
-  void skip(int n) const { gl.scr_idx = base + 2 * n; }
+  void skip(int n) const { gl.ss().scr_idx = base + 2 * n; }
 };
 
 }  // namespace
@@ -76,63 +78,63 @@ void Script::hensu_put(GameLib& gl, int idx, int value, const char* site) {
 // ---- the frame step -----------------------------------------------------------
 
 int Script::scr_go(GameLib& gl, int mode) {
-  if (gl.scr_msg_draw_cnt_old == 0 && gl.scr_msg_draw_cnt != 0) gl.spc_key_zero_cnt_time = 3;
+  if (gl.ss().scr_msg_draw_cnt_old == 0 && gl.ss().scr_msg_draw_cnt != 0) gl.ss().spc_key_zero_cnt_time = 3;
   const int64_t trg = gl.joyTrg, cnt = gl.joyCnt;
   const auto clear_keys = [&] { gl.joyTrg = gl.joyCnt = 0; };
 
-  const int t = gl.not_key_zero_cnt_time;
+  const int t = gl.ss().not_key_zero_cnt_time;
   int a = t;
-  if (t >= 1) a = --gl.not_key_zero_cnt_time;
+  if (t >= 1) a = --gl.ss().not_key_zero_cnt_time;
   int d = 0;
-  if (gl.scr_msg_draw_cnt_old != 0) {
-    gl.not_scr_msg_draw_cnt = 0;
+  if (gl.ss().scr_msg_draw_cnt_old != 0) {
+    gl.ss().not_scr_msg_draw_cnt = 0;
   } else {
-    if (t >= 12) gl.not_key_zero_cnt_time = a = 10;
-    d = gl.not_scr_msg_draw_cnt;
-    if (d <= 1) d = ++gl.not_scr_msg_draw_cnt;
+    if (t >= 12) gl.ss().not_key_zero_cnt_time = a = 10;
+    d = gl.ss().not_scr_msg_draw_cnt;
+    if (d <= 1) d = ++gl.ss().not_scr_msg_draw_cnt;
   }
-  const int p = gl.scr_msg_put_cnt;
-  if (a == 0 && p <= 0 && d <= 1) gl.key_zero_cnt_time = 2;
-  if (gl.key_zero_cnt_time > 0) {
-    --gl.key_zero_cnt_time;
-    if (gl.scr_msg_draw_flg_cnt_max >= 1) --gl.scr_msg_draw_flg_cnt_max;
+  const int p = gl.ss().scr_msg_put_cnt;
+  if (a == 0 && p <= 0 && d <= 1) gl.ss().key_zero_cnt_time = 2;
+  if (gl.ss().key_zero_cnt_time > 0) {
+    --gl.ss().key_zero_cnt_time;
+    if (gl.ss().scr_msg_draw_flg_cnt_max >= 1) --gl.ss().scr_msg_draw_flg_cnt_max;
     clear_keys();
-  } else if (gl.scr_msg_draw_flg_cnt != 0 && gl.scr_msg_draw_flg_cnt_max >= 1) {
-    --gl.scr_msg_draw_flg_cnt_max;
-    --gl.key_zero_cnt_time;
-    clear_keys();
-  }
-  if (gl.spc_key_zero_cnt_time > 0) {
-    --gl.spc_key_zero_cnt_time;
+  } else if (gl.ss().scr_msg_draw_flg_cnt != 0 && gl.ss().scr_msg_draw_flg_cnt_max >= 1) {
+    --gl.ss().scr_msg_draw_flg_cnt_max;
+    --gl.ss().key_zero_cnt_time;
     clear_keys();
   }
-  if (gl.msg_null_flg == 0 && msg_skip_wait > 0) {
+  if (gl.ss().spc_key_zero_cnt_time > 0) {
+    --gl.ss().spc_key_zero_cnt_time;
+    clear_keys();
+  }
+  if (gl.ss().msg_null_flg == 0 && msg_skip_wait > 0) {
     --msg_skip_wait;
     clear_keys();
   }
 
   const int r = scr_go_sub(gl, mode);
 
-  const int c = gl.scr_msg_cnt_max;
-  if (p != c && gl.scr_msg_put_cnt == c) msg_skip_wait += 2;
-  if (!(p == c && gl.scr_msg_record != 0)) {
-    if (gl.scr_msg_put_cnt != 0 && gl.scr_msg_put_cnt == c && gl.scr_msg_draw_chk == 0) {
-      gl.scr_msg_draw_chk = 999;
-      gl.scr_msg_record = 1;
+  const int c = gl.ss().scr_msg_cnt_max;
+  if (p != c && gl.ss().scr_msg_put_cnt == c) msg_skip_wait += 2;
+  if (!(p == c && gl.ss().scr_msg_record != 0)) {
+    if (gl.ss().scr_msg_put_cnt != 0 && gl.ss().scr_msg_put_cnt == c && gl.ss().scr_msg_draw_chk == 0) {
+      gl.ss().scr_msg_draw_chk = 999;
+      gl.ss().scr_msg_record = 1;
     }
   }
   gl.joyTrg = trg;
   gl.joyCnt = cnt;
-  gl.scr_msg_draw_cnt_old = gl.scr_msg_draw_cnt;
-  gl.scr_msg_draw_cnt = 0;
+  gl.ss().scr_msg_draw_cnt_old = gl.ss().scr_msg_draw_cnt;
+  gl.ss().scr_msg_draw_cnt = 0;
   return r;
 }
 
 int Script::scr_go_sub(GameLib& gl, int mode) {
-  if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) return scr_go_sub_msg(gl, mode);
-  if (gl.scr_idx < 0) return 0;  // nothing loaded
-  gl.uin_sindo = 0;
-  if (gl.scr_msg_shop_msg_flg != 0) gl.scr_msg_shop_msg_flg = 0;
+  if (gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0) return scr_go_sub_msg(gl, mode);
+  if (gl.ss().scr_idx < 0) return 0;  // nothing loaded
+  gl.ss().uin_sindo = 0;
+  if (gl.ss().scr_msg_shop_msg_flg != 0) gl.ss().scr_msg_shop_msg_flg = 0;
   scr_fault = false;
   for (long n = 0;; ++n) {
     // A script never needs this many instructions in one frame; a loop that
@@ -140,15 +142,15 @@ int Script::scr_go_sub(GameLib& gl, int mode) {
     if (n >= scr_frame_limit) {
       plat::log_once("script-no-yield", "script: " + std::to_string(scr_frame_limit) +
                                             " instructions without a yield; the frame's run stops at " +
-                                            std::to_string(gl.scr_idx));
+                                            std::to_string(gl.ss().scr_idx));
       break;
     }
-    const int at = gl.scr_idx;
+    const int at = gl.ss().scr_idx;
     const int op = get_scr_code(gl, at, 0);
     if (scr_fault) break;
-    gl.scr_idx = at + 1;
+    gl.ss().scr_idx = at + 1;
     const bool stop = scr_exec(gl, op, at);
-    if (stop || scr_fault || gl.scr_msg_idx != -1) break;
+    if (stop || scr_fault || gl.ss().scr_msg_idx != -1) break;
   }
   gl.scr_flg[flg::kLoopRunning] = 0;
   return 0;
@@ -160,17 +162,17 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
   const Ops o{*this, gl, at + 1};
   const auto start_message = [&](int pos) {
     scr_msg_clr(gl);
-    gl.scr_msg_idx = pos;
+    gl.ss().scr_msg_idx = pos;
     if (pos != -1) gl.joy_wait = kMessageKeyWait;
   };
   const auto call = [&](int ret_pos, int target) {
-    if (gl.ret_cnt >= scrfmt::kReturnDepth) {
+    if (gl.ss().ret_cnt >= scrfmt::kReturnDepth) {
       plat::log_once("script-call-depth", "script: a call at " + std::to_string(at) + " is ignored: 7 calls are open");
-      gl.scr_idx = ret_pos;
+      gl.ss().scr_idx = ret_pos;
       return;
     }
-    gl.ret_idx[static_cast<size_t>(gl.ret_cnt++)] = ret_pos;
-    gl.scr_idx = target;
+    gl.ss().ret_idx[static_cast<size_t>(gl.ss().ret_cnt++)] = ret_pos;
+    gl.ss().scr_idx = target;
   };
   switch (op) {
     case 0:
@@ -181,7 +183,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       }
       return true;
     case 1:
-      gl.scr_idx = o.p(0);
+      gl.ss().scr_idx = o.p(0);
       return false;
     case 2: {
       const int pos = o.p(0);
@@ -197,7 +199,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
     }
     case 4: {
       const int i = getScrShortData(gl, o.p(1));
-      gl.scr_idx = get_scr_code(gl, o.p(0) + 2 * i, 2);
+      gl.ss().scr_idx = get_scr_code(gl, o.p(0) + 2 * i, 2);
       return false;
     }
     case 6:
@@ -211,8 +213,8 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       if (r >= 0) {
         gl.scr_hensu[hensu::kEventKind] = static_cast<int16_t>(get_byte_code(gl, r + 1));
         const int kind = gl.scr_hensu[hensu::kEventKind];
-        const int ply = gl.plyIdx;
-        if (ply >= 0 && ply < static_cast<int>(gl.gchr_flg.size()) && gl.gchr_flg[static_cast<size_t>(ply)] == 0 &&
+        const int ply = gl.fs().plyIdx;
+        if (ply >= 0 && ply < static_cast<int>(gl.fs().gchr_flg.size()) && gl.fs().gchr_flg[static_cast<size_t>(ply)] == 0 &&
             (kind == 22 || kind == 4)) {
           char_make_ctrl(gl);
           return true;
@@ -223,13 +225,13 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
     case 8: {
       o.skip(1);
       const int r = scr_action_chk_sub(gl, o.p(0), 4, 0, 0);
-      if (r >= 0) gl.scr_msg_idx = get_scr_code(gl, r + 1, 2);
+      if (r >= 0) gl.ss().scr_msg_idx = get_scr_code(gl, r + 1, 2);
       return false;
     }
     case 9: case 10: case 11: case 12: case 13: case 14: {
       const int a = o.v(0), b = o.v(1);
       const bool t = op == 9 ? a == b : op == 10 ? a != b : op == 11 ? a < b : op == 12 ? a > b : op == 13 ? a <= b : a >= b;
-      if (t) gl.scr_idx = o.p(2);
+      if (t) gl.ss().scr_idx = o.p(2);
       else o.skip(3);
       return false;
     }
@@ -253,9 +255,9 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       return false;
     case 22: case 37: {
       int n = o.v(1);
-      if (gl.scr_work32 != 0) {
-        n = gl.scr_work32;
-        gl.scr_work32 = 0;
+      if (gl.ss().scr_work32 != 0) {
+        n = gl.ss().scr_work32;
+        gl.ss().scr_work32 = 0;
       }
       const int block = op == 22 ? o.p(0) : o.v(0);
       o.skip(2);
@@ -272,11 +274,11 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       o.skip(2);
       return false;
     case 25:
-      if (flg_get(gl, o.v(0), "op 25") == o.v(1)) gl.scr_idx = o.p(2);
+      if (flg_get(gl, o.v(0), "op 25") == o.v(1)) gl.ss().scr_idx = o.p(2);
       else o.skip(3);
       return false;
     case 26:
-      if (chk_hensu(gl, o.v(1), o.v(2), o.v(0))) gl.scr_idx = o.p(3);
+      if (chk_hensu(gl, o.v(1), o.v(2), o.v(0))) gl.ss().scr_idx = o.p(3);
       else o.skip(4);
       return false;
     case 27:
@@ -294,7 +296,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       call(o.pos(1), o.v(0));
       return false;
     case 31:
-      if (gl.ret_cnt > 0) gl.scr_idx = gl.ret_idx[static_cast<size_t>(--gl.ret_cnt)];
+      if (gl.ss().ret_cnt > 0) gl.ss().scr_idx = gl.ss().ret_idx[static_cast<size_t>(--gl.ss().ret_cnt)];
       return false;
     case 32:
       o.store(0, o.p(1));
@@ -309,7 +311,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
         o.skip(1);
         return false;
       }
-      gl.scr_idx = at;
+      gl.ss().scr_idx = at;
       return true;
     case 35: {
       const int i = getScrShortData(gl, o.p(1));
@@ -343,14 +345,14 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
     }
     case 41: {
       const int i = o.v(0);
-      if (i < gl.makParCnt && i < static_cast<int>(gl.makParDat.size())) o.store(1, gl.makParDat[static_cast<size_t>(i)]);
+      if (i < gl.fs().makParCnt && i < static_cast<int>(gl.fs().makParDat.size())) o.store(1, gl.fs().makParDat[static_cast<size_t>(i)]);
       o.skip(2);
       return false;
     }
     case 42:
       if (gl.efe_draw_flg == 0) {
         g.render.efe_set(gl, o.v(0), o.v(1), o.v(2), o.v(3), o.v(4));
-        gl.scr_idx = at;
+        gl.ss().scr_idx = at;
         return true;
       }
       if (g.render.disp_efe_ctrl(gl)) {
@@ -358,7 +360,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
         o.skip(5);
         return false;
       }
-      gl.scr_idx = at;
+      gl.ss().scr_idx = at;
       return true;
     case 43:
       scr_music(gl, o.v(0));
@@ -366,7 +368,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       return false;
     case 45: {
       int n = o.v(0);
-      if (n == kParamSound) n = gl.makParDat[0] & 0xFF;
+      if (n == kParamSound) n = gl.fs().makParDat[0] & 0xFF;
       if (n <= kLastSound) g.device.snd_req_sub(n, 1);
       o.skip(1);
       return false;
@@ -385,7 +387,7 @@ bool Script::scr_exec(GameLib& gl, int op, int at) {
       return false;
     }
     case 255:
-      gl.scr_idx = at + 3;  // a label marker is passed over
+      gl.ss().scr_idx = at + 3;  // a label marker is passed over
       return false;
     default:  // 5, 20 and 47..254 do nothing
       return false;

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "platform/log.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "script/script_vm.h"
 #include "device/device.h"
 #include "field/field.h"
@@ -32,7 +34,7 @@ void Script::scr_flg_set(GameLib& gl, int idx, int data) {
     if (g.japan) story_notify_req(gl, "シナリオ進行", "クエスト情報が更新されました。");
     else story_notify_req(gl, "Scenario progress", "On to the next part of the story!");
   }
-  if (flag_writable(idx, gl.scr_unprotect_flg == 1) && idx >= 0 && idx < flg::kCount) {
+  if (flag_writable(idx, gl.ss().scr_unprotect_flg == 1) && idx >= 0 && idx < flg::kCount) {
     f[static_cast<size_t>(idx)] = static_cast<int8_t>(data);
     switch (idx) {
       case flg::kShipState:
@@ -43,7 +45,7 @@ void Script::scr_flg_set(GameLib& gl, int idx, int data) {
         break;
       case flg::kAirshipArrival:
         if (f[flg::kAirshipArrival] == 2 && gl.scr_hensu[hensu::kFieldMap] < 1) {
-          gl.air_ship_ofy = 96;
+          gl.fs().air_ship_ofy = 96;
           f[flg::kAirshipArrival] = 0;
           f[flg::kVehicle] = 2;
           f[flg::kAirshipState] = 0;
@@ -101,7 +103,7 @@ void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
       g.device.trophy_set(data, g.device.code_trophy_num);
       return;
     case hensu::kUnprotect:
-      gl.scr_unprotect_flg = static_cast<int8_t>(data);
+      gl.ss().scr_unprotect_flg = static_cast<int8_t>(data);
       return;
     default:
       break;
@@ -121,7 +123,7 @@ void Script::scr_hensu_set(GameLib& gl, int idx, int data) {
     }
   }
   const bool writable =
-      gl.scr_unprotect_flg == 1 || (idx >= hensu::kProtectedFirst && idx <= hensu::kProtectedLast);
+      gl.ss().scr_unprotect_flg == 1 || (idx >= hensu::kProtectedFirst && idx <= hensu::kProtectedLast);
   if (!writable) return;
   if (idx < 0 || idx >= hensu::kCount) {
     hensu_put(gl, idx, data, "scr_hensu_set");  // logs the bad index

@@ -10,17 +10,20 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/draw_requests.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 using namespace msg_text;
@@ -59,14 +62,14 @@ static Args read_args(Script& sc, GameLib& gl, const std::string& s, size_t from
   size_t i = from;
   while (i < s.size()) {
     const int x = sc.str_num_get(gl, s, static_cast<int>(i), kArgEnd, def);
-    if (gl.str_end_cod == 0) {
+    if (gl.ss().str_end_cod == 0) {
       // No terminator before the end: the code ends with the text.
       i = s.size();
       break;
     }
     if (a.n < static_cast<int>(a.v.size())) a.v[static_cast<size_t>(a.n++)] = x;
-    i = static_cast<size_t>(gl.str_num_idx);
-    if (gl.str_end_cod == ')') break;
+    i = static_cast<size_t>(gl.ss().str_num_idx);
+    if (gl.ss().str_end_cod == ')') break;
   }
   a.next = i;
   return a;
@@ -89,7 +92,7 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       const Args a = read_args(*this, gl, s, i + 3);
       if (!exec) return a.next;
       const bool var = letter == 'A' || letter == 'H';
-      if (!(var ? once(gl.mes_hen_cnt, gl.mes_hen_bit) : once(gl.mes_flg_cnt, gl.mes_flg_bit))) return a.next;
+      if (!(var ? once(gl.ss().mes_hen_cnt, gl.ss().mes_hen_bit) : once(gl.ss().mes_flg_cnt, gl.ss().mes_flg_bit))) return a.next;
       const int n = a[0], v = a[1];
       const auto sum = [](int a, int b) {
         return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
@@ -105,8 +108,8 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
     case 'D': {
       if (!paren) return i + 3;
       const int n = str_num_get(gl, s, static_cast<int>(i + 3), ")", 0);
-      const size_t next = gl.str_end_cod == 0 ? s.size() : static_cast<size_t>(gl.str_num_idx);
-      if (!exec || !once(gl.mes_flg_cnt, gl.mes_flg_bit)) return next;
+      const size_t next = gl.ss().str_end_cod == 0 ? s.size() : static_cast<size_t>(gl.ss().str_num_idx);
+      if (!exec || !once(gl.ss().mes_flg_cnt, gl.ss().mes_flg_bit)) return next;
       scr_flg_set(gl, n, letter == 'U' ? 1 : 0);
       gl.chrMakChk = true;
       return next;
@@ -114,14 +117,14 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
     case 'o': {
       if (!paren) return i + 3;
       const Args a = read_args(*this, gl, s, i + 3);
-      if (exec && gl.scr_voice_req_flg == 0) gl.scr_voice_req_flg = 1;
+      if (exec && gl.ss().scr_voice_req_flg == 0) gl.ss().scr_voice_req_flg = 1;
       return a.next;
     }
     case 'y': {
       if (!paren) return i + 3;
       const Args a = read_args(*this, gl, s, i + 3);
-      if (exec && gl.mes_gold_flg == 0) {
-        gl.mes_gold_flg = 1;
+      if (exec && gl.ss().mes_gold_flg == 0) {
+        gl.ss().mes_gold_flg = 1;
         party.hen_gold_add(gl, a[0]);
       }
       return a.next;
@@ -129,8 +132,8 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
     case 'K': {
       if (!paren) return i + 3;
       const Args a = read_args(*this, gl, s, i + 3);
-      if (exec && gl.mes_medal_flg == 0) {
-        gl.mes_medal_flg = 1;
+      if (exec && gl.ss().mes_medal_flg == 0) {
+        gl.ss().mes_medal_flg = 1;
         code_coins(gl, a[0]);
       }
       return a.next;
@@ -140,12 +143,12 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       const bool gain = letter == 'i';
       if (!paren) {
         // The short form: two digits of an item number, the count as it stands.
-        if (exec && (gain ? once(gl.item_set_cnt, gl.item_set_flg) : once(gl.item_clr_cnt, gl.item_clr_flg)))
+        if (exec && (gain ? once(gl.ss().item_set_cnt, gl.ss().item_set_flg) : once(gl.ss().item_clr_cnt, gl.ss().item_clr_flg)))
           f[flg::kItemOpResult] = static_cast<int8_t>(party.item_chk(gl, fixed_digits(s, i + 2, 2), gain ? 1 : 0));
         return i + 4;
       }
       const Args a = read_args(*this, gl, s, i + 3);
-      if (!exec || !(gain ? once(gl.item_set_cnt, gl.item_set_flg) : once(gl.item_clr_cnt, gl.item_clr_flg)))
+      if (!exec || !(gain ? once(gl.ss().item_set_cnt, gl.ss().item_set_flg) : once(gl.ss().item_clr_cnt, gl.ss().item_clr_flg)))
         return a.next;
       const int k = a[0];
       const auto& base = ItemTables::item_base_tbl;
@@ -155,13 +158,13 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       }
       const int item = base[static_cast<size_t>(k)] + std::clamp(a[1], -100000, 100000);
       const int n = a.n >= 3 ? a[2] : 1;
-      gl.item_col_idx2 = g.menu.get_item_icon(item);
-      gl.item_col_idx = k + 10;
+      gl.ss().item_col_idx2 = g.menu.get_item_icon(item);
+      gl.ss().item_col_idx = k + 10;
       const bool weapon = item >= 100 && item <= 259;
       if (!gain && weapon) {
         party.del_have_wep_item2(gl, item);
       } else {
-        if (gain && weapon) gl.item_col_idx = 11;
+        if (gain && weapon) gl.ss().item_col_idx = 11;
         gl.item_chk_cnt = static_cast<int16_t>(n);
         f[flg::kItemOpResult] = static_cast<int8_t>(party.item_chk(gl, item, gain ? 1 : 0));
       }
@@ -177,7 +180,7 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
         return i + 5;
       }
       if (nn == 96) nn = memo;
-      int16_t& done = t != 0 ? gl.scr_snd_req_flg : gl.scr_bgm_req_flg;
+      int16_t& done = t != 0 ? gl.ss().scr_snd_req_flg : gl.ss().scr_bgm_req_flg;
       if (done == 0) {
         done = 1;
         scr_snd_req(gl, t, nn);
@@ -185,8 +188,8 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       return i + 5;
     }
     case 'V': {
-      if (exec && gl.mes_vib_flg == 0) {
-        gl.mes_vib_flg = 1;
+      if (exec && gl.ss().mes_vib_flg == 0) {
+        gl.ss().mes_vib_flg = 1;
         g.device.vib_time_set(fixed_digits(s, i + 2, 2));
       }
       return i + 4;
@@ -228,23 +231,23 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       result = 1;
       if (!paren) return i + 3;
       const Args a = read_args(*this, gl, s, i + 3);
-      if (!exec || !once(gl.tefe_set_cnt, gl.tefe_set_flg)) return a.next;
+      if (!exec || !once(gl.ss().tefe_set_cnt, gl.ss().tefe_set_flg)) return a.next;
       const int l = a[4];
-      if (l < 1 || l > static_cast<int>(gl.tefe_lock_tbl.size())) {
+      if (l < 1 || l > static_cast<int>(gl.ss().tefe_lock_tbl.size())) {
         log_code_error(gl, "effect lock", l);
         return a.next;
       }
-      auto& slot = gl.tefe_lock_tbl[static_cast<size_t>(l - 1)];
+      auto& slot = gl.ss().tefe_lock_tbl[static_cast<size_t>(l - 1)];
       if (a[0] == 9999) {
         if (slot >= 0) {
           g.render.efe_kill(slot);
           g.shared_data.back_shake = 0;
           slot = -1;
-          --gl.tefe_lock_cnt;
+          --gl.ss().tefe_lock_cnt;
         }
       } else {
-        slot = static_cast<int16_t>(gl.battle_efe_idx);
-        ++gl.tefe_lock_cnt;
+        slot = static_cast<int16_t>(gl.bs().battle_efe_idx);
+        ++gl.ss().tefe_lock_cnt;
       }
       return a.next;
     }
@@ -252,15 +255,15 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       result = 1;
       if (!paren) return i + 3;
       const Args a = read_args(*this, gl, s, i + 3);
-      if (!exec || !once(gl.top_msg_set_cnt, gl.top_msg_set_flg)) return a.next;
+      if (!exec || !once(gl.ss().top_msg_set_cnt, gl.ss().top_msg_set_flg)) return a.next;
       const int r = get_top_msg_idx(gl);
-      if (r < 0 || r >= static_cast<int>(gl.top_msg_tbl.size())) return a.next;
-      auto& row = gl.top_msg_tbl[static_cast<size_t>(r)];
+      if (r < 0 || r >= static_cast<int>(gl.ss().top_msg_tbl.size())) return a.next;
+      auto& row = gl.ss().top_msg_tbl[static_cast<size_t>(r)];
       const int vals[9] = {a[0], a[1], r, a[3], a[4], a[5], a[6], a[6], a.n >= 8 ? a[7] : 0};
       for (size_t k = 0; k < row.size(); ++k) row[k] = static_cast<int16_t>(vals[k]);
       ++gl.top_msg_tbl_cnt;
-      gl.key_zero_cnt_time = 0;
-      gl.not_key_zero_cnt_time = 200;
+      gl.ss().key_zero_cnt_time = 0;
+      gl.ss().not_key_zero_cnt_time = 200;
       return a.next;
     }
     case 'J':
@@ -268,18 +271,18 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       if (!paren) return i + 3;
       const bool direct = i + 3 < s.size() && s[i + 3] == '\'';
       const Args a = read_args(*this, gl, s, i + 3);
-      if (!exec || gl.msg_jmp_flg != 0) return a.next;
-      gl.msg_jmp_flg = static_cast<int8_t>(direct ? 3 : (letter == 'R' ? 2 : 1));
-      gl.msg_jmp_map = h[hensu::kFieldMap];
-      gl.msg_jmp_x = gl.msg_jmp_y = gl.msg_jmp_muki = -1;
+      if (!exec || gl.ss().msg_jmp_flg != 0) return a.next;
+      gl.ss().msg_jmp_flg = static_cast<int8_t>(direct ? 3 : (letter == 'R' ? 2 : 1));
+      gl.ss().msg_jmp_map = h[hensu::kFieldMap];
+      gl.ss().msg_jmp_x = gl.ss().msg_jmp_y = gl.ss().msg_jmp_muki = -1;
       if (a.n >= 5) {
-        gl.msg_jmp_map = a[0];
-        gl.msg_jmp_x = a[1];
-        gl.msg_jmp_y = a[2];
-        gl.msg_jmp_muki = a[3];
-        gl.msg_jmp_lavel = a[4];
+        gl.ss().msg_jmp_map = a[0];
+        gl.ss().msg_jmp_x = a[1];
+        gl.ss().msg_jmp_y = a[2];
+        gl.ss().msg_jmp_muki = a[3];
+        gl.ss().msg_jmp_lavel = a[4];
       } else {
-        gl.msg_jmp_lavel = a[0];
+        gl.ss().msg_jmp_lavel = a[0];
       }
       return a.next;
     }
@@ -288,24 +291,24 @@ size_t Script::code_exec(GameLib& gl, const std::string& s, size_t i, int put_cn
       // b and c default to -1; a -1 read leaves the reading where it began.
       size_t k = i + 3;
       const int a = str_num_get(gl, s, static_cast<int>(k), kArgEnd, 0);
-      if (gl.str_end_cod == 0) return s.size();
-      k = static_cast<size_t>(gl.str_num_idx);
+      if (gl.ss().str_end_cod == 0) return s.size();
+      k = static_cast<size_t>(gl.ss().str_num_idx);
       int b = -1, c = -1;
       if (s[k - 1] != ')') {
         b = str_num_get(gl, s, static_cast<int>(k), kArgEnd, -1);
-        if (gl.str_end_cod == 0) return s.size();
-        k = static_cast<size_t>(gl.str_num_idx);
+        if (gl.ss().str_end_cod == 0) return s.size();
+        k = static_cast<size_t>(gl.ss().str_num_idx);
         if (s[k - 1] != ')') {
           c = str_num_get(gl, s, static_cast<int>(k), kArgEnd, -1);
-          if (gl.str_end_cod == 0) return s.size();
-          k = static_cast<size_t>(gl.str_num_idx);
+          if (gl.ss().str_end_cod == 0) return s.size();
+          k = static_cast<size_t>(gl.ss().str_num_idx);
         }
       }
       if (s[k - 1] != ')') k = s.find(')', k) == std::string::npos ? s.size() : s.find(')', k) + 1;
-      if (!exec || gl.msg_jmp_flg != 0) return k;
-      gl.wk_scr_gosub_chr = b;
-      gl.msg_jmp_flg = static_cast<int8_t>(a != 0 ? 5 : 4);
-      gl.wk_scr_gosub_ret_key = c;
+      if (!exec || gl.ss().msg_jmp_flg != 0) return k;
+      gl.ss().wk_scr_gosub_chr = b;
+      gl.ss().msg_jmp_flg = static_cast<int8_t>(a != 0 ? 5 : 4);
+      gl.ss().wk_scr_gosub_ret_key = c;
       return k;
     }
     case 't':
@@ -359,13 +362,13 @@ void Script::code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr
   changeBustupPosition(gl, s, static_cast<int>(i + 2), p, b);
   if (b == -1 || p < 0 || p > (expr ? 9 : 6)) return;
   const auto clear = [&gl, expr](size_t q) {
-    gl.face_type[q] = gl.mouth_type[q] = gl.tere_type[q] = 0;
-    if (expr) gl.face_sub_type[q] = gl.mouth_sub_type[q] = 0;
+    gl.ss().face_type[q] = gl.ss().mouth_type[q] = gl.ss().tere_type[q] = 0;
+    if (expr) gl.ss().face_sub_type[q] = gl.ss().mouth_sub_type[q] = 0;
   };
   if (p == 3) {
-    if (gl.bup_all_clr_flg == 0) {
+    if (gl.ss().bup_all_clr_flg == 0) {
       for (size_t q = 0; q < 3; ++q) clear(q);
-      gl.bup_all_clr_flg = 1;
+      gl.ss().bup_all_clr_flg = 1;
     }
     bup_set(gl, b, 3);
     return;
@@ -373,23 +376,23 @@ void Script::code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr
   const auto q = static_cast<size_t>(p < 4 ? p : (p - 4) % 3);
   clear(q);
   if (expr) {
-    gl.face_type[q] = static_cast<int8_t>(fixed_digits(s, i + 5, 2));
-    gl.mouth_type[q] = static_cast<int8_t>(fixed_digits(s, i + 7, 2));
+    gl.ss().face_type[q] = static_cast<int8_t>(fixed_digits(s, i + 5, 2));
+    gl.ss().mouth_type[q] = static_cast<int8_t>(fixed_digits(s, i + 7, 2));
   }
   if (p >= 4 && p <= 6) {
     p -= 4;
-    gl.tere_type[static_cast<size_t>(p)] = 1;
+    gl.ss().tere_type[static_cast<size_t>(p)] = 1;
   } else if (expr && p >= 7) {
     p -= 7;
     const auto k = static_cast<size_t>(p);
-    gl.tere_type[k] = 2;
-    gl.face_sub_type[k] = static_cast<int8_t>(gl.face_type[k] / 10);
-    gl.mouth_sub_type[k] = static_cast<int8_t>(gl.mouth_type[k] / 10);
-    gl.face_type[k] = static_cast<int8_t>(gl.face_type[k] % 10);
-    gl.mouth_type[k] = static_cast<int8_t>(gl.mouth_type[k] % 10);
+    gl.ss().tere_type[k] = 2;
+    gl.ss().face_sub_type[k] = static_cast<int8_t>(gl.ss().face_type[k] / 10);
+    gl.ss().mouth_sub_type[k] = static_cast<int8_t>(gl.ss().mouth_type[k] / 10);
+    gl.ss().face_type[k] = static_cast<int8_t>(gl.ss().face_type[k] % 10);
+    gl.ss().mouth_type[k] = static_cast<int8_t>(gl.ss().mouth_type[k] % 10);
   }
   const auto k = static_cast<size_t>(p);
-  if (gl.bupOldNum[k] == b) {
+  if (gl.ss().bupOldNum[k] == b) {
     gl.cptDrw |= (cpt::kNone | cpt::kBustUps);
     if (b >= 1 && b <= 10) gl.bup_active_pos = static_cast<int16_t>(p);
   } else {
@@ -400,10 +403,10 @@ void Script::code_bust_up(GameLib& gl, const std::string& s, size_t i, bool expr
 size_t Script::code_warp(GameLib& gl, const std::string& s, size_t from, bool exec) {
   auto& f = gl.scr_flg;
   auto& h = gl.scr_hensu;
-  const int ply = std::clamp<int>(gl.plyIdx, 0, static_cast<int>(gl.gchr_x.size()) - 1);
-  int cx = gl.gchr_x[static_cast<size_t>(ply)] / 60, cy = gl.gchr_y[static_cast<size_t>(ply)] / 60;
+  const int ply = std::clamp<int>(gl.fs().plyIdx, 0, static_cast<int>(gl.fs().gchr_x.size()) - 1);
+  int cx = gl.fs().gchr_x[static_cast<size_t>(ply)] / 60, cy = gl.fs().gchr_y[static_cast<size_t>(ply)] / 60;
   int fx = 0, fy = 0;
-  int muki = gl.gchr_muki[static_cast<size_t>(ply)];
+  int muki = gl.fs().gchr_muki[static_cast<size_t>(ply)];
   int map = 207;
   size_t i = from;
   constexpr std::string_view kEnd = ",)";
@@ -411,41 +414,41 @@ size_t Script::code_warp(GameLib& gl, const std::string& s, size_t from, bool ex
     const char c = s[i];
     if (c == 'X' || c == 'Y') {
       const int n = str_num_get(gl, s, static_cast<int>(i + 1), kEnd, 0);
-      if (gl.str_end_cod == 0) return s.size();
-      const int frac = gl.str_num_car > 0 ? static_cast<int>(int64_t{gl.str_num_dec} * 60 / gl.str_num_car) : 0;
+      if (gl.ss().str_end_cod == 0) return s.size();
+      const int frac = gl.ss().str_num_car > 0 ? static_cast<int>(int64_t{gl.ss().str_num_dec} * 60 / gl.ss().str_num_car) : 0;
       (c == 'X' ? cx : cy) = n;
       (c == 'X' ? fx : fy) = frac;
-      i = static_cast<size_t>(gl.str_num_idx);
-      if (gl.str_end_cod == ')') break;
+      i = static_cast<size_t>(gl.ss().str_num_idx);
+      if (gl.ss().str_end_cod == ')') break;
       continue;
     }
     if (c == 'R' || c == 'U' || c == 'L' || c == 'D') {
       muki = c == 'R' ? 0 : (c == 'U' ? 1 : (c == 'L' ? 2 : 3));
     } else if (c == '0' && i + 1 < s.size() && s[i + 1] == 'x') {
       map = str_num_get(gl, s, static_cast<int>(i), kEnd, map);
-      if (gl.str_end_cod == 0) return s.size();
-      i = static_cast<size_t>(gl.str_num_idx);
-      if (gl.str_end_cod == ')') break;
+      if (gl.ss().str_end_cod == 0) return s.size();
+      i = static_cast<size_t>(gl.ss().str_num_idx);
+      if (gl.ss().str_end_cod == ')') break;
       continue;
     }
     ++i;
   }
   const size_t next = i < s.size() && s[i] == ')' ? i + 1 : std::min(i, s.size());
-  if (!exec || gl.mes_worp_flg != 0) return next;
+  if (!exec || gl.ss().mes_worp_flg != 0) return next;
   // Cells far outside any map saturate instead of wrapping.
   const auto px = [](int cell, int frac) {
     return static_cast<int>(std::clamp<int64_t>(int64_t{cell} * 60 + frac, INT32_MIN, INT32_MAX));
   };
-  gl.worpPosX = px(cx, fx);
-  gl.worpPosY = px(cy, fy);
-  gl.worpMuki = muki;
-  gl.worpMap = map;
-  gl.worpFlg = 2;
-  gl.mes_worp_flg = 1;
+  gl.fs().worpPosX = px(cx, fx);
+  gl.fs().worpPosY = px(cy, fy);
+  gl.fs().worpMuki = muki;
+  gl.fs().worpMap = map;
+  gl.fs().worpFlg = 2;
+  gl.ss().mes_worp_flg = 1;
   const auto ret_pos = [&] {
-    gl.worpPosX = h[hensu::kReturnPos];
-    gl.worpPosY = h[hensu::kReturnPos + 1];
-    gl.worpMuki = static_cast<int8_t>(h[hensu::kReturnPos + 2] & 0xFF);
+    gl.fs().worpPosX = h[hensu::kReturnPos];
+    gl.fs().worpPosY = h[hensu::kReturnPos + 1];
+    gl.fs().worpMuki = static_cast<int8_t>(h[hensu::kReturnPos + 2] & 0xFF);
   };
   if (f[flg::kWarpFade] == 1) {
     const auto& esc = WorldTables::map_escape_tbl;
@@ -466,16 +469,16 @@ size_t Script::code_warp(GameLib& gl, const std::string& s, size_t from, bool ex
           }
         }
         if (!found) {
-          gl.worpPosX = gl.gchr_x[static_cast<size_t>(ply)];
-          gl.worpPosY = gl.gchr_y[static_cast<size_t>(ply)];
-          gl.worpMuki = gl.gchr_muki[static_cast<size_t>(ply)];
-          gl.worpMap = h[hensu::kFieldMap] * 4;
+          gl.fs().worpPosX = gl.fs().gchr_x[static_cast<size_t>(ply)];
+          gl.fs().worpPosY = gl.fs().gchr_y[static_cast<size_t>(ply)];
+          gl.fs().worpMuki = gl.fs().gchr_muki[static_cast<size_t>(ply)];
+          gl.fs().worpMap = h[hensu::kFieldMap] * 4;
         }
       }
       if (found) {
-        gl.worpMap = e[0] * 4;
-        gl.worpPosX = e[1] * 60;
-        gl.worpPosY = e[2] * 60;
+        gl.fs().worpMap = e[0] * 4;
+        gl.fs().worpPosX = e[1] * 60;
+        gl.fs().worpPosY = e[2] * 60;
         if (e[3] >= 0) h[hensu::kLogicalMap] = e[3];
         if (e[3] == 1) h[hensu::kLogicalMapMark] = 1;
       }

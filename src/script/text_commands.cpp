@@ -8,10 +8,12 @@
 #include "core/game_system.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -57,9 +59,9 @@ size_t Script::code_named_commands(GameLib& gl, const std::string& s, size_t i, 
   size_t k = i + 3;
   while (k < s.size()) {
     msg_cmd_get(gl, s, static_cast<int>(k), ",)");
-    const auto next = static_cast<size_t>(gl.str_num_idx);
-    if (gl.msg_num_cnt >= 1) named_command(gl);
-    if (gl.str_end_cod == ')' || gl.str_end_cod == 0) return std::min(next, s.size());
+    const auto next = static_cast<size_t>(gl.ss().str_num_idx);
+    if (gl.ss().msg_num_cnt >= 1) named_command(gl);
+    if (gl.ss().str_end_cod == ')' || gl.ss().str_end_cod == 0) return std::min(next, s.size());
     // A reader that made no progress (a name without numbers) ends the code.
     if (next <= k) return past_close(s, k);
     k = next;
@@ -68,9 +70,9 @@ size_t Script::code_named_commands(GameLib& gl, const std::string& s, size_t i, 
 }
 
 void Script::named_command(GameLib& gl) {
-  const std::string& c = gl.msg_cmd_str;
-  const auto n = [&gl](int k) { return gl.msg_num[static_cast<size_t>(std::clamp(k, 0, 19))]; };
-  const int cnt = gl.msg_num_cnt;
+  const std::string& c = gl.ss().msg_cmd_str;
+  const auto n = [&gl](int k) { return gl.ss().msg_num[static_cast<size_t>(std::clamp(k, 0, 19))]; };
+  const int cnt = gl.ss().msg_num_cnt;
   auto& h = gl.scr_hensu;
   auto& f = gl.scr_flg;
   Party& party = g.party;
@@ -83,14 +85,14 @@ void Script::named_command(GameLib& gl) {
   const auto hv = [&h](int idx) -> int16_t& { return h[static_cast<size_t>(idx)]; };
   // The progress guard: the first guarded command of a page acts.
   const auto guard = [&gl] {
-    if (gl.mes_kakin_point_flg != 0) return false;
-    gl.mes_kakin_point_flg = 1;
+    if (gl.ss().mes_kakin_point_flg != 0) return false;
+    gl.ss().mes_kakin_point_flg = 1;
     return true;
   };
 
   if (c == "YAD") {
-    if (gl.scr_yad_flg != 0) return;
-    gl.scr_yad_flg = 1;
+    if (gl.ss().scr_yad_flg != 0) return;
+    gl.ss().scr_yad_flg = 1;
     std::array<int, hensu::kPartyPlaces> m{};
     const int pn = party_members(gl, m);
     const auto heal = [&](int ch) {
@@ -173,8 +175,8 @@ void Script::named_command(GameLib& gl) {
     if (n(0) == f[flg::kViewLock]) return;
     if (f[flg::kViewLock] == 0) {
       f[flg::kViewLock] = 1;
-      gl.view_x = gl.view_object_x = gl.scr_x;
-      gl.view_y = gl.view_object_y = gl.scr_y;
+      gl.fs().view_x = gl.fs().view_object_x = gl.fs().scr_x;
+      gl.fs().view_y = gl.fs().view_object_y = gl.fs().scr_y;
     } else {
       f[flg::kViewLock] = 0;
     }
@@ -187,15 +189,15 @@ void Script::named_command(GameLib& gl) {
     if (hv(hensu::kViewChars + view) == ch) return;
     if (ch >= 0 && ch <= 199) {
       const auto k = static_cast<size_t>(ch);
-      g.field.scroll_base_pos_get(gl, gl.gchr_x[k], gl.gchr_y[k]);
+      g.field.scroll_base_pos_get(gl, gl.fs().gchr_x[k], gl.fs().gchr_y[k]);
     }
     const auto v = static_cast<size_t>(view);
-    gl.v2_scr_x[v] = gl.scr_x;
-    gl.v2_scr_y[v] = gl.scr_y;
-    gl.v2_mini_scr_x[v] = gl.mini_scr_x;
-    gl.v2_mini_scr_y[v] = gl.mini_scr_y;
+    gl.fs().v2_scr_x[v] = gl.fs().scr_x;
+    gl.fs().v2_scr_y[v] = gl.fs().scr_y;
+    gl.fs().v2_mini_scr_x[v] = gl.fs().mini_scr_x;
+    gl.fs().v2_mini_scr_y[v] = gl.fs().mini_scr_y;
     hv(hensu::kViewChars + view) = static_cast<int16_t>(ch);
-    g.field.v2_scr_stop_set(gl, 0, gl.scr_min_x, gl.scr_min_y, gl.scr_max_x, gl.scr_max_y);
+    g.field.v2_scr_stop_set(gl, 0, gl.fs().scr_min_x, gl.fs().scr_min_y, gl.fs().scr_max_x, gl.fs().scr_max_y);
   } else if (c == "LSET") {
     const int ch = n(0), mode = n(1), v = n(2);
     if (!chr_ok(ch)) return;
@@ -215,14 +217,14 @@ void Script::named_command(GameLib& gl) {
     }
     party.lvup_dat_set(gl, ch, 2);
   } else if (c == "YDPLT") {
-    gl.yad_plate_flg = n(0);
+    gl.ss().yad_plate_flg = n(0);
   } else if (c == "MWIN") {
-    gl.scr_msg_disp_up_flg = static_cast<int8_t>(n(0));
+    gl.ss().scr_msg_disp_up_flg = static_cast<int8_t>(n(0));
   } else if (c == "MBIT" || c == "MBITCLR") {
     core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, n(0), c == "MBIT" ? 1 : 0);
   } else if (c == "CLRSAV" || c == "TKSAV") {
-    if (gl.mes_clear_save_flg != 0) return;
-    gl.mes_clear_save_flg = 1;
+    if (gl.ss().mes_clear_save_flg != 0) return;
+    gl.ss().mes_clear_save_flg = 1;
     gl.mem_flg = gl.scr_flg;
     gl.mem_hensu = gl.scr_hensu;
     auto& mh = gl.mem_hensu;
@@ -260,8 +262,8 @@ void Script::named_command(GameLib& gl) {
   } else if (c == "EQU_SET") {
     // Once per page: executed again every frame it would equip again, and
     // each time the copy it equipped before would return to the inventory.
-    if (gl.mes_equ_set_flg != 0) return;
-    gl.mes_equ_set_flg = 1;
+    if (gl.ss().mes_equ_set_flg != 0) return;
+    gl.ss().mes_equ_set_flg = 1;
     const int ch = n(0), pos = n(1), item = n(2);
     if (!chr_ok(ch)) return;
     int slot = -1, cat = 0;
@@ -278,21 +280,21 @@ void Script::named_command(GameLib& gl) {
     else
       party.item_soubi_sub(gl, slot, -1, ch, ItemTables::item_base_tbl[static_cast<size_t>(cat)] + item, 0, 0, false);
   } else if (c == "MSG_UP") {
-    gl.scr_msg_up_flg = 1;
+    gl.ss().scr_msg_up_flg = 1;
   } else if (c == "HALF") {
     code_tint(gl);
   } else if (c == "WIN_PUT") {
     gl.scr_msg_win_put_flg = n(0);
   } else if (c == "SH_MSG") {
     const int v = n(0);
-    if (v != gl.scr_msg_shop_msg_flg) {
-      gl.scr_msg_shop_msg_flg = v;
+    if (v != gl.ss().scr_msg_shop_msg_flg) {
+      gl.ss().scr_msg_shop_msg_flg = v;
       if (v != 0) {
         gl.not_flip_cnt = 2;
-        gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
+        gl.ss().scr_msg_put_cnt = gl.ss().scr_msg_cnt_max;
       }
     } else if (v != 0) {
-      gl.scr_msg_put_cnt = gl.scr_msg_cnt_max;
+      gl.ss().scr_msg_put_cnt = gl.ss().scr_msg_cnt_max;
     }
   } else if (c == "ENC_LOK") {
     hv(hensu::kEncounterLock) = static_cast<int16_t>(n(0));
@@ -303,25 +305,25 @@ void Script::named_command(GameLib& gl) {
   } else if (c == "B_OFF") {
     code_get_off(gl);
   } else if (c == "FUKI") {
-    if (!once(gl.mes_fuki_cnt, gl.mes_fuki_bit)) return;
-    const int ch = n(0) == 255 ? gl.wk_scr_gosub_chr : n(0);
+    if (!once(gl.ss().mes_fuki_cnt, gl.ss().mes_fuki_bit)) return;
+    const int ch = n(0) == 255 ? gl.ss().wk_scr_gosub_chr : n(0);
     if (ch < 0 || ch > 199) return;
     const auto k = static_cast<size_t>(ch);
-    gl.gchr_fuk[k] = static_cast<int8_t>(n(1));
-    gl.gchr_fuk_mode[k] = static_cast<int8_t>(n(2));
-    gl.gchr_fuk_move_cnt[k] = 12;
+    gl.fs().gchr_fuk[k] = static_cast<int8_t>(n(1));
+    gl.fs().gchr_fuk_mode[k] = static_cast<int8_t>(n(2));
+    gl.fs().gchr_fuk_move_cnt[k] = 12;
   } else if (c == "MCKL") {
     const int ch = n(0);
-    if (ch < 0 || ch > 199 || gl.move_chr_cnt < 1 || g.field.move_chr_chk(gl, ch) < 0) return;
-    if (gl.move_aft_eve == ch) gl.move_aft_eve = -1;
+    if (ch < 0 || ch > 199 || gl.fs().move_chr_cnt < 1 || g.field.move_chr_chk(gl, ch) < 0) return;
+    if (gl.fs().move_aft_eve == ch) gl.fs().move_aft_eve = -1;
     g.field.move_chr_kill(gl, ch);
     const auto k = static_cast<size_t>(ch);
-    gl.gchr_object_x[k] = gl.gchr_x[k];
-    gl.gchr_object_y[k] = gl.gchr_y[k];
-    if (gl.gchr_old_z[k] != 0) {
-      gl.gchr_old_z[k] = 0;
-      gl.gchr_z[k] = 0;
-      gl.gchr_object_z[k] = gl.gchr_make_z[k];
+    gl.fs().gchr_object_x[k] = gl.fs().gchr_x[k];
+    gl.fs().gchr_object_y[k] = gl.fs().gchr_y[k];
+    if (gl.fs().gchr_old_z[k] != 0) {
+      gl.fs().gchr_old_z[k] = 0;
+      gl.fs().gchr_z[k] = 0;
+      gl.fs().gchr_object_z[k] = gl.fs().gchr_make_z[k];
     }
   } else if (c == "MYCS" || c == "MYCC") {
     if (n(0) < 0 || n(0) > 199) return;
@@ -329,30 +331,30 @@ void Script::named_command(GameLib& gl) {
     else g.field.mov_yuka_ctrl_chr_clr(gl, n(0));
   } else if (c == "MSG_F_POS") {
     if (n(0) >= 241) {
-      gl.scr_msg_fuki_cancel_flg = 1;
+      gl.ss().scr_msg_fuki_cancel_flg = 1;
     } else {
-      gl.scr_msg_fuki_cancel_flg = 0;
-      gl.scr_msg_fuki_pos_x = n(0);
+      gl.ss().scr_msg_fuki_cancel_flg = 0;
+      gl.ss().scr_msg_fuki_pos_x = n(0);
     }
   } else if (c == "PTRST") {
     if (n(0) < 0 || n(0) > 199 || n(1) < 0 || n(1) > 199) return;
-    gl.gchr_ptn_cnt[static_cast<size_t>(n(0))] = gl.gchr_ptn_cnt[static_cast<size_t>(n(1))];
+    gl.fs().gchr_ptn_cnt[static_cast<size_t>(n(0))] = gl.fs().gchr_ptn_cnt[static_cast<size_t>(n(1))];
   } else if (c == "ICH") {
     if (n(0) < 0 || n(0) > 199) return;
-    gl.gchr_image_num[static_cast<size_t>(n(0))] = static_cast<int8_t>(n(1));
+    gl.fs().gchr_image_num[static_cast<size_t>(n(0))] = static_cast<int8_t>(n(1));
   } else if (c == "KP_ADD") {
     if (guard()) party.kakin_point_add(gl, n(0), 0);
   } else if (c == "FRND" || c == "HRND") {
-    if (!once(gl.mes_flg_hen_rnd_cnt, gl.mes_flg_hen_rnd_bit)) return;
+    if (!once(gl.ss().mes_flg_hen_rnd_cnt, gl.ss().mes_flg_hen_rnd_bit)) return;
     flg_hen_rnd_set(gl, c == "HRND" ? 1 : 0, n(0), n(1), n(2));
     if (n(3) != 0) gl.chrMakChk = true;
   } else if (c == "ENC_RESET") {
-    gl.encounter_init_flg = 1;
+    gl.fs().encounter_init_flg = 1;
   } else if (c == "SAVPOS") {
-    const auto p = static_cast<size_t>(std::clamp<int>(gl.plyIdx, 0, 199));
-    hv(hensu::kReturnPos) = gl.gchr_x[p];
-    hv(hensu::kReturnPos + 1) = gl.gchr_y[p];
-    hv(hensu::kReturnPos + 2) = gl.gchr_muki[p];
+    const auto p = static_cast<size_t>(std::clamp<int>(gl.fs().plyIdx, 0, 199));
+    hv(hensu::kReturnPos) = gl.fs().gchr_x[p];
+    hv(hensu::kReturnPos + 1) = gl.fs().gchr_y[p];
+    hv(hensu::kReturnPos + 2) = gl.fs().gchr_muki[p];
   } else if (c == "MAPOBJCLR") {
     g.field.map_top_obj_init(gl);
   } else if (c == "ST_ADD") {
@@ -360,7 +362,7 @@ void Script::named_command(GameLib& gl) {
     if (!chr_ok(n(0))) return;
     for (int k = 1; k + 1 < cnt; k += 2) party.stat_add_set(gl, n(0), n(k), n(k + 1), 1);
   } else if (c == "SETUMEI") {
-    setSetumeiWinCtrl(gl, gl.msg_num.data(), gl.msg_num_cnt, g.core.screen_ofx);
+    setSetumeiWinCtrl(gl, gl.ss().msg_num.data(), gl.ss().msg_num_cnt, g.core.screen_ofx);
   } else if (c == "TRAP_GET") {
     if (hv(hensu::kTrapCurrent) != -1) {
       g.field.trap_data_del(gl, hv(hensu::kTrapCurrent), n(0) == 0 ? 1 : 0);
@@ -377,8 +379,8 @@ void Script::named_command(GameLib& gl) {
     const int k = party.auto_quest_end_chk(gl);
     if (k >= 0 && k < 6) gl.auto_quest_eve_flg = static_cast<int8_t>((hv(hensu::kAcceptedQuests + k) - 39) & 0xFF);
   } else if (c == "QUEST_END_COUNT_UP") {
-    if (gl.mes_quest_count_flg != 0) return;
-    gl.mes_quest_count_flg = 1;
+    if (gl.ss().mes_quest_count_flg != 0) return;
+    gl.ss().mes_quest_count_flg = 1;
     g.device.Update_Counter(hensu::kStatQuests, 1);
   }
   // "JIN_SET" and every other name do nothing.
@@ -387,8 +389,8 @@ void Script::named_command(GameLib& gl) {
 void Script::code_tint(GameLib& gl) {
   auto& f = gl.scr_flg;
   auto& h = gl.scr_hensu;
-  const int cnt = gl.msg_num_cnt;
-  const auto n = [&gl](int k) { return gl.msg_num[static_cast<size_t>(k)]; };
+  const int cnt = gl.ss().msg_num_cnt;
+  const auto n = [&gl](int k) { return gl.ss().msg_num[static_cast<size_t>(k)]; };
   const int m = n(0);
   const int32_t colour = pair32(h, hensu::kTintColour, hensu::kTintColour + 1);
   if (m == f[flg::kTint]) {
@@ -430,8 +432,8 @@ void Script::code_tint(GameLib& gl) {
 void Script::code_get_off(GameLib& gl) { g.field.vehicle_get_off(gl); }
 
 size_t Script::code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool exec) {
-  if (!exec || gl.msg_if_jyoken != -1) return past_close(s, i + 3);
-  gl.msg_if_jmp_cnt = 0;
+  if (!exec || gl.ss().msg_if_jyoken != -1) return past_close(s, i + 3);
+  gl.ss().msg_if_jmp_cnt = 0;
   size_t k = i + 3;
   bool failed = false;
   bool chosen = false;
@@ -440,13 +442,13 @@ size_t Script::code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool 
     bool in_conditions = true;
     while (in_conditions && k < s.size()) {
       msg_cmd_get(gl, s, static_cast<int>(k), "&:,)");
-      const auto next = static_cast<size_t>(gl.str_num_idx);
-      if (gl.msg_num_cnt >= 1 && !jump_condition(gl)) failed = true;
-      if (gl.str_end_cod == 0) return s.size();
+      const auto next = static_cast<size_t>(gl.ss().str_num_idx);
+      if (gl.ss().msg_num_cnt >= 1 && !jump_condition(gl)) failed = true;
+      if (gl.ss().str_end_cod == 0) return s.size();
       if (next <= k) return past_close(s, k);
       k = next;
-      if (gl.str_end_cod == ':') in_conditions = false;
-      if (gl.str_end_cod == ')') return k;  // a group without targets chooses nothing
+      if (gl.ss().str_end_cod == ':') in_conditions = false;
+      if (gl.ss().str_end_cod == ')') return k;  // a group without targets chooses nothing
     }
     // Its targets, up to "#" or ")".
     char end = 0;
@@ -457,35 +459,35 @@ size_t Script::code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool 
       if (s[k] == '\'') direct = true;
       while (k < s.size() && tn < 5) {
         t[static_cast<size_t>(tn++)] = str_num_get(gl, s, static_cast<int>(k), "#:,)", 0);
-        if (gl.str_end_cod == 0) return s.size();
-        k = static_cast<size_t>(gl.str_num_idx);
-        if (gl.str_end_cod != ',') break;
+        if (gl.ss().str_end_cod == 0) return s.size();
+        k = static_cast<size_t>(gl.ss().str_num_idx);
+        if (gl.ss().str_end_cod != ',') break;
       }
-      end = gl.str_end_cod;
-      const int at = gl.msg_if_jmp_cnt;
+      end = gl.ss().str_end_cod;
+      const int at = gl.ss().msg_if_jmp_cnt;
       if (at < 2) {
         const auto a = static_cast<size_t>(at);
         const bool five = tn == 5;
-        gl.msg_if_jmp_lavel[a] = five ? t[4] : t[0];
-        gl.msg_if_jmp_map[a] = five ? t[0] : gl.scr_hensu[hensu::kFieldMap];
-        gl.msg_if_jmp_x[a] = five ? t[1] : -1;
-        gl.msg_if_jmp_y[a] = five ? t[2] : -1;
-        gl.msg_if_jmp_muki[a] = five ? t[3] : -1;
-        gl.msg_if_jmp_lavel_adr[a] = static_cast<int16_t>(direct ? 1 : 0);
-        ++gl.msg_if_jmp_cnt;
+        gl.ss().msg_if_jmp_lavel[a] = five ? t[4] : t[0];
+        gl.ss().msg_if_jmp_map[a] = five ? t[0] : gl.scr_hensu[hensu::kFieldMap];
+        gl.ss().msg_if_jmp_x[a] = five ? t[1] : -1;
+        gl.ss().msg_if_jmp_y[a] = five ? t[2] : -1;
+        gl.ss().msg_if_jmp_muki[a] = five ? t[3] : -1;
+        gl.ss().msg_if_jmp_lavel_adr[a] = static_cast<int16_t>(direct ? 1 : 0);
+        ++gl.ss().msg_if_jmp_cnt;
       }
       // A third target of a group is read over.
       if (end == '#' || end == ')') break;
       if (end == ',' && tn == 5 && k < s.size() && s[k] == ':') ++k;
     }
     if (end == '#') {
-      if (!failed && gl.msg_if_jmp_cnt >= 1 && gl.msg_if_jmp_lavel[0] != 0) {
-        gl.msg_if_jmp_cnt = 1;
-        gl.msg_if_jyoken = 0;
+      if (!failed && gl.ss().msg_if_jmp_cnt >= 1 && gl.ss().msg_if_jmp_lavel[0] != 0) {
+        gl.ss().msg_if_jmp_cnt = 1;
+        gl.ss().msg_if_jyoken = 0;
         chosen = true;
         return past_close(s, k);
       }
-      gl.msg_if_jmp_cnt = 0;
+      gl.ss().msg_if_jmp_cnt = 0;
       failed = false;
       continue;
     }
@@ -493,18 +495,18 @@ size_t Script::code_cond_jump(GameLib& gl, const std::string& s, size_t i, bool 
   }
   if (chosen) return k;
   const int t = failed ? 1 : 0;
-  if (t < gl.msg_if_jmp_cnt) {
-    if (gl.msg_if_jmp_lavel[static_cast<size_t>(t)] != 0)
-      gl.msg_if_jyoken = t;
+  if (t < gl.ss().msg_if_jmp_cnt) {
+    if (gl.ss().msg_if_jmp_lavel[static_cast<size_t>(t)] != 0)
+      gl.ss().msg_if_jyoken = t;
     else
-      gl.msg_if_jmp_cnt = 0;
+      gl.ss().msg_if_jmp_cnt = 0;
   }
   return std::min(k, s.size());
 }
 
 bool Script::jump_condition(GameLib& gl) {
-  const std::string& c = gl.msg_cmd_str;
-  const auto n = [&gl](int k) { return gl.msg_num[static_cast<size_t>(k)]; };
+  const std::string& c = gl.ss().msg_cmd_str;
+  const auto n = [&gl](int k) { return gl.ss().msg_num[static_cast<size_t>(k)]; };
   const int a = n(0), b = n(1), cc = n(2);
   const bool flag_test = c.size() == 3 && c[0] == 'F';
   const bool var_test = c.size() >= 3 && c[0] == 'H' && c != "HBIT";

@@ -7,6 +7,7 @@
 
 #include "core/game_lib.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ int cmd_number(std::string_view t) {
 int Script::str_num_get(GameLib& gl, const std::string& text, int index, std::string_view end, int def_ret) {
   size_t i = static_cast<size_t>(std::max(index, 0));
   if (i < text.size() && text[i] == '+') ++i;
-  gl.str_end_cod = 0;
-  gl.str_num_dec = 0;
-  gl.str_num_car = 10;
+  gl.ss().str_end_cod = 0;
+  gl.ss().str_num_dec = 0;
+  gl.ss().str_num_car = 10;
   bool hex = false;
   if (i < text.size() && text[i] == '\'') {
     hex = true;
-    gl.str_num_car = 16;
+    gl.ss().str_num_car = 16;
     ++i;
   }
   size_t e = i;
@@ -97,27 +98,27 @@ int Script::str_num_get(GameLib& gl, const std::string& text, int index, std::st
       dec = parse_hex(frac);
     else if (!parse_dec(frac, dec))
       dec = 0;
-    gl.str_num_dec = dec;
+    gl.ss().str_num_dec = dec;
     int car = 1;
     for (size_t k = 0; k < frac.size() && car <= 100000000; ++k) car *= radix;
-    gl.str_num_car = car;
+    gl.ss().str_num_car = car;
     e = fe;
   }
-  gl.str_num_idx = static_cast<int>(e + 1);
-  gl.str_end_cod = text[e];
+  gl.ss().str_num_idx = static_cast<int>(e + 1);
+  gl.ss().str_end_cod = text[e];
   return value;
 }
 
 void Script::msg_cmd_get(GameLib& gl, const std::string& text, int index, std::string_view end) {
-  gl.str_end_cod = 0;
-  gl.msg_num_cnt = 0;
+  gl.ss().str_end_cod = 0;
+  gl.ss().msg_num_cnt = 0;
   size_t start = static_cast<size_t>(std::max(index, 0));
   bool named = false;
   for (size_t i = start; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '=') {
       if (named) return;  // the next command begins here
-      gl.msg_cmd_str = text.substr(start, i - start);
+      gl.ss().msg_cmd_str = text.substr(start, i - start);
       named = true;
       start = i + 1;
       continue;
@@ -125,16 +126,16 @@ void Script::msg_cmd_get(GameLib& gl, const std::string& text, int index, std::s
     if (!is_end(end, c)) continue;
     const int v = cmd_number(std::string_view(text.data() + start, i - start));
     // Numbers beyond the array are read over and not stored.
-    if (gl.msg_num_cnt < static_cast<int>(gl.msg_num.size())) {
-      gl.msg_num[static_cast<size_t>(gl.msg_num_cnt)] = v;
-      ++gl.msg_num_cnt;
+    if (gl.ss().msg_num_cnt < static_cast<int>(gl.ss().msg_num.size())) {
+      gl.ss().msg_num[static_cast<size_t>(gl.ss().msg_num_cnt)] = v;
+      ++gl.ss().msg_num_cnt;
     }
-    gl.str_num_idx = static_cast<int>(i + 1);
-    gl.str_end_cod = c;
+    gl.ss().str_num_idx = static_cast<int>(i + 1);
+    gl.ss().str_end_cod = c;
     if (c != ',') return;
     start = i + 1;
   }
   // The text ended without a terminator: nothing more to read.
-  gl.str_end_cod = 0;
-  gl.str_num_idx = static_cast<int>(text.size());
+  gl.ss().str_end_cod = 0;
+  gl.ss().str_num_idx = static_cast<int>(text.size());
 }

@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -23,11 +24,11 @@ constexpr int kBtnX = 610, kBtnY = 490, kBtnSize = 100;
 
 void place(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
   const size_t n = static_cast<size_t>(c);
-  gl.gchr_x[n] = gl.gchr_object_x[n] = static_cast<int16_t>(cx * 60);
-  gl.gchr_y[n] = gl.gchr_object_y[n] = static_cast<int16_t>(cy * 60);
-  gl.ply_fmov_x[n] = gl.gchr_x[n] * 65536;
-  gl.ply_fmov_y[n] = gl.gchr_y[n] * 65536;
-  gl.gchr_muki[n] = gl.gchr_move_muki[n] = static_cast<int8_t>(muki);
+  gl.fs().gchr_x[n] = gl.fs().gchr_object_x[n] = static_cast<int16_t>(cx * 60);
+  gl.fs().gchr_y[n] = gl.fs().gchr_object_y[n] = static_cast<int16_t>(cy * 60);
+  gl.fs().ply_fmov_x[n] = gl.fs().gchr_x[n] * 65536;
+  gl.fs().ply_fmov_y[n] = gl.fs().gchr_y[n] * 65536;
+  gl.fs().gchr_muki[n] = gl.fs().gchr_move_muki[n] = static_cast<int8_t>(muki);
   f.chr_height_set(gl, c);
 }
 

@@ -11,12 +11,15 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 
 namespace {
@@ -81,7 +84,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.started) return false;
-    const bool field_free = gl.gamPha == pha::kField && gl.eveChrCnt != 0;
+    const bool field_free = gl.gamPha == pha::kField && gl.fs().eveChrCnt != 0;
     ++wait;
     switch (stage) {
       case 0:  // the start town: over to Base Island, by the ring's gate
@@ -100,7 +103,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
       case 2:  // his pages read on; the first choice is the easy course
         if (answer == Answer::Offer) {
           // The master's first words at the ring's gate, kept on screen.
-          if (gl.name_win_cod != kArenaMasterName) {
+          if (gl.ss().name_win_cod != kArenaMasterName) {
             if (wait % 40 == 20) offscreen::press_key(gsys);
             return wait > 600;
           }
@@ -116,8 +119,8 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         if (wait % 40 == 20) offscreen::press_key(gsys);
         return wait > 3000;
       case 3:  // the round fought by automatic battle, its results read on
-        if (gl.gamPha == pha::kBattle) gl.btl_auto_flg_keep = true;
-        if (gl.tougijyou_next_flg == 1 && answer == Answer::WinThrough) {
+        if (gl.gamPha == pha::kBattle) gl.bs().btl_auto_flg_keep = true;
+        if (gl.bs().tougijyou_next_flg == 1 && answer == Answer::WinThrough) {
           // Every question answered "go on".
           out.asked = true;
           gl.selAsk = 1;
@@ -128,14 +131,14 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
           stage = 5, wait = 0;
           return false;
         }
-        if (gl.tougijyou_next_flg == 1) {
+        if (gl.bs().tougijyou_next_flg == 1) {
           out.asked = true;
           out.rounds_at_question = gl.tougijyou_btl_cnt;
           stage = 4, wait = 0;
           return false;
         }
-        if (gl.btl_pha == bpha::kDefeat) return true;
-        if (gl.btl_end_flg != 0 && wait % 30 == 15) offscreen::press_key(gsys);
+        if (gl.bs().btl_pha == bpha::kDefeat) return true;
+        if (gl.bs().btl_end_flg != 0 && wait % 30 == 15) offscreen::press_key(gsys);
         return wait > (answer == Answer::WinThrough ? 20000 : 5000);
       case 4:  // the question stays on screen a while
         if (answer == Answer::None) return wait >= 30;
@@ -144,7 +147,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         }
         if (wait == 34 && answer == Answer::GoOn) offscreen::press_next(gsys, "key up right");
         if (wait == 40) offscreen::press_key(gsys);
-        if (wait > 40 && gl.tougijyou_next_flg != 1) stage = 5, wait = 0;
+        if (wait > 40 && gl.bs().tougijyou_next_flg != 1) stage = 5, wait = 0;
         return wait > 400;
       case 5:  // the series goes on to its next round, or ends on the field
         if (answer == Answer::GoOn) {
@@ -157,8 +160,8 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
         }
         // Back on the field once the master's last words are read and the
         // field has stood free a while (his words come one after another).
-        idle = field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.scr_msg_idx == -1 &&
-                       gl.scr_msg_wait == 0 && g_free(gl)
+        idle = field_free && gl.scr_hensu[hensu::kFieldMap] == kBaseIsland && gl.ss().scr_msg_idx == -1 &&
+                       gl.ss().scr_msg_wait == 0 && g_free(gl)
                    ? idle + 1
                    : 0;
         if (idle > 45) {
@@ -171,7 +174,7 @@ Arena play(const std::string& lang, Answer answer, int level = 14) {
           out.gems_after = owned(gsys, kFineCaptureGem);
           return true;
         }
-        if (wait % 40 == 20 && !(gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0)) offscreen::press_key(gsys);
+        if (wait % 40 == 20 && !(gl.ss().scr_msg_idx == -1 && gl.ss().scr_msg_wait == 0)) offscreen::press_key(gsys);
         return wait > 3000;
       default:
         return true;

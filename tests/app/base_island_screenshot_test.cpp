@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 #include "party/quest_index.h"
@@ -64,7 +65,7 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
         step = 1;
         return false;
       case 1:  // its question: "Yes"
-        if (gl.world_map_ret_flg != 1 || wait < 12) return wait > 120;
+        if (gl.fs().world_map_ret_flg != 1 || wait < 12) return wait > 120;
         tap(gsys, 670, 363);
         step = 2;
         return false;
@@ -75,13 +76,13 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
         ++step;
         return false;
       case 4:  // the question: "Move"
-        if (gl.map_ask_flg != 1 || wait < 10) return wait > 60;
+        if (gl.fs().map_ask_flg != 1 || wait < 10) return wait > 60;
         tap(gsys, 670, 363);
         step = 5;
         return false;
       case 5:  // the town face, faded in: "Go to the Guild", twice
       case 6:
-        if (gl.home_flg == 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
+        if (gl.fs().home_flg == 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
         tap(gsys, guild[0], guild[1]);
         ++step;
         return false;
@@ -112,8 +113,8 @@ Result run_to(const std::string& name, const std::string& lang, bool board) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.logical = gl.scr_hensu[hensu::kLogicalMap];
     res.facility = gl.scr_hensu[70];
-    res.cx = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60;
-    res.cy = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
+    res.cx = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60;
+    res.cy = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60;
     for (const int16_t r : gsys.game()->screens.quest_board.rows()) res.board_hunts += r >= hunt::kBase ? 1 : 0;
   };
   res.shot = offscreen::take(run);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
@@ -34,20 +35,20 @@ void won_with_full_storage(gameSystem& g) {
   for (int i = 0; i < 6; ++i) hv(gl, hensu::kPartyOrder + i) = static_cast<int16_t>(i == 0 ? 0 : -1);
   b.btl_chr_make(gl, 0, 300, 300, 999, 300, 50, 50, 30, 30, 30, 30, 40, -1, 691, 0, 1, 0, 9, 0);
   b.btl_chr_make(gl, 1, 100, 0, 50, 50, 40, 40, 30, 30, 30, 30, 35, 0, 0, 0, 1, 5, 9, 0);
-  gl.btl_emy_no[0] = 0;
-  gl.btl_emy_lv[0] = 4;
-  gl.btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
+  gl.bs().btl_emy_no[0] = 0;
+  gl.bs().btl_emy_lv[0] = 4;
+  gl.bs().btl_mon_name[0] = g.japan ? "ぷるスライム" : "Jelly Slime";
   // Carried: monsters 12, 6, 13, 1, 7, 14 (models 2, 1, 2, 0, 1, 2 in their
   // colours); home: monster 5 a hundred times.
   const int carried[6] = {12, 6, 13, 1, 7, 14};
   for (int j = 0; j < 6; ++j) hv(gl, hensu::kCarriedMaterials + j) = static_cast<int16_t>((3 << 9) | carried[j]);
   for (int j = 0; j < 100; ++j) hv(gl, hensu::kHomeMaterials + j) = static_cast<int16_t>((5 << 9) | 5);
-  gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
-  gl.btl_pha = bpha::kResult;
-  gl.btl_result_flg = 1;
-  gl.result_start_flg = true;
-  gl.result_phase = 0x100;
-  gl.btlaniTime = 0;
+  gl.bs().btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.bs().btl_ply_max);
+  gl.bs().btl_pha = bpha::kResult;
+  gl.bs().btl_result_flg = 1;
+  gl.bs().result_start_flg = true;
+  gl.bs().result_phase = 0x100;
+  gl.bs().btlaniTime = 0;
   gl.selEqu = 1;
   gl.selUse = gl.selAsk = 0;
   gl.gamPha = pha::kBattle;
@@ -86,7 +87,7 @@ Shot take(const std::string& lang, Seen& out) {
     if (frames == 20) offscreen::press_key(gsys, "a");
     if (frames == 40) offscreen::press_key(gsys, "down");
     if (frames < 70) return false;
-    out.btlaniTime = gl.btlaniTime;
+    out.btlaniTime = gl.bs().btlaniTime;
     out.itemIdx = gl.itemIdx;
     out.genFlg = gl.genFlg;
     out.preview = gsys.game()->render.cobj(13) != nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -32,25 +33,25 @@ void set_up_battle(gameSystem& g) {
   for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = static_cast<int16_t>(i < 2 ? i : -1);
   for (int i = 0; i < 2; ++i) b.btl_chr_make(gl, 0, 500, 420, 999, 500, 50, 50, 30, 30, 30, 30, 40 + i, -1 - i, 691, 0, 1, i, 9, 0);
   // One monster in the group: the entry gives it the centre cell.
-  gl.now_monster_group_tbl = {6, -1, -1, -1};
-  gl.monster_dat_tbl[0][0] = kBeast;
-  gl.monster_dat_tbl[0][1] = 0;
+  gl.bs().now_monster_group_tbl = {6, -1, -1, -1};
+  gl.bs().monster_dat_tbl[0][0] = kBeast;
+  gl.bs().monster_dat_tbl[0][1] = 0;
   b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35, kBeast, 0, 0, 0, 9, 9, 0);
-  gl.btl_mon_name[0] = g.japan ? "イワドレイク" : "Basalt Drake";
-  for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
+  gl.bs().btl_mon_name[0] = g.japan ? "イワドレイク" : "Basalt Drake";
+  for (int i = 0; i < 2; ++i) gl.bs().btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
   for (int i = 0; i < 2; ++i) {
     const float s = 1.495f - 0.0575f * static_cast<float>(4 - i);
-    gl.btl_chr_scale[static_cast<size_t>(i)] = {s, s, 1.f};
+    gl.bs().btl_chr_scale[static_cast<size_t>(i)] = {s, s, 1.f};
   }
-  gl.btl_chr_scale[2] = {1.5f, 1.5f, 1.f};  // scale 100 %, as the entry sizes monsters
+  gl.bs().btl_chr_scale[2] = {1.5f, 1.5f, 1.f};  // scale 100 %, as the entry sizes monsters
   b.btl_chr_pos_set(gl);
   for (int i = 0; i < 2; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);
   b.area_emy_idx_set(gl, 9, 2, 0);
   b.btl_emy_model_set(gl, 2, 9, 0);
   meadow_stage_set(g);
-  gl.btl_esc_flg = true;
-  gl.act_chr_flg = 1;  // the first member is choosing: the gauges stand
-  gl.btl_pha = bpha::kTurn;
+  gl.bs().btl_esc_flg = true;
+  gl.bs().act_chr_flg = 1;  // the first member is choosing: the gauges stand
+  gl.bs().btl_pha = bpha::kTurn;
   gl.gamPha = pha::kBattle;
   for (const auto& row : FeatureTables::chart_chk_tbl) gl.scr_flg[static_cast<size_t>(row[0])] = 1;
 }
@@ -87,8 +88,8 @@ offscreen::Shot take(const std::string& lang, Seen& seen) {
       seen.knocked |= seen.root_turn > 0.3f;
     }
     seen.resting = hero && hero->animator && hero->animator->is_playing("wait00");
-    seen.monster_x = gl.btl_chr_down_x[2] - g.core.screen_ofx;
-    seen.monster_y = gl.btl_chr_down_y[2] - g.core.screen_ofy;
+    seen.monster_x = gl.bs().btl_chr_down_x[2] - g.core.screen_ofx;
+    seen.monster_y = gl.bs().btl_chr_down_y[2] - g.core.screen_ofy;
     return ++frames >= 60;
   };
   return offscreen::take(run);

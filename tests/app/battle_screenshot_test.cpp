@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -48,23 +49,23 @@ void set_up_battle(gameSystem& g, int monsters = 3) {
     b.btl_chr_make(gl, 1, 800, 800, 50, 50, 40, 40, 30, 30, 30, 30, 35 + m, m, 0, 0, 1, kCells[static_cast<size_t>(m)], 9, 0);
   // The stage places and sizes the battle entry gives them (a monster of
   // the usual size at 1.5).
-  for (auto& sc : gl.btl_chr_scale) sc = {1.5f, 1.5f, 1.f};
-  for (int i = 0; i < 2; ++i) gl.btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
+  for (auto& sc : gl.bs().btl_chr_scale) sc = {1.5f, 1.5f, 1.f};
+  for (int i = 0; i < 2; ++i) gl.bs().btl_chr_pos_dat[static_cast<size_t>(i)] = FeatureTables::btl_chr_pos_dat_sub[1][static_cast<size_t>(i)];
   b.btl_chr_pos_set(gl);
   for (int i = 0; i < 2; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
-    b.area_emy_idx_set(gl, gl.btl_chr_area[static_cast<size_t>(i)], i, 1);
-    b.btl_emy_model_set(gl, i, gl.btl_chr_area[static_cast<size_t>(i)], 0);
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) {
+    b.area_emy_idx_set(gl, gl.bs().btl_chr_area[static_cast<size_t>(i)], i, 1);
+    b.btl_emy_model_set(gl, i, gl.bs().btl_chr_area[static_cast<size_t>(i)], 0);
   }
   meadow_stage_set(g);
   // The monsters' names and count, as the monster set-up gives them.
   static constexpr std::array<const char*, 3> kNames{"ぷるスライム", "みどりバード", "むらさきウルフ"};
   static constexpr std::array<const char*, 3> kNamesEn{"Jelly Slime", "Green Finch", "Violet Wolf"};
-  for (int m = 0; m < monsters; ++m) gl.btl_mon_name[static_cast<size_t>(m)] = (g.japan ? kNames : kNamesEn)[static_cast<size_t>(m)];
-  gl.btl_mst_max = static_cast<int16_t>(monsters);
-  gl.btl_esc_flg = true;
-  gl.act_chr_flg = 1;  // the first member is choosing: the gauges stand
-  gl.btl_pha = bpha::kTurn;
+  for (int m = 0; m < monsters; ++m) gl.bs().btl_mon_name[static_cast<size_t>(m)] = (g.japan ? kNames : kNamesEn)[static_cast<size_t>(m)];
+  gl.bs().btl_mst_max = static_cast<int16_t>(monsters);
+  gl.bs().btl_esc_flg = true;
+  gl.bs().act_chr_flg = 1;  // the first member is choosing: the gauges stand
+  gl.bs().btl_pha = bpha::kTurn;
   b.semi_auto_msg_get(gl, 0);  // the label of the member's last command, as the turn start writes it
   gl.gamPha = pha::kBattle;
   // Every tutorial chart counts as seen (the chart scene shows its own).
@@ -163,7 +164,7 @@ Shot take_after_keys(const std::string& name, const std::string& lang, const std
         ++frames;
         const int k = frames / 10 - 1;
         if (frames % 10 == 0 && k >= 0 && k < static_cast<int>(keys.size())) press(g, keys[static_cast<size_t>(k)]);
-        *phase = g.gameLibWork.btl_pha;
+        *phase = g.gameLibWork.bs().btl_pha;
         if (until) return (frames > last && until(g)) || frames >= last + 600;
         return frames >= last + 40;
       });
@@ -189,7 +190,7 @@ int white_pixels(const Shot& shot, int x0, int y0, int x1, int y1) {
 }
 
 // The first member chooses a command; the first monster can be captured.
-const Scene kCockpit{"cockpit", [](gameSystem& g) { g.gameLibWork.monster_dat_tbl[0][21] |= 0x400; }, nullptr};
+const Scene kCockpit{"cockpit", [](gameSystem& g) { g.gameLibWork.bs().monster_dat_tbl[0][21] |= 0x400; }, nullptr};
 
 void check_cockpit(const Shot& shot) {
   ASSERT_TRUE(shot.img);
@@ -248,14 +249,14 @@ TEST(BattleScreenshotTest, AnAttackPlaysItsEffect) {
 const Scene kCasting{"casting", [](gameSystem& g) {
                        GameLib& gl = g.gameLibWork;
                        gl.sys_save[sys::kBattleEffects] = 1;
-                       gl.btl_chr_flg[0] |= 0x4;
-                       gl.btl_chr_skill[0] = 3;
-                       gl.btl_chr_skill_tag[0] = static_cast<int8_t>(gl.btl_ply_max);
+                       gl.bs().btl_chr_flg[0] |= 0x4;
+                       gl.bs().btl_chr_skill[0] = 3;
+                       gl.bs().btl_chr_skill_tag[0] = static_cast<int8_t>(gl.bs().btl_ply_max);
                        g.battle.skill_wait_efe_start(gl, 0);
                      },
                      nullptr, [](gameSystem& g) {
-                       return g.gameLibWork.skl_effect_on && g.gameLibWork.btlaniTime > 0 &&
-                              g.gameLibWork.btlaniTime <= 22;
+                       return g.gameLibWork.bs().skl_effect_on && g.gameLibWork.bs().btlaniTime > 0 &&
+                              g.gameLibWork.bs().btlaniTime <= 22;
                      }};
 
 void check_casting(const Shot& shot) {
@@ -334,18 +335,18 @@ TEST(BattleScreenshotTest, SkillListFromTheCockpit) {
 // fallen; the gained items (a weapon the stock could not take among them)
 // once their window is open; the captured Murok's overflow dialog.
 void result_state(GameLib& gl, int phase) {
-  gl.btl_pha = bpha::kResult;
-  gl.btl_result_flg = 1;
-  gl.result_start_flg = true;
-  gl.result_phase = phase;
-  gl.btlaniTime = 0;
-  gl.btl_get_gold = 120;
-  gl.btl_get_gold_bonus = 30;
-  gl.btl_get_hunter_exp = 45;
-  gl.btl_high_total_dam2 = 1234;
-  gl.skl_combo_draw_num_max = 7;
-  gl.btl_chr_hp[1] = 0;
-  gl.btl_chr_hp_write[1] = 0;
+  gl.bs().btl_pha = bpha::kResult;
+  gl.bs().btl_result_flg = 1;
+  gl.bs().result_start_flg = true;
+  gl.bs().result_phase = phase;
+  gl.bs().btlaniTime = 0;
+  gl.bs().btl_get_gold = 120;
+  gl.bs().btl_get_gold_bonus = 30;
+  gl.bs().btl_get_hunter_exp = 45;
+  gl.bs().btl_high_total_dam2 = 1234;
+  gl.bs().skl_combo_draw_num_max = 7;
+  gl.bs().btl_chr_hp[1] = 0;
+  gl.bs().btl_chr_hp_write[1] = 0;
 }
 const auto kRenewResult = [](gameSystem& g) { g.gameLibWork.cptDrw |= 0x800; };
 
@@ -353,23 +354,23 @@ const Scene kResult{"result",
                     [](gameSystem& g) {
                       GameLib& gl = g.gameLibWork;
                       result_state(gl, 0);
-                      gl.btl_get_exp = 0;  // handed out: the line reads what was gained
-                      gl.result_exp_shown = 86;
-                      gl.result_exp_bonus_shown = 12;
-                      gl.result_hunter_exp_shown = 45;
-                      gl.lvup_cnt[0][0] = 2;
+                      gl.bs().btl_get_exp = 0;  // handed out: the line reads what was gained
+                      gl.bs().result_exp_shown = 86;
+                      gl.bs().result_exp_bonus_shown = 12;
+                      gl.bs().result_hunter_exp_shown = 45;
+                      gl.bs().lvup_cnt[0][0] = 2;
                     },
                     kRenewResult};
 const Scene kResultItems{"result_items",
                          [](gameSystem& g) {
                            GameLib& gl = g.gameLibWork;
                            result_state(gl, 2);
-                           gl.get_item_cnt = 3;
-                           gl.getItem[0] = 1;
-                           gl.getItem[1] = 2;
-                           gl.getItem[2] = 120;
-                           gl.getWepSetIdx[2] = -1;
-                           gl.battle_efe_idx = -1;
+                           gl.bs().get_item_cnt = 3;
+                           gl.bs().getItem[0] = 1;
+                           gl.bs().getItem[1] = 2;
+                           gl.bs().getItem[2] = 120;
+                           gl.bs().getWepSetIdx[2] = -1;
+                           gl.bs().battle_efe_idx = -1;
                          },
                          kRenewResult};
 // The overflow dialog's question for the first monster; `full` when home
@@ -377,8 +378,8 @@ const Scene kResultItems{"result_items",
 void overflow_state(gameSystem& g, bool full) {
   GameLib& gl = g.gameLibWork;
   result_state(gl, 0x100);
-  gl.btlaniTime = 0;
-  gl.btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.btl_ply_max);
+  gl.bs().btlaniTime = 0;
+  gl.bs().btl_mst_hokaku_tbl[0] = static_cast<int16_t>(gl.bs().btl_ply_max);
   gl.selEqu = full ? 1 : 0;
   gl.selUse = 0;
 }
@@ -518,8 +519,8 @@ TEST(BattleScreenshotTest, CockpitPageKeyMovesTheCursorToTheLeftColumn) {
   for (const std::string lang : {"ja", "en"}) {
     int phase = -1, page = -1, on = -1;
     const auto seen = [&](gameSystem& g) {
-      page = g.gameLibWork.btl_com_pha;
-      on = g.gameLibWork.selBtlBk;
+      page = g.gameLibWork.bs().btl_com_pha;
+      on = g.gameLibWork.bs().selBtlBk;
     };
     const Shot p0 = take_after_keys("battle_cockpit_page0_" + lang, lang, {}, &phase, nullptr, at_dimmest_pulse());
     const Shot p1 = take_after_keys("battle_cockpit_page1_" + lang, lang, {kKeyRight}, &phase, nullptr,
@@ -580,9 +581,9 @@ TEST(BattleScreenshotTest, EscapeBannerWhileThePartyRetreats) {
     keys.push_back(kKeyDecide);
     const Shot shot = take_after_keys("battle_escape_" + lang, lang, keys, &phase, with_pad, [&](gameSystem& g) {
       const GameLib& gl = g.gameLibWork;
-      line = gl.btl_msg_log_tbl;
-      escaped = gl.ply_escape_flg;
-      return gl.btl_pha == bpha::kEscape && gl.btlaniTime <= 23;  // the members half faded
+      line = gl.bs().btl_msg_log_tbl;
+      escaped = gl.bs().ply_escape_flg;
+      return gl.bs().btl_pha == bpha::kEscape && gl.bs().btlaniTime <= 23;  // the members half faded
     });
     ASSERT_TRUE(shot.img);
     EXPECT_EQ(phase, bpha::kEscape) << lang;
@@ -601,10 +602,10 @@ TEST(BattleScreenshotTest, EscapeBannerWhileThePartyRetreats) {
 void play_on(gameSystem& g, int battle_frames) {
   const GameLib& gl = g.gameLibWork;
   if (battle_frames % 10 != 0) return;
-  const int a = gl.btl_act_que_tbl[0];
-  const bool choosing = (gl.btl_pha == bpha::kTurn || gl.btl_pha == bpha::kTargetEnemy) && a >= 0 && a < gl.btl_ply_max;
-  const bool counting = gl.btl_pha == bpha::kResult && gl.result_phase == 0 && gl.result_wait == 5;
-  if (choosing || gl.btl_pha == bpha::kVictory || counting) press(g, kKeyDecide);
+  const int a = gl.bs().btl_act_que_tbl[0];
+  const bool choosing = (gl.bs().btl_pha == bpha::kTurn || gl.bs().btl_pha == bpha::kTargetEnemy) && a >= 0 && a < gl.bs().btl_ply_max;
+  const bool counting = gl.bs().btl_pha == bpha::kResult && gl.bs().result_phase == 0 && gl.bs().result_wait == 5;
+  if (choosing || gl.bs().btl_pha == bpha::kVictory || counting) press(g, kKeyDecide);
 }
 
 // The battle played on by play_on(); `keep` sees every frame (in the
@@ -626,8 +627,8 @@ Shot take_played(const std::string& name, const std::string& lang, const std::fu
 // attack lands on it, and it is one experience point from its next level.
 void weak_monster(gameSystem& g) {
   GameLib& gl = g.gameLibWork;
-  const int m = gl.btl_ply_max;
-  gl.btl_chr_hp[static_cast<size_t>(m)] = gl.btl_chr_hp_write[static_cast<size_t>(m)] = 20;
+  const int m = gl.bs().btl_ply_max;
+  gl.bs().btl_chr_hp[static_cast<size_t>(m)] = gl.bs().btl_chr_hp_write[static_cast<size_t>(m)] = 20;
   gl.scr_hensu[static_cast<size_t>(hensu::kHpLow)] = 420;
   gl.scr_hensu[static_cast<size_t>(hensu::kExpToNext)] = 1;
   gl.scr_hensu[static_cast<size_t>(hensu::kExpToNext + 1)] = 0;
@@ -642,13 +643,13 @@ TEST(BattleScreenshotTest, AnAttackShowsItsDamageNumber) {
     const Shot shot = take_played(
         "battle_damage_" + lang, lang, weak_monster,
         [&](const GameLib& gl, int frames) {
-          const int m = gl.btl_ply_max;
-          for (int r = 0; r < gl.dam_req_idx_max; ++r) {
-            const auto& row = gl.req_dam_tbl[static_cast<size_t>(r)];
+          const int m = gl.bs().btl_ply_max;
+          for (int r = 0; r < gl.bs().dam_req_idx_max; ++r) {
+            const auto& row = gl.bs().req_dam_tbl[static_cast<size_t>(r)];
             if (row[0] != m || row[3] < 0 || row[7] < 4) continue;
-            shown_hp = gl.btl_chr_hp_write[static_cast<size_t>(m)];
-            x = gl.btl_chr_cen_x[static_cast<size_t>(m)];
-            y = gl.btl_chr_down_y[static_cast<size_t>(m)] - gl.btl_chr_height[static_cast<size_t>(m)] / 2;
+            shown_hp = gl.bs().btl_chr_hp_write[static_cast<size_t>(m)];
+            x = gl.bs().btl_chr_cen_x[static_cast<size_t>(m)];
+            y = gl.bs().btl_chr_down_y[static_cast<size_t>(m)] - gl.bs().btl_chr_height[static_cast<size_t>(m)] / 2;
             return true;
           }
           return frames > 600;
@@ -671,11 +672,11 @@ TEST(BattleScreenshotTest, AWonBattleShowsTheLevelUpBanner) {
     const Shot shot = take_played(
         "battle_level_up_" + lang, lang, weak_monster,
         [&](const GameLib& gl, int frames) {
-          victory = victory || gl.btl_pha == bpha::kVictory;
+          victory = victory || gl.bs().btl_pha == bpha::kVictory;
           level = gl.scr_hensu[static_cast<size_t>(hensu::kLevel)];
-          if (gl.btl_pha == bpha::kResult) exp_shown = gl.result_exp_shown + gl.result_exp_bonus_shown;
+          if (gl.bs().btl_pha == bpha::kResult) exp_shown = gl.bs().result_exp_shown + gl.bs().result_exp_bonus_shown;
           // Kept on the frame after the landing, which draws the new level.
-          if (gl.btl_pha == bpha::kResult && (gl.btl_chr_flg[0] & 0x40) != 0) ++landed;
+          if (gl.bs().btl_pha == bpha::kResult && (gl.bs().btl_chr_flg[0] & 0x40) != 0) ++landed;
           return landed >= 2 || frames > 1200;
         },
         1);
@@ -698,15 +699,15 @@ TEST(BattleScreenshotTest, ThePartyFallsToTheGameOverMenu) {
     int sel = -1;
     const auto party_near_its_end = [](gameSystem& g) {
       GameLib& gl = g.gameLibWork;
-      gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = 1;
-      gl.btl_chr_hp[1] = gl.btl_chr_hp_write[1] = 0;
-      gl.btl_ply_death = 1;
+      gl.bs().btl_chr_hp[0] = gl.bs().btl_chr_hp_write[0] = 1;
+      gl.bs().btl_chr_hp[1] = gl.bs().btl_chr_hp_write[1] = 0;
+      gl.bs().btl_ply_death = 1;
       gl.kakin_hensu[0] = 120;  // points enough for the revival
       gl.kakin_hensu[1] = 0;
     };
     const Shot shot = take_played("battle_game_over_" + lang, lang, party_near_its_end, [&](const GameLib& gl, int frames) {
       const std::string_view defeat = lang == "ja" ? "全滅した" : "Completely defeated";
-      defeat_line = defeat_line || (gl.gamPha == pha::kBattle && gl.btl_msg_log_tbl.find(defeat) != std::string::npos);
+      defeat_line = defeat_line || (gl.gamPha == pha::kBattle && gl.bs().btl_msg_log_tbl.find(defeat) != std::string::npos);
       sel = gl.selAsk;
       return (gl.gamPha == pha::kGameOver && gl.q_active == 1 && gl.genCnt >= 12) || frames > 2000;
     });

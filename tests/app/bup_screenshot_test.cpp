@@ -9,12 +9,14 @@
 #include <algorithm>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "screens/screens.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -42,13 +44,13 @@ Portraits take() {
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
     if (started) {
-      if (!placed && gl.scr_msg_wait == 1) {
+      if (!placed && gl.ss().scr_msg_wait == 1) {
         placed = true;
         Script& s = g.script;
         s.bup_set(gl, 2, 1);
-        gl.face_type[1] = 3, gl.mouth_type[1] = 2, gl.tere_type[1] = 1;
+        gl.ss().face_type[1] = 3, gl.ss().mouth_type[1] = 2, gl.ss().tere_type[1] = 1;
         s.bup_set(gl, 1, 2);
-        gl.face_type[2] = 2, gl.mouth_type[2] = 4;
+        gl.ss().face_type[2] = 2, gl.ss().mouth_type[2] = 4;
       }
       return;
     }
@@ -59,7 +61,7 @@ Portraits take() {
     g.script.txt_spd_chg(gl);
     gl.ply_name_tbl[0] = "Leon";
     gl.scr_hensu[hensu::kFieldMap] = 2;
-    gl.eveChrCnt = 1;  // the field draws (no map is loaded: a field without characters is a black screen)
+    gl.fs().eveChrCnt = 1;  // the field draws (no map is loaded: a field without characters is a black screen)
     g.script.scr_data_load(gl);
     // The field does not run the script yet: one pass of the script and
     // the overlay per frame stands in for it.
@@ -74,12 +76,12 @@ Portraits take() {
   run.after_update = [&](GSYS&) { return placed && ++msg_frames >= 10; };
   run.at_end = [&out](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    out.wait = gl.scr_msg_wait;
-    out.x = gl.bupPosX;
-    out.y = gl.bupPosY;
+    out.wait = gl.ss().scr_msg_wait;
+    out.x = gl.ss().bupPosX;
+    out.y = gl.ss().bupPosY;
     out.active = gl.bup_active_pos;
     for (size_t k = 0; k < 3; ++k)
-      out.face[k] = gsys.game()->tables.face_pos_tbl[static_cast<size_t>(std::clamp<int>(gl.bupChr[k], 0, 11))];
+      out.face[k] = gsys.game()->tables.face_pos_tbl[static_cast<size_t>(std::clamp<int>(gl.ss().bupChr[k], 0, 11))];
   };
   out.shot = offscreen::take(run);
   return out;

@@ -17,6 +17,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 #include "script/script.h"
@@ -58,7 +59,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   fr.field = kCave;
   fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (gl.eveChrCnt <= kBoulder) return false;
+    if (gl.fs().eveChrCnt <= kBoulder) return false;
     if (++field_frames < 10) return false;
     switch (stage) {
       case 0:
@@ -72,8 +73,8 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         if (++wait < 10) return false;  // standing still a moment
         // What the decide key asks of the character in front (the town's
         // walk test presses the key itself).
-        gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.plyIdx);
-        talk_started = gsys.game()->script.Scr_event_go_chk_sub(gl, f.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 0, 1), 0);
+        gl.scr_hensu[hensu::kCauseChr] = static_cast<int16_t>(gl.fs().plyIdx);
+        talk_started = gsys.game()->script.Scr_event_go_chk_sub(gl, f.talk_chk(gl, 0, gl.fs().gchr_x[0], gl.fs().gchr_y[0], 0, 1), 0);
         stage = 10;
         wait = 0;
         return false;
@@ -86,7 +87,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
           if (++wait % 20 == 0) keys(gsys, {"key down a", "key up a"});
           return wait > 600;
         }
-        hint_left_boulder = (gl.gchr_flg[kBoulder] & 1) != 0 && gl.scr_flg[flg::kCavePassageOpen] == 0;
+        hint_left_boulder = (gl.fs().gchr_flg[kBoulder] & 1) != 0 && gl.scr_flg[flg::kCavePassageOpen] == 0;
         wait = 0;
         // The party stands in the middle room, three cells above the switch.
         offscreen::put(gl, f, 0, kSwitchX, kSwitchY - 3, 3);
@@ -96,7 +97,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         return false;
       case 1:
         // Walking down: the switch presses as the hero comes onto it.
-        if (pressed_at_y < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_y = gl.gchr_y[0];
+        if (pressed_at_y < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_y = gl.fs().gchr_y[0];
         if (!offscreen::message_open(gl)) return ++wait > 300;
         if (++msg_frames < 200) {  // the message is written out
           if (msg_frames == 199) offscreen::draw_this_frame(gsys);  // the frame kept below
@@ -105,9 +106,9 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         message_seen = true;
         ++messages;
         offscreen::save_and_read(gsys.platform, "cave_switch_msg_en.png");
-        boulder_gone = (gl.gchr_flg[kBoulder] & 1) == 0;
-        plate_swapped = (gl.gchr_flg[kSwitchUp] & 1) == 0 && (gl.gchr_flg[kSwitchDown] & 1) != 0 &&
-                        gl.gchr_image_num[kSwitchDown] == 66;
+        boulder_gone = (gl.fs().gchr_flg[kBoulder] & 1) == 0;
+        plate_swapped = (gl.fs().gchr_flg[kSwitchUp] & 1) == 0 && (gl.fs().gchr_flg[kSwitchDown] & 1) != 0 &&
+                        gl.fs().gchr_image_num[kSwitchDown] == 66;
         keys(gsys, {"key up down"});
         stage = 2;
         wait = 0;
@@ -125,11 +126,11 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
       case 3:
         // One cell down onto the plate (the key goes up as the hero comes
         // within one 15-px grid step of it): it stays pressed, no event runs.
-        if (!released && gl.gchr_y[0] >= kSwitchY * 60 - 15) {
+        if (!released && gl.fs().gchr_y[0] >= kSwitchY * 60 - 15) {
           keys(gsys, {"key up down"});
           released = true;
         }
-        if (gl.gchr_y[0] != kSwitchY * 60 || gl.ply_fmov_y[0] != kSwitchY * 60 * 65536) return ++wait > 300;
+        if (gl.fs().gchr_y[0] != kSwitchY * 60 || gl.fs().ply_fmov_y[0] != kSwitchY * 60 * 65536) return ++wait > 300;
         if (++wait < 10) return false;
         on_switch_state = gl.scr_flg[flg::kEventBitFlags] & 0x06;
         if (!offscreen::event_over(gl)) second_message = true;
@@ -141,11 +142,11 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
       case 4:
         // Stepping off (two cells up) releases it without a second message.
         if (offscreen::message_open(gl)) second_message = true;
-        if (!released && gl.gchr_y[0] <= (kSwitchY - 2) * 60 + 15) {
+        if (!released && gl.fs().gchr_y[0] <= (kSwitchY - 2) * 60 + 15) {
           keys(gsys, {"key up up"});
           released = true;
         }
-        if (gl.gchr_y[0] != (kSwitchY - 2) * 60) return ++wait > 300;
+        if (gl.fs().gchr_y[0] != (kSwitchY - 2) * 60) return ++wait > 300;
         if (++wait < 40) {
           if (wait == 39) offscreen::draw_this_frame(gsys);  // the frame kept below
           return false;
@@ -161,8 +162,8 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         wait = 0;
         return false;
       case 5:
-        if (gl.gchr_x[0] <= (kBoulderX + 1) * 60) return ++wait > 300;
-        passed_x = gl.gchr_x[0];
+        if (gl.fs().gchr_x[0] <= (kBoulderX + 1) * 60) return ++wait > 300;
+        passed_x = gl.fs().gchr_x[0];
         keys(gsys, {"key up right"});
         // Leave the cave and come back.
         offscreen::request_warp(gl, 4, 50, 3, 3);
@@ -173,9 +174,9 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
         return false;  // waits for the meadows (the checks above skip other maps)
       default:
         if (++wait < 20) return false;
-        gone_after_return = (gl.gchr_flg[kBoulder] & 1) == 0;
-        plate_down_after_return = (gl.gchr_flg[kSwitchDown] & 1) != 0 && gl.gchr_image_num[kSwitchDown] == 66 &&
-                                  (gl.gchr_flg[kSwitchUp] & 1) == 0;
+        gone_after_return = (gl.fs().gchr_flg[kBoulder] & 1) == 0;
+        plate_down_after_return = (gl.fs().gchr_flg[kSwitchDown] & 1) != 0 && gl.fs().gchr_image_num[kSwitchDown] == 66 &&
+                                  (gl.fs().gchr_flg[kSwitchUp] & 1) == 0;
         return true;
     }
   });
@@ -184,7 +185,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchRollsTheBoulderAwayForGood) {
   run.before_update = [&, before](GSYS& gsys) {
     before(gsys);
     GameLib& gl = gsys.game()->gameLibWork;
-    if (stage == 6 && gl.gamPha == pha::kField && gl.scr_hensu[hensu::kFieldMap] == 4 && gl.eveChrCnt > 0) {
+    if (stage == 6 && gl.gamPha == pha::kField && gl.scr_hensu[hensu::kFieldMap] == 4 && gl.fs().eveChrCnt > 0) {
       offscreen::request_warp(gl, kCave, kSwitchX, kSwitchY - 3, 3);
       stage = 7;
       field_frames = 0;
@@ -227,7 +228,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchPressesWhenWalkedOntoSideways) {
     fr.field = kCave;
     fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
       Field& f = gsys.game()->field;
-      if (gl.eveChrCnt <= kBoulder) return false;
+      if (gl.fs().eveChrCnt <= kBoulder) return false;
       if (++field_frames < 10) return false;
       if (stage == 0) {
         fr.ng.map = -1;
@@ -237,7 +238,7 @@ TEST(CaveSwitchScreenshotTest, FloorSwitchPressesWhenWalkedOntoSideways) {
         stage = 1;
         return false;
       }
-      if (pressed_at_x < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_x = gl.gchr_x[0];
+      if (pressed_at_x < 0 && gl.scr_flg[flg::kCavePassageOpen] != 0) pressed_at_x = gl.fs().gchr_x[0];
       return pressed_at_x >= 0 || ++wait > 240;
     });
     const auto shot = offscreen::take(run);

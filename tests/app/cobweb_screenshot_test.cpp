@@ -16,6 +16,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -51,7 +52,7 @@ WebShot take(const std::string& lang) {
         w.stage = 1;
         return false;
       case 1:
-        if (gl.gchr_x[0] != kPitX * 60 || gl.gchr_y[0] != (kPitY + 3) * 60) return ++wait > 600;
+        if (gl.fs().gchr_x[0] != kPitX * 60 || gl.fs().gchr_y[0] != (kPitY + 3) * 60) return ++wait > 600;
         if (++settle < 40) {  // the wipe opens and the view settles on the hero
           if (settle == 39) offscreen::draw_this_frame(gsys);  // the frame kept below
           return false;
@@ -63,8 +64,8 @@ WebShot take(const std::string& lang) {
         return false;
       default:
         if (++wait < 10) return false;
-        w.ox = (kPitX - 1) * 60 - gl.scr_x - gsys.game()->core.screen_ofx;
-        w.oy = (kPitY - 1) * 60 - gl.scr_y - gsys.game()->core.screen_ofy;
+        w.ox = (kPitX - 1) * 60 - gl.fs().scr_x - gsys.game()->core.screen_ofx;
+        w.oy = (kPitY - 1) * 60 - gl.fs().scr_y - gsys.game()->core.screen_ofy;
         return true;
     }
   };

@@ -12,6 +12,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
@@ -41,7 +42,7 @@ Shot take(const std::string& name, const std::string& lang, const std::function<
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
-    gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
+    gl.fs().eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
     g.party.monster_data_all_read(gl);
     setup(g);
     gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)

@@ -18,7 +18,9 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ offscreen::Shot walk_in(const Way& w, const std::string& lang, Seen& seen) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
@@ -69,12 +71,12 @@ offscreen::Shot walk_in(const Way& w, const std::string& lang, Seen& seen) {
     }
     if (map != w.to) return false;
     if (seen.frames++ == 0) {
-      seen.arrival_x = gl.gchr_x[gl.plyIdx];
-      seen.arrival_y = gl.gchr_y[gl.plyIdx];
+      seen.arrival_x = gl.fs().gchr_x[gl.fs().plyIdx];
+      seen.arrival_y = gl.fs().gchr_y[gl.fs().plyIdx];
       seen.area = gl.scr_hensu[hensu::kLogicalMap];
       offscreen::press_next(gsys, std::string("key up ") + w.walk);
     }
-    if (gl.scr_msg_idx != -1) seen.message = true;
+    if (gl.ss().scr_msg_idx != -1) seen.message = true;
     // The arrival's words are written out, or the banner has gone.
     return w.words ? seen.message && ++message_frames >= 260 : seen.frames >= 90;
   };

@@ -11,11 +11,13 @@
 #include <string>
 
 #include "battle/battle_part.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "offscreen_shot.h"
 #include "support/battle_stand_in.h"
@@ -56,22 +58,22 @@ TEST(EncounterRunTest, MeadowsEncounterGoesThroughTheBattlePhasesAndBack) {
     if (!begun) {
       if (!enc.step(gsys)) return false;
       begun = true;
-      mode = gl.map_effect_mode;
+      mode = gl.fs().map_effect_mode;
       effect = gl.efe_draw_flg & 0x7F;
       group = gl.scr_hensu[hensu::kBattleGroup];
-      cell_x = gl.gchr_x[gl.plyIdx] / 60;
-      cell_y = gl.gchr_y[gl.plyIdx] / 60;
+      cell_x = gl.fs().gchr_x[gl.fs().plyIdx] / 60;
+      cell_y = gl.fs().gchr_y[gl.fs().plyIdx] / 60;
     }
     if (gl.gamPha == pha::kBattle) {
       // No bestiary notice while the battle stands: its entries wait for the field.
       if (notices_at_battle < 0) {
         notices_at_battle = g.device.notify_req_cnt;
-        first_monster = gl.btl_emy_no[0];
+        first_monster = gl.bs().btl_emy_no[0];
       }
       notices_in_battle = g.device.notify_req_cnt - notices_at_battle;
       level_in_battle = g.party.monster_zukan_info(gl, first_monster);
     }
-    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     if (phases.count(pha::kBattle) != 0) back = true;
     if (!back) return false;
     notices_back = g.device.notify_req_cnt - notices_at_battle;
@@ -131,16 +133,16 @@ TEST(EncounterRunTest, TheEncounterOpensARealBattle) {
         return false;
       }
       if (gl.gamPha != pha::kBattle) return false;
-      members = gl.btl_ply_max;
-      monsters = gl.btl_chr_max - gl.btl_ply_max;
-      foot_x = gl.btl_chr_down_x[0] - gsys.game()->core.screen_ofx;
-      foot_y = gl.btl_chr_down_y[0] - gsys.game()->core.screen_ofy;
+      members = gl.bs().btl_ply_max;
+      monsters = gl.bs().btl_chr_max - gl.bs().btl_ply_max;
+      foot_x = gl.bs().btl_chr_down_x[0] - gsys.game()->core.screen_ofx;
+      foot_y = gl.bs().btl_chr_down_y[0] - gsys.game()->core.screen_ofy;
       ++battle_frames;
       // The picture: the first member's cockpit, as the player first sees it
       // (a tutorial chart first is closed with the decide key).
-      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
-      if (gl.btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
-      if (gl.btl_pha == bpha::kTurn) ++cockpit_frames;
+      if (gl.bs().btl_pha == bpha::kChart && battle_frames % 20 == 0) offscreen::press_next(gsys, "key down a");
+      if (gl.bs().btl_pha == bpha::kChart && battle_frames % 20 == 2) offscreen::press_next(gsys, "key up a");
+      if (gl.bs().btl_pha == bpha::kTurn) ++cockpit_frames;
       return cockpit_frames >= 30 || battle_frames >= 3000;
     };
     const auto shot = offscreen::take(run);

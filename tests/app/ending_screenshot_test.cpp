@@ -20,9 +20,11 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
 #include "screens/save_load_screen.h"
+#include "script/script_state.h"
 
 namespace {
 using offscreen::Shot;
@@ -92,9 +94,9 @@ Ending play(const std::string& lang) {
     // once the new game's field has been free for 30 frames.
     if (!placed) {
       const bool field_free = gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
-                              g.core.Scr_lock_chk(gl) == 0 && gl.scr_msg_wait == 0 &&
+                              g.core.Scr_lock_chk(gl) == 0 && gl.ss().scr_msg_wait == 0 &&
                               gl.scr_flg[flg::kAutoEvent] == 0 && gl.scr_hensu[hensu::kEndRequest] == 0 &&
-                              gl.worpFlg == 0;
+                              gl.fs().worpFlg == 0;
       free_frames = field_free ? free_frames + 1 : 0;
       if (free_frames >= 30) {
         placed = true;
@@ -138,7 +140,7 @@ Ending play(const std::string& lang) {
     }
     if (n >= 3620) {
       e.end_pha = gl.gamPha;
-      e.player_open = gl.selItm;
+      e.player_open = gl.fs().selItm;
       return true;
     }
     return false;

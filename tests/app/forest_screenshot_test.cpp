@@ -13,6 +13,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -45,8 +46,8 @@ offscreen::Shot walk_in(const std::string& lang, Seen& seen) {
     }
     if (map != 31) return false;
     if (seen.forest_frames++ == 0) {
-      seen.arrival_x = gl.gchr_x[gl.plyIdx];
-      seen.arrival_y = gl.gchr_y[gl.plyIdx];
+      seen.arrival_x = gl.fs().gchr_x[gl.fs().plyIdx];
+      seen.arrival_y = gl.fs().gchr_y[gl.fs().plyIdx];
       seen.area = gl.scr_hensu[hensu::kLogicalMap];
       offscreen::press_next(gsys, "key up down");
     }

@@ -57,6 +57,7 @@
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ Result play(const Case& c, const std::string& lang, bool story) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.on_field(gl)) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
-    const auto idle = [&] { return gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1; };
+    const auto idle = [&] { return gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1; };
     auto& party = gsys.game()->party;
     const Talk& t = c.talks[talk];
     ++wait;

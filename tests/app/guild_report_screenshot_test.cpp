@@ -13,9 +13,11 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
 #include "party/quest_index.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ Report play(const std::string& lang) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.started) return false;
-    const bool field_free = gl.gamPha == pha::kField && gl.eveChrCnt != 0;
-    const bool words_read = gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1;
+    const bool field_free = gl.gamPha == pha::kField && gl.fs().eveChrCnt != 0;
+    const bool words_read = gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     ++wait;
     switch (out.stage) {
@@ -67,10 +69,10 @@ Report play(const std::string& lang) {
         return wait > 1500;
       case 2:  // at the guild's counter, facing her: a word with her
         if (map != kBaseIsland || !field_free) return wait > 1500;
-        if (gl.name_win_cod == kReceptionistName) {
+        if (gl.ss().name_win_cod == kReceptionistName) {
           out.spoke = true;
           // Her first page, kept once it is revealed in full.
-          if (gl.scr_msg_cnt_max > 0 && gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max) ++shown;
+          if (gl.ss().scr_msg_cnt_max > 0 && gl.ss().scr_msg_put_cnt >= gl.ss().scr_msg_cnt_max) ++shown;
           return shown >= 10 || wait > 1500;
         }
         if (wait % 40 == 20) offscreen::press_key(gsys);

@@ -13,6 +13,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 
@@ -72,7 +73,7 @@ HudShots take(const std::string& lang) {
       case 1:
         if (wait == 11) offscreen::draw_this_frame(gsys);  // the frame kept next
         if (wait < 12) return false;
-        s.heal_phase = gl.heal_auto_pha;
+        s.heal_phase = gl.fs().heal_auto_pha;
         s.point_shop_key_on_question = gsys.game()->device.sys_button_key[15][0] != -1;
         s.heal = offscreen::save_and_read(gsys.platform, "hud_heal_" + lang + ".png");
         stage = 2, wait = 0;

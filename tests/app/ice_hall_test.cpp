@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 
@@ -42,7 +43,7 @@ TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
   run.lang = "en";
   run.max_frames = 2400;
   fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     if (!warped) {
       if (wait < 20) return false;
       offscreen::request_warp(gl, 13, 17, 33, 0);
@@ -51,15 +52,15 @@ TEST(IceHallTest, ASlideIntoABoulderLeavesTheHeroFreeToGoOn) {
       return false;
     }
     if (step < 0) {
-      if (wait < 30 || gl.gchr_x[p] != 17 * 60) return wait > 300;
+      if (wait < 30 || gl.fs().gchr_x[p] != 17 * 60) return wait > 300;
       offscreen::press(gsys, frame, kRun[0].key, kRun[0].frames);
       step = 0;
       wait = 0;
       return false;
     }
     if (wait < 150) return false;
-    ends_x[step] = gl.gchr_x[p];
-    ends_y[step] = gl.gchr_y[p];
+    ends_x[step] = gl.fs().gchr_x[p];
+    ends_y[step] = gl.fs().gchr_y[p];
     if (++step == kTaps) return true;
     offscreen::press(gsys, frame, kRun[step].key, kRun[step].frames);
     wait = 0;

@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 
@@ -33,7 +34,7 @@ TEST(IceSlideTest, TheForcedKeyCarriesTheHeroOnTheIce) {
   run.lang = "en";
   run.max_frames = 1500;
   fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     if (!warped) {
       if (wait < 20) return false;
       offscreen::request_warp(gl, 5, kIceFirst - 2, kRow, 0);
@@ -41,29 +42,29 @@ TEST(IceSlideTest, TheForcedKeyCarriesTheHeroOnTheIce) {
       wait = 0;
       return false;
     }
-    if (step > 0 && gl.gchr_x[p] < last_x) backwards = true;
-    last_x = gl.gchr_x[p];
+    if (step > 0 && gl.fs().gchr_x[p] < last_x) backwards = true;
+    last_x = gl.fs().gchr_x[p];
     switch (step) {
       case 0:  // two cells west of the ice
-        if (wait < 30 || gl.gchr_x[p] != (kIceFirst - 2) * 60) return wait > 300;
+        if (wait < 30 || gl.fs().gchr_x[p] != (kIceFirst - 2) * 60) return wait > 300;
         offscreen::press(gsys, frame, "right", 12);  // walks the whole box onto the ice
         wait = 0;
         step = 1;
         return false;
       case 1:
-        if ((gl.joy_chk & 0xC9) != 0 || wait < 3) return false;
-        if (released_x < 0) released_x = gl.gchr_x[p];
-        if (gl.gchr_x[p] != gl.gchr_object_x[p]) ++forced_frames;  // moving with no key held
+        if ((gl.fs().joy_chk & 0xC9) != 0 || wait < 3) return false;
+        if (released_x < 0) released_x = gl.fs().gchr_x[p];
+        if (gl.fs().gchr_x[p] != gl.fs().gchr_object_x[p]) ++forced_frames;  // moving with no key held
         if (wait < 80) return false;
-        slide_x = gl.gchr_x[p];
+        slide_x = gl.fs().gchr_x[p];
         offscreen::press(gsys, frame, "right", 30);  // pushing on to the far side
         wait = 0;
         step = 2;
         return false;
       default:
         if (wait < 60) return false;
-        end_x = gl.gchr_x[p];
-        end_y = gl.gchr_y[p];
+        end_x = gl.fs().gchr_x[p];
+        end_y = gl.fs().gchr_y[p];
         return true;
     }
   });

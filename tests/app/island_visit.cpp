@@ -6,6 +6,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 
 namespace offscreen {
 
@@ -14,8 +15,8 @@ constexpr int kStartTown = 2;
 int flag_of(const GameLib& gl, int f) { return gl.scr_flg[static_cast<size_t>(f)]; }
 }  // namespace
 
-int cell_x(const GameLib& gl) { return gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60; }
-int cell_y(const GameLib& gl) { return gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60; }
+int cell_x(const GameLib& gl) { return gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60; }
+int cell_y(const GameLib& gl) { return gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60; }
 
 void IslandVisit::attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> steps) {
   run.before_update = [this](GSYS& gsys) {
@@ -27,7 +28,7 @@ void IslandVisit::attach(GameRun& run, std::function<bool(GSYS&, GameLib&)> step
   run.after_update = [this, steps = std::move(steps)](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle && battle) return battle(gl);
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     field_seen_ = true;
     ++wait;
     return steps(gsys, gl);

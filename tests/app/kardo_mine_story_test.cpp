@@ -17,7 +17,9 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -51,10 +53,10 @@ Story play(const std::string& lang) {
       out.group = gl.scr_hensu[hensu::kBattleGroup];
       return false;
     }
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
-    const bool quiet = gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1;
+    const bool quiet = gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1;
     ++wait;
     switch (out.stage) {
       case 0:  // in the town: the trial is under way; the party is sent into the shrine

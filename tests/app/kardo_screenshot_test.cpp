@@ -15,8 +15,10 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
       case 1:  // the captain: talk and take the first answer
         if (field != kBase || wait < (talked ? 25 : 90)) return wait > 900;
         if (gl.scr_flg[kBoundForKardo] == 1) seen.offered = true;
-        if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) talked = true;
+        if (gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0) talked = true;
         else if (talked) {
           step = 2;
           offscreen::play_from(gsys, frame, "0 key down up\n5 key up up\n12 key down right\n70 key up right\n");
@@ -77,13 +79,13 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
         }
         if (field != kKardo) return wait > 600;
         seen.ashore = true;
-        seen.cx = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60;
-        seen.cy = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
+        seen.cx = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60;
+        seen.cy = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60;
         step = 3;
         wait = 0;
         return false;
       case 3:  // the arrival told on the square
-        if (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) {
+        if (gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0) {
           seen.message = true;
           if (wait < 150) return false;  // its first line written out
           offscreen::draw_this_frame(gsys);
@@ -94,7 +96,7 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
         return wait > 300;
       case 4:  // keep the picture of the arrival
         if (wait == 1) seen.kept = offscreen::save_and_read(gsys.platform, run_name + ".png").has_value();
-        if (gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0 && wait > 20) ++closed;
+        if (gl.ss().scr_msg_idx == -1 && gl.ss().scr_msg_wait == 0 && wait > 20) ++closed;
         else closed = 0;
         if (closed > 60) {
           // along the square to the elder, one cell below his right
@@ -108,7 +110,7 @@ offscreen::Shot sail(const std::string& lang, Seen& seen, bool report_done = tru
         return wait > 600;
       default:  // the elder: talk him through
         if (wait < 90 || wait % 30 != 0) return false;
-        if (gl.scr_flg[kStepPort + 1] == 1 && gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0) return true;
+        if (gl.scr_flg[kStepPort + 1] == 1 && gl.ss().scr_msg_idx == -1 && gl.ss().scr_msg_wait == 0) return true;
         offscreen::press(gsys, frame, "a", 2);
         return wait > 900;
     }

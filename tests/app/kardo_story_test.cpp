@@ -20,7 +20,9 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -50,10 +52,10 @@ Story play(const std::string& lang, bool shrine) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
-    const auto at_gate = [&] { return gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60 == 18; };
+    const auto at_gate = [&] { return gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60 == 18; };
     ++wait;
     switch (out.stage) {
       case 0:  // in the town: the voyage is under way, the party lands on the square
@@ -64,7 +66,7 @@ Story play(const std::string& lang, bool shrine) {
         return false;
       case 1:  // the landing's words
         if (map != kKardo) return wait > 600;
-        if (flag(kPort) == 1 && gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+        if (flag(kPort) == 1 && gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1) {
           out.route = flag(kRoute);
           offscreen::request_warp(gl, kKardo, 103, 18, 1);  // the path before the shrine's gate
           out.stage = 2, wait = 0;
@@ -87,13 +89,13 @@ Story play(const std::string& lang, bool shrine) {
         return false;
       case 3:  // the elder's words
         if (!by_elder) {  // once back on the square
-          if (gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60 != 88 || wait < 20) return wait > 900;
+          if (gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60 != 88 || wait < 20) return wait > 900;
           offscreen::stand_below(gl, kElder);
           by_elder = true;
           wait = 0;
         }
         if (wait < 30) return false;
-        if (flag(kRumours) == 1 && gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+        if (flag(kRumours) == 1 && gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1) {
           out.port = flag(kPort);
           offscreen::request_warp(gl, kKardo, 103, 18, 1);
           out.stage = 4, wait = 0;
@@ -114,7 +116,7 @@ Story play(const std::string& lang, bool shrine) {
         return wait > 1200;
       case 5:  // the words read to their end, then up through the gate
         if (!shrine) return wait >= 30;
-        if (gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+        if (gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1) {
           offscreen::press_next(gsys, "key up a");  // the last page's press let go
           out.stage = 6, wait = 0;
         } else if (wait % 40 == 20) {
@@ -130,7 +132,7 @@ Story play(const std::string& lang, bool shrine) {
         return wait > 600;
       case 7:  // the shrine's first words
         if (wait == 1) offscreen::press_next(gsys, "key up up");
-        if (flag(kToShrine) == 2 && gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+        if (flag(kToShrine) == 2 && gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1) {
           out.entered = flag(kToShrine);
           offscreen::stand_below(gl, kPriestess);
           out.stage = 8, wait = 0;

@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -35,17 +36,17 @@ TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     Field& f = gsys.game()->field;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt <= kPot) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt <= kPot) return false;
     if (gl.scr_hensu[hensu::kFieldMap] != kCave) return false;
     if (++field_frames < 10) return false;
     switch (stage) {
       case 0: {
         // The hero stands above the door, facing the pot.
-        gl.gchr_x[0] = gl.gchr_object_x[0] = 28 * 60;
-        gl.gchr_y[0] = gl.gchr_object_y[0] = 10 * 60;
-        gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
-        gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
-        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 3;
+        gl.fs().gchr_x[0] = gl.fs().gchr_object_x[0] = 28 * 60;
+        gl.fs().gchr_y[0] = gl.fs().gchr_object_y[0] = 10 * 60;
+        gl.fs().ply_fmov_x[0] = gl.fs().gchr_x[0] * 65536;
+        gl.fs().ply_fmov_y[0] = gl.fs().gchr_y[0] * 65536;
+        gl.fs().gchr_muki[0] = gl.fs().gchr_move_muki[0] = 3;
         f.chr_height_set(gl, 0);
         // The action button on the pot in front.
         const int a = f.ply_act_chk(gl, kPot);
@@ -55,9 +56,9 @@ TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
         return false;
       }
       case 1:
-        if (gl.ply_act_flg != -1 && ++wait < 60) return false;
-        carried_x = gl.gchr_x[kPot];
-        carried_y = gl.gchr_y[kPot];
+        if (gl.fs().ply_act_flg != -1 && ++wait < 60) return false;
+        carried_x = gl.fs().gchr_x[kPot];
+        carried_y = gl.fs().gchr_y[kPot];
         stage = 2;
         wait = 0;
         return false;
@@ -68,16 +69,16 @@ TEST(LiftScreenshotTest, HeroLiftsCarriesAndThrowsThePot) {
         }
         carry_shot = offscreen::save_and_read(gsys.platform, "lift_carry_en.png");
         // Turn right and throw it over the pool.
-        gl.gchr_muki[0] = gl.gchr_move_muki[0] = 0;
+        gl.fs().gchr_muki[0] = gl.fs().gchr_move_muki[0] = 0;
         if (f.ply_act_chk(gl, kPot) != 5) return true;
         f.ply_act_init(gl, kPot, 5);
         stage = 3;
         wait = 0;
         return false;
       default:
-        if (gl.ply_act_flg != -1 && ++wait < 60) return false;
-        landed_x = gl.gchr_x[kPot];
-        landed_y = gl.gchr_y[kPot];
+        if (gl.fs().ply_act_flg != -1 && ++wait < 60) return false;
+        landed_x = gl.fs().gchr_x[kPot];
+        landed_y = gl.fs().gchr_y[kPot];
         door_free = f.chr_hit_chk_sub(gl, 0, 28 * 60 + 30, 11 * 60 + 30, 0, 0, -1) == -1;
         return true;
     }

@@ -19,8 +19,10 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/world_tables.h"
 
 namespace {
@@ -57,7 +59,7 @@ Basket play(const std::string& lang) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.on_field(gl)) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
-    const auto idle = [&] { return gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1; };
+    const auto idle = [&] { return gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1; };
     const auto quest = [&] { return static_cast<int>(gl.scr_flg[flg::kQuestState + kQuest]); };
     ++wait;
     switch (out.stage) {
@@ -97,17 +99,17 @@ Basket play(const std::string& lang) {
         if (wait == 10) offscreen::press_key(gsys);
         if (wait > 20 && picked(gl) == herb + 1 && idle()) {
           out.counts.push_back(picked(gl));
-          out.gone.push_back(gl.gchr_flg[static_cast<size_t>(kFirstHerb + herb)] == 0);
+          out.gone.push_back(gl.fs().gchr_flg[static_cast<size_t>(kFirstHerb + herb)] == 0);
           asked = false, wait = 0;
           if (++herb == kHerbs) out.stage = 3;
           return false;
         }
-        if (herb == kHerbs - 1 && wait > 20 && picked(gl) == kHerbs && gl.scr_msg_idx != -1) {
+        if (herb == kHerbs - 1 && wait > 20 && picked(gl) == kHerbs && gl.ss().scr_msg_idx != -1) {
           // The fifth clump's words are kept on screen.
           if (wait == 120) offscreen::draw_this_frame(gsys);
           if (wait == 121) {
             out.counts.push_back(picked(gl));
-            out.gone.push_back(gl.gchr_flg[static_cast<size_t>(kFirstHerb + herb)] == 0);
+            out.gone.push_back(gl.fs().gchr_flg[static_cast<size_t>(kFirstHerb + herb)] == 0);
             out.stage = 4, wait = 0;
             return true;
           }
@@ -160,7 +162,7 @@ Report report(const std::string& lang) {
         return false;
       case 2:
         if (wait == 10) offscreen::press_key(gsys);
-        if (gl.scr_flg[flg::kQuestState + kQuest] == 2 && gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1) {
+        if (gl.scr_flg[flg::kQuestState + kQuest] == 2 && gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1) {
           if (++settled < 10) return false;  // the script goes on after the last page
           out.reached = true;
           out.quest = gl.scr_flg[flg::kQuestState + kQuest];
@@ -214,7 +216,7 @@ Keeper lighthouse(const std::string& lang) {
         stage = 2, wait = 0;
         return false;
       case 2:  // the decide key until the keeper speaks
-        if (gl.scr_msg_idx != -1) {
+        if (gl.ss().scr_msg_idx != -1) {
           out.spoke = true;
           stage = 3, wait = 0;
           return false;

@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
@@ -34,7 +35,7 @@ Shot take_menu(const std::string& lang, int frames) {
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
-    gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the menu
+    gl.fs().eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the menu
     gl.scr_hensu[hensu::kFieldMap] = 1;
     g.menu.menu_open(gl);
     gsys.pass_hook = [&g, &gl, &n, last = -1]() mutable {

@@ -14,6 +14,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 
@@ -67,7 +68,7 @@ Result run_to(const std::string& name, Until until) {
         if (field != 2 || wait < 40) return false;
         res.map_label = gl.c_menu_return[1];
         for (int w = 0; w < 120; ++w)
-          if (gl.worp_flg[static_cast<size_t>(w)] != 0 && gl.worp_bit_num[static_cast<size_t>(w)] == kMeadows)
+          if (gl.fs().worp_flg[static_cast<size_t>(w)] != 0 && gl.fs().worp_bit_num[static_cast<size_t>(w)] == kMeadows)
             res.gate_marks_meadows = true;
         // The party has been to the meadows before.
         g.core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, kMeadows, 1);
@@ -75,8 +76,8 @@ Result run_to(const std::string& name, Until until) {
         step = 1;
         return false;
       case 1:  // the question
-        if (wait == 3) res.tap_target_on_map_key = gl.ply_next_pos_x != -1;
-        if (gl.world_map_ret_flg != 1) return wait > 60;
+        if (wait == 3) res.tap_target_on_map_key = gl.fs().ply_next_pos_x != -1;
+        if (gl.fs().world_map_ret_flg != 1) return wait > 60;
         res.asked = true;
         if (wait < 12) return false;
         if (until == Until::Question) return true;
@@ -90,13 +91,13 @@ Result run_to(const std::string& name, Until until) {
         return false;
       case 9:
         if (wait < 20) return false;
-        res.asked = gl.world_map_ret_flg != 0;
+        res.asked = gl.fs().world_map_ret_flg != 0;
         res.label_after_no = gl.c_menu_return[1];
         return true;
       case 2:  // the fade, then field 0 with its world list
-        if (field != 0 || gl.home_flg != 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
+        if (field != 0 || gl.fs().home_flg != 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
         res.on_list = true;
-        res.listed = gl.map_list_max;
+        res.listed = gl.fs().map_list_max;
         if (until == Until::Destinations) return wait >= 60;
         tap(gsys, 650, 520);  // the meadows: the first tap moves the cursor
         step = 3;
@@ -108,7 +109,7 @@ Result run_to(const std::string& name, Until until) {
         return false;
       case 4:
         if (wait < 10) return false;
-        if (gl.map_ask_flg != 1) return true;
+        if (gl.fs().map_ask_flg != 1) return true;
         tap(gsys, 670, 363);  // "Yes"
         step = 5;
         return false;
@@ -120,8 +121,8 @@ Result run_to(const std::string& name, Until until) {
   run.at_end = [&res](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.map = gl.scr_hensu[hensu::kFieldMap];
-    res.x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)];
-    res.y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)];
+    res.x = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)];
+    res.y = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)];
   };
   res.shot = offscreen::take(run);
   return res;

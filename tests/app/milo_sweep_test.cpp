@@ -18,6 +18,7 @@
 #include "core/saved_index.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/world_tables.h"
 
 namespace {
@@ -46,7 +47,7 @@ Sweep play(const std::string& lang, bool report) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.on_field(gl)) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
-    const auto idle = [&] { return gl.scr_msg_wait == 0 && gl.scr_msg_idx == -1; };
+    const auto idle = [&] { return gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1; };
     const auto state = [&] { return static_cast<int>(gl.scr_flg[flg::kQuestState + kQuest]); };
     auto& party = gsys.game()->party;
     ++wait;

@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 
@@ -40,20 +41,20 @@ TEST(MiniMapKeyTest, ACornerTapSwitchesTheWindowAndWalksNowhere) {
       wait = 0;
       return false;
     }
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     auto record = [&] {
       std::array<int8_t, 256> rec{};
       g.device.getRecord(0, rec, 256);
       return static_cast<int>(rec[sys::kMiniMap]);
     };
     if (step > 0) {
-      target = target || gl.ply_next_pos_x != -1 || gl.ply_next_pos_y != -1;
-      moved = moved || gl.gchr_x[p] != hero_x || gl.gchr_y[p] != hero_y;
+      target = target || gl.fs().ply_next_pos_x != -1 || gl.fs().ply_next_pos_y != -1;
+      moved = moved || gl.fs().gchr_x[p] != hero_x || gl.fs().gchr_y[p] != hero_y;
     }
     if (wait < 30) return false;
     if (step == 0) {
-      hero_x = gl.gchr_x[p];
-      hero_y = gl.gchr_y[p];
+      hero_x = gl.fs().gchr_x[p];
+      hero_y = gl.fs().gchr_y[p];
     }
     shown[static_cast<size_t>(step)] = gl.sys_save[sys::kMiniMap];
     stored[static_cast<size_t>(step)] = record();

@@ -9,11 +9,13 @@
 #include <string>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "screens/screens.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 using offscreen::Shot;
@@ -51,14 +53,14 @@ Page take(const std::string& lang) {
     g.script.scr_data_load(gl);
     // The field runs the script and draws the overlay once it has a
     // character slot (no map: the view itself stays empty).
-    gl.eveChrCnt = 1;
+    gl.fs().eveChrCnt = 1;
   };
   run.after_update = [&started, &msg_frames](GSYS&) { return started && ++msg_frames >= 20; };
   run.at_end = [&page](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    page.wait = gl.scr_msg_wait;
-    page.line0 = gl.a_msg[1];
-    page.speaker = gl.name_win_cod;
+    page.wait = gl.ss().scr_msg_wait;
+    page.line0 = gl.ss().a_msg[1];
+    page.speaker = gl.ss().name_win_cod;
   };
   page.shot = offscreen::take(run);
   return page;

@@ -18,6 +18,7 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -60,7 +61,7 @@ Story play(const std::string& lang, bool after_battle) {
     }
   };
   v.battle = [&](GameLib& gl) {
-    for (int k = 0; k < 4; ++k) out.serpent |= gl.btl_emy_no[static_cast<size_t>(k)] == kSerpent;
+    for (int k = 0; k < 4; ++k) out.serpent |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kSerpent;
     return true;
   };
   v.attach(run, [&](GSYS& gsys, GameLib& gl) {

@@ -17,9 +17,11 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "support/temp_dir.h"
 
 namespace offscreen {
@@ -122,7 +124,7 @@ void GameApp::update() {
 }
 
 bool NewGame::on_field(const GameLib& gl, int field) const {
-  return started && gl.gamPha == pha::kField && gl.eveChrCnt > 0 &&
+  return started && gl.gamPha == pha::kField && gl.fs().eveChrCnt > 0 &&
          (field < 0 || gl.scr_hensu[hensu::kFieldMap] == field);
 }
 
@@ -180,8 +182,8 @@ Shot walk_up_into(const std::string& name, const std::string& lang, int from, in
     }
     if (map != to) return false;
     if (seen.frames_there++ == 0) {
-      seen.arrival_x = gl.gchr_x[gl.plyIdx];
-      seen.arrival_y = gl.gchr_y[gl.plyIdx];
+      seen.arrival_x = gl.fs().gchr_x[gl.fs().plyIdx];
+      seen.arrival_y = gl.fs().gchr_y[gl.fs().plyIdx];
       press_next(gsys, "key up up");
     }
     return seen.frames_there >= 90;  // the map-name banner has gone
@@ -190,11 +192,11 @@ Shot walk_up_into(const std::string& name, const std::string& lang, int from, in
 }
 
 void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
-  gl.worpMap = map * 4;
-  gl.worpPosX = cx * 60;
-  gl.worpPosY = cy * 60;
-  gl.worpMuki = muki;
-  gl.worpFlg = 2;
+  gl.fs().worpMap = map * 4;
+  gl.fs().worpPosX = cx * 60;
+  gl.fs().worpPosY = cy * 60;
+  gl.fs().worpMuki = muki;
+  gl.fs().worpFlg = 2;
   gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
 }
 
@@ -215,15 +217,15 @@ void press_key(GSYS& gsys, const std::string& key) {
 }
 
 void put(GameLib& gl, Field& f, int c, int cx, int cy, int muki) {
-  gl.gchr_x[c] = gl.gchr_object_x[c] = static_cast<int16_t>(cx * 60);
-  gl.gchr_y[c] = gl.gchr_object_y[c] = static_cast<int16_t>(cy * 60);
-  gl.ply_fmov_x[c] = gl.gchr_x[c] * 65536;
-  gl.ply_fmov_y[c] = gl.gchr_y[c] * 65536;
-  gl.gchr_muki[c] = gl.gchr_move_muki[c] = static_cast<int8_t>(muki);
+  gl.fs().gchr_x[c] = gl.fs().gchr_object_x[c] = static_cast<int16_t>(cx * 60);
+  gl.fs().gchr_y[c] = gl.fs().gchr_object_y[c] = static_cast<int16_t>(cy * 60);
+  gl.fs().ply_fmov_x[c] = gl.fs().gchr_x[c] * 65536;
+  gl.fs().ply_fmov_y[c] = gl.fs().gchr_y[c] * 65536;
+  gl.fs().gchr_muki[c] = gl.fs().gchr_move_muki[c] = static_cast<int8_t>(muki);
   f.chr_height_set(gl, c);
 }
 
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
+bool message_open(const GameLib& gl) { return gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0; }
 
 bool event_over(const GameLib& gl) {
   return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
@@ -231,20 +233,20 @@ bool event_over(const GameLib& gl) {
 
 void stand_below(GameLib& gl, int c) {
   const auto k = static_cast<size_t>(c);
-  gl.gchr_x[0] = gl.gchr_object_x[0] = gl.gchr_old_x[0] = gl.gchr_x[k];
-  gl.gchr_y[0] = gl.gchr_object_y[0] = gl.gchr_old_y[0] = static_cast<int16_t>(gl.gchr_y[k] + 60);
-  gl.ply_fmov_x[0] = gl.gchr_x[0] * 65536;
-  gl.ply_fmov_y[0] = gl.gchr_y[0] * 65536;
-  gl.gchr_muki[0] = gl.gchr_move_muki[0] = 1;
+  gl.fs().gchr_x[0] = gl.fs().gchr_object_x[0] = gl.fs().gchr_old_x[0] = gl.fs().gchr_x[k];
+  gl.fs().gchr_y[0] = gl.fs().gchr_object_y[0] = gl.fs().gchr_old_y[0] = static_cast<int16_t>(gl.fs().gchr_y[k] + 60);
+  gl.fs().ply_fmov_x[0] = gl.fs().gchr_x[0] * 65536;
+  gl.fs().ply_fmov_y[0] = gl.fs().gchr_y[0] * 65536;
+  gl.fs().gchr_muki[0] = gl.fs().gchr_move_muki[0] = 1;
 }
 
 bool MeadowsEncounter::step(GSYS& gsys) {
   GameLib& gl = gsys.game()->gameLibWork;
-  if (walking && gl.map_effect_mode == 1) {
+  if (walking && gl.fs().map_effect_mode == 1) {
     press_next(gsys, "key up right");
     return true;
   }
-  if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+  if (gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
   const int map = gl.scr_hensu[hensu::kFieldMap];
   if (map == 2 && !sent) {
     if (++town_frames < 10) return false;

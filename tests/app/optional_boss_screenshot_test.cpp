@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -34,7 +35,7 @@ Seen take(const std::string& lang) {
   run.before_update = [&](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     ++wait;
     switch (stage) {
@@ -57,9 +58,9 @@ Seen take(const std::string& lang) {
         return wait > 600;
       default: {
         if (wait < 60) return false;  // the first page written out
-        const auto p = static_cast<size_t>(gl.plyIdx);
+        const auto p = static_cast<size_t>(gl.fs().plyIdx);
         seen.beaten = gl.scr_flg[kMobyBeaten];
-        seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
+        seen.cx = gl.fs().gchr_x[p] / 60, seen.cy = gl.fs().gchr_y[p] / 60;
         offscreen::draw_this_frame(gsys);
         seen.kept = true;
         return true;

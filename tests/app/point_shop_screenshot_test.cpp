@@ -17,6 +17,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/creation_pot.h"
 #include "offscreen_shot.h"
@@ -66,7 +67,7 @@ Run take(const Page& p, const std::string& lang) {
   run.after_update = [&](GSYS&) { return ++n >= p.end; };
   run.at_end = [&out](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    out.sel_sys = gl.selSys, out.sel_grp = gl.selGrp, out.sel_itm = gl.selItm;
+    out.sel_sys = gl.selSys, out.sel_grp = gl.selGrp, out.sel_itm = gl.fs().selItm;
     out.shop = gl.kakin_shop_flg, out.gen_cnt = gl.genCnt;
   };
   out.shot = offscreen::take(run);
@@ -140,7 +141,7 @@ Glow creating(int rarity, const std::string& lang, long after) {
     GameLib& gl = g.gameLibWork;
     if (gl.gamPha == pha::kField && g.core.sint_get(gl, gl.kakin_hensu, 0) == 0)
       g.core.sint_set(gl, gl.kakin_hensu, 0, 500);
-    if (rigged || gl.kakin_gatya_flg == 0 || gl.selSys != 1 || gl.selItm != CreationPot::kDraw) return;
+    if (rigged || gl.kakin_gatya_flg == 0 || gl.selSys != 1 || gl.fs().selItm != CreationPot::kDraw) return;
     // The pot's rarity roll is the lane's next draw of 0..99 against the
     // grade's percentages (grade 1: the pot's first level).
     const auto& pct = FeatureTables::gatya_rare_tbl[0][1];
@@ -162,7 +163,7 @@ Glow creating(int rarity, const std::string& lang, long after) {
   run.at_end = [&out](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     out.level = CreationPot::display_level(0, gl.gatya_rare);
-    out.sel_itm = gl.selItm;
+    out.sel_itm = gl.fs().selItm;
     out.gen_cnt = gl.genCnt;
     for (const plat::SceneObject* o : gsys.game()->render.efe_obj_list())
       if (o->name == "ef" + std::to_string(256 + out.level)) out.rise_layer = o->layer;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/quest_index.h"
@@ -37,7 +38,7 @@ Board take(const std::string& lang, bool details) {
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
-    gl.eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
+    gl.fs().eveChrCnt = 1;  // with a character slot the field draws its (empty) view under the screen
     gl.scr_hensu[hensu::kFieldMap] = 2;  // a field map (field 0 draws the destination screen)
     auto& v = gl.scr_hensu;
     gl.ply_name_tbl[0] = g.japan ? "レオン" : "Leon";

@@ -16,6 +16,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int kSunUp = 10, kSunDown = 11, kMoonUp = 12, kStarsUp = 14, kStarsDow
 constexpr int kSealOpen = 107, kSun = 108, kMoon = 109, kStars = 110;
 constexpr int kEntrance = flg::kQuestState + 46, kExploring = flg::kQuestState + 47, kRiddle = flg::kQuestState + 48;
 
-bool shown(const GameLib& gl, int c) { return (gl.gchr_flg[static_cast<size_t>(c)] & 1) != 0; }
+bool shown(const GameLib& gl, int c) { return (gl.fs().gchr_flg[static_cast<size_t>(c)] & 1) != 0; }
 
 // What the test saw after each step.
 struct Seen {
@@ -62,7 +63,7 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
   run.max_frames = 6000;
   fr.attach(run, [&](GSYS& gsys, GameLib& gl) {
     Field& f = gsys.game()->field;
-    if (gl.eveChrCnt <= kStarsDown) return false;
+    if (gl.fs().eveChrCnt <= kStarsDown) return false;
     ++field_frames;
     switch (stage) {
       case 0:
@@ -81,7 +82,7 @@ TEST(RuinsPuzzleTest, ThePlatesInTurnOpenTheSanctumAndTheScholarReadsTheTablet) 
       case 1:
         if (step == std::size(steps)) return true;
         offscreen::stand_below(gl, steps[step]);
-        offscreen::put(gl, f, 1, gl.gchr_x[0] / 60, gl.gchr_y[0] / 60 + 1, 1);
+        offscreen::put(gl, f, 1, gl.fs().gchr_x[0] / 60, gl.fs().gchr_y[0] / 60 + 1, 1);
         stage = 4;
         wait = 0;
         return false;

@@ -16,6 +16,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
@@ -108,7 +109,7 @@ TEST(SaveLoadScreenshotTest, LoadQuestionOverTheTitle) {
       v[hensu::kPartyOrder] = 0;
       for (int i = 1; i < 6; ++i) v[hensu::kPartyOrder + i] = -1;
       gl.scr_flg[flg::kDifficulty] = 1;
-      gl.yuka_dam_ptn = -1;
+      gl.fs().yuka_dam_ptn = -1;
       g->device.game_save(gl, 3723000, 0);
       v = keep_v;
       gl.scr_flg = keep_f;

@@ -25,7 +25,9 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "island_visit.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
     {
       const std::string now = std::to_string(map) + "@" + std::to_string(cell_x(gl)) + "," + std::to_string(cell_y(gl)) +
                               "s" + std::to_string(out.stage) + "q" + std::to_string(flag(Q(79))) + "m" +
-                              std::to_string(gl.scr_msg_idx);
+                              std::to_string(gl.ss().scr_msg_idx);
       if (now != last) out.trace += now + " ", last = now;
     }
     out.note = "map " + std::to_string(map) + " cell " + std::to_string(cell_x(gl)) + "," +
@@ -99,8 +101,8 @@ Chapter play(const std::string& name, const std::string& lang, int first, int ke
                std::to_string(flag(Q(76))) + std::to_string(flag(Q(77))) + std::to_string(flag(Q(78))) +
                std::to_string(flag(Q(79))) + " parts " + std::to_string(flag(kGearTaken)) +
                std::to_string(flag(kPropellerTaken)) + std::to_string(flag(kStoneTaken)) + " worp " +
-               std::to_string(gl.worpMap) + "/" + std::to_string(gl.worpFlg) + "/" + std::to_string(gl.mes_worp_flg) +
-               "/" + std::to_string(gl.scr_hensu[hensu::kEndRequest]) + " msg " + std::to_string(gl.scr_msg_idx);
+               std::to_string(gl.fs().worpMap) + "/" + std::to_string(gl.fs().worpFlg) + "/" + std::to_string(gl.ss().mes_worp_flg) +
+               "/" + std::to_string(gl.scr_hensu[hensu::kEndRequest]) + " msg " + std::to_string(gl.ss().scr_msg_idx);
     const auto talk_until = [&](int field, int c, int f, int val) { return v.talk_until(gsys, gl, field, c, f, val); };
     const bool keep = out.stage == keep_stage;
     switch (out.stage) {

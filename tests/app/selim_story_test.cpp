@@ -22,12 +22,14 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "island_visit.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ struct Play {
     r.max_frames = frames;
     v.battle = [&](GameLib& gl) {
       battle = true;
-      for (int k = 0; k < 4; ++k) guardian |= gl.btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
+      for (int k = 0; k < 4; ++k) guardian |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kGuardianMonster;
       return true;
     };
     v.attach(r, [&](GSYS& gsys, GameLib& gl) {
@@ -132,7 +134,7 @@ TEST_P(SelimStory, TheShipLandsAtTheVillageAndTheTrailBegins) {
       return false;
     }
     if (stage == 0) {  // the landing's words: kept on screen with their last page
-      if (gl.scr_flg[static_cast<size_t>(Q(69))] == 1 && gl.scr_msg_wait == 0) {
+      if (gl.scr_flg[static_cast<size_t>(Q(69))] == 1 && gl.ss().scr_msg_wait == 0) {
         voyage = gl.scr_flg[static_cast<size_t>(Q(68))];
         trail = gl.scr_flg[static_cast<size_t>(Q(69))];
         stage = 1, wait = 0;
@@ -310,7 +312,7 @@ TEST_P(SelimStory, ThePassageLeadsEastWhereDolfAsksForParts) {
         if (wait == 1) offscreen::stand_below(gl, kDolf);
         if (wait == 10) offscreen::press_key(gsys);
         if (wait < 30) return false;
-        if (flag(Q(76)) == 1 && gl.scr_msg_wait == 0) {
+        if (flag(Q(76)) == 1 && gl.ss().scr_msg_wait == 0) {
           s.favour = flag(Q(75));
           s.parts = flag(Q(76));
           stage = 4, wait = 0;

@@ -10,7 +10,9 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -43,13 +45,13 @@ Seen buy_after_voyage(const Counter& c) {
       case 0:
         if (wait < 10) return false;
         // What the gangway's warp leaves: its landing column and row, facing.
-        gl.makParCnt = 3;
-        gl.makParDat[0] = 20, gl.makParDat[1] = 88, gl.makParDat[2] = 3;
+        gl.fs().makParCnt = 3;
+        gl.fs().makParDat[0] = 20, gl.fs().makParDat[1] = 88, gl.fs().makParDat[2] = 3;
         offscreen::stand_below(gl, c.keeper);
         stage = 1, wait = 0;
         return false;
       case 1:  // talk up to her question, then "Buy" (the first answer)
-        if (gl.scr_msg_wait == 2 && wait > 30) {
+        if (gl.ss().scr_msg_wait == 2 && wait > 30) {
           out.asked = true;
           offscreen::press_key(gsys);
           stage = 2, wait = 0;
@@ -63,7 +65,7 @@ Seen buy_after_voyage(const Counter& c) {
           out.rows = gl.mnuMax;
           return true;
         }
-        if (gl.scr_msg_wait != 0 && wait % 40 == 20) offscreen::press_key(gsys);  // the talk still waits
+        if (gl.ss().scr_msg_wait != 0 && wait % 40 == 20) offscreen::press_key(gsys);  // the talk still waits
         return wait > 600;
     }
   };

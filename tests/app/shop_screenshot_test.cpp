@@ -13,6 +13,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "screens/screens.h"
@@ -52,7 +53,7 @@ ShopShot shop(const std::string& lang, int decides = 0, const std::string& name 
         return false;
       case 1:  // talk, read on; the first answer is "Buy"
         if (wait == 20) {
-          out.person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          out.person = g.field.talk_chk(gl, 0, gl.fs().gchr_x[0], gl.fs().gchr_y[0], 1, 1);
           offscreen::press_key(gsys);
         }
         if (gl.scr_hensu[hensu::kShopRequest] != 0 && gl.mnuMax > 0) {

@@ -18,14 +18,16 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
 constexpr int kSora = 27, kGarm = 20, kPedestal = 6, kFirstOre = 7, kSmith = 3;
 constexpr int kWind = 516, kOreRequest = 426, kFirstOreFlag = 131;
 
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
+bool message_open(const GameLib& gl) { return gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0; }
 bool event_over(const GameLib& gl) {
   return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
 }
@@ -58,7 +60,7 @@ std::vector<std::vector<int>> play(const std::string& name, const std::string& l
   };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     ++wait;
     if (next >= talks.size()) return wait >= 60;

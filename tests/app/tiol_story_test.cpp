@@ -20,11 +20,13 @@
 #include <utility>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -77,16 +79,16 @@ Result play(const Part& p, const std::string& lang) {
     for (int q = 97; q <= 106; ++q) out.steps.push_back(gl.scr_flg[static_cast<size_t>(kStep + q)]);
     out.news = gl.scr_flg[kNewsPassed];
     out.visited17 = gsys.game()->core.sint_bit_get(gl, gl.scr_hensu, hensu::kVisitedBits, 3, 17);
-    if (p.watch >= 0) out.watched_present = (gl.gchr_flg[static_cast<size_t>(p.watch)] & 1) != 0;
+    if (p.watch >= 0) out.watched_present = (gl.fs().gchr_flg[static_cast<size_t>(p.watch)] & 1) != 0;
   };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
-      for (int k = 0; k < 4; ++k) out.boss |= p.boss >= 0 && gl.btl_emy_no[static_cast<size_t>(k)] == p.boss;
+      for (int k = 0; k < 4; ++k) out.boss |= p.boss >= 0 && gl.bs().btl_emy_no[static_cast<size_t>(k)] == p.boss;
       record(gsys);
       return out.boss;
     }
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     ++wait;
     if (stage == 0) {  // the start town, free: carried to where the part begins

@@ -7,12 +7,15 @@
 // the arrival says nothing and the knight only speaks.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ constexpr int kTower = 32, kKnight = 4, kHunterDane = 201;
 constexpr int kReport = flg::kQuestState + 51, kSigns = flg::kQuestState + 52, kShadow = flg::kQuestState + 53,
               kTop = flg::kQuestState + 54, kKnightStep = flg::kQuestState + 55;
 
-bool message_open(const GameLib& gl) { return gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0; }
+bool message_open(const GameLib& gl) { return gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0; }
 bool event_over(const GameLib& gl) {
   return !message_open(gl) && gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_flg[flg::kEventRunning] == 0;
 }
@@ -48,10 +51,10 @@ Seen play(bool chapter_over) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
       seen.battle = true;
-      for (int k = 0; k < 4; ++k) seen.dane |= gl.btl_emy_no[static_cast<size_t>(k)] == kHunterDane;
+      for (int k = 0; k < 4; ++k) seen.dane |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kHunterDane;
       return true;
     }
-    if (!ng.started || gl.gamPha != pha::kField || gl.eveChrCnt <= kKnight) return false;
+    if (!ng.started || gl.gamPha != pha::kField || gl.fs().eveChrCnt <= kKnight) return false;
     if (gl.scr_hensu[hensu::kFieldMap] != kTower) return false;
     ++frames;
     switch (stage) {
@@ -72,7 +75,7 @@ Seen play(bool chapter_over) {
         wait = 0;
         return false;
       case 1:
-        if (gl.gchr_x[0] != 11 * 60 || gl.gchr_y[0] != 6 * 60) return ++wait > 600;
+        if (gl.fs().gchr_x[0] != 11 * 60 || gl.fs().gchr_y[0] != 6 * 60) return ++wait > 600;
         if (++wait < 30) return false;
         offscreen::press_key(gsys, "a");
         stage = 2;

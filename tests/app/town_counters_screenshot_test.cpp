@@ -17,6 +17,7 @@
 #include "offscreen_shot.h"
 #include "party/party.h"
 #include "render/render.h"
+#include "script/script_state.h"
 
 namespace {
 using offscreen::Shot;
@@ -143,9 +144,9 @@ Greeting shop_question(const std::string& lang) {
       stage = 1, wait = 0;
       return false;
     }
-    if (gl.scr_msg_wait == 2) {  // the question, its choices measured
+    if (gl.ss().scr_msg_wait == 2) {  // the question, its choices measured
       out.choice = true;
-      out.shop_talk = gl.scr_msg_shop_msg_flg;
+      out.shop_talk = gl.ss().scr_msg_shop_msg_flg;
       return ++stage > 20;
     }
     if (wait % 40 == 20) offscreen::press_key(gsys);

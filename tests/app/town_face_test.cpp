@@ -13,6 +13,7 @@
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 #include "tables/world_tables.h"
@@ -51,7 +52,7 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
         step = 1;
         return false;
       case 1:  // its question: "Yes"
-        if (gl.world_map_ret_flg != 1 || wait < 12) return wait > 120;
+        if (gl.fs().world_map_ret_flg != 1 || wait < 12) return wait > 120;
         tap(gsys, 670, 363);
         step = 2;
         return false;
@@ -62,12 +63,12 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
         ++step;
         return false;
       case 4:  // the question: "Move"
-        if (gl.map_ask_flg != 1 || wait < 10) return wait > 60;
+        if (gl.fs().map_ask_flg != 1 || wait < 10) return wait > 60;
         tap(gsys, 670, 363);
         step = 5;
         return false;
       case 5:  // the town face, faded in
-        if (gl.home_flg == 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
+        if (gl.fs().home_flg == 0 || gl.efe_draw_flg != 0 || wait < 30) return wait > 600;
         res.town_face = true;
         if (then == Then::Stay) return true;
         step = 6;
@@ -83,7 +84,7 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
       }
       default:
         if (then == Then::GoOut) {
-          if (gl.home_flg != 0 || gl.efe_draw_flg != 0 || wait < 20) return wait > 600;
+          if (gl.fs().home_flg != 0 || gl.efe_draw_flg != 0 || wait < 20) return wait > 600;
           res.back_on_list = field == 0;
           return true;
         }
@@ -94,8 +95,8 @@ Result run_to(const std::string& name, const std::string& lang, Then then) {
     const GameLib& gl = gsys.game()->gameLibWork;
     res.logical = gl.scr_hensu[hensu::kLogicalMap];
     res.map = gl.scr_hensu[hensu::kFieldMap];
-    res.cx = gl.gchr_x[static_cast<size_t>(gl.plyIdx)] / 60;
-    res.cy = gl.gchr_y[static_cast<size_t>(gl.plyIdx)] / 60;
+    res.cx = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] / 60;
+    res.cy = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)] / 60;
   };
   res.shot = offscreen::take(run);
   return res;

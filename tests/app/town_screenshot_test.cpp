@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -48,7 +49,7 @@ Town take(const std::string& lang) {
   run.at_end = [&town](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     town.phase = gl.gamPha;
-    town.characters = gl.eveChrCnt;
+    town.characters = gl.fs().eveChrCnt;
     town.map = gl.scr_hensu[hensu::kFieldMap];
     town.music = gsys.game()->device.snd_last_bgm();
   };

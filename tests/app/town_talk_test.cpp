@@ -14,11 +14,13 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "live_input.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -63,11 +65,11 @@ GaleosTalk galeos_talk(const std::string& lang, bool answer) {
     ++wait;
     switch (stage) {
       case 0:  // walking left until a person stops the hero
-        still = gl.gchr_x[0] == last_x ? still + 1 : 0;
-        last_x = gl.gchr_x[0];
+        still = gl.fs().gchr_x[0] == last_x ? still + 1 : 0;
+        last_x = gl.fs().gchr_x[0];
         if (still < 8) return false;
-        out.person = gsys.game()->field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 2, 1);
-        out.y_before = gl.gchr_y[kGaleos];
+        out.person = gsys.game()->field.talk_chk(gl, 0, gl.fs().gchr_x[0], gl.fs().gchr_y[0], 2, 1);
+        out.y_before = gl.fs().gchr_y[kGaleos];
         {
           const long f = gsys.platform.frames_run() + 1;
           std::string error;
@@ -80,24 +82,24 @@ GaleosTalk galeos_talk(const std::string& lang, bool answer) {
         return false;
       case 1:  // the talk runs: its pages are read on until the choice
         if (out.kind < 0 && gl.scr_hensu[hensu::kEventKind] != 0) out.kind = gl.scr_hensu[hensu::kEventKind];
-        if (gl.bupImg[1] > 0 && gl.bupImg[2] > 0) out.portraits = true;
-        if (gl.name_win_cod == 4) out.speaker = true;
-        if (gl.scr_msg_wait == 2 && gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max) {
+        if (gl.ss().bupImg[1] > 0 && gl.ss().bupImg[2] > 0) out.portraits = true;
+        if (gl.ss().name_win_cod == 4) out.speaker = true;
+        if (gl.ss().scr_msg_wait == 2 && gl.ss().scr_msg_put_cnt >= gl.ss().scr_msg_cnt_max) {
           out.choice = true;
           if (!answer) return wait > 30;  // the choice shown for a moment
           press(gsys);
           stage = 2, wait = 0;
           return false;
         }
-        if (wait % 40 == 39 && gl.scr_msg_wait != 2) press(gsys);
+        if (wait % 40 == 39 && gl.ss().scr_msg_wait != 2) press(gsys);
         return wait > 900;
       default:  // answered: the pages after the choice, then the move
-        if ((gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) && wait % 40 == 39) press(gsys);
-        if (gl.scr_hensu[hensu::kEventKind] == 0 && gl.scr_msg_idx == -1 && gl.chr_mov_flg == 0 && wait > 60) {
+        if ((gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0) && wait % 40 == 39) press(gsys);
+        if (gl.scr_hensu[hensu::kEventKind] == 0 && gl.ss().scr_msg_idx == -1 && gl.fs().chr_mov_flg == 0 && wait > 60) {
           out.flag_after = gl.scr_flg[kReadyFlag];
           out.kind_after = gl.scr_hensu[hensu::kEventKind];
-          out.y_after = gl.gchr_y[kGaleos];
-          out.cleared = gl.bupImg[0] <= 0 && gl.bupImg[1] <= 0 && gl.bupImg[2] <= 0;
+          out.y_after = gl.fs().gchr_y[kGaleos];
+          out.cleared = gl.ss().bupImg[0] <= 0 && gl.ss().bupImg[1] <= 0 && gl.ss().bupImg[2] <= 0;
           return true;
         }
         return wait > 900;
@@ -193,7 +195,7 @@ ClerkBoard clerk_board(const std::string& lang, OnBoard what) {
         return false;
       case 2:  // facing her: talk, then read the pages and take the first answer
         if (wait == 20) {
-          out.person = g.field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 1, 1);
+          out.person = g.field.talk_chk(gl, 0, gl.fs().gchr_x[0], gl.fs().gchr_y[0], 1, 1);
           press(gsys);
         }
         if (gl.scr_hensu[hensu::kShopRequest] != 0) {

@@ -12,7 +12,9 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "script/script_state.h"
 #include "support/battle_stand_in.h"
 #include "platform/input_script.h"
 
@@ -71,11 +73,11 @@ TrapRun trap_run(Until until) {
     if (stage >= 2) {
       ++wait;
       if (gl.gamPha == pha::kBattle) out.battle = true;
-      const std::string page = gl.a_msg[0] + gl.a_msg[1];
+      const std::string page = gl.ss().a_msg[0] + gl.ss().a_msg[1];
       if (page.find("Something is caught") != std::string::npos) out.caught_text = true;
       if (page.find("what is left of the trap") != std::string::npos) out.collect_text = true;
     }
-    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = v[hensu::kFieldMap];
     if (!sent) {
       if (map != 2 || ++town < 10) return false;
@@ -112,10 +114,10 @@ TrapRun trap_run(Until until) {
         stage = 2, wait = 0;
         return false;
       default:  // pages read on, the battle, the way back and the last page
-        if (until == Until::CatchPage && out.caught_text && gl.scr_msg_put_cnt >= gl.scr_msg_cnt_max) return true;
-        if ((gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0) && wait % 40 == 39)
+        if (until == Until::CatchPage && out.caught_text && gl.ss().scr_msg_put_cnt >= gl.ss().scr_msg_cnt_max) return true;
+        if ((gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0) && wait % 40 == 39)
           keys(gsys, at(gsys, 1, "key down a") + at(gsys, 3, "key up a"));
-        if (out.battle && v[hensu::kEventKind] == 0 && gl.scr_msg_idx == -1 && gl.scr_msg_wait == 0) {
+        if (out.battle && v[hensu::kEventKind] == 0 && gl.ss().scr_msg_idx == -1 && gl.ss().scr_msg_wait == 0) {
           out.back = true;
           out.after_slot = slot_map;
           return true;

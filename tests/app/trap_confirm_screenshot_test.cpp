@@ -16,6 +16,7 @@
 #include "../render/text_probe.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "live_input.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
@@ -63,7 +64,7 @@ Confirm confirm(const std::string& lang) {
     ++wait;
     gameSystem& g = *gsys.game();
     GameLib& gl = g.gameLibWork;
-    if (!ng.started || gl.eveChrCnt == 0) return false;
+    if (!ng.started || gl.fs().eveChrCnt == 0) return false;
     const int field = gl.scr_hensu[hensu::kFieldMap];
     auto tap = [&](int x, int y) {
       offscreen::tap(gsys, frame, x, y);
@@ -87,7 +88,7 @@ Confirm confirm(const std::string& lang) {
         step = 2;
         return false;
       case 2:  // the trap menu: the empty first slot (a first tap may only pick it)
-        if (gl.map_trap_menu_flg == 0) return wait > 60;
+        if (gl.fs().map_trap_menu_flg == 0) return wait > 60;
         out.menu = true;
         if (gl.selUse != 0) {
           step = 3, wait = 0;

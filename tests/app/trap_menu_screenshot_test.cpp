@@ -11,6 +11,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
@@ -43,7 +44,7 @@ Menu take(const std::string& lang, bool grid) {
     if (started || gl.gamPha != kTitleMenu) return;
     started = true;
     gl.gamPha = kField;
-    gl.eveChrCnt = 1;
+    gl.fs().eveChrCnt = 1;
     auto& v = gl.scr_hensu;
     v[hensu::kFieldMap] = 4;
     v[hensu::kLogicalMap] = 9;

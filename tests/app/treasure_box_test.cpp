@@ -12,9 +12,11 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ Opened open_box(const std::string& lang) {
       if (wait < 10) return false;
       // From the start cell (31, 27): one step left, a turn up to the box
       // above, and decide.
-      out.start_x = gl.gchr_x[0] / 60, out.start_y = gl.gchr_y[0] / 60;
+      out.start_x = gl.fs().gchr_x[0] / 60, out.start_y = gl.fs().gchr_y[0] / 60;
       out.weapons_before = gsys.game()->party.get_have_wep_num(gl);
       const long f = gsys.platform.frames_run() + 1;
       std::string events;
@@ -59,9 +61,9 @@ Opened open_box(const std::string& lang) {
       stage = 1, wait = 0;
       return false;
     }
-    if (gl.scr_tbox_msg_flg != 0 && gl.scr_msg_wait == 1 && !gl.a_msg[0].empty()) {  // the page waits for a key
+    if (gl.scr_tbox_msg_flg != 0 && gl.ss().scr_msg_wait == 1 && !gl.ss().a_msg[0].empty()) {  // the page waits for a key
       out.box_message = true;
-      out.line = gl.a_msg[0];
+      out.line = gl.ss().a_msg[0];
       out.weapons_after = gsys.game()->party.get_have_wep_num(gl);
       return ++stage > 10;  // the page shown for a few frames
     }

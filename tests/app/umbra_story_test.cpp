@@ -20,11 +20,13 @@
 #include <array>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -81,7 +83,7 @@ Seen look(const std::string& lang, Place place) {
     }
     if (here != map) return wait > 1500;
     const bool open = offscreen::message_open(gl);
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     if (place == Place::Landing) {
       if (!open || wait < 60) return wait > 1500;  // the first page, once it has been up a while
     } else {
@@ -92,7 +94,7 @@ Seen look(const std::string& lang, Place place) {
       if (wait < 90) return false;
     }
     seen.step121 = gl.scr_flg[kStep121];
-    seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
+    seen.cx = gl.fs().gchr_x[p] / 60, seen.cy = gl.fs().gchr_y[p] / 60;
     offscreen::draw_this_frame(gsys);
     seen.kept = true;
     return true;
@@ -165,7 +167,7 @@ std::array<int, 4> fight(const std::string& lang, const Guardian& g) {
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (gl.gamPha == pha::kBattle) {
-      for (size_t k = 0; k < 4; ++k) enemies[k] = gl.btl_emy_no[k];
+      for (size_t k = 0; k < 4; ++k) enemies[k] = gl.bs().btl_emy_no[k];
       return enemies[0] >= 0 || enemies[1] >= 0;
     }
     if (!ng.on_field(gl)) return false;

@@ -14,6 +14,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -75,9 +76,9 @@ Seen take(const std::string& lang, const Place& at) {
     } else if (wait < 120) {
       return false;
     }
-    const auto p = static_cast<size_t>(gl.plyIdx);
+    const auto p = static_cast<size_t>(gl.fs().plyIdx);
     seen.shrine = gl.scr_flg[488];
-    seen.cx = gl.gchr_x[p] / 60, seen.cy = gl.gchr_y[p] / 60;
+    seen.cx = gl.fs().gchr_x[p] / 60, seen.cy = gl.fs().gchr_y[p] / 60;
     offscreen::draw_this_frame(gsys);
     seen.kept = true;
     return true;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/game_system.h"
 #include "core/phases.h"
@@ -65,7 +66,7 @@ Outcome play(const std::string& name, const std::string& lang, const std::vector
     for (size_t k = 0; k + 1 < set_flags.size(); k += 2) gl.scr_flg[static_cast<size_t>(set_flags[k])] = static_cast<int8_t>(set_flags[k + 1]);
   };
   v.battle = [&](GameLib& gl) {
-    for (int k = 0; k < 4; ++k) out.morgan |= gl.btl_emy_no[static_cast<size_t>(k)] == kMorgan;
+    for (int k = 0; k < 4; ++k) out.morgan |= gl.bs().btl_emy_no[static_cast<size_t>(k)] == kMorgan;
     return out.morgan;
   };
   v.attach(run, [&](GSYS& gsys, GameLib& gl) {

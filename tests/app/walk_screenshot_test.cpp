@@ -11,6 +11,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 
@@ -29,13 +30,13 @@ TEST(WalkScreenshotTest, HeroWalksLeftInTheTown) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     if (start_x < 0) {
-      start_x = gl.gchr_x[0];
-      start_y = gl.gchr_y[0];
+      start_x = gl.fs().gchr_x[0];
+      start_y = gl.fs().gchr_y[0];
     }
-    end_x = gl.gchr_x[0];
-    end_y = gl.gchr_y[0];
+    end_x = gl.fs().gchr_x[0];
+    end_y = gl.fs().gchr_y[0];
     return ++field_frames >= 40;
   };
   const auto shot = offscreen::take(run);
@@ -70,12 +71,12 @@ TEST(WalkScreenshotTest, DecideKeyAsksForThePersonInFront) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     if (stage == 0) {
-      still = gl.gchr_x[0] == last_x ? still + 1 : 0;
-      last_x = gl.gchr_x[0];
+      still = gl.fs().gchr_x[0] == last_x ? still + 1 : 0;
+      last_x = gl.fs().gchr_x[0];
       if (still < 8) return false;
-      person = gsys.game()->field.talk_chk(gl, 0, gl.gchr_x[0], gl.gchr_y[0], 2, 1);
+      person = gsys.game()->field.talk_chk(gl, 0, gl.fs().gchr_x[0], gl.fs().gchr_y[0], 2, 1);
       gl.scr_hensu[hensu::kEventChr] = 200;  // none
       const long f = gsys.platform.frames_run() + 1;
       std::string error;

@@ -11,6 +11,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "platform/input_script.h"
 #include "tables/world_tables.h"
@@ -32,7 +33,7 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!started) return false;
     if (gl.efe_wait_pha == 1 && walking) wiped = true;
-    if (gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !sent) {
       if (++town_frames < 10) return false;
@@ -50,10 +51,10 @@ TEST(WarpScreenshotTest, CaveMouthLeadsIntoTheCave) {
     }
     if (map != 5) return false;
     if (cave_frames++ == 0) {
-      arrival_x = gl.gchr_x[gl.plyIdx];
-      arrival_y = gl.gchr_y[gl.plyIdx];
+      arrival_x = gl.fs().gchr_x[gl.fs().plyIdx];
+      arrival_y = gl.fs().gchr_y[gl.fs().plyIdx];
       cave_area = gl.scr_hensu[hensu::kLogicalMap];
-      cave_floor = gl.map_floor_num_flo;
+      cave_floor = gl.fs().map_floor_num_flo;
       std::string error;
       auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key up up\n", error);
       if (script) gsys.platform.set_input_script(std::move(*script));
@@ -87,16 +88,16 @@ TEST(WarpScreenshotTest, TownEastGateLeadsToTheMeadows) {
   run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
   run.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
-    if (!started || gl.gamPha != pha::kField || gl.eveChrCnt == 0) return false;
+    if (!started || gl.gamPha != pha::kField || gl.fs().eveChrCnt == 0) return false;
     const int map = gl.scr_hensu[hensu::kFieldMap];
     if (map == 2 && !placed) {
       if (++town_frames < 10) return false;
       // The hero stands one cell west of the gate and walks east into it.
-      const size_t p = static_cast<size_t>(gl.plyIdx);
-      gl.gchr_x[p] = gl.gchr_object_x[p] = gl.gchr_old_x[p] = 60 * 60;
-      gl.gchr_y[p] = gl.gchr_object_y[p] = gl.gchr_old_y[p] = 24 * 60;
-      gl.ply_fmov_x[p] = gl.gchr_x[p] * 65536;
-      gl.ply_fmov_y[p] = gl.gchr_y[p] * 65536;
+      const size_t p = static_cast<size_t>(gl.fs().plyIdx);
+      gl.fs().gchr_x[p] = gl.fs().gchr_object_x[p] = gl.fs().gchr_old_x[p] = 60 * 60;
+      gl.fs().gchr_y[p] = gl.fs().gchr_object_y[p] = gl.fs().gchr_old_y[p] = 24 * 60;
+      gl.fs().ply_fmov_x[p] = gl.fs().gchr_x[p] * 65536;
+      gl.fs().ply_fmov_y[p] = gl.fs().gchr_y[p] * 65536;
       placed = true;
       std::string error;
       auto script = plat::InputScript::parse(std::to_string(gsys.platform.frames_run() + 1) + " key down right\n", error);

@@ -13,6 +13,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "support/assets_without_map.h"
 
@@ -39,11 +40,11 @@ offscreen::Shot run(const std::string& lang, Seen& seen) {
   r.after_update = [&](GSYS& gsys) {
     GameLib& gl = gsys.game()->gameLibWork;
     if (!ng.on_field(gl, kTown)) return false;
-    const int p = gl.plyIdx;
+    const int p = gl.fs().plyIdx;
     if (!seen.refused) {
       if (++free_frames < 20) return false;
-      seen.cell_x_before = gl.gchr_x[p] / 60;
-      seen.cell_y_before = gl.gchr_y[p] / 60;
+      seen.cell_x_before = gl.fs().gchr_x[p] / 60;
+      seen.cell_y_before = gl.fs().gchr_y[p] / 60;
       offscreen::request_warp(gl, kMissing, 4, 81, 3);
       seen.refused = true;
       return false;
@@ -51,8 +52,8 @@ offscreen::Shot run(const std::string& lang, Seen& seen) {
     if (++after < 20) return false;
     seen.field = gl.scr_hensu[hensu::kFieldMap];
     seen.phase = gl.gamPha;
-    seen.cell_x = gl.gchr_x[p] / 60;
-    seen.cell_y = gl.gchr_y[p] / 60;
+    seen.cell_x = gl.fs().gchr_x[p] / 60;
+    seen.cell_y = gl.fs().gchr_y[p] / 60;
     return true;
   };
   return offscreen::take(r);

@@ -14,6 +14,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 #include "tables/world_tables.h"
 
@@ -48,14 +49,14 @@ RideShot board(const std::string& name, const std::string& lang, int fx, int fy,
         step = 1;
         return false;
       case 1:
-        if (gl.scr_hensu[hensu::kFieldMap] != kWorld || gl.gchr_x[0] != fx * 60 || gl.gchr_y[0] != fy * 60)
+        if (gl.scr_hensu[hensu::kFieldMap] != kWorld || gl.fs().gchr_x[0] != fx * 60 || gl.fs().gchr_y[0] != fy * 60)
           return fr.wait > 900;
         if (++settle < 40) return false;  // the wipe opens and the view settles
         offscreen::press_next(gsys, "key down " + dir);
         step = 2;
         return false;
       case 2:
-        if (gl.gchr_x[0] != cx * 60 || gl.gchr_y[0] != cy * 60) return fr.wait > 1200;
+        if (gl.fs().gchr_x[0] != cx * 60 || gl.fs().gchr_y[0] != cy * 60) return fr.wait > 1200;
         offscreen::press_next(gsys, "key up " + dir);
         step = 3;
         settle = 0;
@@ -72,10 +73,10 @@ RideShot board(const std::string& name, const std::string& lang, int fx, int fy,
           return false;
         }
         r.ride = gl.scr_flg[flg::kVehicle];
-        r.cx = gl.gchr_x[0] / 60;
-        r.cy = gl.gchr_y[0] / 60;
-        r.sx = gl.gchr_x[0] - gl.scr_x - gsys.game()->core.screen_ofx;
-        r.sy = gl.gchr_y[0] - gl.scr_y - gsys.game()->core.screen_ofy;
+        r.cx = gl.fs().gchr_x[0] / 60;
+        r.cy = gl.fs().gchr_y[0] / 60;
+        r.sx = gl.fs().gchr_x[0] - gl.fs().scr_x - gsys.game()->core.screen_ofx;
+        r.sy = gl.fs().gchr_y[0] - gl.fs().scr_y - gsys.game()->core.screen_ofy;
         return true;
     }
   });

@@ -12,6 +12,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "offscreen_shot.h"
 
 namespace {
@@ -43,10 +44,10 @@ World take(const std::string& name, bool destinations, int travel = 0) {
     if (destinations && !travelled && ++field_frames >= 20) {
       // travel to field 0 as a warp to the destination screen does
       for (int k : {2, 3, 5}) g.core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, k, 1);
-      gl.worpMap = 0;
-      gl.worpFlg = 2;
-      gl.worp_name_bk = -1;
-      gl.worp_bit_bk = 0;
+      gl.fs().worpMap = 0;
+      gl.fs().worpFlg = 2;
+      gl.fs().worp_name_bk = -1;
+      gl.fs().worp_bit_bk = 0;
       gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
       travelled = true;
       field_frames = 0;
@@ -57,7 +58,7 @@ World take(const std::string& name, bool destinations, int travel = 0) {
     if (destinations && gl.scr_hensu[hensu::kFieldMap] != 0) return false;
     if (travel && ++field_frames == 30) {
       int row = 0;
-      while (row < gl.map_list_max && gl.map_list[static_cast<size_t>(row)] != travel) ++row;
+      while (row < gl.fs().map_list_max && gl.fs().map_list[static_cast<size_t>(row)] != travel) ++row;
       const int64_t key = int64_t{1} << WorldMap::world_row_key(row);
       for (int64_t k : {key, key, int64_t{0x400}}) {
         gl.joyTrg = k;
@@ -73,12 +74,12 @@ World take(const std::string& name, bool destinations, int travel = 0) {
   run.at_end = [&w](GSYS& gsys) {
     const GameLib& gl = gsys.game()->gameLibWork;
     w.map = gl.scr_hensu[hensu::kFieldMap];
-    w.listed = gl.map_list_max;
+    w.listed = gl.fs().map_list_max;
     w.mini = gl.sys_save[sys::kMiniMap];
-    w.x = gl.gchr_x[static_cast<size_t>(gl.plyIdx)];
-    w.y = gl.gchr_y[static_cast<size_t>(gl.plyIdx)];
+    w.x = gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)];
+    w.y = gl.fs().gchr_y[static_cast<size_t>(gl.fs().plyIdx)];
     w.logical = gl.scr_hensu[hensu::kLogicalMap];
-    w.floor = gl.map_floor_num_flo;
+    w.floor = gl.fs().map_floor_num_flo;
   };
   w.shot = offscreen::take(run);
   return w;

@@ -2,9 +2,11 @@
 // remembered looping clip and the hit moment of the attack clip.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "platform/anim.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -20,11 +22,11 @@ TEST_F(AnimQueueTest, ARestingMemberTakesTheWeakPoseBelowAFifthOfItsHpAndGuardWi
   };
   for (const Case c : {Case{100, 500, 0, 0}, Case{99, 500, 0, 7}, Case{99, 500, 0x1, 3}}) {
     SCOPED_TRACE(c.hp);
-    gl.btl_chr_hp[0] = c.hp, gl.btl_chr_hp_max[0] = c.hp_max, gl.btl_chr_flg[0] = c.flg;
+    gl.bs().btl_chr_hp[0] = c.hp, gl.bs().btl_chr_hp_max[0] = c.hp_max, gl.bs().btl_chr_flg[0] = c.flg;
     b.btl_chr_wait_motion_reset(gl, 0);
     EXPECT_TRUE(anim(model(0)).is_playing(std::string(FeatureTables::anime_name_tbl[size_t(c.clip)])));
     EXPECT_EQ(r.cobj_ply_motion_name[0], FeatureTables::anime_name_tbl[size_t(c.clip)]);
-    EXPECT_EQ(gl.cobj_ani_type[0], c.clip) << "the resting clips loop and are remembered";
+    EXPECT_EQ(gl.bs().cobj_ani_type[0], c.clip) << "the resting clips loop and are remembered";
   }
 }
 
@@ -37,7 +39,7 @@ TEST_F(AnimQueueTest, TheActionEndRestsAMemberInItsPose) {
   };
   for (const Case c : {Case{500, 0, 0, 0}, Case{99, 0, 0, 7}, Case{99, 0x100000, 0, 3}, Case{500, 0, 0x10000000, 3}}) {
     SCOPED_TRACE(c.clip * 10 + c.hp);
-    gl.btl_chr_hp[0] = c.hp, gl.btl_chr_hp_max[0] = 500, gl.btl_chr_flg[0] = c.flg, gl.btl_chr_flg3[0] = c.flg3;
+    gl.bs().btl_chr_hp[0] = c.hp, gl.bs().btl_chr_hp_max[0] = 500, gl.bs().btl_chr_flg[0] = c.flg, gl.bs().btl_chr_flg3[0] = c.flg3;
     b.btl_obj_animation_req(gl, 0, "atk00", 0.f, 0);
     b.btl_member_pose_refresh(gl, 0);
     b.obj_ani_end_chk(gl);
@@ -67,22 +69,22 @@ TEST_F(AnimQueueTest, DelayedStartsFireAfterTheirWaitsAndAFullQueueDropsTheNext)
   // 24 pending starts fire; the 25th is lost.
   for (int k = 0; k < 24; ++k) b.btl_obj_animation_req2(gl, 1, "def00", 0.f, 3, 1);
   b.btl_obj_animation_req2(gl, 1, "skl00", 0.f, 3, 1);
-  for (const ObjAniReq& q : gl.btl_obj_ani_req) EXPECT_EQ(q.ani_name, "def00");
+  for (const ObjAniReq& q : gl.bs().btl_obj_ani_req) EXPECT_EQ(q.ani_name, "def00");
   b.btl_obj_animation_chk(gl);
   b.btl_obj_animation_chk(gl);
   EXPECT_TRUE(anim(model(1)).is_playing("def00"));
   EXPECT_FALSE(anim(model(1)).is_playing("skl00"));
-  for (const ObjAniReq& q : gl.btl_obj_ani_req) EXPECT_EQ(q.obj_idx, -1);
+  for (const ObjAniReq& q : gl.bs().btl_obj_ani_req) EXPECT_EQ(q.obj_idx, -1);
 }
 
 TEST_F(AnimQueueTest, AQueuedStopOfTheRememberedClipForgetsItAndStopsItAfterItsWait) {
   build_with_models();
   b.btl_animation_req(gl, 0, 12, 0.f, 0);  // atk02 holds its last frame
-  EXPECT_EQ(gl.cobj_ani_type[0], 12);
+  EXPECT_EQ(gl.bs().cobj_ani_type[0], 12);
   b.btl_animation_req(gl, 0, 18, 0.f, 0);  // etc05 plays once, on another layer: not remembered
-  EXPECT_EQ(gl.cobj_ani_type[0], 12);
+  EXPECT_EQ(gl.bs().cobj_ani_type[0], 12);
   b.obj_ani_end_set(gl, 12, 0, 1);
-  EXPECT_EQ(gl.cobj_ani_type[0], 0);
+  EXPECT_EQ(gl.bs().cobj_ani_type[0], 0);
   b.obj_ani_end_chk(gl);
   EXPECT_TRUE(anim(model(0)).is_playing("atk02"));
   b.obj_ani_end_chk(gl);
@@ -96,25 +98,25 @@ TEST_F(AnimQueueTest, TheHitMomentComesAtItsTimeAndAtHalfOfItInAutoBattle) {
   build_with_models();
   for (const bool autob : {false, true}) {
     SCOPED_TRACE(autob);
-    gl.btl_auto_flg = autob;
-    gl.atk_hit_draw_flg = gl.atk_hit_draw_flg_chk = false;
+    gl.bs().btl_auto_flg = autob;
+    gl.bs().atk_hit_draw_flg = gl.bs().atk_hit_draw_flg_chk = false;
     b.btl_animation_req(gl, 0, 10, 0.f, 0);
     const float at = autob ? 0.165f : 0.33f;
     anim(model(0)).set_time("atk00", at - 0.01f);
     b.btl_atk_snd_flg_set(gl, 0);
-    EXPECT_FALSE(gl.atk_hit_draw_flg);
+    EXPECT_FALSE(gl.bs().atk_hit_draw_flg);
     anim(model(0)).set_time("atk00", at);
     b.btl_atk_snd_flg_set(gl, 0);
-    EXPECT_TRUE(gl.atk_hit_draw_flg);
-    EXPECT_TRUE(gl.atk_hit_draw_flg_chk);
-    EXPECT_FALSE(gl.atk_hit_draw_flg2) << "no second hit in the table";
+    EXPECT_TRUE(gl.bs().atk_hit_draw_flg);
+    EXPECT_TRUE(gl.bs().atk_hit_draw_flg_chk);
+    EXPECT_FALSE(gl.bs().atk_hit_draw_flg2) << "no second hit in the table";
   }
 }
 
 TEST_F(AnimQueueTest, TheIdleVariationDrawsFromThePresentationLaneOnlyWhenTheRestClipWraps) {
   build_with_models();
   b.btl_animation_req(gl, 0, 0, 0.f, 0);
-  gl.cobj_ani_type[0] = 0;
+  gl.bs().cobj_ani_type[0] = 0;
   const long before = h.draws();
   plat::Animator& a = anim(model(0));
   a.set_time("wait00", 0.5f);
@@ -125,7 +127,7 @@ TEST_F(AnimQueueTest, TheIdleVariationDrawsFromThePresentationLaneOnlyWhenTheRes
   EXPECT_FLOAT_EQ(a.time("wait00"), 0.f) << "rewound at its length";
   EXPECT_EQ(h.draws(), before) << "the rules' lane is not drawn";
   // A remembered clip other than the rest gets neither rewind nor variation.
-  gl.cobj_ani_type[0] = 3;
+  gl.bs().cobj_ani_type[0] = 3;
   a.set_time("wait00", a.length("wait00"));
   b.btl_chr_ani_ctrl(gl, 0, 0);
   EXPECT_FLOAT_EQ(a.time("wait00"), a.length("wait00"));
@@ -141,7 +143,7 @@ TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
   };
   for (const Case c : {Case{120, 0}, Case{20, 7}}) {
     SCOPED_TRACE(c.hp);
-    gl.btl_chr_hp[0] = gl.btl_chr_hp_write[0] = c.hp, gl.btl_chr_hp_max[0] = 120;
+    gl.bs().btl_chr_hp[0] = gl.bs().btl_chr_hp_write[0] = c.hp, gl.bs().btl_chr_hp_max[0] = 120;
     b.btl_chr_wait_motion_reset(gl, 0);
     plat::Animator& a = anim(model(0));
     plat::SceneObject* root = model(0)->find_in_hierarchy("root");
@@ -157,7 +159,7 @@ TEST_F(AnimQueueTest, AHitMemberStandsUpAgainInItsRestingClip) {
     EXPECT_FALSE(a.is_playing("dam00"));
     const std::string rest(FeatureTables::anime_name_tbl[size_t(c.clip)]);
     EXPECT_TRUE(a.is_playing(rest)) << rest;
-    EXPECT_EQ(gl.cobj_ani_type[0], c.clip);
+    EXPECT_EQ(gl.bs().cobj_ani_type[0], c.clip);
     EXPECT_LT(glm::angle(root->transform.rotation), 0.01f) << "standing, not lying down";
   }
 }
@@ -173,12 +175,12 @@ TEST_F(AnimQueueTest, AMemberUsingAnItemTakesItOutThenUsesIt) {
   for (const Case c : {Case{0, bpha::kTargetAlly, "skl01", "skl02"}, Case{24, bpha::kTargetEnemy, "etc26", "etc27"}}) {
     SCOPED_TRACE(c.item);
     build_with_models();
-    gl.btl_act_que_tbl[0] = 0;
-    gl.btl_pha = bpha::kTurn;
-    gl.btl_auto_flg = gl.btl_auto_flg_keep = false;
-    gl.selBtl = gl.selBtlBk = 3;
-    gl.btl_com_pha = 0;
-    gl.ret_btl_pha_idx = 0;
+    gl.bs().btl_act_que_tbl[0] = 0;
+    gl.bs().btl_pha = bpha::kTurn;
+    gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;
+    gl.ss().selBtl = gl.bs().selBtlBk = 3;
+    gl.bs().btl_com_pha = 0;
+    gl.bs().ret_btl_pha_idx = 0;
     gl.sys_save[sys::kBattleEffects] = 0;
     gl.scr_flg[static_cast<size_t>(ItemTables::item_count_index(c.item))] = 3;
     auto press = [&](int64_t keys) {
@@ -188,20 +190,20 @@ TEST_F(AnimQueueTest, AMemberUsingAnItemTakesItOutThenUsesIt) {
       gl.joyTrg = 0;
     };
     press(int64_t{1} << 16);  // the Items button
-    ASSERT_EQ(gl.btl_pha, bpha::kItemList);
+    ASSERT_EQ(gl.bs().btl_pha, bpha::kItemList);
     int pos = -1;
     for (int k = 0; k < gl.have_item_list_max && pos < 0; ++k)
       if (gl.have_item_list[static_cast<size_t>(k)] == c.item) pos = k;
     ASSERT_GE(pos, 0);
     gl.itemIdx = pos;
     press(0x400);
-    ASSERT_EQ(gl.btl_pha, c.pha);
+    ASSERT_EQ(gl.bs().btl_pha, c.pha);
     gl.sys_save[sys::kEnemySelection] = 1;  // the cursor waits on the monsters
-    for (int i = 0; i < 30 && gl.btl_pha == c.pha; ++i) {
+    for (int i = 0; i < 30 && gl.bs().btl_pha == c.pha; ++i) {
       h.frame();
-      if (gl.btl_pha == c.pha) press(0x400);
+      if (gl.bs().btl_pha == c.pha) press(0x400);
     }
-    ASSERT_EQ(gl.btl_pha, bpha::kAction);
+    ASSERT_EQ(gl.bs().btl_pha, bpha::kAction);
     const int ch = gl.scr_hensu[hensu::kPartyOrder];
     EXPECT_TRUE(anim(model(ch)).is_playing(c.first));
     EXPECT_EQ(r.cobj_ply_motion_name[static_cast<size_t>(ch)], c.then) << "queued after it";

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "battle/damage_queue.h"
 #include "core/saved_index.h"
@@ -14,9 +15,9 @@ class ActEndTest : public BattleTest {
  protected:
   void SetUp() override {
     build({1, 2});
-    m = gl.btl_ply_max;
-    gl.btl_act_que_tbl[0] = 0;
-    gl.btl_com_dat = bcom::kAttack;
+    m = gl.bs().btl_ply_max;
+    gl.bs().btl_act_que_tbl[0] = 0;
+    gl.bs().btl_com_dat = bcom::kAttack;
     b.equip_effect = [this](GameLib&, int idx, int code) {
       auto it = equip.find({idx, code});
       return it == equip.end() ? 0 : it->second;
@@ -24,21 +25,21 @@ class ActEndTest : public BattleTest {
   }
   // A pending row written as the queue writes it.
   void row(int t, int kind, int amount) {
-    const int r = gl.dam_req_idx_max++;
-    auto& w = gl.req_dam_tbl[static_cast<size_t>(r)];
+    const int r = gl.bs().dam_req_idx_max++;
+    auto& w = gl.bs().req_dam_tbl[static_cast<size_t>(r)];
     w[0] = static_cast<int16_t>(t);
     w[1] = 0;
     w[2] = static_cast<int16_t>(kind);
-    gl.req_dam_tbl_num[static_cast<size_t>(r)] = amount;
+    gl.bs().req_dam_tbl_num[static_cast<size_t>(r)] = amount;
   }
-  int hp(int s) { return gl.btl_chr_hp[static_cast<size_t>(s)]; }
+  int hp(int s) { return gl.bs().btl_chr_hp[static_cast<size_t>(s)]; }
   std::map<std::pair<int, int>, int> equip;
   int m = 0;
 };
 
 TEST_F(ActEndTest, AFelledTargetTakesNothingButEnLoss) {
-  gl.btl_com_dat = bcom::kMagic;  // no pursuit choice in the way
-  gl.btl_chr_hp[static_cast<size_t>(m)] = 0;
+  gl.bs().btl_com_dat = bcom::kMagic;  // no pursuit choice in the way
+  gl.bs().btl_chr_hp[static_cast<size_t>(m)] = 0;
   b.set_btl_chr_sp(gl, m, 50);
   row(m + 1, dkind::kHp, -100000);
   row(m + 1, dkind::kHp, 500);
@@ -49,10 +50,10 @@ TEST_F(ActEndTest, AFelledTargetTakesNothingButEnLoss) {
   EXPECT_EQ(hp(m + 1), 0) << "felled by the first row, the second changes nothing";
   EXPECT_EQ(hp(m), 0);
   EXPECT_EQ(b.get_btl_chr_sp(gl, m), 45) << "only the kind-20 row moves EN";
-  EXPECT_EQ(gl.btl_chr_death, 1);
-  EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
-  EXPECT_EQ(gl.dam_req_idx_max, 0);
-  EXPECT_EQ(gl.req_dam_tbl[0][0], -1);
+  EXPECT_EQ(gl.bs().btl_chr_death, 1);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kActionEnd);
+  EXPECT_EQ(gl.bs().dam_req_idx_max, 0);
+  EXPECT_EQ(gl.bs().req_dam_tbl[0][0], -1);
 }
 
 TEST_F(ActEndTest, SurvivalRules) {
@@ -70,18 +71,18 @@ TEST_F(ActEndTest, SurvivalRules) {
   };
   for (const Case& c : cases) {
     build({1, 2});
-    gl.btl_act_que_tbl[0] = 0;
-    gl.btl_com_dat = bcom::kMagic;
+    gl.bs().btl_act_que_tbl[0] = 0;
+    gl.bs().btl_com_dat = bcom::kMagic;
     equip.clear();
     if (c.code != 0) equip[{m, c.code}] = 1;
-    gl.btl_emy_no[0] = static_cast<int16_t>(c.emy_no);
-    gl.btl_chr_hp[static_cast<size_t>(m)] = gl.btl_chr_hp_write[static_cast<size_t>(m)] = c.hp0;
-    gl.btl_chr_flg2[static_cast<size_t>(m)] = 0x200;
+    gl.bs().btl_emy_no[0] = static_cast<int16_t>(c.emy_no);
+    gl.bs().btl_chr_hp[static_cast<size_t>(m)] = gl.bs().btl_chr_hp_write[static_cast<size_t>(m)] = c.hp0;
+    gl.bs().btl_chr_flg2[static_cast<size_t>(m)] = 0x200;
     row(m, c.kind, -1000);
     b.btl_act_end(gl, 0);
-    EXPECT_EQ(hp(m), c.want_hp == -1 ? gl.btl_chr_hp_max[static_cast<size_t>(m)] : c.want_hp) << c.what;
+    EXPECT_EQ(hp(m), c.want_hp == -1 ? gl.bs().btl_chr_hp_max[static_cast<size_t>(m)] : c.want_hp) << c.what;
     if (c.kind == dkind::kNoKill) {
-      EXPECT_NE(gl.btl_chr_flg2[static_cast<size_t>(m)] & 0x200, 0) << c.what;
+      EXPECT_NE(gl.bs().btl_chr_flg2[static_cast<size_t>(m)] & 0x200, 0) << c.what;
     }
   }
 }
@@ -97,20 +98,20 @@ TEST_F(ActEndTest, PursuitDrawsOnceEitherWay) {
   for (int with : {0, 1}) {
     for (int run = 0; run < 5; ++run) {
       build({1, 2});
-      gl.btl_act_que_tbl[0] = 0;
-      gl.btl_com_dat = bcom::kAttack;
+      gl.bs().btl_act_que_tbl[0] = 0;
+      gl.bs().btl_com_dat = bcom::kAttack;
       equip.clear();
       if (with != 0) equip[{0, 72}] = 1;
-      gl.btl_chr_hp[static_cast<size_t>(m)] = 0;
+      gl.bs().btl_chr_hp[static_cast<size_t>(m)] = 0;
       const long d0 = h.draws();
       b.btl_tuigeki_chk(gl, m);
       if (with == 0) {
         EXPECT_EQ(h.draws() - d0, 1);
-        EXPECT_EQ(gl.other_flg & 0x20, 0);
+        EXPECT_EQ(gl.bs().other_flg & 0x20, 0);
       } else {
-        EXPECT_EQ(gl.btl_pha, bpha::kAction) << "a new attack";
-        EXPECT_NE(gl.other_flg & 0x20, 0) << "marked as a pursuit";
-        EXPECT_EQ(gl.Attack_Target, m + 1) << "on the next standing monster";
+        EXPECT_EQ(gl.bs().btl_pha, bpha::kAction) << "a new attack";
+        EXPECT_NE(gl.bs().other_flg & 0x20, 0) << "marked as a pursuit";
+        EXPECT_EQ(gl.bs().Attack_Target, m + 1) << "on the next standing monster";
       }
     }
   }
@@ -118,11 +119,11 @@ TEST_F(ActEndTest, PursuitDrawsOnceEitherWay) {
 
 TEST_F(ActEndTest, TheKeptFelledListStopsAtItsEnd) {
   equip[{0, 4}] = 1;  // a widened attack keeps the felled targets
-  gl.btl_chr_hp[static_cast<size_t>(m)] = 0;
+  gl.bs().btl_chr_hp[static_cast<size_t>(m)] = 0;
   for (int i = 0; i < 14; ++i) row(m, dkind::kAttack, -5);
-  gl.btl_chr_hp[static_cast<size_t>(m)] = 0;
+  gl.bs().btl_chr_hp[static_cast<size_t>(m)] = 0;
   b.btl_act_end(gl, 1);
-  EXPECT_EQ(gl.tuigeki_tag_keep_idx, 12);
+  EXPECT_EQ(gl.bs().tuigeki_tag_keep_idx, 12);
 }
 
 TEST_F(ActEndTest, RevivalShares) {
@@ -131,13 +132,13 @@ TEST_F(ActEndTest, RevivalShares) {
   };
   for (const Case& c : {Case{103, 25, 25}, {50'000, 0, 12'000}, {90, 0, 90}, {90, 100, 90}}) {
     b.btl_death_set(gl, 1, 0);
-    EXPECT_EQ(gl.btl_ply_death, 1);
-    EXPECT_EQ(gl.btl_chr_death, 1);
-    gl.btl_chr_hp_max[1] = c.hp_max;
+    EXPECT_EQ(gl.bs().btl_ply_death, 1);
+    EXPECT_EQ(gl.bs().btl_chr_death, 1);
+    gl.bs().btl_chr_hp_max[1] = c.hp_max;
     b.revival_set(gl, 1, c.percent);
     EXPECT_EQ(hp(1), c.want) << c.hp_max << " at " << c.percent;
-    EXPECT_EQ(gl.btl_ply_death, 0);
-    EXPECT_EQ(gl.btl_chr_death, 0);
+    EXPECT_EQ(gl.bs().btl_ply_death, 0);
+    EXPECT_EQ(gl.bs().btl_chr_death, 0);
   }
 }
 

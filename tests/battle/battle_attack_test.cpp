@@ -3,6 +3,7 @@
 // from one attack into the next.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "battle/damage_queue.h"
 #include "core/saved_index.h"
@@ -13,18 +14,18 @@ class AttackTest : public BattleTest {
  protected:
   void SetUp() override {
     build({1, 2});
-    m = gl.btl_ply_max;
+    m = gl.bs().btl_ply_max;
     gl.sys_save[sys::kBattleEffects] = 1;
   }
   // One landing moment of slot a's normal attack on t.
   void hit(int a, int t, bool lands) {
-    gl.btl_act_que_tbl[0] = static_cast<int16_t>(a);
-    gl.btl_com_dat = bcom::kAttack;
-    gl.btl_effect = a < gl.btl_ply_max ? bcom::kPlayPartyAttack : bcom::kPlayMonsterAttack;
-    gl.btlaniTime = 0;
-    gl.keep_atk_wait = 0;
-    gl.nor_atk_hit_flg[static_cast<size_t>(t)] = lands;
-    gl.btl_pha = bpha::kAction;
+    gl.bs().btl_act_que_tbl[0] = static_cast<int16_t>(a);
+    gl.bs().btl_com_dat = bcom::kAttack;
+    gl.bs().btl_effect = a < gl.bs().btl_ply_max ? bcom::kPlayPartyAttack : bcom::kPlayMonsterAttack;
+    gl.bs().btlaniTime = 0;
+    gl.bs().keep_atk_wait = 0;
+    gl.bs().nor_atk_hit_flg[static_cast<size_t>(t)] = lands;
+    gl.bs().btl_pha = bpha::kAction;
     b.btl_efe_draw(gl, t);
   }
   int m = 0;
@@ -33,12 +34,12 @@ class AttackTest : public BattleTest {
 TEST_F(AttackTest, AMissQueuesAnEmptyRow) {
   hit(0, m, false);
   EXPECT_EQ(rows(), (std::vector<std::array<int, 4>>{{m, dkind::kAttack, 0, 0}}));
-  EXPECT_EQ(gl.btl_pha, bpha::kAfterEffects);
-  EXPECT_EQ(gl.all_damage_point, 0);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kAfterEffects);
+  EXPECT_EQ(gl.bs().all_damage_point, 0);
 }
 
 TEST_F(AttackTest, AHardenedTargetTakesOne) {
-  gl.btl_chr_def[static_cast<size_t>(m)] = -1;
+  gl.bs().btl_chr_def[static_cast<size_t>(m)] = -1;
   hit(0, m, true);
   int hits = 0;
   for (const auto& r : rows())
@@ -57,11 +58,11 @@ TEST_F(AttackTest, MonsterRowsComeFifteenFramesLater) {
 }
 
 TEST_F(AttackTest, AJoinerDealsThreeQuarters) {
-  gl.btl_act_que_tbl[0] = 0;
-  gl.btl_com_dat = bcom::kAttack;
-  gl.btl_chr_flg2[1] |= 0x80000;
-  gl.renkei_atk_chr_idx[1] = static_cast<int8_t>(m);
-  gl.renkei_atk_hit_flg[1] = true;
+  gl.bs().btl_act_que_tbl[0] = 0;
+  gl.bs().btl_com_dat = bcom::kAttack;
+  gl.bs().btl_chr_flg2[1] |= 0x80000;
+  gl.bs().renkei_atk_chr_idx[1] = static_cast<int8_t>(m);
+  gl.bs().renkei_atk_hit_flg[1] = true;
   core.srnd_push(gl);
   const int a = b.btl_damage_get(gl, 1, m, 0);
   core.srnd_pop(gl);
@@ -69,16 +70,16 @@ TEST_F(AttackTest, AJoinerDealsThreeQuarters) {
   EXPECT_EQ(b.renkei_dam_set(gl, m), 1);
   ASSERT_EQ(rows().size(), 1u);
   EXPECT_EQ(rows()[0][2], -(a - a / 4));
-  gl.renkei_atk_hit_flg[1] = false;
+  gl.bs().renkei_atk_hit_flg[1] = false;
   EXPECT_EQ(b.renkei_dam_set(gl, m), 0);
   EXPECT_EQ(rows().back()[2], 0) << "a joiner's miss still queues its row";
 }
 
 TEST_F(AttackTest, NoAmountIsCarriedIntoTheNextAttack) {
-  gl.all_damage_point = 77;
-  gl.btl_act_que_tbl[0] = 0;
+  gl.bs().all_damage_point = 77;
+  gl.bs().btl_act_que_tbl[0] = 0;
   b.btl_attack_dat_set(gl);
-  EXPECT_EQ(gl.all_damage_point, 0);
+  EXPECT_EQ(gl.bs().all_damage_point, 0);
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ namespace {
 // Three strikes whose second check fails: the first lands, the second
 // queues the miss row (0, kind 2) and the third still strikes.
 TEST_F(AttackTest, AFailedSecondCheckLeavesTheThirdStrike) {
-  gl.nor_atk_num = 3;
+  gl.bs().nor_atk_num = 3;
   bool found = false;
   for (int k = 0; k < 400 && !found; ++k) {
     core.srnd_push(gl);

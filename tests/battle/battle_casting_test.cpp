@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "render/render.h"
@@ -41,11 +42,11 @@ class BattleCastingTest : public BattleTest {
   }
   std::array<std::array<int16_t, 14>, 259> rows_{};
   void store(int actor, int skill, int target) {
-    gl.btl_act_que_tbl[0] = static_cast<int16_t>(actor);
-    gl.btl_chr_flg[static_cast<size_t>(actor)] |= 0x4;
-    gl.btl_chr_skill[static_cast<size_t>(actor)] = static_cast<int16_t>(skill);
-    gl.btl_chr_skill_tag[static_cast<size_t>(actor)] = static_cast<int8_t>(target);
-    gl.btl_pha = bpha::kTurn;
+    gl.bs().btl_act_que_tbl[0] = static_cast<int16_t>(actor);
+    gl.bs().btl_chr_flg[static_cast<size_t>(actor)] |= 0x4;
+    gl.bs().btl_chr_skill[static_cast<size_t>(actor)] = static_cast<int16_t>(skill);
+    gl.bs().btl_chr_skill_tag[static_cast<size_t>(actor)] = static_cast<int8_t>(target);
+    gl.bs().btl_pha = bpha::kTurn;
   }
 };
 
@@ -92,13 +93,13 @@ TEST_F(BattleCastingTest, TheWaitingGlowStaysUntilItIsTakenAway) {
   build({1});
   const int c = gl.scr_hensu[hensu::kPartyOrder + 1];
   b.skill_wait_efe_start(gl, 1);
-  plat::SceneObject* glow = gl.btl_efe_obj_id[static_cast<size_t>(c)];
+  plat::SceneObject* glow = gl.bs().btl_efe_obj_id[static_cast<size_t>(c)];
   ASSERT_NE(glow, nullptr);
   EXPECT_EQ(glow->name, "efe_wait" + std::to_string(c));
-  const int m_idx = gl.btl_ply_max;
+  const int m_idx = gl.bs().btl_ply_max;
   b.skill_wait_efe_start(gl, m_idx);
-  ASSERT_NE(gl.btl_efe_obj_id_emy[0], nullptr);
-  EXPECT_EQ(gl.btl_efe_obj_id_emy[0]->name, "efe_wait" + std::to_string(m_idx + 10));
+  ASSERT_NE(gl.bs().btl_efe_obj_id_emy[0], nullptr);
+  EXPECT_EQ(gl.bs().btl_efe_obj_id_emy[0]->name, "efe_wait" + std::to_string(m_idx + 10));
   for (int f = 0; f < 300; ++f) {
     r().efe_obj_frame(kDt);
     b.efe_control(gl);
@@ -111,18 +112,18 @@ TEST_F(BattleCastingTest, TheWaitingGlowStaysUntilItIsTakenAway) {
   b.skill_wait_efe_start(gl, 1);  // chosen again: one glow, not two
   EXPECT_EQ(r().efe_obj_list().size(), 2u);
   // The limit aura of a member's element, kept the same way.
-  gl.btl_ply_zoku[1] = 1;
+  gl.bs().btl_ply_zoku[1] = 1;
   b.btl_limit_efe_start(gl, 1);
-  ASSERT_NE(gl.limit_efe_obj_id[1], nullptr);
-  EXPECT_EQ(gl.limit_efe_obj_id[1]->name, "limit" + std::to_string(c));
+  ASSERT_NE(gl.bs().limit_efe_obj_id[1], nullptr);
+  EXPECT_EQ(gl.bs().limit_efe_obj_id[1]->name, "limit" + std::to_string(c));
   EXPECT_EQ(r().efe_obj_list().size(), 3u);
-  gl.btl_efe_obj_id_ijou[1] = gl.btl_efe_obj_id[static_cast<size_t>(c)];
+  gl.bs().btl_efe_obj_id_ijou[1] = gl.bs().btl_efe_obj_id[static_cast<size_t>(c)];
   b.btl_chr_efe_obj_release(gl, 1);
-  EXPECT_EQ(gl.btl_efe_obj_id[static_cast<size_t>(c)], nullptr);
-  EXPECT_EQ(gl.btl_efe_obj_id_ijou[1], nullptr);
-  EXPECT_EQ(gl.limit_efe_obj_id[1], nullptr);
+  EXPECT_EQ(gl.bs().btl_efe_obj_id[static_cast<size_t>(c)], nullptr);
+  EXPECT_EQ(gl.bs().btl_efe_obj_id_ijou[1], nullptr);
+  EXPECT_EQ(gl.bs().limit_efe_obj_id[1], nullptr);
   b.skill_wait_efe_release(gl, m_idx);
-  EXPECT_EQ(gl.btl_efe_obj_id_emy[0], nullptr);
+  EXPECT_EQ(gl.bs().btl_efe_obj_id_emy[0], nullptr);
   EXPECT_TRUE(r().efe_obj_list().empty());
   EXPECT_EQ(h.g().gsys.res_unload_req_flg, 1);
 }
@@ -146,16 +147,16 @@ TEST_F(BattleCastingTest, LaunchTakesTheGlowAndCasts) {
     own_row(k.skill, k.prep, 0);
     const int c = gl.scr_hensu[hensu::kPartyOrder];
     b.skill_wait_efe_start(gl, 0);
-    store(0, k.skill, gl.btl_ply_max);
-    gl.skl_effect_on = false;
+    store(0, k.skill, gl.bs().btl_ply_max);
+    gl.bs().skl_effect_on = false;
     b.btl_skill_launch(gl);
-    EXPECT_EQ(gl.btl_efe_obj_id[static_cast<size_t>(c)] != nullptr, k.glow_left);
+    EXPECT_EQ(gl.bs().btl_efe_obj_id[static_cast<size_t>(c)] != nullptr, k.glow_left);
     std::vector<int> cast;
     for (int i = 0; i < BattleEffects::kSlots; ++i)
       if (efe_no()[static_cast<size_t>(i)] != -1 && gl.efe_buff_data_mode[static_cast<size_t>(i)] == 1)
         cast.push_back(efe_no()[static_cast<size_t>(i)]);
     EXPECT_EQ(cast, k.cast) << "at the actor";
-    EXPECT_EQ(gl.skl_effect_on, !k.cast.empty());
+    EXPECT_EQ(gl.bs().skl_effect_on, !k.cast.empty());
     b.skill_wait_efe_release(gl, 0);
   }
 }
@@ -173,17 +174,17 @@ TEST_F(BattleCastingTest, TheSkillsEffectLandsOnItsTargets) {
     h.g().render.efe_all_reset();
     gl.sys_save[sys::kBattleEffects] = static_cast<int8_t>(k.effects);
     own_row(3, 0, k.ref);
-    gl.btl_act_que_tbl[0] = 0;
-    const int p = gl.btl_ply_max;
-    gl.tag_set_idx_max = 4;
-    gl.btl_tag_set_tbl[0] = static_cast<int16_t>(p);
-    gl.btl_tag_set_tbl[1] = static_cast<int16_t>(p + 1);
-    gl.btl_tag_set_tbl[2] = static_cast<int16_t>(p + 1);  // listed twice, shown once
-    gl.btl_tag_set_tbl[3] = static_cast<int16_t>(p + 2);
-    gl.battle_efe_idx = -1;
+    gl.bs().btl_act_que_tbl[0] = 0;
+    const int p = gl.bs().btl_ply_max;
+    gl.bs().tag_set_idx_max = 4;
+    gl.bs().btl_tag_set_tbl[0] = static_cast<int16_t>(p);
+    gl.bs().btl_tag_set_tbl[1] = static_cast<int16_t>(p + 1);
+    gl.bs().btl_tag_set_tbl[2] = static_cast<int16_t>(p + 1);  // listed twice, shown once
+    gl.bs().btl_tag_set_tbl[3] = static_cast<int16_t>(p + 2);
+    gl.bs().battle_efe_idx = -1;
     b.skill_effect_req(gl, 0, 3);
     EXPECT_EQ(requested(), k.want);
-    EXPECT_EQ(gl.battle_efe_idx, static_cast<int>(k.want.size()) - 1) << "the rules wait on the last";
+    EXPECT_EQ(gl.bs().battle_efe_idx, static_cast<int>(k.want.size()) - 1) << "the rules wait on the last";
   }
 }
 
@@ -191,21 +192,21 @@ TEST_F(BattleCastingTest, TheSkillsEffectLandsOnItsTargets) {
 // takes its summoner's scale and walks from it to its place in 8 frames.
 TEST_F(BattleCastingTest, ASummonComesOnStage) {
   build({1, 2});
-  const int a = gl.btl_ply_max, slot = gl.btl_ply_max + 2;
-  gl.btl_chr_area[static_cast<size_t>(slot)] = 9;
-  gl.btl_chr_alpha[static_cast<size_t>(slot)] = 0;
+  const int a = gl.bs().btl_ply_max, slot = gl.bs().btl_ply_max + 2;
+  gl.bs().btl_chr_area[static_cast<size_t>(slot)] = 9;
+  gl.bs().btl_chr_alpha[static_cast<size_t>(slot)] = 0;
   b.summon_show(gl, a, slot, false, 100);
-  const auto& sc = gl.btl_chr_scale[static_cast<size_t>(slot)];
+  const auto& sc = gl.bs().btl_chr_scale[static_cast<size_t>(slot)];
   EXPECT_FLOAT_EQ(sc[0], 1.5f - 0.15f);
   EXPECT_FLOAT_EQ(sc[2], 1.f);
-  EXPECT_EQ(gl.btl_chr_alpha[static_cast<size_t>(slot)], 100);
-  for (const auto& q : gl.btl_chr_trans_req) EXPECT_NE(q[0], slot) << "a summoned kind does not walk";
+  EXPECT_EQ(gl.bs().btl_chr_alpha[static_cast<size_t>(slot)], 100);
+  for (const auto& q : gl.bs().btl_chr_trans_req) EXPECT_NE(q[0], slot) << "a summoned kind does not walk";
 
-  gl.btl_chr_scale[static_cast<size_t>(a)] = {2.f, 2.f, 1.f};
+  gl.bs().btl_chr_scale[static_cast<size_t>(a)] = {2.f, 2.f, 1.f};
   b.summon_show(gl, a, slot, true, 100);
-  EXPECT_FLOAT_EQ(gl.btl_chr_scale[static_cast<size_t>(slot)][0], 2.f);
+  EXPECT_FLOAT_EQ(gl.bs().btl_chr_scale[static_cast<size_t>(slot)][0], 2.f);
   bool walks = false;
-  for (const auto& q : gl.btl_chr_trans_req) walks = walks || (q[0] == slot && q[1] == 8);
+  for (const auto& q : gl.bs().btl_chr_trans_req) walks = walks || (q[0] == slot && q[1] == 8);
   EXPECT_TRUE(walks);
 }
 
@@ -216,27 +217,27 @@ TEST_F(BattleCastingTest, EachHitOfAMultiHitSkillShowsItsEffectAndACriticalFlash
   constexpr int kSkill = 9, kHitEffect = 68;  // all monsters, several hits
   build({1});
   gl.sys_save[sys::kBattleEffects] = 1;
-  gl.btl_auto_flg = false;
+  gl.bs().btl_auto_flg = false;
   bool flashed = false;
   for (int attempt = 0; attempt < 400 && !flashed; ++attempt) {
     h.g().render.efe_all_reset();
-    gl.ran_critical_flash_wait = 0;
-    gl.btl_chr_hp[static_cast<size_t>(gl.btl_ply_max)] = gl.btl_chr_hp_max[static_cast<size_t>(gl.btl_ply_max)];
+    gl.bs().ran_critical_flash_wait = 0;
+    gl.bs().btl_chr_hp[static_cast<size_t>(gl.bs().btl_ply_max)] = gl.bs().btl_chr_hp_max[static_cast<size_t>(gl.bs().btl_ply_max)];
     gl.btl_energy_write = 9999;
-    gl.btl_moji_flg = 0;
-    gl.btlaniTime = 0;
-    store(0, kSkill, gl.btl_ply_max);
+    gl.bs().btl_moji_flg = 0;
+    gl.bs().btlaniTime = 0;
+    store(0, kSkill, gl.bs().btl_ply_max);
     // The announcement's wait, then the launch.
-    for (int call = 0; call < 40 && gl.btl_pha == bpha::kTurn; ++call) b.btl_skill_launch(gl);
-    ASSERT_EQ(gl.btl_pha, bpha::kAction);
+    for (int call = 0; call < 40 && gl.bs().btl_pha == bpha::kTurn; ++call) b.btl_skill_launch(gl);
+    ASSERT_EQ(gl.bs().btl_pha, bpha::kAction);
     const auto got = requested();
     const int shown = static_cast<int>(std::count(got.begin(), got.end(), kHitEffect));
-    const int hits = b.skl_atk_num_get(gl, kSkill, gl.btl_chr_hp_write[0], gl.btl_keep_sp, 0, 0);
+    const int hits = b.skl_atk_num_get(gl, kSkill, gl.bs().btl_chr_hp_write[0], gl.bs().btl_keep_sp, 0, 0);
     if (attempt == 0) {
       ASSERT_GE(hits, 2);
       EXPECT_EQ(shown, hits) << "one per hit";
     }
-    flashed = gl.ran_critical_flash_wait != 0;
+    flashed = gl.bs().ran_critical_flash_wait != 0;
   }
   EXPECT_TRUE(flashed) << "a critical first hit asks for the flash";
 }

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "battle/battle_harness.h"
+#include "battle/battle_state.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "tables/tables.h"
 
@@ -41,8 +43,8 @@ TEST(BattleEntryTest, EscapeRuleByHowTheBattleBegan) {
     hv(gl, hensu::kBattleGroup) = static_cast<int16_t>(c.battle);
     gl.trap_btl_set_flg = c.trap;
     h.b().pha_btl_ini_map2(gl);
-    EXPECT_EQ(gl.btl_esc_flg, c.escapable) << c.state << ' ' << c.kind << ' ' << c.battle << ' ' << c.trap;
-    EXPECT_EQ(gl.trap_btl_flg, c.trap);
+    EXPECT_EQ(gl.bs().btl_esc_flg, c.escapable) << c.state << ' ' << c.kind << ' ' << c.battle << ' ' << c.trap;
+    EXPECT_EQ(gl.bs().trap_btl_flg, c.trap);
     EXPECT_FALSE(gl.trap_btl_set_flg) << "the trap request is used up";
     EXPECT_EQ(gl.gamPha, pha::kBattleLoading);
   }
@@ -56,14 +58,14 @@ TEST(BattleEntryTest, BackgroundAtSeaOnScriptAndOutsideTheTables) {
   gl.scr_flg[flg::kVehicle] = 1;
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 9) << "at sea";
   gl.scr_flg[flg::kVehicle] = 0;
-  gl.gchr_x[static_cast<size_t>(gl.plyIdx)] = 30'000;  // outside the tile grid
+  gl.fs().gchr_x[static_cast<size_t>(gl.fs().plyIdx)] = 30'000;  // outside the tile grid
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1) << "no tile: field 1";
   hv(gl, hensu::kFieldMap) = 120;  // past the usual-background table
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 1);
-  gl.scr_btl_field = 3;
+  gl.fs().scr_btl_field = 3;
   EXPECT_EQ(h.b().btl_field_choose(gl, config), 3) << "a script's field";
   EXPECT_EQ(config, FeatureTables::bt_map_kousei_dat_sub[3].front());
-  EXPECT_EQ(gl.scr_btl_field, -1) << "used once";
+  EXPECT_EQ(gl.fs().scr_btl_field, -1) << "used once";
 }
 
 // The battle menus' sheet (buttons, cursor, cannon) comes with the
@@ -81,20 +83,20 @@ TEST(BattleEntryTest, ARetryRestoresTheArraysExceptThePointRecord) {
   GameLib& gl = h.gl();
   hv(gl, 1234) = 77;
   gl.scr_flg[55] = 3;
-  gl.scr_btl_field = 4;
+  gl.fs().scr_btl_field = 4;
   h.b().btl_retry_data_init(gl);
   const auto flags = gl.scr_flg;
   const auto vars = gl.scr_hensu;
   hv(gl, 1234) = -5;
   gl.scr_flg[55] = 0;
-  gl.scr_btl_field = -1;
+  gl.fs().scr_btl_field = -1;
   gl.kakin_hensu[0] = 40;
   h.b().btl_retry(gl);
   EXPECT_EQ(gl.scr_flg, flags);
   EXPECT_EQ(gl.scr_hensu, vars);
-  EXPECT_EQ(gl.scr_btl_field, 4);
+  EXPECT_EQ(gl.fs().scr_btl_field, 4);
   EXPECT_EQ(gl.kakin_hensu[0], 40) << "the point record is not rolled back";
-  EXPECT_TRUE(gl.btl_retry_flg);
+  EXPECT_TRUE(gl.bs().btl_retry_flg);
   EXPECT_EQ(gl.gamPha, pha::kBattleSnapshot);
 }
 
@@ -102,32 +104,32 @@ TEST(BattleEscapeTest, ARandomEncounterEscapesAndAnUnlistedEventBattleIsSurround
   BattleHarness h("en");
   GameLib& gl = h.gl();
   h.build({1});
-  gl.btl_act_que_tbl[0] = 0;
-  gl.btl_get_exp = 50;
-  gl.btl_get_gold = 30;
-  gl.get_item_cnt = 2;
+  gl.bs().btl_act_que_tbl[0] = 0;
+  gl.bs().btl_get_exp = 50;
+  gl.bs().btl_get_gold = 30;
+  gl.bs().get_item_cnt = 2;
   const auto points = gl.sys_save;
   h.b().btl_escape_set(gl, 0);
-  EXPECT_EQ(gl.btlaniTime, 24);
-  EXPECT_EQ(gl.btl_get_exp, 0);
-  EXPECT_EQ(gl.btl_get_gold, 0);
-  EXPECT_EQ(gl.get_item_cnt, 0);
-  EXPECT_TRUE(gl.ply_escape_flg);
-  EXPECT_NE(gl.btl_msg_log_tbl.find("and others retreated!"), std::string::npos) << gl.btl_msg_log_tbl;
-  for (int i = 0; i < 30 && gl.btl_pha != bpha::kLeave; ++i) h.b().btl_escape_set(gl, 0);
-  EXPECT_EQ(gl.btl_pha, bpha::kLeave);
+  EXPECT_EQ(gl.bs().btlaniTime, 24);
+  EXPECT_EQ(gl.bs().btl_get_exp, 0);
+  EXPECT_EQ(gl.bs().btl_get_gold, 0);
+  EXPECT_EQ(gl.bs().get_item_cnt, 0);
+  EXPECT_TRUE(gl.bs().ply_escape_flg);
+  EXPECT_NE(gl.bs().btl_msg_log_tbl.find("and others retreated!"), std::string::npos) << gl.bs().btl_msg_log_tbl;
+  for (int i = 0; i < 30 && gl.bs().btl_pha != bpha::kLeave; ++i) h.b().btl_escape_set(gl, 0);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kLeave);
   EXPECT_EQ(gl.sys_save, points) << "the point counters do not move";
 
   BattleHarness s("en");
   GameLib& sl = s.gl();
   s.escapable = false;
   s.build({1});
-  sl.btl_act_que_tbl[0] = 0;
+  sl.bs().btl_act_que_tbl[0] = 0;
   s.b().btl_escape_set(sl, 0);
-  EXPECT_EQ(sl.btlaniTime, 34);
-  EXPECT_NE(sl.btl_msg_log_tbl.find(" surrounded!"), std::string::npos);
-  for (int i = 0; i < 40 && sl.btl_pha != bpha::kActionEnd; ++i) s.b().btl_escape_set(sl, 0);
-  EXPECT_EQ(sl.btl_pha, bpha::kActionEnd) << "the turn is used";
+  EXPECT_EQ(sl.bs().btlaniTime, 34);
+  EXPECT_NE(sl.bs().btl_msg_log_tbl.find(" surrounded!"), std::string::npos);
+  for (int i = 0; i < 40 && sl.bs().btl_pha != bpha::kActionEnd; ++i) s.b().btl_escape_set(sl, 0);
+  EXPECT_EQ(sl.bs().btl_pha, bpha::kActionEnd) << "the turn is used";
 }
 
 TEST(BattleResultTest, AmuletsAndThePointAndTicketCounters) {
@@ -135,28 +137,28 @@ TEST(BattleResultTest, AmuletsAndThePointAndTicketCounters) {
   GameLib& gl = h.gl();
   h.build({1});
   hold(gl, 527, 2);
-  gl.btl_get_exp = 100;
-  gl.btl_get_exp_bonus = 0;
-  gl.get_item_cnt = 0;
+  gl.bs().btl_get_exp = 100;
+  gl.bs().btl_get_exp_bonus = 0;
+  gl.bs().get_item_cnt = 0;
   gl.sys_save[sys::kBattlesForPoint] = 2;
   gl.sys_save[sys::kBattlesForBonus] = 5;
   gl.kakin_hensu[0] = 10;
   h.b().btl_pha_result_ini_set(gl);
-  EXPECT_EQ(gl.btl_get_exp + gl.btl_get_exp_bonus, 300) << "two amulets triple the experience";
-  EXPECT_EQ(gl.btl_pha, bpha::kResult);
-  ASSERT_EQ(gl.get_item_cnt, 2);
-  EXPECT_EQ(gl.getItem[0], 98) << "1 MRP is listed";
-  EXPECT_EQ(gl.getItem[1], 536) << "a Creation Ticket";
+  EXPECT_EQ(gl.bs().btl_get_exp + gl.bs().btl_get_exp_bonus, 300) << "two amulets triple the experience";
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kResult);
+  ASSERT_EQ(gl.bs().get_item_cnt, 2);
+  EXPECT_EQ(gl.bs().getItem[0], 98) << "1 MRP is listed";
+  EXPECT_EQ(gl.bs().getItem[1], 536) << "a Creation Ticket";
   EXPECT_EQ(gl.kakin_hensu[0], 11);
   EXPECT_EQ(gl.sys_save[sys::kBattlesForPoint], 0);
   EXPECT_EQ(gl.sys_save[sys::kBattlesForBonus], 0);
 
   // A shortcut win counts toward neither.
-  gl.get_item_cnt = 0;
+  gl.bs().get_item_cnt = 0;
   gl.sys_save[sys::kBattlesForPoint] = 2;
-  gl.btl_short_cut_num = 16;
+  gl.bs().btl_short_cut_num = 16;
   h.b().btl_pha_result_ini_set(gl);
-  EXPECT_EQ(gl.get_item_cnt, 0);
+  EXPECT_EQ(gl.bs().get_item_cnt, 0);
   EXPECT_EQ(gl.sys_save[sys::kBattlesForPoint], 2);
 }
 
@@ -176,12 +178,12 @@ TEST(BattleResultTest, TheWornWeaponsExperienceOptionRaisesTheBonus) {
   auto bonus = [&](int worn) {
     for (int k = 0; k < hensu::kWornWeaponChars; ++k) gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + k)] = 0;
     gl.scr_hensu[static_cast<size_t>(hensu::kWornWeaponInstance + c)] = static_cast<int16_t>(worn);
-    gl.btl_get_exp = 100;
-    gl.btl_get_exp_bonus = 0;
-    gl.get_item_cnt = 0;
-    gl.btl_short_cut_num = 16;  // no point or ticket counted
+    gl.bs().btl_get_exp = 100;
+    gl.bs().btl_get_exp_bonus = 0;
+    gl.bs().get_item_cnt = 0;
+    gl.bs().btl_short_cut_num = 16;  // no point or ticket counted
     h.b().btl_pha_result_ini_set(gl);
-    return gl.btl_get_exp_bonus;
+    return gl.bs().btl_get_exp_bonus;
   };
   const int without = bonus(0);
   EXPECT_EQ(bonus(instance) - without, 50);
@@ -193,7 +195,7 @@ TEST(BattleExitTest, AFallenMemberLeavesWithOneHpAndThePartyOrderReturns) {
   h.build({1});
   h.g().core.sint_set2(gl, gl.scr_hensu, hensu::kHpLow + 1, hensu::kHpHigh + 1, 0);
   h.g().core.sint_set2(gl, gl.scr_hensu, hensu::kHpLevelLow + 1, hensu::kHpLevelHigh + 1, 100);
-  gl.keep_chr_narabi = {0, 1, -1, -1};
+  gl.bs().keep_chr_narabi = {0, 1, -1, -1};
   hv(gl, hensu::kPartyOrder) = 1;
   hv(gl, hensu::kPartyOrder + 1) = 0;
   h.b().pha_btl_end(gl);
@@ -226,8 +228,8 @@ TEST(GameOverTest, ReviveCostsFiftyPointsAndTwoNeedAHundred) {
   gl.q_active2 = 1;
   h.b().q_select(gl);
   EXPECT_EQ(gl.gamPha, pha::kBattle);
-  EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
-  EXPECT_NE(gl.btl_chr_flg3[0] & 0x80, 0);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kActionEnd);
+  EXPECT_NE(gl.bs().btl_chr_flg3[0] & 0x80, 0);
   EXPECT_EQ(gl.kakin_hensu[0] + gl.btl_shouhi_agp_num, 0);
 }
 
@@ -240,7 +242,7 @@ TEST(GameOverTest, TheTitleStoresThePointsAndTakesItsSheetsBack) {
   gl.kakin_hensu[0] = 80;
   gl.kakin_hensu[1] = 0;
   gl.btl_shouhi_agp_num = -50;
-  gl.map_op_del_flg = true;
+  gl.fs().map_op_del_flg = true;
   gl.img_type_tbl[39] = gl.img_type_tbl[44] = 0;
   gl.q_active2 = 3;
   gl.efe_draw_flg = 0x80 | 14;
@@ -248,7 +250,7 @@ TEST(GameOverTest, TheTitleStoresThePointsAndTakesItsSheetsBack) {
   EXPECT_EQ(gl.gamPha, pha::kTitleSetup);
   EXPECT_EQ(gl.btl_shouhi_agp_num, 0);
   EXPECT_EQ(h.g().core.sint_get(gl, gl.kakin_hensu, 0), 30);
-  EXPECT_FALSE(gl.map_op_del_flg) << "the title would load its sheets again";
+  EXPECT_FALSE(gl.fs().map_op_del_flg) << "the title would load its sheets again";
   EXPECT_EQ(gl.img_type_tbl[39], 1);
   EXPECT_EQ(gl.img_type_tbl[44], 1);
 }
@@ -281,19 +283,19 @@ TEST(BattleSetUpTest, FixedLineUpsUseTheirCellsAndALoneMonsterTheCentre) {
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
     std::vector<int> areas;
-    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) areas.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) areas.push_back(gl.bs().btl_chr_area[static_cast<size_t>(i)]);
     if (b == lone) EXPECT_EQ(areas, std::vector<int>{9}) << b;
     else EXPECT_EQ(areas, (std::vector<int>{5, 6, 8, 9})) << b;
     EXPECT_EQ(gl.gamPha, pha::kBattleStart);
     // The retry builds the same line-up on the same cells.
-    const auto group = gl.now_monster_group_tbl;
-    gl.btl_retry_flg = true;
+    const auto group = gl.bs().now_monster_group_tbl;
+    gl.bs().btl_retry_flg = true;
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
     std::vector<int> again;
-    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) again.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) again.push_back(gl.bs().btl_chr_area[static_cast<size_t>(i)]);
     EXPECT_EQ(again, areas);
-    EXPECT_EQ(gl.now_monster_group_tbl, group);
+    EXPECT_EQ(gl.bs().now_monster_group_tbl, group);
   }
 }
 
@@ -307,22 +309,22 @@ TEST(BattleSetUpTest, ARetryRepeatsCellsAndAPreemptiveStartButNeverAnAmbush) {
   hv(gl, hensu::kBattleGroup) = 1;
   bool seen_pre = false, seen_ambush = false;
   for (int attempt = 0; attempt < 200 && !(seen_pre && seen_ambush); ++attempt) {
-    gl.btl_retry_flg = false;
-    gl.sensei_flg = gl.fuiuchi_flg = false;
+    gl.bs().btl_retry_flg = false;
+    gl.bs().sensei_flg = gl.bs().fuiuchi_flg = false;
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
-    const bool pre = gl.sensei_flg, ambush = gl.fuiuchi_flg;
+    const bool pre = gl.bs().sensei_flg, ambush = gl.bs().fuiuchi_flg;
     if (!pre && !ambush) continue;
     std::vector<int> areas;
-    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) areas.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
-    gl.btl_retry_flg = true;
+    for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) areas.push_back(gl.bs().btl_chr_area[static_cast<size_t>(i)]);
+    gl.bs().btl_retry_flg = true;
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
     std::vector<int> again;
-    for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) again.push_back(gl.btl_chr_area[static_cast<size_t>(i)]);
+    for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) again.push_back(gl.bs().btl_chr_area[static_cast<size_t>(i)]);
     EXPECT_EQ(again, areas);
-    EXPECT_EQ(gl.sensei_flg, pre) << "a pre-emptive start is repeated";
-    const std::string log = gl.btl_msg_log_tbl;
+    EXPECT_EQ(gl.bs().sensei_flg, pre) << "a pre-emptive start is repeated";
+    const std::string log = gl.bs().btl_msg_log_tbl;
     if (ambush) {
       EXPECT_EQ(log.find("不意"), std::string::npos) << "an ambush is not repeated";
     }
@@ -344,8 +346,8 @@ TEST(BattleSetUpTest, SpecialRuleFourMirrorsTheParty) {
     hv(gl, hensu::kArenaCourseNameRow + 1) = static_cast<int16_t>(rule4 ? 1 : 2);  // rule 3 x 1 + 1 = 4, or 5
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
-    ASSERT_GE(gl.btl_ply_max, 1);
-    for (int i = 0; i < gl.btl_ply_max; ++i) EXPECT_EQ(gl.btl_chr_vector[static_cast<size_t>(i)], rule4 ? 1 : 0) << i;
+    ASSERT_GE(gl.bs().btl_ply_max, 1);
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) EXPECT_EQ(gl.bs().btl_chr_vector[static_cast<size_t>(i)], rule4 ? 1 : 0) << i;
   }
 }
 

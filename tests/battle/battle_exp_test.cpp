@@ -2,6 +2,7 @@
 // unlocks with the list of arts learned in a battle.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 
@@ -30,7 +31,7 @@ TEST_F(ExpTest, LevelsAreCountedNotApplied) {
     build({1, 2});
     start(0, 0, 12);
     EXPECT_EQ(b.exp_dat_set(gl, 0, c.gain), c.levels) << c.gain;
-    EXPECT_EQ(gl.lvup_cnt[0][0], c.levels);
+    EXPECT_EQ(gl.bs().lvup_cnt[0][0], c.levels);
     EXPECT_EQ(next(0), c.to_next) << c.gain;
     EXPECT_EQ(gl.scr_hensu[hensu::kLevel], 0) << "the level waits for its banner";
     EXPECT_EQ(total(0), c.gain);
@@ -47,7 +48,7 @@ TEST_F(ExpTest, TheFallenAndTheRemovedGainNothing) {
   EXPECT_EQ(b.exp_dat_set(gl, 0, 50), 0);
   EXPECT_EQ(next(0), 12);
   start(1, 0, 12);
-  gl.btl_chr_flg[1] |= 0x80000;
+  gl.bs().btl_chr_flg[1] |= 0x80000;
   EXPECT_EQ(b.exp_dat_set(gl, 1, 50), 0);
   EXPECT_EQ(total(1), 0);
 }
@@ -68,26 +69,26 @@ TEST_F(ExpTest, AppliedLevelsUnlockTheArtsOfTheWeaponClass) {
   b.bskill_master_chk(gl, 1, 1);
   EXPECT_FALSE(mastered(0, 89));
   EXPECT_FALSE(mastered(1, 105));
-  gl.lvup_cnt[0][0] = gl.lvup_cnt[0][1] = 1;
+  gl.bs().lvup_cnt[0][0] = gl.bs().lvup_cnt[0][1] = 1;
   b.btl_lvup_apply(gl, 0);
   b.btl_lvup_apply(gl, 1);
   EXPECT_TRUE(mastered(0, 89)) << "shown level 8";
   EXPECT_TRUE(mastered(1, 105)) << "shown level 7";
-  EXPECT_EQ(gl.btl_get_skill[0][0], 89);
-  EXPECT_EQ(gl.btl_get_skill[1][0], 105);
+  EXPECT_EQ(gl.bs().btl_get_skill[0][0], 89);
+  EXPECT_EQ(gl.bs().btl_get_skill[1][0], 105);
   EXPECT_EQ(b.now_get_skill_max(gl, 0), 1);
-  EXPECT_EQ(gl.lvup_cnt[0][0], 0);
-  EXPECT_NE(gl.btl_chr_flg[0] & 0x40, 0);
+  EXPECT_EQ(gl.bs().lvup_cnt[0][0], 0);
+  EXPECT_NE(gl.bs().btl_chr_flg[0] & 0x40, 0);
   EXPECT_EQ(b.party_skill_get_chk(gl, 0), 1);
 }
 
 TEST_F(ExpTest, AFullListStillMasters) {
-  for (int k = 0; k < 30; ++k) gl.btl_get_skill[0][static_cast<size_t>(k)] = 1;
+  for (int k = 0; k < 30; ++k) gl.bs().btl_get_skill[0][static_cast<size_t>(k)] = 1;
   gl.scr_hensu[hensu::kLevel + 0] = 20;
   b.bskill_master_chk(gl, 0, 0);
   EXPECT_TRUE(mastered(0, 89));
   EXPECT_EQ(b.now_get_skill_max(gl, 0), 30);
-  for (int k = 0; k < 30; ++k) EXPECT_EQ(gl.btl_get_skill[0][static_cast<size_t>(k)], 1);
+  for (int k = 0; k < 30; ++k) EXPECT_EQ(gl.bs().btl_get_skill[0][static_cast<size_t>(k)], 1);
 }
 
 }  // namespace

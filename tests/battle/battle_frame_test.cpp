@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/phases.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "script/script.h"
 #include "tools/effect_gen.h"
@@ -38,10 +40,10 @@ TEST_F(BattleFrameTest, StepsRunInTheFrameOrder) {
                                       "keep_act_tbl_chk", "game_end_chk"};
   EXPECT_EQ(steps_of_one_frame(), want);
   // A flash frame draws the flash instead of background layer 0.
-  gl.other_flg = 0x200;
+  gl.bs().other_flg = 0x200;
   auto flash = steps_of_one_frame();
   EXPECT_EQ(flash[2], "flash");
-  EXPECT_EQ(gl.other_flg & 0x200, 0);
+  EXPECT_EQ(gl.bs().other_flg & 0x200, 0);
   // The frame that leaves for the battle end ends black.
   gl.gamPha = pha::kBattleEndSetup;
   const auto last = steps_of_one_frame();
@@ -76,13 +78,13 @@ TEST_F(BattleFrameTest, NoCombatantsMeansTheBattleIsWonAtOnce) {
 
 TEST_F(BattleFrameTest, BrightnessFadesInSingleFloats) {
   build({1});
-  gl.skl_effect_on = true;
-  gl.ambient_light_chg_tim = 10;
+  gl.bs().skl_effect_on = true;
+  gl.bs().ambient_light_chg_tim = 10;
   std::vector<int> down;
   for (int i = 0; i < 12; ++i) down.push_back(b.btl_map_brightness(gl));
   EXPECT_EQ(down, (std::vector<int>{100, 93, 86, 79, 72, 65, 58, 51, 44, 37, 30, 30}));
-  gl.skl_effect_on = false;
-  gl.ambient_light_chg_tim = 10;
+  gl.bs().skl_effect_on = false;
+  gl.bs().ambient_light_chg_tim = 10;
   std::vector<int> up;
   for (int i = 0; i < 11; ++i) up.push_back(b.btl_map_brightness(gl));
   EXPECT_EQ(up.front(), 30);
@@ -91,49 +93,49 @@ TEST_F(BattleFrameTest, BrightnessFadesInSingleFloats) {
 
 TEST_F(BattleFrameTest, HeadRunsTheMenuInsteadAndLocksAutomaticBattle) {
   build({1});
-  gl.btl_pha = 9;
+  gl.bs().btl_pha = 9;
   gl.mnuFlg = 32;
   b.btl_main(gl);
   EXPECT_EQ(gl.map_rewrite_flg, 1);
   gl.mnuFlg = 0;
-  gl.btl_pha = bpha::kTime;
-  gl.btl_auto_flg = gl.btl_auto_flg_keep = true;
-  gl.scr_btl_sakusen_lock = 1;
+  gl.bs().btl_pha = bpha::kTime;
+  gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = true;
+  gl.fs().scr_btl_sakusen_lock = 1;
   b.btl_main(gl);
-  EXPECT_FALSE(gl.btl_auto_flg);
-  EXPECT_FALSE(gl.btl_auto_flg_keep);
-  gl.scr_btl_sakusen_lock = 0;
-  gl.btl_auto_flg = gl.btl_auto_flg_keep = true;
+  EXPECT_FALSE(gl.bs().btl_auto_flg);
+  EXPECT_FALSE(gl.bs().btl_auto_flg_keep);
+  gl.fs().scr_btl_sakusen_lock = 0;
+  gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = true;
   gl.joyTrg = 0x400;
   b.btl_main(gl);
-  EXPECT_FALSE(gl.btl_auto_flg_keep) << "the decide key turns the kept setting off";
-  EXPECT_TRUE(gl.btl_auto_flg) << "the running turn finishes automatically";
-  EXPECT_TRUE(gl.btl_auto_flg_chg_chk_flg);
+  EXPECT_FALSE(gl.bs().btl_auto_flg_keep) << "the decide key turns the kept setting off";
+  EXPECT_TRUE(gl.bs().btl_auto_flg) << "the running turn finishes automatically";
+  EXPECT_TRUE(gl.bs().btl_auto_flg_chg_chk_flg);
 }
 
 TEST_F(BattleFrameTest, LogLinesShowTheirTimePlusFive) {
   build({1});
   b.btl_msg_log_set(gl, "先制", "攻撃！", 30);
-  EXPECT_EQ(gl.btl_msg_log_tbl, "先制攻撃！");
-  EXPECT_EQ(gl.moji_time, 35);
+  EXPECT_EQ(gl.bs().btl_msg_log_tbl, "先制攻撃！");
+  EXPECT_EQ(gl.bs().moji_time, 35);
   int shown = 0;
   for (int i = 0; i < 50; ++i) {
-    if (gl.btl_msg_log_time != 0) ++shown;
+    if (gl.bs().btl_msg_log_time != 0) ++shown;
     b.btl_moji_disp(gl);
   }
   EXPECT_EQ(shown, 35);
-  EXPECT_EQ(gl.moji_time, 0);
+  EXPECT_EQ(gl.bs().moji_time, 0);
   // In automatic battle a message passes in about four frames.
-  gl.btl_auto_flg = true;
+  gl.bs().btl_auto_flg = true;
   b.btl_msg_log_set2(gl, "x", 30);
-  EXPECT_EQ(gl.btl_msg_log_tbl, "x") << "the second line replaces the log";
+  EXPECT_EQ(gl.bs().btl_msg_log_tbl, "x") << "the second line replaces the log";
   b.btl_moji_disp(gl);
-  EXPECT_EQ(gl.moji_time, 4);
+  EXPECT_EQ(gl.bs().moji_time, 4);
   for (int i = 0; i < 4; ++i) b.btl_moji_disp(gl);
-  EXPECT_EQ(gl.moji_time, 0);
+  EXPECT_EQ(gl.bs().moji_time, 0);
   b.btl_msg_log_set(gl, "", "", -1);
   for (int i = 0; i < 10; ++i) b.btl_moji_disp(gl);
-  EXPECT_EQ(gl.btl_msg_log_time, -1) << "a negative time pins the line";
+  EXPECT_EQ(gl.bs().btl_msg_log_time, -1) << "a negative time pins the line";
 }
 
 TEST_F(BattleFrameTest, LogTextCodesAreDrawnNotRun) {

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "battle/battle_harness.h"
+#include "battle/battle_state.h"
 #include "core/saved_index.h"
 #include "party/party.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -28,14 +30,14 @@ struct ListTurn {
   explicit ListTurn(const std::string& lang = "ja") : h(lang) {
     h.build({1, 2});
     GameLib& L = h.gl();
-    L.btl_act_que_tbl[0] = 0;
-    L.btl_pha = bpha::kTurn;
-    L.btl_auto_flg = L.btl_auto_flg_keep = false;
-    L.selBtl = L.selBtlBk = 3;
-    L.btl_com_pha = 0;
-    L.ret_btl_pha_idx = 0;
+    L.bs().btl_act_que_tbl[0] = 0;
+    L.bs().btl_pha = bpha::kTurn;
+    L.bs().btl_auto_flg = L.bs().btl_auto_flg_keep = false;
+    L.ss().selBtl = L.bs().selBtlBk = 3;
+    L.bs().btl_com_pha = 0;
+    L.bs().ret_btl_pha_idx = 0;
     L.sys_save[sys::kBattleEffects] = 0;
-    L.btl_chr_hp[1] = L.btl_chr_hp_write[1] = 40;
+    L.bs().btl_chr_hp[1] = L.bs().btl_chr_hp_write[1] = 40;
     L.btl_energy_write = 500;  // the party's EN in this battle
   }
   GameLib& L() { return h.gl(); }
@@ -61,14 +63,14 @@ struct ListTurn {
   bool run_until_played(int play) {
     bool playing = false;
     for (int f = 0; f < 4000; ++f) {
-      if (L().btl_pha == bpha::kTurn && L().btl_act_que_tbl[0] == 1) {
+      if (L().bs().btl_pha == bpha::kTurn && L().bs().btl_act_que_tbl[0] == 1) {
         press(tap(kGuardKey));
         continue;
       }
       h.frame();
-      const bool now = L().btl_act_que_tbl[0] == 0 && L().btl_effect == play &&
-                       (L().btl_pha == bpha::kAction || L().btl_pha == bpha::kAfterEffects);
-      if (playing && !now && L().btl_act_que_tbl[0] != 0) return true;
+      const bool now = L().bs().btl_act_que_tbl[0] == 0 && L().bs().btl_effect == play &&
+                       (L().bs().btl_pha == bpha::kAction || L().bs().btl_pha == bpha::kAfterEffects);
+      if (playing && !now && L().bs().btl_act_que_tbl[0] != 0) return true;
       playing = playing || now;
     }
     return false;
@@ -85,32 +87,32 @@ TEST(BattleListsTest, AHealFromTheSkillListHealsTheMemberPickedAtTheNextTurn) {
   ListTurn t;
   t.learn(0, kHeal);
   t.press(tap(kSkillsKey));
-  ASSERT_EQ(t.L().btl_pha, bpha::kSkillList);
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kSkillList);
   ASSERT_EQ(t.L().selSys, 1) << "the list has the focus";
   const int pos = t.list_pos(kHeal);
   ASSERT_GE(pos, 0);
   t.L().itemIdx = pos;
   t.press(kDecide);
-  ASSERT_EQ(t.L().btl_pha, bpha::kTargetAlly) << "a heal asks for a member";
-  EXPECT_EQ(t.L().btl_chr_skill[0], kHeal);
-  EXPECT_NE(t.L().btl_chr_flg[0] & 0x4, 0);
-  EXPECT_TRUE(t.L().tap_key_select);
-  ASSERT_EQ(t.L().ret_btl_pha_idx, 2);
-  EXPECT_EQ(t.L().ret_btl_pha[1], bpha::kSkillList);
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kTargetAlly) << "a heal asks for a member";
+  EXPECT_EQ(t.L().bs().btl_chr_skill[0], kHeal);
+  EXPECT_NE(t.L().bs().btl_chr_flg[0] & 0x4, 0);
+  EXPECT_TRUE(t.L().bs().tap_key_select);
+  ASSERT_EQ(t.L().bs().ret_btl_pha_idx, 2);
+  EXPECT_EQ(t.L().bs().ret_btl_pha[1], bpha::kSkillList);
   // Cancel goes back to the list with the cursor on the heal; it is chosen again.
   t.L().itemIdx = -1;
   t.press(kBack);
-  ASSERT_EQ(t.L().btl_pha, bpha::kSkillList);
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kSkillList);
   EXPECT_EQ(t.L().itemIdx, pos);
-  EXPECT_EQ(t.L().btl_chr_flg[0] & 0x4, 0);
+  EXPECT_EQ(t.L().bs().btl_chr_flg[0] & 0x4, 0);
   t.press(kDecide);
-  ASSERT_EQ(t.L().btl_pha, bpha::kTargetAlly);
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kTargetAlly);
   t.target_member(1);
-  ASSERT_EQ(t.L().btl_pha, bpha::kActionEnd) << "the skill waits for the member's next turn";
-  const int hp = t.L().btl_chr_hp_write[1];
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kActionEnd) << "the skill waits for the member's next turn";
+  const int hp = t.L().bs().btl_chr_hp_write[1];
   const int en = t.h.g().party.get_btl_chr_sp_write(t.L(), 0);
   ASSERT_TRUE(t.run_until_played(bcom::kPlaySkill));
-  EXPECT_GT(t.L().btl_chr_hp_write[1], hp) << "member 1 was healed";
+  EXPECT_GT(t.L().bs().btl_chr_hp_write[1], hp) << "member 1 was healed";
   EXPECT_LT(t.h.g().party.get_btl_chr_sp_write(t.L(), 0), en) << "the EN paid for it";
 }
 
@@ -118,21 +120,21 @@ TEST(BattleListsTest, AHerbFromTheItemListIsUsedAtOnceAndCountedDown) {
   ListTurn t("en");
   t.hold(kHerb, 3);
   t.press(tap(kItemsKey));
-  ASSERT_EQ(t.L().btl_pha, bpha::kItemList);
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kItemList);
   const int pos = t.list_pos(kHerb);
   ASSERT_GE(pos, 0);
   // A tap moves the cursor onto the row, a second tap chooses it.
   t.press(tap(kItemRow0 + pos - t.L().itemIdxSta));
-  if (t.L().btl_pha == bpha::kItemList) t.press(tap(kItemRow0 + pos - t.L().itemIdxSta));
-  ASSERT_EQ(t.L().btl_pha, bpha::kTargetAlly);
-  EXPECT_EQ(t.L().btl_com_dat, bcom::kItem);
-  EXPECT_FALSE(t.L().tap_key_select) << "chosen by a tap";
-  ASSERT_EQ(t.L().ret_btl_pha_idx, 2);
-  EXPECT_EQ(t.L().ret_btl_pha[1], bpha::kItemList);
+  if (t.L().bs().btl_pha == bpha::kItemList) t.press(tap(kItemRow0 + pos - t.L().itemIdxSta));
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kTargetAlly);
+  EXPECT_EQ(t.L().bs().btl_com_dat, bcom::kItem);
+  EXPECT_FALSE(t.L().bs().tap_key_select) << "chosen by a tap";
+  ASSERT_EQ(t.L().bs().ret_btl_pha_idx, 2);
+  EXPECT_EQ(t.L().bs().ret_btl_pha[1], bpha::kItemList);
   t.target_member(1);
-  ASSERT_EQ(t.L().btl_pha, bpha::kAction) << "an item is used at once";
+  ASSERT_EQ(t.L().bs().btl_pha, bpha::kAction) << "an item is used at once";
   ASSERT_TRUE(t.run_until_played(bcom::kPlayItem));
-  EXPECT_GT(t.L().btl_chr_hp_write[1], 40) << "member 1 was healed";
+  EXPECT_GT(t.L().bs().btl_chr_hp_write[1], 40) << "member 1 was healed";
   EXPECT_EQ(t.L().scr_flg[static_cast<size_t>(ItemTables::item_count_index(kHerb))], 2);
 }
 
@@ -155,14 +157,14 @@ TEST(BattleListsTest, EntriesWithNothingToDoOrTooDearKeepTheList) {
     t.hold(revive_item, 1);
     t.L().btl_energy_write = c.energy;
     t.press(tap(c.key));
-    const int phase = t.L().btl_pha;
+    const int phase = t.L().bs().btl_pha;
     const int pos = t.list_pos(c.id);
     ASSERT_GE(pos, 0) << c.what;
     t.L().itemIdx = pos;
     t.press(kDecide);
-    EXPECT_EQ(t.L().btl_pha, phase) << c.what;
-    EXPECT_EQ(t.L().ret_btl_pha_idx, 1) << c.what;
-    EXPECT_EQ(t.L().btl_chr_flg[0] & 0x4, 0) << c.what;
+    EXPECT_EQ(t.L().bs().btl_pha, phase) << c.what;
+    EXPECT_EQ(t.L().bs().ret_btl_pha_idx, 1) << c.what;
+    EXPECT_EQ(t.L().bs().btl_chr_flg[0] & 0x4, 0) << c.what;
   }
 }
 
@@ -182,7 +184,7 @@ TEST(BattleListsTest, TheSetUpInstallsTheBrainRowsOfTheTactics) {
     gl.scr_hensu[static_cast<size_t>(hensu::kTactic + chr)] = static_cast<int16_t>(c.tactic);
     h.b().pha_btl_ini_map2(gl);
     h.b().pha_btl_ini2(gl);
-    EXPECT_EQ(gl.job_brain_tbl[static_cast<size_t>(chr)],
+    EXPECT_EQ(gl.bs().job_brain_tbl[static_cast<size_t>(chr)],
               BD::job_brain_tbl_sub[static_cast<size_t>(BD::chr_brain_idx(chr) + 3 * c.row_tactic)])
         << c.place << ' ' << c.tactic;
   }

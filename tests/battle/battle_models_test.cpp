@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "tables/monster_model_names.h"
 #include "tables/tables.h"
 #include "tools/canvas.h"
@@ -86,7 +88,7 @@ TEST_F(BattleModelTest, ArmourThreeOhThreeDressesTheBodyInItsOwnPicture) {
   EXPECT_TRUE(r.texture_at(119)) << "cha/a99p0";
   EXPECT_TRUE(r.texture_at(114));
   EXPECT_EQ(model(0)->transform.scale, glm::vec3(BattleModels::kPartyScale));
-  EXPECT_EQ(gl.btl_chr_alpha_now[0], 1.f);
+  EXPECT_EQ(gl.bs().btl_chr_alpha_now[0], 1.f);
   EXPECT_TRUE(model(0)->animator->is_playing("wait00"));
   EXPECT_FALSE(model(0)->animator->play_automatically);
   // A character without battle model slots is left out.
@@ -97,8 +99,8 @@ TEST_F(BattleModelTest, ArmourThreeOhThreeDressesTheBodyInItsOwnPicture) {
 
 TEST_F(BattleModelTest, ASizeTwoMonsterStandsInTheMiddleOfTheGridInEveryArea) {
   build();
-  gl.monster_dat_tbl[0][1] = 2;
-  gl.btl_chr_img_no[2] = 1;  // model 1 stands 0.2 lower
+  gl.bs().monster_dat_tbl[0][1] = 2;
+  gl.bs().btl_chr_img_no[2] = 1;  // model 1 stands 0.2 lower
   for (int area = 0; area < 9; ++area) {
     EXPECT_FLOAT_EQ(b.emy_pos_get(gl, 2, area, 0), -3.0f) << area;
     EXPECT_FLOAT_EQ(b.emy_pos_get(gl, 2, area, 1), -1.5f) << area;
@@ -111,16 +113,16 @@ TEST_F(BattleModelTest, ASizeTwoMonsterStandsInTheMiddleOfTheGridInEveryArea) {
 }
 
 TEST_F(BattleModelTest, TheStopAreaThatHoldsThePlayerChoosesTheBackground) {
-  gl.plyIdx = 0;
-  gl.gchr_x[0] = 50, gl.gchr_y[0] = 50;
-  gl.scr_stop_cnt = 3;
-  gl.scr_stop[0] = {0, 0, 10, 10};
-  gl.scr_stop[1] = {40, 40, 60, 60};   // holds the player, not listed for map 4
-  gl.scr_stop[2] = {0, 0, 100, 100};   // holds the player too
+  gl.fs().plyIdx = 0;
+  gl.fs().gchr_x[0] = 50, gl.fs().gchr_y[0] = 50;
+  gl.fs().scr_stop_cnt = 3;
+  gl.fs().scr_stop[0] = {0, 0, 10, 10};
+  gl.fs().scr_stop[1] = {40, 40, 60, 60};   // holds the player, not listed for map 4
+  gl.fs().scr_stop[2] = {0, 0, 100, 100};   // holds the player too
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 6) << "only the lower area is looked up";
-  gl.scr_stop[1] = {0, 0, 1, 1};
+  gl.fs().scr_stop[1] = {0, 0, 1, 1};
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 10);
-  gl.scr_stop_cnt = 0;
+  gl.fs().scr_stop_cnt = 0;
   EXPECT_EQ(b.btl_map_num_set(gl, 4), 6);
   EXPECT_EQ(b.btl_map_num_set(gl, 37), 1) << "maps past the table";
 }
@@ -130,10 +132,10 @@ TEST_F(BattleModelTest, PauseReleasesTheMonsterModelsAndPicturesAndResumeRebuild
   model_file(mhtools::monster_spec(0, "mon/mon00"));
   picture("mon/mon00p0");
   shadow_file();
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
-    gl.btl_chr_img_no[size_t(i)] = 0;
-    gl.btl_chr_col_no[size_t(i)] = 0;
-    b.btl_emy_model_set(gl, i, gl.btl_chr_area[size_t(i)], 0);
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) {
+    gl.bs().btl_chr_img_no[size_t(i)] = 0;
+    gl.bs().btl_chr_col_no[size_t(i)] = 0;
+    b.btl_emy_model_set(gl, i, gl.bs().btl_chr_area[size_t(i)], 0);
   }
   ASSERT_NE(model(9), nullptr);
   ASSERT_NE(model(60), nullptr);
@@ -146,10 +148,10 @@ TEST_F(BattleModelTest, PauseReleasesTheMonsterModelsAndPicturesAndResumeRebuild
   EXPECT_TRUE(r.btl_release_tex_flg);
   b.btl_fbx_tex_reset(gl);
   EXPECT_FALSE(r.btl_release_tex_flg);
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) {
-    const int slot = i - gl.btl_ply_max + 9;
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) {
+    const int slot = i - gl.bs().btl_ply_max + 9;
     ASSERT_NE(model(slot), nullptr) << slot;
-    EXPECT_FLOAT_EQ(model(slot)->world_position().x, b.emy_pos_get(gl, i, gl.btl_chr_area[size_t(i)] - 5, 0));
+    EXPECT_FLOAT_EQ(model(slot)->world_position().x, b.emy_pos_get(gl, i, gl.bs().btl_chr_area[size_t(i)] - 5, 0));
     EXPECT_TRUE(model(slot)->animator->is_playing("wait00"));
   }
   EXPECT_TRUE(r.texture_at(108));
@@ -163,21 +165,21 @@ TEST_F(BattleModelTest, EveryMonsterFigureStandsInFullViewInItsCell) {
   build({1});
   shadow_file();
   r.req_init();
-  gl.btl_gcam_type = -1;
+  gl.bs().btl_gcam_type = -1;
   b.set_3d_camera(gl, 0, 0, 0, 0);
   r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-  r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
-  const int idx = gl.btl_ply_max;
+  r.draw3d_camera2(r._cam, r._rot, gl.bs()._up, r.field_of_view);
+  const int idx = gl.bs().btl_ply_max;
   const int slot = 9;
-  gl.btl_chr_scale[size_t(idx)] = {1.5f, 1.5f, 1.f};  // the entry's scale for a monster of normal size
-  gl.monster_dat_tbl[0][1] = 0;
+  gl.bs().btl_chr_scale[size_t(idx)] = {1.5f, 1.5f, 1.f};  // the entry's scale for a monster of normal size
+  gl.bs().monster_dat_tbl[0][1] = 0;
   for (int n = 0; n <= mhtools::kLastModel; ++n) {
     model_file(mhtools::monster_spec(n, MonsterModelNames::model(n)));
-    gl.btl_chr_img_no[size_t(idx)] = int16_t(n);
+    gl.bs().btl_chr_img_no[size_t(idx)] = int16_t(n);
     for (const int area : {5, 6, 8, 9}) {
       SCOPED_TRACE("model " + std::to_string(n) + " in cell " + std::to_string(area));
       b.area_data_del(gl, -1);
-      gl.btl_chr_area[size_t(idx)] = int16_t(area);
+      gl.bs().btl_chr_area[size_t(idx)] = int16_t(area);
       b.area_emy_idx_set(gl, area, idx, 0);
       b.btl_emy_model_set(gl, idx, area, 0);
       ASSERT_NE(model(slot), nullptr);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -21,21 +22,21 @@ class BattleResultsTest : public BattleTest {
  protected:
   void SetUp() override {
     build({1});
-    gl.btl_mst_hokaku_tbl.fill(-1);
+    gl.bs().btl_mst_hokaku_tbl.fill(-1);
   }
   // The result screen at its end step, waiting for a key.
   void at_end_step() {
-    gl.btl_pha = bpha::kResult;
-    gl.btl_get_exp = gl.btl_get_skill_point = 0;
-    gl.result_phase = 0x8;
-    gl.get_item_wait = 0;
+    gl.bs().btl_pha = bpha::kResult;
+    gl.bs().btl_get_exp = gl.bs().btl_get_skill_point = 0;
+    gl.bs().result_phase = 0x8;
+    gl.bs().get_item_wait = 0;
   }
   void arena(int course, int fights, bool goes_on) {
     gl.scr_flg[flg::kBattleRule] = 2;
     gl.scr_hensu[hensu::kArenaCourse] = static_cast<int16_t>(course);
     gl.tougijyou_btl_cnt = fights;
     gl.scr_flg[flg::kArenaContinue] = static_cast<int8_t>(goes_on ? 1 : 0);
-    gl.tougijyou_next_flg = 0;
+    gl.bs().tougijyou_next_flg = 0;
     gl.scr_flg[flg::kNextArenaFight] = 0;
   }
 };
@@ -55,11 +56,11 @@ TEST_F(BattleResultsTest, TheArenaAsksWhetherToFightTheNextFight) {
     arena(1, 3, false);  // 3 of the course's 15 fights
     at_end_step();
     result_press(kDecide);
-    ASSERT_EQ(gl.tougijyou_next_flg, 1) << "the question opens";
+    ASSERT_EQ(gl.bs().tougijyou_next_flg, 1) << "the question opens";
     EXPECT_EQ(gl.selAsk, 0);
-    EXPECT_EQ(gl.result_phase, 0x8) << "the results wait for the answer";
+    EXPECT_EQ(gl.bs().result_phase, 0x8) << "the results wait for the answer";
     for (const int64_t k : c.answer) result_press(k);
-    EXPECT_EQ(gl.result_phase, 0x20);
+    EXPECT_EQ(gl.bs().result_phase, 0x20);
     EXPECT_EQ(gl.scr_flg[flg::kNextArenaFight], c.next_fight);
   }
 }
@@ -70,15 +71,15 @@ TEST_F(BattleResultsTest, AFinishedCourseIsCountedAndAnArenaThatGoesOnIsNotAsked
   at_end_step();
   const int before = gl.scr_hensu[hensu::kStatResultCount];
   result_press(kDecide);
-  EXPECT_EQ(gl.result_phase, 0x20);
-  EXPECT_EQ(gl.tougijyou_next_flg, 0) << "nothing to ask after the last fight";
+  EXPECT_EQ(gl.bs().result_phase, 0x20);
+  EXPECT_EQ(gl.bs().tougijyou_next_flg, 0) << "nothing to ask after the last fight";
   EXPECT_EQ(gl.scr_hensu[hensu::kStatResultCount], before + 1);
 
   arena(course, fights - 1, true);
   at_end_step();
   result_press(kDecide);
-  EXPECT_EQ(gl.result_phase, 0x20);
-  EXPECT_EQ(gl.tougijyou_next_flg, 2);
+  EXPECT_EQ(gl.bs().result_phase, 0x20);
+  EXPECT_EQ(gl.bs().tougijyou_next_flg, 2);
   EXPECT_EQ(gl.selAsk, 1);
   EXPECT_EQ(gl.scr_hensu[hensu::kStatResultCount], before + 1);
 }
@@ -92,10 +93,10 @@ TEST_F(BattleResultsTest, AnEscapableBattleCountsTheResultAdvertOccasion) {
   const size_t idx = static_cast<size_t>(Adverts::m_TarvoAdmobDataTbl[Adverts::TypeTarvoAds::BattleResult].SaveIdx);
   for (const bool escapable : {true, false}) {
     gl.sys_save[idx] = 0;
-    gl.btl_esc_flg = escapable;
+    gl.bs().btl_esc_flg = escapable;
     at_end_step();
     result_press(kDecide);
-    EXPECT_EQ(gl.result_phase, 0x20);
+    EXPECT_EQ(gl.bs().result_phase, 0x20);
     EXPECT_EQ(gl.sys_save[idx], escapable ? 1 : 0) << escapable;
   }
   std::array<int8_t, 256> stored{};
@@ -105,15 +106,15 @@ TEST_F(BattleResultsTest, AnEscapableBattleCountsTheResultAdvertOccasion) {
 
 TEST_F(BattleResultsTest, AForcedEndShowsNoVictoryText) {
   for (const bool forced : {false, true}) {
-    gl.btl_msg_log_tbl.clear();
-    gl.btl_msg_log_tbl2.clear();
-    gl.battle_kyousei_end_flg = forced;
-    gl.btl_end_flg = 1;
-    gl.btlaniTime = 100;
+    gl.bs().btl_msg_log_tbl.clear();
+    gl.bs().btl_msg_log_tbl2.clear();
+    gl.bs().battle_kyousei_end_flg = forced;
+    gl.bs().btl_end_flg = 1;
+    gl.bs().btlaniTime = 100;
     gl.efe_draw_flg = 0;
-    gl.btl_pha = bpha::kVictory;
+    gl.bs().btl_pha = bpha::kVictory;
     b.btl_battle_end_pha(gl);
-    const std::string shown = gl.btl_msg_log_tbl + gl.btl_msg_log_tbl2;
+    const std::string shown = gl.bs().btl_msg_log_tbl + gl.bs().btl_msg_log_tbl2;
     EXPECT_EQ(shown.find(h.g().japan ? "勝利" : "Victorious") != std::string::npos, !forced) << forced;
   }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "platform/model.h"
@@ -49,12 +50,12 @@ class BattleStageTest : public BattleViewTest {
     gl.scr_hensu[hensu::kBattleGroup] = static_cast<int16_t>(group);
     b.pha_btl_ini_map2(gl);
     b.pha_btl_ini2(gl);
-    for (int i = 0; i < gl.btl_ply_max; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) b.btl_chr_fbx_road_idx(gl, 0, i, 2);
     r.req_init();
-    gl.btl_gcam_type = -1;
+    gl.bs().btl_gcam_type = -1;
     b.set_3d_camera(gl, 0, 0, 0, 0);
     r.g3d_req_init(0, 0, 960, 640, -50, 1000);
-    r.draw3d_camera2(r._cam, r._rot, gl._up, r.field_of_view);
+    r.draw3d_camera2(r._cam, r._rot, gl.bs()._up, r.field_of_view);
     h.g().platform.scene().update(0.f, nullptr);
   }
   Box box(int slot) {
@@ -93,7 +94,7 @@ TEST_F(BattleStageTest, PartyAndMonstersStandApartInView) {
     for (const int g : fixed_groups_of(n)) {
       enter(g);
       bool usual = true;
-      for (int m = 0; m < gl.btl_chr_max - gl.btl_ply_max; ++m) usual = usual && gl.monster_dat_tbl[static_cast<size_t>(m)][1] == 0;
+      for (int m = 0; m < gl.bs().btl_chr_max - gl.bs().btl_ply_max; ++m) usual = usual && gl.bs().monster_dat_tbl[static_cast<size_t>(m)][1] == 0;
       if (usual) {
         group = g;
         break;
@@ -101,12 +102,12 @@ TEST_F(BattleStageTest, PartyAndMonstersStandApartInView) {
     }
     ASSERT_GE(group, 0) << n;
     SCOPED_TRACE("line-up " + std::to_string(group) + " of " + std::to_string(n));
-    ASSERT_EQ(gl.btl_ply_max, 2);
-    ASSERT_EQ(gl.btl_chr_max - gl.btl_ply_max, n);
+    ASSERT_EQ(gl.bs().btl_ply_max, 2);
+    ASSERT_EQ(gl.bs().btl_chr_max - gl.bs().btl_ply_max, n);
     std::vector<Box> party, monsters;
-    for (int i = 0; i < gl.btl_chr_max; ++i) {
-      const bool member = i < gl.btl_ply_max;
-      const int slot = member ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] : i - gl.btl_ply_max + 9;
+    for (int i = 0; i < gl.bs().btl_chr_max; ++i) {
+      const bool member = i < gl.bs().btl_ply_max;
+      const int slot = member ? gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] : i - gl.bs().btl_ply_max + 9;
       ASSERT_NE(model(slot), nullptr) << i;
       const Box bx = box(slot);
       EXPECT_EQ(bx.outside, 0) << "combatant " << i << " partly out of view";

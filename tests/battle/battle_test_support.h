@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "battle/battle_harness.h"
+#include "battle/battle_state.h"
 #include "core/saved_index.h"
 
 // The Murok material words of the carried list and of the home storage, and
@@ -33,16 +34,16 @@ class BattleTest : public ::testing::Test {
   void build(std::vector<int> monsters = {1, 2}, int opening = 0) { h.build(monsters, opening); }
   // Every pending row dropped.
   void clear_rows() {
-    for (int r = 0; r < gl.dam_req_idx_max; ++r) gl.req_dam_tbl[static_cast<size_t>(r)][0] = -1;
-    gl.dam_req_idx_max = 0;
+    for (int r = 0; r < gl.bs().dam_req_idx_max; ++r) gl.bs().req_dam_tbl[static_cast<size_t>(r)][0] = -1;
+    gl.bs().dam_req_idx_max = 0;
   }
   // A capture of monster `mon` at level `lv` in monster slot `k`, held by
   // fighter `catcher` and waiting for room when the result screen opens.
   void wait_capture(int k, int mon, int lv, int catcher) {
-    gl.btl_emy_no[static_cast<size_t>(k)] = static_cast<int16_t>(mon);
-    gl.btl_emy_lv[static_cast<size_t>(k)] = static_cast<int16_t>(lv);
-    gl.btl_mst_zoku[static_cast<size_t>(k)] = 2;
-    gl.btl_mst_hokaku_tbl[static_cast<size_t>(k)] = static_cast<int16_t>(catcher);
+    gl.bs().btl_emy_no[static_cast<size_t>(k)] = static_cast<int16_t>(mon);
+    gl.bs().btl_emy_lv[static_cast<size_t>(k)] = static_cast<int16_t>(lv);
+    gl.bs().btl_mst_zoku[static_cast<size_t>(k)] = 2;
+    gl.bs().btl_mst_hokaku_tbl[static_cast<size_t>(k)] = static_cast<int16_t>(catcher);
   }
   // One step of the result screen with these keys pressed.
   void result_press(int64_t keys) {
@@ -53,19 +54,19 @@ class BattleTest : public ::testing::Test {
   // The result screen at its gained items (no experience to count), moved
   // on with Decide to the first capture that waits for room.
   void arrive_at_waiting_captures() {
-    gl.btl_pha = bpha::kResult;
-    gl.btl_get_exp = gl.btl_get_skill_point = 0;
-    gl.result_phase = 0x8;
-    gl.get_item_wait = 0;
+    gl.bs().btl_pha = bpha::kResult;
+    gl.bs().btl_get_exp = gl.bs().btl_get_skill_point = 0;
+    gl.bs().result_phase = 0x8;
+    gl.bs().get_item_wait = 0;
     result_press(0x400);
-    ASSERT_EQ(gl.result_phase, 0x100);
+    ASSERT_EQ(gl.bs().result_phase, 0x100);
   }
   // The pending rows with a target, in table order: {target, kind, amount, wait}.
   std::vector<std::array<int, 4>> rows() {
     std::vector<std::array<int, 4>> out;
-    for (int r = 0; r < gl.dam_req_idx_max; ++r) {
-      const auto& w = gl.req_dam_tbl[static_cast<size_t>(r)];
-      if (w[0] != -1) out.push_back({w[0], w[2], gl.req_dam_tbl_num[static_cast<size_t>(r)], w[4]});
+    for (int r = 0; r < gl.bs().dam_req_idx_max; ++r) {
+      const auto& w = gl.bs().req_dam_tbl[static_cast<size_t>(r)];
+      if (w[0] != -1) out.push_back({w[0], w[2], gl.bs().req_dam_tbl_num[static_cast<size_t>(r)], w[4]});
     }
     return out;
   }

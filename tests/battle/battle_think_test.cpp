@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "tables/tables.h"
@@ -17,17 +18,17 @@ class BattleThinkTest : public ScriptedThinkTest {
  protected:
   void SetUp() override {
     ScriptedThinkTest::SetUp();
-    gl.btl_act_que_tbl[0] = 0;
+    gl.bs().btl_act_que_tbl[0] = 0;
   }
   void tactics(int slot, int t) { gl.scr_hensu[static_cast<size_t>(hensu::kTactic + gl.scr_hensu[hensu::kPartyOrder + slot])] = static_cast<int16_t>(t); }
   // Character of slot 0 gets row {p:a, 100:0, 0:4 ...}.
   void row(int p, int a) {
-    auto& r = gl.job_brain_tbl[static_cast<size_t>(gl.scr_hensu[hensu::kPartyOrder])];
+    auto& r = gl.bs().job_brain_tbl[static_cast<size_t>(gl.scr_hensu[hensu::kPartyOrder])];
     r = {static_cast<int8_t>(p), static_cast<int8_t>(a), 100, 0, 0, 4, 0, 4, 0, 4, 0, 4, 0, 4};
   }
   void hp_share(int slot, int pct) {
-    gl.btl_chr_hp[static_cast<size_t>(slot)] = gl.btl_chr_hp_write[static_cast<size_t>(slot)] =
-        gl.btl_chr_hp_max[static_cast<size_t>(slot)] * pct / 100;
+    gl.bs().btl_chr_hp[static_cast<size_t>(slot)] = gl.bs().btl_chr_hp_write[static_cast<size_t>(slot)] =
+        gl.bs().btl_chr_hp_max[static_cast<size_t>(slot)] * pct / 100;
   }
 };
 
@@ -50,7 +51,7 @@ TEST_F(BattleThinkTest, PairThresholdsFollowTacticsAndWounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "t " << c.t << " p " << c.p << " a " << c.a);
     build({1, 2});
-    gl.btl_act_que_tbl[0] = 0;
+    gl.bs().btl_act_que_tbl[0] = 0;
     tactics(0, c.t);
     if (c.wounded_slot >= 0) hp_share(c.wounded_slot, c.wounded_pct);
     row(c.p, c.a);
@@ -74,17 +75,17 @@ TEST_F(BattleThinkTest, RowsFollowBrainTypeAndTactics) {
   gl.scr_hensu[hensu::kTactic + 1] = 0;
   gl.scr_hensu[hensu::kTactic + 0] = 0;
   b.btl_brain_set(gl);
-  EXPECT_EQ(gl.job_brain_tbl[0], BD::job_brain_tbl_sub[1]);   // brain type 1, tactics 0
-  EXPECT_EQ(gl.job_brain_tbl[0][1], 3);                       // favourite: second-group skill
-  EXPECT_EQ(gl.job_brain_tbl[1][1], 1);                       // brain type 0: first-group skill
-  EXPECT_EQ(gl.job_brain_tbl[2], BD::job_brain_tbl_sub[1 + 12]);
-  EXPECT_EQ(gl.job_brain_tbl[4], BD::job_brain_tbl_sub[2 + 3]);  // place 4: tactics 4 -> 1
-  EXPECT_EQ(gl.job_brain_tbl[5], BD::job_brain_tbl_sub[0 + 3]);
+  EXPECT_EQ(gl.bs().job_brain_tbl[0], BD::job_brain_tbl_sub[1]);   // brain type 1, tactics 0
+  EXPECT_EQ(gl.bs().job_brain_tbl[0][1], 3);                       // favourite: second-group skill
+  EXPECT_EQ(gl.bs().job_brain_tbl[1][1], 1);                       // brain type 0: first-group skill
+  EXPECT_EQ(gl.bs().job_brain_tbl[2], BD::job_brain_tbl_sub[1 + 12]);
+  EXPECT_EQ(gl.bs().job_brain_tbl[4], BD::job_brain_tbl_sub[2 + 3]);  // place 4: tactics 4 -> 1
+  EXPECT_EQ(gl.bs().job_brain_tbl[5], BD::job_brain_tbl_sub[0 + 3]);
   // An empty place is skipped; its row stays.
   gl.scr_hensu[hensu::kPartyOrder + 5] = -1;
-  gl.job_brain_tbl[5].fill(7);
+  gl.bs().job_brain_tbl[5].fill(7);
   b.btl_brain_set(gl);
-  EXPECT_EQ(gl.job_brain_tbl[5][0], 7);
+  EXPECT_EQ(gl.bs().job_brain_tbl[5][0], 7);
 }
 
 // A drawn heal-skill action of a member without skills ends in the
@@ -105,16 +106,16 @@ TEST_F(BattleThinkTest, FallbackAttacksDefendsOrRedraws) {
   };
   for (const Case& c : cases) {
     build({1, 2});
-    gl.btl_act_que_tbl[0] = 0;
+    gl.bs().btl_act_que_tbl[0] = 0;
     tactics(0, c.t);
     row(100, 2);
     script = c.draws;
     drawn = 0;
     b.auto_brain_set(gl, 0);
     EXPECT_EQ(drawn, c.count);
-    EXPECT_EQ(gl.btl_pha == bpha::kActionEnd, c.defends);
+    EXPECT_EQ(gl.bs().btl_pha == bpha::kActionEnd, c.defends);
     if (!c.defends) {
-      EXPECT_EQ(gl.btl_com_dat, bcom::kAttack);
+      EXPECT_EQ(gl.bs().btl_com_dat, bcom::kAttack);
     }
     EXPECT_TRUE(script.empty());
   }
@@ -124,17 +125,17 @@ TEST_F(BattleThinkTest, FallbackAttacksDefendsOrRedraws) {
 // first monster (index btl_ply_max) included.
 TEST_F(BattleThinkTest, DefaultTargetIsTheFirstFrontMonsterEvenMonsterZero) {
   // The first monster on area 5, the second on area 6.
-  gl.area_emy_idx_tbl.fill(-1);
+  gl.bs().area_emy_idx_tbl.fill(-1);
   for (int m = 0; m < 2; ++m) {
-    gl.area_emy_idx_tbl[static_cast<size_t>(m)] = static_cast<int8_t>(gl.btl_ply_max + m);
-    gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max + m)] = static_cast<int16_t>(5 + m);
+    gl.bs().area_emy_idx_tbl[static_cast<size_t>(m)] = static_cast<int8_t>(gl.bs().btl_ply_max + m);
+    gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max + m)] = static_cast<int16_t>(5 + m);
   }
   tactics(0, 4);
   row(100, 2);
   script = {0, 0};  // an attack drawn, turned into a defence by tactics 4
   b.auto_brain_set(gl, 0);
-  ASSERT_EQ(gl.btl_pha, bpha::kActionEnd);
-  EXPECT_EQ(gl.Attack_Target, gl.btl_ply_max);
+  ASSERT_EQ(gl.bs().btl_pha, bpha::kActionEnd);
+  EXPECT_EQ(gl.bs().Attack_Target, gl.bs().btl_ply_max);
 }
 
 TEST_F(BattleThinkTest, WoundedActorMayDefendAfterAFailure) {
@@ -143,33 +144,33 @@ TEST_F(BattleThinkTest, WoundedActorMayDefendAfterAFailure) {
   row(100, 2);
   script = {0, 0, 39};  // brain, r < 90 (attack), then the wounded defence below 40
   b.auto_brain_set(gl, 0);
-  EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kActionEnd);
   EXPECT_EQ(drawn, 3);  // the defence comes from P, without a new brain draw
 }
 
 TEST_F(BattleThinkTest, ShrunkMemberAttacksEvenUnderTactics4) {
   tactics(0, 4);
   row(100, 6);
-  gl.btl_chr_flg2[0] |= 0x2000000;
+  gl.bs().btl_chr_flg2[0] |= 0x2000000;
   script = {0};
   b.auto_brain_set(gl, 0);
-  EXPECT_EQ(gl.btl_com_dat, bcom::kAttack);
+  EXPECT_EQ(gl.bs().btl_com_dat, bcom::kAttack);
   EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(BattleThinkTest, TacticsZeroForcesTheFavouriteAfterAnotherAction) {
   tactics(0, 0);
-  auto& r = gl.job_brain_tbl[static_cast<size_t>(gl.scr_hensu[hensu::kPartyOrder])];
+  auto& r = gl.bs().job_brain_tbl[static_cast<size_t>(gl.scr_hensu[hensu::kPartyOrder])];
   r = {50, 6, 100, 0, 0, 4, 0, 4, 0, 4, 0, 4, 0, 4};  // favourite: defend
   script = {99, 0};  // pair 0 missed, the attack taken
   b.auto_brain_set(gl, 0);
-  EXPECT_EQ(gl.btl_com_dat, bcom::kAttack);
-  EXPECT_EQ(gl.auto_brain_hosei_chk[0], 1);
+  EXPECT_EQ(gl.bs().btl_com_dat, bcom::kAttack);
+  EXPECT_EQ(gl.bs().auto_brain_hosei_chk[0], 1);
   drawn = 0;
   b.auto_brain_set(gl, 0);  // no draw: the favourite is due
   EXPECT_EQ(drawn, 0);
-  EXPECT_EQ(gl.btl_pha, bpha::kActionEnd);
-  EXPECT_EQ(gl.auto_brain_hosei_chk[0], 0);
+  EXPECT_EQ(gl.bs().btl_pha, bpha::kActionEnd);
+  EXPECT_EQ(gl.bs().auto_brain_hosei_chk[0], 0);
 }
 
 TEST_F(BattleThinkTest, ItemActionHealsTheMostWoundedMember) {
@@ -180,18 +181,18 @@ TEST_F(BattleThinkTest, ItemActionHealsTheMostWoundedMember) {
   tactics(0, 1);
   row(100, 5);
   b.auto_brain_set(gl, 0);
-  EXPECT_EQ(gl.Attack_Target, 1);
-  EXPECT_EQ(gl.btl_com_dat, bcom::kItem);
-  EXPECT_EQ(gl.itemIdxKeep, 0);
+  EXPECT_EQ(gl.bs().Attack_Target, 1);
+  EXPECT_EQ(gl.bs().btl_com_dat, bcom::kItem);
+  EXPECT_EQ(gl.bs().itemIdxKeep, 0);
   EXPECT_EQ(drawn, 1);
 }
 
 TEST_F(BattleThinkTest, PickersFindWoundedFallenAndAiling) {
-  gl.btl_ply_max = 3;
-  for (int j = 0; j < 3; ++j) gl.btl_chr_hp_max[static_cast<size_t>(j)] = 100;
+  gl.bs().btl_ply_max = 3;
+  for (int j = 0; j < 3; ++j) gl.bs().btl_chr_hp_max[static_cast<size_t>(j)] = 100;
   const auto set_hp = [&](int a, int b2, int c) {
-    gl.btl_chr_hp_write = {};
-    gl.btl_chr_hp_write[0] = a, gl.btl_chr_hp_write[1] = b2, gl.btl_chr_hp_write[2] = c;
+    gl.bs().btl_chr_hp_write = {};
+    gl.bs().btl_chr_hp_write[0] = a, gl.bs().btl_chr_hp_write[1] = b2, gl.bs().btl_chr_hp_write[2] = c;
   };
   set_hp(25, 10, 100);
   EXPECT_EQ(b.hp_down_chr_get(gl, 30, -1), 1);
@@ -201,27 +202,27 @@ TEST_F(BattleThinkTest, PickersFindWoundedFallenAndAiling) {
   set_hp(100, 0, 0);
   EXPECT_EQ(b.hp_down_chr_get(gl, 30, -1), -1);  // the fallen are not wounded
   EXPECT_EQ(b.hp_down_chr_get(gl, 0, -1), 1);
-  gl.btl_chr_flg3[1] |= 0x10000;
+  gl.bs().btl_chr_flg3[1] |= 0x10000;
   EXPECT_EQ(b.hp_down_chr_get(gl, 0, -1), 2);
   EXPECT_EQ(b.hp_down_chr_get(gl, 0, 2), -1);
 
   // Cures: 65 for ailment 0x400, but 66 when the member has a later ailment too.
   gl.have_item_list_max = 2;
   gl.have_item_list[0] = 65, gl.have_item_list[1] = 66;
-  gl.btl_chr_stat = {};
-  gl.btl_chr_stat[2] = 0x800;
-  gl.btl_chr_stat[1] = 0x400;
+  gl.bs().btl_chr_stat = {};
+  gl.bs().btl_chr_stat[2] = 0x800;
+  gl.bs().btl_chr_stat[1] = 0x400;
   EXPECT_EQ(b.stat_abnormal_chr_get(gl, 1), 1);
-  EXPECT_EQ(gl.Attack_Target, 1);  // 0x400 is treated before 0x800
+  EXPECT_EQ(gl.bs().Attack_Target, 1);  // 0x400 is treated before 0x800
   EXPECT_EQ(gl.itemIdx, 0);
-  gl.btl_chr_stat[1] = 0x400 | 0x1000;
+  gl.bs().btl_chr_stat[1] = 0x400 | 0x1000;
   EXPECT_EQ(b.stat_abnormal_chr_get(gl, 1), 1);
   EXPECT_EQ(gl.itemIdx, 1);
   // Only 0x1000, which no single skill cures: never treated by skills.
-  gl.btl_chr_stat = {};
-  gl.btl_chr_stat[0] = 0x1000;
+  gl.bs().btl_chr_stat = {};
+  gl.bs().btl_chr_stat[0] = 0x1000;
   EXPECT_EQ(b.stat_abnormal_chr_get(gl, 1), -1);
-  EXPECT_EQ(gl.Attack_Target, -1);
+  EXPECT_EQ(gl.bs().Attack_Target, -1);
 }
 
 TEST_F(BattleThinkTest, SupportListAndStatusChecks) {
@@ -234,16 +235,16 @@ TEST_F(BattleThinkTest, SupportListAndStatusChecks) {
   gl.have_item_list_max = 2;
   gl.have_item_list[0] = 200, gl.have_item_list[1] = 26;
   b.have_skill_list_data_get(gl, 11, 11);
-  ASSERT_EQ(gl.bh_item_list_max, 1);
-  EXPECT_EQ(gl.bh_item_list[0], 1);
+  ASSERT_EQ(gl.bs().bh_item_list_max, 1);
+  EXPECT_EQ(gl.bs().bh_item_list[0], 1);
 
-  const int m0 = gl.btl_ply_max, m1 = gl.btl_ply_max + 1;
+  const int m0 = gl.bs().btl_ply_max, m1 = gl.bs().btl_ply_max + 1;
   tactics(0, 1);
-  gl.btl_chr_stat[static_cast<size_t>(m0)] |= 0x200;
-  gl.Attack_Target = static_cast<int16_t>(m0);
+  gl.bs().btl_chr_stat[static_cast<size_t>(m0)] |= 0x200;
+  gl.bs().Attack_Target = static_cast<int16_t>(m0);
   EXPECT_EQ(b.skill_kouka_tag_chk(gl, 201, m0, 0), 0);  // redirected to the monster without it
-  EXPECT_EQ(gl.Attack_Target, m1);
-  gl.btl_chr_stat[static_cast<size_t>(m1)] |= 0x200;
+  EXPECT_EQ(gl.bs().Attack_Target, m1);
+  gl.bs().btl_chr_stat[static_cast<size_t>(m1)] |= 0x200;
   EXPECT_EQ(b.skill_kouka_tag_chk(gl, 201, m0, 0), 1);  // every monster has it: pointless
   // Plain damage in column 8 is never refused, whatever column 9 holds.
   table[202] = {0, 1, 3, 1, 0, 0, 0, 100, 0, 9, 0, 0, 0, 0};

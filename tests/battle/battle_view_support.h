@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "render/render.h"
 #include "tables/tables.h"
@@ -35,11 +36,11 @@ class BattleViewTest : public BattleTest {
       write_model(s);
     }
     write_model(mhtools::monster_spec(0, "m0"));
-    for (int i = 0; i < gl.btl_ply_max; ++i) {
+    for (int i = 0; i < gl.bs().btl_ply_max; ++i) {
       const int c = gl.scr_hensu[static_cast<size_t>(269 + i)];
       r.fbx_data_read(c, "p" + std::to_string(c));
     }
-    for (int m = 0; m < gl.btl_chr_max - gl.btl_ply_max; ++m) r.fbx_data_read(m + 9, "m0");
+    for (int m = 0; m < gl.bs().btl_chr_max - gl.bs().btl_ply_max; ++m) r.fbx_data_read(m + 9, "m0");
   }
   // The system sheet (digits, labels, panels, buttons) in its image slot,
   // and a 2D layer open for requests.

@@ -9,12 +9,14 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "platform/input_script.h"
 #include "render/render.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 #include "tools/asset_gen.h"
 
@@ -39,18 +41,18 @@ class CannonStripTouchTest : public BattleTest {
     // The tutorial charts count as seen.
     for (const auto& row : FeatureTables::chart_chk_tbl) gl.scr_flg[static_cast<size_t>(row[0])] = 1;
     // Member 0 chooses a command; the gauges stand meanwhile.
-    gl.btl_act_que_tbl[0] = 0;
-    gl.act_chr_flg = 1;
-    gl.btl_pha = bpha::kTurn;
-    gl.btl_auto_flg = gl.btl_auto_flg_keep = false;
-    gl.selBtl = gl.selBtlBk = 3;
-    gl.btl_com_pha = 0;
+    gl.bs().btl_act_que_tbl[0] = 0;
+    gl.bs().act_chr_flg = 1;
+    gl.bs().btl_pha = bpha::kTurn;
+    gl.bs().btl_auto_flg = gl.bs().btl_auto_flg_keep = false;
+    gl.ss().selBtl = gl.bs().selBtlBk = 3;
+    gl.bs().btl_com_pha = 0;
     h.t.frames(2);  // the cockpit registers its keys
     // A first touch between the status windows, where nothing answers
     // (the device's first touch of a run starts its touch tracking).
     play(tap(480, 80), 6);
-    ASSERT_EQ(gl.btl_pha, bpha::kTurn);
-    ASSERT_EQ(gl.taihou_enable_flg, 0);
+    ASSERT_EQ(gl.bs().btl_pha, bpha::kTurn);
+    ASSERT_EQ(gl.bs().taihou_enable_flg, 0);
   }
   // Plays `lines` (frames counted from the next one) through whole frames.
   void play(const std::string& lines, int frames) {
@@ -92,7 +94,7 @@ class CannonStripTouchTest : public BattleTest {
   }
   // The middle of the strip's cell i (0..5) while the strip is open.
   int cell_x(int i) { return 23 - ofx() + 110 * i + 50; }
-  int cell_y() { return 600 + ofy() - gl.taihou_enable_add_y * 15 + 20; }
+  int cell_y() { return 600 + ofy() - gl.bs().taihou_enable_add_y * 15 + 20; }
   int ofx() { return h.g().core.screen_ofx; }
   int ofy() { return h.g().core.screen_ofy; }
   // Runs frames until the strip rests (no drag, no flight).
@@ -105,8 +107,8 @@ TEST_F(CannonStripTouchTest, TheStripMovesOneMurokPer110Pixels) {
   // The cannon button; the finger is lifted and the strip has risen
   // before the first drag.
   play(tap(723 + 40, 548 + ofy() + 40), 40);
-  ASSERT_EQ(gl.taihou_enable_flg, 1) << "the strip is open";
-  ASSERT_EQ(gl.taihou_slot_csr_start, 0);
+  ASSERT_EQ(gl.bs().taihou_enable_flg, 1) << "the strip is open";
+  ASSERT_EQ(gl.bs().taihou_slot_csr_start, 0);
   struct Step {
     int dx, start, chosen;
   };
@@ -117,18 +119,18 @@ TEST_F(CannonStripTouchTest, TheStripMovesOneMurokPer110Pixels) {
                         {330, 1, 4}, {110, 0, 4}}) {
     play(drag(cell_x(3), cell_y(), s.dx), 120);
     settle();
-    EXPECT_EQ(gl.taihou_slot_csr_start, s.start) << "a drag of " << s.dx;
-    EXPECT_EQ(gl.taihou_slot_csr, s.chosen) << "a drag of " << s.dx;
-    EXPECT_EQ(gl.taihou_enable_flg, 1) << "a drag keeps the strip open";
+    EXPECT_EQ(gl.bs().taihou_slot_csr_start, s.start) << "a drag of " << s.dx;
+    EXPECT_EQ(gl.bs().taihou_slot_csr, s.chosen) << "a drag of " << s.dx;
+    EXPECT_EQ(gl.bs().taihou_enable_flg, 1) << "a drag keeps the strip open";
   }
   // After a drag of one cell, a tap on the first cell chooses the Murok
   // shown there: the second carried one.
   play(drag(cell_x(3), cell_y(), -110), 120);
   settle();
-  ASSERT_EQ(gl.taihou_slot_csr_start, 1);
+  ASSERT_EQ(gl.bs().taihou_slot_csr_start, 1);
   play(tap(cell_x(0), cell_y()), 6);
-  EXPECT_EQ(gl.taihou_slot_csr, 1);
-  EXPECT_EQ(gl.taihou_enable_flg, 1) << "the first tap only chooses";
+  EXPECT_EQ(gl.bs().taihou_slot_csr, 1);
+  EXPECT_EQ(gl.bs().taihou_enable_flg, 1) << "the first tap only chooses";
 }
 
 }  // namespace

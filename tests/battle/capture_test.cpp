@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "party/party.h"
@@ -22,27 +23,27 @@ class CaptureTest : public BattleTest {
  protected:
   void SetUp() override {
     build({1, 2});
-    t = gl.btl_ply_max;  // the first monster's slot
+    t = gl.bs().btl_ply_max;  // the first monster's slot
     for (int c : {0, 1}) gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)] = 9;
-    gl.btl_emy_lv[0] = 10;  // level with the party: no level term in the gauge
-    gl.btl_chr_hp_max[static_cast<size_t>(t)] = 100;
-    gl.btl_chr_hp[static_cast<size_t>(t)] = 100;
-    gl.btl_chr_stat[static_cast<size_t>(t)] = 0;
-    gl.btl_chr_size[static_cast<size_t>(t)] = 0;
-    gl.btl_chr_flg2[static_cast<size_t>(t)] = 0;
-    gl.btl_emy_hokaku_per_hosei.fill(0);
-    gl.btl_emy_hokaku_per_hosei2.fill(0);
-    gl.trap_btl_flg = false;
-    gl.btl_esc_flg = true;
+    gl.bs().btl_emy_lv[0] = 10;  // level with the party: no level term in the gauge
+    gl.bs().btl_chr_hp_max[static_cast<size_t>(t)] = 100;
+    gl.bs().btl_chr_hp[static_cast<size_t>(t)] = 100;
+    gl.bs().btl_chr_stat[static_cast<size_t>(t)] = 0;
+    gl.bs().btl_chr_size[static_cast<size_t>(t)] = 0;
+    gl.bs().btl_chr_flg2[static_cast<size_t>(t)] = 0;
+    gl.bs().btl_emy_hokaku_per_hosei.fill(0);
+    gl.bs().btl_emy_hokaku_per_hosei2.fill(0);
+    gl.bs().trap_btl_flg = false;
+    gl.bs().btl_esc_flg = true;
     for (int j = 0; j < 6; ++j) carried(gl, j) = 0, carried_el(gl, j) = 0;
     for (int j = 0; j < 100; ++j) home(gl, j) = 0;
-    gl.btl_mst_hokaku_tbl.fill(-1);
+    gl.bs().btl_mst_hokaku_tbl.fill(-1);
   }
   // The capture gauge of the first monster set to g (HP at 19 %, so that a
   // battle without escape shows a gauge too).
   void gauge(int g) {
-    gl.btl_chr_hp[static_cast<size_t>(t)] = 19;
-    gl.btl_emy_hokaku_gage_hosei[0] = static_cast<int8_t>(g - (100 - 19) * 12 / 10);
+    gl.bs().btl_chr_hp[static_cast<size_t>(t)] = 19;
+    gl.bs().btl_emy_hokaku_gage_hosei[0] = static_cast<int8_t>(g - (100 - 19) * 12 / 10);
     ASSERT_EQ(b.get_hokaku_gage_num(gl, t), g);
   }
   void fill_storage(int n_carried, int n_home) {
@@ -71,56 +72,56 @@ TEST_F(CaptureTest, ChanceByGaugeKindAndMarks) {
            {"band 1 below 25", 10, 0x20000, 1, true, false, false, 0, 0},
            {"not a capture kind", 100, 0, 0, true, false, false, 0, 0},
        }) {
-    gl.btl_esc_flg = true;
+    gl.bs().btl_esc_flg = true;
     gauge(c.gauge);
-    gl.btl_esc_flg = c.escapable;
-    gl.monster_dat_tbl[0][21] = c.kind_bit;
-    gl.btl_chr_size[static_cast<size_t>(t)] = static_cast<int16_t>(c.large ? 2 : 0);
-    gl.btl_emy_hokaku_per_hosei[0] = static_cast<int8_t>(c.boost ? 1 : 0);
-    gl.btl_emy_hokaku_per_hosei2[0] = static_cast<int8_t>(c.hosei2);
+    gl.bs().btl_esc_flg = c.escapable;
+    gl.bs().monster_dat_tbl[0][21] = c.kind_bit;
+    gl.bs().btl_chr_size[static_cast<size_t>(t)] = static_cast<int16_t>(c.large ? 2 : 0);
+    gl.bs().btl_emy_hokaku_per_hosei[0] = static_cast<int8_t>(c.boost ? 1 : 0);
+    gl.bs().btl_emy_hokaku_per_hosei2[0] = static_cast<int8_t>(c.hosei2);
     EXPECT_EQ(b.get_hokaku_per(gl, c.kind, t, t), c.want) << c.what;
   }
   // A large monster by its flag as well as by its size.
-  gl.btl_esc_flg = true;
-  gl.btl_chr_size[static_cast<size_t>(t)] = 0;
-  gl.btl_chr_flg2[static_cast<size_t>(t)] = 0x400000;
-  gl.btl_emy_hokaku_per_hosei.fill(0);
-  gl.btl_emy_hokaku_per_hosei2.fill(0);
+  gl.bs().btl_esc_flg = true;
+  gl.bs().btl_chr_size[static_cast<size_t>(t)] = 0;
+  gl.bs().btl_chr_flg2[static_cast<size_t>(t)] = 0x400000;
+  gl.bs().btl_emy_hokaku_per_hosei.fill(0);
+  gl.bs().btl_emy_hokaku_per_hosei2.fill(0);
   EXPECT_EQ(b.get_hokaku_per(gl, 6, t, t), 0);
   EXPECT_EQ(b.get_hokaku_per(gl, 99, t, t), 0) << "a capture kind outside the table";
 }
 
 TEST_F(CaptureTest, AMonsterIsListedOncePerAction) {
-  gl.btl_emy_hokaku_idx_tbl_idx = 0;
+  gl.bs().btl_emy_hokaku_idx_tbl_idx = 0;
   b.mon_hokaku_set(gl, t);
   b.mon_hokaku_set(gl, t);
   b.mon_hokaku_set(gl, t + 1);
-  EXPECT_EQ(gl.btl_emy_hokaku_idx_tbl_idx, 2);
-  EXPECT_EQ(gl.btl_emy_hokaku_idx_tbl[0], t);
-  EXPECT_EQ(gl.btl_emy_hokaku_idx_tbl[1], t + 1);
+  EXPECT_EQ(gl.bs().btl_emy_hokaku_idx_tbl_idx, 2);
+  EXPECT_EQ(gl.bs().btl_emy_hokaku_idx_tbl[0], t);
+  EXPECT_EQ(gl.bs().btl_emy_hokaku_idx_tbl[1], t + 1);
 }
 
 TEST_F(CaptureTest, RegistrationHunterExperienceAndRoom) {
-  gl.btl_emy_no[0] = 7;
-  gl.btl_emy_lv[0] = 12;
-  gl.btl_mst_zoku[0] = 3;
-  auto& row = gl.monster_dat_tbl[0];
+  gl.bs().btl_emy_no[0] = 7;
+  gl.bs().btl_emy_lv[0] = 12;
+  gl.bs().btl_mst_zoku[0] = 3;
+  auto& row = gl.bs().monster_dat_tbl[0];
   row[14] = 430;
   row[21] = 0x10000;
-  gl.btl_get_hunter_exp = 0;
+  gl.bs().btl_get_hunter_exp = 0;
   b.hokaku_set(gl, t);
-  EXPECT_EQ(gl.btl_get_hunter_exp, 11);
+  EXPECT_EQ(gl.bs().btl_get_hunter_exp, 11);
   EXPECT_EQ(carried(gl, 0), word(7, 12)) << "the capture comes first among the carried";
   EXPECT_EQ(carried_el(gl, 0), 3);
   row[21] |= 0x800;
-  gl.btl_get_hunter_exp = 0;
+  gl.bs().btl_get_hunter_exp = 0;
   b.hokaku_set(gl, t);
-  EXPECT_EQ(gl.btl_get_hunter_exp, 101);
+  EXPECT_EQ(gl.bs().btl_get_hunter_exp, 101);
 
   // 105 materials still have room; the sixth carried one moves home.
   SetUp();
-  gl.btl_emy_no[0] = 7;
-  gl.btl_emy_lv[0] = 12;
+  gl.bs().btl_emy_no[0] = 7;
+  gl.bs().btl_emy_lv[0] = 12;
   fill_storage(6, 99);
   EXPECT_EQ(b.taihou_empty_idx(gl), 1);
   const int16_t sixth = carried(gl, 5);
@@ -131,7 +132,7 @@ TEST_F(CaptureTest, RegistrationHunterExperienceAndRoom) {
   // 106 have none: the capture waits, up to four; a fifth is refused.
   EXPECT_EQ(b.taihou_empty_idx(gl), -1);
   for (int k = 0; k < 5; ++k) b.hokaku_set(gl, t + (k % 2));
-  EXPECT_EQ(gl.btl_mst_hokaku_tbl, (std::array<int16_t, 4>{int16_t(t), int16_t(t + 1), int16_t(t), int16_t(t + 1)}));
+  EXPECT_EQ(gl.bs().btl_mst_hokaku_tbl, (std::array<int16_t, 4>{int16_t(t), int16_t(t + 1), int16_t(t), int16_t(t + 1)}));
   EXPECT_EQ(b.taihou_charge_chk(gl), 106) << "nothing was overwritten";
 }
 
@@ -165,9 +166,9 @@ TEST_F(CaptureTest, ElementCharges) {
 }
 
 TEST_F(CaptureTest, MemberChargesOncePerBattleInModeZero) {
-  gl.btl_chr_charged_flg.fill(0);
+  gl.bs().btl_chr_charged_flg.fill(0);
   gl.scr_hensu[hensu::kChargeCount] = 0;
-  gl.btl_ply_zoku[0] = 1;  // a fire member
+  gl.bs().btl_ply_zoku[0] = 1;  // a fire member
   gl.scr_hensu[hensu::kEventTimer] = 74;
   b.taihou_ply_charge(gl, 0, 1);
   EXPECT_EQ(gl.scr_hensu[hensu::kChargeCount], 0) << "before the story reaches the cannon";
@@ -188,39 +189,39 @@ TEST_F(CaptureTest, FiringACarriedMaterialClosesTheList) {
   for (int j = 0; j < 6; ++j) carried(gl, j) = static_cast<int16_t>(list[static_cast<size_t>(j)]), carried_el(gl, j) = static_cast<int16_t>(j);
   home(gl, 0) = static_cast<int16_t>(S);
   home(gl, 1) = static_cast<int16_t>(T);
-  gl.taihou_slot_csr = 1;
-  gl.taihou_slot_csr_start = 0;
-  gl.btl_act_que_tbl[0] = 0;
+  gl.bs().taihou_slot_csr = 1;
+  gl.bs().taihou_slot_csr_start = 0;
+  gl.bs().btl_act_que_tbl[0] = 0;
   b.taihou_action_set(gl, 0);
   EXPECT_EQ((std::array<int, 6>{carried(gl, 0), carried(gl, 1), carried(gl, 2), carried(gl, 3), carried(gl, 4), carried(gl, 5)}),
             (std::array<int, 6>{A, C, D, S, 0, 0}));
   EXPECT_EQ(carried_el(gl, 1), 2) << "C's element moved with it";
   EXPECT_EQ(carried_el(gl, 2), 4) << "D's element moved with it";
   EXPECT_EQ(home(gl, 0), T) << "S left the home list, which closed up";
-  EXPECT_EQ(gl.taihou_zokusei, 1) << "B's element";
-  EXPECT_EQ(gl.taihou_str, BattleDataTables::taihou_str_tbl[12]);
-  EXPECT_EQ(gl.btl_act_que_tbl[0], kCannonSlot);
-  EXPECT_EQ(gl.active_copy_chr, 0);
-  EXPECT_EQ(gl.act_chr_flg, 1);
-  EXPECT_EQ(gl.btl_chr_skill[kCannonSlot], 258);
-  EXPECT_NE(gl.btl_chr_flg[kCannonSlot] & 0x4, 0);
-  EXPECT_GE(gl.btl_chr_skill_tag[kCannonSlot], 0);
-  EXPECT_LT(gl.btl_chr_skill_tag[kCannonSlot], gl.btl_ply_max) << "skill 258 aims at the party";
+  EXPECT_EQ(gl.bs().taihou_zokusei, 1) << "B's element";
+  EXPECT_EQ(gl.bs().taihou_str, BattleDataTables::taihou_str_tbl[12]);
+  EXPECT_EQ(gl.bs().btl_act_que_tbl[0], kCannonSlot);
+  EXPECT_EQ(gl.bs().active_copy_chr, 0);
+  EXPECT_EQ(gl.bs().act_chr_flg, 1);
+  EXPECT_EQ(gl.bs().btl_chr_skill[kCannonSlot], 258);
+  EXPECT_NE(gl.bs().btl_chr_flg[kCannonSlot] & 0x4, 0);
+  EXPECT_GE(gl.bs().btl_chr_skill_tag[kCannonSlot], 0);
+  EXPECT_LT(gl.bs().btl_chr_skill_tag[kCannonSlot], gl.bs().btl_ply_max) << "skill 258 aims at the party";
 }
 
 TEST_F(CaptureTest, FiringAStoredMaterialAndTheCursor) {
   fill_storage(6, 3);
   const int16_t second_home = home(gl, 1);
-  gl.taihou_slot_csr = 8;  // the last stored one
-  gl.taihou_slot_csr_start = 3;
-  gl.btl_act_que_tbl[0] = 1;
+  gl.bs().taihou_slot_csr = 8;  // the last stored one
+  gl.bs().taihou_slot_csr_start = 3;
+  gl.bs().btl_act_que_tbl[0] = 1;
   b.taihou_action_set(gl, 1);
   EXPECT_EQ(b.taihou_charge_chk(gl), 8);
   EXPECT_EQ(home(gl, 1), second_home);
   EXPECT_EQ(home(gl, 2), 0);
-  EXPECT_EQ(gl.turn_through_chr, 1) << "a mode-1 shot leaves the actor's turn uncounted";
-  EXPECT_EQ(gl.taihou_slot_csr, 7) << "the cursor stays on a row that exists";
-  EXPECT_EQ(gl.taihou_slot_csr_start, 2);
+  EXPECT_EQ(gl.bs().turn_through_chr, 1) << "a mode-1 shot leaves the actor's turn uncounted";
+  EXPECT_EQ(gl.bs().taihou_slot_csr, 7) << "the cursor stays on a row that exists";
+  EXPECT_EQ(gl.bs().taihou_slot_csr_start, 2);
 }
 
 // The result screen's step for captures that found no room, driven by keys.
@@ -236,21 +237,21 @@ TEST_F(CaptureResultTest, FourWaitingCapturesAreEachAsked) {
   for (int k = 0; k < 4; ++k) wait_one(k, 30 + k, 5);
   arrive();
   for (int k = 0; k < 4; ++k) {
-    ASSERT_EQ(gl.result_phase, 0x100) << k;
-    EXPECT_EQ(gl.btlaniTime, 0);
+    ASSERT_EQ(gl.bs().result_phase, 0x100) << k;
+    EXPECT_EQ(gl.bs().btlaniTime, 0);
     EXPECT_EQ(gl.selEqu, 0) << "room at home";
     press(kDecide);  // "Send to home"
-    EXPECT_EQ(gl.btlaniTime, 1);
+    EXPECT_EQ(gl.bs().btlaniTime, 1);
     press(kRight);
     press(kDecide);  // "Yes"
-    EXPECT_EQ(gl.btlaniTime, 2);
+    EXPECT_EQ(gl.bs().btlaniTime, 2);
     press(kDecide);
     EXPECT_EQ(home(gl, 96 + k), word(30 + k, 5));
-    EXPECT_EQ(gl.btlaniTime, 99);
+    EXPECT_EQ(gl.bs().btlaniTime, 99);
     press(kDecide);  // the next one, or the end
   }
-  EXPECT_EQ(gl.result_phase, 0x20);
-  EXPECT_EQ(gl.btl_mst_hokaku_tbl, (std::array<int16_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(gl.bs().result_phase, 0x20);
+  EXPECT_EQ(gl.bs().btl_mst_hokaku_tbl, (std::array<int16_t, 4>{-1, -1, -1, -1}));
 }
 
 TEST_F(CaptureResultTest, HomeFullSetsFreeOrSwapsFromTheList) {
@@ -262,7 +263,7 @@ TEST_F(CaptureResultTest, HomeFullSetsFreeOrSwapsFromTheList) {
   // "No" on the confirmation goes back to the question.
   press(kDecide);
   press(kDecide);
-  EXPECT_EQ(gl.btlaniTime, 0);
+  EXPECT_EQ(gl.bs().btlaniTime, 0);
   // Set free: storage unchanged.
   press(kDecide);
   press(kRight);
@@ -270,11 +271,11 @@ TEST_F(CaptureResultTest, HomeFullSetsFreeOrSwapsFromTheList) {
   press(kDecide);
   EXPECT_EQ(b.taihou_charge_chk(gl), 106);
   press(kDecide);
-  ASSERT_EQ(gl.result_phase, 0x100);
+  ASSERT_EQ(gl.bs().result_phase, 0x100);
   // From the list: the second carried Murok makes room for the capture.
   press(kRight);
   press(kDecide);
-  ASSERT_EQ(gl.btlaniTime, 4);
+  ASSERT_EQ(gl.bs().btlaniTime, 4);
   EXPECT_EQ(gl.have_item_list_max, 106);
   EXPECT_EQ(gl.have_item_list[0], 9000);
   EXPECT_EQ(gl.have_item_list[6], 0);
@@ -282,18 +283,18 @@ TEST_F(CaptureResultTest, HomeFullSetsFreeOrSwapsFromTheList) {
   const int16_t first = carried(gl, 0), third = carried(gl, 2);
   gl.itemIdx = 1;
   press(kDecide);
-  ASSERT_EQ(gl.btlaniTime, 5);
-  EXPECT_EQ(gl.have_hokaku_tbl_idx, 1);
+  ASSERT_EQ(gl.bs().btlaniTime, 5);
+  EXPECT_EQ(gl.bs().have_hokaku_tbl_idx, 1);
   press(kRight);
   press(kDecide);  // "Yes"
-  ASSERT_EQ(gl.btlaniTime, 6);
+  ASSERT_EQ(gl.bs().btlaniTime, 6);
   press(kDecide);
   EXPECT_EQ(carried(gl, 0), word(41, 8)) << "the capture comes first";
   EXPECT_EQ(carried(gl, 1), first);
   EXPECT_EQ(carried(gl, 2), third);
   EXPECT_EQ(b.taihou_charge_chk(gl), 106);
   press(kDecide);
-  EXPECT_EQ(gl.result_phase, 0x20);
+  EXPECT_EQ(gl.bs().result_phase, 0x20);
 }
 
 TEST_F(CaptureTest, ALevelOneWeaponDrop) {

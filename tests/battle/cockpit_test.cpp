@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -34,8 +35,8 @@ TEST_F(CockpitTest, ThreeMembersMakeTheAllyPanelThreeTimesAsHighWithTheFirstBust
   h.party.push_back({2, 90, 90, 40, 20, 20, 20, 20, 45});
   build();
   load_system_sheet();
-  ASSERT_EQ(gl.btl_ply_max, 3);
-  gl.btl_pha = bpha::kTargetAlly;
+  ASSERT_EQ(gl.bs().btl_ply_max, 3);
+  gl.bs().btl_pha = bpha::kTargetAlly;
   const auto q = requests([&] { b.btl_cock_draw(gl); });
   ASSERT_FALSE(q.empty());
   const glm::ivec4 want = one(261, 834 + core.screen_ofx, 464 - 2 * 90 + core.screen_ofy, 140, 3 * 177);
@@ -54,9 +55,9 @@ TEST_F(CockpitTest, ThreeMembersMakeTheAllyPanelThreeTimesAsHighWithTheFirstBust
 TEST_F(CockpitTest, WithoutEscapeTheLeftColumnShowsOnlyTwoCommands) {
   build();
   load_system_sheet();
-  gl.btl_pha = bpha::kTurn;
-  gl.btl_act_que_tbl[0] = 0;
-  gl.btl_esc_flg = false;
+  gl.bs().btl_pha = bpha::kTurn;
+  gl.bs().btl_act_que_tbl[0] = 0;
+  gl.bs().btl_esc_flg = false;
   b.btl_cock_draw(gl);
   std::vector<int> ks;
   for (const auto& key : keys()) ks.push_back(key.key);
@@ -72,8 +73,8 @@ TEST_F(CockpitTest, WithoutEscapeTheLeftColumnShowsOnlyTwoCommands) {
 TEST_F(CockpitTest, EmptyTargetPlacesShowTheEmptyCellAtFullSizeWithoutAKey) {
   build();
   load_system_sheet();
-  for (int i = gl.btl_ply_max; i < gl.btl_chr_max; ++i) gl.btl_chr_hp[static_cast<size_t>(i)] = 0;
-  gl.btl_pha = bpha::kTargetEnemy;
+  for (int i = gl.bs().btl_ply_max; i < gl.bs().btl_chr_max; ++i) gl.bs().btl_chr_hp[static_cast<size_t>(i)] = 0;
+  gl.bs().btl_pha = bpha::kTargetEnemy;
   const auto q = requests([&] { b.btl_cock_draw(gl); });
   const int ofx = core.screen_ofx, ofy = core.screen_ofy;
   for (int k = 0; k < 4; ++k) {
@@ -93,10 +94,10 @@ TEST_F(CockpitTest, EmptyTargetPlacesShowTheEmptyCellAtFullSizeWithoutAKey) {
 TEST_F(CockpitTest, TheCommandPanelSlidesInOverThreeFramesAfterTheTurnStart) {
   build();
   load_system_sheet();
-  gl.btl_pha = bpha::kTurn;
-  gl.btl_act_que_tbl[0] = 0;
-  gl.btl_esc_flg = true;
-  gl.btl_menu_move_time = 3;
+  gl.bs().btl_pha = bpha::kTurn;
+  gl.bs().btl_act_que_tbl[0] = 0;
+  gl.bs().btl_esc_flg = true;
+  gl.bs().btl_menu_move_time = 3;
   auto x_of = [&](int key) {
     for (const auto& row : h.g().device.sys_button_key)
       if (row[0] != -1 && row[11] == key) return int(row[4]);
@@ -112,7 +113,7 @@ TEST_F(CockpitTest, TheCommandPanelSlidesInOverThreeFramesAfterTheTurnStart) {
     EXPECT_EQ(x_of(15), right0 - (3 - step) * 33) << step;
   }
   EXPECT_EQ(x_of(20), 10) << "and stands in place";
-  EXPECT_EQ(gl.btl_menu_move_time, 0);
+  EXPECT_EQ(gl.bs().btl_menu_move_time, 0);
   h.g().device.sys_key_buff_work_clear();
   b.btl_cock_draw(gl);
   EXPECT_EQ(x_of(15), right0 - 3 * 33) << "in place it stays";
@@ -123,17 +124,17 @@ TEST(CockpitBanner, RangeWordsFollowTheSideWithoutABlank) {
     BattleHarness h(lang);
     h.build({1, 2});
     GameLib& gl = h.gl();
-    gl.btl_com_dat = bcom::kMagic;
-    gl.btl_pha = bpha::kTargetEnemy;
+    gl.bs().btl_com_dat = bcom::kMagic;
+    gl.bs().btl_pha = bpha::kTargetEnemy;
     const bool ja = std::string(lang) == "ja";
     EXPECT_EQ(h.b().skill_target_text(gl, 7), ja ? "敵横列" : "EnemyRow");
     EXPECT_EQ(h.b().skill_target_text(gl, 12), ja ? "敵全体" : "EnemyAll");
-    gl.btl_pha = bpha::kTargetAlly;
+    gl.bs().btl_pha = bpha::kTargetAlly;
     EXPECT_EQ(h.b().skill_target_text(gl, 4), ja ? "味方前列" : "AllyVanguard");
     EXPECT_EQ(h.b().skill_target_text(gl, 99), "");
-    gl.btl_pha = bpha::kTargetEnemy;
+    gl.bs().btl_pha = bpha::kTargetEnemy;
     gl.selUse = 0;
-    EXPECT_EQ(h.b().skill_target_text(gl, 0), gl.btl_mon_name[0]);
+    EXPECT_EQ(h.b().skill_target_text(gl, 0), gl.bs().btl_mon_name[0]);
   }
 }
 

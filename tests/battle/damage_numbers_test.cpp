@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "platform/anim.h"
 
@@ -21,9 +22,9 @@ class DamageNumberTest : public BattleViewTest {
   }
   // A loss row for target T of the given amount, kind 0, shown for `frames`.
   int loss_row(int T, int amount, int frames, int position) {
-    const int row = gl.dam_req_idx_max++;
-    gl.req_dam_tbl[size_t(row)] = {int16_t(T), 0, 0, int16_t(frames), 0, int16_t(position), int16_t(frames), 0, 0};
-    gl.req_dam_tbl_num[size_t(row)] = -amount;
+    const int row = gl.bs().dam_req_idx_max++;
+    gl.bs().req_dam_tbl[size_t(row)] = {int16_t(T), 0, 0, int16_t(frames), 0, int16_t(position), int16_t(frames), 0, 0};
+    gl.bs().req_dam_tbl_num[size_t(row)] = -amount;
     b.damage_bunkai_set(gl, row, -amount);
     return row;
   }
@@ -42,8 +43,8 @@ TEST_F(DamageNumberTest, AThreeDigitLossAtPositionOneStandsThirtyLeftAndEighteen
   build();
   load_system_sheet();
   const int T = 2;
-  gl.btl_chr_cen_x[T] = 600, gl.btl_chr_down_y[T] = 400, gl.btl_chr_height[T] = 100;
-  gl.btl_chr_scale[T] = {1, 1, 1};
+  gl.bs().btl_chr_cen_x[T] = 600, gl.bs().btl_chr_down_y[T] = 400, gl.bs().btl_chr_height[T] = 100;
+  gl.bs().btl_chr_scale[T] = {1, 1, 1};
   loss_row(T, 123, 14, 1);
   const auto q = quads(133, [&] { b.dam_draw(gl); });
   ASSERT_EQ(q.size(), 3u);
@@ -56,7 +57,7 @@ TEST_F(DamageNumberTest, ALossOfFourDigitsBouncesDigitByDigitOnSeventeenFrames) 
   build();
   load_system_sheet();
   const int T = 2;
-  gl.btl_chr_scale[T] = {1, 1, 1};
+  gl.bs().btl_chr_scale[T] = {1, 1, 1};
   loss_row(T, 1234, 16, 0);  // 14 frames + 4 digits - 2
   int drawn = 0;
   std::vector<glm::ivec2> first;
@@ -93,9 +94,9 @@ TEST_F(DamageNumberTest, APartyMemberFlinchesAndComesBackToItsPlace) {
   EXPECT_TRUE(model(0)->animator->is_playing("dam00"));
   EXPECT_EQ(r.cobj_ply_motion_name[0], "dam00");
   int moves = 0;
-  for (const auto& q : gl.btl_chr_trans_req) moves += q[0] == 0;
+  for (const auto& q : gl.bs().btl_chr_trans_req) moves += q[0] == 0;
   EXPECT_EQ(moves, 2);
-  const float back = gl.btl_chr_pos_dat[0][0] - 0.35f * float(gl.btl_chr_pos[0]);
+  const float back = gl.bs().btl_chr_pos_dat[0][0] - 0.35f * float(gl.bs().btl_chr_pos[0]);
   for (int f = 0; f < 20; ++f) {
     b.btl_chr_trans_req_chk(gl);
     b.btl_obj_animation_chk(gl);

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 #include "core/saved_index.h"
 #include "tables/tables.h"
@@ -25,7 +26,7 @@ class MonsterSetupTest : public BattleTest {
     return out;
   }
   void load(const std::map<int, std::vector<int32_t>>& rows, int values = 16) {
-    gl.monster_all_data = mhtools::monster_data_bytes(values, rows);
+    gl.bs().monster_all_data = mhtools::monster_data_bytes(values, rows);
   }
   const std::array<int32_t, 22>& bestiary(int mon) {
     b.monster_set(gl, 0x8000 + mon, 0);
@@ -39,7 +40,7 @@ TEST_F(MonsterSetupTest, FileValuesScaleWithTheLevelCurve) {
   EXPECT_EQ(grow(100, 99, 0, false), 1128) << "HP value 100 at level 99";
   EXPECT_EQ(bestiary(248)[6], grow(100, MonsterTables::monster_dat_tbl2[248][3], 0, false));
   const auto& r = bestiary(338);  // base level 101
-  ASSERT_EQ(gl.btl_emy_lv[0], 101);
+  ASSERT_EQ(gl.bs().btl_emy_lv[0], 101);
   EXPECT_EQ(r[6], grow(100, 101, 0, false));
   EXPECT_EQ(r[6], 1128 + 4) << "every level past 99 adds 2";
   EXPECT_EQ(r[12], grow(100, 101, 6, true)) << "SPD takes no such addition";
@@ -71,17 +72,17 @@ TEST_F(MonsterSetupTest, BadFilesGiveNoMonster) {
   zero_c[2] = zero_c[3] = 0;
   const Case cases[] = {{"empty file", {}}, {"no values per row", zero_c}, {"row 1 cut short", cut}};
   for (const Case& c : cases) {
-    gl.monster_all_data = c.bytes;
+    gl.bs().monster_all_data = c.bytes;
     gl.zukan_monster_dat_tbl = keep;
     b.monster_set(gl, 0x8000 + 1, 0);
     EXPECT_EQ(gl.zukan_monster_dat_tbl, keep) << c.what;
   }
   // Difficulty 2 sends monster 250 to row 350, which this file lacks.
-  gl.monster_all_data = full;
+  gl.bs().monster_all_data = full;
   gl.scr_flg[flg::kDifficulty] = 2;
-  gl.now_monster_group_tbl = {1, 250, -1, -1};
+  gl.bs().now_monster_group_tbl = {1, 250, -1, -1};
   b.monster_set(gl, 0, 0);
-  EXPECT_EQ(gl.now_monster_group_tbl[1], -1) << "a monster without a row is left out of the line-up";
+  EXPECT_EQ(gl.bs().now_monster_group_tbl[1], -1) << "a monster without a row is left out of the line-up";
 }
 
 TEST_F(MonsterSetupTest, WideRowsFillOnlyTheWorkColumns) {
@@ -107,9 +108,9 @@ TEST_F(MonsterSetupTest, LevelCorrectionByThePartyAverage) {
   for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = -1;
   gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder)] = 0;
   gl.scr_hensu[static_cast<size_t>(hensu::kLevel)] = 19;
-  gl.btl_esc_flg = false;
+  gl.bs().btl_esc_flg = false;
   EXPECT_EQ(b.monster_lv_hosei(gl, 16), 16) << "no correction outside escapable battles";
-  gl.btl_esc_flg = true;
+  gl.bs().btl_esc_flg = true;
   std::set<int> seen;
   for (int i = 0; i < 400; ++i) {
     const int r = peek_rnd() % 100;
@@ -121,8 +122,8 @@ TEST_F(MonsterSetupTest, LevelCorrectionByThePartyAverage) {
 }
 
 TEST_F(MonsterSetupTest, BattleFormDrawsOneLevelPerScaledColumn) {
-  gl.btl_esc_flg = true;
-  gl.now_monster_group_tbl = {0, -1, -1, -1};
+  gl.bs().btl_esc_flg = true;
+  gl.bs().now_monster_group_tbl = {0, -1, -1, -1};
   for (int i = 0; i < 6; ++i) gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + i)] = -1;
   const long before = h.draws();
   b.monster_set(gl, 0, 0);
@@ -131,13 +132,13 @@ TEST_F(MonsterSetupTest, BattleFormDrawsOneLevelPerScaledColumn) {
 
 TEST_F(MonsterSetupTest, SummonedMonsterGrowsAtItsBaseLevel) {
   b.shoukan_mon_set(gl, 346);  // base level 120
-  const auto& r = gl.monster_dat_tbl_uni;
+  const auto& r = gl.bs().monster_dat_tbl_uni;
   EXPECT_EQ(r[3], 120);
   EXPECT_EQ(r[6], 1128 + 42) << "row 98 and 2 x 21";
   EXPECT_EQ(r[12], grow(100, 120, 6, true));
-  gl.monster_dat_tbl[2].fill(0);
+  gl.bs().monster_dat_tbl[2].fill(0);
   b.monster_data_copy(gl, 2, 0, 1);
-  EXPECT_EQ(gl.monster_dat_tbl[2], r);
+  EXPECT_EQ(gl.bs().monster_dat_tbl[2], r);
 }
 
 TEST_F(MonsterSetupTest, LimitedMonsterIsNeverPlacedTwice) {
@@ -147,7 +148,7 @@ TEST_F(MonsterSetupTest, LimitedMonsterIsNeverPlacedTwice) {
   for (int run = 0; run < 300; ++run) {
     b.now_monster_set(gl, 2);
     int sevens = 0, n = 0;
-    for (int16_t m : gl.now_monster_group_tbl) {
+    for (int16_t m : gl.bs().now_monster_group_tbl) {
       if (m < 0) continue;
       ++n;
       EXPECT_TRUE(m == 7 || m == 6) << m;
@@ -161,26 +162,26 @@ TEST_F(MonsterSetupTest, LimitedMonsterIsNeverPlacedTwice) {
 
 TEST_F(MonsterSetupTest, FixedLineUpAndTheDrawLimit) {
   b.now_monster_set(gl, 260);
-  EXPECT_EQ(gl.now_monster_group_tbl, (std::array<int16_t, 4>{-1, 216, 217, 217}));
-  EXPECT_EQ(gl.mon_set_area_tbl, (std::array<int16_t, 4>{-1, -1, -1, -1}));
+  EXPECT_EQ(gl.bs().now_monster_group_tbl, (std::array<int16_t, 4>{-1, 216, 217, 217}));
+  EXPECT_EQ(gl.bs().mon_set_area_tbl, (std::array<int16_t, 4>{-1, -1, -1, -1}));
   // A row whose every column is empty gives up after 201 draws.
   const std::array<int16_t, 8> empty{-1, -1, -1, -1, 1, 1, -1, -1};
-  gl.now_monster_group_tbl.fill(-1);
+  gl.bs().now_monster_group_tbl.fill(-1);
   const long before = h.draws();
   b.now_monster_draw(gl, empty, -1);
   EXPECT_EQ(h.draws() - before, 201);
-  EXPECT_EQ(gl.now_monster_group_tbl[0], 30);
+  EXPECT_EQ(gl.bs().now_monster_group_tbl[0], 30);
 }
 
 TEST_F(MonsterSetupTest, NamesAndSkillLists) {
-  gl.now_monster_group_tbl = {6, -1, 7, -1};
+  gl.bs().now_monster_group_tbl = {6, -1, 7, -1};
   b.btl_mon_name_get(gl);
-  EXPECT_EQ(gl.btl_mon_name[0], BattleDataTables::monster_name(6, true));
-  EXPECT_EQ(gl.btl_mon_name[1], BattleDataTables::monster_name(7, true));
+  EXPECT_EQ(gl.bs().btl_mon_name[0], BattleDataTables::monster_name(6, true));
+  EXPECT_EQ(gl.bs().btl_mon_name[1], BattleDataTables::monster_name(7, true));
   const auto* set = BattleDataTables::monster_skill_set(1);
   ASSERT_NE(set, nullptr);
   b.monster_skill_tbl_set(gl, 1, 0, 5);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(gl.btl_emy_skill[1][static_cast<size_t>(i)], (*set)[static_cast<size_t>(i)]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(gl.bs().btl_emy_skill[1][static_cast<size_t>(i)], (*set)[static_cast<size_t>(i)]);
 }
 
 }  // namespace

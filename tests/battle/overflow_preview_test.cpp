@@ -5,6 +5,7 @@
 // row deletes the preview, and the capture that waits keeps its own level.
 #include <gtest/gtest.h>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "tables/monster_model_names.h"
@@ -25,7 +26,7 @@ class OverflowPreviewTest : public BattleViewTest {
     // (model 1, colour 0) carried in turn, monster 2 filling the home.
     for (int j = 0; j < 6; ++j) carried(gl, j) = static_cast<int16_t>(word(j % 2 == 0 ? 1 : 6, 3));
     for (int j = 0; j < 100; ++j) home(gl, j) = static_cast<int16_t>(word(2, 5));
-    wait_capture(0, 30, 7, gl.btl_ply_max);
+    wait_capture(0, 30, 7, gl.bs().btl_ply_max);
     // The result step reaches the dialog from the gained items.
     arrive_at_waiting_captures();
     ASSERT_EQ(gl.selEqu, 1) << "home full";
@@ -50,7 +51,7 @@ class OverflowPreviewTest : public BattleViewTest {
 TEST_F(OverflowPreviewTest, TheHighlightedMurokLoadsAfterFiveFramesAndShowsWithItsDataSheet) {
   press(kRight);
   press(kDecide);  // "Remove Murok from list"
-  ASSERT_EQ(gl.btlaniTime, 4);
+  ASSERT_EQ(gl.bs().btlaniTime, 4);
   EXPECT_EQ(gl.genFlg, 5) << "the first row's Murok is asked for as the list opens";
   for (int f = 1; f <= 4; ++f) {
     press();
@@ -91,7 +92,7 @@ TEST_F(OverflowPreviewTest, TheHighlightedMurokLoadsAfterFiveFramesAndShowsWithI
   // Choosing the row deletes the preview; the swap stores the waiting
   // capture with its own level, untouched by the previews' readings.
   press(kDecide);
-  ASSERT_EQ(gl.btlaniTime, 5);
+  ASSERT_EQ(gl.bs().btlaniTime, 5);
   EXPECT_TRUE(r.cobj_data_del_flg[kPreviewSlot]);
   press(kRight);
   press(kDecide);  // "Yes"
@@ -105,7 +106,7 @@ TEST_F(OverflowPreviewTest, BackFromTheListDeletesThePreview) {
   for (int f = 0; f < 5; ++f) press();
   ASSERT_NE(r.cobj(kPreviewSlot), nullptr);
   press(kBack);
-  EXPECT_EQ(gl.btlaniTime, 0);
+  EXPECT_EQ(gl.bs().btlaniTime, 0);
   EXPECT_EQ(gl.genFlg, 0);
   EXPECT_TRUE(r.cobj_data_del_flg[kPreviewSlot]);
 }

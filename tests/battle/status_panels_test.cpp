@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "battle/battle_view_support.h"
 #include "core/saved_index.h"
 #include "render/text_probe.h"
@@ -36,10 +37,10 @@ class StatusPanelTest : public BattleViewTest {
     build({1, 2});
     load_system_sheet();
     r.font_str_req_dict.clear();
-    gl.btl_mon_name[0] = "Aqq";
-    gl.btl_mon_name[1] = "Bzz";
-    gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max)] = 5;
-    gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max + 1)] = 8;
+    gl.bs().btl_mon_name[0] = "Aqq";
+    gl.bs().btl_mon_name[1] = "Bzz";
+    gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max)] = 5;
+    gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max + 1)] = 8;
   }
   // The pieces drawn in the HP gauge's row of the cell at (cell_x, cell_y):
   // the frame always, the bar only for HP above 0.
@@ -53,7 +54,7 @@ class StatusPanelTest : public BattleViewTest {
 
 TEST_F(StatusPanelTest, AMonsterWithStatusesShowsItsLevelButNoName) {
   two_monsters();
-  gl.btl_chr_stat[static_cast<size_t>(gl.btl_ply_max + 1)] = 0x200;
+  gl.bs().btl_chr_stat[static_cast<size_t>(gl.bs().btl_ply_max + 1)] = 0x200;
   b.emy_stat_draw(gl, 0, 0);
   const std::string s = drawn();
   EXPECT_NE(s.find("Aqq"), std::string::npos) << s;
@@ -63,8 +64,8 @@ TEST_F(StatusPanelTest, AMonsterWithStatusesShowsItsLevelButNoName) {
   EXPECT_EQ(levels, 2u) << s;
   // A flag that hides the name does the same without a status.
   r.font_str_req_dict.clear();
-  gl.btl_chr_stat[static_cast<size_t>(gl.btl_ply_max + 1)] = 0;
-  gl.btl_chr_flg2[static_cast<size_t>(gl.btl_ply_max)] = 0x8;
+  gl.bs().btl_chr_stat[static_cast<size_t>(gl.bs().btl_ply_max + 1)] = 0;
+  gl.bs().btl_chr_flg2[static_cast<size_t>(gl.bs().btl_ply_max)] = 0x8;
   b.emy_stat_draw(gl, 0, 0);
   EXPECT_EQ(drawn().find("Aqq"), std::string::npos);
   EXPECT_NE(drawn().find("Bzz"), std::string::npos);
@@ -72,25 +73,25 @@ TEST_F(StatusPanelTest, AMonsterWithStatusesShowsItsLevelButNoName) {
 
 TEST_F(StatusPanelTest, HiddenHpShowsAnEmptyGaugeUnlessAComboPlays) {
   two_monsters();
-  const size_t m = static_cast<size_t>(gl.btl_ply_max);
-  gl.btl_chr_hp_write[m] = gl.btl_chr_hp_max[m];
+  const size_t m = static_cast<size_t>(gl.bs().btl_ply_max);
+  gl.bs().btl_chr_hp_write[m] = gl.bs().btl_chr_hp_max[m];
   // Area 5 is the top right place: the cell at (208, 0).
   const int full = gauge_pieces(requests([&] { b.emy_stat_draw(gl, 0, 0); }), 208, 0);
-  gl.btl_chr_hp_write[m] = 0;
+  gl.bs().btl_chr_hp_write[m] = 0;
   const int empty = gauge_pieces(requests([&] { b.emy_stat_draw(gl, 0, 0); }), 208, 0);
   ASSERT_LT(empty, full) << "an empty gauge draws no bar";
-  gl.btl_chr_hp_write[m] = gl.btl_chr_hp_max[m];
-  gl.btl_chr_flg2[m] = 0x200000;
+  gl.bs().btl_chr_hp_write[m] = gl.bs().btl_chr_hp_max[m];
+  gl.bs().btl_chr_flg2[m] = 0x200000;
   EXPECT_EQ(gauge_pieces(requests([&] { b.emy_stat_draw(gl, 0, 0); }), 208, 0), empty) << "hidden HP";
-  gl.bcombo_ply_flg = 1;
+  gl.bs().bcombo_ply_flg = 1;
   EXPECT_EQ(gauge_pieces(requests([&] { b.emy_stat_draw(gl, 0, 0); }), 208, 0), full) << "shown during a combo";
 }
 
 TEST_F(StatusPanelTest, BackRowMonstersAndFallenOnesHaveNoCell) {
   two_monsters();
-  gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max)] = 12;
-  gl.btl_chr_hp[static_cast<size_t>(gl.btl_ply_max + 1)] = 0;
-  gl.btl_chr_hp_write[static_cast<size_t>(gl.btl_ply_max + 1)] = 0;
+  gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max)] = 12;
+  gl.bs().btl_chr_hp[static_cast<size_t>(gl.bs().btl_ply_max + 1)] = 0;
+  gl.bs().btl_chr_hp_write[static_cast<size_t>(gl.bs().btl_ply_max + 1)] = 0;
   b.emy_stat_draw(gl, 0, 0);
   EXPECT_EQ(drawn().find("Lv"), std::string::npos) << drawn();
 }
@@ -102,23 +103,23 @@ TEST(StatusPanelNames, BoxMonstersPartyMembersAndTheBreakthroughLevel) {
     h.build({1, 2});
     GameLib& gl = h.gl();
     Battle& b = h.b();
-    const int idx = gl.btl_ply_max;
-    gl.btl_mon_name[0] = "Mimic";
+    const int idx = gl.bs().btl_ply_max;
+    gl.bs().btl_mon_name[0] = "Mimic";
     EXPECT_EQ(b.emy_name_get_sub(gl, 0, 1), "") << "a party member has no monster name";
     EXPECT_EQ(b.emy_name_get_sub(gl, idx, 1), "Mimic");
-    gl.btl_emy_no[0] = 1001;
-    gl.btl_chr_agl[static_cast<size_t>(idx)] = 0;
+    gl.bs().btl_emy_no[0] = 1001;
+    gl.bs().btl_chr_agl[static_cast<size_t>(idx)] = 0;
     EXPECT_EQ(b.emy_name_get_sub(gl, idx, 1), BattleDataTables::hako_name(1001, ja));
-    gl.btl_chr_agl[static_cast<size_t>(idx)] = 12;
+    gl.bs().btl_chr_agl[static_cast<size_t>(idx)] = 12;
     EXPECT_EQ(b.emy_name_get_sub(gl, idx, 1), "Mimic") << "a box that moves keeps its own name";
     gl.scr_hensu[hensu::kMessageGameParam] = 999;
-    gl.btl_toppa_klv = 4;
+    gl.bs().btl_toppa_klv = 4;
     const std::string with_level = std::string(b.emy_name_get_sub(gl, idx, 1));
     EXPECT_EQ(with_level.rfind(ja ? "MimicＬＶ" : "MimicLv", 0), 0u) << with_level;
     EXPECT_GT(with_level.size(), std::string(ja ? "MimicＬＶ" : "MimicLv").size()) << "the level follows";
     EXPECT_EQ(b.emy_name_get_sub(gl, idx, 0), "Mimic") << "mode 0 leaves the level out";
-    gl.btl_emy_no[0] = 999;
-    gl.btl_chr_agl[static_cast<size_t>(idx)] = 0;
+    gl.bs().btl_emy_no[0] = 999;
+    gl.bs().btl_chr_agl[static_cast<size_t>(idx)] = 0;
     EXPECT_EQ(b.emy_name_get_sub(gl, idx, 1), BattleDataTables::hako_name(999, ja)) << "the plain chest has no level";
     EXPECT_EQ(b.emy_name_get_sub(gl, 11, 1), "") << "the cannon's slot";
   }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "battle/battle_state.h"
 #include "battle/battle_test_support.h"
 
 namespace {
@@ -11,7 +12,7 @@ using TurnBarTest = BattleTest;
 
 TEST_F(TurnBarTest, IconsStandByTheirCounterUpToTheEndOfTheBar) {
   build();
-  const int full = gl.btl_act_stn_time * 50;
+  const int full = gl.bs().btl_act_stn_time * 50;
   struct Case {
     int ofx, cnt, x;
   };
@@ -19,10 +20,10 @@ TEST_F(TurnBarTest, IconsStandByTheirCounterUpToTheEndOfTheBar) {
                        Case{53, full, 535}, Case{88, full + 1, 570}}) {
     SCOPED_TRACE(testing::Message() << c.ofx << " " << c.cnt);
     core.screen_ofx = c.ofx;
-    gl.btl_act_que_time_cnt[0] = c.cnt;
+    gl.bs().btl_act_que_time_cnt[0] = c.cnt;
     EXPECT_EQ(b.que_icon_x(gl, 0), c.x);
   }
-  gl.btl_act_stn_time = 0;
+  gl.bs().btl_act_stn_time = 0;
   EXPECT_EQ(b.que_icon_x(gl, 0), 107) << "no standard time: the left end";
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "field/step_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ class ActionKeyTest : public StepFixture {
     StepFixture::SetUp();
     set_up_pot_scene();  // the pot (kPot) is right of the player, who faces it
     auto& m = gl();
-    m.gchr_muki[0] = m.gchr_move_muki[0] = 0;
+    m.fs().gchr_muki[0] = m.fs().gchr_move_muki[0] = 0;
     d().icade_btn_data_init();
     d().icade_joy_data_work_set();
     in().begin_frame();
@@ -39,7 +40,7 @@ class ActionKeyTest : public StepFixture {
     in().begin_frame();
   }
   void finish_action() {
-    for (int i = 0; i < 80 && gl().ply_act_flg >= 1; ++i) f().ply_act_go(gl(), kPot);
+    for (int i = 0; i < 80 && gl().fs().ply_act_flg >= 1; ++i) f().ply_act_go(gl(), kPot);
   }
 };
 
@@ -47,15 +48,15 @@ TEST_F(ActionKeyTest, ATapOfSpaceLiftsThePotInFrontAndTheNextThrowsIt) {
   auto& m = gl();
   frame(true, kPot);
   frame(true, kPot);
-  EXPECT_EQ(m.ply_act_flg, -1) << "nothing happens while it is held";
+  EXPECT_EQ(m.fs().ply_act_flg, -1) << "nothing happens while it is held";
   frame(false, kPot);
-  EXPECT_EQ(m.ply_act_flg, 3) << "the release lifts";
-  EXPECT_EQ(m.ply_act_num, kPot);
+  EXPECT_EQ(m.fs().ply_act_flg, 3) << "the release lifts";
+  EXPECT_EQ(m.fs().ply_act_num, kPot);
   finish_action();
   EXPECT_EQ(m.scr_hensu[kActs] & 0x08, 0x08) << "carried";
   frame(true, -1);
   frame(false, -1);
-  EXPECT_EQ(m.ply_act_flg, 7) << "thrown sideways, on its arc";
+  EXPECT_EQ(m.fs().ply_act_flg, 7) << "thrown sideways, on its arc";
   EXPECT_EQ(m.scr_hensu[kActs] & 0x0C, 0);
 }
 
@@ -68,7 +69,7 @@ TEST_F(ActionKeyTest, HoldingSpaceTwentyFramesGivesThePartyKeyOnce) {
   }
   EXPECT_EQ(party_frames, std::vector<int>{20});
   frame(false, -1);
-  EXPECT_EQ(m.ply_up_cnt, 0);
+  EXPECT_EQ(m.fs().ply_up_cnt, 0);
 }
 
 TEST_F(ActionKeyTest, TheHudsTestAgreesWithTheActionKeysChoice) {
@@ -89,11 +90,11 @@ TEST_F(ActionKeyTest, TheHudsTestAgreesWithTheActionKeysChoice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto& m = gl();
-    m.gchr_muki[0] = m.gchr_move_muki[0] = static_cast<int8_t>(c.muki);
-    m.plyIdx = static_cast<int8_t>(c.plyIdx);
+    m.fs().gchr_muki[0] = m.fs().gchr_move_muki[0] = static_cast<int8_t>(c.muki);
+    m.fs().plyIdx = static_cast<int8_t>(c.plyIdx);
     m.scr_hensu[kActs] = static_cast<int16_t>(c.acts);
-    m.ply_act_num = c.acts != 0 ? kPot : -1;
-    m.gchr_weight[kPot] = static_cast<int8_t>(c.weight);
+    m.fs().ply_act_num = c.acts != 0 ? kPot : -1;
+    m.fs().gchr_weight[kPot] = static_cast<int8_t>(c.weight);
     place(1, c.partner_x, c.partner_y);
     const bool possible = f().ply_act_possible(m, c.target);
     EXPECT_EQ(possible, c.possible);

@@ -11,6 +11,7 @@
 
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "platform/log.h"
 #include "render/render.h"
@@ -94,11 +95,11 @@ struct GameSaveTest : ::testing::Test {
     gl().scr_hensu[3467] = 1;
     // Values a load checks: in their ranges.
     make_loadable(gl().scr_flg, gl().scr_hensu);
-    gl().plyIdx = 0;
-    gl().gchr_object_x[0] = static_cast<int16_t>(300 + seed);
-    gl().gchr_object_y[0] = static_cast<int16_t>(420 + seed);
-    gl().gchr_muki[0] = 3;
-    gl().yuka_dam_ptn = -1;
+    gl().fs().plyIdx = 0;
+    gl().fs().gchr_object_x[0] = static_cast<int16_t>(300 + seed);
+    gl().fs().gchr_object_y[0] = static_cast<int16_t>(420 + seed);
+    gl().fs().gchr_muki[0] = 3;
+    gl().fs().yuka_dam_ptn = -1;
   }
 };
 
@@ -175,7 +176,7 @@ TEST_F(GameSaveTest, EverySlotAndTheContinueSaveRoundTripByteForByte) {
     EXPECT_EQ(gl().mem_hensu, saved_v);
     EXPECT_EQ(gl().gamPha, 11);
     EXPECT_EQ(gl().continue_flg, 1);
-    EXPECT_EQ(gl().fldNum, -1);
+    EXPECT_EQ(gl().fs().fldNum, -1);
     EXPECT_EQ(gl().image_ptn[1], 50);  // leader 1
     EXPECT_EQ(dev().game_q_save_flg, 1);
     EXPECT_EQ(gl().sys_save[25], saved_f[140]);
@@ -452,8 +453,8 @@ TEST_F(GameSaveTest, ADamagedContinueSaveOfTheRightSizeIsRefusedAndKeptAsItIs) {
   EXPECT_EQ(dev().game_load(gl(), 3), 0);
   EXPECT_EQ(dev().quick_save_chk(), 0);
   fill_live(4);
-  gl().gchr_object_x[0] = 60;
-  gl().gchr_object_y[0] = 60;
+  gl().fs().gchr_object_x[0] = 60;
+  gl().fs().gchr_object_y[0] = 60;
   ASSERT_EQ(dev().game_save(gl(), 1000, 3), 14000);
   EXPECT_EQ(dev().quick_save_chk(), 1);
   EXPECT_EQ(dev().game_load(gl(), 3), 1);

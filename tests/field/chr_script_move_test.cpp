@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "script/msg_page.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -23,37 +25,37 @@ class ChrScriptMoveTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     f().move_chr_init(gl());
-    gl().eveChrCnt = 3;
+    gl().fs().eveChrCnt = 3;
     place(1, 240, 240);
-    gl().gchr_talk_flg[1] = -1;
-    gl().gchr_spd[1] = 4;
-    gl().pshChr = -1;
-    gl().scr_msg_idx = -1;
+    gl().fs().gchr_talk_flg[1] = -1;
+    gl().fs().gchr_spd[1] = 4;
+    gl().fs().pshChr = -1;
+    gl().ss().scr_msg_idx = -1;
   }
   // Gives character c a route as the script's route code leaves it.
   int route(int c, const std::vector<Point>& pts, bool loop = false) {
     auto& m = gl();
     int s = 0;
-    while (m.MoveChr[static_cast<size_t>(s)] != -1) ++s;
+    while (m.fs().MoveChr[static_cast<size_t>(s)] != -1) ++s;
     const auto k = static_cast<size_t>(s);
-    m.MoveChr[k] = c;
-    ++m.move_chr_cnt;
-    m.move_pos_idx[k] = 0;
-    m.move_pos_cnt[k] = static_cast<int>(pts.size());
-    m.move_lop_flg[k] = loop ? 1 : 0;
-    m.move_wait_time[k] = 0;
-    m.move_chr_spd_mem[k] = m.gchr_spd[static_cast<size_t>(c)];
+    m.fs().MoveChr[k] = c;
+    ++m.fs().move_chr_cnt;
+    m.fs().move_pos_idx[k] = 0;
+    m.fs().move_pos_cnt[k] = static_cast<int>(pts.size());
+    m.fs().move_lop_flg[k] = loop ? 1 : 0;
+    m.fs().move_wait_time[k] = 0;
+    m.fs().move_chr_spd_mem[k] = m.fs().gchr_spd[static_cast<size_t>(c)];
     for (size_t i = 0; i < pts.size(); ++i) {
-      m.move_pos_x[k][i] = static_cast<int16_t>(pts[i].x);
-      m.move_pos_y[k][i] = static_cast<int16_t>(pts[i].y);
-      m.move_spd[k][i] = static_cast<int16_t>(pts[i].spd);
-      m.move_muki[k][i] = static_cast<int8_t>(pts[i].muki);
-      m.move_wait[k][i] = static_cast<int16_t>(pts[i].wait);
-      m.move_jmp[k][i] = static_cast<int8_t>(pts[i].jmp);
-      m.move_alpha[k][i] = m.move_blend_add[k][i] = -1;
-      m.move_snd_para[k][i] = {99, 0};
-      m.move_fset_para[k][i][0] = {-1, 0};
-      m.move_hset_para[k][i][0] = {-1, 0};
+      m.fs().move_pos_x[k][i] = static_cast<int16_t>(pts[i].x);
+      m.fs().move_pos_y[k][i] = static_cast<int16_t>(pts[i].y);
+      m.fs().move_spd[k][i] = static_cast<int16_t>(pts[i].spd);
+      m.fs().move_muki[k][i] = static_cast<int8_t>(pts[i].muki);
+      m.fs().move_wait[k][i] = static_cast<int16_t>(pts[i].wait);
+      m.fs().move_jmp[k][i] = static_cast<int8_t>(pts[i].jmp);
+      m.fs().move_alpha[k][i] = m.fs().move_blend_add[k][i] = -1;
+      m.fs().move_snd_para[k][i] = {99, 0};
+      m.fs().move_fset_para[k][i][0] = {-1, 0};
+      m.fs().move_hset_para[k][i][0] = {-1, 0};
     }
     return s;
   }
@@ -63,36 +65,36 @@ class ChrScriptMoveTest : public StepFixture {
 
 TEST_F(ChrScriptMoveTest, OnePointRouteEndsInTheFrameOfArrival) {
   auto& m = gl();
-  m.move_aft_eve = 1;
-  m.move_act_flg = 1;
+  m.fs().move_aft_eve = 1;
+  m.fs().move_act_flg = 1;
   route(1, {{260, 240}});
   EXPECT_EQ(think(), 0) << "at rest: the first point is taken";
-  EXPECT_EQ(m.gchr_object_x[1], 260);
-  EXPECT_EQ(m.gchr_spd[1], 10);
-  EXPECT_EQ(m.gchr_muki[1], 0) << "facing the target";
+  EXPECT_EQ(m.fs().gchr_object_x[1], 260);
+  EXPECT_EQ(m.fs().gchr_spd[1], 10);
+  EXPECT_EQ(m.fs().gchr_muki[1], 0) << "facing the target";
   EXPECT_EQ(think(), 255);
   EXPECT_EQ(slot(1), 0);
   EXPECT_EQ(think(), 2);
-  EXPECT_EQ(m.gchr_x[1], 260);
+  EXPECT_EQ(m.fs().gchr_x[1], 260);
   EXPECT_EQ(slot(1), -1) << "the route ends in the step in which it arrives";
-  EXPECT_EQ(m.gchr_spd[1], 4) << "the speed from before the route";
-  EXPECT_EQ(m.move_chr_cnt, 0);
-  EXPECT_EQ(m.move_act_flg, 0);
-  EXPECT_EQ(m.npc_eve_req, 1) << "the after-move event is due";
-  EXPECT_EQ(m.move_aft_eve, -1);
+  EXPECT_EQ(m.fs().gchr_spd[1], 4) << "the speed from before the route";
+  EXPECT_EQ(m.fs().move_chr_cnt, 0);
+  EXPECT_EQ(m.fs().move_act_flg, 0);
+  EXPECT_EQ(m.fs().npc_eve_req, 1) << "the after-move event is due";
+  EXPECT_EQ(m.fs().move_aft_eve, -1);
 }
 
 TEST_F(ChrScriptMoveTest, PlacedPointsFacingsWaitsAndLoops) {
   auto& m = gl();
-  m.gchr_muki[1] = 3;
+  m.fs().gchr_muki[1] = 3;
   route(1, {{240, 240, 10, 127, 0, 1}, {240, 180, 10, 127, 2}});
   think();
-  EXPECT_EQ(m.gchr_muki[1], 3) << "facing the target it already stands on changes nothing";
+  EXPECT_EQ(m.fs().gchr_muki[1], 3) << "facing the target it already stands on changes nothing";
   EXPECT_EQ(slot(1), 0) << "a placed point counts as a change";
   think();
-  EXPECT_EQ(m.gchr_muki[1], 1) << "the next point is up";
+  EXPECT_EQ(m.fs().gchr_muki[1], 1) << "the next point is up";
   for (int i = 0; i < 6; ++i) think();
-  EXPECT_EQ(m.gchr_y[1], 180);
+  EXPECT_EQ(m.fs().gchr_y[1], 180);
   EXPECT_EQ(slot(1), 0) << "the wait of the last point holds the route";
   think();
   think();
@@ -101,15 +103,15 @@ TEST_F(ChrScriptMoveTest, PlacedPointsFacingsWaitsAndLoops) {
   // A placed point puts the character on it at once.
   route(1, {{600, 300, 10, 127, 0, 1}});
   think();
-  EXPECT_EQ(m.gchr_x[1], 600);
-  EXPECT_EQ(m.gchr_y[1], 300);
+  EXPECT_EQ(m.fs().gchr_x[1], 600);
+  EXPECT_EQ(m.fs().gchr_y[1], 300);
 
   // A loop of A, B goes back to A after B, until the controller ends it.
   const int s = route(1, {{540, 300}, {600, 300}}, true);
   std::vector<int> xs;
   for (int i = 0; i < 40; ++i) {
     think();
-    xs.push_back(m.gchr_x[1]);
+    xs.push_back(m.fs().gchr_x[1]);
   }
   // A (540), then B (600), then A again, and B again.
   auto it = std::find(xs.begin(), xs.end(), 540);
@@ -121,13 +123,13 @@ TEST_F(ChrScriptMoveTest, PlacedPointsFacingsWaitsAndLoops) {
   EXPECT_EQ(slot(1), s);
   // The loop is ended where the character stands: index at the end, no loop.
   const auto k = static_cast<size_t>(s);
-  m.move_pos_idx[k] = m.move_pos_cnt[k];
-  m.move_lop_flg[k] = 0;
-  m.gchr_object_x[1] = m.gchr_x[1];
-  const int stood = m.gchr_x[1];
+  m.fs().move_pos_idx[k] = m.fs().move_pos_cnt[k];
+  m.fs().move_lop_flg[k] = 0;
+  m.fs().gchr_object_x[1] = m.fs().gchr_x[1];
+  const int stood = m.fs().gchr_x[1];
   think();
   EXPECT_EQ(slot(1), -1);
-  EXPECT_EQ(m.gchr_x[1], stood);
+  EXPECT_EQ(m.fs().gchr_x[1], stood);
 }
 
 // A followed character placed outside its view's scroll limits takes the
@@ -137,45 +139,45 @@ TEST_F(ChrScriptMoveTest, PlacedFollowedCharacterTakesTheViewAlong) {
   m.scr_hensu[hensu::kViewCount] = 0;
   m.scr_hensu[hensu::kViewChars] = 1;
   m.scr_flg[flg::kViewLock] = 1;
-  m.v2_scr_min_x[0] = m.v2_scr_min_y[0] = 0;
-  m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-  m.next_sroll_init = 0;
+  m.fs().v2_scr_min_x[0] = m.fs().v2_scr_min_y[0] = 0;
+  m.fs().v2_scr_max_x[0] = m.fs().v2_scr_max_y[0] = 600;
+  m.fs().next_sroll_init = 0;
   route(1, {{540, 300, 10, 127, 0, 1}});
   think();
   EXPECT_EQ(m.scr_flg[flg::kViewLock], 1) << "inside the limits the view stays where the script put it";
-  EXPECT_GT(m.next_sroll_init, 0) << "the view is moved to the character";
+  EXPECT_GT(m.fs().next_sroll_init, 0) << "the view is moved to the character";
   think();
   ASSERT_EQ(slot(1), -1);
-  m.next_sroll_init = 0;
+  m.fs().next_sroll_init = 0;
   route(1, {{660, 300, 10, 127, 0, 1}});
   think();
-  EXPECT_EQ(m.gchr_x[1], 660);
+  EXPECT_EQ(m.fs().gchr_x[1], 660);
   EXPECT_EQ(m.scr_flg[flg::kViewLock], 0) << "outside them the view follows again";
-  EXPECT_GT(m.next_sroll_init, 0);
+  EXPECT_GT(m.fs().next_sroll_init, 0);
 }
 
 TEST_F(ChrScriptMoveTest, TurningSpinAndOpacityStartAtAPoint) {
   auto& m = gl();
   const int s = route(1, {{240, 240}, {240, 240}, {240, 240}});
   const auto k = static_cast<size_t>(s);
-  m.move_pyon_rot[k][0] = 4;  // turn +1 without end, one step a frame
-  m.move_pyon_rot[k][1] = 5;  // stop turning
-  m.move_wait[k][0] = 5;
-  m.move_ang[k][2] = 3;  // spin backwards once
-  m.move_ang_cnt[k][2] = 1;
-  m.gchr_muki[1] = 0;
+  m.fs().move_pyon_rot[k][0] = 4;  // turn +1 without end, one step a frame
+  m.fs().move_pyon_rot[k][1] = 5;  // stop turning
+  m.fs().move_wait[k][0] = 5;
+  m.fs().move_ang[k][2] = 3;  // spin backwards once
+  m.fs().move_ang_cnt[k][2] = 1;
+  m.fs().gchr_muki[1] = 0;
   think();
   std::vector<int> facing;
   for (int i = 0; i < 6; ++i) {
     think();
-    facing.push_back(m.gchr_muki[1]);
+    facing.push_back(m.fs().gchr_muki[1]);
   }
   EXPECT_EQ(facing, (std::vector<int>{1, 2, 3, 0, 1, 2})) << "one turn a frame until the wait is over";
-  EXPECT_EQ(m.gchr_rot_add[1], 0) << "turning value 5 stops it";
+  EXPECT_EQ(m.fs().gchr_rot_add[1], 0) << "turning value 5 stops it";
   std::vector<int> ang;
   for (int i = 0; i < 5; ++i) {
     think();
-    ang.push_back(m.gchr_ang[1]);
+    ang.push_back(m.fs().gchr_ang[1]);
   }
   EXPECT_EQ(ang, (std::vector<int>{0, 3, 2, 1, 0})) << "a spin backwards from the point's start";
 
@@ -192,15 +194,15 @@ TEST_F(ChrScriptMoveTest, TurningSpinAndOpacityStartAtAPoint) {
   };
   for (const Case& c : cases) {
     f().move_chr_init(m);
-    m.gchr_alpha[1] = static_cast<int8_t>(c.from);
+    m.fs().gchr_alpha[1] = static_cast<int8_t>(c.from);
     const auto q = static_cast<size_t>(route(1, {{240, 240}}));
-    m.move_alpha[q][0] = static_cast<int8_t>(c.goal);
-    m.move_alpha_time[q][0] = static_cast<int8_t>(c.time);
+    m.fs().move_alpha[q][0] = static_cast<int8_t>(c.goal);
+    m.fs().move_alpha_time[q][0] = static_cast<int8_t>(c.time);
     think();
     std::vector<int> seen;
     for (int i = 0; i < 3; ++i) {
       think();
-      seen.push_back(m.gchr_alpha[1]);
+      seen.push_back(m.fs().gchr_alpha[1]);
     }
     EXPECT_EQ(seen, c.seen) << c.from << " to " << c.goal << " in " << c.time;
     for (int i = 0; i < 7; ++i) think();
@@ -211,15 +213,15 @@ TEST_F(ChrScriptMoveTest, TurningSpinAndOpacityStartAtAPoint) {
 TEST_F(ChrScriptMoveTest, KillingARouteThatIsNotThereOnlyRecounts) {
   auto& m = gl();
   route(2, {{300, 300}});
-  m.move_chr_cnt = 5;
-  m.move_act_flg = 1;
+  m.fs().move_chr_cnt = 5;
+  m.fs().move_act_flg = 1;
   f().move_chr_kill(m, 1);
-  EXPECT_EQ(m.move_chr_cnt, 1);
-  EXPECT_EQ(m.move_act_flg, 1);
+  EXPECT_EQ(m.fs().move_chr_cnt, 1);
+  EXPECT_EQ(m.fs().move_act_flg, 1);
   f().move_chr_kill(m, 2);
-  EXPECT_EQ(m.move_chr_cnt, 0);
-  EXPECT_EQ(m.move_act_flg, 0);
-  EXPECT_EQ(m.MoveChr[0], -1);
+  EXPECT_EQ(m.fs().move_chr_cnt, 0);
+  EXPECT_EQ(m.fs().move_act_flg, 0);
+  EXPECT_EQ(m.fs().MoveChr[0], -1);
 }
 
 // A slot counting more points than a route holds ends after its last
@@ -228,14 +230,14 @@ TEST_F(ChrScriptMoveTest, ARouteCountPastItsPointsStopsAtTheLastPoint) {
   auto& m = gl();
   const int s = route(1, {{260, 240}});
   const auto k = static_cast<size_t>(s);
-  m.move_pos_cnt[k] = 30;
-  m.move_pos_idx[k] = 20;
-  m.move_lop_flg[k] = 1;
+  m.fs().move_pos_cnt[k] = 30;
+  m.fs().move_pos_idx[k] = 20;
+  m.fs().move_lop_flg[k] = 1;
   f().move_route_step(m, s, 1);
-  EXPECT_EQ(m.move_pos_idx[k], 0) << "a looping route starts over";
-  EXPECT_EQ(m.gchr_object_x[1], 240) << "no point taken";
-  m.move_pos_idx[k] = 20;
-  m.move_lop_flg[k] = 0;
+  EXPECT_EQ(m.fs().move_pos_idx[k], 0) << "a looping route starts over";
+  EXPECT_EQ(m.fs().gchr_object_x[1], 240) << "no point taken";
+  m.fs().move_pos_idx[k] = 20;
+  m.fs().move_lop_flg[k] = 0;
   f().gctrl_route_step(m, 1, s);
   EXPECT_EQ(slot(1), -1) << "any other route ends";
 }
@@ -243,53 +245,53 @@ TEST_F(ChrScriptMoveTest, ARouteCountPastItsPointsStopsAtTheLastPoint) {
 TEST_F(ChrScriptMoveTest, ScriptedStepTurnsRepeatsAndStopsOnlyAtRidesAndTheEdge) {
   auto& m = gl();
   f().gchr_move(m, 1, 7, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[1], 300);
-  EXPECT_EQ(m.gchr_object_y[1], 300);
-  EXPECT_EQ(m.gchr_muki[1], 0) << "down-right faces right";
-  EXPECT_EQ(m.gchr_x[1], 255) << "the first speed step is made at once";
-  m.gchr_x[1] = 300;
-  m.gchr_y[1] = 300;
+  EXPECT_EQ(m.fs().gchr_object_x[1], 300);
+  EXPECT_EQ(m.fs().gchr_object_y[1], 300);
+  EXPECT_EQ(m.fs().gchr_muki[1], 0) << "down-right faces right";
+  EXPECT_EQ(m.fs().gchr_x[1], 255) << "the first speed step is made at once";
+  m.fs().gchr_x[1] = 300;
+  m.fs().gchr_y[1] = 300;
   f().gchr_move(m, 1, 0x10 | 3, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_muki[1], 3);
-  EXPECT_EQ(m.gchr_object_y[1], 300) << "bit 0x10 only turns";
+  EXPECT_EQ(m.fs().gchr_muki[1], 3);
+  EXPECT_EQ(m.fs().gchr_object_y[1], 300) << "bit 0x10 only turns";
   f().gchr_move(m, 1, 0xFE, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_muki[1], 0) << "code -2 faces the last direction";
-  EXPECT_EQ(m.gchr_object_x[1], 300);
-  EXPECT_EQ(m.gchr_spd[1], 0);
+  EXPECT_EQ(m.fs().gchr_muki[1], 0) << "code -2 faces the last direction";
+  EXPECT_EQ(m.fs().gchr_object_x[1], 300);
+  EXPECT_EQ(m.fs().gchr_spd[1], 0);
   f().gchr_move(m, 1, 0x80, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[1], 360) << "bit 0x80 repeats the last move";
+  EXPECT_EQ(m.fs().gchr_object_x[1], 360) << "bit 0x80 repeats the last move";
 
   // Walls do not stop it; the map's edge does.
-  m.gchr_x[1] = m.gchr_object_x[1] = 60;
+  m.fs().gchr_x[1] = m.fs().gchr_object_x[1] = 60;
   f().gchr_move(m, 1, 2, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[1], 0) << "onto the wall ring";
-  m.gchr_x[1] = 0;
+  EXPECT_EQ(m.fs().gchr_object_x[1], 0) << "onto the wall ring";
+  m.fs().gchr_x[1] = 0;
   f().gchr_move(m, 1, 2, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[1], 0) << "never off the map";
+  EXPECT_EQ(m.fs().gchr_object_x[1], 0) << "never off the map";
 
   // On the ship only sea cells (47..50) take the player's step.
   m.scr_flg[flg::kVehicle] = 1;
-  m.gchr_stp_cnt[0] = 0;
-  m.map_data[3][2] = 48;
+  m.fs().gchr_stp_cnt[0] = 0;
+  m.fs().map_data[3][2] = 48;
   f().gchr_move(m, 0, 0, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[0], 180);
-  m.gchr_x[0] = 180;
+  EXPECT_EQ(m.fs().gchr_object_x[0], 180);
+  m.fs().gchr_x[0] = 180;
   f().gchr_move(m, 0, 0, 60, 2, 15, 1);
-  EXPECT_EQ(m.gchr_object_x[0], 180) << "a land cell refuses the ship";
-  EXPECT_EQ(m.gchr_stp_cnt[0], 1);
+  EXPECT_EQ(m.fs().gchr_object_x[0], 180) << "a land cell refuses the ship";
+  EXPECT_EQ(m.fs().gchr_stp_cnt[0], 1);
 }
 
 TEST_F(ChrScriptMoveTest, SearchFindsContainingBoxesOrNearCharacters) {
   auto& m = gl();
   place(2, 300, 300);
-  m.gchr_atr_size_x[2] = m.gchr_atr_size_y[2] = 120;
-  m.gchr_atr_size_x[1] = m.gchr_atr_size_y[1] = 60;
+  m.fs().gchr_atr_size_x[2] = m.fs().gchr_atr_size_y[2] = 120;
+  m.fs().gchr_atr_size_x[1] = m.fs().gchr_atr_size_y[1] = 60;
   EXPECT_EQ(f().chr_idx_search(m, 1, 360, 360, 1), 2) << "inside the larger box";
   EXPECT_EQ(f().chr_idx_search(m, 1, 361, 361, 1), -1) << "sticking out of it";
   EXPECT_EQ(f().chr_idx_search(m, 2, 300, 300, 1), -1) << "never itself";
-  m.gchr_flg[2] |= 0x20;
+  m.fs().gchr_flg[2] |= 0x20;
   EXPECT_EQ(f().chr_idx_search(m, 1, 360, 360, 1), -1) << "hidden characters are not found";
-  m.gchr_flg[2] &= ~0x20;
+  m.fs().gchr_flg[2] &= ~0x20;
   EXPECT_EQ(f().chr_idx_search(m, 0, 300 + 60, 300 + 59, 2), 2) << "119 px away";
   EXPECT_EQ(f().chr_idx_search(m, 0, 300 + 60, 300 + 60, 2), -1) << "120 px away";
 }
@@ -299,18 +301,18 @@ TEST_F(ChrScriptMoveTest, SearchFindsContainingBoxesOrNearCharacters) {
 // a placed point other than "appear" asks for a warp on the map.
 TEST_F(ChrScriptMoveTest, ControlledCharacterWalksItsRouteInItsOwnThink) {
   auto& m = gl();
-  m.gchr_flg[0] = 1 | 0x2000;
-  m.gchr_hp[0] = 10;
-  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-  m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-  m.ply_next_pos_x = m.ply_next_pos_y = -1;
-  m.npc_eve_req = -1;
+  m.fs().gchr_flg[0] = 1 | 0x2000;
+  m.fs().gchr_hp[0] = 10;
+  m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
+  m.fs().ply_fmov_y[0] = m.fs().gchr_y[0] * 65536;
+  m.fs().ply_next_pos_x = m.fs().ply_next_pos_y = -1;
+  m.fs().npc_eve_req = -1;
   const int s = route(0, {{180, 120, 15}, {120, 120, 15}}, true);
   std::vector<int> xs, facing;
   for (int i = 0; i < 24; ++i) {
     f().gctrl_gchr_think(m, 0, 0);
-    xs.push_back(m.gchr_x[0]);
-    facing.push_back(m.gchr_muki[0]);
+    xs.push_back(m.fs().gchr_x[0]);
+    facing.push_back(m.fs().gchr_muki[0]);
   }
   // B (180), then A (120), then B again.
   auto it = xs.begin();
@@ -326,59 +328,59 @@ TEST_F(ChrScriptMoveTest, ControlledCharacterWalksItsRouteInItsOwnThink) {
       EXPECT_EQ(facing[i], 2) << "frame " << i;
     }
   }
-  EXPECT_EQ(m.ply_fmov_muki[0], m.gchr_muki[0]) << "the walking direction follows the facing";
+  EXPECT_EQ(m.fs().ply_fmov_muki[0], m.fs().gchr_muki[0]) << "the walking direction follows the facing";
   // The controller ends the loop where the character stands.
   const auto k = static_cast<size_t>(s);
-  m.move_pos_idx[k] = m.move_pos_cnt[k];
-  m.move_lop_flg[k] = 0;
-  m.gchr_object_x[0] = m.gchr_x[0];
-  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
+  m.fs().move_pos_idx[k] = m.fs().move_pos_cnt[k];
+  m.fs().move_lop_flg[k] = 0;
+  m.fs().gchr_object_x[0] = m.fs().gchr_x[0];
+  m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
   f().gctrl_gchr_think(m, 0, 0);
   EXPECT_EQ(slot(0), -1) << "freed on its next think";
 
   // A warp point on the map.
-  m.mapNum = 5;
+  m.fs().mapNum = 5;
   route(0, {{300, 180, 15, 1, 0, 1}});
   f().gctrl_gchr_think(m, 0, 0);
   EXPECT_EQ(m.scr_hensu[hensu::kEndRequest], 6);
-  EXPECT_EQ(m.worpPosX, 300);
-  EXPECT_EQ(m.worpPosY, 180);
-  EXPECT_EQ(m.worpMap, 5);
-  EXPECT_EQ(m.worpMuki, 1);
-  EXPECT_EQ(m.local_map_jmp, 2);
+  EXPECT_EQ(m.fs().worpPosX, 300);
+  EXPECT_EQ(m.fs().worpPosY, 180);
+  EXPECT_EQ(m.fs().worpMap, 5);
+  EXPECT_EQ(m.fs().worpMuki, 1);
+  EXPECT_EQ(m.fs().local_map_jmp, 2);
 }
 
 // A route written as the script's text code, run by the field frame: the
 // person walks it, and a camera route moves the view.
 TEST_F(ChrScriptMoveTest, FrameWalksAScriptRouteAndTheCameraRoute) {
   auto& m = gl();
-  m.gchr_bas_spd[1] = 6;
-  m.wk_scr_ofs_x = m.wk_scr_ofs_y = m.wk_scr_ofs_chr = 0;
+  m.fs().gchr_bas_spd[1] = 6;
+  m.ss().wk_scr_ofs_x = m.ss().wk_scr_ofs_y = m.ss().wk_scr_ofs_chr = 0;
   m.scr_hensu[hensu::kFieldMap] = 1;
   auto& sc = t.g().script;
   sc._code_drawString(m, "%m1(R2)+(D1)", 0, 0, 0, 0, 0, msg_text::kExecOnly);
   ASSERT_EQ(slot(1), 0);
-  m.v2_scr_x[0] = 0;
-  m.v2_scr_y[0] = 0;
+  m.fs().v2_scr_x[0] = 0;
+  m.fs().v2_scr_y[0] = 0;
   sc._code_drawString(m, "%m200(R1,S5)", 0, 0, 0, 0, 0, msg_text::kExecOnly);
   ASSERT_EQ(slot(200), 1);
   EXPECT_EQ(m.scr_flg[flg::kViewLock], 1) << "the view stops following the player";
-  m.scr_msg_wait = 3;  // the script waits for its moves
+  m.ss().scr_msg_wait = 3;  // the script waits for its moves
   std::vector<std::pair<int, int>> path;
   int frames = 0;
   while ((slot(1) != -1 || slot(200) != -1) && frames < 200) {
     t.g().flow.run_scr(m);
-    path.emplace_back(m.gchr_x[1], m.gchr_y[1]);
+    path.emplace_back(m.fs().gchr_x[1], m.fs().gchr_y[1]);
     ++frames;
   }
-  EXPECT_EQ(m.gchr_x[1], 360);
-  EXPECT_EQ(m.gchr_y[1], 300) << "two cells right, then one down";
+  EXPECT_EQ(m.fs().gchr_x[1], 360);
+  EXPECT_EQ(m.fs().gchr_y[1], 300) << "two cells right, then one down";
   ASSERT_GE(path.size(), 2u);
   EXPECT_EQ(path[0].first, 240) << "the first point is taken at rest";
   EXPECT_EQ(path[1].first, 246) << "and walked at the character's speed";
-  EXPECT_EQ(m.view_x, 60) << "the camera moved one cell";
+  EXPECT_EQ(m.fs().view_x, 60) << "the camera moved one cell";
   EXPECT_LT(frames, 200);
-  EXPECT_EQ(m.move_chr_cnt, 0);
+  EXPECT_EQ(m.fs().move_chr_cnt, 0);
 }
 
 // The frame answers a single scripted request: a direction request is one
@@ -386,26 +388,26 @@ TEST_F(ChrScriptMoveTest, FrameWalksAScriptRouteAndTheCameraRoute) {
 TEST_F(ChrScriptMoveTest, FrameAnswersSingleScriptedRequests) {
   auto& m = gl();
   m.scr_hensu[hensu::kFieldMap] = 1;
-  m.chr_mov_flg = 1;
-  m.chr_mov_num = 1;
-  m.chr_mov_x = m.chr_mov_y = -1;
-  m.chr_mov_cod = 3;
-  m.chr_mov_dis = 60;
-  m.chr_mov_spd = 10;
+  m.fs().chr_mov_flg = 1;
+  m.ss().chr_mov_num = 1;
+  m.fs().chr_mov_x = m.fs().chr_mov_y = -1;
+  m.fs().chr_mov_cod = 3;
+  m.fs().chr_mov_dis = 60;
+  m.fs().chr_mov_spd = 10;
   for (int i = 0; i < 8; ++i) t.g().flow.run_scr(m);
-  EXPECT_EQ(m.gchr_x[1], 240);
-  EXPECT_EQ(m.gchr_y[1], 300) << "one cell down";
-  EXPECT_EQ(m.gchr_muki[1], 3);
-  EXPECT_EQ(m.chr_mov_flg, 2);
+  EXPECT_EQ(m.fs().gchr_x[1], 240);
+  EXPECT_EQ(m.fs().gchr_y[1], 300) << "one cell down";
+  EXPECT_EQ(m.fs().gchr_muki[1], 3);
+  EXPECT_EQ(m.fs().chr_mov_flg, 2);
 
-  m.chr_mov_flg = 1;
-  m.chr_mov_x = 0;
-  m.chr_mov_y = 300;
-  m.chr_mov_spd = 60;
+  m.fs().chr_mov_flg = 1;
+  m.fs().chr_mov_x = 0;
+  m.fs().chr_mov_y = 300;
+  m.fs().chr_mov_spd = 60;
   for (int i = 0; i < 6; ++i) t.g().flow.run_scr(m);
-  EXPECT_EQ(m.gchr_x[1], 0) << "a point at x 0 is a point, not a direction";
-  EXPECT_EQ(m.gchr_y[1], 300);
-  EXPECT_EQ(m.chr_mov_flg, 2);
+  EXPECT_EQ(m.fs().gchr_x[1], 0) << "a point at x 0 is a point, not a direction";
+  EXPECT_EQ(m.fs().gchr_y[1], 300);
+  EXPECT_EQ(m.fs().chr_mov_flg, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "field/field_state.h"
 #include "overlay_fixture.h"
 #include "tables/tables.h"
 
@@ -22,9 +23,9 @@ class CutDrawTest : public OverlayFixture {
     OverlayFixture::SetUp();
     picture(kSheet, 2048, 2048);
     picture(kWebSlot, 180, 180);
-    gl().scr_put_dot_size_x = 600;
-    gl().draw_chr_line = 420;
-    gl().scr_ofs_x = gl().scr_ofs_y = 0;
+    gl().fs().scr_put_dot_size_x = 600;
+    gl().fs().draw_chr_line = 420;
+    gl().fs().scr_ofs_x = gl().fs().scr_ofs_y = 0;
     begin();
   }
   // The source rectangle of request quad i in the texture's pixels.
@@ -123,15 +124,15 @@ class CobwebDrawTest : public CutDrawTest {
  protected:
   void SetUp() override {
     CutDrawTest::SetUp();
-    gl().scr_min_x = gl().scr_min_y = 0;
-    gl().scr_max_x = gl().scr_max_y = 6000;
-    gl().v2_scr_idx = 0;
+    gl().fs().scr_min_x = gl().fs().scr_min_y = 0;
+    gl().fs().scr_max_x = gl().fs().scr_max_y = 6000;
+    gl().fs().v2_scr_idx = 0;
     gl().sysTim = 0;
     view(0, 0);
   }
   void view(int x, int y) {
-    gl().scr_x = x;
-    gl().scr_y = y;
+    gl().fs().scr_x = x;
+    gl().fs().scr_y = y;
   }
   // A shown web of 3 x 2 cells from cell (3, 2), timed.
   void web(int ptntyp = 0) { f().cobweb_set(gl(), {COBWEB_DAT(1, 1, 180, 120, 180, 120, static_cast<int16_t>(ptntyp))}); }
@@ -181,7 +182,7 @@ TEST_F(CobwebDrawTest, CellsJustPastTheScreensEdgesAreLeftOut) {
   }
   // An area wholly outside the scroll limits is skipped at once.
   view(0, 0);
-  gl().scr_max_x = 180;
+  gl().fs().scr_max_x = 180;
   draw();
   EXPECT_TRUE(pieces().empty());
 }
@@ -199,7 +200,7 @@ TEST_F(CobwebDrawTest, AStepMakesTheWebTrembleUntilItsTimerRunsDown) {
   EXPECT_EQ(pieces()[0].x, 180) << "still at 3 and below";
   EXPECT_EQ(pieces()[1].x, 240) << "the untouched cells never moved";
   // The second view's pass does not run the timer down again.
-  gl().v2_scr_idx = 1;
+  gl().fs().v2_scr_idx = 1;
   draw();
   EXPECT_EQ(cell(3, 2).timer, 3);
 }

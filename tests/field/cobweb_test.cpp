@@ -2,6 +2,8 @@
 // by pixel, a hidden web that a person reveals, a shown web that carries
 // the player over the hole and slows him, and the timed webs that tremble
 // after a step. No map of ours has webs; these tests place their own.
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -15,16 +17,16 @@ class CobwebTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.atrWlk[21] = m.atrWlk[3] = kHole;
-    m.atrWlk[5] = kHole + 1;  // a sliding floor code above the holes
-    m.eveChrCnt = 1;
-    m.gchr_hp[0] = 10;
-    m.ply_sub_num = 1;
-    m.ply_act_flg = m.ply_act_num = -1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
+    m.fs().atrWlk[21] = m.fs().atrWlk[3] = kHole;
+    m.fs().atrWlk[5] = kHole + 1;  // a sliding floor code above the holes
+    m.fs().eveChrCnt = 1;
+    m.fs().gchr_hp[0] = 10;
+    m.fs().ply_sub_num = 1;
+    m.fs().ply_act_flg = m.fs().ply_act_num = -1;
+    m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
+    m.fs().ply_fmov_y[0] = m.fs().gchr_y[0] * 65536;
+    m.fs().npc_eve_req = -1;
+    m.ss().scr_msg_idx = -1;
   }
   // Webs: area 0 shown over cells 3..5 x 2..3, timed; area 1 hidden over
   // cells 6..7 x 5..5 (its origin inside cell 6 rounds down to the cell).
@@ -33,7 +35,7 @@ class CobwebTest : public StepFixture {
   }
   void holes(int x0, int x1, int y0, int y1) {
     for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) gl().map_data[x][y] = kHole;
+      for (int y = y0; y <= y1; ++y) gl().fs().map_data[x][y] = kHole;
   }
   uint8_t shown(int x, int y) { return static_cast<uint8_t>(f().pos_cobweb_tcb_get(gl(), x, y)->ptn); }
 };
@@ -41,8 +43,8 @@ class CobwebTest : public StepFixture {
 TEST_F(CobwebTest, RowsMakeAreasOfWholeCellsFoundByPixel) {
   EXPECT_EQ(f().pos_cobweb_tcb_get(gl(), 200, 130), nullptr) << "no webs on the map";
   two_areas();
-  ASSERT_EQ(gl().cobweb_ctrl_cnt, 2);
-  const COBWEB_CTRL& b = gl().cobweb_ctrl_work[1];
+  ASSERT_EQ(gl().fs().cobweb_ctrl_cnt, 2);
+  const COBWEB_CTRL& b = gl().fs().cobweb_ctrl_work[1];
   EXPECT_EQ(b.posX, 360);
   EXPECT_EQ(b.mapX, 6);
   EXPECT_EQ(b.cntX, 2);
@@ -71,14 +73,14 @@ TEST_F(CobwebTest, AMapKeepsTenAreasAndSkipsRowsOfNoWholeCell) {
   std::vector<COBWEB_DAT> rows{COBWEB_DAT(0, 1, 0, 0, 59, 60, 0), COBWEB_DAT(0, 1, -60, 0, 60, 60, 0)};
   for (int i = 0; i < 12; ++i) rows.emplace_back(0, 1, static_cast<int16_t>(60 * i), 60, 60, 60, 0);
   f().cobweb_set(gl(), rows);
-  EXPECT_EQ(gl().cobweb_ctrl_cnt, 10);
-  EXPECT_EQ(gl().cobweb_ctrl_work[0].mapX, 0);
-  EXPECT_EQ(gl().cobweb_ctrl_work[9].mapX, 9);
+  EXPECT_EQ(gl().fs().cobweb_ctrl_cnt, 10);
+  EXPECT_EQ(gl().fs().cobweb_ctrl_work[0].mapX, 0);
+  EXPECT_EQ(gl().fs().cobweb_ctrl_work[9].mapX, 9);
   EXPECT_EQ(f().pos_cobweb_tcb_get(gl(), 30, 30), nullptr);
   EXPECT_NE(f().pos_cobweb_tcb_get(gl(), 570, 90), nullptr);
   EXPECT_EQ(f().pos_cobweb_tcb_get(gl(), 630, 90), nullptr) << "the eleventh row is dropped";
   f().cobweb_set(gl(), {});
-  EXPECT_EQ(gl().cobweb_ctrl_cnt, 0);
+  EXPECT_EQ(gl().fs().cobweb_ctrl_cnt, 0);
 }
 
 // A person stepping onto a hole: blocked without a web; a hidden web blocks
@@ -87,19 +89,19 @@ TEST_F(CobwebTest, AMapKeepsTenAreasAndSkipsRowsOfNoWholeCell) {
 TEST_F(CobwebTest, APersonRevealsAHiddenWebAndThenCrossesIt) {
   holes(3, 7, 2, 5);
   auto& m = gl();
-  m.gchr_char_type[0] = 1;
+  m.fs().gchr_char_type[0] = 1;
   const auto step_right_from = [&](int x, int y) {
-    m.gchr_x[0] = m.gchr_object_x[0] = static_cast<int16_t>(x);
-    m.gchr_y[0] = m.gchr_object_y[0] = static_cast<int16_t>(y);
+    m.fs().gchr_x[0] = m.fs().gchr_object_x[0] = static_cast<int16_t>(x);
+    m.fs().gchr_y[0] = m.fs().gchr_object_y[0] = static_cast<int16_t>(y);
     return MapProbes::hit_blocks(m, f().mov_hit_chk(m, 0, x + 15, y, 0, 1));
   };
   EXPECT_TRUE(step_right_from(120, 120)) << "a hole with no web";
   two_areas();
   EXPECT_FALSE(step_right_from(120, 120)) << "a shown web";
-  m.gchr_spc[0] = 1;
+  m.fs().gchr_spc[0] = 1;
   EXPECT_TRUE(step_right_from(300, 300));
   EXPECT_EQ(shown(360, 300), kNone) << "not shown by a special person";
-  m.gchr_spc[0] = 0;
+  m.fs().gchr_spc[0] = 0;
   EXPECT_TRUE(step_right_from(300, 300)) << "the first step onto the hidden web is refused";
   EXPECT_EQ(shown(360, 300), 6);
   EXPECT_EQ(shown(420, 300), kNone) << "only the cell stepped on shows";
@@ -120,21 +122,21 @@ TEST_F(CobwebTest, AShownWebCarriesThePlayerAndSlowsHim) {
   place(0, 380, 300);
   EXPECT_EQ(f().map_fal_chk(m, 0), 1) << "a hidden web does not carry";
   place(0, 240, 180);
-  m.ply_act_flg = -1;
+  m.fs().ply_act_flg = -1;
   f().player_step_end(m);
-  EXPECT_EQ(m.ply_act_flg, -1) << "a step ending on the web pulls nothing";
+  EXPECT_EQ(m.fs().ply_act_flg, -1) << "a step ending on the web pulls nothing";
 
   // One walking frame right on cell row 2, on the web: 5 px instead of 15.
   place(0, 180, 120);
-  m.ply_fmov_x[0] = 180 * 65536;
-  m.ply_fmov_y[0] = 120 * 65536;
-  m.player_old_mov = 2;
-  m.gchr_move_muki[0] = 0;
+  m.fs().ply_fmov_x[0] = 180 * 65536;
+  m.fs().ply_fmov_y[0] = 120 * 65536;
+  m.fs().player_old_mov = 2;
+  m.fs().gchr_move_muki[0] = 0;
   m.joy = kRight;
   m.joyTrg = m.joyNowTrg = 0;
   f().gctrl_player_main(m);
-  EXPECT_EQ(m.gchr_x[0], 185);
-  EXPECT_EQ(m.cobweb_mag_lock.ptn_mem, 3) << "the web under his feet is kept";
+  EXPECT_EQ(m.fs().gchr_x[0], 185);
+  EXPECT_EQ(m.fs().cobweb_mag_lock.ptn_mem, 3) << "the web under his feet is kept";
 }
 
 TEST_F(CobwebTest, AStepEndOnAWebOfATimedAreaMakesItTremble) {
@@ -146,7 +148,7 @@ TEST_F(CobwebTest, AStepEndOnAWebOfATimedAreaMakesItTremble) {
   for (const Case c : {Case{210, 150, Field::kCobwebTimer}, {390, 300, 0}, {60, 60, 0}}) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     place(0, c.x - 30, c.y - 30);
-    gl().ply_act_flg = -1;
+    gl().fs().ply_act_flg = -1;
     f().player_step_end(gl());
     const COBWEB_TCB* t = f().pos_cobweb_tcb_get(gl(), c.x, c.y);
     EXPECT_EQ(t ? t->timer : 0, c.timer);

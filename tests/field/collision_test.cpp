@@ -1,6 +1,7 @@
 // Land collision of a box and the collision probes of a step.
 #include <gtest/gtest.h>
 
+#include "field/field_state.h"
 #include "field/map_fixture.h"
 
 using namespace maptest;
@@ -29,16 +30,16 @@ class CollisionTest : public MapFixture {
   // position), every corner at height h.
   void place(int x, int y, int h, int w = 60) {
     auto& G = gl();
-    G.gchr_x[0] = G.gchr_object_x[0] = static_cast<int16_t>(x);
-    G.gchr_y[0] = G.gchr_object_y[0] = static_cast<int16_t>(y);
-    G.gchr_atr_size_x[0] = G.gchr_atr_size_y[0] = w;
-    G.gchr_flg[0] = 1;
-    G.gchr_char_type[0] = 0;
-    G.gchr_move_type[0] = 0;
-    G.gchr_height[0] = {static_cast<int8_t>(h), static_cast<int8_t>(h), static_cast<int8_t>(h),
+    G.fs().gchr_x[0] = G.fs().gchr_object_x[0] = static_cast<int16_t>(x);
+    G.fs().gchr_y[0] = G.fs().gchr_object_y[0] = static_cast<int16_t>(y);
+    G.fs().gchr_atr_size_x[0] = G.fs().gchr_atr_size_y[0] = w;
+    G.fs().gchr_flg[0] = 1;
+    G.fs().gchr_char_type[0] = 0;
+    G.fs().gchr_move_type[0] = 0;
+    G.fs().gchr_height[0] = {static_cast<int8_t>(h), static_cast<int8_t>(h), static_cast<int8_t>(h),
                         static_cast<int8_t>(h)};
-    G.eveChrCnt = 1;
-    G.plyIdx = 0;
+    G.fs().eveChrCnt = 1;
+    G.fs().plyIdx = 0;
   }
   void walk_size(int cnt) { g().tables.cel_move_cnt = static_cast<int16_t>(cnt); }
 };
@@ -141,10 +142,10 @@ TEST_F(CollisionTest, ProbeTestsTheLeadingCornersOfTheMove) {
   EXPECT_FALSE(MapProbes::hit_blocks(gl(), f().mov_hit_chk(gl(), 0, 75, 0, 0, 0)));
   EXPECT_TRUE(MapProbes::hit_blocks(gl(), f().mov_hit_chk(gl(), 0, 45, 0, 2, 0)));
   // A moving floor is never blocked; a negative corner always is.
-  gl().gchr_move_type[0] = 5;
+  gl().fs().gchr_move_type[0] = 5;
   EXPECT_EQ(f().mov_hit_chk(gl(), 0, -30, 0, 2, 0), 0);
-  gl().gchr_move_type[0] = 0;
-  EXPECT_EQ(f().mov_hit_chk(gl(), 0, -30, 0, 2, 0), gl().atrWlk[1]);
+  gl().fs().gchr_move_type[0] = 0;
+  EXPECT_EQ(f().mov_hit_chk(gl(), 0, -30, 0, 2, 0), gl().fs().atrWlk[1]);
 }
 
 TEST_F(CollisionTest, ProbeClimbsOneLevelOnlyByStairs) {
@@ -160,12 +161,12 @@ TEST_F(CollisionTest, ProbeClimbsOneLevelOnlyByStairs) {
   EXPECT_TRUE(MapProbes::hit_blocks(gl(), f().mov_hit_chk(gl(), 0, 60 - A, 0, 2, 0))) << "up from a plain floor";
   place(120, 0, 1);
   EXPECT_FALSE(MapProbes::hit_blocks(gl(), f().mov_hit_chk(gl(), 0, 120 + A, 0, 0, 0))) << "up from stairs";
-  EXPECT_EQ(gl().gchr_height[0][1], 2);  // the leading corners take the new height
-  EXPECT_EQ(gl().gchr_height[0][3], 2);
-  EXPECT_EQ(gl().gchr_height[0][0], 1);
+  EXPECT_EQ(gl().fs().gchr_height[0][1], 2);  // the leading corners take the new height
+  EXPECT_EQ(gl().fs().gchr_height[0][3], 2);
+  EXPECT_EQ(gl().fs().gchr_height[0][0], 1);
   // A pushable block never moves onto stairs.
   place(60, 0, 1);
-  gl().gchr_char_type[0] = 4;
+  gl().fs().gchr_char_type[0] = 4;
   EXPECT_NE(f().mov_hit_chk(gl(), 0, 60 + A, 0, 0, 0) & MapProbes::kHitChr, 0);
 }
 
@@ -175,11 +176,11 @@ TEST_F(CollisionTest, ProbeCornersThatDisagreeOnTheirHeightBlock) {
   // the corner's own height: free cells, but the points disagree.
   map({{kFloor, kFloor, kFloor}, {kFloor, kFloor, kFloor}}, {{2, 1, 1}, {1, 1, 1}});
   place(60, 60, 1);
-  gl().gchr_height[0][0] = 2;
+  gl().fs().gchr_height[0][0] = 2;
   const int r = f().mov_hit_chk(gl(), 0, 45, 45, 5, 0);
-  EXPECT_EQ(r, gl().atrWlk[1]);
+  EXPECT_EQ(r, gl().fs().atrWlk[1]);
   EXPECT_TRUE(MapProbes::hit_blocks(gl(), r));
-  EXPECT_EQ(gl().gchr_height[0][1], 1);  // nothing stored
+  EXPECT_EQ(gl().fs().gchr_height[0][1], 1);  // nothing stored
 }
 
 TEST_F(CollisionTest, QuarterCellTestAndOneCellSteps) {
@@ -195,10 +196,10 @@ TEST_F(CollisionTest, QuarterCellTestAndOneCellSteps) {
   EXPECT_EQ(f().hit_chk2(gl(), 30, 10, 1, 60), 255);
   EXPECT_EQ(f().hit_chk(gl(), 130, 10, 0, 60), 256);  // column 3: past the map
   EXPECT_EQ(f().hit_chk(gl(), 10, 10, 3, 120), 0);
-  EXPECT_EQ(gl().hitX, 0);
-  EXPECT_EQ(gl().hitY, 120);
-  EXPECT_EQ(f().hit_chk2(gl(), 70, 10, 3, 60), gl().map_data[1][1]);
-  EXPECT_EQ(gl().hitY, 60);
+  EXPECT_EQ(gl().fs().hitX, 0);
+  EXPECT_EQ(gl().fs().hitY, 120);
+  EXPECT_EQ(f().hit_chk2(gl(), 70, 10, 3, 60), gl().fs().map_data[1][1]);
+  EXPECT_EQ(gl().fs().hitY, 60);
   EXPECT_EQ(MapProbes::get_muki_atr(0xB6, 0), 0xE);
   EXPECT_EQ(MapProbes::get_muki_atr(0xB6, 1), 0xB);
   EXPECT_EQ(MapProbes::get_muki_atr(0xB6, 2), 0x9);

@@ -8,6 +8,8 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -21,13 +23,13 @@ TEST(DecideAfterStepTest, DecideRightAfterTheWalkTalksToThePersonInFront) {
     ASSERT_TRUE(tour::to_town(p));
     const GameLib& l = p.gl();
     // Galeos stands three cells left of the start, on the hero's row.
-    ASSERT_EQ(l.gchr_y[kGaleos], l.gchr_y[0]);
-    ASSERT_EQ(l.gchr_x[kGaleos], l.gchr_x[0] - 4 * 60);
+    ASSERT_EQ(l.fs().gchr_y[kGaleos], l.fs().gchr_y[0]);
+    ASSERT_EQ(l.fs().gchr_x[kGaleos], l.fs().gchr_x[0] - 4 * 60);
     p.press("left", 13);
     p.frames(13 + gap);
-    ASSERT_EQ(l.gchr_x[0], l.gchr_x[kGaleos] + 60) << "next to him, the step ended";
+    ASSERT_EQ(l.fs().gchr_x[0], l.fs().gchr_x[kGaleos] + 60) << "next to him, the step ended";
     p.press("a");
-    EXPECT_TRUE(p.until(60, [&p] { return p.gl().scr_msg_idx != -1; })) << "his talk starts";
+    EXPECT_TRUE(p.until(60, [&p] { return p.gl().ss().scr_msg_idx != -1; })) << "his talk starts";
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "support/test_game.h"
 
 namespace {
@@ -15,10 +16,10 @@ TEST(EnclosureTest, AnEnclosureCoversItsAreaAndMarksItsOwnCell) {
   Field& f = t.g().field;
   EXPECT_EQ(f.kakoi_wlk_chk(gl, 3, 3), -1) << "no enclosure on the map";
   // Character 5 spans cells 2..4 across and 1..4 down.
-  gl.gchr_x[5] = 120, gl.gchr_y[5] = 60;
-  gl.gchr_atr_size_x[5] = 180, gl.gchr_atr_size_y[5] = 240;
-  gl.kakoi_num[0] = 5;
-  gl.kakoi_cnt = 1;
+  gl.fs().gchr_x[5] = 120, gl.fs().gchr_y[5] = 60;
+  gl.fs().gchr_atr_size_x[5] = 180, gl.fs().gchr_atr_size_y[5] = 240;
+  gl.fs().kakoi_num[0] = 5;
+  gl.fs().kakoi_cnt = 1;
   struct Case {
     int mx, my, want;
   };
@@ -26,7 +27,7 @@ TEST(EnclosureTest, AnEnclosureCoversItsAreaAndMarksItsOwnCell) {
     SCOPED_TRACE(testing::Message() << c.mx << "," << c.my);
     EXPECT_EQ(f.kakoi_wlk_chk(gl, c.mx, c.my), c.want);
   }
-  gl.kakoi_cnt = 0;
+  gl.fs().kakoi_cnt = 0;
   EXPECT_EQ(f.kakoi_wlk_chk(gl, 3, 3), -1) << "only the first kakoi_cnt entries count";
 }
 

@@ -8,6 +8,8 @@
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -18,31 +20,31 @@ class EncounterTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.eveChrCnt = 1;
-    m.map_cel_size = 60;
-    m.map_emy_flg = 1;
-    for (auto& col : m.map_emy_data) col.fill(-1);
+    m.fs().eveChrCnt = 1;
+    m.fs().map_cel_size = 60;
+    m.fs().map_emy_flg = 1;
+    for (auto& col : m.fs().map_emy_data) col.fill(-1);
     for (int x = 1; x < kSize - 1; ++x)
-      for (int y = 1; y < kSize - 1; ++y) m.map_emy_data[x][y] = kArea;
+      for (int y = 1; y < kSize - 1; ++y) m.fs().map_emy_data[x][y] = kArea;
     auto& v = m.scr_hensu;
     v[hensu::kFieldMap] = 4;
     v[hensu::kEventKind] = 0;
     v[hensu::kEncounterHold] = 0;
     v[hensu::kGraceSteps] = 0;
     v[hensu::kPartyOrder] = -1;
-    m.scr_msg_wait = 0;
-    m.chr_mov_flg = 0;
-    m.map_effect_mode = 0;
+    m.ss().scr_msg_wait = 0;
+    m.fs().chr_mov_flg = 0;
+    m.fs().map_effect_mode = 0;
     m.efe_draw_flg = 0;
     m.sys_save[sys::kEncounterAdjust] = 2;
   }
   // One 15-px step to the right, then the step check.
   void step(int dx = 15, int dy = 0) {
     auto& m = gl();
-    m.ply_old_x = m.gchr_x[0];
-    m.ply_old_y = m.gchr_y[0];
-    m.gchr_x[0] = static_cast<int16_t>(m.gchr_x[0] + dx);
-    m.gchr_y[0] = static_cast<int16_t>(m.gchr_y[0] + dy);
+    m.fs().ply_old_x = m.fs().gchr_x[0];
+    m.fs().ply_old_y = m.fs().gchr_y[0];
+    m.fs().gchr_x[0] = static_cast<int16_t>(m.fs().gchr_x[0] + dx);
+    m.fs().gchr_y[0] = static_cast<int16_t>(m.fs().gchr_y[0] + dy);
     f().encounter_chk(m);
   }
   int16_t& var(int i) { return gl().scr_hensu[i]; }
@@ -55,18 +57,18 @@ TEST_F(EncounterTest, TriggerStartsTheEncounterWipeOncePerCountdown) {
   step();
   step();
   EXPECT_EQ(var(hensu::kEncounterTrigger), 0);
-  EXPECT_EQ(gl().map_effect_mode, 0) << "the trigger fires on the step that reads 0";
+  EXPECT_EQ(gl().fs().map_effect_mode, 0) << "the trigger fires on the step that reads 0";
   step();
   EXPECT_EQ(var(hensu::kEncounterTrigger), -1);
   EXPECT_TRUE(var(hensu::kBattleGroup) == 1 || var(hensu::kBattleGroup) == 2) << var(hensu::kBattleGroup);
   EXPECT_EQ(gl().efe_draw_flg, 22);
   EXPECT_EQ(gl().efe_draw_time, 24);
   EXPECT_EQ(gl().efe_draw_st_time, 24);
-  EXPECT_EQ(gl().map_effect_mode, 1);
+  EXPECT_EQ(gl().fs().map_effect_mode, 1);
   EXPECT_EQ(var(hensu::kEncounterCountdown), 1000 - 3 * 8);
-  gl().map_effect_mode = 0;
+  gl().fs().map_effect_mode = 0;
   for (int i = 0; i < 20; ++i) step();
-  EXPECT_EQ(gl().map_effect_mode, 0) << "after firing the trigger stays -1 until the next re-roll";
+  EXPECT_EQ(gl().fs().map_effect_mode, 0) << "after firing the trigger stays -1 until the next re-roll";
 }
 
 TEST_F(EncounterTest, RateOptionAndDiagonalStepsChangeTheCost) {
@@ -84,7 +86,7 @@ TEST_F(EncounterTest, RateOptionAndDiagonalStepsChangeTheCost) {
     var(hensu::kEncounterCountdown) = 1000;
     step(c.dx, c.dy);
     EXPECT_EQ(var(hensu::kEncounterCountdown), c.countdown_after) << c.rate << " " << c.dy;
-    gl().gchr_y[0] = 120;
+    gl().fs().gchr_y[0] = 120;
   }
 }
 
@@ -97,34 +99,34 @@ TEST_F(EncounterTest, GraceStepsCountNothing) {
   step(15, 15);  // ... but only one when one is left
   EXPECT_EQ(var(hensu::kGraceSteps), 0);
   EXPECT_EQ(var(hensu::kEncounterCountdown), 1000);
-  EXPECT_EQ(gl().map_effect_mode, 0);
-  gl().gchr_y[0] = 120;
+  EXPECT_EQ(gl().fs().map_effect_mode, 0);
+  gl().fs().gchr_y[0] = 120;
   step();
-  EXPECT_EQ(gl().map_effect_mode, 1) << "the first counted step reads the trigger";
+  EXPECT_EQ(gl().fs().map_effect_mode, 1) << "the first counted step reads the trigger";
 }
 
 TEST_F(EncounterTest, StepsThatCountNothing) {
   var(hensu::kEncounterTrigger) = 0;
   var(hensu::kEncounterCountdown) = 1000;
   // Outside every area the steps outside are counted instead (up to 16).
-  gl().map_emy_data[8][2] = -1;
-  gl().gchr_x[0] = 465;
+  gl().fs().map_emy_data[8][2] = -1;
+  gl().fs().gchr_x[0] = 465;
   gl().scr_flg[flg::kFieldEntryMark] = 15;
   step();
   EXPECT_EQ(gl().scr_flg[flg::kFieldEntryMark], 16);
   EXPECT_EQ(var(hensu::kEncounterCountdown), 1000);
   // The field lock, a message and a map without encounter groups count nothing.
-  gl().gchr_x[0] = 120;
+  gl().fs().gchr_x[0] = 120;
   var(hensu::kEventKind) = 1;
   step();
   var(hensu::kEventKind) = 0;
-  gl().map_emy_flg = 0;
+  gl().fs().map_emy_flg = 0;
   step();
-  gl().map_emy_flg = 1;
+  gl().fs().map_emy_flg = 1;
   gl().scr_flg[flg::kNoEncounters] = 1;
   step();
   EXPECT_EQ(var(hensu::kEncounterCountdown), 1000);
-  EXPECT_EQ(gl().map_effect_mode, 0);
+  EXPECT_EQ(gl().fs().map_effect_mode, 0);
 }
 
 TEST_F(EncounterTest, EncounterOffCountdownHoldsBattlesAndEndsWithANotice) {
@@ -133,17 +135,17 @@ TEST_F(EncounterTest, EncounterOffCountdownHoldsBattlesAndEndsWithANotice) {
   var(hensu::kEncounterTrigger) = 0;
   var(hensu::kEncounterCountdown) = 1000;
   step();
-  EXPECT_EQ(gl().map_effect_mode, 0) << "the picked group is dropped while the countdown runs";
+  EXPECT_EQ(gl().fs().map_effect_mode, 0) << "the picked group is dropped while the countdown runs";
   EXPECT_EQ(var(hensu::kBattleGroup), -1);
   EXPECT_EQ(var(hensu::kEncounterHold), 1);
   step();
   EXPECT_EQ(var(hensu::kEncounterHold), 0);
-  ASSERT_EQ(gl().eat_keep_max, 1);
+  ASSERT_EQ(gl().fs().eat_keep_max, 1);
   EXPECT_EQ(gl().eat_keep_data[0][0], 0);
   EXPECT_EQ(gl().eat_keep_data[0][1], 44);
   EXPECT_GT(var(hensu::kEncounterTrigger), 0) << "the countdown was rolled again";
   for (int i = 0; i < 8; ++i) f().set_eat_data(gl(), 1, i);
-  EXPECT_EQ(gl().eat_keep_max, 6) << "a full notice list drops further notices";
+  EXPECT_EQ(gl().fs().eat_keep_max, 6) << "a full notice list drops further notices";
 }
 
 TEST_F(EncounterTest, ReRollStaysInsideItsRangesAndScalesWithTheLevelMargin) {
@@ -158,7 +160,7 @@ TEST_F(EncounterTest, ReRollStaysInsideItsRangesAndScalesWithTheLevelMargin) {
     ASSERT_EQ(var(hensu::kEncounterCountdown) % 32, 0);
   }
   EXPECT_EQ(var(hensu::kGraceSteps), 0);
-  EXPECT_EQ(gl().encounter_init_flg, 0);
+  EXPECT_EQ(gl().fs().encounter_init_flg, 0);
 }
 
 TEST_F(EncounterTest, ReRollOfAFieldPastTheStepTableUsesItsLastRow) {
@@ -204,14 +206,14 @@ TEST_F(EncounterTest, PartyLevelMarginAgainstTheArea) {
 TEST_F(EncounterTest, TheCountdownStretchesAsThePartyOutgrowsTheArea) {
   // Area 46 stands at level 37 (normal difficulty). Each level of margin
   // counts twice and lengthens the countdown by 10 % up to 100 %.
-  for (auto& col : gl().map_emy_data) col.fill(46);
+  for (auto& col : gl().fs().map_emy_data) col.fill(46);
   auto& v = gl().scr_hensu;
   for (int s = 0; s < 6; ++s) v[hensu::kPartyOrder + s] = -1;
   v[hensu::kPartyOrder] = 0;
   gl().scr_flg[flg::kDifficulty] = 1;
-  gl().plyIdx = 0;
-  gl().gchr_x[0] = 3 * 60;
-  gl().gchr_y[0] = 3 * 60;
+  gl().fs().plyIdx = 0;
+  gl().fs().gchr_x[0] = 3 * 60;
+  gl().fs().gchr_y[0] = 3 * 60;
   struct Case {
     int level;  // shown level
     int percent;

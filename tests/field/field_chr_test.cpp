@@ -9,6 +9,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -19,7 +20,7 @@ class FieldChrTest : public ::testing::Test {
  protected:
   void SetUp() override {
     t.start();
-    gl().plyIdx = 0;
+    gl().fs().plyIdx = 0;
     gl().scr_hensu[hensu::kFieldMap] = 2;
     t.g().tables.cel_move_cnt = 4;
     f().gctrl_gchr_init(gl());
@@ -44,48 +45,48 @@ TEST_F(FieldChrTest, OpacityCodesAndTheShadowBit) {
                         {150, 50, true},  {101, 0, true},  {250, 100, true}};
   for (const Case& c : cases) {
     make(5, 2, 2, c.code);
-    EXPECT_EQ(gl().gchr_alpha[5], c.alpha) << c.code;
-    EXPECT_EQ((gl().gchr_flg[5] & 0x40000000) != 0, c.no_shadow) << c.code;
-    gl().gchr_flg[5] = 0;
+    EXPECT_EQ(gl().fs().gchr_alpha[5], c.alpha) << c.code;
+    EXPECT_EQ((gl().fs().gchr_flg[5] & 0x40000000) != 0, c.no_shadow) << c.code;
+    gl().fs().gchr_flg[5] = 0;
   }
 }
 
 TEST_F(FieldChrTest, PlacementCodesMoveOrOffsetTheCharacter) {
   make(5, 2, 3, 0, 100, 101);
-  EXPECT_EQ(gl().gchr_x[5], 120 + 100);
-  EXPECT_EQ(gl().gchr_ofs_x[5], 0);
-  EXPECT_EQ(gl().gchr_y[5], 180) << "101 leaves y on the cell";
-  EXPECT_EQ(gl().gchr_ofs_y[5], 1);
-  EXPECT_EQ(gl().gchr_make_x[5], 220);
-  EXPECT_EQ(gl().gchr_atr_size_x[5], 60);
+  EXPECT_EQ(gl().fs().gchr_x[5], 120 + 100);
+  EXPECT_EQ(gl().fs().gchr_ofs_x[5], 0);
+  EXPECT_EQ(gl().fs().gchr_y[5], 180) << "101 leaves y on the cell";
+  EXPECT_EQ(gl().fs().gchr_ofs_y[5], 1);
+  EXPECT_EQ(gl().fs().gchr_make_x[5], 220);
+  EXPECT_EQ(gl().fs().gchr_atr_size_x[5], 60);
   EXPECT_TRUE(f().gchr_chk_life(gl(), 5));
 }
 
 TEST_F(FieldChrTest, SpecialsTemplatesAndThinkCodes) {
   make(6, 1, 1, 0, 0, 0, 5, 5);
-  EXPECT_EQ(gl().gchr_char_type[6], 4);
-  EXPECT_EQ(gl().gchr_move_type[6], 1);
-  EXPECT_EQ(gl().gchr_spc[6], 5);
+  EXPECT_EQ(gl().fs().gchr_char_type[6], 4);
+  EXPECT_EQ(gl().fs().gchr_move_type[6], 1);
+  EXPECT_EQ(gl().fs().gchr_spc[6], 5);
   EXPECT_EQ(gl().scr_hensu[hensu::kSpecialCount], 1) << "entered into the special slots";
   EXPECT_EQ(gl().scr_hensu[hensu::kSpecialChara], 6);
   make(7, 1, 1, 0, 0, 0, 5, 7);
-  EXPECT_EQ(gl().gchr_char_type[7], 5) << "kind 7 stays a type-5 character";
+  EXPECT_EQ(gl().fs().gchr_char_type[7], 5) << "kind 7 stays a type-5 character";
 
   make(30, 1, 1, 0, 0, 0, 13, 1);
   make(40, 1, 1, 0, 0, 0, 13, 1);
-  EXPECT_EQ(gl().mst_chr_idx, 30);
+  EXPECT_EQ(gl().fs().mst_chr_idx, 30);
   EXPECT_FALSE(f().gchr_chk_life(gl(), 40)) << "templates are created removed";
-  EXPECT_EQ(gl().gchr_char_type[40], 2);
+  EXPECT_EQ(gl().fs().gchr_char_type[40], 2);
 
   make(8, 1, 1, 0, 0, 0, 0, 0, 5);
-  EXPECT_EQ(gl().gchr_flg[8] & 0xC0, 0xC0);
-  EXPECT_EQ(gl().gchr_flg2[8], 8);
+  EXPECT_EQ(gl().fs().gchr_flg[8] & 0xC0, 0xC0);
+  EXPECT_EQ(gl().fs().gchr_flg2[8], 8);
   make(9, 1, 1, 0, 0, 0, 0, 0, 9);
-  EXPECT_EQ(gl().gchr_flg[9], 1) << "a think code past the table adds nothing";
+  EXPECT_EQ(gl().fs().gchr_flg[9], 1) << "a think code past the table adds nothing";
 
   make(200, 1, 1);
   make(-1, 1, 1);
-  EXPECT_EQ(gl().gchr_flg[199], 0) << "numbers outside the record create nothing";
+  EXPECT_EQ(gl().fs().gchr_flg[199], 0) << "numbers outside the record create nothing";
 }
 
 TEST_F(FieldChrTest, AMovedSpecialCharacterAsksForTheContinueSave) {
@@ -97,10 +98,10 @@ TEST_F(FieldChrTest, AMovedSpecialCharacterAsksForTheContinueSave) {
     void (*change)(GameLib&);
   };
   const Case cases[] = {
-      {"pushed right", [](GameLib& m) { m.gchr_x[6] = static_cast<int16_t>(m.gchr_x[6] + 60); }},
-      {"pushed down", [](GameLib& m) { m.gchr_y[6] = static_cast<int16_t>(m.gchr_y[6] + 60); }},
-      {"turned", [](GameLib& m) { m.gchr_muki[6] = static_cast<int8_t>((m.gchr_muki[6] + 1) & 3); }},
-      {"another picture", [](GameLib& m) { m.gchr_image_num[6] = static_cast<int8_t>(m.gchr_image_num[6] + 1); }},
+      {"pushed right", [](GameLib& m) { m.fs().gchr_x[6] = static_cast<int16_t>(m.fs().gchr_x[6] + 60); }},
+      {"pushed down", [](GameLib& m) { m.fs().gchr_y[6] = static_cast<int16_t>(m.fs().gchr_y[6] + 60); }},
+      {"turned", [](GameLib& m) { m.fs().gchr_muki[6] = static_cast<int8_t>((m.fs().gchr_muki[6] + 1) & 3); }},
+      {"another picture", [](GameLib& m) { m.fs().gchr_image_num[6] = static_cast<int8_t>(m.fs().gchr_image_num[6] + 1); }},
   };
   for (const auto& c : cases) {
     f().sp_chr_save(gl(), 2, 0);
@@ -117,37 +118,37 @@ TEST_F(FieldChrTest, ControlledMemberWalksInAndSnapsToTheStepGrid) {
   };
   const Case cases[] = {{8, 0, -120, 0}, {8, 2, 120, 0}, {8, 3, 0, -120}, {8, 1, 0, 120}, {3, 0, 0, 0}};
   for (const Case& c : cases) {
-    gl().worpWalk = static_cast<int8_t>(c.walk);
+    gl().fs().worpWalk = static_cast<int8_t>(c.walk);
     make(0, 5, 5, 0, 0, 0, 0, 0, 0, 1, c.muki);
-    EXPECT_EQ(gl().gchr_x[0], 300 + c.dx) << c.walk << "/" << c.muki;
-    EXPECT_EQ(gl().gchr_y[0], 300 + c.dy) << c.walk << "/" << c.muki;
-    EXPECT_EQ(gl().gchr_flg[0] & 0x6000, 0x6000);
-    EXPECT_EQ(gl().ply_sub_num, 199);
+    EXPECT_EQ(gl().fs().gchr_x[0], 300 + c.dx) << c.walk << "/" << c.muki;
+    EXPECT_EQ(gl().fs().gchr_y[0], 300 + c.dy) << c.walk << "/" << c.muki;
+    EXPECT_EQ(gl().fs().gchr_flg[0] & 0x6000, 0x6000);
+    EXPECT_EQ(gl().fs().ply_sub_num, 199);
   }
-  gl().worpWalk = 0;
+  gl().fs().worpWalk = 0;
   for (auto [cel, expect] : {std::pair{4, 105}, {6, 100}}) {
     t.g().tables.cel_move_cnt = static_cast<int16_t>(cel);
-    gl().chr_make_pos_typ = 1;
-    gl().worpPosX = 107;
-    gl().worpPosY = 60;
+    gl().fs().chr_make_pos_typ = 1;
+    gl().fs().worpPosX = 107;
+    gl().fs().worpPosY = 60;
     f().gctrl_play_make(gl(), 0);
-    EXPECT_EQ(gl().gchr_x[0], expect) << cel;
-    EXPECT_EQ(gl().ply_fmov_x[0], expect * 65536);
+    EXPECT_EQ(gl().fs().gchr_x[0], expect) << cel;
+    EXPECT_EQ(gl().fs().ply_fmov_x[0], expect * 65536);
     EXPECT_EQ(gl().scr_hensu[hensu::kReturnX], expect);
   }
 }
 
 TEST_F(FieldChrTest, ResetReturnsToTheCreationStateButKeepsTheHeight) {
   make(5, 2, 2, 0, 0, 0, 0, 0, 0, 3, 1);
-  gl().gchr_x[5] = 500;
-  gl().gchr_muki[5] = 2;
-  gl().gchr_z[5] = 4096 * 3;
+  gl().fs().gchr_x[5] = 500;
+  gl().fs().gchr_muki[5] = 2;
+  gl().fs().gchr_z[5] = 4096 * 3;
   f().gchr_Reset(gl(), 5);
-  EXPECT_EQ(gl().gchr_x[5], 120);
-  EXPECT_EQ(gl().gchr_object_x[5], 120);
-  EXPECT_EQ(gl().gchr_muki[5], 1);
-  EXPECT_EQ(gl().gchr_z[5], 4096 * 3);
-  gl().gchr_flg[5] |= 0x10;
+  EXPECT_EQ(gl().fs().gchr_x[5], 120);
+  EXPECT_EQ(gl().fs().gchr_object_x[5], 120);
+  EXPECT_EQ(gl().fs().gchr_muki[5], 1);
+  EXPECT_EQ(gl().fs().gchr_z[5], 4096 * 3);
+  gl().fs().gchr_flg[5] |= 0x10;
   EXPECT_FALSE(f().gchr_chk_life(gl(), 5));
 }
 
@@ -170,14 +171,14 @@ TEST(FloorRecords, ThreeWordsAFloorInsideTheirOwnRange) {
 TEST_F(FieldChrTest, AnimationCounterWrapsAndRestartsOnAMissingFrame) {
   make(5, 2, 2);
   gl().image_ptn[3] = 49;
-  gl().gchr_ptn_cnt[5] = 22;
-  gl().gchr_flg[5] |= 0x1000000;
+  gl().fs().gchr_ptn_cnt[5] = 22;
+  gl().fs().gchr_flg[5] |= 0x1000000;
   f().gchr_ptn_add(gl(), 5, 1);
-  EXPECT_EQ(gl().gchr_ptn_cnt[5], 0);
-  gl().gchr_flg[5] |= 0x40;
-  gl().gchr_ptn_cnt[5] = 5;
+  EXPECT_EQ(gl().fs().gchr_ptn_cnt[5], 0);
+  gl().fs().gchr_flg[5] |= 0x40;
+  gl().fs().gchr_ptn_cnt[5] = 5;
   f().gchr_ptn_add(gl(), 5, 1);
-  EXPECT_EQ(gl().gchr_ptn_cnt[5], 5) << "frozen";
+  EXPECT_EQ(gl().fs().gchr_ptn_cnt[5], 5) << "frozen";
 }
 
 // ---- drawing -------------------------------------------------------------------------------
@@ -186,14 +187,14 @@ class FieldChrDrawTest : public FieldChrTest {
  protected:
   void SetUp() override {
     FieldChrTest::SetUp();
-    gl().map_cel_size = 60;
-    gl().map_put_size_x = 16;
-    gl().map_put_size_y = 11;
-    gl().map_size_x = 40;
-    gl().map_size_y = 30;
+    gl().fs().map_cel_size = 60;
+    gl().fs().map_put_size_x = 16;
+    gl().fs().map_put_size_y = 11;
+    gl().fs().map_size_x = 40;
+    gl().fs().map_size_y = 30;
     gl().scr_hensu[hensu::kViewCount] = 0;
     f().map_view_setup(gl());
-    gl().scr_x = gl().scr_y = 0;
+    gl().fs().scr_x = gl().fs().scr_y = 0;
     for (int i = 1; i <= 57; ++i) gl().image_ptn[static_cast<size_t>(i)] = 49;
     f().chr_draw_log = &log;
   }
@@ -206,14 +207,14 @@ class FieldChrDrawTest : public FieldChrTest {
 };
 
 TEST_F(FieldChrDrawTest, MainPassSortsByYAndDrawsWideBoxesFirst) {
-  gl().eveChrCnt = 5;
+  gl().fs().eveChrCnt = 5;
   make(1, 3, 5);                                   // y 300
   make(2, 4, 4);                                   // y 240
   make(3, 5, 4);                                   // y 240, a higher number: drawn first of the two
   make(4, 6, 8, 0, 0, 0, 0, 0, 0, 3, 3, 2, 1);     // a 120-px box far down: beneath all
   make(0, 2, 2);
-  gl().worpWalk = 0;
-  gl().scr_x = gl().scr_y = 0;  // the hero's placement asks for the view anew; keep it at the origin
+  gl().fs().worpWalk = 0;
+  gl().fs().scr_x = gl().fs().scr_y = 0;  // the hero's placement asks for the view anew; keep it at the origin
   f().char_disp(gl());
   ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0].x, 360) << "the wide box goes first";
@@ -224,14 +225,14 @@ TEST_F(FieldChrDrawTest, MainPassSortsByYAndDrawsWideBoxesFirst) {
 }
 
 TEST_F(FieldChrDrawTest, FacingRightMirrorsAndBlinkingSkipsEvenFrames) {
-  gl().eveChrCnt = 3;
+  gl().fs().eveChrCnt = 3;
   make(1, 3, 3, 0, 0, 0, 0, 0, 0, 3, 0);
   f().gchr_disp(gl(), 1);
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].trans_mode, 4);
   EXPECT_TRUE(log[0].kage);
   log.clear();
-  gl().gchr_ang[1] = 2;
+  gl().fs().gchr_ang[1] = 2;
   f().gchr_disp(gl(), 1);
   EXPECT_EQ(log.at(0).trans_mode, 6);
   EXPECT_EQ(gl().trans_mode, 0) << "reset after each character";
@@ -259,20 +260,20 @@ TEST_F(FieldChrDrawTest, ZoomOpacityFollowsTheFieldLayer) {
 
 TEST_F(FieldChrDrawTest, BalloonLifetimesAndEventBalloons) {
   make(1, 3, 3);
-  gl().gchr_fuk[1] = 2;
-  gl().gchr_fuk_mode[1] = 3;
+  gl().fs().gchr_fuk[1] = 2;
+  gl().fs().gchr_fuk_mode[1] = 3;
   for (int i = 0; i < 3; ++i) f().fukidasi_ctrl(gl(), 100);
-  EXPECT_EQ(gl().gchr_fuk[1], 2);
+  EXPECT_EQ(gl().fs().gchr_fuk[1], 2);
   f().fukidasi_ctrl(gl(), 100);
-  EXPECT_EQ(gl().gchr_fuk[1], -1) << "lifetime 3 ends on the fourth tick";
-  gl().gchr_fuk[1] = 2;
-  gl().gchr_fuk_mode[1] = -2;
+  EXPECT_EQ(gl().fs().gchr_fuk[1], -1) << "lifetime 3 ends on the fourth tick";
+  gl().fs().gchr_fuk[1] = 2;
+  gl().fs().gchr_fuk_mode[1] = -2;
   for (int i = 0; i < 10; ++i) f().fukidasi_ctrl(gl(), 100);
-  EXPECT_EQ(gl().gchr_fuk[1], 2) << "-2 stays";
+  EXPECT_EQ(gl().fs().gchr_fuk[1], 2) << "-2 stays";
   f().fukidasi_ctrl(gl(), 254);
-  EXPECT_EQ(gl().gchr_fuk[1], -1) << "the new-page clear ends it";
+  EXPECT_EQ(gl().fs().gchr_fuk[1], -1) << "the new-page clear ends it";
 
-  gl().gchr_eve[1] = 5;
+  gl().fs().gchr_eve[1] = 5;
   gl().scr_hensu[hensu::kBoardChanged + 5] = 0;
   EXPECT_EQ(f().check_up_ptn(gl(), 1), -1);
   gl().scr_hensu[hensu::kBoardChanged + 5] = 3;
@@ -282,19 +283,19 @@ TEST_F(FieldChrDrawTest, BalloonLifetimesAndEventBalloons) {
 }
 
 TEST_F(FieldChrDrawTest, ProximityBalloonPopsUpInsideItsRange) {
-  gl().eveChrCnt = 2;
+  gl().fs().eveChrCnt = 2;
   make(0, 2, 2);
   make(1, 2, 2, 0, 0, 0, 0, 0, 6);
-  gl().gchr_x[1] = static_cast<int16_t>(gl().gchr_x[0] + 119);
+  gl().fs().gchr_x[1] = static_cast<int16_t>(gl().fs().gchr_x[0] + 119);
   f().fukidasi_draw(gl());
-  EXPECT_EQ(gl().gchr_fuk_move_cnt[1], 12);
-  gl().gchr_x[1] = static_cast<int16_t>(gl().gchr_x[0] + 120);
+  EXPECT_EQ(gl().fs().gchr_fuk_move_cnt[1], 12);
+  gl().fs().gchr_x[1] = static_cast<int16_t>(gl().fs().gchr_x[0] + 120);
   f().fukidasi_draw(gl());
-  EXPECT_EQ(gl().gchr_fuk_move_cnt[1], 0);
+  EXPECT_EQ(gl().fs().gchr_fuk_move_cnt[1], 0);
 }
 
 TEST_F(FieldChrDrawTest, CharacterCountsPastTheRecordAreBounded) {
-  gl().eveChrCnt = 250;
+  gl().fs().eveChrCnt = 250;
   make(199, 3, 3);
   f().char_disp(gl());
   f().fukidasi_draw(gl());

@@ -9,7 +9,9 @@
 #include "core/saved_index.h"
 #include "core/shared_data.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -21,17 +23,17 @@ class FieldViewTest : public ::testing::Test {
     t.start();
     f().gctrl_gchr_init(gl());
     f().gchr_init(gl());
-    gl().scr_msg_idx = -1;  // no message: the field is not held
-    gl().map_cel_size = 60;
-    gl().map_put_size_x = 16;
-    gl().map_put_size_y = 11;
-    gl().map_size_x = 40;
-    gl().map_size_y = 30;
+    gl().ss().scr_msg_idx = -1;  // no message: the field is not held
+    gl().fs().map_cel_size = 60;
+    gl().fs().map_put_size_x = 16;
+    gl().fs().map_put_size_y = 11;
+    gl().fs().map_size_x = 40;
+    gl().fs().map_size_y = 30;
     gl().scr_hensu[hensu::kViewCount] = 0;
     gl().scr_hensu[hensu::kControlledMember] = 0;
-    gl().plyIdx = 0;
-    gl().gchr_x[0] = 600;
-    gl().gchr_y[0] = 600;
+    gl().fs().plyIdx = 0;
+    gl().fs().gchr_x[0] = 600;
+    gl().fs().gchr_y[0] = 600;
     t.g().tables.cel_move_cnt = 4;
     f().map_view_setup(gl());
   }
@@ -41,16 +43,16 @@ class FieldViewTest : public ::testing::Test {
 };
 
 TEST_F(FieldViewTest, LoaderLayoutCoversTheScreenWithOneOrTwoViews) {
-  EXPECT_EQ(gl().scr_put_size_x, 16);
-  EXPECT_EQ(gl().scr_put_size_y, 11);
-  EXPECT_EQ(gl().scr_put_dot_size_x, 960);
-  EXPECT_EQ(gl().scr_max_x, 2400);
+  EXPECT_EQ(gl().fs().scr_put_size_x, 16);
+  EXPECT_EQ(gl().fs().scr_put_size_y, 11);
+  EXPECT_EQ(gl().fs().scr_put_dot_size_x, 960);
+  EXPECT_EQ(gl().fs().scr_max_x, 2400);
   gl().scr_hensu[hensu::kViewCount] = 1;
   f().map_view_setup(gl());
-  EXPECT_EQ(gl().v2_scr_put_size_x[0], 8);
-  EXPECT_EQ(gl().v2_scr_put_size_y[1], 11);
-  EXPECT_EQ(gl().v2_scr_put_dot_size_x[1], 480);
-  EXPECT_EQ(gl().v2_scr_ofs_x[1], 480);
+  EXPECT_EQ(gl().fs().v2_scr_put_size_x[0], 8);
+  EXPECT_EQ(gl().fs().v2_scr_put_size_y[1], 11);
+  EXPECT_EQ(gl().fs().v2_scr_put_dot_size_x[1], 480);
+  EXPECT_EQ(gl().fs().v2_scr_ofs_x[1], 480);
   EXPECT_EQ(f().v2_chr_view_chk(gl(), 1), 1);
   gl().scr_hensu[hensu::kViewCount] = 0;
   EXPECT_EQ(f().v2_chr_view_chk(gl(), 1), -1) << "viewport 1 counts only while two are active";
@@ -72,68 +74,68 @@ TEST_F(FieldViewTest, ScrollStepSnapsOnBigJumpsAndOtherwiseStepsByTheCellRate) {
   for (const Case& c : cases) {
     t.g().tables.cel_move_cnt = static_cast<int16_t>(c.cel);
     gl().scr_flg[flg::kVehicle] = static_cast<int8_t>(c.vehicle);
-    gl().next_sroll_init = c.lock_snap;
-    gl().scr_x = c.from;
-    gl().scr_y = 0;
-    gl().scr_now_x = c.target;
-    gl().scr_now_y = 0;
+    gl().fs().next_sroll_init = c.lock_snap;
+    gl().fs().scr_x = c.from;
+    gl().fs().scr_y = 0;
+    gl().fs().scr_now_x = c.target;
+    gl().fs().scr_now_y = 0;
     gl().map_rewrite_flg = 1;
     ASSERT_TRUE(f().scroll_step(gl(), 0));
-    EXPECT_EQ(gl().scr_x, c.expect) << "cel " << c.cel << " target " << c.target << " ride " << c.vehicle;
+    EXPECT_EQ(gl().fs().scr_x, c.expect) << "cel " << c.cel << " target " << c.target << " ride " << c.vehicle;
   }
-  EXPECT_EQ(gl().next_sroll_init, 1) << "each snapped step counts the snap counter down";
-  gl().scr_x = -9999;
-  gl().next_sroll_init = 0;
-  gl().scr_now_x = 120;
+  EXPECT_EQ(gl().fs().next_sroll_init, 1) << "each snapped step counts the snap counter down";
+  gl().fs().scr_x = -9999;
+  gl().fs().next_sroll_init = 0;
+  gl().fs().scr_now_x = 120;
   f().scroll_step(gl(), 0);
-  EXPECT_EQ(gl().scr_x, 120) << "a view not yet placed snaps";
+  EXPECT_EQ(gl().fs().scr_x, 120) << "a view not yet placed snaps";
 }
 
 TEST_F(FieldViewTest, FollowTargetClampsCentresNarrowAreasAndMayIgnoreTheLimits) {
   // An ordinary follow: the character's cell in the middle, clamped at the map's left.
   f().gctrl_scroll_map(gl(), 60, 600, 0, 0, 960, 640, 0);
-  EXPECT_EQ(gl().scr_now_x, 0);
-  EXPECT_EQ(gl().scr_now_y, 600 + 30 - 320);
+  EXPECT_EQ(gl().fs().scr_now_x, 0);
+  EXPECT_EQ(gl().fs().scr_now_y, 600 + 30 - 320);
   // An area 600 px wide in a 960-px view is centred: min - 180.
-  gl().scr_min_x = 1200;
-  gl().scr_max_x = 1800;
+  gl().fs().scr_min_x = 1200;
+  gl().fs().scr_max_x = 1800;
   f().gctrl_scroll_map(gl(), 1500, 600, 0, 0, 960, 640, 0);
-  EXPECT_EQ(gl().scr_now_x, 1200 - 180);
+  EXPECT_EQ(gl().fs().scr_now_x, 1200 - 180);
   // Exactly as wide as the view: treated as narrow, offset 0.
-  gl().scr_max_x = 1200 + 960;
+  gl().fs().scr_max_x = 1200 + 960;
   f().gctrl_scroll_map(gl(), 1500, 600, 0, 0, 960, 640, 0);
-  EXPECT_EQ(gl().scr_now_x, 1200);
+  EXPECT_EQ(gl().fs().scr_now_x, 1200);
   // With the limits off the view follows past them.
-  gl().scr_min_x = 0;
-  gl().scr_max_x = 2400;
+  gl().fs().scr_min_x = 0;
+  gl().fs().scr_max_x = 2400;
   gl().scr_flg[flg::kFieldEntryClear] = 1;
   f().gctrl_scroll_map(gl(), 60, 600, 0, 0, 960, 640, 0);
-  EXPECT_EQ(gl().scr_now_x, 60 + 30 - 480);
+  EXPECT_EQ(gl().fs().scr_now_x, 60 + 30 - 480);
 }
 
 TEST_F(FieldViewTest, ChangingTheFollowedCharacterSnapsTheNextSteps) {
-  gl().next_sroll_init = 0;
-  gl().gchr_x[5] = 1500;
-  gl().gchr_y[5] = 900;
+  gl().fs().next_sroll_init = 0;
+  gl().fs().gchr_x[5] = 1500;
+  gl().fs().gchr_y[5] = 900;
   f().gctrl_char_view_change(gl(), 5);
   EXPECT_EQ(gl().scr_hensu[hensu::kViewChars], 5);
-  EXPECT_EQ(gl().next_sroll_init, 5);
+  EXPECT_EQ(gl().fs().next_sroll_init, 5);
   // Two views, neither following the character: only the counter moves.
   gl().scr_hensu[hensu::kViewCount] = 1;
   gl().scr_hensu[hensu::kViewChars] = 0;
   gl().scr_hensu[hensu::kViewChars + 1] = 1;
   f().gctrl_char_view_change(gl(), 7);
-  EXPECT_EQ(gl().next_sroll_init, 10);
+  EXPECT_EQ(gl().fs().next_sroll_init, 10);
 }
 
 TEST_F(FieldViewTest, ViewDataKeepsItsLayoutWhileThePartyStandsApart) {
   gl().scr_hensu[hensu::kPlayerActions] = 0x800;
-  gl().map_continue_flg = 0;
-  gl().gchr_x[3] = 333;
+  gl().fs().map_continue_flg = 0;
+  gl().fs().gchr_x[3] = 333;
   f().gctrl_v2_scr_data_set(gl(), 0, 3, 10, 10, 2, 2, 120, 120);
   EXPECT_EQ(gl().scr_hensu[hensu::kViewChars], 0) << "the followed character stays";
-  EXPECT_EQ(gl().v2_scr_put_size_x[0], 16);
-  EXPECT_EQ(gl().v2_scr_x[0], 333) << "the scroll position still moves onto the character";
+  EXPECT_EQ(gl().fs().v2_scr_put_size_x[0], 16);
+  EXPECT_EQ(gl().fs().v2_scr_x[0], 333) << "the scroll position still moves onto the character";
 }
 
 // ---- one recorded frame of tile blits ------------------------------------------------------
@@ -150,17 +152,17 @@ class MapBlitTest : public FieldViewTest {
     t.g().render.tex_tbl[51] = tex;
     t.g().shared_data.all_img[50] = 50;
     t.g().shared_data.all_img[51] = 51;
-    for (auto& col : gl().map_data_put) col.fill(7);
-    for (auto& col : gl().map_ex_data) col.fill(-1);
-    for (auto& col : gl().map_ex2_data) col.fill(-1);
+    for (auto& col : gl().fs().map_data_put) col.fill(7);
+    for (auto& col : gl().fs().map_ex_data) col.fill(-1);
+    for (auto& col : gl().fs().map_ex2_data) col.fill(-1);
     gl().scr_hensu[hensu::kFieldMap] = 2;
-    gl().null_parts_map_num = 2;
+    gl().fs().null_parts_map_num = 2;
     f().map_blit_log = &log;
   }
   std::vector<MapDraw::MapBlit> pass(int p, int sx, int sy) {
     log.clear();
-    gl().scr_x = sx;
-    gl().scr_y = sy;
+    gl().fs().scr_x = sx;
+    gl().fs().scr_y = sy;
     f().gctrl_map_write(gl(), 0, 0, 0, sx, sy, 16, 11, p);
     return log;
   }
@@ -186,8 +188,8 @@ TEST_F(MapBlitTest, SubCellScrollCutsTheFirstAndLastColumns) {
 }
 
 TEST_F(MapBlitTest, EmptyAndOutOfLimitCellsShowTheFillerOnTheBaseAndNothingAbove) {
-  gl().map_data_put[1][0] = 0xFFFF;
-  gl().scr_min_x = 0;
+  gl().fs().map_data_put[1][0] = 0xFFFF;
+  gl().fs().scr_min_x = 0;
   auto b = pass(0, -60, 0);  // a centred narrow area: the column left of the map shows too
   ASSERT_FALSE(b.empty());
   EXPECT_EQ(b[0].x, 0);
@@ -201,8 +203,8 @@ TEST_F(MapBlitTest, EmptyAndOutOfLimitCellsShowTheFillerOnTheBaseAndNothingAbove
 
 TEST_F(MapBlitTest, CoveringUpperTilesDrawAfterTheCharacters) {
   const int cover = WorldTables::map_kabuse_start_tbl[2] * 17;
-  gl().map_ex_data[0][0] = static_cast<int16_t>(cover - 1);
-  gl().map_ex_data[1][0] = static_cast<int16_t>(cover);
+  gl().fs().map_ex_data[0][0] = static_cast<int16_t>(cover - 1);
+  gl().fs().map_ex_data[1][0] = static_cast<int16_t>(cover);
   const auto below = pass(2, 0, 0);
   const auto above = pass(1, 0, 0);
   ASSERT_EQ(below.size(), 1u);
@@ -214,7 +216,7 @@ TEST_F(MapBlitTest, CoveringUpperTilesDrawAfterTheCharacters) {
 }
 
 TEST_F(MapBlitTest, NoMapDrawsNothing) {
-  gl().map_size_x = 0;
+  gl().fs().map_size_x = 0;
   EXPECT_TRUE(pass(0, 0, 0).empty());
   gl().map_rewrite_flg = 1;
   EXPECT_FALSE(f().scroll_step(gl(), 0));

@@ -2,6 +2,7 @@
 // one cell per arrival, ice slides with their shortened tries and diagonal
 // turns, moving floors turning at their ends and carrying riders, fixed
 // floors, the slide around an obstacle's corner and the corner heights.
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -17,14 +18,14 @@ class FloorTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.eveChrCnt = 1;
+    m.fs().eveChrCnt = 1;
     m.scr_hensu[hensu::kFieldMap] = kCave;
-    m.scr_min_x = m.scr_min_y = 0;
-    m.scr_max_x = m.scr_max_y = kSize * 60;
-    m.v2_scr_put_dot_size_x[0] = 600;
-    m.v2_scr_put_dot_size_y[0] = 600;
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-    m.ply_next_pos_x = m.ply_next_pos_y = -1;
+    m.fs().scr_min_x = m.fs().scr_min_y = 0;
+    m.fs().scr_max_x = m.fs().scr_max_y = kSize * 60;
+    m.fs().v2_scr_put_dot_size_x[0] = 600;
+    m.fs().v2_scr_put_dot_size_y[0] = 600;
+    m.fs().v2_scr_max_x[0] = m.fs().v2_scr_max_y[0] = 600;
+    m.fs().ply_next_pos_x = m.fs().ply_next_pos_y = -1;
     const int fam = f().gctrl_map_png_idx_get(m);
     ASSERT_GE(fam, 0);
     first = WorldTables::MyukaTbl[static_cast<size_t>(fam)][0];
@@ -33,27 +34,27 @@ class FloorTest : public StepFixture {
     f().mov_yuka_chk_init(m);
   }
   void conveyor(int cx, int cy, int dir) {
-    auto& cell = layer == 1 ? gl().map_ex_data : gl().map_ex2_data;
+    auto& cell = layer == 1 ? gl().fs().map_ex_data : gl().fs().map_ex2_data;
     cell[static_cast<size_t>(cx)][static_cast<size_t>(cy)] = static_cast<int16_t>(first + dir);
   }
   // Moves the rider onto its target (the walking itself is the mover's).
   void arrive(int c = 0) {
-    gl().gchr_x[c] = gl().gchr_object_x[c];
-    gl().gchr_y[c] = gl().gchr_object_y[c];
+    gl().fs().gchr_x[c] = gl().fs().gchr_object_x[c];
+    gl().fs().gchr_y[c] = gl().fs().gchr_object_y[c];
   }
 };
 
 TEST_F(FloorTest, RiderSlots) {
   auto& m = gl();
-  EXPECT_EQ(m.mov_yuka_chk_chr[0], 0);
-  EXPECT_EQ(m.mov_yuka_chk_chr[1], 200);
+  EXPECT_EQ(m.fs().mov_yuka_chk_chr[0], 0);
+  EXPECT_EQ(m.fs().mov_yuka_chk_chr[1], 200);
   EXPECT_EQ(f().mov_yuka_ctrl_chr_set(m, 0), 0);  // already held
   EXPECT_EQ(f().mov_yuka_ctrl_chr_set(m, 4), 1);
   EXPECT_EQ(f().mov_yuka_ctrl_chr_set(m, 5), -1);  // both slots taken
-  m.mov_yuka_x[1] = 60;
+  m.fs().mov_yuka_x[1] = 60;
   EXPECT_EQ(f().mov_yuka_ctrl_chr_clr(m, 4), 1);
-  EXPECT_EQ(m.mov_yuka_chk_chr[1], 200);
-  EXPECT_EQ(m.mov_yuka_x[1], 0);
+  EXPECT_EQ(m.fs().mov_yuka_chk_chr[1], 200);
+  EXPECT_EQ(m.fs().mov_yuka_x[1], 0);
   EXPECT_EQ(f().mov_yuka_ctrl_chr_clr(m, 4), -1);
 }
 
@@ -63,21 +64,21 @@ TEST_F(FloorTest, ConveyorLinesUpThenPushesOneCellPerArrival) {
   place(0, 120, 75);
   f().jidou_yuka_mov_chk(m);
   // Lined up to the nearest cell edge first, no push yet.
-  EXPECT_EQ(m.gchr_object_y[0], 60);
-  EXPECT_EQ(m.gchr_object_x[0], 120);
-  EXPECT_EQ(m.mov_yuka_x[0], 0);
+  EXPECT_EQ(m.fs().gchr_object_y[0], 60);
+  EXPECT_EQ(m.fs().gchr_object_x[0], 120);
+  EXPECT_EQ(m.fs().mov_yuka_x[0], 0);
   arrive();
   std::vector<int> xs;
   for (int i = 0; i < 6; ++i) {
     f().jidou_yuka_mov_chk(m);
-    xs.push_back(m.gchr_object_x[0]);
+    xs.push_back(m.fs().gchr_object_x[0]);
     arrive();
   }
-  EXPECT_EQ(m.gchr_spd[0], 30);  // twice the walking step
+  EXPECT_EQ(m.fs().gchr_spd[0], 30);  // twice the walking step
   // Pushed on each direction tile; stops on the first cell past them.
   EXPECT_EQ(xs, (std::vector<int>{180, 240, 300, 300, 300, 300}));
-  EXPECT_EQ(m.mov_yuka_x[0], 0);
-  EXPECT_EQ(m.gchr_flg[0] & 0x440, 0);
+  EXPECT_EQ(m.fs().mov_yuka_x[0], 0);
+  EXPECT_EQ(m.fs().gchr_flg[0] & 0x440, 0);
   EXPECT_TRUE(f().mov_yuka_chk(m, 0) == false);
 }
 
@@ -88,14 +89,14 @@ TEST_F(FloorTest, ConveyorDirections) {
   };
   for (const Case c : {Case{0, 60, 0}, Case{1, 0, -60}, Case{2, -60, 0}, Case{3, 0, 60}}) {
     f().mov_yuka_chk_init(m);
-    m.gchr_flg[0] = 1;
+    m.fs().gchr_flg[0] = 1;
     conveyor(4, 4, c.dir);
     place(0, 240, 240);
     EXPECT_TRUE(f().mov_yuka_chk(m, 0));
     f().jidou_yuka_mov_chk(m);
-    EXPECT_EQ(m.gchr_object_x[0] - 240, c.dx) << c.dir;
-    EXPECT_EQ(m.gchr_object_y[0] - 240, c.dy) << c.dir;
-    EXPECT_EQ(m.gchr_move_muki[0], c.dir);
+    EXPECT_EQ(m.fs().gchr_object_x[0] - 240, c.dx) << c.dir;
+    EXPECT_EQ(m.fs().gchr_object_y[0] - 240, c.dy) << c.dir;
+    EXPECT_EQ(m.fs().gchr_move_muki[0], c.dir);
   }
 }
 
@@ -104,49 +105,49 @@ TEST_F(FloorTest, ConveyorDirections) {
 TEST_F(FloorTest, IceSlideEndsWhereTheTilesetHasNoIce) {
   auto& m = gl();
   place(0, 120, 120);
-  m.gchr_move_muki[0] = 0;
-  m.mov_yuka_x[0] = 60;
-  m.gchr_flg[0] = 1 | 0x840;
+  m.fs().gchr_move_muki[0] = 0;
+  m.fs().mov_yuka_x[0] = 60;
+  m.fs().gchr_flg[0] = 1 | 0x840;
   f().ice_yuka_mov_chk(m);
-  EXPECT_EQ(m.mov_yuka_x[0], 0);
-  EXPECT_EQ(m.gchr_flg[0] & 0x840, 0);
-  EXPECT_EQ(m.gchr_object_x[0], 120);
-  EXPECT_EQ(m.ply_old_x, 120);
+  EXPECT_EQ(m.fs().mov_yuka_x[0], 0);
+  EXPECT_EQ(m.fs().gchr_flg[0] & 0x840, 0);
+  EXPECT_EQ(m.fs().gchr_object_x[0], 120);
+  EXPECT_EQ(m.fs().ply_old_x, 120);
 }
 
 TEST_F(FloorTest, IceOfTheControlledCharacterWaitsWhileFloorsAreLocked) {
   auto& m = gl();
   place(0, 120, 120);
-  m.gchr_move_muki[0] = 0;
-  m.mov_yuka_x[0] = 60;
-  m.gchr_flg[0] = 1 | 0x840;
+  m.fs().gchr_move_muki[0] = 0;
+  m.fs().mov_yuka_x[0] = 60;
+  m.fs().gchr_flg[0] = 1 | 0x840;
   m.scr_hensu[hensu::kDamageFloorLock] = 1;
   f().ice_yuka_mov_chk(m);
-  EXPECT_EQ(m.mov_yuka_x[0], 60);  // untouched
+  EXPECT_EQ(m.fs().mov_yuka_x[0], 60);  // untouched
   EXPECT_FALSE(f().mov_yuka_chk(m, 0));
 }
 
 TEST_F(FloorTest, MovingFloorTurnsAtItsEndAndCarriesItsRider) {
   auto& m = gl();
-  m.eveChrCnt = 3;
+  m.fs().eveChrCnt = 3;
   // The floor (character 2) moving left reaches its end at cell 0 of the shipped route.
   place(2, 0, 240);
-  m.gchr_move_type[2] = 5;
-  m.gchr_think_val[2] = 0;
-  m.gchr_move_muki[2] = 2;
-  m.gchr_bef_x[2] = 0;
+  m.fs().gchr_move_type[2] = 5;
+  m.fs().gchr_think_val[2] = 0;
+  m.fs().gchr_move_muki[2] = 2;
+  m.fs().gchr_bef_x[2] = 0;
   f().mov_flor_think(m, 2, 0, 240);
-  EXPECT_EQ(m.gchr_move_muki[2], 0);
-  EXPECT_EQ(m.gchr_bef_x[2], 0);
-  EXPECT_EQ(m.gchr_think_cnt[2], 0);
+  EXPECT_EQ(m.fs().gchr_move_muki[2], 0);
+  EXPECT_EQ(m.fs().gchr_bef_x[2], 0);
+  EXPECT_EQ(m.fs().gchr_think_cnt[2], 0);
   // A rider standing on it moves with it.
   place(2, 240, 240);
-  m.gchr_spd[2] = 15;
+  m.fs().gchr_spd[2] = 15;
   place(1, 240, 240 - 60 + 15);
-  m.ply_sub_num = 5;
+  m.fs().ply_sub_num = 5;
   EXPECT_EQ(f().mov_flor_riders(m, 2, 1), 1);
   f().mov_flor_hit_chk(m, 2, 0, 0, 0);
-  EXPECT_EQ(m.gchr_object_x[1], 255);
+  EXPECT_EQ(m.fs().gchr_object_x[1], 255);
   // Off it, nothing.
   place(1, 420, 420);
   EXPECT_EQ(f().mov_flor_riders(m, 2, 1), 0);
@@ -157,11 +158,11 @@ TEST_F(FloorTest, MovingFloorTurnsAtItsEndAndCarriesItsRider) {
 // by its feet; during a lift or throw only party characters, strictly inside.
 TEST_F(FloorTest, MovingFloorUnderACharacter) {
   auto& m = gl();
-  m.eveChrCnt = 4;
-  m.plyIdx = 0;
-  m.ply_sub_num = 1;
+  m.fs().eveChrCnt = 4;
+  m.fs().plyIdx = 0;
+  m.fs().ply_sub_num = 1;
   place(3, 240, 240);
-  m.gchr_move_type[3] = 5;
+  m.fs().gchr_move_type[3] = 5;
   struct Case {
     int c, x, y, ox, oy, lift, kind, want;
   };
@@ -182,13 +183,13 @@ TEST_F(FloorTest, MovingFloorUnderACharacter) {
   };
   for (const Case& k : cases) {
     place(k.c, k.x, k.y);
-    m.gchr_char_type[k.c] = static_cast<int8_t>(k.kind);
-    m.lif_thw_flg = k.lift;
+    m.fs().gchr_char_type[k.c] = static_cast<int8_t>(k.kind);
+    m.fs().lif_thw_flg = k.lift;
     EXPECT_EQ(f().mov_flo_dis_chk(m, k.c, k.ox, k.oy), k.want) << k.c << " at " << k.x << "," << k.y;
-    m.gchr_flg[k.c] = 0;
+    m.fs().gchr_flg[k.c] = 0;
   }
   place(0, 240, 195);
-  m.gchr_flg[3] = 0;
+  m.fs().gchr_flg[3] = 0;
   EXPECT_EQ(f().mov_flo_dis_chk(m, 0, 0, 0), -1) << "a floor that is gone carries nobody";
 }
 
@@ -196,47 +197,47 @@ TEST_F(FloorTest, FloorWithoutRouteBecomesAFixedFloorOnce) {
   auto& m = gl();
   f().kotei_flo_init(m);
   place(2, 180, 240);
-  m.gchr_atr_size_x[2] = 120;
+  m.fs().gchr_atr_size_x[2] = 120;
   f().mov_flor_init(m, 2);
   f().mov_flor_init(m, 2);
-  EXPECT_EQ(m.kotei_flo_cnt, 1);
-  EXPECT_EQ(m.kotei_flo_num[0], 2);
-  EXPECT_EQ(m.kotei_flo_x[0], 3);
-  EXPECT_EQ(m.kotei_flo_y[0], 4);
-  EXPECT_EQ(m.kotei_flo_sx[0], 2);
-  EXPECT_EQ(m.kotei_flo_sy[0], 1);
+  EXPECT_EQ(m.fs().kotei_flo_cnt, 1);
+  EXPECT_EQ(m.fs().kotei_flo_num[0], 2);
+  EXPECT_EQ(m.fs().kotei_flo_x[0], 3);
+  EXPECT_EQ(m.fs().kotei_flo_y[0], 4);
+  EXPECT_EQ(m.fs().kotei_flo_sx[0], 2);
+  EXPECT_EQ(m.fs().kotei_flo_sy[0], 1);
 }
 
 TEST_F(FloorTest, CornerSlideTakesTheFirstFreeEntry) {
   auto& m = gl();
   // Walking right across two rows into a wall at (3, 2); (3, 3) is open.
-  m.map_data[3][2] = kWall;
+  m.fs().map_data[3][2] = kWall;
   place(0, 120, 150);
-  m.gchr_move_muki[0] = 0;
+  m.fs().gchr_move_muki[0] = 0;
   EXPECT_EQ(f().chr_nuru_move_chk(m, 0, 0, 15), 1);
-  EXPECT_EQ(m.nuru_xw, 120);
-  EXPECT_EQ(m.nuru_yw, 180);  // 15 down is still blocked, 30 down is free
-  EXPECT_EQ(m.nuru_vec, 3);
+  EXPECT_EQ(m.fs().nuru_xw, 120);
+  EXPECT_EQ(m.fs().nuru_yw, 180);  // 15 down is still blocked, 30 down is free
+  EXPECT_EQ(m.fs().nuru_vec, 3);
   // Both sides blocked: no slide.
-  m.map_data[3][3] = kWall;
-  m.map_data[3][1] = kWall;
+  m.fs().map_data[3][3] = kWall;
+  m.fs().map_data[3][1] = kWall;
   EXPECT_EQ(f().chr_nuru_move_chk(m, 0, 0, 15), 0);
   // No slide for non-party kinds or with sliding switched off.
-  m.map_data[3][3] = kFloor;
+  m.fs().map_data[3][3] = kFloor;
   m.scr_hensu[hensu::kPlayerActions] = 0x80;
   EXPECT_EQ(f().chr_nuru_move_chk(m, 0, 0, 15), 0);
 }
 
 TEST_F(FloorTest, CornerHeightsReadTheCellsUnderTheBox) {
   auto& m = gl();
-  m.map_dat_height[0][2] = 3;
-  m.map_dat_height[0][3] = 5;
+  m.fs().map_dat_height[0][2] = 3;
+  m.fs().map_dat_height[0][3] = 5;
   place(0, -30, 150);
-  m.gchr_height[0] = {9, 9, 9, 9};
+  m.fs().gchr_height[0] = {9, 9, 9, 9};
   f().chr_height_set(m, 0);
-  EXPECT_EQ(m.gchr_height[0][0], 3);  // x -30 reads cell 0
-  EXPECT_EQ(m.gchr_height[0][2], 5);
-  EXPECT_EQ(m.gchr_height[0][1], 3);  // x 29, also cell 0
+  EXPECT_EQ(m.fs().gchr_height[0][0], 3);  // x -30 reads cell 0
+  EXPECT_EQ(m.fs().gchr_height[0][2], 5);
+  EXPECT_EQ(m.fs().gchr_height[0][1], 3);  // x 29, also cell 0
 }
 
 }  // namespace
@@ -258,29 +259,29 @@ TEST_F(FloorTest, DamageFloorHurtsOncePerCellEntered) {
   }
   ASSERT_GE(map, 0) << "a tileset with damage tiles";
   m.scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(map);
-  auto& cells = dlayer == 1 ? m.map_ex_data : m.map_ex2_data;
+  auto& cells = dlayer == 1 ? m.fs().map_ex_data : m.fs().map_ex2_data;
   for (auto& col : cells) col.fill(-1);
   cells[3][3] = static_cast<int16_t>(tile);
-  m.yuka_dam_ptn = m.yuka_dam_posx = m.yuka_dam_posy = -1;
+  m.fs().yuka_dam_ptn = m.fs().yuka_dam_posx = m.fs().yuka_dam_posy = -1;
   auto step_on = [&](int cx, int cy) {
-    m.gchr_x[0] = m.gchr_object_x[0] = static_cast<int16_t>(cx * 60);
-    m.gchr_y[0] = m.gchr_object_y[0] = static_cast<int16_t>(cy * 60);
+    m.fs().gchr_x[0] = m.fs().gchr_object_x[0] = static_cast<int16_t>(cx * 60);
+    m.fs().gchr_y[0] = m.fs().gchr_object_y[0] = static_cast<int16_t>(cy * 60);
     m.efe_draw_flg = 0;
-    m.dmg_yuka_chk = 2;
+    m.fs().dmg_yuka_chk = 2;
     f().dmg_yuka_step(m);
   };
   step_on(3, 3);
-  EXPECT_EQ(m.yuka_dam_ptn, tile) << "hurt on entering";
-  EXPECT_EQ(m.yuka_dam_posx, 3);
+  EXPECT_EQ(m.fs().yuka_dam_ptn, tile) << "hurt on entering";
+  EXPECT_EQ(m.fs().yuka_dam_posx, 3);
   EXPECT_EQ(m.efe_draw_flg, 1) << "the flash";
-  EXPECT_EQ(m.dmg_yuka_chk, 0);
+  EXPECT_EQ(m.fs().dmg_yuka_chk, 0);
   step_on(3, 3);
   EXPECT_EQ(m.efe_draw_flg, 0) << "standing on it hurts no more";
   step_on(5, 5);
-  EXPECT_EQ(m.yuka_dam_ptn, -1) << "off the floor: the spot is forgotten";
+  EXPECT_EQ(m.fs().yuka_dam_ptn, -1) << "off the floor: the spot is forgotten";
   step_on(3, 3);
   EXPECT_EQ(m.efe_draw_flg, 1) << "back on it: hurt again";
-  m.map_trap_menu_flg = 1;
+  m.fs().map_trap_menu_flg = 1;
   step_on(5, 5);
   step_on(3, 3);
   EXPECT_EQ(m.efe_draw_flg, 0) << "not while the trap menu is open";

@@ -8,6 +8,8 @@
 
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -26,17 +28,17 @@ TEST_F(SpecialKeysTest, PushingOnExtendsTheSlideUpToItsCapOnce) {
     t.g().tables.cel_move_cnt = cel;
     const int s = 60 / cel, cap = 360 / s;
     f().spc_key_set(m, 0, 0, 2);
-    m.first_suberi_flg = 0;
+    m.fs().first_suberi_flg = 0;
     f().spc_key_set(m, kRight, 12, 1);
     ASSERT_TRUE(queued());
     EXPECT_EQ(frames(), 12);
     f().spc_key_set(m, kRight, 12, 1);
     EXPECT_EQ(frames(), 12 + cel);
-    EXPECT_EQ(m.suberi_key[0], kRight);
+    EXPECT_EQ(m.fs().suberi_key[0], kRight);
     for (int i = 0; i < 20; ++i) f().spc_key_set(m, kRight, 12, 1);
     EXPECT_EQ(frames(), cap) << "cel " << cel;
-    EXPECT_EQ(m.first_suberi_flg, 4) << "the first cap plays the sound once";
-    EXPECT_EQ(m.ply_spd_chg[0], s) << "full speed near the cap";
+    EXPECT_EQ(m.fs().first_suberi_flg, 4) << "the first cap plays the sound once";
+    EXPECT_EQ(m.fs().ply_spd_chg[0], s) << "full speed near the cap";
   }
 }
 
@@ -44,8 +46,8 @@ TEST_F(SpecialKeysTest, SteeringSlowsShortensAndAfterTenFramesRestarts) {
   auto& m = gl();
   f().spc_key_set(m, kRight, 20, 1);
   f().spc_key_set(m, kUp, 20, 1);
-  EXPECT_EQ(m.ply_spd_chg[0], 15 / 2);
-  EXPECT_EQ(m.chr_ptn_lock[0], kUp);
+  EXPECT_EQ(m.fs().ply_spd_chg[0], 15 / 2);
+  EXPECT_EQ(m.fs().chr_ptn_lock[0], kUp);
   EXPECT_EQ(frames(), 20 - 2) << "half a cell of frames off";
   for (int i = 0; i < 10; ++i) f().spc_key_set(m, kUp, 20, 1);
   EXPECT_EQ(t.g().device.spc_key_buff[0][0], kUp) << "ten steering frames restart the slide";
@@ -59,11 +61,11 @@ TEST_F(SpecialKeysTest, ShortenAndClear) {
   f().spc_key_set(m, kRight, 12, 1);
   f().spc_key_set(m, 0, 0, 4);
   EXPECT_EQ(frames(), 1);
-  m.chr_mov_flg = 1;
-  m.chr_mov_num = 0;
+  m.fs().chr_mov_flg = 1;
+  m.ss().chr_mov_num = 0;
   f().spc_key_set(m, kRight, 12, 1);
   EXPECT_FALSE(queued()) << "a scripted move of the player clears every forced key";
-  EXPECT_EQ(m.suberi_key[0], 0);
+  EXPECT_EQ(m.fs().suberi_key[0], 0);
 }
 
 TEST_F(SpecialKeysTest, RideButtonOnlyOnTheWorldMap) {
@@ -73,23 +75,23 @@ TEST_F(SpecialKeysTest, RideButtonOnlyOnTheWorldMap) {
                                                         {4, 1, 0}, {4, 2, 0}};
   for (const auto& [map, probe, type] : cases) {
     m.scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(map);
-    m.ship_btn_ctrl_typ = 7;
+    m.fs().ship_btn_ctrl_typ = 7;
     f().ship_btn_ctrl(m, probe);
-    EXPECT_EQ(m.ship_btn_ctrl_typ, type) << "map " << map << " probe " << probe;
+    EXPECT_EQ(m.fs().ship_btn_ctrl_typ, type) << "map " << map << " probe " << probe;
   }
 }
 
 TEST_F(SpecialKeysTest, TouchReachAndAbilities) {
   auto& m = gl();
-  m.eveChrCnt = 3;
-  m.v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
-  m.v2_scr_put_dot_size_y[0] = 640;
+  m.fs().eveChrCnt = 3;
+  m.fs().v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
+  m.fs().v2_scr_put_dot_size_y[0] = 640;
   place(2, 120 + 86, 120);  // half the Manhattan distance 43: within reach
-  m.gchr_hp[2] = 1;
+  m.fs().gchr_hp[2] = 1;
   EXPECT_EQ(f().chr_touch_chk(m, 0, 120, 120), 2);
   place(2, 120 + 88, 120);  // 44: out of reach
   EXPECT_EQ(f().chr_touch_chk(m, 0, 120, 120), -1);
-  m.gchr_rinsetu_idx = 1;
+  m.fs().gchr_rinsetu_idx = 1;
   EXPECT_EQ(f().chr_touch_chk(m, 0, 120, 120), 1) << "the remembered neighbour answers at once";
 
   m.scr_hensu[hensu::kPartyOrder] = 1;

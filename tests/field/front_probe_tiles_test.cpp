@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -16,16 +17,16 @@ class FrontProbeTilesTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.atrWlk[21] = 20;  // water 20..29, special tiles 30..39, step tiles 40..49
-    m.atrWlk[3] = 29;
-    m.atrWlk[5] = 39;
-    m.atrWlk[7] = 49;
+    m.fs().atrWlk[21] = 20;  // water 20..29, special tiles 30..39, step tiles 40..49
+    m.fs().atrWlk[3] = 29;
+    m.fs().atrWlk[5] = 39;
+    m.fs().atrWlk[7] = 49;
   }
-  void cell(int x, int y, int code) { gl().map_data[x][y] = static_cast<int16_t>(code); }
+  void cell(int x, int y, int code) { gl().fs().map_data[x][y] = static_cast<int16_t>(code); }
   // The probe of mode t for character 0 at (x, y) facing muki.
   int probe(int x, int y, int muki, int t) {
     place(0, x, y);
-    gl().gchr_muki[0] = static_cast<int8_t>(muki);
+    gl().fs().gchr_muki[0] = static_cast<int8_t>(muki);
     return f().talk_chk_sub(gl(), 0, x, y, muki, t, -1, -1);
   }
 };
@@ -66,16 +67,16 @@ TEST_F(FrontProbeTilesTest, ExaminedWaterPosition) {
   cell(2, 2, kWater);
   cell(3, 2, kWater);
   EXPECT_EQ(probe(150, 120, 1, 3), kWater);
-  EXPECT_EQ(m.chr_eve_pos_x, 150);
-  EXPECT_EQ(m.chr_eve_pos_y, 120);
-  EXPECT_EQ(m.worp_on_flg, 1);
+  EXPECT_EQ(m.fs().chr_eve_pos_x, 150);
+  EXPECT_EQ(m.fs().chr_eve_pos_y, 120);
+  EXPECT_EQ(m.fs().worp_on_flg, 1);
   // Facing right with water in the right column only: x snaps to the
   // column the box's right edge is in, y stays.
   cell(2, 2, 1);
   cell(3, 1, kWater);
   EXPECT_EQ(probe(150, 90, 0, 3), kWater);
-  EXPECT_EQ(m.chr_eve_pos_x, 180);
-  EXPECT_EQ(m.chr_eve_pos_y, 90);
+  EXPECT_EQ(m.fs().chr_eve_pos_x, 180);
+  EXPECT_EQ(m.fs().chr_eve_pos_y, 90);
   // No water near the box: nothing.
   cell(3, 1, 1);
   cell(3, 2, 1);

@@ -1,6 +1,7 @@
 // Which character stands at a point: box edges, the characters that never
 // or always block, the partner, the airship's filter; the front probe's
 // choice and the turn of a character spoken to.
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -11,13 +12,13 @@ class HitTest : public StepFixture {
  protected:
   void SetUp() override {
     StepFixture::SetUp();
-    gl().eveChrCnt = 3;
-    gl().v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
-    gl().v2_scr_put_dot_size_y[0] = 640;
-    gl().ply_sub_num = 5;
+    gl().fs().eveChrCnt = 3;
+    gl().fs().v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
+    gl().fs().v2_scr_put_dot_size_y[0] = 640;
+    gl().fs().ply_sub_num = 5;
     place(1, 240, 120);
-    gl().gchr_image_num[1] = 3;
-    gl().gchr_char_type[1] = 3;
+    gl().fs().gchr_image_num[1] = 3;
+    gl().fs().gchr_char_type[1] = 3;
   }
   int at(int x, int y) { return f().chr_hit_chk_sub(gl(), 0, x, y, 0, 0, -1); }
 };
@@ -43,32 +44,32 @@ TEST_F(HitTest, WhoBlocks) {
       {"the partner", 3, 3, 1, 1, -1},          {"object kind", 2, 3, 1, 5, -1},
   };
   for (const auto& c : cases) {
-    m.gchr_char_type[1] = static_cast<int8_t>(c.kind);
-    m.gchr_image_num[1] = static_cast<int8_t>(c.image);
-    m.gchr_flg[1] = c.flags;
-    m.ply_sub_num = c.sub;
+    m.fs().gchr_char_type[1] = static_cast<int8_t>(c.kind);
+    m.fs().gchr_image_num[1] = static_cast<int8_t>(c.image);
+    m.fs().gchr_flg[1] = c.flags;
+    m.fs().ply_sub_num = c.sub;
     EXPECT_EQ(at(250, 130), c.want) << c.what;
   }
   // The partner blocks when the party is split and the probe asks for it.
-  m.gchr_char_type[1] = 3;
-  m.gchr_flg[1] = 1;
-  m.ply_sub_num = 1;
+  m.fs().gchr_char_type[1] = 3;
+  m.fs().gchr_flg[1] = 1;
+  m.fs().ply_sub_num = 1;
   m.scr_hensu[hensu::kPlayerActions] = 0x02;
   EXPECT_EQ(f().chr_hit_chk_sub(m, 0, 250, 130, 1, 0, -1), 1);
   EXPECT_EQ(f().chr_hit_chk_sub(m, 0, 250, 130, 2, 0, -1), -1);
   // Flying the airship only kind 10 blocks.
-  m.ply_sub_num = 5;
-  m.air_ship_ofy = 1;
+  m.fs().ply_sub_num = 5;
+  m.fs().air_ship_ofy = 1;
   m.scr_flg[flg::kVehicle] = 2;
   EXPECT_EQ(at(250, 130), -1);
-  m.gchr_char_type[1] = 10;
+  m.fs().gchr_char_type[1] = 10;
   EXPECT_EQ(at(250, 130), 1);
 }
 
 TEST_F(HitTest, FrontProbeFindsThePersonInFrontAndNotBehind) {
   auto& m = gl();
   place(1, 180, 120);
-  m.gchr_spd[0] = 15;
+  m.fs().gchr_spd[0] = 15;
   EXPECT_EQ(f().talk_chk_sub(m, 0, 120, 120, 0, 1, -1, -1), 1) << "the person to the right";
   EXPECT_EQ(f().talk_chk_sub(m, 0, 120, 120, 2, 1, -1, -1), -1) << "nothing to the left";
   place(1, 180, 150);
@@ -77,14 +78,14 @@ TEST_F(HitTest, FrontProbeFindsThePersonInFrontAndNotBehind) {
 
 TEST_F(HitTest, TheObjectThePlayerStandsOnIsFound) {
   auto& m = gl();
-  m.plyIdx = 0;
-  m.gchr_x[0] = m.gchr_y[0] = 120;
-  m.gchr_move_muki[0] = 0;
+  m.fs().plyIdx = 0;
+  m.fs().gchr_x[0] = m.fs().gchr_y[0] = 120;
+  m.fs().gchr_move_muki[0] = 0;
   EXPECT_EQ(f().talk_chk(m), -1) << "nothing under him";
   place(1, 120, 120);
-  m.gchr_char_type[1] = 2;  // of the object group, as walk-in markers are
+  m.fs().gchr_char_type[1] = 2;  // of the object group, as walk-in markers are
   EXPECT_EQ(f().talk_chk(m), 1) << "a walk-in under him";
-  m.gchr_char_type[1] = 3;
+  m.fs().gchr_char_type[1] = 3;
   EXPECT_EQ(f().talk_chk(m), -1) << "a person is no walk-in";
 }
 
@@ -98,7 +99,7 @@ TEST_F(HitTest, SpokenToCharacterTurnsToThePlayer) {
     place(0, c.px, c.py);
     EXPECT_EQ(f().talk_dir_chk(m, 1, 0), c.want) << c.px << "," << c.py;
   }
-  m.gchr_flg[1] |= 0x80;
+  m.fs().gchr_flg[1] |= 0x80;
   EXPECT_EQ(f().talk_dir_chk(m, 1, 0), -1) << "keeps its facing";
 }
 

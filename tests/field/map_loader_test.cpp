@@ -7,6 +7,7 @@
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "field/map_fixture.h"
 #include "game/flow.h"
 #include "render/render.h"
@@ -41,7 +42,7 @@ class MapLoaderTest : public MapFixture {
     while (more && frames < 100) {
       more = f().coroutine_map_res_read_step(gl());
       ++frames;
-      if (frames == 7 && pha == 1 && gl().fldNum == kMap) seen_pha_before_chars = g().core.coroutine_pha;
+      if (frames == 7 && pha == 1 && gl().fs().fldNum == kMap) seen_pha_before_chars = g().core.coroutine_pha;
     }
     return frames;
   }
@@ -49,29 +50,29 @@ class MapLoaderTest : public MapFixture {
 };
 
 TEST_F(MapLoaderTest, LoadsTakeTheirFramesAndLeaveTheMapReady) {
-  gl().fldNum = -1;
+  gl().fs().fldNum = -1;
   EXPECT_EQ(load(1), 15);  // a new map
   EXPECT_EQ(seen_pha_before_chars, 1);
   EXPECT_EQ(g().core.coroutine_pha, 0);
-  EXPECT_EQ(gl().fldNum, kMap);
-  EXPECT_EQ(gl().mapNum, kMap * 4);
-  EXPECT_EQ(gl().OldmapNum, kMap * 4);
-  EXPECT_EQ(gl().map_size_x, 20);
-  EXPECT_EQ(gl().map_size_y, 12);
-  EXPECT_EQ(gl().scr_min_x, 0);
-  EXPECT_EQ(gl().scr_max_x, 1200);
-  EXPECT_EQ(gl().scr_max_y, 720);
-  EXPECT_EQ(gl().map_put_size_x, 16);
-  EXPECT_EQ(gl().map_put_size_y, 11);
-  EXPECT_EQ(gl().map_cel_size, 60);
-  EXPECT_EQ(gl().mini_map_put_size_x, 48);
-  EXPECT_EQ(gl().scr_stop_cnt, 1);
-  EXPECT_EQ(gl().scr_stop_idx, -1);
-  EXPECT_EQ(gl().map_dat_height[19][11], 1);
-  EXPECT_EQ(gl().map_data[5][5], 1);
-  EXPECT_EQ(gl().encounter_init_flg, 1);
-  EXPECT_EQ(gl().scr_btl_field, -1);
-  EXPECT_EQ(gl().map_scroll_hosei_flg, 1);
+  EXPECT_EQ(gl().fs().fldNum, kMap);
+  EXPECT_EQ(gl().fs().mapNum, kMap * 4);
+  EXPECT_EQ(gl().fs().OldmapNum, kMap * 4);
+  EXPECT_EQ(gl().fs().map_size_x, 20);
+  EXPECT_EQ(gl().fs().map_size_y, 12);
+  EXPECT_EQ(gl().fs().scr_min_x, 0);
+  EXPECT_EQ(gl().fs().scr_max_x, 1200);
+  EXPECT_EQ(gl().fs().scr_max_y, 720);
+  EXPECT_EQ(gl().fs().map_put_size_x, 16);
+  EXPECT_EQ(gl().fs().map_put_size_y, 11);
+  EXPECT_EQ(gl().fs().map_cel_size, 60);
+  EXPECT_EQ(gl().fs().mini_map_put_size_x, 48);
+  EXPECT_EQ(gl().fs().scr_stop_cnt, 1);
+  EXPECT_EQ(gl().fs().scr_stop_idx, -1);
+  EXPECT_EQ(gl().fs().map_dat_height[19][11], 1);
+  EXPECT_EQ(gl().fs().map_data[5][5], 1);
+  EXPECT_EQ(gl().fs().encounter_init_flg, 1);
+  EXPECT_EQ(gl().fs().scr_btl_field, -1);
+  EXPECT_EQ(gl().fs().map_scroll_hosei_flg, 1);
 
   EXPECT_EQ(load(1), 13);  // the same map again
   EXPECT_EQ(load(2), 9);   // characters, scripts and layers only
@@ -83,24 +84,24 @@ TEST_F(MapLoaderTest, TwoViewsSplitTheScreen) {
   load(1);
   const int W = g().core.screen_width, cells = (W + 59) / 60;
   for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(gl().v2_scr_put_size_x[i], (cells + 1) / 2) << i;
-    EXPECT_EQ(gl().v2_scr_put_dot_size_x[i], W / 2) << i;
-    EXPECT_EQ(gl().v2_scr_max_x[i], 1200) << i;
+    EXPECT_EQ(gl().fs().v2_scr_put_size_x[i], (cells + 1) / 2) << i;
+    EXPECT_EQ(gl().fs().v2_scr_put_dot_size_x[i], W / 2) << i;
+    EXPECT_EQ(gl().fs().v2_scr_max_x[i], 1200) << i;
   }
-  EXPECT_EQ(gl().v2_scr_ofs_x[0], 0);
-  EXPECT_EQ(gl().v2_scr_ofs_x[1], W / 2);
+  EXPECT_EQ(gl().fs().v2_scr_ofs_x[0], 0);
+  EXPECT_EQ(gl().fs().v2_scr_ofs_x[1], W / 2);
   EXPECT_EQ(gl().scr_hensu[hensu::kViewChars + 1], 1);
 }
 
 TEST_F(MapLoaderTest, OrdinaryEntryClearsTheMapWordsAContinueGrantsGrace) {
   auto& v = gl().scr_hensu;
   for (int i = 0; i < 20; ++i) v[hensu::kMapWords + i] = 5;
-  gl().niku_reset_cancel_flg = 1;
+  gl().fs().niku_reset_cancel_flg = 1;
   load(1);
   EXPECT_EQ(v[hensu::kMapWords], 5);
   EXPECT_EQ(v[hensu::kMapWords + 1], 5);
   for (int i = 2; i < 20; ++i) EXPECT_EQ(v[hensu::kMapWords + i], 0) << i;
-  EXPECT_EQ(gl().niku_reset_cancel_flg, 0);
+  EXPECT_EQ(gl().fs().niku_reset_cancel_flg, 0);
 
   gl().continue_flg = 1;
   for (int i = 0; i < 20; ++i) v[hensu::kMapWords + i] = 5;
@@ -169,15 +170,15 @@ TEST(MapLoaderBuilt, TheDataSetsMapsLoadThroughTheSteps) {
     int frames = 1;
     while (f.coroutine_map_res_read_step(gl) && frames < 100) ++frames;
     EXPECT_EQ(frames, 15);
-    EXPECT_GT(gl.map_size_x, 0);
-    EXPECT_GT(gl.atrWlk[1], 0);  // the tileset has walls
-    EXPECT_EQ(gl.scr_max_x, gl.map_size_x * 60);
-    EXPECT_EQ(gl.scr_max_y, gl.map_size_y * 60);
-    EXPECT_GE(gl.scr_stop_cnt, 1);
+    EXPECT_GT(gl.fs().map_size_x, 0);
+    EXPECT_GT(gl.fs().atrWlk[1], 0);  // the tileset has walls
+    EXPECT_EQ(gl.fs().scr_max_x, gl.fs().map_size_x * 60);
+    EXPECT_EQ(gl.fs().scr_max_y, gl.fs().map_size_y * 60);
+    EXPECT_GE(gl.fs().scr_stop_cnt, 1);
     // Somewhere on the map a 60 x 60 box can stand.
     bool stands = false;
-    for (int y = 0; y < gl.map_size_y && !stands; ++y)
-      for (int x = 0; x < gl.map_size_x && !stands; ++x) stands = f.land_hit_chk4(gl, 0, x * 60, y * 60) == 1;
+    for (int y = 0; y < gl.fs().map_size_y && !stands; ++y)
+      for (int x = 0; x < gl.fs().map_size_x && !stands; ++x) stands = f.land_hit_chk4(gl, 0, x * 60, y * 60) == 1;
     EXPECT_TRUE(stands);
     ++loaded;
   }
@@ -201,9 +202,9 @@ TEST(MapLoaderBuilt, ANewGameEntersTheStartMapThroughTheFrameDriver) {
   ASSERT_EQ(gl.gamPha, pha::kField);
   // One frame starts the load, fifteen run its steps, one enters the field.
   EXPECT_LE(frames, 20);
-  EXPECT_EQ(gl.fldNum, gl.scr_hensu[hensu::kFieldMap]);
-  EXPECT_GT(gl.map_size_x, 0);
-  EXPECT_EQ(gl.scr_max_x, gl.map_size_x * 60);
+  EXPECT_EQ(gl.fs().fldNum, gl.scr_hensu[hensu::kFieldMap]);
+  EXPECT_GT(gl.fs().map_size_x, 0);
+  EXPECT_EQ(gl.fs().scr_max_x, gl.fs().map_size_x * 60);
   EXPECT_EQ(t.g().tables.cel_move_cnt, 4);
 }
 
@@ -229,15 +230,15 @@ TEST_F(MapLoaderTest, MonsterSheetsShareASlotPerKeyAndStopAtThree) {
   const auto& tbl = WorldTables::map_mon_png_tbl;
   for (int m = 0; m < static_cast<int>(tbl.size()); ++m) {
     f().map_chr_img_set2(gl(), m);
-    for (const auto& e : gl().map_mon_put_dat) {
+    for (const auto& e : gl().fs().map_mon_put_dat) {
       if (e[0] == 9999) continue;
       EXPECT_GE(e[0], 14);
       EXPECT_LE(e[0], 16);
     }
   }
   f().map_chr_img_set2(gl(), static_cast<int>(tbl.size()));  // past the table: nothing
-  for (const auto& e : gl().map_mon_put_dat) EXPECT_EQ(e[0], 9999);
-  for (auto k : gl().map_mon_use_img) EXPECT_EQ(k, 9999);
+  for (const auto& e : gl().fs().map_mon_put_dat) EXPECT_EQ(e[0], 9999);
+  for (auto k : gl().fs().map_mon_use_img) EXPECT_EQ(k, 9999);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "field/map_fixture.h"
 
 using namespace maptest;
@@ -19,44 +20,44 @@ std::vector<int8_t> raw_bytes(std::initializer_list<int> v) {
 TEST_F(MapTilesTest, RenumberingGivesEachKindOneRunInKindOrder) {
   // Tiles 0, 1, 2 with raw attributes 0, 34 (kind 0, variant) and 23.
   tileset({0, 34, 23});
-  EXPECT_EQ(gl().chgWlkCnt, 3);
-  EXPECT_EQ(gl().chgWlk[2], 0);
-  EXPECT_EQ(gl().atrWlkStiStart, 0);
-  EXPECT_EQ(gl().atrWlk[23], 1);
-  EXPECT_EQ(gl().chgWlk[0], 1);
-  EXPECT_EQ(gl().chgWlk[1], 0x4002);
-  EXPECT_EQ(gl().atrWlk[0], 2);
-  EXPECT_EQ(gl().atrWlkCnt[0], 2);
-  EXPECT_EQ(gl().chgWlk[3], -1);  // past the file's end
+  EXPECT_EQ(gl().fs().chgWlkCnt, 3);
+  EXPECT_EQ(gl().fs().chgWlk[2], 0);
+  EXPECT_EQ(gl().fs().atrWlkStiStart, 0);
+  EXPECT_EQ(gl().fs().atrWlk[23], 1);
+  EXPECT_EQ(gl().fs().chgWlk[0], 1);
+  EXPECT_EQ(gl().fs().chgWlk[1], 0x4002);
+  EXPECT_EQ(gl().fs().atrWlk[0], 2);
+  EXPECT_EQ(gl().fs().atrWlkCnt[0], 2);
+  EXPECT_EQ(gl().fs().chgWlk[3], -1);  // past the file's end
 
   // No kind 1 but kind 20: the walkable bound is the first kind-20 code.
   auto& G = gl();
   MapTiles::map_atr_renumber(G, raw_bytes({0, 20, 20}));
-  EXPECT_EQ(G.atrWlk[1], 1);
-  EXPECT_EQ(G.chgWlk[1], 1);
+  EXPECT_EQ(G.fs().atrWlk[1], 1);
+  EXPECT_EQ(G.fs().chgWlk[1], 1);
 
   // No kinds 1, 20, 21 or 4..7: the run ends fall back onto kind 3, whose
   // last code is sea.
   MapTiles::map_atr_renumber(G, raw_bytes({0, 3, 3}));
-  EXPECT_EQ(G.atrWlk[3], 2);
-  EXPECT_EQ(G.atrWlk[21], 1);
-  EXPECT_EQ(G.atrWlk[20], 1);
-  EXPECT_EQ(G.atrWlk[1], 1);
-  G.map_size_x = G.map_size_y = 2;
-  G.map_ex_data[0][0] = G.map_ex_data[1][0] = -1;
-  G.map_data[0][0] = G.chgWlk[1];
-  G.map_data[1][0] = G.chgWlk[2];
+  EXPECT_EQ(G.fs().atrWlk[3], 2);
+  EXPECT_EQ(G.fs().atrWlk[21], 1);
+  EXPECT_EQ(G.fs().atrWlk[20], 1);
+  EXPECT_EQ(G.fs().atrWlk[1], 1);
+  G.fs().map_size_x = G.fs().map_size_y = 2;
+  G.fs().map_ex_data[0][0] = G.fs().map_ex_data[1][0] = -1;
+  G.fs().map_data[0][0] = G.fs().chgWlk[1];
+  G.fs().map_data[1][0] = G.fs().chgWlk[2];
   f().map_data_get(G, 0, 0);
-  EXPECT_EQ(G.map_hit_umi, 0);
+  EXPECT_EQ(G.fs().map_hit_umi, 0);
   f().map_data_get(G, 1, 0);
-  EXPECT_EQ(G.map_hit_umi, 1);
+  EXPECT_EQ(G.fs().map_hit_umi, 1);
 }
 
 TEST_F(MapTilesTest, AMissingAttributeFileBlocksEveryCell) {
   f().gctrl_map_png_set(gl(), kMap, 0);  // no file written
-  EXPECT_EQ(gl().atrWlk[1], 0);
-  for (int t : {0, 700, 1499}) EXPECT_EQ(gl().chgWlk[t], -1);
-  EXPECT_EQ(gl().map_png_num, kMap);
+  EXPECT_EQ(gl().fs().atrWlk[1], 0);
+  for (int t : {0, 700, 1499}) EXPECT_EQ(gl().fs().chgWlk[t], -1);
+  EXPECT_EQ(gl().fs().map_png_num, kMap);
 }
 
 // The 4 x 3 map: base tiles and one upper layer over the kinds tileset with
@@ -84,8 +85,8 @@ TEST_F(FourByThree, CellsGiveTheirCodes) {
   // Codes: stairs 0, floors 1-2, kind 2 3, hole 4, kind 3 5, 4..7 6-9,
   // kind 1 10 (the blocked bound), walls of kind 20 11-12, kind 22 13,
   // partial cells from 14.
-  ASSERT_EQ(gl().atrWlk[1], 10);
-  ASSERT_EQ(gl().atrWlk[22], 13);
+  ASSERT_EQ(gl().fs().atrWlk[1], 10);
+  ASSERT_EQ(gl().fs().atrWlk[22], 13);
   const int expect[3][4] = {
       {1, 1, 10, 0},
       {1, 14, 4, 5},
@@ -93,21 +94,21 @@ TEST_F(FourByThree, CellsGiveTheirCodes) {
   };
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(f().map_data_get(gl(), x, y), expect[y][x]) << x << "," << y;
-  EXPECT_EQ(gl().map_hit_base, 0xFFF);
+  EXPECT_EQ(gl().fs().map_hit_base, 0xFFF);
   // Outside the map: the blocked code, the last cell's answers unchanged.
-  gl().map_hit_base = 123;
+  gl().fs().map_hit_base = 123;
   for (auto [x, y] : {std::pair{4, 0}, {0, 3}, {-1, 0}, {0, -1}}) EXPECT_EQ(f().map_data_get(gl(), x, y), 10);
-  EXPECT_EQ(gl().map_hit_base, 123);
+  EXPECT_EQ(gl().fs().map_hit_base, 123);
 }
 
 TEST_F(FourByThree, RideAndCharacterRulesOfTheCellCode) {
   auto& v = gl().scr_flg[flg::kVehicle];
-  gl().plyIdx = 0;
+  gl().fs().plyIdx = 0;
   struct Case {
     const char* what;
     int ride, num, mode, x, y, code;
   };
-  const int ok = gl().atrWlk[1] - 1;
+  const int ok = gl().fs().atrWlk[1] - 1;
   const Case cases[] = {
       {"no ride", 0, 0, 0, 0, 0, 1},
       {"airship passes walls", 2, 0, 0, 2, 0, ok},
@@ -122,16 +123,16 @@ TEST_F(FourByThree, RideAndCharacterRulesOfTheCellCode) {
     EXPECT_EQ(f().map_hit_get(gl(), c.num, c.x, c.y, c.mode), c.code);
   }
   v = 2;
-  gl().ship_chk_cancel = 1;
+  gl().fs().ship_chk_cancel = 1;
   EXPECT_EQ(f().map_hit_get(gl(), 0, 2, 0, 0), 10);
-  gl().ship_chk_cancel = 0;
+  gl().fs().ship_chk_cancel = 0;
   v = 0;
   // A fixed floor makes any cell passable for the controlled character.
-  gl().kotei_flo_num[0] = 3;
-  gl().kotei_flo_x[0] = 2;
-  gl().kotei_flo_y[0] = 0;
-  gl().kotei_flo_sx[0] = gl().kotei_flo_sy[0] = 1;
-  gl().kotei_flo_cnt = 1;
+  gl().fs().kotei_flo_num[0] = 3;
+  gl().fs().kotei_flo_x[0] = 2;
+  gl().fs().kotei_flo_y[0] = 0;
+  gl().fs().kotei_flo_sx[0] = gl().fs().kotei_flo_sy[0] = 1;
+  gl().fs().kotei_flo_cnt = 1;
   EXPECT_EQ(f().map_hit_get(gl(), 0, 2, 0, 0), ok);
   EXPECT_EQ(f().map_hit_get(gl(), 1, 2, 0, 0), 10);
 }
@@ -146,9 +147,9 @@ TEST_F(FourByThree, SpecialLandCheckAndPartialGroups) {
 }
 
 TEST_F(FourByThree, TileShownOnlyInsideTheScrollLimits) {
-  gl().scr_min_x = gl().scr_min_y = 0;
-  gl().scr_max_x = 120;
-  gl().scr_max_y = 180;
+  gl().fs().scr_min_x = gl().fs().scr_min_y = 0;
+  gl().fs().scr_max_x = 120;
+  gl().fs().scr_max_y = 180;
   EXPECT_EQ(f().map_ptn_no_get(gl(), 61, 70, 0), 8);
   EXPECT_EQ(f().map_ptn_no_get(gl(), 0, 130, 1), 0);
   EXPECT_EQ(f().map_ptn_no_get(gl(), 60, 10, 1), -1);

@@ -1,6 +1,8 @@
 // The corner mini map: its window in the small and large forms, the marks,
 // the follow dot and the waits.
+#include "field/field_state.h"
 #include "overlay_fixture.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -9,21 +11,21 @@ class MiniMapTest : public OverlayFixture {
   void SetUp() override {
     OverlayFixture::SetUp();
     picture(MiniMap::kPictureSlot);
-    gl().map_size_x = 64;
-    gl().map_size_y = 57;
-    gl().scr_min_x = 0;
-    gl().scr_min_y = 0;
-    gl().scr_max_x = 64 * 60;
-    gl().scr_max_y = 57 * 60;
-    gl().eveChrCnt = 2;
-    gl().v2_scr_chr = 0;
+    gl().fs().map_size_x = 64;
+    gl().fs().map_size_y = 57;
+    gl().fs().scr_min_x = 0;
+    gl().fs().scr_min_y = 0;
+    gl().fs().scr_max_x = 64 * 60;
+    gl().fs().scr_max_y = 57 * 60;
+    gl().fs().eveChrCnt = 2;
+    gl().fs().v2_scr_chr = 0;
     gl().sysTim = 0;
     gl().sys_save[sys::kMiniMap] = 1;
     place(600, 600);
   }
   void place(int x, int y) {
-    gl().gchr_x[0] = x;
-    gl().gchr_y[0] = y;
+    gl().fs().gchr_x[0] = x;
+    gl().fs().gchr_y[0] = y;
   }
   Quad picture_quad() {
     auto q = quads(true, MiniMap::kPictureSlot);
@@ -64,11 +66,11 @@ TEST_F(MiniMapTest, SmallWindowFollowsThePlayerAndStopsAtTheAreaEdges) {
 }
 
 TEST_F(MiniMapTest, NarrowAreaDrawsItsOwnWidthAndLargeWindowShowsTheWholeArea) {
-  gl().scr_max_x = 10 * 60;  // ten cells: narrower than the window
+  gl().fs().scr_max_x = 10 * 60;  // ten cells: narrower than the window
   f().mini_map_draw(gl());
   EXPECT_EQ(picture_quad().w, 40);
   begin();
-  gl().scr_max_x = 64 * 60;
+  gl().fs().scr_max_x = 64 * 60;
   gl().sys_save[sys::kMiniMap] = 2;
   gl().sysTim = 8;  // the dot blinks white every other 8 frames
   f().mini_map_draw(gl());
@@ -82,14 +84,14 @@ TEST_F(MiniMapTest, NarrowAreaDrawsItsOwnWidthAndLargeWindowShowsTheWholeArea) {
 }
 
 TEST_F(MiniMapTest, WarpAndGuideMarksAreClippedToTheWindow) {
-  gl().worp_chr_cnt = 3;
-  gl().worp_flg[0] = 1, gl().worp_x[0] = 90, gl().worp_y[0] = 120, gl().worp_atr_size_x[0] = 60,
-  gl().worp_atr_size_y[0] = 60;
-  gl().worp_flg[1] = 1, gl().worp_x[1] = 120, gl().worp_y[1] = 0, gl().worp_atr_size_x[1] = 120,
-  gl().worp_atr_size_y[1] = 60;
-  gl().worp_flg[2] = 0;  // inactive: no mark
-  gl().gchr_flg[1] = 1, gl().gchr_char_type[1] = 12, gl().gchr_x[1] = 9 * 60, gl().gchr_y[1] = 60;
-  gl().gchr_atr_size_x[1] = 60, gl().gchr_atr_size_y[1] = 60;
+  gl().ss().worp_chr_cnt = 3;
+  gl().fs().worp_flg[0] = 1, gl().fs().worp_x[0] = 90, gl().fs().worp_y[0] = 120, gl().fs().worp_atr_size_x[0] = 60,
+  gl().fs().worp_atr_size_y[0] = 60;
+  gl().fs().worp_flg[1] = 1, gl().fs().worp_x[1] = 120, gl().fs().worp_y[1] = 0, gl().fs().worp_atr_size_x[1] = 120,
+  gl().fs().worp_atr_size_y[1] = 60;
+  gl().fs().worp_flg[2] = 0;  // inactive: no mark
+  gl().fs().gchr_flg[1] = 1, gl().fs().gchr_char_type[1] = 12, gl().fs().gchr_x[1] = 9 * 60, gl().fs().gchr_y[1] = 60;
+  gl().fs().gchr_atr_size_x[1] = 60, gl().fs().gchr_atr_size_y[1] = 60;
   // Window [8, 36) across. Warp 0 at x 90 marks left 5 (4 + 1), width 4:
   // clipped to one pixel at the window's edge. Warp 1 at x 120 marks left 8.
   // The guide at cell 9 starts at 36, the window's end: skipped.
@@ -116,12 +118,12 @@ TEST_F(MiniMapTest, WarpAndGuideMarksAreClippedToTheWindow) {
 
 TEST_F(MiniMapTest, OffOrWaitingDrawsNothingButTheWaitsCountDown) {
   gl().sys_save[sys::kMiniMap] = 0;
-  gl().mini_map_wait = 2;
+  gl().fs().mini_map_wait = 2;
   gl().mini_map_draw_wait = 1;
   f().mini_map_draw(gl());
   EXPECT_TRUE(quads(true).empty());
   EXPECT_EQ(t.g().device.sys_button_key[MiniMap::kSoftKey][0], -1) << "no soft key requested";
-  EXPECT_EQ(gl().mini_map_wait, 1);
+  EXPECT_EQ(gl().fs().mini_map_wait, 1);
   EXPECT_EQ(gl().mini_map_draw_wait, 0);
   gl().sys_save[sys::kMiniMap] = 1;
   gl().mini_map_draw_wait = 2;
@@ -153,10 +155,10 @@ TEST_F(MiniMapTest, TargetMarkerNestsThreeSquares) {
 }
 
 TEST_F(MiniMapTest, MapViewFormMarksThePlayerAndLeavesTheViewAsItWas) {
-  gl().scr_x = 123;
-  gl().scr_y = 45;
-  gl().scr_put_size_x = 16;
-  gl().scr_now_x = 77;
+  gl().fs().scr_x = 123;
+  gl().fs().scr_y = 45;
+  gl().fs().scr_put_size_x = 16;
+  gl().fs().scr_now_x = 77;
   gl().scr_hensu[hensu::kViewCount] = 0;
   gl().scr_hensu[hensu::kFieldMap] = 4;
   gl().scr_hensu[hensu::kFieldPlace] = 0;
@@ -176,10 +178,10 @@ TEST_F(MiniMapTest, MapViewFormMarksThePlayerAndLeavesTheViewAsItWas) {
     ASSERT_EQ(fl.size(), static_cast<size_t>(1 + c.target_squares)) << c.cell_x;
     EXPECT_EQ(fl[0].w, 30) << "the player marker at zoom 2";
     EXPECT_EQ(rgb(fl[0].rgba), 0xFF19E7u);
-    EXPECT_EQ(gl().scr_x, 123);
-    EXPECT_EQ(gl().scr_y, 45);
-    EXPECT_EQ(gl().scr_put_size_x, 16);
-    EXPECT_EQ(gl().scr_now_x, 77);
+    EXPECT_EQ(gl().fs().scr_x, 123);
+    EXPECT_EQ(gl().fs().scr_y, 45);
+    EXPECT_EQ(gl().fs().scr_put_size_x, 16);
+    EXPECT_EQ(gl().fs().scr_now_x, 77);
   }
 }
 

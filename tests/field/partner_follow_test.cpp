@@ -10,6 +10,7 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Cell {
 Cell cell_of(tour::Player& p, int n) {
   const GameLib& l = p.gl();
   const auto u = static_cast<size_t>(n);
-  return {(l.gchr_x[u] + 30) / 60, (l.gchr_y[u] + 30) / 60};
+  return {(l.fs().gchr_x[u] + 30) / 60, (l.fs().gchr_y[u] + 30) / 60};
 }
 
 // Holds a direction key for `cells` cells' worth of frames, then lets the
@@ -34,8 +35,8 @@ TEST(PartnerFollowTest, ThePartnerWalksOneCellBehindAndNeverBlocksTheHero) {
   tour::Player p(tour::build_assets(), "en");
   ASSERT_TRUE(tour::to_town(p));
   const GameLib& l = p.gl();
-  ASSERT_EQ(l.plyIdx, 0);
-  EXPECT_EQ(l.ply_sub_num, 1) << "the other party member is the partner";
+  ASSERT_EQ(l.fs().plyIdx, 0);
+  EXPECT_EQ(l.fs().ply_sub_num, 1) << "the other party member is the partner";
   const Cell start = cell_of(p, 0);
 
   // Down the road: the partner ends on the cell right above the hero.
@@ -45,7 +46,7 @@ TEST(PartnerFollowTest, ThePartnerWalksOneCellBehindAndNeverBlocksTheHero) {
   EXPECT_EQ(h.y, start.y + 3);
   EXPECT_EQ(s.x, h.x) << "the partner keeps to the hero's column";
   EXPECT_EQ(s.y, h.y - 1) << "one cell behind";
-  EXPECT_EQ(l.gchr_muki[1], 3) << "facing the way it walked";
+  EXPECT_EQ(l.fs().gchr_muki[1], 3) << "facing the way it walked";
 
   // Straight back up, through the partner: nothing stops the hero, and the
   // partner now trails below.
@@ -70,7 +71,7 @@ TEST(PartnerFollowTest, InTheMeadowsThePartnerJoinsTheHeroAndTheHeroWalksOn) {
   tour::Player p(tour::build_assets(), "en");
   ASSERT_TRUE(tour::to_meadows(p));
   const GameLib& l = p.gl();
-  EXPECT_EQ(l.ply_sub_num, 1);
+  EXPECT_EQ(l.fs().ply_sub_num, 1);
   const Cell start = cell_of(p, 0), s0 = cell_of(p, 1);
   EXPECT_LE(std::abs(s0.x - start.x), 1) << "the partner came in with the hero, not left where the map put it";
   EXPECT_LE(std::abs(s0.y - start.y), 1);

@@ -3,6 +3,7 @@
 // walk, bump into walls and people, decode the keys, save after a walk,
 // open the menu and turn the talk key's long press into the action key, and
 // the floor tests of a step end (slide keys, the pull into a hole).
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -22,14 +23,14 @@ class PlayerWalkTest : public StepFixture {
   // The motion of one step of `speed` px to the right from x = 120.
   std::vector<int> walk_right(int speed, int frames, bool hold) {
     auto& m = gl();
-    m.gchr_object_x[0] = 135;
-    m.gchr_spd[0] = static_cast<int16_t>(speed);
-    m.ply_fmov_muki[0] = 0;
+    m.fs().gchr_object_x[0] = 135;
+    m.fs().gchr_spd[0] = static_cast<int16_t>(speed);
+    m.fs().ply_fmov_muki[0] = 0;
     m.joy = hold ? kRight : 0;
     std::vector<int> xs;
     for (int i = 0; i < frames; ++i) {
       f().gctrl_gchr_move_add(m, 0, 1, -1);
-      xs.push_back(m.gchr_x[0]);
+      xs.push_back(m.fs().gchr_x[0]);
     }
     return xs;
   }
@@ -38,9 +39,9 @@ class PlayerWalkTest : public StepFixture {
 TEST_F(PlayerWalkTest, HeldDirectionChainsStepsAndCarriesTheRemainder) {
   const auto xs = walk_right(7, 3, true);
   EXPECT_EQ(xs, (std::vector<int>{127, 134, 141}));
-  EXPECT_EQ(gl().gchr_object_x[0], 150) << "the chained step aims at the next grid point";
-  EXPECT_EQ(gl().ply_fmov_x[0], 141 * 65536) << "the remainder is kept";
-  EXPECT_EQ(gl().player_walk_end_flg & 4, 0);
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 150) << "the chained step aims at the next grid point";
+  EXPECT_EQ(gl().fs().ply_fmov_x[0], 141 * 65536) << "the remainder is kept";
+  EXPECT_EQ(gl().fs().player_walk_end_flg & 4, 0);
 }
 
 TEST_F(PlayerWalkTest, StepEndsOnTheGridOrWhenTheKeyIsReleased) {
@@ -52,12 +53,12 @@ TEST_F(PlayerWalkTest, StepEndsOnTheGridOrWhenTheKeyIsReleased) {
   const Case cases[] = {{5, true, {125, 130, 135}}, {15, true, {135}}, {7, false, {127, 134, 135}}};
   for (const auto& c : cases) {
     place(0, 120, 120);
-    gl().ply_fmov_x[0] = 120 * 65536;
-    gl().player_walk_end_flg = 0;
+    gl().fs().ply_fmov_x[0] = 120 * 65536;
+    gl().fs().player_walk_end_flg = 0;
     EXPECT_EQ(walk_right(c.speed, static_cast<int>(c.xs.size()), c.hold), c.xs) << c.speed;
-    EXPECT_EQ(gl().gchr_object_x[0], 135) << c.speed;
-    EXPECT_EQ(gl().ply_fmov_x[0], 135 * 65536) << "no remainder after a stop, speed " << c.speed;
-    EXPECT_NE(gl().player_walk_end_flg & 4, 0);
+    EXPECT_EQ(gl().fs().gchr_object_x[0], 135) << c.speed;
+    EXPECT_EQ(gl().fs().ply_fmov_x[0], 135 * 65536) << "no remainder after a stop, speed " << c.speed;
+    EXPECT_NE(gl().fs().player_walk_end_flg & 4, 0);
   }
 }
 
@@ -71,60 +72,60 @@ TEST_F(PlayerWalkTest, DiagonalsMoveThreeQuartersButNeverBelowThreeQuartersOfAPi
   for (const auto& c : cases) {
     place(0, 120, 120);
     auto& m = gl();
-    m.ply_fmov_x[0] = 120 * 65536;
-    m.ply_fmov_y[0] = 120 * 65536;
-    m.gchr_object_x[0] = 135;
-    m.gchr_object_y[0] = 105;
-    m.gchr_spd[0] = static_cast<int16_t>(c.speed);
-    m.chg_key_flg = c.chg_key;
+    m.fs().ply_fmov_x[0] = 120 * 65536;
+    m.fs().ply_fmov_y[0] = 120 * 65536;
+    m.fs().gchr_object_x[0] = 135;
+    m.fs().gchr_object_y[0] = 105;
+    m.fs().gchr_spd[0] = static_cast<int16_t>(c.speed);
+    m.fs().chg_key_flg = c.chg_key;
     f().gctrl_gchr_move_add(m, 0, 1, -1);
-    EXPECT_EQ(m.ply_fmov_x[0] - 120 * 65536, c.step) << c.speed;
-    EXPECT_EQ(120 * 65536 - m.ply_fmov_y[0], c.step) << c.speed;
+    EXPECT_EQ(m.fs().ply_fmov_x[0] - 120 * 65536, c.step) << c.speed;
+    EXPECT_EQ(120 * 65536 - m.fs().ply_fmov_y[0], c.step) << c.speed;
   }
 }
 
 TEST_F(PlayerWalkTest, PartnerWalksAtTheLeadersSpeedOrHalfAStep) {
   auto& m = gl();
   place(1, 60, 120);
-  m.gchr_object_x[1] = 75;
-  m.old_speed = -1;
+  m.fs().gchr_object_x[1] = 75;
+  m.fs().old_speed = -1;
   f().gctrl_gchr_move_add(m, 1, 0, -1);
-  EXPECT_EQ(m.gchr_x[1], 67) << "half a 15-px step when the leader did not move";
-  m.old_speed = 5;
+  EXPECT_EQ(m.fs().gchr_x[1], 67) << "half a 15-px step when the leader did not move";
+  m.fs().old_speed = 5;
   f().gctrl_gchr_move_add(m, 1, 0, -1);
-  EXPECT_EQ(m.gchr_x[1], 72);
+  EXPECT_EQ(m.fs().gchr_x[1], 72);
 }
 
 TEST_F(PlayerWalkTest, ControllerWalksAndWallsAndPeopleStopThePlayer) {
   // The first direction change before any motion only turns.
   frame(kLeft);
-  EXPECT_EQ(gl().gchr_muki[0], 2);
-  EXPECT_EQ(gl().gchr_object_x[0], 120);
+  EXPECT_EQ(gl().fs().gchr_muki[0], 2);
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 120);
   frame(kLeft);
-  EXPECT_EQ(gl().gchr_object_x[0], 105);
-  EXPECT_EQ(gl().gchr_x[0], 105);
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 105);
+  EXPECT_EQ(gl().fs().gchr_x[0], 105);
   for (int i = 0; i < 10; ++i) frame(kLeft);
-  EXPECT_EQ(gl().gchr_x[0], 60) << "the wall ring stops the player at cell 1";
+  EXPECT_EQ(gl().fs().gchr_x[0], 60) << "the wall ring stops the player at cell 1";
   // After the first motion a change turns and steps in the same frame.
   frame(kUp);
-  EXPECT_EQ(gl().gchr_object_y[0], 105);
+  EXPECT_EQ(gl().fs().gchr_object_y[0], 105);
   for (int i = 0; i < 3; ++i) frame(kUp);
   frame(0);
-  EXPECT_EQ(gl().gchr_y[0], 60);
+  EXPECT_EQ(gl().fs().gchr_y[0], 60);
   // A person to the right stops him too.
   place(1, 180, 60);
-  gl().eveChrCnt = 2;
-  gl().gchr_image_num[1] = 3;
-  gl().gchr_char_type[1] = 3;
-  gl().ply_sub_num = 5;
+  gl().fs().eveChrCnt = 2;
+  gl().fs().gchr_image_num[1] = 3;
+  gl().fs().gchr_char_type[1] = 3;
+  gl().fs().ply_sub_num = 5;
   for (int i = 0; i < 20; ++i) frame(kRight);
-  EXPECT_EQ(gl().gchr_x[0], 120) << "stopped by the box of the person at 180";
-  EXPECT_EQ(gl().gchr_x[1], 180);
+  EXPECT_EQ(gl().fs().gchr_x[0], 120) << "stopped by the box of the person at 180";
+  EXPECT_EQ(gl().fs().gchr_x[1], 180);
 }
 
 TEST_F(PlayerWalkTest, KeyDecodingTakesPairsFirstAndKeepsAHeldDirection) {
   auto& m = gl();
-  m.mov_joy_old = 0;
+  m.fs().mov_joy_old = 0;
   m.joy = kUp;
   EXPECT_EQ(f().player_decode_keys(m, 15), 1);
   m.joy = kUp | kLeft;
@@ -133,7 +134,7 @@ TEST_F(PlayerWalkTest, KeyDecodingTakesPairsFirstAndKeepsAHeldDirection) {
   EXPECT_EQ(f().player_decode_keys(m, 15), 2) << "releasing up keeps left";
   EXPECT_EQ(f().player_decode_keys(m, 15), 2);
   m.joy = 0;
-  m.jidou_muki = -1;
+  m.fs().jidou_muki = -1;
   EXPECT_EQ(f().player_decode_keys(m, 15), -1);
 }
 
@@ -142,7 +143,7 @@ TEST_F(PlayerWalkTest, ContinueSaveIsWrittenTwoFramesAfterStopping) {
   auto run = [&](int retry) {
     dev.game_q_save_flg = dev.game_q_save_wait = 0;
     gl().scr_hensu[hensu::kRetryState] = static_cast<int16_t>(retry);
-    gl().mov_joy_old = 0;
+    gl().fs().mov_joy_old = 0;
     gl().joy = kRight;
     f().player_decode_keys(gl(), 15);
     gl().joy = 0;
@@ -178,10 +179,10 @@ TEST_F(PlayerWalkTest, TalkKeyActsOnReleaseAndAHoldGivesTheActionKeyOnce) {
     EXPECT_EQ(m.joy & kTalk, 0) << "a held talk key does nothing itself";
   }
   EXPECT_EQ(actions, 1) << "the 20th frame of the hold is the action key, once";
-  EXPECT_EQ(m.ply_up_cnt, 20);
+  EXPECT_EQ(m.fs().ply_up_cnt, 20);
   m.joy = m.joyTrg = 0;
   f().player_talk_keys(m, -1);
-  EXPECT_EQ(m.ply_up_cnt, 0);
+  EXPECT_EQ(m.fs().ply_up_cnt, 0);
   // Riding, a long press gives no action key.
   m.scr_flg[flg::kVehicle] = 1;
   actions = 0;
@@ -195,28 +196,28 @@ TEST_F(PlayerWalkTest, TalkKeyActsOnReleaseAndAHoldGivesTheActionKeyOnce) {
 
 TEST_F(PlayerWalkTest, HopJiggleAndSpinAnimate) {
   auto& m = gl();
-  m.gchr_old_z[0] = 1;
-  m.gchr_object_z[0] = m.gchr_make_z[0] = 576;
+  m.fs().gchr_old_z[0] = 1;
+  m.fs().gchr_object_z[0] = m.fs().gchr_make_z[0] = 576;
   std::vector<int> z;
   for (int i = 0; i < 4; ++i) {
     f().chr_anim_step(m, 0);
-    z.push_back(m.gchr_z[0]);
+    z.push_back(m.fs().gchr_z[0]);
   }
   EXPECT_EQ(z, (std::vector<int>{320, 384, 192, 0}));
-  EXPECT_EQ(m.gchr_old_z[0], 0);
-  m.gchr_add_pru_cnt[0] = 2;
-  m.gchr_add_pru[0] = 3;
+  EXPECT_EQ(m.fs().gchr_old_z[0], 0);
+  m.fs().gchr_add_pru_cnt[0] = 2;
+  m.fs().gchr_add_pru[0] = 3;
   std::vector<int> pru;
   for (int i = 0; i < 4; ++i) {
     f().chr_anim_step(m, 0);
-    pru.push_back(m.gchr_add_pru[0]);
+    pru.push_back(m.fs().gchr_add_pru[0]);
   }
   EXPECT_EQ(pru, (std::vector<int>{0, 3, 0, 0}));
-  m.gchr_muki[0] = m.gchr_rot_muki[0] = 0;
-  m.gchr_rot_add[0] = 12;
-  m.gchr_rot_cnt[0] = 0;
+  m.fs().gchr_muki[0] = m.fs().gchr_rot_muki[0] = 0;
+  m.fs().gchr_rot_add[0] = 12;
+  m.fs().gchr_rot_cnt[0] = 0;
   int frames = 0;
-  while (m.gchr_rot_add[0] != 0 && frames < 100) {
+  while (m.fs().gchr_rot_add[0] != 0 && frames < 100) {
     f().chr_anim_step(m, 0);
     ++frames;
   }
@@ -231,23 +232,23 @@ TEST_F(PlayerWalkTest, HopJiggleAndSpinAnimate) {
 TEST_F(PlayerWalkTest, StepEndsForceTheSlideKeyOnSlipperyFloorsAndPullOnHoles) {
   auto& m = gl();
   constexpr int kHole = 3, kSlip = 4;
-  m.atrWlk[21] = kHole;
-  m.atrWlk[3] = kHole;
-  m.atrWlk[5] = kSlip;
-  m.ply_act_flg = -1;
-  m.gchr_muki[0] = 0;
+  m.fs().atrWlk[21] = kHole;
+  m.fs().atrWlk[3] = kHole;
+  m.fs().atrWlk[5] = kSlip;
+  m.fs().ply_act_flg = -1;
+  m.fs().gchr_muki[0] = 0;
   auto step_end_on = [&](int code) {
     for (int x = 2; x <= 3; ++x)
-      for (int y = 2; y <= 3; ++y) m.map_data[x][y] = code;
-    m.joy_chk = kRight;
+      for (int y = 2; y <= 3; ++y) m.fs().map_data[x][y] = code;
+    m.fs().joy_chk = kRight;
     f().player_step_end(m);
   };
   step_end_on(kSlip);
   EXPECT_EQ(f().spc_key_chk(m), kRight) << "the slide key is forced";
-  EXPECT_EQ(m.not_srip_cnt, 1);
+  EXPECT_EQ(m.fs().not_srip_cnt, 1);
   for (int i = 0; i < 4; ++i) step_end_on(kFloor);
-  EXPECT_EQ(m.not_srip_cnt, 0);
+  EXPECT_EQ(m.fs().not_srip_cnt, 0);
   EXPECT_LT(f().spc_key_chk(m), 0) << "emptied on the fifth step end";
   step_end_on(kHole);
-  EXPECT_EQ(m.ply_act_flg, 11) << "the pull";
+  EXPECT_EQ(m.fs().ply_act_flg, 11) << "the pull";
 }

@@ -7,6 +7,8 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -18,67 +20,67 @@ class StepFixture : public ::testing::Test {
     t.start();
     t.g().tables.cel_move_cnt = 4;
     auto& m = gl();
-    m.map_size_x = m.map_size_y = kSize;
-    m.atrWlk.fill(0);
-    m.atrWlk[1] = m.atrWlk[2] = kWall;
-    m.atrWlk[22] = 100;
+    m.fs().map_size_x = m.fs().map_size_y = kSize;
+    m.fs().atrWlk.fill(0);
+    m.fs().atrWlk[1] = m.fs().atrWlk[2] = kWall;
+    m.fs().atrWlk[22] = 100;
     for (int x = 0; x < kSize; ++x)
       for (int y = 0; y < kSize; ++y) {
         const bool edge = x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1;
-        m.map_data[x][y] = edge ? kWall : kFloor;
-        m.map_data_put[x][y] = 30;
-        m.map_ex_data[x][y] = -1;
+        m.fs().map_data[x][y] = edge ? kWall : kFloor;
+        m.fs().map_data_put[x][y] = 30;
+        m.fs().map_ex_data[x][y] = -1;
       }
-    m.plyIdx = 0;
-    m.ply_next_pos_x = m.ply_next_pos_y = -1;  // no tap target, as after a map set-up
+    m.fs().plyIdx = 0;
+    m.fs().ply_next_pos_x = m.fs().ply_next_pos_y = -1;  // no tap target, as after a map set-up
     place(0, 120, 120);
   }
   void place(int c, int x, int y) {
     auto& m = gl();
-    m.gchr_flg[c] = 1;
-    m.gchr_x[c] = m.gchr_object_x[c] = static_cast<int16_t>(x);
-    m.gchr_y[c] = m.gchr_object_y[c] = static_cast<int16_t>(y);
-    m.gchr_atr_size_x[c] = m.gchr_atr_size_y[c] = 60;
+    m.fs().gchr_flg[c] = 1;
+    m.fs().gchr_x[c] = m.fs().gchr_object_x[c] = static_cast<int16_t>(x);
+    m.fs().gchr_y[c] = m.fs().gchr_object_y[c] = static_cast<int16_t>(y);
+    m.fs().gchr_atr_size_x[c] = m.fs().gchr_atr_size_y[c] = 60;
   }
   // The scene of the action tests: one view over the whole map, a party of
   // two with the partner (character 1) standing away at (420, 420), and a
   // pot of weight 1 (thrown four cells) as character 2 right of the player.
   void set_up_pot_scene() {
     auto& m = gl();
-    m.eveChrCnt = 3;
-    m.v2_scr_put_dot_size_x[0] = m.v2_scr_put_dot_size_y[0] = 600;
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-    m.gchr_hp[0] = 10;
-    m.ply_sub_num = 1;
+    m.fs().eveChrCnt = 3;
+    m.fs().v2_scr_put_dot_size_x[0] = m.fs().v2_scr_put_dot_size_y[0] = 600;
+    m.fs().v2_scr_max_x[0] = m.fs().v2_scr_max_y[0] = 600;
+    m.fs().gchr_hp[0] = 10;
+    m.fs().ply_sub_num = 1;
     m.scr_hensu[hensu::kPartyOrder] = 0;
     m.scr_hensu[hensu::kPartyOrder + 1] = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.bomb_chr_idx = m.worp_chr_idx = -1;
-    m.ply_act_flg = m.ply_act_num = -1;
-    m.atrWlk[20] = 50;  // codes 9..50 are raised ground, above 50 impassable
+    m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
+    m.fs().ply_fmov_y[0] = m.fs().gchr_y[0] * 65536;
+    m.fs().bomb_chr_idx = m.fs().worp_chr_idx = -1;
+    m.fs().ply_act_flg = m.fs().ply_act_num = -1;
+    m.fs().atrWlk[20] = 50;  // codes 9..50 are raised ground, above 50 impassable
     place(1, 420, 420);
-    m.gchr_char_type[1] = 0;
+    m.fs().gchr_char_type[1] = 0;
     place(2, 180, 120);
-    m.gchr_char_type[2] = 3;
-    m.gchr_image_num[2] = 5;
-    m.gchr_weight[2] = 1;
+    m.fs().gchr_char_type[2] = 3;
+    m.fs().gchr_image_num[2] = 5;
+    m.fs().gchr_weight[2] = 1;
   }
   // The player as the walking tests have him: the one field character,
   // alive and controlled, with his fixed-point position, no tap target and
   // no event or message waiting.
   void set_up_walker() {
     auto& m = gl();
-    m.eveChrCnt = 1;
-    m.gchr_flg[0] = 1 | 0x2000;
-    m.gchr_hp[0] = 10;
+    m.fs().eveChrCnt = 1;
+    m.fs().gchr_flg[0] = 1 | 0x2000;
+    m.fs().gchr_hp[0] = 10;
     m.scr_hensu[hensu::kControlledMember] = 0;
-    m.ply_sub_num = 1;
-    m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-    m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-    m.ply_next_pos_x = m.ply_next_pos_y = -1;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
+    m.fs().ply_sub_num = 1;
+    m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
+    m.fs().ply_fmov_y[0] = m.fs().gchr_y[0] * 65536;
+    m.fs().ply_next_pos_x = m.fs().ply_next_pos_y = -1;
+    m.fs().npc_eve_req = -1;
+    m.ss().scr_msg_idx = -1;
   }
   // One frame of the player controller with the keys `held` (and `trg`
   // triggered on release).

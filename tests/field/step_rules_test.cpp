@@ -4,6 +4,7 @@
 // warp does not survive it; and the walk-in events of a step end (the two
 // forms of a switch count as one, some floors forbid walk-in events), which
 // the vehicles also ask before landing.
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -20,45 +21,45 @@ class StepRulesTest : public StepFixture {
     StepFixture::SetUp();
     set_up_walker();
     auto& m = gl();
-    m.player_old_mov = 2;
-    m.gchr_move_muki[0] = 0;
-    m.gchr_muki[0] = 0;
-    m.ply_act_flg = m.ply_act_num = -1;
-    m.worp_chr_idx = m.bomb_chr_idx = -1;
-    m.now_hit_chr_num = m.now_hit_worp_idx = -1;
+    m.fs().player_old_mov = 2;
+    m.fs().gchr_move_muki[0] = 0;
+    m.fs().gchr_muki[0] = 0;
+    m.fs().ply_act_flg = m.fs().ply_act_num = -1;
+    m.fs().worp_chr_idx = m.fs().bomb_chr_idx = -1;
+    m.fs().now_hit_chr_num = m.fs().now_hit_worp_idx = -1;
     // 2..3 no floor, 4 slippery, 5..7 floors that forbid walk-in events, 8
     // plain ground
-    m.atrWlk[21] = 2;
-    m.atrWlk[3] = kHole;
-    m.atrWlk[5] = kSlip;
-    m.atrWlk[7] = 7;
+    m.fs().atrWlk[21] = 2;
+    m.fs().atrWlk[3] = kHole;
+    m.fs().atrWlk[5] = kSlip;
+    m.fs().atrWlk[7] = 7;
     for (int x = 1; x < kSize - 1; ++x) column(x, kGround);
   }
   void column(int x, int code) {
-    for (int y = 1; y < kSize - 1; ++y) gl().map_data[x][y] = code;
+    for (int y = 1; y < kSize - 1; ++y) gl().fs().map_data[x][y] = code;
   }
   // From x0, the next step would put the box's middle over the hole (within
   // 30 px of its cell's centre, 15 while a moving floor carries the player).
   void push(bool japan, int now_mov, int held, int x0 = 135) {
     t.g().japan = japan;
     place(0, x0, 120);
-    gl().ply_fmov_x[0] = x0 * 65536;
-    gl().now_mov_flg = now_mov;
+    gl().fs().ply_fmov_x[0] = x0 * 65536;
+    gl().fs().now_mov_flg = now_mov;
     column(3, kHole);
     // The walking frames push (the think takes the frames in between).
     int most = 0, frames = 0;
-    while (gl().gchr_object_x[0] == x0 && frames < 100) {
+    while (gl().fs().gchr_object_x[0] == x0 && frames < 100) {
       frame(kRight);
       ++frames;
-      if (gl().gchr_object_x[0] == x0) {
-        ASSERT_EQ(gl().gchr_x[0], x0) << "held back, frame " << frames;
+      if (gl().fs().gchr_object_x[0] == x0) {
+        ASSERT_EQ(gl().fs().gchr_x[0], x0) << "held back, frame " << frames;
       }
-      most = std::max(most, gl().ply_hit_mv_cnt);
+      most = std::max(most, gl().fs().ply_hit_mv_cnt);
     }
     EXPECT_EQ(most, held) << "pushes before the step";
-    EXPECT_GT(gl().gchr_x[0], x0) << "the step over the edge";
-    EXPECT_EQ(gl().gchr_object_x[0], x0 + 60) << "a double step: 60 px";
-    EXPECT_EQ(gl().ply_hit_mv_cnt, 0);
+    EXPECT_GT(gl().fs().gchr_x[0], x0) << "the step over the edge";
+    EXPECT_EQ(gl().fs().gchr_object_x[0], x0 + 60) << "a double step: 60 px";
+    EXPECT_EQ(gl().fs().ply_hit_mv_cnt, 0);
   }
 };
 
@@ -104,9 +105,9 @@ TEST_F(StepRulesTest, NoFloorEdgeHoldBackLimits) {
     f().spc_key_init(gl());
     column(3, kHole);
     place(0, x0, 120);
-    gl().ply_fmov_x[0] = x0 * 65536;
-    gl().now_mov_flg = c.now_mov;
-    gl().ply_hit_mv_cnt = 0;
+    gl().fs().ply_fmov_x[0] = x0 * 65536;
+    gl().fs().now_mov_flg = c.now_mov;
+    gl().fs().ply_hit_mv_cnt = 0;
     if (c.forced > 0) {
       f().spc_key_set(gl(), kRight, c.forced, 1);
       ASSERT_EQ(f().spc_key_info(gl()), 1);
@@ -116,12 +117,12 @@ TEST_F(StepRulesTest, NoFloorEdgeHoldBackLimits) {
     while (held < 300) {
       place(0, x0 + 15, 120);  // one walking step on, over the hole's edge
       f().player_edge_probe(gl(), 0, x0, 120);
-      most = std::max(most, gl().ply_hit_mv_cnt);
-      if (gl().gchr_object_x[0] != x0) {
+      most = std::max(most, gl().fs().ply_hit_mv_cnt);
+      if (gl().fs().gchr_object_x[0] != x0) {
         stepped = true;
         break;
       }
-      ASSERT_EQ(gl().gchr_x[0], x0) << "held back at probe " << held + 1;
+      ASSERT_EQ(gl().fs().gchr_x[0], x0) << "held back at probe " << held + 1;
       ++held;
     }
     ASSERT_TRUE(stepped);
@@ -129,8 +130,8 @@ TEST_F(StepRulesTest, NoFloorEdgeHoldBackLimits) {
     EXPECT_LE(held, c.held_max);
     EXPECT_GE(most, c.most_min);
     EXPECT_LE(most, c.most_max);
-    EXPECT_EQ(gl().gchr_object_x[0], x0 + 60) << "the double step";
-    EXPECT_EQ(gl().ply_hit_mv_cnt, 0);
+    EXPECT_EQ(gl().fs().gchr_object_x[0], x0 + 60) << "the double step";
+    EXPECT_EQ(gl().fs().ply_hit_mv_cnt, 0);
     if (c.forced > 0 && c.forced < 5) {
       EXPECT_EQ(f().spc_key_info(gl()), 0) << "the short key is used up";
     }
@@ -142,23 +143,23 @@ TEST_F(StepRulesTest, NoFloorEdgeHoldBackLimits) {
 // edge stops; over no floor at the full step.
 TEST_F(StepRulesTest, SlideRunsToTheCellEdgeOnFloor) {
   place(0, 150, 120);
-  gl().ply_fmov_x[0] = 150 * 65536;
-  gl().movKey = 1;
+  gl().fs().ply_fmov_x[0] = 150 * 65536;
+  gl().fs().movKey = 1;
   frame(0);
-  EXPECT_EQ(gl().gchr_object_x[0], 180) << "to the cell edge, 30 px on, not one walking step";
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 180) << "to the cell edge, 30 px on, not one walking step";
   place(0, 120, 120);
-  gl().ply_fmov_x[0] = 120 * 65536;
-  gl().movKey = 1;
+  gl().fs().ply_fmov_x[0] = 120 * 65536;
+  gl().fs().movKey = 1;
   frame(0);
-  EXPECT_EQ(gl().gchr_object_x[0], 120) << "standing on a cell edge of plain floor, the slide stops";
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 120) << "standing on a cell edge of plain floor, the slide stops";
 }
 
 // The position is put back on the step grid before the step starts.
 TEST_F(StepRulesTest, PositionIsAlignedBeforeTheStep) {
   place(0, 127, 120);
-  gl().ply_fmov_x[0] = 127 * 65536;
+  gl().fs().ply_fmov_x[0] = 127 * 65536;
   frame(kRight);
-  EXPECT_EQ(gl().gchr_object_x[0], 135) << "from 120, not 127";
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 135) << "from 120, not 127";
 }
 
 // A slippery cell ahead queues a forced slide, unless one was queued in the
@@ -166,7 +167,7 @@ TEST_F(StepRulesTest, PositionIsAlignedBeforeTheStep) {
 TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlidePerFrame) {
   // The step to 180 puts the whole box on the slippery cell.
   place(0, 165, 120);
-  gl().ply_fmov_x[0] = 165 * 65536;
+  gl().fs().ply_fmov_x[0] = 165 * 65536;
   column(3, kSlip);
   frame(kRight);
   ASSERT_TRUE(f().spc_key_on);
@@ -175,12 +176,12 @@ TEST_F(StepRulesTest, SlipperyCellAheadQueuesOneSlidePerFrame) {
   const auto queued = row[1];
   // A probe in a frame that has queued a slide queues none.
   place(0, 165, 120);
-  gl().gchr_object_x[0] = 180;  // stepping onto the slippery cell
+  gl().fs().gchr_object_x[0] = 180;  // stepping onto the slippery cell
   gl().joy = kRight;
   f().player_edge_probe(gl(), 0, 165, 120);
   EXPECT_EQ(row[1], queued) << "not queued twice in one frame";
   f().spc_key_on = false;
-  gl().gchr_object_x[0] = 180;
+  gl().fs().gchr_object_x[0] = 180;
   f().player_edge_probe(gl(), 0, 165, 120);
   EXPECT_GT(row[1], queued) << "the next frame's probe tops the slide up";
 }
@@ -200,19 +201,19 @@ class WalkInTest : public StepRulesTest {
   void SetUp() override {
     StepRulesTest::SetUp();
     auto& m = gl();
-    m.eveChrCnt = 4;
-    m.v2_scr_put_dot_size_x[0] = m.v2_scr_put_dot_size_y[0] = 600;  // one view over the whole map
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
+    m.fs().eveChrCnt = 4;
+    m.fs().v2_scr_put_dot_size_x[0] = m.fs().v2_scr_put_dot_size_y[0] = 600;  // one view over the whole map
+    m.fs().v2_scr_max_x[0] = m.fs().v2_scr_max_y[0] = 600;
   }
   // An object-group character (entered rather than bumped) on the player's cell.
   void marker(int c, int image, int move_type) {
     place(c, 120, 120);
-    gl().gchr_char_type[c] = 2;
-    gl().gchr_image_num[c] = static_cast<int8_t>(image);
-    gl().gchr_move_type[c] = static_cast<int8_t>(move_type);
+    gl().fs().gchr_char_type[c] = 2;
+    gl().fs().gchr_image_num[c] = static_cast<int8_t>(image);
+    gl().fs().gchr_move_type[c] = static_cast<int8_t>(move_type);
   }
   void step_end() {
-    gl().ply_act_flg = -1;
+    gl().fs().ply_act_flg = -1;
     f().player_step_end(gl());
   }
 };
@@ -220,28 +221,28 @@ class WalkInTest : public StepRulesTest {
 TEST_F(WalkInTest, TheTwoFormsOfOneSwitchCountAsOneCharacter) {
   marker(2, 66, 0);
   marker(3, 67, 0);
-  gl().gchr_flg[2] = 0;  // the on form is gone, the off form stands in its place
-  gl().bk_talk_id = 2;   // the on form's event ran last
+  gl().fs().gchr_flg[2] = 0;  // the on form is gone, the off form stands in its place
+  gl().fs().bk_talk_id = 2;   // the on form's event ran last
   step_end();
-  EXPECT_EQ(gl().bk_talk_id, 2) << "the off form starts nothing";
-  EXPECT_EQ(gl().scr_move_flg, 4);
+  EXPECT_EQ(gl().fs().bk_talk_id, 2) << "the off form starts nothing";
+  EXPECT_EQ(gl().fs().scr_move_flg, 4);
   // Another picture at the same place is another character.
-  gl().gchr_image_num[3] = 65;
+  gl().fs().gchr_image_num[3] = 65;
   step_end();
-  EXPECT_EQ(gl().bk_talk_id, -1) << "its event was tried (none starts)";
+  EXPECT_EQ(gl().fs().bk_talk_id, -1) << "its event was tried (none starts)";
 }
 
 TEST_F(WalkInTest, FloorsThatForbidEventsStartNoWalkInEvent) {
   marker(2, 5, 16);  // a touch character: its event needs no script
   for (int x = 2; x <= 3; ++x)
-    for (int y = 2; y <= 3; ++y) gl().map_data[x][y] = kNoEventFloor;
-  gl().bk_talk_id = -1;
+    for (int y = 2; y <= 3; ++y) gl().fs().map_data[x][y] = kNoEventFloor;
+  gl().fs().bk_talk_id = -1;
   step_end();
-  EXPECT_EQ(gl().bk_talk_id, -1);
+  EXPECT_EQ(gl().fs().bk_talk_id, -1);
   EXPECT_NE(gl().scr_hensu[hensu::kEventChr], 2) << "no touch event";
   for (int x = 2; x <= 3; ++x)
-    for (int y = 2; y <= 3; ++y) gl().map_data[x][y] = kGround;
-  gl().now_hit_chr_num = -1;
+    for (int y = 2; y <= 3; ++y) gl().fs().map_data[x][y] = kGround;
+  gl().fs().now_hit_chr_num = -1;
   step_end();
   EXPECT_EQ(gl().scr_hensu[hensu::kEventChr], 2) << "on plain floor the touch event starts";
 }
@@ -250,7 +251,7 @@ TEST_F(WalkInTest, FloorsThatForbidEventsStartNoWalkInEvent) {
 // would start.
 TEST_F(WalkInTest, VehiclesDoNotLandWhereAnEventWouldStart) {
   gl().scr_flg[flg::kVehicle] = 2;
-  gl().map_data_put[2][2] = 49;  // a tile both may land on
+  gl().fs().map_data_put[2][2] = 49;  // a tile both may land on
   EXPECT_EQ(f().talk_chk_2(gl(), 0, 120, 120, 0, 0), -1);
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 1);
   marker(2, 5, 0);
@@ -260,7 +261,7 @@ TEST_F(WalkInTest, VehiclesDoNotLandWhereAnEventWouldStart) {
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 0);
   EXPECT_EQ(f().rikka_oriru_chk(gl(), 0), 0);
   EXPECT_EQ(gl().scr_flg[flg::kVehicle], 2);
-  gl().gchr_move_type[2] = 17;  // a character that never starts a walk-in event
+  gl().fs().gchr_move_type[2] = 17;  // a character that never starts a walk-in event
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 1);
 }
 
@@ -273,18 +274,18 @@ TEST_F(StepRulesTest, StoppedMovingFloorStartsOnItsFlag) {
   auto& m = gl();
   const int flag = WorldTables::flo_thk_tbl[0][7];
   ASSERT_NE(flag, 999);
-  m.gchr_think_val[2] = 0;
-  m.gchr_spd[2] = 0;
-  m.gchr_bas_spd[2] = 5;
+  m.fs().gchr_think_val[2] = 0;
+  m.fs().gchr_spd[2] = 0;
+  m.fs().gchr_bas_spd[2] = 5;
   m.scr_flg[static_cast<size_t>(flag)] = 0;
   EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0);
-  EXPECT_EQ(m.gchr_spd[2], 0);
+  EXPECT_EQ(m.fs().gchr_spd[2], 0);
   m.scr_flg[static_cast<size_t>(flag)] = 1;
   EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 1);
-  EXPECT_EQ(m.gchr_spd[2], 5) << "it takes its base speed";
+  EXPECT_EQ(m.fs().gchr_spd[2], 5) << "it takes its base speed";
   EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a moving floor does not start again";
-  m.gchr_spd[2] = 0;
-  m.gchr_think_val[2] = static_cast<int16_t>(WorldTables::flo_thk_tbl.size());
+  m.fs().gchr_spd[2] = 0;
+  m.fs().gchr_think_val[2] = static_cast<int16_t>(WorldTables::flo_thk_tbl.size());
   EXPECT_EQ(f().mov_flor_flg_chk(m, 2), 0) << "a row past the table";
 }
 

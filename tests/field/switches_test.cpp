@@ -4,6 +4,8 @@
 // pixels; the think of a character standing without a route runs switches
 // and vanishing boxes; and the two pictures of one switch count as one
 // target.
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -16,22 +18,22 @@ class SwitchTest : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.eveChrCnt = 4;
-    m.ply_sub_num = 1;
+    m.fs().eveChrCnt = 4;
+    m.fs().ply_sub_num = 1;
     m.scr_hensu[hensu::kPartyOrder] = 0;
     m.scr_hensu[hensu::kPartyOrder + 1] = 1;
     place(1, 480, 480);
     place(kSwitch, 300, 300);
-    m.gchr_char_type[kSwitch] = 5;
-    m.gchr_move_type[kSwitch] = 17;
+    m.fs().gchr_char_type[kSwitch] = 5;
+    m.fs().gchr_move_type[kSwitch] = 17;
   }
   // Puts party character k at (x, y) on whole pixels; runs the switch;
   // answers whether it fired.
   bool step(int k, int x, int y) {
     auto& m = gl();
     place(k, x, y);
-    m.ply_fmov_x[static_cast<size_t>(k)] = x * 65536;
-    m.ply_fmov_y[static_cast<size_t>(k)] = y * 65536;
+    m.fs().ply_fmov_x[static_cast<size_t>(k)] = x * 65536;
+    m.fs().ply_fmov_y[static_cast<size_t>(k)] = y * 65536;
     m.scr_hensu[hensu::kDiceFace] = 0;
     f().switch_on_chr_chk(m, kSwitch);
     return m.scr_hensu[hensu::kDiceFace] == 1;
@@ -40,8 +42,8 @@ class SwitchTest : public StepFixture {
   // A field with no routes, no push and no message: characters think.
   void quiet_field() {
     f().move_chr_init(gl());
-    gl().pshChr = -1;
-    gl().scr_msg_idx = -1;
+    gl().fs().pshChr = -1;
+    gl().ss().scr_msg_idx = -1;
   }
 };
 
@@ -80,7 +82,7 @@ TEST_F(SwitchTest, OnlyThePartyPressesIt) {
   // switch presses nothing.
   auto& m = gl();
   place(2, 300, 300);
-  m.gchr_char_type[2] = 3;
+  m.fs().gchr_char_type[2] = 3;
   EXPECT_FALSE(step(0, 480, 480));
   EXPECT_EQ(state(), 0);
 }
@@ -88,8 +90,8 @@ TEST_F(SwitchTest, OnlyThePartyPressesIt) {
 TEST_F(SwitchTest, NothingWhileThePlayerIsBetweenPixels) {
   auto& m = gl();
   place(0, 300, 300);
-  m.ply_fmov_x[0] = 300 * 65536 + 0x8000;
-  m.ply_fmov_y[0] = 300 * 65536;
+  m.fs().ply_fmov_x[0] = 300 * 65536 + 0x8000;
+  m.fs().ply_fmov_y[0] = 300 * 65536;
   f().switch_on_chr_chk(m, kSwitch);
   EXPECT_EQ(state(), 0);
 }
@@ -103,8 +105,8 @@ TEST_F(SwitchTest, TheThinkOfAStandingSwitchPressesAndReleases) {
     m.scr_hensu[hensu::kEventKind] = 0;
     m.scr_flg[flg::kEventRunning] = 0;
     place(0, x, y);
-    m.ply_fmov_x[0] = x * 65536;
-    m.ply_fmov_y[0] = y * 65536;
+    m.fs().ply_fmov_x[0] = x * 65536;
+    m.fs().ply_fmov_y[0] = y * 65536;
     m.scr_hensu[hensu::kDiceFace] = 0;
     EXPECT_EQ(f().gchr_think(m, kSwitch), 0);
     return m.scr_hensu[hensu::kDiceFace] == 1;
@@ -117,50 +119,50 @@ TEST_F(SwitchTest, TheThinkOfAStandingSwitchPressesAndReleases) {
   EXPECT_EQ(state(), 0);
 
   // It waits out its act and turn counters: two frames, then one more.
-  m.gchr_act_cnt[kSwitch] = 2;
-  m.gchr_muki_chg[kSwitch] = 1;
+  m.fs().gchr_act_cnt[kSwitch] = 2;
+  m.fs().gchr_muki_chg[kSwitch] = 1;
   EXPECT_FALSE(frame(300, 300));
   EXPECT_FALSE(frame(300, 300));
   EXPECT_TRUE(frame(300, 300));
   EXPECT_EQ(state(), 0x02);
 
   // A switch that runs a route takes its route's step instead.
-  m.MoveChr[0] = kSwitch;
-  m.move_wait_time[0] = 5;
+  m.fs().MoveChr[0] = kSwitch;
+  m.fs().move_wait_time[0] = 5;
   EXPECT_FALSE(frame(120, 120));
   EXPECT_EQ(state(), 0x02);
-  EXPECT_EQ(m.move_wait_time[0], 4);
+  EXPECT_EQ(m.fs().move_wait_time[0], 4);
 }
 
 TEST_F(SwitchTest, TheThinkOfAStandingBoxCountsItDown) {
   auto& m = gl();
   quiet_field();
-  m.gchr_move_type[kSwitch] = 19;
-  m.gchr_think_cnt[kSwitch] = 2;
+  m.fs().gchr_move_type[kSwitch] = 19;
+  m.fs().gchr_think_cnt[kSwitch] = 2;
   f().gchr_think(m, kSwitch);
-  EXPECT_EQ(m.gchr_flg[kSwitch] & 0x10, 0);
+  EXPECT_EQ(m.fs().gchr_flg[kSwitch] & 0x10, 0);
   f().gchr_think(m, kSwitch);
-  EXPECT_NE(m.gchr_flg[kSwitch] & 0x10, 0) << "removed";
+  EXPECT_NE(m.fs().gchr_flg[kSwitch] & 0x10, 0) << "removed";
   // Other standing characters keep their counters.
-  m.gchr_flg[kSwitch] = 1;
-  m.gchr_move_type[kSwitch] = 1;
-  m.gchr_act_cnt[kSwitch] = 3;
+  m.fs().gchr_flg[kSwitch] = 1;
+  m.fs().gchr_move_type[kSwitch] = 1;
+  m.fs().gchr_act_cnt[kSwitch] = 3;
   f().gchr_think(m, kSwitch);
-  EXPECT_EQ(m.gchr_act_cnt[kSwitch], 3);
+  EXPECT_EQ(m.fs().gchr_act_cnt[kSwitch], 3);
 }
 
 TEST_F(SwitchTest, TwoPicturesOfOneSwitch) {
   auto& m = gl();
   place(2, 300, 300);
-  m.gchr_image_num[2] = 66;
-  m.gchr_image_num[kSwitch] = 67;
+  m.fs().gchr_image_num[2] = 66;
+  m.fs().gchr_image_num[kSwitch] = 67;
   EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 1);
   EXPECT_EQ(f().swt_on_off_chr_chk(m, kSwitch, 2), 1);
   EXPECT_EQ(f().swt_on_off_chr_chk(m, -1, 2), 0);
-  m.gchr_x[2] = 360;
+  m.fs().gchr_x[2] = 360;
   EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 0);
-  m.gchr_x[2] = 300;
-  m.gchr_image_num[2] = 67;
+  m.fs().gchr_x[2] = 300;
+  m.fs().gchr_image_num[2] = 67;
   EXPECT_EQ(f().swt_on_off_chr_chk(m, 2, kSwitch), 0);
 }
 

@@ -9,8 +9,10 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "route_fixture.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -46,28 +48,28 @@ class TapMove : public ::testing::Test {
   }
   void load(const std::vector<std::string>& rows) {
     auto& m = gl();
-    m.map_size_x = static_cast<int16_t>(rows[0].size());
-    m.map_size_y = static_cast<int16_t>(rows.size());
-    m.atrWlk.fill(0);
-    m.atrWlk[1] = m.atrWlk[2] = kWall;
-    m.atrWlk[22] = 100;
+    m.fs().map_size_x = static_cast<int16_t>(rows[0].size());
+    m.fs().map_size_y = static_cast<int16_t>(rows.size());
+    m.fs().atrWlk.fill(0);
+    m.fs().atrWlk[1] = m.fs().atrWlk[2] = kWall;
+    m.fs().atrWlk[22] = 100;
     for (size_t y = 0; y < rows.size(); ++y)
       for (size_t x = 0; x < rows[y].size(); ++x) {
-        m.map_data[x][y] = rows[y][x] == '#' ? kWall : kFloor;
-        m.map_data_put[x][y] = 30;
-        m.map_ex_data[x][y] = -1;
+        m.fs().map_data[x][y] = rows[y][x] == '#' ? kWall : kFloor;
+        m.fs().map_data_put[x][y] = 30;
+        m.fs().map_ex_data[x][y] = -1;
       }
-    m.plyIdx = 0;
-    m.eveChrCnt = 1;
+    m.fs().plyIdx = 0;
+    m.fs().eveChrCnt = 1;
   }
   void place(int c, int x, int y) {
     auto& m = gl();
-    m.gchr_flg[c] = 1;
-    m.gchr_hp[c] = 1;
-    m.gchr_x[c] = m.gchr_object_x[c] = static_cast<int16_t>(x);
-    m.gchr_y[c] = m.gchr_object_y[c] = static_cast<int16_t>(y);
-    m.gchr_atr_size_x[c] = m.gchr_atr_size_y[c] = 60;
-    m.gchr_spd[c] = kSpeed;
+    m.fs().gchr_flg[c] = 1;
+    m.fs().gchr_hp[c] = 1;
+    m.fs().gchr_x[c] = m.fs().gchr_object_x[c] = static_cast<int16_t>(x);
+    m.fs().gchr_y[c] = m.fs().gchr_object_y[c] = static_cast<int16_t>(y);
+    m.fs().gchr_atr_size_x[c] = m.fs().gchr_atr_size_y[c] = 60;
+    m.fs().gchr_spd[c] = kSpeed;
   }
   GameLib& gl() { return t.gl(); }
   Field& f() { return t.g().field; }
@@ -79,11 +81,11 @@ class TapMove : public ::testing::Test {
   int64_t frame(int64_t pressed = 0, bool move = true) {
     int64_t key = pressed;
     f().route_ctrl_exec(gl());
-    if (gl().ply_next_pos_set_wait > 0) --gl().ply_next_pos_set_wait;
+    if (gl().fs().ply_next_pos_set_wait > 0) --gl().fs().ply_next_pos_set_wait;
     f().touch_pos_chg_key(gl(), key, kSpeed);
     dev().touch_pos_x[0] = dev().touch_pos_y[0] = -1;
     if (move) {
-      int x = gl().gchr_x[0], y = gl().gchr_y[0];
+      int x = gl().fs().gchr_x[0], y = gl().fs().gchr_y[0];
       if (key & kLeft) x -= kSpeed;
       if (key & kRight) x += kSpeed;
       if (key & kUp) y -= kSpeed;
@@ -95,7 +97,7 @@ class TapMove : public ::testing::Test {
   bool free_box(int x, int y) {
     for (int px : {x, x + 59})
       for (int py : {y, y + 59})
-        if (gl().map_data[px / 60][py / 60] == kWall) return false;
+        if (gl().fs().map_data[px / 60][py / 60] == kWall) return false;
     return true;
   }
   void tap(int x, int y) {
@@ -105,7 +107,7 @@ class TapMove : public ::testing::Test {
 };
 
 TEST_F(TapMove, GridMarksWallsCharactersAndDeadEnds) {
-  gl().eveChrCnt = 2;
+  gl().fs().eveChrCnt = 2;
   place(1, 240, 180);  // a character in the middle corridor
   f().route_map_num = -1;
   f().map_ride_mode_old = 0;
@@ -168,9 +170,9 @@ TEST_F(TapMove, CellByCellOnlyWhileATapTargetDrivesAPartyCharacter) {
   };
   for (const Case& k : cases) {
     m.sys_save[sys::kControlMode] = static_cast<int8_t>(k.mode);
-    m.scr_msg_wait = k.wait;
-    m.ply_next_pos_x = k.tx;
-    m.ply_next_pos_y = k.ty;
+    m.ss().scr_msg_wait = k.wait;
+    m.fs().ply_next_pos_x = k.tx;
+    m.fs().ply_next_pos_y = k.ty;
     EXPECT_EQ(f().touch_mov_cel_chk(m, k.num, k.movflg), k.want)
         << k.num << " " << k.movflg << " " << k.mode << " " << k.wait << " " << k.tx << "," << k.ty;
   }
@@ -212,21 +214,21 @@ TEST_F(TapMove, ControlHandsOutStraightLegsToTheGoalThenEnds) {
 
 TEST_F(TapMove, ATapOnAWarpPointAimsAtThatPoint) {
   auto& m = gl();
-  m.worp_chr_cnt = 2;
+  m.ss().worp_chr_cnt = 2;
   for (int i = 0; i < 2; ++i) {
-    m.worp_flg[i] = 1;
-    m.worp_x[i] = static_cast<int16_t>(360);
-    m.worp_y[i] = static_cast<int16_t>(i == 0 ? 60 : 300);
-    m.worp_atr_size_x[i] = m.worp_atr_size_y[i] = 60;
+    m.fs().worp_flg[i] = 1;
+    m.fs().worp_x[i] = static_cast<int16_t>(360);
+    m.fs().worp_y[i] = static_cast<int16_t>(i == 0 ? 60 : 300);
+    m.fs().worp_atr_size_x[i] = m.fs().worp_atr_size_y[i] = 60;
   }
   tap(360 + 10, 300 + 10);
   frame();
-  EXPECT_EQ(m.ply_next_talk_id, 1000 + 1) << "warp point 1 lies under the tap";
+  EXPECT_EQ(m.fs().ply_next_talk_id, 1000 + 1) << "warp point 1 lies under the tap";
   f().route_ctrl_init(m, 1);
   for (int i = 0; i < 8; ++i) frame(0, false);
   tap(60 + 10, 300 + 10);
   frame();
-  EXPECT_EQ(m.ply_next_talk_id, -1) << "plain ground";
+  EXPECT_EQ(m.fs().ply_next_talk_id, -1) << "plain ground";
 }
 
 TEST_F(TapMove, ATapWalksThePlayerThroughTheMaze) {
@@ -236,35 +238,35 @@ TEST_F(TapMove, ATapWalksThePlayerThroughTheMaze) {
     const int64_t key = frame();
     // One axis at a time.
     EXPECT_FALSE((key & (kLeft | kRight)) != 0 && (key & (kUp | kDown)) != 0);
-    reached = gl().gchr_x[0] == 360 && gl().gchr_y[0] == 300 && gl().ply_next_pos_x == -1;
+    reached = gl().fs().gchr_x[0] == 360 && gl().fs().gchr_y[0] == 300 && gl().fs().ply_next_pos_x == -1;
   }
-  EXPECT_TRUE(reached) << gl().gchr_x[0] << "," << gl().gchr_y[0];
-  EXPECT_EQ(gl().ply_next_pos_disp_x, -1);  // the marker is gone with the walk
+  EXPECT_TRUE(reached) << gl().fs().gchr_x[0] << "," << gl().fs().gchr_y[0];
+  EXPECT_EQ(gl().fs().ply_next_pos_disp_x, -1);  // the marker is gone with the walk
 }
 
 TEST_F(TapMove, ThePlayerControllerWalksATapThroughTheMaze) {
   auto& m = gl();
-  m.gchr_flg[0] = 1 | 0x2000;
-  m.gchr_hp[0] = 10;
+  m.fs().gchr_flg[0] = 1 | 0x2000;
+  m.fs().gchr_hp[0] = 10;
   m.scr_hensu[hensu::kControlledMember] = 0;
-  m.ply_sub_num = 1;
-  m.ply_fmov_x[0] = m.gchr_x[0] * 65536;
-  m.ply_fmov_y[0] = m.gchr_y[0] * 65536;
-  m.npc_eve_req = -1;
-  m.scr_msg_idx = -1;
+  m.fs().ply_sub_num = 1;
+  m.fs().ply_fmov_x[0] = m.fs().gchr_x[0] * 65536;
+  m.fs().ply_fmov_y[0] = m.fs().gchr_y[0] * 65536;
+  m.fs().npc_eve_req = -1;
+  m.ss().scr_msg_idx = -1;
   f().route_ctrl_init(m, 1);
   for (int i = 0; i < 8; ++i) f().route_ctrl_exec(m);
   tap(370, 310);
   int frames = 0;
-  for (; frames < 600 && !(m.gchr_x[0] == 360 && m.gchr_y[0] == 300 && m.ply_next_pos_x == -1); ++frames) {
+  for (; frames < 600 && !(m.fs().gchr_x[0] == 360 && m.fs().gchr_y[0] == 300 && m.fs().ply_next_pos_x == -1); ++frames) {
     m.joy = m.joyTrg = m.joyNowTrg = 0;
     f().route_ctrl_exec(m);
     f().gctrl_player_main(m);
     dev().touch_pos_x[0] = dev().touch_pos_y[0] = -1;
-    ASSERT_TRUE(free_box(m.gchr_x[0], m.gchr_y[0])) << m.gchr_x[0] << "," << m.gchr_y[0];
+    ASSERT_TRUE(free_box(m.fs().gchr_x[0], m.fs().gchr_y[0])) << m.fs().gchr_x[0] << "," << m.fs().gchr_y[0];
   }
-  EXPECT_EQ(m.gchr_x[0], 360);
-  EXPECT_EQ(m.gchr_y[0], 300);
+  EXPECT_EQ(m.fs().gchr_x[0], 360);
+  EXPECT_EQ(m.fs().gchr_y[0], 300);
   EXPECT_LT(frames, 600);
 }
 
@@ -272,11 +274,11 @@ TEST_F(TapMove, APressedDirectionStopsTheWalkAndKeepsTheKey) {
   tap(430, 310);
   frame();
   frame();
-  ASSERT_NE(gl().ply_next_pos_x, -1);
-  ASSERT_EQ(gl().ply_next_pos_disp_x, 420);
+  ASSERT_NE(gl().fs().ply_next_pos_x, -1);
+  ASSERT_EQ(gl().fs().ply_next_pos_disp_x, 420);
   EXPECT_EQ(frame(kDown, false), kDown);
-  EXPECT_EQ(gl().ply_next_pos_x, -1);
-  EXPECT_EQ(gl().ply_next_pos_disp_x, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_x, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_disp_x, -1);
   EXPECT_EQ(f().route_ctrl_init(gl(), 3), 0);
   EXPECT_EQ(f().route_key_wait, 8);  // new routes held for 8 frames
 }
@@ -285,11 +287,11 @@ TEST_F(TapMove, APlayerThatCannotMoveGivesUpAfterFiveTries) {
   tap(430, 310);
   int frames = 0;
   frame(0, false);
-  while (gl().ply_next_pos_x != -1 && frames < 20) {
+  while (gl().fs().ply_next_pos_x != -1 && frames < 20) {
     frame(0, false);
     ++frames;
   }
-  EXPECT_EQ(gl().ply_next_pos_x, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_x, -1);
   EXPECT_EQ(frames, 5);
 }
 
@@ -310,16 +312,16 @@ TEST_F(TapMove, AZoomedTapWaitsForTheZoomToReturn) {
   t.g().render.layer_zoom[1] = 2.0f;
   tap(480, 320);  // the screen centre keeps its map point under zoom
   frame(0, false);
-  EXPECT_EQ(gl().ply_next_pos_x, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_x, -1);
   EXPECT_EQ(gl().zoom_tx, 480);
   EXPECT_EQ(gl().zoom_ty, 300);
   frame(0, false);
-  EXPECT_EQ(gl().ply_next_pos_x, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_x, -1);
   t.g().render.layer_zoom[1] = 1.0f;
   frame(0, false);
   EXPECT_EQ(gl().zoom_tx, -1);
-  EXPECT_EQ(gl().ply_next_pos_disp_x, 480);
-  EXPECT_EQ(gl().ply_next_pos_disp_y, 300);
+  EXPECT_EQ(gl().fs().ply_next_pos_disp_x, 480);
+  EXPECT_EQ(gl().fs().ply_next_pos_disp_y, 300);
 }
 
 TEST_F(TapMove, StraightModeWalksAtAWallUntilWithinAStep) {
@@ -329,20 +331,20 @@ TEST_F(TapMove, StraightModeWalksAtAWallUntilWithinAStep) {
   tap(250, 10);  // the wall cell (4, 0)
   int64_t key = 0;
   f().touch_pos_chg_key(gl(), key, kSpeed);
-  EXPECT_EQ(gl().ply_next_talk_id, 9999);
+  EXPECT_EQ(gl().fs().ply_next_talk_id, 9999);
   EXPECT_EQ(key, kRight | kUp);  // both axes at once
   dev().touch_pos_x[0] = -1;
   // Walk freely (no walls in this check) until the target is reached.
-  for (int i = 0; i < 40 && (gl().ply_next_pos_x != -1 || gl().ply_next_pos_y != -1); ++i) {
+  for (int i = 0; i < 40 && (gl().fs().ply_next_pos_x != -1 || gl().fs().ply_next_pos_y != -1); ++i) {
     key = 0;
     f().touch_pos_chg_key(gl(), key, kSpeed);
-    if (key & kRight) gl().gchr_x[0] = static_cast<int16_t>(gl().gchr_x[0] + kSpeed);
-    if (key & kUp) gl().gchr_y[0] = static_cast<int16_t>(gl().gchr_y[0] - kSpeed);
+    if (key & kRight) gl().fs().gchr_x[0] = static_cast<int16_t>(gl().fs().gchr_x[0] + kSpeed);
+    if (key & kUp) gl().fs().gchr_y[0] = static_cast<int16_t>(gl().fs().gchr_y[0] - kSpeed);
   }
-  EXPECT_EQ(gl().gchr_x[0], 240);
-  EXPECT_EQ(gl().gchr_y[0], 0);
-  EXPECT_EQ(gl().ply_next_talk_id, -1);
-  EXPECT_EQ(gl().ply_next_pos_disp_x, -1);
+  EXPECT_EQ(gl().fs().gchr_x[0], 240);
+  EXPECT_EQ(gl().fs().gchr_y[0], 0);
+  EXPECT_EQ(gl().fs().ply_next_talk_id, -1);
+  EXPECT_EQ(gl().fs().ply_next_pos_disp_x, -1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "script/script.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -53,21 +54,21 @@ TEST_F(TboxTest, CloseAllRequestClosesEveryBoxAtTheNextTest) {
 }
 
 TEST_F(TboxTest, OpenedPictureComesFromTheItemRowOrTheFixedPairs) {
-  gl().tboxIdx = 10;
-  gl().itemNumTbxTblMax = 2;
-  gl().itemNumTbxTbl[0] = 150;  // a weapon: the row 62 -> 63
-  gl().itemNumTbxTbl[1] = 465;  // a key item: 94 -> 95
+  gl().fs().tboxIdx = 10;
+  gl().fs().itemNumTbxTblMax = 2;
+  gl().fs().itemNumTbxTbl[0] = 150;  // a weapon: the row 62 -> 63
+  gl().fs().itemNumTbxTbl[1] = 465;  // a key item: 94 -> 95
   f().tbx_open_set(gl(), 11);
-  EXPECT_EQ(gl().gchr_image_num[11], 95);
-  EXPECT_NE(gl().gchr_flg[11] & 0x20000000, 0);
+  EXPECT_EQ(gl().fs().gchr_image_num[11], 95);
+  EXPECT_NE(gl().fs().gchr_flg[11] & 0x20000000, 0);
   // Characters without a box row keep the fixed pairs.
   struct Case {
     int now, open;
   };
   for (const auto& c : {Case{62, 63}, Case{64, 65}, Case{70, 0}}) {
-    gl().gchr_image_num[40] = static_cast<int8_t>(c.now);
+    gl().fs().gchr_image_num[40] = static_cast<int8_t>(c.now);
     f().tbx_open_set(gl(), 40);
-    EXPECT_EQ(gl().gchr_image_num[40], c.open);
+    EXPECT_EQ(gl().fs().gchr_image_num[40], c.open);
   }
   EXPECT_EQ(f().getClassItemTbxPicChangeTbl(gl(), 0, 1)->picOp, 63);
   EXPECT_EQ(f().getClassItemTbxPicChangeTbl(gl(), 2, 1), nullptr);
@@ -109,11 +110,11 @@ TEST_F(TboxTest, SpecialCharacterSlots) {
   v[3781] = 9;
   EXPECT_EQ(f().sp_chr_idx_get(gl(), 9), 1);
   EXPECT_EQ(f().sp_chr_idx_get(gl(), 0), -1);
-  gl().gchr_x[9] = 420;
-  gl().gchr_y[9] = 300;
-  gl().gchr_image_num[9] = 33;
-  gl().gchr_muki[9] = 2;
-  gl().gchr_x[7] = 60;
+  gl().fs().gchr_x[9] = 420;
+  gl().fs().gchr_y[9] = 300;
+  gl().fs().gchr_image_num[9] = 33;
+  gl().fs().gchr_muki[9] = 2;
+  gl().fs().gchr_x[7] = 60;
   f().chr_lift_save(gl(), 0, 0, 9, 1);
   EXPECT_EQ(v[3741], 420);
   EXPECT_EQ(v[3761], 300);
@@ -125,16 +126,16 @@ TEST_F(TboxTest, SpecialCharacterSlots) {
 }
 
 TEST_F(TboxTest, VanishingBoxBlinksInItsLastFramesThenGoes) {
-  gl().gchr_flg[30] = 1;
-  gl().gchr_think_cnt[30] = 7;
+  gl().fs().gchr_flg[30] = 1;
+  gl().fs().gchr_think_cnt[30] = 7;
   std::string seen;
   for (int i = 0; i < 8; ++i) {
     f().tbox_tmp_think(gl(), 30);
-    seen += (gl().gchr_flg[30] & 0x10) ? 'R' : (gl().gchr_flg[30] & 0x20) ? 'h' : 's';
+    seen += (gl().fs().gchr_flg[30] & 0x10) ? 'R' : (gl().fs().gchr_flg[30] & 0x20) ? 'h' : 's';
   }
   // counts 6, 5, 4, 3, 2, 1, 0 (hidden and removed), then nothing more
   EXPECT_EQ(seen, "sshshsRR");
-  EXPECT_NE(gl().gchr_flg[30] & 0x20, 0);
+  EXPECT_NE(gl().fs().gchr_flg[30] & 0x20, 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The party's timed abilities, the boots test, the alignment to the step
 // size and the forced-key queue: its reads, its last frame, the key vector
 // and the ice slide's forced keys.
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -16,9 +18,9 @@ class TimedTest : public StepFixture {
     m.scr_hensu[hensu::kPartyOrder] = 0;
     m.scr_hensu[hensu::kPartyOrder + 1] = 1;
     m.scr_hensu[hensu::kSavedHp] = m.scr_hensu[hensu::kSavedHp + 1] = 10;
-    m.jidou_muki = -1;
-    m.npc_eve_req = -1;  // no script holds the field
-    m.scr_msg_idx = -1;
+    m.fs().jidou_muki = -1;
+    m.fs().npc_eve_req = -1;  // no script holds the field
+    m.ss().scr_msg_idx = -1;
     f().spc_key_init(m);
   }
   int16_t& ability(int a, int p) { return gl().scr_hensu[hensu::kAbilityTimers + 2 * a + p]; }
@@ -43,18 +45,18 @@ TEST_F(TimedTest, AbilitiesCountDownAndADownMemberLosesThemAll) {
   EXPECT_TRUE(f().spike_chk(m));
   ability(6, 0) = 0;
   EXPECT_FALSE(f().spike_chk(m));
-  m.spike_time = 4;
+  m.fs().spike_time = 4;
   EXPECT_TRUE(f().spike_chk(m));
 }
 
 TEST_F(TimedTest, BootsResetTheBootsTimerEvenWithoutTheAbility) {
   auto& m = gl();
-  m.boots_time = 9;
+  m.fs().boots_time = 9;
   EXPECT_FALSE(f().boots_chk(m));
-  EXPECT_EQ(m.boots_time, 9);  // no boots worn
+  EXPECT_EQ(m.fs().boots_time, 9);  // no boots worn
   m.scr_hensu[hensu::kBootsWorn + 0] = 1;
   EXPECT_FALSE(f().boots_chk(m));
-  EXPECT_EQ(m.boots_time, 0);
+  EXPECT_EQ(m.fs().boots_time, 0);
   ability(8, 0) = 30;
   EXPECT_TRUE(f().boots_chk(m));
 }
@@ -63,10 +65,10 @@ TEST_F(TimedTest, PositionAlignsToTheStep) {
   auto& m = gl();
   place(0, 127, 90);
   f().ply_pos_correct(m, 0, 60);  // lowered to the walking step 15
-  EXPECT_EQ(m.gchr_x[0], 120);
-  EXPECT_EQ(m.gchr_object_x[0], 120);
-  EXPECT_EQ(m.ply_fmov_x[0], 120 * 65536);
-  EXPECT_EQ(m.gchr_y[0], 90);
+  EXPECT_EQ(m.fs().gchr_x[0], 120);
+  EXPECT_EQ(m.fs().gchr_object_x[0], 120);
+  EXPECT_EQ(m.fs().ply_fmov_x[0], 120 * 65536);
+  EXPECT_EQ(m.fs().gchr_y[0], 90);
 }
 
 TEST_F(TimedTest, QueuedKeyIsReadItsFramesAndTheLastReadSaysItRanOut) {
@@ -102,7 +104,7 @@ TEST_F(TimedTest, KeyVectorAddsAThreeQuarterStepOnDiagonals) {
 
 TEST_F(TimedTest, IceForcesTheHeldOrTheSlidingKey) {
   auto& m = gl();
-  m.gchr_move_muki[0] = 3;  // sliding down
+  m.fs().gchr_move_muki[0] = 3;  // sliding down
   struct Case {
     const char* what;
     int64_t memo, held, latched;
@@ -115,12 +117,12 @@ TEST_F(TimedTest, IceForcesTheHeldOrTheSlidingKey) {
                         {"nothing remembered", -1, 0x40, 0x01, -1}};
   for (const auto& c : cases) {
     f().spc_key_init(m);
-    m.joy_memo = c.memo;
-    m.joy_chk = c.held;
-    m.joySripKey = c.latched;
-    m.not_srip_cnt = 5;
+    m.fs().joy_memo = c.memo;
+    m.fs().joy_chk = c.held;
+    m.fs().joySripKey = c.latched;
+    m.fs().not_srip_cnt = 5;
     f().srip_spc_key_set(m);
-    EXPECT_EQ(m.not_srip_cnt, 0) << c.what;
+    EXPECT_EQ(m.fs().not_srip_cnt, 0) << c.what;
     if (c.forced == -1) {
       EXPECT_EQ(f().spc_key_info(m), 0) << c.what;
       continue;
@@ -129,7 +131,7 @@ TEST_F(TimedTest, IceForcesTheHeldOrTheSlidingKey) {
     EXPECT_EQ(t.g().device.spc_key_buff[0][1], 120 / 15) << c.what;
     EXPECT_EQ(f().spc_key_chk(m), c.forced) << c.what;
     if (c.memo != -1) {
-      EXPECT_EQ(m.joySripKey, 0) << c.what;
+      EXPECT_EQ(m.fs().joySripKey, 0) << c.what;
     }
   }
 }

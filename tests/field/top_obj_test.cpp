@@ -2,7 +2,9 @@
 // object leaves, the storm overlay, the wind and a full pool.
 #include <algorithm>
 
+#include "field/field_state.h"
 #include "overlay_fixture.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -10,17 +12,17 @@ class TopObjTest : public OverlayFixture {
  protected:
   void SetUp() override {
     OverlayFixture::SetUp();
-    gl().eveChrCnt = 2;
-    gl().plyIdx = 0;
+    gl().fs().eveChrCnt = 2;
+    gl().fs().plyIdx = 0;
     gl().scr_flg[flg::kWorldRide + 1] = 0;
     gl().scr_flg[flg::kNoClouds] = 0;
-    gl().rireki_disp_flg = 0;
-    gl().scr_x = gl().scr_y = 0;
-    gl().scr_stop_cnt = 0;  // the whole map is area 0
+    gl().ss().rireki_disp_flg = 0;
+    gl().fs().scr_x = gl().fs().scr_y = 0;
+    gl().fs().scr_stop_cnt = 0;  // the whole map is area 0
   }
   int used() {
     int n = 0;
-    for (auto u : gl().map_top_obj_use) n += u != -1;
+    for (auto u : gl().fs().map_top_obj_use) n += u != -1;
     return n;
   }
 };
@@ -33,8 +35,8 @@ TEST_F(TopObjTest, PoolIsOnByMapAndStopArea) {
   for (const Case& c : {Case{2, 1}, Case{4, 1}, Case{5, 0}, Case{0, 1}}) {
     gl().scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(c.map);
     f().map_top_obj_init(gl());
-    EXPECT_EQ(gl().map_top_obj_on, c.on) << c.map;
-    EXPECT_EQ(gl().map_top_obj_type, 0);
+    EXPECT_EQ(gl().fs().map_top_obj_on, c.on) << c.map;
+    EXPECT_EQ(gl().fs().map_top_obj_type, 0);
   }
   EXPECT_EQ(used(), 0);
 }
@@ -46,17 +48,17 @@ TEST_F(TopObjTest, OneCloudEvery600StepsThatLeavesOnlyFarBelowTheView) {
   EXPECT_EQ(used(), 0);
   f().map_top_obj_draw(gl());
   ASSERT_EQ(used(), 1);
-  EXPECT_EQ(gl().map_top_obj_use[0], 0);
-  EXPECT_EQ(gl().map_top_obj_spdx[0], -32767) << "half a pixel left per step";
+  EXPECT_EQ(gl().fs().map_top_obj_use[0], 0);
+  EXPECT_EQ(gl().fs().map_top_obj_spdx[0], -32767) << "half a pixel left per step";
   // The cloud drifts left past the view's side but stays until 1.5 screen
   // heights below the view's top (960 px at 640).
-  gl().map_top_obj_x[0] = -500 * TopObj::kFixed;
-  gl().map_top_obj_y[0] = 900 * TopObj::kFixed;
-  gl().map_top_obj_spdy[0] = 0;
-  gl().map_top_obj_make_time = 1;
+  gl().fs().map_top_obj_x[0] = -500 * TopObj::kFixed;
+  gl().fs().map_top_obj_y[0] = 900 * TopObj::kFixed;
+  gl().fs().map_top_obj_spdy[0] = 0;
+  gl().fs().map_top_obj_make_time = 1;
   f().map_top_obj_draw(gl());
   EXPECT_EQ(used(), 1);
-  gl().map_top_obj_y[0] = 960 * TopObj::kFixed;
+  gl().fs().map_top_obj_y[0] = 960 * TopObj::kFixed;
   f().map_top_obj_draw(gl());
   EXPECT_EQ(used(), 0);
 }
@@ -64,14 +66,14 @@ TEST_F(TopObjTest, OneCloudEvery600StepsThatLeavesOnlyFarBelowTheView) {
 TEST_F(TopObjTest, StormDarkensToHalfAndClearsOverTwentySteps) {
   gl().scr_hensu[hensu::kFieldMap] = 2;
   f().map_top_obj_init(gl());
-  gl().map_top_obj_type = 3;
-  gl().map_top_obj_mode = 1;
-  gl().scr_msg_wait = 0;
+  gl().fs().map_top_obj_type = 3;
+  gl().fs().map_top_obj_mode = 1;
+  gl().ss().scr_msg_wait = 0;
   std::vector<uint32_t> alpha;
-  for (int i = 0; i < 40 && gl().map_top_obj_mode != 0; ++i) {
-    gl().map_top_obj_make_time = 1;  // keep away from the spawn and clearing steps
+  for (int i = 0; i < 40 && gl().fs().map_top_obj_mode != 0; ++i) {
+    gl().fs().map_top_obj_make_time = 1;  // keep away from the spawn and clearing steps
     f().map_top_obj_draw(gl());
-    if (gl().map_top_obj_mode == 2) gl().map_top_obj_mode = 3;  // the dark phase ends
+    if (gl().fs().map_top_obj_mode == 2) gl().fs().map_top_obj_mode = 3;  // the dark phase ends
     begin();
     f().map_top_obj_draw2(gl());
     const auto fl = fills();
@@ -97,11 +99,11 @@ TEST_F(TopObjTest, WindFollowsSidewaysWalkingAndAFullPoolRefuses) {
     gl().scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(c.map);
     gl().scr_flg[flg::kVehicle] = static_cast<int8_t>(c.ride);
     f().map_top_obj_wind_set(gl(), c.dir);
-    EXPECT_EQ(gl().map_top_obj_wind, c.wind) << c.map << " " << c.dir;
+    EXPECT_EQ(gl().fs().map_top_obj_wind, c.wind) << c.map << " " << c.dir;
   }
-  gl().map_top_obj_use.fill(0);
+  gl().fs().map_top_obj_use.fill(0);
   EXPECT_EQ(f().map_top_obj_make(gl(), 0, 0, 0, 457, 0, 0), -1);
-  gl().map_top_obj_use[7] = -1;
+  gl().fs().map_top_obj_use[7] = -1;
   EXPECT_EQ(f().map_top_obj_make(gl(), 0, 0, 0, 457, 0, 0), 7);
 }
 

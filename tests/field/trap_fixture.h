@@ -4,8 +4,10 @@
 // helpers for the trap slots' words.
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "platform/utc_clock.h"
+#include "script/script_state.h"
 #include "step_fixture.h"
 
 class TrapFixture : public StepFixture {
@@ -14,13 +16,13 @@ class TrapFixture : public StepFixture {
   void SetUp() override {
     StepFixture::SetUp();
     auto& m = gl();
-    m.map_emy_flg = 1;
+    m.fs().map_emy_flg = 1;
     for (int x = 0; x < kSize; ++x)
-      for (int y = 0; y < kSize; ++y) m.map_emy_data[x][y] = static_cast<int8_t>((x == 1 && y == 1) ? -1 : 1);
-    m.eveChrCnt = 1;
-    m.gchr_hp[0] = 10;
-    m.npc_eve_req = -1;
-    m.scr_msg_idx = -1;
+      for (int y = 0; y < kSize; ++y) m.fs().map_emy_data[x][y] = static_cast<int8_t>((x == 1 && y == 1) ? -1 : 1);
+    m.fs().eveChrCnt = 1;
+    m.fs().gchr_hp[0] = 10;
+    m.fs().npc_eve_req = -1;
+    m.ss().scr_msg_idx = -1;
     m.scr_hensu[hensu::kLogicalMap] = kMap;
     m.scr_hensu[hensu::kFieldMap] = 4;
     now(2026, 5, 4, 10, 0, 0);

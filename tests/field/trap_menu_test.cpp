@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "field/field_state.h"
 #include "trap_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(TrapMenuTest, SetATrapFromTheGridThenScrapIt) {
   give(47, 1);
   give(49, 1);
   give(51, 3);
-  ASSERT_EQ(gl().map_trap_menu_flg, 1);
+  ASSERT_EQ(gl().fs().map_trap_menu_flg, 1);
   key(tap(14));  // a tap on the selected empty slot decides
   ASSERT_EQ(gl().selUse, 1) << gl().diaStr;
   EXPECT_EQ(std::vector<int>({cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)}),
@@ -80,7 +81,7 @@ TEST_F(TrapMenuTest, SetATrapFromTheGridThenScrapIt) {
   key(kSelect);
   EXPECT_EQ(gl().selOdr, 0);
   key(kBack);
-  EXPECT_EQ(gl().map_trap_menu_flg, 0);
+  EXPECT_EQ(gl().fs().map_trap_menu_flg, 0);
 }
 
 TEST_F(TrapMenuTest, FirstTapSelectsSecondTapDecides) {
@@ -93,7 +94,7 @@ TEST_F(TrapMenuTest, FirstTapSelectsSecondTapDecides) {
   EXPECT_EQ(gl().selUse, 1);
   key(kBack);
   EXPECT_EQ(gl().selUse, 0);
-  EXPECT_EQ(gl().map_trap_menu_flg, 1);
+  EXPECT_EQ(gl().fs().map_trap_menu_flg, 1);
   key(0, kUp);
   EXPECT_EQ(gl().itemIdx, 2);
   key(0, kDown);
@@ -114,7 +115,7 @@ TEST_F(TrapMenuTest, GoAndCheckStartsTheWarpEffect) {
   EXPECT_EQ(gl().selOdr, 1);
   key(kSelect);
   key(tap(28));  // Yes
-  EXPECT_EQ(gl().map_effect_mode, 5);
+  EXPECT_EQ(gl().fs().map_effect_mode, 5);
   EXPECT_EQ(gl().selOdr, 4) << "the menu waits for the warp";
   key(kBack);
   EXPECT_EQ(gl().selOdr, 4);

@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
+#include "field/field_state.h"
 #include "tools/monster_data_gen.h"
 #include "trap_fixture.h"
 
@@ -111,18 +113,18 @@ TEST_F(TrapTest, WhereATrapMayStand) {
   auto& m = gl();
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 120, 120), -1);
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 60, 60), 2) << "a cell without an encounter area";
-  m.map_data[4][2] = kWall;
+  m.fs().map_data[4][2] = kWall;
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 240, 120), 0) << "a blocked cell";
   set(0, 180, 180, 47);
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 180, 180), 0) << "a trap already stands there";
   EXPECT_EQ(f().trap_data_set_chk(m, kMap + 1, 180, 180), -1) << "the same cell of another map";
-  m.worp_flg[3] = 1;
-  m.worp_x[3] = 300, m.worp_y[3] = 300;
-  m.worp_atr_size_x[3] = m.worp_atr_size_y[3] = 60;
+  m.fs().worp_flg[3] = 1;
+  m.fs().worp_x[3] = 300, m.fs().worp_y[3] = 300;
+  m.fs().worp_atr_size_x[3] = m.fs().worp_atr_size_y[3] = 60;
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 300, 300), 0) << "a warp holds the cell centre";
   place(5, 360, 360);
-  m.eveChrCnt = 6;
-  m.gchr_hp[5] = 1;
+  m.fs().eveChrCnt = 6;
+  m.fs().gchr_hp[5] = 1;
   EXPECT_EQ(f().trap_data_set_chk(m, kMap, 360, 360), 0) << "another character stands there";
 }
 
@@ -155,14 +157,14 @@ TEST_F(TrapTest, SteppingOnATrapStartsItsEventOnceWithItsState) {
   EXPECT_EQ(var(hensu::kTrapCurrent), -1) << "not on a trap";
   advance(15);
   place(0, 170, 120);
-  m.dmg_yuka_chk = 2;
+  m.fs().dmg_yuka_chk = 2;
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kTrapCurrent), 0);
   EXPECT_EQ(var(hensu::kEventKind), 45);
   EXPECT_EQ(var(hensu::kTrapState), 0) << "still waiting";
   EXPECT_EQ(var(hensu::kTrapTimeLeft), 0) << "45 s of the large trap's minute left";
   EXPECT_EQ(var(hensu::kTrapTimeLeft + 1), 45);
-  EXPECT_EQ(m.dmg_yuka_chk, 0) << "no floor damage on the step onto a trap";
+  EXPECT_EQ(m.fs().dmg_yuka_chk, 0) << "no floor damage on the step onto a trap";
   var(hensu::kEventKind) = 0;
   f().trap_step_chk(m);
   EXPECT_EQ(var(hensu::kEventKind), 0) << "the same trap starts nothing again";
@@ -192,7 +194,7 @@ TEST_F(TrapTest, FieldPicturesFollowDeviceReadinessAndMap) {
   EXPECT_EQ(log[0].pat, 216);
   EXPECT_EQ(log[1].pat, 221) << "the large trap is ready";
   EXPECT_EQ(log[0].idx, 11);
-  EXPECT_EQ(log[0].x, 120 + gl().map_write_ofx + gl().map_stop_err_ofx - gl().scr_x - t.g().core.screen_ofx);
+  EXPECT_EQ(log[0].x, 120 + gl().fs().map_write_ofx + gl().fs().map_stop_err_ofx - gl().fs().scr_x - t.g().core.screen_ofx);
   f().chr_draw_log = nullptr;
 }
 
@@ -207,7 +209,7 @@ TEST_F(TrapTest, MonsterTypeComesFromTheTypeFlagsOfTheDataRow) {
   std::map<int, std::vector<int32_t>> rows;
   for (size_t k = 0; k < cases.size(); ++k)
     rows[static_cast<int>(k)] = {100, 100, 100, 100, 100, 100, 100, 0, 100, 100, 0, 0, 0, 0, 0, cases[k].first};
-  gl().monster_all_data = mhtools::monster_data_bytes(16, rows);
+  gl().bs().monster_all_data = mhtools::monster_data_bytes(16, rows);
   for (size_t k = 0; k < cases.size(); ++k)
     EXPECT_EQ(f().monster_type(gl(), static_cast<int>(k)), cases[k].second) << "flags " << std::hex << cases[k].first;
 }

@@ -1,6 +1,7 @@
 // The ride button on the world map: boarding a vehicle in front, sailing
 // the sea only, getting off the ship onto the shore ahead and landing the
 // airship on the cell under the player, refused where the checks say.
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 #include "core/saved_index.h"
@@ -17,17 +18,17 @@ class VehicleRide : public StepFixture {
     StepFixture::SetUp();
     auto& m = gl();
     m.scr_hensu[hensu::kFieldMap] = WorldTables::kWorldField;
-    m.atrWlk[21] = m.atrWlk[3] = kSea;
+    m.fs().atrWlk[21] = m.fs().atrWlk[3] = kSea;
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x)
-        if (m.map_data[x][y] == kWall) m.map_data[x][y] = kRing;
+        if (m.fs().map_data[x][y] == kWall) m.fs().map_data[x][y] = kRing;
     for (int y = 1; y < kSize - 1; ++y)
-      for (int x = 4; x < kSize - 1; ++x) m.map_data[x][y] = kSea;  // the sea east of column 4
-    m.eveChrCnt = 3;
-    m.v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
-    m.v2_scr_put_dot_size_y[0] = 640;
-    m.v2_scr_max_x[0] = m.v2_scr_max_y[0] = 600;
-    m.ply_sub_num = 5;
+      for (int x = 4; x < kSize - 1; ++x) m.fs().map_data[x][y] = kSea;  // the sea east of column 4
+    m.fs().eveChrCnt = 3;
+    m.fs().v2_scr_put_dot_size_x[0] = 960;  // one view over the whole map
+    m.fs().v2_scr_put_dot_size_y[0] = 640;
+    m.fs().v2_scr_max_x[0] = m.fs().v2_scr_max_y[0] = 600;
+    m.fs().ply_sub_num = 5;
     m.scr_hensu[hensu::kPartyOrder] = 0;
     // The ship at (4, 2), the airship at (2, 4): parked, facing left.
     vehicle(1, 108, 240, 120);
@@ -36,26 +37,26 @@ class VehicleRide : public StepFixture {
   }
   void vehicle(int c, int image, int x, int y) {
     place(c, x, y);
-    gl().gchr_image_num[c] = static_cast<int8_t>(image);
-    gl().gchr_char_type[c] = 3;
-    gl().gchr_muki[c] = 2;
+    gl().fs().gchr_image_num[c] = static_cast<int8_t>(image);
+    gl().fs().gchr_char_type[c] = 3;
+    gl().fs().gchr_muki[c] = 2;
   }
   int ride() { return gl().scr_flg[flg::kVehicle]; }
-  int cell_x() { return gl().gchr_x[0] / 60; }
-  int cell_y() { return gl().gchr_y[0] / 60; }
+  int cell_x() { return gl().fs().gchr_x[0] / 60; }
+  int cell_y() { return gl().fs().gchr_y[0] / 60; }
 };
 
 TEST_F(VehicleRide, BoardingTakesTheVehiclesPlace) {
   // The player at (3, 2) faces the ship; the talk target is character 1.
   place(0, 180, 120);
-  gl().ship_btn_ctrl_typ = 3;
+  gl().fs().ship_btn_ctrl_typ = 3;
   ASSERT_TRUE(f().ride_btn_act(gl(), 1));
   EXPECT_EQ(ride(), 1);
   EXPECT_EQ(cell_x(), 4);
-  EXPECT_EQ(gl().gchr_object_x[0], 240);
+  EXPECT_EQ(gl().fs().gchr_object_x[0], 240);
   EXPECT_EQ(gl().scr_flg[flg::kShipState], 0) << "no longer parked";
   EXPECT_FALSE(f().gchr_chk_life(gl(), 1)) << "the parked ship leaves the map";
-  EXPECT_EQ(gl().ship_btn_ctrl_typ, 0);
+  EXPECT_EQ(gl().fs().ship_btn_ctrl_typ, 0);
   EXPECT_EQ(t.g().tables.cel_move_cnt, 6);
 
   // Sailing: the sea is open, the land is not; on foot the other way round.
@@ -68,11 +69,11 @@ TEST_F(VehicleRide, BoardingTakesTheVehiclesPlace) {
 
 TEST_F(VehicleRide, BoardingTheAirshipLiftsIt) {
   place(0, 120, 180);
-  gl().ship_btn_ctrl_typ = 2;
+  gl().fs().ship_btn_ctrl_typ = 2;
   ASSERT_TRUE(f().ride_btn_act(gl(), 2));
   EXPECT_EQ(ride(), 2);
   EXPECT_EQ(cell_y(), 4);
-  EXPECT_EQ(gl().air_ship_ofy, 96);
+  EXPECT_EQ(gl().fs().air_ship_ofy, 96);
   EXPECT_EQ(gl().scr_flg[flg::kAirshipState], 0);
   EXPECT_EQ(t.g().tables.cel_move_cnt, 4);
   // Flying, walls are no obstacle.
@@ -81,11 +82,11 @@ TEST_F(VehicleRide, BoardingTheAirshipLiftsIt) {
 
 TEST_F(VehicleRide, NothingToBoardOrNoButton) {
   place(0, 180, 120);
-  gl().ship_btn_ctrl_typ = 3;
+  gl().fs().ship_btn_ctrl_typ = 3;
   EXPECT_FALSE(f().ride_btn_act(gl(), 0)) << "character 0 is no vehicle";
-  gl().gchr_flg[1] = 0x11;
+  gl().fs().gchr_flg[1] = 0x11;
   EXPECT_FALSE(f().ride_btn_act(gl(), 1)) << "a removed ship";
-  gl().ship_btn_ctrl_typ = 0;
+  gl().fs().ship_btn_ctrl_typ = 0;
   EXPECT_FALSE(f().ride_btn_act(gl(), 2)) << "no button offered";
   EXPECT_EQ(ride(), 0);
 }
@@ -112,26 +113,26 @@ TEST_F(VehicleRide, LeavingTheShip) {
     auto& m = gl();
     m.scr_flg[flg::kVehicle] = 1;
     m.scr_flg[flg::kShipState] = 0;
-    m.gchr_flg[1] = 0x11;  // ridden: not on the map
+    m.fs().gchr_flg[1] = 0x11;  // ridden: not on the map
     place(0, 240, 120);
-    m.gchr_muki[0] = static_cast<int8_t>(c.muki);
-    m.map_data_put[3][2] = c.base;
+    m.fs().gchr_muki[0] = static_cast<int8_t>(c.muki);
+    m.fs().map_data_put[3][2] = c.base;
     if (c.blocker >= 0) {
       place(2, 180, 120);
-      m.gchr_char_type[2] = static_cast<int8_t>(c.blocker);
+      m.fs().gchr_char_type[2] = static_cast<int8_t>(c.blocker);
     }
-    m.ship_btn_ctrl_typ = 1;
+    m.fs().ship_btn_ctrl_typ = 1;
     EXPECT_EQ(f().ride_btn_act(m, -1), c.off);
     EXPECT_EQ(ride(), c.off ? 0 : 1);
     EXPECT_EQ(cell_x(), c.cx);
     EXPECT_EQ(cell_y(), c.cy);
-    EXPECT_EQ(m.ship_chk_cancel, 0);
+    EXPECT_EQ(m.fs().ship_chk_cancel, 0);
     if (c.off) {
       // The ship waits where it floated, parked in the saved record.
       EXPECT_EQ(m.scr_flg[flg::kShipState], 1);
       EXPECT_EQ(m.scr_hensu[hensu::kShipPos], 240);
       EXPECT_EQ(m.scr_hensu[hensu::kShipPos + 1], 120);
-      EXPECT_EQ(m.gchr_object_x[1], 240);
+      EXPECT_EQ(m.fs().gchr_object_x[1], 240);
       EXPECT_EQ(m.scr_flg[flg::kShipFacing], 2);
     }
   }
@@ -157,28 +158,28 @@ TEST_F(VehicleRide, LandingTheAirship) {
     auto& m = gl();
     m.scr_flg[flg::kVehicle] = 2;
     m.scr_flg[flg::kAirshipState] = 0;
-    m.air_ship_ofy = 96;
-    m.gchr_flg[2] = 0x11;
+    m.fs().air_ship_ofy = 96;
+    m.fs().gchr_flg[2] = 0x11;
     place(0, 130, 125);  // off the grid; the box centre is in cell (2, 2)
-    m.map_data_put[2][2] = c.base;
-    m.map_ex_data[2][2] = static_cast<int16_t>(c.upper);
+    m.fs().map_data_put[2][2] = c.base;
+    m.fs().map_ex_data[2][2] = static_cast<int16_t>(c.upper);
     if (c.standing >= 0) {
       place(1, 120, 120);
-      m.gchr_char_type[1] = static_cast<int8_t>(c.standing);
-      m.gchr_image_num[1] = 3;
+      m.fs().gchr_char_type[1] = static_cast<int8_t>(c.standing);
+      m.fs().gchr_image_num[1] = 3;
     }
-    m.ship_btn_ctrl_typ = 1;
+    m.fs().ship_btn_ctrl_typ = 1;
     EXPECT_EQ(f().ride_btn_act(m, -1), c.landed);
     EXPECT_EQ(ride(), c.landed ? 0 : 2);
     if (c.landed) {
-      EXPECT_EQ(m.gchr_x[0], 120) << "landed on the cell grid";
-      EXPECT_EQ(m.gchr_y[0], 120);
-      EXPECT_EQ(m.air_ship_ofy, 0);
+      EXPECT_EQ(m.fs().gchr_x[0], 120) << "landed on the cell grid";
+      EXPECT_EQ(m.fs().gchr_y[0], 120);
+      EXPECT_EQ(m.fs().air_ship_ofy, 0);
       EXPECT_EQ(m.scr_hensu[hensu::kAirshipPos], 120);
-      EXPECT_EQ(m.gchr_x[2], 120);
+      EXPECT_EQ(m.fs().gchr_x[2], 120);
       EXPECT_EQ(t.g().tables.cel_move_cnt, 6) << "on foot again";
     } else {
-      EXPECT_EQ(m.gchr_x[0], 130) << "still in the air where it was";
+      EXPECT_EQ(m.fs().gchr_x[0], 130) << "still in the air where it was";
     }
   }
 }
@@ -186,10 +187,10 @@ TEST_F(VehicleRide, LandingTheAirship) {
 TEST_F(VehicleRide, RideButtonOnlyOnTheWorldMap) {
   place(0, 180, 120);
   f().ship_btn_ctrl(gl(), 1);
-  EXPECT_EQ(gl().ship_btn_ctrl_typ, 3) << "facing the ship";
+  EXPECT_EQ(gl().fs().ship_btn_ctrl_typ, 3) << "facing the ship";
   gl().scr_hensu[hensu::kFieldMap] = 9;
   f().ship_btn_ctrl(gl(), 1);
-  EXPECT_EQ(gl().ship_btn_ctrl_typ, 0) << "an island's field";
+  EXPECT_EQ(gl().fs().ship_btn_ctrl_typ, 0) << "an island's field";
 }
 
 }  // namespace

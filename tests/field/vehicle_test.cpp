@@ -1,4 +1,5 @@
 // Leaving the ship, landing the airship and the third vehicle.
+#include "field/field_state.h"
 #include "step_fixture.h"
 
 namespace {
@@ -6,16 +7,16 @@ namespace {
 using VehicleTest = StepFixture;
 
 TEST_F(VehicleTest, ShipCannotBeLeftOntoTile59) {
-  gl().gchr_muki[0] = 0;  // the cell ahead is (3, 2)
-  gl().map_data_put[3][2] = 59;
+  gl().fs().gchr_muki[0] = 0;  // the cell ahead is (3, 2)
+  gl().fs().map_data_put[3][2] = 59;
   EXPECT_EQ(f().ship_oriru_chk(gl()), 0);
-  EXPECT_EQ(gl().ship_chk_cancel, 0);
-  gl().map_data_put[3][2] = 0x70000 | 58;  // only the low 16 bits are the tile
+  EXPECT_EQ(gl().fs().ship_chk_cancel, 0);
+  gl().fs().map_data_put[3][2] = 0x70000 | 58;  // only the low 16 bits are the tile
   EXPECT_EQ(f().ship_oriru_chk(gl()), 1);
-  EXPECT_EQ(gl().ship_chk_cancel, 0);
+  EXPECT_EQ(gl().fs().ship_chk_cancel, 0);
   // Into a wall: refused.
   place(0, 60, 120);
-  gl().gchr_muki[0] = 2;
+  gl().fs().gchr_muki[0] = 2;
   EXPECT_EQ(f().ship_oriru_chk(gl()), 0);
 }
 
@@ -25,14 +26,14 @@ TEST_F(VehicleTest, LandingTilesOfTheAirshipAndTheThirdVehicle) {
     int tile, airship, third;
   };
   for (const auto& c : {Case{48, 0, 0}, Case{49, 1, 1}, Case{22, 1, 1}, Case{10, 0, 0}, Case{60, 0, 1}, Case{112, 0, 0}}) {
-    gl().map_data_put[2][2] = c.tile;
+    gl().fs().map_data_put[2][2] = c.tile;
     EXPECT_EQ(f().airship_oriru_chk(gl(), 0), c.airship) << c.tile;
     EXPECT_EQ(f().rikka_oriru_chk(gl(), 0), c.third) << c.tile;
     EXPECT_EQ(gl().scr_flg[37], 2);
   }
   // Any upper-layer tile forbids the airship.
-  gl().map_data_put[2][2] = 49;
-  gl().map_ex_data[2][2] = 3;
+  gl().fs().map_data_put[2][2] = 49;
+  gl().fs().map_ex_data[2][2] = 3;
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 0);
   EXPECT_EQ(f().rikka_oriru_chk(gl(), 0), 1);
 }
@@ -40,13 +41,13 @@ TEST_F(VehicleTest, LandingTilesOfTheAirshipAndTheThirdVehicle) {
 TEST_F(VehicleTest, ModeTwoTestsTheCellUnderTheBoxCentre) {
   place(0, 100, 100);  // across cells (1..2, 1..2); centre in (2, 2)
   for (int x = 1; x <= 3; ++x)
-    for (int y = 1; y <= 3; ++y) gl().map_data_put[x][y] = 48;
-  gl().map_data_put[2][2] = 49;
+    for (int y = 1; y <= 3; ++y) gl().fs().map_data_put[x][y] = 48;
+  gl().fs().map_data_put[2][2] = 49;
   EXPECT_EQ(f().airship_oriru_chk(gl(), 2), 1);
   EXPECT_EQ(f().airship_oriru_chk(gl(), 0), 0);
   f().airship_ori_pos_hosei(gl());
-  EXPECT_EQ(gl().air_ship_obj_x, 120);
-  EXPECT_EQ(gl().air_ship_obj_y, 120);
+  EXPECT_EQ(gl().fs().air_ship_obj_x, 120);
+  EXPECT_EQ(gl().fs().air_ship_obj_y, 120);
   EXPECT_EQ(f().airship_typ_get(gl()), 2);
 }
 

@@ -12,6 +12,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/party.h"
 #include "party/quest_index.h"
 #include "script/script.h"
@@ -35,9 +36,9 @@ class WayClosed : public ::testing::Test {
   }
   GameLib& gl() { return t.g().gameLibWork; }
   void warp_to(int field) {
-    gl().worpMap = field * 4;
-    gl().worpFlg = 2;
-    gl().worp_bit_bk = 25;
+    gl().fs().worpMap = field * 4;
+    gl().fs().worpFlg = 2;
+    gl().fs().worp_bit_bk = 25;
     gl().scr_hensu[hensu::kEndRequest] = end_req::kWarp;
     t.g().script.game_end_chk(gl());
   }
@@ -65,13 +66,13 @@ TEST_F(WayClosed, AWarpToAMissingFieldIsRefusedAndThePartyStays) {
   EXPECT_EQ(gl().gamPha, pha::kField) << "no map load starts";
   EXPECT_EQ(gl().scr_hensu[hensu::kFieldMap], 2);
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], end_req::kNone);
-  EXPECT_EQ(gl().worpFlg, 0);
-  EXPECT_EQ(gl().way_closed_cnt, Field::kWayClosedFrames);
+  EXPECT_EQ(gl().fs().worpFlg, 0);
+  EXPECT_EQ(gl().fs().way_closed_cnt, Field::kWayClosedFrames);
   EXPECT_EQ(t.g().core.sint_bit_get(gl(), gl().scr_hensu, hensu::kVisitedBits, 3, 25), 0)
       << "the place is not marked visited";
   // The notice counts down while drawn.
   t.g().field.way_closed_draw(gl());
-  EXPECT_EQ(gl().way_closed_cnt, Field::kWayClosedFrames - 1);
+  EXPECT_EQ(gl().fs().way_closed_cnt, Field::kWayClosedFrames - 1);
 
   // A warp to a built field goes ahead.
   warp_to(4);
@@ -83,7 +84,7 @@ TEST_F(WayClosed, TheDestinationScreenOffersOnlyPlacesWithAMap) {
   gl().scr_hensu[hensu::kFieldMap] = 0;
   for (int k : {1, 2, 3, 5, 25}) t.g().core.sint_bit_set(gl(), gl().scr_hensu, hensu::kVisitedBits, 3, k, 1);
   t.g().field.world_point_list_set(gl());
-  const std::vector<int> listed(gl().map_list.begin(), gl().map_list.begin() + gl().map_list_max);
+  const std::vector<int> listed(gl().fs().map_list.begin(), gl().fs().map_list.begin() + gl().fs().map_list_max);
   EXPECT_EQ(listed, (std::vector<int>{1, 2, 3})) << "the cave (5) and Luka Island (25) have no map here";
 }
 

@@ -1,7 +1,9 @@
 // The destination screen of field 0: its lists, a scripted sequence of taps
 // and keys through the confirmation to a travel request, the town face, the
 // new-place marks and the visited-town list.
+#include "field/field_state.h"
 #include "overlay_fixture.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -13,9 +15,9 @@ class WorldMapTest : public OverlayFixture {
   void SetUp() override {
     OverlayFixture::SetUp();
     gl().scr_hensu[hensu::kFieldMap] = 0;
-    gl().eveChrCnt = 2;
-    gl().scr_msg_wait = 0;
-    gl().plyIdx = 0;
+    gl().fs().eveChrCnt = 2;
+    gl().ss().scr_msg_wait = 0;
+    gl().fs().plyIdx = 0;
     for (int i = 0; i < 3; ++i) gl().scr_hensu[static_cast<size_t>(hensu::kVisitedBits + i)] = 0;
     for (int k : {1, 2, 3}) visit(k);
   }
@@ -34,17 +36,17 @@ TEST_F(WorldMapTest, WorldListHoldsVisitedPointsAndTheTownFaceItsFiveEntries) {
   visit(4);  // a visited destination without a point on the screen is not listed
   gl().scr_hensu[hensu::kAcceptedQuests] = 3;  // quest 2 accepted
   f().world_point_list_set(gl());
-  ASSERT_EQ(gl().map_list_max, 3);
-  EXPECT_EQ(gl().map_list[0], 1);
-  EXPECT_EQ(gl().map_list[1], 2);
-  EXPECT_EQ(gl().map_list[2], 3);
+  ASSERT_EQ(gl().fs().map_list_max, 3);
+  EXPECT_EQ(gl().fs().map_list[0], 1);
+  EXPECT_EQ(gl().fs().map_list[1], 2);
+  EXPECT_EQ(gl().fs().map_list[2], 3);
   EXPECT_EQ(gl().have_item_list_max, 1);
   EXPECT_EQ(gl().have_item_list[0], 2);
-  gl().home_flg = 1;
+  gl().fs().home_flg = 1;
   f().world_point_list_set(gl());
   EXPECT_EQ(gl().have_item_list_max, 5);
   EXPECT_EQ(gl().have_item_list[4], 4);
-  EXPECT_EQ(gl().map_list_max, 3) << "the world list is left as it was";
+  EXPECT_EQ(gl().fs().map_list_max, 3) << "the world list is left as it was";
 }
 
 TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
@@ -53,30 +55,30 @@ TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
   const int row1 = WorldMap::world_row_key(1);
   press(key_bit(row1));  // first tap on row 1: only the cursor moves
   EXPECT_EQ(gl().selUse, 1);
-  EXPECT_EQ(gl().map_ask_flg, 0);
+  EXPECT_EQ(gl().fs().map_ask_flg, 0);
   press(key_bit(row1));  // the same row again: the confirmation opens
-  EXPECT_EQ(gl().map_ask_flg, 1);
+  EXPECT_EQ(gl().fs().map_ask_flg, 1);
   EXPECT_EQ(gl().selAsk, 1);
   press(key_bit(14));  // answer button 0: closes without travelling
-  EXPECT_EQ(gl().map_ask_flg, 0);
+  EXPECT_EQ(gl().fs().map_ask_flg, 0);
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
   press(0x400);  // decide opens it at once
-  EXPECT_EQ(gl().map_ask_flg, 1);
+  EXPECT_EQ(gl().fs().map_ask_flg, 1);
   press(0, 0x40);  // right toggles the answer, again back to "go"
   EXPECT_EQ(gl().selAsk, 0);
   press(0, 0x80);
   press(0x400);
   const auto& row = WorldTables::world_map_data_tbl[2];
-  EXPECT_EQ(gl().worpMap, row[0] * 4);
-  EXPECT_EQ(gl().worpPosX, row[1] * 60);
-  EXPECT_EQ(gl().worpPosY, row[2] * 60);
-  EXPECT_EQ(gl().worpMuki, row[3]);
-  EXPECT_EQ(gl().worpFlg, 2);
+  EXPECT_EQ(gl().fs().worpMap, row[0] * 4);
+  EXPECT_EQ(gl().fs().worpPosX, row[1] * 60);
+  EXPECT_EQ(gl().fs().worpPosY, row[2] * 60);
+  EXPECT_EQ(gl().fs().worpMuki, row[3]);
+  EXPECT_EQ(gl().fs().worpFlg, 2);
   EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], row[6]);
   EXPECT_EQ(gl().scr_hensu[static_cast<size_t>(row[4])], row[5]);
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
   EXPECT_EQ(f().map_new_get(gl(), 2), 2) << "travelled";
-  EXPECT_EQ(gl().map_ask_flg, 0);
+  EXPECT_EQ(gl().fs().map_ask_flg, 0);
 }
 
 // The list rows keep clear of the HUD's keys (point shop 15, save 16,
@@ -96,26 +98,26 @@ TEST_F(WorldMapTest, BaseTownEntersTheTownFaceAndItsWayOutLeaves) {
   gl().selUse = 0;
   press(0x400);
   press(0x400);
-  EXPECT_EQ(gl().map_effect_mode, 3);
+  EXPECT_EQ(gl().fs().map_effect_mode, 3);
   EXPECT_EQ(f().map_new_get(gl(), 1), 2);
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0) << "no map change";
 
-  gl().map_effect_mode = 0;
-  gl().home_flg = 1;
+  gl().fs().map_effect_mode = 0;
+  gl().fs().home_flg = 1;
   f().world_point_list_set(gl());
   gl().selUse = 0;
   press(0, 0x01);  // up from row 0 wraps to the way out
   EXPECT_EQ(gl().selUse, 4);
   press(0x400);
-  EXPECT_EQ(gl().map_effect_mode, 4);
+  EXPECT_EQ(gl().fs().map_effect_mode, 4);
   EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 41);
   press(0, 0x08);  // and down wraps back to row 0
   EXPECT_EQ(gl().selUse, 0);
   press(key_bit(14));
   const auto& row = WorldTables::home_map_data_tbl[0];
-  EXPECT_EQ(gl().worpMap, row[0] * 4);
-  EXPECT_EQ(gl().worpPosX, row[1] * 60);
-  EXPECT_EQ(gl().worpPosY, row[2] * 60);
+  EXPECT_EQ(gl().fs().worpMap, row[0] * 4);
+  EXPECT_EQ(gl().fs().worpPosX, row[1] * 60);
+  EXPECT_EQ(gl().fs().worpPosY, row[2] * 60);
   EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], 37);
   EXPECT_EQ(gl().scr_hensu[row[4]], row[5]) << "the facility chosen, for the town's script";
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
@@ -144,7 +146,7 @@ TEST_F(WorldMapTest, DrawingMarksListedPlacesNewAndRequestsRowKeysOnlyWhileClose
   const auto row2 = static_cast<size_t>(WorldMap::world_row_key(2));
   EXPECT_NE(t.g().device.sys_button_key[row2][0], -1) << "row 2's key";
   t.g().device.sys_button_key[row2][0] = -1;  // the slot freed, as a new frame does
-  gl().map_ask_flg = 1;
+  gl().fs().map_ask_flg = 1;
   f().world_point_draw(gl());
   EXPECT_EQ(t.g().device.sys_button_key[row2][0], -1);
 }
@@ -163,18 +165,18 @@ TEST_F(WorldMapTest, WarpToTownTravelsOnlyToVisitedPlaces) {
                {60, false, 0, 0}};  // outside the points
   for (const auto& c : cases) {
     SCOPED_TRACE(c.point);
-    gl().worpFlg = 0;
+    gl().fs().worpFlg = 0;
     gl().scr_hensu[hensu::kEndRequest] = 0;
     gl().scr_hensu[hensu::kLogicalMap] = -5;
     EXPECT_EQ(f().warp_to_town(gl(), c.point), c.goes);
     if (!c.goes) {
-      EXPECT_EQ(gl().worpFlg, 0);
+      EXPECT_EQ(gl().fs().worpFlg, 0);
       EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
       EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], -5);
       continue;
     }
-    EXPECT_EQ(gl().worpMap, c.field * 4);
-    EXPECT_EQ(gl().worpFlg, 2);
+    EXPECT_EQ(gl().fs().worpMap, c.field * 4);
+    EXPECT_EQ(gl().fs().worpFlg, 2);
     EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], end_req::kWarp);
     EXPECT_EQ(gl().scr_hensu[hensu::kLogicalMap], c.logical);
     EXPECT_EQ(f().map_new_get(gl(), c.point), 2) << "marked as travelled";
@@ -212,7 +214,7 @@ class WorldMapShowTest : public OverlayFixture {
     gl().scr_hensu[hensu::kFieldMap] = 2;
     gl().mnuFlg = 0;
     gl().zukan_jump_flg = 0;
-    gl().zukan_map_new_flg = 0;
+    gl().fs().zukan_map_new_flg = 0;
     gl().scr_hensu[hensu::kCurrentQuest] = -1;
     for (int i = 0; i < 3; ++i) gl().scr_hensu[static_cast<size_t>(hensu::kVisitedBits + i)] = 0;
   }

@@ -9,6 +9,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "fuzz_support.h"
 #include "tables/tables.h"
 
@@ -45,15 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   f.gctrl_map_height_get(gl, kMap, 0);
   f.gctrl_map_stop_get(gl, kMap, 0);
   f.gctrl_map_worp_get(gl, kMap, 0);
-  gl.scr_min_x = gl.scr_min_y = 0;
-  gl.scr_max_x = gl.map_size_x * 60;
-  gl.scr_max_y = gl.map_size_y * 60;
+  gl.fs().scr_min_x = gl.fs().scr_min_y = 0;
+  gl.fs().scr_max_x = gl.fs().map_size_x * 60;
+  gl.fs().scr_max_y = gl.fs().map_size_y * 60;
 
-  gl.plyIdx = 0;
-  gl.eveChrCnt = 1;
-  gl.gchr_flg[0] = 1;
-  gl.gchr_atr_size_x[0] = gl.gchr_atr_size_y[0] = 60;
-  const int w = gl.map_size_x + 1, h = gl.map_size_y + 1;
+  gl.fs().plyIdx = 0;
+  gl.fs().eveChrCnt = 1;
+  gl.fs().gchr_flg[0] = 1;
+  gl.fs().gchr_atr_size_x[0] = gl.fs().gchr_atr_size_y[0] = 60;
+  const int w = gl.fs().map_size_x + 1, h = gl.fs().map_size_y + 1;
   for (int y = -1; y <= h; ++y) {
     for (int x = -1; x <= w; ++x) {
       (void)f.map_data_get(gl, x, y);
@@ -61,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       (void)f.map_ptn_no_get(gl, x * 60, y * 60, x & 3);
       (void)f.land_hit_chk4(gl, 0, x * 60 + 15, y * 60 + 15);
       (void)f.map_stop_area_chk(gl, x * 60, y * 60);
-      gl.gchr_x[0] = gl.gchr_object_x[0] = static_cast<int16_t>(x * 60);
-      gl.gchr_y[0] = gl.gchr_object_y[0] = static_cast<int16_t>(y * 60);
+      gl.fs().gchr_x[0] = gl.fs().gchr_object_x[0] = static_cast<int16_t>(x * 60);
+      gl.fs().gchr_y[0] = gl.fs().gchr_object_y[0] = static_cast<int16_t>(y * 60);
       (void)f.land_hit_chk(gl, 0, x * 60 + 15, y * 60);
       (void)f.mov_hit_chk(gl, 0, x * 60 - 15, y * 60 + 15, (x + y) & 7, 0);
       (void)f.hit_chk2(gl, x * 60, y * 60, (x ^ y) & 3, 60);

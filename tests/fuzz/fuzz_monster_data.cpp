@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "battle/battle_state.h"
 #include "fuzz_support.h"
 #include "battle/battle.h"
 #include "core/game_system.h"
@@ -36,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       b.monster_set(gl, 0x8000 + (m & 0x7FFF), 1);
       b.shoukan_mon_set(gl, m);
     }
-    gl.btl_esc_flg = diff != 0;
-    gl.now_monster_group_tbl = {0, 200, static_cast<int16_t>(records), 401};
+    gl.bs().btl_esc_flg = diff != 0;
+    gl.bs().now_monster_group_tbl = {0, 200, static_cast<int16_t>(records), 401};
     b.monster_set(gl, 0, 0);
     gl.zukan_monster_group_tbl[0] = 300;
     b.monster_set(gl, -1, 0);

@@ -12,6 +12,7 @@
 #include "game/gsys.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/text.h"
 
 namespace {
@@ -30,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Game game;
   gameSystem& g = game.t.g();
   GameLib& gl = g.gameLibWork;
-  auto& buf = gl.scr_data;
+  auto& buf = gl.ss().scr_data;
   // The input is placed at the end of the buffer so that reads past it show.
   const size_t n = std::min(size, buf.size());
   std::fill(buf.begin(), buf.end(), int8_t{0});
@@ -40,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int entry = size >= 2 ? (data[0] | (data[1] << 8)) : 0;
   g.script.chk_scr_msg(gl, static_cast<int>(at), entry);
   g.script.scr_msg_clr(gl);
-  gl.scr_msg_wait = 0;
-  gl.scr_msg_idx = static_cast<int>(at);
+  gl.ss().scr_msg_wait = 0;
+  gl.ss().scr_msg_idx = static_cast<int>(at);
   gl.gamPha = 13;
-  for (int f = 0; f < 24 && (gl.scr_msg_idx != -1 || gl.scr_msg_wait != 0); ++f) {
+  for (int f = 0; f < 24 && (gl.ss().scr_msg_idx != -1 || gl.ss().scr_msg_wait != 0); ++f) {
     const uint8_t k = n > 0 ? data[static_cast<size_t>(f) % n] : 0;
     gl.joyTrg = (k & 1) ? 0x400 : (k & 2) ? 0x100 : (k & 4) ? (int64_t{1} << (14 + (k >> 6))) : 0;
     gl.joyCnt = (k & 8) ? 0x8 : (k & 16) ? 0x1 : gl.joyTrg;

@@ -7,15 +7,17 @@
 #include <string>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "fuzz_support.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
 struct Game : fuzz::StartedGame {
   Game() : StartedGame("en") {
-    t.gl().MoveChr.fill(-1);
+    t.gl().fs().MoveChr.fill(-1);
   }
 };
 
@@ -32,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g.render.req_init();
   g.render.g2d_req_init(1.0f);
   g.script.clear_page_masks(gl);
-  gl.msg_jmp_flg = 0;
-  gl.msg_if_jyoken = -1;
-  gl.mes_worp_flg = 0;
+  gl.ss().msg_jmp_flg = 0;
+  gl.ss().msg_if_jyoken = -1;
+  gl.ss().mes_worp_flg = 0;
   g.script._code_drawString(gl, line, 0, 0, 25, 496, data[0] >> 3, pass);
   g.script._code_drawString(gl, line, 0, 0, 25, 496, 0, 0xFFFE);
   g.script._code_drawString2(gl, line, 480, 300, data[0] & 15, data[0] >> 6, 0);
   g.render.req_flush(1);
   // Routes started here end at once, so the slots stay free.
-  gl.MoveChr.fill(-1);
-  gl.move_chr_cnt = 0;
+  gl.fs().MoveChr.fill(-1);
+  gl.fs().move_chr_cnt = 0;
   gl.gamPha = 13;
   return 0;
 }

@@ -7,6 +7,7 @@
 
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "fuzz_support.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
@@ -37,13 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int64_t keys;
     std::memcpy(&keys, data + n, 8);
     gl.dialogFlg = 0;
-    gl.map_effect_mode = 0;
+    gl.fs().map_effect_mode = 0;
     gl.joyTrg = keys;
     gl.joyCnt = keys;
     gl.joy = 0;
     f.menu_trap_ctrl(gl);
     g.menu.menu_trap_draw(gl);
-    if (gl.map_trap_menu_flg == 0) f.menu_trap_init(gl);
+    if (gl.fs().map_trap_menu_flg == 0) f.menu_trap_init(gl);
   }
   return 0;
 }

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "battle/battle_harness.h"
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "support/battle_stand_in.h"
 #include "support/phase_pass.h"
 
@@ -39,8 +41,8 @@ struct Trip {
     gl.init_flg = 1;
     v[hensu::kFieldMap] = 4;
     v[hensu::kBattleGroup] = 1;
-    gl.gchr_x[0] = 300;
-    gl.gchr_y[0] = 420;
+    gl.fs().gchr_x[0] = 300;
+    gl.fs().gchr_y[0] = 420;
   }
   // Frames until the phase is `until` (or n frames), the stand-in choosing
   // at each turn and the decide key pressed every other frame when `decide`.
@@ -68,23 +70,23 @@ TEST(BattleRoundTripTest, AnEncounterIsFoughtWonAndTheFieldComesBackOnTheSameCel
                                   kBattleLoading, kBattleCombatants, kBattleStart};
   EXPECT_EQ(entry, expected);
   ASSERT_EQ(gl.gamPha, kBattle);
-  EXPECT_EQ(gl.btl_ply_max, 2) << "the party stands";
-  EXPECT_GT(gl.btl_chr_max, 2) << "monsters stand";
-  for (int m = 0; m < gl.btl_chr_max - gl.btl_ply_max; ++m) {
-    const int area = gl.btl_chr_area[static_cast<size_t>(gl.btl_ply_max + m)];
+  EXPECT_EQ(gl.bs().btl_ply_max, 2) << "the party stands";
+  EXPECT_GT(gl.bs().btl_chr_max, 2) << "monsters stand";
+  for (int m = 0; m < gl.bs().btl_chr_max - gl.bs().btl_ply_max; ++m) {
+    const int area = gl.bs().btl_chr_area[static_cast<size_t>(gl.bs().btl_ply_max + m)];
     EXPECT_GE(area, 5);
     EXPECT_LE(area, 13);
   }
-  EXPECT_TRUE(gl.btl_esc_flg) << "a random encounter can be escaped";
+  EXPECT_TRUE(gl.bs().btl_esc_flg) << "a random encounter can be escaped";
 
   const auto fight = t.run(kField, 6000, true);
-  ASSERT_EQ(gl.gamPha, kField) << "the battle ended and the field came back; battle phase " << gl.btl_pha
-                               << ", result step " << gl.result_phase;
+  ASSERT_EQ(gl.gamPha, kField) << "the battle ended and the field came back; battle phase " << gl.bs().btl_pha
+                               << ", result step " << gl.bs().result_phase;
   EXPECT_NE(std::find(fight.begin(), fight.end(), kBattleExit), fight.end());
   EXPECT_EQ(std::find(fight.begin(), fight.end(), kGameOver), fight.end()) << "won, not lost";
   EXPECT_EQ(gl.scr_hensu[hensu::kFieldMap], 4) << "the same map";
-  EXPECT_EQ(gl.gchr_x[0], 300) << "the same cell";
-  EXPECT_EQ(gl.gchr_y[0], 420);
+  EXPECT_EQ(gl.fs().gchr_x[0], 300) << "the same cell";
+  EXPECT_EQ(gl.fs().gchr_y[0], 420);
   EXPECT_GT(t.h.g().core.sint_get(gl, gl.scr_hensu, hensu::kTotalExp), total0) << "experience was given";
   EXPECT_EQ(gl.scr_hensu[hensu::kPartyOrder], 0);
   EXPECT_EQ(gl.scr_hensu[hensu::kPartyOrder + 1], 1);

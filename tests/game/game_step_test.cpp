@@ -11,6 +11,7 @@
 
 #include "core/core.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "render/render.h"
 #include "support/param_names.h"
@@ -340,7 +341,7 @@ TEST_P(GameStepFrameKeys, WindowsPadAndMenuKey) {
   gl.sys_save[31] = 0;
   gl.joy = k.joy;
   gl.menu_return[0] = static_cast<int8_t>(k.menu_return);
-  gl.heal_auto_pha = static_cast<uint8_t>(k.heal_auto);
+  gl.fs().heal_auto_pha = static_cast<uint8_t>(k.heal_auto);
   t.g().flow.game_frame_keys(gl);
   EXPECT_EQ(sd.key_deg, k.want_deg) << k.what;
   EXPECT_EQ(sd.syswindow_key_on_wait, k.want_wait) << k.what;

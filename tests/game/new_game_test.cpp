@@ -4,8 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -22,11 +24,11 @@ class NewGameTest : public ::testing::Test {
     gl.scr_hensu.fill(7);
     gl.mem_flg.fill(3);
     gl.mem_hensu.fill(4);
-    gl.plyIdx = 9;
-    gl.encounter_init_flg = 0;
-    gl.ship_chk_cancel = 1;
-    gl.keep_data_chk_start = 0;
-    gl.gchr_talk_id = 12;
+    gl.fs().plyIdx = 9;
+    gl.fs().encounter_init_flg = 0;
+    gl.fs().ship_chk_cancel = 1;
+    gl.bs().keep_data_chk_start = 0;
+    gl.fs().gchr_talk_id = 12;
     gl.ply_name_tbl[4] = "kept";
     gl.sys_save[25] = 3;
     t.g().core.exp_event_req_flg = 1;
@@ -88,12 +90,12 @@ TEST_F(NewGameTest, CharacterRecords) {
 
 TEST_F(NewGameTest, WorkFieldsAndTheSystemRecord) {
   GameLib& gl = t.gl();
-  EXPECT_EQ(gl.plyIdx, 0);
+  EXPECT_EQ(gl.fs().plyIdx, 0);
   EXPECT_EQ(t.g().core.exp_event_req_flg, 0);
-  EXPECT_EQ(gl.encounter_init_flg, 1);
-  EXPECT_EQ(gl.ship_chk_cancel, 0);
-  EXPECT_EQ(gl.keep_data_chk_start, 1);
-  EXPECT_EQ(gl.gchr_talk_id, -1);
+  EXPECT_EQ(gl.fs().encounter_init_flg, 1);
+  EXPECT_EQ(gl.fs().ship_chk_cancel, 0);
+  EXPECT_EQ(gl.bs().keep_data_chk_start, 1);
+  EXPECT_EQ(gl.fs().gchr_talk_id, -1);
   // Only the four party members get default names.
   for (int c = 0; c < 4; ++c) EXPECT_EQ(gl.ply_name_tbl[c], t.g().tables.chr_name(c, t.g().japan)) << c;
   EXPECT_EQ(gl.ply_name_tbl[4], "kept");

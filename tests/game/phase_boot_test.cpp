@@ -8,6 +8,7 @@
 #include "core/core.h"
 #include "core/phases.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "support/files.h"
 #include "support/test_game.h"
@@ -115,14 +116,14 @@ TEST(PhaseBootTest, SettingsOutOfRangeInTheSystemRecordFallBackToTheirDefaults) 
 TEST(PhaseBootTest, TheStartScreenLaysTheFieldCellGridOverTheScreen) {
   TestGame t("en");
   t.start();
-  ASSERT_EQ(t.gl().map_cel_size, 0);
+  ASSERT_EQ(t.gl().fs().map_cel_size, 0);
   // Past the start screen's loading sequence and its darkening, into the logo.
   while (t.gl().gamPha != pha::kLogo && t.frames_run < 120) t.frame();
   ASSERT_EQ(t.gl().gamPha, pha::kLogo);
-  EXPECT_EQ(t.gl().map_put_size_x, 16);  // (960 + 59) / 60
-  EXPECT_EQ(t.gl().map_cel_line_x, 16);
-  EXPECT_EQ(t.gl().map_put_size_y, 11);
-  EXPECT_EQ(t.gl().map_cel_size, 60);
+  EXPECT_EQ(t.gl().fs().map_put_size_x, 16);  // (960 + 59) / 60
+  EXPECT_EQ(t.gl().fs().map_cel_line_x, 16);
+  EXPECT_EQ(t.gl().fs().map_put_size_y, 11);
+  EXPECT_EQ(t.gl().fs().map_cel_size, 60);
 }
 
 }  // namespace

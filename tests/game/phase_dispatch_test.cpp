@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/core.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "render/render.h"
 #include "support/phase_pass.h"
@@ -278,7 +279,7 @@ TEST_P(PhaseSoftKeys, TailAppliesLabelRequests) {
   gl().sftKeyNum = s.num;
   gl().sftKeyChg2 = s.chg2;
   gl().sftKeyNum2 = s.num2;
-  gl().btl_tut_flg = static_cast<int16_t>(s.tut);
+  gl().fs().btl_tut_flg = static_cast<int16_t>(s.tut);
   pass();
   EXPECT_EQ(gl().sftKeyNum, s.want_num) << s.what;
   EXPECT_EQ(gl().sftKeyNum2, s.want_num2) << s.what;

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "platform/log.h"
 #include "render/render.h"
 #include "render/text_probe.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/phase_pass.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -52,7 +55,7 @@ TEST_F(PhaseGameTest, GameStartStartsTheLoaderAndTheFieldRunsOnceItHasFinished) 
   EXPECT_EQ(gl().get_res_mode, 2);
   EXPECT_EQ(core().coroutine_make_flg, 1);  // the driver starts the loader after the pass
   EXPECT_EQ(gl().efe_wait_pha, 2);          // a continue opens with an iris on the player
-  EXPECT_EQ(gl().worpWalk, 0);
+  EXPECT_EQ(gl().fs().worpWalk, 0);
 
   // The loader is busy: the loading sequence holds every pass before the handler.
   core().coroutine_make_flg = 0;
@@ -63,13 +66,13 @@ TEST_F(PhaseGameTest, GameStartStartsTheLoaderAndTheFieldRunsOnceItHasFinished) 
   // The loader has finished: the sequence ends, then phase 12 sets up the field.
   core().coroutine_pha = 0;
   gl().scr_hensu[299] = 3;
-  gl().map_warp_fade_in_req = 1;
+  gl().fs().map_warp_fade_in_req = 1;
   std::vector<int> ran;
   for (int i = 0; i < 20 && gl().gamPha == 12; ++i) ran = pass();
   EXPECT_EQ(ran, std::vector<int>{12});
   EXPECT_EQ(gl().gamPha, 13);
   EXPECT_EQ(gl().scr_flg[28], 16);
-  EXPECT_EQ(gl().map_warp_fade_in_req, 0);
+  EXPECT_EQ(gl().fs().map_warp_fade_in_req, 0);
   EXPECT_EQ(gl().efe_draw_flg, 13);  // the fade-in has started
   EXPECT_EQ(t.g().tables.cel_move_cnt, 4);
 
@@ -77,7 +80,7 @@ TEST_F(PhaseGameTest, GameStartStartsTheLoaderAndTheFieldRunsOnceItHasFinished) 
   gl().scr_hensu[6] = 2;
   EXPECT_EQ(pass(), std::vector<int>{13});
   EXPECT_EQ(gl().gamPha, 11);
-  EXPECT_EQ(gl().worpWalk, 4);
+  EXPECT_EQ(gl().fs().worpWalk, 4);
 }
 
 TEST_F(PhaseGameTest, FramesPerCellFollowTheMapAndTheAirship) {
@@ -136,8 +139,8 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
     core().coroutine_make_flg = 0;
     gl().scr_hensu[299] = 3;
     gl().scr_hensu[300] = 1;
-    gl().map_reload_flg = reload;
-    gl().worpMap = map * 4 + place;
+    gl().fs().map_reload_flg = reload;
+    gl().fs().worpMap = map * 4 + place;
     gl().scr_hensu[6] = 6;
     t.g().script.game_end_chk(gl());
   };
@@ -150,15 +153,15 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
   warp(3, 1, 0);
   EXPECT_EQ(gl().gamPha, 12);
   EXPECT_EQ(core().coroutine_make_flg, 2);
-  EXPECT_EQ(gl().niku_reset_cancel_flg, 1);
-  EXPECT_EQ(gl().chr_make_pos_typ, 1);
+  EXPECT_EQ(gl().fs().niku_reset_cancel_flg, 1);
+  EXPECT_EQ(gl().fs().chr_make_pos_typ, 1);
 
   warp(3, 1, 1);
   EXPECT_EQ(gl().gamPha, 11);
-  EXPECT_EQ(gl().map_reload_flg, 0);
+  EXPECT_EQ(gl().fs().map_reload_flg, 0);
 
-  gl().worp_bit_bk = 5;
-  gl().worp_name_bk = 1;
+  gl().fs().worp_bit_bk = 5;
+  gl().fs().worp_name_bk = 1;
   warp(7, 2, 0);
   EXPECT_EQ(gl().gamPha, 11);
   EXPECT_EQ(gl().scr_hensu[299], 7);
@@ -168,9 +171,9 @@ TEST_F(PhaseGameTest, WarpsReloadTheSameMapWithoutImagesAndGoThroughGameStartOth
   EXPECT_EQ(gl().scr_hensu[1114], 1);
   EXPECT_EQ(gl().scr_hensu[268], 5);
   EXPECT_EQ(core().sint_bit_get(gl(), gl().scr_hensu, 312, 3, 5), 1);
-  EXPECT_EQ(gl().worp_bit_bk, -1);
-  EXPECT_EQ(gl().worp_name_bk, -1);
-  EXPECT_EQ(gl().worpWalk, 4);
+  EXPECT_EQ(gl().fs().worp_bit_bk, -1);
+  EXPECT_EQ(gl().fs().worp_name_bk, -1);
+  EXPECT_EQ(gl().fs().worpWalk, 4);
 
   // Entering the destination choice clears variables 61..69.
   gl().scr_hensu[65] = 9;
@@ -224,7 +227,7 @@ TEST_F(PhaseGameTest, BattleLoadingLastsSixPassesAndGameOverGoesOn) {
   }
   EXPECT_EQ(passes, 6);
   EXPECT_EQ(gl().gamPha, 76);
-  EXPECT_EQ(gl().ply_fbx_load_idx, 0);
+  EXPECT_EQ(gl().bs().ply_fbx_load_idx, 0);
 
   gl().gamPha = 38;
   gl().genCnt = 9;
@@ -322,14 +325,14 @@ TEST_F(PhaseGameTest, FieldLockFollowsEventsMessagesAndMoves) {
       {-1, 0, 0, 0, 0, 0, 4, false, 1},   {-1, 0, 2, 0, 0, 0, -1, false, 1},
   };
   for (const Case& c : cases) {
-    gl().npc_eve_req = c.npc_req;
-    gl().player_walk_end_flg = c.walk_end;
-    gl().scr_msg_wait = c.wait;
+    gl().fs().npc_eve_req = c.npc_req;
+    gl().fs().player_walk_end_flg = c.walk_end;
+    gl().ss().scr_msg_wait = c.wait;
     gl().scr_flg[36] = static_cast<int8_t>(c.flag36);
     gl().scr_hensu[3] = static_cast<int16_t>(c.var3);
-    gl().chr_mov_flg = static_cast<int8_t>(c.mov);
-    gl().scr_msg_idx = c.msg_idx;
-    gl().mov_next_chk = c.next;
+    gl().fs().chr_mov_flg = static_cast<int8_t>(c.mov);
+    gl().ss().scr_msg_idx = c.msg_idx;
+    gl().fs().mov_next_chk = c.next;
     t.g().shared_data.sys_window_flg = 0x100;
     EXPECT_EQ(core().Scr_lock_chk(gl()), c.want) << c.npc_req << " " << c.wait << " " << c.msg_idx;
     if (c.want == 1) {
@@ -348,7 +351,7 @@ TEST_F(PhaseGameTest, ALoadDuringTheFieldPassEndsItButTheHistoryViewKeepsDrawing
   EXPECT_EQ(gl().gamPha, 13);
 
   // With the message history up no field logic runs; the end check still does.
-  gl().rireki_disp_flg = 1;
+  gl().ss().rireki_disp_flg = 1;
   gl().game_load_flg = 1;
   pass();
   EXPECT_EQ(gl().game_load_flg, 1);

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "device/device.h"
 #include "game/flow.h"
@@ -210,7 +211,7 @@ TEST(PhaseTitleTest, TheLogosFirstPassLoadsTheTitleModelsWithTheirShadows) {
     gl.fade_cnt = 5;
     gl.joyTrg = 0;
     t.g().flow.phase_logo(gl);
-    EXPECT_EQ(gl.def_chr_obj_num, 2);
+    EXPECT_EQ(gl.bs().def_chr_obj_num, 2);
     for (int i = 0; i < 2; ++i) {
       ASSERT_NE(r.cobj(i), nullptr) << i;
       plat::SceneObject* shadow = r.cobj(i + 52);

@@ -5,9 +5,12 @@
 #include <ostream>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 
 namespace {
@@ -123,25 +126,25 @@ TEST(SharedStateTest, CapacitiesOfTheDataModel) {
   EXPECT_EQ(gl.sys_save.size(), 256u);
   EXPECT_EQ(gl.kakin_hensu.size(), 20u);
   EXPECT_EQ(gl.any_buff.size(), 524288u);
-  EXPECT_EQ(gl.map_data.size(), 256u);
-  EXPECT_EQ(gl.map_data[0].size(), 256u);
-  EXPECT_EQ(gl.req_dam_tbl.size(), 4000u);
-  EXPECT_EQ(gl.req_dam_tbl[0].size(), 9u);
-  EXPECT_EQ(gl.btl_dam_moji[0][0].size(), 3u);
-  EXPECT_EQ(gl.gchr_x.size(), 200u);
-  EXPECT_EQ(gl.scr_data.size(), 210240u);
-  EXPECT_EQ(gl.a_msg.size(), 3u);
+  EXPECT_EQ(gl.fs().map_data.size(), 256u);
+  EXPECT_EQ(gl.fs().map_data[0].size(), 256u);
+  EXPECT_EQ(gl.bs().req_dam_tbl.size(), 4000u);
+  EXPECT_EQ(gl.bs().req_dam_tbl[0].size(), 9u);
+  EXPECT_EQ(gl.bs().btl_dam_moji[0][0].size(), 3u);
+  EXPECT_EQ(gl.fs().gchr_x.size(), 200u);
+  EXPECT_EQ(gl.ss().scr_data.size(), 210240u);
+  EXPECT_EQ(gl.ss().a_msg.size(), 3u);
 }
 
 TEST(SharedStateTest, RowsAreRecreatedEmptyAtStartUp) {
   TestGame t;
   t.start();
   GameLib& gl = t.gl();
-  gl.map_data[255][255] = 7;
-  gl.req_dam_tbl[3999][8] = 7;
+  gl.fs().map_data[255][255] = 7;
+  gl.bs().req_dam_tbl[3999][8] = 7;
   t.g().flow.app_mem_init(gl);
-  EXPECT_EQ(gl.map_data[255][255], 0);
-  EXPECT_EQ(gl.req_dam_tbl[3999][8], 0);
+  EXPECT_EQ(gl.fs().map_data[255][255], 0);
+  EXPECT_EQ(gl.bs().req_dam_tbl[3999][8], 0);
 }
 
 TEST(SharedTypesTest, ExplanationWindowSet) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "screens/screens.h"
 #include "support/test_game.h"
 
@@ -27,9 +28,9 @@ class BattleScreenStack : public ::testing::Test {
   BattleScreens& bs() { return t.g().screens.battle; }
   void phase(const std::vector<int>& back, int pha) {
     GameLib& gl = t.gl();
-    gl.ret_btl_pha_idx = static_cast<int>(back.size());
-    for (size_t i = 0; i < back.size(); ++i) gl.ret_btl_pha[i] = back[i];
-    gl.btl_pha = pha;
+    gl.bs().ret_btl_pha_idx = static_cast<int>(back.size());
+    for (size_t i = 0; i < back.size(); ++i) gl.bs().ret_btl_pha[i] = back[i];
+    gl.bs().btl_pha = pha;
     bs().follow(gl);
   }
   std::vector<Kind> kinds() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu_screen_fixture.h"
 #include "party/party.h"
 #include "tables/tables.h"
@@ -153,7 +154,7 @@ TEST_F(BestiaryScreenTest, LocationOpensTheMapOnlyForAKnownPoint) {
   frame(tap(20 + B::kLocation));
   ASSERT_EQ(m().delegate_idx, 2) << "the map above the list";
   EXPECT_EQ(gl().zukan_jump_flg, 1 + BattleDataTables::seisoku_point_tbl[3][2]);
-  EXPECT_EQ(gl().zukan_map_new_flg, 1);
+  EXPECT_EQ(gl().fs().zukan_map_new_flg, 1);
   frame(tap(20 + B::kCueSearch));  // the buttons have no keys under the map
   EXPECT_EQ(sc().zukan.cursor(), p);
   frame(K::_KEY_DIR_SOFT1);

@@ -3,6 +3,7 @@
 // action-button type.
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu_input_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class FieldHudTest : public MenuInputTest {
     gl().scr_hensu[hensu::kFieldMap] = 1;
     gl().sys_save[44] = 100;
     gl().sys_save[29] = 1;
-    gl().heal_auto_pha = 0;
+    gl().fs().heal_auto_pha = 0;
   }
   // The touch keys requested since the slots were last freed, as key bits.
   int64_t keys() {
@@ -122,7 +123,7 @@ TEST_F(FieldHudTest, ActionButtonTypeFollowsTheVehicle) {
     gl().sys_save[28] = static_cast<int8_t>(c.mode);
     gl().sys_save[31] = 0;
     gl().scr_flg[flg::kVehicle] = static_cast<int16_t>(c.vehicle);
-    gl().ship_btn_ctrl_typ = c.ship;
+    gl().fs().ship_btn_ctrl_typ = c.ship;
     EXPECT_EQ(m().select_btn_typ_get(gl()), c.want) << c.mode << "/" << c.vehicle << "/" << c.ship;
   }
 }

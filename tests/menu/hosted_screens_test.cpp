@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
@@ -96,7 +97,7 @@ TEST(HostedScreens, BackClosesTheScreenAndItLeavesTheStack) {
     tour::Player p(assets, "en");
     ASSERT_TRUE(tour::to_trap_menu(p));
     p.press("escape");
-    ASSERT_TRUE(p.until(30, [&] { return p.gl().map_trap_menu_flg == 0; }));
+    ASSERT_TRUE(p.until(30, [&] { return p.gl().fs().map_trap_menu_flg == 0; }));
     EXPECT_EQ(p.g().screens.hosted.delegate_idx, 0);
     p.frames(10);
     EXPECT_EQ(p.g().screens.hosted.delegate_idx, 0) << "the HUD no longer draws it";
@@ -105,7 +106,7 @@ TEST(HostedScreens, BackClosesTheScreenAndItLeavesTheStack) {
     tour::Player p(assets, "en");
     ASSERT_TRUE(tour::to_point_purchase(p));
     p.press("escape");
-    ASSERT_TRUE(p.until(30, [&] { return p.gl().selItm == PointShop::kAfterList; }));
+    ASSERT_TRUE(p.until(30, [&] { return p.gl().fs().selItm == PointShop::kAfterList; }));
     p.frames(10);
     EXPECT_EQ(p.g().screens.hosted.delegate_idx, 0);
     EXPECT_EQ(p.g().menu.top_screen(), &p.g().screens.point_shop) << "the point shop's page after the list";

@@ -2,6 +2,7 @@
 // locks, taps on icons and the screens the grid opens.
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu_input_fixture.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(MainMenuTest, OpensWithItsSlideIgnoresCancelMeanwhileAndClosesAfterTen) {
   EXPECT_EQ(gl().mnuFlg, 0) << "the close completes when the counter reaches 0";
   EXPECT_EQ(gl().cptDrw & 0x20, 0);
   EXPECT_EQ(gl().scr_hensu[hensu::kMessageStyle], 0);
-  EXPECT_EQ(gl().ply_next_pos_wait, 5);
+  EXPECT_EQ(gl().fs().ply_next_pos_wait, 5);
 }
 
 // The right soft key after the close: "Map" (5) only on a field map (not the

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "battle/battle_state.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu/menu.h"
 #include "render/render.h"
@@ -125,26 +127,26 @@ TEST_F(MenuCompositorTest, APartRequestedOnceIsDrawnInThatFrameOnly) {
 
 TEST_F(MenuCompositorTest, PassCountersAndTheMapRedrawRequest) {
   gl().map_rewrite_flg = 1;
-  gl().mini_map_wait = 2;
+  gl().fs().mini_map_wait = 2;
   gl().gamPha = 34;
-  gl().draw_stat_str_chg_tim = 3;
+  gl().bs().draw_stat_str_chg_tim = 3;
   gl().cptDrw = 0x2;
   pass();
   EXPECT_EQ(gl().map_rewrite_flg, 0);
-  EXPECT_EQ(gl().mini_map_wait, 1);
-  EXPECT_EQ(gl().draw_stat_str_chg_tim, 2) << "the battle panel counts it down when drawn";
-  gl().btl_result_flg = 1;
+  EXPECT_EQ(gl().fs().mini_map_wait, 1);
+  EXPECT_EQ(gl().bs().draw_stat_str_chg_tim, 2) << "the battle panel counts it down when drawn";
+  gl().bs().btl_result_flg = 1;
   gl().cptDrw = 0x2;
   pass();
-  EXPECT_EQ(gl().mini_map_wait, 0);
-  EXPECT_EQ(gl().draw_stat_str_chg_tim, 2) << "no panel during the result";
+  EXPECT_EQ(gl().fs().mini_map_wait, 0);
+  EXPECT_EQ(gl().bs().draw_stat_str_chg_tim, 2) << "no panel during the result";
   pass();
-  EXPECT_EQ(gl().mini_map_wait, 0);
-  gl().btl_result_flg = 0;
+  EXPECT_EQ(gl().fs().mini_map_wait, 0);
+  gl().bs().btl_result_flg = 0;
   gl().gamPha = 13;
   gl().cptDrw = 0x2;
   pass();
-  EXPECT_EQ(gl().draw_stat_str_chg_tim, 2) << "no panel outside battle";
+  EXPECT_EQ(gl().bs().draw_stat_str_chg_tim, 2) << "no panel outside battle";
 }
 
 TEST_F(MenuCompositorTest, TheScriptTintFadesAndEnds) {

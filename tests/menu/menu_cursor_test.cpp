@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu_input_fixture.h"
 #include "menu/menu.h"
 #include "platform/audio.h"
@@ -164,7 +165,7 @@ TEST_F(MenuCursorTest, TheFrameTailAppliesLabelRequests) {
     SCOPED_TRACE(s.what);
     gl().sftKeyChg = s.chg;
     gl().sftKeyChg2 = s.chg2;
-    gl().btl_tut_flg = static_cast<int16_t>(s.tutorial);
+    gl().fs().btl_tut_flg = static_cast<int16_t>(s.tutorial);
     run_dispatch_pass(t.g(), {});
     EXPECT_EQ(gl().soft_label, s.labels);
     EXPECT_EQ(gl().c_menu_return, s.codes);

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "device/device.h"
 #include "menu/menu.h"
@@ -256,7 +257,7 @@ TEST_F(EndDialogTest, WithKeysATapOnTheOtherButtonMovesTheCursorFirst) {
 
 TEST_F(EndDialogTest, YesDuringABattleBanksThePointsAndFadesToTheTitle) {
   gl().gamPha = 34;
-  gl().battle_flg = true;
+  gl().bs().battle_flg = true;
   gl().btl_shouhi_agp_num = 25;
   gl().kakin_hensu[0] = static_cast<int16_t>(0xFFF0);  // 65520, a carry into the high word
   gl().kakin_hensu[1] = 0;

@@ -17,6 +17,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
@@ -251,7 +252,7 @@ TEST_F(PadSetting, DragKeysRedoAndBack) {
   EXPECT_EQ(gl().genCnt, 270 - 256);
   // Key moving: 10 px in the first frame, then one more each frame up to 20.
   key("left");
-  ASSERT_EQ(gl().selItm, 1);
+  ASSERT_EQ(gl().fs().selItm, 1);
   gl().selEqu = -14;
   p.press("up", 14);
   std::vector<int> steps;
@@ -267,7 +268,7 @@ TEST_F(PadSetting, DragKeysRedoAndBack) {
             (std::vector<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
   EXPECT_EQ(gl().genCnt, -170);
   key("escape");  // ends key moving only
-  EXPECT_EQ(gl().selItm, 0);
+  EXPECT_EQ(gl().fs().selItm, 0);
   EXPECT_EQ(gl().sub_menu_flg, 1);
   // Redo with the large pad puts it on the square's bottom edge.
   gl().sys_save[sys::kControlMode] = 3;

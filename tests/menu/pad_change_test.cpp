@@ -1,6 +1,7 @@
 // The pad-change key: it switches touch and pad control from the kinds the
 // options remember, not during a tap-to-move walk, and once per lock-out.
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu_input_fixture.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(PadChangeTest, SwitchesBetweenTheRememberedKindsOncePerLockOut) {
     gl().sys_save[sys::kPadSize] = static_cast<int8_t>(c.pad_kind);
     gl().sys_save[sys::kPadLayout] = static_cast<int8_t>(c.touch_kind);
     gl().pad_chg_wait = 0;
-    gl().ply_next_pos_x = gl().ply_next_pos_y = -1;
+    gl().fs().ply_next_pos_x = gl().fs().ply_next_pos_y = -1;
     const size_t before = shots();
     EXPECT_TRUE(tap());
     EXPECT_EQ(mode(), c.to);
@@ -44,10 +45,10 @@ TEST_F(PadChangeTest, SwitchesBetweenTheRememberedKindsOncePerLockOut) {
 TEST_F(PadChangeTest, DoesNothingDuringATapWalkOrWhileHidden) {
   mode() = 0;
   gl().pad_chg_wait = 0;
-  gl().ply_next_pos_x = 12;
-  gl().ply_next_pos_y = 9;
+  gl().fs().ply_next_pos_x = 12;
+  gl().fs().ply_next_pos_y = 9;
   EXPECT_FALSE(tap());
-  gl().ply_next_pos_x = gl().ply_next_pos_y = -1;
+  gl().fs().ply_next_pos_x = gl().fs().ply_next_pos_y = -1;
   gl().key_pad_chg_draw = 0;
   gl().joyTrg = kPadKey;
   EXPECT_FALSE(m().pad_chg_chk(gl()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/battle_state.h"
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "menu_draw_fixture.h"
@@ -102,7 +103,7 @@ class BattleIconsTest : public PartyPanelsTest {
     // The four stat icons each a different width, the arrows 8 wide.
     ptn(187, 0, 0, 10, 10), ptn(185, 0, 0, 20, 10), ptn(186, 0, 0, 40, 10), ptn(188, 0, 0, 60, 10);
     ptn(205, 0, 0, 8, 8), ptn(206, 0, 0, 8, 8);
-    gl().btl_chr_flg = {}, gl().btl_chr_flg2 = {}, gl().btl_chr_flg3 = {};
+    gl().bs().btl_chr_flg = {}, gl().bs().btl_chr_flg2 = {}, gl().bs().btl_chr_flg3 = {};
   }
   std::vector<float> icon_xs(int32_t stat, int tim) {
     begin();
@@ -170,7 +171,7 @@ TEST_F(BattleIconsTest, BattleFlagIconsCountAsDrawn) {
       {0x2000000, 0, 0x14, 1},
   };
   for (const Case& c : cases) {
-    gl().btl_chr_flg[2] = c.f, gl().btl_chr_flg2[2] = c.f2, gl().btl_chr_flg3[2] = c.f3;
+    gl().bs().btl_chr_flg[2] = c.f, gl().bs().btl_chr_flg2[2] = c.f2, gl().bs().btl_chr_flg3[2] = c.f3;
     EXPECT_EQ(m().st_icon_draw_num_get_ex(gl(), 2), c.n);
     EXPECT_EQ(static_cast<int>(m().btl_stat_icon_list(gl(), 2, 0).size()), c.n) << "drawn as counted";
   }

@@ -6,11 +6,13 @@
 
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "game/flow.h"
 #include "menu_input_fixture.h"
 #include "party/party.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/feature_tables.h"
 #include "tools/effect_gen.h"
 
@@ -55,7 +57,7 @@ class PointShopTest : public MenuInputTest {
   void buy_potions(int q) {
     frame(K::_KEY_DIR_SELECT);  // row 0: the notice before shopping
     frame(K::_KEY_DIR_SELECT);  // into the list
-    ASSERT_EQ(gl().selItm, PointShop::kInList);
+    ASSERT_EQ(gl().fs().selItm, PointShop::kInList);
     frame(K::_KEY_DIR_SELECT);  // row 0's drum
     const auto r = static_cast<size_t>(gl().menu_csr);
     for (int f = 0; f < 200 && gl().shop_buy_num_list[r] != q; ++f) frame(0, f % 8 == 0 ? K::_KEY_DIR_DOWN : 0);
@@ -65,7 +67,7 @@ class PointShopTest : public MenuInputTest {
     frame(K::_KEY_DIR_SELECT);  // bought
     frame(K::_KEY_DIR_SELECT);  // the result closes
     frame(K::_KEY_DIR_SOFT1);   // out of the list
-    ASSERT_EQ(gl().selItm, PointShop::kAfterList);
+    ASSERT_EQ(gl().fs().selItm, PointShop::kAfterList);
   }
 };
 
@@ -111,10 +113,10 @@ TEST_F(PointShopTest, DecliningTheSaveGivesBackThePointsAndEveryFlag) {
   gl().scr_flg[1999] = 6;
   EXPECT_EQ(gl().selAsk, 1) << "back from the list on \"Finish shopping\"";
   frame(K::_KEY_DIR_SELECT);
-  ASSERT_EQ(gl().selItm, PointShop::kSaveAsk);
+  ASSERT_EQ(gl().fs().selItm, PointShop::kSaveAsk);
   EXPECT_EQ(gl().selAsk, 1) << "the question starts on No";
   frame(K::_KEY_DIR_SOFT1);  // back answers No
-  EXPECT_EQ(gl().selItm, PointShop::kCancelled);
+  EXPECT_EQ(gl().fs().selItm, PointShop::kCancelled);
   EXPECT_EQ(points(), 500);
   EXPECT_EQ(gl().scr_flg, snapshot);
   EXPECT_EQ(gl().scr_flg[1999], 5);
@@ -130,7 +132,7 @@ TEST_F(PointShopTest, FinishingWithoutBuyingSkipsTheQuestion) {
   frame(K::_KEY_DIR_SELECT);
   frame(K::_KEY_DIR_SELECT);
   frame(K::_KEY_DIR_SOFT1);  // out of the list at once
-  ASSERT_EQ(gl().selItm, PointShop::kAfterList);
+  ASSERT_EQ(gl().fs().selItm, PointShop::kAfterList);
   frame(K::_KEY_DIR_SOFT1);  // back on this page is "Finish shopping"
   EXPECT_EQ(gl().selSys, 0) << "straight to the top list";
   EXPECT_EQ(gl().selGrp, PointShop::kRowPurchase);
@@ -150,7 +152,7 @@ TEST_F(PointShopTest, ASavedPurchaseReturnsToTheTopListAndLeavingAsksAgain) {
   frame(K::_KEY_DIR_SOFT1);
   EXPECT_EQ(gl().kakin_shop_flg, 1);
   EXPECT_EQ(gl().selSys, 1);
-  EXPECT_EQ(gl().selItm, PointShop::kSaveAsk);
+  EXPECT_EQ(gl().fs().selItm, PointShop::kSaveAsk);
   EXPECT_EQ(points(), 450) << "still bought, still unsaved";
   EXPECT_EQ(gl().selAsk, 0) << "the answer cursor as it was";
   // Saved this time: the top list comes back.
@@ -186,11 +188,11 @@ TEST_F(PointShopTest, MessageGameEightEndsItsGameOnBack) {
 TEST_F(PointShopTest, AnEventShopSavesOverTheMainMenuAndGetsItsGameBack) {
   auto& h = gl().scr_hensu;
   gl().sys_save[sys::kPointShopSeen] = 1;
-  gl().gchr_object_x[0] = 7, gl().gchr_object_y[0] = 9, gl().gchr_muki[0] = 2;
+  gl().fs().gchr_object_x[0] = 7, gl().fs().gchr_object_y[0] = 9, gl().fs().gchr_muki[0] = 2;
   h[hensu::kMessageGameState] = 3;
   h[hensu::kMessageGameKind] = 8;
   h[hensu::kMessageStyle] = 5;
-  gl().selSys = 1, gl().selGrp = 0, gl().selItm = PointShop::kSaveAsk, gl().selAsk = 0;
+  gl().selSys = 1, gl().selGrp = 0, gl().fs().selItm = PointShop::kSaveAsk, gl().selAsk = 0;
   auto shop = [&](int64_t trg = 0) {
     gl().joyTrg = trg;
     gl().joyCnt = 0;
@@ -204,7 +206,7 @@ TEST_F(PointShopTest, AnEventShopSavesOverTheMainMenuAndGetsItsGameBack) {
   EXPECT_EQ(h[hensu::kContinueX], 7);
   EXPECT_EQ(h[hensu::kContinueY], 9);
   EXPECT_EQ(h[hensu::kContinueFacing], 2);
-  EXPECT_EQ(gl().keep_msg_game[1], 8);
+  EXPECT_EQ(gl().ss().keep_msg_game[1], 8);
   for (int f = 0; f < 10; ++f) shop();  // its frames go to the main menu's control
   shop(K::_KEY_DIR_SELECT);             // the first slot
   for (int f = 0; f < 5; ++f) shop();
@@ -267,13 +269,13 @@ class CreationPotTest : public PointShopTest {
   }
   // The rarity animation runs its course: the result.
   void created() {
-    for (int f = 0; f < 300 && gl().selItm == CreationPot::kCreating && gl().genCnt == 0; ++f) step();
+    for (int f = 0; f < 300 && gl().fs().selItm == CreationPot::kCreating && gl().genCnt == 0; ++f) step();
   }
   void refused(const char* main, const char* sub) {
     EXPECT_EQ(gl().dialogFlg, 4);
     EXPECT_EQ(gl().diaStr, main);
     EXPECT_EQ(gl().diaSubStr, sub);
-    EXPECT_EQ(gl().selItm, CreationPot::kPage) << "the page stays";
+    EXPECT_EQ(gl().fs().selItm, CreationPot::kPage) << "the page stays";
     gl().dialogFlg = 0;
     gl().diaStr.clear();
     gl().diaSubStr.clear();
@@ -313,9 +315,9 @@ TEST_F(CreationPotTest, TheChecksBeforeADraw) {
   step((K::_KEY_DIR_0 << 1));  // eleven draws: 151 would not fit
   refused("You can't carry all the weapons!", "");
   step(K::_KEY_DIR_0);  // one draw fits
-  EXPECT_EQ(gl().selItm, CreationPot::kPointAsk);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kPointAsk);
   step(K::_KEY_DIR_SOFT1);
-  EXPECT_EQ(gl().selItm, CreationPot::kPage);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kPage);
   struct Case {
     int balance;
     bool allowed;
@@ -325,7 +327,7 @@ TEST_F(CreationPotTest, TheChecksBeforeADraw) {
     points(c.balance);
     step(K::_KEY_DIR_0);
     if (c.allowed) {
-      EXPECT_EQ(gl().selItm, CreationPot::kPointAsk);
+      EXPECT_EQ(gl().fs().selItm, CreationPot::kPointAsk);
       step(K::_KEY_DIR_SOFT1);
     } else {
       refused("You don't have enough MRP!", "(Weapon Creation) 100 MRP needed for 1 time.");
@@ -344,11 +346,11 @@ TEST_F(CreationPotTest, ElevenResultsOneByOneWithOneSkipForTheSeries) {
   on_pot_page();
   step((K::_KEY_DIR_0 << 1));
   step(K::_KEY_DIR_SELECT);  // "Try" is under the cursor
-  ASSERT_EQ(gl().selItm, CreationPot::kDraw);
+  ASSERT_EQ(gl().fs().selItm, CreationPot::kDraw);
   // The draw, with the rarity animation running.
   gl().draw_2d_req_efe_tbl[0] = {5164, 480, 320, 100};
   step();
-  ASSERT_EQ(gl().selItm, CreationPot::kCreating);
+  ASSERT_EQ(gl().fs().selItm, CreationPot::kCreating);
   EXPECT_EQ(points(), 0);
   EXPECT_EQ(t.g().party.get_have_wep_num(gl()), 11);
   gl().draw_2d_req_efe_tbl[0] = {5164, 480, 320, 100};
@@ -387,16 +389,16 @@ TEST_F(CreationPotTest, TryDrawsAgainAtOnceAndAFullStockEndsTheSeries) {
   ASSERT_EQ(gl().genCnt, 2);
   EXPECT_EQ(gl().selPos, 1) << "on \"Try\"";
   step(K::_KEY_DIR_SELECT);  // no confirmation window
-  EXPECT_EQ(gl().selItm, CreationPot::kCreating);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kCreating);
   EXPECT_EQ(points(), 100);
   EXPECT_EQ(gl().gatya_skip_flg, 0);
   created();
   step(K::_KEY_DIR_SELECT);  // 150 of 150: the full message instead of the question
-  EXPECT_EQ(gl().selItm, CreationPot::kFull);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kFull);
   for (int f = 0; f < 5; ++f) step(K::_KEY_DIR_SELECT);
-  EXPECT_EQ(gl().selItm, CreationPot::kFull) << "five frames' lock";
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kFull) << "five frames' lock";
   step(K::_KEY_DIR_SELECT);
-  EXPECT_EQ(gl().selItm, CreationPot::kPage);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kPage);
   EXPECT_EQ(gl().kakin_gatya_flg, 1);
 }
 
@@ -424,9 +426,9 @@ TEST_F(CreationPotTest, PagesWrapBothWaysAndTheListComesBackToItsPage) {
   EXPECT_EQ(gl().itemIdxSta, 1);
   // The armour pot's list: one page; back shows the same pot page.
   gl().selCurSubPos = 2;
-  gl().selBtl = 1;
+  gl().ss().selBtl = 1;
   step(K::_KEY_DIR_SELECT);
-  ASSERT_EQ(gl().selItm, CreationPot::kLists);
+  ASSERT_EQ(gl().fs().selItm, CreationPot::kLists);
   EXPECT_EQ(gl().mnuMax, 1);
   const auto& pct = FeatureTables::gatya_rare_tbl[3][1];
   for (size_t g = 0; g < pct.size() && g < 16; ++g)
@@ -436,7 +438,7 @@ TEST_F(CreationPotTest, PagesWrapBothWaysAndTheListComesBackToItsPage) {
   step(K::_KEY_DIR_SC_DN);
   EXPECT_EQ(gl().itemIdxSta, 0) << "one page: nothing to turn";
   step(K::_KEY_DIR_SOFT1);
-  EXPECT_EQ(gl().selItm, CreationPot::kPage);
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kPage);
   EXPECT_EQ(gl().itemIdxSta, 1);
 }
 
@@ -448,7 +450,7 @@ TEST_F(CreationPotTest, TheEventDrawIsFreeUnsavedAndEndsItsMessageGame) {
   h[hensu::kMessageGameKind] = 10;
   h[hensu::kMessageGameParam] = 0;  // the weapon pot
   t.g().script.msg_game_ctrl(gl());
-  ASSERT_EQ(gl().gatya_event_flg, 1);
+  ASSERT_EQ(gl().ss().gatya_event_flg, 1);
   auto run = [&](int64_t trg = 0) {
     gl().joyTrg = trg;
     t.g().script.msg_game_ctrl(gl());
@@ -458,9 +460,9 @@ TEST_F(CreationPotTest, TheEventDrawIsFreeUnsavedAndEndsItsMessageGame) {
   run(K::_KEY_DIR_SOFT1);
   EXPECT_EQ(gl().selSys, 1) << "back does nothing";
   run((K::_KEY_DIR_0 << 1));
-  EXPECT_EQ(gl().selItm, CreationPot::kPage) << "no eleven draws";
+  EXPECT_EQ(gl().fs().selItm, CreationPot::kPage) << "no eleven draws";
   run(K::_KEY_DIR_0);
-  ASSERT_EQ(gl().selItm, CreationPot::kPointAsk);
+  ASSERT_EQ(gl().fs().selItm, CreationPot::kPointAsk);
   run(K::_KEY_DIR_SELECT);
   run();
   for (int f = 0; f < 300 && gl().genCnt == 0; ++f) run();
@@ -499,9 +501,9 @@ class RarityAnimationTest : public CreationPotTest {
   void draw_one(int page) {
     on_pot_page(page);
     step(K::_KEY_DIR_0);
-    for (int f = 0; f < 5 && gl().selItm != CreationPot::kCreating; ++f)
-      step(gl().selItm == CreationPot::kDraw ? 0 : K::_KEY_DIR_SELECT);
-    ASSERT_EQ(gl().selItm, CreationPot::kCreating);
+    for (int f = 0; f < 5 && gl().fs().selItm != CreationPot::kCreating; ++f)
+      step(gl().fs().selItm == CreationPot::kDraw ? 0 : K::_KEY_DIR_SELECT);
+    ASSERT_EQ(gl().fs().selItm, CreationPot::kCreating);
   }
   plat::SceneObject* running(int no) {
     for (plat::SceneObject* o : t.g().render.efe_obj_list())
@@ -558,7 +560,7 @@ TEST_F(RarityAnimationTest, SkipEndsBothEffectsAtOnce) {
   // Skipped before the bloom: nothing is left to start later.
   step(K::_KEY_DIR_SELECT);
   step(K::_KEY_DIR_SELECT);  // "Try" again: a new animation
-  ASSERT_EQ(gl().selItm, CreationPot::kCreating);
+  ASSERT_EQ(gl().fs().selItm, CreationPot::kCreating);
   const int again = gl().gatya_rare + 1;
   ASSERT_NE(running(256 + again), nullptr);
   tick(K::_KEY_DIR_SELECT);

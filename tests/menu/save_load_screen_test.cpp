@@ -15,6 +15,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "render/render.h"
 #include "render/text_probe.h"
@@ -57,10 +58,10 @@ class SaveLoadScreens : public ::testing::Test {
     v[hensu::kPartyOrder] = 1;
     for (int i = 1; i < 6; ++i) v[hensu::kPartyOrder + i] = -1;
     gl().scr_flg[flg::kDifficulty] = 1;
-    gl().plyIdx = 0;
-    gl().gchr_object_x[0] = 300;
-    gl().gchr_object_y[0] = 240;
-    gl().yuka_dam_ptn = -1;
+    gl().fs().plyIdx = 0;
+    gl().fs().gchr_object_x[0] = 300;
+    gl().fs().gchr_object_y[0] = 240;
+    gl().fs().yuka_dam_ptn = -1;
     gl().mnuFlg = 0x30;
     gl().menu_act_time = 0;
     gl().title_jump = 0;

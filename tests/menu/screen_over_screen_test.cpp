@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "core/saved_index.h"
 #include "menu/canvas/equip_canvas.h"
 #include "menu/menu.h"
@@ -115,7 +116,7 @@ TEST(ScreenOverScreen, TheItemListOverTheCockpitAndTheTargetChoiceOverTheListGiv
   EXPECT_EQ(bs.item_list.kept(), list);
 
   p.press("escape");
-  ASSERT_TRUE(p.until(30, [&] { return p.gl().btl_pha == bpha::kItemList; }));
+  ASSERT_TRUE(p.until(30, [&] { return p.gl().bs().btl_pha == bpha::kItemList; }));
   p.frames(5);
   EXPECT_EQ(bs.stack.delegate_idx, 2);
   EXPECT_FALSE(bs.item_list.suspended());
@@ -125,7 +126,7 @@ TEST(ScreenOverScreen, TheItemListOverTheCockpitAndTheTargetChoiceOverTheListGiv
   EXPECT_EQ(p.gl().have_item_list, list.rows);
 
   p.press("escape");
-  ASSERT_TRUE(p.until(30, [&] { return p.gl().btl_pha == bpha::kTurn; }));
+  ASSERT_TRUE(p.until(30, [&] { return p.gl().bs().btl_pha == bpha::kTurn; }));
   p.frames(5);
   EXPECT_EQ(bs.stack.delegate_idx, 1);
   EXPECT_EQ(bs.stack.top_screen(), &bs.cockpit);

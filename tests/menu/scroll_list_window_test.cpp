@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "menu/menu.h"
@@ -26,7 +27,7 @@ class ScrollListWindow : public ::testing::Test {
     gl().scr_hensu.fill(0);
     gl().scr_flg.fill(0);
     gl().list_camera_cancel = 0;
-    gl().monster_all_data = mhtools::monster_data_bytes();
+    gl().bs().monster_all_data = mhtools::monster_data_bytes();
   }
   GameLib& gl() { return t.gl(); }
   Menu& m() { return t.g().menu; }
@@ -92,7 +93,7 @@ TEST_F(ScrollListWindow, MaterialRowsAndADamagedMonsterFile) {
   for (const bool damaged : {false, true}) {
     SCOPED_TRACE(damaged);
     // A file cut to 44 bytes holds no record of these monsters: rows still draw.
-    if (damaged) gl().monster_all_data.resize(44);
+    if (damaged) gl().bs().monster_all_data.resize(44);
     draw(14, rows, 5);
     ASSERT_EQ(m().scroll_cells().size(), 6u);
     const int want[] = {9, 9, 9, 0, 4, 4};

@@ -7,6 +7,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "screens/screens.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 
 namespace {
@@ -20,7 +21,7 @@ class SkillUseChk : public ::testing::Test {
     auto& v = t.gl().scr_hensu;
     for (int p = 0; p < hensu::kPartyPlaces; ++p) v[static_cast<size_t>(hensu::kPartyOrder + p)] = -1;
     v[hensu::kPartyOrder] = 0;
-    t.gl().btl_skl_use_select = -1;
+    t.gl().ss().btl_skl_use_select = -1;
   }
   int chk(int skill, int sp, int mode, int chr = 0) { return t.g().menu.skill_use_chk(t.gl(), chr, skill, sp, mode); }
   TestGame t;
@@ -42,7 +43,7 @@ TEST_F(SkillUseChk, AnswersByModeKindAndPrice) {
 }
 
 TEST_F(SkillUseChk, AOneSkillBattleLocksOutTheOthers) {
-  t.gl().btl_skl_use_select = kHeal;
+  t.gl().ss().btl_skl_use_select = kHeal;
   for (int mode : {0, 1}) {
     EXPECT_EQ(chk(kHealMore, 9999, mode), 1);
     EXPECT_EQ(chk(kHeal, 9999, mode), 0);

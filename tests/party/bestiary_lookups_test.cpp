@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party_fixture.h"
 #include "screens/screens.h"
@@ -86,9 +87,9 @@ TEST_F(BestiaryLookups, BossesAndHumanLikeMonsters) {
   EXPECT_EQ(Party::monster_human_chk(202), 0);
   auto& m = gl();
   EXPECT_EQ(Party::monster_trap_only_chk(m, 7), 0) << "no habitat table before the first map load's scan";
-  m.monster_life_made = true;
-  m.monster_life_tbl.fill(-1);
-  m.monster_life_tbl[8] = 3;
+  m.fs().monster_life_made = true;
+  m.fs().monster_life_tbl.fill(-1);
+  m.fs().monster_life_tbl[8] = 3;
   EXPECT_EQ(Party::monster_trap_only_chk(m, 7), 1) << "in no map's encounter groups";
   EXPECT_EQ(Party::monster_trap_only_chk(m, 8), 0) << "a map places it";
   EXPECT_EQ(Party::monster_trap_only_chk(m, -1), 0);

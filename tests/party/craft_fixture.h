@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "tools/monster_data_gen.h"
 #include "party_fixture.h"
 
@@ -11,13 +12,13 @@ class CraftTest : public PartyTest {
  protected:
   void SetUp() override {
     PartyTest::SetUp();
-    gl().monster_all_data = mhtools::monster_data_bytes();
+    gl().bs().monster_all_data = mhtools::monster_data_bytes();
     for (auto& s : gl().gousei_sozai) s = -1;
     gl().gousei_item_no = -1;
   }
   // Sets value 7 (the element) of monster m's record.
   void element(int m, int32_t e) {
-    auto& d = gl().monster_all_data;
+    auto& d = gl().bs().monster_all_data;
     const size_t per = static_cast<size_t>(d[2] | (d[3] << 8));
     std::memcpy(&d[4 + 4 * (per * static_cast<size_t>(m) + 7)], &e, 4);
   }

@@ -15,6 +15,7 @@
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "party/quest_index.h"
@@ -48,11 +49,11 @@ bool read_on(tour::Player& p, int limit, int every, const std::function<bool()>&
 // and waits until it stands there free.
 bool arrive(tour::Player& p, int map, int cx, int cy) {
   GameLib& gl = p.gl();
-  gl.worpMap = map * 4;
-  gl.worpPosX = cx * 60;
-  gl.worpPosY = cy * 60;
-  gl.worpMuki = 1;
-  gl.worpFlg = 2;
+  gl.fs().worpMap = map * 4;
+  gl.fs().worpPosX = cx * 60;
+  gl.fs().worpPosY = cy * 60;
+  gl.fs().worpMuki = 1;
+  gl.fs().worpFlg = 2;
   gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
   // Whatever the place says on arrival is read on.
   return read_on(p, 3000, 30, [&p, map] { return p.gl().scr_hensu[hensu::kFieldMap] == map && p.field_free(); });

@@ -6,6 +6,7 @@
 
 #include "device/device.h"
 #include "party_fixture.h"
+#include "script/script_state.h"
 #include "support/files.h"
 
 namespace {
@@ -17,7 +18,7 @@ class Lottery : public PartyTest {
     core().set_seed(gl(), 1, 4242);
     gl().kakin_gatya_mode = 0;
     gl().gatya_renzoku_flg = 0;
-    gl().gatya_event_flg = 0;
+    gl().ss().gatya_event_flg = 0;
     gl().selOpt = 0;
     gl().selOdr = 0;
   }
@@ -99,7 +100,7 @@ TEST_F(Lottery, SeriesOfElevenWithTickets) {
 
 TEST_F(Lottery, EventDrawIsFreeCommonAndUnsaved) {
   set_points(500);
-  gl().gatya_event_flg = 1;
+  gl().ss().gatya_event_flg = 1;
   for (int k = 0; k < 20; ++k) {
     int place = 0;
     EXPECT_EQ(party().gatya_play(gl(), 0, place, 0), 0);
@@ -182,7 +183,7 @@ TEST(LotteryRestart, LaneOneComesBackFromTheSystemRecord) {
     gl.scr_flg[static_cast<size_t>(ItemTables::item_count_index(536))] = 1;
     gl.kakin_gatya_mode = 0;
     gl.gatya_renzoku_flg = 0;
-    gl.gatya_event_flg = 0;
+    gl.ss().gatya_event_flg = 0;
     int place = 0;
     t.g().party.gatya_play(gl, 1, place, 0);
     x = gl.srnd_x[1];

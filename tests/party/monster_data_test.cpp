@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "party/party.h"
 #include "platform/log.h"
 #include "support/test_game.h"
@@ -31,7 +32,7 @@ class MonsterDataTest : public ::testing::Test {
 TEST_F(MonsterDataTest, MonsterDataIsReadWholeAndValuesOutsideTheFileAreRefused) {
   // Missing file: no monster data, logged once.
   party().monster_data_all_read(gl());
-  EXPECT_TRUE(gl().monster_all_data.empty());
+  EXPECT_TRUE(gl().bs().monster_all_data.empty());
   EXPECT_FALSE(plat::log_once("monster-data", "again"));
   int32_t v = 0;
   EXPECT_FALSE(party().monster_data_value(gl(), 0, 0, v));
@@ -39,12 +40,12 @@ TEST_F(MonsterDataTest, MonsterDataIsReadWholeAndValuesOutsideTheFileAreRefused)
   // Too short for the header.
   write_asset("set1_022.bytes", {1, 2, 3});
   party().monster_data_all_read(gl());
-  EXPECT_TRUE(gl().monster_all_data.empty());
+  EXPECT_TRUE(gl().bs().monster_all_data.empty());
 
   // N = 2 values per record, records 0 and 1; record 1 is cut after one value.
   write_asset("set1_022.bytes", {0, 0, 2, 0, 10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x2C, 0x01, 0, 0});
   party().monster_data_all_read(gl());
-  EXPECT_EQ(gl().monster_all_data.size(), 16u);
+  EXPECT_EQ(gl().bs().monster_all_data.size(), 16u);
   ASSERT_TRUE(party().monster_data_value(gl(), 0, 0, v));
   EXPECT_EQ(v, 10);
   ASSERT_TRUE(party().monster_data_value(gl(), 0, 1, v));

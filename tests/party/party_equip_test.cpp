@@ -3,6 +3,7 @@
 // strongest equipment, crystal fit and the slot guard.
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "party_fixture.h"
 
 namespace {
@@ -84,18 +85,18 @@ TEST_F(Equipment, EffectSums) {
   var(hensu::kEquipPlace1 + 1) = 280;  // code 122, 25
   var(hensu::kEquipPlace2 + 2) = 320;    // code 122, 15
   var(hensu::kEquipPlace2 + 3) = 331;    // code 122, 15, but in place 3
-  gl().battle_flg = false;
+  gl().bs().battle_flg = false;
   var(hensu::kPartyOrder + 3) = -1;
   EXPECT_EQ(party().soubi_kouka_chk(gl(), -1, 122), 65);
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 0, 122), 25);
   EXPECT_EQ(gl().kouka_hatudou_soubi, 269);
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 2, 121), 0);
   // In battle only the battle's members count.
-  gl().battle_flg = true;
-  gl().btl_ply_max = 2;
+  gl().bs().battle_flg = true;
+  gl().bs().btl_ply_max = 2;
   EXPECT_EQ(party().soubi_kouka_chk(gl(), -1, 122), 50);
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 2, 122), 0);
-  gl().battle_flg = false;
+  gl().bs().battle_flg = false;
   // A row that matches with value 0 still reads as present.
   var(hensu::kEquipPlace0 + 0) = 100;
   EXPECT_EQ(party().soubi_kouka_chk(gl(), 0, 0), 1);
@@ -171,7 +172,7 @@ TEST_F(Equipment, CrystalFitByOptionKindAndLevel) {
 }
 
 TEST_F(Equipment, GuardRepairsImpossibleSlotsFromTheSnapshot) {
-  gl().keep_data_chk_start = 1;
+  gl().bs().keep_data_chk_start = 1;
   var(hensu::kEquipPlace0 + 0) = 120;
   var(hensu::kEquipPlace8 + 1) = 400;
   party().chr_soubi_keep(gl());

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "party/party.h"
 #include "party/party_index.h"
@@ -19,14 +20,14 @@ inline void load(GameLib& gl, const uint8_t* data, size_t size) {
   for (auto& w : gl.scr_hensu) w = static_cast<int16_t>(next() | (next() << 8));
   for (auto& f : gl.scr_flg) f = static_cast<int8_t>(next());
   gl.item_chk_cnt = static_cast<int8_t>(next());
-  gl.btl_ply_max = static_cast<int16_t>(next() % 16);
-  gl.battle_flg = (next() & 1) != 0;
+  gl.bs().btl_ply_max = static_cast<int16_t>(next() % 16);
+  gl.bs().battle_flg = (next() & 1) != 0;
 }
 
 inline void run(gameSystem& g) {
   GameLib& gl = g.gameLibWork;
   Party& p = g.party;
-  gl.keep_data_chk_start = 1;
+  gl.bs().keep_data_chk_start = 1;
   p.ijyou_soubi_chk(gl);
   p.chr_soubi_keep(gl);
   if (p.have_item_list_err_chk(gl) != 0) p.have_item_list_init(gl);

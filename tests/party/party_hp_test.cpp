@@ -2,6 +2,7 @@
 // field auto-heal with its caster order and its four results.
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "device/device.h"
 #include "party_fixture.h"
 
@@ -71,9 +72,9 @@ TEST_F(Hp, HealAmountFollowsIntAndLimit) {
 }
 
 TEST_F(Hp, BattleEnOfCombatants) {
-  gl().btl_ply_max = 2;
+  gl().bs().btl_ply_max = 2;
   gl().btl_energy_write = 321;
-  gl().btl_chr_sp_write[4] = 17;
+  gl().bs().btl_chr_sp_write[4] = 17;
   EXPECT_EQ(party().get_btl_chr_sp_write(gl(), 1), 321);
   EXPECT_EQ(party().get_btl_chr_sp_write(gl(), 4), 17);
   EXPECT_EQ(party().get_btl_chr_sp_write(gl(), 99), 0);

@@ -4,7 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "battle/battle_state.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "party/quest_index.h"
 #include "party_fixture.h"
 #include "tools/map_source.h"
@@ -19,11 +21,11 @@ class Board : public PartyTest {
   // scan of the data set's encounter layers, which the first map load makes.
   void SetUp() override {
     PartyTest::SetUp();
-    gl().monster_all_data = mhtools::monster_data_bytes();
+    gl().bs().monster_all_data = mhtools::monster_data_bytes();
     ASSERT_GT(mhtools::write_maps(maps.str()), 0);
     t.platform.resources().set_root(maps.str());
     t.g().field.btl_monster_map_chk(gl(), -2);
-    ASSERT_GT(gl().monster_life_all_cnt, 0);
+    ASSERT_GT(gl().fs().monster_life_all_cnt, 0);
     // The board's rules are tested for every place the tables name, built or
     // not: without a resource folder every named map counts as there.
     t.platform.resources().set_root("");

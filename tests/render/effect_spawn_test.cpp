@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "battle/battle_state.h"
 #include "platform/particles.h"
 #include "render/asset_fixture.h"
 #include "render/effect_host.h"
@@ -180,7 +181,7 @@ TEST(EffectSpawn, ActorKeysShiftByTargetOriginOrMonsterArea) {
   // Area 7 is the third cell of the first monster row: mode 1 takes row 2,
   // mode 2 the row of the row's first cell (0).
   for (const Case& c : {Case{1, 7, {-4, -1.3f, 9}, {-4.4f, 0.2f, -9}}, Case{1, 3, {}, {}}, Case{0, 7, {}, {}}}) {
-    e.t.gl().btl_chr_area[0] = static_cast<int16_t>(c.area);
+    e.t.gl().bs().btl_chr_area[0] = static_cast<int16_t>(c.area);
     r.make_particle2("efe/ef902", 0, 0, 0, 1, 1, 1, 0, 1, tag, tag2, 1, "", c.mode, true);
     plat::SceneObject* root = e.find("ef902");
     ASSERT_NE(root, nullptr);

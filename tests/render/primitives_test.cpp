@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/core.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "support/mesh_expect.h"
 #include "support/test_game.h"
@@ -378,11 +379,11 @@ TEST_F(PrimTest, ImageNumbersAndMapCells) {
   r()._drawImage(205, 0, 0, 200, 100, 50, 80);
   // map cells: 4 per row, 8 pixels each; cell 5 is column 1, row 1
   sd().map_write_texture = 3;
-  gl.map_cel_line_x = 4;
-  gl.map_cel_size = 8;
+  gl.fs().map_cel_line_x = 4;
+  gl.fs().map_cel_size = 8;
   r().drawImageNum(gl, 5, 0, 0);
   r().drawImageNum(gl, 256, 0, 0);
-  gl.map_cel_line_x = 0;
+  gl.fs().map_cel_line_x = 0;
   r().drawImageNum(gl, 5, 0, 0);  // no geometry yet: nothing, no division by zero
   const auto& m = *flush().mesh;
   ASSERT_EQ(m.vertices.size(), 12u);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/core.h"
+#include "field/field_state.h"
 #include "render/asset_fixture.h"
 #include "render/render.h"
 #include "support/mesh_expect.h"
@@ -247,13 +248,13 @@ TEST_F(SpriteTest, DoublingOffsetsHalfScaleAndMapCells) {
 
   // map cells: 4 per row, 8 pixels square; cell 5 is column 1, row 1
   sd().map_write_texture = kSlot;
-  gl().map_cel_line_x = 4;
-  gl().map_cel_size = 8;
+  gl().fs().map_cel_line_x = 4;
+  gl().fs().map_cel_size = 8;
   sd().offwidth = 3;
   r().id_drawImageNum(gl(), 5, 0, 0);
   r().id_drawImageNum(gl(), 256, 0, 0);
   r().drawAtPointMapBuff_Write_id(-1, 0, 0, 0, 0, 8, 8, 1);
-  gl().map_cel_line_x = 0;
+  gl().fs().map_cel_line_x = 0;
   r().id_drawImageNum(gl(), 5, 0, 0);
 
   const auto& m = *flush().mesh;

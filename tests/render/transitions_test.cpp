@@ -10,6 +10,7 @@
 
 #include "core/phases.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
 #include "render/render.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
@@ -79,13 +80,13 @@ constexpr std::array<float, 4> kBlack{0, 0, 0, 1};
 constexpr std::array<float, 4> kAny{-1, -1, -1, -1};
 
 TEST_F(TransitionTest, EveryKindAtItsFirstMiddleAndLastFrame) {
-  gl().v2_scr_chr = 3;  // the followed character for the 9998 centre of kind 12
-  gl().gchr_x[3] = 200;
-  gl().gchr_atr_size_x[3] = 60;
-  gl().scr_now_x = 50;
-  gl().gchr_y[3] = 150;
-  gl().gchr_atr_size_y[3] = 40;
-  gl().scr_now_y = 30;
+  gl().fs().v2_scr_chr = 3;  // the followed character for the 9998 centre of kind 12
+  gl().fs().gchr_x[3] = 200;
+  gl().fs().gchr_atr_size_x[3] = 60;
+  gl().fs().scr_now_x = 50;
+  gl().fs().gchr_y[3] = 150;
+  gl().fs().gchr_atr_size_y[3] = 40;
+  gl().fs().scr_now_y = 30;
   const float a = 1.0f / 255.0f;
   const std::vector<FrameCase> cases = {
       // 1: flash in colour 2 while (t / 2) mod (2 * spd) <= 1

@@ -5,6 +5,7 @@
 #include "msg_fixture.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(BupTest, NewcomersAlternateBetweenTheSides) {
   EXPECT_EQ(place("x02"), 1);
   // Both sides taken: the third newcomer gets the side the alternation names.
   EXPECT_EQ(place("x03"), 2);
-  EXPECT_EQ(gl().bupOldNum[2], 3);
+  EXPECT_EQ(gl().ss().bupOldNum[2], 3);
   // A portrait already shown keeps its slot.
   EXPECT_EQ(place("x02"), 1);
   // y and z give the same slot with blush 1 and 2.
@@ -93,27 +94,27 @@ class BupLoadTest : public BupTest {
 TEST_F(BupLoadTest, PlacingLoadsOnlyWhenTheCharacterChanges) {
   sc().bup_set(gl(), 1, 2);
   ASSERT_NE(gl().cptDrw & kReqBustUps, 0);
-  EXPECT_EQ(gl().bupNum[2], 811);
-  EXPECT_EQ(gl().bupImg[2], 1);
+  EXPECT_EQ(gl().ss().bupNum[2], 811);
+  EXPECT_EQ(gl().ss().bupImg[2], 1);
   EXPECT_EQ(gl().bup_active_pos, 2);
   const int tex = sd().all_img[6];
   ASSERT_NE(tex, -1) << "the sheet of portrait 1 is in image slot 6";
   // Bottom edge on the screen's bottom, centred on the slot's x.
   const int w = r().get_ptn_width(gl(), 811), h = r().get_ptn_height(gl(), 811);
-  EXPECT_EQ(gl().bupPosX[2], 785 - w / 2);
-  EXPECT_EQ(gl().bupPosY[2], t.g().core.screen_ofy + 640 - h);
+  EXPECT_EQ(gl().ss().bupPosX[2], 785 - w / 2);
+  EXPECT_EQ(gl().ss().bupPosY[2], t.g().core.screen_ofy + 640 - h);
 
-  gl().bupCnt[2] = 5;
+  gl().ss().bupCnt[2] = 5;
   sc().bup_set(gl(), 1, 2);
-  EXPECT_EQ(gl().bupCnt[2], 5) << "the same portrait again reloads nothing";
+  EXPECT_EQ(gl().ss().bupCnt[2], 5) << "the same portrait again reloads nothing";
   sc().bup_set(gl(), 2, 2);
-  EXPECT_EQ(gl().bupCnt[2], 0);
-  EXPECT_EQ(gl().bupNum[2], 865);
+  EXPECT_EQ(gl().ss().bupCnt[2], 0);
+  EXPECT_EQ(gl().ss().bupNum[2], 865);
 
   // Clearing the last portrait stops the draw request.
   sc().bup_set(gl(), 0, 2);
   EXPECT_EQ(sd().all_img[6], -1);
-  EXPECT_EQ(gl().bupChr[2], 30);
+  EXPECT_EQ(gl().ss().bupChr[2], 30);
   EXPECT_EQ(gl().cptDrw & kReqBustUps, 0);
   EXPECT_EQ(gl().bup_active_pos, -1);
 }
@@ -121,18 +122,18 @@ TEST_F(BupLoadTest, PlacingLoadsOnlyWhenTheCharacterChanges) {
 TEST_F(BupLoadTest, APictureIsCentredAtTheTopAndNotActive) {
   sc().bup_set(gl(), 11, 0);
   ASSERT_EQ(r().get_image_size(gl(), 4, 0), 640);
-  EXPECT_EQ(gl().bupNum[0], 1316);
-  EXPECT_EQ(gl().bupPosY[0], 0);
-  EXPECT_EQ(gl().bupPosX[0], 480 - r().get_image_size(gl(), 4, 0) / 2);
+  EXPECT_EQ(gl().ss().bupNum[0], 1316);
+  EXPECT_EQ(gl().ss().bupPosY[0], 0);
+  EXPECT_EQ(gl().ss().bupPosX[0], 480 - r().get_image_size(gl(), 4, 0) / 2);
   EXPECT_EQ(gl().bup_active_pos, -1);
-  EXPECT_EQ(gl().bupChr[0], 12);
+  EXPECT_EQ(gl().ss().bupChr[0], 12);
 }
 
 TEST_F(BupTest, BadNumbersAndSlotsPlaceNothing) {
   sc().bup_set(gl(), 3, 5);
   sc().bup_set(gl(), -4, 1);
   sc().bup_set(gl(), 200, 0);
-  EXPECT_EQ(gl().bupNum, (std::array<int16_t, 3>{0, 0, 0}));
+  EXPECT_EQ(gl().ss().bupNum, (std::array<int16_t, 3>{0, 0, 0}));
   int pos = 0, chr = 0;
   sc().changeBustupPosition(gl(), "x1", 0, pos, chr);  // cut short
   EXPECT_EQ(pos, -1);
@@ -186,11 +187,11 @@ TEST_F(BupDrawTest, BlushReplacesTheFaceAndZeroMeansNone) {
 
 TEST_F(BupDrawTest, TheCompositorDimsTheOthersAndMirrorsTheLeft) {
   for (int s = 0; s < 3; ++s) {
-    gl().bupNum[static_cast<size_t>(s)] = P;
-    gl().bupImg[static_cast<size_t>(s)] = 1;
-    gl().bupChr[static_cast<size_t>(s)] = 0;
-    gl().bupPosX[static_cast<size_t>(s)] = static_cast<int16_t>(100 + 300 * s);
-    gl().bupPosY[static_cast<size_t>(s)] = 200;
+    gl().ss().bupNum[static_cast<size_t>(s)] = P;
+    gl().ss().bupImg[static_cast<size_t>(s)] = 1;
+    gl().ss().bupChr[static_cast<size_t>(s)] = 0;
+    gl().ss().bupPosX[static_cast<size_t>(s)] = static_cast<int16_t>(100 + 300 * s);
+    gl().ss().bupPosY[static_cast<size_t>(s)] = 200;
   }
   gl().bup_active_pos = 2;
   begin();
@@ -204,7 +205,7 @@ TEST_F(BupDrawTest, TheCompositorDimsTheOthersAndMirrorsTheLeft) {
   EXPECT_EQ(mirrored(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(sd().sprite_hanten_flg, 0);
   // The left portrait of face row 2 is not mirrored.
-  gl().bupChr[1] = 2;
+  gl().ss().bupChr[1] = 2;
   begin();
   t.g().flow.compositor.cock_wrt(gl(), kReqBustUps);
   EXPECT_EQ(mirrored(), (std::vector<bool>{false, false, false}));

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game_system.h"
+#include "field/field_state.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 
 namespace {
@@ -17,14 +19,14 @@ class EventCondTest : public ::testing::Test {
   TestGame t{"ja"};
   void SetUp() override {
     t.start();
-    gl().scr_size = 0;  // the whole buffer is scanned
+    gl().ss().scr_size = 0;  // the whole buffer is scanned
     gl().scr_hensu[11] = 200;
   }
   GameLib& gl() { return t.gl(); }
   Script& s() { return t.g().script; }
   // Writes the bytes at kAt (a list must end with 254 itself).
   void put(const std::vector<int>& b, int at = kAt) {
-    for (size_t i = 0; i < b.size(); ++i) gl().scr_data[at + i] = static_cast<int8_t>(b[i]);
+    for (size_t i = 0; i < b.size(); ++i) gl().ss().scr_data[at + i] = static_cast<int8_t>(b[i]);
   }
   int eval(int base, int mode, int chk = 0) { return s().scr_action_chk_sub(gl(), kAt, base, mode, chk); }
 };
@@ -108,27 +110,27 @@ TEST_F(EventCondTest, BoxEventWhileTheItemResultIsSetRunsNoActionsButCollectsPar
   put({255, 13, 234, 5, 9, 236, 1, 130, 227, 254});
   EXPECT_EQ(eval(2, 0), kAt);
   EXPECT_EQ(gl().scr_hensu[5], 0);
-  EXPECT_EQ(gl().set_par_flg, 1);
-  ASSERT_EQ(gl().makParCnt, 3);
-  EXPECT_EQ(gl().makParDat[0], 1);
-  EXPECT_EQ(gl().makParDat[1], -126);
-  EXPECT_EQ(gl().makParDat[2], -29);
+  EXPECT_EQ(gl().ss().set_par_flg, 1);
+  ASSERT_EQ(gl().fs().makParCnt, 3);
+  EXPECT_EQ(gl().fs().makParDat[0], 1);
+  EXPECT_EQ(gl().fs().makParDat[1], -126);
+  EXPECT_EQ(gl().fs().makParDat[2], -29);
   // Test only: no parameters either.
-  gl().makParCnt = 0;
+  gl().fs().makParCnt = 0;
   EXPECT_EQ(eval(2, 0, 1), kAt);
-  EXPECT_EQ(gl().makParCnt, 0);
-  EXPECT_EQ(gl().set_par_flg, 0);
+  EXPECT_EQ(gl().fs().makParCnt, 0);
+  EXPECT_EQ(gl().ss().set_par_flg, 0);
 }
 
 TEST_F(EventCondTest, EventCausedByAnotherCharacterNeedsCode238) {
-  gl().plyIdx = 0;
+  gl().fs().plyIdx = 0;
   gl().scr_hensu[15] = kAt;
   gl().scr_hensu[11] = 5;
   // Block 1 has no 238; block 2 names characters 3 and 5.
   put({255, 1, 252, 40, 255, 2, 238, 3, 5, 254});
   gl().scr_hensu[2] = kAt;
   EXPECT_EQ(eval(2, 2), kAt + 4);
-  EXPECT_EQ(gl().chkChrHit, 1);
+  EXPECT_EQ(gl().ss().chkChrHit, 1);
   // Caused by the player: the first block matches.
   gl().scr_hensu[11] = 0;
   gl().scr_hensu[2] = kAt;
@@ -137,10 +139,10 @@ TEST_F(EventCondTest, EventCausedByAnotherCharacterNeedsCode238) {
   gl().scr_hensu[10] = 9;
   put({255, 1, 237, 4, 9, 9, 254});
   EXPECT_EQ(eval(2, 0), kAt);
-  EXPECT_EQ(gl().chkChrHit, 2);
+  EXPECT_EQ(gl().ss().chkChrHit, 2);
   gl().scr_hensu[10] = 8;
   EXPECT_EQ(eval(2, 0), -1);
-  EXPECT_EQ(gl().chkChrHit, -1);
+  EXPECT_EQ(gl().ss().chkChrHit, -1);
 }
 
 TEST_F(EventCondTest, ResumableScanWalksTheMatchesAndThenResets) {
@@ -174,12 +176,12 @@ TEST_F(EventCondTest, MakeModeRecordsEveryBlockAndTheWarpBlocks) {
   list.push_back(254);
   put(list);
   EXPECT_EQ(eval(16, 1), 0);
-  ASSERT_EQ(gl().makFlgCnt, 2);
-  EXPECT_EQ(gl().makFlgIdx[0], kAt);
-  EXPECT_EQ(gl().makFlgIdx[1], 0);
-  ASSERT_EQ(gl().makWorpCnt, 2);
-  EXPECT_EQ(gl().makWorpIdx[0], kAt + 19);
-  EXPECT_EQ(gl().makWorpIdx[1], 0);
+  ASSERT_EQ(gl().ss().makFlgCnt, 2);
+  EXPECT_EQ(gl().fs().makFlgIdx[0], kAt);
+  EXPECT_EQ(gl().fs().makFlgIdx[1], 0);
+  ASSERT_EQ(gl().ss().makWorpCnt, 2);
+  EXPECT_EQ(gl().fs().makWorpIdx[0], kAt + 19);
+  EXPECT_EQ(gl().fs().makWorpIdx[1], 0);
 }
 
 TEST_F(EventCondTest, ListsPastTheirArraysAreCapped) {
@@ -196,9 +198,9 @@ TEST_F(EventCondTest, ListsPastTheirArraysAreCapped) {
   list.push_back(254);
   put(list);
   EXPECT_EQ(eval(16, 1), 0);
-  EXPECT_EQ(gl().makFlgCnt, 200);
-  EXPECT_EQ(gl().makWorpCnt, 120);
-  EXPECT_EQ(gl().makFlgIdx[199], kAt + 199 * 16);
+  EXPECT_EQ(gl().ss().makFlgCnt, 200);
+  EXPECT_EQ(gl().ss().makWorpCnt, 120);
+  EXPECT_EQ(gl().fs().makFlgIdx[199], kAt + 199 * 16);
 
   // 70 parameters keep the first 64; the block still matches.
   std::vector<int> par{255, 4, 236};
@@ -206,8 +208,8 @@ TEST_F(EventCondTest, ListsPastTheirArraysAreCapped) {
   par.push_back(254);
   put(par);
   EXPECT_EQ(eval(2, 0), kAt);
-  EXPECT_EQ(gl().makParCnt, 64);
-  EXPECT_EQ(gl().makParDat[63], 63);
+  EXPECT_EQ(gl().fs().makParCnt, 64);
+  EXPECT_EQ(gl().fs().makParDat[63], 63);
 }
 
 TEST_F(EventCondTest, StrayByteWhereACodeBelongsFailsTheBlockAndEndsTheList) {
@@ -219,11 +221,11 @@ TEST_F(EventCondTest, StrayByteWhereACodeBelongsFailsTheBlockAndEndsTheList) {
   EXPECT_EQ(gl().scr_hensu[2], kAt + 5);
   // Make mode records the failed block and stops.
   EXPECT_EQ(eval(2, 1), 0);
-  EXPECT_EQ(gl().makFlgCnt, 1);
-  EXPECT_EQ(gl().makFlgIdx[0], 0);
+  EXPECT_EQ(gl().ss().makFlgCnt, 1);
+  EXPECT_EQ(gl().fs().makFlgIdx[0], 0);
   // A list that runs to the end of the loaded script ends there.
   put({255, 1, 252, 40, 40, 40});
-  gl().scr_size = kAt + 3;
+  gl().ss().scr_size = kAt + 3;
   EXPECT_EQ(eval(2, 0), kAt);
 }
 
@@ -242,12 +244,12 @@ TEST_F(EventCondTest, FlagListsBitFlagsAndCharacterSwitches) {
   put({255, 1, 235, 7, 0, 252, 7, 254});
   EXPECT_EQ(eval(2, 0), kAt);
 
-  gl().gchr_flg[4] = 0x01;
-  gl().gchr_flg[6] = 0x01 | 0x02 | 0x40 | 0x80;
+  gl().fs().gchr_flg[4] = 0x01;
+  gl().fs().gchr_flg[6] = 0x01 | 0x02 | 0x40 | 0x80;
   put({255, 1, 232, 1, 4, 232, 2, 6, 254});
   EXPECT_EQ(eval(2, 0), kAt);
-  EXPECT_EQ(gl().gchr_flg[4], 0x01 | 0x02 | 0x40 | 0x80);
-  EXPECT_EQ(gl().gchr_flg[6], 0x01);
+  EXPECT_EQ(gl().fs().gchr_flg[4], 0x01 | 0x02 | 0x40 | 0x80);
+  EXPECT_EQ(gl().fs().gchr_flg[6], 0x01);
   // Characters past the record are skipped.
   put({255, 1, 232, 1, 220, 254});
   EXPECT_EQ(eval(2, 0), kAt);
@@ -273,8 +275,8 @@ TEST_F(EventCondTest, ComputedVariables) {
   for (int i = 0; i < 6; ++i) gl().scr_hensu[269 + i] = static_cast<int16_t>(order[i]);
   EXPECT_EQ(s().hensu_chk_data_get(gl(), 91, 5), 5);
   EXPECT_EQ(s().hensu_chk_data_get(gl(), 91, 4), -1);
-  gl().plyIdx = 3;
-  gl().gchr_muki[3] = 2;
+  gl().fs().plyIdx = 3;
+  gl().fs().gchr_muki[3] = 2;
   EXPECT_EQ(s().hensu_chk_data_get(gl(), 92, 0), 2);
   // 1262 prepares a quest query: equality with the value is false.
   EXPECT_FALSE(s().chk_hensu(gl(), 1262, 17, 247));

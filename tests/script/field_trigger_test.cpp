@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "field/field_state.h"
 #include "script/script_fixture.h"
 
 #include "core/game_system.h"
 #include "field/field.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -22,19 +24,19 @@ class FieldTriggerTest : public ::testing::Test {
   TestGame t{"ja"};
   void SetUp() override {
     t.start();
-    gl().scr_size = 0;
+    gl().ss().scr_size = 0;
     gl().scr_hensu[11] = 200;
   }
   GameLib& gl() { return t.gl(); }
   Script& s() { return t.g().script; }
   void put(const std::vector<int>& b, int at = kAt) {
-    for (size_t i = 0; i < b.size(); ++i) gl().scr_data[at + i] = static_cast<int8_t>(b[i]);
+    for (size_t i = 0; i < b.size(); ++i) gl().ss().scr_data[at + i] = static_cast<int8_t>(b[i]);
   }
   // Little-endian 16-bit words.
   void put_words(const std::vector<int>& w, int at) {
     for (size_t i = 0; i < w.size(); ++i) {
-      gl().scr_data[at + 2 * i] = static_cast<int8_t>(w[i] & 0xFF);
-      gl().scr_data[at + 2 * i + 1] = static_cast<int8_t>((w[i] >> 8) & 0xFF);
+      gl().ss().scr_data[at + 2 * i] = static_cast<int8_t>(w[i] & 0xFF);
+      gl().ss().scr_data[at + 2 * i + 1] = static_cast<int8_t>((w[i] >> 8) & 0xFF);
     }
   }
 };
@@ -42,7 +44,7 @@ class FieldTriggerTest : public ::testing::Test {
 TEST_F(FieldTriggerTest, NoEventStartsWhileAnotherRunsOrForOpenedBoxesAndPeople) {
   gl().scr_hensu[15] = kAt;
   put({255, 7, 254});
-  gl().gchr_flg[5] = 1;
+  gl().fs().gchr_flg[5] = 1;
   EXPECT_TRUE(s().Scr_event_go_chk_sub(gl(), 5, 1));
 
   gl().scr_hensu[3] = 5;
@@ -51,20 +53,20 @@ TEST_F(FieldTriggerTest, NoEventStartsWhileAnotherRunsOrForOpenedBoxesAndPeople)
   gl().scr_flg[36] = 1;
   EXPECT_FALSE(s().Scr_event_go_chk_sub(gl(), 5, 0));
   gl().scr_flg[36] = 0;
-  gl().gchr_flg[5] = 1 | 0x20000000;
+  gl().fs().gchr_flg[5] = 1 | 0x20000000;
   EXPECT_FALSE(s().Scr_event_go_chk_sub(gl(), 5, 0));
-  gl().gchr_flg[5] = 1;
-  gl().gchr_char_type[5] = 1;
+  gl().fs().gchr_flg[5] = 1;
+  gl().fs().gchr_char_type[5] = 1;
   EXPECT_FALSE(s().Scr_event_go_chk_sub(gl(), 5, 0));
-  gl().gchr_char_type[5] = 0;
+  gl().fs().gchr_char_type[5] = 0;
   EXPECT_FALSE(s().Scr_event_go_chk_sub(gl(), 250, 0));
   EXPECT_EQ(gl().scr_hensu[3], 0);
 }
 
 TEST_F(FieldTriggerTest, TalkStartsTheMatchingEventOfTheList) {
-  gl().plyIdx = 0;
-  gl().gchr_object_x[0] = 120;
-  gl().gchr_object_y[0] = 240;
+  gl().fs().plyIdx = 0;
+  gl().fs().gchr_object_x[0] = 120;
+  gl().fs().gchr_object_y[0] = 240;
   gl().scr_hensu[15] = kAt;
   // Event 9 for character 4 only, then event 7 for anyone.
   put({255, 9, 237, 4, 255, 7, 254});
@@ -78,7 +80,7 @@ TEST_F(FieldTriggerTest, TalkStartsTheMatchingEventOfTheList) {
   EXPECT_EQ(gl().scr_hensu[3], 7);
   EXPECT_EQ(gl().scr_hensu[0], 2);
   EXPECT_EQ(gl().scr_flg[36], 1);
-  EXPECT_EQ(gl().eve_chr_num, 3);
+  EXPECT_EQ(gl().fs().eve_chr_num, 3);
   EXPECT_EQ(gl().scr_hensu[10], 3);
   EXPECT_EQ(gl().scr_hensu[294], 120);
   EXPECT_EQ(gl().scr_hensu[295], 240);
@@ -94,56 +96,56 @@ TEST_F(FieldTriggerTest, TalkStartsTheMatchingEventOfTheList) {
   put({255, 0, 254});
   EXPECT_FALSE(s().Scr_event_go_chk_sub(gl(), 3, 0));
   put({255, 4, 254});
-  gl().makParCnt = 5;
+  gl().fs().makParCnt = 5;
   EXPECT_TRUE(s().Scr_event_go_chk_sub(gl(), 3, 0));
   EXPECT_EQ(gl().scr_hensu[3], 4);
-  EXPECT_EQ(gl().makParCnt, 0);
+  EXPECT_EQ(gl().fs().makParCnt, 0);
 }
 
 TEST_F(FieldTriggerTest, TalkingToABoxStartsTheBoxEventWithItsContent) {
-  gl().gchr_image_num[40] = 62;
-  gl().gchr_para1[40] = 2;
+  gl().fs().gchr_image_num[40] = 62;
+  gl().fs().gchr_para1[40] = 2;
   EXPECT_TRUE(s().Scr_event_go_chk_sub(gl(), 40, 0));
   EXPECT_EQ(gl().scr_hensu[3], 13);
-  EXPECT_EQ(gl().makParDat[0], 2);
-  EXPECT_EQ(gl().makParDat[1], WorldTables::tbox_data[2 * 14 + 3]);
-  EXPECT_EQ(gl().makParDat[2], WorldTables::tbox_data[2 * 14 + 4]);
+  EXPECT_EQ(gl().fs().makParDat[0], 2);
+  EXPECT_EQ(gl().fs().makParDat[1], WorldTables::tbox_data[2 * 14 + 3]);
+  EXPECT_EQ(gl().fs().makParDat[2], WorldTables::tbox_data[2 * 14 + 4]);
 }
 
 TEST_F(FieldTriggerTest, ListCharactersGoWhenTheirBlockStopsMatchingAndBoxesAreMadeOnce) {
   gl().scr_hensu[299] = 1;
   const int boxes = t.g().field.get_map_item_cnt(gl(), 1);
   ASSERT_GT(boxes, 0);
-  gl().gchr_flg[0] = 1;
-  gl().gchr_flg[1] = 1;
-  gl().makFlgCnt = 2;
-  gl().makFlgIdx[0] = 0;
-  gl().makFlgIdx[1] = kAt;
+  gl().fs().gchr_flg[0] = 1;
+  gl().fs().gchr_flg[1] = 1;
+  gl().ss().makFlgCnt = 2;
+  gl().fs().makFlgIdx[0] = 0;
+  gl().fs().makFlgIdx[1] = kAt;
   s().char_make_ctrl(gl());
-  EXPECT_EQ(gl().gchr_flg[0], 0);
-  EXPECT_EQ(gl().gchr_flg[1], 1);
+  EXPECT_EQ(gl().fs().gchr_flg[0], 0);
+  EXPECT_EQ(gl().fs().gchr_flg[1], 1);
   EXPECT_EQ(gl().map_rewrite_flg, 1);
-  EXPECT_EQ(gl().itemNumTbxTblMax, boxes);
-  EXPECT_EQ(gl().itemNumTbxTbl[0], WorldTables::tbox_data[3]);
-  EXPECT_EQ(gl().eveChrCnt, 2 + boxes);
+  EXPECT_EQ(gl().fs().itemNumTbxTblMax, boxes);
+  EXPECT_EQ(gl().fs().itemNumTbxTbl[0], WorldTables::tbox_data[3]);
+  EXPECT_EQ(gl().fs().eveChrCnt, 2 + boxes);
 
   // The next pass counts the boxes behind the list and makes none again.
   s().char_make_ctrl(gl());
-  EXPECT_EQ(gl().eveChrCnt, 2 + boxes);
-  EXPECT_EQ(gl().itemNumTbxTblMax, boxes);
+  EXPECT_EQ(gl().fs().eveChrCnt, 2 + boxes);
+  EXPECT_EQ(gl().fs().itemNumTbxTblMax, boxes);
 
   // A map load lets the next map's first pass make its boxes.
   s().scr_init(gl(), 0, 0);
   EXPECT_FALSE(s().gchr_tbox_flg);
-  EXPECT_EQ(gl().itemNumTbxTblMax, 0);
+  EXPECT_EQ(gl().fs().itemNumTbxTblMax, 0);
 
   // Nothing in the list and no boxes: nothing is made.
-  gl().itemNumTbxTblMax = 0;
-  gl().makFlgCnt = 0;
-  gl().con_mst_flg = 1;
+  gl().fs().itemNumTbxTblMax = 0;
+  gl().ss().makFlgCnt = 0;
+  gl().fs().con_mst_flg = 1;
   s().char_make_ctrl(gl());
-  EXPECT_EQ(gl().eveChrCnt, 0);
-  EXPECT_EQ(gl().con_mst_flg, 0);
+  EXPECT_EQ(gl().fs().eveChrCnt, 0);
+  EXPECT_EQ(gl().fs().con_mst_flg, 0);
 }
 
 TEST_F(FieldTriggerTest, AThinkByteFrom16IsAMoveTypeTheTypeNibbleCannotHold) {
@@ -156,16 +158,16 @@ TEST_F(FieldTriggerTest, AThinkByteFrom16IsAMoveTypeTheTypeNibbleCannotHold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.think);
     put({255, 67, 3, 0xC1, 4, 5, 0, 1, 1, 0, 0, c.think, 0, 0, 0, 0, 254});
-    gl().gchr_flg[1] = 0;
-    gl().gchr_flg2[1] = 0;
-    gl().makFlgCnt = 2;
-    gl().makFlgIdx[0] = 0;
-    gl().makFlgIdx[1] = kAt;
+    gl().fs().gchr_flg[1] = 0;
+    gl().fs().gchr_flg2[1] = 0;
+    gl().ss().makFlgCnt = 2;
+    gl().fs().makFlgIdx[0] = 0;
+    gl().fs().makFlgIdx[1] = kAt;
     s().char_make_ctrl(gl());
-    EXPECT_EQ(gl().gchr_move_type[1], c.move_type);
-    EXPECT_EQ(gl().gchr_char_type[1], 12);
-    EXPECT_EQ(gl().gchr_flg[1] & ~1, c.think_bits);
-    EXPECT_EQ(gl().gchr_x[1], 4 * 60);
+    EXPECT_EQ(gl().fs().gchr_move_type[1], c.move_type);
+    EXPECT_EQ(gl().fs().gchr_char_type[1], 12);
+    EXPECT_EQ(gl().fs().gchr_flg[1] & ~1, c.think_bits);
+    EXPECT_EQ(gl().fs().gchr_x[1], 4 * 60);
   }
 }
 
@@ -174,46 +176,46 @@ TEST_F(FieldTriggerTest, WarpBlocksBecomeWarpPointsAndMapWarpsFollowOnce) {
   // cell over), height 2, target cell (7, 8) + (40, 29) px, params 2, -49,
   // name 6, bit 9.
   put({228, 3, 1, 0xD0, 4, 5, 52, 2, 7, 8, 2, 256 - 49, 40, 29, 6, 9, 254});
-  gl().map_dat_height[4][5] = 0x13;
-  gl().makWorpCnt = 1;
-  gl().makWorpIdx[0] = kAt;
-  gl().map_cel_size = 60;
-  gl().map_worp_cnt = 1;
-  gl().map_worp[0] = {2, 3, 1, 1, 1, 0, 10, 11, 0, 3, 1};
+  gl().fs().map_dat_height[4][5] = 0x13;
+  gl().ss().makWorpCnt = 1;
+  gl().fs().makWorpIdx[0] = kAt;
+  gl().fs().map_cel_size = 60;
+  gl().fs().map_worp_cnt = 1;
+  gl().fs().map_worp[0] = {2, 3, 1, 1, 1, 0, 10, 11, 0, 3, 1};
   s().worp_make_ctrl(gl());
-  EXPECT_EQ(gl().worp_chr_cnt, 2);
-  EXPECT_EQ(gl().worp_flg[0], 1);
-  EXPECT_EQ(gl().worp_x[0], 4 * 60 + 30);
-  EXPECT_EQ(gl().worp_y[0], 5 * 60);
-  EXPECT_EQ(gl().worp_atr_size_x[0], 120);
-  EXPECT_EQ(gl().worp_atr_size_y[0], 120);
-  EXPECT_EQ(gl().worp_height[0], 3);
-  EXPECT_EQ(gl().worp_para[0][0], 7 * 60 + 30);
-  EXPECT_EQ(gl().worp_para[0][1], 8 * 60 + 15);
-  EXPECT_EQ(gl().worp_para[0][3], -49);
-  EXPECT_EQ(gl().worp_para_cnt[0], 3);
-  EXPECT_EQ(gl().worp_map_name[0], 6);
-  EXPECT_EQ(gl().worp_bit_num[0], 9);
-  EXPECT_EQ(gl().worp_flg[1], 8);
-  EXPECT_EQ(gl().worp_x[1], 120);
-  EXPECT_EQ(gl().worp_para[1][0], 600 + 60);
-  EXPECT_EQ(gl().worp_para[1][2], 1);
-  EXPECT_EQ(gl().worp_target_atr_size_x[1], 180);
+  EXPECT_EQ(gl().ss().worp_chr_cnt, 2);
+  EXPECT_EQ(gl().fs().worp_flg[0], 1);
+  EXPECT_EQ(gl().fs().worp_x[0], 4 * 60 + 30);
+  EXPECT_EQ(gl().fs().worp_y[0], 5 * 60);
+  EXPECT_EQ(gl().fs().worp_atr_size_x[0], 120);
+  EXPECT_EQ(gl().fs().worp_atr_size_y[0], 120);
+  EXPECT_EQ(gl().fs().worp_height[0], 3);
+  EXPECT_EQ(gl().fs().worp_para[0][0], 7 * 60 + 30);
+  EXPECT_EQ(gl().fs().worp_para[0][1], 8 * 60 + 15);
+  EXPECT_EQ(gl().fs().worp_para[0][3], -49);
+  EXPECT_EQ(gl().fs().worp_para_cnt[0], 3);
+  EXPECT_EQ(gl().fs().worp_map_name[0], 6);
+  EXPECT_EQ(gl().fs().worp_bit_num[0], 9);
+  EXPECT_EQ(gl().fs().worp_flg[1], 8);
+  EXPECT_EQ(gl().fs().worp_x[1], 120);
+  EXPECT_EQ(gl().fs().worp_para[1][0], 600 + 60);
+  EXPECT_EQ(gl().fs().worp_para[1][2], 1);
+  EXPECT_EQ(gl().fs().worp_target_atr_size_x[1], 180);
 
   // The block stops matching: the script warp goes, the map warp stays.
-  gl().makWorpIdx[0] = 0;
-  gl().worp_flg[1] = 8;
+  gl().fs().makWorpIdx[0] = 0;
+  gl().fs().worp_flg[1] = 8;
   s().worp_make_ctrl(gl());
-  EXPECT_EQ(gl().worp_flg[0], 0);
+  EXPECT_EQ(gl().fs().worp_flg[0], 0);
   EXPECT_EQ(gl().map_rewrite_flg, 1);
-  EXPECT_EQ(gl().worp_chr_cnt, 2);
+  EXPECT_EQ(gl().ss().worp_chr_cnt, 2);
 
   // More warps than the 120 slots: the rest are ignored.
-  gl().map_worp_make_flg = 0;
-  gl().makWorpCnt = 120;
-  for (int i = 0; i < 120; ++i) gl().makWorpIdx[i] = 0;
+  gl().fs().map_worp_make_flg = 0;
+  gl().ss().makWorpCnt = 120;
+  for (int i = 0; i < 120; ++i) gl().fs().makWorpIdx[i] = 0;
   s().worp_make_ctrl(gl());
-  EXPECT_EQ(gl().worp_chr_cnt, 120);
+  EXPECT_EQ(gl().ss().worp_chr_cnt, 120);
 }
 
 TEST_F(FieldTriggerTest, MapEventsFollowTheirConditionsAndDoneFlags) {
@@ -249,20 +251,20 @@ TEST_F(FieldTriggerTest, MapEventsFollowTheirConditionsAndDoneFlags) {
 }
 
 TEST_F(FieldTriggerTest, EnclosureHoldsACharacterInsideItsBox) {
-  gl().kakoi_cnt = 2;
-  gl().kakoi_num[0] = 10;
-  gl().kakoi_num[1] = 11;
-  gl().gchr_x[11] = 100;
-  gl().gchr_y[11] = 200;
-  gl().gchr_atr_size_x[11] = 60;
-  gl().gchr_atr_size_y[11] = 120;
-  gl().gchr_x[10] = 900;
+  gl().fs().kakoi_cnt = 2;
+  gl().fs().kakoi_num[0] = 10;
+  gl().fs().kakoi_num[1] = 11;
+  gl().fs().gchr_x[11] = 100;
+  gl().fs().gchr_y[11] = 200;
+  gl().fs().gchr_atr_size_x[11] = 60;
+  gl().fs().gchr_atr_size_y[11] = 120;
+  gl().fs().gchr_x[10] = 900;
   struct Case {
     int x, y, hit;
   };
   for (const auto& c : {Case{100, 200, 11}, Case{159, 319, 11}, Case{160, 200, -1}, Case{100, 320, -1}, Case{99, 250, -1}}) {
-    gl().gchr_x[2] = static_cast<int16_t>(c.x);
-    gl().gchr_y[2] = static_cast<int16_t>(c.y);
+    gl().fs().gchr_x[2] = static_cast<int16_t>(c.x);
+    gl().fs().gchr_y[2] = static_cast<int16_t>(c.y);
     EXPECT_EQ(s().kakoi_hit_chk(gl(), 2), c.hit) << c.x << "," << c.y;
   }
   EXPECT_EQ(s().kakoi_hit_chk(gl(), 300), -1);
@@ -301,22 +303,22 @@ class CharListScriptTest : public ScriptFixture {};
 
 TEST_F(CharListScriptTest, TheListFollowsTheFlagEveryFrame) {
   load(kCommon, kMap, 0);
-  gl().map_cel_size = 60;
+  gl().fs().map_cel_size = 60;
   gl().scr_flg[20] = 1;
   step();
-  ASSERT_EQ(gl().makFlgCnt, 1);
-  EXPECT_NE(gl().makFlgIdx[0], 0);
-  EXPECT_EQ(gl().worp_flg[0], 0);
+  ASSERT_EQ(gl().ss().makFlgCnt, 1);
+  EXPECT_NE(gl().fs().makFlgIdx[0], 0);
+  EXPECT_EQ(gl().fs().worp_flg[0], 0);
   // The character (made by the field) goes when the flag is cleared, and
   // the warp point comes.
-  gl().gchr_flg[0] = 1;
+  gl().fs().gchr_flg[0] = 1;
   gl().scr_flg[20] = 0;
   step();
-  EXPECT_EQ(gl().makFlgIdx[0], 0);
-  EXPECT_EQ(gl().gchr_flg[0], 0);
-  EXPECT_EQ(gl().worp_flg[0], 1);
-  EXPECT_EQ(gl().worp_x[0], 240);
-  EXPECT_EQ(gl().worp_chr_cnt, 1);
+  EXPECT_EQ(gl().fs().makFlgIdx[0], 0);
+  EXPECT_EQ(gl().fs().gchr_flg[0], 0);
+  EXPECT_EQ(gl().fs().worp_flg[0], 1);
+  EXPECT_EQ(gl().fs().worp_x[0], 240);
+  EXPECT_EQ(gl().ss().worp_chr_cnt, 1);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "core/game_system.h"
 #include "core/saved_index.h"
+#include "field/field_state.h"
+#include "script/script_state.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -24,11 +26,11 @@ TEST(HistoryAfterOpeningTest, TheHistoryOpensOnTalksAfterTheOpeningOnly) {
   ASSERT_TRUE(tour::to_town(p));
   const GameLib& l = p.gl();
   EXPECT_EQ(l.scr_flg[flg::kHistoryFlag], 0) << "the opening's end allows the history";
-  ASSERT_EQ(l.gchr_x[kGaleos], l.gchr_x[0] - 4 * 60);
+  ASSERT_EQ(l.fs().gchr_x[kGaleos], l.fs().gchr_x[0] - 4 * 60);
   p.press("left", 13);
   p.frames(20);
   p.press("a");
-  ASSERT_TRUE(p.until(60, [&p] { return p.gl().scr_msg_idx != -1; })) << "his talk starts";
+  ASSERT_TRUE(p.until(60, [&p] { return p.gl().ss().scr_msg_idx != -1; })) << "his talk starts";
   EXPECT_TRUE(p.until(120, [&p] { return p.gl().sftKeyNum2 == kHistoryLabel; })) << "the history is offered on his page";
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/script_state.h"
 #include "support/text.h"
 #include "../menu/menu_draw_fixture.h"
 #include "script/msg_page.h"
@@ -24,8 +25,8 @@ class MsgFixture : public MenuDrawFixture {
     // Printable ASCII and a few Japanese characters: あ い ア 話
     const std::string tbl = ascii_sjis_table("82A0\t3042\n82A2\t3044\n8341\t30A2\n9862\t8A71\n");
     sc().sjis_tbl_build(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tbl.data()), tbl.size()));
-    gl().scr_msg_idx = -1;
-    gl().scr_msg_wait = 0;
+    gl().ss().scr_msg_idx = -1;
+    gl().ss().scr_msg_wait = 0;
     gl().not_flip_cnt = 0;
     gl().gamPha = 13;  // the field
     gl().scr_hensu[hensu::kEventKind] = 0;
@@ -41,14 +42,14 @@ class MsgFixture : public MenuDrawFixture {
   int block(const std::string& bytes) {
     std::string b = bytes;
     b += "\xFF\xFC\x01";
-    for (size_t i = 0; i < b.size(); ++i) gl().scr_data[kBase + i] = static_cast<int8_t>(b[i]);
-    gl().scr_size = static_cast<int32_t>(kBase + b.size());
+    for (size_t i = 0; i < b.size(); ++i) gl().ss().scr_data[kBase + i] = static_cast<int8_t>(b[i]);
+    gl().ss().scr_size = static_cast<int32_t>(kBase + b.size());
     return kBase;
   }
   // Starts the message at p as the script does.
   void start(int p) {
     sc().scr_msg_clr(gl());
-    gl().scr_msg_idx = p;
+    gl().ss().scr_msg_idx = p;
   }
   // One frame of the flow with the given keys triggered and held.
   void step(int64_t trg = 0, int64_t cnt = 0) {

@@ -1,8 +1,10 @@
 // The message flow: reveal speed, the decide key, choices and their
 // entries, cancel, skip and the end of a sequence.
+#include "field/field_state.h"
 #include "msg_fixture.h"
 #include "device/device.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ class MsgFlowTest : public MsgFixture {
     do {
       step();
       ++n;
-    } while (gl().scr_msg_put_cnt < gl().scr_msg_cnt_max && n < 1000);
+    } while (gl().ss().scr_msg_put_cnt < gl().ss().scr_msg_cnt_max && n < 1000);
     return n;
   }
   std::string two_choices(const char* depth = "") {
@@ -29,8 +31,8 @@ class MsgFlowTest : public MsgFixture {
     frame(kSelect, kSelect);  // shows the question
     frame(kSelect, kSelect);  // leaves it for the choices
     for (int i = 0; i < 3; ++i) frame();
-    ASSERT_EQ(gl().scr_msg_wait, 2);
-    ASSERT_EQ(gl().uin_cnt, 4);
+    ASSERT_EQ(gl().ss().scr_msg_wait, 2);
+    ASSERT_EQ(gl().ss().uin_cnt, 4);
   }
 };
 
@@ -49,42 +51,42 @@ TEST_F(MsgFlowTest, TheDecideKeyFirstShowsThePageThenAdvances) {
   start(block(L("First page\\K") + L("Second\\E")));
   step();  // read
   step();
-  ASSERT_LT(gl().scr_msg_put_cnt, gl().scr_msg_cnt_max);
+  ASSERT_LT(gl().ss().scr_msg_put_cnt, gl().ss().scr_msg_cnt_max);
   step(kSelect, kSelect);
-  EXPECT_EQ(gl().scr_msg_put_cnt, gl().scr_msg_cnt_max);
+  EXPECT_EQ(gl().ss().scr_msg_put_cnt, gl().ss().scr_msg_cnt_max);
   EXPECT_EQ(gl().joy_wait, 3);
-  EXPECT_EQ(gl().scr_msg[0], "First page");
+  EXPECT_EQ(gl().ss().scr_msg[0], "First page");
   step(kSelect, kSelect);
   step();  // the next page is read
-  EXPECT_EQ(gl().scr_msg[0], "Second");
+  EXPECT_EQ(gl().ss().scr_msg[0], "Second");
   // Keys wait while the window's archive countdown runs.
   frames_to_reveal();
-  gl().scr_msg_draw_chk = 3;
+  gl().ss().scr_msg_draw_chk = 3;
   step(kSelect, kSelect);
-  EXPECT_EQ(gl().scr_msg[0], "Second");
-  EXPECT_EQ(gl().scr_msg_wait, 1);
+  EXPECT_EQ(gl().ss().scr_msg[0], "Second");
+  EXPECT_EQ(gl().ss().scr_msg_wait, 1);
 }
 
 TEST_F(MsgFlowTest, AChoiceIsConfirmedFifteenFramesAfterTheDecideKey) {
   start(block(two_choices()));
   until_choice();
   frame(0, kDown);
-  EXPECT_EQ(gl().sel_idx, 1);
+  EXPECT_EQ(gl().ss().sel_idx, 1);
   frame(kSelect);
-  EXPECT_EQ(gl().scr_msg_sel_wait, 15);
+  EXPECT_EQ(gl().ss().scr_msg_sel_wait, 15);
   for (int i = 0; i < 14; ++i) frame();
-  EXPECT_EQ(gl().scr_msg_wait, 2);
+  EXPECT_EQ(gl().ss().scr_msg_wait, 2);
   frame();
   EXPECT_EQ(gl().scr_hensu[hensu::kChoiceIndex], 1);
   step();
-  EXPECT_EQ(gl().scr_msg[0], "Said no");
+  EXPECT_EQ(gl().ss().scr_msg[0], "Said no");
 }
 
 TEST_F(MsgFlowTest, ATapOnTheLitChoiceDecides) {
   start(block(two_choices()));
   until_choice();
   frame(int64_t{1} << 14);  // touch key 14: choice 0, already under the cursor
-  EXPECT_EQ(gl().scr_msg_sel_wait, 15);
+  EXPECT_EQ(gl().ss().scr_msg_sel_wait, 15);
 }
 
 TEST_F(MsgFlowTest, ChoicesRouteByTheirDepth) {
@@ -98,17 +100,17 @@ TEST_F(MsgFlowTest, ChoicesRouteByTheirDepth) {
     SCOPED_TRACE(c.depth);
     start(block(two_choices(c.depth)));
     until_choice();
-    gl().can_idx = 0;  // as \C0 sets it
+    gl().ss().can_idx = 0;  // as \C0 sets it
     gl().mnuFlg = 0x10;  // a menu is open: cancel takes the cancel choice
     frame(kSoft1);
     gl().mnuFlg = 0;
-    EXPECT_EQ(gl().scr_msg_wait, 0);
+    EXPECT_EQ(gl().ss().scr_msg_wait, 0);
     if (*c.text == '\0') {
-      EXPECT_EQ(gl().scr_msg_idx, -1);  // no such entry ends the message
+      EXPECT_EQ(gl().ss().scr_msg_idx, -1);  // no such entry ends the message
       continue;
     }
     step();
-    EXPECT_EQ(gl().scr_msg[0], c.text);
+    EXPECT_EQ(gl().ss().scr_msg[0], c.text);
   }
 }
 
@@ -127,57 +129,57 @@ TEST_F(MsgFlowTest, ThirdChoiceUnderDepthThreeContinuesAt4032) {
                         L("Third\\E");
   start(block(b));
   for (int i = 0; i < 5; ++i) frame();
-  ASSERT_EQ(gl().uin_cnt, 6);
+  ASSERT_EQ(gl().ss().uin_cnt, 6);
   frame(0, kUp);  // wraps to the last choice
-  EXPECT_EQ(gl().sel_idx, 2);
+  EXPECT_EQ(gl().ss().sel_idx, 2);
   gl().scr_hensu[hensu::kEventKind] = 23;  // cancel in such an event takes choice 2 at once
   frame(kSoft1);
   step();
-  EXPECT_EQ(gl().scr_msg[0], "Third");
+  EXPECT_EQ(gl().ss().scr_msg[0], "Third");
 }
 
 TEST_F(MsgFlowTest, TheLastPageEndsTheSequence) {
-  gl().name_win_cod = 3;
+  gl().ss().name_win_cod = 3;
   gl().scr_hensu[hensu::kEventChr] = 5;
   gl().scr_flg[flg::kViewLock] = 1;
   start(block(L("Bye\\E")));
   step();
   step(kSelect, kSelect);
   step(kSelect, kSelect);
-  EXPECT_EQ(gl().scr_msg_idx, -1);
-  EXPECT_EQ(gl().scr_msg_wait, 0);
-  EXPECT_EQ(gl().name_win_cod, 999);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);
+  EXPECT_EQ(gl().ss().scr_msg_wait, 0);
+  EXPECT_EQ(gl().ss().name_win_cod, 999);
   EXPECT_EQ(gl().scr_hensu[hensu::kEventChr], -1);
   EXPECT_EQ(gl().scr_flg[flg::kViewLock], 0);
-  EXPECT_EQ(gl().scr_msg_idx_mem, kBase + 4);
+  EXPECT_EQ(gl().ss().scr_msg_idx_mem, kBase + 4);
 }
 
 // Leaving a page carries out a warp only when a code of the page asked for
 // one: a plain page leaves the party where it stands, whatever the last
 // warp's target was.
 TEST_F(MsgFlowTest, LeavingAPageWarpsOnlyWhenACodeAskedForIt) {
-  gl().mapNum = 2;
+  gl().fs().mapNum = 2;
   for (int target : {0, 5}) {
     SCOPED_TRACE(target);
-    gl().worpMap = target;
+    gl().fs().worpMap = target;
     gl().scr_hensu[hensu::kEndRequest] = 0;
     start(block(L("Hello\\K") + L("Again\\E")));
     step();
     step(kSelect, kSelect);
     step(kSelect, kSelect);
     step();
-    EXPECT_EQ(gl().scr_msg[0], "Again");
+    EXPECT_EQ(gl().ss().scr_msg[0], "Again");
     EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 0);
   }
   // A page with a warp code to another map asks for the warp when it is left.
-  gl().worpMap = 0;
+  gl().fs().worpMap = 0;
   start(block(L("Off you go%t(X3,Y4,D,0x14)%\\K") + L("Again\\E")));
   step();
   sc().scr_msg_code_set(gl());
   step(kSelect, kSelect);
   step(kSelect, kSelect);
   EXPECT_EQ(gl().scr_hensu[hensu::kEndRequest], 6);
-  EXPECT_EQ(gl().worpMap, 0x14);
+  EXPECT_EQ(gl().fs().worpMap, 0x14);
 }
 
 TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
@@ -191,7 +193,7 @@ TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
     SCOPED_TRACE(kind);
     gl().scr_flg[flg::kMessageSkip] = 0;
     gl().scr_hensu[hensu::kEventKind] = static_cast<int16_t>(kind);
-    gl().name_win_cod = 3;
+    gl().ss().name_win_cod = 3;
     start(block(b));
     step();
     if (c.double_touch) {
@@ -202,25 +204,25 @@ TEST_F(MsgFlowTest, SkipEndsAnEventOfTheSkippableKinds) {
       step(kSoft1);
     }
     if (kind == 0) {
-      EXPECT_NE(gl().scr_msg_idx, -1);
+      EXPECT_NE(gl().ss().scr_msg_idx, -1);
       EXPECT_EQ(gl().sftKeyChg, 0);
       continue;
     }
     EXPECT_EQ(gl().scr_flg[flg::kMessageSkip], 2);
-    EXPECT_EQ(gl().scr_msg_idx, -1);
-    EXPECT_EQ(gl().scr_msg_wait, 0);
-    EXPECT_EQ(gl().name_win_cod, 999);  // the end-of-sequence steps ran
+    EXPECT_EQ(gl().ss().scr_msg_idx, -1);
+    EXPECT_EQ(gl().ss().scr_msg_wait, 0);
+    EXPECT_EQ(gl().ss().name_win_cod, 999);  // the end-of-sequence steps ran
   }
 }
 
 TEST_F(MsgFlowTest, ACodePageRunsItsCodesAndMovesOn) {
   start(block(L("%A(100,5)%\\K") + L("After\\E")));
   step();  // read as a page of codes, which run at once
-  EXPECT_EQ(gl().scr_msg_wait, 3);
-  EXPECT_TRUE(gl().scr_msg[0].empty());
+  EXPECT_EQ(gl().ss().scr_msg_wait, 3);
+  EXPECT_TRUE(gl().ss().scr_msg[0].empty());
   step();  // no effects or moves pending: the next page
   step();
-  EXPECT_EQ(gl().scr_msg[0], "After");
+  EXPECT_EQ(gl().ss().scr_msg[0], "After");
 }
 
 TEST_F(MsgFlowTest, TheWindowHidesForAFewFramesAfterACodePage) {

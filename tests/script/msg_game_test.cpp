@@ -1,10 +1,13 @@
 // Message games: the parameter list after \G, the hand-over to the shop, the
 // battle, the flag wait and the others, and the message going on after the
 // game ends.
+#include "battle/battle_state.h"
+#include "field/field_state.h"
 #include "msg_fixture.h"
 #include "core/phases.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -23,8 +26,8 @@ class MsgGameTest : public MsgFixture {
   }
   // Steps the flow until it hands over to the game (state 5).
   void until_game() {
-    for (int i = 0; i < 20 && gl().scr_msg_wait != 5; ++i) step(kSelect, kSelect);
-    ASSERT_EQ(gl().scr_msg_wait, 5);
+    for (int i = 0; i < 20 && gl().ss().scr_msg_wait != 5; ++i) step(kSelect, kSelect);
+    ASSERT_EQ(gl().ss().scr_msg_wait, 5);
   }
   int16_t& var(int i) { return gl().scr_hensu[static_cast<size_t>(i)]; }
   int8_t& flag(int i) { return gl().scr_flg[static_cast<size_t>(i)]; }
@@ -36,7 +39,7 @@ TEST_F(MsgGameTest, AShopListOpensTheShopAndTheMessageGoesOnAfterK) {
   EXPECT_EQ(var(hensu::kMessageGameState), 2);
   EXPECT_EQ(var(hensu::kMessageGameKind), 1);
   EXPECT_EQ(var(hensu::kMessageGameParam), 1);
-  EXPECT_EQ(gl().name_win_cod, 999);
+  EXPECT_EQ(gl().ss().name_win_cod, 999);
   // The start and the running step run in one frame: the buying list of
   // shop 0 (the parameter is the list kind, never the shop number) stays
   // open until the player leaves it.
@@ -52,27 +55,27 @@ TEST_F(MsgGameTest, AShopListOpensTheShopAndTheMessageGoesOnAfterK) {
   EXPECT_EQ(var(hensu::kShopRequest), 0);
   step();
   EXPECT_EQ(var(hensu::kMessageGameState), 0);
-  for (int i = 0; i < 5 && gl().scr_msg[0] != "After"; ++i) step();
-  EXPECT_EQ(gl().scr_msg[0], "After");
+  for (int i = 0; i < 5 && gl().ss().scr_msg[0] != "After"; ++i) step();
+  EXPECT_EQ(gl().ss().scr_msg[0], "After");
 }
 
 TEST_F(MsgGameTest, ABattleListCarriesItsSettingsAndEndsTheMessage) {
   party({2, 0, 5});
   start(block(L("Fight!\\G(G=0,F=5,ND=210)(W=3,D=40,C=221,L=7)(W=1)\\E")));
   until_game();
-  EXPECT_EQ(gl().scr_msg_idx, -1);  // \E: the message ends with the game
-  EXPECT_EQ(gl().scr_btl_field, 5);
-  EXPECT_EQ(gl().btl_chr_no_death, 1 << 1);  // character 0 stands second in the party
-  EXPECT_EQ(gl().scr_btl_wait_idx, 1);
-  EXPECT_EQ(gl().scr_btl_wait[0], 3);
-  EXPECT_EQ(gl().scr_btl_wait_dat[0], 40);
-  EXPECT_EQ(gl().scr_btl_wait_chr[0], 4);  // enemy 1 after three party members
-  EXPECT_EQ(gl().scr_btl_wait_label[0], 7);
-  EXPECT_EQ(gl().scr_btl_wait[1], 1);
-  EXPECT_EQ(gl().scr_btl_wait_label[1], -1);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);  // \E: the message ends with the game
+  EXPECT_EQ(gl().fs().scr_btl_field, 5);
+  EXPECT_EQ(gl().ss().btl_chr_no_death, 1 << 1);  // character 0 stands second in the party
+  EXPECT_EQ(gl().ss().scr_btl_wait_idx, 1);
+  EXPECT_EQ(gl().ss().scr_btl_wait[0], 3);
+  EXPECT_EQ(gl().ss().scr_btl_wait_dat[0], 40);
+  EXPECT_EQ(gl().ss().scr_btl_wait_chr[0], 4);  // enemy 1 after three party members
+  EXPECT_EQ(gl().ss().scr_btl_wait_label[0], 7);
+  EXPECT_EQ(gl().ss().scr_btl_wait[1], 1);
+  EXPECT_EQ(gl().ss().scr_btl_wait_label[1], -1);
   sc().msg_game_ctrl(gl());
   EXPECT_EQ(var(hensu::kMessageGameState), 3);
-  EXPECT_EQ(gl().bk_HenMsgGamNum, 0);
+  EXPECT_EQ(gl().ss().bk_HenMsgGamNum, 0);
   EXPECT_NE(gl().efe_draw_flg & 0x7F, 0);  // the transition to the battle runs
   for (int i = 0; i < 60 && gl().gamPha != pha::kBattleEntry; ++i) sc().msg_game_ctrl(gl());
   EXPECT_EQ(gl().gamPha, pha::kBattleEntry);
@@ -129,39 +132,39 @@ TEST_F(MsgGameTest, AThirdWaitConditionIsIgnored) {
 TEST_F(MsgGameTest, AListWithoutItsCloseStopsAtTheTextEnd) {
   // The bytes run out without ")" and without the backslash.
   const std::string bytes = "\\G(G=1,P=3";
-  for (size_t i = 0; i < bytes.size(); ++i) gl().scr_data[kBase + i] = static_cast<int8_t>(bytes[i]);
-  gl().scr_size = static_cast<int32_t>(kBase + bytes.size());
-  gl().scr_msg_idx = kBase + 2;
+  for (size_t i = 0; i < bytes.size(); ++i) gl().ss().scr_data[kBase + i] = static_cast<int8_t>(bytes[i]);
+  gl().ss().scr_size = static_cast<int32_t>(kBase + bytes.size());
+  gl().ss().scr_msg_idx = kBase + 2;
   sc().msg_game_set(gl());
   EXPECT_EQ(var(hensu::kMessageGameKind), 1);
   EXPECT_EQ(var(hensu::kMessageGameParam), 3);
-  EXPECT_EQ(gl().scr_msg_idx, -1);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);
 }
 
 TEST_F(MsgGameTest, KMovesACombatantToTheHeadOfTheQueue) {
   party({0, 1, 2});
-  gl().btl_chr_max = 5;
-  gl().btl_chr_death = 0;
+  gl().bs().btl_chr_max = 5;
+  gl().bs().btl_chr_death = 0;
   for (int i = 0; i < 12; ++i) {
-    gl().btl_act_que_tbl[static_cast<size_t>(i)] = static_cast<int16_t>(i < 5 ? i : -1);
-    gl().btl_chr_hp[static_cast<size_t>(i)] = 100;
+    gl().bs().btl_act_que_tbl[static_cast<size_t>(i)] = static_cast<int16_t>(i < 5 ? i : -1);
+    gl().bs().btl_chr_hp[static_cast<size_t>(i)] = 100;
   }
   start(block(L("\\G(G=0,K=220)\\E")));
   until_game();
-  EXPECT_EQ(gl().btl_act_que_tbl[0], 3);
-  EXPECT_EQ(gl().btl_act_que_tbl[1], 0);
-  EXPECT_EQ(gl().btl_act_que_tbl[3], 2);
-  EXPECT_EQ(gl().btl_act_que_tbl[4], 4);
-  EXPECT_EQ(gl().btl_que_chr_pos_ini[0], 3);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[0], 3);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[1], 0);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[3], 2);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl[4], 4);
+  EXPECT_EQ(gl().fs().btl_que_chr_pos_ini[0], 3);
   // A code below 210 moves nothing.
-  const auto before = gl().btl_act_que_tbl;
+  const auto before = gl().bs().btl_act_que_tbl;
   start(block(L("\\G(G=0,K=209)\\E")));
   until_game();
-  EXPECT_EQ(gl().btl_act_que_tbl, before);
+  EXPECT_EQ(gl().bs().btl_act_que_tbl, before);
 }
 
 TEST_F(MsgGameTest, ResumeRunsTheRememberedKindWithoutItsStart) {
-  gl().bk_HenMsgGamNum = 2;
+  gl().ss().bk_HenMsgGamNum = 2;
   var(hensu::kMessageGameKind) = 7;
   var(hensu::kMessageGameState) = 2;
   gl().efe_draw_flg = 0;

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "../render/text_probe.h"
+#include "field/field_state.h"
 #include "msg_fixture.h"
 #include "render/render.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -18,10 +20,10 @@ class MsgHistoryTest : public MsgFixture {
   void SetUp() override {
     MsgFixture::SetUp();
     sc().msg_rireki_init(gl());
-    for (auto& row : gl().top_msg_tbl) row[0] = 9999;
+    for (auto& row : gl().ss().top_msg_tbl) row[0] = 9999;
   }
   void store(const std::string& name, const std::string& line) {
-    gl().save_now_scr_msg = {name, line, "", " "};
+    gl().ss().save_now_scr_msg = {name, line, "", " "};
     sc().msg_rireki_set(gl());
   }
   void fill(int n) {
@@ -42,10 +44,10 @@ class MsgHistoryTest : public MsgFixture {
   void ticker(int frames, int delay = 0, const std::string& txt = "news") {
     const int i = sc().get_top_msg_idx(gl());
     ASSERT_GE(i, 0);
-    gl().top_msg_tbl[static_cast<size_t>(i)] = {100, 50, static_cast<int16_t>(i), 0, 0,
+    gl().ss().top_msg_tbl[static_cast<size_t>(i)] = {100, 50, static_cast<int16_t>(i), 0, 0,
                                                  static_cast<int16_t>(delay), static_cast<int16_t>(frames),
                                                  static_cast<int16_t>(frames), 0};
-    gl().top_msg[static_cast<size_t>(i)] = txt;
+    gl().ss().top_msg[static_cast<size_t>(i)] = txt;
     ++gl().top_msg_tbl_cnt;
   }
 };
@@ -53,21 +55,21 @@ class MsgHistoryTest : public MsgFixture {
 TEST_F(MsgHistoryTest, The51stLineDropsTheOldestAndMarksMoveWithTheirLines) {
   store("Mira", "first");
   fill(48);
-  ASSERT_EQ(gl().scr_keep_msg_idx, 50);
-  EXPECT_EQ(gl().scr_keep_name_idx[0], 1);
+  ASSERT_EQ(gl().ss().scr_keep_msg_idx, 50);
+  EXPECT_EQ(gl().ss().scr_keep_name_idx[0], 1);
   store("", "newest");
-  EXPECT_EQ(gl().scr_keep_msg_idx, 50);
-  EXPECT_EQ(gl().scr_keep_msg[0], "first");
-  EXPECT_EQ(gl().scr_keep_name_idx[0], -1);
-  EXPECT_EQ(gl().scr_keep_msg[49], "newest");
-  EXPECT_EQ(gl().keep_scr_name, "Mira");
+  EXPECT_EQ(gl().ss().scr_keep_msg_idx, 50);
+  EXPECT_EQ(gl().ss().scr_keep_msg[0], "first");
+  EXPECT_EQ(gl().ss().scr_keep_name_idx[0], -1);
+  EXPECT_EQ(gl().ss().scr_keep_msg[49], "newest");
+  EXPECT_EQ(gl().ss().keep_scr_name, "Mira");
 }
 
 TEST_F(MsgHistoryTest, OpeningShowsTheNewestLines) {
   fill(17);
   sc().rireki_init(gl());
   EXPECT_EQ(gl().itemIdxSta, 0);
-  EXPECT_EQ(gl().rireki_disp_flg, 1);
+  EXPECT_EQ(gl().ss().rireki_disp_flg, 1);
   EXPECT_EQ(gl().menu_title, "History");
   fill(13);
   sc().rireki_init(gl());
@@ -141,7 +143,7 @@ TEST_F(MsgHistoryTest, TheBackKeyClosesTheView) {
   fill(3);
   open();
   view(kSoft1);
-  EXPECT_EQ(gl().rireki_disp_flg, 0);
+  EXPECT_EQ(gl().ss().rireki_disp_flg, 0);
 }
 
 TEST_F(MsgHistoryTest, ATickerLineFadesInAndOutThenGoesIntoTheHistory) {
@@ -155,25 +157,25 @@ TEST_F(MsgHistoryTest, ATickerLineFadesInAndOutThenGoesIntoTheHistory) {
     red.push_back(static_cast<int>(g.back().col.r * 255 + 0.5f));
   }
   EXPECT_EQ(red, (std::vector<int>{84, 84, 84, 168, 168, 168, 168, 84, 84, 84}));
-  EXPECT_EQ(gl().top_msg_tbl[0][0], 9999);
+  EXPECT_EQ(gl().ss().top_msg_tbl[0][0], 9999);
   EXPECT_EQ(gl().top_msg_tbl_cnt, 0);
-  EXPECT_TRUE(gl().top_msg[0].empty());
-  ASSERT_EQ(gl().scr_keep_msg_idx, 1);
-  EXPECT_EQ(gl().scr_keep_msg[0], "news");
-  EXPECT_EQ(gl().scr_keep_name_idx[0], -1);
+  EXPECT_TRUE(gl().ss().top_msg[0].empty());
+  ASSERT_EQ(gl().ss().scr_keep_msg_idx, 1);
+  EXPECT_EQ(gl().ss().scr_keep_msg[0], "news");
+  EXPECT_EQ(gl().ss().scr_keep_name_idx[0], -1);
 }
 
 TEST_F(MsgHistoryTest, TheOpenHistoryStopsTheTicker) {
   ticker(5, 3);
   ticker(5);
-  gl().rireki_disp_flg = 1;
+  gl().ss().rireki_disp_flg = 1;
   for (int f = 0; f < 20; ++f) sc().top_msg_draw(gl());
-  EXPECT_EQ(gl().top_msg_tbl[0][5], 3);
-  EXPECT_EQ(gl().top_msg_tbl[1][6], 5);
-  gl().rireki_disp_flg = 0;
+  EXPECT_EQ(gl().ss().top_msg_tbl[0][5], 3);
+  EXPECT_EQ(gl().ss().top_msg_tbl[1][6], 5);
+  gl().ss().rireki_disp_flg = 0;
   for (int f = 0; f < 3; ++f) sc().top_msg_draw(gl());
-  EXPECT_EQ(gl().top_msg_tbl[0][5], 0);
-  EXPECT_EQ(gl().top_msg_tbl[0][6], 5);
+  EXPECT_EQ(gl().ss().top_msg_tbl[0][5], 0);
+  EXPECT_EQ(gl().ss().top_msg_tbl[0][6], 5);
 }
 
 TEST_F(MsgHistoryTest, A31stTickerLineFindsNoRow) {
@@ -183,19 +185,19 @@ TEST_F(MsgHistoryTest, A31stTickerLineFindsNoRow) {
 }
 
 TEST_F(MsgHistoryTest, TheBannerSlidesInHoldsAndSlidesOut) {
-  gl().eveChrCnt = 1;
-  gl().map_name_x = 79, gl().map_name_y = 226, gl().map_name_pos_x = 480;
-  gl().map_disp_col = 0, gl().map_disp_col_time = 0;
-  gl().map_name_pha = 1, gl().map_name_cnt = 48, gl().map_name_alpha = 0, gl().map_name_wait = 0;
+  gl().fs().eveChrCnt = 1;
+  gl().fs().map_name_x = 79, gl().fs().map_name_y = 226, gl().fs().map_name_pos_x = 480;
+  gl().fs().map_disp_col = 0, gl().fs().map_disp_col_time = 0;
+  gl().fs().map_name_pha = 1, gl().fs().map_name_cnt = 48, gl().fs().map_name_alpha = 0, gl().fs().map_name_wait = 0;
   gl().scr_flg[flg::kMapNameWait] = 2;
   std::vector<int> xs, alpha, pha;
-  for (int f = 0; f < 60 && gl().map_name_pha != 0; ++f) {
+  for (int f = 0; f < 60 && gl().fs().map_name_pha != 0; ++f) {
     sc().map_name_ctrl(gl());
-    xs.push_back(gl().map_name_x);
-    alpha.push_back(gl().map_name_alpha);
-    pha.push_back(gl().map_name_pha);
+    xs.push_back(gl().fs().map_name_x);
+    alpha.push_back(gl().fs().map_name_alpha);
+    pha.push_back(gl().fs().map_name_pha);
   }
-  EXPECT_EQ(gl().map_name_pha, 0);
+  EXPECT_EQ(gl().fs().map_name_pha, 0);
   // Two frames of waiting, 14 sliding in, then the rest position.
   EXPECT_EQ(xs[1], 79);
   EXPECT_EQ(xs[15], 480);
@@ -204,9 +206,9 @@ TEST_F(MsgHistoryTest, TheBannerSlidesInHoldsAndSlidesOut) {
   EXPECT_EQ(xs[static_cast<size_t>(out) + 1], 450);
   EXPECT_EQ(alpha.back(), 0);
   // Nothing moves on a field without characters.
-  gl().map_name_pha = 1, gl().eveChrCnt = 0, gl().map_name_cnt = 48;
+  gl().fs().map_name_pha = 1, gl().fs().eveChrCnt = 0, gl().fs().map_name_cnt = 48;
   sc().map_name_ctrl(gl());
-  EXPECT_EQ(gl().map_name_cnt, 48);
+  EXPECT_EQ(gl().fs().map_name_cnt, 48);
 }
 
 // ---- explanation windows

@@ -13,6 +13,7 @@
 #include "core/saved_index.h"
 #include "platform/input_script.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -27,16 +28,16 @@ class HistoryByTouch : public ::testing::Test {
     // Back) until the history holds 30 lines and her page waits.
     bool ready = false;
     for (int i = 0; i < 80 && !ready; ++i) {
-      ready = p.until(30, [&] { return p.page_waits() && gl().scr_keep_msg_idx >= 30; });
+      ready = p.until(30, [&] { return p.page_waits() && gl().ss().scr_keep_msg_idx >= 30; });
       if (!ready) p.press(gl().scr_hensu[hensu::kShopRequest] != 0 ? "escape" : "a");
     }
-    ASSERT_TRUE(ready) << "the history holds " << gl().scr_keep_msg_idx << " lines";
+    ASSERT_TRUE(ready) << "the history holds " << gl().ss().scr_keep_msg_idx << " lines";
     // Flag 177 keeps the history shut; a new game sets it and the data set's
     // story never clears it yet, so the test clears it as the story would.
     gl().scr_flg[flg::kHistoryFlag] = 0;
     p.frames(10);
     p.press("l");  // the history key (the pad's L button)
-    ASSERT_TRUE(p.until(60, [&] { return gl().rireki_disp_flg == 1 && gl().genFlg == 0; }));
+    ASSERT_TRUE(p.until(60, [&] { return gl().ss().rireki_disp_flg == 1 && gl().genFlg == 0; }));
     p.frames(8);  // past the short wait before a new screen takes a finger
   }
   GameLib& gl() { return p.gl(); }
@@ -64,7 +65,7 @@ class HistoryByTouch : public ::testing::Test {
 }  // namespace
 
 TEST_F(HistoryByTouch, TheFingerDragsFlicksAndSetsTheView) {
-  lines = gl().scr_keep_msg_idx;
+  lines = gl().ss().scr_keep_msg_idx;
   ASSERT_EQ(gl().itemIdxSta, max()) << "the view opens on the newest lines";
   const int top = max();
 
@@ -116,5 +117,5 @@ TEST_F(HistoryByTouch, TheFingerDragsFlicksAndSetsTheView) {
   p.frames(5);
   EXPECT_EQ(gl().itemIdxSta, max() * (280 - 122) / 317);
   p.frames(4);
-  EXPECT_EQ(gl().rireki_disp_flg, 1);
+  EXPECT_EQ(gl().ss().rireki_disp_flg, 1);
 }

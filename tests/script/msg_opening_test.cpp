@@ -10,6 +10,7 @@
 #include "screens/screens.h"
 #include "script/msg_page.h"
 #include "msg_frame.h"
+#include "script/script_state.h"
 #include "tools/script_asm.h"
 #include "menu/menu.h"
 #include "script/script.h"
@@ -50,11 +51,11 @@ class OpeningSceneTest : public ::testing::TestWithParam<const char*> {
     bool press = false;
     for (; run.frames < 3000; ++run.frames) {
       gl().joyTrg = gl().joyCnt = 0;
-      if (gl().scr_msg_wait == 1 && gl().scr_msg_put_cnt == gl().scr_msg_cnt_max) {
+      if (gl().ss().scr_msg_wait == 1 && gl().ss().scr_msg_put_cnt == gl().ss().scr_msg_cnt_max) {
         press = !press;  // a press every other frame
         if (press) gl().joyTrg = gl().joyCnt = kSelect;
-      } else if (gl().scr_msg_wait == 2 && gl().uin_cnt > 0 && gl().scr_msg_sel_wait == 0) {
-        if (gl().sel_idx != pick)
+      } else if (gl().ss().scr_msg_wait == 2 && gl().ss().uin_cnt > 0 && gl().ss().scr_msg_sel_wait == 0) {
+        if (gl().ss().sel_idx != pick)
           gl().joyCnt = kDown;
         else
           gl().joyTrg = kSelect;
@@ -98,14 +99,14 @@ TEST_P(OpeningSceneTest, PlaysOnceAndAnswersTheChoice) {
     EXPECT_FALSE(has(ja() ? (c.pick == 0 ? "無理もない。" : "頼もしいな。")
                           : (c.pick == 0 ? "Fair enough." : "Good to hear.")));
     EXPECT_EQ(gl().scr_hensu[hensu::kChoiceIndex], c.pick);
-    EXPECT_EQ(gl().scr_msg_idx, -1);
-    EXPECT_EQ(gl().name_win_cod, 999);
+    EXPECT_EQ(gl().ss().scr_msg_idx, -1);
+    EXPECT_EQ(gl().ss().name_win_cod, 999);
   }
   // Once done, the scene does not start again.
   g().script.scr_data_load(gl());
   for (int i = 0; i < 30; ++i) g().script.scr_go(gl(), 0);
-  EXPECT_EQ(gl().scr_msg_idx, -1);
-  EXPECT_EQ(gl().scr_msg_wait, 0);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);
+  EXPECT_EQ(gl().ss().scr_msg_wait, 0);
 }
 
 // A flag write at the head of a page's first line takes nothing from the

@@ -5,6 +5,7 @@
 
 #include "msg_fixture.h"
 #include "script/script.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -44,35 +45,35 @@ TEST_F(MsgPageTest, EntrySearchFindsTheNumberOrTheDefaultEntry) {
   // ... and with the loaded files: bytes past them (an earlier, longer
   // map's) hold no entry of this map's.
   const int p = block(L("A") + L("\\4000") + L("B\\E"));
-  gl().scr_size = p + 1;
+  gl().ss().scr_size = p + 1;
   EXPECT_EQ(sc().chk_scr_msg(gl(), p, 4000), -1);
-  gl().scr_size = 0;
+  gl().ss().scr_size = 0;
 }
 
 TEST_F(MsgPageTest, APageHoldsThreeLinesAndTheFourthStartsTheNext) {
   read(L("One") + L("Two") + L("Three") + L("") + L("Four\\E"));
-  EXPECT_EQ(gl().scr_msg_wait, 1);
-  EXPECT_EQ(gl().scr_msg_line, 3);
-  EXPECT_EQ(gl().scr_msg[0], "One");
-  EXPECT_EQ(gl().scr_msg[2], "Three");
-  EXPECT_EQ(gl().scr_msg_cnt_max, 20 * 11);
+  EXPECT_EQ(gl().ss().scr_msg_wait, 1);
+  EXPECT_EQ(gl().ss().scr_msg_line, 3);
+  EXPECT_EQ(gl().ss().scr_msg[0], "One");
+  EXPECT_EQ(gl().ss().scr_msg[2], "Three");
+  EXPECT_EQ(gl().ss().scr_msg_cnt_max, 20 * 11);
 
   // The next page: the line end right after the page break is ignored.
   sc().next_msg_set(gl());
   sc().scr_msg_read(gl());
-  EXPECT_EQ(gl().scr_msg[0], "Four");
-  EXPECT_EQ(gl().scr_msg_line, 0);
-  EXPECT_EQ(gl().scr_msg_idx, -1);  // \E ended the message
-  EXPECT_EQ(gl().scr_msg_wait, 1);
+  EXPECT_EQ(gl().ss().scr_msg[0], "Four");
+  EXPECT_EQ(gl().ss().scr_msg_line, 0);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);  // \E ended the message
+  EXPECT_EQ(gl().ss().scr_msg_wait, 1);
 }
 
 TEST_F(MsgPageTest, ShiftJisTextDecodesIntoBothLines) {
   read(L("\x82\xA0\x82\xA2" "A\x83\x41") + L("\\K"));
-  EXPECT_EQ(gl().a_msg[0], "あいAア");
-  EXPECT_EQ(gl().scr_msg[0], "あいAア");
-  EXPECT_EQ(gl().scr_msg_cnt[0], 4);
-  EXPECT_EQ(gl().scr_msg_cnt_max, 80);
-  EXPECT_EQ(gl().msg_null_flg, 0);
+  EXPECT_EQ(gl().ss().a_msg[0], "あいAア");
+  EXPECT_EQ(gl().ss().scr_msg[0], "あいAア");
+  EXPECT_EQ(gl().ss().scr_msg_cnt[0], 4);
+  EXPECT_EQ(gl().ss().scr_msg_cnt_max, 80);
+  EXPECT_EQ(gl().ss().msg_null_flg, 0);
 }
 
 TEST_F(MsgPageTest, EscapesSetTheirFields) {
@@ -82,39 +83,39 @@ TEST_F(MsgPageTest, EscapesSetTheirFields) {
     std::function<void(GameLib&)> check;
   };
   const Case cases[] = {
-      {"cancel choice", "\\C3" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.can_idx, 3); }},
-      {"choice layout digit", "\\M2" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.uin_cnt_max, 2); }},
-      {"first choice", "\\S1" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.sel_idx, 1); }},
+      {"cancel choice", "\\C3" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.ss().can_idx, 3); }},
+      {"choice layout digit", "\\M2" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.ss().uin_cnt_max, 2); }},
+      {"first choice", "\\S1" + L("A\\K"), [](GameLib& g) { EXPECT_EQ(g.ss().sel_idx, 1); }},
       {"timed choice: 200 is -56 as a byte, /10 = -5", "\\T200" + L("A\\K"),
        [](GameLib& g) {
-         EXPECT_EQ(g.kaiwa_sel_flg, 1);
-         EXPECT_EQ(g.kaiwa_time_add, -5);
+         EXPECT_EQ(g.ss().kaiwa_sel_flg, 1);
+         EXPECT_EQ(g.ss().kaiwa_time_add, -5);
        }},
       {"choice input with its depth", L("A") + "\\U2",
        [](GameLib& g) {
-         EXPECT_EQ(g.uin_sindo, 3);
-         EXPECT_EQ(g.scr_msg_wait, 2);
+         EXPECT_EQ(g.ss().uin_sindo, 3);
+         EXPECT_EQ(g.ss().scr_msg_wait, 2);
        }},
-      {"choice input without a digit", L("A") + "\\U", [](GameLib& g) { EXPECT_EQ(g.uin_sindo, 1); }},
-      {"page break", "A\\WB", [](GameLib& g) { EXPECT_EQ(g.scr_msg[0], "A"); }},
-      {"an unknown escape keeps its letter", L("A\\xB\\K"), [](GameLib& g) { EXPECT_EQ(g.scr_msg[0], "AxB"); }},
+      {"choice input without a digit", L("A") + "\\U", [](GameLib& g) { EXPECT_EQ(g.ss().uin_sindo, 1); }},
+      {"page break", "A\\WB", [](GameLib& g) { EXPECT_EQ(g.ss().scr_msg[0], "A"); }},
+      {"an unknown escape keeps its letter", L("A\\xB\\K"), [](GameLib& g) { EXPECT_EQ(g.ss().scr_msg[0], "AxB"); }},
       {"portraits stay", L("A\\B"),
        [](GameLib& g) {
-         EXPECT_TRUE(g.bup_not_clr);
-         EXPECT_EQ(g.scr_msg_wait, 1);
+         EXPECT_TRUE(g.ss().bup_not_clr);
+         EXPECT_EQ(g.ss().scr_msg_wait, 1);
        }},
       {"choice markers", L("\\PYes\\P") + L("\\PNo\\P") + "\\U",
        [](GameLib& g) {
-         EXPECT_EQ(g.scr_msg[0], "%@Yes%@");
-         EXPECT_EQ(g.sel_cnt, 4);
-         EXPECT_EQ(g.rnd_line_sta, 0);
-         EXPECT_EQ(g.rnd_line_end, 1);
+         EXPECT_EQ(g.ss().scr_msg[0], "%@Yes%@");
+         EXPECT_EQ(g.ss().sel_cnt, 4);
+         EXPECT_EQ(g.ss().rnd_line_sta, 0);
+         EXPECT_EQ(g.ss().rnd_line_end, 1);
        }},
       {"fade-out end", L("A\\F"),
        [](GameLib& g) {
          EXPECT_EQ(g.not_flip_cnt, 3);
-         EXPECT_EQ(g.scr_msg_idx, -1);
-         EXPECT_EQ(g.scr_msg_idx_mem, kBase + 2);
+         EXPECT_EQ(g.ss().scr_msg_idx, -1);
+         EXPECT_EQ(g.ss().scr_msg_idx_mem, kBase + 2);
        }},
   };
   for (const auto& c : cases) {
@@ -142,13 +143,13 @@ TEST_F(MsgPageTest, CodePagesWaitByWhatTheyHold) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     read(c.bytes);
-    EXPECT_EQ(gl().scr_msg_wait, c.wait);
+    EXPECT_EQ(gl().ss().scr_msg_wait, c.wait);
   }
   // Codes stay in the code line without their closing percent sign.
   read(L("Hi %A(100,5)%\\K"));
-  EXPECT_EQ(gl().scr_msg[0], "Hi %A(100,5)");
-  EXPECT_EQ(gl().a_msg[0], "Hi ");
-  EXPECT_EQ(gl().scr_msg_cnt[0], 3);
+  EXPECT_EQ(gl().ss().scr_msg[0], "Hi %A(100,5)");
+  EXPECT_EQ(gl().ss().a_msg[0], "Hi ");
+  EXPECT_EQ(gl().ss().scr_msg_cnt[0], 3);
 }
 
 TEST_F(MsgPageTest, ParseTimeCodesAreResolvedWhenTheLineIsRead) {
@@ -175,9 +176,9 @@ TEST_F(MsgPageTest, ParseTimeCodesAreResolvedWhenTheLineIsRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     read(L("<" + c.code + ">\\K"));
-    EXPECT_EQ(gl().a_msg[0], "<" + c.plain + ">");
-    EXPECT_EQ(gl().scr_msg[0], "<" + c.line + ">");
-    EXPECT_EQ(gl().scr_msg_cnt[0], 2 + u8_len(c.plain));
+    EXPECT_EQ(gl().ss().a_msg[0], "<" + c.plain + ">");
+    EXPECT_EQ(gl().ss().scr_msg[0], "<" + c.line + ">");
+    EXPECT_EQ(gl().ss().scr_msg_cnt[0], 2 + u8_len(c.plain));
   }
 }
 
@@ -187,9 +188,9 @@ TEST_F(MsgPageTest, ShuffledChoiceLinesFollowTheTableRows) {
   std::map<std::string, int> seen2, seen3;
   for (int i = 0; i < 800; ++i) {
     read(L("\\PA\\P") + L("\\PB\\P") + "\\R\\U");
-    seen2[gl().scr_msg[0] + gl().scr_msg[1]]++;
+    seen2[gl().ss().scr_msg[0] + gl().ss().scr_msg[1]]++;
     read(L("\\PA\\P") + L("\\PB\\P") + L("\\PC\\P") + "\\R\\U");
-    seen3[gl().scr_msg[0] + gl().scr_msg[1] + gl().scr_msg[2]]++;
+    seen3[gl().ss().scr_msg[0] + gl().ss().scr_msg[1] + gl().ss().scr_msg[2]]++;
   }
   EXPECT_EQ(seen2.size(), 2u);
   EXPECT_GT(seen2["%@A%@%@B%@"], 300);
@@ -203,14 +204,14 @@ TEST_F(MsgPageTest, ResetKeepsThePreviousPageAndPlacesTheWindow) {
   read(L("Hello") + L("\\K"));
   gl().scr_hensu[hensu::kMessageStyle] = 1;
   sc().scr_msg_clr(gl());
-  EXPECT_EQ(gl().bk_scr_msg[0], "Hello");
-  EXPECT_EQ(gl().bk_a_msg[0], "Hello");
-  EXPECT_TRUE(gl().scr_msg[0].empty());
-  EXPECT_EQ(gl().scr_msg_cnt_max, 0);
-  EXPECT_EQ(gl().msg_null_flg, 1);
-  EXPECT_EQ(gl().rnd_line_sta, 10);
-  EXPECT_EQ(gl().scr_msg_x, 76);
-  EXPECT_EQ(gl().scr_msg_y, 191);
+  EXPECT_EQ(gl().ss().bk_scr_msg[0], "Hello");
+  EXPECT_EQ(gl().ss().bk_a_msg[0], "Hello");
+  EXPECT_TRUE(gl().ss().scr_msg[0].empty());
+  EXPECT_EQ(gl().ss().scr_msg_cnt_max, 0);
+  EXPECT_EQ(gl().ss().msg_null_flg, 1);
+  EXPECT_EQ(gl().ss().rnd_line_sta, 10);
+  EXPECT_EQ(gl().ss().scr_msg_x, 76);
+  EXPECT_EQ(gl().ss().scr_msg_y, 191);
   EXPECT_EQ(gl().msgFlg, 0x430);
 }
 
@@ -219,7 +220,7 @@ TEST_F(MsgPageTest, TextSpeedSetsTheRevealStep) {
   for (auto [opt, step] : cases) {
     gl().sys_save[sys::kTextSpeed] = static_cast<int8_t>(opt);
     sc().txt_spd_chg(gl());
-    EXPECT_EQ(gl().scr_msg_cnt_add, step) << opt;
+    EXPECT_EQ(gl().ss().scr_msg_cnt_add, step) << opt;
   }
 }
 
@@ -227,14 +228,14 @@ TEST_F(MsgPageTest, TextOutsideTheFormatStaysInsideTheLines) {
   // Visible text on a fourth line, a lead byte as the last byte of the
   // buffer, digits that are not digits: nothing is written past the lines.
   read(L("1") + L("2") + L("3") + "4444\\K");
-  EXPECT_EQ(gl().scr_msg_wait, 1);
+  EXPECT_EQ(gl().ss().scr_msg_wait, 1);
   read("\\Sx\\Cz" + L("A\\K"));
-  EXPECT_EQ(gl().sel_idx, 0);
-  auto& d = gl().scr_data;
+  EXPECT_EQ(gl().ss().sel_idx, 0);
+  auto& d = gl().ss().scr_data;
   d.back() = static_cast<int8_t>(0x82);
   start(static_cast<int>(d.size()) - 1);
   sc().scr_msg_read(gl());
-  EXPECT_EQ(gl().scr_msg_idx, -1);
+  EXPECT_EQ(gl().ss().scr_msg_idx, -1);
   d.back() = 0;
 }
 

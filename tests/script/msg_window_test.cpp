@@ -8,6 +8,7 @@
 #include "msg_fixture.h"
 #include "device/device.h"
 #include "script/script.h"
+#include "script/script_state.h"
 #include "support/param_names.h"
 
 namespace {
@@ -50,14 +51,14 @@ class MsgWindowTest : public MsgFixture {
 
 TEST_F(MsgWindowTest, TheRevealCounterShowsWholeCharactersAcrossTheLines) {
   page(L("0123456789") + L("abcdefgh") + L("\\K"));
-  gl().scr_msg_put_cnt = 310;  // 15 characters
+  gl().ss().scr_msg_put_cnt = 310;  // 15 characters
   draw();
-  EXPECT_EQ(gl().now_scr_msg[1], "0123456789");
-  EXPECT_EQ(gl().now_scr_msg[2], "abcde");
+  EXPECT_EQ(gl().ss().now_scr_msg[1], "0123456789");
+  EXPECT_EQ(gl().ss().now_scr_msg[2], "abcde");
   EXPECT_EQ(drawn_text(r()), "0123456789abcde");
   EXPECT_EQ(arrows(), 0u);
 
-  gl().scr_msg_put_cnt = gl().scr_msg_cnt_max;
+  gl().ss().scr_msg_put_cnt = gl().ss().scr_msg_cnt_max;
   draw();
   EXPECT_EQ(drawn_text(r()), "0123456789abcdefgh");
   EXPECT_EQ(arrows(), 1u);
@@ -90,30 +91,30 @@ TEST_F(MsgWindowTest, APassDrawsTheFirstCharactersOrAllOrNone) {
 }
 
 TEST_F(MsgWindowTest, AFinishedPageReachesTheHistoryOnce) {
-  gl().name_win_cod = 0;
+  gl().ss().name_win_cod = 0;
   gl().ply_name_tbl[0] = "Rin";
   page(L("Hello there") + L("\\K"));
-  gl().scr_msg_put_cnt = gl().scr_msg_cnt_max;
-  gl().scr_msg_draw_chk = 999;  // the reveal has just completed
+  gl().ss().scr_msg_put_cnt = gl().ss().scr_msg_cnt_max;
+  gl().ss().scr_msg_draw_chk = 999;  // the reveal has just completed
   for (int i = 0; i < 10; ++i) draw();
-  ASSERT_EQ(gl().scr_keep_msg_idx, 2);
-  EXPECT_EQ(gl().scr_keep_msg[0], "Rin");
-  EXPECT_EQ(gl().scr_keep_name_idx[0], 1);
-  EXPECT_EQ(gl().scr_keep_msg[1], "Hello there");
-  EXPECT_EQ(gl().scr_keep_name_idx[1], -1);
+  ASSERT_EQ(gl().ss().scr_keep_msg_idx, 2);
+  EXPECT_EQ(gl().ss().scr_keep_msg[0], "Rin");
+  EXPECT_EQ(gl().ss().scr_keep_name_idx[0], 1);
+  EXPECT_EQ(gl().ss().scr_keep_msg[1], "Hello there");
+  EXPECT_EQ(gl().ss().scr_keep_name_idx[1], -1);
 
   // The same speaker again: only the text line is stored.
   page(L("Again") + L("\\K"));
-  gl().scr_msg_put_cnt = gl().scr_msg_cnt_max;
-  gl().scr_msg_draw_chk = 999;
+  gl().ss().scr_msg_put_cnt = gl().ss().scr_msg_cnt_max;
+  gl().ss().scr_msg_draw_chk = 999;
   for (int i = 0; i < 10; ++i) draw();
-  EXPECT_EQ(gl().scr_keep_msg_idx, 3);
-  EXPECT_EQ(gl().scr_keep_msg[2], "Again");
+  EXPECT_EQ(gl().ss().scr_keep_msg_idx, 3);
+  EXPECT_EQ(gl().ss().scr_keep_msg[2], "Again");
 }
 
 // A speaker whose name is not given yet shows no empty plate.
 TEST_F(MsgWindowTest, ASpeakerWithoutANameShowsNoPlate) {
-  gl().name_win_cod = 0;
+  gl().ss().name_win_cod = 0;
   for (const char* name : {"Rin", ""}) {
     gl().ply_name_tbl[0] = name;
     begin();
@@ -123,7 +124,7 @@ TEST_F(MsgWindowTest, ASpeakerWithoutANameShowsNoPlate) {
       EXPECT_GT(r().req_cnt, before) << "the plate and the name";
     } else {
       EXPECT_EQ(r().req_cnt, before) << "nothing for no name";
-      EXPECT_EQ(gl().now_scr_msg[0], "");
+      EXPECT_EQ(gl().ss().now_scr_msg[0], "");
     }
   }
 }
@@ -139,12 +140,12 @@ TEST_F(MsgWindowTest, ChoiceWindowsAndTheirTouchAreas) {
     std::string b;
     for (int i = 0; i < c.choices; ++i) b += L("\\PX\\P");
     page(b + "\\U");
-    for (auto& l : gl().bk_scr_msg) l.clear();  // no previous page above the choices
+    for (auto& l : gl().ss().bk_scr_msg) l.clear();  // no previous page above the choices
     draw();  // the first line shows the page at once
-    gl().uin_cnt = 0;
+    gl().ss().uin_cnt = 0;
     draw();  // the marks are measured
-    gl().uin_cnt_copy = gl().uin_cnt;
-    gl().uin_cnt = 0;
+    gl().ss().uin_cnt_copy = gl().ss().uin_cnt;
+    gl().ss().uin_cnt = 0;
     t.g().device.sys_key_req_init();
     draw();
     for (int i = 0; i < c.choices; ++i) {
@@ -163,14 +164,14 @@ TEST_F(MsgWindowTest, ChoicesBeyondTheFourPositionsAreNotMeasured) {
   for (int i = 0; i < 5; ++i) b += "\\PX\\P";
   page(L(b) + "\\U");
   for (int i = 0; i < 3; ++i) {
-    gl().uin_cnt = 0;
+    gl().ss().uin_cnt = 0;
     draw();
   }
-  EXPECT_EQ(gl().uin_cnt, 8);
-  EXPECT_EQ(gl().sel_idx, 9);
-  gl().uin_cnt_copy = gl().uin_cnt;
-  gl().sel_idx = 0;
-  gl().uin_cnt = 0;
+  EXPECT_EQ(gl().ss().uin_cnt, 8);
+  EXPECT_EQ(gl().ss().sel_idx, 9);
+  gl().ss().uin_cnt_copy = gl().ss().uin_cnt;
+  gl().ss().sel_idx = 0;
+  gl().ss().uin_cnt = 0;
   t.g().device.sys_key_req_init();
   draw();
   EXPECT_NE(touch_rect(17)[1], -1);
@@ -178,7 +179,7 @@ TEST_F(MsgWindowTest, ChoicesBeyondTheFourPositionsAreNotMeasured) {
 }
 
 TEST_F(MsgWindowTest, MoneyBoxByShopKind) {
-  gl().scr_msg_shop_msg_flg = 1;
+  gl().ss().scr_msg_shop_msg_flg = 1;
   gl().scr_hensu[hensu::kCoinsLow] = 12;
   gl().scr_hensu[hensu::kEnergyPool] = 345;
   struct Case {
@@ -191,10 +192,10 @@ TEST_F(MsgWindowTest, MoneyBoxByShopKind) {
     gl().scr_hensu[hensu::kShopKind] = static_cast<int16_t>(c.kind);
     page(L("\\PYes\\P") + L("\\PNo\\P") + "\\U");
     draw();
-    gl().uin_cnt = 0;
+    gl().ss().uin_cnt = 0;
     draw();
-    gl().uin_cnt_copy = gl().uin_cnt;
-    gl().uin_cnt = 0;
+    gl().ss().uin_cnt_copy = gl().ss().uin_cnt;
+    gl().ss().uin_cnt = 0;
     draw();
     const std::string s = drawn_text(r());
     if (*c.label == '\0') {
@@ -209,7 +210,7 @@ TEST_F(MsgWindowTest, TreasureBoxMessagesStartLower) {
   gl().scr_tbox_msg_flg = 1;
   for (auto [lines, y] : {std::pair{1, 248}, std::pair{0, 226}}) {
     page(lines == 1 ? L("Found") + L("\\K") : "Found\\K");
-    gl().scr_msg_put_cnt = gl().scr_msg_cnt_max;
+    gl().ss().scr_msg_put_cnt = gl().ss().scr_msg_cnt_max;
     draw();
     const auto g = queued_glyphs(r());
     ASSERT_FALSE(g.empty());
@@ -230,7 +231,7 @@ TEST_P(MsgFrameTest, AFrameShowsTheTextTheArrowAndTheSpeaker) {
   const std::string text = ja ? "\x82\xA0\x82\xA2\x98\x62" : "Hello";  // あい話
   block("%N001%" + L(text) + L("\\K"));
   sc().scr_msg_clr(gl());
-  gl().scr_msg_idx = kBase;
+  gl().ss().scr_msg_idx = kBase;
   gl().sys_save[sys::kTextSpeed] = 2;
   step();
   begin();
@@ -240,7 +241,7 @@ TEST_P(MsgFrameTest, AFrameShowsTheTextTheArrowAndTheSpeaker) {
   const std::string s = drawn_text(r());
   EXPECT_NE(s.find(ja ? "あい話" : "Hello"), std::string::npos) << s;
   EXPECT_NE(s.find(ja ? "アイ" : "Ai"), std::string::npos) << s;
-  EXPECT_EQ(gl().name_win_cod, 1);
+  EXPECT_EQ(gl().ss().name_win_cod, 1);
   EXPECT_EQ(arrows(), 1u);
   // The name is drawn in the speaker's plate colour.
   const auto glyphs = queued_glyphs(r());

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "device/device.h"
+#include "field/field_state.h"
 #include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -104,9 +106,9 @@ using ScriptVm = ScriptFixture;
 TEST_F(ScriptVm, TheTwoFileExampleRunsFrameByFrame) {
   const int common = load(kCommon, kMap);
   // The map's label 1 overrides the common one; execution starts at label 0.
-  EXPECT_EQ(gl().scr_idx, 3);
-  EXPECT_GT(gl().scr_label[1], common);
-  EXPECT_LT(gl().scr_label[2], common);
+  EXPECT_EQ(gl().ss().scr_idx, 3);
+  EXPECT_GT(gl().ss().scr_label[1], common);
+  EXPECT_LT(gl().ss().scr_label[2], common);
   gl().sys_save[2] = 40;  // music on
   gl().sys_save[20] = 0;
   for (int i = 0; i < 5; ++i) g().device.snd_drv_ctrl();  // the driver's start-up wait ends
@@ -123,7 +125,7 @@ TEST_F(ScriptVm, TheTwoFileExampleRunsFrameByFrame) {
   // on behind it, so the depth stops at 7.
   EXPECT_EQ(var(107), 7);
   EXPECT_EQ(var(108), 1);
-  EXPECT_EQ(gl().ret_cnt, 0);
+  EXPECT_EQ(gl().ss().ret_cnt, 0);
   EXPECT_EQ(var(109), 5);
   EXPECT_EQ(var(110), 77);
   EXPECT_EQ(flag(450), 1);
@@ -152,7 +154,7 @@ TEST_F(ScriptVm, WithoutAMapFileTheCommonEntryRuns) {
 class ScriptBuffer : public ScriptFixture {
  protected:
   void bytes(int at, std::initializer_list<int> b) {
-    for (int x : b) gl().scr_data[static_cast<size_t>(at++)] = static_cast<int8_t>(x);
+    for (int x : b) gl().ss().scr_data[static_cast<size_t>(at++)] = static_cast<int8_t>(x);
   }
 };
 
@@ -161,9 +163,9 @@ TEST_F(ScriptBuffer, TheFirstMarkerStartsExecutionAndDefinesItsLabel) {
   bytes(20, {0xFF, 0xFC, 5});   // a later marker of the same number wins
   bytes(30, {0xFF, 0xFC, 250});  // outside the table: ignored
   s().scr_init(gl(), 0, 40);
-  EXPECT_EQ(gl().scr_idx, 13);
-  EXPECT_EQ(gl().scr_idxw, 13);
-  EXPECT_EQ(gl().scr_label[5], 23);
+  EXPECT_EQ(gl().ss().scr_idx, 13);
+  EXPECT_EQ(gl().ss().scr_idxw, 13);
+  EXPECT_EQ(gl().ss().scr_label[5], 23);
   EXPECT_EQ(gl().scr_hensu[278], 9999);
 }
 
@@ -175,7 +177,7 @@ TEST_F(ScriptBuffer, WordsReadAsLiteralsOrReferences) {
   EXPECT_EQ(s().get_scr_code(gl(), 3, 0), 0x34);
   // Label 258 lies outside the table: undefined, position 0.
   EXPECT_EQ(s().get_scr_code(gl(), 5, 2), 0);
-  EXPECT_EQ(gl().get_lidx, 258);
+  EXPECT_EQ(gl().ss().get_lidx, 258);
   // Label 1 at 3: mode 1 reads the word stored there, mode 0 its first byte.
   EXPECT_EQ(s().get_scr_code(gl(), 7, 2), 3);
   EXPECT_EQ(s().get_scr_code(gl(), 7, 1), 4660);
@@ -192,7 +194,7 @@ TEST_F(ScriptBuffer, PositionsAtTheBufferEndReadAsNothing) {
   EXPECT_EQ(s().get_scr_code(gl(), 210239, 1), 0);
   EXPECT_EQ(s().get_scr_code(gl(), -5, 2), -1);
   s().set_scr_work(gl(), 210239, 0x1234);  // refused: it would touch 210240
-  EXPECT_EQ(static_cast<uint8_t>(gl().scr_data[210239]), 0xFC);
+  EXPECT_EQ(static_cast<uint8_t>(gl().ss().scr_data[210239]), 0xFC);
   EXPECT_EQ(s().getIdxScrCode(gl(), 210230, 77), -1);
 }
 
@@ -209,16 +211,16 @@ TEST_F(ScriptBuffer, ItemNumbersAndTheBoxList) {
   }
   bytes(p, {0xFE});
   s().makeItemNumTbxTbl(gl());
-  EXPECT_EQ(gl().itemNumTbxTblMax, 64);
-  EXPECT_EQ(gl().itemNumTbxTbl[63], 63);
+  EXPECT_EQ(gl().fs().itemNumTbxTblMax, 64);
+  EXPECT_EQ(gl().fs().itemNumTbxTbl[63], 63);
   // The search ends with the loaded files: blocks past them (and no end
   // mark) list nothing new.
-  gl().scr_size = 100 + 9 * 3;
+  gl().ss().scr_size = 100 + 9 * 3;
   s().clearTbxPicChange();
   bytes(p, {0});
   s().makeItemNumTbxTbl(gl());
-  EXPECT_EQ(gl().itemNumTbxTblMax, 3);
-  gl().scr_size = 0;
+  EXPECT_EQ(gl().fs().itemNumTbxTblMax, 3);
+  gl().ss().scr_size = 0;
   EXPECT_EQ(Script::int_Parse(" 42 "), 42);
   EXPECT_EQ(Script::int_Parse("4x"), 0);
   EXPECT_EQ(Script::int_Parse("99999999999"), 0);
@@ -230,7 +232,7 @@ TEST_F(ScriptBuffer, AMissingOrOversizedMapFileLoadsNoBytes) {
   write("mstr_000.bytes", c.bytes);
   gl().scr_hensu[299] = 4;
   EXPECT_EQ(s().scr_data_load(gl()), static_cast<int>(c.bytes.size()));
-  EXPECT_EQ(gl().scr_idx, 3);
+  EXPECT_EQ(gl().ss().scr_idx, 3);
   // A map file larger than the room behind the common file is not loaded,
   // and the player sees a notice.
   write("mstr_005.bytes", std::string(210240, '\0'));
@@ -241,7 +243,7 @@ TEST_F(ScriptBuffer, AMissingOrOversizedMapFileLoadsNoBytes) {
   std::filesystem::remove(assets.path() / "mstr_000.bytes");
   std::filesystem::remove(assets.path() / "mstr_005.bytes");
   EXPECT_EQ(s().scr_data_load(gl()), 0);
-  EXPECT_EQ(gl().scr_idx, -1);
+  EXPECT_EQ(gl().ss().scr_idx, -1);
   s().scr_go(gl(), 0);
 }
 
@@ -267,18 +269,18 @@ TEST_F(ScriptOps, StoresAndSpecialWritesFollowTheirRules) {
 TEST_F(ScriptOps, AnEventCodeOfFourOrMoreDigitsIsTheNextEntryNumber) {
   load("@0\n  goto @1\n@1\n  yield\n",
        "@1\n  evcode @code\n  var 130 @code\n  evcode @big\n  var 131 @big\n  yield\n@50 code\n.word 0\n@51 big\n.word 0\n");
-  gl().makParCnt = 3;
-  gl().makParDat[0] = 2;
-  gl().makParDat[1] = 3;
-  gl().makParDat[2] = 4;
+  gl().fs().makParCnt = 3;
+  gl().fs().makParDat[0] = 2;
+  gl().fs().makParDat[1] = 3;
+  gl().fs().makParDat[2] = 4;
   step();
   // Three parameters: 4 + 2 * 10000 + 3 * 100 + 30000 = 50304.
   EXPECT_EQ(static_cast<uint16_t>(var(130)), 50304);
-  EXPECT_EQ(gl().scr_work32, 0);
-  gl().makParDat[0] = 4;
-  gl().scr_idx = gl().scr_label[1];
+  EXPECT_EQ(gl().ss().scr_work32, 0);
+  gl().fs().makParDat[0] = 4;
+  gl().ss().scr_idx = gl().ss().scr_label[1];
   step();
-  EXPECT_EQ(gl().scr_work32, 4 + 40000 + 300 + 30000);
+  EXPECT_EQ(gl().ss().scr_work32, 4 + 40000 + 300 + 30000);
 }
 
 TEST_F(ScriptOps, ABadPositionStopsTheRunAndAStackReturnIsIgnored) {
@@ -287,27 +289,27 @@ TEST_F(ScriptOps, ABadPositionStopsTheRunAndAStackReturnIsIgnored) {
   load("@0\n  goto @1\n@1\n  ret\n  switch @2 @3\n  var 140 1\n  yield\n@2\n.word 5\n@3\n.word 0\n", "");
   step();
   EXPECT_EQ(var(140), 0);
-  EXPECT_EQ(gl().scr_idx, -1);
-  EXPECT_EQ(gl().ret_cnt, 0);
+  EXPECT_EQ(gl().ss().scr_idx, -1);
+  EXPECT_EQ(gl().ss().ret_cnt, 0);
   step();  // nothing more runs
   EXPECT_EQ(var(140), 0);
 }
 
 TEST_F(ScriptOps, AWarpWithFourParametersRequestsAMapChange) {
   load("@0\n  goto @1\n@1\n  warp 0\n  yield\n", "");
-  gl().plyIdx = 0;
-  gl().gchr_hp[0] = 10;
-  gl().makParCnt = 4;
-  gl().makParDat[0] = 120;
-  gl().makParDat[1] = 180;
-  gl().makParDat[2] = 3;
-  gl().makParDat[3] = 9;
+  gl().fs().plyIdx = 0;
+  gl().fs().gchr_hp[0] = 10;
+  gl().fs().makParCnt = 4;
+  gl().fs().makParDat[0] = 120;
+  gl().fs().makParDat[1] = 180;
+  gl().fs().makParDat[2] = 3;
+  gl().fs().makParDat[3] = 9;
   step();
-  EXPECT_EQ(gl().worpPosX, 120);
-  EXPECT_EQ(gl().worpPosY, 180);
-  EXPECT_EQ(gl().worpMuki, 3);
-  EXPECT_EQ(gl().worpMap, 9);
-  EXPECT_EQ(gl().worpFlg, 2);
+  EXPECT_EQ(gl().fs().worpPosX, 120);
+  EXPECT_EQ(gl().fs().worpPosY, 180);
+  EXPECT_EQ(gl().fs().worpMuki, 3);
+  EXPECT_EQ(gl().fs().worpMap, 9);
+  EXPECT_EQ(gl().fs().worpFlg, 2);
   EXPECT_EQ(var(6), 6);
 }
 
@@ -315,17 +317,17 @@ TEST_F(ScriptOps, AnEventCodeEntryNumberSelectsTheNextMessageEntry) {
   load("@0\n  goto @1\n@1\n  yield\n",
        "@1\n  evcode @code\n  say_entry @m 1\n  yield\n@50 code\n.word 0\n@51 m\n.text\n\\1\nfirst\n\\70304\nsecond\n.end\n"
        "@52\n.word 0\n");
-  gl().makParCnt = 3;
-  gl().makParDat[0] = 4;
-  gl().makParDat[1] = 3;
-  gl().makParDat[2] = 4;
+  gl().fs().makParCnt = 3;
+  gl().fs().makParDat[0] = 4;
+  gl().fs().makParDat[1] = 3;
+  gl().fs().makParDat[2] = 4;
   step();
   // 4 + 4 * 10000 + 3 * 100 + 30000 = 70304 does not fit a word: it waits in
   // scr_work32 and the next message opcode takes it as its entry number.
-  EXPECT_EQ(gl().scr_work32, 0);
-  const int m = gl().scr_label[51];
+  EXPECT_EQ(gl().ss().scr_work32, 0);
+  const int m = gl().ss().scr_label[51];
   EXPECT_EQ(s().chk_scr_msg(gl(), m, 70304), m + 9 + 7);
-  EXPECT_NE(gl().scr_msg_idx, -1);
+  EXPECT_NE(gl().ss().scr_msg_idx, -1);
 }
 
 TEST_F(ScriptOps, AScreenEffectHoldsTheScriptUntilItEnds) {
@@ -356,7 +358,7 @@ TEST_F(ScriptOps, AYieldMakesCharactersOnlyWhenTheListIsKnown) {
 TEST_F(ScriptOps, AnInfiniteLoopWithoutAYieldEndsTheFrame) {
   load("@0\n  goto @0\n", "");
   step();  // returns instead of hanging
-  EXPECT_EQ(gl().scr_idx, 3);
+  EXPECT_EQ(gl().ss().scr_idx, 3);
 }
 
 }  // namespace

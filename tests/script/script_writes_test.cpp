@@ -4,6 +4,7 @@
 #include "device/device.h"
 #include "script/script.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 
 namespace {
@@ -13,7 +14,7 @@ class ScriptWrites : public ScriptFixture {
   void SetUp() override {
     ScriptFixture::SetUp();
     s().story_notify_init(gl());
-    gl().scr_unprotect_flg = 0;
+    gl().ss().scr_unprotect_flg = 0;
   }
   int waiting_story() { return g().tables.story_notify_cnt; }
 };

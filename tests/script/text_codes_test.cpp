@@ -2,9 +2,11 @@
 // page shown for many frames, the codes without a mask, jumps, warps, coins,
 // named commands and conditional jumps, and texts that end inside a code.
 #include "../render/text_probe.h"
+#include "field/field_state.h"
 #include "msg_fixture.h"
 #include "core/core.h"
 #include "core/phases.h"
+#include "script/script_state.h"
 #include "tables/tables.h"
 #include "party/party.h"
 #include "script/script.h"
@@ -30,15 +32,15 @@ class TextCodeTest : public MsgFixture {
   void new_page() {
     sc().clear_page_masks(gl());
     sc().scr_msg_clr(gl());
-    gl().mes_gold_flg = gl().mes_medal_flg = gl().mes_vib_flg = 0;
-    gl().mes_kakin_point_flg = gl().mes_quest_count_flg = gl().mes_clear_save_flg = 0;
-    gl().msg_jmp_flg = 0;
-    gl().msg_if_jyoken = -1;
+    gl().ss().mes_gold_flg = gl().ss().mes_medal_flg = gl().ss().mes_vib_flg = 0;
+    gl().ss().mes_kakin_point_flg = gl().ss().mes_quest_count_flg = gl().ss().mes_clear_save_flg = 0;
+    gl().ss().msg_jmp_flg = 0;
+    gl().ss().msg_if_jyoken = -1;
   }
   // One frame of the page's execute-only pass (counters restart first).
   void page_pass(const std::string& line) {
-    gl().scr_msg[0] = line;
-    gl().scr_msg_line = 0;
+    gl().ss().scr_msg[0] = line;
+    gl().ss().scr_msg_line = 0;
     sc().scr_msg_code_set(gl());
   }
   int energy() { return g().core.sint_get(gl(), gl().scr_hensu, hensu::kEnergyPool); }
@@ -66,29 +68,29 @@ TEST_F(TextCodeTest, NumberReaderReadsDecimalHexadecimalAndFractions) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(sc().str_num_get(gl(), c.text, 0, c.end, -1), c.value);
-    EXPECT_EQ(gl().str_num_dec, c.dec);
-    EXPECT_EQ(gl().str_num_car, c.car);
-    EXPECT_EQ(gl().str_end_cod, c.term);
+    EXPECT_EQ(gl().ss().str_num_dec, c.dec);
+    EXPECT_EQ(gl().ss().str_num_car, c.car);
+    EXPECT_EQ(gl().ss().str_end_cod, c.term);
   }
 }
 
 TEST_F(TextCodeTest, CommandReaderStopsAtTheNextNameAndKeepsTheLastName) {
   const std::string s = "YAD=1,2,QUEST_SET=5)";
   sc().msg_cmd_get(gl(), s, 0, ",)");
-  EXPECT_EQ(gl().msg_cmd_str, "YAD");
-  EXPECT_EQ(gl().msg_num_cnt, 2);
-  EXPECT_EQ(gl().msg_num[1], 2);
-  sc().msg_cmd_get(gl(), s, gl().str_num_idx, ",)");
-  EXPECT_EQ(gl().msg_cmd_str, "QUEST_SET");
-  EXPECT_EQ(gl().msg_num[0], 5);
-  EXPECT_EQ(gl().str_end_cod, ')');
+  EXPECT_EQ(gl().ss().msg_cmd_str, "YAD");
+  EXPECT_EQ(gl().ss().msg_num_cnt, 2);
+  EXPECT_EQ(gl().ss().msg_num[1], 2);
+  sc().msg_cmd_get(gl(), s, gl().ss().str_num_idx, ",)");
+  EXPECT_EQ(gl().ss().msg_cmd_str, "QUEST_SET");
+  EXPECT_EQ(gl().ss().msg_num[0], 5);
+  EXPECT_EQ(gl().ss().str_end_cod, ')');
   // Without "=" the name stays: FON=5&6 tests flag 5 and then flag 6.
   const std::string f = "FON=5&6:";
   sc().msg_cmd_get(gl(), f, 0, "&:,)");
-  sc().msg_cmd_get(gl(), f, gl().str_num_idx, "&:,)");
-  EXPECT_EQ(gl().msg_cmd_str, "FON");
-  EXPECT_EQ(gl().msg_num[0], 6);
-  EXPECT_EQ(gl().str_end_cod, ':');
+  sc().msg_cmd_get(gl(), f, gl().ss().str_num_idx, "&:,)");
+  EXPECT_EQ(gl().ss().msg_cmd_str, "FON");
+  EXPECT_EQ(gl().ss().msg_num[0], 6);
+  EXPECT_EQ(gl().ss().str_end_cod, ':');
 }
 
 TEST_F(TextCodeTest, APageShownForManyFramesActsOncePerCode) {
@@ -115,7 +117,7 @@ TEST_F(TextCodeTest, RevealAndDrawPassesChangeNothing) {
   for (int cnt : {0, 3, kDrawOnly}) exec("AB%A(100,5)%F(150,1)%J(7)CD", cnt);
   EXPECT_EQ(var(100), 0);
   EXPECT_EQ(flag(150), 0);
-  EXPECT_EQ(gl().msg_jmp_flg, 0);
+  EXPECT_EQ(gl().ss().msg_jmp_flg, 0);
 }
 
 TEST_F(TextCodeTest, CodesWithoutAMaskActInEveryPass) {
@@ -143,24 +145,24 @@ TEST_F(TextCodeTest, TheFirstJumpOfAPageWins) {
   new_page();
   var(hensu::kFieldMap) = 4;
   exec("%J(12)%R(3,5,6,1,20)%Z(1,7)");
-  EXPECT_EQ(gl().msg_jmp_flg, 1);
-  EXPECT_EQ(gl().msg_jmp_lavel, 12);
-  EXPECT_EQ(gl().msg_jmp_map, 4);
-  EXPECT_EQ(gl().msg_jmp_x, -1);
+  EXPECT_EQ(gl().ss().msg_jmp_flg, 1);
+  EXPECT_EQ(gl().ss().msg_jmp_lavel, 12);
+  EXPECT_EQ(gl().ss().msg_jmp_map, 4);
+  EXPECT_EQ(gl().ss().msg_jmp_x, -1);
   new_page();
   exec("%R(3,5,6,1,20)");
-  EXPECT_EQ(gl().msg_jmp_flg, 2);
-  EXPECT_EQ(gl().msg_jmp_map, 3);
-  EXPECT_EQ(gl().msg_jmp_lavel, 20);
+  EXPECT_EQ(gl().ss().msg_jmp_flg, 2);
+  EXPECT_EQ(gl().ss().msg_jmp_map, 3);
+  EXPECT_EQ(gl().ss().msg_jmp_lavel, 20);
   new_page();
   exec("%J('1A)");
-  EXPECT_EQ(gl().msg_jmp_flg, 3);
-  EXPECT_EQ(gl().msg_jmp_lavel, 26);
+  EXPECT_EQ(gl().ss().msg_jmp_flg, 3);
+  EXPECT_EQ(gl().ss().msg_jmp_lavel, 26);
   // %Z picks the route character and holds the page's jumps.
   new_page();
   exec("%Z(0,7)%J(5)");
-  EXPECT_EQ(gl().wk_scr_gosub_chr, 7);
-  EXPECT_EQ(gl().msg_jmp_flg, 4);
+  EXPECT_EQ(gl().ss().wk_scr_gosub_chr, 7);
+  EXPECT_EQ(gl().ss().msg_jmp_flg, 4);
 }
 
 TEST_F(TextCodeTest, CoinsClampAtZeroAndCountWhatWasSpent) {
@@ -180,16 +182,16 @@ TEST_F(TextCodeTest, WarpListsReadInAnyOrder) {
   for (const char* code : {"%t(X3,Y4,D)after", "%t(D,X3,Y4)after"}) {
     SCOPED_TRACE(code);
     new_page();
-    gl().mes_worp_flg = 0;
+    gl().ss().mes_worp_flg = 0;
     flag(flg::kWarpFade) = flag(flg::kAirshipArrival) = flag(flg::kReturnByScript) = 0;
     var(hensu::kMapEvent) = 9999;
     begin();
     exec(code, kDrawExec);
-    EXPECT_EQ(gl().worpPosX, 180);
-    EXPECT_EQ(gl().worpPosY, 240);
-    EXPECT_EQ(gl().worpMuki, 3);
-    EXPECT_EQ(gl().worpMap, 207);
-    EXPECT_EQ(gl().worpFlg, 2);
+    EXPECT_EQ(gl().fs().worpPosX, 180);
+    EXPECT_EQ(gl().fs().worpPosY, 240);
+    EXPECT_EQ(gl().fs().worpMuki, 3);
+    EXPECT_EQ(gl().fs().worpMap, 207);
+    EXPECT_EQ(gl().fs().worpFlg, 2);
     EXPECT_NE(drawn_text(r()).find("after"), std::string::npos);
   }
 }
@@ -212,19 +214,19 @@ TEST_F(TextCodeTest, ConditionalJumpChoosesItsTarget) {
     flag(10) = static_cast<int8_t>(c.flag10);
     var(100) = 9;
     exec(c.code);
-    EXPECT_EQ(gl().msg_if_jyoken, c.chosen);
+    EXPECT_EQ(gl().ss().msg_if_jyoken, c.chosen);
     if (c.chosen >= 0) {
-      EXPECT_EQ(gl().msg_if_jmp_lavel[static_cast<size_t>(c.chosen)], c.label);
+      EXPECT_EQ(gl().ss().msg_if_jmp_lavel[static_cast<size_t>(c.chosen)], c.label);
     }
   }
   // The five-number target keeps its map and cell.
-  EXPECT_EQ(gl().msg_if_jmp_map[0], 4);
-  EXPECT_EQ(gl().msg_if_jmp_x[0], 1);
+  EXPECT_EQ(gl().ss().msg_if_jmp_map[0], 4);
+  EXPECT_EQ(gl().ss().msg_if_jmp_x[0], 1);
   // A page that decided ignores a second %j.
   new_page();
   flag(10) = 1;
   exec("%j(FON=10:100:200)%j(FOF=10:300:400)");
-  EXPECT_EQ(gl().msg_if_jmp_lavel[0], 100);
+  EXPECT_EQ(gl().ss().msg_if_jmp_lavel[0], 100);
 }
 
 TEST_F(TextCodeTest, InnRestHealsThePartyOrTheNamedMembers) {
@@ -325,9 +327,9 @@ TEST_F(TextCodeTest, IndexesOutsideTheirTablesAreIgnored) {
   new_page();
   exec("%F(5000,1)%H(9000,1)%e(1,0,0,0,201)%i(99,1)%c(YAD=0,99,LSET=40,0,1,FUKI=900,1,1)");
   exec("%j(HEQ=9000,1:5:6)%j(IEQ=99,1,1:5:6)");
-  gl().top_msg_tbl[0][0] = 0;
+  gl().ss().top_msg_tbl[0][0] = 0;
   exec("%T(1,2,3,4,5,6,7)");
-  EXPECT_EQ(gl().tefe_lock_cnt, 0);
+  EXPECT_EQ(gl().ss().tefe_lock_cnt, 0);
   EXPECT_EQ(gl().scr_flg[1999], 0);
 }
 
@@ -356,13 +358,13 @@ TEST_F(TextCodeTest, MenuStringsDropTheClosingPercentOfEachCode) {
 }
 
 TEST_F(TextCodeTest, ViewLockKeepsTheScrollPosition) {
-  gl().scr_x = 300;
-  gl().scr_y = 120;
+  gl().fs().scr_x = 300;
+  gl().fs().scr_y = 120;
   flag(flg::kViewLock) = 0;
   exec("%c(VLOCK=1)");
   EXPECT_EQ(flag(flg::kViewLock), 1);
-  EXPECT_EQ(gl().view_object_x, 300);
-  EXPECT_EQ(gl().view_y, 120);
+  EXPECT_EQ(gl().fs().view_object_x, 300);
+  EXPECT_EQ(gl().fs().view_y, 120);
   exec("%c(VLOCK=1)");  // already locked: nothing
   EXPECT_EQ(flag(flg::kViewLock), 1);
   exec("%c(VLOCK=0)");
@@ -382,20 +384,20 @@ namespace {
 
 TEST_F(TextCodeTest, PortraitCodesSetTheSlotsExpression) {
   new_page();
-  gl().face_type[0] = 5;
+  gl().ss().face_type[0] = 5;
   exec("%h401");
-  EXPECT_EQ(gl().face_type[0], 0);
-  EXPECT_EQ(gl().tere_type[0], 1);
+  EXPECT_EQ(gl().ss().face_type[0], 0);
+  EXPECT_EQ(gl().ss().tere_type[0], 1);
   // Two-digit expressions: tens to the second byte, units kept.
   exec("%l7012345");
-  EXPECT_EQ(gl().tere_type[0], 2);
-  EXPECT_EQ(gl().face_sub_type[0], 2);
-  EXPECT_EQ(gl().face_type[0], 3);
-  EXPECT_EQ(gl().mouth_sub_type[0], 4);
-  EXPECT_EQ(gl().mouth_type[0], 5);
+  EXPECT_EQ(gl().ss().tere_type[0], 2);
+  EXPECT_EQ(gl().ss().face_sub_type[0], 2);
+  EXPECT_EQ(gl().ss().face_type[0], 3);
+  EXPECT_EQ(gl().ss().mouth_sub_type[0], 4);
+  EXPECT_EQ(gl().ss().mouth_type[0], 5);
   // Reveal passes leave the portraits alone.
   exec("%h401", 3);
-  EXPECT_EQ(gl().tere_type[0], 2);
+  EXPECT_EQ(gl().ss().tere_type[0], 2);
 }
 
 // A flag or variable write inside a line takes no letters from it: the
@@ -416,16 +418,16 @@ TEST_F(TextCodeTest, AWriteInsideALineKeepsEveryLetterOfIt) {
     new_page();
     start(block(L(c.line) + L("\\K")));
     // Frames as the field draws them: the page's codes run, then the window.
-    for (int f = 0; f < 200 && gl().scr_msg_put_cnt < std::max(gl().scr_msg_cnt_max, 1); ++f) {
+    for (int f = 0; f < 200 && gl().ss().scr_msg_put_cnt < std::max(gl().ss().scr_msg_cnt_max, 1); ++f) {
       step();
       begin();
       sc().scr_msg_code_set(gl());
       sc().scr_msg_draw(gl());
     }
-    EXPECT_EQ(gl().scr_msg_cnt[0], c.letters);
-    EXPECT_EQ(gl().scr_msg_put_cnt, gl().scr_msg_cnt_max);
+    EXPECT_EQ(gl().ss().scr_msg_cnt[0], c.letters);
+    EXPECT_EQ(gl().ss().scr_msg_put_cnt, gl().ss().scr_msg_cnt_max);
     EXPECT_EQ(drawn_text(r()), c.shown);
-    EXPECT_EQ(gl().now_scr_msg[1], c.shown);  // the line the history receives
+    EXPECT_EQ(gl().ss().now_scr_msg[1], c.shown);  // the line the history receives
   }
   EXPECT_EQ(flag(150), 1);
   EXPECT_EQ(var(100), 5);
@@ -459,7 +461,7 @@ TEST_F(TextCodeTest, TheScriptsStoryFlagsLeaveTheNumberCodeItsSource) {
   gl().scr_flg[flg::kEventRunning] = 0;
   new_page();
   start(block(L("Best level %n8") + L("\\K")));
-  for (int f = 0; f < 200 && gl().scr_msg_put_cnt < std::max(gl().scr_msg_cnt_max, 1); ++f) {
+  for (int f = 0; f < 200 && gl().ss().scr_msg_put_cnt < std::max(gl().ss().scr_msg_cnt_max, 1); ++f) {
     step();
     begin();
     sc().scr_msg_code_set(gl());

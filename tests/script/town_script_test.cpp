@@ -3,6 +3,7 @@
 // event and ends it, the board's closing, and a treasure box.
 #include <gtest/gtest.h>
 
+#include "field/field_state.h"
 #include "screens/screens.h"
 #include "script/msg_frame.h"
 #include "script/script_fixture.h"
@@ -10,6 +11,7 @@
 #include "core/saved_index.h"
 #include "menu/menu.h"
 #include "render/render.h"
+#include "script/script_state.h"
 #include "tools/script_asm.h"
 
 namespace {
@@ -32,13 +34,13 @@ class TownScriptTest : public ScriptFixture {
     load(source(0), source(map + 1), map);
     for (int i = 0; i < 3; ++i) step();
   }
-  bool here(int n) { return (gl().gchr_flg[static_cast<size_t>(n)] & 1) != 0; }
+  bool here(int n) { return (gl().fs().gchr_flg[static_cast<size_t>(n)] & 1) != 0; }
   // Runs frames of the script, reading every page on, until the event ends.
   int until_event_ends() {
     int n = 0;
-    for (; n < 600 && (var(hensu::kEventKind) != 0 || gl().scr_msg_idx != -1 || gl().scr_msg_wait != 0); ++n) {
+    for (; n < 600 && (var(hensu::kEventKind) != 0 || gl().ss().scr_msg_idx != -1 || gl().ss().scr_msg_wait != 0); ++n) {
       gl().joyTrg = gl().joyCnt = 0;
-      if (gl().scr_msg_put_cnt == gl().scr_msg_cnt_max && n % 2 == 0) gl().joyTrg = gl().joyCnt = 0x400;
+      if (gl().ss().scr_msg_put_cnt == gl().ss().scr_msg_cnt_max && n % 2 == 0) gl().joyTrg = gl().joyCnt = 0x400;
       step();
       if (gl().not_flip_cnt > 0) --gl().not_flip_cnt;
       draw_message_frame(g(), gl());
@@ -66,7 +68,7 @@ TEST_F(TownScriptTest, ATalkRunsThePersonsEventAndEndsIt) {
   ASSERT_TRUE(s().Scr_event_go_chk_sub(gl(), kBoy, 0));
   EXPECT_EQ(var(hensu::kEventKind), 1);
   step();
-  EXPECT_NE(gl().scr_msg_idx, -1) << "the boy's talk starts";
+  EXPECT_NE(gl().ss().scr_msg_idx, -1) << "the boy's talk starts";
   EXPECT_LT(until_event_ends(), 600);
   EXPECT_EQ(var(hensu::kEventKind), 0);
   EXPECT_EQ(flag(flg::kEventRunning), 0);
@@ -101,7 +103,7 @@ TEST_F(TownScriptTest, MeadowsAndCavePeopleTalkAndTheirEventsEnd) {
     gl().scr_hensu[hensu::kCauseChr] = 0;
     ASSERT_TRUE(s().Scr_event_go_chk_sub(gl(), c.person, 0));
     step();
-    EXPECT_NE(gl().scr_msg_idx, -1) << "the talk starts";
+    EXPECT_NE(gl().ss().scr_msg_idx, -1) << "the talk starts";
     EXPECT_LT(until_event_ends(), 600);
     EXPECT_EQ(var(hensu::kScriptState), 0);
     gl().scr_hensu[hensu::kEventKind] = 46;  // no event of these maps (45 is the trap's)
@@ -116,14 +118,14 @@ TEST_F(TownScriptTest, MeadowsAndCavePeopleTalkAndTheirEventsEnd) {
 TEST_F(TownScriptTest, ABoxOpensWithItsMessage) {
   enter(true, false);
   int box = -1;
-  for (int n = 0; n < gl().eveChrCnt && box < 0; ++n)
-    if (gl().gchr_image_num[static_cast<size_t>(n)] == 62 || gl().gchr_image_num[static_cast<size_t>(n)] == 64) box = n;
+  for (int n = 0; n < gl().fs().eveChrCnt && box < 0; ++n)
+    if (gl().fs().gchr_image_num[static_cast<size_t>(n)] == 62 || gl().fs().gchr_image_num[static_cast<size_t>(n)] == 64) box = n;
   ASSERT_GE(box, 0) << "the town has treasure boxes";
   gl().scr_hensu[hensu::kCauseChr] = 0;
   ASSERT_TRUE(s().Scr_event_go_chk_sub(gl(), box, 0));
   EXPECT_EQ(var(hensu::kEventKind), 13);
   step();
-  EXPECT_NE(gl().scr_msg_idx, -1) << "the box's message starts";
+  EXPECT_NE(gl().ss().scr_msg_idx, -1) << "the box's message starts";
   EXPECT_EQ(gl().scr_tbox_msg_flg, 1);
   EXPECT_LT(until_event_ends(), 600);
   EXPECT_FALSE(gl().code_put_work_str[0].empty()) << "the message names its content";

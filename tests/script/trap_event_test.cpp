@@ -10,6 +10,7 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "menu/menu.h"
 #include "party/party.h"
 #include "platform/utc_clock.h"
@@ -17,6 +18,7 @@
 #include "screens/screens.h"
 #include "script/msg_frame.h"
 #include "script/script_fixture.h"
+#include "script/script_state.h"
 #include "tools/script_asm.h"
 
 namespace {
@@ -39,7 +41,7 @@ class TrapEventTest : public ScriptFixture {
     for (int i = 0; i < 3; ++i) step();
     t.platform.utc_clock().set({2026, 5, 4, 10, 0, 0});
     f().trap_data_init(gl());
-    gl().npc_eve_req = -1;  // no character event asked for, as the field keeps it
+    gl().fs().npc_eve_req = -1;  // no character event asked for, as the field keeps it
     own(kSmallTrap, 3);
     own(kHoney, 3);
   }
@@ -68,10 +70,10 @@ class TrapEventTest : public ScriptFixture {
   }
   // The player steps onto the trap: the field starts the trap's event.
   void step_on() {
-    const size_t p = static_cast<size_t>(gl().plyIdx);
+    const size_t p = static_cast<size_t>(gl().fs().plyIdx);
     ASSERT_EQ(g().core.Scr_lock_chk(gl()), 0) << "the field is free";
-    gl().gchr_x[p] = kTrapX;
-    gl().gchr_y[p] = kTrapY;
+    gl().fs().gchr_x[p] = kTrapX;
+    gl().fs().gchr_y[p] = kTrapY;
     f().trap_step_chk(gl());
     ASSERT_EQ(hv(hensu::kEventKind), 45);
   }
@@ -80,12 +82,12 @@ class TrapEventTest : public ScriptFixture {
   std::string run_event() {
     std::string shown;
     for (int n = 0; n < 600; ++n) {
-      const std::string page = gl().a_msg[0] + "|" + gl().a_msg[1];
+      const std::string page = gl().ss().a_msg[0] + "|" + gl().ss().a_msg[1];
       if (page != "|" && shown.find(page) == std::string::npos) shown += page + "\n";
-      if (hv(hensu::kEventKind) == 0 && gl().scr_msg_idx == -1 && gl().scr_msg_wait == 0) break;
+      if (hv(hensu::kEventKind) == 0 && gl().ss().scr_msg_idx == -1 && gl().ss().scr_msg_wait == 0) break;
       if (hv(hensu::kMessageGameState) == 2) break;
       gl().joyTrg = gl().joyCnt = 0;
-      if (gl().scr_msg_put_cnt == gl().scr_msg_cnt_max && gl().scr_msg_cnt_max > 0 && n % 2 == 0)
+      if (gl().ss().scr_msg_put_cnt == gl().ss().scr_msg_cnt_max && gl().ss().scr_msg_cnt_max > 0 && n % 2 == 0)
         gl().joyTrg = gl().joyCnt = 0x400;
       step();
       if (gl().not_flip_cnt > 0) --gl().not_flip_cnt;

@@ -4,8 +4,10 @@
 # assignment (=), a compound assignment (+=, -=, *=, /=, %=, &=, |=, ^=,
 # <<=, >>=) or an increment or decrement (++, --, before or after), to the
 # field or to an element of it, through the shared state (gl.name, L.name,
-# gameLibWork.name); and a call of a state header's member function that is
-# not const (gl.clear()), which writes that header's floor's state.
+# gameLibWork.name) or a state object it holds (gl.fs().name, gl.ss().name,
+# gl.bs().name: the field's, the scripts' and the battle's); and a call of
+# a state header's member function that is not const (gl.clear()), which
+# writes that header's floor's state.
 #
 # The fields are read from the state headers: every indented member line of
 # a state header's structs ("int16_t btl_pha = 0;", "std::array<...> x{};").
@@ -83,7 +85,8 @@ endmacro()
 
 # ---- every write through the shared state, checked against the owners
 set(op "(\\+\\+|--|<<=|>>=|[-+*/%&|^]=|=[^=])")
-set(lhs "(gl|L|gameLibWork)\\.([A-Za-z_][A-Za-z0-9_]*)")
+# (after the subscripts are dropped, "gl.bs().x" reads "gl.bs.x")
+set(lhs "(gl|L|gameLibWork)\\.(fs\\.|ss\\.|bs\\.)?([A-Za-z_][A-Za-z0-9_]*)")
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 list(SORT files)
 foreach(file IN LISTS files)
@@ -105,9 +108,9 @@ foreach(file IN LISTS files)
     string(REGEX REPLACE "//.*$" "" line "${line}")
     # A call of a state header's member function that changes the state.
     set(rest "${line}")
-    while(rest MATCHES "(gl|L|gameLibWork)\\.([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
-      set(name "${CMAKE_MATCH_2}")
-      set(rest "${CMAKE_MATCH_3}")
+    while(rest MATCHES "(gl|L|gameLibWork)\\.(fs\\(\\)\\.|ss\\(\\)\\.|bs\\(\\)\\.)?([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\((.*)$")
+      set(name "${CMAKE_MATCH_3}")
+      set(rest "${CMAKE_MATCH_4}")
       if(DEFINED method_owner_${name} AND rank_${method_owner_${name}} GREATER rank_${folder})
         fault("${file}:${line_no} calls ${name}, which writes the state of ${method_owner_${name}} (${folder} stands below it)")
       endif()
@@ -118,9 +121,9 @@ foreach(file IN LISTS files)
     set(rest "${bare}")
     while(rest MATCHES "(\\+\\+|--)?[ \t]*${lhs}[ \t]*${op}?(.*)$")
       set(pre "${CMAKE_MATCH_1}")
-      set(name "${CMAKE_MATCH_3}")
-      set(post "${CMAKE_MATCH_4}")
-      set(rest "${CMAKE_MATCH_5}")
+      set(name "${CMAKE_MATCH_4}")
+      set(post "${CMAKE_MATCH_5}")
+      set(rest "${CMAKE_MATCH_6}")
       if(NOT (pre OR post))
         continue()
       endif()

@@ -20,7 +20,9 @@ set(expected
     "menu/hud.cpp:8 writes shifts, the state of field"     # <<=
     "menu/hud.cpp:9 writes banner_y, the state of field"   # the second name of its line
     "menu/hud.cpp:10 calls walk_reset, which writes the state of field"  # a state function
-    "state-writes: 8 write(s) up the floors")
+    "menu/hud.cpp:18 writes btl_pha, the state of battle"   # through gl.bs()
+    "menu/hud.cpp:19 calls btl_reset, which writes the state of battle"
+    "state-writes: 10 write(s) up the floors")
 foreach(e IN LISTS expected)
   string(FIND "${out}" "${e}" at)
   if(at EQUAL -1)
@@ -29,9 +31,9 @@ foreach(e IN LISTS expected)
 endforeach()
 
 # Allowed: reads and comparisons, the floor's own and lower state
-# (menu/hud.cpp:12-14), and the field's writes to its own and the menu's
-# state (field/walk.cpp).
-foreach(a "menu/hud.cpp:12" "menu/hud.cpp:13" "menu/hud.cpp:14" "field/walk.cpp")
+# (menu/hud.cpp:12-14, 20), and the field's and the battle's writes to their
+# own and the lower floors' state (field/walk.cpp, battle/turn.cpp).
+foreach(a "menu/hud.cpp:12" "menu/hud.cpp:13" "menu/hud.cpp:14" "menu/hud.cpp:20" "field/walk.cpp" "battle/turn.cpp")
   string(FIND "${out}" "state-writes: ${a}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the check reported an allowed access (${a}):\n${out}")

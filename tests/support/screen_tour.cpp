@@ -1,3 +1,5 @@
+#include "battle/battle_state.h"
+#include "field/field_state.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
 
@@ -12,6 +14,7 @@
 #include "menu/menu.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "script/script_state.h"
 
 namespace tour {
 
@@ -104,23 +107,23 @@ void Player::pad(const std::string& button, int held) {
 bool Player::field_free() {
   GameLib& l = gl();
   return l.gamPha == pha::kField && l.mnuFlg == 0 && l.scr_hensu[hensu::kFieldMap] >= 1 &&
-         g().core.Scr_lock_chk(l) == 0 && l.scr_msg_wait == 0 && l.scr_flg[flg::kAutoEvent] == 0 &&
-         l.scr_hensu[hensu::kEndRequest] == 0 && l.worpFlg == 0 && l.scr_hensu[hensu::kEventKind] == 0;
+         g().core.Scr_lock_chk(l) == 0 && l.ss().scr_msg_wait == 0 && l.scr_flg[flg::kAutoEvent] == 0 &&
+         l.scr_hensu[hensu::kEndRequest] == 0 && l.fs().worpFlg == 0 && l.scr_hensu[hensu::kEventKind] == 0;
 }
 
 bool Player::page_waits() {
   const GameLib& l = gl();
-  return l.scr_msg_idx != -1 && l.scr_msg_cnt_max > 0 && l.scr_msg_put_cnt >= l.scr_msg_cnt_max;
+  return l.ss().scr_msg_idx != -1 && l.ss().scr_msg_cnt_max > 0 && l.ss().scr_msg_put_cnt >= l.ss().scr_msg_cnt_max;
 }
 
 int Player::screen_x(int n) {
   const GameLib& l = gl();
-  return l.gchr_x[static_cast<size_t>(n)] - l.scr_x + 30;
+  return l.fs().gchr_x[static_cast<size_t>(n)] - l.fs().scr_x + 30;
 }
 
 int Player::screen_y(int n) {
   const GameLib& l = gl();
-  return l.gchr_y[static_cast<size_t>(n)] - l.scr_y + 30;
+  return l.fs().gchr_y[static_cast<size_t>(n)] - l.fs().scr_y + 30;
 }
 
 // ---- routes ----------------------------------------------------------------------------
@@ -148,16 +151,16 @@ void settle(Player& p) {
   int32_t last[4] = {};
   p.until(900, [&] {
     const GameLib& l = p.gl();
-    const size_t h = static_cast<size_t>(l.plyIdx);
-    const int32_t now[4] = {l.gchr_x[h], l.gchr_y[h], l.scr_x, l.scr_y};
+    const size_t h = static_cast<size_t>(l.fs().plyIdx);
+    const int32_t now[4] = {l.fs().gchr_x[h], l.fs().gchr_y[h], l.fs().scr_x, l.fs().scr_y};
     still = std::equal(now, now + 4, last) ? still + 1 : 0;
     std::copy(now, now + 4, last);
     return still >= 6;
   });
 }
 
-int hero_cell_x(Player& p) { return (p.gl().gchr_x[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
-int hero_cell_y(Player& p) { return (p.gl().gchr_y[static_cast<size_t>(p.gl().plyIdx)] + 30) / 60; }
+int hero_cell_x(Player& p) { return (p.gl().fs().gchr_x[static_cast<size_t>(p.gl().fs().plyIdx)] + 30) / 60; }
+int hero_cell_y(Player& p) { return (p.gl().fs().gchr_y[static_cast<size_t>(p.gl().fs().plyIdx)] + 30) / 60; }
 
 // Walks the hero to cell (cx, cy) with taps on the map (tap-to-move), each
 // on the cell nearest the goal in a straight line that the screen shows.
@@ -169,8 +172,8 @@ bool walk_to(Player& p, int cx, int cy) {
     const int hx = hero_cell_x(p), hy = hero_cell_y(p);
     if (hx == cx && hy == cy) return true;
     const GameLib& l = p.gl();
-    const int sx = cx * 60 - l.scr_x + 30, sy = cy * 60 - l.scr_y + 30;  // the goal on the screen
-    const int ox = hx * 60 - l.scr_x + 30, oy = hy * 60 - l.scr_y + 30;  // the hero
+    const int sx = cx * 60 - l.fs().scr_x + 30, sy = cy * 60 - l.fs().scr_y + 30;  // the goal on the screen
+    const int ox = hx * 60 - l.fs().scr_x + 30, oy = hy * 60 - l.fs().scr_y + 30;  // the hero
     // Along the line from the hero to the goal, as far as the tap area allows.
     float t = 1.f;
     if (sx > kTapRight) t = std::min(t, float(kTapRight - ox) / float(sx - ox));
@@ -179,7 +182,7 @@ bool walk_to(Player& p, int cx, int cy) {
     if (sy < kTapTop) t = std::min(t, float(oy - kTapTop) / float(oy - sy));
     const int tx = hx + static_cast<int>(static_cast<float>(cx - hx) * t);
     const int ty = hy + static_cast<int>(static_cast<float>(cy - hy) * t);
-    p.tap(tx * 60 - l.scr_x + 30, ty * 60 - l.scr_y + 30);
+    p.tap(tx * 60 - l.fs().scr_x + 30, ty * 60 - l.fs().scr_y + 30);
     p.frames(4);
     settle(p);
     if (hero_cell_x(p) == hx && hero_cell_y(p) == hy) return false;  // nothing gave way
@@ -205,7 +208,7 @@ bool talk_to(Player& p, int n) {
 // stands there, free.
 bool walk_out(Player& p, const std::string& key, int field) {
   p.press(key, 900);
-  const bool out = p.until(900, [&p] { return p.gl().worpFlg != 0; });
+  const bool out = p.until(900, [&p] { return p.gl().fs().worpFlg != 0; });
   p.release(key);
   return out && p.until(900, [&p, field] { return p.gl().scr_hensu[hensu::kFieldMap] == field && p.field_free(); });
 }
@@ -375,7 +378,7 @@ bool to_shop(Player& p) {
 bool to_name_input(Player& p) {
   if (!to_town(p) || !walk_to(p, 31, 24) || !talk_to(p, kClerk)) return false;
   // Read on to her three answers, then down to the last, "Change my name".
-  if (!read_on(p, 1200, 30, [&p] { return p.gl().uin_cnt >= 6; })) return false;
+  if (!read_on(p, 1200, 30, [&p] { return p.gl().ss().uin_cnt >= 6; })) return false;
   p.frames(20);
   for (int i = 0; i < 2; ++i) {
     p.press("down");
@@ -456,9 +459,9 @@ static bool decide_until(Player& p, int n, const std::function<bool()>& done) {
 bool to_point_purchase(Player& p) {
   if (!to_point_shop(p)) return false;
   // The notice, "Purchase items", the page before shopping: the point list.
-  if (!decide_until(p, 8, [&p] { return p.gl().selSys == 1 && p.gl().selItm == 2; })) return false;
+  if (!decide_until(p, 8, [&p] { return p.gl().selSys == 1 && p.gl().fs().selItm == 2; })) return false;
   p.frames(20);
-  return p.gl().selItm == 2;
+  return p.gl().fs().selItm == 2;
 }
 
 bool to_creation_pot(Player& p) {
@@ -526,20 +529,20 @@ bool open_magic_tab(Player& p) {
 bool to_trap_menu(Player& p) {
   if (!to_town(p)) return false;
   p.tap(915, 230);
-  if (!p.until(120, [&p] { return p.gl().map_trap_menu_flg != 0; })) return false;
+  if (!p.until(120, [&p] { return p.gl().fs().map_trap_menu_flg != 0; })) return false;
   p.frames(60);
-  return p.gl().map_trap_menu_flg != 0;
+  return p.gl().fs().map_trap_menu_flg != 0;
 }
 
 bool to_destinations(Player& p) {
   if (!to_town(p)) return false;
   p.tap(900, 135);  // "Map", under the save shortcut
-  if (!p.until(120, [&p] { return p.gl().world_map_ret_flg == 1; })) return false;
+  if (!p.until(120, [&p] { return p.gl().fs().world_map_ret_flg == 1; })) return false;
   p.frames(12);
   p.tap(670, 363);  // "Yes"
   if (!p.until(900, [&p] {
         const GameLib& l = p.gl();
-        return l.gamPha == pha::kField && l.scr_hensu[hensu::kFieldMap] == 0 && l.home_flg == 0 && l.efe_draw_flg == 0;
+        return l.gamPha == pha::kField && l.scr_hensu[hensu::kFieldMap] == 0 && l.fs().home_flg == 0 && l.efe_draw_flg == 0;
       }))
     return false;
   p.frames(60);
@@ -572,7 +575,7 @@ bool to_map_change(Player& p) {
   p.press("right", 400);
   if (!p.until(600, [&p] { return p.gl().scr_hensu[hensu::kFieldMap] == kMeadows && p.gl().gamPha == pha::kField; }))
     return false;
-  return p.gl().map_name_pha != 0;
+  return p.gl().fs().map_name_pha != 0;
 }
 
 bool to_cave(Player& p) {
@@ -593,13 +596,13 @@ namespace {
 
 bool in_battle_command(Player& p) {
   const GameLib& l = p.gl();
-  return l.gamPha == pha::kBattle && l.btl_pha == bpha::kTurn;
+  return l.gamPha == pha::kBattle && l.bs().btl_pha == bpha::kTurn;
 }
 
 // The cockpit shows the party's commands: a party member's turn, its menu up.
 bool party_command(Player& p) {
   const GameLib& l = p.gl();
-  return in_battle_command(p) && l.btl_act_que_tbl[0] < l.btl_ply_max && l.btl_menu_flg;
+  return in_battle_command(p) && l.bs().btl_act_que_tbl[0] < l.bs().btl_ply_max && l.bs().btl_menu_flg;
 }
 
 }  // namespace
@@ -632,8 +635,8 @@ namespace {
 // their pages), to the cockpit waiting for the party's own command.
 bool to_command(Player& p) {
   for (int i = 0; i < 40; ++i) {
-    if (!p.until(900, [&p] { return party_command(p) || p.gl().btl_pha == bpha::kChart; })) return false;
-    if (p.gl().btl_pha == bpha::kChart) {
+    if (!p.until(900, [&p] { return party_command(p) || p.gl().bs().btl_pha == bpha::kChart; })) return false;
+    if (p.gl().bs().btl_pha == bpha::kChart) {
       p.press("a");
       p.frames(20);
       continue;
@@ -650,12 +653,12 @@ bool to_battle(Player& p) { return to_meadows(p) && meet_monsters(p) && to_comma
 
 bool to_battle_result(Player& p) {
   if (!to_battle(p)) return false;
-  for (int i = 0; i < 400 && p.gl().btl_pha != bpha::kResult; ++i) {
+  for (int i = 0; i < 400 && p.gl().bs().btl_pha != bpha::kResult; ++i) {
     p.press("a");
-    p.until(20, [&p] { return p.gl().btl_pha == bpha::kResult; });
+    p.until(20, [&p] { return p.gl().bs().btl_pha == bpha::kResult; });
   }
   p.frames(20);
-  return p.gl().gamPha == pha::kBattle && p.gl().btl_pha == bpha::kResult;
+  return p.gl().gamPha == pha::kBattle && p.gl().bs().btl_pha == bpha::kResult;
 }
 
 namespace {
@@ -674,26 +677,26 @@ bool key_until(Player& p, const char* key, int n, const std::function<bool()>& d
 // From the cockpit's first command: the cursor onto command `entry` of
 // the first page (0 defend, 1 item, 2 skill, 3 attack) with the arrow keys.
 bool cockpit_entry(Player& p, int entry) {
-  for (int k = 0; k < 8 && p.gl().selBtlBk != entry; ++k) {
+  for (int k = 0; k < 8 && p.gl().bs().selBtlBk != entry; ++k) {
     if (!p.until(900, [&p] { return party_command(p); })) return false;
-    p.press(p.gl().selBtlBk > entry ? "up" : "down");
+    p.press(p.gl().bs().selBtlBk > entry ? "up" : "down");
     p.frames(8);
   }
-  return p.gl().selBtlBk == entry && in_battle_command(p);
+  return p.gl().bs().selBtlBk == entry && in_battle_command(p);
 }
 
 // The decide key until the battle's phase is `pha`.
 bool decide_to(Player& p, int pha) {
-  return key_until(p, "a", 6, [&p, pha] { return p.gl().btl_pha == pha; }) && (p.frames(10), p.gl().btl_pha == pha);
+  return key_until(p, "a", 6, [&p, pha] { return p.gl().bs().btl_pha == pha; }) && (p.frames(10), p.gl().bs().btl_pha == pha);
 }
 
 namespace {
 
 // The decide key that starts the action chosen, and its first frame.
 bool act(Player& p) {
-  const int before = p.gl().btl_pha;
+  const int before = p.gl().bs().btl_pha;
   p.press("a");
-  return p.until(30, [&p, before] { return p.gl().btl_pha != before; });
+  return p.until(30, [&p, before] { return p.gl().bs().btl_pha != before; });
 }
 
 }  // namespace
@@ -751,7 +754,7 @@ int listed(Player& p) { return p.gl().have_item_list_max; }
 bool use_first(Player& p, int entry, int list_pha) {
   if (!cockpit_entry(p, entry) || !decide_to(p, list_pha) || listed(p) < 1) return false;
   const bool targeted = key_until(p, "a", 6, [&p] {
-    const int b = p.gl().btl_pha;
+    const int b = p.gl().bs().btl_pha;
     return b == bpha::kTargetEnemy || b == bpha::kTargetAlly;
   });
   if (!targeted) return false;

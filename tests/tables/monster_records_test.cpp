@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "battle/battle_state.h"
 #include "core/core.h"
 #include "party/party.h"
 #include "support/test_game.h"
@@ -154,7 +155,7 @@ class MonsterDataFileGame : public ::testing::TestWithParam<const char*> {
 TEST_P(MonsterDataFileGame, LoaderReadsTheAuthoredRecords) {
   GameLib& gl = t.gl();
   t.g().party.monster_data_all_read(gl);
-  ASSERT_EQ(gl.monster_all_data.size(), mhtools::monster_data_bytes().size());
+  ASSERT_EQ(gl.bs().monster_all_data.size(), mhtools::monster_data_bytes().size());
   int32_t v = -99;
   ASSERT_TRUE(t.g().party.monster_data_value(gl, 9, 7, v));
   EXPECT_EQ(v, monster_rows::monster_file_rows[9][7]) << "value 7: the element";

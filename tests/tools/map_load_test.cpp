@@ -9,6 +9,7 @@
 
 #include "core/game_system.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "support/test_game.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
@@ -69,30 +70,30 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
     g.field.gctrl_map_height_get(gl, num, 0);
     g.field.gctrl_map_stop_get(gl, num, 0);
     g.field.gctrl_map_worp_get(gl, num, 0);
-    ASSERT_EQ(gl.map_size_x, m.width);
-    ASSERT_EQ(gl.map_size_y, m.height);
-    EXPECT_EQ(gl.scr_stop_cnt, static_cast<int>(m.stops.size()));
-    EXPECT_EQ(gl.map_worp_cnt, static_cast<int>(m.warps.size()));
+    ASSERT_EQ(gl.fs().map_size_x, m.width);
+    ASSERT_EQ(gl.fs().map_size_y, m.height);
+    EXPECT_EQ(gl.fs().scr_stop_cnt, static_cast<int>(m.stops.size()));
+    EXPECT_EQ(gl.fs().map_worp_cnt, static_cast<int>(m.warps.size()));
     for (size_t i = 0; i < m.stops.size(); ++i)
-      EXPECT_EQ(gl.scr_stop[i][2], m.stops[i].right * 60);
+      EXPECT_EQ(gl.fs().scr_stop[i][2], m.stops[i].right * 60);
     for (size_t i = 0; i < m.warps.size(); ++i)
-      for (int k = 0; k < 11; ++k) EXPECT_EQ(static_cast<uint8_t>(gl.map_worp[i][static_cast<size_t>(k)]), m.warps[i].b[static_cast<size_t>(k)]);
+      for (int k = 0; k < 11; ++k) EXPECT_EQ(static_cast<uint8_t>(gl.fs().map_worp[i][static_cast<size_t>(k)]), m.warps[i].b[static_cast<size_t>(k)]);
 
     std::map<int, int> base_kind, upper_kind;
     for (const TileDef& d : ts.tiles) (d.upper ? upper_kind : base_kind)[d.number] = d.raw >= 34 ? d.raw - 34 : d.raw;
-    const int walk = gl.atrWlk[1];
+    const int walk = gl.fs().atrWlk[1];
     int floors = 0, walls = 0, covered = 0;
     for (int y = 0; y < m.height; ++y)
       for (int x = 0; x < m.width; ++x) {
         const int tile = m.base[static_cast<size_t>(y)][static_cast<size_t>(x)];
         const int up = m.upper1[static_cast<size_t>(y)][static_cast<size_t>(x)];
-        ASSERT_EQ(gl.map_data_put[static_cast<size_t>(x)][static_cast<size_t>(y)], tile < 0 ? 65535 : tile);
-        ASSERT_EQ(gl.map_ex_data[static_cast<size_t>(x)][static_cast<size_t>(y)], up);
-        ASSERT_EQ(gl.map_dat_height[static_cast<size_t>(x)][static_cast<size_t>(y)],
+        ASSERT_EQ(gl.fs().map_data_put[static_cast<size_t>(x)][static_cast<size_t>(y)], tile < 0 ? 65535 : tile);
+        ASSERT_EQ(gl.fs().map_ex_data[static_cast<size_t>(x)][static_cast<size_t>(y)], up);
+        ASSERT_EQ(gl.fs().map_dat_height[static_cast<size_t>(x)][static_cast<size_t>(y)],
                   m.heights[static_cast<size_t>(y)][static_cast<size_t>(x)]);
         // none reads as -1; a map whose field row names no encounter layer has none (all 0)
-        ASSERT_EQ(gl.map_emy_data[static_cast<size_t>(x)][static_cast<size_t>(y)],
-                  gl.map_emy_flg ? m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)] : 0);
+        ASSERT_EQ(gl.fs().map_emy_data[static_cast<size_t>(x)][static_cast<size_t>(y)],
+                  gl.fs().map_emy_flg ? m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)] : 0);
         int k = tile < 0 ? 20 : base_kind.at(tile);
         const bool base_walk = k != 20 && k != 22 && (k < 8 || k > 19);
         if (up >= 0 && base_walk) {
@@ -109,10 +110,10 @@ TEST(MapLoad, BuiltMapsReadBackThroughTheGamesReaders) {
           ++floors;
         }
         if (k == 23) {
-          EXPECT_TRUE(code >= gl.atrWlkStiStart && code < gl.atrWlk[23]);
+          EXPECT_TRUE(code >= gl.fs().atrWlkStiStart && code < gl.fs().atrWlk[23]);
         }
         if (k == 21) {
-          EXPECT_TRUE(code >= gl.atrWlk[21] && code <= gl.atrWlk[3]);
+          EXPECT_TRUE(code >= gl.fs().atrWlk[21] && code <= gl.fs().atrWlk[3]);
         }
       }
     EXPECT_GT(floors, 0);

@@ -1,3 +1,3 @@
 #pragma once
 // A small house whose lower floor writes a higher floor's state.
-//   core < menu < field < game
+//   core < menu < field < battle < game

@@ -13,3 +13,9 @@ void hud(GameLib& gl) {
   gl.sysTim += gl.cells_used();
   // gl.walk_cnt = 9; in a comment writes nothing
 }
+// The battle's state is written through the object GameLib holds.
+void hud_battle(GameLib& gl) {
+  gl.bs().btl_pha = 1;
+  gl.bs().btl_reset();
+  if (gl.bs().btl_pha == 2) gl.mnuFlg = gl.bs().btl_pha;
+}
