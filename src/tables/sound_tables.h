@@ -75,7 +75,9 @@ struct SoundTables {
       7, 7,                                                              // 22, 23 (the Umbra Domain: the dungeon music)
       7,                                                                 // 24
       6, 6, 6, 6, 6,                                                     // 25..29
-      7, 6, 7, 6, 6, 7,                                                  // 30..35
+      7, 6, 7,                                                           // 30..32
+      5,                                                                 // 33 (the world map: the world music, as on the map numbered 0)
+      6, 7,                                                              // 34, 35
       4, 4, 4, 4, 4,                                                     // 36..40
       6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,                                   // 41..51
       4, 4,                                                              // 52, 53

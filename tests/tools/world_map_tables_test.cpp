@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "tables/sound_tables.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
@@ -45,6 +46,8 @@ TEST(WorldMapSource, TheRowsNameTheWorldFamily) {
   EXPECT_TRUE(WT::ride_field(0));
   EXPECT_TRUE(WT::ride_field(WT::kWorldField));
   EXPECT_FALSE(WT::ride_field(1));
+  // Sailing and flying play the world music, as the map numbered 0 does.
+  EXPECT_EQ(SoundTables::map_bgm_tbl[WT::kWorldField - 1], 5);
 }
 
 TEST(WorldMapSource, SeaIsTheShipsAndLandTheWalkers) {
