@@ -4,6 +4,7 @@
 #include "support/screen_tour.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "battle/battle_phase_state.h"
@@ -612,6 +613,21 @@ bool meet_monsters(Player& p) {
   auto met = [&p] { return p.gl().gamPha != pha::kField; };
   auto cockpit = [&p] { return p.until(900, [&p] { return in_battle_command(p); }); };
   // Into the tall grass south of the path (columns 24 to 35, rows 34 to 43).
+  // Near it, steps on the direction keys carry the hero in (a tap beside
+  // him can fall on a button the field shows there): along the longer way
+  // to the middle of the grass first, the other way when that one is held.
+  for (int step = 0; step < 12; ++step) {
+    const int x = hero_cell_x(p), y = hero_cell_y(p);
+    if ((x >= 24 && x <= 35 && y >= 34 && y <= 43) || std::abs(x - 30) > 12 || std::abs(y - 38) > 12) break;
+    const bool across = std::abs(x - 30) >= std::abs(y - 38);
+    for (bool first : {across, !across}) {
+      const char* key = first ? (x > 30 ? "left" : "right") : (y > 38 ? "up" : "down");
+      p.press(key, 16);
+      if (met()) return cockpit();
+      settle(p);
+      if (hero_cell_x(p) != x || hero_cell_y(p) != y) break;
+    }
+  }
   const int hx = hero_cell_x(p), hy = hero_cell_y(p);
   if (hx < 24 || hx > 35 || hy < 34 || hy > 43) {
     if (!walk_to(p, 30, 28) || !walk_to(p, 30, 38)) return met() && cockpit();
