@@ -152,7 +152,7 @@ int FontText::text_width(std::string_view str) {
     Width& e = widths_[h % widths_.size()];
     known = e.hash == h && e.len == str.size() && e.render_flg == font_render_flg && e.gen == font_generations() &&
             e.font[0] == tex_font_res[0].get() && e.font[1] == tex_font_res[1].get() &&
-            std::memcmp(e.text.data(), str.data(), str.size()) == 0;
+            (str.empty() || std::memcmp(e.text.data(), str.data(), str.size()) == 0);
     if (known) sum = e.sum;
     else keep = &e, keep->hash = h;
   }
@@ -169,7 +169,7 @@ int FontText::text_width(std::string_view str) {
     keep->gen = font_generations();
     keep->font = {tex_font_res[0].get(), tex_font_res[1].get()};
     keep->sum = sum;
-    std::memcpy(keep->text.data(), str.data(), str.size());
+    if (!str.empty()) std::memcpy(keep->text.data(), str.data(), str.size());  // an empty view may hold no pointer
   }
   // A very long line at a large size can pass what an int holds; such a
   // width only ever means "wider than the screen".
@@ -316,7 +316,7 @@ bool FontText::layout_matches(const Layout& l, std::string_view str, float x, fl
   const Render& r = g.render;
   return l.len == str.size() && l.x == x && l.y == y && l.sx == sx && l.col == col && l.pofs == r.draw_pofs &&
          l.ofx == g.core.draw_ofx && l.ofy == g.core.draw_ofy && l.cx == r.clip_x && l.cy == r.clip_y &&
-         l.cw == r.clip_w && l.ch == r.clip_h && std::memcmp(l.text.data(), str.data(), str.size()) == 0;
+         l.cw == r.clip_w && l.ch == r.clip_h && (str.empty() || std::memcmp(l.text.data(), str.data(), str.size()) == 0);
 }
 
 void FontText::lay_out(Layout& l, std::string_view str, float x, float y, float sx) {
@@ -403,7 +403,7 @@ bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, p
     l.pofs = r.draw_pofs, l.ofx = g.core.draw_ofx, l.ofy = g.core.draw_ofy;
     l.cx = r.clip_x, l.cy = r.clip_y, l.cw = r.clip_w, l.ch = r.clip_h;
     l.len = static_cast<uint16_t>(str.size());
-    std::memcpy(l.text.data(), str.data(), str.size());
+    if (!str.empty()) std::memcpy(l.text.data(), str.data(), str.size());
     lay_out(l, str, x, y, sx);
   }
   Layout& l = layouts_[static_cast<size_t>(at)];
