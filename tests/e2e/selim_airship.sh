@@ -57,11 +57,11 @@ mh_expect_steps door 1 0 0 0 0
   mh_opening_input
   mh_taps 700 up 1
   mh_reads 740 4
-} >"$work/part.in"
-mh_run part 1000 "$work/part.in" --story 76 --warp 11,3,31 --dump-values "$values"
-mh_expect part flg.kAirshipParts+0 1
-mh_expect part flg.kAirshipParts+1 0
-mh_expect_steps part 1 0 0 0 0
+} >"$work/first_airship_part.in"
+mh_run first_airship_part 1000 "$work/first_airship_part.in" --story 76 --warp 11,3,31 --dump-values "$values"
+mh_expect first_airship_part flg.kAirshipParts+0 1
+mh_expect first_airship_part flg.kAirshipParts+1 0
+mh_expect_steps first_airship_part 1 0 0 0 0
 
 # The airship: Dolf (five presses read his two pages out), then one cell
 # down and five left to below the airship, up to face it, and the decide
