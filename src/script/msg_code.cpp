@@ -5,6 +5,7 @@
 // and strings, the window position and the speaker plate. The codes that
 // change the game are handed to code_exec (text_codes.cpp).
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "core/game_system.h"
@@ -87,12 +88,17 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
   } depth{++code_run_depth_};
   int j = 0;
   const int steps_max = len == 0 ? 512 : len;
-  if (style_mode && centre != 0) h = x - r.str_getWidth(menustr) / 2;
+  // Codes and wide runs can carry the pen far off the screen: it saturates
+  // at the ends of the int range instead of wrapping round.
+  auto pen_add = [](int v, long long by) {
+    return static_cast<int>(std::clamp<long long>(v + by, INT_MIN, INT_MAX));
+  };
+  if (style_mode && centre != 0) h = pen_add(x, -(r.str_getWidth(menustr) / 2));
 
   auto draw_run = [&](bool centred) {
     if (run.empty()) return;
     code_string_draw(gl, run, h, pen_y, col, centred ? 1 : 0, style);
-    if (!centred) h += r.str_getWidth(run);
+    if (!centred) h = pen_add(h, r.str_getWidth(run));
     run.clear();
   };
 
@@ -113,7 +119,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           const int row = u / 2;
           if (row < static_cast<int>(gl.ss().uin_posi.size())) {
             auto& pos = gl.ss().uin_posi[static_cast<size_t>(row)];
-            const int px = h + r.str_getWidth(run);
+            const int px = pen_add(h, r.str_getWidth(run));
             pos[(u % 2) * 2] = static_cast<int16_t>(px);
             pos[(u % 2) * 2 + 1] = static_cast<int16_t>(pen_y);
             if (u % 2 == 0 && gl.ss().sel_idx == row) style = 2;
@@ -149,7 +155,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             if (draw && gl.ss().item_col_idx2 != -1) {
               const int iy = gl.scr_hensu[hensu::kShownAmount] != 0 ? pen_y - 14 : pen_y - 8;
               r.draw_ptn_sub(gl, gl.ss().item_col_idx2, h, iy, 60, 60, 0);
-              h += 45;
+              h = pen_add(h, 45);
             }
             col = gl.ss().item_col_idx;
           } else {
@@ -188,7 +194,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           const int slot = d <= 1 ? d : d - 2;
           if (slot >= 0 && slot < static_cast<int>(gl.code_put_work_str.size())) {
             run += gl.code_put_work_str[static_cast<size_t>(slot)];
-            if (d <= 1) h -= r.str_getWidth(run) / 2;
+            if (d <= 1) h = pen_add(h, -(r.str_getWidth(run) / 2));
           }
           if (draw && gl.scr_hensu[hensu::kShownAmount] != 0) {
             col = gl.ss().item_col_idx;
