@@ -283,7 +283,9 @@ std::vector<FuzzInput> fuzz_corpus() {
        {"\xFE" "Hi %A(100,5)%F(150,3)%i(0,1,2)%y(40)%K(-5)%M105%V10",
         "\xFF" "%c(YAD=1,LSET=3,0,2,HALF=1,255,EQU_SET=0,2,3)%j(FON=10:100#FOF=10:4,1,2,3,200)",
         "\xFE" "%m5(R2,S4,*F(30,2),PC)+(U1.5)+L00%t(X3,Y4.5,D,0x1F)%X0(0,1)%Z(1,2,3)",
-        "\x03" "AB%C2CD%G0%@Yes%@%O(-4)%W1%w2%N005%p(10,20)%E(1,10,0,0,0)%T(1,2,3,4,5,6,7)"}) {
+        "\x03" "AB%C2CD%G0%@Yes%@%O(-4)%W1%w2%N005%p(10,20)%E(1,10,0,0,0)%T(1,2,3,4,5,6,7)",
+        // A pen carried to the ends of the int range, then a wide run and a new line.
+        "\xFF" "%p(0x7FFFFC00,0x7FFFFF00)WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW%C2BB\nCD%p(-0x7FFFFC00,-0x7FFFFF00)AB%C2CD"}) {
     const std::string s(line);
     out.push_back({"fuzz_text_codes", "line_" + std::to_string(static_cast<uint8_t>(s[0])) + "_" +
                    std::to_string(out.size()), std::vector<uint8_t>(s.begin(), s.end())});

@@ -59,6 +59,12 @@ int read_num(const std::string& s, size_t& i) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Codes and wide runs can carry the pen far off the screen, both ways: it
+// saturates at the ends of the int range instead of wrapping round.
+int pen_add(int v, long long by) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start, int len, int x, int y, int put_flg,
@@ -88,11 +94,6 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
   } depth{++code_run_depth_};
   int j = 0;
   const int steps_max = len == 0 ? 512 : len;
-  // Codes and wide runs can carry the pen far off the screen: it saturates
-  // at the ends of the int range instead of wrapping round.
-  auto pen_add = [](int v, long long by) {
-    return static_cast<int>(std::clamp<long long>(v + by, INT_MIN, INT_MAX));
-  };
   if (style_mode && centre != 0) h = pen_add(x, -(r.str_getWidth(menustr) / 2));
 
   auto draw_run = [&](bool centred) {
@@ -153,7 +154,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
           }
           if (d == 7) {
             if (draw && gl.ss().item_col_idx2 != -1) {
-              const int iy = gl.scr_hensu[hensu::kShownAmount] != 0 ? pen_y - 14 : pen_y - 8;
+              const int iy = pen_add(pen_y, gl.scr_hensu[hensu::kShownAmount] != 0 ? -14 : -8);
               r.draw_ptn_sub(gl, gl.ss().item_col_idx2, h, iy, 60, 60, 0);
               h = pen_add(h, 45);
             }
@@ -235,7 +236,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             gl.ss().scr_msg_user_x = px;
             gl.ss().scr_msg_user_y = py;
             h = px;
-            pen_y = py + g.core.screen_ofy + 480;
+            pen_y = pen_add(py, static_cast<long long>(g.core.screen_ofy) + 480);
           }
           break;
         default: {
@@ -248,7 +249,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
     } else if (ch == '\n') {
       ++i;
       if (draw) draw_run(centre != 0);
-      pen_y += gl.fontHeight;
+      pen_y = pen_add(pen_y, gl.fontHeight);
       h = line_x;
       run.clear();
     } else {

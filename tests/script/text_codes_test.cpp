@@ -471,3 +471,33 @@ TEST_F(TextCodeTest, TheScriptsStoryFlagsLeaveTheNumberCodeItsSource) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextCodeTest, APenCarriedToTheEndsOfTheIntRangeStaysThere) {
+  // %p puts the pen where its numbers say, however far off the screen; a
+  // wide run after it, a new line or the next run must not wrap the pen
+  // round to the other end (onto the screen, or into undefined arithmetic).
+  struct Case {
+    const char* line;
+    bool right;  // the second run's pen is past the first's, on the right
+  } cases[] = {{"%p(0x7FFFFC00,100)WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW%C2BB", true},
+               {"%p(-0x7FFFFC00,100)AB%C2CD", false},
+               {"%p(100,0x7FFFFF00)AB\nCD", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    new_page();
+    begin();
+    sc()._code_drawString(gl(), c.line, 0, 0, 0, 0, 0, kDrawExec);
+    const auto glyphs = queued_glyphs(r());
+    ASSERT_GE(glyphs.size(), 2u);
+    const auto& last = glyphs.back();
+    if (c.right) {
+      EXPECT_GT(last.x + last.y, 1.0e9f) << "the pen wrapped round";
+    } else {
+      EXPECT_LT(last.x, -1.0e9f) << "the pen wrapped round";
+    }
+  }
+}
+
+}  // namespace
