@@ -25,7 +25,7 @@ using FT = FeatureTables;
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kLightYellow = 0xFFF787, kCyan = 0x00FFFF;
 constexpr int kPages = 3;
 constexpr int kTicket = 536;
-constexpr int kPage = 960;
+constexpr int kPageWidth = 960;  // a page's width; kPage is the page phase
 constexpr int kTabX = 480, kTabY = 23, kTabW = 28, kTabStep = 36;
 
 template <class T>
@@ -135,7 +135,7 @@ void CreationPot::pages_draw(GameLib& gl) {
   }
   const int sel = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : gl.itemIdxSta;
   m.page_window_draw(gl, kTabX, kTabY, kTabW, kTabStep, kPages, sel, gl.menu_flick_jump_idx >= 0 ? 0 : gl.menu_pos_add_x,
-                     kPage);
+                     kPageWidth);
   m.drag_area_set(0, 0, 0, 960, 640, 0, 0, 1, 1, 960, 640, 0, 0);
   slide_draw(gl, kPages, false);
   if (!ev) arrows_draw(gl, 170, keys && gl.menu_pos_add_x == 0);
@@ -157,7 +157,7 @@ void CreationPot::slide_draw(GameLib& gl, int pages, bool lists) {
   const int dir = gl.menu_pos_add_x > 0 ? -1 : 1;  // the neighbour on the side the page leaves
   const int other = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : ((cur + dir) % pages + pages) % pages;
   one(cur, ofx);
-  one(std::clamp(other, 0, pages - 1), ofx + dir * kPage);
+  one(std::clamp(other, 0, pages - 1), ofx + dir * kPageWidth);
   m.page_slide_end(gl, z);
 }
 
@@ -305,7 +305,7 @@ void CreationPot::lists_draw(GameLib& gl) {
   const int pages = std::max<int>(gl.mnuMax, 1);
   const int sel = gl.menu_flick_jump_idx >= 0 ? gl.menu_flick_jump_idx : gl.itemIdxSta;
   m.page_window_draw(gl, kTabX, kTabY, kTabW, kTabStep, pages, sel, gl.menu_flick_jump_idx >= 0 ? 0 : gl.menu_pos_add_x,
-                     kPage);
+                     kPageWidth);
   r.window_draw(gl, 6, 64, 948, 570, 4, 1, 100);
   m.drag_area_set(0, 0, 0, 960, 640, 0, 0, 1, 1, 960, 640, 0, 0);
   slide_draw(gl, pages, true);
