@@ -30,7 +30,6 @@ constexpr int64_t kFullScreenTap = 0x20000000;
 constexpr int64_t kRight = 0x40, kLeft = 0x80, kBack = 0x100;
 constexpr int kCarriedEntry = 9000;
 constexpr int kArenaBattle = 2;  // the battle rule of an arena fight
-constexpr int kExpCap = 9'999'999;
 constexpr int kSkillPointCap = 9'999;
 constexpr int kPointItem = 98;
 constexpr int kTicketItem = 536;

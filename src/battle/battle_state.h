@@ -399,7 +399,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int8_t, 4> emy_chk_think_idx{};
   std::array<int8_t, 4> emy_chk_think_flg{};
   std::array<int8_t, 4> btl_chr_charged_flg{};
-  std::array<int8_t, 4> pre_action_chk_tbl{};
   std::array<int16_t, 4> zenmetu_bonus_item{};
   std::array<int16_t, 4> btl_mst_hokaku_per{};
   std::array<int16_t, 4> btl_mst_hokaku_tbl{};
@@ -423,7 +422,6 @@ struct BattleRuleLib : BattleStartLib, BattleActionLib {
   std::array<int16_t, 6> keep_ace5_tbl{};
   std::array<int16_t, 6> keep_ace6_tbl{};
   std::array<int32_t, 5> ret_btl_pha{};
-  std::array<int16_t, 5> taihou_zoku_lv_tbl{};
   std::array<int16_t, 16> steal_wep_set_idx{};
   std::array<int32_t, 4000> req_dam_tbl_num{};
   std::array<int16_t, 4000> btl_tag_set_tbl{};
