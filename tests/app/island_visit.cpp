@@ -7,6 +7,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field_state.h"
+#include "tables/world_tables.h"
 
 namespace offscreen {
 
@@ -138,6 +139,61 @@ IslandSeen take_island(const IslandShot& at) {
   };
   seen.shot = take(run);
   return seen;
+}
+
+Landed land(const Landing& at) {
+  Landed out;
+  NewGame ng;
+  int wait = 0, stage = 0;
+  size_t talk = 0;
+  GameRun run;
+  run.name = at.name;
+  run.lang = at.lang;
+  run.max_frames = 6000;
+  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
+  run.after_update = [&](GSYS& gsys) {
+    GameLib& gl = gsys.game()->gameLibWork;
+    if (!ng.on_field(gl)) return false;
+    const int map = gl.scr_hensu[hensu::kFieldMap];
+    const auto& d = WorldTables::world_map_data_tbl[static_cast<size_t>(at.dest)];
+    ++wait;
+    switch (stage) {
+      case 0:  // the start town: off to the island
+        if (map != kStartTown || wait < 10) return false;
+        if (at.before) at.before(*gsys.game(), gl);
+        request_warp(gl, d[0], d[1], d[2], d[3]);
+        gl.scr_hensu[hensu::kLogicalMap] = d[6];  // as the destination screen sets it
+        stage = 1, wait = 0;
+        return false;
+      case 1:  // ashore
+        if (map != d[0] || wait < 20) return wait > 900;
+        out.landed = true;
+        out.logical = gl.scr_hensu[hensu::kLogicalMap];
+        if (at.ashore) at.ashore(*gsys.game(), gl);
+        stage = 2, wait = 0;
+        return false;
+      default: {
+        if (at.talks.empty()) {  // the landing kept on screen
+          if (wait == 60) draw_this_frame(gsys);
+          return wait > 60;
+        }
+        const LandingTalk& t = at.talks[talk];
+        if (wait == 5) stand_below(gl, t.chr);
+        if (wait == 15) press_key(gsys);
+        if (wait > 30 && event_over(gl) && (!t.until || t.until(gl))) {
+          if (t.done) t.done(*gsys.game(), gl);
+          ++out.talked;
+          if (++talk == at.talks.size()) return true;
+          wait = 0;
+          return false;
+        }
+        if (wait > 20 && wait % 30 == 0) press_key(gsys);
+        return wait > 2500;
+      }
+    }
+  };
+  out.shot = take(run);
+  return out;
 }
 
 }  // namespace offscreen

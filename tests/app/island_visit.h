@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "offscreen_shot.h"
 
 struct GameLib;
+class gameSystem;
 
 namespace offscreen {
 
@@ -71,5 +73,32 @@ struct IslandSeen {
 };
 
 IslandSeen take_island(const IslandShot& at);
+
+// A landing by the destination screen and the words of the island's
+// people: a new game carried from the start town to destination row
+// `dest` (its cell and its place, as the screen sets them); `before` runs
+// at the start town just before the crossing, `ashore` once the island has
+// stood 20 frames. Then each talk in turn: the player stood below its
+// character, the decide key pressed through its words (the first answer of
+// every question) until they are over and `until` holds, and its `done`
+// called. Without talks the landing is kept 60 frames after `ashore`.
+struct LandingTalk {
+  int chr = -1;
+  std::function<bool(const GameLib&)> until;  // more than the words' end, when set
+  std::function<void(gameSystem&, GameLib&)> done;
+};
+struct Landing {
+  std::string name, lang;
+  int dest = -1;
+  std::function<void(gameSystem&, GameLib&)> before, ashore;
+  std::vector<LandingTalk> talks;
+};
+struct Landed {
+  Shot shot;
+  bool landed = false;
+  int logical = -1;  // the place the landing set
+  int talked = 0;    // the talks that came to their end
+};
+Landed land(const Landing& at);
 
 }  // namespace offscreen

@@ -12,114 +12,65 @@
 
 #include <string>
 
-#include "core/core.h"
 #include "core/game_system.h"
-#include "core/phases.h"
 #include "core/saved_index.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 #include "party/party.h"
-#include "script/script_state.h"
-#include "tables/world_tables.h"
 
 namespace {
 
 constexpr int kMilo = 26, kVeteran = 2, kQuest = 28, kBatCount = 54;
 
-struct Sweep {
-  offscreen::Shot shot;
-  bool landed = false;
-  int logical = -1;         // the landing's place
-  int state_at_nine = -1;   // the quest's state after a talk with nine down
-  int state_at_ten = -1;
-  int herbs = -1, nets = -1, taken = -1;
-};
+int state(const GameLib& gl) { return gl.scr_flg[flg::kQuestState + kQuest]; }
 
-Sweep play(const std::string& lang, bool report) {
-  Sweep out;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0;
-  offscreen::GameRun run;
-  run.name = (report ? "milo_report_" : "milo_veteran_") + lang;
-  run.lang = lang;
-  run.max_frames = 5000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    const auto idle = [&] { return gl.ss().scr_msg_wait == 0 && gl.ss().scr_msg_idx == -1; };
-    const auto state = [&] { return static_cast<int>(gl.scr_flg[flg::kQuestState + kQuest]); };
-    auto& party = gsys.game()->party;
-    ++wait;
-    switch (stage) {
-      case 0: {  // the start town: the quest taken on, off to the island's pier
-        if (map != 2 || wait < 10) return false;
-        party.quest_accept(gl, kQuest);
-        const auto& d = WorldTables::world_map_data_tbl[26];
-        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
-        gl.scr_hensu[hensu::kLogicalMap] = d[6];  // as the destination screen sets it
-        stage = 1, wait = 0;
-        return false;
-      }
-      case 1:  // ashore: nine bats down, a word with the veteran
-        if (map != kMilo || wait < 20) return wait > 900;
-        out.landed = true;
-        out.logical = gl.scr_hensu[hensu::kLogicalMap];
-        gl.scr_hensu[kBatCount] = 9;
-        offscreen::stand_below(gl, kVeteran);
-        stage = 2, wait = 0;
-        return false;
-      case 2:
-        if (!report) {  // the shelf below the cave mouth, kept on screen
-          if (wait == 60) offscreen::draw_this_frame(gsys);
-          return wait > 60;
-        }
-        if (wait == 10) offscreen::press_key(gsys);
-        if (wait > 20 && idle()) {
-          out.state_at_nine = state();
-          gl.scr_hensu[kBatCount] = 10;  // the tenth counted
-          stage = 3, wait = 0;
-        } else if (wait > 20 && wait % 40 == 0) {
-          offscreen::press_key(gsys);
-        }
-        return wait > 1200;
-      case 3:  // the report, pressed through
-        if (wait == 10) offscreen::press_key(gsys);
-        if (wait > 20 && state() == 2 && idle()) {
-          out.state_at_ten = state();
-          out.herbs = party.get_have_item_num(gl, 1, 1, 0);
-          out.nets = party.get_have_item_num(gl, 41, 1, 0);
-          out.taken = party.get_accept_quest(gl);
-          return true;
-        }
-        if (wait > 20 && wait % 40 == 0) offscreen::press_key(gsys);
-        return wait > 1500;
-      default:
-        return true;
-    }
-  };
-  out.shot = offscreen::take(run);
-  return out;
+offscreen::Landing at_milo(const std::string& name, const std::string& lang) {
+  offscreen::Landing at;
+  at.name = name + lang;
+  at.lang = lang;
+  at.dest = kMilo;
+  at.before = [](gameSystem& g, GameLib& gl) { g.party.quest_accept(gl, kQuest); };
+  at.ashore = [](gameSystem&, GameLib& gl) { gl.scr_hensu[kBatCount] = 9; };  // nine bats down
+  return at;
 }
 
 class MiloSweep : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MiloSweep, ThePartyLandsOnThePierBelowTheCaveMouth) {
-  const Sweep s = play(GetParam(), false);
+  offscreen::Landing at = at_milo("milo_veteran_", GetParam());
+  const auto nine = at.ashore;
+  at.ashore = [nine](gameSystem& g, GameLib& gl) {
+    nine(g, gl);
+    offscreen::stand_below(gl, kVeteran);
+  };
+  const offscreen::Landed s = offscreen::land(at);
   ASSERT_TRUE(s.shot.img);
   ASSERT_TRUE(s.landed);
   EXPECT_EQ(s.logical, 48) << "the landing's place, where the bats are counted";
 }
 
+// A word with the veteran while nine are down, the tenth counted, and the
+// report pressed through.
 TEST_P(MiloSweep, TheVeteranTakesTheReportOnceTenBatsAreDown) {
-  const Sweep s = play(GetParam(), true);
+  int at_nine = -1, at_ten = -1, herbs = -1, nets = -1, taken = -1;
+  offscreen::Landing at = at_milo("milo_report_", GetParam());
+  at.talks = {{kVeteran, {}, [&](gameSystem&, GameLib& gl) {
+                 at_nine = state(gl);
+                 gl.scr_hensu[kBatCount] = 10;
+               }},
+              {kVeteran, [](const GameLib& gl) { return state(gl) == 2; }, [&](gameSystem& g, GameLib& gl) {
+                 at_ten = state(gl);
+                 herbs = g.party.get_have_item_num(gl, 1, 1, 0);
+                 nets = g.party.get_have_item_num(gl, 41, 1, 0);
+                 taken = g.party.get_accept_quest(gl);
+               }}};
+  const offscreen::Landed s = offscreen::land(at);
   ASSERT_TRUE(s.shot.img);
-  ASSERT_TRUE(s.landed);
-  EXPECT_EQ(s.state_at_nine, 1) << "nine down: the quest goes on";
-  EXPECT_EQ(s.state_at_ten, 2) << "ten down: the report is taken";
-  EXPECT_GE(s.herbs, 4) << "Fine Herb x4";
-  EXPECT_EQ(s.nets, 3) << "Special Capture Net x3";
-  EXPECT_EQ(s.taken, 0) << "the quest's slot is free";
+  ASSERT_EQ(s.talked, 2);
+  EXPECT_EQ(at_nine, 1) << "nine down: the quest goes on";
+  EXPECT_EQ(at_ten, 2) << "ten down: the report is taken";
+  EXPECT_GE(herbs, 4) << "Fine Herb x4";
+  EXPECT_EQ(nets, 3) << "Special Capture Net x3";
+  EXPECT_EQ(taken, 0) << "the quest's slot is free";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MiloSweep, ::testing::Values("en", "ja"));

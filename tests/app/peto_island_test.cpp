@@ -15,214 +15,92 @@
 
 #include <string>
 
-#include "core/core.h"
 #include "core/game_system.h"
-#include "core/phases.h"
 #include "core/saved_index.h"
-#include "offscreen_shot.h"
+#include "island_visit.h"
 #include "party/party.h"
-#include "tables/world_tables.h"
 
 namespace {
 
 constexpr int kPeto = 28, kFarmer = 2, kRancher = 3, kSeed = 6, kSweep = 29, kToadCount = 55;
 
-struct Visit {
-  offscreen::Shot shot;
-  bool landed = false;
-  int logical = -1;
-  int quest = -1, taken = -1;     // quest 18's state and the slots in use after the farmer's offer
-  int step = -1, seed_flag = -1;  // step 117's state and flag 146 after the shoot
-};
+int flag(const GameLib& gl, int f) { return gl.scr_flg[static_cast<size_t>(f)]; }
+void step_117(gameSystem&, GameLib& gl) { gl.scr_flg[flg::kQuestState + 117] = 1; }
 
-// Lands on the pier, then either talks to the farmer (taking his request
-// with the first answer) or, with step 117 under way, goes up to the old
-// tree and takes the seed.
-Visit play(const std::string& lang, bool tree) {
-  Visit out;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0;
-  offscreen::GameRun run;
-  run.name = (tree ? "peto_tree_" : "peto_farmer_") + lang;
-  run.lang = lang;
-  run.max_frames = 5000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    ++wait;
-    switch (stage) {
-      case 0: {  // the start town: off to the island's pier
-        if (map != 2 || wait < 10) return false;
-        if (tree) gl.scr_flg[flg::kQuestState + 117] = 1;  // step 117 under way
-        const auto& d = WorldTables::world_map_data_tbl[kPeto];
-        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
-        gl.scr_hensu[hensu::kLogicalMap] = d[6];  // as the destination screen sets it
-        stage = 1, wait = 0;
-        return false;
-      }
-      case 1:  // ashore
-        if (map != kPeto || wait < 20) return wait > 900;
-        out.landed = true;
-        out.logical = gl.scr_hensu[hensu::kLogicalMap];
-        offscreen::stand_below(gl, tree ? kSeed : kFarmer);
-        stage = 2, wait = 0;
-        return false;
-      case 2:  // the landmark kept on screen, then the talk
-        if (wait == 60) offscreen::draw_this_frame(gsys);
-        if (wait == 61) return true;  // the kept frame is the last one taken
-        return false;
-      default:
-        return true;
-    }
-  };
-  out.shot = offscreen::take(run);
-  return out;
-}
-
-// The same landing, on to the talk: pressed through with the decide key
-// (the first answer of a question).
-Visit talk(const std::string& lang, bool tree) {
-  Visit out;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0;
-  offscreen::GameRun run;
-  run.name = (tree ? "peto_seed_" : "peto_offer_") + lang;
-  run.lang = lang;
-  run.max_frames = 5000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    auto& party = gsys.game()->party;
-    const auto flag = [&](int f) { return static_cast<int>(gl.scr_flg[static_cast<size_t>(f)]); };
-    ++wait;
-    switch (stage) {
-      case 0: {
-        if (map != 2 || wait < 10) return false;
-        if (tree) gl.scr_flg[flg::kQuestState + 117] = 1;
-        const auto& d = WorldTables::world_map_data_tbl[kPeto];
-        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
-        gl.scr_hensu[hensu::kLogicalMap] = d[6];
-        stage = 1, wait = 0;
-        return false;
-      }
-      case 1:
-        if (map != kPeto || wait < 20) return wait > 900;
-        out.landed = true;
-        offscreen::stand_below(gl, tree ? kSeed : kFarmer);
-        stage = 2, wait = 0;
-        return false;
-      case 2:
-        if (wait == 10) offscreen::press_key(gsys);
-        if (wait > 30 && offscreen::event_over(gl)) {
-          out.quest = flag(flg::kQuestState + 18);
-          out.taken = party.get_accept_quest(gl);
-          out.step = flag(flg::kQuestState + 117);
-          out.seed_flag = flag(146);
-          return true;
-        }
-        if (wait > 20 && wait % 30 == 0) offscreen::press_key(gsys);
-        return wait > 2500;
-      default:
-        return true;
-    }
-  };
-  out.shot = offscreen::take(run);
-  return out;
-}
-
-// The sweep: "Sweeping Peto Island" taken on as the board does and ten
-// Venom Toads counted (variable 55); the rancher takes the report: the
-// request is done, its rewards are in the bag and its slot is free.
-struct Sweep {
-  bool landed = false;
-  int quest = -1, water = -1, taken = -1;
-};
-
-Sweep sweep(const std::string& lang) {
-  Sweep out;
-  offscreen::NewGame ng;
-  int wait = 0, stage = 0;
-  offscreen::GameRun run;
-  run.name = "peto_sweep_" + lang;
-  run.lang = lang;
-  run.max_frames = 5000;
-  run.before_update = [&ng](GSYS& gsys) { ng.before(gsys); };
-  run.after_update = [&](GSYS& gsys) {
-    GameLib& gl = gsys.game()->gameLibWork;
-    if (!ng.on_field(gl)) return false;
-    const int map = gl.scr_hensu[hensu::kFieldMap];
-    auto& party = gsys.game()->party;
-    ++wait;
-    switch (stage) {
-      case 0: {
-        if (map != 2 || wait < 10) return false;
-        party.quest_accept(gl, kSweep);
-        const auto& d = WorldTables::world_map_data_tbl[kPeto];
-        offscreen::request_warp(gl, d[0], d[1], d[2], d[3]);
-        gl.scr_hensu[hensu::kLogicalMap] = d[6];
-        stage = 1, wait = 0;
-        return false;
-      }
-      case 1:
-        if (map != kPeto || wait < 20) return wait > 900;
-        out.landed = true;
-        gl.scr_hensu[kToadCount] = 10;
-        offscreen::stand_below(gl, kRancher);
-        stage = 2, wait = 0;
-        return false;
-      case 2:
-        if (wait == 10) offscreen::press_key(gsys);
-        if (wait > 30 && offscreen::event_over(gl)) {
-          out.quest = static_cast<int>(gl.scr_flg[static_cast<size_t>(flg::kQuestState + kSweep)]);
-          out.water = party.get_have_item_num(gl, 11, 1, 0);
-          out.taken = party.get_accept_quest(gl);
-          return true;
-        }
-        if (wait > 20 && wait % 30 == 0) offscreen::press_key(gsys);
-        return wait > 2500;
-      default:
-        return true;
-    }
-  };
-  offscreen::take(run);
-  return out;
+// The landing, kept with the party below the farmer or, with step 117
+// under way, up at the old tree's shoot.
+offscreen::Landed landing(const std::string& lang, bool tree) {
+  offscreen::Landing at;
+  at.name = (tree ? "peto_tree_" : "peto_farmer_") + lang;
+  at.lang = lang;
+  at.dest = kPeto;
+  if (tree) at.before = step_117;
+  at.ashore = [tree](gameSystem&, GameLib& gl) { offscreen::stand_below(gl, tree ? kSeed : kFarmer); };
+  return offscreen::land(at);
 }
 
 class PetoIsland : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PetoIsland, ThePartyLandsOnThePierOfThePastureIsland) {
-  const Visit v = play(GetParam(), false);
+  const offscreen::Landed v = landing(GetParam(), false);
   ASSERT_TRUE(v.shot.img);
   ASSERT_TRUE(v.landed);
   EXPECT_EQ(v.logical, 50) << "the landing's place, where the toads are counted";
-  const Visit t = play(GetParam(), true);
+  const offscreen::Landed t = landing(GetParam(), true);
   ASSERT_TRUE(t.shot.img);
 }
 
 TEST_P(PetoIsland, TheFarmersRequestIsTakenOnFromHimInPerson) {
-  const Visit v = talk(GetParam(), false);
-  ASSERT_TRUE(v.landed);
-  EXPECT_EQ(v.quest, 1) << "The Rampager of Peto Island, under way";
-  EXPECT_EQ(v.taken, 1) << "in a slot of its own";
+  int quest = -1, taken = -1;
+  offscreen::Landing at;
+  at.name = std::string("peto_offer_") + GetParam();
+  at.lang = GetParam();
+  at.dest = kPeto;
+  at.talks = {{kFarmer, {}, [&](gameSystem& g, GameLib& gl) {
+                 quest = flag(gl, flg::kQuestState + 18);
+                 taken = g.party.get_accept_quest(gl);
+               }}};
+  ASSERT_EQ(offscreen::land(at).talked, 1);
+  EXPECT_EQ(quest, 1) << "The Rampager of Peto Island, under way";
+  EXPECT_EQ(taken, 1) << "in a slot of its own";
 }
 
 TEST_P(PetoIsland, TheOldTreesShootGivesUpItsSeedWhileTheStepIsUnderWay) {
-  const Visit v = talk(GetParam(), true);
-  ASSERT_TRUE(v.landed);
-  EXPECT_EQ(v.step, 2) << "The Seed of Peto Island, done";
-  EXPECT_EQ(v.seed_flag, 1) << "the shoot shows no seed any more";
+  int step = -1, seed_flag = -1;
+  offscreen::Landing at;
+  at.name = std::string("peto_seed_") + GetParam();
+  at.lang = GetParam();
+  at.dest = kPeto;
+  at.before = step_117;
+  at.talks = {{kSeed, {}, [&](gameSystem&, GameLib& gl) {
+                 step = flag(gl, flg::kQuestState + 117);
+                 seed_flag = flag(gl, 146);
+               }}};
+  ASSERT_EQ(offscreen::land(at).talked, 1);
+  EXPECT_EQ(step, 2) << "The Seed of Peto Island, done";
+  EXPECT_EQ(seed_flag, 1) << "the shoot shows no seed any more";
 }
 
+// The sweep: "Sweeping Peto Island" taken on as the board does and ten
+// Venom Toads counted (variable 55); the rancher takes the report: the
+// request is done, its rewards are in the bag and its slot is free.
 TEST_P(PetoIsland, TheRancherTakesTheReportOnceTenToadsAreDown) {
-  const Sweep w = sweep(GetParam());
-  ASSERT_TRUE(w.landed);
-  EXPECT_EQ(w.quest, 2) << "Sweeping Peto Island, done";
-  EXPECT_GE(w.water, 2) << "Revival Water x2";
-  EXPECT_EQ(w.taken, 0) << "the quest's slot is free";
+  int quest = -1, water = -1, taken = -1;
+  offscreen::Landing at;
+  at.name = std::string("peto_sweep_") + GetParam();
+  at.lang = GetParam();
+  at.dest = kPeto;
+  at.before = [](gameSystem& g, GameLib& gl) { g.party.quest_accept(gl, kSweep); };
+  at.ashore = [](gameSystem&, GameLib& gl) { gl.scr_hensu[kToadCount] = 10; };
+  at.talks = {{kRancher, {}, [&](gameSystem& g, GameLib& gl) {
+                 quest = flag(gl, flg::kQuestState + kSweep);
+                 water = g.party.get_have_item_num(gl, 11, 1, 0);
+                 taken = g.party.get_accept_quest(gl);
+               }}};
+  ASSERT_EQ(offscreen::land(at).talked, 1);
+  EXPECT_EQ(quest, 2) << "Sweeping Peto Island, done";
+  EXPECT_GE(water, 2) << "Revival Water x2";
+  EXPECT_EQ(taken, 0) << "the quest's slot is free";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PetoIsland, ::testing::Values("en", "ja"));
