@@ -19,6 +19,7 @@
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
+#include "built_map.h"
 #include "trap_row_checks.h"
 
 namespace {
@@ -27,31 +28,15 @@ using namespace mhtools;
 
 constexpr int kPetoField = 28, kYunoField = 29;
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
+// A map of the data set, validated with its tileset and its box records.
+MapSource island(int field, size_t box_count, Tileset* out = nullptr) {
+  const built_map::Loaded l = built_map::load(field, box_count);
+  if (out) *out = l.ts;
+  return l.m;
 }
 
-MapSource island(int field, const char* file, const char* tiles, size_t box_count, Tileset* out = nullptr) {
-  const std::filesystem::path dir(map_source_dir());
-  std::vector<MapMessage> e;
-  MapSource m = parse_map(read(dir / file), file, e);
-  const Tileset ts = parse_tileset(read(dir / tiles), tiles, e);
-  std::vector<std::array<int, 2>> boxes;
-  for (size_t r = 0; WorldTables::tbox_data[r] != -1; r += WorldTables::TBOX_RECORD)
-    if (WorldTables::tbox_data[r] == field)
-      boxes.push_back({WorldTables::tbox_data[r + 1], WorldTables::tbox_data[r + 2]});
-  EXPECT_EQ(boxes.size(), box_count);
-  validate_map(m, ts, boxes, read(std::filesystem::path(script_source_dir()) / m.script_file), e);
-  EXPECT_TRUE(e.empty()) << message_text(e);
-  if (out) *out = ts;
-  return m;
-}
-
-MapSource peto(Tileset* out = nullptr) { return island(kPetoField, "field_028.mhm", "tiles_w.mht", 15, out); }
-MapSource yuno(Tileset* out = nullptr) { return island(kYunoField, "field_029.mhm", "tiles_d.mht", 12, out); }
+MapSource peto(Tileset* out = nullptr) { return island(kPetoField, 15, out); }
+MapSource yuno(Tileset* out = nullptr) { return island(kYunoField, 12, out); }
 
 // The destination row k lands on a walkable cell of the field's pier (art
 // `pier_art`) and names the landing's place.

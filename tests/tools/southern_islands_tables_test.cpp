@@ -26,6 +26,7 @@
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
 #include "tools/script_asm.h"
+#include "built_map.h"
 #include "trap_row_checks.h"
 
 namespace {
@@ -34,32 +35,15 @@ using namespace mhtools;
 
 constexpr int kLukaField = 25, kMiloField = 26;
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 // A map of the data set, validated with its tileset and its box records.
-MapSource island(int field, const char* file, const char* tiles, size_t box_count, Tileset* out = nullptr) {
-  const std::filesystem::path dir(map_source_dir());
-  std::vector<MapMessage> e;
-  MapSource m = parse_map(read(dir / file), file, e);
-  const Tileset ts = parse_tileset(read(dir / tiles), tiles, e);
-  std::vector<std::array<int, 2>> boxes;
-  for (size_t r = 0; WorldTables::tbox_data[r] != -1; r += WorldTables::TBOX_RECORD)
-    if (WorldTables::tbox_data[r] == field)
-      boxes.push_back({WorldTables::tbox_data[r + 1], WorldTables::tbox_data[r + 2]});
-  EXPECT_EQ(boxes.size(), box_count);
-  validate_map(m, ts, boxes, read(std::filesystem::path(script_source_dir()) / m.script_file), e);
-  EXPECT_TRUE(e.empty()) << message_text(e);
-  if (out) *out = ts;
-  return m;
+MapSource island(int field, size_t box_count, Tileset* out = nullptr) {
+  const built_map::Loaded l = built_map::load(field, box_count);
+  if (out) *out = l.ts;
+  return l.m;
 }
 
-MapSource luka(Tileset* out = nullptr) { return island(kLukaField, "field_025.mhm", "tiles_m.mht", 15, out); }
-MapSource milo(Tileset* out = nullptr) { return island(kMiloField, "field_026.mhm", "tiles_d.mht", 13, out); }
+MapSource luka(Tileset* out = nullptr) { return island(kLukaField, 15, out); }
+MapSource milo(Tileset* out = nullptr) { return island(kMiloField, 13, out); }
 
 // The destination row k lands on the field's pier (a floor) and names the
 // landing's place.
@@ -138,7 +122,7 @@ TEST(LukaTables, TheHerbFlagsAreFreeForTheScript) {
     if (std::string_view(e.name) == "kHerbsPicked") continue;
     EXPECT_TRUE(e.first + e.count <= first || e.first >= first + 5) << e.name;
   }
-  const std::string src = read(std::filesystem::path(script_source_dir()) / "script_026.mhs");
+  const std::string src = built_map::read(std::filesystem::path(script_source_dir()) / "script_026.mhs");
   for (int f = first; f < first + 5; ++f) {
     EXPECT_NE(src.find("if 241 " + std::to_string(f) + " 0"), std::string::npos) << f;
     EXPECT_NE(src.find("flag " + std::to_string(f) + " 1"), std::string::npos) << f;
