@@ -52,6 +52,13 @@ inline Loaded load(int field, size_t boxes_expected) {
   return l;
 }
 
+// The map alone, its tileset handed out when asked for.
+inline mhtools::MapSource island(int field, size_t boxes_expected, mhtools::Tileset* out = nullptr) {
+  Loaded l = load(field, boxes_expected);
+  if (out) *out = l.ts;
+  return l.m;
+}
+
 // The raw kind of the base tile at a cell (20 a wall, 22 solid, 5 ice).
 inline int kind_at(const Loaded& l, int x, int y) {
   const int t = l.m.base[static_cast<size_t>(y)][static_cast<size_t>(x)];

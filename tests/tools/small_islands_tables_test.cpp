@@ -28,15 +28,8 @@ using namespace mhtools;
 
 constexpr int kPetoField = 28, kYunoField = 29;
 
-// A map of the data set, validated with its tileset and its box records.
-MapSource island(int field, size_t box_count, Tileset* out = nullptr) {
-  const built_map::Loaded l = built_map::load(field, box_count);
-  if (out) *out = l.ts;
-  return l.m;
-}
-
-MapSource peto(Tileset* out = nullptr) { return island(kPetoField, 15, out); }
-MapSource yuno(Tileset* out = nullptr) { return island(kYunoField, 12, out); }
+MapSource peto(Tileset* out = nullptr) { return built_map::island(kPetoField, 15, out); }
+MapSource yuno(Tileset* out = nullptr) { return built_map::island(kYunoField, 12, out); }
 
 // The destination row k lands on a walkable cell of the field's pier (art
 // `pier_art`) and names the landing's place.

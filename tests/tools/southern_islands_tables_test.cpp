@@ -35,15 +35,8 @@ using namespace mhtools;
 
 constexpr int kLukaField = 25, kMiloField = 26;
 
-// A map of the data set, validated with its tileset and its box records.
-MapSource island(int field, size_t box_count, Tileset* out = nullptr) {
-  const built_map::Loaded l = built_map::load(field, box_count);
-  if (out) *out = l.ts;
-  return l.m;
-}
-
-MapSource luka(Tileset* out = nullptr) { return island(kLukaField, 15, out); }
-MapSource milo(Tileset* out = nullptr) { return island(kMiloField, 13, out); }
+MapSource luka(Tileset* out = nullptr) { return built_map::island(kLukaField, 15, out); }
+MapSource milo(Tileset* out = nullptr) { return built_map::island(kMiloField, 13, out); }
 
 // The destination row k lands on the field's pier (a floor) and names the
 // landing's place.
