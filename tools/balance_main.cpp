@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
                 lost);
     if (won > 0)
       std::printf("; turns %.1f (%d-%d), HP left %d %%", static_cast<double>(turns) / won, tmin, tmax, pct(hp, hp_max));
+    if (won + lost < seeds) std::printf("; %d battles unfinished", seeds - won - lost);
     std::printf("\n");
     return 0;
   }
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     std::printf("arena %d level %d: won through %d of %d (%d %%), lost %d, rounds won %.1f a run", target[0], party.level,
                 won, seeds, pct(won, seeds), lost, static_cast<double>(rounds) / seeds);
     if (won > 0) std::printf(", HP left %d %%", pct(hp, hp_max));
+    if (won + lost < seeds) std::printf(", %d runs unfinished", seeds - won - lost);
     std::printf("\n");
     return 0;
   }

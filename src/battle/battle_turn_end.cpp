@@ -214,6 +214,11 @@ void BattleTurnEnd::turn_advance(GameLib& gl, int actor) {
     const int c = skill_col(s, BD::SKL_PREP) - 10;
     const bool no_cast = m >= 0 && m < kMonsterSlots && (at(gl.bs().monster_dat_tbl, m)[21] & 0x80) != 0;
     if (c != 0 && !no_cast) time += c * gl.bs().btl_act_stn_time * 50 / 10;
+    // A held skill (effect 243) loses its actor's turns until a second
+    // action drops it; without a casting time each lost turn still costs a
+    // turn's wait, or the actor would be handed the turn again at once, for
+    // ever, and the battle would stand still.
+    else if (skill_col(at(gl.bs().btl_chr_skill, actor), BD::SKL_EFFECT1) == 243) time += full;
   } else if (((at(gl.bs().btl_chr_flg2, actor) & bcf2::kTwoActions) != 0 || gl.bs().two_active_flg) && !at(gl.bs().action_two_flg, actor) &&
              !countered && !lazy) {
     clear_queue_bits();

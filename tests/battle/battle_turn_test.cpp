@@ -209,6 +209,25 @@ TEST_F(TurnAdvanceTest, WaitsAfterAnAction) {
   EXPECT_EQ(advance(1), 2500);
 }
 
+// A monster holding a skill of effect 243 loses its turns; with no casting
+// time each lost turn still waits a turn, so the others come round (it was
+// handed the turn again at once and the battle stood still).
+TEST_F(TurnAdvanceTest, AHeldSkillWithoutCastingTimeStillWaitsATurn) {
+  std::array<std::array<int16_t, 14>, 259> table = BattleDataTables::skill_data_tbl;
+  table[200][4] = 10;
+  table[200][8] = 243;
+  table[201] = table[200];
+  table[201][8] = 78;
+  b.skill_rows = table;
+  gl.bs().skillIdxSta = 200;
+  for (const auto& [skill, wait] : {std::pair{200, 5000}, std::pair{201, 0}}) {
+    gl.bs().btl_chr_flg[m] |= 0x4;
+    gl.bs().btl_chr_skill[m] = skill;
+    EXPECT_EQ(advance(m), wait) << skill;
+    EXPECT_NE(gl.bs().btl_chr_flg[m] & 0x4, 0) << "the skill stays pending";
+  }
+}
+
 TEST_F(TurnAdvanceTest, NoRepeatTwiceNorAfterALostTurnOrEscape) {
   gl.bs().skillIdxSta = 0;  // a repeatable skill
   gl.bs().btl_chr_flg3[0] = 0x40000000;  // always repeats

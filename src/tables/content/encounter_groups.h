@@ -207,14 +207,17 @@ inline constexpr int16_t monster_group_tbl_95[] = {136, 142, 144, -1, 1, 1, -1, 
 inline constexpr int16_t monster_group_tbl_96[] = {142, 144, 136, 136, 1, 1, -1, -1};  // the Aether Domain's ground (area 34)
 inline constexpr int16_t monster_group_tbl_97[] = {148, 154, 157, -1, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_98[] = {154, 157, 148, 154, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_99[] = {161, 168, 172, -1, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_100[] = {168, 172, 161, 154, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_101[] = {172, 161, 168, -1, 2, 3, 172, 1};
-inline constexpr int16_t monster_group_tbl_102[] = {178, 186, 194, -1, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_103[] = {186, 194, 178, 168, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_104[] = {121, 125, 133, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_105[] = {137, 145, 149, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_106[] = {145, 149, 137, 125, 2, 3, -1, -1};
+// Groups 99-106 (areas 36-39, which no map has): the hard arena course's
+// last stage, one or two monsters at a time (two to four lost every run of
+// a two-member party below level 99).
+inline constexpr int16_t monster_group_tbl_99[] = {161, 168, 172, -1, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_100[] = {168, 172, 161, 154, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_101[] = {172, 161, 168, -1, 1, 2, 172, 1};
+inline constexpr int16_t monster_group_tbl_102[] = {178, 186, 194, -1, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_103[] = {186, 194, 178, 168, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_104[] = {121, 125, 133, -1, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_105[] = {137, 145, 149, -1, 1, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_106[] = {145, 149, 137, 125, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_107[] = {173, 122, 126, -1, 2, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_108[] = {134, 138, 146, -1, 2, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_109[] = {138, 146, 134, 122, 2, 3, -1, -1};
