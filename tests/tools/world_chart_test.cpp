@@ -8,20 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "built_map.h"
 #include "tables/world_tables.h"
 #include "tools/map_source.h"
-#include "tools/script_asm.h"
 
 namespace {
 
@@ -31,16 +27,7 @@ using Cell = std::pair<int, int>;
 
 constexpr int kToWorld = WT::kWorldField * 4;
 
-std::string read(const std::filesystem::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-struct Field {
-  MapSource m;
-  Tileset ts;
+struct Field : built_map::Loaded {
   int kind(int x, int y) const {
     if (x < 0 || y < 0 || x >= m.width || y >= m.height) return 20;
     const int t = m.base[static_cast<size_t>(y)][static_cast<size_t>(x)];
@@ -58,22 +45,7 @@ struct Field {
   int tile(int x, int y) const { return m.base[static_cast<size_t>(y)][static_cast<size_t>(x)]; }
 };
 
-Field load(int field) {
-  std::vector<MapMessage> e;
-  char name[32];
-  std::snprintf(name, sizeof name, "field_%03d.mhm", field);
-  const std::filesystem::path dir(map_source_dir());
-  Field f;
-  f.m = parse_map(read(dir / name), name, e);
-  const std::string tiles = std::string("tiles_") + f.m.family + ".mht";
-  f.ts = parse_tileset(read(dir / tiles), tiles, e);
-  std::vector<std::array<int, 2>> boxes;
-  for (size_t r = 0; WT::tbox_data[r] != -1; r += WT::TBOX_RECORD)
-    if (WT::tbox_data[r] == field) boxes.push_back({WT::tbox_data[r + 1], WT::tbox_data[r + 2]});
-  validate_map(f.m, f.ts, boxes, read(std::filesystem::path(script_source_dir()) / f.m.script_file), e);
-  EXPECT_TRUE(e.empty()) << message_text(e);
-  return f;
-}
+Field load(int field) { return {built_map::load(field)}; }
 
 // The cells walked to from `from` on foot; a way in other than `from`
 // stops the walk (stepping on it would leave the map).
