@@ -236,21 +236,26 @@ void system_pattern(cairo_t* cr, int n, double w, double h, bool english) {
     }
     return;
   }
-  if (n == 286 || n == 287) {
-    // Quest board rows: a story quest is a sealed scroll, a guild request a
-    // notice pinned to a board.
-    if (n == 286) return item(cr, w, h, Item::Scroll, 0);
+  if (n == 286) return item(cr, w, h, Item::Scroll, 0);  // a story quest's row: a sealed scroll
+  if (n == 285 || n == 287) {
+    // A notice pinned up, bearing a bold arrow: pointing up (285) it is the
+    // world map's "board" button, pointing down (287) its "get off" button;
+    // 287 is also a guild request's row on the quest board, a notice there.
     rrect(cr, w * 0.14, h * 0.1, w * 0.72, h * 0.82, 2);
     vgrad(cr, h * 0.1, h * 0.92, hex(0xfff4d6), hex(0xe0c48e));
     fill_ink(cr, 1.5);
-    for (int i = 0; i < 3; ++i) {
-      cairo_new_path(cr);
-      cairo_move_to(cr, w * 0.26, h * (0.42 + 0.14 * i));
-      cairo_line_to(cr, w * (i == 2 ? 0.56 : 0.74), h * (0.42 + 0.14 * i));
-      set(cr, hex(0x6b4a2a));
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
-    }
+    const double up = n == 285 ? -1 : 1, cx = w * 0.5, cy = h * 0.58, a = h * 0.26;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy + up * a);
+    cairo_line_to(cr, cx + w * 0.24, cy + up * a * 0.1);
+    cairo_line_to(cr, cx + w * 0.09, cy + up * a * 0.1);
+    cairo_line_to(cr, cx + w * 0.09, cy - up * a * 0.9);
+    cairo_line_to(cr, cx - w * 0.09, cy - up * a * 0.9);
+    cairo_line_to(cr, cx - w * 0.09, cy + up * a * 0.1);
+    cairo_line_to(cr, cx - w * 0.24, cy + up * a * 0.1);
+    cairo_close_path(cr);
+    vgrad(cr, cy - a, cy + a, pal::grass.light, pal::grass.dark);
+    fill_ink(cr, 1.5);
     return ball(cr, w * 0.5, h * 0.18, w * 0.1, h * 0.1, pal::fire, 1);
   }
   if (n >= 291 && n <= 293) {
@@ -1109,6 +1114,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       // Cuts 214-217 (images 77-80): the airship's gearwheel, propeller and
       // float stone, and the airship (Selim Island).
       if (n >= 214 && n <= 217) return art::airship_piece(cr, w, h, n - 214);
+      // Cut 259 (image 109): the airship on the world map, wide and without
+      // a shadow of its own (the field draws one on the ground below it).
+      if (n == 259) return art::airship_piece(cr, w, h, 4);
       // Cuts 253-258 (image 108): the ship, from the front (253, 254), from
       // behind (255, 256) and from the side (257, 258), two frames each.
       if (n >= 253 && n <= 258) return art::sailing_ship(cr, w, h, (n - 253) / 2, (n - 253) % 2);

@@ -816,13 +816,16 @@ void sailing_ship(cairo_t* cr, double w, double h, int view, int frame) {
 
 // The airship's parts and the airship itself (images 77-80): a brass
 // gearwheel, a wooden propeller, the glowing float stone, and Dolf's small
-// airship, a wooden hull under a striped balloon.
+// airship, a wooden hull under a striped balloon (kind 3, or 4 without the
+// shadow under it, as the world map's airship).
 void airship_piece(cairo_t* cr, double w, double h, int kind) {
   const double lw = std::max(1.0, std::min(w, h) / 30);
   cairo_save(cr);
-  ellipse(cr, 0.5 * w, 0.88 * h, 0.34 * w, 0.07 * h);
-  set(cr, Col{0, 0, 0, 0.25});
-  cairo_fill(cr);
+  if (kind != 4) {  // kind 4, the airship in flight, casts its shadow on the ground instead
+    ellipse(cr, 0.5 * w, 0.88 * h, 0.34 * w, 0.07 * h);
+    set(cr, Col{0, 0, 0, 0.25});
+    cairo_fill(cr);
+  }
   switch (kind) {
     case 0: {  // gearwheel, lying on its side in the mud
       const double cx = 0.5 * w, cy = 0.6 * h;

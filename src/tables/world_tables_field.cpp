@@ -266,7 +266,7 @@ const std::array<std::array<int16_t, 2>, 112> WorldTables::chr_ptn_idx_tbl{{
     {static_cast<int16_t>(0x80F9), 11},  // 106
     {37, 11},                            // 107
     {36, 11},                            // 108 the ship
-    {static_cast<int16_t>(0x80D9), 11},  // 109 the airship: the picture of image 80 (Dolf's airship)
+    {static_cast<int16_t>(0x8103), 11},  // 109 the airship on the world map: its own wide picture (cut 259)
     {36, 11},                            // 110
     {static_cast<int16_t>(0x80F8), 11},  // 111
 }};

@@ -5,7 +5,9 @@
 // (the ride button). Aboard the ship at Base Island's quay the party is drawn as
 // the ship on the open sea (kept as world_ship_LANG.png); aboard the
 // airship it rises over Base Island's meadow with its shadow below (kept as
-// world_airship_LANG.png).
+// world_airship_LANG.png); left on Elna Island's meadow far south, it rises
+// there over the southern sea, with Elna Island's cape and Milo Island in
+// view (kept as world_south_LANG.png).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,8 +32,10 @@ struct RideShot {
 
 // From cell (fx, fy) the party walks `dir` to cell (cx, cy), where it
 // faces the vehicle, and the decide key boards it.
+// With (ax, ay) the airship waits parked on that cell instead of where the
+// story leaves it.
 RideShot board(const std::string& name, const std::string& lang, int fx, int fy, const std::string& dir, int cx,
-               int cy) {
+               int cy, int ax = -1, int ay = -1) {
   RideShot r;
   offscreen::FieldRun fr;
   int step = 0, settle = 0;
@@ -45,6 +49,10 @@ RideShot board(const std::string& name, const std::string& lang, int fx, int fy,
         if (fr.wait < 20) return false;
         gl.scr_flg[flg::kShipState] = 1;
         gl.scr_flg[flg::kAirshipState] = 1;
+        if (ax >= 0) {
+          gl.scr_hensu[hensu::kAirshipPos] = static_cast<int16_t>(ax * 60);
+          gl.scr_hensu[hensu::kAirshipPos + 1] = static_cast<int16_t>(ay * 60);
+        }
         offscreen::request_warp(gl, kWorld, fx, fy, 3);
         step = 1;
         return false;
@@ -120,9 +128,33 @@ void check_airship(const std::string& lang) {
             r.shot.darkest(r.sx - 45, r.sy + 30, r.sx - 15, r.sy + 55));
 }
 
+void check_south(const std::string& lang) {
+  const RideShot r = board("world_south_" + lang, lang, 52, 45, "left", 50, 45, 49, 45);
+  ASSERT_TRUE(r.shot.img);
+  ASSERT_EQ(r.ride, 2) << "aboard the airship";
+  EXPECT_EQ(r.cx, 49);
+  EXPECT_EQ(r.cy, 45);
+  ASSERT_TRUE(r.shot.has(r.sx - 22, r.sy - 98) && r.shot.has(r.sx + 82, r.sy + 59)) << r.sx << "," << r.sy;
+  // The balloon's red stands over the island, wider than the cell: red
+  // pixels on both sides of the party's cell, up where the airship flies.
+  const auto red = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = r.sy - 96; y < r.sy - 60; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const offscreen::Px p = r.shot.at(x, y);
+        n += p.r > p.g + 60 && p.r > p.b + 60 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(red(r.sx - 20, r.sx), 20) << "the balloon reaches past the cell's west edge";
+  EXPECT_GT(red(r.sx + 60, r.sx + 80), 20) << "and past its east edge";
+}
+
 TEST(WorldMapScreenshotTest, ShipJapanese) { check_ship("ja"); }
 TEST(WorldMapScreenshotTest, ShipEnglish) { check_ship("en"); }
 TEST(WorldMapScreenshotTest, AirshipJapanese) { check_airship("ja"); }
 TEST(WorldMapScreenshotTest, AirshipEnglish) { check_airship("en"); }
+TEST(WorldMapScreenshotTest, SouthJapanese) { check_south("ja"); }
+TEST(WorldMapScreenshotTest, SouthEnglish) { check_south("en"); }
 
 }  // namespace

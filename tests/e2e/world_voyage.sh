@@ -15,7 +15,17 @@
 # - the flight: a cell north and along Base Island's meadow to the airship,
 #   the decide key boards it and it rises; east over the sea and north to
 #   Kardo Island, and the decide key lands it on the meadow cell under the
-#   party, where it stays.
+#   party, where it stays;
+# - the flight south, once Luka Island is known (--quest 14: the guild's
+#   herb request marks it visited): aboard the airship as above, south
+#   across the sea past Norn and Vaska Islands to Luka Island's beach,
+#   down on the grass beside its path, a step onto the path and one north
+#   into the way in: Luka Island's landing stage (field 25); up the stage
+#   and east along the quay to its south-east corner leads back out onto
+#   the world map,
+#   beside the way in, where the airship waits. Without the request the way
+#   in stays shut: the party stands on the path's end, still on the world
+#   map.
 # Each run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -101,5 +111,48 @@ mh_expect flight flg.kAirshipState 1
 mh_expect flight hensu.kAirshipPos+0 1620
 mh_expect flight hensu.kAirshipPos+1 300
 mh_run flight 1100 "$work/flight.in" "${start[@]}"
+
+# The flight south: aboard on Base Island's meadow, down to Luka Island,
+# in at its way in and out again from the corner of its quay.
+{
+  head -n -6 "$work/flight.in"
+  cat <<'IN'
+930 key down down
+1018 key up down
+1040 key down right
+1044 key up right
+1060 key down a
+1062 key up a
+1100 key down right
+1106 key up right
+1120 key down up
+1126 key up up
+1340 key down up
+1356 key up up
+1370 key down right
+1394 key up right
+IN
+} >"$work/south.in"
+head -n -8 "$work/south.in" >"$work/landed.in"
+mh_run landed 1090 "$work/landed.in" "${start[@]}" --quest 14
+mh_expect landed map 33
+mh_expect landed flg.kVehicle 0
+mh_expect landed chr.0 7,56
+mh_expect landed chr.2 7,56
+mh_expect landed hensu.kAirshipPos+0 420
+mh_expect landed hensu.kAirshipPos+1 3360
+head -n -4 "$work/south.in" >"$work/luka.in"
+mh_run luka 1300 "$work/luka.in" "${start[@]}" --quest 14
+mh_expect luka map 25
+mh_expect luka chr.0 44,58
+mh_run shut 1300 "$work/luka.in" "${start[@]}"
+mh_expect shut map 33
+mh_expect shut chr.0 8,55
+mh_run south 1500 "$work/south.in" "${start[@]}" --quest 14
+mh_expect south map 33
+mh_expect south chr.0 8,56
+mh_expect south chr.2 7,56
+mh_expect south flg.kAirshipState 1
+mh_run south 1500 "$work/south.in" "${start[@]}" --quest 14
 
 mh_done

@@ -33,7 +33,8 @@ struct Loaded {
   mhtools::Tileset ts;
 };
 
-inline Loaded load(int field, size_t boxes_expected) {
+// With boxes_expected below 0 the box count is not checked.
+inline Loaded load(int field, long boxes_expected = -1) {
   using namespace mhtools;
   const std::filesystem::path dir(map_source_dir());
   char name[32];
@@ -46,7 +47,9 @@ inline Loaded load(int field, size_t boxes_expected) {
   std::vector<std::array<int, 2>> boxes;
   for (size_t r = 0; WorldTables::tbox_data[r] != -1; r += WorldTables::TBOX_RECORD)
     if (WorldTables::tbox_data[r] == field) boxes.push_back({WorldTables::tbox_data[r + 1], WorldTables::tbox_data[r + 2]});
-  EXPECT_EQ(boxes.size(), boxes_expected);
+  if (boxes_expected >= 0) {
+    EXPECT_EQ(boxes.size(), static_cast<size_t>(boxes_expected));
+  }
   validate_map(l.m, l.ts, boxes, read(std::filesystem::path(script_source_dir()) / l.m.script_file), e);
   EXPECT_TRUE(e.empty()) << message_text(e);
   return l;

@@ -388,14 +388,20 @@ TEST(MapBuild, DataSetMapsAreValidAndConnected) {
   // Yuno Islands and the Aether Domain's south shore lead back to the
   // destination screen; the Umbra Domain's landing leads there too, its gate
   // <-> its depths <-> its deepest place, whose rift leads out to the landing.
-  // Base Island's quay leads out onto the world map (33), whose ways in lead
-  // to Base, Kardo, Selim and Norn Islands.
+  // Base Island's quay and the quays and shores of Kardo, Selim, Norn,
+  // Vaska, Tiol, Garm, Luka, Milo, Sora, Peto and Yuno Islands and of the
+  // Aether Domain's cape lead out onto the world map (33), whose ways in lead
+  // to each of them, to the Umbra Domain's landing and to Elna Island's town.
   EXPECT_EQ(links, (std::set<std::pair<int, int>>{{1, 0}, {1, 6}, {1, 9}, {1, 33}, {2, 4}, {3, 4}, {4, 2}, {4, 3}, {4, 5},
-                                                   {4, 31}, {5, 4}, {6, 1}, {6, 7}, {6, 8}, {7, 6}, {8, 6}, {9, 1},
-                                                   {9, 10}, {9, 11}, {10, 9}, {11, 9}, {12, 13}, {13, 12}, {14, 15}, {14, 16},
-                                                   {15, 14}, {16, 14}, {17, 18}, {17, 19}, {18, 17}, {19, 17}, {20, 0}, {20, 21},
-                                                   {21, 20}, {22, 0}, {22, 23}, {23, 22}, {23, 24}, {24, 22}, {24, 23}, {25, 0}, {26, 0}, {27, 0}, {28, 0}, {29, 0}, {30, 0}, {31, 4}, {31, 32},
-                                                   {32, 31}, {33, 1}, {33, 6}, {33, 9}, {33, 12}}));
+                                                   {4, 31}, {5, 4}, {6, 1}, {6, 7}, {6, 8}, {6, 33}, {7, 6}, {8, 6}, {9, 1},
+                                                   {9, 10}, {9, 11}, {9, 33}, {10, 9}, {11, 9}, {12, 13}, {12, 33}, {13, 12},
+                                                   {14, 15}, {14, 16}, {14, 33}, {15, 14}, {16, 14}, {17, 18}, {17, 19},
+                                                   {17, 33}, {18, 17}, {19, 17}, {20, 0}, {20, 21}, {20, 33}, {21, 20},
+                                                   {22, 0}, {22, 23}, {23, 22}, {23, 24}, {24, 22}, {24, 23}, {25, 0},
+                                                   {25, 33}, {26, 0}, {26, 33}, {27, 0}, {27, 33}, {28, 0}, {28, 33}, {29, 0},
+                                                   {29, 33}, {30, 0}, {30, 33}, {31, 4}, {31, 32}, {32, 31}, {33, 1}, {33, 2},
+                                                   {33, 6}, {33, 9}, {33, 12}, {33, 14}, {33, 17}, {33, 20}, {33, 22},
+                                                   {33, 25}, {33, 26}, {33, 27}, {33, 28}, {33, 29}, {33, 30}}));
 }
 
 }  // namespace

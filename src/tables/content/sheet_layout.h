@@ -323,13 +323,19 @@ constexpr std::array<int16_t, 64> map_ex_table() {
 // sheets ("set1" 19, 21): cuts 0-197 are 120x156 characters drawn 28
 // pixels above their position, sixteen to a row stepping 124 across and
 // 157 down; cuts 198-262 are 48x48 objects in the free part of the last
-// row, 26 to a line. The sheet stays within 2048x2048.
+// row, 26 to a line. Cut 259 is the airship as the world map shows it,
+// wider than a cell (104x62, centred on it and 2 pixels above its top),
+// in the free end of the objects' last line. The sheet stays within
+// 2048x2048.
+inline constexpr int kAirshipCut = 259;
 constexpr std::array<int16_t, 263 * 6> chr_table() {
   std::array<int16_t, 263 * 6> t{};
   for (int i = 0; i < 263; ++i) {
     int x, y, w, h, ay;
     if (i < 198) {
       x = 2 + 124 * (i % 16), y = 2 + 157 * (i / 16), w = 120, h = 156, ay = 28;
+    } else if (i == kAirshipCut) {
+      x = 1392, y = 1984, w = 104, h = 62, ay = 2;
     } else {
       const int j = i - 198;
       x = 748 + 49 * (j % 26), y = 1886 + 49 * (j / 26), w = 48, h = 48, ay = 0;
@@ -339,7 +345,7 @@ constexpr std::array<int16_t, 263 * 6> chr_table() {
     t[k + 1] = static_cast<int16_t>(y);
     t[k + 2] = static_cast<int16_t>(w);
     t[k + 3] = static_cast<int16_t>(h);
-    t[k + 4] = 0;
+    t[k + 4] = static_cast<int16_t>(i == kAirshipCut ? 22 : 0);
     t[k + 5] = static_cast<int16_t>(ay);
   }
   return t;
