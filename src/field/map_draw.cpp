@@ -244,6 +244,14 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
       return;
     }
     kept->valid = false;
+    // A view that scrolls draws each position once: its quads are kept
+    // from the second frame at one position on.
+    const bool again = kept->seen_valid && kept->seen == key;
+    kept->seen = key;
+    kept->seen_valid = true;
+    if (!again) kept = nullptr;
+  }
+  if (kept != nullptr) {
     kept->runs.clear();
     kept->anim.clear();
     if (kept->runs.capacity() == 0) {

@@ -96,6 +96,8 @@ class MapDraw {
   struct KeptQuads {
     bool valid = false;
     QuadsKey key;
+    bool seen_valid = false;
+    QuadsKey seen;  // the last frame's, kept or not
     // The cells the walk read: columns ci0 to ci1 (exclusive), rows cj0 to
     // cj1, a column's cells after each other, as the map keeps them.
     int ci0 = 0, ci1 = 0, cj0 = 0, cj1 = 0;

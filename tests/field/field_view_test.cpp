@@ -316,11 +316,14 @@ TEST_F(KeptTileQuadsTest, EveryFrameDrawsWhatAFreshWalkDrawsAfterEachChange) {
     st.change(gl(), t.g());
     for (int p = 0; p <= 3; ++p) {
       SCOPED_TRACE(p);
+      // Walked, then walked and kept, then taken from what was kept.
       const auto kept = frame(p, true);
       const auto again = frame(p, true);
+      const auto third = frame(p, true);
       const auto walked = frame(p, false);
       EXPECT_EQ(kept, walked) << "the first frame after the change";
       EXPECT_EQ(again, walked) << "the frame after it";
+      EXPECT_EQ(third, walked) << "the third frame";
       if (p == 0) {
         EXPECT_EQ(kept != before, st.moves) << "the base layer's quads changed as the step changes them";
       }
@@ -336,6 +339,8 @@ TEST_F(KeptTileQuadsTest, AnAnimatedTileMovesOnAKeptLayerAndKeepsItsPlace) {
   gl().fs().scr_x = 0;
   gl().fs().scr_y = 0;
   gl().sysTim = 0;
+  frame(0, true);
+  frame(0, true);  // kept from here on
   const auto first = frame(0, true);
   int32_t tim = 1;
   while (tim < 1000 && WorldTables::map_ani_tile(fam, 0, code, tim) == WorldTables::map_ani_tile(fam, 0, code, 0)) ++tim;
@@ -352,6 +357,22 @@ TEST_F(KeptTileQuadsTest, AnAnimatedTileMovesOnAKeptLayerAndKeepsItsPlace) {
   }
   EXPECT_EQ(moved, 1) << "only the animated cell shows another part of the sheet";
   EXPECT_EQ(later, frame(0, false));
+}
+
+// A view that scrolls every frame draws each position once; its quads are
+// kept only once it stands still, and what it then draws is what it drew
+// while it moved.
+TEST_F(KeptTileQuadsTest, AScrollingViewIsWalkedAndAStillOneIsKept) {
+  gl().fs().scr_y = 0;
+  std::vector<std::vector<Req>> moving;
+  for (int x = 0; x < 8; ++x) {
+    gl().fs().scr_x = x * 7;
+    moving.push_back(frame(0, true));
+    EXPECT_EQ(moving.back(), frame(0, false));
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(frame(0, true), moving.back()) << "still, frame " << k;
+  gl().fs().map_data_put[0][0] = 3;
+  EXPECT_NE(frame(0, true), moving.back()) << "a kept position still shows a changed cell";
 }
 
 }  // namespace
