@@ -355,7 +355,7 @@ TEST_F(KeptTileQuadsTest, AnAnimatedTileMovesOnAKeptLayerAndKeepsItsPlace) {
         << "request " << i << " keeps its corners and its depth";
     moved += first[i].f != later[i].f;
   }
-  EXPECT_EQ(moved, 1) << "only the animated cell shows another part of the sheet";
+  EXPECT_EQ(moved, 1) << "only the animated cell shows another tile of the sheet";
   EXPECT_EQ(later, frame(0, false));
 }
 
