@@ -67,7 +67,8 @@ void SndDrv::snd_table_release(int mode) {
     if (!slot) continue;
     if (mode == 1) {
       const AudioTable* row = audio_name[static_cast<size_t>(i)];
-      if (row && row->flg == AudioTable::AFLG_BGM) release_bgm_no = i;
+      // The music to bring back is the one playing, not the field's kept beside it.
+      if (row && row->flg == AudioTable::AFLG_BGM && (i != field_bgm_no || i == req_now_bgm)) release_bgm_no = i;
     } else if (mode == 0) {
       g.platform.audio().unload_clip(slot);
     }
@@ -124,15 +125,18 @@ void SndDrv::bgm_req(int no) {
   se_stop(AudioTable::CH_BGM);
   play_snd_no[AudioTable::CH_BGM] = no;
   old_bgm_no = no;
-  if (slot) {
-    unload_slot(no);
-    g.platform.collect_garbage();
-  }
-  if (const AudioTable* row = audio_name[static_cast<size_t>(no)]) {
-    try {
-      slot = load_music(*row);
-    } catch (const std::exception&) {
-      slot.reset();
+  const bool kept = no == field_bgm_no && slot && !slot->unloaded;
+  if (!kept) {
+    if (slot) {
+      unload_slot(no);
+      g.platform.collect_garbage();
+    }
+    if (const AudioTable* row = audio_name[static_cast<size_t>(no)]) {
+      try {
+        slot = load_music(*row);
+      } catch (const std::exception&) {
+        slot.reset();
+      }
     }
   }
   src.set_clip(slot);
@@ -140,6 +144,13 @@ void SndDrv::bgm_req(int no) {
   src.set_loop(true);
   src.play();
   req_now_bgm = no;
+}
+
+void SndDrv::keep_field_music(int no) {
+  if (no == field_bgm_no) return;
+  const int old = field_bgm_no;
+  field_bgm_no = valid_id(no) ? no : -1;
+  if (old >= 0 && old != play_snd_no[AudioTable::CH_BGM]) unload_slot(old);
 }
 
 void SndDrv::se_req(int no, int ch) {
@@ -202,7 +213,7 @@ void SndDrv::se_stop(int ch) {
     bgm.set_clip(nullptr);
     if (valid_id(id)) {
       const AudioTable* row = audio_name[static_cast<size_t>(id)];
-      if (!row || row->flg != AudioTable::AFLG_SE) unload_slot(id);
+      if ((!row || row->flg != AudioTable::AFLG_SE) && id != field_bgm_no) unload_slot(id);
     }
   }
   if (ch != AudioTable::CH_BGM) {
@@ -343,6 +354,7 @@ void SoundDriver::map_bgm_req_set() {
   }
   int m = gl.scr_hensu[hensu::kFieldMap];
   if (m <= 0) {
+    snd_drv.keep_field_music(5);
     bgm_req(5);
     return;
   }
@@ -372,6 +384,7 @@ void SoundDriver::map_bgm_req_set() {
     default:
       break;
   }
+  snd_drv.keep_field_music(music);
   bgm_req(music);
 }
 

@@ -40,6 +40,10 @@ class SndDrv {
   int32_t release_bgm_no = -1;  // music slot to reload with the effects after a release
   int32_t last_snd_no = -1;     // music last started by bgm_req
   int32_t req_now_bgm = -1;     // music now loaded and started
+  // The field's music: it stays loaded while other music plays over the
+  // field (a battle's, its victory's), so that the way back to the field
+  // starts it again without reading and decoding its file. -1 none.
+  int32_t field_bgm_no = -1;
 
   // ---- operations
   void snd_init();
@@ -49,6 +53,9 @@ class SndDrv {
   void snd_table_trans();
   void snd_table_release(int mode);
   void bgm_req(int no);
+  // Names the field's music (kept loaded, as above); the one named before
+  // is let go, unless it is playing.
+  void keep_field_music(int no);
   void se_req(int no, int ch);
   // A negative ch means channel -ch-1 and skips the pause and wait checks.
   void se_stop(int ch);

@@ -2,6 +2,7 @@
 #include "field/map_draw.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/core.h"
@@ -169,7 +170,8 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
   const AniFrame* ani = anim ? &ani_frame(family, list, gl.sysTim) : nullptr;
 
   int i0 = floor_div(sx, 60), j0 = floor_div(sy, 60);
-  if (field_zoomed() && !mini) {
+  const bool zoomed = field_zoomed();
+  if (zoomed && !mini) {
     const int hx = (cx + 1) / 2, hy = (cy + 1) / 2;
     i0 -= hx;
     j0 -= hy;
@@ -209,16 +211,74 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
 
   r.pofs = 0.5f;
   // The base layer's sheet and the view's edges, for every cell of the pass.
-  BaseSheet base;
-  if (pass == 0) base = base_sheet(gl);
-  else base.view = view_edges(gl);
+  Pass P;
+  P.pass = pass;
+  P.anim = !mini && anim;
+  P.ani = ani;
+  P.cover = cover;
+  if (pass == 0) P.base = base_sheet(gl);
+  else P.base.view = view_edges(gl);
+
+  // The tile layers' quads are kept from frame to frame (the mini map's
+  // small cells and a logged walk are written as they come).
+  KeptQuads* kept = nullptr;
+  QuadsKey key;
+  if (!mini && pass >= 0 && pass <= 3 && map_blit_log == nullptr) {
+    kept = &kept_[at(std::clamp(gl.fs().v2_scr_idx, 0, 1) * 4 + pass)];
+    const int walk[22] = {wx, wy, a, b, sx, sy, i0, j0, map, parts_map, over, filler,
+                          hidden, shown, lim_x0, lim_x1, lim_y0, lim_y1, family, list, zoomed ? 1 : 0, anim ? 1 : 0};
+    key = quads_key(gl, P, walk);
+    if (kept->valid && kept->key == key && cells_unchanged(gl, *kept, pass)) {
+      for (const KeptQuads::Run& run : kept->runs) {
+        if (run.n > 0) {
+          const size_t q = 4 * static_cast<size_t>(run.first);
+          r.req_put_quads(run.n, run.flg, run.tno, &kept->corners[q], &kept->uv[q], &kept->col[q]);
+        } else {
+          const KeptQuads::Cell& c = kept->anim[at(run.first)];
+          cell_blit(gl, P, c.t, c.i, c.j, c.x, c.y, c.u, c.v, c.w, c.h);
+        }
+      }
+      if (kept->map_tex) sd.map_write_texture = P.base.slot & 0x7FFF;
+      r.pofs = 0.f;
+      sd.sys_flag_3gs = saved_3gs;
+      return;
+    }
+    kept->valid = false;
+    // A view that scrolls draws each position once: its quads are kept
+    // from the second frame at one position on.
+    const bool again = kept->seen_valid && kept->seen == key;
+    kept->seen = key;
+    kept->seen_valid = true;
+    if (!again) kept = nullptr;
+  }
+  if (kept != nullptr) {
+    kept->runs.clear();
+    kept->anim.clear();
+    if (kept->runs.capacity() == 0) {
+      // Room for a zoomed view's cells, so that a walk one column wider
+      // than the last makes no room in its frame.
+      kept->runs.reserve(2048);
+      if (walked_runs_.capacity() < 2048) walked_runs_.reserve(2048);
+      kept->anim.reserve(1024);
+      kept->corners.reserve(4 * 2048);
+      kept->uv.reserve(4 * 2048);
+      kept->col.reserve(4 * 2048);
+      kept->cells.reserve(64 * 64 * sizeof(int32_t));
+    }
+    map_tex_named_ = false;
+  }
+  int run_from = r.req_cnt;
+  bool keepable = kept != nullptr;
+
   const int u0 = pos_mod(sx, 60), v0 = pos_mod(sy, 60);
   int colw = 60 - u0, cu = u0;
   int x = wx;
+  int i_end = i0, j_end = j0;
   for (int i = i0; x < a; ++i) {
     int rowh = 60 - v0, cv = v0;
     int y = wy;
-    for (int j = j0; y < b; ++j) {
+    int j = j0;
+    for (; y < b; ++j) {
       int t = pass == 0 ? over : (mini ? kEmpty : -1);
       if (i >= lim_x0 && i < lim_x1 && j >= lim_y0 && j < lim_y1) {
         if (pass == 1 || pass == 2 || pass == 3) {
@@ -230,15 +290,17 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
         }
       }
       if (pass == 0 && static_cast<int16_t>(t) == -1) t = filler;
-      if (t != kEmpty) {
-        if (!mini && anim && t >= 0 && t < static_cast<int>(ani->shown.size())) t = ani->shown[at(t)];
-        if (pass == 0) {
-          base_blit(gl, base, t, x, y, cu, cv, colw, rowh);
-        } else if (mini) {
-          drawImageMapSml(gl, t, x, y, cu, cv, colw, rowh);
-        } else if (i >= 0 && j >= 0 && t != -1 && (pass != 2 || t < cover) && (pass != 1 || t >= cover)) {
-          upper_blit(gl, base.view, t, x, y, cu, cv, colw, rowh);
-        }
+      if (mini) {
+        if (t != kEmpty) drawImageMapSml(gl, t, x, y, cu, cv, colw, rowh);
+      } else if (kept != nullptr && t != kEmpty && P.anim && P.ani->animates(t)) {
+        // An animated cell: written again every frame, in its place.
+        if (r.req_cnt > run_from) kept->runs.push_back({run_from, r.req_cnt - run_from, -1, -1});
+        kept->runs.push_back({static_cast<int32_t>(kept->anim.size()), 0, 0, 0});
+        kept->anim.push_back({t, i, j, x, y, cu, cv, colw, rowh});
+        cell_blit(gl, P, t, i, j, x, y, cu, cv, colw, rowh);
+        run_from = r.req_cnt;
+      } else {
+        cell_blit(gl, P, t, i, j, x, y, cu, cv, colw, rowh);
       }
       if (!mini) {
         y += rowh;
@@ -249,6 +311,8 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
       }
       cv = 0;
     }
+    i_end = i + 1;
+    j_end = j;
     if (!mini) {
       x += colw;
       colw = std::min(60, a - x);
@@ -258,8 +322,122 @@ void MapDraw::gctrl_map_write(GameLib& gl, int mode, int wx, int wy, int sx, int
     }
     cu = 0;
   }
+  if (kept != nullptr) {
+    if (r.req_cnt > run_from) kept->runs.push_back({run_from, r.req_cnt - run_from, -1, -1});
+    kept->ci0 = std::max(i0, lim_x0);
+    kept->ci1 = std::max(kept->ci0, std::min(i_end, lim_x1));
+    kept->cj0 = std::max(j0, lim_y0);
+    kept->cj1 = std::max(kept->cj0, std::min(j_end, lim_y1));
+    keep_cells(gl, *kept, pass);
+    keepable = keepable && keep_requests(*kept, r.req_cnt);
+    kept->key = key;
+    kept->map_tex = map_tex_named_;
+    kept->valid = keepable;
+  }
   r.pofs = 0.f;
   sd.sys_flag_3gs = saved_3gs;
+}
+
+void MapDraw::cell_blit(GameLib& gl, const Pass& p, int t, int i, int j, int x, int y, int u, int v, int w, int h) {
+  if (t == kEmpty) return;
+  if (p.anim && t >= 0 && t < static_cast<int>(p.ani->shown.size())) t = p.ani->shown[at(t)];
+  if (p.pass == 0) {
+    base_blit(gl, p.base, t, x, y, u, v, w, h);
+  } else if (i >= 0 && j >= 0 && t != -1 && (p.pass != 2 || t < p.cover) && (p.pass != 1 || t >= p.cover)) {
+    upper_blit(gl, p.base.view, t, x, y, u, v, w, h);
+  }
+}
+
+// ---- the kept quads -------------------------------------------------------------------------
+
+MapDraw::QuadsKey MapDraw::quads_key(GameLib& gl, const Pass& p, const int (&walk)[22]) const {
+  const Render& r = g.render;
+  const SHARED_DATA& sd = g.shared_data;
+  QuadsKey k;
+  size_t n = 0;
+  for (const int v : walk) k.v[n++] = v;
+  const int upper = p.pass == 0 ? -1 : g.render.slot_tex(kUpperSlot);
+  const int tex = p.pass == 0 ? (p.base.slot == -1 ? -1 : p.base.slot & 0x7FFF) : upper;
+  const int haba = gl.fs().map_haba > 0 ? gl.fs().map_haba : 17;
+  for (const int v : {p.pass, p.cover, p.base.slot, haba, upper, p.base.view.bottom, p.base.view.top,
+                      p.base.view.left, static_cast<int>(g.core.draw_pos_bai_flg),
+                      static_cast<int>(g.core.draw_cut_bai_flg), static_cast<int>(sd.sys_2d_ofs_x),
+                      static_cast<int>(sd.sys_2d_ofs_y), static_cast<int>(sd.offwidth),
+                      static_cast<int>(sd.offheight), static_cast<int>(sd.sprite_hanten_flg), r.clip_enable_flg ? 1 : 0,
+                      r.gobj2d != nullptr ? 1 : 0, tex >= 0 && r.texture_at(tex) ? 1 : 0})
+    k.v[n++] = v;
+  // Sheet sizes, offsets, insets and the clip, as the writers take them.
+  const Pipeline2D::RunBox ub = g.render.run_box(tex);
+  size_t m = 0;
+  for (const float v : {r.draw_pofs, r.pofs, static_cast<float>(r.clip_x), static_cast<float>(r.clip_y),
+                        static_cast<float>(r.clip_w), static_cast<float>(r.clip_h), ub.ox, ub.oy, ub.iw, ub.ih,
+                        ub.sheet ? 1.f : 0.f})
+    k.f[m++] = v;
+  return k;
+}
+
+const uint8_t* MapDraw::cell_column(const GameLib& gl, int pass, int i, size_t& bytes) const {
+  if (pass == 0) {
+    bytes = sizeof(int32_t);
+    return reinterpret_cast<const uint8_t*>(gl.fs().map_data_put[at(i)].data());
+  }
+  bytes = sizeof(int16_t);
+  const auto& col = pass == 3 ? gl.fs().map_ex2_data[at(i)] : gl.fs().map_ex_data[at(i)];
+  return reinterpret_cast<const uint8_t*>(col.data());
+}
+
+bool MapDraw::cells_unchanged(const GameLib& gl, const KeptQuads& k, int pass) const {
+  const uint8_t* kept = k.cells.data();
+  for (int i = k.ci0; i < k.ci1; ++i) {
+    size_t bytes = 0;
+    const uint8_t* col = cell_column(gl, pass, i, bytes);
+    const size_t len = bytes * static_cast<size_t>(k.cj1 - k.cj0);
+    if (std::memcmp(kept, col + bytes * at(k.cj0), len) != 0) return false;
+    kept += len;
+  }
+  return true;
+}
+
+void MapDraw::keep_cells(const GameLib& gl, KeptQuads& k, int pass) {
+  k.cells.clear();
+  for (int i = k.ci0; i < k.ci1; ++i) {
+    size_t bytes = 0;
+    const uint8_t* col = cell_column(gl, pass, i, bytes);
+    k.cells.insert(k.cells.end(), col + bytes * at(k.cj0), col + bytes * at(k.cj1));
+  }
+}
+
+bool MapDraw::keep_requests(KeptQuads& k, int last) {
+  const Render& r = g.render;
+  if (r.gobj2d == nullptr || last > static_cast<int>(r.req_flg.size())) return false;
+  k.corners.clear();
+  k.uv.clear();
+  k.col.clear();
+  // The walk's runs of requests split where the kind or the texture changes.
+  std::vector<KeptQuads::Run>& walked = walked_runs_;
+  walked.swap(k.runs);
+  k.runs.clear();
+  for (const KeptQuads::Run& w : walked) {
+    if (w.n == 0) {
+      k.runs.push_back(w);
+      continue;
+    }
+    for (int q = w.first; q < w.first + w.n; ++q) {
+      const size_t i = at(q);
+      if (r.req_vcnt[i] != 4) return false;
+      const int32_t flg = r.req_flg[i], tno = r.req_tno[i];
+      if (q == w.first || k.runs.back().flg != flg || k.runs.back().tno != tno)
+        k.runs.push_back({static_cast<int32_t>(k.corners.size() / 4), 0, flg, tno});
+      ++k.runs.back().n;
+      const auto v = r.req_vert[i];
+      for (int c = 0; c < 4; ++c) k.corners.emplace_back(v[c].x, v[c].y);
+      const auto u = r.req_uv[i];
+      k.uv.insert(k.uv.end(), u.begin(), u.end());
+      const auto col = r.req_col[i];
+      k.col.insert(k.col.end(), col.begin(), col.end());
+    }
+  }
+  return true;
 }
 
 const MapDraw::AniFrame& MapDraw::ani_frame(int family, int list, int32_t tim) {
@@ -274,6 +452,8 @@ const MapDraw::AniFrame& MapDraw::ani_frame(int family, int list, int32_t tim) {
     for (int c : a.animated) top = std::max(top, c);
     a.shown.resize(static_cast<size_t>(top + 1));
     for (size_t c = 0; c < a.shown.size(); ++c) a.shown[c] = static_cast<int32_t>(c);
+    a.moves.assign(a.shown.size(), 0);
+    for (int c : a.animated) a.moves[at(c)] = 1;
   } else if (a.tim == tim) {
     return a;
   }
@@ -311,6 +491,7 @@ void MapDraw::base_blit(GameLib& gl, const BaseSheet& b, int t, int x, int y, in
   (void)gl;
   if (t < 0 || !b.view.shows(x, y, w, h) || b.slot == -1) return;
   g.shared_data.map_write_texture = b.slot & 0x7FFF;
+  map_tex_named_ = true;
   log_blit(0, t, x, y, u, v, w, h);
   b.writer.put(x, y, u + (t % b.haba) * 60, v + (t / b.haba) * 60, w, h);
 }

@@ -1,9 +1,8 @@
 #include "render/pipeline2d.h"
 
-#include <cstring>
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -538,6 +537,27 @@ void Pipeline2D::grow_to(int count) {
   if (m.uv.size() < entries) m.uv.resize(entries);
   if (m.colors8.size() < entries) m.colors8.resize(entries);
   set_request_room();
+}
+
+bool Pipeline2D::req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2* corners, const glm::vec2* uv,
+                               const plat::Rgba8* col) {
+  if (n <= 0) return gobj2d != nullptr;
+  const int i0 = req_alloc_run(n, flg, tno);
+  if (i0 < 0) return false;
+  float* v = &req_vert[static_cast<size_t>(i0)][0].x;
+  const float* c = &corners[0].x;
+  for (int q = 0; q < n; ++q, v += 12, c += 8) {
+    const float z = req_depth(i0 + q);
+    v[0] = c[0], v[1] = c[1], v[2] = z;
+    v[3] = c[2], v[4] = c[3], v[5] = z;
+    v[6] = c[4], v[7] = c[5], v[8] = z;
+    v[9] = c[6], v[10] = c[7], v[11] = z;
+  }
+  const size_t entries = 4 * static_cast<size_t>(n);
+  std::memcpy(req_uv[static_cast<size_t>(i0)].data(), uv, entries * sizeof(glm::vec2));
+  std::memcpy(req_col[static_cast<size_t>(i0)].data(), col, entries * sizeof(plat::Rgba8));
+  req_cnt += n;
+  return true;
 }
 
 int Pipeline2D::grow_requests() {

@@ -212,6 +212,12 @@ class Pipeline2D {
     if (run_spans_.size() < run_spans_.capacity()) run_spans_.push_back({req_cnt, n, flg, tno});
     return req_cnt;
   }
+  // Appends n quads kept from an earlier frame as one run of kind flg on
+  // texture tno: their corners (x, y; each request's depth is its place in
+  // the layer, as set_vert gives it), texture coordinates and colours, four
+  // of each per quad. False (and counted) with no layer bound.
+  bool req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2* corners, const glm::vec2* uv,
+                     const plat::Rgba8* col);
   // What set_vert and set_uv look up for each request, looked up once: the
   // draw offset and the sheet's size.
   struct RunBox {

@@ -387,6 +387,44 @@ TEST_F(SoundTest, MapMusic) {
   EXPECT_EQ(t.g().shared_data.bgm_no, 7);  // the ruins play the dungeon track
 }
 
+// The field's music stays loaded under a battle's and its victory's, so the
+// way back starts it without reading its file; a map with other music lets
+// it go.
+TEST_F(SoundTest, TheFieldsMusicStaysLoadedUnderOtherMusicUntilAnotherMapsMusicComes) {
+  GameLib& gl = t.gl();
+  end_wait();
+  const int base = audio().live_clips();
+  const auto loads = [&] { return audio().calls_of("", "load").size(); };
+  gl.scr_flg.fill(0);
+  gl.scr_hensu[88] = -1;
+  gl.scr_hensu[299] = 3;  // the ruins: the dungeon track, 7
+  snd().map_bgm_req_set();
+  ASSERT_EQ(t.g().shared_data.bgm_no, 7);
+  const plat::ClipRef field = drv().audio_data[7];
+  ASSERT_TRUE(field);
+  const size_t before = loads();
+  snd().bgm_req(8);  // a battle
+  snd().bgm_req(3);  // its victory
+  EXPECT_EQ(audio().live_clips(), base + 2) << "the field's music beside the one playing";
+  EXPECT_FALSE(drv().audio_data[8]) << "the battle's music is let go as before";
+  snd().map_bgm_req_set();
+  EXPECT_EQ(drv().audio_data[7], field) << "the same clip plays again";
+  EXPECT_EQ(audio().music().clip(), field);
+  EXPECT_TRUE(audio().music().is_playing());
+  EXPECT_EQ(loads(), before + 2) << "only the battle's and the victory's music were read";
+  EXPECT_EQ(audio().live_clips(), base + 1);
+
+  snd().bgm_req(8);
+  gl.scr_hensu[299] = 1;  // map 1: music 4
+  snd().map_bgm_req_set();
+  EXPECT_FALSE(drv().audio_data[7]) << "another map's music lets the old field's go";
+  EXPECT_EQ(audio().live_clips(), base + 1);
+  snd().bgm_stop();
+  EXPECT_EQ(audio().live_clips(), base + 1) << "stopped, the field's music waits loaded";
+  snd().map_bgm_req_set();
+  EXPECT_EQ(loads(), before + 4);
+}
+
 TEST_F(SoundTest, VibrationRequests) {
   GameLib& gl = t.gl();
   sys()[3] = 1;

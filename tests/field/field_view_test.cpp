@@ -2,6 +2,7 @@
 // switches, and the tile blits of one recorded frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -220,6 +221,158 @@ TEST_F(MapBlitTest, NoMapDrawsNothing) {
   EXPECT_TRUE(pass(0, 0, 0).empty());
   gl().map_rewrite_flg = 1;
   EXPECT_FALSE(f().scroll_step(gl(), 0));
+}
+
+
+// ---- the kept quads of the tile layers -------------------------------------------------------
+
+// The requests one pass writes into a fresh layer: kept from frame to frame
+// (no blit log) or walked cell by cell (a blit log turns the keeping off).
+class KeptTileQuadsTest : public MapBlitTest {
+ protected:
+  struct Req {
+    int tno, flg;
+    std::array<float, 20> f;  // corners x, y, z and texture coordinates u, v
+    std::array<uint32_t, 4> col;
+    bool operator==(const Req&) const = default;
+  };
+  std::vector<Req> frame(int p, bool kept) {
+    Render& r = t.g().render;
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    f().map_blit_log = kept ? nullptr : &log;
+    f().gctrl_map_write(gl(), 0, 0, 0, gl().fs().scr_x, gl().fs().scr_y, 16, 11, p);
+    std::vector<Req> out;
+    for (int i = 0; i < r.req_cnt; ++i) {
+      const size_t k = static_cast<size_t>(i);
+      Req q{r.req_tno[k], r.req_flg[k], {}, {}};
+      for (size_t c = 0; c < 4; ++c) {
+        q.f[3 * c] = r.req_vert[k][c].x, q.f[3 * c + 1] = r.req_vert[k][c].y, q.f[3 * c + 2] = r.req_vert[k][c].z;
+        q.f[12 + 2 * c] = r.req_uv[k][c].x, q.f[13 + 2 * c] = r.req_uv[k][c].y;
+        q.col[c] = r.req_col[k][c].v;
+      }
+      out.push_back(q);
+    }
+    return out;
+  }
+  // An animated code of the drawn map's base tiles.
+  int animated_code() {
+    const int fam = f().gctrl_map_png_idx_get(gl());
+    if (fam < 0 || fam >= static_cast<int>(WorldTables::map_ani_ofs_tbl.size())) return -1;
+    for (const auto& e : WorldTables::map_ani_ofs_tbl[static_cast<size_t>(fam)][0])
+      if (e.size() >= 3 && e[0] >= 0 && e[1] > 0) return e[0];
+    return -1;
+  }
+};
+
+TEST_F(KeptTileQuadsTest, EveryFrameDrawsWhatAFreshWalkDrawsAfterEachChange) {
+  // A map whose tiles have both hidden floors and animated codes.
+  int map = -1;
+  for (int m = 1; m < 60 && map < 0; ++m) {
+    gl().scr_hensu[hensu::kFieldMap] = static_cast<int16_t>(m);
+    const int kind = f().gctrl_map_png_idx_get(gl());
+    if (kind >= 0 && kind < static_cast<int>(WorldTables::kakusi_yuka_tbl.size()) &&
+        WorldTables::kakusi_yuka_tbl[static_cast<size_t>(kind)][0] != -1 && animated_code() >= 0)
+      map = m;
+  }
+  ASSERT_GE(map, 0) << "no map's tiles have hidden floors and animation";
+  const int cover = WorldTables::map_kabuse_start_tbl[2] * 17;
+  gl().fs().map_ex_data[2][1] = static_cast<int16_t>(cover - 1);
+  gl().fs().map_ex_data[3][1] = static_cast<int16_t>(cover + 2);
+  gl().fs().map_ex2_data[4][2] = 5;
+  const int code = animated_code();
+  ASSERT_GE(code, 0) << "the meadows' tiles have an animated code";
+  gl().fs().map_data_put[5][5] = code;
+  struct Step {
+    const char* what;
+    void (*change)(GameLib&, gameSystem&);
+    bool moves;  // the base layer's quads are not those of the frame before
+  };
+  const Step steps[] = {
+      {"the same frame again", [](GameLib&, gameSystem&) {}, false},
+      {"a cell changed by a script", [](GameLib& l, gameSystem&) { l.fs().map_data_put[3][2] = 11; }, true},
+      {"a pixel's scroll", [](GameLib& l, gameSystem&) { ++l.fs().scr_x; }, true},
+      {"a cell's scroll down", [](GameLib& l, gameSystem&) { l.fs().scr_y += 60; }, true},
+      {"an upper cell changed", [](GameLib& l, gameSystem&) { l.fs().map_ex_data[4][3] = 3; }, false},
+      {"the animation's next tile", [](GameLib& l, gameSystem& g) {
+         const int kind = g.field.gctrl_map_png_idx_get(l), code = l.fs().map_data_put[5][5];
+         const int now = WorldTables::map_ani_tile(kind, 0, code, l.sysTim);
+         for (int k = 0; k < 1000 && WorldTables::map_ani_tile(kind, 0, code, l.sysTim) == now; ++k) ++l.sysTim;
+       }, true},
+      {"the hidden tiles shown", [](GameLib& l, gameSystem& g) {
+         const auto row = WorldTables::kakusi_yuka_tbl[static_cast<size_t>(g.field.gctrl_map_png_idx_get(l))];
+         if (row.size() >= 2 && row[0] != -1) l.fs().map_data_put[6][4] = row[0];
+         l.scr_hensu[hensu::kHiddenTileTimer] = 30;
+       }, true},
+      {"the map's size in cells of its sheet", [](GameLib& l, gameSystem&) { l.fs().map_haba = 5; }, true},
+      {"the screen's offset", [](GameLib&, gameSystem& g) { g.shared_data.sys_2d_ofs_x += 8; }, true},
+  };
+  gl().fs().scr_x = 30;
+  gl().fs().scr_y = 0;
+  for (int p = 0; p <= 3; ++p) frame(p, true);
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.what);
+    const auto before = frame(0, true);
+    st.change(gl(), t.g());
+    for (int p = 0; p <= 3; ++p) {
+      SCOPED_TRACE(p);
+      // Walked, then walked and kept, then taken from what was kept.
+      const auto kept = frame(p, true);
+      const auto again = frame(p, true);
+      const auto third = frame(p, true);
+      const auto walked = frame(p, false);
+      EXPECT_EQ(kept, walked) << "the first frame after the change";
+      EXPECT_EQ(again, walked) << "the frame after it";
+      EXPECT_EQ(third, walked) << "the third frame";
+      if (p == 0) {
+        EXPECT_EQ(kept != before, st.moves) << "the base layer's quads changed as the step changes them";
+      }
+    }
+  }
+}
+
+TEST_F(KeptTileQuadsTest, AnAnimatedTileMovesOnAKeptLayerAndKeepsItsPlace) {
+  const int code = animated_code();
+  ASSERT_GE(code, 0);
+  gl().fs().map_data_put[2][2] = code;
+  const int fam = f().gctrl_map_png_idx_get(gl());
+  gl().fs().scr_x = 0;
+  gl().fs().scr_y = 0;
+  gl().sysTim = 0;
+  frame(0, true);
+  frame(0, true);  // kept from here on
+  const auto first = frame(0, true);
+  int32_t tim = 1;
+  while (tim < 1000 && WorldTables::map_ani_tile(fam, 0, code, tim) == WorldTables::map_ani_tile(fam, 0, code, 0)) ++tim;
+  ASSERT_LT(tim, 1000) << "the code shows another tile within 1000 frames";
+  gl().sysTim = tim;
+  const auto later = frame(0, true);
+  ASSERT_EQ(later.size(), first.size());
+  int moved = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(std::vector<float>(first[i].f.begin(), first[i].f.begin() + 12),
+              std::vector<float>(later[i].f.begin(), later[i].f.begin() + 12))
+        << "request " << i << " keeps its corners and its depth";
+    moved += first[i].f != later[i].f;
+  }
+  EXPECT_EQ(moved, 1) << "only the animated cell shows another tile of the sheet";
+  EXPECT_EQ(later, frame(0, false));
+}
+
+// A view that scrolls every frame draws each position once; its quads are
+// kept only once it stands still, and what it then draws is what it drew
+// while it moved.
+TEST_F(KeptTileQuadsTest, AScrollingViewIsWalkedAndAStillOneIsKept) {
+  gl().fs().scr_y = 0;
+  std::vector<std::vector<Req>> moving;
+  for (int x = 0; x < 8; ++x) {
+    gl().fs().scr_x = x * 7;
+    moving.push_back(frame(0, true));
+    EXPECT_EQ(moving.back(), frame(0, false));
+  }
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(frame(0, true), moving.back()) << "still, frame " << k;
+  gl().fs().map_data_put[0][0] = 3;
+  EXPECT_NE(frame(0, true), moving.back()) << "a kept position still shows a changed cell";
 }
 
 }  // namespace

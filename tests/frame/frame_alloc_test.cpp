@@ -137,21 +137,24 @@ TEST(FrameAllocTest, MapChangesAllocateNothingWhileTheyLoad) {
 // A battle after two others (the party rested between them), from the
 // cockpit to 60 frames on the field it hands back to: the field's pictures
 // read again into their slots, the bestiary's notice, the walk resumed.
-// The frames that change the music are not counted: the field's music is
-// read from its file and decoded anew by the back-end when it starts again.
+// The frames that start the battle's or the victory's music are not
+// counted (each reads its file); the frame that starts the field's music
+// again is: that music stays loaded under the others.
 TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
   tour::Player p(tour::build_assets());
   ASSERT_TRUE(tour::to_battle_result(p));
   plat::AudioSource& music = p.g().platform.audio().music();
-  int music_frames = 0;
+  plat::ClipRef field_music;
+  int field_music_frames = 0;
   const auto counted_frame = [&] {
     const plat::ClipRef before_clip = music.clip();
     const uint64_t before = alloc_count::count();
     p.frame();
     const uint64_t n = alloc_count::count() - before;
     if (music.clip() == before_clip) return n;
-    ++music_frames;
-    return uint64_t{0};
+    if (!field_music || music.clip() != field_music) return uint64_t{0};
+    ++field_music_frames;
+    return n;
   };
   const auto fight = [&](uint64_t* made, bool trace) {
     for (int k = 0; k < 400 && p.gl().gamPha != pha::kField; ++k) {
@@ -174,14 +177,15 @@ TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
     p.until(600, [&p] { return p.field_free(); });
   }
   tour::rest(p);
+  field_music = music.clip();
+  ASSERT_TRUE(field_music) << "the field plays its music";
   ASSERT_TRUE(tour::meet_monsters(p)) << "no third battle";
   uint64_t made = 0;
-  music_frames = 0;
   ASSERT_TRUE(fight(&made, true)) << "the third battle did not hand back to the field";
   alloc_count::set_trace(alloc_count::trace_requested());
   for (int f = 0; f < 60; ++f) made += counted_frame();
   alloc_count::set_trace(false);
-  EXPECT_LE(music_frames, 2);  // the victory's music stopped, the field's started
+  EXPECT_EQ(field_music_frames, 1) << "the field's own clip started again";
   EXPECT_EQ(made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
 }
 
