@@ -90,6 +90,13 @@ p3_travel() {
   p3_loaded=1
 }
 
+# p3_play REPORT: the run REPORT of the input $work/REPORT.in, to 200
+# frames after its last event ($p3_last_frames).
+p3_play() {
+  p3_last_frames=$((p3_f + 200))
+  mh_run "$1" "$p3_last_frames" "$work/$1.in" --dump-values "$p3_values"
+}
+
 # p3_save REPORT: keeps the records the run REPORT left as the next run's
 # (and the ones it started from in $work/p3_before_last).
 p3_save() {
@@ -190,10 +197,123 @@ p3_save p3_02_lighthouse
   p3_wait 100
   p3_walk "down:1"
 } >"$work/p3_03_spring.in"
-p3_last_frames=$((p3_f + 200))
-mh_run p3_03_spring "$p3_last_frames" "$work/p3_03_spring.in" --dump-values "$p3_values"
+mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_values"
 mh_expect p3_03_spring gamPha 13
 mh_expect p3_03_spring map 26
 mh_expect p3_03_spring message -
 p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
 p3_save p3_03_spring
+
+# The wind: over the sea to Sora Island's pier, up the lane through the
+# hamlet, west along the path below the cliff and up its stairs onto the
+# plateau, east along the plateau's path and up the upper cliff's stairs
+# to the summit, west to the ring of standing stones and up to the wind
+# stone's pedestal: the wind lets the hand take the stone ("The Wind of
+# Sora Island" done); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 908 143
+  p3_walk "up:11 left:6 up:18 right:15 up:14 left:7 up:3"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 7
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_04_wind.in"
+p3_play p3_04_wind
+mh_expect p3_04_wind gamPha 13
+mh_expect p3_04_wind map 27
+mh_expect p3_04_wind message -
+p3_expect_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
+p3_save p3_04_wind
+
+# The seed: over the sea to Peto Island's plank pier, straight up the lane
+# between the fields and the pasture and on through the woods to the old
+# tree on the northern hill, whose shoot gives up its glowing seed ("The
+# Seed of Peto Island" done); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 316 262
+  p3_walk "up:32"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 5
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_05_seed.in"
+p3_play p3_05_seed
+mh_expect p3_05_seed gamPha 13
+mh_expect p3_05_seed map 28
+mh_expect p3_05_seed message -
+p3_expect_steps p3_05_seed 113 2 2 2 2 2 1 0 0 0
+p3_save p3_05_seed
+
+# The prayer: over the sea to Yuno Island's pier, up onto the landing
+# shelf, east and up the way into the east grotto, west along the passage
+# and up the narrow climb into the guardian's hall, to the shrine: the
+# prayer is offered ("The Prayer of Yuno Island" done) and, the five
+# treasures held, "The Five Treasures" begins; a cell back down writes
+# the continue save.
+{
+  p3_continue
+  p3_travel 407 392
+  p3_walk "up:7 right:8 up:8 left:8 up:16"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 9
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_06_prayer.in"
+p3_play p3_06_prayer
+mh_expect p3_06_prayer gamPha 13
+mh_expect p3_06_prayer map 29
+mh_expect p3_06_prayer message -
+p3_expect_steps p3_06_prayer 113 2 2 2 2 2 2 1 0 0
+p3_save p3_06_prayer
+
+# The treasures: over the sea to Base Island's town and "Go to the Guild":
+# at the counter, Emile fits the five treasures into the lamp ("The Five
+# Treasures" done, "The Mist-Clearing Lamp" begun); a cell back down
+# writes the continue save.
+{
+  p3_continue
+  p3_travel 455 505
+  p3_tap 287 130 20
+  p3_tap 287 130 280
+  p3_key up
+  p3_wait 20
+  p3_reads 11
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_07_treasures.in"
+p3_play p3_07_treasures
+mh_expect p3_07_treasures gamPha 13
+mh_expect p3_07_treasures map 1
+mh_expect p3_07_treasures message -
+p3_expect_steps p3_07_treasures 113 2 2 2 2 2 2 2 1 0
+p3_save p3_07_treasures
+
+# The lamp: from the guild over the sea to Luka Island and up to the
+# lighthouse as the keeper's first visit went; he lights the lamp in the
+# lighthouse's fire ("The Mist-Clearing Lamp" done, "The Domain's
+# Entrance" begun); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 68 545 town
+  p3_walk "left:1 up:2 left:6 up:6 left:1 up:19 left:1 up:12 left:1 up:2 left:1 up:6"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 7
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_08_lamp.in"
+p3_play p3_08_lamp
+mh_expect p3_08_lamp gamPha 13
+mh_expect p3_08_lamp map 25
+mh_expect p3_08_lamp message -
+p3_expect_steps p3_08_lamp 113 2 2 2 2 2 2 2 2 1
+p3_save p3_08_lamp
