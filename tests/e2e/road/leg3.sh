@@ -97,6 +97,21 @@ p3_play() {
   mh_run "$1" "$p3_last_frames" "$work/$1.in" --dump-values "$p3_values"
 }
 
+# p3_walks REPORT FRAMES MAP LEVEL: a growth run played from its keys
+# file (tests/e2e/road/REPORT.keys): it ends on field MAP with both
+# members at LEVEL (as the status screen shows it).
+p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+p3_walks() {
+  cp "$p3_here/$1.keys" "$work/$1.in"
+  p3_last_frames="$2"
+  mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
+  mh_expect "$1" gamPha 13
+  mh_expect "$1" map "$3"
+  mh_expect "$1" message -
+  mh_expect "$1" hensu.kLevel "$(($4 - 1)),$(($4 - 1)),0,0,0,0,1,1"
+  p3_save "$1"
+}
+
 # p3_save REPORT: keeps the records the run REPORT left as the next run's
 # (and the ones it started from in $work/p3_before_last).
 p3_save() {
@@ -228,6 +243,25 @@ mh_expect p3_04_wind message -
 p3_expect_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
 p3_save p3_04_wind
 
+# The growth walks. The story's ways on Sora, Peto and Yuno keep to the
+# paths, where no monster comes, so the party grows on the islands' own
+# areas by automatic battle. Each walk begins with the rest at home: the
+# HUD's map button and "Yes", Base Island's town and "Move", "Return
+# home", a step down and one right beside the butler, whose words rest the
+# party; the town face's way out to the destination screen and the
+# island's pier. From there up the island's path into its area and to and
+# fro along one row of it; each monster met is fought by the cockpit's
+# Auto button, tapped once the hero's turn has come, and the results are
+# read with the decide key until the field is back. A walk ends after six
+# battles (or sooner, were a member under 40 % of his HP) with a step that
+# writes the continue save. The keys files were made by playing so.
+
+# p3_05, p3_06: Sora Island, from the pier up the lane and the cliff's
+# stairs to the plateau, a step east off its path (26, 24), to and fro
+# east along the row.
+p3_walks p3_05_sora_walk 8601 27 26
+p3_walks p3_06_sora_walk 8237 27 27
+
 # The seed: over the sea to Peto Island's plank pier, straight up the lane
 # between the fields and the pasture and on through the woods to the old
 # tree on the northern hill, whose shoot gives up its glowing seed ("The
@@ -242,13 +276,18 @@ p3_save p3_04_wind
   p3_reads 5
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_05_seed.in"
-p3_play p3_05_seed
-mh_expect p3_05_seed gamPha 13
-mh_expect p3_05_seed map 28
-mh_expect p3_05_seed message -
-p3_expect_steps p3_05_seed 113 2 2 2 2 2 1 0 0 0
-p3_save p3_05_seed
+} >"$work/p3_07_seed.in"
+p3_play p3_07_seed
+mh_expect p3_07_seed gamPha 13
+mh_expect p3_07_seed map 28
+mh_expect p3_07_seed message -
+p3_expect_steps p3_07_seed 113 2 2 2 2 2 1 0 0 0
+p3_save p3_07_seed
+
+# p3_08, p3_09: Peto Island, from the pier up the lane into the woods
+# below the old tree's hill (28, 12), to and fro east along the row.
+p3_walks p3_08_peto_walk 8014 28 28
+p3_walks p3_09_peto_walk 8014 28 29
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
 # shelf, east and up the way into the east grotto, west along the passage
@@ -266,13 +305,17 @@ p3_save p3_05_seed
   p3_reads 9
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_06_prayer.in"
-p3_play p3_06_prayer
-mh_expect p3_06_prayer gamPha 13
-mh_expect p3_06_prayer map 29
-mh_expect p3_06_prayer message -
-p3_expect_steps p3_06_prayer 113 2 2 2 2 2 2 1 0 0
-p3_save p3_06_prayer
+} >"$work/p3_10_prayer.in"
+p3_play p3_10_prayer
+mh_expect p3_10_prayer gamPha 13
+mh_expect p3_10_prayer map 29
+mh_expect p3_10_prayer message -
+p3_expect_steps p3_10_prayer 113 2 2 2 2 2 2 1 0 0
+p3_save p3_10_prayer
+
+# p3_11: Yuno Island, from the pier up onto the shelf and into the east
+# grotto, to and fro west along the passage's row (32, 23).
+p3_walks p3_11_yuno_walk 8003 29 30
 
 # The treasures: over the sea to Base Island's town and "Go to the Guild":
 # at the counter, Emile fits the five treasures into the lamp ("The Five
@@ -288,13 +331,13 @@ p3_save p3_06_prayer
   p3_reads 11
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_07_treasures.in"
-p3_play p3_07_treasures
-mh_expect p3_07_treasures gamPha 13
-mh_expect p3_07_treasures map 1
-mh_expect p3_07_treasures message -
-p3_expect_steps p3_07_treasures 113 2 2 2 2 2 2 2 1 0
-p3_save p3_07_treasures
+} >"$work/p3_12_treasures.in"
+p3_play p3_12_treasures
+mh_expect p3_12_treasures gamPha 13
+mh_expect p3_12_treasures map 1
+mh_expect p3_12_treasures message -
+p3_expect_steps p3_12_treasures 113 2 2 2 2 2 2 2 1 0
+p3_save p3_12_treasures
 
 # The lamp: from the guild over the sea to Luka Island and up to the
 # lighthouse as the keeper's first visit went; he lights the lamp in the
@@ -310,10 +353,10 @@ p3_save p3_07_treasures
   p3_reads 7
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_08_lamp.in"
-p3_play p3_08_lamp
-mh_expect p3_08_lamp gamPha 13
-mh_expect p3_08_lamp map 25
-mh_expect p3_08_lamp message -
-p3_expect_steps p3_08_lamp 113 2 2 2 2 2 2 2 2 1
-p3_save p3_08_lamp
+} >"$work/p3_13_lamp.in"
+p3_play p3_13_lamp
+mh_expect p3_13_lamp gamPha 13
+mh_expect p3_13_lamp map 25
+mh_expect p3_13_lamp message -
+p3_expect_steps p3_13_lamp 113 2 2 2 2 2 2 2 2 1
+p3_save p3_13_lamp
