@@ -252,15 +252,19 @@ p3_save p3_04_wind
 # island's pier. From there up the island's path into its area and to and
 # fro along one row of it; each monster met is fought by the cockpit's
 # Auto button, tapped once the hero's turn has come, and the results are
-# read with the decide key until the field is back. A walk ends after six
-# battles (or sooner, were a member under 40 % of his HP) with a step that
-# writes the continue save. The keys files were made by playing so.
+# read with the decide key until the field is back. A walk ends after as
+# many battles as the area's walks hold at the party's level (see
+# docs/balance.md, "The road: leg 3"), sooner if a member is under 40 % of
+# his HP or the walk's level is reached, with a step that writes the
+# continue save. The keys files were made by playing so.
 
-# p3_05, p3_06: Sora Island, from the pier up the lane and the cliff's
+# p3_05 to p3_07: Sora Island, from the pier up the lane and the cliff's
 # stairs to the plateau, a step east off its path (26, 24), to and fro
-# east along the row.
-p3_walks p3_05_sora_walk 8601 27 26
-p3_walks p3_06_sora_walk 8237 27 27
+# east along the row: three battles at 25, then walks to 27 (the second
+# ends after four, the companion at 3 HP).
+p3_walks p3_05_sora_walk 5187 27 25
+p3_walks p3_06_sora_walk 6287 27 26
+p3_walks p3_07_sora_walk 5305 27 27
 
 # The seed: over the sea to Peto Island's plank pier, straight up the lane
 # between the fields and the pasture and on through the woods to the old
@@ -276,18 +280,21 @@ p3_walks p3_06_sora_walk 8237 27 27
   p3_reads 5
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_07_seed.in"
-p3_play p3_07_seed
-mh_expect p3_07_seed gamPha 13
-mh_expect p3_07_seed map 28
-mh_expect p3_07_seed message -
-p3_expect_steps p3_07_seed 113 2 2 2 2 2 1 0 0 0
-p3_save p3_07_seed
+} >"$work/p3_08_seed.in"
+p3_play p3_08_seed
+mh_expect p3_08_seed gamPha 13
+mh_expect p3_08_seed map 28
+mh_expect p3_08_seed message -
+p3_expect_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
+p3_save p3_08_seed
 
-# p3_08, p3_09: Peto Island, from the pier up the lane into the woods
-# below the old tree's hill (28, 12), to and fro east along the row.
-p3_walks p3_08_peto_walk 8014 28 28
-p3_walks p3_09_peto_walk 8014 28 29
+# p3_09 to p3_11: Peto Island, from the pier up the lane into the woods
+# below the old tree's hill (28, 12), to and fro east along the row: four
+# battles at 27, then walks to 29 (the second ends after three, the
+# companion under 40 %).
+p3_walks p3_09_peto_walk 6104 28 27
+p3_walks p3_10_peto_walk 5326 28 28
+p3_walks p3_11_peto_walk 7060 28 29
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
 # shelf, east and up the way into the east grotto, west along the passage
@@ -305,17 +312,19 @@ p3_walks p3_09_peto_walk 8014 28 29
   p3_reads 9
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_10_prayer.in"
-p3_play p3_10_prayer
-mh_expect p3_10_prayer gamPha 13
-mh_expect p3_10_prayer map 29
-mh_expect p3_10_prayer message -
-p3_expect_steps p3_10_prayer 113 2 2 2 2 2 2 1 0 0
-p3_save p3_10_prayer
+} >"$work/p3_12_prayer.in"
+p3_play p3_12_prayer
+mh_expect p3_12_prayer gamPha 13
+mh_expect p3_12_prayer map 29
+mh_expect p3_12_prayer message -
+p3_expect_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
+p3_save p3_12_prayer
 
-# p3_11: Yuno Island, from the pier up onto the shelf and into the east
-# grotto, to and fro west along the passage's row (32, 23).
-p3_walks p3_11_yuno_walk 8003 29 30
+# p3_13, p3_14: Yuno Island, from the pier up onto the shelf and into the
+# east grotto, to and fro west along the passage's row (32, 23): six
+# battles at 29, then one more to 30.
+p3_walks p3_13_yuno_walk 8003 29 29
+p3_walks p3_14_yuno_walk 3281 29 30
 
 # The treasures: over the sea to Base Island's town and "Go to the Guild":
 # at the counter, Emile fits the five treasures into the lamp ("The Five
@@ -331,13 +340,13 @@ p3_walks p3_11_yuno_walk 8003 29 30
   p3_reads 11
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_12_treasures.in"
-p3_play p3_12_treasures
-mh_expect p3_12_treasures gamPha 13
-mh_expect p3_12_treasures map 1
-mh_expect p3_12_treasures message -
-p3_expect_steps p3_12_treasures 113 2 2 2 2 2 2 2 1 0
-p3_save p3_12_treasures
+} >"$work/p3_15_treasures.in"
+p3_play p3_15_treasures
+mh_expect p3_15_treasures gamPha 13
+mh_expect p3_15_treasures map 1
+mh_expect p3_15_treasures message -
+p3_expect_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
+p3_save p3_15_treasures
 
 # The lamp: from the guild over the sea to Luka Island and up to the
 # lighthouse as the keeper's first visit went; he lights the lamp in the
@@ -353,10 +362,10 @@ p3_save p3_12_treasures
   p3_reads 7
   p3_wait 60
   p3_walk "down:1"
-} >"$work/p3_13_lamp.in"
-p3_play p3_13_lamp
-mh_expect p3_13_lamp gamPha 13
-mh_expect p3_13_lamp map 25
-mh_expect p3_13_lamp message -
-p3_expect_steps p3_13_lamp 113 2 2 2 2 2 2 2 2 1
-p3_save p3_13_lamp
+} >"$work/p3_16_lamp.in"
+p3_play p3_16_lamp
+mh_expect p3_16_lamp gamPha 13
+mh_expect p3_16_lamp map 25
+mh_expect p3_16_lamp message -
+p3_expect_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
+p3_save p3_16_lamp
