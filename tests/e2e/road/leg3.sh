@@ -1,10 +1,12 @@
 # The whole-game replay's third leg: from "The Small Islands" (step 113)
-# to the staff roll. Sourced after lib.sh by tests/e2e/whole_game.sh (on
-# the records the second leg left) or by tests/e2e/road_leg3.sh (on the
-# stand-in's). Every run starts at the title, taps Continue, plays with a
-# player's keys and taps, fights by automatic battle and ends on the field
-# a few hundred frames after its last key, where its last step has written
-# the continue save the next run goes on from. References: p3_NN_*.
+# through Luka, Milo, Sora, Peto and Yuno Islands and the lamp to "The
+# Domain's Entrance" begun (step 121), the party grown from level 25 to 30.
+# Sourced after lib.sh by tests/e2e/whole_game.sh (on the records the
+# second leg left) or by tests/e2e/road_leg3.sh (on the stand-in's). Every
+# run starts at the title, taps Continue, plays with a player's keys and
+# taps, fights by automatic battle and ends on the field a few hundred
+# frames after its last key, where its last step has written the continue
+# save the next run goes on from. References: p3_NN_*.
 
 p3_steps=""
 for q in 113 114 115 116 117 118 119 120 121 122 123 124 125 126 127 128 129 130; do
