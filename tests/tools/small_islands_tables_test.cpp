@@ -181,13 +181,7 @@ TEST(SmallIslandsTables, TheTreasuresAreReachedOnFootFromTheLanding) {
       return 20;
     };
     const auto walked = [](int kind) { return kind == 0 || kind == 2 || kind == 23; };
-    const auto stop_of = [&m](int x, int y) {
-      for (size_t i = 0; i < m.stops.size(); ++i) {
-        const auto& a = m.stops[i];
-        if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) return static_cast<int>(i);
-      }
-      return -1;
-    };
+    const auto stop_of = [&m](int x, int y) { return built_map::stop_of(m, x, y); };
     std::set<std::array<int, 2>> held;  // cells other characters stand on
     for (size_t i = 2; i < m.people.size(); ++i)
       if (!m.people[i].warp) held.insert({m.people[i].h[4], m.people[i].h[5]});
