@@ -70,6 +70,16 @@ inline int kind_at(const Loaded& l, int x, int y) {
   return 20;
 }
 
+// The stop area a cell lies in (-1 none): the field stops a walk where one
+// area meets another.
+inline int stop_of(const mhtools::MapSource& m, int x, int y) {
+  for (size_t i = 0; i < m.stops.size(); ++i) {
+    const auto& a = m.stops[i];
+    if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 // The encounter areas the map's encounter layer names.
 inline std::set<int> encounter_areas(const mhtools::MapSource& m) {
   std::set<int> areas;

@@ -133,13 +133,7 @@ TEST(NornTables, TheIceHallsSwitchIsReachedBySlidingRoundItsBoulders) {
 TEST(NornTables, TheShoreAndTheGrottoAreReachedOnFootFromTheWayIn) {
   const Loaded cave = load(kCave, 16);
   const int w = cave.m.width, h = cave.m.height;
-  auto stop_of = [&](int x, int y) {
-    for (size_t i = 0; i < cave.m.stops.size(); ++i) {
-      const auto& a = cave.m.stops[i];
-      if (x >= a.left && x < a.right && y >= a.top && y < a.bottom) return static_cast<int>(i);
-    }
-    return -1;
-  };
+  auto stop_of = [&](int x, int y) { return built_map::stop_of(cave.m, x, y); };
   auto open = [&](int x, int y) {
     if (x < 0 || y < 0 || x >= w || y >= h) return false;
     const int k = kind_at(cave, x, y);

@@ -4,7 +4,8 @@
 // ground; its wild part meets the island's own monsters and its quiet part
 // the monsters the guild's sweep counts; its trap rows keep to its cells and
 // each part's band. The flags the scripts keep for the islands are free of
-// every engine rule and readable by the character list.
+// every engine rule and readable by the character list. On each of the five
+// small islands the chapter's treasure is walked to from the landing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -134,6 +135,59 @@ TEST(SmallIslandsTables, TheIslandFlagsAreFreeForTheScripts) {
     EXPECT_LT(f, 228);
     for (const saved_index::Entry& e : saved_index::kFlg)
       EXPECT_TRUE(e.first + e.count <= f || e.first > f) << f << " is " << e.name << "'s";
+  }
+}
+
+// The small islands' treasures are walked to: from the hero's landing cell,
+// over base cells a walk crosses that no upper tile or other character
+// blocks and within one stop area, to a cell beside Luka's keeper, Milo's
+// spring stone, Sora's pedestal, Peto's shoot and Yuno's shrine (Yuno's
+// climb to the guardian's hall once ended on solid rock above the passage
+// between the grottoes).
+TEST(SmallIslandsTables, TheTreasuresAreReachedOnFootFromTheLanding) {
+  struct Treasure {
+    int field;
+    size_t boxes, who;
+  };
+  for (const Treasure& t : {Treasure{25, 15, 5}, Treasure{26, 13, 5}, Treasure{27, 22, 6}, Treasure{28, 15, 6}, Treasure{29, 12, 5}}) {
+    const built_map::Loaded l = built_map::load(t.field, t.boxes);
+    const MapSource& m = l.m;
+    const auto upper_kind = [&l](int tile) {
+      for (const TileDef& d : l.ts.tiles)
+        if (d.upper && d.number == tile) return d.raw;
+      return 20;
+    };
+    const auto walked = [](int kind) { return kind == 0 || kind == 2 || kind == 23; };
+    const auto stop_of = [&m](int x, int y) { return built_map::stop_of(m, x, y); };
+    std::set<std::array<int, 2>> held;  // cells other characters stand on
+    for (size_t i = 2; i < m.people.size(); ++i)
+      if (!m.people[i].warp) held.insert({m.people[i].h[4], m.people[i].h[5]});
+    const auto open = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= m.width || y >= m.height || held.count({x, y})) return false;
+      if (!walked(built_map::kind_at(l, x, y))) return false;
+      for (const auto* layer : {&m.upper1, &m.upper2}) {
+        const size_t Y = static_cast<size_t>(y), X = static_cast<size_t>(x);
+        if (Y < layer->size() && X < (*layer)[Y].size() && (*layer)[Y][X] >= 0 && !walked(upper_kind((*layer)[Y][X])))
+          return false;
+      }
+      return true;
+    };
+    ASSERT_GT(m.people.size(), t.who) << m.file;
+    const std::array<int, 2> from{m.people[0].h[4], m.people[0].h[5]}, to{m.people[t.who].h[4], m.people[t.who].h[5]};
+    std::set<std::array<int, 2>> seen{from};
+    std::vector<std::array<int, 2>> todo{from};
+    bool beside = false;
+    while (!todo.empty()) {
+      const auto c = todo.back();
+      todo.pop_back();
+      for (const auto& d : {std::array<int, 2>{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const std::array<int, 2> n{c[0] + d[0], c[1] + d[1]};
+        beside = beside || n == to;
+        if (!open(n[0], n[1]) || stop_of(n[0], n[1]) != stop_of(c[0], c[1]) || !seen.insert(n).second) continue;
+        todo.push_back(n);
+      }
+    }
+    EXPECT_TRUE(beside) << m.file << ": character " << t.who << " at " << to[0] << "," << to[1];
   }
 }
 

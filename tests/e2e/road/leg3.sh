@@ -1,10 +1,12 @@
 # The whole-game replay's third leg: from "The Small Islands" (step 113)
-# to the staff roll. Sourced after lib.sh by tests/e2e/whole_game.sh (on
-# the records the second leg left) or by tests/e2e/road_leg3.sh (on the
-# stand-in's). Every run starts at the title, taps Continue, plays with a
-# player's keys and taps, fights by automatic battle and ends on the field
-# a few hundred frames after its last key, where its last step has written
-# the continue save the next run goes on from. References: p3_NN_*.
+# through Luka, Milo, Sora, Peto and Yuno Islands and the lamp to "The
+# Domain's Entrance" begun (step 121), the party grown from level 25 to 30.
+# Sourced after lib.sh by tests/e2e/whole_game.sh (on the records the
+# second leg left) or by tests/e2e/road_leg3.sh (on the stand-in's). Every
+# run starts at the title, taps Continue, plays with a player's keys and
+# taps, fights by automatic battle and ends on the field a few hundred
+# frames after its last key, where its last step has written the continue
+# save the next run goes on from. References: p3_NN_*.
 
 p3_steps=""
 for q in 113 114 115 116 117 118 119 120 121 122 123 124 125 126 127 128 129 130; do
@@ -88,6 +90,28 @@ p3_travel() {
   p3_tap "$1" "$2" 50
   p3_tap 670 362 250
   p3_loaded=1
+}
+
+# p3_play REPORT: the run REPORT of the input $work/REPORT.in, to 200
+# frames after its last event ($p3_last_frames).
+p3_play() {
+  p3_last_frames=$((p3_f + 200))
+  mh_run "$1" "$p3_last_frames" "$work/$1.in" --dump-values "$p3_values"
+}
+
+# p3_walks REPORT FRAMES MAP LEVEL: a growth run played from its keys
+# file (tests/e2e/road/REPORT.keys): it ends on field MAP with both
+# members at LEVEL (as the status screen shows it).
+p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+p3_walks() {
+  cp "$p3_here/$1.keys" "$work/$1.in"
+  p3_last_frames="$2"
+  mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
+  mh_expect "$1" gamPha 13
+  mh_expect "$1" map "$3"
+  mh_expect "$1" message -
+  mh_expect "$1" hensu.kLevel "$(($4 - 1)),$(($4 - 1)),0,0,0,0,1,1"
+  p3_save "$1"
 }
 
 # p3_save REPORT: keeps the records the run REPORT left as the next run's
@@ -190,10 +214,160 @@ p3_save p3_02_lighthouse
   p3_wait 100
   p3_walk "down:1"
 } >"$work/p3_03_spring.in"
-p3_last_frames=$((p3_f + 200))
-mh_run p3_03_spring "$p3_last_frames" "$work/p3_03_spring.in" --dump-values "$p3_values"
+mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_values"
 mh_expect p3_03_spring gamPha 13
 mh_expect p3_03_spring map 26
 mh_expect p3_03_spring message -
 p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
 p3_save p3_03_spring
+
+# The wind: over the sea to Sora Island's pier, up the lane through the
+# hamlet, west along the path below the cliff and up its stairs onto the
+# plateau, east along the plateau's path and up the upper cliff's stairs
+# to the summit, west to the ring of standing stones and up to the wind
+# stone's pedestal: the wind lets the hand take the stone ("The Wind of
+# Sora Island" done); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 908 143
+  p3_walk "up:11 left:6 up:18 right:15 up:14 left:7 up:3"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 7
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_04_wind.in"
+p3_play p3_04_wind
+mh_expect p3_04_wind gamPha 13
+mh_expect p3_04_wind map 27
+mh_expect p3_04_wind message -
+p3_expect_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
+p3_save p3_04_wind
+
+# The growth walks. The story's ways on Sora, Peto and Yuno keep to the
+# paths, where no monster comes, so the party grows on the islands' own
+# areas by automatic battle. Each walk begins with the rest at home: the
+# HUD's map button and "Yes", Base Island's town and "Move", "Return
+# home", a step down and one right beside the butler, whose words rest the
+# party; the town face's way out to the destination screen and the
+# island's pier. From there up the island's path into its area and to and
+# fro along one row of it; each monster met is fought by the cockpit's
+# Auto button, tapped once the hero's turn has come, and the results are
+# read with the decide key until the field is back. A walk ends after as
+# many battles as the area's walks hold at the party's level (see
+# docs/balance.md, "The road: leg 3"), sooner if a member is under 40 % of
+# his HP or the walk's level is reached, with a step that writes the
+# continue save. The keys files were made by playing so.
+
+# p3_05 to p3_07: Sora Island, from the pier up the lane and the cliff's
+# stairs to the plateau, a step east off its path (26, 24), to and fro
+# east along the row: three battles at 25, then walks to 27 (the second
+# ends after four, the companion at 3 HP).
+p3_walks p3_05_sora_walk 5187 27 25
+p3_walks p3_06_sora_walk 6287 27 26
+p3_walks p3_07_sora_walk 5305 27 27
+
+# The seed: over the sea to Peto Island's plank pier, straight up the lane
+# between the fields and the pasture and on through the woods to the old
+# tree on the northern hill, whose shoot gives up its glowing seed ("The
+# Seed of Peto Island" done); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 316 262
+  p3_walk "up:32"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 5
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_08_seed.in"
+p3_play p3_08_seed
+mh_expect p3_08_seed gamPha 13
+mh_expect p3_08_seed map 28
+mh_expect p3_08_seed message -
+p3_expect_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
+p3_save p3_08_seed
+
+# p3_09 to p3_11: Peto Island, from the pier up the lane into the woods
+# below the old tree's hill (28, 12), to and fro east along the row: four
+# battles at 27, then walks to 29 (the second ends after three, the
+# companion under 40 %).
+p3_walks p3_09_peto_walk 6104 28 27
+p3_walks p3_10_peto_walk 5326 28 28
+p3_walks p3_11_peto_walk 7060 28 29
+
+# The prayer: over the sea to Yuno Island's pier, up onto the landing
+# shelf, east and up the way into the east grotto, west along the passage
+# and up the narrow climb into the guardian's hall, to the shrine: the
+# prayer is offered ("The Prayer of Yuno Island" done) and, the five
+# treasures held, "The Five Treasures" begins; a cell back down writes
+# the continue save.
+{
+  p3_continue
+  p3_travel 407 392
+  p3_walk "up:7 right:8 up:8 left:8 up:16"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 9
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_12_prayer.in"
+p3_play p3_12_prayer
+mh_expect p3_12_prayer gamPha 13
+mh_expect p3_12_prayer map 29
+mh_expect p3_12_prayer message -
+p3_expect_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
+p3_save p3_12_prayer
+
+# p3_13, p3_14: Yuno Island, from the pier up onto the shelf and into the
+# east grotto, to and fro west along the passage's row (32, 23): six
+# battles at 29, then one more to 30.
+p3_walks p3_13_yuno_walk 8003 29 29
+p3_walks p3_14_yuno_walk 3281 29 30
+
+# The treasures: over the sea to Base Island's town and "Go to the Guild":
+# at the counter, Emile fits the five treasures into the lamp ("The Five
+# Treasures" done, "The Mist-Clearing Lamp" begun); a cell back down
+# writes the continue save.
+{
+  p3_continue
+  p3_travel 455 505
+  p3_tap 287 130 20
+  p3_tap 287 130 280
+  p3_key up
+  p3_wait 20
+  p3_reads 11
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_15_treasures.in"
+p3_play p3_15_treasures
+mh_expect p3_15_treasures gamPha 13
+mh_expect p3_15_treasures map 1
+mh_expect p3_15_treasures message -
+p3_expect_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
+p3_save p3_15_treasures
+
+# The lamp: from the guild over the sea to Luka Island and up to the
+# lighthouse as the keeper's first visit went; he lights the lamp in the
+# lighthouse's fire ("The Mist-Clearing Lamp" done, "The Domain's
+# Entrance" begun); a cell back down writes the continue save.
+{
+  p3_continue
+  p3_travel 68 545 town
+  p3_walk "left:1 up:2 left:6 up:6 left:1 up:19 left:1 up:12 left:1 up:2 left:1 up:6"
+  p3_wait 20
+  p3_key up
+  p3_wait 20
+  p3_reads 7
+  p3_wait 60
+  p3_walk "down:1"
+} >"$work/p3_16_lamp.in"
+p3_play p3_16_lamp
+mh_expect p3_16_lamp gamPha 13
+mh_expect p3_16_lamp map 25
+mh_expect p3_16_lamp message -
+p3_expect_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
+p3_save p3_16_lamp
