@@ -2,8 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
 #include <numeric>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "tools/art_battle.h"
 #include "tools/art_bup.h"
@@ -14,7 +20,9 @@
 #include "tools/art_props.h"
 #include "tools/art_shapes.h"
 #include "tools/art_web.h"
+#include "tools/map_source.h"
 #include "tools/paint.h"
+#include "tables/world_tables.h"
 
 namespace mhtools {
 using namespace paint;
@@ -933,6 +941,110 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
   cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// The world map's cells as its source draws them: the art name of every
+// base cell, row by row ("" for a character the legend does not name).
+std::vector<std::vector<std::string>> world_cells() {
+  char name[32];
+  std::snprintf(name, sizeof name, "/field_%03d.mhm", WorldTables::kWorldField);
+  std::ifstream f(map_source_dir() + name);
+  std::map<char, std::string> legend;
+  std::vector<std::vector<std::string>> rows;
+  std::string line, block;
+  while (std::getline(f, line)) {
+    if (block.empty()) {
+      if (line == "legend" || line == "base") block = line;
+      continue;
+    }
+    if (line == "end") {
+      block.clear();
+      continue;
+    }
+    if (block == "legend" && line.size() > 2) legend[line[0]] = line.substr(2);
+    if (block == "base") {
+      std::vector<std::string> row;
+      for (char c : line) row.push_back(legend.count(c) ? legend[c] : std::string());
+      rows.push_back(std::move(row));
+    }
+  }
+  return rows;
+}
+
+// The overview's picture of the world: the world map (field 33) drawn cell
+// by cell into the chart rectangle that the overview maps the map's cells
+// through, in the open sea that runs on to the picture's edges unframed. Sea and
+// shallows, beaches, grass, paths and quays, woods and rocky heights each
+// keep the colour of their kind, so that what the walker, the ship and the
+// airship meet there reads on the chart.
+void world_chart(cairo_t* cr, double w, double h) {
+  rrect(cr, 0, 0, w, h, 0);
+  vgrad(cr, 0, h, pal::water.mid, pal::water.dark);
+  cairo_fill(cr);
+  const auto rows = world_cells();
+  const auto& r = WorldTables::kOverviewChart;
+  const double cw = double(r[2]) / WorldTables::kWorldCells, ch = double(r[3]) / WorldTables::kWorldCells;
+  const auto kind_of = [&](int x, int y) -> std::string {
+    if (y < 0 || y >= int(rows.size()) || x < 0 || x >= int(rows[size_t(y)].size())) return "sea";
+    return rows[size_t(y)][size_t(x)];
+  };
+  const auto land = [&](int x, int y) {
+    const std::string k = kind_of(x, y);
+    return !k.empty() && k.rfind("sea", 0) != 0;
+  };
+  // Wave marks on the open sea, never over land.
+  set(cr, with_alpha(pal::water.light, 0.45));
+  for (int i = 0; i < 90; ++i) {
+    const double x = w * hash01(15, i, 1), y = h * hash01(15, i, 2);
+    const int cx = int((x - r[0]) / cw), cy = int((y - r[1]) / ch);
+    if (x >= r[0] && x < r[0] + r[2] && (land(cx, cy) || land(cx + 1, cy) || land(cx + 2, cy))) continue;
+    cairo_move_to(cr, x, y);
+    cairo_curve_to(cr, x + 5, y - 3, x + 8, y - 3, x + 13, y);
+    cairo_stroke(cr);
+  }
+  const double pad = 0.6;  // cells overlap a little, so that no seam shows
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
+      const std::string k = kind_of(x, y);
+      if (k.empty() || k == "sea") continue;
+      const double px = r[0] + x * cw, py = r[1] + y * ch;
+      Col c = pal::grass.mid;
+      if (k == "sea_2") c = mix(pal::water.light, pal::water.mid, 0.4);
+      else if (k.rfind("sand", 0) == 0) c = pal::earth.light;
+      else if (k == "grass2") c = pal::grass.light;
+      else if (k == "path" || k == "flowers") c = mix(pal::earth.light, pal::grass.mid, 0.35);
+      else if (k == "road") c = pal::wood.mid;
+      else if (k == "cliff" || k == "boulder") c = pal::stone.mid;
+      else if (k == "tree" || k == "pine" || k == "bush") c = pal::grass.dark;
+      cairo_rectangle(cr, px - pad, py - pad, cw + 2 * pad, ch + 2 * pad);
+      set(cr, c);
+      cairo_fill(cr);
+    }
+  // A dark line along every coast: land beside shallows or sea.
+  set(cr, with_alpha(pal::grass.dark, 0.9));
+  cairo_set_line_width(cr, 1.5);
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
+      if (!land(x, y)) continue;
+      const double px = r[0] + x * cw, py = r[1] + y * ch;
+      if (!land(x - 1, y)) cairo_move_to(cr, px, py), cairo_line_to(cr, px, py + ch);
+      if (!land(x + 1, y)) cairo_move_to(cr, px + cw, py), cairo_line_to(cr, px + cw, py + ch);
+      if (!land(x, y - 1)) cairo_move_to(cr, px, py), cairo_line_to(cr, px + cw, py);
+      if (!land(x, y + 1)) cairo_move_to(cr, px, py + ch), cairo_line_to(cr, px + cw, py + ch);
+    }
+  cairo_stroke(cr);
+  // Woods and heights drawn small over their cells.
+  for (int y = 0; y < int(rows.size()); ++y)
+    for (int x = 0; x < int(rows[size_t(y)].size()); ++x) {
+      const std::string k = kind_of(x, y);
+      const double mx = r[0] + (x + 0.5) * cw, my = r[1] + (y + 0.5) * ch;
+      if (k == "tree" || k == "pine") ball(cr, mx, my, cw * 0.45, ch * 0.4, pal::grass, 1);
+      if (k == "cliff") {
+        poly(cr, {mx - cw * 0.5, my + ch * 0.4, mx, my - ch * 0.5, mx + cw * 0.5, my + ch * 0.4}, 1, 1);
+        vgrad(cr, my - ch * 0.5, my + ch * 0.4, pal::stone.light, pal::stone.dark);
+        cairo_fill(cr);
+      }
+    }
+}
+
 // The base town seen from above, for the destination screen's town face:
 // grass inside a stone wall, cobbled lanes from the square, and the four
 // places with the east gate standing where the screen puts their marks
@@ -1250,6 +1362,8 @@ Canvas draw_art_sheet(const SheetSpec& s) {
       // The map's cuts overlap: each shows its part of one picture in sheet coordinates.
       if (number_of(s.file) == 21)
         town_plan(cr, 969, 720);
+      else if (number_of(s.file) == WorldTables::world_map_img_tbl[0])
+        world_chart(cr, 969, 720);
       else
         world_map(cr, 969, 720, number_of(s.file));
     } else if (fam == Family::Status) {

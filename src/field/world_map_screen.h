@@ -25,6 +25,16 @@ class WorldMapScreen : public MenuScreen {
   // the bestiary mark's blink counter.
   void draw(GameLib& gl) override;
 
+  // Where a pixel (px, py) of the world map (field 33) shows on the
+  // overview whose picture pattern is pw x ph: the picture's chart
+  // rectangle (WorldTables::kOverviewChart) holds the map's cells, and the
+  // picture stands stretched to 938 x 496 at (10, 122), or at 80 % at
+  // (140, 6) in the town list.
+  struct Spot {
+    int x, y;
+  };
+  static Spot overview_pos(int px, int py, int pw, int ph, bool town);
+
  private:
   gameSystem& g;
   WorldMap& map;

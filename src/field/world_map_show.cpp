@@ -31,19 +31,31 @@ constexpr int kPicture = 444, kShip = 156, kAirship = 196, kPartyMark = 155, kDe
 constexpr uint32_t kDarken = 0x7F000000u;
 constexpr int kPoints = WorldMap::kPoints;
 
-// The overview position of a point's world-field cell, computed in float.
-int cell_x(int cx) { return static_cast<int>((static_cast<float>(cx * 60 - 570)) * 0.0496f + 130.0f); }
-int cell_y(int cy) { return static_cast<int>((static_cast<float>(cy * 60 - 570)) * 0.0496f + 122.0f); }
+constexpr int kWorldPixels = WorldTables::kWorldCells * 60;
 
 }  // namespace
+
+WorldMapScreen::Spot WorldMapScreen::overview_pos(int px, int py, int pw, int ph, bool town) {
+  const auto& c = WorldTables::kOverviewChart;
+  // The pixel's place on the picture's pattern, then on the screen.
+  const float sx = static_cast<float>(c[0]) + static_cast<float>(px) * static_cast<float>(c[2]) / kWorldPixels;
+  const float sy = static_cast<float>(c[1]) + static_cast<float>(py) * static_cast<float>(c[3]) / kWorldPixels;
+  if (town) return {140 + static_cast<int>(sx * 0.8f), 6 + static_cast<int>(sy * 0.8f)};
+  return {10 + static_cast<int>(sx * 938.0f / static_cast<float>(std::max(pw, 1))),
+          122 + static_cast<int>(sy * 496.0f / static_cast<float>(std::max(ph, 1)))};
+}
 
 void WorldMapScreen::enter(GameLib& gl) {
   const int idx = gl.zukan_jump_flg != 0 ? gl.zukan_jump_flg - 1 : map.get_now_world(gl);
   const auto& imgs = WorldTables::world_map_img_tbl;
   g.render.image_ptn_set_name_png(gl, "set", 1, SheetTables::worldmap_ptn, kPicture,
                                   imgs[at(std::clamp<int>(idx, 0, static_cast<int>(imgs.size()) - 1))], 120);
-  gl.fs().map_scale_f = 3.121f;
-  gl.fs().map_scale_f2 = 2.7682118f;
+  // The vehicles' scales: screen pixels per world-map pixel across and down.
+  const auto& c = WorldTables::kOverviewChart;
+  gl.fs().map_scale_f = static_cast<float>(c[2]) / kWorldPixels * 938.0f /
+                        static_cast<float>(std::max(g.render.get_ptn_width(gl, kPicture), 1));
+  gl.fs().map_scale_f2 = static_cast<float>(c[3]) / kWorldPixels * 496.0f /
+                         static_cast<float>(std::max(g.render.get_ptn_height(gl, kPicture), 1));
   gl.menu_title = g.japan ? "世界地図" : "World map";
   gl.scr_hensu[hensu::kCurrentQuest] = static_cast<int16_t>(g.party.get_now_quest(gl, gl.scr_flg, 0));
 }
@@ -108,10 +120,31 @@ void WorldMapScreen::draw(GameLib& gl) {
   auto centred = [&](int ptn, int x, int y) {
     r.draw_ptn_sub(gl, ptn, x - r.get_ptn_width(gl, ptn) / 2, y - r.get_ptn_height(gl, ptn) / 2, 100, 100, 0);
   };
-  auto pos_of = [&](int p, int& X, int& Y) {
+  // A point stands at the middle of its world-map cell.
+  auto spot_of = [&](int p, bool in_town) {
     const auto& c = WorldTables::map_jump_pos_tbl[at(std::clamp(p, 0, 42))];
-    X = cell_x(c[0]);
-    Y = cell_y(c[1]);
+    return overview_pos(c[0] * 60 + 30, c[1] * 60 + 30, pw, ph, in_town);
+  };
+  auto pos_of = [&](int p, int& X, int& Y) {
+    const Spot s = spot_of(p, false);
+    X = s.x;
+    Y = s.y;
+  };
+  // Points that share an absolute label (one per island) show it over the
+  // first of them, a little above its icon: the label's own position is
+  // the destination screen's chart, not this picture.
+  auto label_anchor = [&](int p, int& X, int& Y) {
+    const auto& s = WorldTables::world_point_str_pos_tbl[at(p)];
+    int first = p;
+    if (WorldTables::point_label_absolute(s[0]))
+      for (int k = 0; k < p; ++k)
+        if (WorldTables::world_point_str_pos_tbl[at(k)][0] == s[0] &&
+            WorldTables::world_point_str_pos_tbl[at(k)][1] == s[1] && WorldTables::world_point_tbl[at(k)][0] >= 0) {
+          first = k;
+          break;
+        }
+    pos_of(first, X, Y);
+    Y -= 30;
   };
 
   if (town) {
@@ -122,9 +155,8 @@ void WorldMapScreen::draw(GameLib& gl) {
     for (int i = 0; i < gl.mnuMax && i < static_cast<int>(gl.shop_item_list.size()); ++i) {
       const int p = gl.shop_item_list[at(i)];
       if (p < 0 || p >= kPoints) continue;
-      const auto& c = WorldTables::map_jump_pos_tbl[at(std::clamp(p, 0, 42))];
-      const int cx = static_cast<int>(65 + (static_cast<float>(c[0] * 60 - 570)) * 0.0496f + 6) * 80 / 100 + 127;
-      const int cy = static_cast<int>(5 + (static_cast<float>(c[1] * 60 - 570)) * 0.0496f + 6) * 80 / 100 - 1;
+      const Spot s = spot_of(p, true);
+      const int cx = s.x, cy = s.y;
       const auto& row = WorldTables::world_point_tbl[at(p)];
       if (row[2] >= 0) {
         const int ptn = WorldTables::point_icon_ptn(row[2]);
@@ -160,15 +192,12 @@ void WorldMapScreen::draw(GameLib& gl) {
         if (L < 0 || L >= kPoints || WorldTables::world_point_tbl[at(L)][3] == 0) continue;
         const std::string name(WorldTables::mini_map_name(L, ja));
         if (name == prev) continue;
-        const auto& s = WorldTables::world_point_str_pos_tbl[at(L)];
-        const auto& pt = WorldTables::world_point_tbl[at(L)];
-        int x0 = pt[0] + s[0], y0 = pt[1] + s[1];
-        if (WorldTables::point_label_absolute(s[0])) x0 = s[0] & 0x7FF, y0 = s[1] & 0x7FF;
+        int sx = 0, sy = 0;
+        label_anchor(L, sx, sy);
         const int W = std::max(r.text_width(name) + 30, 60);
-        const int sx = static_cast<int>(938.0f / pw * x0) + 10, sy = static_cast<int>(496.0f / ph * (y0 + 40));
-        r.window_draw(gl, sx - W / 2, sy + 112, W, 40, 16, 0, 100);
+        r.window_draw(gl, sx - W / 2, sy - 8, W, 40, 16, 0, 100);
         r.setFont(0, 20);
-        r.drawString_sub(gl, name, sx, sy + 120, 9);
+        r.drawString_sub(gl, name, sx, sy, 9);
         prev = name;
         continue;
       }
@@ -179,7 +208,7 @@ void WorldMapScreen::draw(GameLib& gl) {
       const auto& s = WorldTables::world_point_str_pos_tbl[at(i)];
       int x = 0, y = 0;
       if (WorldTables::point_label_absolute(s[0])) {
-        x = s[0] & 0x7FF, y = s[1] & 0x7FF;
+        label_anchor(i, x, y);
       } else {
         pos_of(i, x, y);
         x += s[0], y += s[1];
@@ -191,17 +220,19 @@ void WorldMapScreen::draw(GameLib& gl) {
 
   if (!town && !bestiary) {
     auto vehicle = [&](int ptn, int v) {
+      // The parked position is the vehicle's cell corner; it shows at the cell's middle.
       const int px = map.world_ride_pos_get(gl, v, 0), py = map.world_ride_pos_get(gl, v, 1);
-      centred(ptn, static_cast<int>(gl.fs().map_scale_f * static_cast<float>(px - 360) + 109),
-              static_cast<int>(gl.fs().map_scale_f2 * static_cast<float>(py - 360) + 155));
+      const Spot s = overview_pos(px + 30, py + 30, pw, ph, false);
+      centred(ptn, s.x, s.y);
     };
     const int ride = gl.scr_flg[flg::kVehicle];
     if (map.world_flg_ride_map_get(gl, 1) != 0 && ride != 1) vehicle(kShip, 0);
     if (map.world_flg_ride_map_get(gl, 2) != 0 && ride != 2) vehicle(kAirship, 1);
     const int x = gl.scr_hensu[hensu::kWorldPos], y = gl.scr_hensu[hensu::kWorldPos + 1];
-    if (x != -1 && y != -1)
-      centred(kPartyMark, static_cast<int>(static_cast<float>(x - 570) * 0.0496f + 128),
-              static_cast<int>(static_cast<float>(y - 570) * 0.0496f + 120));
+    if (x != -1 && y != -1) {
+      const Spot s = overview_pos(x + 30, y + 30, pw, ph, false);
+      centred(kPartyMark, s.x, s.y);
+    }
     const int anim = kDestMark + (gl.sysTim / 3) % 3;
     const int d = gl.scr_hensu[hensu::kWorldDestination];
     if (d >= 0 && d < kPoints && WorldTables::world_point_tbl[at(d)][4] == world) {
@@ -232,14 +263,12 @@ void WorldMapScreen::draw(GameLib& gl) {
   if (bestiary && gl.zukan_monster_dat_tbl[5] != -1) {
     const int L = WorldTables::map_land_chg(gl.zukan_monster_dat_tbl[5], WorldTables::LAND_QUEST);
     if (L >= 0 && L < kPoints) {
+      // The mark blinks on the land's place on this picture.
       const int m = kHabitat + gl.genFlg / 3;
-      const auto& pt = WorldTables::world_point_tbl[at(L)];
-      const int x = static_cast<int>(938.0f / pw * pt[0]) + 30 - r.get_ptn_width(gl, 303) / 2 -
-                    r.get_ptn_width(gl, m) / 2 + 10;
-      const int y = static_cast<int>(496.0f / ph * (pt[1] + 23)) + 24 - r.get_ptn_height(gl, 303) / 2 -
-                    r.get_ptn_height(gl, m) / 2 + 122;
+      int X = 0, Y = 0;
+      pos_of(L, X, Y);
       g.shared_data.alpha_mode = 0;
-      r.draw_ptn_sub(gl, m, x, y, 100, 100, 0);
+      centred(m, X, Y);
       gl.genFlg = gl.genFlg + 1 > 8 ? 0 : gl.genFlg + 1;
     }
   }

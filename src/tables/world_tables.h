@@ -290,7 +290,15 @@ struct WorldTables {
       {{288, 132}, {124, 200}, {616, 250}, {408, 308}, {822, 500}}};
   static constexpr std::array<std::array<int16_t, 2>, 5> home_point_win_tbl{
       {{-75, 40}, {-55, 40}, {-80, 40}, {-75, 40}, {-55, 80}}};
-  static constexpr std::array<int32_t, 4> world_map_img_tbl{11, 15, 16, 17};
+  // The overview's picture of each world. The first world's is sheet 15,
+  // drawn from the world map itself (field 33); sheet 11 stays the
+  // destination screen's chart, whose islands stand under its own points.
+  static constexpr std::array<int32_t, 4> world_map_img_tbl{15, 15, 16, 17};
+  // Where the overview picture draws the world map: the rectangle {x, y, w,
+  // h} of the picture's pattern (sheet pixels) that the map's 64 x 64 cells
+  // fill. Stretched to the screen's 938 x 496 the rectangle is a square.
+  static constexpr int kWorldCells = 64;
+  static constexpr std::array<int, 4> kOverviewChart{228, 0, 513, 689};
   static const std::array<std::array<int16_t, 4>, 4> world_ride_map_flg_idx_tbl;
   static const std::array<std::array<int16_t, 4>, 9> world_ride_pos_idx_tbl;
   // Icon pattern of a world-map point's icon kind, -1 for a kind outside the table.

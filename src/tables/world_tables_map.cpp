@@ -462,12 +462,22 @@ const std::array<std::array<int16_t, 2>, 43> WorldTables::map_bit_tbl = [] {
   return t;
 }();
 
-const std::array<std::array<int16_t, 2>, 43> WorldTables::map_jump_pos_tbl{
-    {{211, 65}, {177, 151}, {144, 149}, {79, 118}, {31, 122},  {38, 70},   {85, 52},  {229, 79}, {151, 67},
-     {195, 95}, {203, 124}, {0, 0},     {0, 0},    {0, 0},     {88, 118},  {0, 0},    {43, 110}, {27, 101},
-     {93, 34},  {93, 34},   {157, 32},  {0, 0},    {227, 149}, {0, 0},     {186, 51}, {181, 65}, {0, 0},
-     {0, 0},    {0, 0},     {119, 118}, {0, 0},    {0, 0},     {196, 132}, {30, 27},  {30, 27},  {30, 27},
-     {30, 27},  {30, 27},   {30, 27},   {30, 27},  {30, 27},   {30, 27},   {30, 27}}};
+// Each point's cell on the world map (field 33), where the overview shows
+// its icon: the way in of its island, or for a place inland of a landing a
+// cell of the island near it. Rows without a point keep Base Island's gate.
+const std::array<std::array<int16_t, 2>, 43> WorldTables::map_jump_pos_tbl{{
+    {7, 14},  {7, 14},  {48, 44}, {57, 44}, {57, 44}, {55, 45}, {29, 6},  {29, 6},  {29, 6},  // 0-8
+    {32, 20}, {32, 20}, {32, 20}, {16, 25}, {16, 25}, {4, 37},  {13, 37}, {9, 36},  {58, 15},  // 9-17
+    {58, 15}, {47, 15}, {35, 36}, {35, 36}, {47, 5},  {47, 5},  {47, 5},  {8, 55},  {38, 50},  // 18-26
+    {58, 6},  {23, 35}, {26, 47}, {52, 49}, {48, 44}, {29, 6},  {7, 14},  {7, 14},  {7, 14},   // 27-35
+    {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14}}};                    // 36-42
+// The vehicles' cells after a warp. Nothing reads these rows yet: a town
+// warp carries the party into the town's own field, never onto the world
+// map, so the vehicles stay where they were left, and the overview draws
+// them from their parked positions (world_ride_pos_get), which always lie
+// on the world map. The rows hold cells of a larger chart than the 64 x 64
+// world map and are to be laid out on it before a warp re-parks a vehicle
+// by them.
 const std::array<std::array<int16_t, 2>, 24> WorldTables::ship_jump_pos_tbl{
     {{120, 127}, {114, 77}, {45, 133}, {76, 81},  {206, 53}, {231, 113}, {175, 133}, {183, 86},
      {127, 41},  {41, 59},  {33, 84},  {109, 62}, {139, 56}, {87, 176},  {87, 176},  {87, 176},

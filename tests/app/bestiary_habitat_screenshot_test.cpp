@@ -12,6 +12,7 @@
 #include "core/game_system.h"
 #include "core/hooks.h"
 #include "core/saved_index.h"
+#include "field/world_map_screen.h"
 #include "menu/menu.h"
 #include "offscreen_shot.h"
 #include "party/party.h"
@@ -81,15 +82,16 @@ void check(int habitat, const std::string& lang) {
   ASSERT_TRUE(m.open) << lang;
   EXPECT_EQ(m.habitat, habitat);
   // The habitat's place on the shown picture (969 x 689, drawn 938 x 496 at
-  // (10, 122); a place (x, y) stands at (x, y + 40) in it) and the ground
-  // round it, where the marker stands: land, not sea.
+  // (10, 122)): the middle of its land's cell on the world map. The ground
+  // round it, where the marker stands, is land, not sea.
   const int L = WorldTables::map_land_chg(habitat, WorldTables::LAND_QUEST);
   ASSERT_GE(L, 0);
-  const auto& pt = WorldTables::world_point_tbl[static_cast<size_t>(L)];
-  const int x = 10 + pt[0] * 938 / 969, y = 122 + (pt[1] + 40) * 496 / 689;
+  const auto& cell = WorldTables::map_jump_pos_tbl[static_cast<size_t>(L)];
+  const WorldMapScreen::Spot s = WorldMapScreen::overview_pos(cell[0] * 60 + 30, cell[1] * 60 + 30, 969, 689, false);
+  const int x = s.x, y = s.y;
   int ground = 0, samples = 0;
-  for (int dy = -12; dy <= 12; dy += 4)
-    for (int dx = -16; dx <= 16; dx += 4, ++samples) ground += land(m.shot.at(x + dx, y + dy));
+  for (int dy = -6; dy <= 6; dy += 3)
+    for (int dx = -6; dx <= 6; dx += 3, ++samples) ground += land(m.shot.at(x + dx, y + dy));
   EXPECT_GT(ground * 10, samples * 8) << lang << ": habitat " << habitat << " at (" << x << ", " << y << ") lies on land";
 }
 

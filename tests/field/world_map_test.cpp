@@ -2,9 +2,11 @@
 // and keys through the confirmation to a travel request, the town face, the
 // new-place marks and the visited-town list.
 #include "field/field_state.h"
+#include "field/world_map_screen.h"
 #include "overlay_fixture.h"
 #include "script/script_state.h"
 #include "tables/tables.h"
+#include "tools/built_map.h"
 
 namespace {
 
@@ -203,6 +205,7 @@ namespace {
 class WorldMapShowTest : public OverlayFixture {
  protected:
   static constexpr int kSlot = 52;
+  static constexpr int kPictureW = SheetTables::worldmap_ptn[2], kPictureH = SheetTables::worldmap_ptn[3];
   void SetUp() override {
     OverlayFixture::SetUp();
     picture(kSlot);
@@ -211,6 +214,11 @@ class WorldMapShowTest : public OverlayFixture {
       int16_t* v = &gl().all_ptn[static_cast<size_t>(4 * p)];
       v[0] = 0, v[1] = 0, v[2] = static_cast<int16_t>(w), v[3] = 8;
     }
+    // The picture at its real size: the overview places the world map's
+    // cells on it.
+    gl().all_idx[444] = kSlot;
+    int16_t* v = &gl().all_ptn[4 * 444];
+    v[0] = 0, v[1] = 0, v[2] = kPictureW, v[3] = kPictureH;
     gl().scr_hensu[hensu::kFieldMap] = 2;
     gl().mnuFlg = 0;
     gl().zukan_jump_flg = 0;
@@ -255,6 +263,48 @@ TEST_F(WorldMapShowTest, MarkersFollowTheirSwitchesAndTheRiddenVehicleHides) {
   begin();
   f().world_map_show(gl());
   EXPECT_EQ(drawn(15), 1) << "point 2 visited: its icon";
+}
+
+TEST_F(WorldMapShowTest, TheVehiclesAndThePartyShowOnTheirCellsOfThePicture) {
+  // Where the world map's own list puts the hero and the two vehicles.
+  const built_map::Loaded w = built_map::load(WorldTables::kWorldField);
+  struct Mark {
+    int image, width;
+    int x = -1, y = -1;
+  };
+  Mark marks[] = {{1, 11}, {108, 12}, {109, 14}};  // the hero, the ship, the airship
+  for (const mhtools::MapPerson& p : w.m.people)
+    for (Mark& m : marks)
+      if (!p.warp && p.h[1] == m.image && m.x < 0) m.x = p.h[4], m.y = p.h[5];
+  for (const Mark& m : marks) ASSERT_GE(m.x, 0) << "image " << m.image;
+  gl().scr_hensu[hensu::kWorldPos] = static_cast<int16_t>(marks[0].x * 60);
+  gl().scr_hensu[hensu::kWorldPos + 1] = static_cast<int16_t>(marks[0].y * 60);
+  for (int vehicle : {0, 1}) {
+    const Mark& m = marks[vehicle + 1];
+    WorldTables::world_ride_pos_set(vehicle, 0, 0, m.x * 60, gl().scr_hensu, gl().scr_flg);
+    WorldTables::world_ride_pos_set(vehicle, 1, 0, m.y * 60, gl().scr_hensu, gl().scr_flg);
+  }
+  gl().scr_flg[flg::kShipState] = 1;
+  gl().scr_flg[flg::kAirshipState] = 1;
+  gl().scr_flg[flg::kVehicle] = 0;
+  gl().scr_hensu[hensu::kWorldDestination] = -1;
+  begin();
+  f().world_map_show(gl());
+  for (const Mark& m : marks) {
+    SCOPED_TRACE("image " + std::to_string(m.image));
+    const WorldMapScreen::Spot want =
+        WorldMapScreen::overview_pos(m.x * 60 + 30, m.y * 60 + 30, kPictureW, kPictureH, false);
+    int found = 0;
+    for (const auto& q : quads(true, kSlot)) {
+      if (q.w != m.width) continue;
+      ++found;
+      EXPECT_EQ(q.x + q.w / 2, want.x);
+      EXPECT_EQ(q.y + q.h / 2, want.y);
+      EXPECT_TRUE(q.x >= 10 && q.x + q.w <= 948 && q.y >= 122 && q.y + q.h <= 618)
+          << "off the picture at " << q.x << "," << q.y;
+    }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 }  // namespace

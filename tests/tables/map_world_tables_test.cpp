@@ -71,8 +71,6 @@ TEST(MapTables, LinksAndWarps) {
   EXPECT_EQ(x, -9);
   EXPECT_TRUE(W::vehicle_jump_pos(3, 3, x, y));
   EXPECT_EQ(x, 10);
-  for (int d : {11, 12, 13, 15, 21, 23, 26, 27, 28, 30, 31}) EXPECT_EQ(W::map_jump_pos_tbl[d][0], 0) << d;
-  EXPECT_EQ(W::map_jump_pos_tbl[42][0], 30);
   EXPECT_EQ(W::map_pos_tbl[28][1], 25);
   EXPECT_EQ(W::map_pos_tbl[65][0], 10);
   for (const auto& r : W::map_escape_tbl) EXPECT_EQ(r[0], -1);
