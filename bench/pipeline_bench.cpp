@@ -14,9 +14,9 @@
 // so a longer run takes one reserve per 16,383 quads.
 //   alt:0  every iteration draws the same quads: our flush keeps a run's
 //          index list when the run has not moved, and that always applies.
-//   alt:1  iterations alternate N and N + 1 quads, so every run's length
-//          (and, past the first, its start) changes each time and no cache
-//          of unmoved runs applies.
+//   alt:1  iterations alternate N and N + 1 quads, the odd quad in the
+//          first run, so the first run's length and every later run's start
+//          change each time and no cache of unmoved runs applies.
 // ImGui pushes its texture per run. Each iteration runs both sides, the
 // order swapped every time, so that machine noise and cache warmth hit them
 // alike; each case runs five times (min, median and max are reported).
@@ -47,6 +47,15 @@ void setup_textures(gameSystem& g, int runs) {
   }
 }
 
+// The quads [first, last) of run `run` of `runs`: the quads that do not
+// divide evenly go to the first run, so that one quad more moves every run
+// after it (and lengthens the first).
+inline void run_range(int quads, int runs, int run, int& first, int& last) {
+  const int block = quads / runs, extra = quads - block * runs;
+  first = run == 0 ? 0 : extra + run * block;
+  last = extra + (run + 1) * block;
+}
+
 // Where quad q of a run goes: a 60-column grid of 16 x 16 quads.
 inline float quad_x(int q) { return static_cast<float>(q % 60) * 16; }
 inline float quad_y(int q) { return static_cast<float>(q / 60 % 80) * 8; }
@@ -58,10 +67,10 @@ void queue_and_flush(gameSystem& g, int quads, int runs, bool by_runs) {
   Render& r = g.render;
   r.req_init();
   r.g2d_req_init(1.0f);
-  const int block = quads / runs;
   const plat::Rgba8 white = plat::Color(1, 1, 1, 1);
   for (int run = 0; run < runs; ++run) {
-    const int first = run * block, last = run == runs - 1 ? quads : first + block;
+    int first = 0, last = 0;
+    run_range(quads, runs, run, first, last);
     if (by_runs) {
       const int i0 = r.req_alloc_run(last - first, 1, run);
       if (i0 < 0) break;
@@ -119,11 +128,11 @@ struct ImGuiSide {
     list->_ResetForNewFrame();
     list->Flags |= ImDrawListFlags_AllowVtxOffset;
     list->PushClipRectFullScreen();
-    const int block = quads / runs;
     for (int run = 0; run < runs; ++run) {
       const auto tex = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(run + 1));
       list->PushTextureID(tex);
-      const int first = run * block, last = run == runs - 1 ? quads : first + block;
+      int first = 0, last = 0;
+      run_range(quads, runs, run, first, last);
       if (path == ImGuiPath::AddImage) {
         for (int q = first; q < last; ++q) {
           const float x = quad_x(q), y = quad_y(q);

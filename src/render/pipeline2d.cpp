@@ -170,6 +170,25 @@ void grow_indices(std::vector<uint32_t>& idx, size_t n) {
   if (n > idx.capacity()) idx.reserve(std::max(2 * n, kGrownRoom));
   idx.resize(n);
 }
+
+// The indices of q quads whose corners start at vertex b, each quad the
+// triangles 0-1-2 and 2-3-0: two quads a step, their twelve indices kept in
+// three 16-byte words that are stored and moved on by eight vertices.
+void write_quad_indices(uint32_t* I, size_t q, uint32_t b) {
+  using Words4 = uint32_t __attribute__((vector_size(16)));
+  Words4 w0 = Words4{0, 1, 2, 2} + b, w1 = Words4{3, 0, 4, 5} + b, w2 = Words4{6, 6, 7, 4} + b;
+  size_t k = 0;
+  for (; k + 2 <= q; k += 2, I += 12) {
+    std::memcpy(I, &w0, sizeof w0);
+    std::memcpy(I + 4, &w1, sizeof w1);
+    std::memcpy(I + 8, &w2, sizeof w2);
+    w0 += 8, w1 += 8, w2 += 8;
+  }
+  if (k < q) {  // the last quad of an odd run: the first six of the twelve
+    std::memcpy(I, &w0, sizeof w0);
+    std::memcpy(I + 4, &w1, 2 * sizeof(uint32_t));
+  }
+}
 }  // namespace
 
 size_t Pipeline2D::bound_layer_slot() const {
@@ -260,7 +279,7 @@ void Pipeline2D::req_flush(int mode) {
     for (;;) {
       if (const Span* s = span_at(j)) {
         if (s->flg != flg || (tex && s->tno != tno)) break;
-        std::fill_n(M + j, s->n, runs);
+        fill_words(M + j, s->n, runs);
         j += s->n;
         continue;
       }
@@ -333,11 +352,7 @@ void Pipeline2D::req_flush(int mode) {
       const uint64_t where = uint64_t{base} << 32 | q;
       if (sig[static_cast<size_t>(run)] != where || idx.size() != 6 * q) {
         grow_indices(idx, 6 * q);
-        uint32_t* I = idx.data();
-        for (uint32_t k = 0, b = base; k < q; ++k, I += 6, b += 4) {
-          I[0] = b, I[1] = b + 1, I[2] = b + 2;
-          I[3] = b + 2, I[4] = b + 3, I[5] = b;
-        }
+        write_quad_indices(idx.data(), q, base);
         sig[static_cast<size_t>(run)] = where;
       }
       base += static_cast<uint32_t>(len);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <utility>
@@ -75,6 +76,20 @@ class MaterialIndex {
   std::array<int64_t, kSlots> keys_{};
   std::array<int32_t, kSlots> entries_{};  // entry + 1; 0 an empty slot
 };
+
+// n copies of v from p on, eight a step as two 16-byte stores (the
+// compiler's cheap vectorising leaves a plain loop of an unknown count at
+// one store an entry). GCC's and Clang's vector type, SSE2 or NEON.
+inline void fill_words(int32_t* p, int n, int32_t v) {
+  using Words4 = int32_t __attribute__((vector_size(16)));
+  const Words4 w = Words4{} + v;
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    std::memcpy(p + k, &w, sizeof w);
+    std::memcpy(p + k + 4, &w, sizeof w);
+  }
+  for (; k < n; ++k) p[k] = v;
+}
 
 class Pipeline2D {
  public:
@@ -205,10 +220,10 @@ class Pipeline2D {
     if (n <= 0 || req_room_ < req_cnt + n) {
       if (grow_run(n) < 0 || n <= 0) return n <= 0 && gobj2d ? req_cnt : -1;
     }
-    // One list at a time: each loop is a few wide stores.
-    std::fill_n(req_flg.data() + req_cnt, n, flg);
-    std::fill_n(req_tno.data() + req_cnt, n, tno);
-    std::fill_n(req_vcnt.data() + req_cnt, n, 4);
+    // One list at a time, eight entries a store.
+    fill_words(req_flg.data() + req_cnt, n, flg);
+    fill_words(req_tno.data() + req_cnt, n, tno);
+    fill_words(req_vcnt.data() + req_cnt, n, 4);
     if (run_spans_.size() < run_spans_.capacity()) run_spans_.push_back({req_cnt, n, flg, tno});
     return req_cnt;
   }

@@ -206,6 +206,48 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   EXPECT_EQ(r().req_refused, refused + 4);
 }
 
+TEST_F(PipelineTest, ReservedRunsOfEveryLengthGetTheirKindAndEveryIndex) {
+  // Lengths on both sides of the eight entries the reserve fills at once
+  // and of the two quads the index writer takes at once, each run on its
+  // own sheet (so each is one sub-mesh), after one request that sets every
+  // later run's first corner off a multiple of eight.
+  const std::vector<int> lengths = {1, 2, 7, 8, 9, 16, 17, 3};
+  req(0, 0);
+  for (size_t k = 0; k < lengths.size(); ++k) {
+    const int n = lengths[k], tno = k % 2 ? 4 : 3;
+    const int first = r().req_alloc_run(n, 1, tno);
+    ASSERT_GE(first, 0);
+    for (int i = first; i < first + n; ++i) {
+      r().set_vert(r().req_vert[i], 0, 0, 1, 0, 1, 1, 0, 1);
+      r().req_col[i].fill(plat::Color(1, 1, 1, 1));
+    }
+    // The entry after the run is not touched: it still holds what the
+    // layer's room was made with.
+    const int after = first + n;
+    const int32_t flg_after = r().req_flg[after], tno_after = r().req_tno[after];
+    r().req_cnt += n;
+    for (int i = first; i < first + n; ++i) {
+      ASSERT_EQ(r().req_flg[i], 1) << "run " << k << " request " << i;
+      ASSERT_EQ(r().req_tno[i], tno) << "run " << k << " request " << i;
+      ASSERT_EQ(r().req_vcnt[i], 4) << "run " << k << " request " << i;
+    }
+    EXPECT_EQ(r().req_flg[after], flg_after);
+    EXPECT_EQ(r().req_tno[after], tno_after);
+  }
+  r().req_flush(1);
+  const plat::Mesh& m = *layer(1).mesh;
+  ASSERT_EQ(m.submeshes.size(), lengths.size() + 1);
+  uint32_t base = 4;
+  int request = 1;
+  for (size_t k = 0; k < lengths.size(); ++k) {
+    std::vector<uint32_t> want;
+    for (int q = 0; q < lengths[k]; ++q, base += 4)
+      want.insert(want.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+    EXPECT_EQ(m.submeshes[k + 1].indices, want) << "run of " << lengths[k];
+    for (int q = 0; q < lengths[k]; ++q, ++request) ASSERT_EQ(r().req_mtl[request], static_cast<int>(k + 1));
+  }
+}
+
 TEST_F(PipelineTest, RequestsQueuedBeforeAnotherLayerIsBoundGoWithIt) {
   req(0, 0);
   req(1, 3);
