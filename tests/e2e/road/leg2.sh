@@ -1,5 +1,5 @@
 # The whole-game replay's second leg: Norn Island's chapter (story steps
-# 80 to 86) and on, from the records the first leg leaves, sourced by
+# 80 to 86), Vaska Island's (87 to 96) and on, from the records the first leg leaves, sourced by
 # tests/e2e/whole_game.sh (chained) or tests/e2e/road_leg2.sh (after the
 # stand-in start, tests/e2e/road/standin2.sh).
 #
@@ -51,6 +51,16 @@ road_p2_steps() {
   done
 }
 
+# road_p2_vaska REPORT S87 ... S97: Vaska's steps and Tiol's first.
+road_p2_vaska() {
+  local r="$1" q
+  shift
+  for q in 87 88 89 90 91 92 93 94 95 96 97; do
+    mh_expect "$r" "flg.kQuestState+$q" "$1"
+    shift
+  done
+}
+
 road_leg2() {
   # Norn Island: from the harbour square to the elder, who tells of Emile.
   road_p2 p2_01_norn_elder 994
@@ -86,4 +96,20 @@ road_leg2() {
   road_p2 p2_07_norn_report 1756
   mh_expect p2_07_norn_report map 1
   road_p2_steps p2_07_norn_report 2 2 2 2 2 2 2 1
+  # Vaska Island: the HUD's map button, the town face's way out to the
+  # world map and Vaska's west jetty, where the landing's words end "To
+  # Vaska Island"; east along the road through the village and up the path
+  # to the shrine's door; in the entrance hall the maiden ("The Sealed
+  # Shrine" done), out again, down to the village's elder by the well ("The
+  # Key to the Seal" done, "The Key in the Western Cave" begun).
+  road_p2 p2_08_vaska_elder 2695
+  mh_expect p2_08_vaska_elder map 14
+  mh_expect p2_08_vaska_elder player_cell 35,40
+  road_p2_vaska p2_08_vaska_elder 2 2 2 1 0 0 0 0 0 0 0
+  # The Sea Wind Inn's keeper rests the party for nothing; west of the
+  # village's hedge the grass along the road (area 13), walked to and fro
+  # ten cells at a time, six battles (level 15).
+  road_p2 p2_09_vaska_fields 7509
+  mh_expect p2_09_vaska_fields map 14
+  mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
 }
