@@ -112,4 +112,27 @@ road_leg2() {
   road_p2 p2_09_vaska_fields 7509
   mh_expect p2_09_vaska_fields map 14
   mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
+  # The inn again and five battles more in the same grass; the walk ends
+  # when the party is low (no level: these monsters give little more).
+  road_p2 p2_10_vaska_fields 7143
+  mh_expect p2_10_vaska_fields map 14
+  mh_expect p2_10_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
+  # The inn, then west along the road and up the path under the cliffs into
+  # the western cave: up into the lower gallery, west along it, north up
+  # the west gallery, east along the upper gallery and up the cleft to the
+  # altar in the back chamber, whose key ends "The Key in the Western Cave"
+  # and begins "The Depths of the Shrine" (one battle on the way).
+  road_p2 p2_11_vaska_cave_key 2304
+  mh_expect p2_11_vaska_cave_key map 16
+  mh_expect p2_11_vaska_cave_key player_cell 20,6
+  road_p2_vaska p2_11_vaska_cave_key 2 2 2 2 1 0 0 0 0 0 0
+  # Back down the cave the way it came (west of the boulder in the west
+  # gallery) and out of its mouth; east under the cliffs, round the chest
+  # by the shrine's yard and up to its door; up the entrance hall's runner
+  # to the stone door, which the key opens: "The Depths of the Shrine" is
+  # done and "The Chamber of the Seal" begun.
+  road_p2 p2_12_vaska_seal_door 1921
+  mh_expect p2_12_vaska_seal_door map 15
+  mh_expect p2_12_vaska_seal_door player_cell 24,36
+  road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
 }
