@@ -135,4 +135,10 @@ road_leg2() {
   mh_expect p2_12_vaska_seal_door map 15
   mh_expect p2_12_vaska_seal_door player_cell 24,36
   road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
+  # Down the entrance hall's runner and west through the doorway into the
+  # store room (area 14), walked to and fro: two battles, won by Auto, and
+  # the party is low (no level yet: nine experience points short).
+  road_p2 p2_13_vaska_store_room 2764
+  mh_expect p2_13_vaska_store_room map 15
+  mh_expect p2_13_vaska_store_room hensu.kLevel 14,14,0,0,0,0,1,1
 }
