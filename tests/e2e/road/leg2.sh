@@ -141,4 +141,10 @@ road_leg2() {
   road_p2 p2_13_vaska_store_room 2764
   mh_expect p2_13_vaska_store_room map 15
   mh_expect p2_13_vaska_store_room hensu.kLevel 14,14,0,0,0,0,1,1
+  # Out of the shrine and down the path to the Sea Wind Inn, whose keeper
+  # rests the party; back up to the shrine and into the store room: three
+  # battles, level 16.
+  road_p2 p2_14_vaska_store_room 4536
+  mh_expect p2_14_vaska_store_room map 15
+  mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
 }
