@@ -147,4 +147,8 @@ road_leg2() {
   road_p2 p2_14_vaska_store_room 4536
   mh_expect p2_14_vaska_store_room map 15
   mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and four battles more in the store room (still level 16).
+  road_p2 p2_15_vaska_store_room 5944
+  mh_expect p2_15_vaska_store_room map 15
+  mh_expect p2_15_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
 }
