@@ -151,4 +151,21 @@ road_leg2() {
   road_p2 p2_15_vaska_store_room 5944
   mh_expect p2_15_vaska_store_room map 15
   mh_expect p2_15_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and one battle more in the store room, which leaves the
+  # companion low.
+  road_p2 p2_16_vaska_store_room 2263
+  mh_expect p2_16_vaska_store_room map 15
+  mh_expect p2_16_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and four battles more in the store room: level 17.
+  road_p2 p2_17_vaska_store_room 5944
+  mh_expect p2_17_vaska_store_room map 15
+  mh_expect p2_17_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
+  # The inn again and the store room's battles until the party is low.
+  road_p2 p2_18_vaska_store_room 3438
+  mh_expect p2_18_vaska_store_room map 15
+  mh_expect p2_18_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
+  # The same once more.
+  road_p2 p2_19_vaska_store_room 3638
+  mh_expect p2_19_vaska_store_room map 15
+  mh_expect p2_19_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
 }
