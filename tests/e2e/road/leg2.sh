@@ -180,4 +180,12 @@ road_leg2() {
   mh_expect p2_20_vaska_morgan map 15
   mh_expect p2_20_vaska_morgan player_cell 24,11
   road_p2_vaska p2_20_vaska_morgan 2 2 2 2 2 2 2 1 0 0 0
+  # Down the chamber's runner, through the gate and down the hall of ice to
+  # the landing, and on to the entrance hall: the maiden's words on the broken
+  # seal end "The Broken Seal" and begin Sheri's resolve; Sheri's end it and
+  # begin "Report to the Guild".
+  road_p2 p2_21_vaska_maiden_sheri 1478
+  mh_expect p2_21_vaska_maiden_sheri map 15
+  mh_expect p2_21_vaska_maiden_sheri player_cell 25,38
+  road_p2_vaska p2_21_vaska_maiden_sheri 2 2 2 2 2 2 2 2 2 1 0
 }
