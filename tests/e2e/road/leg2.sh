@@ -188,4 +188,13 @@ road_leg2() {
   mh_expect p2_21_vaska_maiden_sheri map 15
   mh_expect p2_21_vaska_maiden_sheri player_cell 25,38
   road_p2_vaska p2_21_vaska_maiden_sheri 2 2 2 2 2 2 2 2 2 1 0
+  # Down the entrance hall and out of the shrine; the HUD's map button, Base
+  # Island's town and "Go to the Guild": the receptionist takes the report of
+  # the broken seal ("Report to the Guild" done) and begins "To Tiol Island",
+  # where the leg stops, the party at level 17.
+  road_p2 p2_22_vaska_report 2138
+  mh_expect p2_22_vaska_report map 1
+  mh_expect p2_22_vaska_report player_cell 39,41
+  mh_expect p2_22_vaska_report hensu.kLevel 16,16,0,0,0,0,1,1
+  road_p2_vaska p2_22_vaska_report 2 2 2 2 2 2 2 2 2 2 1
 }
