@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
 road_values=""
-for q in 80 81 82 83 84 85 86 87; do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
+for q in $(seq 80 97); do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
 road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
 road_data="$work/road.data"
 

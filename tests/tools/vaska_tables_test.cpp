@@ -2,7 +2,9 @@
 // the island (field 14, town family), its shrine (field 15, cave family)
 // and its western cave (field 16, town family), whose sources hold the
 // destinations' cells and the box records on open ground; the encounter
-// areas and trap rows keep to the island's level band (16 to 21); the
+// areas keep to the island's level band (13 to 18: the woods' and the
+// cave's own monsters stand at 13, the shrine's, shared with Peto Island's
+// pasture, at 18) and its trap rows to 13 to 21; the
 // island plays the field music, the shrine and the cave the dungeon music;
 // and the shrine's hall of ice lets the party slide to the switch in its
 // niche, but not in a few straight runs, never strands it on the ice, and
@@ -72,10 +74,10 @@ TEST(VaskaTables, ItsMonstersAndTrapsKeepToTheIslandsLevelBand) {
     std::set<int> areas = built_map::encounter_areas(*m);
     ASSERT_EQ(areas.size(), 1u) << m->map;  // one area each: 13 the island, 14 the shrine, 15 the cave
     EXPECT_EQ(*areas.begin(), m->map - 1) << m->map;
-    built_map::expect_area_levels(areas, 16, 21);
+    built_map::expect_area_levels(areas, 13, 18);
   }
-  EXPECT_EQ(trap_checks::check_rows(island.m, {14, 45}, {16, 21, true}), 13);
-  EXPECT_EQ(trap_checks::check_rows(shrine.m, {15}, {16, 21, true}), 8);
+  EXPECT_EQ(trap_checks::check_rows(island.m, {14, 45}, {13, 21, true}), 13);
+  EXPECT_EQ(trap_checks::check_rows(shrine.m, {15}, {13, 21, true}), 8);
 }
 
 // The hall of ice, played by its rules: a step onto ice slides on until

@@ -1,5 +1,5 @@
 # The whole-game replay's second leg: Norn Island's chapter (story steps
-# 80 to 86) and on, from the records the first leg leaves, sourced by
+# 80 to 86), Vaska Island's (87 to 96) and on, from the records the first leg leaves, sourced by
 # tests/e2e/whole_game.sh (chained) or tests/e2e/road_leg2.sh (after the
 # stand-in start, tests/e2e/road/standin2.sh).
 #
@@ -51,6 +51,16 @@ road_p2_steps() {
   done
 }
 
+# road_p2_vaska REPORT S87 ... S97: Vaska's steps and Tiol's first.
+road_p2_vaska() {
+  local r="$1" q
+  shift
+  for q in 87 88 89 90 91 92 93 94 95 96 97; do
+    mh_expect "$r" "flg.kQuestState+$q" "$1"
+    shift
+  done
+}
+
 road_leg2() {
   # Norn Island: from the harbour square to the elder, who tells of Emile.
   road_p2 p2_01_norn_elder 994
@@ -86,4 +96,105 @@ road_leg2() {
   road_p2 p2_07_norn_report 1756
   mh_expect p2_07_norn_report map 1
   road_p2_steps p2_07_norn_report 2 2 2 2 2 2 2 1
+  # Vaska Island: the HUD's map button, the town face's way out to the
+  # world map and Vaska's west jetty, where the landing's words end "To
+  # Vaska Island"; east along the road through the village and up the path
+  # to the shrine's door; in the entrance hall the maiden ("The Sealed
+  # Shrine" done), out again, down to the village's elder by the well ("The
+  # Key to the Seal" done, "The Key in the Western Cave" begun).
+  road_p2 p2_08_vaska_elder 2695
+  mh_expect p2_08_vaska_elder map 14
+  mh_expect p2_08_vaska_elder player_cell 35,40
+  road_p2_vaska p2_08_vaska_elder 2 2 2 1 0 0 0 0 0 0 0
+  # The Sea Wind Inn's keeper rests the party for nothing; west of the
+  # village's hedge the grass along the road (area 13), walked to and fro
+  # ten cells at a time, six battles (level 15).
+  road_p2 p2_09_vaska_fields 7509
+  mh_expect p2_09_vaska_fields map 14
+  mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
+  # The inn again and five battles more in the same grass; the walk ends
+  # when the party is low (no level: these monsters give little more).
+  road_p2 p2_10_vaska_fields 7143
+  mh_expect p2_10_vaska_fields map 14
+  mh_expect p2_10_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
+  # The inn, then west along the road and up the path under the cliffs into
+  # the western cave: up into the lower gallery, west along it, north up
+  # the west gallery, east along the upper gallery and up the cleft to the
+  # altar in the back chamber, whose key ends "The Key in the Western Cave"
+  # and begins "The Depths of the Shrine" (one battle on the way).
+  road_p2 p2_11_vaska_cave_key 2304
+  mh_expect p2_11_vaska_cave_key map 16
+  mh_expect p2_11_vaska_cave_key player_cell 20,6
+  road_p2_vaska p2_11_vaska_cave_key 2 2 2 2 1 0 0 0 0 0 0
+  # Back down the cave the way it came (west of the boulder in the west
+  # gallery) and out of its mouth; east under the cliffs, round the chest
+  # by the shrine's yard and up to its door; up the entrance hall's runner
+  # to the stone door, which the key opens: "The Depths of the Shrine" is
+  # done and "The Chamber of the Seal" begun.
+  road_p2 p2_12_vaska_seal_door 1921
+  mh_expect p2_12_vaska_seal_door map 15
+  mh_expect p2_12_vaska_seal_door player_cell 24,36
+  road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
+  # Down the entrance hall's runner and west through the doorway into the
+  # store room (area 14), walked to and fro: two battles, won by Auto, and
+  # the party is low (no level yet: nine experience points short).
+  road_p2 p2_13_vaska_store_room 2764
+  mh_expect p2_13_vaska_store_room map 15
+  mh_expect p2_13_vaska_store_room hensu.kLevel 14,14,0,0,0,0,1,1
+  # Out of the shrine and down the path to the Sea Wind Inn, whose keeper
+  # rests the party; back up to the shrine and into the store room: three
+  # battles, level 16.
+  road_p2 p2_14_vaska_store_room 4536
+  mh_expect p2_14_vaska_store_room map 15
+  mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and four battles more in the store room (still level 16).
+  road_p2 p2_15_vaska_store_room 5944
+  mh_expect p2_15_vaska_store_room map 15
+  mh_expect p2_15_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and one battle more in the store room, which leaves the
+  # companion low.
+  road_p2 p2_16_vaska_store_room 2263
+  mh_expect p2_16_vaska_store_room map 15
+  mh_expect p2_16_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
+  # The inn again and four battles more in the store room: level 17.
+  road_p2 p2_17_vaska_store_room 5944
+  mh_expect p2_17_vaska_store_room map 15
+  mh_expect p2_17_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
+  # The inn again and the store room's battles until the party is low.
+  road_p2 p2_18_vaska_store_room 3438
+  mh_expect p2_18_vaska_store_room map 15
+  mh_expect p2_18_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
+  # The same once more.
+  road_p2 p2_19_vaska_store_room 3638
+  mh_expect p2_19_vaska_store_room map 15
+  mh_expect p2_19_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
+  # The inn, back to the shrine and up the entrance hall's runner through the
+  # open doorway to the hall of ice: right, then up, right, up and right, each
+  # held until the party stops against a rock, slides to the floor switch in
+  # the east niche, which lowers the gate's stone; left, down, left along the
+  # landing and up slides through the gate into the chamber of the seal. Up
+  # the runner to Morgan: his words begin "Varga's Shadow" and the battle
+  # (formation 255), won by Auto at level 17; the rest of his words end it and
+  # begin "The Broken Seal".
+  road_p2 p2_20_vaska_morgan 3726
+  mh_expect p2_20_vaska_morgan map 15
+  mh_expect p2_20_vaska_morgan player_cell 24,11
+  road_p2_vaska p2_20_vaska_morgan 2 2 2 2 2 2 2 1 0 0 0
+  # Down the chamber's runner, through the gate and down the hall of ice to
+  # the landing, and on to the entrance hall: the maiden's words on the broken
+  # seal end "The Broken Seal" and begin Sheri's resolve; Sheri's end it and
+  # begin "Report to the Guild".
+  road_p2 p2_21_vaska_maiden_sheri 1478
+  mh_expect p2_21_vaska_maiden_sheri map 15
+  mh_expect p2_21_vaska_maiden_sheri player_cell 25,38
+  road_p2_vaska p2_21_vaska_maiden_sheri 2 2 2 2 2 2 2 2 2 1 0
+  # Down the entrance hall and out of the shrine; the HUD's map button, Base
+  # Island's town and "Go to the Guild": the receptionist takes the report of
+  # the broken seal ("Report to the Guild" done) and begins "To Tiol Island",
+  # where the leg stops, the party at level 17.
+  road_p2 p2_22_vaska_report 2138
+  mh_expect p2_22_vaska_report map 1
+  mh_expect p2_22_vaska_report player_cell 39,41
+  mh_expect p2_22_vaska_report hensu.kLevel 16,16,0,0,0,0,1,1
+  road_p2_vaska p2_22_vaska_report 2 2 2 2 2 2 2 2 2 2 1
 }
