@@ -1,5 +1,6 @@
 # The whole-game replay's fourth leg: from "The Domain's Entrance" (step
-# 121) through the Umbra Domain, sourced after lib.sh and road/lib_road.sh
+# 121) through the Umbra Domain and the Aether Domain to "Final
+# Preparations" (step 137), sourced after lib.sh and road/lib_road.sh
 # by tests/e2e/road_leg4.sh (on the stand-in's records,
 # tests/e2e/road/standin4.sh). Every run starts at the title, taps
 # Continue and plays its committed keys (road/p4/NAME.keys): the walks a
@@ -67,3 +68,49 @@ road_step p4_05_varga 3845 "$road_here/p4/p4_05_varga.keys" map=22 message=- pla
 # Domain".
 road_step p4_06_light 2623 "$road_here/p4/p4_06_light.keys" map=1 message=- player_cell=39,41 \
   flg.kQuestState+129=2 flg.kQuestState+130=1 levels=29,29
+
+# The Aether Domain. A worn party rests at home as in the Umbra Domain and
+# comes back by the world map's pin on Elna Island's southern cape
+# (destination 30), which lands it on the cape's south shore.
+#
+# p4_07: up to the counter once more: the receptionist tells where the
+# light came down ("The Aether Domain" done, "The Southern Ruins" begun,
+# destination 30 open); the cape's pin and "Move", the cape's first words;
+# north up the path through the ruins' south gate to the altar under the
+# carved sun, where the Musk Titan (formation 274) rises, fought by Auto:
+# the north gate's seal fades ("The Stairway to Heaven" begins).
+road_step p4_07_ruins 4362 "$road_here/p4/p4_07_ruins.keys" map=30 message=- player_cell=47,69 \
+  flg.kQuestState+130=2 flg.kQuestState+131=2 flg.kQuestState+132=1 levels=29,29
+
+# p4_08: the rest at home and back to the cape; through the north gate,
+# up the cliff's stairs onto the first landing, round the box in its
+# middle to the Shade Hunter (formation 275), fought by Auto ("The Keeper
+# of the Aether" begins).
+road_step p4_08_shade 4928 "$road_here/p4/p4_08_shade.keys" map=30 message=- player_cell=47,49 \
+  flg.kQuestState+132=2 flg.kQuestState+133=1 levels=29,29
+
+# p4_09: the rest and back; up the second flight onto the terrace, where
+# the keeper sets "The Trial of Light"; west to its altar, the Carmine
+# Dragon (formation 276), fought by Auto.
+road_step p4_09_west 9284 "$road_here/p4/p4_09_west.keys" map=30 message=- player_cell=22,32 \
+  flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
+
+# p4_10: the rest and back; the east altar, the Nabu Guardian (formation
+# 277), fought by Auto.
+road_step p4_10_east 5785 "$road_here/p4/p4_10_east.keys" map=30 message=- player_cell=70,32 \
+  flg.kQuestState+134=1 levels=29,29
+
+# p4_11: the rest and back; the north altar, the Gryphon (formation 278),
+# fought by Auto; with the three lights lit the keeper ends the trial
+# ("Memories of the Truth" begins), and the crystal of memories shows how
+# the islands were made ("Galeos's Past" begins): Galeos stands on the
+# terrace.
+road_step p4_11_north 5082 "$road_here/p4/p4_11_north.keys" map=30 message=- player_cell=52,33 \
+  flg.kQuestState+134=2 flg.kQuestState+135=2 flg.kQuestState+136=1 levels=29,29
+
+# p4_12: Galeos's words end "Galeos's Past" and begin "Final
+# Preparations". The leg ends here for now: the preparations are the
+# partner's words, and the decide key meets the partner only while the
+# party is parted, which these keys do not do yet.
+road_step p4_12_galeos 980 "$road_here/p4/p4_12_galeos.keys" map=30 message=- player_cell=44,35 \
+  flg.kQuestState+136=2 flg.kQuestState+137=1 levels=29,29
