@@ -1,14 +1,16 @@
 # The whole-game replay's fourth leg: from "The Domain's Entrance" (step
-# 121) through the Umbra Domain and the Aether Domain to "Final
-# Preparations" (step 137), sourced after lib.sh and road/lib_road.sh
-# by tests/e2e/road_leg4.sh (on the stand-in's records,
+# 121) through the Umbra Domain and the Aether Domain to the last battle,
+# the staff roll ("Dawn over the Islands", step 140, done), the clear save
+# and the title, sourced after lib.sh and road/lib_road.sh by
+# tests/e2e/road_leg4.sh (on the stand-in's records,
 # tests/e2e/road/standin4.sh). Every run starts at the title, taps
 # Continue and plays its committed keys (road/p4/NAME.keys): the walks a
 # player takes cell by cell, the words read with the decide key; a battle
 # met on the way is fought by the cockpit's Auto button (after taps that
 # close the first battle's lesson) and its results are read until the
 # field is back. Each run ends a cell's step after its last words, which
-# writes the continue save the next run goes on from.
+# writes the continue save the next run goes on from; the last but one
+# ends on the title after the clear save, and the last starts there.
 #
 # The party does not grow here: a boss gives some thirty points of
 # experience and a domain monster fewer, where the next level at 30 asks
@@ -109,8 +111,62 @@ road_step p4_11_north 5082 "$road_here/p4/p4_11_north.keys" map=30 message=- pla
   flg.kQuestState+134=2 flg.kQuestState+135=2 flg.kQuestState+136=1 levels=29,29
 
 # p4_12: Galeos's words end "Galeos's Past" and begin "Final
-# Preparations". The leg ends here for now: the preparations are the
-# partner's words, and the decide key meets the partner only while the
-# party is parted, which these keys do not do yet.
+# Preparations".
 road_step p4_12_galeos 980 "$road_here/p4/p4_12_galeos.keys" map=30 message=- player_cell=44,35 \
   flg.kQuestState+136=2 flg.kQuestState+137=1 levels=29,29
+
+# The heart. The preparations are the partner's words, met before the
+# sealed stairway to the heart (she walks behind the hero, so the decide
+# key meets her only there); the climb carries the party a step past the
+# stairway's head, before the first seal. The heart holds no wandering
+# monsters, so a rested party meets only its seals.
+#
+# p4_13: the rest at home and back to the terrace; round the north altar
+# to the foot of the sealed stairway, where the partner's words end "Final
+# Preparations", restore the party and begin "The Heart of the Aether";
+# up the stairway into the heart, to the first seal: the Void Herald
+# (formation 287), fought by Auto.
+road_step p4_13_heart 5900 "$road_here/p4/p4_13_heart.keys" map=30 message=- player_cell=47,18 \
+  flg.kQuestState+137=2 flg.kQuestState+138=1 levels=29,29
+
+# p4_14: the rest and back; up to the second seal, the Abyss Knight
+# (formation 296), and on to the north seal, Doom Warden gamma (295), both
+# fought by Auto, the second without a rest between.
+road_step p4_14_knight 5900 "$road_here/p4/p4_14_knight.keys" map=30 message=- player_cell=47,9 \
+  flg.kQuestState+138=1 levels=29,29
+
+# p4_15: the rest and back; west along the heart to the west seal, Doom
+# Warden alpha (288), fought by Auto.
+road_step p4_15_west 4800 "$road_here/p4/p4_15_west.keys" map=30 message=- player_cell=31,9 \
+  flg.kQuestState+138=1 levels=29,29
+
+# p4_16: the rest and back; east to the east seal, Doom Warden beta (289),
+# fought by Auto. It wins three battles in four (docs/balance.md), and the
+# replay's first try is lost: on the game-over menu "Retry this battle
+# from the beginning" and "Yes", Auto once more, and the second try wins.
+road_step p4_16_east 5400 "$road_here/p4/p4_16_east.keys" map=30 message=- player_cell=62,8 \
+  flg.kQuestState+138=1 levels=29,29
+
+# p4_17: the rest and back; up the heart to its core: every seal broken,
+# it ends the heart's step, begins "The Last Battle" and Primal Murok
+# (formation 266) rises, fought by Auto. The dawn is told ("Dawn over the
+# Islands" begins) and the staff roll runs, decide held; back on the
+# heart's floor the dawn's step is done and the clear notice leads to the
+# clear save: the first card and "Save" keep the cleared game and mark the
+# game cleared in the system record; the list's return button and "Yes"
+# bring the title back. The staff roll's own report is kept as well
+# (p4_17_roll, the same keys stopped while the names scroll).
+road_step p4_17_dawn 5600 "$road_here/p4/p4_17_dawn.keys" gamPha=7 \
+  flg.kQuestState+139=1 flg.kQuestState+140=0 levels=29,29
+mh_data_from="$work/road.before" mh_data_note="the run before p4_17_dawn" \
+  mh_run p4_17_roll 4400 "$work/p4_17_dawn.keys" --dump-values "$(road_values),sys.kGameCleared,hensu.kStaffRollRequest"
+mh_expect p4_17_roll gamPha 43
+mh_expect p4_17_roll flg.kQuestState+139 2
+mh_expect p4_17_roll flg.kQuestState+140 1
+mh_expect p4_17_roll sys.kGameCleared 0
+[ -f "$work/road.data/savedata2" ] || { echo "FAIL: p4_17_dawn: no cleared game saved"; ls "$work/road.data"; exit 1; }
+
+# p4_18: on the records the clear left, the title's options end with the
+# music player (the last page's "Sound test" row), and a tap on its button
+# opens it: the game is marked cleared.
+road_step p4_18_music 240 "$road_here/p4/p4_18_music.keys" gamPha=19
