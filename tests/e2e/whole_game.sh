@@ -6,8 +6,8 @@
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
 # road/leg1.sh (New Game, Elna Island, Kardo, Selim and the airship),
-# then road/leg2.sh, road/leg3.sh and road/leg4.sh (the Umbra Domain and
-# the Aether Domain). A leg joins the chain once the leg before it ends
+# then road/leg2.sh, road/leg3.sh and road/leg4.sh (the Umbra Domain,
+# the Aether Domain and the ending). A leg joins the chain once the leg before it ends
 # where it begins (step 80 for the second, step 113 for the third, step
 # 121 for the fourth); until then it is played alone from a stand-in's
 # records (road_leg2.sh, road_leg3.sh, road_leg4.sh). Every run keeps its
