@@ -6,11 +6,12 @@
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
 # road/leg1.sh (New Game, Elna Island, Kardo, Selim and the airship),
-# then road/leg2.sh and road/leg3.sh. A leg joins the chain once the
-# leg before it ends where it begins (step 80 for the second, step 113 for
-# the third); until then it is played alone from a stand-in's records
-# (road_leg2.sh, road_leg3.sh). Every run keeps its
-# report in tests/e2e/whole_game/ (p1_..., p2_..., p3_...); the last run of
+# then road/leg2.sh, road/leg3.sh and road/leg4.sh (the Umbra Domain,
+# the Aether Domain and the ending). A leg joins the chain once the leg before it ends
+# where it begins (step 80 for the second, step 113 for the third, step
+# 121 for the fourth); until then it is played alone from a stand-in's
+# records (road_leg2.sh, road_leg3.sh, road_leg4.sh). Every run keeps its
+# report in tests/e2e/whole_game/ (p1_..., p2_..., p3_..., p4_...); the last run of
 # each leg is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
