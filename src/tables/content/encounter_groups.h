@@ -228,8 +228,10 @@ inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 2, 4, -1,
 inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_117[] = {6, 7, -1, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_118[] = {72, 78, -1, -1, 1, 3, -1, -1};
+// Groups 117 and 118, named by no area, are drawn by the hell course's first
+// stage only: the strong beasts of no home, one at a time.
+inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_120[] = {128, 28, 34, -1, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_121[] = {28, 34, 128, 174, 1, 4, -1, -1};
