@@ -64,7 +64,7 @@ inline constexpr int16_t map_monster_group_tbl_48[] = {13, 13, 13, 12};  // Milo
 inline constexpr int16_t map_monster_group_tbl_49[] = {139};  // Milo Island: the phantom's hollow, where the Megalith hides
 inline constexpr int16_t map_monster_group_tbl_50[] = {158, 158, 159};  // Peto Island's pasture: the toads
 inline constexpr int16_t map_monster_group_tbl_51[] = {3};  // Norn Island: the meadow below the wall, where the wrens nest
-inline constexpr int16_t map_monster_group_tbl_52[] = {0};
+inline constexpr int16_t map_monster_group_tbl_52[] = {150, 150, 151};  // Selim Island's south shore: the tide pools below the village
 inline constexpr int16_t map_monster_group_tbl_53[] = {0};
 inline constexpr int16_t map_monster_group_tbl_54[] = {0};
 inline constexpr int16_t map_monster_group_tbl_55[] = {0};
@@ -263,8 +263,10 @@ inline constexpr int16_t monster_group_tbl_146[] = {164, -1, -1, -1, 1, 1, -1, -
 inline constexpr int16_t monster_group_tbl_147[] = {165, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_148[] = {166, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_149[] = {207, -1, -1, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_150[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_151[] = {-1, -1, -1, -1, 1, 4, -1, -1};
+// Groups 150 and 151 (area 52): the crabs of Selim's tide pools and the eye
+// that watches them, one at a time, with the island's own moles and puffs.
+inline constexpr int16_t monster_group_tbl_150[] = {205, 203, 31, 1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_151[] = {203, 205, 25, 205, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_152[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_153[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_154[] = {-1, -1, -1, -1, 1, 4, -1, -1};

@@ -212,9 +212,9 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2305, 1, 220, 7, 17, 5},
     {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
     {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
-    {2577, 0, 160, 18, 17, 9},
+    {2577, 0, 160, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52), met with the party at 12 to 14
     {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
-    {2828, 0, 120, 20, 17, 11},
+    {2828, 0, 120, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52)
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
     {2560, 1, 220, 86, 17, 49},
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
