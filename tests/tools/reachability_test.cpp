@@ -49,14 +49,13 @@ const std::set<int> kUnusedQuestRows{30, 31, 32, 33, 34, 35, 36, 37, 38};
 // ours, and meaningless.
 constexpr int kFillerFormations = 297;
 
-// Monsters that nothing meets. The strong beasts of no home (Musk Titan 18,
-// Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue 114, levels 61-71, and
-// Nova Puff 123, level 87) are drawn by the hell course's first stage
-// (groups 117 and 118); Selim's tide pools meet the Mystic Eye 203 and the
-// Muck Crab 205. Rabbit King 207 lives on Sora Island, where no area's
-// group draws it yet; the ogres 87-89 and 164-166 are the rare draws of
-// areas no map has (37-42).
-const std::set<int> kMonstersNotMet{87, 88, 89, 164, 165, 166, 207};
+// Monsters that nothing meets: none. The strong beasts of no home (Musk
+// Titan 18, Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue 114, levels
+// 61-71, and Nova Puff 123, level 87) are drawn by the hell course's first
+// stage (groups 117 and 118); Selim's tide pools meet the Mystic Eye 203 and
+// the Muck Crab 205, Sora's warren the Rabbit King 207 and Sora's western
+// crags the ogres 87-89 and 164-166.
+const std::set<int> kMonstersNotMet{};
 // Monster rows 249-299 and 349-400 are placeholders the tables keep and the
 // game never shows; rows 300-348 are the hard difficulty's records of
 // 200-248, met where those are.

@@ -216,7 +216,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
     {2828, 0, 120, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52)
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
-    {2560, 1, 220, 86, 17, 49},
+    {2560, 1, 220, 18, 17, 27},  // the warren at Sora Island's plateau's east end (area 53), met with the party at 27
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
