@@ -166,6 +166,7 @@ TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
       if (v >= 0) areas.insert(v);
   EXPECT_EQ(areas, (std::set<int>{26, 53, 54})) << "the plateau, its warren (east) and its crags (west)";
   built_map::expect_area_levels(areas, 16, 19);
+  built_map::expect_habitat({87, 88, 89, 164, 165, 166, 207}, kSora, "ソラ島", "Sora Island");
   EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {19, 19, true}), 14);
   // The summit and the plateau are reached only up the cliffs' stairs.
   using Cell = std::array<int, 2>;

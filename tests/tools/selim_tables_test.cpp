@@ -1,7 +1,8 @@
 // Selim Island (field 9): its wilds (area 8) and the tide pools below the
 // village's south fence (area 52), where the Muck Crabs and the Mystic Eye
 // live, are walked to from the village square where the ship lands, and
-// their monsters keep to the island's level.
+// their monsters keep to the island's level; the bestiary shows the
+// pools' own monsters living on Selim Island.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -20,6 +21,7 @@ TEST(SelimTables, TheTidePoolsAreWalkedToFromTheVillage) {
   const built_map::Loaded selim = built_map::load(kSelim);
   EXPECT_EQ(built_map::encounter_areas(selim.m), (std::set<int>{kWilds, kTidePools}));
   built_map::expect_area_levels({kWilds, kTidePools}, 7, 12);
+  built_map::expect_habitat({203, 205}, kSelim, "セリム島", "Selim Island");
 
   std::set<Cell> seen{Cell{18, 58}};  // the village square
   std::deque<Cell> q{Cell{18, 58}};
