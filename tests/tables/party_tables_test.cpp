@@ -154,8 +154,9 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
   EXPECT_EQ(T::map_monster_lv_tbl[48], 9);
   EXPECT_EQ(T::map_monster_lv_tbl[52], T::map_monster_lv_tbl[8]);
   for (int a : {53, 54}) EXPECT_EQ(T::map_monster_lv_tbl[a], T::map_monster_lv_tbl[26]) << "area " << a;
-  for (int a = 49; a < 72; ++a)
-    if (a < 52 || a > 54) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
+  for (int a = 49; a < 72; ++a) {
+    if (a < 52 || a > 54) { EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a; }
+  }
 }
 
 }  // namespace

@@ -264,7 +264,8 @@ inline constexpr int16_t monster_group_tbl_147[] = {165, -1, -1, -1, 1, 1, -1, -
 inline constexpr int16_t monster_group_tbl_148[] = {166, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_149[] = {207, -1, -1, -1, 1, 1, -1, -1};
 // Groups 150 and 151 (area 52): the crabs of Selim's tide pools and the eye
-// that watches them, one at a time, with the island's own moles and puffs.
+// that watches them, one at a time, with the island's own moles, puffs and
+// hounds.
 inline constexpr int16_t monster_group_tbl_150[] = {205, 203, 31, 1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_151[] = {203, 205, 25, 205, 1, 1, -1, -1};
 // Group 152 (area 53, with the plateau's group 62): the plateau's beasts and,
