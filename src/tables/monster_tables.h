@@ -228,13 +228,14 @@ struct MonsterTables {
   // them (21-28, the Umbra Domain and the southern islands, the level the
   // party reaches them at: their monsters stand eight to ten below it, as
   // an ordinary encounter raises them by up to four); 48 (Milo Island's
-  // outer caves) the level of its bats. 44 and 45 mix every level and 49-71
-  // hold no groups: none.
+  // outer caves) the level of its bats; 52 (Selim's tide pools) Selim's
+  // level, 53 and 54 (Sora's warren and crags) the level the party reaches
+  // Sora at. 44 and 45 mix every level and 49-51 and 55-71: none.
   static constexpr std::array<int16_t, 72> map_monster_lv_tbl{
       2,   2,   3,   5,   6,   7,   8,   10,  11,  12,  13,  15,
       16,  17,  18,  20,  21,  22,  23,  24,  26,  30,  32,  34,
       26,  26,  27,  28,  29,  38,  40,  41,  45,  46,  49,  50,
       58,  59,  60,  68,  73,  78,  82,  86,  999, 999, 37,  54,
-      9,   999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999,
+      9,   999, 999, 999, 11,  27,  27,  999, 999, 999, 999, 999,
       999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999, 999};
 };

@@ -35,8 +35,11 @@ class MonsterSetupTest : public BattleTest {
 };
 
 TEST_F(MonsterSetupTest, FileValuesScaleWithTheLevelCurve) {
-  ASSERT_EQ(MonsterTables::monster_dat_tbl2[84][3], 1);
-  EXPECT_EQ(bestiary(84)[6], 8) << "HP value 100 at level 1";
+  ASSERT_EQ(MonsterTables::monster_dat_tbl2[131][3], 1) << "a filler row: level 1";
+  const auto real = gl.bs().monster_all_data;
+  load({{131, {100}}});
+  EXPECT_EQ(bestiary(131)[6], 8) << "HP value 100 at level 1";
+  gl.bs().monster_all_data = real;
   EXPECT_EQ(grow(100, 99, 0, false), 1128) << "HP value 100 at level 99";
   EXPECT_EQ(bestiary(248)[6], grow(100, MonsterTables::monster_dat_tbl2[248][3], 0, false));
   const auto& r = bestiary(338);  // base level 101

@@ -30,8 +30,13 @@ TEST(EncounterGroupsTest, AreasTable) {
   EXPECT_EQ(vec(T::encounter_area_groups(49)), V{139});
   EXPECT_EQ(vec(T::encounter_area_groups(50)), (V{158, 158, 159}));
   EXPECT_EQ(vec(T::encounter_area_groups(51)), V{3});
+  // Selim's tide pools, Sora's warren (with the plateau's group 62) and
+  // Sora's ogre crags.
+  EXPECT_EQ(vec(T::encounter_area_groups(52)), (V{150, 150, 151}));
+  EXPECT_EQ(vec(T::encounter_area_groups(53)), (V{62, 62, 152}));
+  EXPECT_EQ(vec(T::encounter_area_groups(54)), (V{153, 153, 154}));
   for (int a = 47; a < 70; ++a) {
-    if (a >= 48 && a <= 51) continue;
+    if (a >= 48 && a <= 54) continue;
     EXPECT_EQ(vec(T::encounter_area_groups(a)), V{0}) << a;
   }
   for (int a = 0; a < 70; ++a) {
@@ -45,7 +50,7 @@ TEST(EncounterGroupsTest, AreasTable) {
   std::set<int> named;
   for (const auto& r : T::map_monster_group_tbl) named.insert(r.begin(), r.end());
   for (int g = 0; g < 330; ++g) {
-    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || (g >= 150 && g != 158 && g != 159);
+    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || (g >= 155 && g != 158 && g != 159);
     EXPECT_EQ(named.count(g) == 0, unnamed) << g;
   }
 }
@@ -62,8 +67,9 @@ TEST(EncounterGroupsTest, GroupRows) {
     SCOPED_TRACE(g);
     const auto r = T::monster_group_row(g);
     ASSERT_EQ(r.size(), g < 250 ? 8u : 4u);
-    // Rows 150-249 are empty but Peto's pasture toads (158, 159).
-    if (g >= 150 && g < 250 && g != 158 && g != 159) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
+    // Rows 150-249 are empty but Selim's and Sora's (150-154) and Peto's
+    // pasture toads (158, 159).
+    if (g >= 155 && g < 250 && g != 158 && g != 159) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
     if (g >= 297) { EXPECT_EQ(vec(r), (V{-1, 0, -1, -1})); }
     if (g < 250) {
       EXPECT_GE(r[4], 1);
@@ -86,7 +92,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   for (int k = 0; k < 4; ++k) EXPECT_NE(g138[k], 26);
   EXPECT_GE(T::monster_group_row(46)[6], 0);
   EXPECT_EQ(T::monster_group_row(46)[7], -1);
-  EXPECT_EQ(random_monsters.size(), 151u);
+  EXPECT_EQ(random_monsters.size(), 159u);
   EXPECT_LE(*random_monsters.rbegin(), 241);
   EXPECT_TRUE(T::monster_group_row(330).empty());
   EXPECT_TRUE(T::monster_group_row(-1).empty());
@@ -155,7 +161,7 @@ TEST(EncounterGroupsTest, BalanceGrowsWithTheAreas) {
                               {18, 23}, {19, 24}, {20, 26}, {21, 30}, {22, 32}, {23, 34}, {24, 26}, {25, 26},
                               {26, 27}, {27, 28}, {28, 29}, {29, 38}, {30, 40}, {31, 35}, {32, 45}, {33, 46},
                               {34, 37}, {35, 50}, {36, 58}, {37, 59}, {38, 60}, {39, 68}, {40, 73}, {41, 78},
-                              {42, 82}, {43, 86}};
+                              {42, 82}, {43, 86}, {52, 11}, {53, 27}, {54, 27}};
   // Reference levels of the areas agree with the levels they are built for,
   // but for the fixed levels of areas 30-41: the Aether Domain's sky (31)
   // and ground (34) keep theirs (41 and 49) and are built for the level the
@@ -175,7 +181,7 @@ TEST(EncounterGroupsTest, BalanceGrowsWithTheAreas) {
     double h = 0, s = 0;
     int n = 0;
     for (int16_t g : T::encounter_area_groups(a)) {
-      if (g >= 140) continue;  // the rare ninth entries are field bosses
+      if (g >= 140 && g < 150) continue;  // the rare ninth entries are field bosses
       const auto r = T::monster_group_row(g);
       for (int k = 0; k < 4; ++k) {
         const int m = r[k];

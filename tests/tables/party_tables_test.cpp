@@ -139,8 +139,9 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
   for (int i = 0; i < 14; ++i) EXPECT_EQ(T::map_monster_lv_tbl[areas[i]], levels[i]) << "area " << areas[i];
   // Our areas 0-29, 42 and 43 have a level of their own, rising with the
   // area along the road (the Umbra Domain's 21-23, reached after the
-  // southern islands' 24-28, follow 28 and rise among themselves); Milo Island's outer caves (48) the level of their bats; the mixed
-  // areas 44, 45 and the empty 49-71 have none.
+  // southern islands' 24-28, follow 28 and rise among themselves); Milo Island's outer caves (48) the level of their bats;
+  // Selim's tide pools (52) that of Selim's wilds, Sora's warren and crags (53, 54) that of its plateau; the mixed
+  // areas 44, 45 and the empty 49-51 and 55-71 have none.
   for (int a = 0; a <= 43; ++a) {
     if (a >= 30 && a <= 41) continue;
     EXPECT_LT(T::map_monster_lv_tbl[a], 999) << "area " << a;
@@ -151,7 +152,11 @@ TEST(MonsterTablesTest, DifficultyPercentagesAndAreaLevels) {
   }
   for (int a : {44, 45}) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
   EXPECT_EQ(T::map_monster_lv_tbl[48], 9);
-  for (int a = 49; a < 72; ++a) EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a;
+  EXPECT_EQ(T::map_monster_lv_tbl[52], T::map_monster_lv_tbl[8]);
+  for (int a : {53, 54}) EXPECT_EQ(T::map_monster_lv_tbl[a], T::map_monster_lv_tbl[26]) << "area " << a;
+  for (int a = 49; a < 72; ++a) {
+    if (a < 52 || a > 54) { EXPECT_EQ(T::map_monster_lv_tbl[a], 999) << "area " << a; }
+  }
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tables/battle_data_tables.h"
 #include "tables/content/encounter_groups.h"
 #include "tables/monster_tables.h"
 #include "tables/world_tables.h"
@@ -101,6 +103,16 @@ inline void expect_area_levels(const std::set<int>& areas, int lo, int hi) {
         EXPECT_GE(lv, lo) << "area " << a << " monster " << mon;
         EXPECT_LE(lv, hi) << "area " << a << " monster " << mon;
       }
+}
+
+// The bestiary shows each of the monsters living on map `home`: their
+// records name it, and its habitat text names the island in both languages.
+inline void expect_habitat(const std::set<int>& monsters, int home, std::string_view ja, std::string_view en) {
+  for (int mon : monsters)
+    EXPECT_EQ(MonsterTables::monster_dat_tbl2[static_cast<size_t>(mon)][5], home) << "monster " << mon;
+  const auto h = static_cast<size_t>(home);
+  EXPECT_NE(BattleDataTables::seisoku_point_name[h].find(ja), std::string_view::npos) << home;
+  EXPECT_NE(BattleDataTables::e_seisoku_point_name[h].find(en), std::string_view::npos) << home;
 }
 
 }  // namespace built_map

@@ -144,7 +144,7 @@ TEST(GarmTables, TheLavaLakesBeltsLeadToThePlateAndOnToTheAltar) {
 
 // Sora Island (field 27, town family): both its places land at the pier,
 // its boxes lie on open ground, its monsters and trap rows keep to its
-// level (33), and its ore rocks and the wind stone's pedestal stand where
+// level, its warren and crags are walked to from the pier, and its ore rocks and the wind stone's pedestal stand where
 // the stairs of its two cliffs lead: above the lower cliff and on the
 // summit above the upper one.
 TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
@@ -164,7 +164,9 @@ TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
   for (const auto& r : sora.m.encounter)
     for (int v : r)
       if (v >= 0) areas.insert(v);
-  EXPECT_EQ(areas, (std::set<int>{26}));
+  EXPECT_EQ(areas, (std::set<int>{26, 53, 54})) << "the plateau, its warren (east) and its crags (west)";
+  built_map::expect_area_levels(areas, 16, 19);
+  built_map::expect_habitat({87, 88, 89, 164, 165, 166, 207}, kSora, "ソラ島", "Sora Island");
   EXPECT_EQ(trap_checks::check_rows(sora.m, {27, 49}, {19, 19, true}), 14);
   // The summit and the plateau are reached only up the cliffs' stairs.
   using Cell = std::array<int, 2>;
@@ -188,6 +190,19 @@ TEST(SoraTables, ItsPlacesMonstersAndTrapsFitItsMap) {
   const auto from_pier = reach({31, 51});
   for (const Cell& c : {Cell{33, 5}, Cell{16, 17}, Cell{27, 17}, Cell{47, 17}, Cell{52, 25}})
     EXPECT_TRUE(from_pier.count(c)) << c[0] << "," << c[1] << " cannot be reached from the pier";
+  // The warren's and the crags' monsters are met: most of their cells are
+  // open ground a walk from the pier reaches.
+  for (int a : {53, 54}) {
+    int cells = 0, reached = 0;
+    for (int y = 0; y < sora.m.height; ++y)
+      for (int x = 0; x < sora.m.width; ++x)
+        if (sora.m.encounter[static_cast<size_t>(y)][static_cast<size_t>(x)] == a) {
+          ++cells;
+          reached += from_pier.count(Cell{x, y}) ? 1 : 0;
+        }
+    EXPECT_GE(cells, 40) << "area " << a;
+    EXPECT_GE(reached * 10, cells * 8) << "area " << a << ": " << reached << " of " << cells << " cells reached";
+  }
   int rows_crossed = 0;
   for (int y = 2; y < sora.m.height - 2; ++y) {  // the sea's rows above and below left out
     bool open = false;

@@ -49,17 +49,13 @@ const std::set<int> kUnusedQuestRows{30, 31, 32, 33, 34, 35, 36, 37, 38};
 // ours, and meaningless.
 constexpr int kFillerFormations = 297;
 
-// Monsters that nothing meets. The strong rows of no home (Musk Titan 18,
-// Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue 114, levels 61-71, and
-// Nova Puff 123, level 87) stand far above the road's end (the party comes
-// to the last battle at 40), and no built area stands at their band; the
-// bosses of those names are met in their own formations. Mystic Eye 203
-// and Muck Crab 205 live on Selim Island and Rabbit King 207 on Sora
-// Island, where no area's group draws them yet (those areas' groups are
-// tuned for their chapters); each waits for an encounter of its own. The ogre rows 87-89 and 164-166 carry a name
-// but the records of a placeholder (the first monster's image at level 1,
-// no home): there is no shape or level to meet them by.
-const std::set<int> kMonstersNotMet{18, 42, 66, 87, 88, 89, 90, 114, 123, 164, 165, 166, 203, 205, 207};
+// Monsters that nothing meets: none. The strong beasts of no home (Musk
+// Titan 18, Carmine Dragon 42, Gryphon 66, Minotaur 90, Nue 114, levels
+// 61-71, and Nova Puff 123, level 87) are drawn by the hell course's first
+// stage (groups 117 and 118); Selim's tide pools meet the Mystic Eye 203 and
+// the Muck Crab 205, Sora's warren the Rabbit King 207 and Sora's western
+// crags the ogres 87-89 and 164-166.
+const std::set<int> kMonstersNotMet{};
 // Monster rows 249-299 and 349-400 are placeholders the tables keep and the
 // game never shows; rows 300-348 are the hard difficulty's records of
 // 200-248, met where those are.

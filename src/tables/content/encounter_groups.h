@@ -64,9 +64,9 @@ inline constexpr int16_t map_monster_group_tbl_48[] = {13, 13, 13, 12};  // Milo
 inline constexpr int16_t map_monster_group_tbl_49[] = {139};  // Milo Island: the phantom's hollow, where the Megalith hides
 inline constexpr int16_t map_monster_group_tbl_50[] = {158, 158, 159};  // Peto Island's pasture: the toads
 inline constexpr int16_t map_monster_group_tbl_51[] = {3};  // Norn Island: the meadow below the wall, where the wrens nest
-inline constexpr int16_t map_monster_group_tbl_52[] = {0};
-inline constexpr int16_t map_monster_group_tbl_53[] = {0};
-inline constexpr int16_t map_monster_group_tbl_54[] = {0};
+inline constexpr int16_t map_monster_group_tbl_52[] = {150, 150, 151};  // Selim Island's south shore: the tide pools below the village
+inline constexpr int16_t map_monster_group_tbl_53[] = {62, 62, 152};  // Sora Island: the warren at the plateau's east end
+inline constexpr int16_t map_monster_group_tbl_54[] = {153, 153, 154};  // Sora Island: the ogres' crags at the plateau's west end
 inline constexpr int16_t map_monster_group_tbl_55[] = {0};
 inline constexpr int16_t map_monster_group_tbl_56[] = {0};
 inline constexpr int16_t map_monster_group_tbl_57[] = {0};
@@ -228,8 +228,10 @@ inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 2, 4, -1,
 inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_117[] = {6, 7, -1, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_118[] = {72, 78, -1, -1, 1, 3, -1, -1};
+// Groups 117 and 118, named by no area, are drawn by the hell course's first
+// stage only: the strong beasts of no home, one at a time.
+inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, -1, 1, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_120[] = {128, 28, 34, -1, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_121[] = {28, 34, 128, 174, 1, 4, -1, -1};
@@ -261,11 +263,18 @@ inline constexpr int16_t monster_group_tbl_146[] = {164, -1, -1, -1, 1, 1, -1, -
 inline constexpr int16_t monster_group_tbl_147[] = {165, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_148[] = {166, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_149[] = {207, -1, -1, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_150[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_151[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_152[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_153[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_154[] = {-1, -1, -1, -1, 1, 4, -1, -1};
+// Groups 150 and 151 (area 52): the crabs of Selim's tide pools and the eye
+// that watches them, one at a time, with the island's own moles, puffs and
+// hounds.
+inline constexpr int16_t monster_group_tbl_150[] = {205, 203, 31, 1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_151[] = {203, 205, 25, 205, 1, 1, -1, -1};
+// Group 152 (area 53, with the plateau's group 62): the plateau's beasts and,
+// in about one draw of four, the Rabbit King, never more than one.
+inline constexpr int16_t monster_group_tbl_152[] = {106, 100, 207, 176, 1, 1, 207, 1};
+// Groups 153 and 154 (area 54): the ogres of Sora's western crags, one at a
+// time.
+inline constexpr int16_t monster_group_tbl_153[] = {87, 88, 89, 164, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_154[] = {165, 166, 87, 89, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_155[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_156[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_157[] = {-1, -1, -1, -1, 1, 4, -1, -1};

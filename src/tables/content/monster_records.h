@@ -93,12 +93,12 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {781, 0, 100, 17, 17, 21},
     {1037, 1, 110, 16, 17, 26},
     {3085, 0, 100, 30, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
+    {14, 1, 120, 46, 17, -1},  // the ogres wear model 14, a colour picture each; 84-86 are the rare ninth draws of areas 33, 35 and 36 and met in the hell course
+    {270, 1, 120, 50, 17, -1},
+    {526, 1, 120, 58, 17, -1},
+    {782, 1, 110, 17, 17, 27},  // 87-89 and 164-166: the ogres of Sora Island's western crags (area 54), met with the party at 27
+    {1038, 1, 120, 18, 17, 27},
+    {1294, 1, 110, 18, 17, 27},
     {15, 2, 180, 69, 17, -1},
     {3087, 0, 100, 32, 17, -1},
     {3087, 0, 100, 33, 17, -1},
@@ -173,9 +173,9 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1805, 0, 100, 58, 17, 41},
     {2061, 1, 110, 71, 17, 51},
     {2317, 0, 100, 82, 17, 48},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
-    {0, 0, 100, 1, 17, -1},
+    {1550, 1, 110, 18, 17, 27},
+    {1806, 1, 120, 19, 17, 27},
+    {2062, 1, 120, 19, 17, 27},
     {0, 0, 100, 1, 17, -1},
     {1552, 0, 80, 58, 17, 41},
     {1808, 1, 90, 71, 17, 51},
@@ -212,11 +212,11 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {2305, 1, 220, 7, 17, 5},
     {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
     {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
-    {2577, 0, 160, 18, 17, 9},
+    {2577, 0, 160, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52), met with the party at 12 to 14
     {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
-    {2828, 0, 120, 20, 17, 11},
+    {2828, 0, 120, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52)
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
-    {2560, 1, 220, 86, 17, 49},
+    {2560, 1, 220, 18, 17, 27},  // the warren at Sora Island's plateau's east end (area 53), met with the party at 27
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
