@@ -67,3 +67,14 @@ p2b_steps p2b_04_tiol_switch 2 2 2 1 0 0 0 0 0
 # Monsters of the Passage".
 p2b_run p2b_05_tiol_queen 7360 map=18 player_cell=30,10 message=- levels=19,19
 p2b_steps p2b_05_tiol_queen 2 2 2 2 1 0 0 0 0
+
+# The passage: out of the spring's chamber by the corridor west, down
+# through the great hall and the channel to the ruins' way out; on the
+# island to the hamlet's inn, whose keeper lets the party rest after the
+# hive, then west to the ridge and down along its foot into
+# the passage's east mouth; west through the tunnel (round the boulder in
+# its neck's mouth) to the Motley Pierrot (formation 261), who, talked to,
+# fights; won by Auto, his flight ends "The Monsters of the Passage" and
+# begins "The Western Village".
+p2b_run p2b_06_tiol_jester 4217 map=19 player_cell=12,12 message=- levels=19,19
+p2b_steps p2b_06_tiol_jester 2 2 2 2 2 1 0 0 0
