@@ -78,3 +78,24 @@ p2b_steps p2b_05_tiol_queen 2 2 2 2 1 0 0 0 0
 # begins "The Western Village".
 p2b_run p2b_06_tiol_jester 4217 map=19 player_cell=12,12 message=- levels=19,19
 p2b_steps p2b_06_tiol_jester 2 2 2 2 2 1 0 0 0
+
+# The western village: west out of the passage's west mouth onto the
+# ridge's west face, west along the village's road and up to the elder
+# before his house; his words end "The Western Village" and "The Elder's
+# Tale" and begin "The Legend of Three Islands".
+p2b_run p2b_07_tiol_village 1302 map=17 player_cell=18,38 message=- levels=19,19
+p2b_steps p2b_07_tiol_village 2 2 2 2 2 2 2 1 0
+
+# The stele: east along the road to the stele of the three islands on the
+# square; its legend ends "The Legend of Three Islands" and begins "Report
+# to the Guild".
+p2b_run p2b_08_tiol_stele 972 map=17 player_cell=24,37 message=- levels=19,19
+p2b_steps p2b_08_tiol_stele 2 2 2 2 2 2 2 2 1
+
+# The report: the HUD's map button, "Yes", Base Island's town and "Go to
+# the Guild": the receptionist takes the report of Tiol Island (the
+# forester's thanks) and passes on the word of Garm Island, which ends
+# "Report to the Guild" and begins "To Garm Island".
+p2b_run p2b_09_tiol_report 2076 map=1 player_cell=39,40 message=- levels=19,19
+p2b_steps p2b_09_tiol_report 2 2 2 2 2 2 2 2 2
+mh_expect p2b_09_tiol_report flg.kQuestState+106 1
