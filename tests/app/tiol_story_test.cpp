@@ -28,12 +28,14 @@
 #include "field/field.h"
 #include "field/field_state.h"
 #include "offscreen_shot.h"
+#include "tables/feature_tables.h"
 
 namespace {
 
 constexpr int kBase = 1, kIsland = 17, kRuins = 18, kPassage = 19;
 constexpr int kStep = 400;  // the state of story step q is flag 400 + q
-constexpr int kNewsPassed = 117, kDamBroken = 118, kJesterBeaten = 119, kTreantBeaten = 123;
+constexpr int kNewsPassed = 117, kDamBroken = 124, kJesterBeaten = 126, kTreantBeaten = 123;
+constexpr int kDamStone = 8, kJester = 2;  // their places in their maps' character lists
 
 struct Part {
   const char* name;
@@ -178,6 +180,33 @@ TEST_P(TiolStory, TheTreeTheDamAndTheJesterAreTheChaptersBosses) {
   for (const char* name : {"treant", "dam", "jester"}) {
     const Result r = play(part(name), GetParam());
     EXPECT_TRUE(r.boss) << name;
+  }
+}
+
+// A player has seen the battle's lesson charts long before Tiol (the one
+// of the first battle of several monsters comes in the first chapters):
+// the flags the charts mark must not stand for the chapter's own, or the
+// dam and the jester are gone before their battles.
+TEST_P(TiolStory, TheDamAndTheJesterWaitForAPlayerWhoHasSeenTheLessons) {
+  for (const char* name : {"dam", "jester"}) {
+    Part p = part(name);
+    for (const auto& row : FeatureTables::chart_chk_tbl) p.flags.emplace_back(row[0], 1);
+    EXPECT_TRUE(play(p, GetParam()).boss) << name;
+  }
+}
+
+// Records kept from when the dam and the jester had flags 118 and 119 hold
+// their steps begun but not the flags of now: the dam stays broken and the
+// jester gone when the party comes back.
+TEST_P(TiolStory, RecordsOfABrokenDamAndABeatenJesterKeepThem) {
+  const std::vector<std::pair<int, int>> old{{kTreantBeaten, 1}, {125, 1}, {118, 1}, {119, 1}};
+  const Part dam{"old_dam", 100, 101, old, kRuins, 30, 10, 1, -1, -1, 0, 0, kDamBroken, 1, -1, nullptr, kDamStone};
+  const Part jester{"old_jester", 101, 102, old, kPassage, 14, 12, 2, -1, -1, 0, 0, kJesterBeaten, 1, -1,
+                    nullptr, kJester};
+  for (const Part& p : {dam, jester}) {
+    const Result r = play(p, GetParam());
+    EXPECT_TRUE(r.done) << p.name;
+    EXPECT_FALSE(r.watched_present) << p.name;
   }
 }
 

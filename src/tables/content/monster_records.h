@@ -220,8 +220,8 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
     {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
-    {2568, 1, 200, 9, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
-    {28, 0, 100, 14, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
+    {2568, 1, 200, 7, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 20
+    {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 20
     {538, 0, 100, 15, 17, 20},
     {3084, 0, 140, 8, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
     {283, 0, 100, 14, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263), met with the party at level 30
