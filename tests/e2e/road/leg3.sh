@@ -1,12 +1,15 @@
 # The whole-game replay's third leg: from "The Small Islands" (step 113)
 # through Luka, Milo, Sora, Peto and Yuno Islands and the lamp to "The
-# Domain's Entrance" begun (step 121), the party grown from level 25 to 30.
-# Sourced after lib.sh by tests/e2e/whole_game.sh (on the records the
-# second leg left) or by tests/e2e/road_leg3.sh (on the stand-in's). Every
-# run starts at the title, taps Continue, plays with a player's keys and
-# taps, fights by automatic battle and ends on the field a few hundred
-# frames after its last key, where its last step has written the continue
-# save the next run goes on from. References: p3_NN_*.
+# Domain's Entrance" begun (step 121), the party grown from level 25 to 30,
+# and back to Base Island's guild, where the fourth leg begins. Sourced
+# after lib.sh by tests/e2e/whole_game.sh (on the records the second leg
+# left) or by tests/e2e/road_leg3.sh (on the stand-in's). Every run starts
+# at the title, taps Continue, plays with a player's keys and taps, fights
+# by automatic battle and ends on the field a few hundred frames after its
+# last key, where its last step has written the continue save the next run
+# goes on from. References: p3_NN_*. The records the last run leaves are
+# handed on in $work/road.data, where the fourth leg's runs
+# (tests/e2e/road/lib_road.sh's road_run) look for them.
 
 p3_steps=""
 for q in 113 114 115 116 117 118 119 120 121 122 123 124 125 126 127 128 129 130; do
@@ -328,17 +331,23 @@ p3_save p3_12_prayer
 p3_walks p3_13_yuno_walk 8003 29 29
 p3_walks p3_14_yuno_walk 3281 29 30
 
-# The treasures: over the sea to Base Island's town and "Go to the Guild":
-# at the counter, Emile fits the five treasures into the lamp ("The Five
-# Treasures" done, "The Mist-Clearing Lamp" begun); a cell back down
-# writes the continue save.
-{
+# p3_to_counter: from the title's Continue over the sea to Base Island's
+# town, its "Go to the Guild" and a cell up to the counter.
+p3_to_counter() {
   p3_continue
   p3_travel 455 505
   p3_tap 287 130 20
   p3_tap 287 130 280
   p3_key up
   p3_wait 20
+}
+
+# The treasures: over the sea to Base Island's town and "Go to the Guild":
+# at the counter, Emile fits the five treasures into the lamp ("The Five
+# Treasures" done, "The Mist-Clearing Lamp" begun); a cell back down
+# writes the continue save.
+{
+  p3_to_counter
   p3_reads 11
   p3_wait 60
   p3_walk "down:1"
@@ -371,3 +380,22 @@ mh_expect p3_16_lamp map 25
 mh_expect p3_16_lamp message -
 p3_expect_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
 p3_save p3_16_lamp
+
+# The way back: from the lighthouse over the sea to Base Island's town and
+# "Go to the Guild"; a cell up towards the counter and one back down write
+# the continue save where the fourth leg's first run starts (39, 41).
+{
+  p3_to_counter
+  p3_walk "down:1"
+} >"$work/p3_17_guild.in"
+p3_play p3_17_guild
+mh_expect p3_17_guild gamPha 13
+mh_expect p3_17_guild map 1
+mh_expect p3_17_guild message -
+mh_expect p3_17_guild player_cell 39,41
+p3_expect_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
+p3_save p3_17_guild
+# The records handed on to the next leg (road/lib_road.sh's road_run).
+rm -rf "$work/road.data"
+cp -r "$mh_data_from" "$work/road.data"
+road_last="$mh_data_note"

@@ -3,7 +3,11 @@
 # the staff roll ("Dawn over the Islands", step 140, done), the clear save
 # and the title, sourced after lib.sh and road/lib_road.sh by
 # tests/e2e/road_leg4.sh (on the stand-in's records,
-# tests/e2e/road/standin4.sh). Every run starts at the title, taps
+# tests/e2e/road/standin4.sh) and by tests/e2e/road_leg3.sh (on the
+# records the third leg left in $work/road.data, the party grown by play:
+# its skills, its items and the dice of its battles differ from the
+# stand-in's, so the keys give each battle room enough for both). Every
+# run starts at the title, taps
 # Continue and plays its committed keys (road/p4/NAME.keys): the walks a
 # player takes cell by cell, the words read with the decide key; a battle
 # met on the way is fought by the cockpit's Auto button (after taps that
@@ -34,8 +38,12 @@ road_step p4_01_news 875 "$road_here/p4/p4_01_news.keys" map=1 message=- player_
 # the landing's first words end "The Domain's Entrance" and begin "The
 # Depths of the Domain". North up the causeway to Hunter Lysa before the
 # gate (formation 263), fought by Auto; she melts into the shadows and the
-# gate's glyph lights up. A step back writes the continue save.
-road_step p4_02_lysa 3443 "$road_here/p4/p4_02_lysa.keys" map=22 message=- player_cell=24,9 \
+# gate's glyph lights up. The results are read on for some 200 frames
+# past the stand-in's battle, which ends some 180 frames before the
+# grown party's does (the same odds from both saves: docs/balance.md); on
+# the stand-in's records those presses read her words and then meet
+# nothing. A step back writes the continue save.
+road_step p4_02_lysa 3643 "$road_here/p4/p4_02_lysa.keys" map=22 message=- player_cell=24,9 \
   flg.kQuestState+121=2 flg.kQuestState+122=1 levels=29,29
 
 # p4_03: the rest at home and back to the landing; up the causeway onto

@@ -2,8 +2,9 @@
 # tests/e2e/road_leg4.sh after lib.sh: the records a player has at the
 # start of "The Domain's Entrance" (step 121), when the five islands'
 # lamp is made and the guild has yet to pass on that the mist has parted.
-# The chained replay (tests/e2e/whole_game.sh) never uses it: there the
-# records come from the third leg's last run.
+# The chained replay (tests/e2e/road_leg3.sh, and tests/e2e/whole_game.sh
+# once its legs join) never uses it: there the records come from the third
+# leg's last run.
 #
 # road_standin REPORT: a new game, the opening read, the story set at step
 # 121 (every step before it done), the hero and his companion at level 30
