@@ -23,7 +23,7 @@ namespace {
 using bslot::at;
 using BD = BattleDataTables;
 
-constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kDecide = 0x400, kBack = 0x100, kSoft = 0x300;
+constexpr int64_t kUp = 0x1, kDown = 0x8, kRight = 0x40, kLeft = 0x80, kDecide = 0x400;
 constexpr int64_t kCannonKey = 0x1000000;                 // tap key 24
 constexpr int64_t kCommandKeys = 0x7f8000;                // tap keys 15..22
 constexpr int64_t kMonsterTaps = 0xdb0000000LL;           // tap keys 28, 29, 31, 32, 34, 35
