@@ -285,7 +285,9 @@ std::vector<FuzzInput> fuzz_corpus() {
         "\xFE" "%m5(R2,S4,*F(30,2),PC)+(U1.5)+L00%t(X3,Y4.5,D,0x1F)%X0(0,1)%Z(1,2,3)",
         "\x03" "AB%C2CD%G0%@Yes%@%O(-4)%W1%w2%N005%p(10,20)%E(1,10,0,0,0)%T(1,2,3,4,5,6,7)",
         // A pen carried to the ends of the int range, then a wide run and a new line.
-        "\xFF" "%p(0x7FFFFC00,0x7FFFFF00)WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW%C2BB\nCD%p(-0x7FFFFC00,-0x7FFFFF00)AB%C2CD"}) {
+        "\xFF" "%p(0x7FFFFC00,0x7FFFFF00)WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW%C2BB\nCD%p(-0x7FFFFC00,-0x7FFFFF00)AB%C2CD",
+        // The same in the pass that centres each run on its pen.
+        "\x09" "%p(0x7FFFFC00,0x7FFFFF00)WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW%C4BB\nCD%p(-0x7FFFFC00,-0x7FFFFF00)AB%C2CD"}) {
     const std::string s(line);
     out.push_back({"fuzz_text_codes", "line_" + std::to_string(static_cast<uint8_t>(s[0])) + "_" +
                    std::to_string(out.size()), std::vector<uint8_t>(s.begin(), s.end())});
