@@ -25,12 +25,17 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "field/field.h"
+#include "field/field_state.h"
 #include "island_visit.h"
+#include "tables/feature_tables.h"
 
 namespace {
 
 constexpr int kBase = 1, kIsland = 14, kShrine = 15, kCave = 16;
-constexpr int kMorgan = 208, kKey = 112, kDoor = 113, kGate = 114, kBeaten = 115;
+constexpr int kMorgan = 208, kKey = 112, kDoor = 113, kGate = 152, kBeaten = 153;
+// Places in the shrine's character list: the north gate's stone, Morgan and
+// the floor switch raised and pressed.
+constexpr int kGateStone = 5, kMorganChr = 7, kSwitchUp = 9, kSwitchDown = 10;
 
 // One step of the chapter: carried to cell (x, y) of `field` (no warp when
 // x < 0), then the words of character `who` (none when -1: words that open
@@ -44,6 +49,7 @@ struct Outcome {
   std::vector<int> flags;  // flags 487..497 at the end of the run
   bool morgan = false;
   size_t steps_done = 0;
+  std::vector<bool> present;  // the shrine's characters 0..10 on the field at the end
 };
 
 // With press_on, the words go on being read after the last step (to the
@@ -100,6 +106,9 @@ Outcome play(const std::string& name, const std::string& lang, const std::vector
     for (int f = 487; f <= 497; ++f) out.flags.push_back(gl.scr_flg[static_cast<size_t>(f)]);
     out.flags.push_back(gl.scr_flg[kKey]);
     out.flags.push_back(gl.scr_flg[kDoor]);
+    out.flags.push_back(gl.scr_flg[kGate]);
+    out.flags.push_back(gl.scr_flg[kBeaten]);
+    for (size_t c = 0; c <= kSwitchDown; ++c) out.present.push_back((gl.fs().gchr_flg[c] & 1) != 0);
   };
   out.shot = offscreen::take(run);
   return out;
@@ -108,6 +117,8 @@ Outcome play(const std::string& name, const std::string& lang, const std::vector
 int flag(const Outcome& r, int f) {
   if (f == kKey) return r.flags.at(11);
   if (f == kDoor) return r.flags.at(12);
+  if (f == kGate) return r.flags.at(13);
+  if (f == kBeaten) return r.flags.at(14);
   return r.flags.at(static_cast<size_t>(f - 487));
 }
 
@@ -125,7 +136,7 @@ TEST_P(VaskaStory, TheShrineTheElderAndTheCaveLeadToMorgan) {
                      },
                      true);
   ASSERT_TRUE(r.shot.img);
-  ASSERT_EQ(r.flags.size(), 13u);
+  ASSERT_EQ(r.flags.size(), 15u);
   EXPECT_GE(r.steps_done, 5u);
   EXPECT_EQ(flag(r, 487), 2) << "the landing ends the way there";
   EXPECT_EQ(flag(r, 488), 2) << "the maiden ends the sealed shrine's step";
@@ -147,15 +158,51 @@ TEST_P(VaskaStory, TheMaidenAndSheriAfterTheVictoryAndTheReport) {
                          {kShrine, 24, 44, 2, 495, 1},  // the maiden on the broken seal
                          {kShrine, 24, 44, 3, 496, 1},  // Sheri's resolve
                      });
-  ASSERT_EQ(r.flags.size(), 13u);
+  ASSERT_EQ(r.flags.size(), 15u);
   EXPECT_EQ(flag(r, 494), 2) << "the maiden ends the broken seal's step";
   EXPECT_EQ(flag(r, 495), 2) << "Sheri ends her resolve's step";
   EXPECT_EQ(flag(r, 496), 1) << "and begins the report";
   won.insert(won.end(), {494, 2, 495, 2, 496, 1});
   const Outcome g = play("vaska_report_", GetParam(), won, {{kBase, 39, 40, 2, 497, 1}});
-  ASSERT_EQ(g.flags.size(), 13u);
+  ASSERT_EQ(g.flags.size(), 15u);
   EXPECT_EQ(flag(g, 496), 2) << "the receptionist takes the report";
   EXPECT_EQ(flag(g, 497), 1) << "and the way to Tiol Island begins";
+}
+
+// The battle's lesson charts mark flags as seen that a player has long set
+// by the time of the shrine (the first battle of all shows one): the hall's
+// gate and Morgan must wait for a player who has seen every chart. Records
+// kept from when the switch and Morgan stood on chart flags 114 and 115 tell
+// by step 93 (Morgan is met beyond the gate; his defeat ends it) that the
+// gate is open and Morgan beaten: the entry keeps them so.
+TEST_P(VaskaStory, TheGateAndMorganStandOnTheirOwnFlags) {
+  std::vector<int> charts;
+  for (const auto& row : FeatureTables::chart_chk_tbl) charts.insert(charts.end(), {row[0], 1});
+  struct Case {
+    const char* name;
+    std::vector<int> flags;  // over the steps 487..491 done, 492 under way, the key held and the door open
+    bool gate_open, beaten;
+  };
+  const std::vector<Case> cases{
+      {"charts", charts, false, false},
+      {"old_met", {114, 1, 493, 1, 492, 2}, true, false},
+      {"old_met_charts", [&] { auto f = charts; f.insert(f.end(), {493, 1, 492, 2}); return f; }(), true, false},
+      {"old_beaten", {114, 1, 115, 1, 492, 2, 493, 2, 494, 1}, true, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> set{kKey, 1, kDoor, 1, 492, 1};
+    for (int f = 487; f <= 491; ++f) set.insert(set.end(), {f, 2});
+    set.insert(set.end(), c.flags.begin(), c.flags.end());
+    const Outcome r = play(std::string("vaska_flags_") + c.name + "_", GetParam(), set,
+                           {{kShrine, 24, 32, -1, kDoor, 1}});  // carried to the hall of ice's landing
+    ASSERT_EQ(r.present.size(), kSwitchDown + 1u) << c.name;
+    EXPECT_EQ(flag(r, kGate), c.gate_open ? 1 : 0) << c.name;
+    EXPECT_EQ(flag(r, kBeaten), c.beaten ? 1 : 0) << c.name;
+    EXPECT_EQ(r.present[kGateStone], !c.gate_open) << c.name << ": the gate's stone";
+    EXPECT_EQ(r.present[kSwitchUp], !c.gate_open) << c.name << ": the switch raised";
+    EXPECT_EQ(r.present[kSwitchDown], c.gate_open) << c.name << ": the switch pressed";
+    EXPECT_EQ(r.present[kMorganChr], !c.beaten) << c.name << ": Morgan";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VaskaStory, ::testing::Values("en", "ja"));

@@ -171,12 +171,14 @@ road_leg2() {
   # The inn, back to the shrine and up the entrance hall's runner through the
   # open doorway to the hall of ice: right, then up, right, up and right, each
   # held until the party stops against a rock, slides to the floor switch in
-  # the east niche, which lowers the gate's stone; left, down, left along the
-  # landing and up slides through the gate into the chamber of the seal. Up
-  # the runner to Morgan: his words begin "Varga's Shadow" and the battle
-  # (formation 255), won by Auto at level 17; the rest of his words end it and
-  # begin "The Broken Seal".
-  road_p2 p2_20_vaska_morgan 3726
+  # the east niche, which lowers the gate's stone (two taps of the decide key
+  # write out and close the words on it); left, down, left along the
+  # landing and up slides through the gate into the chamber of the seal: the
+  # gate is shut until the switch is pressed, so the chamber is reached only
+  # through it. Up the runner to Morgan: his words begin "Varga's Shadow" and
+  # the battle (formation 255), won by Auto at level 17; the rest of his
+  # words end it and begin "The Broken Seal".
+  road_p2 p2_20_vaska_morgan 3846
   mh_expect p2_20_vaska_morgan map 15
   mh_expect p2_20_vaska_morgan player_cell 24,11
   road_p2_vaska p2_20_vaska_morgan 2 2 2 2 2 2 2 1 0 0 0
