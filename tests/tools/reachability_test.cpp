@@ -215,3 +215,19 @@ TEST(Reachability, EveryMonsterIsMetOrGiven) {
 }
 
 }  // namespace
+
+// The battle's lesson charts mark each chart seen in a saved flag of their
+// own, set in a player's first battles: a story flag on the same number
+// reads as done before its event (Tiol's dam and jester, Vaska's switch
+// and Morgan stood on them once). Two stay shared, each harmless: 106,
+// Elna's cave boulder, is the training battle's chart, which no script
+// starts; 117, the news of Tiol at the guild, is a chart no battle shows.
+TEST(Reachability, NoStoryWritesALessonChartsFlag) {
+  const World w = load();
+  const std::set<int> shared{106, 117};
+  for (const auto& row : FeatureTables::chart_chk_tbl) {
+    if (shared.count(row[0]) != 0) continue;
+    for (const auto& [flag, value] : w.flag_writes)
+      EXPECT_NE(flag, row[0]) << "a script writes the lesson chart's flag " << flag << " (value " << value << ")";
+  }
+}
