@@ -117,7 +117,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {785, 0, 90, 20, 17, 22},  // lives in the Umbra Domain, where it is met
     {1041, 1, 100, 19, 17, 28},  // lives in Peto Island's woods, where it is met
     {1297, 0, 90, 23, 17, 32},
-    {18, 0, 80, 10, 17, 8},
+    {18, 0, 80, 8, 17, 8},  // the old mine's galleries (area 7), met with the party at level 8: its level set by measurement
     {274, 0, 80, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {530, 0, 80, 13, 17, 17},
     {786, 0, 80, 20, 17, 22},  // lives in the Umbra Domain, where it is met
@@ -189,7 +189,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1810, 0, 80, 46, 17, 33},
     {2066, 0, 80, 59, 17, 42},
     {0, 0, 100, 1, 17, -1},
-    {263, 0, 70, 10, 17, 8},
+    {263, 0, 70, 8, 17, 8},  // the old mine's galleries, as monster 108
     {519, 0, 70, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {775, 0, 70, 13, 17, 17},
     {1031, 0, 70, 22, 17, 23},  // lives in the Umbra Domain, where it is met
@@ -197,7 +197,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1543, 0, 70, 46, 17, 33},
     {1799, 0, 70, 59, 17, 42},
     {0, 0, 100, 1, 17, -1},
-    {267, 0, 70, 10, 17, 8},
+    {267, 0, 70, 8, 17, 8},  // the old mine's galleries, as monster 108
     {523, 0, 70, 17, 17, 13},
     {779, 0, 70, 15, 17, 18},
     {1035, 0, 70, 22, 17, 23},  // lives in the Umbra Domain, where it is met
@@ -211,7 +211,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 100, 1, 17, -1},
     {2305, 1, 220, 7, 17, 5},
     {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
-    {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
+    {2564, 2, 250, 10, 17, 9},  // the mine's beast, met at the cave-in with the party at level 8 (the replay's level): its level set by measurement
     {2577, 0, 160, 18, 17, 9},
     {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
     {2828, 0, 120, 20, 17, 11},
