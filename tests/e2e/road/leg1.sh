@@ -8,8 +8,11 @@
 # home on Base Island between the walks, and back by the captain's ship),
 # and on into the old mine to the Behemoth at its cave-in, the southern
 # beach and the report at the guild that ends Kardo's chapter (step 67
-# done). The way on from there (Selim's chapter and the airship) is still
-# to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# done), the captain's course and the voyage to Selim Island, the party's
+# growth on its north road, the survey team's camp and the gate of the
+# ruins, into the ruins' entry hall (step 71 begun). The way on from there
+# (the ruins, the passage, the settlement and the airship) is still to be
+# played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -231,4 +234,37 @@ road_again
 # continue save.
 road_step p1_22_selim_voyage 1400 "$road_here/p1_22_selim_voyage.keys" map=9 gamPha=13 message=- \
   player_cell=8,58 flg.kQuestState+68=2 flg.kQuestState+69=1 levels=7,7
+
+# The party lands at half its HP and at level 8, below Selim's wilds
+# (tuned for 12), and grows on the island's north road before the camp.
+# p1_23: the rest at home (the HUD's map button and "Yes", Base Island's
+# town and "Move", "Return home": coming home rests the party), the town
+# face's "Go to the Guild" and the way to the pier's end as p1_22 walks it
+# (past the captain, aboard: the ship sails straight for Selim now that its
+# course is set, and lands the party at 7,58). A step up off the planks,
+# east along the village street and north up the road out of the village's
+# fence into the wilds (area 8), then up and down the road between rows 43
+# and 31; each monster met is fought by Auto as on Kardo's fields. Five
+# battles, all won: both members reach level 9. The last step up the road
+# writes the continue save.
+road_step p1_23_selim_north_road 9830 "$road_here/p1_23_selim_north_road.keys" map=9 gamPha=13 message=- \
+  player_cell=28,31 flg.kQuestState+69=1 levels=8,8
+
+# p1_24: Continue on the road; up it to the camp's row and east into the
+# survey team's camp below the researcher (no monster met on the way at
+# this seed). A turn up to her: her words end "The Survey Team's Trail",
+# and the team's notes begin "The Gate of the Ruins". A step down writes
+# the continue save.
+road_step p1_24_selim_camp 1000 "$road_here/p1_24_selim_camp.keys" map=9 gamPha=13 message=- \
+  player_cell=36,24 flg.kQuestState+69=2 flg.kQuestState+70=1 levels=8,8
+
+# p1_25: Continue below the camp; west to the road and up it to the gate of
+# the ruins, a turn up to its slab: the crest's stones pressed as the notes
+# say, the slab sinks ("The Gate of the Ruins" done). A step aside and back
+# (the hero does not step into the open gate from where he stood at the
+# slab) and up through the gate into the ruins' entry hall, whose words
+# begin "The Ancient Mechanism". A step up writes the continue save.
+# Played twice, byte for byte: where leg 1 ends today.
+road_step p1_25_selim_gate 1200 "$road_here/p1_25_selim_gate.keys" map=10 gamPha=13 message=- \
+  player_cell=21,44 flg.kQuestState+70=2 flg.kQuestState+71=1 levels=8,8
 road_again
