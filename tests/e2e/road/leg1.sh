@@ -10,9 +10,9 @@
 # beach and the report at the guild that ends Kardo's chapter (step 67
 # done), the captain's course and the voyage to Selim Island, the party's
 # growth on its north road, the survey team's camp and the gate of the
-# ruins, into the ruins' entry hall (step 71 begun). The way on from there
-# (the ruins, the passage, the settlement and the airship) is still to be
-# played into it. The runs' keys are in road/p1_NN_*.keys.
+# ruins, and the ruins' two floor plates, which open the guardian's hall
+# (step 72 begun). The way on from there (the guardian, the passage, the
+# settlement and the airship) is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -264,7 +264,17 @@ road_step p1_24_selim_camp 1000 "$road_here/p1_24_selim_camp.keys" map=9 gamPha=
 # (the hero does not step into the open gate from where he stood at the
 # slab) and up through the gate into the ruins' entry hall, whose words
 # begin "The Ancient Mechanism". A step up writes the continue save.
-# Played twice, byte for byte: where leg 1 ends today.
 road_step p1_25_selim_gate 1200 "$road_here/p1_25_selim_gate.keys" map=10 gamPha=13 message=- \
   player_cell=21,44 flg.kQuestState+70=2 flg.kQuestState+71=1 levels=8,8
+
+# p1_26: Continue in the entry hall; down to its south row, west along it
+# and up the west corridor into the west wing, onto the floor plate "one"
+# (6, 22), which sinks and wakes the east one; back down the corridor (a
+# battle on the way, won by Auto), east along the south row and up the east
+# corridor into the east wing, and down onto the plate "two": the stone
+# door of the north hall sinks, which ends "The Ancient Mechanism" and
+# begins "The Guardian of the Ruins". A step up writes the continue save.
+# Played twice, byte for byte: where leg 1 ends today.
+road_step p1_26_selim_plates 1900 "$road_here/p1_26_selim_plates.keys" map=10 gamPha=13 message=- \
+  player_cell=37,21 flg.kQuestState+71=2 flg.kQuestState+72=1 levels=8,8
 road_again
