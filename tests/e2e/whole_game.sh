@@ -18,7 +18,8 @@ source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
 # Leg 1 ends today in the east wing of Selim's ruins, the guardian's hall
-# opened (step 72 begun), short of the second leg's start.
+# opened (step 72 begun) and the party growing for its guardian, short of
+# the second leg's start.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"
 done

@@ -274,7 +274,15 @@ road_step p1_25_selim_gate 1200 "$road_here/p1_25_selim_gate.keys" map=10 gamPha
 # corridor into the east wing, and down onto the plate "two": the stone
 # door of the north hall sinks, which ends "The Ancient Mechanism" and
 # begins "The Guardian of the Ruins". A step up writes the continue save.
-# Played twice, byte for byte: where leg 1 ends today.
 road_step p1_26_selim_plates 1900 "$road_here/p1_26_selim_plates.keys" map=10 gamPha=13 message=- \
   player_cell=37,21 flg.kQuestState+71=2 flg.kQuestState+72=1 levels=8,8
+
+# The guardian beyond the door wants a party of level 12 (docs/balance.md),
+# so the party grows in the ruins' wings (area 9) first.
+# p1_27: Continue in the east wing; east and west along its north row,
+# each monster met fought by Auto: six battles, all won; Mina reaches level
+# 10. A step west writes the continue save. Played twice, byte for byte:
+# where leg 1 ends today.
+road_step p1_27_selim_ruins_wing 6550 "$road_here/p1_27_selim_ruins_wing.keys" map=10 gamPha=13 message=- \
+  player_cell=36,21 flg.kQuestState+72=1 levels=8,9
 road_again
