@@ -218,7 +218,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
     {2560, 1, 220, 86, 17, 49},
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
-    {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
+    {30, 2, 140, 5, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at levels 9 and 10 (the replay's after its growth in the ruins' east wing): its level set by measurement
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
     {2568, 1, 200, 9, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 21
     {28, 0, 100, 14, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 21
