@@ -17,8 +17,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-# Leg 1 ends today in the east wing of Selim's ruins, the guardian's hall
-# opened (step 72 begun) and the party growing for its guardian, short of
+# Leg 1 ends today on the eastern settlement's square of Selim Island,
+# Dolf's favour asked (step 76 "Parts for the Airship" begun), short of
 # the second leg's start.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"

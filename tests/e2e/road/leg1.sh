@@ -11,8 +11,10 @@
 # done), the captain's course and the voyage to Selim Island, the party's
 # growth on its north road, the survey team's camp and the gate of the
 # ruins, and the ruins' two floor plates, which open the guardian's hall
-# (step 72 begun). The way on from there (the guardian, the passage, the
-# settlement and the airship) is still to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# (step 72 begun), the party's growth in the ruins' east wing, the
+# guardian, the passage, the eastern settlement and Dolf (step 76 begun).
+# The way on from there (the airship's parts and its first flight) is
+# still to be played into it. The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -281,8 +283,44 @@ road_step p1_26_selim_plates 1900 "$road_here/p1_26_selim_plates.keys" map=10 ga
 # so the party grows in the ruins' wings (area 9) first.
 # p1_27: Continue in the east wing; east and west along its north row,
 # each monster met fought by Auto: six battles, all won; Mina reaches level
-# 10. A step west writes the continue save. Played twice, byte for byte:
-# where leg 1 ends today.
+# 10. A step west writes the continue save. Played twice, byte for byte
+# (it was leg 1's end before the guardian was played on).
 road_step p1_27_selim_ruins_wing 6550 "$road_here/p1_27_selim_ruins_wing.keys" map=10 gamPha=13 message=- \
   player_cell=36,21 flg.kQuestState+72=1 levels=8,9
+road_again
+
+# p1_28: Continue in the east wing; a step east and down the wing's ice
+# and the corridor below it to the south row, west along it to the north
+# corridor, up it through the sunken door into the guardian's hall and on
+# up beside the stone guardian (22, 14), a turn to it: its words wake the
+# Mirage (formation 256), fought by Auto at levels 9 and 10 and won (the
+# hero at 3 HP), which ends "The Guardian of the Ruins" and begins "The
+# Underground Passage"; the survey team's chief comes out from behind a
+# pillar. A step down writes the continue save.
+road_step p1_28_selim_guardian 2100 "$road_here/p1_28_selim_guardian.keys" map=10 gamPha=13 message=- \
+  player_cell=22,15 flg.kQuestState+72=2 flg.kQuestState+73=1 levels=8,9
+
+# p1_29: Continue in the hall; east out of it into the passage, up the
+# passage's north run to the treasure box it keeps (left shut), round it
+# and up beside the scout before the stairs: his words end "The
+# Underground Passage" and begin "The Eastern Settlement", and he steps
+# aside. Up the stairs into the rocks of the island's east (field 9); a
+# step down writes the continue save. No monster met on the way at this
+# seed.
+road_step p1_29_selim_passage 1400 "$road_here/p1_29_selim_passage.keys" map=9 gamPha=13 message=- \
+  player_cell=72,39 flg.kQuestState+73=2 flg.kQuestState+74=1 levels=8,9
+
+# p1_30: Continue below the ridge; down the path to the settlement's
+# square and west along it below its chief: his words end "The Eastern
+# Settlement" and begin "Dolf's Favour". A step east writes the continue
+# save.
+road_step p1_30_selim_settlement 1150 "$road_here/p1_30_selim_settlement.keys" map=9 gamPha=13 message=- \
+  player_cell=67,68 flg.kQuestState+74=2 flg.kQuestState+75=1 levels=8,9
+
+# p1_31: Continue on the square; east along it below Dolf, a turn up to
+# him: his words end "Dolf's Favour" and begin "Parts for the Airship". A
+# step down writes the continue save. Played twice, byte for byte: where
+# leg 1 ends today.
+road_step p1_31_selim_dolf 1150 "$road_here/p1_31_selim_dolf.keys" map=9 gamPha=13 message=- \
+  player_cell=79,69 flg.kQuestState+75=2 flg.kQuestState+76=1 levels=8,9
 road_again
