@@ -319,8 +319,21 @@ road_step p1_30_selim_settlement 1150 "$road_here/p1_30_selim_settlement.keys" m
 
 # p1_31: Continue on the square; east along it below Dolf, a turn up to
 # him: his words end "Dolf's Favour" and begin "Parts for the Airship". A
-# step down writes the continue save. Played twice, byte for byte: where
-# leg 1 ends today.
+# step down writes the continue save.
 road_step p1_31_selim_dolf 1150 "$road_here/p1_31_selim_dolf.keys" map=9 gamPha=13 message=- \
   player_cell=79,69 flg.kQuestState+75=2 flg.kQuestState+76=1 levels=8,9
+
+# The party is still worn down from the guardian (the hero at 3 HP) and the
+# old passage's monsters roam everywhere in it.
+# p1_32: the rest at home as p1_23 takes it (the HUD's map button and
+# "Yes", Base Island's town and "Move", "Return home"); the map button
+# again, the town face's boot tapped twice ("Go out of the town"): on the world map a
+# press down picks the next of the places, "Selim Island (east)" (the
+# scout's words opened it), decide and "Move": the party lands on the
+# settlement's square (81, 71). West along it and north up the path to
+# the ridge, east below it to the timber door and up through it into the
+# old passage's entry hall (field 11). A step up writes the continue save.
+# Played twice, byte for byte: where leg 1 ends today.
+road_step p1_32_selim_old_passage 2350 "$road_here/p1_32_selim_old_passage.keys" map=11 gamPha=13 message=- \
+  player_cell=19,40 flg.kQuestState+76=1 levels=8,9
 road_again
