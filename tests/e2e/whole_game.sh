@@ -17,9 +17,10 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-# Leg 1 ends today on the eastern settlement's square of Selim Island,
-# Dolf's favour asked (step 76 "Parts for the Airship" begun), short of
-# the second leg's start.
+# Leg 1 ends today on Norn Island's harbour square, the airship's first
+# flight landed (step 80 begun), where the second leg starts; the second
+# leg is not joined yet: its stand-in sets the party at level 14, the
+# first leg brings it there at level 10.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"
 done

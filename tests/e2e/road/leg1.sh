@@ -12,9 +12,10 @@
 # growth on its north road, the survey team's camp and the gate of the
 # ruins, and the ruins' two floor plates, which open the guardian's hall
 # (step 72 begun), the party's growth in the ruins' east wing, the
-# guardian, the passage, the eastern settlement and Dolf (step 76 begun).
-# The way on from there (the airship's parts and its first flight) is
-# still to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# guardian, the passage, the eastern settlement and Dolf, the airship's
+# three parts in the old passage and the airship's first flight to Norn
+# Island (step 80 begun), where the second leg starts (it is still played
+# from its stand-in's records). The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -333,7 +334,48 @@ road_step p1_31_selim_dolf 1150 "$road_here/p1_31_selim_dolf.keys" map=9 gamPha=
 # settlement's square (81, 71). West along it and north up the path to
 # the ridge, east below it to the timber door and up through it into the
 # old passage's entry hall (field 11). A step up writes the continue save.
-# Played twice, byte for byte: where leg 1 ends today.
 road_step p1_32_selim_old_passage 2350 "$road_here/p1_32_selim_old_passage.keys" map=11 gamPha=13 message=- \
   player_cell=19,40 flg.kQuestState+76=1 levels=8,9
+
+# The three parts, each monster met in the passage fought by Auto.
+# p1_33: Continue in the entry hall; up the rail shaft into the drift, west
+# along it and down into the west sump's chamber, a step west beside the
+# gearwheel (3, 30): a battle there, won (the hero reaches level 10); a
+# turn to the gearwheel and the decide key take it. A step east writes the
+# continue save.
+road_step p1_33_selim_gearwheel 1600 "$road_here/p1_33_selim_gearwheel.keys" map=11 gamPha=13 message=- \
+  player_cell=5,30 flg.kQuestState+76=1 levels=9,9
+# p1_34: Continue by the sump; up into the drift, east along it and down
+# into the east chamber above the propeller under its rubble (33, 27),
+# which the decide key takes (no monster met). A step up writes the
+# continue save.
+road_step p1_34_selim_propeller 1000 "$road_here/p1_34_selim_propeller.keys" map=11 gamPha=13 message=- \
+  player_cell=33,25 flg.kQuestState+76=1 levels=9,9
+# p1_35: Continue in the east chamber; up into the drift and west along it
+# (a battle on the way, won), north up the narrow way into the engine room,
+# round to the float stone's side (21, 6) and a turn to it: the decide key
+# takes it, the last part, which ends "Parts for the Airship" and begins
+# "Delivering the Parts". A step down writes the continue save.
+road_step p1_35_selim_float_stone 1700 "$road_here/p1_35_selim_float_stone.keys" map=11 gamPha=13 message=- \
+  player_cell=21,7 flg.kQuestState+76=2 flg.kQuestState+77=1 levels=9,9
+
+# p1_36: Continue in the engine room; down the narrow way, the drift and
+# the rail shaft (no monster met) and out by the stairs to the ridge (77,
+# 38), down the settlement's path and east along the square below Dolf: he
+# takes the parts ("Delivering the Parts" done, "The Airship Is Ready"
+# begun) and the airship stands on the square. A step down writes the
+# continue save.
+road_step p1_36_selim_parts_delivered 1350 "$road_here/p1_36_selim_parts_delivered.keys" map=9 gamPha=13 message=- \
+  player_cell=79,69 flg.kQuestState+77=2 flg.kQuestState+78=1 levels=9,9
+
+# p1_37: Continue below Dolf; west along the square below the airship, a
+# turn up to it and the decide key through its words: finished ("The
+# Airship Is Ready" done, "A Journey Through the Sky" begun), aboard, the
+# flight and the landing on Norn Island's harbour square (field 12), where
+# "The Town of Norn Island" begins (step 80). A press down turns the party
+# on the spot; the continue save written on landing holds the records.
+# Played twice, byte for byte: where leg 1 ends today, at the second leg's
+# start (tests/e2e/road/standin2.sh), the party at levels 10 and 10.
+road_step p1_37_selim_airship 1600 "$road_here/p1_37_selim_airship.keys" map=12 gamPha=13 message=- \
+  player_cell=83,11 flg.kQuestState+79=2 flg.kQuestState+80=1 levels=9,9
 road_again
