@@ -294,8 +294,9 @@ road_again
 # and the corridor below it to the south row, west along it to the north
 # corridor, up it through the sunken door into the guardian's hall and on
 # up beside the stone guardian (22, 14), a turn to it: its words wake the
-# Mirage (formation 256), fought by Auto at levels 9 and 10 and won (the
-# hero at 3 HP), which ends "The Guardian of the Ruins" and begins "The
+# Mirage (formation 256), fought by Auto at levels 9 and 10 (tapped some
+# 320 frames into the battle, a while after the hero's turn has come) and
+# won (the hero at 3 HP), which ends "The Guardian of the Ruins" and begins "The
 # Underground Passage"; the survey team's chief comes out from behind a
 # pillar. A step down writes the continue save.
 road_step p1_28_selim_guardian 2100 "$road_here/p1_28_selim_guardian.keys" map=10 gamPha=13 message=- \
