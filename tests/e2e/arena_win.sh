@@ -32,7 +32,7 @@ values=flg.kNextArenaFight,flg.kGameOverChoice,hensu.kArenaCourse,flg.kItemsOwne
     echo "$f touch down 0 480 320"
     echo "$((f + 2)) touch up 0 480 320"
   done
-  for f in $(seq 1400 30 5690); do
+  for f in $(seq 1400 30 5840); do
     echo "$f key down left"
     echo "$((f + 1)) key up left"
     echo "$((f + 4)) key down up"
@@ -51,13 +51,13 @@ mh_expect round hensu.kArenaCourse 0
 mh_expect round flg.kGameOverChoice 2
 
 # Won through: the master's prize and the normal course opened.
-mh_run prize 5620 "$work/play.in" "${opts[@]}"
+mh_run prize 5760 "$work/play.in" "${opts[@]}"
 mh_expect prize gamPha 13
 mh_expect prize flg.kNextArenaFight 0
 mh_expect prize flg.kItemsOwned+7 3
 mh_expect prize flg.kItemsOwned+39 2
 
-mh_run won 5800 "$work/play.in" "${opts[@]}"
+mh_run won 5900 "$work/play.in" "${opts[@]}"
 mh_expect won gamPha 13
 mh_expect won map 1
 mh_expect won player_cell 51,21
@@ -67,6 +67,6 @@ mh_expect won flg.kGameOverChoice 0
 mh_expect won flg.kItemsOwned+7 3
 mh_expect won flg.kItemsOwned+39 2
 cp "$work/won" "$work/won.first"
-mh_play won 5800 "$work/play.in" "${opts[@]}"
+mh_play won 5900 "$work/play.in" "${opts[@]}"
 cmp -s "$work/won.first" "$work/won" || { echo "FAIL: a second run differs"; diff "$work/won.first" "$work/won"; exit 1; }
 mh_done

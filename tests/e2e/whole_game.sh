@@ -5,7 +5,7 @@
 # runs: each starts at the title, taps Continue and goes on from the
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
-# road/leg1.sh (New Game, Elna Island, Kardo, Selim and the airship),
+# road/leg1.sh (New Game, Elna Island, Kardo and the voyage to Selim),
 # then road/leg2.sh, road/leg3.sh and road/leg4.sh (the Umbra Domain,
 # the Aether Domain and the ending). A leg joins the chain once the leg before it ends
 # where it begins (step 80 for the second, step 113 for the third, step
@@ -18,8 +18,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-# Leg 1 ends today at Base Island's guild, Kardo Island's chapter reported
-# (step 67 done), short of the second leg's start.
+# Leg 1 ends today at Selim Island's pier (step 69 begun); the second leg
+# starts at step 80. road_leg3.sh plays the third leg on into the fourth,
+# to the staff roll.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"
 done

@@ -117,7 +117,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {785, 0, 90, 20, 17, 22},  // lives in the Umbra Domain, where it is met
     {1041, 1, 100, 19, 17, 28},  // lives in Peto Island's woods, where it is met
     {1297, 0, 90, 23, 17, 32},
-    {18, 0, 80, 10, 17, 8},
+    {18, 0, 80, 8, 17, 8},  // the old mine's galleries (area 7), met with the party at level 8: its level set by measurement
     {274, 0, 80, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {530, 0, 80, 13, 17, 17},
     {786, 0, 80, 20, 17, 22},  // lives in the Umbra Domain, where it is met
@@ -189,7 +189,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1810, 0, 80, 46, 17, 33},
     {2066, 0, 80, 59, 17, 42},
     {0, 0, 100, 1, 17, -1},
-    {263, 0, 70, 10, 17, 8},
+    {263, 0, 70, 8, 17, 8},  // the old mine's galleries, as monster 108
     {519, 0, 70, 14, 17, 12},  // Norn Island's woods: level 14, the foot of the island's band
     {775, 0, 70, 13, 17, 17},
     {1031, 0, 70, 22, 17, 23},  // lives in the Umbra Domain, where it is met
@@ -197,7 +197,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {1543, 0, 70, 46, 17, 33},
     {1799, 0, 70, 59, 17, 42},
     {0, 0, 100, 1, 17, -1},
-    {267, 0, 70, 10, 17, 8},
+    {267, 0, 70, 8, 17, 8},  // the old mine's galleries, as monster 108
     {523, 0, 70, 17, 17, 13},
     {779, 0, 70, 15, 17, 18},
     {1035, 0, 70, 22, 17, 23},  // lives in the Umbra Domain, where it is met
@@ -211,14 +211,14 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {0, 0, 100, 1, 17, -1},
     {2305, 1, 220, 7, 17, 5},
     {26, 0, 100, 3, 17, 7},  // Hunter Dane, the knight in black on the roof of Elna Island's tower (formation 251), met with the party at level 4
-    {2564, 2, 250, 11, 17, 9},  // the mine's beast, met at the cave-in with the party at level 10
+    {2564, 2, 250, 10, 17, 9},  // the mine's beast, met at the cave-in with the party at level 8 (the replay's level): its level set by measurement
     {2577, 0, 160, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52), met with the party at 12 to 14
     {2572, 1, 200, 9, 17, 11},  // the beach's captain, met with the party at level 8 (the replay's level after the mine): its level set by measurement
     {2828, 0, 120, 7, 17, 9},  // Selim Island's south shore, the tide pools (area 52)
     {29, 2, 150, 9, 17, 13},  // the Gaia Serpent, the guardian of Norn Island's lake (formation 254): its level set by measurement
     {2560, 1, 220, 18, 17, 27},  // the warren at Sora Island's plateau's east end (area 53), met with the party at 27
     {282, 0, 100, 11, 17, 15},  // Morgan the Hunter, Varga's shadow in the chamber of Vaska Island's seal (formation 255): its level set by measurement
-    {30, 2, 140, 7, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at level 12
+    {30, 2, 140, 5, 17, 10},  // the guardian of Selim's ruins (its home), met with the party at levels 9 and 10 (the replay's after its growth in the ruins' east wing): its level set by measurement
     {2566, 2, 280, 11, 17, 17},  // the Elder Treant of Tiol Island's withered forest (its home), met with the party at level 21
     {2568, 1, 200, 7, 17, 18},  // the Queen Bee of the ruins' dam (its home), met with the party at level 20
     {28, 0, 100, 13, 17, 19},  // the Motley Pierrot of the passage (its home), met with the party at level 20

@@ -8,8 +8,12 @@
 # home on Base Island between the walks, and back by the captain's ship),
 # and on into the old mine to the Behemoth at its cave-in, the southern
 # beach and the report at the guild that ends Kardo's chapter (step 67
-# done). The way on from there (Selim's chapter and the airship) is still
-# to be played into it. The runs' keys are in road/p1_NN_*.keys.
+# done), and the captain's course and the voyage to Selim Island's pier
+# (step 69 begun). It stops there: the runs on through Selim's chapter to
+# the airship's first flight to Norn Island, where the second leg starts,
+# were made on a Selim Island without its south shore's tide pools, and
+# their battles go otherwise with them (see docs/balance.md, "The road:
+# leg 1"). The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -214,8 +218,21 @@ road_step p1_20_kardo_beach 6918 "$road_here/p1_20_kardo_beach.keys" map=6 gamPh
 # the receptionist, who takes the report: "Report to the Guild" is done,
 # the end of Kardo Island's chapter (the party at level 8). A press down
 # (the partner stands below the counter, so the hero only turns) ends the
-# run; the continue save holds the report. Played twice, byte for byte:
-# where leg 1 ends today.
+# run; the continue save holds the report. Played twice, byte for byte (it
+# was leg 1's end before the voyage to Selim Island was played on).
 road_step p1_21_kardo_report 1720 "$road_here/p1_21_kardo_report.keys" map=1 gamPha=13 message=- \
   player_cell=39,40 flg.kQuestState+67=2 levels=7,7
+road_again
+
+# p1_22: Continue at the counter; three cells down onto the square's path,
+# east along it and up the quay's west side, east along the quay's north
+# row, a step up past the bollard and onto the pier, and down beside the
+# captain. A turn to him: with Kardo's chapter reported he names Selim
+# Island, and the first answer, "Sail for Selim Island", begins "To Selim
+# Island". A step up and along the pier to its end, aboard: the ship ties
+# up at Selim's pier, which ends the voyage and begins "The Survey Team's
+# Trail"; the partner's words read, a step east off the planks writes the
+# continue save. Played twice, byte for byte: where leg 1 ends today.
+road_step p1_22_selim_voyage 1400 "$road_here/p1_22_selim_voyage.keys" map=9 gamPha=13 message=- \
+  player_cell=8,58 flg.kQuestState+68=2 flg.kQuestState+69=1 levels=7,7
 road_again
