@@ -89,3 +89,29 @@ road_again() {
   cmp -s "$work/$name.first" "$work/$name" ||
     { echo "FAIL: $name: a second run differs"; diff "$work/$name.first" "$work/$name"; exit 1; }
 }
+
+# road_guild_standin REPORT STEP LEVEL VALUES: the stand-in start of a leg
+# played alone (road/standin2b.sh, standin3.sh, standin4.sh): a new game,
+# the opening read, the story set at STEP (every step before it done), the
+# hero and his companion at LEVEL in the new game's kit, carried to the
+# guild's counter on Base Island; one cell down, which writes the continue
+# save. VALUES is the run's --dump-values list. On return $mh_data_from
+# names the records left, as a leg's first run expects them.
+road_guild_standin() {
+  local report="$1" step="$2" level="$3" values="$4"
+  {
+    mh_new_game_input
+    mh_opening_input
+    echo "700 key down down"
+    echo "704 key up down"
+  } >"$work/$report.in"
+  mh_run "$report" 800 "$work/$report.in" --story "$step" --party 0,1 --level "$level" --warp 1,39,40 \
+    --dump-values "$values"
+  mh_expect "$report" map 1
+  mh_expect "$report" player_cell 39,41
+  mh_expect "$report" hensu.kContinueY 2460
+  rm -rf "$work/road"
+  cp -r "$work/data" "$work/road"
+  mh_data_from="$work/road"
+  mh_data_note="the stand-in's records (step $step, level $level)"
+}

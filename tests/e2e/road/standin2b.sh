@@ -4,27 +4,9 @@
 # (step 97). The chained replay (tests/e2e/whole_game.sh) never uses it:
 # there the records come from the second leg's last run.
 #
-# road_standin REPORT: a new game, the opening read, the story set at step
-# 97 (every step before it done), the hero and his companion at level 20
-# (the level the road brings them to by Vaska's end) in the new game's
-# kit, carried to the guild's counter on Base Island; one cell down, which
-# writes the continue save. On return $mh_data_from names the records
-# left, as a leg's first run expects them.
+# road_standin REPORT: the stand-in at the guild's counter
+# (road_guild_standin, road/lib_road.sh) at step 97, the hero and his
+# companion at level 20 (the level the road brings them to by Vaska's end).
 road_standin() {
-  local report="$1"
-  {
-    mh_new_game_input
-    mh_opening_input
-    echo "700 key down down"
-    echo "704 key up down"
-  } >"$work/$report.in"
-  mh_run "$report" 800 "$work/$report.in" --story 97 --party 0,1 --level 20 --warp 1,39,40 \
-    --dump-values "hensu.kContinueX,hensu.kContinueY,hensu.kVisitedBits,flg.kQuestState+97,hensu.kLevel,chr.0"
-  mh_expect "$report" map 1
-  mh_expect "$report" player_cell 39,41
-  mh_expect "$report" hensu.kContinueY 2460
-  rm -rf "$work/road"
-  cp -r "$work/data" "$work/road"
-  mh_data_from="$work/road"
-  mh_data_note="the stand-in's records (step 97, level 20)"
+  road_guild_standin "$1" 97 20 "hensu.kContinueX,hensu.kContinueY,hensu.kVisitedBits,flg.kQuestState+97,hensu.kLevel,chr.0"
 }
