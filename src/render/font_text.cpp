@@ -14,10 +14,6 @@
 
 namespace {
 
-// Text codes can carry the pen far off the screen: a pen position
-// saturates at the ends of the int range rather than wrapping round.
-int pen(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
-
 // The character as UTF-8 (at most four bytes, so it stays in the string's own buffer).
 void assign_utf8(std::string& s, char32_t c) {
   char b[4];
@@ -530,10 +526,10 @@ void FontText::dynamic_font_pos_recalc() {
 // ---- the writer and its wrappers ----------------------------------------------------
 
 int FontText::conv_x(int x) const {
-  return pen((g.core.draw_pos_bai_flg != 0 ? 2LL * x : x) + static_cast<long long>(g.shared_data.sys_2d_ofs_x));
+  return pen_add(x, (g.core.draw_pos_bai_flg != 0 ? x : 0) + static_cast<long long>(g.shared_data.sys_2d_ofs_x));
 }
 int FontText::conv_y(int y) const {
-  return pen((g.core.draw_pos_bai_flg != 0 ? 2LL * y : y) + static_cast<long long>(g.shared_data.sys_2d_ofs_y));
+  return pen_add(y, (g.core.draw_pos_bai_flg != 0 ? y : 0) + static_cast<long long>(g.shared_data.sys_2d_ofs_y));
 }
 
 int FontText::drawString_sub(std::string_view str, int x, int y, bool write_flg, int moji_max) {
@@ -542,7 +538,7 @@ int FontText::drawString_sub(std::string_view str, int x, int y, bool write_flg,
   Render& r = g.render;
   const plat::Color saved = r.cur_col();
   if (write_flg) drawString_wt(s, x, y);
-  x = pen(static_cast<long long>(x) + text_width(s));
+  x = pen_add(x, text_width(s));
   r.req_col2_r = saved.r, r.req_col2_g = saved.g, r.req_col2_b = saved.b, r.req_col2_a = saved.a;
   return x;
 }
@@ -571,24 +567,24 @@ int FontText::_drawStringWidth(std::string_view str, int x, int y) {
 }
 
 int FontText::_drawStringCenter(std::string_view str, int x, int y) {
-  return drawString_sub(str, pen(static_cast<long long>(x) - text_width(str) / 2), y, true, 255);
+  return drawString_sub(str, pen_add(x, -(text_width(str) / 2)), y, true, 255);
 }
 
 int FontText::drawStringCenter(std::string_view str, int x, int y) {
-  return drawString_sub(str, pen(static_cast<long long>(conv_x(x)) - text_width(str) / 2), conv_y(y), true, 255);
+  return drawString_sub(str, pen_add(conv_x(x), -(text_width(str) / 2)), conv_y(y), true, 255);
 }
 
 int FontText::_drawStringWidthCenter(std::string_view str, int x, int y) {
-  drawString_sub(str, pen(static_cast<long long>(conv_x(x)) - text_width(str) / 2), conv_y(y), true, 255);
+  drawString_sub(str, pen_add(conv_x(x), -(text_width(str) / 2)), conv_y(y), true, 255);
   return 0;
 }
 
 int FontText::drawStringRight(std::string_view str, int x, int y) {
-  return drawString_sub(str, pen(static_cast<long long>(x) - text_width(str)), y, true, 255);
+  return drawString_sub(str, pen_add(x, -static_cast<long long>(text_width(str))), y, true, 255);
 }
 
 int FontText::_drawStringRight(std::string_view str, int x, int y) {
-  return drawString_sub(str, pen(static_cast<long long>(conv_x(x)) - text_width(str)), conv_y(y), true, 255);
+  return drawString_sub(str, pen_add(conv_x(x), -static_cast<long long>(text_width(str))), conv_y(y), true, 255);
 }
 
 // ---- text with effects ------------------------------------------------------------------

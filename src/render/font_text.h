@@ -13,7 +13,9 @@
 // offsets, the glyph textures unchanged) takes its quads as they were laid
 // out the first time: they are written at once, and read again at the flush
 // only when a glyph texture changed in between.
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +30,13 @@
 
 class gameSystem;
 struct GameLib;
+
+// A text pen moved by `by`. Text codes and wide runs can carry the pen far
+// off the screen, both ways: it saturates at the ends of the int range
+// instead of wrapping round.
+inline int pen_add(int v, long long by) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, INT_MIN, INT_MAX));
+}
 
 class FontText {
  public:

@@ -59,12 +59,6 @@ int read_num(const std::string& s, size_t& i) {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Codes and wide runs can carry the pen far off the screen, both ways: it
-// saturates at the ends of the int range instead of wrapping round.
-int pen_add(int v, long long by) {
-  return static_cast<int>(std::clamp<long long>(static_cast<long long>(v) + by, INT_MIN, INT_MAX));
-}
-
 }  // namespace
 
 int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start, int len, int x, int y, int put_flg,
