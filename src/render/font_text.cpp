@@ -597,32 +597,32 @@ void FontText::j_drawString(GameLib& gl, std::string_view str, int x, int y, int
 
 void FontText::drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type) {
   const int f = type & 1;
-  const int yy = y + gl.fonty;
+  const int yy = pen_add(y, gl.fonty);
   const int32_t now = g.shared_data.now_col;
   // Only the first of bold, outline and shadow applies.
   if (type & 2) {
     j_drawString(gl, str, x, yy, f);
-    j_drawString(gl, str, x + 1, yy, f);
+    j_drawString(gl, str, pen_add(x, 1), yy, f);
     return;
   }
   if (type & 4) {
     g.render._setColor(gl.huti_col);
-    j_drawString(gl, str, x - 1, yy, f);
-    j_drawString(gl, str, x, yy - 1, f);
-    j_drawString(gl, str, x + 1, yy, f);
-    j_drawString(gl, str, x, yy + 1, f);
+    j_drawString(gl, str, pen_add(x, -1), yy, f);
+    j_drawString(gl, str, x, pen_add(yy, -1), f);
+    j_drawString(gl, str, pen_add(x, 1), yy, f);
+    j_drawString(gl, str, x, pen_add(yy, 1), f);
     g.render.__setColor(gl, now);
   } else if (type & 8) {
     g.render._setColor(gl.shadow_col);
-    j_drawString(gl, str, x + 1, yy + 1, f);
+    j_drawString(gl, str, pen_add(x, 1), pen_add(yy, 1), f);
     g.render.__setColor(gl, now);
   }
   j_drawString(gl, str, x, yy, f);
 }
 
 void FontText::drawString_sub(GameLib& gl, std::string_view str, int x, int y, int type, int ofx) {
-  if (type & 1) x -= ofx * static_cast<int>(plat::utf8_length(str)) / 2;
-  y += gl.fonty;
+  if (type & 1) x = pen_add(x, -(static_cast<long long>(ofx) * static_cast<long long>(plat::utf8_length(str)) / 2));
+  y = pen_add(y, gl.fonty);
   const int32_t now = g.shared_data.now_col;
   for (size_t p = 0; p < str.size();) {
     const size_t st = p;
@@ -630,33 +630,33 @@ void FontText::drawString_sub(GameLib& gl, std::string_view str, int x, int y, i
     const std::string_view ch = str.substr(st, p - st);
     if (type & 2) {
       _drawStringWidth(ch, x, y);
-      _drawStringWidth(ch, x + 1, y);
+      _drawStringWidth(ch, pen_add(x, 1), y);
     } else if (type & 4) {
       g.render._setColor(gl.huti_col);
-      _drawStringWidth(ch, x - 2, y);
-      _drawStringWidth(ch, x, y - 2);
-      _drawStringWidth(ch, x + 2, y);
-      _drawStringWidth(ch, x, y + 2);
+      _drawStringWidth(ch, pen_add(x, -2), y);
+      _drawStringWidth(ch, x, pen_add(y, -2));
+      _drawStringWidth(ch, pen_add(x, 2), y);
+      _drawStringWidth(ch, x, pen_add(y, 2));
       g.render.__setColor(gl, now);
       _drawStringWidth(ch, x, y);
     } else if (type & 8) {
       g.render._setColor(gl.shadow_col);
-      _drawStringWidth(ch, x + 1, y + 1);
+      _drawStringWidth(ch, pen_add(x, 1), pen_add(y, 1));
       g.render.__setColor(gl, now);
       _drawStringWidth(ch, x, y);
     } else {
       _drawStringWidth(ch, x, y);
     }
-    x += ofx;
+    x = pen_add(x, ofx);
   }
 }
 
 void FontText::drawStringRight_sub(GameLib& gl, std::string_view str, int x, int y, int type) {
   if (type & 8) {
     g.render._setColor(gl.shadow_col);
-    _drawStringRight(str, x + 1, y + gl.fonty + 1);
+    _drawStringRight(str, pen_add(x, 1), pen_add(y, gl.fonty + 1LL));
     g.render.__setColor(gl, g.shared_data.now_col);
-    _drawStringRight(str, x, y + gl.fonty);
+    _drawStringRight(str, x, pen_add(y, gl.fonty));
   } else {
     _drawStringRight(str, x, y);
   }
