@@ -93,18 +93,19 @@ void FontText::set_font_type_eng(int size) {
   if (!g.japan) font_size = size;
 }
 
-void FontText::set_font_type2(int size) { font_size = g.japan ? size - 2 : size - 3; }
+void FontText::set_font_type2(int size) {
+  const int s = std::clamp(size, 0, kMaxFontSize);
+  font_size = std::max(0, g.japan ? s - 2 : s - 3);
+}
 
 int FontText::setFont(int fno, int size) {
   (void)fno;
   const int ret = old_font_size;
-  if (size == 999) {
-    // re-apply the remembered size
-  } else if (size < 0) {
-    old_font_size += size;
-  } else {
-    old_font_size = size;
-  }
+  const long long base = std::clamp<long long>(old_font_size, 0, kMaxFontSize);
+  long long next = base;  // 999 re-applies the remembered size
+  if (size < 0) next = base + size;
+  else if (size != 999) next = size;
+  old_font_size = static_cast<int32_t>(std::clamp<long long>(next, 0, kMaxFontSize));
   set_font_type2(old_font_size);
   return ret;
 }

@@ -46,6 +46,10 @@ class FontText {
   static constexpr int kFonts = 2;
   static constexpr int kFontTexSlot = 198;  // font i draws from texture slot 198 + i
   static constexpr int kGlyphSize = 31;     // glyphs are rendered at 31 pixels and scaled by font_size / 31
+  // Sizes asked for are kept between 0 and this (a text's own size code may
+  // ask for any number; a size past it would only push the pens off the
+  // screen, and a sum of such sizes past the int range).
+  static constexpr int kMaxFontSize = 512;
 
   // ---- fonts and size
   std::array<std::unique_ptr<plat::Font>, kFonts> tex_font_res;
@@ -84,6 +88,9 @@ class FontText {
   void set_font_type(int type);
   void set_font_type_eng(int size);
   void set_font_type2(int size);
+  // Sets the size: 999 re-applies the remembered one, a negative size shrinks
+  // it by that much, any other is the new size; kept within 0..kMaxFontSize.
+  // Returns the size remembered before.
   int setFont(int fno, int size);
   int str_getHeight() const;
   int get_str_width(std::string_view str);

@@ -53,8 +53,11 @@ int read_num(const std::string& s, size_t& i) {
   }
   if (t.empty() || t.size() > 9) return 0;
   char* end = nullptr;
-  const long v = std::strtol(t.c_str(), &end, base);
-  return (end != nullptr && *end == '\0') ? sign * static_cast<int>(v) : 0;
+  const long long v = std::strtoll(t.c_str(), &end, base);
+  if (end == nullptr || *end != '\0') return 0;
+  // Nine hexadecimal digits reach past the int range: such a number is held
+  // at the range's end.
+  return static_cast<int>(std::clamp<long long>(sign * v, INT_MIN, INT_MAX));
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -175,10 +178,7 @@ int Script::_code_drawString(GameLib& gl, const std::string& menustr, int start,
             const int n = read_num(menustr, k);
             next = k;
             if (!draw) break;
-            const int s = r.old_font_size;
-            const int size = n == 999 ? s : (n < 0 ? s + n : n);
-            r.old_font_size = size;
-            r.set_font_type2(size);
+            r.setFont(0, n);
           }
           break;
         case 'W':

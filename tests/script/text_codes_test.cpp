@@ -500,4 +500,28 @@ TEST_F(TextCodeTest, APenCarriedToTheEndsOfTheIntRangeStaysThere) {
   }
 }
 
+TEST_F(TextCodeTest, SizeCodesKeepTheSizeInItsRange) {
+  // %O's number may be anything a text holds; shrinking twice by nearly the
+  // whole int range, or a number of nine hexadecimal digits, must leave a
+  // size between nothing and the largest, and the next codes still act.
+  struct Case {
+    const char* line;
+    int size;
+  } cases[] = {{"%O(-0x7FFFFC00)%O(-0x7FFFFC00)AB", 0},
+               {"%O(-0x80000000)AB", 0},
+               {"%O(0xFFFFFFFFF)AB", FontText::kMaxFontSize},
+               {"%O(40)%O(-8)AB", 32},
+               {"%O(40)%O(999)AB", 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    new_page();
+    begin();
+    r().old_font_size = 24;
+    sc()._code_drawString(gl(), c.line, 0, 0, 0, 0, 0, kDrawExec);
+    EXPECT_EQ(r().old_font_size, c.size);
+    EXPECT_GE(r().font_size, 0);
+    EXPECT_EQ(queued_glyphs(r()).size(), 2u);
+  }
+}
+
 }  // namespace
