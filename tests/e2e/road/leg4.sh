@@ -164,10 +164,10 @@ road_step p4_16_east 5400 "$road_here/p4/p4_16_east.keys" map=30 message=- playe
 # game cleared in the system record; the list's return button and "Yes"
 # bring the title back. The staff roll's own report is kept as well
 # (p4_17_roll, the same keys stopped while the names scroll).
-road_step p4_17_dawn 5600 "$road_here/p4/p4_17_dawn.keys" gamPha=7 \
+road_step p4_17_dawn 5800 "$road_here/p4/p4_17_dawn.keys" gamPha=7 \
   flg.kQuestState+139=1 flg.kQuestState+140=0 levels=29,29
 mh_data_from="$work/road.before" mh_data_note="the run before p4_17_dawn" \
-  mh_run p4_17_roll 4400 "$work/p4_17_dawn.keys" --dump-values "$(road_values),sys.kGameCleared,hensu.kStaffRollRequest"
+  mh_run p4_17_roll 4600 "$work/p4_17_dawn.keys" --dump-values "$(road_values),sys.kGameCleared,hensu.kStaffRollRequest"
 mh_expect p4_17_roll gamPha 43
 mh_expect p4_17_roll flg.kQuestState+139 2
 mh_expect p4_17_roll flg.kQuestState+140 1
