@@ -376,6 +376,11 @@ void Pipeline2D::req_flush(int mode) {
   }
   std::vector<int64_t>& keys = material_keys_[bound_layer_slot()];
   uint64_t& keys_epoch = material_keys_epoch_[bound_layer_slot()];
+  // The runs' materials and their keys take the room the sub-meshes have,
+  // so that a layer with more runs than at any flush before (the first
+  // battle's effects and numbers) allocates nothing.
+  if (r.materials.capacity() < kRunRoom) r.materials.reserve(kRunRoom);
+  if (keys.capacity() < kRunRoom) keys.reserve(kRunRoom);
   if (keys_epoch != mtl_epoch_) keys.assign(keys.size(), -1);
   for (int run = 0; run < runs; ++run) {
     const int last = run_end[run];

@@ -24,7 +24,9 @@
 #include "frame/alloc_count.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "render/render.h"
 #include "support/screen_tour.h"
+#include "support/test_game.h"
 
 namespace tour {
 // Test names and failures name the screen.
@@ -189,6 +191,39 @@ TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
   EXPECT_EQ(made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
 }
 
+// A 2D layer that flushes more runs than at any flush before (a battle's
+// first effects and numbers on the layer of its commands) finds room for
+// their sub-meshes, materials and material keys made at its first flush.
+TEST(FrameAllocTest, ALayerFlushingMoreRunsThanBeforeAllocatesNothing) {
+  TestGame t;
+  t.start();
+  Render& r = t.g().render;
+  const auto flush_runs = [&r](int runs) {
+    r.req_init();
+    r.g2d_req_init(1.0f);
+    for (int run = 0; run < runs; ++run) {
+      const int i = r.req_alloc();
+      ASSERT_GE(i, 0);
+      const float x = static_cast<float>(16 * run);
+      r.set_vert(r.req_vert[i], x, 0, x + 16, 0, x + 16, 16, x, 16);
+      r.set_uv(r.req_uv[i], run, 0, 0, 16, 16, 0);
+      r.req_col[i].fill(plat::Color(1, 1, 1, 1));
+      r.req_vcnt[i] = 4;
+      r.req_flg[i] = 1;
+      r.req_tno[i] = run;  // a texture of its own: a run each
+      ++r.req_cnt;
+    }
+    r.req_flush(1);
+  };
+  flush_runs(1);  // the layer's first flush
+  const uint64_t before = alloc_count::count();
+  flush_runs(40);
+  EXPECT_EQ(alloc_count::count() - before, 0u);
+  const plat::MeshRenderer& layer = *r.gobj2d_tbl[1]->renderer;
+  EXPECT_EQ(layer.mesh->submeshes.size(), 40u);
+  EXPECT_EQ(layer.materials.size(), 40u);
+}
+
 // The counter itself: it sees what the game would allocate.
 TEST(AllocCountTest, CountsEveryFormOfNew) {
   struct alignas(64) Wide {
@@ -207,3 +242,4 @@ TEST(AllocCountTest, CountsEveryFormOfNew) {
 }
 
 }  // namespace
+
