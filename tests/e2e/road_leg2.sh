@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
-# The whole-game replay's second leg played alone, from its stand-in start
+# The whole-game replay's second leg played from its stand-in start
 # (tests/e2e/road/standin2.sh: a new game set to the airship's first flight
-# at the level the road has by then), then the leg's runs
-# (tests/e2e/road/leg2.sh), each going on from the records the run before
-# left. The last run is played twice, byte for byte.
+# at the level the road has by then, 14), then the leg's runs
+# (tests/e2e/road/leg2.sh: Norn, Vaska and the growth walks in Vaska's
+# shrine, to level 20), and on into Tiol's stretch (tests/e2e/road/leg2b.sh,
+# the same runs tests/e2e/road_leg2b.sh plays on its own stand-in) on the
+# records the second leg left, to the report of Tiol Island ("To Garm
+# Island" begun). Each run goes on from the records the run before left.
+# References in tests/e2e/road_leg2/. The last run is played twice, byte
+# for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
+road_dir="$(cd "$(dirname "$0")" && pwd)/road"
+source "$road_dir/lib_road.sh"
 
 road_values=""
 for q in $(seq 80 97); do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
 road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
 road_data="$work/road.data"
 
-source "$(dirname "$0")/road/standin2.sh"
-source "$(dirname "$0")/road/leg2.sh"
+source "$road_dir/standin2.sh"
+source "$road_dir/leg2.sh"
 road_standin
 road_leg2
 
-road_p2_again
+# Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
+# runs keep their records in too.
+road_last="${road_p2_last[0]}"
+p2b_chained=1
+source "$road_dir/leg2b.sh"
+road_again
 mh_done

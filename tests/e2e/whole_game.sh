@@ -6,11 +6,14 @@
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
 # road/leg1.sh (New Game, Elna Island, Kardo and the voyage to Selim),
-# then road/leg2.sh, road/leg3.sh and road/leg4.sh (the Umbra Domain,
-# the Aether Domain and the ending). A leg joins the chain once the leg before it ends
-# where it begins (step 80 for the second, step 113 for the third, step
-# 121 for the fourth); until then it is played alone from a stand-in's
-# records (road_leg2.sh, road_leg3.sh, road_leg4.sh). Every run keeps its
+# then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg3.sh
+# and road/leg4.sh (the Umbra Domain, the Aether Domain and the ending). A
+# leg joins the chain once the leg before it ends where it begins (step 80
+# for the second, step 113 for the third, step 121 for the fourth); until
+# then it is played from a stand-in's records: road_leg2.sh plays the
+# second leg and on into Tiol's stretch from the second leg's records
+# (road_leg2b.sh plays that stretch alone), road_leg3.sh the third and on
+# into the fourth (road_leg4.sh plays the fourth alone). Every run keeps its
 # report in tests/e2e/whole_game/ (p1_..., p2_..., p3_..., p4_...); the last run of
 # each leg is played twice, byte for byte.
 set -euo pipefail

@@ -1,7 +1,9 @@
 # The whole-game replay's second leg: Norn Island's chapter (story steps
-# 80 to 86), Vaska Island's (87 to 96) and on, from the records the first leg leaves, sourced by
-# tests/e2e/whole_game.sh (chained) or tests/e2e/road_leg2.sh (after the
-# stand-in start, tests/e2e/road/standin2.sh).
+# 80 to 86), Vaska Island's (87 to 96) and the growth walks in Vaska's
+# shrine that bring the party to Tiol's level, from the records the first
+# leg leaves; sourced by tests/e2e/road_leg2.sh after the stand-in start
+# (tests/e2e/road/standin2.sh), which then runs on into Tiol's stretch
+# (tests/e2e/road/leg2b.sh) from this leg's last records.
 #
 # The caller has run mh_init and sets $road_data, the folder of records the
 # run before left (each run here goes on from it and leaves its own there)
@@ -26,19 +28,6 @@ road_p2() {
   rm -rf "$road_data.before"
   mv "$road_data" "$road_data.before"
   cp -r "$work/data" "$road_data"
-}
-
-# road_p2_again: the leg's last run played again on the same records; its
-# report must be the same byte for byte.
-road_p2_again() {
-  local name="${road_p2_last[0]}"
-  cp "$work/$name" "$work/$name.first"
-  mh_data_from="$road_data.before" mh_play "$name" "${road_p2_last[1]}" "${road_p2_last[2]}" --dump-values "$road_values"
-  cmp -s "$work/$name.first" "$work/$name" || {
-    echo "FAIL: a second $name run differs"
-    diff "$work/$name.first" "$work/$name"
-    exit 1
-  }
 }
 
 # road_p2_steps REPORT S80 ... S87: Norn's steps and Vaska's first.
@@ -193,10 +182,51 @@ road_leg2() {
   # Down the entrance hall and out of the shrine; the HUD's map button, Base
   # Island's town and "Go to the Guild": the receptionist takes the report of
   # the broken seal ("Report to the Guild" done) and begins "To Tiol Island",
-  # where the leg stops, the party at level 17.
+  # the party at level 17.
   road_p2 p2_22_vaska_report 2138
   mh_expect p2_22_vaska_report map 1
   mh_expect p2_22_vaska_report player_cell 39,41
   mh_expect p2_22_vaska_report hensu.kLevel 16,16,0,0,0,0,1,1
   road_p2_vaska p2_22_vaska_report 2 2 2 2 2 2 2 2 2 2 1
+  # Tiol's battles want a party of 20, three levels above: back to Vaska
+  # for the shrine's store room (area 14), whose monsters give about 137
+  # experience points a battle. The HUD's map button, "Yes", the town
+  # face's way out to the world map and Vaska's west jetty; east along the
+  # road and down to the Sea Wind Inn, whose keeper rests the party; up the
+  # path into the shrine and west into the store room, walked to and fro:
+  # six battles, level 18 in the third.
+  road_p2 p2_23_vaska_store_room 8151
+  mh_expect p2_23_vaska_store_room map 15
+  mh_expect p2_23_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
+  # Out of the shrine and down to the inn, whose keeper rests the party;
+  # back up into the store room and its battles until the party is low
+  # (three; four in the next walk).
+  road_p2 p2_24_vaska_store_room 4477
+  mh_expect p2_24_vaska_store_room map 15
+  mh_expect p2_24_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
+  road_p2 p2_25_vaska_store_room 5632
+  mh_expect p2_25_vaska_store_room map 15
+  mh_expect p2_25_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
+  # The inn again and six battles: level 19.
+  road_p2 p2_26_vaska_store_room 7970
+  mh_expect p2_26_vaska_store_room map 15
+  mh_expect p2_26_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
+  # The inn again and five battles.
+  road_p2 p2_27_vaska_store_room 6563
+  mh_expect p2_27_vaska_store_room map 15
+  mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
+  # The inn again and five battles: level 20 in the last, which ends the
+  # walk.
+  road_p2 p2_28_vaska_store_room 6723
+  mh_expect p2_28_vaska_store_room map 15
+  mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1
+  # Out of the shrine to the inn, whose keeper rests the party; the HUD's
+  # map button, "Yes", Base Island's town and "Go to the Guild", and a cell
+  # down from the counter, where the leg stops: "To Tiol Island" under way
+  # and the party at level 20, as Tiol's stretch begins.
+  road_p2 p2_29_vaska_inn_guild 1860
+  mh_expect p2_29_vaska_inn_guild map 1
+  mh_expect p2_29_vaska_inn_guild player_cell 39,41
+  mh_expect p2_29_vaska_inn_guild hensu.kLevel 19,19,0,0,0,0,1,1
+  road_p2_vaska p2_29_vaska_inn_guild 2 2 2 2 2 2 2 2 2 2 1
 }

@@ -1,8 +1,9 @@
 # The whole-game replay's stretch through Tiol Island (story steps 97 to
 # 105) and on towards Garm Island, from the records Vaska Island's report
 # leaves; sourced after lib.sh and road/lib_road.sh by
-# tests/e2e/road_leg2b.sh (on the stand-in's records,
-# tests/e2e/road/standin2b.sh). Each run starts at the title, taps
+# tests/e2e/road_leg2.sh (on the second leg's last records, with
+# $p2b_chained set) and tests/e2e/road_leg2b.sh (on the stand-in's
+# records, tests/e2e/road/standin2b.sh). Each run starts at the title, taps
 # Continue and plays its committed input (tests/e2e/road/p2b/NAME.keys):
 # the keys a player presses to walk the chapter's way, talk to its people,
 # lift what bars it and fight what is met by the Auto button (after the
@@ -11,6 +12,19 @@
 # its last words, so the continue save holds what they changed.
 
 p2b_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/p2b"
+
+# With $p2b_chained set (by the chained replay), a run whose keys are in
+# p2b/chained/ plays those: the chained party comes with the first
+# battle's lesson long seen and its levels grown in play, so a battle's
+# length, and the keys after it, differ there (the great tree's run). The
+# stand-in's runs keep their own keys and reports.
+p2b_keys_of() {
+  if [ -n "${p2b_chained:-}" ] && [ -f "$p2b_keys/chained/$1.keys" ]; then
+    echo "$p2b_keys/chained/$1.keys"
+  else
+    echo "$p2b_keys/$1.keys"
+  fi
+}
 
 # p2b_steps REPORT S97 S98 ...: the states of Tiol's steps from 97 on.
 p2b_steps() {
@@ -26,7 +40,7 @@ p2b_steps() {
 p2b_run() {
   local name="$1" frames="$2"
   shift 2
-  road_step "$name" "$frames" "$p2b_keys/$name.keys" "$@"
+  road_step "$name" "$frames" "$(p2b_keys_of "$name")" "$@"
 }
 
 # The news and the landing: up to the guild's counter, where the

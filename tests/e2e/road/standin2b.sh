@@ -1,7 +1,7 @@
 # The stand-in start of the whole-game replay's Tiol and Garm stretch,
 # sourced by tests/e2e/road_leg2b.sh after lib.sh: the records a player has
 # when Vaska Island's report is made and "To Tiol Island" is under way
-# (step 97). The chained replay (tests/e2e/whole_game.sh) never uses it:
+# (step 97). The chained replay (tests/e2e/road_leg2.sh) never uses it:
 # there the records come from the second leg's last run.
 #
 # road_standin REPORT: the stand-in at the guild's counter
