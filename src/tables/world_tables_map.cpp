@@ -637,7 +637,7 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {-1, -1, 0, 0, 0},    // 7
     {640, 490, 0, 1, 0},  // 8
     {718, 286, 0, 1, 0},  // 9
-    {888, 315, 0, 1, 0},  // 10
+    {830, 315, 0, 1, 0},  // 10 Selim Island (east): its pin and touch area left of the HUD's restore button (855 on)
     {-1, -1, 0, 0, 0},    // 11
     {282, 89, 0, 1, 0},   // 12
     {102, 129, 0, 1, 0},  // 13

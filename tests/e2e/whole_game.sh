@@ -5,7 +5,8 @@
 # runs: each starts at the title, taps Continue and goes on from the
 # records the run before it left, and ends on the field with the continue
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
-# road/leg1.sh (New Game, Elna Island, Kardo and the voyage to Selim),
+# road/leg1.sh (New Game, Elna Island, Kardo and Selim, to the airship's
+# first flight to Norn Island, step 80),
 # then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg3.sh
 # and road/leg4.sh (the Umbra Domain, the Aether Domain and the ending). A
 # leg joins the chain once the leg before it ends where it begins (step 80
@@ -21,9 +22,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
-# Leg 1 ends today at Selim Island's pier (step 69 begun); the second leg
-# starts at step 80. road_leg3.sh plays the third leg on into the fourth,
-# to the staff roll.
+# Leg 1 ends on Norn Island's harbour square (step 80 begun), where the
+# second leg starts, but with the party at levels 10 and 10, where the
+# second leg's stand-in sets 14: the two are not joined yet, and
+# road_leg2.sh plays the second alone. road_leg3.sh plays the third leg
+# on into the fourth, to the staff roll.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"
 done

@@ -191,6 +191,22 @@ TEST(FieldTables, GimmickAndProbeRows) {
     }
 }
 
+// The field HUD's restore button takes the touches of x 855 to 960, y 279
+// to 359 (field_hud.cpp) and stays on the destination screen; a place's pin
+// there (about 40 px wide, its touch area from half its height above the
+// point to one and a half below) could be picked by the keys alone.
+TEST(WorldMapTables, NoPlaceSitsUnderTheRestoreButton) {
+  constexpr int kPinHalfW = 20, kPinH = 40;
+  for (size_t i = 0; i < W::world_point_tbl.size(); ++i) {
+    const auto& p = W::world_point_tbl[i];
+    if (p[0] < 0 || p[1] < 0 || p[2] < 0) continue;
+    const bool rows = p[1] - kPinH / 2 < 359 && p[1] + 3 * kPinH / 2 > 279;
+    if (rows) {
+      EXPECT_LT(p[0] + kPinHalfW, 855) << "place " << i;
+    }
+  }
+}
+
 TEST(WorldMapTables, PointsRidesAndIcons) {
   EXPECT_EQ(W::world_point_tbl[0], W::world_point_tbl[1]);
   EXPECT_EQ(W::world_point_tbl[46][2], -1);

@@ -8,12 +8,14 @@
 # home on Base Island between the walks, and back by the captain's ship),
 # and on into the old mine to the Behemoth at its cave-in, the southern
 # beach and the report at the guild that ends Kardo's chapter (step 67
-# done), and the captain's course and the voyage to Selim Island's pier
-# (step 69 begun). It stops there: the runs on through Selim's chapter to
-# the airship's first flight to Norn Island, where the second leg starts,
-# were made on a Selim Island without its south shore's tide pools, and
-# their battles go otherwise with them (see docs/balance.md, "The road:
-# leg 1"). The runs' keys are in road/p1_NN_*.keys.
+# done), the captain's course and the voyage to Selim Island's pier (step
+# 69 begun), and on through Selim's chapter: the party's growth on the
+# north road, the survey camp, the ruins' gate and their two floor plates,
+# a growth walk in the east wing, the Mirage, the passage and its scout,
+# the settlement's chief and Dolf, a rest at home, the airship's three
+# parts in the old passage, and the airship's first flight to Norn
+# Island's harbour square (step 80 begun), where the second leg starts.
+# The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
@@ -232,7 +234,158 @@ road_again
 # Island". A step up and along the pier to its end, aboard: the ship ties
 # up at Selim's pier, which ends the voyage and begins "The Survey Team's
 # Trail"; the partner's words read, a step east off the planks writes the
-# continue save. Played twice, byte for byte: where leg 1 ends today.
+# continue save. Played twice, byte for byte (it was leg 1's end before
+# Selim's chapter was played on).
 road_step p1_22_selim_voyage 1400 "$road_here/p1_22_selim_voyage.keys" map=9 gamPha=13 message=- \
   player_cell=8,58 flg.kQuestState+68=2 flg.kQuestState+69=1 levels=7,7
+road_again
+
+# The party lands at half its HP and at level 8, below Selim's wilds
+# (tuned for 12), and grows on the island's north road before the camp.
+# Each monster met from here on is fought by the cockpit's Auto button,
+# tapped once the hero's turn has come, and the decide key is pressed
+# only once the battle's results show (a press while Auto fights takes
+# the command back), every 25 frames until the field is back.
+# p1_23: the rest at home (the HUD's map button and "Yes", Base Island's
+# town and "Move", "Return home": coming home rests the party), the town
+# face's "Go to the Guild" and the way to the pier's end as p1_22 walks it
+# (past the captain, aboard: the ship sails straight for Selim now that its
+# course is set, and lands the party at 7,58). A step up off the planks,
+# east along the village street and north up the road out of the village's
+# fence into the wilds (area 8), then up and down the road between the
+# camp's row and row 43. Five battles, all won (the first meets a Poppy
+# Puff and a Rain Mole together): both members reach level 9 in the
+# second. The walk ends on the road beside the camp's row (28, 23), the
+# last step up writing the continue save.
+road_step p1_23_selim_north_road 8977 "$road_here/p1_23_selim_north_road.keys" map=9 gamPha=13 message=- \
+  player_cell=28,23 flg.kQuestState+69=1 levels=8,8
+
+# p1_24: Continue on the road; east along the camp's row into the survey
+# team's camp below the researcher (no monster met on the way). A turn up
+# to her: her words end "The Survey Team's Trail", and the team's notes
+# begin "The Gate of the Ruins". A step down writes the continue save.
+road_step p1_24_selim_camp 1000 "$road_here/p1_24_selim_camp.keys" map=9 gamPha=13 message=- \
+  player_cell=35,24 flg.kQuestState+69=2 flg.kQuestState+70=1 levels=8,8
+
+# p1_25: Continue below the camp; west to the road and up it to the gate of
+# the ruins, a turn up to its slab: the crest's stones pressed as the notes
+# say, the slab sinks ("The Gate of the Ruins" done). A step aside and back
+# (the hero does not step into the open gate from where he stood at the
+# slab) and up through the gate into the ruins' entry hall, whose words
+# begin "The Ancient Mechanism". A step up writes the continue save.
+road_step p1_25_selim_gate 1200 "$road_here/p1_25_selim_gate.keys" map=10 gamPha=13 message=- \
+  player_cell=21,44 flg.kQuestState+70=2 flg.kQuestState+71=1 levels=8,8
+
+# p1_26: Continue in the entry hall; down to its south row, west along it
+# and up the west corridor into the west wing, onto the floor plate "one"
+# (6, 22), which sinks and wakes the east one; back down the corridor (a
+# battle on the way, won by Auto), east along the south row and up the east
+# corridor into the east wing, and down onto the plate "two": the stone
+# door of the north hall sinks, which ends "The Ancient Mechanism" and
+# begins "The Guardian of the Ruins". A step up writes the continue save.
+road_step p1_26_selim_plates 1900 "$road_here/p1_26_selim_plates.keys" map=10 gamPha=13 message=- \
+  player_cell=37,21 flg.kQuestState+71=2 flg.kQuestState+72=1 levels=8,8
+
+# The guardian beyond the door wants a party of level 12 (docs/balance.md),
+# so the party grows in the ruins' wings (area 9) first.
+# p1_27: Continue in the east wing; a step at a time west and east along
+# its north row, each monster met fought by Auto: three battles, all won;
+# Mina reaches level 10, the hero stays at 9 and ends under half his HP
+# (17), where the walk stops. A step west writes the continue save.
+# Played twice, byte for byte (it was leg 1's end before the guardian was
+# played on).
+road_step p1_27_selim_ruins_wing 3858 "$road_here/p1_27_selim_ruins_wing.keys" map=10 gamPha=13 message=- \
+  player_cell=34,21 flg.kQuestState+72=1 levels=8,9
+road_again
+
+# p1_28: Continue in the east wing; three cells east and down the wing's ice
+# and the corridor below it to the south row, west along it to the north
+# corridor, up it through the sunken door into the guardian's hall and on
+# up beside the stone guardian (22, 14), a turn to it: its words wake the
+# Mirage (formation 256), fought by Auto at levels 9 and 10 (tapped 130
+# frames into the battle, once the hero's turn has come) and won, the hero
+# still at the 17 HP the wing left him and Mina at 46, which ends "The
+# Guardian of the Ruins" and begins "The Underground Passage"; the survey
+# team's chief comes out from behind a pillar. A turn and a step down
+# write the continue save.
+road_step p1_28_selim_guardian 1974 "$road_here/p1_28_selim_guardian.keys" map=10 gamPha=13 message=- \
+  player_cell=22,15 flg.kQuestState+72=2 flg.kQuestState+73=1 levels=8,9
+
+# p1_29: Continue in the hall; east out of it into the passage, up the
+# passage's north run to the treasure box it keeps (left shut), round it
+# and up beside the scout before the stairs: his words end "The
+# Underground Passage" and begin "The Eastern Settlement", and he steps
+# aside. Up the stairs into the rocks of the island's east (field 9); a
+# step down writes the continue save. No monster met on the way at this
+# seed.
+road_step p1_29_selim_passage 1400 "$road_here/p1_29_selim_passage.keys" map=9 gamPha=13 message=- \
+  player_cell=72,39 flg.kQuestState+73=2 flg.kQuestState+74=1 levels=8,9
+
+# p1_30: Continue below the ridge; down the path to the settlement's
+# square and west along it below its chief: his words end "The Eastern
+# Settlement" and begin "Dolf's Favour". A step east writes the continue
+# save.
+road_step p1_30_selim_settlement 1150 "$road_here/p1_30_selim_settlement.keys" map=9 gamPha=13 message=- \
+  player_cell=67,68 flg.kQuestState+74=2 flg.kQuestState+75=1 levels=8,9
+
+# p1_31: Continue on the square; east along it below Dolf, a turn up to
+# him: his words end "Dolf's Favour" and begin "Parts for the Airship". A
+# step down writes the continue save.
+road_step p1_31_selim_dolf 1150 "$road_here/p1_31_selim_dolf.keys" map=9 gamPha=13 message=- \
+  player_cell=79,69 flg.kQuestState+75=2 flg.kQuestState+76=1 levels=8,9
+
+# The party is still worn down from the wing and the guardian (the hero at
+# 17 HP) and the old passage's monsters roam everywhere in it.
+# p1_32: the rest at home as p1_23 takes it (the HUD's map button and
+# "Yes", Base Island's town and "Move", "Return home"); the map button
+# again, the town face's boot tapped twice ("Go out of the town"): on the world map a
+# press down picks the next of the places, "Selim Island (east)" (the
+# scout's words opened it), decide and "Move": the party lands on the
+# settlement's square (81, 71). West along it and north up the path to
+# the ridge, east below it to the timber door and up through it into the
+# old passage's entry hall (field 11). A step up writes the continue save.
+road_step p1_32_selim_old_passage 2350 "$road_here/p1_32_selim_old_passage.keys" map=11 gamPha=13 message=- \
+  player_cell=19,40 flg.kQuestState+76=1 levels=8,9
+
+# The three parts, each monster met in the passage fought by Auto.
+# p1_33: Continue in the entry hall; up the rail shaft into the drift, west
+# along it and down into the west sump's chamber, a step west beside the
+# gearwheel (3, 30): a battle there, won (the hero reaches level 10); a
+# turn to the gearwheel and the decide key take it. A step east writes the
+# continue save.
+road_step p1_33_selim_gearwheel 1631 "$road_here/p1_33_selim_gearwheel.keys" map=11 gamPha=13 message=- \
+  player_cell=5,30 flg.kQuestState+76=1 levels=9,9
+# p1_34: Continue by the sump; up into the drift, east along it and down
+# into the east chamber above the propeller under its rubble (33, 27),
+# which the decide key takes (no monster met). A step up writes the
+# continue save.
+road_step p1_34_selim_propeller 1000 "$road_here/p1_34_selim_propeller.keys" map=11 gamPha=13 message=- \
+  player_cell=33,25 flg.kQuestState+76=1 levels=9,9
+# p1_35: Continue in the east chamber; up into the drift and west along it
+# (a battle on the way, won), north up the narrow way into the engine room,
+# round to the float stone's side (21, 6) and a turn to it: the decide key
+# takes it, the last part, which ends "Parts for the Airship" and begins
+# "Delivering the Parts". A step down writes the continue save.
+road_step p1_35_selim_float_stone 1655 "$road_here/p1_35_selim_float_stone.keys" map=11 gamPha=13 message=- \
+  player_cell=21,7 flg.kQuestState+76=2 flg.kQuestState+77=1 levels=9,9
+
+# p1_36: Continue in the engine room; down the narrow way, the drift and
+# the rail shaft (no monster met) and out by the stairs to the ridge (77,
+# 38), down the settlement's path and east along the square below Dolf: he
+# takes the parts ("Delivering the Parts" done, "The Airship Is Ready"
+# begun) and the airship stands on the square. A step down writes the
+# continue save.
+road_step p1_36_selim_parts_delivered 1350 "$road_here/p1_36_selim_parts_delivered.keys" map=9 gamPha=13 message=- \
+  player_cell=79,69 flg.kQuestState+77=2 flg.kQuestState+78=1 levels=9,9
+
+# p1_37: Continue below Dolf; west along the square below the airship, a
+# turn up to it and the decide key through its words: finished ("The
+# Airship Is Ready" done, "A Journey Through the Sky" begun), aboard, the
+# flight and the landing on Norn Island's harbour square (field 12), where
+# "The Town of Norn Island" begins (step 80). A press down turns the party
+# on the spot; the continue save written on landing holds the records.
+# Played twice, byte for byte: where leg 1 ends today, at the second leg's
+# start (tests/e2e/road/standin2.sh), the party at levels 10 and 10.
+road_step p1_37_selim_airship 1600 "$road_here/p1_37_selim_airship.keys" map=12 gamPha=13 message=- \
+  player_cell=83,11 flg.kQuestState+79=2 flg.kQuestState+80=1 levels=9,9
 road_again
