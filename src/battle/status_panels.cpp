@@ -98,7 +98,10 @@ void BattleStatusPanels::emy_stat_draw(GameLib& gl, int x, int y) {
     level_.append(std::to_string(at(gl.bs().btl_emy_lv, m)));
     r.drawString_sub(gl, level_, cx + 26, cy + 8, 8);
     const int32_t stat = at(gl.bs().btl_chr_stat, idx);
-    if (stat == 0 && (at(gl.bs().btl_chr_flg3, idx) & 0xC000400) == 0 && (at(gl.bs().btl_chr_flg2, idx) & 0x1C098) == 0)
+    // The icons below take the name's place: a name drawn beside them ran
+    // under them ("M" and a heart over "irage").
+    if (stat == 0 && (at(gl.bs().btl_chr_flg3, idx) & 0xC000400) == 0 && (at(gl.bs().btl_chr_flg2, idx) & 0x1C098) == 0 &&
+        !g.menu.btl_stat_ptn_any(gl, idx, stat))
       r.drawString_sub(gl, at(gl.bs().btl_mon_name, m), cx + 26, cy + 33, 8);
     g.menu.btl_stat_ptn_draw(gl, idx, cx + 28, cy + 24, stat);
     if (b.hokaku_emy_chk(gl, m) != 0) {

@@ -185,6 +185,9 @@ class Menu : public MenuFrame, public MenuDraw, public MenuInput {
   // The row of up to four panels at the foot of the screen.
   void party_stat_draw(GameLib& gl, int cur, int _lock, int mode, int key_req, int ofs_y, int ofs_mode);
   void btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat);
+  // Whether btl_stat_ptn_draw draws anything for combatant idx: a status
+  // icon, a raised or lowered stat, or the counted status's badge.
+  bool btl_stat_ptn_any(GameLib& gl, int idx, int32_t stat);
   int st_icon_draw_num_get(GameLib& gl, int32_t stat, int mode);
   int st_icon_draw_num_get_ex(GameLib& gl, int idx);
   int sys_stat_ico_draw(GameLib& gl, int x, int y, int32_t stat);

@@ -305,6 +305,15 @@ void Menu::btl_stat_icon_list(GameLib& gl, int idx, int32_t stat, std::vector<in
   if ((f3 & 0x3800000) != 0) out.push_back(110);
 }
 
+bool Menu::btl_stat_ptn_any(GameLib& gl, int idx, int32_t stat) {
+  if (idx < 0 || idx >= 12) return false;
+  const int32_t f = gl.bs().btl_chr_flg[static_cast<size_t>(idx)];
+  if ((f & (bcf::kFainting | 0x28000000)) != 0) return true;
+  for (int32_t up : Tables::stat_up_flg_list)
+    if ((stat & (up | up << 4)) != 0) return true;
+  return st_icon_draw_num_get(gl, stat, 1) + st_icon_draw_num_get_ex(gl, idx) > 0;
+}
+
 void Menu::btl_stat_ptn_draw(GameLib& gl, int idx, int x, int y, int32_t stat) {
   if (idx < 0 || idx >= 12) return;
   Render& r = g.render;

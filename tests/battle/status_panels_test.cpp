@@ -69,6 +69,21 @@ TEST_F(StatusPanelTest, AMonsterWithStatusesShowsItsLevelButNoName) {
   b.emy_stat_draw(gl, 0, 0);
   EXPECT_EQ(drawn().find("Aqq"), std::string::npos);
   EXPECT_NE(drawn().find("Bzz"), std::string::npos);
+  // Every flag that draws an icon in the name's row hides the name too.
+  gl.bs().btl_chr_flg2[static_cast<size_t>(gl.bs().btl_ply_max)] = 0;
+  struct Case {
+    int32_t flg, flg3, stat;
+  } cases[] = {{0x2000000, 0, 0}, {0x2000, 0, 0}, {0, 0x14, 0}, {0, 0x800, 0}, {0, 0x3800000, 0}, {0x8000000, 0, 0}};
+  const size_t second = static_cast<size_t>(gl.bs().btl_ply_max + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.flg << " " << c.flg3);
+    gl.bs().btl_chr_flg[second] = c.flg;
+    gl.bs().btl_chr_flg3[second] = c.flg3;
+    r.font_str_req_dict.clear();
+    b.emy_stat_draw(gl, 0, 0);
+    EXPECT_NE(drawn().find("Aqq"), std::string::npos);
+    EXPECT_EQ(drawn().find("Bzz"), std::string::npos) << "drawn under its icons";
+  }
 }
 
 TEST_F(StatusPanelTest, HiddenHpShowsAnEmptyGaugeUnlessAComboPlays) {
