@@ -341,7 +341,8 @@ WalkResult walk(const std::string& assets, const PartySetup& party, int field, i
                 int radius, long max_frames) {
   return isolated_result<WalkResult>(
       [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames); }, &WalkResult::lost,
-      &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames);
+      &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames,
+      &WalkResult::exp);
 }
 
 namespace {
@@ -569,6 +570,8 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
       case Stage::Back:
         if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.fs().map_effect_mode != 1) {
           in.set_key(plat::Key::A, false);
+          // The won battle's result screen showed its EXP; the figures stay until the next one's.
+          r.exp += long{L.bs().result_exp_shown} + L.bs().result_exp_bonus_shown;
           if (r.battles >= battles) {
             run.party_hp(r.hp_left, r.hp_max);
             r.frames = run.frames();

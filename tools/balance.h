@@ -40,6 +40,7 @@ struct WalkResult {
   bool lost = false;
   int battles = 0, won = 0;
   int hp_left = 0, hp_max = 0;  // at the end of the walk (field values)
+  long exp = 0;                 // EXP the result screens of the won battles gave a member, bonus included
   long frames = 0;
   std::string error;
 };

@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0;
+  int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0, won = 0;
+  long exp = 0;
   for (int s = first; s < first + seeds; ++s) {
     const WalkResult r = walk(assets, party, target[0], target[1], target[2], s, battles, radius);
     if (!r.error.empty()) {
@@ -174,9 +175,11 @@ int main(int argc, char** argv) {
     }
     const bool done = r.lost || r.battles >= battles;
     if (verbose)
-      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, %ld frames\n", s,
-                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.frames);
+      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, EXP %ld, %ld frames\n", s,
+                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.exp, r.frames);
     lost += r.lost;
+    won += r.won;
+    exp += r.exp;
     unfinished += !done;
     fought += r.battles;
     if (!r.lost) {
@@ -186,6 +189,7 @@ int main(int argc, char** argv) {
   }
   std::printf("walk %d,%d,%d level %d, %d battles a walk: lost %d of %d (%d %%), %d battles fought, HP left %d %%", target[0],
               target[1], target[2], party.level, battles, lost, seeds, pct(lost, seeds), fought, pct(hp, hp_max));
+  if (won > 0) std::printf(", EXP a battle won %ld", exp / won);
   if (unfinished > 0) std::printf(", %d walks unfinished", unfinished);
   std::printf("\n");
   return 0;
