@@ -213,6 +213,7 @@ class Run : public plat::HostApp {
       v[static_cast<size_t>(hensu::kStatus + c)] = 0;
     }
     for (const auto& row : FeatureTables::chart_chk_tbl) L.scr_flg[static_cast<size_t>(row[0])] = 1;
+    if (party_.difficulty >= 0) L.scr_flg[flg::kDifficulty] = static_cast<int8_t>(party_.difficulty);
   }
 
   RunDir dir_;

@@ -20,6 +20,7 @@ struct Equip {
 struct PartySetup {
   std::vector<int> members{0};  // character numbers in party order
   int level = 0;                // the level shown in the menus; 0 keeps the game's
+  int difficulty = -1;          // 0 easy, 1 normal, 2 tough; -1 keeps the game's
   std::vector<Equip> equip;
   // A saved game instead of a new one: the records folder and the game's
   // save number (0 to 2 and 4, 5 the slots, 3 the continue save). The
