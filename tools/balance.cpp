@@ -213,6 +213,7 @@ class Run : public plat::HostApp {
       v[static_cast<size_t>(hensu::kStatus + c)] = 0;
     }
     for (const auto& row : FeatureTables::chart_chk_tbl) L.scr_flg[static_cast<size_t>(row[0])] = 1;
+    if (party_.difficulty >= 0) L.scr_flg[flg::kDifficulty] = static_cast<int8_t>(party_.difficulty);
   }
 
   RunDir dir_;
@@ -341,7 +342,8 @@ WalkResult walk(const std::string& assets, const PartySetup& party, int field, i
                 int radius, long max_frames) {
   return isolated_result<WalkResult>(
       [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames); }, &WalkResult::lost,
-      &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames);
+      &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames,
+      &WalkResult::exp);
 }
 
 namespace {
@@ -569,6 +571,8 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
       case Stage::Back:
         if (run.field_free() && L.scr_hensu[hensu::kFieldMap] == field && L.fs().map_effect_mode != 1) {
           in.set_key(plat::Key::A, false);
+          // The won battle's result screen showed its EXP; the figures stay until the next one's.
+          r.exp += long{L.bs().result_exp_shown} + L.bs().result_exp_bonus_shown;
           if (r.battles >= battles) {
             run.party_hp(r.hp_left, r.hp_max);
             r.frames = run.frames();

@@ -20,6 +20,7 @@ struct Equip {
 struct PartySetup {
   std::vector<int> members{0};  // character numbers in party order
   int level = 0;                // the level shown in the menus; 0 keeps the game's
+  int difficulty = -1;          // 0 easy, 1 normal, 2 tough; -1 keeps the game's
   std::vector<Equip> equip;
   // A saved game instead of a new one: the records folder and the game's
   // save number (0 to 2 and 4, 5 the slots, 3 the continue save). The
@@ -40,6 +41,7 @@ struct WalkResult {
   bool lost = false;
   int battles = 0, won = 0;
   int hp_left = 0, hp_max = 0;  // at the end of the walk (field values)
+  long exp = 0;                 // EXP the result screens of the won battles gave a member, bonus included
   long frames = 0;
   std::string error;
 };

@@ -4,7 +4,8 @@
 //   mh-balance walk FIELD,CX,CY [options]       seeded walks in an encounter area
 //   mh-balance arena COURSE [options]           an arena course (0-3) round after round
 //
-// Options: --level L (the level shown in the menus), --party C,C,... (the
+// Options: --level L (the level shown in the menus), --difficulty D (0 easy,
+// 1 normal, 2 tough), --party C,C,... (the
 // members' character numbers in order), --equip C,PLACE,ITEM (may be
 // repeated), --save DIR/savedataR (a saved game's record instead of a new game), --seeds N
 // (default 20), --first-seed S (default 1), --battles N and --radius R
@@ -40,7 +41,7 @@ int usage() {
                "usage: mh-balance battle FORMATION [options]\n"
                "       mh-balance walk FIELD,CX,CY [options]\n"
                "       mh-balance arena COURSE [options]\n"
-               "options: --level L --party C,C.. --equip C,PLACE,ITEM --save DIR/savedataR --seeds N --first-seed S\n"
+               "options: --level L --difficulty D --party C,C.. --equip C,PLACE,ITEM --save DIR/savedataR --seeds N --first-seed S\n"
                "         --battles N --radius R --assets DIR --verbose\n");
   return 2;
 }
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
       party.save_dir = file.has_parent_path() ? file.parent_path().string() : ".";
       party.save_no = rec <= 5 ? rec - 2 : rec - 3;
     } else if (a == "--party" || a == "--equip" || a == "--level" || a == "--seeds" || a == "--first-seed" ||
-               a == "--battles" || a == "--radius") {
+               a == "--battles" || a == "--radius" || a == "--difficulty") {
       if (!ints(next(), v)) return usage();
       if (a == "--party") {
         party.members = v;
@@ -98,6 +99,9 @@ int main(int argc, char** argv) {
         first = v[0];
       } else if (a == "--battles") {
         battles = v[0];
+      } else if (a == "--difficulty") {
+        if (v[0] < 0 || v[0] > 2) return usage();
+        party.difficulty = v[0];
       } else {
         radius = v[0];
       }
@@ -165,7 +169,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0;
+  int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0, won = 0;
+  long exp = 0;
   for (int s = first; s < first + seeds; ++s) {
     const WalkResult r = walk(assets, party, target[0], target[1], target[2], s, battles, radius);
     if (!r.error.empty()) {
@@ -174,9 +179,11 @@ int main(int argc, char** argv) {
     }
     const bool done = r.lost || r.battles >= battles;
     if (verbose)
-      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, %ld frames\n", s,
-                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.frames);
+      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, EXP %ld, %ld frames\n", s,
+                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.exp, r.frames);
     lost += r.lost;
+    won += r.won;
+    exp += r.exp;
     unfinished += !done;
     fought += r.battles;
     if (!r.lost) {
@@ -186,6 +193,7 @@ int main(int argc, char** argv) {
   }
   std::printf("walk %d,%d,%d level %d, %d battles a walk: lost %d of %d (%d %%), %d battles fought, HP left %d %%", target[0],
               target[1], target[2], party.level, battles, lost, seeds, pct(lost, seeds), fought, pct(hp, hp_max));
+  if (won > 0) std::printf(", EXP a battle won %ld", exp / won);
   if (unfinished > 0) std::printf(", %d walks unfinished", unfinished);
   std::printf("\n");
   return 0;

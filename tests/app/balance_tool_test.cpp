@@ -46,6 +46,8 @@ TEST(BalanceToolTest, AWalkFightsItsBattlesAndAMissingFieldIsRefused) {
   EXPECT_EQ(a.won, 3);
   EXPECT_EQ(a.frames, b.frames);
   EXPECT_EQ(a.hp_left, b.hp_left);
+  EXPECT_GT(a.exp, 3) << "three won battles give EXP";
+  EXPECT_EQ(a.exp, b.exp);
   const TempDir dir;
   const WalkResult none = walk(assets_without_map(dir, MH_DEFAULT_ASSETS, 22), party, 22, 10, 10, 5, 1);
   EXPECT_NE(none.error.find("no field 22"), std::string::npos) << none.error;
