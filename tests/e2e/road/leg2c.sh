@@ -23,16 +23,6 @@
 
 p2c_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# p2c_steps REPORT S106 S107 ...: the states of Garm's steps from 106 on.
-p2c_steps() {
-  local r="$1" q=106
-  shift
-  for s in "$@"; do
-    mh_expect "$r" "flg.kQuestState+$q" "$s"
-    q=$((q + 1))
-  done
-}
-
 # p2c_run NAME FRAMES KEYS MAP CELL LEVELS S106 ... S113: one run of the
 # stretch playing tests/e2e/road/KEYS.keys; it ends on field MAP at CELL
 # with no words on the screen, the two members at LEVELS (as stored, from
@@ -41,7 +31,7 @@ p2c_run() {
   local name="$1" frames="$2" keys="$3" map="$4" cell="$5" levels="$6"
   shift 6
   road_step "$name" "$frames" "$p2c_keys/$keys.keys" map="$map" player_cell="$cell" message=- levels="$levels"
-  p2c_steps "$name" "$@"
+  road_steps "$name" 106 "$@"
 }
 
 # The landing and the chief: the HUD's map button, "Yes", Base Island's
