@@ -28,12 +28,9 @@ p2b_keys_of() {
 
 # p2b_steps REPORT S97 S98 ...: the states of Tiol's steps from 97 on.
 p2b_steps() {
-  local r="$1" q=97
+  local r="$1"
   shift
-  for s in "$@"; do
-    mh_expect "$r" "flg.kQuestState+$q" "$s"
-    q=$((q + 1))
-  done
+  road_steps "$r" 97 "$@"
 }
 
 # p2b_run NAME FRAMES [FIELD=VALUE ...]: one run of the stretch.

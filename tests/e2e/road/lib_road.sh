@@ -13,6 +13,8 @@
 #   road_reads F N [GAP]        the decide key N times, GAP (25) frames apart
 #   road_level NAME             the hero's level, as the status screen shows
 #                               it, in the report of run NAME
+#   road_steps NAME FIRST S...  the story steps from FIRST on in the report
+#                               of run NAME must be S...
 
 # The story steps 39..140, the party, its levels and experience, the field.
 road_values() {
@@ -48,6 +50,15 @@ road_reads() {
   for ((k = 0; k < n; ++k)); do
     echo "$((f + gap * k)) key down a"
     echo "$((f + gap * k + 2)) key up a"
+  done
+}
+
+road_steps() {
+  local r="$1" q="$2"
+  shift 2
+  for s in "$@"; do
+    mh_expect "$r" "flg.kQuestState+$q" "$s"
+    q=$((q + 1))
   done
 }
 
