@@ -56,7 +56,15 @@ class SeededApp : public plat::HostApp {
     gsys_.start();
     if (seed_ && gsys_.game()) {
       gameSystem& g = *gsys_.game();
-      g.core.set_seed(g.gameLibWork, 0, *seed_);
+      GameLib& gl = g.gameLibWork;
+      g.core.set_seed(gl, 0, *seed_);
+      // The Creation Pot's lane too: unseeded it starts from the clock's
+      // milliseconds, and a seeded run's draws would differ from run to
+      // run. A stored system record still carries its own lane on.
+      g.core.set_seed(gl, 1, *seed_);
+      const int64_t* lane[4] = {&gl.srnd_x[1], &gl.srnd_y[1], &gl.srnd_z[1], &gl.srnd_w[1]};
+      for (int k = 0; k < 4; ++k)
+        g.core.bdat_set(gl.sys_save, sys::kRandomLane1 + 4 * k, static_cast<int32_t>(static_cast<uint32_t>(*lane[k])), 4);
     }
     // Scripted touches are placed on the logical screen the game chose.
     if (plat::InputScript* script = gsys_.platform.input_script(); script && gsys_.game()) {
