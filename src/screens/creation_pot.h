@@ -25,6 +25,10 @@ class CreationPot : public MenuScreen {
   // Deciding the shop's "Try a Creation Pot!": the pot's state, its
   // pictures, the weapon pot's level, and the save screen first.
   void enter(GameLib& gl) override;
+  // A draw's rarity as its result heads it, in brackets: "【Rare】" (the
+  // English names end in a space for the odds' headings, "Rare appearance
+  // probability", which the brackets drop).
+  static void rarity_heading(std::string& out, std::string_view name);
   void frame(GameLib& gl) override;
   void draw(GameLib& gl) override;
   void leave(GameLib& gl) override { (void)gl; }  // Back is read in its frame

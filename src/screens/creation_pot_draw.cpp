@@ -204,6 +204,11 @@ void CreationPot::ask_draw(GameLib& gl) {
                    9);
 }
 
+void CreationPot::rarity_heading(std::string& out, std::string_view name) {
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  out.assign("【").append(name).append("】");
+}
+
 void CreationPot::creating_draw(GameLib& gl) {
   Render& r = g.render;
   Party& p = g.party;
@@ -217,7 +222,7 @@ void CreationPot::creating_draw(GameLib& gl) {
     r.setFont(0, 24);
     r.__setColor(gl, kYellow);
     const auto& names = ja ? FT::gatya_rare_str_tbl : FT::e_gatya_rare_str_tbl;
-    scratch_ = "【" + std::string(names[static_cast<size_t>(level)]) + "】";
+    rarity_heading(scratch_, names[static_cast<size_t>(level)]);
     r.drawString_sub(gl, scratch_, 480, 227, 9);
     r.draw_ptn_sub(gl, 362 + level, 49, 281, 100, 100, 0);
     r.__setColor(gl, kWhite);

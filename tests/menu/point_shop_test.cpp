@@ -402,6 +402,18 @@ TEST_F(CreationPotTest, TryDrawsAgainAtOnceAndAFullStockEndsTheSeries) {
   EXPECT_EQ(gl().kakin_gatya_flg, 1);
 }
 
+TEST(CreationPotHeading, TheResultsRarityStandsInItsBracketsWithoutASpace) {
+  std::string out;
+  for (size_t k = 0; k < FeatureTables::e_gatya_rare_str_tbl.size(); ++k) {
+    CreationPot::rarity_heading(out, FeatureTables::e_gatya_rare_str_tbl[k]);
+    EXPECT_EQ(out.find(" 】"), std::string::npos) << out;
+    CreationPot::rarity_heading(out, FeatureTables::gatya_rare_str_tbl[k]);
+    EXPECT_EQ(out, "【" + std::string(FeatureTables::gatya_rare_str_tbl[k]) + "】");
+  }
+  CreationPot::rarity_heading(out, "High rare ");
+  EXPECT_EQ(out, "【High rare】");
+}
+
 TEST_F(CreationPotTest, PagesWrapBothWaysAndTheListComesBackToItsPage) {
   on_pot_page();
   auto settle = [&] {
