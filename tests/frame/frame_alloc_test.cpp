@@ -26,6 +26,7 @@
 #include "frame/alloc_count.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/png_io.h"
 #include "render/render.h"
 #include "support/screen_tour.h"
 #include "support/test_game.h"
@@ -267,6 +268,40 @@ TEST(FrameAllocTest, ALayerFlushingMoreRunsThanBeforeAllocatesNothing) {
   const plat::MeshRenderer& layer = *r.gobj2d_tbl[1]->renderer;
   EXPECT_EQ(layer.mesh->submeshes.size(), 40u);
   EXPECT_EQ(layer.materials.size(), 40u);
+}
+
+// A slot whose last texture something else still holds (the 2D material
+// that drew it) has no spare for the next picture read into it, and that
+// read allocates a texture and its pixels. keep_spare, as a screen loads,
+// makes the spare with the room of the slot's largest picture yet.
+TEST(FrameAllocTest, APictureReadIntoASlotKeptWithASpareAllocatesNothing) {
+  TestGame t;
+  t.start();
+  Render& r = t.g().render;
+  const auto png = [](int w, int h) {
+    return plat::encode_png_rgba(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 200));
+  };
+  const std::vector<uint8_t> large = png(64, 32), small = png(16, 16);
+  constexpr int kSlot = 40;
+  // Reads `bytes` into the slot after its texture was released while held
+  // (to the test's end: no texture comes free); the allocations of that read.
+  std::vector<plat::TextureRef> held;
+  const auto read_back = [&](const std::vector<uint8_t>& bytes, bool kept) {
+    held.push_back(r.texture_at(kSlot));  // as a material holds it
+    r.deleteTexture(kSlot);
+    if (kept) r.keep_spare(kSlot);
+    const uint64_t before = alloc_count::count();
+    const int made = r.makeTexture(kSlot, bytes, 1);
+    const uint64_t n = alloc_count::count() - before;
+    EXPECT_EQ(made, kSlot);
+    return n;
+  };
+  ASSERT_EQ(r.makeTexture(kSlot, large, 1), kSlot);
+  ASSERT_EQ(r.makeTexture(kSlot, small, 1), kSlot);  // the slot's largest picture stays the large one
+  EXPECT_GT(read_back(large, false), 0u) << "the fixture shows the read that needs a new texture";
+  EXPECT_EQ(read_back(large, true), 0u);
+  EXPECT_EQ(read_back(small, true), 0u);
+  EXPECT_EQ(r.tex_getWidth(kSlot), 16);
 }
 
 // The counter itself: it sees what the game would allocate.
