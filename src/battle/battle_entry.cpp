@@ -242,6 +242,10 @@ void Battle::pha_btl_ini3(GameLib& gl) {
   g.device.bgm_req(music);
   gl.bs().keep_bgm_no = static_cast<int8_t>(music);
   gl.now_loading_type = 0;
+  // Read now, not in the frames that need them: the first chart's picture,
+  // and room for the field's pictures the hand-back reads again.
+  btl_chart_preload(gl);
+  g.field.map_chr_img_keep_room();
 }
 
 // ---- the release of a battle's objects -------------------------------------------------------

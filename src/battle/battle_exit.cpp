@@ -181,6 +181,7 @@ void Battle::pha_btl_end(GameLib& gl) {
     btl_retry_data_init(gl);
   } else {
     btl_chr_img_init(gl);
+    g.render.image_delete(gl, kChartSlot);  // a chart read for the battle and not shown
     gl.gamPha = pha::kMapChangeAfterBattle;
     gl.genCnt = 5;
     if (gl.scr_hensu[hensu::kBattleGroup] == 250) {

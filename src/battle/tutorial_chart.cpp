@@ -16,22 +16,45 @@ constexpr int kChartFour = 4;  // the chart that needs two or more monsters
 constexpr int kDecideSound = 23;
 }  // namespace
 
-int BattleChart::btl_chart_draw_chk(GameLib& gl, int no) {
+bool BattleChart::chart_due(const GameLib& gl, int no) const {
   const auto& rows = FeatureTables::chart_chk_tbl;
-  if (no < 0 || no >= static_cast<int>(rows.size())) return 0;
+  if (no < 0 || no >= static_cast<int>(rows.size())) return false;
   const auto& row = rows[static_cast<size_t>(no)];
-  auto& flag = gl.scr_flg[static_cast<size_t>(row[0])];
-  if (flag != row[1] || (no == kChartFour && gl.bs().btl_emy_max < 2)) return 0;
+  return gl.scr_flg[static_cast<size_t>(row[0])] == row[1] && (no != kChartFour || gl.bs().btl_emy_max >= 2);
+}
+
+int BattleChart::btl_chart_draw_chk(GameLib& gl, int no) {
+  if (!chart_due(gl, no)) return 0;
+  const auto& row = FeatureTables::chart_chk_tbl[static_cast<size_t>(no)];
   gl.soft_label[0].clear();
   gl.c_menu_return[0] = 0;
   gl.bs().kepp_btl_pha = gl.bs().btl_pha;
   gl.bs().btl_pha = bpha::kChart;
   gl.bs().btl_chart_draw_cnt = kZoomFrames;
-  flag = 1;
+  gl.scr_flg[static_cast<size_t>(row[0])] = 1;
   // A picture that does not load leaves the slot empty: the chart still
   // waits for the tap and closes.
-  g.render.image_set_png(gl, SheetStore::sheet_name("set1", row[2]), kChartSlot);
+  if (preloaded_chart_ != no || g.render.chk_use_image(gl, kChartSlot) == 0)
+    g.render.image_set_png(gl, SheetStore::sheet_name("set1", row[2]), kChartSlot);
+  preloaded_chart_ = -1;
   return 1;
+}
+
+void BattleChart::btl_chart_preload(GameLib& gl) {
+  g.render.image_delete(gl, kChartSlot);
+  preloaded_chart_ = -1;
+  // The order the battle asks in: the introduction (the first chart, or
+  // the one of two monsters) at the first command, then the others (the
+  // third chart is not a battle's).
+  int next = -1;
+  for (int no : {0, kChartFour, 1, 3, 5})
+    if (chart_due(gl, no)) {
+      next = no;
+      break;
+    }
+  if (next < 0) return;
+  const auto& row = FeatureTables::chart_chk_tbl[static_cast<size_t>(next)];
+  if (g.render.image_set_png(gl, SheetStore::sheet_name("set1", row[2]), kChartSlot) != -1) preloaded_chart_ = next;
 }
 
 void BattleChart::btl_chart_draw(GameLib& gl) {

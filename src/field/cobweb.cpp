@@ -22,8 +22,9 @@ constexpr uint8_t kNone = 255;
 constexpr int8_t kTimedArea = 1;  // an area whose webs tremble when walked on
 constexpr int8_t kShrinking = 2;
 
-// The web sheet: its 60 x 60 pieces 3..11 three to a row, in image slot 32.
-constexpr int kWebSlot = 32;
+// The web sheet: its 60 x 60 pieces 3..11 three to a row, in image slot
+// Field::kWebSlot.
+constexpr int kWebSlot = Field::kWebSlot;
 constexpr int kWebSheet = 31;  // "set1_031"
 constexpr int kFirstPiece = 3;
 // Drawing kinds of an area: 0 the web sheet, 1 one cut of the object

@@ -33,6 +33,14 @@ void Field::coroutine_map_res_read_start(GameLib& gl) { map_res_read_start(gl); 
 bool Field::coroutine_map_res_read_step(GameLib& gl) { return map_res_read_step(gl); }
 
 void Field::map_chr_img_free(GameLib& gl) { g.render.map_chr_img_free(gl); }
+
+void Field::map_chr_img_keep_room() {
+  Render& r = g.render;
+  // The character, monster and web sheets, the clouds' and the system
+  // sheets, and the system textures: image slot n is texture slot n.
+  for (int s : {0, 12, 14, 15, 16, kWebSlot, 11, 49, 39, 44}) r.keep_spare(s);
+  for (int i = 0; i < 14; ++i) r.keep_spare(TextureStore::kSysTexFirst + i);
+}
 // The map music comes from the sound driver.
 void Field::map_bgm_req_set(GameLib& gl) {
   (void)gl;

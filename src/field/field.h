@@ -83,6 +83,12 @@ class Field : public RouteSearch,
   int route_ctrl_init(GameLib& gl, int mode);
   // Frees the field characters' sheets when a map is left.
   void map_chr_img_free(GameLib& gl);
+  // As a battle opens: spare textures for the slots the field's pictures
+  // are read back into when the battle hands back (map_chr_img_set and
+  // char_font_set), so that those frames allocate nothing. The first time,
+  // a slot's last texture is still held by the 2D layers' material that
+  // drew it, and the picture read back would need a new one.
+  void map_chr_img_keep_room();
   // The map music, from the sound driver.
   void map_bgm_req_set(GameLib& gl);
 
@@ -226,6 +232,7 @@ class Field : public RouteSearch,
   // piece shown (255 hidden until a person walking onto it reveals it).
   static constexpr int kCobwebAreas = 10;
   static constexpr int kCobwebTimer = 30;  // frames a timed web trembles after a step on it
+  static constexpr int kWebSlot = 32;      // image slot of the web sheet (a battle's background meanwhile)
   // The map's areas from its rows (at most 10; rows naming no whole cell are skipped).
   void cobweb_set(GameLib& gl, const std::vector<COBWEB_DAT>& rows);
   // The record of map cell (cx, cy) in area a, nullptr outside it.

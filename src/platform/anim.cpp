@@ -70,9 +70,29 @@ glm::vec4 sample_channel(const AnimChannel& ch, float t) {
 
 }  // namespace
 
+struct Animator::Work {
+  struct Acc {
+    glm::vec3 t{0}, s{0};
+    glm::vec4 r{0};
+    float remaining[3] = {1, 1, 1};
+    bool touched[3] = {false, false, false};
+  };
+  std::vector<const State*> live;
+  std::vector<Acc> acc;
+  std::vector<float> layer_sum;
+};
+
+Animator::Work& Animator::work() {
+  static thread_local Work w;
+  return w;
+}
+
 Animator::Animator(std::vector<SceneObject*> nodes, std::vector<Transform> rest)
     : nodes_(std::move(nodes)), rest_(std::move(rest)) {
   rest_.resize(nodes_.size());
+  Work& w = work();
+  w.acc.reserve(nodes_.size());
+  w.layer_sum.reserve(nodes_.size() * 3);
   // Room for a few queued plays, so that queueing one in a frame (a
   // combatant's attack, then its stance again) allocates nothing.
   constexpr size_t kQueueRoom = 4;
@@ -93,6 +113,7 @@ void Animator::add_clip(ClipPtr clip) {
   s.clip = clip;
   s.wrap = clip->wrap;
   states_.push_back(s);
+  work().live.reserve(states_.size());
   if (default_.empty()) default_ = clip->name;
 }
 
@@ -346,17 +367,13 @@ void Animator::update(float dt) {
 void Animator::sample() {
   const size_t n = nodes_.size();
   if (n == 0) return;
-  // The working lists are kept between calls, so posing allocates only
-  // while they grow to the largest model's size.
-  struct Acc {
-    glm::vec3 t{0}, s{0};
-    glm::vec4 r{0};
-    float remaining[3] = {1, 1, 1};
-    bool touched[3] = {false, false, false};
-  };
-  static thread_local std::vector<const State*> live;
-  static thread_local std::vector<Acc> acc;
-  static thread_local std::vector<float> layer_sum;
+  // The working lists have the room of the largest animator built on this
+  // thread (see work()).
+  using Acc = Work::Acc;
+  Work& w = work();
+  std::vector<const State*>& live = w.live;
+  std::vector<Acc>& acc = w.acc;
+  std::vector<float>& layer_sum = w.layer_sum;
   live.clear();
   for (const State& s : states_)
     if (s.enabled && s.weight > 0.f) live.push_back(&s);

@@ -160,6 +160,12 @@ class Animator {
   void start(State& s);
   void stop_state(State& s);
   bool completed(const State& s) const;
+  // sample()'s working lists, one set a thread, kept between calls. A new
+  // animator makes them room for its nodes and clips when it is built (with
+  // its model, as a screen loads), so that posing it allocates nothing in
+  // any frame after, the frame its model is deleted included.
+  struct Work;
+  static Work& work();
 
   std::vector<SceneObject*> nodes_;
   std::vector<Transform> rest_;

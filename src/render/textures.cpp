@@ -1,5 +1,6 @@
 #include "render/textures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,14 @@ plat::TextureRef TextureStore::take_spare(int no) {
   return tex ? tex : std::make_shared<plat::Texture>();
 }
 
+void TextureStore::keep_spare(int no) {
+  if (no < 0 || no >= kSlots || no == kCaptureSlot) return;
+  const size_t k = static_cast<size_t>(no);
+  if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+  if (!spare_[k]) spare_[k] = std::make_shared<plat::Texture>();
+  spare_[k]->pixels.reserve(room_[k]);
+}
+
 // ---- building ------------------------------------------------------------------
 
 int TextureStore::makeTexture(int no, std::span<const uint8_t> buff, int type) {
@@ -91,6 +100,7 @@ int TextureStore::make_texture_from(int no, std::span<const uint8_t> buff, int t
                                                  std::to_string(no) + " stays empty");
     return -1;
   }
+  room_[static_cast<size_t>(no)] = std::max(room_[static_cast<size_t>(no)], tex->pixels.size());
   tex->width = img.width;
   tex->height = img.height;
   tex->nearest = type == 0;

@@ -55,6 +55,12 @@ class TextureStore {
   // and empty slots are left alone.
   void deleteTexture(int no);
   void deleteTexture2(int no);
+  // Gives slot no a spare texture with the room of the largest picture the
+  // slot has held, unless it has one that nothing else holds, so that the
+  // next picture read into the slot allocates nothing. For a screen's
+  // loading, ahead of frames that read pictures back into slots whose last
+  // texture a material may still hold (a battle handing back to its field).
+  void keep_spare(int no);
 
   // Loads system texture idx (0..14) by its name in the current language
   // into slot 77 + idx and keeps the result (slot or -1) in sys_tex_font.
@@ -82,6 +88,7 @@ class TextureStore {
   // something else still held it (release, take_spare). At most two a slot.
   std::array<plat::TextureRef, kSlots> spare_{};
   std::array<plat::TextureRef, kSlots> aside_{};
+  std::array<size_t, kSlots> room_{};  // the bytes of each slot's largest picture yet
   plat::TextureRef take_spare(int no);  // the slot's spare, or a new texture
   std::string sys_tex_name_;  // image_set_tbl's name, its room kept
   bool slot_ok(int no, const char* what) const;

@@ -18,12 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_phase_state.h"
+#include "battle/battle_state.h"
 #include "core/game_system.h"
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "frame/alloc_count.h"
 #include "platform/audio.h"
 #include "platform/platform.h"
+#include "platform/png_io.h"
 #include "render/render.h"
 #include "support/screen_tour.h"
 #include "support/test_game.h"
@@ -136,59 +139,102 @@ TEST(FrameAllocTest, MapChangesAllocateNothingWhileTheyLoad) {
   }
 }
 
-// A battle after two others (the party rested between them), from the
-// cockpit to 60 frames on the field it hands back to: the field's pictures
-// read again into their slots, the bestiary's notice, the walk resumed.
-// The frames that start the battle's or the victory's music are not
-// counted (each reads its file); the frame that starts the field's music
-// again is: that music stays loaded under the others.
+// The allocations of battles fought with the decide key, from the cockpit
+// to the field they hand back to, and of the field's frames after. The
+// frames that start the battle's or the victory's music are not counted
+// (each reads its file); the frame that starts the field's music again is:
+// that music stays loaded under the others.
+class BattleCount {
+ public:
+  explicit BattleCount(tour::Player& p) : p_(p), music_(p.g().platform.audio().music()) {}
+  // From here on the field's music is the one the field plays now (whether
+  // it plays one).
+  bool note_field_music() {
+    field_music_ = music_.clip();
+    return field_music_ != nullptr;
+  }
+  // The battle under way, up to its hand-back; whether the field came back.
+  bool fight(bool counted) {
+    for (int k = 0; k < 400 && p_.gl().gamPha != pha::kField; ++k) {
+      p_.press("a");
+      alloc_count::set_trace(counted && alloc_count::trace_requested());
+      for (int f = 0; f < 20 && p_.gl().gamPha != pha::kField; ++f) {
+        const uint64_t n = frame();
+        if (counted) made += n;
+        chart_shown = chart_shown || p_.gl().bs().btl_pha == bpha::kChart;
+      }
+      alloc_count::set_trace(false);
+    }
+    return p_.gl().gamPha == pha::kField;
+  }
+  void field(int frames) {
+    alloc_count::set_trace(alloc_count::trace_requested());
+    for (int f = 0; f < frames; ++f) made += frame();
+    alloc_count::set_trace(false);
+  }
+  uint64_t made = 0;
+  int field_music_frames = 0;  // counted frames that started the field's music again
+  bool chart_shown = false;    // a tutorial chart came up in a battle fought
+
+ private:
+  uint64_t frame() {
+    const plat::ClipRef before_clip = music_.clip();
+    const uint64_t before = alloc_count::count();
+    p_.frame();
+    const uint64_t n = alloc_count::count() - before;
+    if (music_.clip() == before_clip) return n;
+    if (!field_music_ || music_.clip() != field_music_) return 0;
+    ++field_music_frames;
+    return n;
+  }
+  tour::Player& p_;
+  plat::AudioSource& music_;
+  plat::ClipRef field_music_;
+};
+
+// The session's first battle, met as a player meets it (the tour's way
+// into the meadows' grass), from its cockpit to 60 frames on the field it
+// hands back to: the introduction's chart, the fight, the monsters' models
+// deleted, the results, the field's pictures read again into their slots.
+// What these need was read as the battle opened. The headless back-end's
+// record of the frames is off: it is the test back-end's own, and its room
+// grows over the first battles (the test below counts it warmed).
+TEST(FrameAllocTest, AFirstBattleAndItsReturnToTheFieldAllocateNothing) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_meadows(p));
+  p.game.platform.set_record_limit(0);
+  BattleCount count(p);
+  ASSERT_TRUE(count.note_field_music()) << "the field plays its music";
+  ASSERT_TRUE(tour::meet_monsters(p)) << "no battle";
+  ASSERT_TRUE(count.fight(true)) << "the battle did not hand back to the field";
+  count.field(60);
+  EXPECT_TRUE(count.chart_shown) << "the first battle shows the introduction's chart";
+  EXPECT_EQ(count.field_music_frames, 1) << "the field's own clip started again";
+  EXPECT_EQ(count.made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
+}
+
+// A battle after two others (the party rested between them), counted the
+// same way with the headless record on: the record has grown its room for
+// the 2D layers' runs in the battles before.
 TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
   tour::Player p(tour::build_assets());
   ASSERT_TRUE(tour::to_battle_result(p));
-  plat::AudioSource& music = p.g().platform.audio().music();
-  plat::ClipRef field_music;
-  int field_music_frames = 0;
-  const auto counted_frame = [&] {
-    const plat::ClipRef before_clip = music.clip();
-    const uint64_t before = alloc_count::count();
-    p.frame();
-    const uint64_t n = alloc_count::count() - before;
-    if (music.clip() == before_clip) return n;
-    if (!field_music || music.clip() != field_music) return uint64_t{0};
-    ++field_music_frames;
-    return n;
-  };
-  const auto fight = [&](uint64_t* made, bool trace) {
-    for (int k = 0; k < 400 && p.gl().gamPha != pha::kField; ++k) {
-      p.press("a");
-      alloc_count::set_trace(trace && alloc_count::trace_requested());
-      for (int f = 0; f < 20 && p.gl().gamPha != pha::kField; ++f) *made += counted_frame();
-      alloc_count::set_trace(false);
-    }
-    return p.gl().gamPha == pha::kField;
-  };
-  // Two battles before the one counted: the first fills the texture slots'
-  // spares, the second the headless record's room for the 2D layers' runs.
+  BattleCount count(p);
   for (int warm = 0; warm < 2; ++warm) {
-    uint64_t ignored = 0;
     if (warm > 0) {
       tour::rest(p);
       ASSERT_TRUE(tour::meet_monsters(p)) << "no battle " << warm + 1;
     }
-    ASSERT_TRUE(fight(&ignored, false)) << "battle " << warm + 1 << " did not hand back to the field";
+    ASSERT_TRUE(count.fight(false)) << "battle " << warm + 1 << " did not hand back to the field";
     p.until(600, [&p] { return p.field_free(); });
   }
   tour::rest(p);
-  field_music = music.clip();
-  ASSERT_TRUE(field_music) << "the field plays its music";
+  ASSERT_TRUE(count.note_field_music()) << "the field plays its music";
   ASSERT_TRUE(tour::meet_monsters(p)) << "no third battle";
-  uint64_t made = 0;
-  ASSERT_TRUE(fight(&made, true)) << "the third battle did not hand back to the field";
-  alloc_count::set_trace(alloc_count::trace_requested());
-  for (int f = 0; f < 60; ++f) made += counted_frame();
-  alloc_count::set_trace(false);
-  EXPECT_EQ(field_music_frames, 1) << "the field's own clip started again";
-  EXPECT_EQ(made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
+  ASSERT_TRUE(count.fight(true)) << "the third battle did not hand back to the field";
+  count.field(60);
+  EXPECT_EQ(count.field_music_frames, 1) << "the field's own clip started again";
+  EXPECT_EQ(count.made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
 }
 
 // A 2D layer that flushes more runs than at any flush before (a battle's
@@ -222,6 +268,40 @@ TEST(FrameAllocTest, ALayerFlushingMoreRunsThanBeforeAllocatesNothing) {
   const plat::MeshRenderer& layer = *r.gobj2d_tbl[1]->renderer;
   EXPECT_EQ(layer.mesh->submeshes.size(), 40u);
   EXPECT_EQ(layer.materials.size(), 40u);
+}
+
+// A slot whose last texture something else still holds (the 2D material
+// that drew it) has no spare for the next picture read into it, and that
+// read allocates a texture and its pixels. keep_spare, as a screen loads,
+// makes the spare with the room of the slot's largest picture yet.
+TEST(FrameAllocTest, APictureReadIntoASlotKeptWithASpareAllocatesNothing) {
+  TestGame t;
+  t.start();
+  Render& r = t.g().render;
+  const auto png = [](int w, int h) {
+    return plat::encode_png_rgba(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 200));
+  };
+  const std::vector<uint8_t> large = png(64, 32), small = png(16, 16);
+  constexpr int kSlot = 40;
+  // Reads `bytes` into the slot after its texture was released while held
+  // (to the test's end: no texture comes free); the allocations of that read.
+  std::vector<plat::TextureRef> held;
+  const auto read_back = [&](const std::vector<uint8_t>& bytes, bool kept) {
+    held.push_back(r.texture_at(kSlot));  // as a material holds it
+    r.deleteTexture(kSlot);
+    if (kept) r.keep_spare(kSlot);
+    const uint64_t before = alloc_count::count();
+    const int made = r.makeTexture(kSlot, bytes, 1);
+    const uint64_t n = alloc_count::count() - before;
+    EXPECT_EQ(made, kSlot);
+    return n;
+  };
+  ASSERT_EQ(r.makeTexture(kSlot, large, 1), kSlot);
+  ASSERT_EQ(r.makeTexture(kSlot, small, 1), kSlot);  // the slot's largest picture stays the large one
+  EXPECT_GT(read_back(large, false), 0u) << "the fixture shows the read that needs a new texture";
+  EXPECT_EQ(read_back(large, true), 0u);
+  EXPECT_EQ(read_back(small, true), 0u);
+  EXPECT_EQ(r.tex_getWidth(kSlot), 16);
 }
 
 // The counter itself: it sees what the game would allocate.
