@@ -4,8 +4,9 @@
 //   path:0 (AddImage)    ours: a request per quad (req_alloc, set_vert,
 //                        set_uv), then the flush that makes the layer's mesh;
 //                        ImGui: AddImage per quad.
-//   path:1 (PrimRectUV)  ours: one reserve per run (req_alloc_run, then a
-//                        RunBox per run), then the flush; ImGui: PrimReserve
+//   path:1 (PrimRectUV)  ours: one reserve per run (req_alloc_run, a RunBox
+//                        and the picture's coordinates once per run,
+//                        req_end_run), then the flush; ImGui: PrimReserve
 //                        per run and the out-of-line PrimRectUV per quad.
 //   path:2 (inline)      ours as path 1; ImGui as its users write it when
 //                        they care for speed: PrimReserve per run, then the
@@ -26,6 +27,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <vector>
 
@@ -72,17 +74,18 @@ void queue_and_flush(gameSystem& g, int quads, int runs, bool by_runs) {
     int first = 0, last = 0;
     run_range(quads, runs, run, first, last);
     if (by_runs) {
-      const int i0 = r.req_alloc_run(last - first, 1, run);
+      const int i0 = r.req_alloc_run(last - first);
       if (i0 < 0) break;
-      Pipeline2D::RunBox box = r.run_box(run);
+      const Pipeline2D::RunBox box = r.run_box(run);
+      const std::array<glm::vec2, 4> uv = box.coords_of(0, 0, 16, 16, 0);
       for (int q = first; q < last; ++q) {
         const int i = i0 + (q - first);
         const float x = quad_x(q), y = quad_y(q);
         box.vert(r.req_vert[i], i, x, y, x + 16, y, x + 16, y + 16, x, y + 16);
-        box.uv(r.req_uv[i], 0, 0, 16, 16, 0);
+        r.req_uv[i] = uv;
         r.req_col[i].fill(white);
       }
-      r.req_cnt += last - first;
+      r.req_end_run(last - first, 1, run);
       continue;
     }
     for (int q = first; q < last; ++q) {

@@ -424,8 +424,9 @@ bool MapDraw::keep_requests(KeptQuads& k, int last) {
     }
     for (int q = w.first; q < w.first + w.n; ++q) {
       const size_t i = at(q);
-      if (r.req_vcnt[i] != 4) return false;
-      const int32_t flg = r.req_flg[i], tno = r.req_tno[i];
+      const Pipeline2D::RequestKind kind = r.req_kind(q);
+      if (kind.vcnt != 4) return false;
+      const int32_t flg = kind.flg, tno = kind.tno;
       if (q == w.first || k.runs.back().flg != flg || k.runs.back().tno != tno)
         k.runs.push_back({static_cast<int32_t>(k.corners.size() / 4), 0, flg, tno});
       ++k.runs.back().n;

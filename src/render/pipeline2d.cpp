@@ -248,45 +248,41 @@ void Pipeline2D::req_flush(int mode) {
 
   // First pass: where the runs end (a run ends when the flags change, or,
   // for textured requests, the texture), how many vertices and indices.
+  // Per run: its indices (mtl_tcnt), last request (mtl_s, until the runs are
+  // recorded), kind (mtl_flg) and its last request's texture (mtl_tno).
   int runs = 0;
   size_t verts = 0;
   const int32_t* F = req_flg.data();
   const int32_t* T = req_tno.data();
   const int32_t* Q = req_vcnt.data();
   int32_t* M = req_mtl.data();
-  // Reserved runs still as they were reserved (their ends have the run's
-  // kind and texture) are taken whole.
+  // The runs queued whole are taken whole; the requests between them are
+  // read one by one.
+  const Span* S = run_spans_.data();
+  size_t ns = run_spans_.size();
+  while (ns > 0 && S[ns - 1].first + S[ns - 1].n > n) --ns;  // never past the room (kept so)
   size_t sp = 0;
-  auto span_at = [&](int j) -> const Span* {
-    while (sp < run_spans_.size() && run_spans_[sp].first < j) ++sp;
-    if (sp == run_spans_.size() || run_spans_[sp].first != j) return nullptr;
-    const Span& r = run_spans_[sp];
-    const int last = r.first + r.n - 1;
-    if (r.n <= 0 || last >= n || F[r.first] != r.flg || T[r.first] != r.tno || F[last] != r.flg || T[last] != r.tno)
-      return nullptr;
-    return &r;
-  };
-  auto next_span = [&](int j) {
-    for (size_t k = sp; k < run_spans_.size(); ++k)
-      if (run_spans_[k].first >= j) return std::min(n, run_spans_[k].first);
-    return n;
-  };
   for (int i = 0; i < n;) {
-    const int32_t flg = F[i], tno = T[i];
-    // Plain requests do not split on the texture: theirs is taken as the run's.
+    const bool at_span = sp < ns && S[sp].first == i;
+    const int32_t flg = at_span ? S[sp].flg : F[i], tno = at_span ? S[sp].tno : T[i];
+    // Plain requests do not split on the texture: the last one's is taken as the run's.
     const bool tex = textured(flg);
     int j = i, tris = 0;
+    int32_t last_tno = tno;
     for (;;) {
-      if (const Span* s = span_at(j)) {
-        if (s->flg != flg || (tex && s->tno != tno)) break;
-        fill_words(M + j, s->n, runs);
-        j += s->n;
+      if (sp < ns && S[sp].first == j) {
+        const Span& s = S[sp];
+        if (s.flg != flg || (tex && s.tno != tno)) break;
+        j += s.n;
+        last_tno = s.tno;
+        ++sp;
+        if (j >= n) break;
         continue;
       }
-      // The requests up to the next reserved run: the run's end, its
+      // The requests up to the next run queued whole: the run's end, its
       // requests numbered with the run and its triangles counted, eight
       // requests at a time while all eight belong to it.
-      const int stop = next_span(j + 1);
+      const int stop = sp < ns ? S[sp].first : n, from = j;
       for (; j + 8 <= stop; j += 8) {
         int same = 0, three = 0;
         for (int k = 0; k < 8; ++k) {
@@ -301,18 +297,19 @@ void Pipeline2D::req_flush(int mode) {
         M[j] = runs;
         tris += Q[j] == 3;
       }
+      if (j > from) last_tno = T[j - 1];
       if (j < stop || j >= n) break;
     }
     if (runs == static_cast<int>(mtl_tcnt.size())) grow_runs();
     const int q = j - i;
     mtl_tcnt[runs] = 6 * q - 3 * tris;
-    mtl_flg[runs] = tris;  // scratch until the runs are recorded: the triangles of the run
-    mtl_s[runs] = j - 1;   // and its last request
+    mtl_s[runs] = j - 1;
+    mtl_flg[runs] = flg;
+    mtl_tno[runs] = last_tno;
     verts += static_cast<size_t>(4 * q - tris);
     i = j;
     ++runs;
   }
-  const std::vector<int32_t>& run_tris = mtl_flg;
   const std::vector<int32_t>& run_end = mtl_s;
 
   // The entries are in the lists already, four per request: a triangle's
@@ -322,11 +319,25 @@ void Pipeline2D::req_flush(int mode) {
   plat::Rgba8* C = m.colors8.data();
   if (verts != 4 * static_cast<size_t>(n)) {
     size_t to = 0;
-    for (int k = 0; k < n; ++k) {
-      const size_t from = 4 * static_cast<size_t>(k), len = req_vcnt[k] == 3 ? 3 : 4;
-      if (to != from)
-        for (size_t e = 0; e < len; ++e) V[to + e] = V[from + e], U[to + e] = U[from + e], C[to + e] = C[from + e];
-      to += len;
+    sp = 0;
+    for (int k = 0; k < n;) {
+      if (sp < ns && S[sp].first == k) {  // a run queued whole: quads only
+        const size_t from = 4 * static_cast<size_t>(k), len = 4 * static_cast<size_t>(S[sp].n);
+        if (to != from) {
+          std::copy(V + from, V + from + len, V + to);
+          std::copy(U + from, U + from + len, U + to);
+          std::copy(C + from, C + from + len, C + to);
+        }
+        to += len;
+        k += S[sp++].n;
+        continue;
+      }
+      for (const int stop = sp < ns ? S[sp].first : n; k < stop; ++k) {
+        const size_t from = 4 * static_cast<size_t>(k), len = Q[k] == 3 ? 3 : 4;
+        if (to != from)
+          for (size_t e = 0; e < len; ++e) V[to + e] = V[from + e], U[to + e] = U[from + e], C[to + e] = C[from + e];
+        to += len;
+      }
     }
   }
   m.vertices.resize(verts);
@@ -340,15 +351,18 @@ void Pipeline2D::req_flush(int mode) {
   std::vector<uint64_t>& sig = index_sig_[bound_layer_slot()];
   uint32_t base = 0;
   int i = 0;
+  sp = 0;
   for (int run = 0; run < runs; ++run) {
     std::vector<uint32_t>& idx = m.submeshes[static_cast<size_t>(run)].indices;
     const int last = run_end[run];
-    const size_t q = static_cast<size_t>(last - i + 1), len = 4 * q - static_cast<size_t>(run_tris[run]);
-    if (!textured(req_flg[last])) std::fill_n(U + base, len, glm::vec2(0, 0));
+    const size_t q = static_cast<size_t>(last - i + 1);
+    const bool quads_only = static_cast<size_t>(mtl_tcnt[run]) == 6 * q;
+    const size_t len = quads_only ? 4 * q : static_cast<size_t>(4 * q - (6 * q - mtl_tcnt[run]) / 3);
+    if (!textured(mtl_flg[run])) std::fill_n(U + base, len, glm::vec2(0, 0));
     // A run of quads only: its indices depend on where it starts and how
     // long it is alone, so a run that has not moved since the layer's last
     // flush keeps its list.
-    if (run_tris[run] == 0) {
+    if (quads_only) {
       const uint64_t where = uint64_t{base} << 32 | q;
       if (sig[static_cast<size_t>(run)] != where || idx.size() != 6 * q) {
         grow_indices(idx, 6 * q);
@@ -362,15 +376,26 @@ void Pipeline2D::req_flush(int mode) {
     sig[static_cast<size_t>(run)] = kNoIndexSig;
     grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
     uint32_t* I = idx.data();
-    for (; i <= last; ++i) {
-      I[0] = base, I[1] = base + 1, I[2] = base + 2;
-      if (req_vcnt[i] != 3) {
-        I[3] = base + 2, I[4] = base + 3, I[5] = base;
-        I += 6;
-        base += 4;
-      } else {
-        I += 3;
-        base += 3;
+    while (sp < ns && S[sp].first < i) ++sp;
+    while (i <= last) {
+      if (sp < ns && S[sp].first == i) {  // a run queued whole: quads only
+        const size_t sq = static_cast<size_t>(S[sp].n);
+        write_quad_indices(I, sq, base);
+        I += 6 * sq;
+        base += static_cast<uint32_t>(4 * sq);
+        i += S[sp++].n;
+        continue;
+      }
+      for (const int stop = std::min(last + 1, sp < ns ? S[sp].first : n); i < stop; ++i) {
+        I[0] = base, I[1] = base + 1, I[2] = base + 2;
+        if (Q[i] != 3) {
+          I[3] = base + 2, I[4] = base + 3, I[5] = base;
+          I += 6;
+          base += 4;
+        } else {
+          I += 3;
+          base += 3;
+        }
       }
     }
   }
@@ -383,12 +408,9 @@ void Pipeline2D::req_flush(int mode) {
   if (keys.capacity() < kRunRoom) keys.reserve(kRunRoom);
   if (keys_epoch != mtl_epoch_) keys.assign(keys.size(), -1);
   for (int run = 0; run < runs; ++run) {
-    const int last = run_end[run];
-    mtl_flg[run] = req_flg[last];
-    mtl_tno[run] = req_tno[last];
-    const bool tex = textured(req_flg[last]);
-    const int dblend = (req_flg[last] >> 4) & 0xF;
-    const int tno = tex ? req_tno[last] : 0;
+    const bool tex = textured(mtl_flg[run]);
+    const int dblend = (mtl_flg[run] >> 4) & 0xF;
+    const int tno = tex ? mtl_tno[run] : 0;
     const int bind = tex ? 1 : 0, combine = tex && tno > 197 ? 1 : 0;
     // A run with the material of the layer's run of the last flush keeps it
     // (unless the cache was emptied or rebuilt since), its texture checked.
@@ -562,7 +584,7 @@ void Pipeline2D::grow_to(int count) {
 bool Pipeline2D::req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2* corners, const glm::vec2* uv,
                                const plat::Rgba8* col) {
   if (n <= 0) return gobj2d != nullptr;
-  const int i0 = req_alloc_run(n, flg, tno);
+  const int i0 = req_alloc_run(n);
   if (i0 < 0) return false;
   float* v = &req_vert[static_cast<size_t>(i0)][0].x;
   const float* c = &corners[0].x;
@@ -576,7 +598,7 @@ bool Pipeline2D::req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2*
   const size_t entries = 4 * static_cast<size_t>(n);
   std::memcpy(req_uv[static_cast<size_t>(i0)].data(), uv, entries * sizeof(glm::vec2));
   std::memcpy(req_col[static_cast<size_t>(i0)].data(), col, entries * sizeof(plat::Rgba8));
-  req_cnt += n;
+  req_end_run(n, flg, tno);
   return true;
 }
 

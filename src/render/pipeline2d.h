@@ -210,22 +210,43 @@ class Pipeline2D {
 
   // ---- runs: many requests of one kind and one sheet at once, for drawing
   // code that queues them by the hundred (as a draw list reserves room for
-  // its primitives). req_alloc_run reserves n requests of kind flg on
-  // texture tno and sets their kind, texture and size; the caller writes
-  // each one's corners and coordinates through a RunBox and its colours,
-  // then adds n to req_cnt. -1 (and counted) with no layer bound. The
-  // requests of a run keep its kind, texture and size until the flush,
-  // which takes them as one block without reading them one by one.
-  int req_alloc_run(int n, int32_t flg, int32_t tno) {
+  // its primitives). req_alloc_run reserves room for n requests and returns
+  // the first one's number; the caller writes each one's corners,
+  // coordinates (through a RunBox) and colours, then req_end_run gives them
+  // their kind flg and texture tno and adds them to req_cnt. A run is kept
+  // as one block: its requests' own kind, texture and size entries are not
+  // written (req_kind reads a request's through its run), and the flush
+  // takes it whole. -1 (and counted) with no layer bound.
+  int req_alloc_run(int n) {
     if (n <= 0 || req_room_ < req_cnt + n) {
       if (grow_run(n) < 0 || n <= 0) return n <= 0 && gobj2d ? req_cnt : -1;
     }
-    // One list at a time, eight entries a store.
-    fill_words(req_flg.data() + req_cnt, n, flg);
-    fill_words(req_tno.data() + req_cnt, n, tno);
-    fill_words(req_vcnt.data() + req_cnt, n, 4);
-    if (run_spans_.size() < run_spans_.capacity()) run_spans_.push_back({req_cnt, n, flg, tno});
     return req_cnt;
+  }
+  void req_end_run(int n, int32_t flg, int32_t tno) {
+    if (n <= 0 || req_cnt + n > req_room_) return;
+    if (run_spans_.size() < run_spans_.capacity()) {
+      run_spans_.push_back({req_cnt, n, flg, tno});
+    } else {
+      // More runs than the list has room for: their requests take their
+      // entries one by one, eight a store.
+      fill_words(req_flg.data() + req_cnt, n, flg);
+      fill_words(req_tno.data() + req_cnt, n, tno);
+      fill_words(req_vcnt.data() + req_cnt, n, 4);
+    }
+    req_cnt += n;
+  }
+  // Request i's kind, texture and size (3 or 4 corners), whether it was
+  // queued alone or in a run.
+  struct RequestKind {
+    int32_t flg, tno, vcnt;
+  };
+  RequestKind req_kind(int i) const {
+    auto s = std::upper_bound(run_spans_.begin(), run_spans_.end(), i,
+                              [](int k, const Span& r) { return k < r.first; });
+    if (s != run_spans_.begin() && i < (s - 1)->first + (s - 1)->n) return {(s - 1)->flg, (s - 1)->tno, 4};
+    const size_t k = static_cast<size_t>(i);
+    return {req_flg[k], req_tno[k], req_vcnt[k]};
   }
   // Appends n quads kept from an earlier frame as one run of kind flg on
   // texture tno: their corners (x, y; each request's depth is its place in
@@ -248,21 +269,13 @@ class Pipeline2D {
       if (sheet) put_uv(u, iw, ih, pofs, x, y, w, h, hanten);
       else u.fill(glm::vec2(0, 0));
     }
-    // The same; the last box's are kept, as runs often repeat one picture.
-    void uv(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) {
-      if (!sheet) {
-        u.fill(glm::vec2(0, 0));
-        return;
-      }
-      if (x != last[0] || y != last[1] || w != last[2] || h != last[3] || hanten != last_hanten) {
-        last[0] = x, last[1] = y, last[2] = w, last[3] = h, last_hanten = hanten;
-        put_uv(Quad<glm::vec2>(coords), iw, ih, pofs, x, y, w, h, hanten);
-      }
-      u = coords;
+    // The texture coordinates of the pixel box, once for a run that
+    // repeats one picture: assign them to each request's.
+    std::array<glm::vec2, 4> coords_of(float x, float y, float w, float h, int hanten) const {
+      std::array<glm::vec2, 4> c{};
+      uv_of(c, x, y, w, h, hanten);
+      return c;
     }
-    std::array<glm::vec2, 4> coords{};
-    float last[4] = {-1, -1, -1, -1};
-    int last_hanten = -1;
   };
   RunBox run_box(int tno) {
     RunBox b;
@@ -294,8 +307,8 @@ class Pipeline2D {
   int32_t req_room_ = 0;
   int grow_requests();
   int grow_run(int n);
-  // The runs reserved since the layer's last flush (as many as fit; the
-  // flush reads the requests past them one by one).
+  // The runs queued since the layer's last flush, in request order (as
+  // many as fit; the requests of those past them have their own entries).
   struct Span {
     int32_t first, n, flg, tno;
   };

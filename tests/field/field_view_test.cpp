@@ -245,7 +245,8 @@ class KeptTileQuadsTest : public MapBlitTest {
     std::vector<Req> out;
     for (int i = 0; i < r.req_cnt; ++i) {
       const size_t k = static_cast<size_t>(i);
-      Req q{r.req_tno[k], r.req_flg[k], {}, {}};
+      const Pipeline2D::RequestKind kind = r.req_kind(i);  // the quads kept are queued as runs
+      Req q{kind.tno, kind.flg, {}, {}};
       for (size_t c = 0; c < 4; ++c) {
         q.f[3 * c] = r.req_vert[k][c].x, q.f[3 * c + 1] = r.req_vert[k][c].y, q.f[3 * c + 2] = r.req_vert[k][c].z;
         q.f[12 + 2 * c] = r.req_uv[k][c].x, q.f[13 + 2 * c] = r.req_uv[k][c].y;

@@ -49,10 +49,11 @@ class OverlayFixture : public ::testing::Test {
     const float ox = t.g().core.draw_ofx, oy = t.g().core.draw_ofy;
     for (int i = 0; i < r().req_cnt; ++i) {
       const size_t k = static_cast<size_t>(i);
-      if (r().req_vcnt[k] != 4 || ((r().req_flg[k] & 1) != 0) != textured) continue;
-      if (textured && tex != -2 && r().req_tno[k] != tex) continue;
+      const Pipeline2D::RequestKind kind = r().req_kind(i);  // tile quads come as runs
+      if (kind.vcnt != 4 || ((kind.flg & 1) != 0) != textured) continue;
+      if (textured && tex != -2 && kind.tno != tex) continue;
       const auto& v = r().req_vert[k];
-      out.push_back({r().req_tno[k], static_cast<int>(v[0].x - ox), static_cast<int>(v[0].y - oy),
+      out.push_back({kind.tno, static_cast<int>(v[0].x - ox), static_cast<int>(v[0].y - oy),
                      static_cast<int>(v[2].x - v[0].x), static_cast<int>(v[2].y - v[0].y), r().req_col[k][0].v});
     }
     return out;

@@ -85,6 +85,32 @@ TEST_F(PipelineTest, TriangleThenQuadIndices) {
   EXPECT_EQ(layer(1).mesh->vertices[3].z, 1.f) << "a request's depth is its own number";
 }
 
+TEST_F(PipelineTest, ARunQueuedWholeBetweenTrianglesMovesDownWithItsRun) {
+  // Triangle, a run of two quads of the same kind, triangle: one plain run
+  // whose gaps close around the block, then a quad after them.
+  req(0, 0, 3);
+  const int first = r().req_alloc_run(2);
+  ASSERT_EQ(first, 1);
+  for (int k = 0; k < 2; ++k) {
+    r().set_vert(r().req_vert[first + k], 0, 0, 1, 0, 1, 1, 0, 1);
+    r().req_col[first + k].fill(plat::Color(0, 1, 0, 1));
+  }
+  r().req_end_run(2, 0, 0);
+  req(0, 0, 3);
+  req(1, 3);
+  r().req_flush(1);
+  const plat::Mesh& m = *layer(1).mesh;
+  ASSERT_EQ(m.submeshes.size(), 2u);
+  EXPECT_EQ(m.submeshes[0].indices,
+            (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3, 7, 8, 9, 9, 10, 7, 11, 12, 13}));
+  EXPECT_EQ(m.submeshes[1].indices, (std::vector<uint32_t>{14, 15, 16, 16, 17, 14}));
+  ASSERT_EQ(m.vertices.size(), 18u);
+  EXPECT_EQ(m.vertices[3], glm::vec3(0, 0, 1)) << "the block's first corner, moved down by one";
+  EXPECT_EQ(m.colors8[10].color(), plat::Color(0, 1, 0, 1));
+  EXPECT_EQ(m.vertices[11].z, 3.f) << "the second triangle";
+  EXPECT_EQ(m.vertices[14].z, 4.f);
+}
+
 TEST_F(PipelineTest, EmptyFlushKeepsTheLayerAndA3DObjectAdvancesIt) {
   r().req_flush(1);
   EXPECT_EQ(r().cam_layer, 1);
@@ -160,25 +186,26 @@ TEST_F(PipelineTest, ALayerRebuiltWithOtherRunsGetsTheirIndices) {
 
 TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   req(1, 3);  // one request of sheet 3
-  const int first = r().req_alloc_run(3, 1, 3);
+  const int first = r().req_alloc_run(3);
   ASSERT_EQ(first, 1);
   Pipeline2D::RunBox box = r().run_box(3);  // 64 x 32
   for (int k = 0; k < 3; ++k) {
     const int i = first + k;
     box.vert(r().req_vert[i], i, 10.f * k, 0, 10.f * k + 8, 0, 10.f * k + 8, 4, 10.f * k, 4);
-    box.uv(r().req_uv[i], 16, 8, 16, 8, k == 2 ? 1 : 0);
+    r().req_uv[i] = box.coords_of(16, 8, 16, 8, k == 2 ? 1 : 0);
     r().req_col[i].fill(plat::Color(1, 1, 1, 1));
   }
-  r().req_cnt += 3;
-  EXPECT_EQ(r().req_flg[3], 1);
-  EXPECT_EQ(r().req_tno[3], 3);
-  EXPECT_EQ(r().req_vcnt[3], 4);
-  const int second = r().req_alloc_run(2, 1, 4);  // another sheet
+  r().req_end_run(3, 1, 3);
+  EXPECT_EQ(r().req_cnt, 4);
+  EXPECT_EQ(r().req_kind(3).flg, 1);
+  EXPECT_EQ(r().req_kind(3).tno, 3);
+  EXPECT_EQ(r().req_kind(3).vcnt, 4);
+  const int second = r().req_alloc_run(2);  // another sheet
   for (int k = 0; k < 2; ++k) {
     box.vert(r().req_vert[second + k], second + k, 0, 0, 1, 0, 1, 1, 0, 1);
     r().req_col[second + k].fill(plat::Color(1, 1, 1, 1));
   }
-  r().req_cnt += 2;
+  r().req_end_run(2, 1, 4);
   req(0, 0);  // a plain one after them
   r().req_flush(1);
 
@@ -192,7 +219,7 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   EXPECT_FLOAT_EQ(m.uv[4 * 1].y, 1 - 8.f / 32);
   EXPECT_FLOAT_EQ(m.uv[4 * 3].x, 32.f / 64) << "mirrored";
   EXPECT_EQ(m.uv[4 * 6], glm::vec2(0, 0)) << "a plain request has no coordinates";
-  EXPECT_EQ(r().req_mtl[5], 1);
+  EXPECT_EQ(r().mtl_tno[1], 4) << "the second sheet's run";
 
   // With no layer bound a run has nowhere to go.
   r().g2d_req_init(1.0f);
@@ -202,49 +229,49 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
     r().g2d_req_init(1.0f);
   }
   const auto refused = r().req_refused;
-  EXPECT_EQ(r().req_alloc_run(4, 1, 3), -1);
+  EXPECT_EQ(r().req_alloc_run(4), -1);
   EXPECT_EQ(r().req_refused, refused + 4);
 }
 
 TEST_F(PipelineTest, ReservedRunsOfEveryLengthGetTheirKindAndEveryIndex) {
-  // Lengths on both sides of the eight entries the reserve fills at once
-  // and of the two quads the index writer takes at once, each run on its
-  // own sheet (so each is one sub-mesh), after one request that sets every
-  // later run's first corner off a multiple of eight.
+  // Lengths on both sides of the two quads the index writer takes at once,
+  // each run on its own sheet (so each is one sub-mesh), after one request
+  // that sets every later run's first corner off a multiple of eight. The
+  // runs' requests keep no entries of their own: the entry after a run
+  // still holds what the layer's room was made with.
   const std::vector<int> lengths = {1, 2, 7, 8, 9, 16, 17, 3};
   req(0, 0);
   for (size_t k = 0; k < lengths.size(); ++k) {
     const int n = lengths[k], tno = k % 2 ? 4 : 3;
-    const int first = r().req_alloc_run(n, 1, tno);
+    const int first = r().req_alloc_run(n);
     ASSERT_GE(first, 0);
     for (int i = first; i < first + n; ++i) {
       r().set_vert(r().req_vert[i], 0, 0, 1, 0, 1, 1, 0, 1);
       r().req_col[i].fill(plat::Color(1, 1, 1, 1));
     }
-    // The entry after the run is not touched: it still holds what the
-    // layer's room was made with.
     const int after = first + n;
     const int32_t flg_after = r().req_flg[after], tno_after = r().req_tno[after];
-    r().req_cnt += n;
+    r().req_end_run(n, 1, tno);
     for (int i = first; i < first + n; ++i) {
-      ASSERT_EQ(r().req_flg[i], 1) << "run " << k << " request " << i;
-      ASSERT_EQ(r().req_tno[i], tno) << "run " << k << " request " << i;
-      ASSERT_EQ(r().req_vcnt[i], 4) << "run " << k << " request " << i;
+      const Pipeline2D::RequestKind q = r().req_kind(i);
+      ASSERT_EQ(q.flg, 1) << "run " << k << " request " << i;
+      ASSERT_EQ(q.tno, tno) << "run " << k << " request " << i;
+      ASSERT_EQ(q.vcnt, 4) << "run " << k << " request " << i;
     }
     EXPECT_EQ(r().req_flg[after], flg_after);
     EXPECT_EQ(r().req_tno[after], tno_after);
   }
+  EXPECT_EQ(r().req_kind(0).flg, 0) << "the request queued alone";
   r().req_flush(1);
   const plat::Mesh& m = *layer(1).mesh;
   ASSERT_EQ(m.submeshes.size(), lengths.size() + 1);
   uint32_t base = 4;
-  int request = 1;
   for (size_t k = 0; k < lengths.size(); ++k) {
     std::vector<uint32_t> want;
     for (int q = 0; q < lengths[k]; ++q, base += 4)
       want.insert(want.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
     EXPECT_EQ(m.submeshes[k + 1].indices, want) << "run of " << lengths[k];
-    for (int q = 0; q < lengths[k]; ++q, ++request) ASSERT_EQ(r().req_mtl[request], static_cast<int>(k + 1));
+    EXPECT_EQ(r().mtl_tno[k + 1], k % 2 ? 4 : 3) << "run of " << lengths[k];
   }
 }
 
