@@ -15,8 +15,8 @@
 # the settlement's chief and Dolf, a rest at home, the airship's three
 # parts in the old passage, and the airship's first flight to Norn
 # Island's harbour square (step 80 begun), where the second leg starts,
-# and the growth walks back in Selim's eastern wilds that follow it (the
-# second leg is not chained yet: it needs level 14).
+# and two growth walks back in Selim's eastern wilds that follow it, to
+# levels 11 and 11 (the second leg is not chained yet: it needs 14).
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -403,4 +403,10 @@ road_again
 # A turn down writes the continue save.
 road_step p1_38_selim_wilds 8500 "$road_here/p1_38_selim_wilds.keys" map=9 gamPha=13 message=- \
   player_cell=73,42 flg.kQuestState+80=1 levels=9,9
+# p1_39: the same way from the rest at home, and 5 more battles in the
+# wilds, all won; Mina reaches 11 in the second, the hero in the third.
+# Played twice, byte for byte: where leg 1 ends today, the party at levels
+# 11 and 11, three short of the second leg's stand-in.
+road_step p1_39_selim_wilds 8500 "$road_here/p1_39_selim_wilds.keys" map=9 gamPha=13 message=- \
+  player_cell=73,45 flg.kQuestState+80=1 levels=10,10
 road_again
