@@ -14,7 +14,9 @@
 # a growth walk in the east wing, the Mirage, the passage and its scout,
 # the settlement's chief and Dolf, a rest at home, the airship's three
 # parts in the old passage, and the airship's first flight to Norn
-# Island's harbour square (step 80 begun), where the second leg starts.
+# Island's harbour square (step 80 begun), where the second leg starts,
+# and two growth walks back in Selim's eastern wilds that follow it, to
+# levels 11 and 11 (the second leg is not chained yet: it needs 14).
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -384,8 +386,27 @@ road_step p1_36_selim_parts_delivered 1350 "$road_here/p1_36_selim_parts_deliver
 # flight and the landing on Norn Island's harbour square (field 12), where
 # "The Town of Norn Island" begins (step 80). A press down turns the party
 # on the spot; the continue save written on landing holds the records.
-# Played twice, byte for byte: where leg 1 ends today, at the second leg's
-# start (tests/e2e/road/standin2.sh), the party at levels 10 and 10.
+# Played twice, byte for byte: the second leg starts here
+# (tests/e2e/road/standin2.sh), but at level 14, where the party has 10
+# and 10; the growth walks below make up the gap.
 road_step p1_37_selim_airship 1600 "$road_here/p1_37_selim_airship.keys" map=12 gamPha=13 message=- \
   player_cell=83,11 flg.kQuestState+79=2 flg.kQuestState+80=1 levels=9,9
+road_again
+
+# The growth walks: Selim Island's eastern wilds (area 8), whose monsters
+# the party beats at 10 to 13 (no walk lost), about 35 to 48 EXP a battle.
+# p1_38: the rest at home as p1_32 takes it, the map button, the town
+# face's boot, "Selim Island (east)" and "Move" to the settlement's square;
+# west along it and up the path past the fence into the wilds (73, 52),
+# then up and down the path: 5 battles, each by Auto (tapped 130 frames
+# in, no decide key until its results show), all won; Mina ends at 2 HP.
+# A turn down writes the continue save.
+road_step p1_38_selim_wilds 8500 "$road_here/p1_38_selim_wilds.keys" map=9 gamPha=13 message=- \
+  player_cell=73,42 flg.kQuestState+80=1 levels=9,9
+# p1_39: the same way from the rest at home, and 5 more battles in the
+# wilds, all won; Mina reaches 11 in the second, the hero in the third.
+# Played twice, byte for byte: where leg 1 ends today, the party at levels
+# 11 and 11, three short of the second leg's stand-in.
+road_step p1_39_selim_wilds 8500 "$road_here/p1_39_selim_wilds.keys" map=9 gamPha=13 message=- \
+  player_cell=73,45 flg.kQuestState+80=1 levels=10,10
 road_again
