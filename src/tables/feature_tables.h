@@ -290,13 +290,20 @@ struct FeatureTables {
   // ------------------------------------------------ battle stage composition
   static const std::vector<std::vector<int16_t>> bt_map_kousei_dat;
   static const std::vector<std::vector<int8_t>> bt_map_kousei_dat_sub;
-  // Own battle field by map number - 1 (maps 1-35).
-  static constexpr std::array<int8_t, 35> btl_btbg_tbl{9,  1, 9,  12, 6,  1,  10, 18, 1, 8, 18, 1,  18, 2, 6, 2, 4, 18,
-                                                       10, 1, 10, 1,  12, 14, 6,  8,  4, 6, 6,  14, 1,  1, 1, 1, 1};
-  // Composition by map number - 1, for the map's own field.
+  // Own battle field by map number - 1 (maps 1-35): 9 the shore, 10 a
+  // hall, 11 a cave, 18 the sky, the rest open land. Caves (the plateau's
+  // cave, the mines and passages, the western caves, the lava cave, the
+  // Umbra Domain's depths, Milo's sea caves, Yuno's grottoes) fight on the
+  // cave; shrines, ruins' halls and the tower in a hall. The open maps 2,
+  // 9, 17, 20, 22 and 33 choose by the tile under the party instead.
+  static constexpr std::array<int8_t, 35> btl_btbg_tbl{9,  1,  12, 12, 11, 1,  10, 11, 1, 10, 11, 1,
+                                                       11, 2,  10, 11, 4,  10, 11, 1, 11, 1,  11, 11,
+                                                       6,  11, 4,  6,  11, 14, 1,  10, 1, 1,  1};
+  // Composition by map number - 1, for the map's own field: one of that
+  // field's own compositions (bt_map_kousei_dat_sub).
   static constexpr std::array<std::array<int8_t, 1>, 35> bt_map_kousei_dat_sub2{
-      {{22}, {2}, {22}, {28}, {15}, {2},  {25}, {34}, {2}, {20}, {34}, {2}, {34}, {5}, {15}, {5}, {11}, {34},
-       {25}, {2}, {25}, {2},  {28}, {30}, {2},  {2},  {2}, {2},  {2},  {2}, {2},  {2}, {2},  {2}, {2}}};
+      {{22}, {2},  {28}, {28}, {26}, {2},  {25}, {26}, {2},  {25}, {26}, {2},  {26}, {5},  {25}, {26}, {11}, {25},
+       {26}, {2},  {26}, {2},  {27}, {27}, {15}, {26}, {11}, {15}, {26}, {30}, {2},  {25}, {2},  {2},  {2}}};
   // Field overrides by map number - 1: {field, stop areas..., -1} groups; -1 none.
   static const std::vector<std::vector<int8_t>> btl_btbg_chg_tbl;
   // Open-map tiles {first, last, field}.

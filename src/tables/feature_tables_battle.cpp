@@ -6,11 +6,13 @@
 #include "tables/content/battle_stage_kousei.h"
 #include "tables/feature_tables.h"
 
+// The Aether Domain (field 30) fights in the sky above its cape: its stop
+// areas 1-3 are the floating landing, the terrace and the heart.
 const std::vector<std::vector<int8_t>> FeatureTables::btl_btbg_chg_tbl{{-1},
                                                                        {-1},
                                                                        {-1},
                                                                        {-1},
-                                                                       {10, 4, 10, 2, 10, 5, -1},
+                                                                       {-1},
                                                                        {6, 3, -1},
                                                                        {-1},
                                                                        {-1},
@@ -35,7 +37,7 @@ const std::vector<std::vector<int8_t>> FeatureTables::btl_btbg_chg_tbl{{-1},
                                                                        {6, 0, -1},
                                                                        {-1},
                                                                        {-1},
-                                                                       {-1},
+                                                                       {18, 1, 2, 3, -1},
                                                                        {-1},
                                                                        {-1},
                                                                        {-1},

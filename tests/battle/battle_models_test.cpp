@@ -115,15 +115,16 @@ TEST_F(BattleModelTest, ASizeTwoMonsterStandsInTheMiddleOfTheGridInEveryArea) {
 TEST_F(BattleModelTest, TheStopAreaThatHoldsThePlayerChoosesTheBackground) {
   gl.fs().plyIdx = 0;
   gl.fs().gchr_x[0] = 50, gl.fs().gchr_y[0] = 50;
+  // Field 30 (row 29): the cape fights on its own land (14), areas 1-3 in the sky.
   gl.fs().scr_stop_cnt = 3;
-  gl.fs().scr_stop[0] = {0, 0, 10, 10};
-  gl.fs().scr_stop[1] = {40, 40, 60, 60};   // holds the player, not listed for map 4
-  gl.fs().scr_stop[2] = {0, 0, 100, 100};   // holds the player too
-  EXPECT_EQ(b.btl_map_num_set(gl, 4), 6) << "only the lower area is looked up";
-  gl.fs().scr_stop[1] = {0, 0, 1, 1};
-  EXPECT_EQ(b.btl_map_num_set(gl, 4), 10);
+  gl.fs().scr_stop[0] = {40, 40, 60, 60};   // holds the player, not listed for field 30
+  gl.fs().scr_stop[1] = {0, 0, 100, 100};   // holds the player too
+  gl.fs().scr_stop[2] = {0, 0, 10, 10};
+  EXPECT_EQ(b.btl_map_num_set(gl, 29), 14) << "only the lower area is looked up";
+  gl.fs().scr_stop[0] = {0, 0, 1, 1};
+  EXPECT_EQ(b.btl_map_num_set(gl, 29), 18);
   gl.fs().scr_stop_cnt = 0;
-  EXPECT_EQ(b.btl_map_num_set(gl, 4), 6);
+  EXPECT_EQ(b.btl_map_num_set(gl, 29), 14);
   EXPECT_EQ(b.btl_map_num_set(gl, 37), 1) << "maps past the table";
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "tables/feature_tables.h"
 
@@ -76,19 +78,37 @@ TEST(BattleStageTables, FieldChoiceTables) {
     int map, area, field;
   };
   for (const Case c :
-       {Case{5, 4, 10}, Case{5, 2, 10}, Case{5, 10, 10}, Case{5, 3, -1}, Case{12, 6, 6}, Case{12, 1, 6}, Case{14, 6, 6},
-        Case{14, 1, -1}, Case{27, 0, 6}, Case{1, 0, -1}, Case{36, 0, -1}, Case{40, 0, -1}})
+       {Case{30, 1, 18}, Case{30, 3, 18}, Case{30, 0, -1}, Case{30, 4, -1}, Case{5, 1, -1}, Case{12, 6, 6}, Case{12, 1, 6},
+        Case{14, 6, 6}, Case{14, 1, -1}, Case{27, 0, 6}, Case{1, 0, -1}, Case{36, 0, -1}, Case{40, 0, -1}})
     EXPECT_EQ(FT::btl_btbg_override(c.map - 1, c.area), c.field) << c.map << " " << c.area;
   EXPECT_EQ(FT::btl_btbg_chg_tbl.size(), 39u);
   for (const Case c : {Case{0, 0, 1}, Case{23, 0, 4}, Case{64, 0, 4}, Case{77, 0, 1}, Case{84, 0, 1}, Case{85, 0, 4},
                        Case{262, 0, 3}, Case{278, 0, 2}, Case{279, 0, 1}})
     EXPECT_EQ(FT::world_tile_btl_field(c.map), c.field) << c.map;
-  EXPECT_EQ(FT::btl_btbg_tbl[24], 6);
-  EXPECT_EQ(FT::bt_map_kousei_dat_sub2[24][0], 2);
   EXPECT_FLOAT_EQ(FT::btl_chr_amb_light_col_tbl[9][0], 0.8f);
   EXPECT_FLOAT_EQ(FT::btl_chr_amb_light_col_tbl[14][2], 0.9f);
   EXPECT_FLOAT_EQ(FT::btl_chr_amb_light_col_tbl[18][1], 1.0f);
   for (const auto& c : FT::btl_chr_amb_light_col_tbl) EXPECT_FLOAT_EQ(c[3], 1.0f);
+}
+
+TEST(BattleStageTables, EveryFieldFightsOnItsOwnGround) {
+  // The caves and the halls of the data set, each on its own backdrop (11 the
+  // cave, 10 the hall); the fields between fight on open land.
+  struct Group {
+    int backdrop;
+    std::vector<int> fields;
+  };
+  for (const Group& gr : {Group{11, {5, 8, 11, 13, 16, 19, 21, 23, 24, 26, 29}}, Group{10, {7, 10, 15, 18, 32}}})
+    for (int f : gr.fields) EXPECT_EQ(FT::btl_btbg_tbl[static_cast<size_t>(f - 1)], gr.backdrop) << "field " << f;
+  for (int f : {3, 4, 6, 12, 14, 25, 27, 28, 30, 31}) {
+    const int b = FT::btl_btbg_tbl[static_cast<size_t>(f - 1)];
+    EXPECT_TRUE(b != 0 && b != 9 && b != 10 && b != 11 && b != 18) << "field " << f << " on " << b;
+  }
+  // A map's own composition is one of its field's compositions.
+  for (size_t m = 0; m < FT::btl_btbg_tbl.size(); ++m) {
+    const auto& own = FT::bt_map_kousei_dat_sub[static_cast<size_t>(FT::btl_btbg_tbl[m])];
+    EXPECT_NE(std::find(own.begin(), own.end(), FT::bt_map_kousei_dat_sub2[m][0]), own.end()) << "map " << m + 1;
+  }
 }
 
 TEST(BattleStageTables, ActorsAndCamera) {
