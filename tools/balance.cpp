@@ -343,7 +343,7 @@ WalkResult walk(const std::string& assets, const PartySetup& party, int field, i
   return isolated_result<WalkResult>(
       [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames); }, &WalkResult::lost,
       &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames,
-      &WalkResult::exp);
+      &WalkResult::exp, &WalkResult::longest_busy);
 }
 
 namespace {
@@ -471,6 +471,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
   enum class Stage { Warp, Walking, Battle, Back } stage = Stage::Warp;
   plat::Key dir = plat::Key::None;
   int last_cx = -1, last_cy = -1, still = 0, held = 0, quiet = 0;
+  long busy = 0;
   constexpr int kQuietFrames = 6000;  // walking frames without a battle before the walk starts again
   const plat::Key dirs[4] = {plat::Key::Up, plat::Key::Down, plat::Key::Left, plat::Key::Right};
   auto release = [&] {
@@ -514,10 +515,12 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         }
         if (!run.field_free()) {
           // Someone talks (a person walked into): the pages are read on.
+          r.longest_busy = std::max(r.longest_busy, ++busy);
           release();
           decide_now_and_then(in, run.frames());
           return;
         }
+        busy = 0;
         in.set_key(plat::Key::A, false);
         if (L.scr_hensu[hensu::kFieldMap] != field || ++quiet > kQuietFrames) {
           // A way out was taken, or the walk strayed where nothing is met

@@ -43,6 +43,7 @@ struct WalkResult {
   int hp_left = 0, hp_max = 0;  // at the end of the walk (field values)
   long exp = 0;                 // EXP the result screens of the won battles gave a member, bonus included
   long frames = 0;
+  long longest_busy = 0;        // the longest run of walking frames the field was held (a talk, an event)
   std::string error;
 };
 

@@ -10,6 +10,7 @@
 // repeated), --save DIR/savedataR (a saved game's record instead of a new game), --seeds N
 // (default 20), --first-seed S (default 1), --battles N and --radius R
 // (walks), --assets DIR, --verbose (a line per seed).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
   }
 
   int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0, won = 0;
-  long exp = 0;
+  long exp = 0, longest_busy = 0;
   for (int s = first; s < first + seeds; ++s) {
     const WalkResult r = walk(assets, party, target[0], target[1], target[2], s, battles, radius);
     if (!r.error.empty()) {
@@ -179,13 +180,15 @@ int main(int argc, char** argv) {
     }
     const bool done = r.lost || r.battles >= battles;
     if (verbose)
-      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, EXP %ld, %ld frames\n", s,
-                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.exp, r.frames);
+      std::printf("seed %d: %s after %d battles (%d won), HP %d/%d, EXP %ld, %ld frames, field held %ld frames at most\n", s,
+                  r.lost ? "lost" : done ? "through" : "unfinished", r.battles, r.won, r.hp_left, r.hp_max, r.exp, r.frames,
+                  r.longest_busy);
     lost += r.lost;
     won += r.won;
     exp += r.exp;
     unfinished += !done;
     fought += r.battles;
+    longest_busy = std::max(longest_busy, r.longest_busy);
     if (!r.lost) {
       hp += r.hp_left;
       hp_max += r.hp_max;
@@ -195,6 +198,6 @@ int main(int argc, char** argv) {
               target[1], target[2], party.level, battles, lost, seeds, pct(lost, seeds), fought, pct(hp, hp_max));
   if (won > 0) std::printf(", EXP a battle won %ld", exp / won);
   if (unfinished > 0) std::printf(", %d walks unfinished", unfinished);
-  std::printf("\n");
+  std::printf(", the field held %ld frames at most\n", longest_busy);
   return 0;
 }
