@@ -475,9 +475,10 @@ const std::array<std::array<int16_t, 2>, 43> WorldTables::map_jump_pos_tbl{{
 // warp carries the party into the town's own field, never onto the world
 // map, so the vehicles stay where they were left, and the overview draws
 // them from their parked positions (world_ride_pos_get), which always lie
-// on the world map. The rows hold cells of a larger chart than the 64 x 64
-// world map and are to be laid out on it before a warp re-parks a vehicle
-// by them.
+// on the world map. The ship's and the airship's rows hold cells of a
+// larger chart than the 64 x 64 world map and are to be laid out on it
+// before a warp re-parks a vehicle by them; the third vehicle's rows are
+// laid out on it already (below).
 const std::array<std::array<int16_t, 2>, 24> WorldTables::ship_jump_pos_tbl{
     {{120, 127}, {114, 77}, {45, 133}, {76, 81},  {206, 53}, {231, 113}, {175, 133}, {183, 86},
      {127, 41},  {41, 59},  {33, 84},  {109, 62}, {139, 56}, {87, 176},  {87, 176},  {87, 176},
@@ -486,10 +487,12 @@ const std::array<std::array<int16_t, 2>, 24> WorldTables::air_ship_jump_pos_tbl{
     {{48, 83},  {190, 116}, {109, 85}, {107, 104}, {65, 44},   {187, 25}, {156, 75}, {131, 86},
      {150, 78}, {217, 59},  {215, 39}, {218, 96},  {160, 132}, {87, 176}, {87, 176}, {87, 176},
      {87, 176}, {87, 176},  {87, 176}, {87, 176},  {87, 176},  {87, 176}, {87, 176}, {87, 176}}};
+// The third vehicle's: for each destination, a grass cell of the world map
+// (field 33) beside its point (map_jump_pos_tbl), where the vehicle may
+// land (rikka_oriru_chk) and which is neither a way in nor next to one.
 const std::array<std::array<int16_t, 2>, 24> WorldTables::rikka_jump_pos_tbl{
-    {{48, 83},  {190, 116}, {92, 88},  {10, 10},  {10, 10},  {132, 57}, {106, 55}, {74, 76},
-     {170, 45}, {195, 80},  {126, 53}, {152, 99}, {125, 84}, {87, 176}, {87, 176}, {87, 176},
-     {87, 176}, {87, 176},  {87, 176}, {87, 176}, {87, 176}, {87, 176}, {87, 176}, {87, 176}}};
+    {{6, 13},  {6, 13},  {49, 43}, {57, 44}, {57, 44}, {55, 46}, {28, 5},  {28, 5},  {28, 5},  {31, 19}, {31, 19}, {31, 19},
+     {15, 24}, {15, 24}, {3, 36},  {12, 36}, {9, 35},  {57, 16}, {57, 16}, {48, 14}, {34, 37}, {34, 37}, {48, 6},  {48, 6}}};
 
 bool WorldTables::vehicle_jump_pos(int kind, int d, int& x, int& y) {
   const std::array<std::array<int16_t, 2>, 24>* t = nullptr;

@@ -70,7 +70,7 @@ TEST(MapTables, LinksAndWarps) {
   EXPECT_FALSE(W::vehicle_jump_pos(0, 1, x, y));
   EXPECT_EQ(x, -9);
   EXPECT_TRUE(W::vehicle_jump_pos(3, 3, x, y));
-  EXPECT_EQ(x, 10);
+  EXPECT_EQ(x, 57);
   EXPECT_EQ(W::map_pos_tbl[28][1], 25);
   EXPECT_EQ(W::map_pos_tbl[65][0], 10);
   for (const auto& r : W::map_escape_tbl) EXPECT_EQ(r[0], -1);
