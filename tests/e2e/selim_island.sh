@@ -34,22 +34,7 @@ values="$steps,flg.kEventDone+20,hensu.kFieldMap,chr.0"
 
 # The voyage: turn to the captain, his question and the first answer, up
 # onto the pier and along it to its end; ashore, the landing's words.
-{
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down right
-702 key up right
-IN
-  mh_reads 720 6
-  cat <<'IN'
-960 key down up
-966 key up up
-980 key down right
-1040 key up right
-IN
-  mh_reads 1300 5
-} >"$work/voyage.in"
+mh_captain_course_input >"$work/voyage.in"
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 mh_expect voyage map 9
 mh_expect voyage flg.kEventDone+20 2
