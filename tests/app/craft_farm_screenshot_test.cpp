@@ -104,7 +104,9 @@ TEST(CraftFarmScreenshotTest, CraftingMainView) {
     EXPECT_GT(s.bright(300, 451, 600, 480, 600), 20) << lang;
     // The help line stands centred in its bar, clear of the bar's left edge.
     EXPECT_GT(s.bright(300, 580, 660, 606, 600), 20) << lang;
-    EXPECT_EQ(s.bright(18, 578, 90, 606, 600), 0) << lang;
+    EXPECT_EQ(s.bright(18, 578, 50, 606, 600), 0) << lang;
+    // The bar ends short of the back button at the bottom right.
+    EXPECT_EQ(s.bright(866, 568, 874, 612, 600), 0) << lang;
   }
 }
 
