@@ -43,26 +43,14 @@ mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$v
 
 # The trail: the researcher at the survey camp.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
+  mh_talk_input 8
 } >"$work/trail.in"
 mh_run trail 1100 "$work/trail.in" --story 69 --warp 9,36,23 --dump-values "$values"
 mh_expect_steps trail 2 2 2 1 0 0 0 0 0 0
 
 # The gate: the crest's stones, then up through the gate into the ruins.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 5
+  mh_talk_input 5
   cat <<'IN'
 960 key down up
 990 key up up
@@ -75,13 +63,7 @@ mh_expect_steps gate 2 2 2 2 1 0 0 0 0 0
 
 # The passage: the scout's words, then up the stairs he kept.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 9
+  mh_talk_input 9
   cat <<'IN'
 1100 key down up
 1140 key up up
@@ -93,26 +75,14 @@ mh_expect_steps passage 2 2 2 2 2 2 2 1 0 0
 
 # The settlement: its chief.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
+  mh_talk_input 8
 } >"$work/settlement.in"
 mh_run settlement 1100 "$work/settlement.in" --story 74 --warp 9,67,68 --dump-values "$values"
 mh_expect_steps settlement 2 2 2 2 2 2 2 2 1 0
 
 # Dolf.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
+  mh_talk_input 8
 } >"$work/dolf.in"
 mh_run dolf 1100 "$work/dolf.in" --story 75 --warp 9,79,68 --dump-values "$values"
 mh_expect_steps dolf 2 2 2 2 2 2 2 2 2 1
