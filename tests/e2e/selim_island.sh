@@ -42,9 +42,7 @@ mh_expect_steps voyage 2 2 1 0 0 0 0 0 0 0
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 
 # The trail: the researcher at the survey camp.
-{
-  mh_talk_input 8
-} >"$work/trail.in"
+mh_talk_input 8 >"$work/trail.in"
 mh_run trail 1100 "$work/trail.in" --story 69 --warp 9,36,23 --dump-values "$values"
 mh_expect_steps trail 2 2 2 1 0 0 0 0 0 0
 
@@ -74,16 +72,12 @@ mh_expect passage map 9
 mh_expect_steps passage 2 2 2 2 2 2 2 1 0 0
 
 # The settlement: its chief.
-{
-  mh_talk_input 8
-} >"$work/settlement.in"
+mh_talk_input 8 >"$work/settlement.in"
 mh_run settlement 1100 "$work/settlement.in" --story 74 --warp 9,67,68 --dump-values "$values"
 mh_expect_steps settlement 2 2 2 2 2 2 2 2 1 0
 
 # Dolf.
-{
-  mh_talk_input 8
-} >"$work/dolf.in"
+mh_talk_input 8 >"$work/dolf.in"
 mh_run dolf 1100 "$work/dolf.in" --story 75 --warp 9,79,68 --dump-values "$values"
 mh_expect_steps dolf 2 2 2 2 2 2 2 2 2 1
 
