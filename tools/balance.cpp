@@ -22,6 +22,7 @@
 #include "core/saved_index.h"
 #include "device/device.h"
 #include "field/field_state.h"
+#include "field/warp_request.h"
 #include "game/boot_scene.h"
 #include "game/gsys.h"
 #include "party/party.h"
@@ -478,14 +479,7 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
     for (plat::Key k : dirs) run.input().set_key(k, false);
     dir = plat::Key::None;
   };
-  auto warp_home = [&](GameLib& L) {
-    L.fs().worpMap = field * 4;
-    L.fs().worpPosX = cx * 60;
-    L.fs().worpPosY = cy * 60;
-    L.fs().worpMuki = 3;
-    L.fs().worpFlg = 2;
-    L.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
-  };
+  auto warp_home = [&](GameLib& L) { warp_request(L, field, cx, cy, 3); };
   run.step = [&] {
     run.boot_step();
     if (!run.ready()) return;

@@ -12,6 +12,7 @@
 #include "device/device.h"
 #include "field/field.h"
 #include "field/field_state.h"
+#include "field/warp_request.h"
 #include "render/render.h"
 #include "script/script_state.h"
 #include "tables/tables.h"
@@ -94,13 +95,8 @@ void WorldMap::world_centre_player(GameLib& gl) {
 }
 
 void WorldMap::world_travel(GameLib& gl, int field, int cx, int cy, int muki, int idx, int value) {
-  gl.fs().worpMap = field * 4;
-  gl.fs().worpPosX = cx * 60;
-  gl.fs().worpPosY = cy * 60;
-  gl.fs().worpMuki = static_cast<int8_t>(muki);
-  gl.fs().worpFlg = 2;
   if (idx >= 0 && idx < static_cast<int>(gl.scr_hensu.size())) gl.scr_hensu[at(idx)] = static_cast<int16_t>(value);
-  gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+  warp_request(gl, field, cx, cy, muki);
 }
 
 void WorldMap::player_world_main(GameLib& gl) {

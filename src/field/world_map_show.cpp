@@ -29,6 +29,7 @@ namespace {
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 constexpr int kPicture = 444, kShip = 156, kAirship = 196, kPartyMark = 155, kDestMark = 157, kHabitat = 353;
 constexpr uint32_t kDarken = 0x7F000000u;
+constexpr int kTownLabelFont = 22;  // the town list's pin names
 constexpr int kPoints = WorldMap::kPoints;
 
 constexpr int kWorldPixels = WorldTables::kWorldCells * 60;
@@ -150,24 +151,45 @@ void WorldMapScreen::draw(GameLib& gl) {
   if (town) {
     g.menu.dram_area_set(0, 330, 370, 280, 330, 400, 362);
     g.menu.dram_roll_item_draw(gl, 0, 330, 370, gl.menu_idx_start, 0, 0);
-    r.setFont(0, 12);
     gl.huti_col = 0;
-    for (int i = 0; i < gl.mnuMax && i < static_cast<int>(gl.shop_item_list.size()); ++i) {
+    const int rows = std::min<int>(gl.mnuMax, static_cast<int>(gl.shop_item_list.size()));
+    const int sel = gl.selOpt >= 0 && gl.selOpt < rows ? gl.selOpt : -1;
+    for (int i = 0; i < rows; ++i) {
       const int p = gl.shop_item_list[at(i)];
       if (p < 0 || p >= kPoints) continue;
-      const Spot s = spot_of(p, true);
-      const int cx = s.x, cy = s.y;
       const auto& row = WorldTables::world_point_tbl[at(p)];
-      if (row[2] >= 0) {
-        const int ptn = WorldTables::point_icon_ptn(row[2]);
-        const bool hi = gl.selOpt >= 0 && gl.selOpt < gl.mnuMax && p == gl.shop_item_list[at(gl.selOpt)] &&
-                        g.menu.drag_button_stat_chk(0) == 0;
-        r.draw_ptn_sub2(gl, ptn, cx - r.get_ptn_width(gl, ptn) * 80 / 200, cy - r.get_ptn_height(gl, ptn) * 80 / 200,
-                        80, 80, 0, 100, hi ? r.icade_col_par_get() : 100, 0, 0, 0, 0, 0, 0);
-      }
-      if (row[3] != 0)
-        r.drawString_sub(gl, WorldTables::mini_map_name(p, ja), cx,
-                         cy + WorldTables::world_point_str_pos_tbl[at(p)][3] * 80 / 100, 5);
+      if (row[2] < 0) continue;
+      const Spot s = spot_of(p, true);
+      const int ptn = WorldTables::point_icon_ptn(row[2]);
+      const bool hi = sel >= 0 && p == gl.shop_item_list[at(sel)] && g.menu.drag_button_stat_chk(0) == 0;
+      r.draw_ptn_sub2(gl, ptn, s.x - r.get_ptn_width(gl, ptn) * 80 / 200, s.y - r.get_ptn_height(gl, ptn) * 80 / 200,
+                      80, 80, 0, 100, hi ? r.icade_col_par_get() : 100, 0, 0, 0, 0, 0, 0);
+    }
+    // The pins' names, large enough to read; the chosen row's first, and a
+    // name that would run into one already written is left out (two
+    // neighbouring towns' pins stand closer than their names are long).
+    r.setFont(0, kTownLabelFont);
+    std::array<std::array<int, 4>, kPoints> written{};
+    size_t n_written = 0;
+    for (int k = -1; k < rows; ++k) {
+      const int i = k < 0 ? sel : k;
+      if (i < 0 || (k >= 0 && i == sel)) continue;
+      const int p = gl.shop_item_list[at(i)];
+      if (p < 0 || p >= kPoints || WorldTables::world_point_tbl[at(p)][3] == 0) continue;
+      const Spot s = spot_of(p, true);
+      const std::string_view name = WorldTables::mini_map_name(p, ja);
+      // Under the pin (drawn at 80 % about the spot).
+      const int icon = WorldTables::world_point_tbl[at(p)][2];
+      const int below = icon >= 0 ? r.get_ptn_height(gl, WorldTables::point_icon_ptn(icon)) * 80 / 200 : 0;
+      const int w = r.text_width(name) + 6, y = s.y + below + WorldTables::world_point_str_pos_tbl[at(p)][3] * 80 / 100;
+      const std::array<int, 4> box{s.x - w / 2, y, s.x + w / 2, y + kTownLabelFont + 4};
+      const bool clash = std::any_of(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(n_written),
+                                     [&box](const std::array<int, 4>& o) {
+                                       return box[0] < o[2] && o[0] < box[2] && box[1] < o[3] && o[1] < box[3];
+                                     });
+      if (clash || n_written == written.size()) continue;
+      written[n_written++] = box;
+      r.drawString_sub(gl, name, s.x, y, 5);
     }
     r.setFont(0, 24);
   }

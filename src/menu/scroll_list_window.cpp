@@ -25,6 +25,7 @@ namespace {
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0x949494, kDetail = 0xE0E0FF;
 constexpr int kTextLeft = 8, kTextCentred = 9;
 constexpr int kNewPtn = 258, kQuestIconPtn = 286;
+constexpr int kNewBadgeRoom = 52;  // where a bestiary row's text starts: clear of the NEW badge at its left edge
 constexpr int kQuestNameRoom = 250 - 52 - 6;  // from the name to the rank column
 constexpr int kStripEmpty = 407, kStripFrame = 404, kStripMonster = 408, kStripCap = 405;
 constexpr std::array<int, 5> kStripBack{438, 434, 435, 436, 437}, kStripFront{443, 439, 440, 441, 442};
@@ -191,10 +192,12 @@ void Menu::scroll_row_contents(GameLib& gl, int type, int X, int rx, int ry, int
       }
       break;
     case 9:
-      if (e == -1) text(ja ? "？？？？？？？？？" : "?????????", X + 30, ry + 17);
-      else if (e <= -2) text(heading(e), X + 30, ry + 17);
+      // The texts stand right of the NEW badge's place, so the badge never
+      // covers a name's first letter.
+      if (e == -1) text(ja ? "？？？？？？？？？" : "?????????", X + kNewBadgeRoom, ry + 17);
+      else if (e <= -2) text(heading(e), X + kNewBadgeRoom, ry + 17);
       else {
-        text(name_at(i), rx + 30, ry + 17);
+        text(name_at(i), rx + kNewBadgeRoom, ry + 17);
         if (gl.shop_price_list[static_cast<size_t>(i)] != 0) r.draw_ptn_sub(gl, kNewPtn, rx, ry, 100, 100, 0);
       }
       break;

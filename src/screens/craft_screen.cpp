@@ -469,6 +469,7 @@ void CraftScreen::preview_load(GameLib& gl) { g.render._cam = monster_preview_lo
 namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00;
+constexpr int kHelpBarW = 852;  // the help bar ends at x 863, short of the back button (from x 872)
 
 }  // namespace
 
@@ -479,13 +480,17 @@ void CraftScreen::draw(GameLib& gl) {
   const bool ja = g.japan;
   m.draw_menu_back(gl);
   r.window_draw(gl, 10, 18, 938, 78, 1, 1, 100);
-  r.window_draw(gl, 11, 572, 938, 38, 1, 1, 100);
   pen.text(lang(ja, "■　錬成　■", "■　Crafting　■"), 480, 28, 24, kWhite, true);
   pen.text(lang(ja, "捕獲したムロクから新たなアイテムを生み出すことができます。", "You can craft new items from captured Murokes."),
            480, 56, 22, kWhite, true);
-  pen.text(lang(ja, "素材とするムロクを選択してください。",
-                "Please select the Murokes that will become the material for crafting."),
-           11, 582, 22, kWhite, false);
+  // The help bar along the foot, left of the back button, its line centred
+  // in it; the lists put their buttons there instead.
+  if (gl.selOptSta != 1) {
+    r.window_draw(gl, 11, 572, kHelpBarW, 38, 1, 1, 100);
+    pen.text(lang(ja, "素材とするムロクを選択してください。",
+                  "Please select the Murokes that will become the material for crafting."),
+             11 + kHelpBarW / 2, 582, 22, kWhite, true);
+  }
   draw_main(gl);
   if (gl.farm_efe_set == 0 && gl.selOptSta == 0) {
     if (gl.selEqu == 2) {

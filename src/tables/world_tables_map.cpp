@@ -657,7 +657,7 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {-1, -1, 0, 0, 0},    // 24
     {68, 540, 0, 1, 0},   // 25
     {548, 444, 0, 1, 0},  // 26
-    {909, 147, 0, 1, 0},  // 27
+    {909, 120, 0, 1, 0},  // 27 Sora Island: its pin's touches between the HUD's history book and trap gear, clear of both
     {317, 266, 0, 1, 0},  // 28
     {408, 395, 0, 1, 0},  // 29
     {640, 585, 0, 1, 0},  // 30 the ruins on Elna Island's southern cape, the Aether Domain's foot
@@ -683,13 +683,13 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
 const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tbl{{
     {-8, -66, 0, 0},         // 0
     {-8, -66, 0, 0},         // 1
-    {0x82B2, 0x8230, 0, 0},  // 2 one label for Elna Island, under its places
-    {0x82B2, 0x8230, 0, 0},  // 3
-    {0x82B2, 0x8230, 0, 0},  // 4
-    {0x82B2, 0x8230, 0, 0},  // 5
-    {0x82EE, 0x8222, 0, 0},  // 6
-    {0x82EE, 0x8222, 0, 0},  // 7
-    {0x82EE, 0x8222, 0, 0},  // 8
+    {0x8230, 0x8230, 0, 0},  // 2 one label for Elna Island, under its places, west of Kardo Island's
+    {0x8230, 0x8230, 0, 0},  // 3
+    {0x8230, 0x8230, 0, 0},  // 4
+    {0x8230, 0x8230, 0, 0},  // 5
+    {0x8302, 0x8210, 0, 0},  // 6 one label for Kardo Island, under its places, east of Elna Island's
+    {0x8302, 0x8210, 0, 0},  // 7
+    {0x8302, 0x8210, 0, 0},  // 8
     {0x832A, 0x8168, 0, 0},  // 9
     {0x832A, 0x8168, 0, 0},  // 10
     {0x832A, 0x8168, 0, 0},  // 11
@@ -706,14 +706,14 @@ const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tb
     {0x81D8, 0x8085, 0, 0},  // 22
     {0x81D8, 0x8085, 0, 0},  // 23
     {0x81D8, 0x8085, 0, 0},  // 24
-    {0x8041, 0x81D0, 0, 0},  // 25
+    {0x8064, 0x81C7, 0, 0},  // 25 Luka Island: on the screen, above Elna Island's far label
     {0x8284, 0x81A6, 0, 0},  // 26
     {0x8366, 0x8035, 0, 0},  // 27
-    {-8, 38, 0, 0},          // 28
+    {0, 38, 0, 0},           // 28 Peto Island: between Vaska Island's label and Garm Island's
     {112, -22, 0, 0},        // 29
-    {0, 0, 0, 0},            // 30
+    {140, -11, 0, 0},        // 30 the Aether Domain: right of its pin, under Kardo Island's label, above the foot's bar
     {0x80E2, 0x81F6, 0, 0},  // 31
-    {0x82EE, 0x8222, 0, 0},  // 32
+    {0x8302, 0x8210, 0, 0},  // 32
     {0, 50, 0, 0},           // 33
     {0, 50, 0, 0},           // 34
     {0, 50, 0, 0},           // 35

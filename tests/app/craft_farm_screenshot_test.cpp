@@ -102,6 +102,11 @@ TEST(CraftFarmScreenshotTest, CraftingMainView) {
     EXPECT_GT(s.bright(160, 386, 410, 414, 600), 20) << lang;
     EXPECT_GT(s.bright(552, 386, 800, 414, 600), 20) << lang;
     EXPECT_GT(s.bright(300, 451, 600, 480, 600), 20) << lang;
+    // The help line stands centred in its bar, clear of the bar's left edge.
+    EXPECT_GT(s.bright(300, 580, 660, 606, 600), 20) << lang;
+    EXPECT_EQ(s.bright(18, 578, 50, 606, 600), 0) << lang;
+    // The bar ends short of the back button at the bottom right.
+    EXPECT_EQ(s.bright(866, 568, 874, 612, 600), 0) << lang;
   }
 }
 
@@ -112,6 +117,9 @@ TEST(CraftFarmScreenshotTest, CraftingMaterialList) {
     // The list rows on the right and the three buttons at the foot.
     EXPECT_GT(s.bright(500, 136, 870, 540, 600), 100) << lang;
     EXPECT_GT(s.bright(20, 566, 500, 606, 600), 30) << lang;
+    // The buttons take the foot: the main view's help bar is not drawn
+    // behind them (nor its line right of them).
+    EXPECT_EQ(s.bright(520, 576, 940, 606, 300), 0) << lang;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "core/saved_index.h"
 #include "field/field.h"
 #include "field/field_state.h"
+#include "field/warp_request.h"
 #include "game/boot_scene.h"
 #include "platform/input_script.h"
 #include "render/render.h"
@@ -191,14 +192,7 @@ Shot walk_up_into(const std::string& name, const std::string& lang, int from, in
   return take(run);
 }
 
-void request_warp(GameLib& gl, int map, int cx, int cy, int muki) {
-  gl.fs().worpMap = map * 4;
-  gl.fs().worpPosX = cx * 60;
-  gl.fs().worpPosY = cy * 60;
-  gl.fs().worpMuki = muki;
-  gl.fs().worpFlg = 2;
-  gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
-}
+void request_warp(GameLib& gl, int map, int cx, int cy, int muki) { warp_request(gl, map, cx, cy, muki); }
 
 void press_next(GSYS& gsys, const std::string& event) {
   std::string error;

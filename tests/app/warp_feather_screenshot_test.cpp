@@ -158,6 +158,9 @@ TEST(WarpFeatherScreenshot, TheItemsScreenOpensTheTownListOfVisitedTowns) {
     EXPECT_TRUE(r.target_listed);
     // The drum roll's names, bright on the dark wheel.
     EXPECT_GT(r.shot.bright(340, 380, 620, 620, 500), 40);
+    // The base town's pin (at 369, 128 on the picture) has its name under it
+    // in letters large enough to read.
+    EXPECT_GT(r.shot.bright(330, 138, 410, 170, 600), 30);
   }
 }
 

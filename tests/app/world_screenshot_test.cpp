@@ -5,7 +5,9 @@
 // Keeps the pictures as minimap_town.png and destinations.png.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -26,7 +28,8 @@ struct World {
 
 // travel: on the destination screen, choose the row of that destination with
 // a tap, confirm with decide, and run until its map has loaded.
-World take(const std::string& name, bool destinations, int travel = 0) {
+// visited: the places marked visited before the travel to field 0.
+World take(const std::string& name, bool destinations, int travel = 0, std::vector<int> visited = {2, 3, 5}) {
   World w;
   offscreen::NewGame ng;
   bool& started = ng.started;
@@ -43,7 +46,7 @@ World take(const std::string& name, bool destinations, int travel = 0) {
     if (!started || gl.gamPha != pha::kField) return false;
     if (destinations && !travelled && ++field_frames >= 20) {
       // travel to field 0 as a warp to the destination screen does
-      for (int k : {2, 3, 5}) g.core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, k, 1);
+      for (int k : visited) g.core.sint_bit_set(gl, gl.scr_hensu, hensu::kVisitedBits, 3, k, 1);
       gl.fs().worpMap = 0;
       gl.fs().worpFlg = 2;
       gl.fs().worp_name_bk = -1;
@@ -101,6 +104,15 @@ TEST(WorldScreenshotTest, DestinationScreenListsTheVisitedPlaces) {
   EXPECT_EQ(w.map, 0);
   EXPECT_EQ(w.listed, 4) << "the base town and three places of the island";
   EXPECT_GT(w.shot.bright(0, 0, 960, 640, 300), 10000) << "the island picture is drawn";
+}
+
+// Elna Island's label and Kardo Island's, both written under their places,
+// stand apart: the English names are the longer ones.
+TEST(WorldScreenshotTest, NeighbouringIslandsLabelsStandApart) {
+  const World w = take("destinations_kardo", true, 0, {2, 3, 5, 6, 8, 32});
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 0);
+  EXPECT_EQ(w.listed, 7) << "the base town, three places of Elna Island and three of Kardo Island";
 }
 
 TEST(WorldScreenshotTest, ChoosingTheMeadowsTravelsToTheirCell) {

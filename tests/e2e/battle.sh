@@ -13,17 +13,9 @@ mh_init "$@"
 
 values=hensu.kLogicalMap,hensu.kLevel,hensu.kTotalExp,hensu.kExpToNext,chr.0
 
-{
-  mh_new_game_input
-  mh_opening_input
-  mh_grass_walk_input
-  # The decide key every 20 frames: attack, the target, the victory and
-  # the results.
-  for f in $(seq 2100 20 3100); do
-    echo "$f key down a"
-    echo "$((f + 2)) key up a"
-  done
-} >"$work/play.in"
+# The decide key every 20 frames: attack, the target, the victory and the
+# results.
+mh_first_battle_input >"$work/play.in"
 
 # The step that meets the monsters: on the field, in the tall grass.
 mh_run meet 2000 "$work/play.in" --dump-values "$values"

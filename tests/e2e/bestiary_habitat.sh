@@ -15,13 +15,7 @@ mh_init "$@"
 values=hensu.kStatBestiary,hensu.kBestiaryCursor
 tap() { echo "$1 touch down 0 $2 $3"; echo "$(($1 + 2)) touch up 0 $2 $3"; }
 {
-  mh_new_game_input
-  mh_opening_input
-  mh_grass_walk_input
-  for f in $(seq 2100 20 3100); do
-    echo "$f key down a"
-    echo "$((f + 2)) key up a"
-  done
+  mh_first_battle_input
   mh_keys 3240 menu
   mh_keys 3280 right right right right
   mh_keys 3400 a

@@ -16,16 +16,13 @@ source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
 # The warp follows once the field has been free for 30 frames (frame 479).
-{
-  mh_new_game_input
-  mh_opening_input 460
-} >"$work/base.txt"
+mh_warp_base_input
 
 # run NAME FRAMES WARP EVENTS...: the base input plus the events, dumped to NAME.
 run() {
   local name="$1" frames="$2" warp="$3"
   shift 3
-  { cat "$work/base.txt"; printf '%s\n' "$@"; } >"$work/$name.in"
+  mh_base_and "$work/$name.in" "$@"
   mh_run "$name" "$frames" "$work/$name.in" --warp "$warp"
 }
 

@@ -12,19 +12,15 @@ source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 
 # Title: New Game; then the opening scene's pages and its choice, the last
-# decide press at frame 460. The warp follows once the field has been free
-# for 30 frames (frame 479 here).
-{
-  mh_new_game_input
-  mh_opening_input 460
-} >"$work/base.txt"
+# decide press at frame 460; the warp follows at frame 479.
+mh_warp_base_input
 
 values=hensu.kPlayerActions,hensu.kPlayerFacing,hensu.kContinueX,hensu.kContinueY,chr.2
 # run NAME FRAMES EVENTS...: the base input plus the events, dumped to NAME.
 run() {
   local name="$1" frames="$2"
   shift 2
-  { cat "$work/base.txt"; printf '%s\n' "$@"; } >"$work/$name.in"
+  mh_base_and "$work/$name.in" "$@"
   mh_run "$name" "$frames" "$work/$name.in" --warp 5,28,5 --dump-values "$values"
 }
 

@@ -7,8 +7,9 @@
 # closes it and he says "Come back when you've gathered more.".
 #
 # Nothing is crafted here: the materials are captured Murokes, which a new
-# game has none of and --give (items only) cannot hand over; the screen
-# opens with both capsules empty.
+# game has none of; the screen opens with both capsules empty (the
+# crafting itself is tests/e2e/craft_capture.sh, on Murokes caught in
+# battle).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"

@@ -9,25 +9,13 @@
 # onto the pier and along it to its end, aboard: the ship ties up at the
 # port of Kardo Island (field 6, cell 20, 88), "The ship drops anchor at
 # the port of Kardo Island.", and its pages end step 56 and begin step 57.
-# The same voyage's input as Selim Island's (tests/e2e/selim_island.sh).
+# The same voyage's input as Selim Island's (mh_captain_course_input).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
 mh_steps="51 56 57"
 values="$(mh_step_values),flg.kEventDone+20,hensu.kVisitedBits"
-{
-  mh_new_game_input
-  mh_opening_input
-  mh_keys 700 right
-  mh_reads 720 6
-  cat <<'IN'
-960 key down up
-966 key up up
-980 key down right
-1040 key up right
-IN
-  mh_reads 1300 5
-} >"$work/voyage.in"
+mh_captain_course_input >"$work/voyage.in"
 
 says() { grep -qxF "message $2" "$work/$1" || { echo "FAIL: $1: the page should be \"$2\""; cat "$work/$1"; exit 1; }; }
 mh_run course 900 "$work/voyage.in" --story 52 --warp 1,57,35 --dump-values "$values"

@@ -80,6 +80,21 @@ mh_grass_walk_input() {
 IN
 }
 
+# mh_first_battle_input: the first battle (tests/e2e/battle.sh): after
+# mh_grass_walk_input's walk, the decide key every 20 frames from frame
+# 2100 to 3100: attack, the target the cursor offers, the victory and the
+# results; the party stands on the meadows again by frame 3200.
+mh_first_battle_input() {
+  mh_new_game_input
+  mh_opening_input
+  mh_grass_walk_input
+  local f
+  for f in $(seq 2100 20 3100); do
+    echo "$f key down a"
+    echo "$((f + 2)) key up a"
+  done
+}
+
 # mh_reads F N: the decide key pressed N times, 40 frames apart, from frame
 # F: words read on page by page.
 mh_reads() {
@@ -120,6 +135,44 @@ mh_talk_input() {
 702 key up up
 IN
   mh_reads 720 "$1"
+}
+
+# mh_captain_course_input: a new game beside Base Island's captain on the
+# pier (--warp 1,57,35): a right turn to him, his words and the first course
+# he offers taken; up onto the pier and along it to its end, aboard; the
+# landing's words read on from frame 1300 (tests/e2e/selim_island.sh,
+# tests/e2e/kardo_voyage.sh).
+mh_captain_course_input() {
+  mh_new_game_input
+  mh_opening_input
+  mh_keys 700 right
+  mh_reads 720 6
+  cat <<'IN'
+960 key down up
+966 key up up
+980 key down right
+1040 key up right
+IN
+  mh_reads 1300 5
+}
+
+# mh_warp_base_input: a new game and its opening scene read to the last
+# press at frame 460, into $work/base.txt; a --warp follows once the field
+# has been free for 30 frames (frame 479): the way into the cave of
+# tests/e2e/cave_puzzle.sh and tests/e2e/cave_floors.sh.
+mh_warp_base_input() {
+  {
+    mh_new_game_input
+    mh_opening_input 460
+  } >"$work/base.txt"
+}
+
+# mh_base_and INPUT EVENTS...: $work/base.txt followed by the events, one
+# an argument, written to the file INPUT.
+mh_base_and() {
+  local input="$1"
+  shift
+  { cat "$work/base.txt"; printf '%s\n' "$@"; } >"$input"
 }
 
 # mh_keys F KEY...: input events pressing each key at frame F, F + 20, ...,

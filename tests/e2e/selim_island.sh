@@ -34,22 +34,7 @@ values="$steps,flg.kEventDone+20,hensu.kFieldMap,chr.0"
 
 # The voyage: turn to the captain, his question and the first answer, up
 # onto the pier and along it to its end; ashore, the landing's words.
-{
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down right
-702 key up right
-IN
-  mh_reads 720 6
-  cat <<'IN'
-960 key down up
-966 key up up
-980 key down right
-1040 key up right
-IN
-  mh_reads 1300 5
-} >"$work/voyage.in"
+mh_captain_course_input >"$work/voyage.in"
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 mh_expect voyage map 9
 mh_expect voyage flg.kEventDone+20 2
@@ -57,27 +42,13 @@ mh_expect_steps voyage 2 2 1 0 0 0 0 0 0 0
 mh_run voyage 1600 "$work/voyage.in" --story 68 --warp 1,57,35 --dump-values "$values"
 
 # The trail: the researcher at the survey camp.
-{
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
-} >"$work/trail.in"
+mh_talk_input 8 >"$work/trail.in"
 mh_run trail 1100 "$work/trail.in" --story 69 --warp 9,36,23 --dump-values "$values"
 mh_expect_steps trail 2 2 2 1 0 0 0 0 0 0
 
 # The gate: the crest's stones, then up through the gate into the ruins.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 5
+  mh_talk_input 5
   cat <<'IN'
 960 key down up
 990 key up up
@@ -90,13 +61,7 @@ mh_expect_steps gate 2 2 2 2 1 0 0 0 0 0
 
 # The passage: the scout's words, then up the stairs he kept.
 {
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 9
+  mh_talk_input 9
   cat <<'IN'
 1100 key down up
 1140 key up up
@@ -107,28 +72,12 @@ mh_expect passage map 9
 mh_expect_steps passage 2 2 2 2 2 2 2 1 0 0
 
 # The settlement: its chief.
-{
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
-} >"$work/settlement.in"
+mh_talk_input 8 >"$work/settlement.in"
 mh_run settlement 1100 "$work/settlement.in" --story 74 --warp 9,67,68 --dump-values "$values"
 mh_expect_steps settlement 2 2 2 2 2 2 2 2 1 0
 
 # Dolf.
-{
-  mh_new_game_input
-  mh_opening_input
-  cat <<'IN'
-700 key down up
-702 key up up
-IN
-  mh_reads 720 8
-} >"$work/dolf.in"
+mh_talk_input 8 >"$work/dolf.in"
 mh_run dolf 1100 "$work/dolf.in" --story 75 --warp 9,79,68 --dump-values "$values"
 mh_expect_steps dolf 2 2 2 2 2 2 2 2 2 1
 

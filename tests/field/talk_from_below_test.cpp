@@ -21,24 +21,6 @@ struct Thing {
   int cx, cy;      // its cell
 };
 
-// Carries the party to (cx, cy) of `field`, facing up, and reads out any
-// words met on arrival.
-bool carry(tour::Player& p, int field, int cx, int cy) {
-  GameLib& l = p.gl();
-  l.fs().worpMap = field * 4;
-  l.fs().worpPosX = cx * 60;
-  l.fs().worpPosY = cy * 60;
-  l.fs().worpMuki = 1;
-  l.fs().worpFlg = 2;
-  l.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
-  int free_frames = 0;
-  return p.until(3000, [&] {
-    if (p.page_waits()) p.press("a");
-    free_frames = l.scr_hensu[hensu::kFieldMap] == field && p.field_free() ? free_frames + 1 : 0;
-    return free_frames >= 30;
-  });
-}
-
 TEST(TalkFromBelowTest, TheHeroWalksUpToTheThingAndItsWordsOpen) {
   const std::string assets = tour::build_assets();
   for (const Thing& t : {Thing{"the float stone", 11, 6, 20, 6}, Thing{"the pedestal of the glowing stone", 13, 3, 56, 38}}) {
@@ -47,7 +29,7 @@ TEST(TalkFromBelowTest, TheHeroWalksUpToTheThingAndItsWordsOpen) {
     ASSERT_TRUE(tour::to_town(p));
     GameLib& l = p.gl();
     // Three cells below it, then up until stopped.
-    ASSERT_TRUE(carry(p, t.field, t.cx, t.cy + 3));
+    ASSERT_TRUE(tour::carry(p, t.field, t.cx, t.cy + 3));
     const auto c = static_cast<size_t>(t.chr);
     const int tx = l.fs().gchr_x[c], ty = l.fs().gchr_y[c];
     ASSERT_EQ(tx, t.cx * 60);

@@ -35,37 +35,13 @@ int state(GameLib& gl, int q) { return gl.scr_flg[static_cast<size_t>(flg::kQues
 
 int owned(tour::Player& p, int item) { return p.g().party.get_have_item_num(p.gl(), item, 0, 0); }
 
-// Presses the decide key every `every` frames until done().
-bool read_on(tour::Player& p, int limit, int every, const std::function<bool()>& done) {
-  for (int i = 0; i < limit; i += every) {
-    if (done()) return true;
-    p.press("a");
-    if (p.until(every, done)) return true;
-  }
-  return done();
-}
-
-// Carries the party to cell (cx, cy) of field `map` as a walk-in warp does,
-// and waits until it stands there free.
-bool arrive(tour::Player& p, int map, int cx, int cy) {
-  GameLib& gl = p.gl();
-  gl.fs().worpMap = map * 4;
-  gl.fs().worpPosX = cx * 60;
-  gl.fs().worpPosY = cy * 60;
-  gl.fs().worpMuki = 1;
-  gl.fs().worpFlg = 2;
-  gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
-  // Whatever the place says on arrival is read on.
-  return read_on(p, 3000, 30, [&p, map] { return p.gl().scr_hensu[hensu::kFieldMap] == map && p.field_free(); });
-}
-
 // The guild's counter on Base Island, the receptionist's talk read on
 // (her reports first) until her board is open.
 bool open_board(tour::Player& p) {
-  if (!arrive(p, kBaseIsland, 39, 40)) return false;
+  if (!tour::carry(p, kBaseIsland, 39, 40)) return false;
   // The hero stands at her counter, facing her: the decide key talks once
   // the map's name has gone, then reads on.
-  return read_on(p, 4000, 25, [&p] {
+  return tour::read_on(p, 4000, 25, [&p] {
     const GameLib& l = p.gl();
     return l.auto_quest_lock_flg != 0 && l.shop_mode == MenuFrame::kShopQuestBoard &&
            !p.g().screens.quest_board.rows().empty();
@@ -133,7 +109,7 @@ TEST(GuildReports, TheRoadToKardoIsTakenAtTheBoardAndReportedAfterTheLanding) {
 
   // The landing on Kardo Island's square, whose words begin its port's step.
   gl.scr_flg[456] = 1;
-  ASSERT_TRUE(arrive(p, kKardo, 20, 88));
+  ASSERT_TRUE(tour::carry(p, kKardo, 20, 88));
   ASSERT_NE(gl.scr_flg[457], 0) << "the landing's words were read";
 
   ASSERT_TRUE(open_board(p)) << "after the report the board opens as always";
@@ -169,10 +145,10 @@ TEST(GuildReports, ComingAshoreAfterTheFirstChapterOffersTheFurtherRequests) {
   tour::Player p(tour::build_assets(), "en");
   ASSERT_TRUE(tour::to_town(p));
   GameLib& gl = p.gl();
-  ASSERT_TRUE(arrive(p, kBaseIsland, 39, 40));
+  ASSERT_TRUE(tour::carry(p, kBaseIsland, 39, 40));
   EXPECT_EQ(gl.scr_hensu[hensu::kQuestBoard + 3], 0) << "before the chapter's report nothing more is offered";
   gl.scr_flg[451] = 2;
-  ASSERT_TRUE(arrive(p, kBaseIsland, 39, 41));
+  ASSERT_TRUE(tour::carry(p, kBaseIsland, 39, 41));
   for (int q : {2, 3, 16, 22, 24, 27, 28, 29}) EXPECT_EQ(gl.scr_hensu[static_cast<size_t>(hensu::kQuestBoard + q)], 1) << q;
   for (int q : {17, 18, 19, 20}) EXPECT_EQ(gl.scr_hensu[static_cast<size_t>(hensu::kQuestBoard + q)], 0) << q;
 }

@@ -1,5 +1,6 @@
 #include "battle/battle_state.h"
 #include "field/field_state.h"
+#include "field/warp_request.h"
 #include "screens/screens.h"
 #include "support/screen_tour.h"
 
@@ -129,9 +130,6 @@ int Player::screen_y(int n) {
 
 // ---- routes ----------------------------------------------------------------------------
 
-namespace {
-
-// Presses the decide key every `every` frames until done() (at most `limit` frames).
 bool read_on(Player& p, int limit, int every, const std::function<bool()>& done) {
   for (int i = 0; i < limit; i += every) {
     if (done()) return true;
@@ -140,6 +138,16 @@ bool read_on(Player& p, int limit, int every, const std::function<bool()>& done)
   }
   return done();
 }
+
+bool carry(Player& p, int field, int cx, int cy) {
+  warp_request(p.gl(), field, cx, cy, 1);
+  const auto there = [&p, field] { return p.gl().scr_hensu[hensu::kFieldMap] == field && p.field_free(); };
+  if (!read_on(p, 3000, 30, there)) return false;
+  p.frames(30);
+  return there();
+}
+
+namespace {
 
 // The part of the screen a tap on the map may use: clear of the mini map
 // at the top left, the shop button at the top and the HUD's buttons at the

@@ -67,6 +67,14 @@ class Player {
   std::vector<std::pair<long, std::string>> pending_;
 };
 
+// Presses the decide key every `every` frames until done() (at most `limit`
+// frames); whether done() held.
+bool read_on(Player& p, int limit, int every, const std::function<bool()>& done);
+// Carries the party to cell (cx, cy) of field `field`, facing up, as a
+// walk-in warp does; reads on any words met on arrival and waits until the
+// party has stood free there for 30 frames (at most 3,000); whether it did.
+bool carry(Player& p, int field, int cx, int cy);
+
 // ---- routes: each takes a fresh Player to its screen
 bool to_title(Player& p);          // the title menu with its rows shown
 bool to_options(Player& p);        // the title's Options row: the first page of settings

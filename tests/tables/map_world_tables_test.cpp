@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,27 +192,74 @@ TEST(FieldTables, GimmickAndProbeRows) {
     }
 }
 
-// The field HUD's restore button takes the touches of x 855 to 960, y 279
-// to 359 (field_hud.cpp) and stays on the destination screen; a place's pin
-// there (about 40 px wide, its touch area from half its height above the
-// point to one and a half below) could be picked by the keys alone.
-TEST(WorldMapTables, NoPlaceSitsUnderTheRestoreButton) {
+// The field HUD's buttons stay on the destination screen, each taking the
+// touches of its box (field_hud.cpp): the shop button, the history book,
+// the trap gear, the restore button and the pad-change button. A place's
+// pin takes the touches from half its height above its point to one and a
+// half below, 40 px wide (world_map_draw.cpp); no pin's box meets a
+// button's, so a tap is never taken by both.
+TEST(WorldMapTables, NoPlaceSitsUnderAHudButton) {
+  struct Box {
+    const char* name;
+    int x0, y0, x1, y1;
+  };
+  static constexpr Box kButtons[] = {{"shop", 685, 15, 850, 105},
+                                     {"history book", 855, 9, 960, 89},
+                                     {"trap gear", 855, 189, 960, 269},
+                                     {"restore", 855, 279, 960, 359},
+                                     {"pad change", 887, 467, 960, 531}};
   constexpr int kPinHalfW = 20, kPinH = 40;
   for (size_t i = 0; i < W::world_point_tbl.size(); ++i) {
     const auto& p = W::world_point_tbl[i];
     if (p[0] < 0 || p[1] < 0 || p[2] < 0) continue;
-    const bool rows = p[1] - kPinH / 2 < 359 && p[1] + 3 * kPinH / 2 > 279;
-    if (rows) {
-      EXPECT_LT(p[0] + kPinHalfW, 855) << "place " << i;
+    const Box pin{"pin", p[0] - kPinHalfW, p[1] - kPinH / 2, p[0] + kPinHalfW, p[1] + 3 * kPinH / 2};
+    for (const Box& b : kButtons) {
+      const bool apart = pin.x1 <= b.x0 || b.x1 <= pin.x0 || pin.y1 <= b.y0 || b.y1 <= pin.y0;
+      EXPECT_TRUE(apart) << "place " << i << " under the " << b.name << " button";
     }
   }
+}
+
+// On the destination screen a place's label is a window W = text + 40 px
+// wide (80 at least) and 46 high, from 15 above its point (world_map_draw.cpp);
+// the text is 24 px: half-width letters 12 px, full-width ones 24. Labels of
+// places with other names never run into each other, in either language.
+TEST(WorldMapTables, LabelsOfDifferentPlacesStandApart) {
+  struct Box {
+    int x0, y0, x1, y1;
+  };
+  const auto box = [](int k, bool ja) {
+    const auto& p = W::world_point_tbl[static_cast<size_t>(k)];
+    const auto& s = W::world_point_str_pos_tbl[static_cast<size_t>(k)];
+    int x = p[0] + s[0], y = p[1] + s[1];
+    if (W::point_label_absolute(s[0])) x = s[0] & 0x7FF, y = s[1] & 0x7FF;
+    int text = 0;
+    for (const unsigned char c : W::mini_map_name(k, ja))
+      if (c < 0x80) text += 12;
+      else if (c >= 0xE0) text += 24;  // the lead byte of a three-byte letter
+    const int w = std::max(text + 40, 80);
+    return Box{x - w / 2, y - 15, x - w / 2 + w, y + 31};
+  };
+  for (const bool ja : {false, true})
+    for (int a = 0; a < static_cast<int>(W::world_point_tbl.size()); ++a)
+      for (int b = a + 1; b < static_cast<int>(W::world_point_tbl.size()); ++b) {
+        const auto& pa = W::world_point_tbl[static_cast<size_t>(a)];
+        const auto& pb = W::world_point_tbl[static_cast<size_t>(b)];
+        if (pa[0] < 0 || pb[0] < 0 || pa[3] == 0 || pb[3] == 0) continue;
+        if (W::mini_map_name(a, ja) == W::mini_map_name(b, ja)) continue;  // one island's places share one label
+        const Box A = box(a, ja), B = box(b, ja);
+        const bool apart = A.x1 <= B.x0 || B.x1 <= A.x0 || A.y1 <= B.y0 || B.y1 <= A.y0;
+        EXPECT_TRUE(apart) << "places " << a << " and " << b << (ja ? " (ja): " : " (en): ") << W::mini_map_name(a, ja)
+                           << " at " << A.x0 << ".." << A.x1 << " x " << A.y0 << ".." << A.y1 << ", "
+                           << W::mini_map_name(b, ja) << " at " << B.x0 << ".." << B.x1 << " x " << B.y0 << ".." << B.y1;
+      }
 }
 
 TEST(WorldMapTables, PointsRidesAndIcons) {
   EXPECT_EQ(W::world_point_tbl[0], W::world_point_tbl[1]);
   EXPECT_EQ(W::world_point_tbl[46][2], -1);
   EXPECT_TRUE(W::point_label_absolute(W::world_point_str_pos_tbl[2][0]));
-  EXPECT_EQ(W::world_point_str_pos_tbl[2][0] & 0x7FF, 690);
+  EXPECT_EQ(W::world_point_str_pos_tbl[2][0] & 0x7FF, 560);
   EXPECT_FALSE(W::point_label_absolute(W::world_point_str_pos_tbl[0][0]));
   EXPECT_EQ(W::world_point_str_pos_tbl[0][1], -66);
   EXPECT_EQ(W::world_map_data_tbl[16][6], -1);
