@@ -285,8 +285,11 @@ inline constexpr int16_t monster_group_tbl_154[] = {165, 166, 87, 89, 1, 1, -1, 
 inline constexpr int16_t monster_group_tbl_155[] = {74, 74, 74, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_156[] = {74, 74, 74, 135, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_157[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_158[] = {56, 56, 50, -1, 1, 2, -1, -1};  // Peto Island's pasture
-inline constexpr int16_t monster_group_tbl_159[] = {56, 62, 56, -1, 1, 2, -1, -1};  // Peto Island's pasture
+// Groups 158 and 159 (area 50): Peto Island's pasture, its toads one at a
+// time (one or two lost the party in a fifth of the walks at the level the
+// road comes to the island at).
+inline constexpr int16_t monster_group_tbl_158[] = {56, 56, 50, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_159[] = {56, 62, 56, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_160[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_161[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_162[] = {-1, -1, -1, -1, 1, 4, -1, -1};
