@@ -46,11 +46,11 @@ TEST(EncounterGroupsTest, AreasTable) {
   EXPECT_TRUE(T::encounter_area_groups(70).empty());
   EXPECT_TRUE(T::encounter_area_groups(255).empty()) << "255 is no area";
   EXPECT_TRUE(T::encounter_area_groups(-1).empty());
-  // Groups named by no area.
+  // Groups named by no area (33, Vaska's cave's old group, the arena's only).
   std::set<int> named;
   for (const auto& r : T::map_monster_group_tbl) named.insert(r.begin(), r.end());
   for (int g = 0; g < 330; ++g) {
-    const bool unnamed = (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || (g >= 155 && g != 158 && g != 159);
+    const bool unnamed = g == 33 || (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || g == 157 || g >= 160;
     EXPECT_EQ(named.count(g) == 0, unnamed) << g;
   }
 }
@@ -67,9 +67,9 @@ TEST(EncounterGroupsTest, GroupRows) {
     SCOPED_TRACE(g);
     const auto r = T::monster_group_row(g);
     ASSERT_EQ(r.size(), g < 250 ? 8u : 4u);
-    // Rows 150-249 are empty but Selim's and Sora's (150-154) and Peto's
-    // pasture toads (158, 159).
-    if (g >= 155 && g < 250 && g != 158 && g != 159) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
+    // Rows 150-249 are empty but Selim's and Sora's (150-154), Vaska's cave
+    // (155, 156) and Peto's pasture toads (158, 159).
+    if ((g == 157 || g >= 160) && g < 250) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
     if (g >= 297) { EXPECT_EQ(vec(r), (V{-1, 0, -1, -1})); }
     if (g < 250) {
       EXPECT_GE(r[4], 1);

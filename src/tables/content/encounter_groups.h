@@ -27,7 +27,12 @@ inline constexpr int16_t map_monster_group_tbl_11[] = {22, 22, 22, 23, 24};
 inline constexpr int16_t map_monster_group_tbl_12[] = {25, 25, 26};
 inline constexpr int16_t map_monster_group_tbl_13[] = {27, 27, 28};
 inline constexpr int16_t map_monster_group_tbl_14[] = {29, 29, 29, 30, 31};
-inline constexpr int16_t map_monster_group_tbl_15[] = {32, 32, 32, 32, 33};
+// Area 15, Vaska's western cave: mostly its Ember Crabs (74) and its other
+// monsters less often (four draws in five of group 32 and one of 33, which
+// the arena still draws, lost the party in 20 to 50 % of the walks at the
+// levels the road walks the cave at). The third and fourth entries stay
+// group 32: the road's two battles in the cave drew them.
+inline constexpr int16_t map_monster_group_tbl_15[] = {155, 155, 32, 32, 156};
 inline constexpr int16_t map_monster_group_tbl_16[] = {34, 34, 34, 35, 36};
 inline constexpr int16_t map_monster_group_tbl_17[] = {37};
 inline constexpr int16_t map_monster_group_tbl_18[] = {38, 38, 38, 39, 40};
@@ -275,11 +280,16 @@ inline constexpr int16_t monster_group_tbl_152[] = {106, 100, 207, 176, 1, 1, 20
 // time.
 inline constexpr int16_t monster_group_tbl_153[] = {87, 88, 89, 164, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_154[] = {165, 166, 87, 89, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_155[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_156[] = {-1, -1, -1, -1, 1, 4, -1, -1};
+// Groups 155 and 156 (area 15): Vaska's western cave, its Ember Crabs and,
+// rarely, its Karma Hound (135).
+inline constexpr int16_t monster_group_tbl_155[] = {74, 74, 74, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_156[] = {74, 74, 74, 135, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_157[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_158[] = {56, 56, 50, -1, 1, 2, -1, -1};  // Peto Island's pasture
-inline constexpr int16_t monster_group_tbl_159[] = {56, 62, 56, -1, 1, 2, -1, -1};  // Peto Island's pasture
+// Groups 158 and 159 (area 50): Peto Island's pasture, its toads one at a
+// time (one or two lost the party in a fifth of the walks at the level the
+// road comes to the island at).
+inline constexpr int16_t monster_group_tbl_158[] = {56, 56, 50, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_159[] = {56, 62, 56, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_160[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_161[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_162[] = {-1, -1, -1, -1, 1, 4, -1, -1};
