@@ -168,7 +168,7 @@ void HeadlessPlatform::render() {
       };
       size_t subs_used = 0;
       if (r->kind == RendererKind::Mesh) {
-        m.vertex_count = r->mesh->vertices.size();
+        m.vertex_count = vertex_count(*r->mesh);
         const auto& subs = r->mesh->submeshes;
         take_room(m.submeshes, subs.size());
         for (size_t i = 0; i < subs.size(); ++i) {
