@@ -80,7 +80,7 @@ struct BattleScene {
         if (model->clips().size() > 1) f->animator->set_layer(model->clips()[1]->name, 1);
       }
       for (const plat::SceneObject* o : f->hierarchy())
-        if (o->renderer && o->renderer->mesh) vertices += o->renderer->mesh->vertices.size();
+        if (o->renderer && o->renderer->mesh) vertices += plat::vertex_count(*o->renderer->mesh);
       figures.push_back(f);
       models.push_back(std::move(model));
       ++i;

@@ -6,6 +6,7 @@
 //                        ImGui: AddImage per quad.
 //   path:1 (PrimRectUV)  ours: one reserve per run (req_alloc_run, a RunBox
 //                        and the picture's coordinates once per run,
+//                        each quad's four vertices written whole,
 //                        req_end_run), then the flush; ImGui: PrimReserve
 //                        per run and the out-of-line PrimRectUV per quad.
 //   path:2 (inline)      ours as path 1; ImGui as its users write it when
@@ -78,12 +79,10 @@ void queue_and_flush(gameSystem& g, int quads, int runs, bool by_runs) {
       if (i0 < 0) break;
       const Pipeline2D::RunBox box = r.run_box(run);
       const std::array<glm::vec2, 4> uv = box.coords_of(0, 0, 16, 16, 0);
-      for (int q = first; q < last; ++q) {
-        const int i = i0 + (q - first);
+      plat::Vertex2D* v = r.req_quad(static_cast<size_t>(i0));
+      for (int q = first; q < last; ++q, v += 4) {
         const float x = quad_x(q), y = quad_y(q);
-        box.vert(r.req_vert[i], i, x, y, x + 16, y, x + 16, y + 16, x, y + 16);
-        r.req_uv[i] = uv;
-        r.req_col[i].fill(white);
+        box.box(v, x, y, x + 16, y + 16, uv, white);
       }
       r.req_end_run(last - first, 1, run);
       continue;
@@ -216,7 +215,7 @@ void BM_FlushVsImGui(benchmark::State& state) {
   state.counters["imgui_ns_per_quad"] = drawn > 0 ? theirs / drawn : 0;
   state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
   // What was drawn, so that a dropped quad cannot pass for a fast one.
-  state.counters["vertices"] = static_cast<double>(b.g().render.gobj2d_tbl[1]->renderer->mesh->vertices.size());
+  state.counters["vertices"] = static_cast<double>(plat::vertex_count(*b.g().render.gobj2d_tbl[1]->renderer->mesh));
   state.counters["imgui_vertices"] = static_cast<double>(im.list->VtxBuffer.Size);
 }
 BENCHMARK(BM_FlushVsImGui)

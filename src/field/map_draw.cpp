@@ -430,12 +430,11 @@ bool MapDraw::keep_requests(KeptQuads& k, int last) {
       if (q == w.first || k.runs.back().flg != flg || k.runs.back().tno != tno)
         k.runs.push_back({static_cast<int32_t>(k.corners.size() / 4), 0, flg, tno});
       ++k.runs.back().n;
-      const auto v = r.req_vert[i];
-      for (int c = 0; c < 4; ++c) k.corners.emplace_back(v[c].x, v[c].y);
-      const auto u = r.req_uv[i];
-      k.uv.insert(k.uv.end(), u.begin(), u.end());
-      const auto col = r.req_col[i];
-      k.col.insert(k.col.end(), col.begin(), col.end());
+      for (const plat::Vertex2D* v = r.req_quad(i); v != r.req_quad(i) + 4; ++v) {
+        k.corners.push_back(v->pos);
+        k.uv.push_back(v->uv);
+        k.col.push_back(v->color);
+      }
     }
   }
   return true;

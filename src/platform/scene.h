@@ -123,9 +123,24 @@ using MaterialRef = std::shared_ptr<Material>;
 
 struct SubMesh {
   std::vector<uint32_t> indices;  // triangles
+  float depth = 0;                // with 2D vertices: the z of the sub-mesh's corners
 };
 
+// A vertex of a 2D layer: its corner (x, y; the depth is its sub-mesh's),
+// texture coordinates and packed colour, side by side as the GL back-end
+// uploads them.
+struct Vertex2D {
+  glm::vec2 pos;
+  glm::vec2 uv;
+  Rgba8 color;
+  bool operator==(const Vertex2D&) const = default;
+};
+static_assert(sizeof(Vertex2D) == 20, "five words a vertex");
+
 struct Mesh {
+  // The 2D layers' vertices: when not empty, the mesh's vertices are these
+  // (vertices, uv, colors and colors8 are not read).
+  std::vector<Vertex2D> verts2d;
   std::vector<glm::vec3> vertices;
   std::vector<glm::vec2> uv;
   std::vector<Color> colors;
@@ -140,6 +155,7 @@ struct Mesh {
   std::vector<glm::vec4> weights;
   uint64_t generation = 0;        // bumped by the game whenever the mesh is rebuilt
   void clear() {
+    verts2d.clear();
     vertices.clear();
     uv.clear();
     colors.clear();
@@ -150,9 +166,12 @@ struct Mesh {
     ++generation;
   }
 };
+// How many vertices the mesh has, in whichever lists it keeps them.
+inline size_t vertex_count(const Mesh& m) { return m.verts2d.empty() ? m.vertices.size() : m.verts2d.size(); }
 // The colour of vertex k: the packed one when the mesh has packed colours,
 // white when it has no colours at all.
 inline Color vertex_color(const Mesh& m, size_t k) {
+  if (!m.verts2d.empty()) return k < m.verts2d.size() ? m.verts2d[k].color.color() : Color(1.f);
   if (!m.colors8.empty()) return k < m.colors8.size() ? m.colors8[k].color() : Color(1.f);
   return k < m.colors.size() ? m.colors[k] : Color(1.f);
 }

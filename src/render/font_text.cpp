@@ -213,7 +213,7 @@ void FontText::tex_font_req(std::string_view str, float x, float y, plat::Color 
 void FontText::blank_slot(int k, int font_idx) {
   Render& r = g.render;
   r.req_tno[k] = kFontTexSlot + font_idx;
-  r.req_vert[k].fill(glm::vec3(0, 0, Pipeline2D::req_depth(k)));
+  r.req_vert[k].fill(glm::vec2(0, 0));
   r.req_uv[k].fill(glm::vec2(0, 0));
   r.req_col[k].fill(plat::Color(0, 0, 0, 0));
   r.req_vcnt[k] = 4;
@@ -423,11 +423,10 @@ bool FontText::draw_laid_out(std::string_view str, float x, float y, float sx, p
     const auto v = r.req_vert[k];
     const auto u = r.req_uv[k];
     if (e.drawn) {
-      // The depth is the layer's count at the flush, set then.
-      for (int c = 0; c < 4; ++c) v[c] = glm::vec3(e.corner[c], 0.f), u[c] = e.uv[c];
+      for (int c = 0; c < 4; ++c) v[c] = e.corner[c], u[c] = e.uv[c];
       r.req_col[k].fill(c8);
     } else {
-      v.fill(glm::vec3(0, 0, Pipeline2D::req_depth(k)));
+      v.fill(glm::vec2(0, 0));
       u.fill(glm::vec2(0, 0));
       r.req_col[k].fill(none);
     }
@@ -480,18 +479,10 @@ void FontText::dynamic_font_pos_recalc() {
     if (font_generations() != before) reread = true;
   }
   const int n = std::min(r.req_cnt, static_cast<int>(r.req_flg.size()));
-  const float z = Pipeline2D::req_depth(r.req_cnt);
   for (QueuedGlyph& e : q) {
     const int k = e.key;
     if (k < 0 || k >= n) continue;
-    if (e.laid && !changed) {
-      // Written as laid out; the depth is the layer's count, known now.
-      if (e.ready) {
-        const auto v = r.req_vert[k];
-        v[0].z = v[1].z = v[2].z = v[3].z = z;
-      }
-      continue;
-    }
+    if (e.laid && !changed) continue;  // written as laid out
     const int fi = e.pos.font_idx;
     plat::Font* f = tex_font_res[fi].get();
     if (reread) e.ready = f && f->info(e.code, kGlyphSize, e.info);
@@ -507,7 +498,7 @@ void FontText::dynamic_font_pos_recalc() {
     r.req_tno[k] = kFontTexSlot + fi;
     const auto v = r.req_vert[k];
     const auto u = r.req_uv[k];
-    for (int c = 0; c < 4; ++c) v[c] = glm::vec3(corner[c], z), u[c] = uv[c];
+    for (int c = 0; c < 4; ++c) v[c] = corner[c], u[c] = uv[c];
     r.req_col[k].fill(p.col);
     r.req_vcnt[k] = 4;
     r.req_flg[k] = p.flg | 1;

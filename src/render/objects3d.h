@@ -134,7 +134,8 @@ class Objects3D {
   void g3d_animation(plat::SceneObject* gobj, float time, bool loop);
   void M_animate2(int cobj_num);
   // 3D-space requests on the current layer (named apart from the 2D ones
-  // of the same shape).
+  // of the same shape). A layer's corners are x and y at their run's depth:
+  // the corners' z is not kept.
   static void set_vert3(std::array<glm::vec3, 4>& vert, float x0, float y0, float z0, float x1, float y1, float z1,
                         float x2, float y2, float z2, float x3, float y3, float z3);
   void fillRect3(glm::vec3 ver0, glm::vec3 ver1, glm::vec3 ver2, glm::vec3 ver3, int flg, plat::Color col0,

@@ -312,22 +312,16 @@ void Pipeline2D::req_flush(int mode) {
   }
   const std::vector<int32_t>& run_end = mtl_s;
 
-  // The entries are in the lists already, four per request: a triangle's
-  // fourth is a gap, closed here (forwards: an entry only ever moves down).
-  glm::vec3* V = m.vertices.data();
-  glm::vec2* U = m.uv.data();
-  plat::Rgba8* C = m.colors8.data();
+  // The vertices are in the mesh already, four per request: a triangle's
+  // fourth is a gap, closed here (forwards: a vertex only ever moves down).
+  plat::Vertex2D* V = m.verts2d.data();
   if (verts != 4 * static_cast<size_t>(n)) {
     size_t to = 0;
     sp = 0;
     for (int k = 0; k < n;) {
       if (sp < ns && S[sp].first == k) {  // a run queued whole: quads only
         const size_t from = 4 * static_cast<size_t>(k), len = 4 * static_cast<size_t>(S[sp].n);
-        if (to != from) {
-          std::copy(V + from, V + from + len, V + to);
-          std::copy(U + from, U + from + len, U + to);
-          std::copy(C + from, C + from + len, C + to);
-        }
+        if (to != from) std::copy(V + from, V + from + len, V + to);
         to += len;
         k += S[sp++].n;
         continue;
@@ -335,15 +329,16 @@ void Pipeline2D::req_flush(int mode) {
       for (const int stop = sp < ns ? S[sp].first : n; k < stop; ++k) {
         const size_t from = 4 * static_cast<size_t>(k), len = Q[k] == 3 ? 3 : 4;
         if (to != from)
-          for (size_t e = 0; e < len; ++e) V[to + e] = V[from + e], U[to + e] = U[from + e], C[to + e] = C[from + e];
+          for (size_t e = 0; e < len; ++e) V[to + e] = V[from + e];
         to += len;
       }
     }
   }
-  m.vertices.resize(verts);
-  m.uv.resize(verts);
+  m.verts2d.resize(verts);
+  m.vertices.clear();
+  m.uv.clear();
   m.colors.clear();
-  m.colors8.resize(verts);
+  m.colors8.clear();
 
   // Each run's indices (a quad is the triangles 0-1-2 and 2-3-0); plain
   // runs have no texture coordinates.
@@ -358,7 +353,9 @@ void Pipeline2D::req_flush(int mode) {
     const size_t q = static_cast<size_t>(last - i + 1);
     const bool quads_only = static_cast<size_t>(mtl_tcnt[run]) == 6 * q;
     const size_t len = quads_only ? 4 * q : static_cast<size_t>(4 * q - (6 * q - mtl_tcnt[run]) / 3);
-    if (!textured(mtl_flg[run])) std::fill_n(U + base, len, glm::vec2(0, 0));
+    m.submeshes[static_cast<size_t>(run)].depth = req_depth(i);
+    if (!textured(mtl_flg[run]))
+      for (plat::Vertex2D *v = V + base, *e = v + len; v != e; ++v) v->uv = glm::vec2(0, 0);
     // A run of quads only: its indices depend on where it starts and how
     // long it is alone, so a run that has not moved since the layer's last
     // flush keeps its list.
@@ -532,11 +529,8 @@ void Pipeline2D::set_request_room() {
     return;
   }
   plat::Mesh& m = *gobj2d->renderer->mesh;
-  req_vert.data_ = m.vertices.data();
-  req_uv.data_ = m.uv.data();
-  req_col.data_ = m.colors8.data();
-  const size_t lists = std::min({m.vertices.size(), m.uv.size(), m.colors8.size()}) / 4;
-  req_room_ = static_cast<int32_t>(std::min(lists, req_flg.size()));
+  req_vert.data_ = req_uv.data_ = req_col.data_ = m.verts2d.data();
+  req_room_ = static_cast<int32_t>(std::min(m.verts2d.size() / 4, req_flg.size()));
 }
 
 void Pipeline2D::bind_request_lists(plat::Mesh* from) {
@@ -545,12 +539,8 @@ void Pipeline2D::bind_request_lists(plat::Mesh* from) {
   // flush) come along, as the layer's own.
   if (from && from != &m && req_cnt > 0) {
     const size_t n = 4 * static_cast<size_t>(req_cnt);
-    if (m.vertices.size() < n) m.vertices.resize(n);
-    if (m.uv.size() < n) m.uv.resize(n);
-    if (m.colors8.size() < n) m.colors8.resize(n);
-    std::copy_n(from->vertices.begin(), n, m.vertices.begin());
-    std::copy_n(from->uv.begin(), n, m.uv.begin());
-    std::copy_n(from->colors8.begin(), n, m.colors8.begin());
+    if (m.verts2d.size() < n) m.verts2d.resize(n);
+    std::copy_n(from->verts2d.begin(), n, m.verts2d.begin());
   }
   set_request_room();
 }
@@ -572,12 +562,8 @@ void Pipeline2D::grow_to(int count) {
   // The mesh's room follows the request arrays' (a page with more text than
   // any before, the battle's results, then grows nothing in its frame).
   const size_t room = 4 * req_flg.size();
-  if (m.vertices.capacity() < room) m.vertices.reserve(room);
-  if (m.uv.capacity() < room) m.uv.reserve(room);
-  if (m.colors8.capacity() < room) m.colors8.reserve(room);
-  if (m.vertices.size() < entries) m.vertices.resize(entries);
-  if (m.uv.size() < entries) m.uv.resize(entries);
-  if (m.colors8.size() < entries) m.colors8.resize(entries);
+  if (m.verts2d.capacity() < room) m.verts2d.reserve(room);
+  if (m.verts2d.size() < entries) m.verts2d.resize(entries);
   set_request_room();
 }
 
@@ -586,18 +572,8 @@ bool Pipeline2D::req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2*
   if (n <= 0) return gobj2d != nullptr;
   const int i0 = req_alloc_run(n);
   if (i0 < 0) return false;
-  float* v = &req_vert[static_cast<size_t>(i0)][0].x;
-  const float* c = &corners[0].x;
-  for (int q = 0; q < n; ++q, v += 12, c += 8) {
-    const float z = req_depth(i0 + q);
-    v[0] = c[0], v[1] = c[1], v[2] = z;
-    v[3] = c[2], v[4] = c[3], v[5] = z;
-    v[6] = c[4], v[7] = c[5], v[8] = z;
-    v[9] = c[6], v[10] = c[7], v[11] = z;
-  }
-  const size_t entries = 4 * static_cast<size_t>(n);
-  std::memcpy(req_uv[static_cast<size_t>(i0)].data(), uv, entries * sizeof(glm::vec2));
-  std::memcpy(req_col[static_cast<size_t>(i0)].data(), col, entries * sizeof(plat::Rgba8));
+  plat::Vertex2D* v = req_quad(static_cast<size_t>(i0));
+  for (size_t e = 0, entries = 4 * static_cast<size_t>(n); e < entries; ++e) v[e] = {corners[e], uv[e], col[e]};
   req_end_run(n, flg, tno);
   return true;
 }
@@ -653,13 +629,14 @@ const float* Pipeline2D::bind_draw_offsets() {
   return draw_ofs;
 }
 
-void Pipeline2D::roll_vert(Quad<glm::vec3> vert, float roll, float rcx, float rcy) {
+void Pipeline2D::roll_vert(Quad<glm::vec2> vert, float roll, float rcx, float rcy) {
   const float theta = static_cast<float>(static_cast<double>(roll) * M_PI / 180.0);
   const double c = std::cos(static_cast<double>(theta));
   const double s = std::sin(static_cast<double>(theta));
   const double cx = static_cast<double>(g.core.draw_ofx) + rcx;
   const double cy = static_cast<double>(g.core.draw_ofy) + rcy;
-  for (auto& p : vert) {
+  for (size_t k = 0; k < 4; ++k) {
+    glm::vec2& p = vert[k];
     const double dx = p.x - cx, dy = p.y - cy;
     p.x = static_cast<float>(c * dx + s * dy + cx);
     p.y = static_cast<float>(cy - (s * dx - c * dy));

@@ -6,12 +6,13 @@
 // layers per pass, later ones drawn over earlier ones.
 //
 // A request's corners, coordinates and colours are written straight into
-// the layer mesh's own lists, four entries per request, so the flush copies
+// the layer mesh's 2D vertices, four per request, so the flush copies
 // nothing: it finds the runs, closes the gaps that triangles leave (when
-// the layer has any), writes the index lists of the runs that moved, and
-// hands out the runs' materials.
+// the layer has any), writes the index lists of the runs that moved, gives
+// each run its depth and hands out the runs' materials.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -23,39 +24,43 @@
 
 class gameSystem;
 
-// The four entries of one request in one of the layer mesh's lists (or in
-// an array of the caller's own): corners, texture coordinates or colours.
-// Assigning to it writes the entries.
+// The four entries of one request in one of the columns of the layer
+// mesh's vertices (corners, texture coordinates or colours, a vertex
+// apart), or in an array of the caller's own. Assigning to it writes the
+// entries.
 template <class T>
 class Quad {
  public:
-  Quad(T* p) : p_(p) {}                        // NOLINT: implicit, like a reference
-  Quad(std::array<T, 4>& a) : p_(a.data()) {}  // NOLINT
+  Quad(T* p, size_t stride = sizeof(T)) : p_(reinterpret_cast<unsigned char*>(p)), stride_(stride) {}  // NOLINT
+  Quad(std::array<T, 4>& a) : Quad(a.data()) {}  // NOLINT: implicit, like a reference
   Quad(const Quad&) = default;
-  T& operator[](size_t k) const { return p_[k]; }
-  T* data() const { return p_; }
-  T* begin() const { return p_; }
-  T* end() const { return p_ + 4; }
-  void fill(const T& v) const { p_[0] = p_[1] = p_[2] = p_[3] = v; }
+  T& operator[](size_t k) const { return *reinterpret_cast<T*>(p_ + k * stride_); }
+  void fill(const T& v) const { (*this)[0] = (*this)[1] = (*this)[2] = (*this)[3] = v; }
   const Quad& operator=(const std::array<T, 4>& a) const {
-    p_[0] = a[0], p_[1] = a[1], p_[2] = a[2], p_[3] = a[3];
+    (*this)[0] = a[0], (*this)[1] = a[1], (*this)[2] = a[2], (*this)[3] = a[3];
     return *this;
   }
   const Quad& operator=(const Quad& o) const { return *this = std::array<T, 4>{o[0], o[1], o[2], o[3]}; }
+  std::array<T, 4> values() const { return {(*this)[0], (*this)[1], (*this)[2], (*this)[3]}; }
 
  private:
-  T* p_;
+  unsigned char* p_;
+  size_t stride_;
 };
 
-// Request i of the bound layer in one of its mesh's lists.
-template <class T>
+// Request i of the bound layer in one column of its mesh's vertices: the
+// member at `Member` of each Vertex2D.
+template <class T, size_t Member>
 class QuadList {
  public:
-  Quad<T> operator[](size_t i) const { return Quad<T>(data_ + 4 * i); }
+  Quad<T> operator[](size_t i) const {
+    return Quad<T>(reinterpret_cast<T*>(reinterpret_cast<unsigned char*>(data_ + 4 * i) + Member),
+                   sizeof(plat::Vertex2D));
+  }
 
  private:
   friend class Pipeline2D;
-  T* data_ = nullptr;
+  plat::Vertex2D* data_ = nullptr;
 };
 
 // Material keys to entries of the material cache: open addressing over a
@@ -107,9 +112,11 @@ class Pipeline2D {
 
   // ---- the requests of the current layer: their entries in the layer
   // mesh's lists, and their kind, texture and size of their own
-  QuadList<glm::vec3> req_vert;
-  QuadList<glm::vec2> req_uv;
-  QuadList<plat::Rgba8> req_col;  // filled from Colors
+  QuadList<glm::vec2, offsetof(plat::Vertex2D, pos)> req_vert;
+  QuadList<glm::vec2, offsetof(plat::Vertex2D, uv)> req_uv;
+  QuadList<plat::Rgba8, offsetof(plat::Vertex2D, color)> req_col;  // filled from Colors
+  // Request i's four vertices whole (the fastest way to write them).
+  plat::Vertex2D* req_quad(size_t i) const { return req_vert.data_ + 4 * i; }
   std::vector<int32_t> req_tno = std::vector<int32_t>(kRequests);
   std::vector<int32_t> req_vcnt = std::vector<int32_t>(kRequests);
   std::vector<int32_t> req_flg = std::vector<int32_t>(kRequests);
@@ -176,16 +183,16 @@ class Pipeline2D {
   // when it is full; -1 (and counted) when no layer is bound.
   int req_alloc() { return req_cnt < req_room_ ? req_cnt : grow_requests(); }
   // The depth of request i of a layer: its place in the layer, as far as
-  // the layer camera's range reaches.
+  // the layer camera's range reaches. A run's corners take its first
+  // request's depth (the flush gives it to the run's sub-mesh).
   static float req_depth(int i) { return static_cast<float>(i < kRequests ? i : kRequests - 1); }
-  // The four corners, moved by the frame's draw offset; z is the request's
-  // place in the layer. Inline, as set_uv.
-  void set_vert(Quad<glm::vec3> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+  // The four corners, moved by the frame's draw offset. Inline, as set_uv.
+  void set_vert(Quad<glm::vec2> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
                 float y3) {
     const float ox = *(draw_ofs ? draw_ofs : bind_draw_offsets()), oy = *draw_ofs_y;
-    put_vert(vert, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, req_depth(req_cnt));
+    put_vert(vert, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy);
   }
-  void roll_vert(Quad<glm::vec3> vert, float roll, float rcx, float rcy);
+  void roll_vert(Quad<glm::vec2> vert, float roll, float rcx, float rcy);
   // Texture coordinates of the pixel box (x, y, w, h) of sheet tno, mirrored
   // left-right when hanten is not 0; all zero without a sheet. Inline: the
   // drawing code calls it for every textured request.
@@ -249,9 +256,8 @@ class Pipeline2D {
     return {req_flg[k], req_tno[k], req_vcnt[k]};
   }
   // Appends n quads kept from an earlier frame as one run of kind flg on
-  // texture tno: their corners (x, y; each request's depth is its place in
-  // the layer, as set_vert gives it), texture coordinates and colours, four
-  // of each per quad. False (and counted) with no layer bound.
+  // texture tno: their corners, texture coordinates and colours, four of
+  // each per quad. False (and counted) with no layer bound.
   bool req_put_quads(int n, int32_t flg, int32_t tno, const glm::vec2* corners, const glm::vec2* uv,
                      const plat::Rgba8* col);
   // What set_vert and set_uv look up for each request, looked up once: the
@@ -259,10 +265,23 @@ class Pipeline2D {
   struct RunBox {
     float ox = 0, oy = 0, iw = 0, ih = 0, pofs = 0;
     bool sheet = false;
-    // The corners of request i (moved by the draw offset, at its depth).
-    void vert(Quad<glm::vec3> v, int i, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+    // The corners of a request (moved by the draw offset).
+    void vert(Quad<glm::vec2> v, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
               float y3) const {
-      put_vert(v, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy, req_depth(i));
+      put_vert(v, x0 + ox, y0 + oy, x1 + ox, y1 + oy, x2 + ox, y2 + oy, x3 + ox, y3 + oy);
+    }
+    // A request's four vertices at once: the axis-aligned box (x0, y0) to
+    // (x1, y1) (moved by the draw offset), the coordinates uv and colour c.
+    static void put_box(plat::Vertex2D* q, float x0, float y0, float x1, float y1, const std::array<glm::vec2, 4>& uv,
+                        plat::Rgba8 c) {
+      q[0] = {{x0, y0}, uv[0], c};
+      q[1] = {{x1, y0}, uv[1], c};
+      q[2] = {{x1, y1}, uv[2], c};
+      q[3] = {{x0, y1}, uv[3], c};
+    }
+    void box(plat::Vertex2D* q, float x0, float y0, float x1, float y1, const std::array<glm::vec2, 4>& uv,
+             plat::Rgba8 c) const {
+      put_box(q, x0 + ox, y0 + oy, x1 + ox, y1 + oy, uv, c);
     }
     // Texture coordinates of the pixel box (x, y, w, h) of the sheet.
     void uv_of(Quad<glm::vec2> u, float x, float y, float w, float h, int hanten) const {
@@ -318,14 +337,12 @@ class Pipeline2D {
     return v;
   }();
   void grow_to(int count);
-  // Twelve plain stores: cheaper than packing the corners into vectors.
-  static void put_vert(Quad<glm::vec3> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-                       float y3, float z) {
-    float* p = &vert[0].x;
-    p[0] = x0, p[1] = y0, p[2] = z;
-    p[3] = x1, p[4] = y1, p[5] = z;
-    p[6] = x2, p[7] = y2, p[8] = z;
-    p[9] = x3, p[10] = y3, p[11] = z;
+  static void put_vert(Quad<glm::vec2> vert, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                       float y3) {
+    vert[0] = {x0, y0};
+    vert[1] = {x1, y1};
+    vert[2] = {x2, y2};
+    vert[3] = {x3, y3};
   }
   static void put_uv(Quad<glm::vec2> uv, float iw, float ih, float pofs, float x, float y, float w, float h,
                      int hanten) {
@@ -334,9 +351,10 @@ class Pipeline2D {
     const float vT = 1 - (pofs + y) * ih;
     const float vB = 1 - (y + h - pofs) * ih;
     if (hanten != 0) std::swap(uL, uR);
-    float* p = &uv[0].x;
-    p[0] = uL, p[1] = vT, p[2] = uR, p[3] = vT;
-    p[4] = uR, p[5] = vB, p[6] = uL, p[7] = vB;
+    uv[0] = {uL, vT};
+    uv[1] = {uR, vT};
+    uv[2] = {uR, vB};
+    uv[3] = {uL, vB};
   }
   // Points the request lists at the bound layer's mesh (bringing along the
   // requests queued for the layer bound before, if any).

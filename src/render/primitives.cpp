@@ -414,7 +414,7 @@ void Primitives2D::SheetWriter::put(int x, int y, int wx, int wy, int szx, int s
   r.req_tno[i] = tex;
   Pipeline2D::RunBox box;
   box.ox = ox, box.oy = oy, box.iw = iw, box.ih = ih, box.pofs = pofs, box.sheet = sheet;
-  box.vert(r.req_vert[i], i, fx, fy, x1, fy, x1, y1, fx, y1);
+  box.vert(r.req_vert[i], fx, fy, x1, fy, x1, y1, fx, y1);
   box.uv_of(r.req_uv[i], u, v, w, h, 0);
   r.req_col[i].fill(kWhite);
   r.req_vcnt[i] = 4;

@@ -282,7 +282,7 @@ void Objects3D::fillRect3(glm::vec3 ver0, glm::vec3 ver1, glm::vec3 ver2, glm::v
   Render& r = g.render;
   const int i = r.req_alloc();
   if (i < 0) return;
-  r.req_vert[static_cast<size_t>(i)] = {ver0, ver1, ver2, ver3};
+  r.req_vert[static_cast<size_t>(i)] = {glm::vec2(ver0), glm::vec2(ver1), glm::vec2(ver2), glm::vec2(ver3)};
   r.req_col[static_cast<size_t>(i)] = {col0, col1, col2, col3};
   r.req_vcnt[static_cast<size_t>(i)] = 4;
   r.req_flg[static_cast<size_t>(i)] = flg;
@@ -294,7 +294,7 @@ void Objects3D::fillTriangle3(glm::vec3 ver0, glm::vec3 ver1, glm::vec3 ver2, in
   Render& r = g.render;
   const int i = r.req_alloc();
   if (i < 0) return;
-  r.req_vert[static_cast<size_t>(i)] = {ver0, ver1, ver2, glm::vec3(0, 0, 0)};
+  r.req_vert[static_cast<size_t>(i)] = {glm::vec2(ver0), glm::vec2(ver1), glm::vec2(ver2), glm::vec2(0, 0)};
   r.req_col[static_cast<size_t>(i)] = {col0, col1, col2, col2};
   r.req_vcnt[static_cast<size_t>(i)] = 3;
   r.req_flg[static_cast<size_t>(i)] = flg;
@@ -323,7 +323,8 @@ void Objects3D::drawLine3(glm::vec3 ver0, glm::vec3 ver1, plat::Color col0, plat
   const int i = r.req_alloc();
   if (i < 0) return;
   auto back = [&](glm::vec2 s, float depth) { return viewport_to_world(glm::vec3((s.x + 0.5f) / W, 1 - s.y / H, depth)); };
-  r.req_vert[static_cast<size_t>(i)] = {back(c[0], p0.z), back(c[1], p1.z), back(c[2], p1.z), back(c[3], p0.z)};
+  r.req_vert[static_cast<size_t>(i)] = {glm::vec2(back(c[0], p0.z)), glm::vec2(back(c[1], p1.z)), glm::vec2(back(c[2], p1.z)),
+                                        glm::vec2(back(c[3], p0.z))};
   r.req_col[static_cast<size_t>(i)] = {col0, col1, col1, col0};
   r.req_vcnt[static_cast<size_t>(i)] = 4;
   r.req_flg[static_cast<size_t>(i)] = 0;

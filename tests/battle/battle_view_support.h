@@ -59,8 +59,8 @@ class BattleViewTest : public BattleTest {
     std::vector<glm::ivec4> out;
     for (int k = first; k < r.req_cnt; ++k) {
       const auto& v = r.req_vert[size_t(k)];
-      const glm::vec3 lo = glm::min(glm::min(v[0], v[1]), glm::min(v[2], v[3]));
-      const glm::vec3 hi = glm::max(glm::max(v[0], v[1]), glm::max(v[2], v[3]));
+      const glm::vec2 lo = glm::min(glm::min(v[0], v[1]), glm::min(v[2], v[3]));
+      const glm::vec2 hi = glm::max(glm::max(v[0], v[1]), glm::max(v[2], v[3]));
       out.push_back({int(std::lround(lo.x)), int(std::lround(lo.y)), int(std::lround(hi.x - lo.x)),
                      int(std::lround(hi.y - lo.y))});
     }

@@ -232,7 +232,7 @@ class KeptTileQuadsTest : public MapBlitTest {
  protected:
   struct Req {
     int tno, flg;
-    std::array<float, 20> f;  // corners x, y, z and texture coordinates u, v
+    std::array<float, 20> f;  // corners x, y (and 0: the depth is the run's) and texture coordinates u, v
     std::array<uint32_t, 4> col;
     bool operator==(const Req&) const = default;
   };
@@ -248,7 +248,7 @@ class KeptTileQuadsTest : public MapBlitTest {
       const Pipeline2D::RequestKind kind = r.req_kind(i);  // the quads kept are queued as runs
       Req q{kind.tno, kind.flg, {}, {}};
       for (size_t c = 0; c < 4; ++c) {
-        q.f[3 * c] = r.req_vert[k][c].x, q.f[3 * c + 1] = r.req_vert[k][c].y, q.f[3 * c + 2] = r.req_vert[k][c].z;
+        q.f[3 * c] = r.req_vert[k][c].x, q.f[3 * c + 1] = r.req_vert[k][c].y;  // the depth is the run's
         q.f[12 + 2 * c] = r.req_uv[k][c].x, q.f[13 + 2 * c] = r.req_uv[k][c].y;
         q.col[c] = r.req_col[k][c].v;
       }

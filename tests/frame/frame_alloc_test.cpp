@@ -196,13 +196,12 @@ class BattleCount {
 // into the meadows' grass), from its cockpit to 60 frames on the field it
 // hands back to: the introduction's chart, the fight, the monsters' models
 // deleted, the results, the field's pictures read again into their slots.
-// What these need was read as the battle opened. The headless back-end's
-// record of the frames is off: it is the test back-end's own, and its room
-// grows over the first battles (the test below counts it warmed).
+// What these need was read as the battle opened. The headless back-end
+// records the frames as it does everywhere (the tour's ring of two): its
+// room for the 2D layers' runs was made when the record started.
 TEST(FrameAllocTest, AFirstBattleAndItsReturnToTheFieldAllocateNothing) {
   tour::Player p(tour::build_assets());
   ASSERT_TRUE(tour::to_meadows(p));
-  p.game.platform.set_record_limit(0);
   BattleCount count(p);
   ASSERT_TRUE(count.note_field_music()) << "the field plays its music";
   ASSERT_TRUE(tour::meet_monsters(p)) << "no battle";

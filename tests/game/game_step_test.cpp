@@ -35,7 +35,7 @@ Box box(TestGame& t, int i) {
   const Render& r = t.g().render;
   const auto& v = r.req_vert[static_cast<size_t>(i)];
   Box b{v[0].x, v[0].y, v[0].x, v[0].y};
-  for (const auto& p : v) {
+  for (const glm::vec2& p : v.values()) {
     b.x0 = std::min(b.x0, p.x);
     b.y0 = std::min(b.y0, p.y);
     b.x1 = std::max(b.x1, p.x);
@@ -186,7 +186,7 @@ TEST(GameStepTest, EndDialogFollowsOneDarkenedFrame) {
   EXPECT_EQ(r.cam_layer, layer + 1);
   EXPECT_EQ(r.req_cnt, 0) << "no border masks either";
   const plat::Mesh& m = *r.gobj2d_tbl[static_cast<size_t>(layer)]->renderer->mesh;
-  ASSERT_EQ(m.vertices.size(), 4u);
+  ASSERT_EQ(m.verts2d.size(), 4u);
   EXPECT_EQ(plat::vertex_color(m, 0), plat::Color(0, 0, 0, 1));
 }
 

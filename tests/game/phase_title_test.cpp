@@ -403,8 +403,8 @@ TEST(PhaseTitleTest, TheLogoIsDrawnInFullColourOverTheWhiteScreen) {
   r.req_flush(1);
   const plat::Mesh& m = *r.gobj2d_tbl[1]->renderer->mesh;
   bool found = false;
-  for (size_t k = 0; k + 3 < m.vertices.size(); k += 4) {
-    if (m.vertices[k].x == -88 + t.g().core.draw_ofx && m.vertices[k + 2].x == 1048 + t.g().core.draw_ofx) {
+  for (size_t k = 0; k + 3 < m.verts2d.size(); k += 4) {
+    if (m.verts2d[k].pos.x == -88 + t.g().core.draw_ofx && m.verts2d[k + 2].pos.x == 1048 + t.g().core.draw_ofx) {
       found = true;
       EXPECT_EQ(plat::vertex_color(m, k), plat::Color(1, 1, 1, 1)) << "the logo keeps its own colours";
     }

@@ -68,4 +68,25 @@ TEST(HeadlessRecordTest, TheRingKeepsTheLastFramesWhole) {
   EXPECT_EQ(p.frames().back().index, 2) << "with no record kept, nothing more is recorded";
 }
 
+// A mesh whose sub-meshes outnumber its record's room (a 2D layer with a
+// battle's runs) is recorded whole, past the room a wide list gives too.
+TEST(HeadlessRecordTest, AMeshWithMoreSubMeshesThanBeforeIsRecordedWhole) {
+  plat::HeadlessPlatform p;
+  p.set_record_limit(1);
+  plat::Scene& s = p.scene();
+  camera(s, "cam", 1, 1u << 1);
+  plat::SceneObject* o = mesh(s, "layer", 1, 1);
+  for (int subs : {1, 40, 3, 200, 2}) {
+    o->renderer->mesh->submeshes.clear();
+    for (int i = 0; i < subs; ++i) o->renderer->mesh->submeshes.emplace_back().indices.assign(3u * (i + 1), 0);
+    p.render();
+    const auto& m = p.frames().back().cameras.at(0).meshes.at(0);
+    ASSERT_EQ(m.submeshes.size(), static_cast<size_t>(subs));
+    for (int i = 0; i < subs; ++i) {
+      EXPECT_EQ(m.submeshes[static_cast<size_t>(i)].index_count, 3u * (i + 1)) << subs << " sub-meshes, " << i;
+      EXPECT_EQ(m.submeshes[static_cast<size_t>(i)].shader, i == 0 ? "db0bi0" : "") << "one material";
+    }
+  }
+}
+
 }  // namespace

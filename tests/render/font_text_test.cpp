@@ -94,7 +94,7 @@ TEST_F(TextTest, MeasuredWidths) {
   EXPECT_EQ(r().text_width("ABCD"), std::numeric_limits<int>::max());
 }
 
-TEST_F(TextTest, GlyphsTakeSlotsAtOnceAndTheirQuadsTakeTheLayersDepthAtTheFlush) {
+TEST_F(TextTest, GlyphsTakeSlotsAtOnceAndTheirRunItsDepthAtTheFlush) {
   r().fillRect(0, 0, 10, 10, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 1});
   r().__setColor(t.gl(), 0x204060);
   r().drawString("あA", 100, 50);
@@ -114,6 +114,7 @@ TEST_F(TextTest, GlyphsTakeSlotsAtOnceAndTheirQuadsTakeTheLayersDepthAtTheFlush)
   EXPECT_EQ(mats[1]->texture, r().tex_tbl[198]);
   EXPECT_EQ(r().tex_tbl[198], r().tex_font_res[0]->texture());
   EXPECT_EQ(m.submeshes[1].indices.size(), 12u);
+  EXPECT_FLOAT_EQ(m.submeshes[1].depth, 1.f) << "the glyphs' run: its first request's number";
 
   const plat::Texture& tex = *r().tex_font_res[0]->texture();
   const float W = static_cast<float>(tex.width), H = static_cast<float>(tex.height);
@@ -123,15 +124,14 @@ TEST_F(TextTest, GlyphsTakeSlotsAtOnceAndTheirQuadsTakeTheLayersDepthAtTheFlush)
     const plat::GlyphInfo gi = glyph(c);
     const size_t b = 4 + 4 * q;  // vertices of request 1 + q
     const float left = pen + gi.left, top = 50 + 28 - gi.top, bottom = top - gi.height;
-    EXPECT_FLOAT_EQ(m.vertices[b + 0].x, left);
-    EXPECT_FLOAT_EQ(m.vertices[b + 0].y, top);
-    EXPECT_FLOAT_EQ(m.vertices[b + 2].x, left + gi.width);
-    EXPECT_FLOAT_EQ(m.vertices[b + 2].y, bottom + 0.5f) << "the bottom edge reaches half a pixel lower";
-    EXPECT_FLOAT_EQ(m.vertices[b + 0].z, 4.f) << "the depth is the layer's count at the flush";
-    EXPECT_FLOAT_EQ(m.uv[b + 0].x, gi.u);
-    EXPECT_FLOAT_EQ(m.uv[b + 0].y, gi.v + gi.dv);
-    EXPECT_FLOAT_EQ(m.uv[b + 2].x, gi.u + gi.du);
-    EXPECT_FLOAT_EQ(m.uv[b + 2].y, gi.v - 0.5f / H);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 0].pos.x, left);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 0].pos.y, top);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 2].pos.x, left + gi.width);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 2].pos.y, bottom + 0.5f) << "the bottom edge reaches half a pixel lower";
+    EXPECT_FLOAT_EQ(m.verts2d[b + 0].uv.x, gi.u);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 0].uv.y, gi.v + gi.dv);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 2].uv.x, gi.u + gi.du);
+    EXPECT_FLOAT_EQ(m.verts2d[b + 2].uv.y, gi.v - 0.5f / H);
     EXPECT_EQ(plat::vertex_color(m, b + 3), plat::Color(0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1));
     // The quad's texture coordinates frame the glyph's own pixels.
     int ink = 0;
@@ -197,12 +197,12 @@ TEST_F(TextTest, ClipRectangleOfTheDrawCutsTheGlyphAtTheFlush) {
 
   const plat::Mesh& m = mesh(1);
   const float W = static_cast<float>(r().tex_font_res[0]->texture()->width);
-  EXPECT_FLOAT_EQ(m.vertices[0].x, left);
-  EXPECT_FLOAT_EQ(m.vertices[1].x, static_cast<float>(cut));
-  EXPECT_FLOAT_EQ(m.uv[0].x, gi.u);
-  EXPECT_FLOAT_EQ(m.uv[1].x, gi.u + gi.du - (right - cut) / W) << "the right edge moves in by the cut texels";
+  EXPECT_FLOAT_EQ(m.verts2d[0].pos.x, left);
+  EXPECT_FLOAT_EQ(m.verts2d[1].pos.x, static_cast<float>(cut));
+  EXPECT_FLOAT_EQ(m.verts2d[0].uv.x, gi.u);
+  EXPECT_FLOAT_EQ(m.verts2d[1].uv.x, gi.u + gi.du - (right - cut) / W) << "the right edge moves in by the cut texels";
   EXPECT_EQ(plat::vertex_color(m, 4).a, 0.f) << "a glyph clipped away shows nothing";
-  EXPECT_EQ(m.vertices[4], m.vertices[6]);
+  EXPECT_EQ(m.verts2d[4].pos, m.verts2d[6].pos);
 }
 
 TEST_F(TextTest, GlyphKeepsTheDrawOffsetInForceWhenItWasQueued) {
@@ -215,10 +215,10 @@ TEST_F(TextTest, GlyphKeepsTheDrawOffsetInForceWhenItWasQueued) {
   r().req_flush(1);
   const plat::GlyphInfo gi = glyph(U'A');
   const plat::Mesh& m = mesh(1);
-  EXPECT_FLOAT_EQ(m.vertices[0].x, 88 + 100 + gi.left);
-  EXPECT_FLOAT_EQ(m.vertices[0].y, 4 + 28 - gi.top);
-  EXPECT_FLOAT_EQ(m.vertices[4].x, 100 + gi.left);
-  EXPECT_FLOAT_EQ(m.vertices[4].y, 28 - gi.top);
+  EXPECT_FLOAT_EQ(m.verts2d[0].pos.x, 88 + 100 + gi.left);
+  EXPECT_FLOAT_EQ(m.verts2d[0].pos.y, 4 + 28 - gi.top);
+  EXPECT_FLOAT_EQ(m.verts2d[4].pos.x, 100 + gi.left);
+  EXPECT_FLOAT_EQ(m.verts2d[4].pos.y, 28 - gi.top);
 }
 
 TEST_F(TextTest, GlyphsPastTheFirstRequestsOfALayerAreDrawnToo) {
@@ -231,9 +231,9 @@ TEST_F(TextTest, GlyphsPastTheFirstRequestsOfALayerAreDrawnToo) {
   r().req_flush(1);
   EXPECT_TRUE(r().font_str_req_dict.empty());
   const plat::Mesh& m = mesh(1);
-  ASSERT_EQ(m.colors8.size(), 4u * (Pipeline2D::kRequests + 2));
-  EXPECT_GT(m.colors8.back().color().a, 0.f) << "the last glyph is filled in";
-  EXPECT_EQ(m.vertices.back().z, Pipeline2D::kRequests - 1) << "at the last depth of the layer camera";
+  ASSERT_EQ(m.verts2d.size(), 4u * (Pipeline2D::kRequests + 2));
+  EXPECT_GT(m.verts2d.back().color.color().a, 0.f) << "the last glyph is filled in";
+  EXPECT_EQ(m.submeshes.back().depth, Pipeline2D::kRequests - 2) << "the glyphs' run, at its first request's depth";
 }
 
 // A font that stops reporting its glyphs, as after a rebuild that dropped them.
@@ -288,15 +288,15 @@ TEST_F(TextTest, GlyphsMovedAfterTheyWereQueuedAreReadWhereTheyNowAre) {
   r().tex_font_res[0].reset(f);
   r().drawString("AB", 0, 0);
   r().req_flush(1);
-  EXPECT_FLOAT_EQ(mesh(1).uv[0].x, a.u) << "nothing moved: as queued";
+  EXPECT_FLOAT_EQ(mesh(1).verts2d[0].uv.x, a.u) << "nothing moved: as queued";
   r().g2d_req_init(1.0f);
   r().drawString("AB", 0, 0);
   f->move();
   r().req_flush(1);
   const plat::Mesh& m = mesh(2);
-  ASSERT_EQ(m.uv.size(), 8u);
-  EXPECT_FLOAT_EQ(m.uv[0].x, a.u + 0.25f) << "not where the glyph was when it was queued";
-  EXPECT_FLOAT_EQ(m.uv[4].x, b.u + 0.25f);
+  ASSERT_EQ(m.verts2d.size(), 8u);
+  EXPECT_FLOAT_EQ(m.verts2d[0].uv.x, a.u + 0.25f) << "not where the glyph was when it was queued";
+  EXPECT_FLOAT_EQ(m.verts2d[4].uv.x, b.u + 0.25f);
 }
 
 TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
@@ -306,8 +306,8 @@ TEST_F(TextTest, GlyphNoLongerInItsFontLeavesItsSlotShowingNothing) {
   f->forget_all();
   r().req_flush(1);
   const plat::Mesh& m = mesh(1);
-  ASSERT_EQ(m.vertices.size(), 8u);
-  for (const auto& c : m.colors8) EXPECT_EQ(c.color().a, 0.f);
+  ASSERT_EQ(m.verts2d.size(), 8u);
+  for (const auto& v : m.verts2d) EXPECT_EQ(v.color.color().a, 0.f);
 }
 
 TEST_F(TextTest, WithoutFontsTextDrawsNothing) {
@@ -427,15 +427,14 @@ class CountingFont : public plat::Font {
 };
 
 struct DrawnLayer {
-  std::vector<glm::vec3> v;
-  std::vector<glm::vec2> uv;
-  std::vector<plat::Color> col;
+  std::vector<plat::Vertex2D> v;
+  std::vector<float> depth;  // per run
   bool operator==(const DrawnLayer&) const = default;
 };
 
 DrawnLayer drawn_layer(const plat::Mesh& m) {
-  DrawnLayer d{m.vertices, m.uv, {}};
-  for (size_t k = 0; k < m.vertices.size(); ++k) d.col.push_back(plat::vertex_color(m, k));
+  DrawnLayer d{m.verts2d, {}};
+  for (const plat::SubMesh& s : m.submeshes) d.depth.push_back(s.depth);
   return d;
 }
 
@@ -530,7 +529,7 @@ TEST(TextLayoutKept, ALanguageSwitchDrawsTheOtherLanguagesSize) {
   t.g().japan = false;
   const DrawnLayer en = frame();
   ASSERT_EQ(en.v.size(), ja.v.size());
-  EXPECT_LT(en.v[1].x - en.v[0].x, ja.v[1].x - ja.v[0].x) << "English text is drawn a size smaller";
+  EXPECT_LT(en.v[1].pos.x - en.v[0].pos.x, ja.v[1].pos.x - ja.v[0].pos.x) << "English text is drawn a size smaller";
   EXPECT_LT(r.text_width("OK"), ja_width);
 }
 

@@ -64,7 +64,7 @@ TEST_F(PipelineTest, RunsSplitOnFlagsAndOnTheTextureOfTexturedRequests) {
   EXPECT_EQ(r().mtl_tcnt[0], 12);
   EXPECT_EQ(r().mtl_s[0], 0x2000000);
   EXPECT_EQ(r().req_mtl[5], 4);
-  EXPECT_EQ(m.mesh->vertices.size(), 24u);
+  EXPECT_EQ(m.mesh->verts2d.size(), 24u);
   EXPECT_EQ(r().cam_layer, 2);
 }
 
@@ -80,9 +80,8 @@ TEST_F(PipelineTest, TriangleThenQuadIndices) {
   r().req_flush(1);
   const auto& idx = layer(1).mesh->submeshes.at(0).indices;
   EXPECT_EQ(idx, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3}));
-  EXPECT_EQ(layer(1).mesh->vertices.size(), 7u);
-  EXPECT_EQ(layer(1).mesh->vertices[0].z, 0.f);
-  EXPECT_EQ(layer(1).mesh->vertices[3].z, 1.f) << "a request's depth is its own number";
+  EXPECT_EQ(layer(1).mesh->verts2d.size(), 7u);
+  EXPECT_EQ(layer(1).mesh->submeshes[0].depth, 0.f) << "the run's first request's number";
 }
 
 TEST_F(PipelineTest, ARunQueuedWholeBetweenTrianglesMovesDownWithItsRun) {
@@ -104,11 +103,12 @@ TEST_F(PipelineTest, ARunQueuedWholeBetweenTrianglesMovesDownWithItsRun) {
   EXPECT_EQ(m.submeshes[0].indices,
             (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3, 7, 8, 9, 9, 10, 7, 11, 12, 13}));
   EXPECT_EQ(m.submeshes[1].indices, (std::vector<uint32_t>{14, 15, 16, 16, 17, 14}));
-  ASSERT_EQ(m.vertices.size(), 18u);
-  EXPECT_EQ(m.vertices[3], glm::vec3(0, 0, 1)) << "the block's first corner, moved down by one";
-  EXPECT_EQ(m.colors8[10].color(), plat::Color(0, 1, 0, 1));
-  EXPECT_EQ(m.vertices[11].z, 3.f) << "the second triangle";
-  EXPECT_EQ(m.vertices[14].z, 4.f);
+  ASSERT_EQ(m.verts2d.size(), 18u);
+  EXPECT_EQ(m.verts2d[3].pos, glm::vec2(0, 0)) << "the block's first corner, moved down by one";
+  EXPECT_EQ(m.verts2d[10].color.color(), plat::Color(0, 1, 0, 1));
+  EXPECT_EQ(m.verts2d[11].color.color(), plat::Color(1, 1, 1, 1)) << "the second triangle";
+  EXPECT_EQ(m.submeshes[0].depth, 0.f);
+  EXPECT_EQ(m.submeshes[1].depth, 4.f) << "the quad after them: request 4";
 }
 
 TEST_F(PipelineTest, EmptyFlushKeepsTheLayerAndA3DObjectAdvancesIt) {
@@ -144,13 +144,14 @@ TEST_F(PipelineTest, PassesPastSevenFullLayersDropNoQuadButAnEighthLayerHasNoRoo
   EXPECT_EQ(r().req_refused, 0);
   for (int l = 1; l <= 7; ++l) {
     const plat::Mesh& m = *layer(l).mesh;
-    ASSERT_EQ(m.vertices.size(), 4u * 5001) << "layer " << l;
+    ASSERT_EQ(m.verts2d.size(), 4u * 5001) << "layer " << l;
     size_t indices = 0;
     for (const auto& sub : m.submeshes) indices += sub.indices.size();
     EXPECT_EQ(indices, 6u * 5001) << "layer " << l;
-    EXPECT_EQ(m.vertices[4 * 4999].z, 4999.f);
-    EXPECT_EQ(m.vertices.back().z, 4999.f) << "past the camera's range the depth stays at its end";
+    EXPECT_EQ(m.submeshes.back().depth, l == 2 ? 500.f : 0.f) << "layer " << l;
   }
+  EXPECT_EQ(Pipeline2D::req_depth(4999), 4999.f);
+  EXPECT_EQ(Pipeline2D::req_depth(5000), 4999.f) << "past the camera's range the depth stays at its end";
   EXPECT_EQ(layer(2).mesh->submeshes.size(), 501u);
   EXPECT_EQ(layer(2).materials.size(), 501u);
 
@@ -191,7 +192,7 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   Pipeline2D::RunBox box = r().run_box(3);  // 64 x 32
   for (int k = 0; k < 3; ++k) {
     const int i = first + k;
-    box.vert(r().req_vert[i], i, 10.f * k, 0, 10.f * k + 8, 0, 10.f * k + 8, 4, 10.f * k, 4);
+    box.vert(r().req_vert[i], 10.f * k, 0, 10.f * k + 8, 0, 10.f * k + 8, 4, 10.f * k, 4);
     r().req_uv[i] = box.coords_of(16, 8, 16, 8, k == 2 ? 1 : 0);
     r().req_col[i].fill(plat::Color(1, 1, 1, 1));
   }
@@ -202,7 +203,7 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   EXPECT_EQ(r().req_kind(3).vcnt, 4);
   const int second = r().req_alloc_run(2);  // another sheet
   for (int k = 0; k < 2; ++k) {
-    box.vert(r().req_vert[second + k], second + k, 0, 0, 1, 0, 1, 1, 0, 1);
+    box.vert(r().req_vert[second + k], 0, 0, 1, 0, 1, 1, 0, 1);
     r().req_col[second + k].fill(plat::Color(1, 1, 1, 1));
   }
   r().req_end_run(2, 1, 4);
@@ -213,12 +214,13 @@ TEST_F(PipelineTest, RunsReservedAtOnceJoinTheRequestsAroundThem) {
   ASSERT_EQ(m.submeshes.size(), 3u) << "sheet 3 (the request and the run), sheet 4, plain";
   EXPECT_EQ(m.submeshes[0].indices.size(), 24u);
   EXPECT_EQ(m.submeshes[1].indices.size(), 12u);
-  ASSERT_EQ(m.vertices.size(), 28u);
-  EXPECT_EQ(m.vertices[4 * 2 + 1], glm::vec3(18, 0, 2)) << "the corners at the request's depth";
-  EXPECT_FLOAT_EQ(m.uv[4 * 1].x, 16.f / 64);
-  EXPECT_FLOAT_EQ(m.uv[4 * 1].y, 1 - 8.f / 32);
-  EXPECT_FLOAT_EQ(m.uv[4 * 3].x, 32.f / 64) << "mirrored";
-  EXPECT_EQ(m.uv[4 * 6], glm::vec2(0, 0)) << "a plain request has no coordinates";
+  ASSERT_EQ(m.verts2d.size(), 28u);
+  EXPECT_EQ(m.verts2d[4 * 2 + 1].pos, glm::vec2(18, 0));
+  EXPECT_EQ(m.submeshes[1].depth, 4.f) << "the second sheet's run starts at request 4";
+  EXPECT_FLOAT_EQ(m.verts2d[4 * 1].uv.x, 16.f / 64);
+  EXPECT_FLOAT_EQ(m.verts2d[4 * 1].uv.y, 1 - 8.f / 32);
+  EXPECT_FLOAT_EQ(m.verts2d[4 * 3].uv.x, 32.f / 64) << "mirrored";
+  EXPECT_EQ(m.verts2d[4 * 6].uv, glm::vec2(0, 0)) << "a plain request has no coordinates";
   EXPECT_EQ(r().mtl_tno[1], 4) << "the second sheet's run";
 
   // With no layer bound a run has nowhere to go.
@@ -283,9 +285,10 @@ TEST_F(PipelineTest, RequestsQueuedBeforeAnotherLayerIsBoundGoWithIt) {
   req(0, 0);
   r().req_flush(1);
   const plat::Mesh& m = *layer(2).mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
-  EXPECT_EQ(m.vertices[4], glm::vec3(0, 0, 1));
-  EXPECT_EQ(m.submeshes.size(), 3u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
+  EXPECT_EQ(m.verts2d[4].pos, glm::vec2(0, 0));
+  ASSERT_EQ(m.submeshes.size(), 3u);
+  EXPECT_EQ(m.submeshes[1].depth, 1.f);
 }
 
 TEST_F(PipelineTest, MaterialKeysAndShaderNames) {
@@ -323,9 +326,9 @@ TEST_F(PipelineTest, TextureCoordinatesWithInsetAndMirror) {
 
 TEST_F(PipelineTest, VerticesTakeTheDrawOffsetAndTurnAnticlockwise) {
   t.g().core.draw_ofx = 88;
-  std::array<glm::vec3, 4> v{};
+  std::array<glm::vec2, 4> v{};
   r().set_vert(v, 0, 0, 10, 0, 10, 10, 0, 10);
-  EXPECT_EQ(v[1], glm::vec3(98, 0, 0));
+  EXPECT_EQ(v[1], glm::vec2(98, 0));
   r().roll_vert(v, 90, 0, 0);
   // (10, 0) from the centre turns to (0, -10): up the screen, anticlockwise.
   EXPECT_NEAR(v[1].x, 88, 1e-4);

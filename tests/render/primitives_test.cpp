@@ -77,16 +77,16 @@ TEST_F(PrimTest, DrawImageClipsTheSourceSoTheVisiblePixelsStayPut) {
   clip(100, 0, 200, 640);
   for (const Case& c : cases) image(c.x, 10, 32, c.sx, c.hanten);
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 16u);
+  ASSERT_EQ(m.verts2d.size(), 16u);
   for (size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(cases[i].name);
     const Case& c = cases[i];
     expect_vert(m, 4 * i, c.left, 10);
     expect_vert(m, 4 * i + 1, c.right, 10);
-    EXPECT_NEAR(m.uv[4 * i].x, c.u_left, 1e-6);
-    EXPECT_NEAR(m.uv[4 * i + 1].x, c.u_right, 1e-6);
-    EXPECT_NEAR(m.uv[4 * i].y, 1.f, 1e-6);
-    EXPECT_NEAR(m.uv[4 * i + 2].y, 0.5f, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i].uv.x, c.u_left, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i + 1].uv.x, c.u_right, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i].uv.y, 1.f, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i + 2].uv.y, 0.5f, 1e-6);
   }
   EXPECT_EQ(m.submeshes.size(), 1u);
 }
@@ -99,12 +99,12 @@ TEST_F(PrimTest, DrawImageOutsideTheClipQueuesNothingButATurnedQuadIsNeverClippe
   image(100, 100, 32, 1, 0, 90);
   const auto& mr = flush();
   const auto& m = *mr.mesh;
-  ASSERT_EQ(m.vertices.size(), 4u);
+  ASSERT_EQ(m.verts2d.size(), 4u);
   expect_vert(m, 0, 124, 92);   // top-left went to the top right
   expect_vert(m, 1, 124, 124);  // top-right went to the bottom right
   expect_vert(m, 2, 108, 124);
   expect_vert(m, 3, 108, 92);
-  EXPECT_NEAR(m.uv[1].x, 0.5f, 1e-6) << "the whole source";
+  EXPECT_NEAR(m.verts2d[1].uv.x, 0.5f, 1e-6) << "the whole source";
   EXPECT_EQ(mr.materials.at(0)->shader, "db0bi1co0");
   EXPECT_EQ(mr.materials.at(0)->texture, r().tex_tbl[3]);
 }
@@ -150,16 +150,14 @@ TEST_F(PrimTest, SheetWriterQueuesWhatTheMapBlitQueues) {
     begin();
     for (const Piece& p : pieces) r().drawAtPointMapBuff_Write(3, p.x, p.y, p.u, p.v, p.w, p.h, 1);
     const plat::Mesh want = *flush().mesh;
-    ASSERT_GE(want.vertices.size(), 12u);
+    ASSERT_GE(want.verts2d.size(), 12u);
     begin();
     const Primitives2D::SheetWriter w = r().sheet_writer(3);
     ASSERT_TRUE(w.ok());
     for (const Piece& p : pieces) w.put(p.x, p.y, p.u, p.v, p.w, p.h);
     const plat::MeshRenderer& got = flush();
     SCOPED_TRACE(bai);
-    EXPECT_EQ(got.mesh->vertices, want.vertices);
-    EXPECT_EQ(got.mesh->uv, want.uv);
-    EXPECT_EQ(got.mesh->colors8, want.colors8);
+    EXPECT_TRUE(got.mesh->verts2d == want.verts2d);
     EXPECT_EQ(got.mesh->submeshes.size(), want.submeshes.size());
   }
   EXPECT_FALSE(r().sheet_writer(-1).ok());
@@ -174,7 +172,7 @@ TEST_F(PrimWideTest, FullScreenFillsCoverTheSideBars) {
   r()._fillRect(0, 0, 960, 640);
   const auto& mr = flush();
   const auto& m = *mr.mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 0, 0, 0);
   expect_vert(m, 2, 1136, 640);
   expect_col(m, 0, {0, 0, 0, 128 / 255.f});
@@ -203,7 +201,7 @@ TEST_F(PrimTest, AdditiveFillsAndGradients) {
 
   const auto& mr = flush();
   const auto& m = *mr.mesh;
-  ASSERT_EQ(m.vertices.size(), 20u);
+  ASSERT_EQ(m.verts2d.size(), 20u);
   expect_col(m, 0, {0, 0, 0, 128 / 255.f});
   const plat::Color a(1, 0, 0, 1), b(0, 0, 1, 0.5f);
   // vec 1: left points the first colour, right points the second
@@ -234,7 +232,7 @@ TEST_F(PrimTest, FillRectIsCutToTheClipAndDropsWhenOutside) {
   r().clip_enable_flg = false;
   r().fillRect(0.f, 0.f, 20.f, 20.f, 0);
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 8u);
+  ASSERT_EQ(m.verts2d.size(), 8u);
   expect_vert(m, 0, 100, 120);
   expect_vert(m, 2, 150, 150);
   expect_vert(m, 6, 20, 20);
@@ -246,7 +244,7 @@ TEST_F(PrimTest, LinesAreQuadsTurnedTowardsTheirEnd) {
   r().drawLine(0.f, 0.f, 0.f, 10.f, c);  // turned -90 degrees about (0.5, 0.5)
   r().drawLine(0.f, 10.f, 10.f, 10.f, c, 3.f, 0);
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 0, 0, 0);
   expect_vert(m, 1, 11.4f, 0);
   expect_vert(m, 2, 11.4f, 1);
@@ -258,7 +256,7 @@ TEST_F(PrimTest, LinesAreQuadsTurnedTowardsTheirEnd) {
   // thickness 3: centred on the row of the end points
   expect_vert(m, 8, 0, 9);
   expect_vert(m, 10, 11.4f, 12);
-  EXPECT_EQ(m.uv[1], glm::vec2(0, 0)) << "plain requests carry no texture coordinates";
+  EXPECT_EQ(m.verts2d[1].uv, glm::vec2(0, 0)) << "plain requests carry no texture coordinates";
 }
 
 TEST_F(PrimTest, OutlinesTrianglesAndTheCurrentColour) {
@@ -275,7 +273,7 @@ TEST_F(PrimTest, OutlinesTrianglesAndTheCurrentColour) {
   r().drawTriangle(0, 0, 10, 0, 0, 10, 0, c0);
   const auto& mr = flush();
   const auto& m = *mr.mesh;
-  ASSERT_EQ(m.vertices.size(), 16u + 3u + 12u);
+  ASSERT_EQ(m.verts2d.size(), 16u + 3u + 12u);
   expect_vert(m, 0, 10, 20);        // top edge
   expect_vert(m, 4, 10, 60);        // bottom edge
   expect_vert(m, 8, 11, 20);        // left edge, turned down about (10.5, 20.5)
@@ -328,7 +326,7 @@ TEST_F(PrimTest, IntegerFamilies) {
   const auto& m = *flush().mesh;
   // Chords join whole-pixel points of the ellipse: (300, 200) to (295, 215)
   // first, (230, 247) to (200, 250) last; a line is 1.4 longer than its chord.
-  auto len = [&](size_t v) { return glm::length(glm::vec2(m.vertices[v + 1] - m.vertices[v])); };
+  auto len = [&](size_t v) { return glm::length(m.verts2d[v + 1].pos - m.verts2d[v].pos); };
   EXPECT_NEAR(len(0), std::sqrt(25.f + 225.f) + 1.4f, 1e-3);
   EXPECT_NEAR(len(16), std::sqrt(900.f + 9.f) + 1.4f, 1e-3);
   // the fan's first triangle: the two arc points, then the centre
@@ -386,13 +384,13 @@ TEST_F(PrimTest, ImageNumbersAndMapCells) {
   gl.fs().map_cel_line_x = 0;
   r().drawImageNum(gl, 5, 0, 0);  // no geometry yet: nothing, no division by zero
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 2, 74, 52);
   expect_vert(m, 6, 32, 8);
   expect_col(m, 4, {0.8f, 0.8f, 0.8f, 0.5f});
-  EXPECT_NEAR(m.uv[4].x, 8 / 64.f, 1e-6);
-  EXPECT_NEAR(m.uv[8].x, 8 / 64.f, 1e-6);
-  EXPECT_NEAR(m.uv[8].y, 1 - 8 / 32.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[4].uv.x, 8 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[8].uv.x, 8 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[8].uv.y, 1 - 8 / 32.f, 1e-6);
 }
 
 }  // namespace

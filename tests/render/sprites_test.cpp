@@ -74,12 +74,12 @@ TEST_F(SpriteTest, TransModesTurnAndMirrorAndLeaveTheMirrorSwitchOff) {
   }
   gl().trans_mode = 0;
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 4 * std::size(cases));
+  ASSERT_EQ(m.verts2d.size(), 4 * std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(testing::Message() << "mode " << cases[i].mode << " preset " << int(cases[i].preset));
     expect_vert(m, 4 * i, cases[i].x0, cases[i].y0);
-    EXPECT_NEAR(m.uv[4 * i].x, cases[i].mirrored ? kUR : kUL, 1e-6);
-    EXPECT_NEAR(m.uv[4 * i].y, 1 - 4 / 32.f, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i].uv.x, cases[i].mirrored ? kUR : kUL, 1e-6);
+    EXPECT_NEAR(m.verts2d[4 * i].uv.y, 1 - 4 / 32.f, 1e-6);
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(SpriteTest, SpriteRequestFormsAndTheirFlags) {
   expect_col(m, 12, {0x33 / 255.f, 0x66 / 255.f, 0x99 / 255.f, 0.5f});
   expect_vert(m, 16, 0, 0);
   expect_vert(m, 18, 32, 16);
-  EXPECT_NEAR(m.uv[18].x, 1.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[18].uv.x, 1.f, 1e-6);
   expect_col(m, 20, {0.3f, 0.3f, 0.3f, 1});
   expect_col(m, 23, {0.3f, 0.3f, 0.3f, 1});
   expect_col(m, 24, {1, 1, 1, 0.6f});
@@ -145,13 +145,13 @@ TEST_F(SpriteTest, ClippedPatternsShowTheirFirstColumnsAtTheClippedPosition) {
   // centred horizontally on x: 200 - 150 * 20 / 200 = 185
   r().draw_ptn_center(gl(), 20, 200, 0, 150, 100, 100, 100);
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 0, 105, 100);
   expect_vert(m, 2, 115, 110);
-  EXPECT_NEAR(m.uv[0].x, kUL, 1e-6);
-  EXPECT_NEAR(m.uv[1].x, 18 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[0].uv.x, kUL, 1e-6);
+  EXPECT_NEAR(m.verts2d[1].uv.x, 18 / 64.f, 1e-6);
   expect_vert(m, 6, 16, 10);
-  EXPECT_NEAR(m.uv[4].x, 10 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[4].uv.x, 10 / 64.f, 1e-6);
   expect_vert(m, 8, 185, 0);
   expect_vert(m, 9, 215, 0);
 }
@@ -169,14 +169,14 @@ TEST_F(SpriteTest, DigitsRightToLeftWithLeadingZeros) {
     r().draw_kazu(gl(), c.data, c.zketa, 500, 50);
     const auto& m = *flush().mesh;
     const size_t n = std::strlen(c.digits);
-    ASSERT_EQ(m.vertices.size(), 4 * n) << c.data;
+    ASSERT_EQ(m.verts2d.size(), 4 * n) << c.data;
     for (size_t k = 0; k < n; ++k) {
       // request k is the k-th digit from the right, 14 pixels apart at 46 %
       const int d = c.digits[n - 1 - k] - '0';
       expect_vert(m, 4 * k, 500.f - 14.f * static_cast<float>(k), 50);
-      EXPECT_NEAR(m.uv[4 * k].x, d * 6 / 64.f, 1e-6) << c.data << " digit " << k;
+      EXPECT_NEAR(m.verts2d[4 * k].uv.x, d * 6 / 64.f, 1e-6) << c.data << " digit " << k;
     }
-    EXPECT_NEAR(m.vertices[1].x - m.vertices[0].x, 6 * 0.46f, 1e-4);
+    EXPECT_NEAR(m.verts2d[1].pos.x - m.verts2d[0].pos.x, 6 * 0.46f, 1e-4);
   }
 
   r().req_init();
@@ -187,7 +187,7 @@ TEST_F(SpriteTest, DigitsRightToLeftWithLeadingZeros) {
   r().draw_kazu_img(gl(), 3, 0, 0, 0, 6, 0);  // no such colour
   r().draw_kazu_img(gl(), 3, 0, 0, 0, 0, 5);  // no such size
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 4, 80, 0);
   expect_vert(m, 5, 92, 0);
   expect_vert(m, 9, 6, 0);
@@ -258,19 +258,19 @@ TEST_F(SpriteTest, DoublingOffsetsHalfScaleAndMapCells) {
   r().id_drawImageNum(gl(), 5, 0, 0);
 
   const auto& m = *flush().mesh;
-  ASSERT_EQ(m.vertices.size(), 12u);
+  ASSERT_EQ(m.verts2d.size(), 12u);
   expect_vert(m, 0, 25, 47);
   expect_vert(m, 2, 41, 55);
-  EXPECT_NEAR(m.uv[0].x, 8 / 64.f, 1e-6);
-  EXPECT_NEAR(m.uv[1].x, 24 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[0].uv.x, 8 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[1].uv.x, 24 / 64.f, 1e-6);
   // a 10 x 5 quad turned clockwise about (105, 102.5)
   expect_vert(m, 4, 107.5f, 97.5f);
   expect_vert(m, 6, 102.5f, 107.5f);
-  EXPECT_NEAR(m.uv[4].x, kUL, 1e-6);
+  EXPECT_NEAR(m.verts2d[4].uv.x, kUL, 1e-6);
   expect_vert(m, 8, 3, 0);
   expect_vert(m, 10, 11, 8);
-  EXPECT_NEAR(m.uv[8].x, 8 / 64.f, 1e-6);
-  EXPECT_NEAR(m.uv[8].y, 1 - 8 / 32.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[8].uv.x, 8 / 64.f, 1e-6);
+  EXPECT_NEAR(m.verts2d[8].uv.y, 1 - 8 / 32.f, 1e-6);
 }
 
 TEST_F(SpriteTest, NumberWidthsAndDigitTexts) {
@@ -327,12 +327,12 @@ TEST(SpritePortraitTest, APortraitPastTheStoreDrawsAndTheBattleBackgroundKeepsIt
   r.req_flush(1);
   const plat::MeshRenderer& mr = *r.gobj2d_tbl[r.cam_layer - 1]->renderer;
   const plat::Mesh& m = *mr.mesh;
-  ASSERT_EQ(m.vertices.size(), 8u);
+  ASSERT_EQ(m.verts2d.size(), 8u);
   float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f, u0 = 1e9f;
   for (size_t k = 0; k < 4; ++k) {
-    x0 = std::min(x0, m.vertices[k].x), x1 = std::max(x1, m.vertices[k].x);
-    y0 = std::min(y0, m.vertices[k].y), y1 = std::max(y1, m.vertices[k].y);
-    u0 = std::min(u0, m.uv[k].x);
+    x0 = std::min(x0, m.verts2d[k].pos.x), x1 = std::max(x1, m.verts2d[k].pos.x);
+    y0 = std::min(y0, m.verts2d[k].pos.y), y1 = std::max(y1, m.verts2d[k].pos.y);
+    u0 = std::min(u0, m.verts2d[k].uv.x);
   }
   int px, py, pw, ph;
   ASSERT_TRUE(r.ptn_rect(first + 52, px, py, pw, ph));

@@ -33,8 +33,8 @@ Drawn read_layer(const plat::MeshRenderer& mr) {
   size_t v = 0;
   for (size_t s = 0; s < m.submeshes.size(); ++s)
     for (size_t q = 0; q < m.submeshes[s].indices.size() / 6; ++q, v += 4) {
-      d.rects.push_back({m.vertices[v].x, m.vertices[v].y, m.vertices[v + 2].x - m.vertices[v].x,
-                         m.vertices[v + 2].y - m.vertices[v].y});
+      d.rects.push_back({m.verts2d[v].pos.x, m.verts2d[v].pos.y, m.verts2d[v + 2].pos.x - m.verts2d[v].pos.x,
+                         m.verts2d[v + 2].pos.y - m.verts2d[v].pos.y});
       d.cols.push_back(plat::vertex_color(m, v));
       d.shaders.push_back(s < mr.materials.size() && mr.materials[s] ? mr.materials[s]->shader : "");
     }
@@ -228,8 +228,8 @@ TEST_F(TransitionTest, ShutterPlaysTheSheetThenCovers) {
   const plat::Mesh& m = *r().gobj2d_tbl[1]->renderer->mesh;
   r().efe_set(gl(), 22, 15, 0, 0, 0);
   draw_after(13);  // frame 13 / 2 - 3 = 3: the cut at (256, 128)
-  EXPECT_NEAR(m.uv[0].x, 0.5f, 1e-4);
-  EXPECT_NEAR(m.uv[0].y, 1.0f - 128.0f / 512.0f, 1e-4);
+  EXPECT_NEAR(m.verts2d[0].uv.x, 0.5f, 1e-4);
+  EXPECT_NEAR(m.verts2d[0].uv.y, 1.0f - 128.0f / 512.0f, 1e-4);
   r().efe_set(gl(), 22, 15, 0, 0, 0);
   d = draw_after(22);
   ASSERT_EQ(d.rects.size(), 1u);

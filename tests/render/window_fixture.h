@@ -40,14 +40,14 @@ inline std::vector<Quad> read_quads(const plat::MeshRenderer& mr) {
     const plat::Material* mat = s < mr.materials.size() ? mr.materials[s].get() : nullptr;
     const size_t n = m.submeshes[s].indices.size() / 6;
     for (size_t q = 0; q < n; ++q, v += 4) {
-      Quad d{m.vertices[v].x, m.vertices[v].y, m.vertices[v + 2].x - m.vertices[v].x,
-             m.vertices[v + 2].y - m.vertices[v].y, kPlain, plat::vertex_color(m, v), plat::vertex_color(m, v + 2),
+      Quad d{m.verts2d[v].pos.x, m.verts2d[v].pos.y, m.verts2d[v + 2].pos.x - m.verts2d[v].pos.x,
+             m.verts2d[v + 2].pos.y - m.verts2d[v].pos.y, kPlain, plat::vertex_color(m, v), plat::vertex_color(m, v + 2),
              mat ? mat->shader : std::string()};
       if (mat && mat->texture && d.shader.find("co1") != std::string::npos) {
         d.ptn = kGlyph;
       } else if (mat && mat->texture) {
-        const int sx = static_cast<int>(std::lround(m.uv[v].x * static_cast<float>(mat->texture->width)));
-        const int sy = static_cast<int>(std::lround((1.0f - m.uv[v].y) * static_cast<float>(mat->texture->height)));
+        const int sx = static_cast<int>(std::lround(m.verts2d[v].uv.x * static_cast<float>(mat->texture->width)));
+        const int sy = static_cast<int>(std::lround((1.0f - m.verts2d[v].uv.y) * static_cast<float>(mat->texture->height)));
         // Nearest cell: a widened source starts a few pixels before its pattern.
         d.ptn = ((sy + kCell / 2) / kCell) * kCell + (sx + kCell / 2) / kCell;
       }

@@ -29,6 +29,13 @@ HeadlessPlatform::HeadlessPlatform(Clock clock) : clock_(clock) {
   spare_meshes_.resize(kMeshRoom);
   for (SubmittedMesh& m : spare_meshes_) m.submeshes.reserve(2);
   spare_submeshes_.reserve(kMeshRoom * 4);
+  spare_cameras_.reserve(kCameraRoom);
+}
+
+void HeadlessPlatform::reserve_record_room() {
+  if (wide_submesh_lists_.capacity() >= kWideLists) return;
+  wide_submesh_lists_.reserve(kWideLists);
+  while (wide_submesh_lists_.size() < kWideLists) wide_submesh_lists_.emplace_back().reserve(kWideRoom);
 }
 
 double HeadlessPlatform::now_ms() const {
@@ -93,9 +100,18 @@ void trim(std::vector<T>& v, size_t used, std::vector<T>& spare) {
 }
 }  // namespace
 
+void HeadlessPlatform::take_room(std::vector<SubmittedSubMesh>& subs, size_t n) {
+  if (n <= subs.capacity() || wide_submesh_lists_.empty() || n > wide_submesh_lists_.back().capacity()) return;
+  // The list is about to be refilled from its start: what it held goes
+  // with the narrow list, which the wide one replaces.
+  std::swap(subs, wide_submesh_lists_.back());
+  wide_submesh_lists_.pop_back();
+}
+
 void HeadlessPlatform::render() {
   const long index = rendered_++;
   if (record_limit_ == 0) return;
+  reserve_record_room();
   // The record is a ring of the last frames: once it is full, the oldest
   // frame is refilled as the newest, so that recording allocates nothing
   // while the scene keeps its shape.
@@ -109,6 +125,7 @@ void HeadlessPlatform::render() {
   }
   SubmittedFrame& f = frames_.back();
   f.index = index;
+  if (f.cameras.capacity() < kCameraRoom) f.cameras.reserve(kCameraRoom);
   size_t cams = 0;
   for (const SceneObject* co : scene_.cameras_in_order()) {
     SubmittedCamera& c = refill(f.cameras, cams, spare_cameras_);
@@ -151,8 +168,9 @@ void HeadlessPlatform::render() {
       };
       size_t subs_used = 0;
       if (r->kind == RendererKind::Mesh) {
-        m.vertex_count = r->mesh->vertices.size();
+        m.vertex_count = vertex_count(*r->mesh);
         const auto& subs = r->mesh->submeshes;
+        take_room(m.submeshes, subs.size());
         for (size_t i = 0; i < subs.size(); ++i) {
           SubmittedSubMesh& s = refill(m.submeshes, subs_used, spare_submeshes_);
           material(i, s);

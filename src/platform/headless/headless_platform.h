@@ -119,9 +119,20 @@ class HeadlessPlatform : public Platform {
   std::vector<SubmittedCamera> spare_cameras_;
   std::vector<SubmittedMesh> spare_meshes_;
   std::vector<SubmittedSubMesh> spare_submeshes_;
+  // Sub-mesh lists with room for a 2D layer's runs, made when the record
+  // starts: a mesh with more sub-meshes than its record's list has room for
+  // takes one of them instead of growing its own.
+  std::vector<std::vector<SubmittedSubMesh>> wide_submesh_lists_;
+  void reserve_record_room();
+  // Gives subs (about to be refilled) room for n sub-meshes from the wide
+  // lists when it has less; past their room it grows as it must.
+  void take_room(std::vector<SubmittedSubMesh>& subs, size_t n);
   size_t record_limit_ = 1000;
-  static constexpr size_t kRecordReserve = 4096;
-  static constexpr size_t kMeshRoom = 256;  // meshes a camera's record has room for at first  // rings up to this size are reserved whole
+  static constexpr size_t kRecordReserve = 4096;  // rings up to this size are reserved whole
+  static constexpr size_t kMeshRoom = 256;    // meshes a camera's record has room for at first
+  static constexpr size_t kCameraRoom = 32;   // cameras a frame's record has room for at first
+  static constexpr size_t kWideLists = 32;    // wide sub-mesh lists made when the record starts
+  static constexpr size_t kWideRoom = 128;    // sub-meshes each has room for
   static constexpr size_t kSleepLimit = 100000;    // past it the older half of the sleeps goes
   long rendered_ = 0;
   std::vector<std::string> opened_urls_;

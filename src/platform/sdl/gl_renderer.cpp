@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -44,6 +45,22 @@ void set_vertex_layout(bool skinned) {
     glDisableVertexAttribArray(kJointAttr);
     glDisableVertexAttribArray(kWeightAttr);
   }
+}
+
+// The 2D layers' vertices as the mesh keeps them (Vertex2D): x and y (the
+// shaders' z is 0; the sub-mesh's depth moves it), uv, and the colour's four
+// bytes.
+void set_flat_vertex_layout() {
+  constexpr GLsizei stride = sizeof(Vertex2D);
+  glEnableVertexAttribArray(kPosAttr);
+  glVertexAttribPointer(kPosAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, pos)));
+  glEnableVertexAttribArray(kUvAttr);
+  glVertexAttribPointer(kUvAttr, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+  glEnableVertexAttribArray(kColorAttr);
+  glVertexAttribPointer(kColorAttr, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+  glDisableVertexAttribArray(kJointAttr);
+  glDisableVertexAttribArray(kWeightAttr);
 }
 
 std::string shader_log(GLuint obj, bool program) {
@@ -292,21 +309,25 @@ void GlRenderer::texture_released(Texture& tex) {
 
 GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
   const Mesh& m = *mesh;
-  if (m.vertices.empty() || m.submeshes.empty()) return nullptr;
+  const size_t n = vertex_count(m);
+  if (n == 0 || m.submeshes.empty()) return nullptr;
   auto [it, inserted] = meshes_.try_emplace(&m);
   MeshEntry& e = it->second;
-  const bool skinned = !m.joints.empty() && m.joints.size() == m.vertices.size() && m.weights.size() == m.vertices.size();
-  bool stale = inserted || e.alive.expired() || e.generation != m.generation || e.vertex_count != m.vertices.size() ||
-               e.index_counts.size() != m.submeshes.size() || e.skinned != skinned;
+  const bool flat = !m.verts2d.empty();
+  const bool skinned = !flat && !m.joints.empty() && m.joints.size() == n && m.weights.size() == n;
+  bool stale = inserted || e.alive.expired() || e.generation != m.generation || e.vertex_count != n ||
+               e.index_counts.size() != m.submeshes.size() || e.skinned != skinned || e.flat != flat;
   for (size_t i = 0; !stale && i < m.submeshes.size(); ++i) stale = e.index_counts[i] != m.submeshes[i].indices.size();
   if (stale) {
-    if (!e.vao || e.skinned != skinned) {
+    if (!e.vao || e.skinned != skinned || e.flat != flat) {
       if (!e.vao) make_vertex_arrays(e.vao, e.vbo, e.ibo);
       glBindVertexArray(e.vao);
       glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
-      set_vertex_layout(skinned);
+      if (flat) set_flat_vertex_layout();
+      else set_vertex_layout(skinned);
       e.skinned = skinned;
+      e.flat = flat;
     }
     e.alive = mesh;
     upload_mesh(m, e);
@@ -315,10 +336,10 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
 }
 
 void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
-  const size_t n = m.vertices.size();
+  const size_t n = vertex_count(m);
   const size_t per = e.skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex;
-  std::vector<float> v(n * per);
-  for (size_t i = 0; i < n; ++i) {
+  std::vector<float> v(e.flat ? 0 : n * per);
+  for (size_t i = 0; i < v.size() / per; ++i) {
     float* p = &v[i * per];
     if (e.skinned) {
       for (int k = 0; k < 4; ++k) {
@@ -343,6 +364,7 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     e.index_counts.push_back(in.size());
     SubRange r;
     r.offset = idx.size();
+    r.depth = m.submeshes[s].depth;
     // A sub-mesh that points past the vertices would read out of the buffer:
     // it is left out, and the rest of the mesh still draws.
     const bool bad = std::any_of(in.begin(), in.end(), [n](uint32_t i) { return i >= n; });
@@ -359,7 +381,10 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
   }
   glBindVertexArray(e.vao);
   glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_DYNAMIC_DRAW);
+  if (e.flat)
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * sizeof(Vertex2D)), m.verts2d.data(), GL_DYNAMIC_DRAW);
+  else
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(float)), v.data(), GL_DYNAMIC_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
                idx.empty() ? nullptr : idx.data(), GL_DYNAMIC_DRAW);
   e.generation = m.generation;
@@ -584,7 +609,9 @@ void GlRenderer::render(const Scene& scene, int dw, int dh) {
       // Streams are built in world space; skinned meshes reach it through
       // their joints.
       const bool world_space = skinned || rend.kind != RendererKind::Mesh;
-      const glm::mat4 m = world_space ? glm::mat4(1.f) : model;
+      glm::mat4 m = world_space ? glm::mat4(1.f) : model;
+      // A 2D mesh's corners have no z of their own: their sub-mesh's depth.
+      if (me && me->flat) m = glm::translate(m, glm::vec3(0, 0, me->ranges[d.sub].depth));
       if (p->u_mvp >= 0) glUniformMatrix4fv(p->u_mvp, 1, GL_FALSE, glm::value_ptr(view_proj * m));
       if (p->u_model >= 0) glUniformMatrix4fv(p->u_model, 1, GL_FALSE, glm::value_ptr(m));
       if (p->u_color >= 0) glUniform4fv(p->u_color, 1, glm::value_ptr(draw_color(*d.material)));

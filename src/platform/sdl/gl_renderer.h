@@ -75,6 +75,7 @@ class GlRenderer {
   struct SubRange {
     GLsizei count = 0;
     size_t offset = 0;  // in indices
+    float depth = 0;    // a 2D mesh's sub-mesh: the z of its corners
   };
   struct MeshEntry {
     std::weak_ptr<Mesh> alive;
@@ -83,6 +84,7 @@ class GlRenderer {
     std::vector<size_t> index_counts;  // as given, to notice a rebuild without a bump
     std::vector<SubRange> ranges;      // as uploaded (empty count = skipped)
     bool skinned = false;              // joints and weights uploaded too
+    bool flat = false;                 // 2D vertices, uploaded as they are
     GLuint vao = 0, vbo = 0, ibo = 0;
   };
   // Geometry built each frame (particles, trails).
