@@ -127,15 +127,6 @@ p3_save() {
   mh_data_from="$work/p3_records"
   mh_data_note="$1"
 }
-# p3_expect_steps REPORT FIRST S...: the story's steps from FIRST on.
-p3_expect_steps() {
-  local r="$1" q="$2"
-  shift 2
-  for s in "$@"; do
-    mh_expect "$r" "flg.kQuestState+$q" "$s"
-    q=$((q + 1))
-  done
-}
 
 # The letter: up to the guild's counter, where the receptionist passes on
 # Emile's letter ("The Small Islands" done, the five islands' steps begun,
@@ -155,7 +146,7 @@ mh_expect p3_01_letter map 1
 mh_expect p3_01_letter message -
 mh_expect p3_01_letter hensu.kVisitedBits 1,7936,0
 mh_expect p3_01_letter player_cell 39,41
-p3_expect_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
+road_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
 p3_save p3_01_letter
 
 # The lighthouse: over the sea to Luka Island's landing stage, up the
@@ -182,7 +173,7 @@ mh_run p3_02_lighthouse $((p3_f + 200)) "$work/p3_02_lighthouse.in" --dump-value
 mh_expect p3_02_lighthouse gamPha 13
 mh_expect p3_02_lighthouse map 25
 mh_expect p3_02_lighthouse message -
-p3_expect_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
+road_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
 p3_save p3_02_lighthouse
 
 # The spring: over the sea to Milo Island's pier, up through the cave
@@ -221,7 +212,7 @@ mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_v
 mh_expect p3_03_spring gamPha 13
 mh_expect p3_03_spring map 26
 mh_expect p3_03_spring message -
-p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
+road_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
 p3_save p3_03_spring
 
 # The wind: over the sea to Sora Island's pier, up the lane through the
@@ -245,7 +236,7 @@ p3_play p3_04_wind
 mh_expect p3_04_wind gamPha 13
 mh_expect p3_04_wind map 27
 mh_expect p3_04_wind message -
-p3_expect_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
+road_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
 p3_save p3_04_wind
 
 # The growth walks. The story's ways on Sora, Peto and Yuno keep to the
@@ -290,7 +281,7 @@ p3_play p3_08_seed
 mh_expect p3_08_seed gamPha 13
 mh_expect p3_08_seed map 28
 mh_expect p3_08_seed message -
-p3_expect_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
+road_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
 p3_save p3_08_seed
 
 # p3_09 to p3_11: Peto Island, from the pier up the lane into the woods
@@ -322,7 +313,7 @@ p3_play p3_12_prayer
 mh_expect p3_12_prayer gamPha 13
 mh_expect p3_12_prayer map 29
 mh_expect p3_12_prayer message -
-p3_expect_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
+road_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
 p3_save p3_12_prayer
 
 # p3_13, p3_14: Yuno Island, from the pier up onto the shelf and into the
@@ -356,7 +347,7 @@ p3_play p3_15_treasures
 mh_expect p3_15_treasures gamPha 13
 mh_expect p3_15_treasures map 1
 mh_expect p3_15_treasures message -
-p3_expect_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
+road_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
 p3_save p3_15_treasures
 
 # The lamp: from the guild over the sea to Luka Island and up to the
@@ -378,7 +369,7 @@ p3_play p3_16_lamp
 mh_expect p3_16_lamp gamPha 13
 mh_expect p3_16_lamp map 25
 mh_expect p3_16_lamp message -
-p3_expect_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
+road_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
 p3_save p3_16_lamp
 
 # The way back: from the lighthouse over the sea to Base Island's town and
@@ -393,7 +384,7 @@ mh_expect p3_17_guild gamPha 13
 mh_expect p3_17_guild map 1
 mh_expect p3_17_guild message -
 mh_expect p3_17_guild player_cell 39,41
-p3_expect_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
+road_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
 p3_save p3_17_guild
 # The records handed on to the next leg (road/lib_road.sh's road_run).
 rm -rf "$work/road.data"
