@@ -21,14 +21,8 @@ road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hen
 road_data="$work/road.data"
 
 source "$road_dir/standin2.sh"
-source "$road_dir/leg2.sh"
+source "$road_dir/after80.sh"
 road_standin
-road_leg2
-
-# Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
-# runs keep their records in too.
-road_last="${road_p2_last[0]}"
-p2b_chained=1
-source "$road_dir/leg2b.sh"
+road_after80
 road_again
 mh_done
