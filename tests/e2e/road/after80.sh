@@ -7,11 +7,17 @@
 #
 # road_after80: the second leg (road/leg2.sh: Norn, Vaska and the growth
 # walks, to level 20), Tiol's stretch (road/leg2b.sh), Garm Island
-# (road/leg2c.sh: to level 25 and Base Island's guild, step 113), each
-# run on the records the run before it left. The stretches after leg 2
-# play their chained key copies where the road's party differs from their
-# stand-ins' ($p2b_chained, $p2c_chained). Its last run is road_step's,
-# for road_again.
+# (road/leg2c.sh: to level 25 and Base Island's guild, step 113) and the
+# third leg (road/leg3.sh: the small islands, growth walks to level 30,
+# the lamp, back to the guild at step 121), each run on the records the
+# run before it left. The stretches after leg 2 play their chained key
+# copies where the road's party differs from their stand-ins'
+# ($p2b_chained, $p2c_chained, $p3_chained). The fourth leg (road/leg4.sh)
+# does not follow yet: on these records its runs meet wandering monsters
+# on the Aether Domain's terrace that its keys do not fight (see
+# docs/balance.md, "The road: the chained road after step 80"). On return
+# the third leg's last run is in $p3_last_frames and the records it went
+# on from in $work/p3_before_last (for playing it twice).
 road_after80() {
   local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -24,4 +30,9 @@ road_after80() {
   source "$here/leg2b.sh"
   p2c_chained=1
   source "$here/leg2c.sh"
+  # The third leg's runs go on from $mh_data_from.
+  p3_chained=1
+  mh_data_from="$work/road.data"
+  mh_data_note="$road_last"
+  source "$here/leg3.sh"
 }
