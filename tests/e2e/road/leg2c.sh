@@ -95,11 +95,11 @@ p2c_20_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_21_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_22_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 WALKS
-# The chained party's hero comes to level 23 a walk sooner (in the 23rd),
+# The chained party's hero comes to level 24 a walk sooner (in the 23rd),
 # so its walks from the 24th on meet other battles: played anew on its
 # records as above, and again walks whose records differ only in
-# experience play one key file (p2c/chained/). It is at 24 and 24 after
-# the 36th walk, as the stand-in's party is.
+# experience play one key file (p2c/chained/). Both are at 25 after the
+# 36th walk, as the stand-in's party is.
 if [ -n "${p2c_chained:-}" ]; then
   p2c_walks <<'WALKS'
 p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
