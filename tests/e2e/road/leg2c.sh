@@ -101,22 +101,18 @@ WALKS
 # experience play one key file (p2c/chained/). Both are at 25 after the
 # 36th walk, as the stand-in's party is.
 if [ -n "${p2c_chained:-}" ]; then
-  p2c_walks <<'WALKS'
-p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_25_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_26_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_27_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_28_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_29_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_30_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_31_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_32_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_33_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_34_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+  p2c_walks < <(
+    echo "p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    echo "p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    # the 25th to the 34th: the same four battles
+    for n in $(seq 25 34); do
+      echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    done
+    cat <<'WALKS'
 p2c_35_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
 p2c_36_garm_slope 6175 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
 WALKS
+  )
 else
   p2c_walks <<'WALKS'
 p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,23 2 2 1 0 0 0 0 0
