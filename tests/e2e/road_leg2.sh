@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# The whole-game replay's second leg played from its stand-in start
-# (tests/e2e/road/standin2.sh: a new game set to the airship's first flight
-# at the level the road has by then, 14), then the leg's runs
-# (tests/e2e/road/leg2.sh: Norn, Vaska and the growth walks in Vaska's
-# shrine, to level 20), and on into Tiol's stretch (tests/e2e/road/leg2b.sh,
-# the same runs tests/e2e/road_leg2b.sh plays on its own stand-in) on the
-# records the second leg left, to the report of Tiol Island ("To Garm
-# Island" begun). Each run goes on from the records the run before left.
-# References in tests/e2e/road_leg2/. The last run is played twice, byte
-# for byte.
+# The whole-game replay from its second leg to the fourth's start, played
+# from the second leg's stand-in start (tests/e2e/road/standin2.sh: a new
+# game set to the airship's first flight at the level the road has by
+# then, 14) on one party's records: road_after80 (tests/e2e/road/after80.sh)
+# plays the second leg (road/leg2.sh: Norn, Vaska and the growth walks in
+# Vaska's shrine, to level 20), Tiol's stretch (road/leg2b.sh) to "To Garm
+# Island" begun, Garm Island's chapter (road/leg2c.sh: growth walks on the
+# west slope to level 25, the keeper of the flame) to Base Island's guild
+# at "The Small Islands" and the third leg (road/leg3.sh: the small
+# islands, growth walks to level 30, the lamp) back to the guild with "The
+# Domain's Entrance" begun (step 121). The stretches after leg 2 are the
+# ones road_leg2b.sh and road_leg3.sh play on their own stand-ins, with
+# chained key copies where this party's battles go otherwise. The fourth
+# leg is not chained on yet (road/after80.sh says why). Each run goes on
+# from the records the run before left. References in tests/e2e/road_leg2/.
+# The last run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -21,14 +27,10 @@ road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hen
 road_data="$work/road.data"
 
 source "$road_dir/standin2.sh"
-source "$road_dir/leg2.sh"
+source "$road_dir/after80.sh"
 road_standin
-road_leg2
-
-# Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
-# runs keep their records in too.
-road_last="${road_p2_last[0]}"
-p2b_chained=1
-source "$road_dir/leg2b.sh"
-road_again
+road_after80
+# The last run (the third leg's) once more on the same records: byte for
+# byte.
+p3_again
 mh_done

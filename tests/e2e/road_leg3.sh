@@ -18,13 +18,7 @@ source "$road_dir/standin3.sh"
 road_standin p3_00_standin
 source "$road_dir/leg3.sh"
 # The third leg's last run once more on the same records: byte for byte.
-cp "$work/$mh_data_note" "$work/$mh_data_note.first"
-mh_data_from="$work/p3_before_last" mh_play "$mh_data_note" "$p3_last_frames" "$work/$mh_data_note.in" --dump-values "$p3_values"
-cmp -s "$work/$mh_data_note.first" "$work/$mh_data_note" || {
-  echo "FAIL: a second $mh_data_note run differs"
-  diff "$work/$mh_data_note.first" "$work/$mh_data_note"
-  exit 1
-}
+p3_again
 source "$road_dir/leg4.sh"
 # The fourth leg's last run once more on the same records: byte for byte.
 road_again

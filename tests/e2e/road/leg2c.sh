@@ -1,8 +1,9 @@
 # The whole-game replay's stretch through Garm Island (story steps 106 to
 # 112) and back to Base Island's guild, where "The Small Islands" (step
-# 113) is under way; sourced after lib.sh and road/lib_road.sh by
-# tests/e2e/road_leg2b.sh, after road/leg2b.sh, on the records Tiol's
-# report left. Each run starts at the title, taps Continue and plays its
+# 113) is under way; sourced after lib.sh and road/lib_road.sh, after
+# road/leg2b.sh, on the records Tiol's report left: by
+# tests/e2e/road_leg2b.sh (on its stand-in's road) and by road/after80.sh
+# (tests/e2e/road_leg2.sh, on the chained road, with $p2c_chained set). Each run starts at the title, taps Continue and plays its
 # committed keys (tests/e2e/road/p2c_NN_*.keys): the walks a player takes
 # cell by cell, the words read with the decide key, each battle fought by
 # the cockpit's Auto button alone (the first battle's lesson was closed on
@@ -23,14 +24,28 @@
 
 p2c_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+# With $p2c_chained set (by the chained replay, tests/e2e/road_leg2.sh),
+# keys KEYS found in p2c/chained/ are played instead: the chained party
+# comes from Tiol with more experience than the stand-in's, so from the
+# walk where the hero's level comes sooner its battles fall elsewhere,
+# and the walks after it were played anew on its records (see below). The
+# stand-in's runs keep their own keys and reports.
+p2c_keys_of() {
+  if [ -n "${p2c_chained:-}" ] && [ -f "$p2c_keys/p2c/chained/$1.keys" ]; then
+    echo "$p2c_keys/p2c/chained/$1.keys"
+  else
+    echo "$p2c_keys/$1.keys"
+  fi
+}
+
 # p2c_run NAME FRAMES KEYS MAP CELL LEVELS S106 ... S113: one run of the
-# stretch playing tests/e2e/road/KEYS.keys; it ends on field MAP at CELL
+# stretch playing tests/e2e/road/KEYS.keys (p2c_keys_of); it ends on field MAP at CELL
 # with no words on the screen, the two members at LEVELS (as stored, from
 # 0) and Garm's steps as given.
 p2c_run() {
   local name="$1" frames="$2" keys="$3" map="$4" cell="$5" levels="$6"
   shift 6
-  road_step "$name" "$frames" "$p2c_keys/$keys.keys" map="$map" player_cell="$cell" message=- levels="$levels"
+  road_step "$name" "$frames" "$(p2c_keys_of "$keys")" map="$map" player_cell="$cell" message=- levels="$levels"
   road_steps "$name" 106 "$@"
 }
 
@@ -51,9 +66,13 @@ p2c_run p2c_01_garm_chief 2335 p2c_01_garm_chief 20 37,43 19,19 2 2 1 0 0 0 0 0
 # member out (who then takes no experience) the walk takes another way
 # through the grass. Several walks, starting from the inn on records that
 # differ only in experience, meet the same battles and play one key file.
-while read -r name frames keys map cell levels s106 s107 s108 s109 s110 s111 s112 s113; do
-  p2c_run "$name" "$frames" "$keys" "$map" "$cell" "$levels" "$s106" "$s107" "$s108" "$s109" "$s110" "$s111" "$s112" "$s113"
-done <<'WALKS'
+p2c_walks() {
+  local name frames keys map cell levels s106 s107 s108 s109 s110 s111 s112 s113
+  while read -r name frames keys map cell levels s106 s107 s108 s109 s110 s111 s112 s113; do
+    p2c_run "$name" "$frames" "$keys" "$map" "$cell" "$levels" "$s106" "$s107" "$s108" "$s109" "$s110" "$s111" "$s112" "$s113"
+  done
+}
+p2c_walks <<'WALKS'
 p2c_02_garm_slope 7296 p2c_02_garm_slope 20 30,48 19,19 2 2 1 0 0 0 0 0
 p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 19,20 2 2 1 0 0 0 0 0
 p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
@@ -75,6 +94,27 @@ p2c_19_garm_slope 5677 p2c_19_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_20_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_21_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_22_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+WALKS
+# The chained party's hero comes to level 24 a walk sooner (in the 23rd),
+# so its walks from the 24th on meet other battles: played anew on its
+# records as above, and again walks whose records differ only in
+# experience play one key file (p2c/chained/). Both are at 25 after the
+# 36th walk, as the stand-in's party is.
+if [ -n "${p2c_chained:-}" ]; then
+  p2c_walks < <(
+    echo "p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    echo "p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    # the 25th to the 34th: the same four battles
+    for n in $(seq 25 34); do
+      echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    done
+    cat <<'WALKS'
+p2c_35_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
+p2c_36_garm_slope 6175 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
+WALKS
+  )
+else
+  p2c_walks <<'WALKS'
 p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,23 2 2 1 0 0 0 0 0
 p2c_24_garm_slope 5559 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 p2c_25_garm_slope 5623 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
@@ -90,6 +130,7 @@ p2c_34_garm_slope 5913 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 p2c_35_garm_slope 5709 p2c_27_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
 p2c_36_garm_slope 5743 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
 WALKS
+fi
 
 # The keeper: from the inn up the harbour road, out of the north gate and
 # up the path to the cave's mouth; the cave's first words end "The Lava

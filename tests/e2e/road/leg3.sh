@@ -2,8 +2,10 @@
 # through Luka, Milo, Sora, Peto and Yuno Islands and the lamp to "The
 # Domain's Entrance" begun (step 121), the party grown from level 25 to 30,
 # and back to Base Island's guild, where the fourth leg begins. Sourced
-# after lib.sh by tests/e2e/whole_game.sh (on the records the second leg
-# left) or by tests/e2e/road_leg3.sh (on the stand-in's). Every run starts
+# after lib.sh and road/lib_road.sh by road/after80.sh (the chained road of
+# tests/e2e/road_leg2.sh, on the records Garm Island's chapter left, with
+# $p3_chained set) or by tests/e2e/road_leg3.sh (on the stand-in's),
+# $mh_data_from naming the records to go on from. Every run starts
 # at the title, taps Continue, plays with a player's keys and taps, fights
 # by automatic battle and ends on the field a few hundred frames after its
 # last key, where its last step has written the continue save the next run
@@ -102,19 +104,35 @@ p3_play() {
   mh_run "$1" "$p3_last_frames" "$work/$1.in" --dump-values "$p3_values"
 }
 
-# p3_walks REPORT FRAMES MAP LEVEL: a growth run played from its keys
-# file (tests/e2e/road/REPORT.keys): it ends on field MAP with both
-# members at LEVEL (as the status screen shows it).
+# p3_walks REPORT FRAMES MAP LEVEL [KEYS]: a growth run played from its
+# keys file (tests/e2e/road/REPORT.keys, or KEYS.keys; p3_keys_of): it ends on field MAP with both
+# members at LEVEL (as the status screen shows it; "A,B": the hero at A,
+# his companion at B).
+# With $p3_chained set a walk whose keys are in p3/chained/ plays those.
 p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+p3_keys_of() {
+  if [ -n "${p3_chained:-}" ] && [ -f "$p3_here/p3/chained/$1.keys" ]; then
+    echo "$p3_here/p3/chained/$1.keys"
+  else
+    echo "$p3_here/$1.keys"
+  fi
+}
 p3_walks() {
-  cp "$p3_here/$1.keys" "$work/$1.in"
+  cp "$(p3_keys_of "${5:-$1}")" "$work/$1.in"
   p3_last_frames="$2"
   mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
   mh_expect "$1" gamPha 13
   mh_expect "$1" map "$3"
   mh_expect "$1" message -
-  mh_expect "$1" hensu.kLevel "$(($4 - 1)),$(($4 - 1)),0,0,0,0,1,1"
+  local a="${4%,*}" b="${4#*,}"
+  mh_expect "$1" hensu.kLevel "$((a - 1)),$((b - 1)),0,0,0,0,1,1"
   p3_save "$1"
+}
+# p3_walk_rows: p3_walks for each row of its input (REPORT FRAMES MAP
+# LEVEL KEYS).
+p3_walk_rows() {
+  local r fr m l k
+  while read -r r fr m l k; do p3_walks "$r" "$fr" "$m" "$l" "$k"; done
 }
 
 # p3_save REPORT: keeps the records the run REPORT left as the next run's
@@ -127,25 +145,33 @@ p3_save() {
   mh_data_from="$work/p3_records"
   mh_data_note="$1"
 }
-# p3_expect_steps REPORT FIRST S...: the story's steps from FIRST on.
-p3_expect_steps() {
-  local r="$1" q="$2"
-  shift 2
-  for s in "$@"; do
-    mh_expect "$r" "flg.kQuestState+$q" "$s"
-    q=$((q + 1))
-  done
-}
 
+# With $p3_chained set (by the chained replay, tests/e2e/road_leg2.sh, on
+# the records Garm Island's chapter left) the first run goes as below with
+# a turn up before the words, and the islands it has visited are the
+# road's own.
 # The letter: up to the guild's counter, where the receptionist passes on
 # Emile's letter ("The Small Islands" done, the five islands' steps begun,
 # the five islands open on the destination screen); a cell back down
-# writes the continue save.
+# writes the continue save. On the road's records the first decide after
+# the step meets no words: a press of up, which turns the hero to the
+# counter where he stands, comes first. The world map's points visited
+# (hensu.kVisitedBits, point N in bit N - 1) then hold the five small
+# islands' (25 to 29: 7936 in the second word) and, on the road, the
+# points of the fields it has landed on since the airship's first flight:
+# Norn's and Vaska's (12, 14 and 15: 26624 in the first word) and Tiol's
+# and Garm's (17, 19 and 20: 13 in the second).
+p3_visited=1,7936,0
 {
   p3_continue
   p3_wait 40
   p3_walk "up:1"
   p3_wait 10
+  if [ -n "${p3_chained:-}" ]; then
+    p3_key up
+    p3_wait 20
+    p3_visited=26625,7949,0
+  fi
   p3_reads 11
   p3_wait 60
   p3_walk "down:1"
@@ -153,9 +179,9 @@ p3_expect_steps() {
 mh_run p3_01_letter $((p3_f + 200)) "$work/p3_01_letter.in" --dump-values "$p3_values"
 mh_expect p3_01_letter map 1
 mh_expect p3_01_letter message -
-mh_expect p3_01_letter hensu.kVisitedBits 1,7936,0
+mh_expect p3_01_letter hensu.kVisitedBits "$p3_visited"
 mh_expect p3_01_letter player_cell 39,41
-p3_expect_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
+road_steps p3_01_letter 113 2 1 1 1 1 1 0 0 0
 p3_save p3_01_letter
 
 # The lighthouse: over the sea to Luka Island's landing stage, up the
@@ -182,7 +208,7 @@ mh_run p3_02_lighthouse $((p3_f + 200)) "$work/p3_02_lighthouse.in" --dump-value
 mh_expect p3_02_lighthouse gamPha 13
 mh_expect p3_02_lighthouse map 25
 mh_expect p3_02_lighthouse message -
-p3_expect_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
+road_steps p3_02_lighthouse 113 2 2 1 1 1 1 0 0 0
 p3_save p3_02_lighthouse
 
 # The spring: over the sea to Milo Island's pier, up through the cave
@@ -221,7 +247,7 @@ mh_run p3_03_spring $((p3_f + 200)) "$work/p3_03_spring.in" --dump-values "$p3_v
 mh_expect p3_03_spring gamPha 13
 mh_expect p3_03_spring map 26
 mh_expect p3_03_spring message -
-p3_expect_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
+road_steps p3_03_spring 113 2 2 2 1 1 1 0 0 0
 p3_save p3_03_spring
 
 # The wind: over the sea to Sora Island's pier, up the lane through the
@@ -245,7 +271,7 @@ p3_play p3_04_wind
 mh_expect p3_04_wind gamPha 13
 mh_expect p3_04_wind map 27
 mh_expect p3_04_wind message -
-p3_expect_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
+road_steps p3_04_wind 113 2 2 2 2 1 1 0 0 0
 p3_save p3_04_wind
 
 # The growth walks. The story's ways on Sora, Peto and Yuno keep to the
@@ -267,9 +293,26 @@ p3_save p3_04_wind
 # stairs to the plateau, a step east off its path (26, 24), to and fro
 # east along the row: three battles at 25, then walks to 27 (the second
 # ends after four, the companion at 3 HP).
-p3_walks p3_05_sora_walk 5187 27 25
-p3_walks p3_06_sora_walk 6287 27 26
-p3_walks p3_07_sora_walk 5305 27 27
+# On the chained road the party comes at 25 with other HP and experience,
+# and its walks meet other battles (p3/chained/): the first, met on the
+# row's first lap, leaves the hero under 40 % four times over (four walks
+# of one battle, one key file, the fourth bringing both to 26); then a
+# walk of four battles and one of a single battle, whose level ends it,
+# bring both to 27.
+if [ -n "${p3_chained:-}" ]; then
+  p3_walk_rows <<'WALKS'
+p3_05_sora_walk 3496 27 25 p3_05_sora_walk
+p3_06_sora_walk 3496 27 25 p3_05_sora_walk
+p3_07_sora_walk 3496 27 25 p3_05_sora_walk
+p3_07b_sora_walk 3496 27 26 p3_05_sora_walk
+p3_07c_sora_walk 6669 27 26 p3_07c_sora_walk
+p3_07d_sora_walk 3587 27 27 p3_07d_sora_walk
+WALKS
+else
+  p3_walks p3_05_sora_walk 5187 27 25
+  p3_walks p3_06_sora_walk 6287 27 26
+  p3_walks p3_07_sora_walk 5305 27 27
+fi
 
 # The seed: over the sea to Peto Island's plank pier, straight up the lane
 # between the fields and the pasture and on through the woods to the old
@@ -290,16 +333,27 @@ p3_play p3_08_seed
 mh_expect p3_08_seed gamPha 13
 mh_expect p3_08_seed map 28
 mh_expect p3_08_seed message -
-p3_expect_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
+road_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
 p3_save p3_08_seed
 
 # p3_09 to p3_11: Peto Island, from the pier up the lane into the woods
 # below the old tree's hill (28, 12), to and fro east along the row: four
 # battles at 27, then walks to 29 (the second ends after three, the
 # companion under 40 %).
+# On the chained road the first walk goes as above; the next three were
+# played on its own records (p3/chained/): four battles, four (the hero
+# under 40 %) and one, whose level brings both to 29.
 p3_walks p3_09_peto_walk 6104 28 27
-p3_walks p3_10_peto_walk 5326 28 28
-p3_walks p3_11_peto_walk 7060 28 29
+if [ -n "${p3_chained:-}" ]; then
+  p3_walk_rows <<'WALKS'
+p3_10_peto_walk 6872 28 28 p3_10_peto_walk
+p3_11_peto_walk 6832 28 28 p3_11_peto_walk
+p3_11b_peto_walk 3451 28 29 p3_11b_peto_walk
+WALKS
+else
+  p3_walks p3_10_peto_walk 5326 28 28
+  p3_walks p3_11_peto_walk 7060 28 29
+fi
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
 # shelf, east and up the way into the east grotto, west along the passage
@@ -322,14 +376,20 @@ p3_play p3_12_prayer
 mh_expect p3_12_prayer gamPha 13
 mh_expect p3_12_prayer map 29
 mh_expect p3_12_prayer message -
-p3_expect_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
+road_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
 p3_save p3_12_prayer
 
 # p3_13, p3_14: Yuno Island, from the pier up onto the shelf and into the
 # east grotto, to and fro west along the passage's row (32, 23): six
 # battles at 29, then one more to 30.
+# On the chained road the second walk was played on its own records (four
+# battles, p3/chained/).
 p3_walks p3_13_yuno_walk 8003 29 29
-p3_walks p3_14_yuno_walk 3281 29 30
+if [ -n "${p3_chained:-}" ]; then
+  p3_walks p3_14_yuno_walk 6740 29 30
+else
+  p3_walks p3_14_yuno_walk 3281 29 30
+fi
 
 # p3_to_counter: from the title's Continue over the sea to Base Island's
 # town, its "Go to the Guild" and a cell up to the counter.
@@ -356,7 +416,7 @@ p3_play p3_15_treasures
 mh_expect p3_15_treasures gamPha 13
 mh_expect p3_15_treasures map 1
 mh_expect p3_15_treasures message -
-p3_expect_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
+road_steps p3_15_treasures 113 2 2 2 2 2 2 2 1 0
 p3_save p3_15_treasures
 
 # The lamp: from the guild over the sea to Luka Island and up to the
@@ -378,7 +438,7 @@ p3_play p3_16_lamp
 mh_expect p3_16_lamp gamPha 13
 mh_expect p3_16_lamp map 25
 mh_expect p3_16_lamp message -
-p3_expect_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
+road_steps p3_16_lamp 113 2 2 2 2 2 2 2 2 1
 p3_save p3_16_lamp
 
 # The way back: from the lighthouse over the sea to Base Island's town and
@@ -393,8 +453,19 @@ mh_expect p3_17_guild gamPha 13
 mh_expect p3_17_guild map 1
 mh_expect p3_17_guild message -
 mh_expect p3_17_guild player_cell 39,41
-p3_expect_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
+road_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
 p3_save p3_17_guild
+# p3_again: the last run once more on the records it went on from; its
+# report must be the same byte for byte.
+p3_again() {
+  cp "$work/$mh_data_note" "$work/$mh_data_note.first"
+  mh_data_from="$work/p3_before_last" mh_play "$mh_data_note" "$p3_last_frames" "$work/$mh_data_note.in" --dump-values "$p3_values"
+  cmp -s "$work/$mh_data_note.first" "$work/$mh_data_note" || {
+    echo "FAIL: a second $mh_data_note run differs"
+    diff "$work/$mh_data_note.first" "$work/$mh_data_note"
+    exit 1
+  }
+}
 # The records handed on to the next leg (road/lib_road.sh's road_run).
 rm -rf "$work/road.data"
 cp -r "$mh_data_from" "$work/road.data"
