@@ -15,8 +15,8 @@
 # the settlement's chief and Dolf, a rest at home, the airship's three
 # parts in the old passage, and the airship's first flight to Norn
 # Island's harbour square (step 80 begun), where the second leg starts,
-# and two growth walks back in Selim's eastern wilds that follow it, to
-# levels 11 and 11 (the second leg is not chained yet: it needs 14).
+# and four growth walks back in Selim's eastern wilds that follow it, to
+# levels 12 and 12 (the second leg is not chained yet: it needs 14).
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -412,15 +412,23 @@ road_again
 # p1_38: the rest at home as p1_32 takes it, the map button, the town
 # face's boot, "Selim Island (east)" and "Move" to the settlement's square;
 # west along it and up the path past the fence into the wilds (73, 52),
-# then up and down the path: 5 battles, each by Auto (tapped 130 frames
+# then up and down the path: 5 battles, each by Auto (tapped 126 frames
 # in, no decide key until its results show), all won; Mina ends at 2 HP.
 # A turn down writes the continue save.
 road_home_walk p1_38_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
   player_cell=73,42 flg.kQuestState+80=1 levels=9,9
 # p1_39: the same way from the rest at home, and 5 more battles in the
 # wilds, all won; Mina reaches 11 in the second, the hero in the third.
-# Played twice, byte for byte: where leg 1 ends today, the party at levels
-# 11 and 11, three short of the second leg's stand-in.
 road_home_walk p1_39_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
   player_cell=73,45 flg.kQuestState+80=1 levels=10,10
+# The walks from here on meet the same five battles at the same frames
+# each time, and the same keys fit them while the levels stay.
+# p1_40: 5 battles, all won (no level; the hero ends at 15 HP).
+road_home_walk p1_40_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=10,10
+# p1_41: the same keys, 5 battles, all won: both reach 12 in the third.
+# Played twice, byte for byte: where leg 1 ends today, the party at levels
+# 12 and 12, two short of the second leg's stand-in.
+road_home_walk p1_41_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=11,11
 road_again
