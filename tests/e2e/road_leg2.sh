@@ -15,20 +15,11 @@ mh_init "$@"
 road_dir="$(cd "$(dirname "$0")" && pwd)/road"
 source "$road_dir/lib_road.sh"
 
-road_values=""
-for q in $(seq 80 97); do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
-road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
+road_values="$(road_p2_values)"
 road_data="$work/road.data"
 
 source "$road_dir/standin2.sh"
-source "$road_dir/leg2.sh"
 road_standin
-road_leg2
-
-# Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
-# runs keep their records in too.
-road_last="${road_p2_last[0]}"
-p2b_chained=1
-source "$road_dir/leg2b.sh"
+road_after80
 road_again
 mh_done

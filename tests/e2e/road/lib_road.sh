@@ -126,3 +126,32 @@ road_guild_standin() {
   mh_data_from="$work/road"
   mh_data_note="the stand-in's records (step $step, level $level)"
 }
+
+# road_p2_values: the values every run from the second leg on reports
+# (--dump-values): the story steps 80..97, the airship's third part, the
+# levels, the party and the continue save's place.
+road_p2_values() {
+  local v="" q
+  for q in $(seq 80 97); do v="$v${v:+,}flg.kQuestState+$q"; done
+  echo "$v,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
+}
+
+# road_after80: the legs after step 80, played on the records in $road_data
+# ($work/road.data, the folder road_run and road_step keep them in too) as
+# Norn Island's harbour square leaves them with "The Town of Norn Island"
+# begun: the second leg (road/leg2.sh: Norn, Vaska and the growth walks in
+# Vaska's shrine) and on into Tiol's stretch (road/leg2b.sh, its chained
+# key copies) from the second leg's last records. The caller has set
+# $road_values to road_p2_values' list, and $p2_chained when the records
+# come from the chained first leg (road/leg2.sh's p2_keys_of). Called by
+# tests/e2e/road_leg2.sh after its stand-in and by tests/e2e/whole_game.sh
+# after the first leg; the caller plays road_again after it.
+road_after80() {
+  local dir
+  dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+  source "$dir/leg2.sh"
+  road_leg2
+  road_last="${road_p2_last[0]}"
+  p2b_chained=1
+  source "$dir/leg2b.sh"
+}
