@@ -23,10 +23,13 @@ source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
 # Leg 1 reaches Norn Island's harbour square (step 80 begun), where the
-# second leg starts, with the party at levels 10 and 10, and then grows in
-# Selim's eastern wilds to 12 and 12; the second leg's stand-in sets 14,
-# so the two are not joined yet, and road_leg2.sh plays the second alone.
-# road_leg3.sh plays the third leg on into the fourth, to the staff roll.
+# second leg starts, with the party at levels 10 and 10, grows in Selim's
+# eastern wilds to 14 and 14 (the level the second leg's stand-in sets)
+# and flies back to the square by the airship. The second leg is not
+# joined yet: on these records its runs meet other battles (the
+# continue save carries the encounter countdown), so road_leg2.sh plays
+# it alone. road_leg3.sh plays the third leg on into the fourth, to the
+# staff roll.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"
 done

@@ -14,9 +14,10 @@
 # a growth walk in the east wing, the Mirage, the passage and its scout,
 # the settlement's chief and Dolf, a rest at home, the airship's three
 # parts in the old passage, and the airship's first flight to Norn
-# Island's harbour square (step 80 begun), where the second leg starts,
-# and four growth walks back in Selim's eastern wilds that follow it, to
-# levels 12 and 12 (the second leg is not chained yet: it needs 14).
+# Island's harbour square (step 80 begun), the growth walks back in
+# Selim's eastern wilds that follow it, to levels 14 and 14, and the
+# airship's flight back to Norn's harbour square, where the second leg
+# starts.
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
@@ -427,8 +428,31 @@ road_home_walk p1_39_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
 road_home_walk p1_40_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=10,10
 # p1_41: the same keys, 5 battles, all won: both reach 12 in the third.
-# Played twice, byte for byte: where leg 1 ends today, the party at levels
-# 12 and 12, two short of the second leg's stand-in.
 road_home_walk p1_41_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=11,11
+# p1_42: 5 battles, all won, at other frames (no level).
+road_home_walk p1_42_selim_wilds 8894 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,43 flg.kQuestState+80=1 levels=11,11
+# p1_43: p1_41's keys, 5 battles, all won: both reach 13 in the third.
+road_home_walk p1_43_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=12,12
+# p1_44: the same keys, 5 battles, all won (no level).
+road_home_walk p1_44_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=12,12
+# p1_45: 5 battles, all won: both reach 14 in the last, whose results
+# take a fourth press of the decide key.
+road_home_walk p1_45_selim_wilds 9016 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=13,13
+
+# p1_46: the way back to Norn Island: the rest at home as the walks take
+# it, the destination screen to "Selim Island (east)" and the
+# settlement's square (81, 71); west along it and up below the airship
+# (74, 69), a turn up to it and the decide key through its words ("Board
+# the airship any time": it flies the party again whenever boarded), the
+# flight and the landing on Norn Island's harbour square (83, 11), where
+# the second leg starts. A press down turns the party on the spot; the
+# continue save written on landing holds the records. Played twice, byte
+# for byte: where leg 1 ends, the party at levels 14 and 14, rested.
+road_home_walk p1_46_selim_norn_flight 2800 selim_east map=12 gamPha=13 message=- \
+  player_cell=83,11 flg.kQuestState+80=1 flg.kQuestState+81=0 levels=13,13
 road_again
