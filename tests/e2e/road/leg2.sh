@@ -18,25 +18,10 @@
 # field is back. Each run ends a cell's step after its last words, so the
 # continue save holds what they changed.
 
-p2_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/p2"
-
-# With $p2_chained set (by the chained replay, tests/e2e/whole_game.sh), a
-# run whose keys are in p2/chained/ plays those: the chained party comes
-# with its own experience, kit and purse from the first leg, so a battle's
-# length, and the keys after it, can differ there. The stand-in's runs
-# keep their own keys and reports.
-p2_keys_of() {
-  if [ -n "${p2_chained:-}" ] && [ -f "$p2_keys/chained/$1.keys" ]; then
-    echo "$p2_keys/chained/$1.keys"
-  else
-    echo "$p2_keys/$1.keys"
-  fi
-}
-
 # road_p2 NAME FRAMES: one run of the leg.
 road_p2() {
   local keys
-  keys="$(p2_keys_of "$1")"
+  keys="$(dirname "${BASH_SOURCE[0]}")/p2/$1.keys"
   mh_data_from="$road_data" mh_data_note="the run before" \
     mh_run "$1" "$2" "$keys" --dump-values "$road_values"
   road_p2_last=("$1" "$2" "$keys")

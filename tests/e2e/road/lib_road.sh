@@ -142,10 +142,11 @@ road_p2_values() {
 # begun: the second leg (road/leg2.sh: Norn, Vaska and the growth walks in
 # Vaska's shrine) and on into Tiol's stretch (road/leg2b.sh, its chained
 # key copies) from the second leg's last records. The caller has set
-# $road_values to road_p2_values' list, and $p2_chained when the records
-# come from the chained first leg (road/leg2.sh's p2_keys_of). Called by
-# tests/e2e/road_leg2.sh after its stand-in and by tests/e2e/whole_game.sh
-# after the first leg; the caller plays road_again after it.
+# $road_values to road_p2_values' list, and plays road_again after it.
+# Called by tests/e2e/road_leg2.sh after its stand-in; the chained
+# tests/e2e/whole_game.sh is to call it after the first leg once the
+# second leg's runs fit the first leg's records (docs/balance.md, "The
+# road: leg 1").
 road_after80() {
   local dir
   dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
