@@ -21,17 +21,22 @@
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
 
-# road_home_walk NAME FRAMES WAY [FIELD=VALUE ...]: a run that starts with
-# the rest at home (road/p1_way_home.keys: Continue, the HUD's map button
-# and "Yes", Base Island's town and "Move", "Return home": coming home
-# rests the party), goes back out by the way WAY (road/p1_way_WAY.keys)
-# and plays the run's own keys (road/NAME.keys) from there: the growth
-# walks and the runs that set out rested. A road_step, checked the same
-# way (the party's levels as "levels=A,B").
+# road_home_walk NAME FRAMES WAY [keys=OTHER] [FIELD=VALUE ...]: a run
+# that starts with the rest at home (road/p1_way_home.keys: Continue, the
+# HUD's map button and "Yes", Base Island's town and "Move", "Return
+# home": coming home rests the party), goes back out by the way WAY
+# (road/p1_way_WAY.keys) and plays the run's own keys (road/NAME.keys, or
+# road/OTHER.keys where a walk plays the same keys as another) from there:
+# the growth walks and the runs that set out rested. A road_step, checked
+# the same way (the party's levels as "levels=A,B").
 road_home_walk() {
-  local name="$1" frames="$2" way="$3"
+  local name="$1" frames="$2" way="$3" keys="$1"
   shift 3
-  cat "$road_here/p1_way_home.keys" "$road_here/p1_way_$way.keys" "$road_here/$name.keys" >"$work/$name.walk"
+  if [ "${1:-}" != "${1#keys=}" ]; then
+    keys="${1#keys=}"
+    shift
+  fi
+  cat "$road_here/p1_way_home.keys" "$road_here/p1_way_$way.keys" "$road_here/$keys.keys" >"$work/$name.walk"
   road_step "$name" "$frames" "$work/$name.walk" "$@"
 }
 
@@ -427,17 +432,17 @@ road_home_walk p1_39_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
 # p1_40: 5 battles, all won (no level; the hero ends at 15 HP).
 road_home_walk p1_40_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=10,10
-# p1_41: the same keys, 5 battles, all won: both reach 12 in the third.
-road_home_walk p1_41_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+# p1_41: p1_40's keys, 5 battles, all won: both reach 12 in the third.
+road_home_walk p1_41_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=11,11
 # p1_42: 5 battles, all won, at other frames (no level).
 road_home_walk p1_42_selim_wilds 8894 selim_east map=9 gamPha=13 message=- \
   player_cell=73,43 flg.kQuestState+80=1 levels=11,11
-# p1_43: p1_41's keys, 5 battles, all won: both reach 13 in the third.
-road_home_walk p1_43_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+# p1_43: p1_40's keys, 5 battles, all won: both reach 13 in the third.
+road_home_walk p1_43_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=12,12
 # p1_44: the same keys, 5 battles, all won (no level).
-road_home_walk p1_44_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+road_home_walk p1_44_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=12,12
 # p1_45: 5 battles, all won: both reach 14 in the last, whose results
 # take a fourth press of the decide key.
