@@ -26,9 +26,10 @@ mh_init "$@"
 # second leg starts, with the party at levels 10 and 10, grows in Selim's
 # eastern wilds to 14 and 14 (the level the second leg's stand-in sets)
 # and flies back to the square by the airship. The second leg is not
-# joined yet: on these records its runs meet other battles (the
-# continue save carries the encounter countdown), so road_leg2.sh plays
-# it alone. road_leg3.sh plays the third leg on into the fourth, to the
+# joined yet: on these records its runs meet other battles and fight
+# them otherwise (the continue save carries the encounter countdown, and
+# the energy gauge and the companion's experience differ from the
+# stand-in's), so road_leg2.sh plays it alone. road_leg3.sh plays the third leg on into the fourth, to the
 # staff roll.
 for leg in leg1; do
   source "$(dirname "$0")/road/$leg.sh"

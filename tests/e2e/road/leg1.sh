@@ -427,8 +427,8 @@ road_home_walk p1_38_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
 # wilds, all won; Mina reaches 11 in the second, the hero in the third.
 road_home_walk p1_39_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
   player_cell=73,45 flg.kQuestState+80=1 levels=10,10
-# The walks from here on meet the same five battles at the same frames
-# each time, and the same keys fit them while the levels stay.
+# Most walks from here on meet the same five battles at the same frames,
+# and the same keys fit them while the levels stay.
 # p1_40: 5 battles, all won (no level; the hero ends at 15 HP).
 road_home_walk p1_40_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
   player_cell=73,44 flg.kQuestState+80=1 levels=10,10
