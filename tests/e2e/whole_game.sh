@@ -39,7 +39,7 @@ source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
-p2_last=p2_02_norn_cave
+p2_last=p2_04_norn_switch
 source "$(dirname "$0")/road/leg2.sh"
 road_leg2
 road_p2_again

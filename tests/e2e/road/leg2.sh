@@ -88,11 +88,16 @@ road_leg2() {
   mh_expect p2_01_norn_elder map 12
   road_p2_steps p2_01_norn_elder 2 1 0 0 0 0 0 0
   # Out of the west gate, along the cliff's foot into the western cave.
+  # Chained: a battle a cell short of the cave's mouth (20, 15), won by
+  # Auto, then the last step up into the cave.
   road_p2 p2_02_norn_cave 968 1496 || return 0
   mh_expect p2_02_norn_cave map 13
   road_p2_steps p2_02_norn_cave 2 2 1 0 0 0 0 0
   # Up the passage past the cobwebs to the lake's shore and Emile's marker.
-  road_p2 p2_03_norn_shore 2781 || return 0
+  # Chained: the passage's battle comes a cell further up (12, 24), with
+  # the companion standing in the way after it: two taps up before the
+  # walk on, which the held key alone does not pass.
+  road_p2 p2_03_norn_shore 2781 1633 || return 0
   mh_expect p2_03_norn_shore map 13
   road_p2_steps p2_03_norn_shore 2 2 2 1 0 0 0 0
   # Down to the hall of ice: up, right twice, down and right five times
