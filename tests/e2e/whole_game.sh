@@ -32,7 +32,14 @@ mh_init "$@"
 # gauge and the companion's experience differ from the stand-in's), and
 # such a run plays its chained key copy (road/p2/chained/, p2_keys_of in
 # road/leg2.sh). The chain stops after $p2_last, the last run fitted so
-# far: to go on, fit the next run's copy and name it here. The rest of the
+# far: the hall of ice's switch (p2_04), at levels 14 and 14. The next
+# run wakes the Gaia Serpent, and on these records the party comes to it
+# low: the battles the chained runs meet on the way leave the companion
+# at 41 of 73 HP after the shore and at 22 before the Serpent, and Auto,
+# tapped when the other runs tap it, ends in "Game over". A player would first go
+# back to Norn's inn to rest; that way out of the cave and in again, with
+# its battles, is the next run to fit. To go on, fit the next run's copy
+# (or check that its own keys fit) and name it in p2_last. The rest of the
 # second leg, Tiol's stretch and the third and fourth legs are played from
 # stand-ins by road_leg2.sh and road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
