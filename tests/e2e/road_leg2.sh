@@ -21,9 +21,7 @@ mh_init "$@"
 road_dir="$(cd "$(dirname "$0")" && pwd)/road"
 source "$road_dir/lib_road.sh"
 
-road_values=""
-for q in $(seq 80 97); do road_values="$road_values${road_values:+,}flg.kQuestState+$q"; done
-road_values="$road_values,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
+road_values="$(road_p2_values)"
 road_data="$work/road.data"
 
 source "$road_dir/standin2.sh"

@@ -23,11 +23,31 @@ source "$(dirname "$0")/road/lib_road.sh"
 mh_init "$@"
 
 # Leg 1 reaches Norn Island's harbour square (step 80 begun), where the
-# second leg starts, with the party at levels 10 and 10, and then grows in
-# Selim's eastern wilds to 11 and 11; the second leg's stand-in sets 14,
-# so the two are not joined yet, and road_leg2.sh plays the second alone. road_leg3.sh plays the third leg
-# on into the fourth, to the staff roll.
-for leg in leg1; do
-  source "$(dirname "$0")/road/$leg.sh"
-done
+# second leg starts, with the party at levels 10 and 10, grows in Selim's
+# eastern wilds to 14 and 14 (the level the second leg's stand-in sets)
+# and flies back to the square by the airship. The second leg goes on from
+# there on these records, its runs fitted to them one at a time: the
+# continue save carries the first leg's encounter countdown, so battles
+# come where the stand-in's runs meet none, or end otherwise (the energy
+# gauge and the companion's experience differ from the stand-in's), and
+# such a run plays its chained key copy (road/p2/chained/, p2_keys_of in
+# road/leg2.sh). The chain stops after $p2_last, the last run fitted so
+# far: the hall of ice's switch (p2_04), at levels 14 and 14. The next
+# run wakes the Gaia Serpent, and on these records the party comes to it
+# low: the battles the chained runs meet on the way leave the companion
+# at 41 of 73 HP after the shore and at 22 before the Serpent, and Auto,
+# tapped when the other runs tap it, ends in "Game over". A player would first go
+# back to Norn's inn to rest; that way out of the cave and in again, with
+# its battles, is the next run to fit. To go on, fit the next run's copy
+# (or check that its own keys fit) and name it in p2_last. The rest of the
+# second leg, Tiol's stretch and the third and fourth legs are played from
+# stand-ins by road_leg2.sh and road_leg3.sh.
+source "$(dirname "$0")/road/leg1.sh"
+road_values="$(road_p2_values)"
+road_data="$work/road.data"
+p2_chained=1
+p2_last=p2_04_norn_switch
+source "$(dirname "$0")/road/leg2.sh"
+road_leg2
+road_p2_again
 mh_done

@@ -14,11 +14,31 @@
 # a growth walk in the east wing, the Mirage, the passage and its scout,
 # the settlement's chief and Dolf, a rest at home, the airship's three
 # parts in the old passage, and the airship's first flight to Norn
-# Island's harbour square (step 80 begun), where the second leg starts,
-# and two growth walks back in Selim's eastern wilds that follow it, to
-# levels 11 and 11 (the second leg is not chained yet: it needs 14).
+# Island's harbour square (step 80 begun), the growth walks back in
+# Selim's eastern wilds that follow it, to levels 14 and 14, and the
+# airship's flight back to Norn's harbour square, where the second leg
+# starts.
 # The runs' keys are in road/p1_NN_*.keys.
 road_here="$(dirname "${BASH_SOURCE[0]}")"
+
+# road_home_walk NAME FRAMES WAY [keys=OTHER] [FIELD=VALUE ...]: a run
+# that starts with the rest at home (road/p1_way_home.keys: Continue, the
+# HUD's map button and "Yes", Base Island's town and "Move", "Return
+# home": coming home rests the party), goes back out by the way WAY
+# (road/p1_way_WAY.keys) and plays the run's own keys (road/NAME.keys, or
+# road/OTHER.keys where a walk plays the same keys as another) from there:
+# the growth walks and the runs that set out rested. A road_step, checked
+# the same way (the party's levels as "levels=A,B").
+road_home_walk() {
+  local name="$1" frames="$2" way="$3" keys="$1"
+  shift 3
+  if [ "${1:-}" != "${1#keys=}" ]; then
+    keys="${1#keys=}"
+    shift
+  fi
+  cat "$road_here/p1_way_home.keys" "$road_here/p1_way_$way.keys" "$road_here/$keys.keys" >"$work/$name.walk"
+  road_step "$name" "$frames" "$work/$name.walk" "$@"
+}
 
 # p1_01: New Game, the opening and Elna Island's first chapter as the
 # chapter's own session plays it (tests/e2e/elna_chapter.sh): the clerk, the
@@ -165,19 +185,19 @@ road_again
 # writes the continue save. Level-ups restore HP, which keeps some walks
 # going without a rest.
 # p1_13: the rest at home, then three battles: both members reach level 5.
-road_step p1_13_kardo_home_fields 5898 "$road_here/p1_13_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+road_home_walk p1_13_kardo_home_fields 5898 kardo_port map=6 gamPha=13 message=- \
   player_cell=56,88 flg.kQuestState+62=1 levels=4,4
 # p1_14: five battles straight on (level 6); the party ends low.
 road_step p1_14_kardo_fields 5446 "$road_here/p1_14_kardo_fields.keys" map=6 gamPha=13 message=- \
   player_cell=56,88 levels=5,5
 # p1_15: the rest at home, then six battles (level 7).
-road_step p1_15_kardo_home_fields 8796 "$road_here/p1_15_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+road_home_walk p1_15_kardo_home_fields 8796 kardo_port map=6 gamPha=13 message=- \
   player_cell=49,88 levels=6,6
 # p1_16: one battle leaves the party low.
 road_step p1_16_kardo_fields 1682 "$road_here/p1_16_kardo_fields.keys" map=6 gamPha=13 message=- \
   player_cell=59,88 levels=6,6
 # p1_17: the rest at home, then six battles (level 8).
-road_step p1_17_kardo_home_fields 9316 "$road_here/p1_17_kardo_home_fields.keys" map=6 gamPha=13 message=- \
+road_home_walk p1_17_kardo_home_fields 9316 kardo_port map=6 gamPha=13 message=- \
   player_cell=62,88 levels=7,7
 
 # p1_18: the rest at home and the ship back; from the port up the street
@@ -187,7 +207,7 @@ road_step p1_17_kardo_home_fields 9316 "$road_here/p1_17_kardo_home_fields.keys"
 # pithead (35, 5): the mine's first words at the foot of its stairs end
 # "The Mine Cave" and begin "The Trapped Miners". A step up writes the
 # continue save.
-road_step p1_18_kardo_mine 4044 "$road_here/p1_18_kardo_mine.keys" map=8 gamPha=13 message=- \
+road_home_walk p1_18_kardo_mine 4044 kardo_port map=8 gamPha=13 message=- \
   player_cell=23,45 flg.kQuestState+62=2 flg.kQuestState+63=1 levels=7,7
 
 # p1_19: Continue at the foot of the stairs; up beside the rails (the cart
@@ -214,7 +234,7 @@ road_again
 # Auto at level 8 and won, which ends "Meeting Kyle Again"; his words read,
 # three cells east and a turn down to Lucia, whose request ends her step
 # and begins "Report to the Guild". A step up writes the continue save.
-road_step p1_20_kardo_beach 6918 "$road_here/p1_20_kardo_beach.keys" map=6 gamPha=13 message=- \
+road_home_walk p1_20_kardo_beach 6918 kardo_port map=6 gamPha=13 message=- \
   player_cell=133,113 flg.kQuestState+64=2 flg.kQuestState+65=2 flg.kQuestState+66=2 flg.kQuestState+67=1 levels=7,7
 
 # p1_21: Continue on the beach; the HUD's map button and "Yes", Base
@@ -346,7 +366,7 @@ road_step p1_31_selim_dolf 1150 "$road_here/p1_31_selim_dolf.keys" map=9 gamPha=
 # settlement's square (81, 71). West along it and north up the path to
 # the ridge, east below it to the timber door and up through it into the
 # old passage's entry hall (field 11). A step up writes the continue save.
-road_step p1_32_selim_old_passage 2350 "$road_here/p1_32_selim_old_passage.keys" map=11 gamPha=13 message=- \
+road_home_walk p1_32_selim_old_passage 2350 selim_east map=11 gamPha=13 message=- \
   player_cell=19,40 flg.kQuestState+76=1 levels=8,9
 
 # The three parts, each monster met in the passage fought by Auto.
@@ -398,15 +418,46 @@ road_again
 # p1_38: the rest at home as p1_32 takes it, the map button, the town
 # face's boot, "Selim Island (east)" and "Move" to the settlement's square;
 # west along it and up the path past the fence into the wilds (73, 52),
-# then up and down the path: 5 battles, each by Auto (tapped 130 frames
+# then up and down the path: 5 battles, each by Auto (tapped 126 frames
 # in, no decide key until its results show), all won; Mina ends at 2 HP.
 # A turn down writes the continue save.
-road_step p1_38_selim_wilds 8500 "$road_here/p1_38_selim_wilds.keys" map=9 gamPha=13 message=- \
+road_home_walk p1_38_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
   player_cell=73,42 flg.kQuestState+80=1 levels=9,9
 # p1_39: the same way from the rest at home, and 5 more battles in the
 # wilds, all won; Mina reaches 11 in the second, the hero in the third.
-# Played twice, byte for byte: where leg 1 ends today, the party at levels
-# 11 and 11, three short of the second leg's stand-in.
-road_step p1_39_selim_wilds 8500 "$road_here/p1_39_selim_wilds.keys" map=9 gamPha=13 message=- \
+road_home_walk p1_39_selim_wilds 8500 selim_east map=9 gamPha=13 message=- \
   player_cell=73,45 flg.kQuestState+80=1 levels=10,10
+# Most walks from here on meet the same five battles at the same frames,
+# and the same keys fit them while the levels stay.
+# p1_40: 5 battles, all won (no level; the hero ends at 15 HP).
+road_home_walk p1_40_selim_wilds 8991 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=10,10
+# p1_41: p1_40's keys, 5 battles, all won: both reach 12 in the third.
+road_home_walk p1_41_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=11,11
+# p1_42: 5 battles, all won, at other frames (no level).
+road_home_walk p1_42_selim_wilds 8894 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,43 flg.kQuestState+80=1 levels=11,11
+# p1_43: p1_40's keys, 5 battles, all won: both reach 13 in the third.
+road_home_walk p1_43_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=12,12
+# p1_44: the same keys, 5 battles, all won (no level).
+road_home_walk p1_44_selim_wilds 8991 selim_east keys=p1_40_selim_wilds map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=12,12
+# p1_45: 5 battles, all won: both reach 14 in the last, whose results
+# take a fourth press of the decide key.
+road_home_walk p1_45_selim_wilds 9016 selim_east map=9 gamPha=13 message=- \
+  player_cell=73,44 flg.kQuestState+80=1 levels=13,13
+
+# p1_46: the way back to Norn Island: the rest at home as the walks take
+# it, the destination screen to "Selim Island (east)" and the
+# settlement's square (81, 71); west along it and up below the airship
+# (74, 69), a turn up to it and the decide key through its words ("Board
+# the airship any time": it flies the party again whenever boarded), the
+# flight and the landing on Norn Island's harbour square (83, 11), where
+# the second leg starts. A press down turns the party on the spot; the
+# continue save written on landing holds the records. Played twice, byte
+# for byte: where leg 1 ends, the party at levels 14 and 14, rested.
+road_home_walk p1_46_selim_norn_flight 2800 selim_east map=12 gamPha=13 message=- \
+  player_cell=83,11 flg.kQuestState+80=1 flg.kQuestState+81=0 levels=13,13
 road_again

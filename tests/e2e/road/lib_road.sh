@@ -93,12 +93,29 @@ road_step() {
 # road_again: the last road_step played once more on the records it went
 # on from; its report must be the same byte for byte.
 road_again() {
-  local name="${road_step_last[0]}"
+  road_play_again "${road_step_last[0]}" "${road_step_last[1]}" "$work/${road_step_last[0]}.keys" \
+    "$work/road.before" "$(road_values)"
+}
+
+# road_play_again NAME FRAMES KEYS BEFORE VALUES: run NAME played once more,
+# FRAMES frames of the key file KEYS on the records BEFORE, reporting the
+# --dump-values list VALUES; its report must be the same byte for byte.
+road_play_again() {
+  local name="$1"
   cp "$work/$name" "$work/$name.first"
-  mh_data_from="$work/road.before" mh_play "$name" "${road_step_last[1]}" "$work/$name.keys" \
-    --dump-values "$(road_values)"
+  mh_data_from="$4" mh_play "$name" "$2" "$3" --dump-values "$5"
   cmp -s "$work/$name.first" "$work/$name" ||
     { echo "FAIL: $name: a second run differs"; diff "$work/$name.first" "$work/$name"; exit 1; }
+}
+
+# road_keys_of DIR NAME CHAINED: the key file of run NAME: DIR/chained/NAME.keys
+# when CHAINED is not empty and that copy exists, else DIR/NAME.keys.
+road_keys_of() {
+  if [ -n "$3" ] && [ -f "$1/chained/$2.keys" ]; then
+    echo "$1/chained/$2.keys"
+  else
+    echo "$1/$2.keys"
+  fi
 }
 
 # road_guild_standin REPORT STEP LEVEL VALUES: the stand-in start of a leg
@@ -126,3 +143,13 @@ road_guild_standin() {
   mh_data_from="$work/road"
   mh_data_note="the stand-in's records (step $step, level $level)"
 }
+
+# road_p2_values: the values every run from the second leg on reports
+# (--dump-values): the story steps 80..97, the airship's third part, the
+# levels, the party and the continue save's place.
+road_p2_values() {
+  local v="" q
+  for q in $(seq 80 97); do v="$v${v:+,}flg.kQuestState+$q"; done
+  echo "$v,flg.kAirshipParts+3,hensu.kLevel,hensu.kPartyOrder,hensu.kContinueX,hensu.kContinueY"
+}
+
