@@ -30,7 +30,7 @@ source "$road_dir/standin2.sh"
 source "$road_dir/after80.sh"
 road_standin
 road_after80
-# The last run (the third leg's) once more on the same records: byte for
+# The last run (the fourth leg's) once more on the same records: byte for
 # byte.
-p3_again
+road_again
 mh_done
