@@ -110,17 +110,24 @@ road_step p4_07_ruins 4362 "$(p4_keys_of p4_07_ruins)" map=30 message=- player_c
 road_step p4_08_shade 4928 "$(p4_keys_of p4_08_shade)" map=30 message=- player_cell=47,49 \
   flg.kQuestState+132=2 flg.kQuestState+133=1 levels=29,29
 
-# The chained road (road/after80.sh, $p4_chained set) goes no further yet:
-# on its records the terrace's wandering battles on the way to the
-# altars wear the party, which these keys do not fight (docs/balance.md,
-# "The road: the chained road after step 80").
-if [ -n "${p4_chained:-}" ]; then return 0; fi
-
 # p4_09: the rest and back; up the second flight onto the terrace, where
 # the keeper sets "The Trial of Light"; west to its altar, the Carmine
-# Dragon (formation 276), fought by Auto.
+# Dragon (formation 276), fought by Auto. On the chained road's records
+# (p4/chained/p4_09_west.keys) a wandering beast meets the party on the
+# terrace at 40,31 and, before Auto is tapped, leaves the companion at 28
+# HP: the battle is fought by Auto, its results read, and a Rare Herb from
+# the menu's items restores her before the walk west goes on (held for
+# its frames, the hero left between two cells); the dragon then falls with
+# the hero at 1 HP, and the altar's one line of words is read before the
+# step.
 road_step p4_09_west 9284 "$(p4_keys_of p4_09_west)" map=30 message=- player_cell=22,32 \
   flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
+
+# The chained road (road/after80.sh, $p4_chained set) goes no further yet:
+# on its records the terrace's wandering battles on the way to the
+# east altar wear the party, which these keys do not fight (docs/balance.md,
+# "The road: the chained road after step 80").
+if [ -n "${p4_chained:-}" ]; then return 0; fi
 
 # p4_10: the rest and back; the east altar, the Nabu Guardian (formation
 # 277), fought by Auto.
