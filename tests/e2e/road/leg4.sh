@@ -123,16 +123,20 @@ road_step p4_08_shade 4928 "$(p4_keys_of p4_08_shade)" map=30 message=- player_c
 road_step p4_09_west 9284 "$(p4_keys_of p4_09_west)" map=30 message=- player_cell=22,32 \
   flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
 
-# The chained road (road/after80.sh, $p4_chained set) goes no further yet:
-# on its records the terrace's wandering battles on the way to the
-# east altar wear the party, which these keys do not fight (docs/balance.md,
-# "The road: the chained road after step 80").
-if [ -n "${p4_chained:-}" ]; then return 0; fi
-
 # p4_10: the rest and back; the east altar, the Nabu Guardian (formation
-# 277), fought by Auto.
+# 277), fought by Auto. On the chained road's records
+# (p4/chained/p4_10_east.keys) a wandering beast meets the party at 55,33
+# and leaves the companion at 28 HP: Auto, the results, a Rare Herb from
+# the menu, and on up and east to the altar, where the guardian is fought
+# by Auto and its one line of words read.
 road_step p4_10_east 5785 "$(p4_keys_of p4_10_east)" map=30 message=- player_cell=70,32 \
   flg.kQuestState+134=1 levels=29,29
+
+# The chained road (road/after80.sh, $p4_chained set) goes no further yet:
+# on its records the terrace's wandering battles on the way to the
+# north altar wear the party, which these keys do not fight (docs/balance.md,
+# "The road: the chained road after step 80").
+if [ -n "${p4_chained:-}" ]; then return 0; fi
 
 # p4_11: the rest and back; the north altar, the Gryphon (formation 278),
 # fought by Auto; with the three lights lit the keeper ends the trial
