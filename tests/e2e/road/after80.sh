@@ -12,14 +12,12 @@
 # the lamp, back to the guild at step 121), each run on the records the
 # run before it left. The stretches after leg 2 play their chained key
 # copies where the road's party differs from their stand-ins'
-# ($p2b_chained, $p2c_chained, $p3_chained). The fourth leg
-# (road/leg4.sh, $p4_chained) follows through the Umbra Domain and the
-# Aether Domain's cape to the Shade Hunter (p4_08_shade, "The Keeper of
-# the Aether" begun) and stops there for now: on these records its runs
-# further on meet wandering monsters on the Aether Domain's terrace that
-# its keys do not fight (see docs/balance.md, "The road: the chained road
-# after step 80"). On return road/lib_road.sh's road_again plays the last
-# run once more.
+# ($p2b_chained, $p2c_chained, $p3_chained), and so does the fourth leg
+# (road/leg4.sh, $p4_chained: the Umbra Domain, the Aether Domain, where
+# the terrace's wandering beasts are fought and the worn healed with herbs,
+# the heart, the last battle, the staff roll, the clear save and the
+# title; see docs/balance.md, "The road: the chained road after step 80").
+# On return road/lib_road.sh's road_again plays the last run once more.
 road_after80() {
   local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -3,7 +3,9 @@
 # the staff roll ("Dawn over the Islands", step 140, done), the clear save
 # and the title, sourced after lib.sh and road/lib_road.sh by
 # tests/e2e/road_leg4.sh (on the stand-in's records,
-# tests/e2e/road/standin4.sh) and by tests/e2e/road_leg3.sh (on the
+# tests/e2e/road/standin4.sh), by road/after80.sh (the chained road, on
+# the records its third leg left, with $p4_chained set) and by
+# tests/e2e/road_leg3.sh (on the
 # records the third leg left in $work/road.data, the party grown by play:
 # its skills, its items and the dice of its battles differ from the
 # stand-in's, so the keys give each battle room enough for both). Every
@@ -36,6 +38,16 @@ p4_keys_of() {
     echo "$road_here/p4/chained/$1.keys"
   else
     echo "$road_here/p4/$1.keys"
+  fi
+}
+# p4_frames NAME FRAMES: the frames of run NAME, FRAMES; a chained copy
+# that plays longer names its own count in $p4_chained_frames.
+declare -gA p4_chained_frames=([p4_11_north]=8258 [p4_16_east]=6904)
+p4_frames() {
+  if [ -n "${p4_chained:-}" ] && [ -n "${p4_chained_frames[$1]:-}" ]; then
+    echo "${p4_chained_frames[$1]}"
+  else
+    echo "$2"
   fi
 }
 
@@ -132,18 +144,20 @@ road_step p4_09_west 9284 "$(p4_keys_of p4_09_west)" map=30 message=- player_cel
 road_step p4_10_east 5785 "$(p4_keys_of p4_10_east)" map=30 message=- player_cell=70,32 \
   flg.kQuestState+134=1 levels=29,29
 
-# The chained road (road/after80.sh, $p4_chained set) goes no further yet:
-# on its records the terrace's wandering battles on the way to the
-# north altar wear the party, which these keys do not fight (docs/balance.md,
-# "The road: the chained road after step 80").
-if [ -n "${p4_chained:-}" ]; then return 0; fi
-
 # p4_11: the rest and back; the north altar, the Gryphon (formation 278),
 # fought by Auto; with the three lights lit the keeper ends the trial
 # ("Memories of the Truth" begins), and the crystal of memories shows how
 # the islands were made ("Galeos's Past" begins): Galeos stands on the
 # terrace.
-road_step p4_11_north 5082 "$(p4_keys_of p4_11_north)" map=30 message=- player_cell=52,33 \
+#
+# On the chained road's records (p4/chained/p4_11_north.keys) the
+# Gryphon's first try is lost (it wins nine in ten from the road's save,
+# docs/balance.md): "Retry this battle from the beginning" and "Yes", Auto
+# once more, and the second try wins. The altar's words read, a Rare Herb
+# from the menu on each; after the keeper's words a wandering beast meets
+# the party on the way east at 48,33, fought by Auto, and a Rare Herb on
+# the hero before the walk goes on to the crystal (held for its frames).
+road_step p4_11_north "$(p4_frames p4_11_north 5082)" "$(p4_keys_of p4_11_north)" map=30 message=- player_cell=52,33 \
   flg.kQuestState+134=2 flg.kQuestState+135=2 flg.kQuestState+136=1 levels=29,29
 
 # p4_12: Galeos's words end "Galeos's Past" and begin "Final
@@ -180,7 +194,11 @@ road_step p4_15_west 4800 "$(p4_keys_of p4_15_west)" map=30 message=- player_cel
 # fought by Auto. It wins three battles in four (docs/balance.md), and the
 # replay's first try is lost: on the game-over menu "Retry this battle
 # from the beginning" and "Yes", Auto once more, and the second try wins.
-road_step p4_16_east 5400 "$(p4_keys_of p4_16_east)" map=30 message=- player_cell=62,8 \
+#
+# On the chained road's records (p4/chained/p4_16_east.keys) the first try
+# and two retries are lost, and the third retry wins (75 % from the road's
+# save, docs/balance.md); the seal's words are read before the step.
+road_step p4_16_east "$(p4_frames p4_16_east 5400)" "$(p4_keys_of p4_16_east)" map=30 message=- player_cell=62,8 \
   flg.kQuestState+138=1 levels=29,29
 
 # p4_17: the rest and back; up the heart to its core: every seal broken,
