@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The whole-game replay from its second leg to the fourth's start, played
+# The whole-game replay from its second leg to the staff roll, played
 # from the second leg's stand-in start (tests/e2e/road/standin2.sh: a new
 # game set to the airship's first flight at the level the road has by
 # then, 14) on one party's records: road_after80 (tests/e2e/road/after80.sh)
@@ -9,10 +9,11 @@
 # west slope to level 25, the keeper of the flame) to Base Island's guild
 # at "The Small Islands" and the third leg (road/leg3.sh: the small
 # islands, growth walks to level 30, the lamp) back to the guild with "The
-# Domain's Entrance" begun (step 121). The stretches after leg 2 are the
-# ones road_leg2b.sh and road_leg3.sh play on their own stand-ins, with
-# chained key copies where this party's battles go otherwise. The fourth
-# leg is not chained on yet (road/after80.sh says why). Each run goes on
+# Domain's Entrance" begun (step 121), and the fourth leg (road/leg4.sh:
+# the domains, the last battle, the staff roll, the clear save and the
+# title). The stretches after leg 2 are the ones road_leg2b.sh,
+# road_leg3.sh and road_leg4.sh play on their own stand-ins, with chained
+# key copies where this party's battles go otherwise. Each run goes on
 # from the records the run before left. References in tests/e2e/road_leg2/.
 # The last run is played twice, byte for byte.
 set -euo pipefail
@@ -28,7 +29,7 @@ source "$road_dir/standin2.sh"
 source "$road_dir/after80.sh"
 road_standin
 road_after80
-# The last run (the third leg's) once more on the same records: byte for
+# The last run (the fourth leg's) once more on the same records: byte for
 # byte.
-p3_again
+road_again
 mh_done

@@ -12,12 +12,12 @@
 # the lamp, back to the guild at step 121), each run on the records the
 # run before it left. The stretches after leg 2 play their chained key
 # copies where the road's party differs from their stand-ins'
-# ($p2b_chained, $p2c_chained, $p3_chained). The fourth leg (road/leg4.sh)
-# does not follow yet: on these records its runs meet wandering monsters
-# on the Aether Domain's terrace that its keys do not fight (see
-# docs/balance.md, "The road: the chained road after step 80"). On return
-# the third leg's last run is in $p3_last_frames and the records it went
-# on from in $work/p3_before_last (for playing it twice).
+# ($p2b_chained, $p2c_chained, $p3_chained), and so does the fourth leg
+# (road/leg4.sh, $p4_chained: the Umbra Domain, the Aether Domain, where
+# the terrace's wandering beasts are fought and the worn healed with herbs,
+# the heart, the last battle, the staff roll, the clear save and the
+# title; see docs/balance.md, "The road: the chained road after step 80").
+# On return road/lib_road.sh's road_again plays the last run once more.
 road_after80() {
   local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -35,4 +35,8 @@ road_after80() {
   mh_data_from="$work/road.data"
   mh_data_note="$road_last"
   source "$here/leg3.sh"
+  # The fourth leg's runs go on from $work/road.data, where the third leg
+  # left its records.
+  p4_chained=1
+  source "$here/leg4.sh"
 }
