@@ -246,4 +246,24 @@ TEST(WorldMapTables, PointsRidesAndIcons) {
   EXPECT_EQ(W::world_ride_pos_get(3, 0, 0, v, f), 0);
 }
 
+// The great bird's pattern row (image 110): its side, back and front cuts,
+// which no other picture of the field pictures (sheet 11) uses (the traps
+// drawn on it take cuts 216-223).
+TEST(MapWorldTables, TheGreatBirdHasCutsOfItsOwn) {
+  const auto& bird = W::chr_ptn_tbl[W::kGreatBirdPtnRow];
+  EXPECT_EQ(W::chr_ptn_idx_tbl[110][0], W::kGreatBirdPtnRow);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[110][1], 11);
+  constexpr int kBy[4] = {261, 235, 261, 210};  // right (mirrored), up, left, down
+  for (size_t d = 0; d < 4; ++d)
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(bird[d * 4 + k], kBy[d]) << d;
+  for (size_t img = 0; img < W::chr_ptn_idx_tbl.size(); ++img) {
+    if (img == 110 || W::chr_ptn_idx_tbl[img][1] != 11) continue;
+    const int e = W::chr_ptn_idx_tbl[img][0];
+    std::vector<int> cuts;
+    if ((e & 0x8000) != 0) cuts.push_back(e & 0x7FFF);
+    else for (int16_t c : W::chr_ptn_tbl[static_cast<size_t>(e)]) cuts.push_back(c);
+    for (int c : cuts) EXPECT_TRUE(c != 210 && c != 235 && c != 261) << "image " << img << " uses cut " << c;
+  }
+}
+
 }  // namespace
