@@ -133,7 +133,7 @@ TEST(FieldTables, PatternWordsToCuts) {
   for (const Case c :
        {Case{0x8000 + 213, 2, 17, 213}, Case{0, 3, 0, 0}, Case{0, 0, 6, 3}, Case{32, 1, 23, 197}, Case{49, 3, 6, 6},
         Case{49, 0, 18, 8}, Case{65, 3, 0, 6}, Case{44, 2, 0, 119}, Case{44, 2, 6, -1}, Case{38, 0, 12, -1},
-        Case{81, 0, 0, -1}, Case{0, 4, 0, -1}, Case{0, 0, 24, -1}}) {
+        Case{81, 0, 0, 261}, Case{81, 3, 0, 210}, Case{82, 0, 0, -1}, Case{0, 4, 0, -1}, Case{0, 0, 24, -1}}) {
     SCOPED_TRACE(c.word * 1000 + c.muki * 100 + c.cnt);
     EXPECT_EQ(W::chr_ptn_cut(c.word, c.muki, c.cnt), c.cut);
   }
