@@ -1232,6 +1232,9 @@ void draw_pattern(cairo_t* cr, Family fam, const SheetSpec& s, size_t i, double 
       // Cuts 253-258 (image 108): the ship, from the front (253, 254), from
       // behind (255, 256) and from the side (257, 258), two frames each.
       if (n >= 253 && n <= 258) return art::sailing_ship(cr, w, h, (n - 253) / 2, (n - 253) % 2);
+      // Cuts 210, 235 and 261 (image 110): the great bird, the third vehicle,
+      // from the front, from behind and from the side.
+      if (n == 210 || n == 235 || n == 261) return art::great_bird(cr, w, h, n == 210 ? 0 : n == 235 ? 1 : 2);
       // The treasure chests' cuts (closed and open, two kinds), and the pot (image 68).
       if (n >= kChestCuts && n < kChestCuts + 4) return art::treasure_chest(cr, w, h, (n - kChestCuts) / 2, n % 2 == 1);
       if (n == kPotCut) return art::field_object(cr, w, h, 3);

@@ -814,6 +814,96 @@ void sailing_ship(cairo_t* cr, double w, double h, int view, int frame) {
   cairo_restore(cr);
 }
 
+// The great bird, the third vehicle (image 110, cuts 210, 235 and 261): a
+// tame white roc of the Peto pastures with teal wing tips and a saddle of
+// red cloth, gliding low with its wings spread. It carries the party over
+// the land, the shallows and the heights but never far out over the open
+// sea, and settles on grass, beaches and paths. View 0 from the front
+// (flying down), 1 from behind (flying up), 2 from the side facing left (the
+// right is drawn mirrored). The saddle is empty: the field draws the rider.
+void great_bird(cairo_t* cr, double w, double h, int view) {
+  const double lw = std::max(1.0, std::min(w, h) / 30);
+  const Col white{0.97, 0.96, 0.92, 1}, grey{0.74, 0.76, 0.8, 1};
+  cairo_save(cr);
+  ellipse(cr, 0.5 * w, 0.9 * h, 0.3 * w, 0.06 * h);
+  set(cr, Col{0, 0, 0, 0.22});
+  cairo_fill(cr);
+  const auto wing = [&](double s) {  // one spread wing, s = -1 left, 1 right
+    cairo_new_path(cr);
+    cairo_move_to(cr, (0.5 + s * 0.1) * w, 0.5 * h);
+    cairo_curve_to(cr, (0.5 + s * 0.26) * w, 0.3 * h, (0.5 + s * 0.4) * w, 0.3 * h, (0.5 + s * 0.48) * w, 0.36 * h);
+    cairo_curve_to(cr, (0.5 + s * 0.42) * w, 0.46 * h, (0.5 + s * 0.36) * w, 0.5 * h, (0.5 + s * 0.3) * w, 0.58 * h);
+    cairo_curve_to(cr, (0.5 + s * 0.22) * w, 0.62 * h, (0.5 + s * 0.14) * w, 0.62 * h, (0.5 + s * 0.1) * w, 0.5 * h);
+    cairo_close_path(cr);
+    vgrad(cr, 0.3 * h, 0.62 * h, white, grey);
+    fill_ink(cr, lw);
+    poly(cr, {0.5 + s * 0.4, 0.32, 0.5 + s * 0.48, 0.36, 0.5 + s * 0.38, 0.5}, w, h);
+    set(cr, pal::water.mid);
+    cairo_fill(cr);
+  };
+  if (view == 2) {
+    // Side: the far wing raised behind the body, the head to the left.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0.46 * w, 0.5 * h);
+    cairo_curve_to(cr, 0.52 * w, 0.22 * h, 0.7 * w, 0.12 * h, 0.86 * w, 0.14 * h);
+    cairo_curve_to(cr, 0.8 * w, 0.3 * h, 0.74 * w, 0.46 * h, 0.66 * w, 0.56 * h);
+    cairo_close_path(cr);
+    vgrad(cr, 0.12 * h, 0.56 * h, grey, white);
+    fill_ink(cr, lw);
+    poly(cr, {0.78, 0.14, 0.86, 0.14, 0.8, 0.28}, w, h);
+    set(cr, pal::water.mid);
+    cairo_fill(cr);
+    ellipse(cr, 0.54 * w, 0.62 * h, 0.3 * w, 0.14 * h);  // the body
+    vgrad(cr, 0.48 * h, 0.76 * h, white, grey);
+    fill_ink(cr, lw);
+    poly(cr, {0.8, 0.58, 0.96, 0.5, 0.94, 0.7}, w, h);  // the tail
+    vgrad(cr, 0.5 * h, 0.7 * h, white, pal::water.mid);
+    fill_ink(cr, lw);
+    ellipse(cr, 0.2 * w, 0.46 * h, 0.1 * w, 0.09 * h);  // the head
+    set(cr, white);
+    fill_ink(cr, lw);
+    poly(cr, {0.11, 0.43, 0.02, 0.49, 0.12, 0.52}, w, h);  // the beak
+    set(cr, pal::gold.mid);
+    fill_ink(cr, lw * 0.8);
+    ellipse(cr, 0.18 * w, 0.44 * h, 0.02 * w, 0.02 * h);
+    set(cr, pal::ink);
+    cairo_fill(cr);
+    rrect(cr, 0.42 * w, 0.48 * h, 0.2 * w, 0.07 * h, 0.02 * w);  // the saddle
+    set(cr, pal::cloth_red.mid);
+    fill_ink(cr, lw * 0.8);
+  } else {
+    wing(-1);
+    wing(1);
+    ellipse(cr, 0.5 * w, 0.6 * h, 0.14 * w, 0.2 * h);  // the body
+    vgrad(cr, 0.4 * h, 0.8 * h, white, grey);
+    fill_ink(cr, lw);
+    if (view == 1) {  // from behind: the tail fan toward the viewer, the head beyond
+      poly(cr, {0.4, 0.76, 0.5, 0.9, 0.6, 0.76}, w, h);
+      vgrad(cr, 0.76 * h, 0.9 * h, white, pal::water.mid);
+      fill_ink(cr, lw);
+      ellipse(cr, 0.5 * w, 0.38 * h, 0.08 * w, 0.07 * h);
+      set(cr, white);
+      fill_ink(cr, lw);
+    } else {  // from the front: the head and beak toward the viewer
+      ellipse(cr, 0.5 * w, 0.46 * h, 0.1 * w, 0.09 * h);
+      set(cr, white);
+      fill_ink(cr, lw);
+      poly(cr, {0.46, 0.5, 0.5, 0.6, 0.54, 0.5}, w, h);
+      set(cr, pal::gold.mid);
+      fill_ink(cr, lw * 0.8);
+      for (double x : {0.45, 0.55}) {
+        ellipse(cr, x * w, 0.44 * h, 0.02 * w, 0.02 * h);
+        set(cr, pal::ink);
+        cairo_fill(cr);
+      }
+    }
+    rrect(cr, 0.4 * w, (view == 1 ? 0.52 : 0.62) * h, 0.2 * w, 0.08 * h, 0.02 * w);  // the saddle
+    set(cr, pal::cloth_red.mid);
+    fill_ink(cr, lw * 0.8);
+  }
+  cairo_restore(cr);
+}
+
 // The airship's parts and the airship itself (images 77-80): a brass
 // gearwheel, a wooden propeller, the glowing float stone, and Dolf's small
 // airship, a wooden hull under a striped balloon (kind 3, or 4 without the

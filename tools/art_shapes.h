@@ -55,5 +55,6 @@ void stone_tablet(cairo_t* cr, double w, double h, bool great);
 void herb_clump(cairo_t* cr, double w, double h);
 void airship_piece(cairo_t* cr, double w, double h, int kind);
 void sailing_ship(cairo_t* cr, double w, double h, int view, int frame);
+void great_bird(cairo_t* cr, double w, double h, int view);
 
 }  // namespace mhtools::art

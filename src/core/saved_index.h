@@ -352,6 +352,7 @@
   X(menu,   kNoWarpItems,         183,  1)   /* warp items refused */ \
   X(battle, kLevelTip,            187,  1)   /* level tip threshold */ \
   X(script, kAirshipParts,        190,  4)   /* Selim Island: the airship's parts taken (190..192), the airship built (193) */ \
+  X(script, kGreatBirdLent,       175,  1)   /* Peto Island's rancher has lent the great bird, the third vehicle */ \
   X(battle, kDamageRecords,       201,  4)   /* damage record flags (201..204) */ \
   X(battle, kLevel100,            217,  1)   /* set from level 100 on */ \
   X(menu,   kMenuForbidden,       219,  1)   /* the menu is forbidden */ \

@@ -315,11 +315,15 @@ void FieldChr::gchr_Chara(GameLib& gl, int num, int x, int y, int image_num, int
 
   if (num == gl.fs().plyIdx) {
     place_controlled(gl, num, muki);
-  } else if ((num == 1 && image_num == 108) || (num == 2 && image_num == 109)) {
-    const int vehicle = image_num == 108 ? 0 : 1;
-    const int px = WorldTables::world_ride_pos_get(vehicle, 0, 0, gl.scr_hensu, gl.scr_flg);
-    const int py = WorldTables::world_ride_pos_get(vehicle, 1, 0, gl.scr_hensu, gl.scr_flg);
-    const int pm = WorldTables::world_ride_pos_get(vehicle, 2, 0, gl.scr_hensu, gl.scr_flg);
+  } else if ((num == 1 && image_num == 108) || (num == 2 && image_num == 109) || (num == 3 && image_num == 110)) {
+    // A parked vehicle waits where it was left; the great bird, the third
+    // vehicle, has no ride-position record and keeps its cell in variables
+    // 95, 96 and its facing in flag 31.
+    const int vehicle = image_num - 108;
+    const bool bird = vehicle == 2;
+    const int px = bird ? gl.scr_hensu[hensu::kVehicle3Pos] : WorldTables::world_ride_pos_get(vehicle, 0, 0, gl.scr_hensu, gl.scr_flg);
+    const int py = bird ? gl.scr_hensu[hensu::kVehicle3Pos + 1] : WorldTables::world_ride_pos_get(vehicle, 1, 0, gl.scr_hensu, gl.scr_flg);
+    const int pm = bird ? gl.scr_flg[flg::kVehicle3Facing] : WorldTables::world_ride_pos_get(vehicle, 2, 0, gl.scr_hensu, gl.scr_flg);
     // A vehicle that has never been parked (no stored position) waits where
     // the map's list puts it.
     if (px != 0 || py != 0) {

@@ -22,6 +22,10 @@ namespace {
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 bool chr_ok(int c) { return c >= 0 && c < 200; }
 constexpr int kShadowSmall = 260, kShadowLarge = 262;
+// The great bird is drawn at twice its cut's size, its bottom middle on the
+// cell's; its rider at 60 %, this far above the cell.
+constexpr int kBirdZoom = 200, kBirdDx = 36, kBirdDy = 38;
+constexpr int kBirdRiderZoom = 60, kBirdRiderLift = 62;
 constexpr int kBubbleFirst = 127, kProximityMark = 132;
 // The second story flag of the airship draws the controlled member at 60 %.
 constexpr int kPlayerTranslucent = flg::kStoryFlag120 + 1;
@@ -261,7 +265,9 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
       r.draw_ptn_sub2(gl, shp, shx, shy, 100, 100, 0, 70, 100, 0, 0, 0, 0, 0, 0);
       gl.trans_mode = static_cast<int16_t>(tm);
     }
-    gchr_draw_chr(gl, sheet, sx, sy, pat, alpha, 100, false, 0);
+    if (image == 110) rect_zoom = kBirdZoom;  // the great bird, waiting for its rider
+    gchr_draw_chr(gl, sheet, image == 110 ? sx + kBirdDx : sx, image == 110 ? sy + kBirdDy : sy, pat, alpha, 100, false, 0);
+    rect_zoom = 100;
   } else if (image >= 58) {
     const auto& put = gl.fs().map_mon_put_dat[at(image - 58)];
     const int slot = put[0];
@@ -301,6 +307,21 @@ void FieldChrDraw::gchr_disp(GameLib& gl, int num) {
           gl.trans_mode = static_cast<int16_t>(tm);
           gchr_draw_chr(gl, 11, sx, sy - gl.fs().air_ship_ofy, vp, a, 100, false, 0);
         }
+      } else if (ride == 5) {
+        // The great bird glides low with its rider in the saddle: seen from
+        // behind the rider sits in front of the bird's head; from the front
+        // and the side the rider's legs are hidden by its body and wings.
+        // Both face the same way (mirrored facing right); the rider is drawn
+        // smaller, seated on the saddle.
+        const auto rider = [&] {
+          rect_zoom = kBirdRiderZoom;
+          gchr_draw_chr(gl, sheet, sx, sy - kBirdRiderLift, pat, 100, 100, false, 0);
+        };
+        if (d != 1) rider();
+        rect_zoom = kBirdZoom;
+        gchr_draw_chr(gl, 11, sx + kBirdDx, sy + kBirdDy, chr_pat_get(gl, 110, d, cnt), 100, 100, false, 0);
+        if (d == 1) rider();
+        rect_zoom = 100;
       }
       gl.trans_mode = 0;
       return;
@@ -447,8 +468,12 @@ void FieldChrDraw::chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p
     gl.trans_mode = static_cast<int16_t>(tm);
   }
   const int type = idx >= 0 && idx < static_cast<int>(gl.img_type_tbl.size()) ? gl.img_type_tbl[at(idx)] : 0;
-  const int px = left + gl.fs().scr_ofs_x, py = y + gl.fs().scr_ofs_y - ay;
-  if (type == 2) {
+  int px = left + gl.fs().scr_ofs_x, py = y + gl.fs().scr_ofs_y - ay;
+  if (rect_zoom != 100) {  // scaled about the bottom middle
+    px += w * (100 - rect_zoom) / 200;
+    py += h * (100 - rect_zoom) / 100;
+  }
+  if (type == 2 || (type == 1 && rect_zoom != 100)) {  // a scaled sprite takes the sprite path
     const int tex = r.slot_tex(idx);
     if (tex < 0) return;
     const int8_t hanten = sd.sprite_hanten_flg;
@@ -459,7 +484,7 @@ void FieldChrDraw::chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p
     } else if (tm == 4) {
       sd.sprite_hanten_flg = 1;
     }
-    const int zoom = alpha_path && r.chr_draw_scale_half_flg != 0 ? 50 : 100;
+    const int zoom = alpha_path && r.chr_draw_scale_half_flg != 0 ? 50 : rect_zoom;
     r.SprReqSub(tex, px, py, u, v, w, h, 0, 0, zoom, zoom, turn, 0, sd.alpha_mode == 1 ? 4096 : 0, alpha, rgb_alpha);
     sd.sprite_hanten_flg = hanten;
   } else if (type == 1) {

@@ -71,6 +71,9 @@ class FieldChrDraw {
   // Screen position of character n (shadowed by the Data model's formula);
   // with_ofs false leaves out the drawing offsets (balloons).
   void chr_screen_pos(const GameLib& gl, int n, bool with_ofs, int& sx, int& sy) const;
+  // The scale (per cent) chr_rect draws at, about the sprite's bottom
+  // middle: 100 but while the great bird and its rider are drawn.
+  int rect_zoom = 100;
   // The sprite of a 6-value pattern row (u, v, w, h, anchor x, anchor y).
   void chr_rect(GameLib& gl, int idx, int x, int y, const int16_t* p, int alpha, int rgb_alpha, bool kage,
                 int kage_ofy, bool alpha_path);

@@ -116,7 +116,9 @@ struct WorldTables {
 
   // =========================================================== field characters
   // Animation patterns: [row][facing * 4 + frame] = cut, -1 no frame.
-  static const std::array<std::array<int16_t, 16>, 81> chr_ptn_tbl;
+  // Rows 0-80 are the fixed set; row 81 is the great bird's (image 110).
+  static constexpr int16_t kGreatBirdPtnRow = 81;
+  static const std::array<std::array<int16_t, 16>, 82> chr_ptn_tbl;
   // {pattern word (0x8000 + cut = fixed cut), image sheet slot} by image number.
   static const std::array<std::array<int16_t, 2>, 112> chr_ptn_idx_tbl;
   static constexpr int16_t CHR_PTN_FIXED = static_cast<int16_t>(0x8000);

@@ -147,12 +147,20 @@ constexpr std::array<int16_t, 7> kTopArea53{0, 0, 1, 2, 3, 4, 5};
 constexpr std::array<int16_t, 1> kEndOnly{-1};
 }  // namespace
 
-const std::array<std::array<int16_t, 16>, 81> WorldTables::chr_ptn_tbl = [] {
-  std::array<std::array<int16_t, 16>, 81> t{};
+// Row 81, added after the fixed rows: the great bird, the third vehicle
+// (image 110), one cut each way on the field pictures' free cuts: the side
+// (261, facing left, drawn mirrored facing right), from behind (235) and
+// from the front (210).
+constexpr std::array<int16_t, 16> kGreatBirdRow{261, 261, 261, 261, 235, 235, 235, 235,
+                                                261, 261, 261, 261, 210, 210, 210, 210};
+
+const std::array<std::array<int16_t, 16>, 82> WorldTables::chr_ptn_tbl = [] {
+  std::array<std::array<int16_t, 16>, 82> t{};
   for (int r = 0; r <= 32; ++r) t[static_cast<size_t>(r)] = six_cut_row(6 * r);
   for (int r = 33; r <= 48; ++r) t[static_cast<size_t>(r)] = kChrPtnOdd[static_cast<size_t>(r - 33)];
   for (int r = 49; r <= 64; ++r) t[static_cast<size_t>(r)] = walk_row(12 * (r - 49));
   for (int r = 65; r <= 80; ++r) t[static_cast<size_t>(r)] = six_cut_row(12 * (r - 65) + 6);
+  t[static_cast<size_t>(kGreatBirdPtnRow)] = kGreatBirdRow;
   return t;
 }();
 
@@ -267,7 +275,7 @@ const std::array<std::array<int16_t, 2>, 112> WorldTables::chr_ptn_idx_tbl{{
     {37, 11},                            // 107
     {36, 11},                            // 108 the ship
     {static_cast<int16_t>(0x8103), 11},  // 109 the airship on the world map: its own wide picture (cut 259)
-    {36, 11},                            // 110
+    {kGreatBirdPtnRow, 11},              // 110 the great bird, the third vehicle: its own row
     {static_cast<int16_t>(0x80F8), 11},  // 111
 }};
 

@@ -10,7 +10,8 @@
 // peto_tree_en.png / peto_tree_ja.png (the old tree's clearing on the
 // northern hill with the shoot) in the test's working folder. With
 // "Sweeping Peto Island" taken on and ten toads counted, the rancher takes
-// the report.
+// the report; once the party flies the airship he lends them the great
+// bird, the third vehicle.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -101,6 +102,34 @@ TEST_P(PetoIsland, TheRancherTakesTheReportOnceTenToadsAreDown) {
   EXPECT_EQ(quest, 2) << "Sweeping Peto Island, done";
   EXPECT_GE(water, 2) << "Revival Water x2";
   EXPECT_EQ(taken, 0) << "the quest's slot is free";
+}
+
+// The great bird: once the party flies the airship (flag 193) the rancher
+// lends it (flag 175) and it waits on the world map's grass by Peto
+// Island's path (flag 65, cell 25, 33 in variables 95 and 96, facing left
+// in flag 31); before the airship he keeps to his toads.
+TEST_P(PetoIsland, TheRancherLendsTheGreatBirdOnceThePartyFliesTheAirship) {
+  for (const bool airship : {false, true}) {
+    int lent = -1, waits = -1, facing = -1, x = -1, y = -1;
+    offscreen::Landing at;
+    at.name = std::string("peto_bird_") + GetParam();
+    at.lang = GetParam();
+    at.dest = kPeto;
+    if (airship) at.before = [](gameSystem&, GameLib& gl) { gl.scr_flg[193] = 1; };
+    at.talks = {{kRancher, {}, [&](gameSystem&, GameLib& gl) {
+                   lent = flag(gl, 175);
+                   waits = flag(gl, flg::kVehicle3State);
+                   facing = flag(gl, flg::kVehicle3Facing);
+                   x = gl.scr_hensu[hensu::kVehicle3Pos];
+                   y = gl.scr_hensu[hensu::kVehicle3Pos + 1];
+                 }}};
+    ASSERT_EQ(offscreen::land(at).talked, 1) << airship;
+    EXPECT_EQ(lent, airship ? 1 : 0) << airship;
+    EXPECT_EQ(waits, airship ? 1 : 0) << airship;
+    EXPECT_EQ(facing, airship ? 2 : 0) << airship;
+    EXPECT_EQ(x, airship ? 25 * 60 : 0) << airship;
+    EXPECT_EQ(y, airship ? 33 * 60 : 0) << airship;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PetoIsland, ::testing::Values("en", "ja"));

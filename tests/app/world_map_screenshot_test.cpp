@@ -33,9 +33,10 @@ struct RideShot {
 // From cell (fx, fy) the party walks `dir` to cell (cx, cy), where it
 // faces the vehicle, and the decide key boards it.
 // With (ax, ay) the airship waits parked on that cell instead of where the
-// story leaves it.
+// story leaves it; with `bird` the great bird waits on the world map too
+// (at its list's cell beside Peto Island's path, as the rancher leaves it).
 RideShot board(const std::string& name, const std::string& lang, int fx, int fy, const std::string& dir, int cx,
-               int cy, int ax = -1, int ay = -1) {
+               int cy, int ax = -1, int ay = -1, bool bird = false) {
   RideShot r;
   offscreen::FieldRun fr;
   int step = 0, settle = 0;
@@ -49,6 +50,7 @@ RideShot board(const std::string& name, const std::string& lang, int fx, int fy,
         if (fr.wait < 20) return false;
         gl.scr_flg[flg::kShipState] = 1;
         gl.scr_flg[flg::kAirshipState] = 1;
+        if (bird) gl.scr_flg[flg::kVehicle3State] = 1;
         if (ax >= 0) {
           gl.scr_hensu[hensu::kAirshipPos] = static_cast<int16_t>(ax * 60);
           gl.scr_hensu[hensu::kAirshipPos + 1] = static_cast<int16_t>(ay * 60);
@@ -150,11 +152,37 @@ void check_south(const std::string& lang) {
   EXPECT_GT(red(r.sx + 60, r.sx + 80), 20) << "and past its east edge";
 }
 
+// Aboard the great bird beside Peto Island's path: the bird's white
+// feathers on the party's cell (none on the shallows two cells east) and
+// its rider, the hero, seated on it (kept as world_bird_LANG.png).
+void check_bird(const std::string& lang) {
+  const RideShot r = board("world_bird_" + lang, lang, 23, 33, "right", 24, 33, -1, -1, true);
+  ASSERT_TRUE(r.shot.img);
+  ASSERT_EQ(r.ride, 5) << "aboard the great bird";
+  EXPECT_EQ(r.cx, 25);
+  EXPECT_EQ(r.cy, 33);
+  ASSERT_TRUE(r.shot.has(r.sx, r.sy - 40) && r.shot.has(r.sx + 179, r.sy + 59)) << r.sx << "," << r.sy;
+  const auto white = [&](int x0, int y0) {
+    int n = 0;
+    for (int y = y0; y < y0 + 60; ++y)
+      for (int x = x0; x < x0 + 60; ++x) {
+        const offscreen::Px p = r.shot.at(x, y);
+        n += p.r > 200 && p.g > 200 && p.b > 190 ? 1 : 0;
+      }
+    return n;
+  };
+  EXPECT_GT(white(r.sx, r.sy), 60);
+  EXPECT_LT(white(r.sx + 120, r.sy), 10);
+  EXPECT_GT(offscreen::skin_share(r.shot, r.sx, r.sy - 40, r.sx + 60, r.sy + 40), 0.0) << "the rider's face";
+}
+
 TEST(WorldMapScreenshotTest, ShipJapanese) { check_ship("ja"); }
 TEST(WorldMapScreenshotTest, ShipEnglish) { check_ship("en"); }
 TEST(WorldMapScreenshotTest, AirshipJapanese) { check_airship("ja"); }
 TEST(WorldMapScreenshotTest, AirshipEnglish) { check_airship("en"); }
 TEST(WorldMapScreenshotTest, SouthJapanese) { check_south("ja"); }
 TEST(WorldMapScreenshotTest, SouthEnglish) { check_south("en"); }
+TEST(WorldMapScreenshotTest, GreatBirdJapanese) { check_bird("ja"); }
+TEST(WorldMapScreenshotTest, GreatBirdEnglish) { check_bird("en"); }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST(FieldTables, PatternWordsToCuts) {
   for (const Case c :
        {Case{0x8000 + 213, 2, 17, 213}, Case{0, 3, 0, 0}, Case{0, 0, 6, 3}, Case{32, 1, 23, 197}, Case{49, 3, 6, 6},
         Case{49, 0, 18, 8}, Case{65, 3, 0, 6}, Case{44, 2, 0, 119}, Case{44, 2, 6, -1}, Case{38, 0, 12, -1},
-        Case{81, 0, 0, -1}, Case{0, 4, 0, -1}, Case{0, 0, 24, -1}}) {
+        Case{81, 0, 0, 261}, Case{81, 3, 0, 210}, Case{82, 0, 0, -1}, Case{0, 4, 0, -1}, Case{0, 0, 24, -1}}) {
     SCOPED_TRACE(c.word * 1000 + c.muki * 100 + c.cnt);
     EXPECT_EQ(W::chr_ptn_cut(c.word, c.muki, c.cnt), c.cut);
   }
@@ -292,6 +292,26 @@ TEST(WorldMapTables, PointsRidesAndIcons) {
   EXPECT_EQ(f[31], 3);
   EXPECT_EQ(W::world_ride_pos_get(0, 3, 0, v, f), 0);
   EXPECT_EQ(W::world_ride_pos_get(3, 0, 0, v, f), 0);
+}
+
+// The great bird's pattern row (image 110): its side, back and front cuts,
+// which no other picture of the field pictures (sheet 11) uses (the traps
+// drawn on it take cuts 216-223).
+TEST(MapWorldTables, TheGreatBirdHasCutsOfItsOwn) {
+  const auto& bird = W::chr_ptn_tbl[W::kGreatBirdPtnRow];
+  EXPECT_EQ(W::chr_ptn_idx_tbl[110][0], W::kGreatBirdPtnRow);
+  EXPECT_EQ(W::chr_ptn_idx_tbl[110][1], 11);
+  constexpr int kBy[4] = {261, 235, 261, 210};  // right (mirrored), up, left, down
+  for (size_t d = 0; d < 4; ++d)
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(bird[d * 4 + k], kBy[d]) << d;
+  for (size_t img = 0; img < W::chr_ptn_idx_tbl.size(); ++img) {
+    if (img == 110 || W::chr_ptn_idx_tbl[img][1] != 11) continue;
+    const int e = W::chr_ptn_idx_tbl[img][0];
+    std::vector<int> cuts;
+    if ((e & 0x8000) != 0) cuts.push_back(e & 0x7FFF);
+    else for (int16_t c : W::chr_ptn_tbl[static_cast<size_t>(e)]) cuts.push_back(c);
+    for (int c : cuts) EXPECT_TRUE(c != 210 && c != 235 && c != 261) << "image " << img << " uses cut " << c;
+  }
 }
 
 }  // namespace
