@@ -336,7 +336,8 @@ BattleResult fight(const std::string& assets, const PartySetup& party, int forma
 ArenaResult arena(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames) {
   return isolated_result<ArenaResult>([&] { return arena_here(assets, party, course, seed, max_frames); },
                                       &ArenaResult::won, &ArenaResult::lost, &ArenaResult::rounds,
-                                      &ArenaResult::hp_left, &ArenaResult::hp_max, &ArenaResult::frames);
+                                      &ArenaResult::hp_left, &ArenaResult::hp_max, &ArenaResult::group,
+                                      &ArenaResult::frames);
 }
 
 WalkResult walk(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
@@ -446,6 +447,7 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
         if (L.bs().btl_pha == bpha::kDefeat) {
           r.lost = true;
           r.rounds = L.tougijyou_btl_cnt - 1;
+          r.group = L.scr_hensu[hensu::kBattleGroup];
           battle_hp(L, r.hp_left, r.hp_max);
           r.frames = run.frames() - entry_frame;
           run.quit();

@@ -51,6 +51,7 @@ struct ArenaResult {
   bool won = false, lost = false;  // the course won through, or a round lost
   int rounds = 0;                  // rounds won
   int hp_left = 0, hp_max = 0;     // the party's HP at the end of the last round fought
+  int group = -1;                  // the battle number of the last round fought (the one lost)
   long frames = 0;
   std::string error;
 };

@@ -151,9 +151,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mh-balance: seed %d: %s\n", s, r.error.c_str());
         return 1;
       }
-      if (verbose)
-        std::printf("seed %d: %s after %d rounds, HP %d/%d, %ld frames\n", s,
+      if (verbose) {
+        std::printf("seed %d: %s after %d rounds, HP %d/%d, %ld frames", s,
                     r.won ? "won through" : r.lost ? "lost" : "unfinished", r.rounds, r.hp_left, r.hp_max, r.frames);
+        if (r.lost) std::printf(", lost to battle %d", r.group);
+        std::printf("\n");
+      }
       won += r.won;
       lost += r.lost;
       rounds += r.rounds;

@@ -134,11 +134,11 @@ TEST_F(MonsterSetupTest, BattleFormDrawsOneLevelPerScaledColumn) {
 }
 
 TEST_F(MonsterSetupTest, SummonedMonsterGrowsAtItsBaseLevel) {
-  b.shoukan_mon_set(gl, 346);  // base level 120
+  b.shoukan_mon_set(gl, 338);  // base level 101
   const auto& r = gl.bs().monster_dat_tbl_uni;
-  EXPECT_EQ(r[3], 120);
-  EXPECT_EQ(r[6], 1128 + 42) << "row 98 and 2 x 21";
-  EXPECT_EQ(r[12], grow(100, 120, 6, true));
+  EXPECT_EQ(r[3], 101);
+  EXPECT_EQ(r[6], 1128 + 4) << "row 98 and 2 x 2";
+  EXPECT_EQ(r[12], grow(100, 101, 6, true));
   gl.bs().monster_dat_tbl[2].fill(0);
   b.monster_data_copy(gl, 2, 0, 1);
   EXPECT_EQ(gl.bs().monster_dat_tbl[2], r);

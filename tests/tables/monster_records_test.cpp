@@ -32,8 +32,8 @@ TEST(MonsterRecordsTest, TellingAndFillerRows) {
   const std::map<int, Row6> tell{{0, {0, 0, 90, 8, 17, 7}},          {1, {256, 0, 90, 10, 17, 9}},
                                  {120, {1536, 1, 110, 30, 17, 47}},  {200, {2305, 1, 220, 7, 17, 5}},
                                  {223, {2317, 3, 300, 21, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
-                                 {248, {36, 0, 160, 24, 17, -1}},    {300, {2305, 1, 220, 13, 17, 41}},
-                                 {348, {36, 7, 160, 125, 17, -1}}};
+                                 {248, {36, 0, 160, 24, 17, -1}},    {300, {2305, 1, 220, 8, 17, 41}},
+                                 {348, {36, 7, 160, 25, 17, -1}}};
   for (const auto& [m, r] : tell) EXPECT_EQ(T::monster_dat_tbl2[m], r) << m;
   // The bosses of the last chapters, in the order the story meets them.
   for (int m : {222, 215, 216, 217, 225, 227, 228, 230, 231, 233, 243, 244, 245, 246, 247})
@@ -70,7 +70,17 @@ TEST(MonsterRecordsTest, DifficultyTwoRows) {
     if (n == 242) continue;
     EXPECT_EQ(a[0], b[0]);
     EXPECT_EQ(a[2], b[2]);
-    EXPECT_GT(b[3], a[3]);
+    // The tough record is its normal one a level above, and its data-file
+    // row the normal row (the tuned percentages, skill set and flags) with
+    // the tough items: a boss tuned on normal stays winnable on tough.
+    // The Mummy King's tough record (338, an optional bounty after the
+    // road's end) stays the one above level 99, for the level rule past 99.
+    if (n == 238) continue;
+    EXPECT_EQ(b[3], a[3] + 1);
+    const auto& fa = monster_rows::monster_file_rows[static_cast<size_t>(n)];
+    const auto& fb = monster_rows::monster_file_rows[static_cast<size_t>(n + 100)];
+    for (size_t c = 0; c < fa.size(); ++c)
+      if (c < 10 || c > 12) { EXPECT_EQ(fa[c], fb[c]) << "data-file value " << c; }
     if (n == 225 || n == 226 || n == 248) EXPECT_EQ(b[1], 7);
     else EXPECT_EQ(a[1], b[1]);
     other_home += a[5] != b[5];
@@ -160,8 +170,9 @@ TEST_P(MonsterDataFileGame, LoaderReadsTheAuthoredRecords) {
   ASSERT_TRUE(t.g().party.monster_data_value(gl, 9, 7, v));
   EXPECT_EQ(v, monster_rows::monster_file_rows[9][7]) << "value 7: the element";
   gl.scr_flg[140] = 2;
-  ASSERT_TRUE(t.g().party.monster_data_value(gl, 248, 0, v));
-  EXPECT_EQ(v, monster_rows::monster_file_rows[348][0]) << "difficulty 2 reads the harder record";
+  ASSERT_TRUE(t.g().party.monster_data_value(gl, 248, 12, v));
+  ASSERT_NE(monster_rows::monster_file_rows[348][12], monster_rows::monster_file_rows[248][12]);
+  EXPECT_EQ(v, monster_rows::monster_file_rows[348][12]) << "difficulty 2 reads the harder record (its very rare item)";
   EXPECT_FALSE(t.g().party.monster_data_value(gl, 401, 0, v));
 }
 

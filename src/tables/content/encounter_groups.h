@@ -223,16 +223,21 @@ inline constexpr int16_t monster_group_tbl_103[] = {186, 194, 178, 168, 1, 2, -1
 inline constexpr int16_t monster_group_tbl_104[] = {121, 125, 133, -1, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_105[] = {137, 145, 149, -1, 1, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_106[] = {145, 149, 137, 125, 1, 2, -1, -1};
-inline constexpr int16_t monster_group_tbl_107[] = {173, 122, 126, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_108[] = {134, 138, 146, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_109[] = {138, 146, 134, 122, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_110[] = {150, 159, 163, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_111[] = {159, 163, 150, 138, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_112[] = {163, 150, 159, -1, 2, 4, 163, 1};
-inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 3, -1, -1};
+// Groups 107-118 (areas 40-43, which no map has, and groups no area names):
+// the hell arena course's first stage, one monster at a time (two to four
+// lost every run of a two-member party at level 99); their monsters stand
+// at the low end of their areas' band (see docs/balance.md, "The arena's
+// hell course").
+inline constexpr int16_t monster_group_tbl_107[] = {173, 122, 126, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_108[] = {134, 138, 146, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_109[] = {138, 146, 134, 122, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_110[] = {150, 159, 163, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_111[] = {159, 163, 150, 138, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_112[] = {163, 150, 159, -1, 1, 1, 163, 1};
+inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 1, -1, -1};
 // Groups 117 and 118, named by no area, are drawn by the hell course's first
 // stage only: the strong beasts of no home, one at a time.
 inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, -1, 1, 1, -1, -1};
@@ -247,14 +252,16 @@ inline constexpr int16_t monster_group_tbl_125[] = {34, 128, 28, 127, 1, 4, 34, 
 inline constexpr int16_t monster_group_tbl_126[] = {128, 28, 34, -1, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_127[] = {28, 34, 128, 174, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_128[] = {34, 128, 28, -1, 2, 3, 34, 1};
-inline constexpr int16_t monster_group_tbl_129[] = {158, 162, 169, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_130[] = {162, 169, 158, 28, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_131[] = {169, 158, 162, -1, 2, 4, 169, 1};
-inline constexpr int16_t monster_group_tbl_132[] = {158, 162, 169, 128, 2, 3, -1, -1};
-inline constexpr int16_t monster_group_tbl_133[] = {162, 169, 158, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_134[] = {169, 158, 162, 34, 2, 3, 169, 1};
-inline constexpr int16_t monster_group_tbl_135[] = {158, 162, 169, -1, 2, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_136[] = {162, 169, 158, 28, 2, 3, -1, -1};
+// Groups 129-136 (the far sea, area 45, met on no map): the hell course's
+// second stage, one monster at a time.
+inline constexpr int16_t monster_group_tbl_129[] = {158, 162, 169, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_130[] = {162, 169, 158, 28, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_131[] = {169, 158, 162, -1, 1, 1, 169, 1};
+inline constexpr int16_t monster_group_tbl_132[] = {158, 162, 169, 128, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_133[] = {162, 169, 158, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_134[] = {169, 158, 162, 34, 1, 1, 169, 1};
+inline constexpr int16_t monster_group_tbl_135[] = {158, 162, 169, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_136[] = {162, 169, 158, 28, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_137[] = {229, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_138[] = {61, 73, -1, -1, 1, 2, 26, 1};
 inline constexpr int16_t monster_group_tbl_139[] = {232, -1, -1, -1, 1, 1, -1, -1};
@@ -427,7 +434,9 @@ inline constexpr int16_t monster_group_tbl_290[] = {26, 27, 28, -1};
 inline constexpr int16_t monster_group_tbl_291[] = {55, 56, 58, -1};
 inline constexpr int16_t monster_group_tbl_292[] = {79, 80, 82, -1};
 inline constexpr int16_t monster_group_tbl_293[] = {133, 134, 135, -1};
-inline constexpr int16_t monster_group_tbl_294[] = {161, 162, 163, -1};
+// Formation 294, one of the hell course's last rounds: two of the hawks
+// (three won no run at level 99).
+inline constexpr int16_t monster_group_tbl_294[] = {-1, 162, 163, -1};
 inline constexpr int16_t monster_group_tbl_295[] = {-1, 247, -1, -1};
 inline constexpr int16_t monster_group_tbl_296[] = {-1, 244, -1, -1};
 inline constexpr int16_t monster_group_tbl_297[] = {-1, 0, -1, -1};
