@@ -19,11 +19,7 @@ p2b_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/p2b"
 # length, and the keys after it, differ there (the great tree's run). The
 # stand-in's runs keep their own keys and reports.
 p2b_keys_of() {
-  if [ -n "${p2b_chained:-}" ] && [ -f "$p2b_keys/chained/$1.keys" ]; then
-    echo "$p2b_keys/chained/$1.keys"
-  else
-    echo "$p2b_keys/$1.keys"
-  fi
+  road_keys_of "$p2b_keys" "$1" "${p2b_chained:-}"
 }
 
 # p2b_steps REPORT S97 S98 ...: the states of Tiol's steps from 97 on.

@@ -31,11 +31,7 @@ p2c_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # and the walks after it were played anew on its records (see below). The
 # stand-in's runs keep their own keys and reports.
 p2c_keys_of() {
-  if [ -n "${p2c_chained:-}" ] && [ -f "$p2c_keys/p2c/chained/$1.keys" ]; then
-    echo "$p2c_keys/p2c/chained/$1.keys"
-  else
-    echo "$p2c_keys/$1.keys"
-  fi
+  road_keys_of "$p2c_keys" "$1" "${p2c_chained:-}" "$p2c_keys/p2c/chained"
 }
 
 # p2c_run NAME FRAMES KEYS MAP CELL LEVELS S106 ... S113: one run of the

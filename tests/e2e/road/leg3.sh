@@ -111,11 +111,7 @@ p3_play() {
 # With $p3_chained set a walk whose keys are in p3/chained/ plays those.
 p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 p3_keys_of() {
-  if [ -n "${p3_chained:-}" ] && [ -f "$p3_here/p3/chained/$1.keys" ]; then
-    echo "$p3_here/p3/chained/$1.keys"
-  else
-    echo "$p3_here/$1.keys"
-  fi
+  road_keys_of "$p3_here" "$1" "${p3_chained:-}" "$p3_here/p3/chained"
 }
 p3_walks() {
   cp "$(p3_keys_of "${5:-$1}")" "$work/$1.in"

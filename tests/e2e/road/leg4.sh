@@ -34,11 +34,7 @@ road_here="$(dirname "${BASH_SOURCE[0]}")"
 # (the chained road of road/after80.sh, on the records the third leg's own
 # play left) a copy in p4/chained/NAME.keys is played where there is one.
 p4_keys_of() {
-  if [ -n "${p4_chained:-}" ] && [ -f "$road_here/p4/chained/$1.keys" ]; then
-    echo "$road_here/p4/chained/$1.keys"
-  else
-    echo "$road_here/p4/$1.keys"
-  fi
+  road_keys_of "$road_here/p4" "$1" "${p4_chained:-}"
 }
 # p4_frames NAME FRAMES: the frames of run NAME, FRAMES; a chained copy
 # that plays longer names its own count in $p4_chained_frames.

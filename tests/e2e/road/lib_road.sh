@@ -108,11 +108,13 @@ road_play_again() {
     { echo "FAIL: $name: a second run differs"; diff "$work/$name.first" "$work/$name"; exit 1; }
 }
 
-# road_keys_of DIR NAME CHAINED: the key file of run NAME: DIR/chained/NAME.keys
-# when CHAINED is not empty and that copy exists, else DIR/NAME.keys.
+# road_keys_of DIR NAME CHAINED [CDIR]: the key file of run NAME:
+# CDIR/NAME.keys (CDIR is DIR/chained unless given) when CHAINED is not
+# empty and that copy exists, else DIR/NAME.keys.
 road_keys_of() {
-  if [ -n "$3" ] && [ -f "$1/chained/$2.keys" ]; then
-    echo "$1/chained/$2.keys"
+  local cdir="${4:-$1/chained}"
+  if [ -n "$3" ] && [ -f "$cdir/$2.keys" ]; then
+    echo "$cdir/$2.keys"
   else
     echo "$1/$2.keys"
   fi
