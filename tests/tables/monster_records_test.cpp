@@ -71,16 +71,19 @@ TEST(MonsterRecordsTest, DifficultyTwoRows) {
     EXPECT_EQ(a[0], b[0]);
     EXPECT_EQ(a[2], b[2]);
     // The tough record is its normal one a level above, and its data-file
-    // row the normal row (the tuned percentages, skill set and flags) with
-    // the tough items: a boss tuned on normal stays winnable on tough.
-    // The Mummy King's tough record (338, an optional bounty after the
-    // road's end) stays the one above level 99, for the level rule past 99.
+    // row the normal row (skill set, thinking, element, rewards and flags)
+    // with the tough items; only Max HP, str and mnd may be tuned apart,
+    // the tough rows' own lever against the models' tough rates. The Mummy
+    // King's tough record (338, an optional bounty after the road's end)
+    // stays the one above level 99, for the level rule past 99.
     if (n == 238) continue;
     EXPECT_EQ(b[3], a[3] + 1);
     const auto& fa = monster_rows::monster_file_rows[static_cast<size_t>(n)];
     const auto& fb = monster_rows::monster_file_rows[static_cast<size_t>(n + 100)];
-    for (size_t c = 0; c < fa.size(); ++c)
-      if (c < 10 || c > 12) { EXPECT_EQ(fa[c], fb[c]) << "data-file value " << c; }
+    for (size_t c = 0; c < fa.size(); ++c) {
+      const bool tuned = c == 0 || c == 2 || c == 4, items = c >= 10 && c <= 12;
+      if (!tuned && !items) { EXPECT_EQ(fa[c], fb[c]) << "data-file value " << c; }
+    }
     if (n == 225 || n == 226 || n == 248) EXPECT_EQ(b[1], 7);
     else EXPECT_EQ(a[1], b[1]);
     other_home += a[5] != b[5];
