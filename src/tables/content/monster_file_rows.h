@@ -323,9 +323,9 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {45, 100, 90, 110, 110, 110, 100, 0, 100, 100, 1, 53, 13, 68, 201, 1025},
     {80, 100, 110, 110, 110, 110, 100, 1, 100, 100, 1, 53, 211, 69, 202, 1},
     {35, 100, 80, 110, 62, 110, 100, 2, 100, 100, 2, 54, 13, 70, 203, 65537},
-    {100, 100, 110, 110, 110, 110, 100, 3, 100, 100, 2, 54, 13, 42, 204, 131072},  // the Mystic Eye of Selim's tide pools on the tough difficulty: the normal record's HP and skills, the tough items, a level above (see docs/balance.md)
+    {70, 100, 85, 110, 85, 110, 100, 3, 100, 100, 2, 54, 13, 42, 204, 131072},  // the Mystic Eye of Selim's tide pools on the tough difficulty: the normal record's skills, the tough items, a level above, with HP, str and mnd below the normal's so that the tide pools lose under 30 % of the walks on tough (see docs/balance.md)
     {43, 100, 82, 110, 100, 110, 100, 4, 100, 100, 2, 54, 13, 43, 205, 262145},
-    {80, 100, 110, 110, 110, 110, 100, 0, 100, 100, 2, 54, 13, 44, 206, 1024},  // the Muck Crab of Selim's tide pools on the tough difficulty: the same
+    {55, 100, 85, 110, 85, 110, 100, 0, 100, 100, 2, 54, 13, 44, 206, 1024},  // the Muck Crab of Selim's tide pools on the tough difficulty: the same
     {90, 100, 110, 110, 110, 110, 100, 1, 100, 100, 2, 54, 13, 45, 207, 32769},
     {100, 100, 110, 110, 110, 110, 100, 3, 900, 100, 5, 59, 169, 46, 208, 65536},  // the Rabbit King of Sora's warren on the tough difficulty: the same
     {70, 100, 110, 110, 110, 110, 100, 3, 100, 100, 3, 55, 128, 47, 209, 1},
