@@ -18,7 +18,7 @@ constexpr int kCell = 60;
 constexpr int kChrMax = 200;
 constexpr int kShip = 1, kAirship = 2, kVehicle3 = 5;  // ride kinds of scr_flg 37
 constexpr int kShipChr = 1, kAirshipChr = 2, kVehicle3Chr = 3;
-constexpr int kVehicle3Image = 110;  // the great bird's picture
+constexpr int kShipImage = 108, kAirshipImage = 109, kVehicle3Image = 110;  // the vehicles' pictures
 constexpr int kFlyHeight = 96;  // the airship's height while it flies
 constexpr int kSndDecide = 23;
 constexpr int kFirstMemberPtn = 49;  // the walking sheet of party member k is 49 + k
@@ -56,14 +56,12 @@ void Field::vehicle_get_off(GameLib& gl) {
   if (ride == kShip) {
     f[flg::kShipState] = 1;
     f[flg::kShipFacing] = static_cast<int8_t>(d);
-    park_chr(gl, kShipChr, x, y, d);
     h[hensu::kShipPos] = static_cast<int16_t>(x);
     h[hensu::kShipPos + 1] = static_cast<int16_t>(y);
   } else if (ride == kAirship) {
     gl.fs().air_ship_ofy = 0;
     f[flg::kAirshipState] = 1;
     f[flg::kAirshipFacing] = static_cast<int8_t>(d);
-    park_chr(gl, kAirshipChr, x, y, d);
     h[hensu::kAirshipPos] = static_cast<int16_t>(x);
     h[hensu::kAirshipPos + 1] = static_cast<int16_t>(y);
   } else {
@@ -73,13 +71,15 @@ void Field::vehicle_get_off(GameLib& gl) {
     facing = 2;
     h[hensu::kVehicle3Pos] = static_cast<int16_t>(x);
     h[hensu::kVehicle3Pos + 1] = static_cast<int16_t>(y);
-    // The great bird's character waits on the cell it was left on at once
-    // (the list makes characters again only when a message closes).
-    const size_t c = at(kVehicle3Chr);
-    if (kVehicle3Chr < gl.fs().eveChrCnt && gl.fs().gchr_image_num[c] == kVehicle3Image) {
-      park_chr(gl, kVehicle3Chr, x, y, facing);
-      gl.fs().gchr_flg[c] &= ~chrf::kRemoved;
-    }
+  }
+  // The vehicle's character waits on the cell it was left on at once (the
+  // list makes characters again only when a message closes).
+  const int chr = ride == kShip ? kShipChr : ride == kAirship ? kAirshipChr : kVehicle3Chr;
+  const int image = ride == kShip ? kShipImage : ride == kAirship ? kAirshipImage : kVehicle3Image;
+  const size_t c = at(chr);
+  if (chr < gl.fs().eveChrCnt && gl.fs().gchr_image_num[c] == image) {
+    park_chr(gl, chr, x, y, facing);
+    gl.fs().gchr_flg[c] &= ~chrf::kRemoved;
   }
   WorldTables::world_flg_ride_map_set(kind, 0, 1, gl.scr_flg);
   WorldTables::world_ride_pos_set(kind - 1, 0, 0, x, gl.scr_hensu, gl.scr_flg);

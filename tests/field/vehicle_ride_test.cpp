@@ -134,6 +134,7 @@ TEST_F(VehicleRide, LeavingTheShip) {
       EXPECT_EQ(m.scr_hensu[hensu::kShipPos + 1], 120);
       EXPECT_EQ(m.fs().gchr_object_x[1], 240);
       EXPECT_EQ(m.scr_flg[flg::kShipFacing], 2);
+      EXPECT_TRUE(f().gchr_chk_life(m, 1)) << "and stands on the map at once";
     }
   }
 }
@@ -177,6 +178,7 @@ TEST_F(VehicleRide, LandingTheAirship) {
       EXPECT_EQ(m.fs().air_ship_ofy, 0);
       EXPECT_EQ(m.scr_hensu[hensu::kAirshipPos], 120);
       EXPECT_EQ(m.fs().gchr_x[2], 120);
+      EXPECT_TRUE(f().gchr_chk_life(m, 2)) << "the airship stands on the map at once";
       EXPECT_EQ(t.g().tables.cel_move_cnt, 6) << "on foot again";
     } else {
       EXPECT_EQ(m.fs().gchr_x[0], 130) << "still in the air where it was";
