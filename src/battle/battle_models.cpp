@@ -298,7 +298,7 @@ void BattleModels::btl_map_png_set(GameLib& gl, int field_num) {
 
 void BattleModels::release_model(int slot) {
   Render& r = g.render;
-  if (slot < Objects3D::kTemplateSlots) r.gobj3d_tbl[static_cast<size_t>(slot)].reset();
+  if (slot < Objects3D::kTemplateSlots) r.keep_released_model(std::move(r.gobj3d_tbl[static_cast<size_t>(slot)]));
   if (plat::SceneObject* o = r.cobj(slot)) r.efe_obj_destroy(o);
   r.cobj_data_obj[static_cast<size_t>(slot)] = nullptr;
   r.keep_read_fbx_name[static_cast<size_t>(slot)].clear();

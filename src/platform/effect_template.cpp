@@ -413,6 +413,10 @@ void EffectAssets::preload(const std::string& name) {
 
 int EffectAssets::preload_folder(const std::string& dir) {
   if (folder_.root().empty() || !ResourceFolder::safe_name(dir)) return 0;
+  // The folder's files do not change while the game runs: a folder read
+  // once (since the last clear) is not listed and walked again.
+  for (const auto& [done, count] : preloaded_)
+    if (done == dir) return count;
   std::error_code ec;
   std::vector<std::string> names;
   for (std::filesystem::directory_iterator it(folder_.root() + dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -425,10 +429,12 @@ int EffectAssets::preload_folder(const std::string& dir) {
     preload(n);
     if (effects_.count(n)) ++kept;
   }
+  preloaded_.emplace_back(dir, kept);
   return kept;
 }
 
 void EffectAssets::clear() {
+  preloaded_.clear();
   effects_.clear();
   models_.clear();
   textures_.clear();

@@ -73,6 +73,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/effect_params.h"
@@ -137,7 +139,9 @@ class EffectAssets {
   // Loads a template now with every texture, model and clip it names, so
   // that making it later reads no file (a battle does this while it loads).
   void preload(const std::string& name);
-  // preload() for every template in the folder dir ("efe"); how many are kept.
+  // preload() for every template in the folder dir ("efe"); how many are
+  // kept. A folder is read once: later calls (until clear()) give the same
+  // count without reading it again.
   int preload_folder(const std::string& dir);
   // Drops everything kept (instances keep what they use).
   void clear();
@@ -152,6 +156,7 @@ class EffectAssets {
   std::map<std::string, ModelPtr> models_;
   std::map<std::string, TextureRef> textures_;
   std::map<std::string, ClipRef> clips_;
+  std::vector<std::pair<std::string, int>> preloaded_;  // folders preloaded, with their counts
 };
 
 }  // namespace plat

@@ -31,6 +31,7 @@ void Objects3D::deleteModelObject(int no, int mode) {
   DriverWork& d = g.gsys;
   if (mode == 0) {
     if (no < 0 || no >= kTemplateSlots || !gobj3d_tbl[static_cast<size_t>(no)]) return;
+    keep_released_model(std::move(gobj3d_tbl[static_cast<size_t>(no)]));
     gobj3d_tbl[static_cast<size_t>(no)].reset();
     d.res_unload_req_flg = 1;
     cobj_data_del_flg[static_cast<size_t>(no)] = false;
@@ -64,6 +65,7 @@ void Objects3D::deleteModelObject(int no, int mode) {
     const auto s = static_cast<size_t>(i);
     if (!cobj_data_del_flg[s]) continue;
     if (gobj3d_tbl[s]) emptied = true;
+    keep_released_model(std::move(gobj3d_tbl[s]));
     gobj3d_tbl[s].reset();
     if (plat::SceneObject* o = cobj_data_obj[s]) {
       efe_obj_destroy(o);
@@ -107,7 +109,25 @@ void Objects3D::makeModelObject(int no, const std::string& name) {
     return;
   }
   deleteModelObject(no, 0);
+  for (auto it = released_models.begin(); it != released_models.end(); ++it) {
+    if ((*it)->name != name) continue;
+    gobj3d_tbl[static_cast<size_t>(no)] = std::move(*it);
+    released_models.erase(it);
+    return;
+  }
   gobj3d_tbl[static_cast<size_t>(no)] = efe::host::load_model(g, name);
+}
+
+void Objects3D::keep_released_model(std::shared_ptr<ModelTemplate> t) {
+  if (!t) return;
+  for (auto it = released_models.begin(); it != released_models.end(); ++it) {
+    if (*it == t || (*it)->name == t->name) {
+      released_models.erase(it);
+      break;
+    }
+  }
+  if (released_models.size() >= kKeptModels) released_models.erase(released_models.begin());
+  released_models.push_back(std::move(t));
 }
 
 int Objects3D::fbx_read_chk(const std::string& fname) const {

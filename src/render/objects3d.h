@@ -37,7 +37,7 @@ class Objects3D {
   static constexpr int kModelTexFirst = 100, kModelTexLast = 137;
   static constexpr int kHiddenLayer = 20;
 
-  explicit Objects3D(gameSystem& g) : g(g) {}
+  explicit Objects3D(gameSystem& g) : g(g) { released_models.reserve(kKeptModels); }
 
   // ---- slot state of the game object
   std::array<bool, kObjSlots> cobj_data_del_flg{};
@@ -49,6 +49,12 @@ class Objects3D {
   std::array<plat::SceneObject*, kObjSlots> cobj_data_obj{};
   std::array<std::string, kObjSlots> cobj_ply_motion_name{};
   std::array<std::string, kObjSlots> keep_read_fbx_name{};
+  // Templates let go of by their slots, the latest last: a model read again
+  // (a battle's party and monsters, each battle) takes its template from
+  // here instead of parsing its file again. At most kKeptModels; the
+  // oldest goes first.
+  static constexpr size_t kKeptModels = 32;
+  std::vector<std::shared_ptr<ModelTemplate>> released_models;
   bool btl_release_tex_flg = false, btl_release_tex_flg2 = false, game_btl_flg = false, emy_tex_png_flg = false;
 
   // ---- camera shake and screen flash
@@ -80,6 +86,8 @@ class Objects3D {
   // ---- model slots
   void deleteModelObject(int no, int mode);
   void makeModelObject(int no, const std::string& name);
+  // Keeps a template a slot let go of among released_models.
+  void keep_released_model(std::shared_ptr<ModelTemplate> t);
   int fbx_read_chk(const std::string& fname) const;
   void fbx_data_read(int obj_idx, const std::string& fname);
   // Takes object slot obj_idx's instance out of the scene (with the slots

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -234,6 +235,66 @@ TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
   count.field(60);
   EXPECT_EQ(count.field_music_frames, 1) << "the field's own clip started again";
   EXPECT_EQ(count.made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
+}
+
+// A later battle counted whole, as a player plays it: every display frame
+// from the walk into the tall grass, through the fight, the victory's
+// music and the results, to 60 frames on the field it hands back to,
+// the frames that start the battle's and the victory's music included.
+// The frames that open the battle (the loading sign's phases) build its
+// models' instances and are counted apart: what they read (the effect
+// templates, the party's and monsters' model templates) was read by the
+// battles before and is not read again, but the instances are made anew.
+bool opening_phase(int phase) {
+  for (int p : {pha::kBattleEntry, pha::kBattleSnapshot, pha::kBattleMapSetup, pha::kBattleStageSetup,
+                pha::kBattleLoading, pha::kBattleCombatants, pha::kBattleStart})
+    if (phase == p) return true;
+  return false;
+}
+
+TEST(FrameAllocTest, ALaterBattlePlayedWholeAllocatesNothingOnceOpen) {
+  tour::Player p(tour::build_assets());
+  ASSERT_TRUE(tour::to_battle_result(p));
+  BattleCount warm(p);
+  for (int n = 0; n < 2; ++n) {
+    if (n > 0) {
+      tour::rest(p);
+      ASSERT_TRUE(tour::meet_monsters(p)) << "no battle " << n + 1;
+    }
+    ASSERT_TRUE(warm.fight(false)) << "battle " << n + 1 << " did not hand back to the field";
+    p.until(600, [&p] { return p.field_free(); });
+  }
+  tour::rest(p);
+  uint64_t made = 0, opening = 0, before = 0;
+  int frames = 0, opening_frames = 0, first = -1;
+  bool in_opening = false;
+  p.around_frame = [&](bool starts) {
+    if (starts) {
+      in_opening = opening_phase(p.gl().gamPha);
+      alloc_count::set_trace(!in_opening && alloc_count::trace_requested());
+      before = alloc_count::count();
+      return;
+    }
+    const uint64_t n = alloc_count::count() - before;
+    alloc_count::set_trace(false);
+    if (in_opening) {
+      opening += n;
+      ++opening_frames;
+      return;
+    }
+    if (n != 0 && first < 0) first = frames;
+    made += n;
+    ++frames;
+  };
+  ASSERT_TRUE(tour::meet_monsters(p)) << "no third battle";
+  ASSERT_EQ(tour::fight(p), tour::Ending::Won);
+  p.frames(60);
+  p.around_frame = nullptr;
+  EXPECT_GT(opening_frames, 5) << "the battle opened over its loading frames";
+  EXPECT_GT(frames, 300);
+  EXPECT_EQ(made, 0u) << "in " << frames << " frames, the first at frame " << first
+                      << "; run with MH_ALLOC_TRACE=1 to see where";
+  std::cout << "the battle's " << opening_frames << " opening frames made " << opening << " allocations\n";
 }
 
 // A 2D layer that flushes more runs than at any flush before (a battle's

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 
+#include "core/game_system.h"
 #include "core/phases.h"
 #include "platform/model.h"
 #include "platform/scene.h"
+#include "render/render.h"
 #include "support/screen_tour.h"
 
 namespace {
@@ -24,7 +26,11 @@ struct Held {
   int counts = 0;
   long textures = 0, models = 0, objects = 0;
   void take(tour::Player& p) {
-    const long t = plat::Texture::live(), m = plat::Model::live();
+    // The model templates kept for a later read (at most kKeptModels) are
+    // counted apart: which monsters a battle meets is random.
+    const auto& kept = p.g().render.released_models;
+    EXPECT_LE(kept.size(), Objects3D::kKeptModels);
+    const long t = plat::Texture::live(), m = plat::Model::live() - static_cast<long>(kept.size());
     const long o = static_cast<long>(p.game.platform.scene().objects().size());
     textures = counts ? std::min(textures, t) : t;
     models = counts ? std::min(models, m) : m;

@@ -38,8 +38,18 @@ class Player {
   GameLib& gl() { return game.gl(); }
 
   // Display frames as the host loop runs them.
-  void frame() { game.frame(); }
-  void frames(int n) { game.frames(n); }
+  void frame() {
+    if (around_frame) around_frame(true);
+    game.frame();
+    if (around_frame) around_frame(false);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  // Called before (true) and after (false) each display frame, when set: a
+  // test that measures the frames of a stretch of play, routes included,
+  // and not what the tour does between them.
+  std::function<void(bool before)> around_frame;
   // Runs frames until done() holds after one (at most `limit`); whether it did.
   bool until(int limit, const std::function<bool()>& done);
 
