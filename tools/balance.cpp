@@ -482,6 +482,17 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
     dir = plat::Key::None;
   };
   auto warp_home = [&](GameLib& L) { warp_request(L, field, cx, cy, 3); };
+  // The field is held (someone talks, an event runs): the pages are read
+  // on, and the hold is counted; held_no_more ends the count.
+  auto read_on = [&] {
+    r.longest_busy = std::max(r.longest_busy, ++busy);
+    release();
+    decide_now_and_then(run.input(), run.frames());
+  };
+  auto held_no_more = [&] {
+    busy = 0;
+    run.input().set_key(plat::Key::A, false);
+  };
   run.step = [&] {
     run.boot_step();
     if (!run.ready()) return;
@@ -489,7 +500,13 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
     plat::InputState& in = run.input();
     switch (stage) {
       case Stage::Warp:
-        if (!run.field_free()) return;
+        if (!run.field_free()) {
+          // Arrived, but the map's entry has something to say first (the
+          // old ruins greet a first arrival).
+          if (L.gamPha == pha::kField && L.scr_hensu[hensu::kFieldMap] == field) read_on();
+          return;
+        }
+        held_no_more();
         if (L.scr_hensu[hensu::kFieldMap] == field) {
           stage = Stage::Walking;
           return;
@@ -510,14 +527,10 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
           return;
         }
         if (!run.field_free()) {
-          // Someone talks (a person walked into): the pages are read on.
-          r.longest_busy = std::max(r.longest_busy, ++busy);
-          release();
-          decide_now_and_then(in, run.frames());
+          read_on();  // someone talks (a person walked into)
           return;
         }
-        busy = 0;
-        in.set_key(plat::Key::A, false);
+        held_no_more();
         if (L.scr_hensu[hensu::kFieldMap] != field || ++quiet > kQuietFrames) {
           // A way out was taken, or the walk strayed where nothing is met
           // (a camp, a fenced corner): back to the start of the walk.

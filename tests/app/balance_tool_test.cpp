@@ -1,7 +1,8 @@
 // The balance tool on the real data set: a run is the same for the same
 // seed, the party's level decides a fixed battle, a walk fights the
-// battles it is asked for, a field the data set lacks is refused, and an
-// arena course is fought round after round.
+// battles it is asked for (on a map that greets its arrival too), a field
+// the data set lacks is refused, and an arena course is fought round after
+// round.
 #include <gtest/gtest.h>
 
 #include "support/assets_without_map.h"
@@ -51,6 +52,20 @@ TEST(BalanceToolTest, AWalkFightsItsBattlesAndAMissingFieldIsRefused) {
   const TempDir dir;
   const WalkResult none = walk(assets_without_map(dir, MH_DEFAULT_ASSETS, 22), party, 22, 10, 10, 5, 1);
   EXPECT_NE(none.error.find("no field 22"), std::string::npos) << none.error;
+}
+
+// The old ruins greet a first arrival with a message before the field is
+// free: the walk reads it on instead of waiting for the field, and the hold
+// shows in the figure of the field held.
+TEST(BalanceToolTest, AWalkReadsOnAMapThatGreetsItsArrival) {
+  PartySetup party;
+  party.members = {0, 1};
+  party.level = 10;
+  const WalkResult r = walk(MH_DEFAULT_ASSETS, party, 3, 30, 40, 5, 1);
+  ASSERT_TRUE(r.error.empty()) << r.error;
+  EXPECT_EQ(r.battles, 1);
+  EXPECT_EQ(r.won, 1);
+  EXPECT_GT(r.longest_busy, 0) << "the arrival's message held the field";
 }
 
 TEST(BalanceToolTest, AnArenaCourseRunsItsRoundsToTheEndOrToTheFirstDefeat) {
