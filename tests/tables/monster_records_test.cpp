@@ -27,11 +27,13 @@ std::set<int> filler_rows() {
 
 // Primal Murok (248) stands at level 24: the last battle is won in 60-95 %
 // of the seeds by the party of level 40 the road brings (docs/balance.md),
-// and no boss the story fights before it stands higher.
+// and no boss the story fights before it stands higher. The Galaxy Roc
+// (223), an optional boss of the Umbra Domain, stands at 18 for the party
+// of 30 the road brings there.
 TEST(MonsterRecordsTest, TellingAndFillerRows) {
   const std::map<int, Row6> tell{{0, {0, 0, 90, 8, 17, 7}},          {1, {256, 0, 90, 10, 17, 9}},
                                  {120, {1536, 1, 110, 30, 17, 47}},  {200, {2305, 1, 220, 7, 17, 5}},
-                                 {223, {2317, 3, 300, 21, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
+                                 {223, {2317, 3, 300, 18, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
                                  {248, {36, 0, 160, 24, 17, -1}},    {300, {2305, 1, 220, 8, 17, 41}},
                                  {348, {36, 7, 160, 25, 17, -1}}};
   for (const auto& [m, r] : tell) EXPECT_EQ(T::monster_dat_tbl2[m], r) << m;
@@ -62,6 +64,7 @@ TEST(MonsterRecordsTest, TellingAndFillerRows) {
 }
 
 TEST(MonsterRecordsTest, DifficultyTwoRows) {
+  const std::set<int> kLoweredOnNormal{219, 223, 232, 234, 235, 236, 237, 238, 239, 240, 241};
   int other_home = 0;
   for (int n = 200; n <= 248; ++n) {
     SCOPED_TRACE(n);
@@ -75,11 +78,21 @@ TEST(MonsterRecordsTest, DifficultyTwoRows) {
     // the tough items: a boss tuned on normal stays winnable on tough.
     // The Mummy King's tough record (338, an optional bounty after the
     // road's end) stays the one above level 99, for the level rule past 99.
-    if (n == 238) continue;
-    EXPECT_EQ(b[3], a[3] + 1);
     const auto& fa = monster_rows::monster_file_rows[static_cast<size_t>(n)];
     const auto& fb = monster_rows::monster_file_rows[static_cast<size_t>(n + 100)];
-    for (size_t c = 0; c < fa.size(); ++c)
+    if (n == 238) continue;
+    // The bosses a party meets off the story's way (the Galaxy Roc, Monk
+    // Rudra, the Megalith and the bounty keeper's eight) were lowered on
+    // normal for the level the road ends at; their tough records still
+    // stand where they were, levels above, so only their kind (element,
+    // EXP, thinking, skills, flags) is held to the normal row's.
+    const bool lowered = kLoweredOnNormal.count(n) != 0;
+    if (lowered) {
+      EXPECT_GT(b[3], a[3]);
+    } else {
+      EXPECT_EQ(b[3], a[3] + 1);
+    }
+    for (size_t c = lowered ? 7 : 0; c < fa.size(); ++c)
       if (c < 10 || c > 12) { EXPECT_EQ(fa[c], fb[c]) << "data-file value " << c; }
     if (n == 225 || n == 226 || n == 248) EXPECT_EQ(b[1], 7);
     else EXPECT_EQ(a[1], b[1]);
