@@ -27,11 +27,13 @@ std::set<int> filler_rows() {
 
 // Primal Murok (248) stands at level 24: the last battle is won in 60-95 %
 // of the seeds by the party of level 40 the road brings (docs/balance.md),
-// and no boss the story fights before it stands higher.
+// and no boss the story fights before it stands higher. The Galaxy Roc
+// (223), an optional boss of the Umbra Domain, stands at 18 for the party
+// of 30 the road brings there.
 TEST(MonsterRecordsTest, TellingAndFillerRows) {
   const std::map<int, Row6> tell{{0, {0, 0, 90, 8, 17, 7}},          {1, {256, 0, 90, 10, 17, 9}},
                                  {120, {1536, 1, 110, 30, 17, 47}},  {200, {2305, 1, 220, 7, 17, 5}},
-                                 {223, {2317, 3, 300, 21, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
+                                 {223, {2317, 3, 300, 18, 17, 23}},  {225, {27, 2, 160, 18, 17, 24}},
                                  {248, {36, 0, 160, 24, 17, -1}},    {300, {2305, 1, 220, 8, 17, 41}},
                                  {348, {36, 7, 160, 25, 17, -1}}};
   for (const auto& [m, r] : tell) EXPECT_EQ(T::monster_dat_tbl2[m], r) << m;

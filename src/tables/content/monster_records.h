@@ -228,11 +228,11 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {31, 3, 260, 12, 17, 22},  // the Gigantes that holds Lucia in the Umbra Domain (formation 260), met with the party at level 32
     {2569, 0, 130, 12, 17, 22},  // the Python Knights at the Gigantes's side (two of them in formation 260)
     {284, 0, 100, 18, 17, 23},
-    {539, 0, 100, 18, 17, 24},
+    {539, 0, 100, 15, 17, 24},  // Monk Rudra, optional boss of the deepest place (formation 267), met with the party at level 30
     {285, 2, 150, 13, 17, 25},  // Luka Island's Mist Serpent, at the small islands' band
     {2820, 1, 220, 9, 17, 26},  // Milo Island's Fang King, at the small islands' band
     {794, 0, 100, 12, 17, 27},  // Keeper Borg, the stone warden of Sora Island's pedestal (formation 270), met with the party at level 30
-    {2317, 3, 300, 21, 17, 23},
+    {2317, 3, 300, 18, 17, 23},  // the Galaxy Roc, optional boss of the east gallery (formation 271), met with the party at level 30
     {2834, 1, 220, 18, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
     {27, 2, 160, 18, 17, 24},  // Kaldor, Varga's true shape at the Umbra Domain's core (formation 265), met with the party at level 35
     {540, 2, 120, 14, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
@@ -241,16 +241,16 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {32, 2, 160, 55, 17, 51},
     {2055, 2, 200, 19, 17, 32},  // the Carmine Dragon of the trial's west altar (formation 276), met with the party at level 37
     {33, 2, 160, 19, 17, 33},  // the Nabu Guardian of the trial's east altar (formation 277), met with the party at level 37
-    {34, 2, 150, 68, 17, 26},  // hides in Milo Island's phantom hollow
+    {34, 2, 150, 18, 17, 26},  // hides in Milo Island's phantom hollow; met with a party of 30, the level the rank-SS request can first be held at
     {2059, 2, 200, 19, 17, 41},  // the Gryphon of the trial's north altar (formation 278), met with the party at level 37
-    {35, 1, 140, 26, 17, 42},
-    {2824, 2, 240, 27, 17, 43},
-    {271, 2, 200, 28, 17, 44},
-    {3073, 2, 260, 29, 17, 45},
-    {286, 1, 140, 30, 17, 46},
-    {275, 2, 200, 31, 17, 48},
-    {795, 1, 120, 32, 17, 49},
-    {292, 2, 160, 30, 17, 50},
+    {35, 1, 140, 17, 17, 42},  // the Shroud Wraith, bounty 279 of the keeper's ledger, met with the party at level 30
+    {2824, 2, 240, 17, 17, 43},  // the Kaiser Beetle, bounty 280 of the keeper's ledger, met with the party at level 30
+    {271, 2, 200, 18, 17, 44},  // the Minotaur, bounty 281 of the keeper's ledger, met with the party at level 30
+    {3073, 2, 260, 18, 17, 45},  // the Azure Wyrm, bounty 282 of the keeper's ledger, met with the party at level 30
+    {286, 1, 140, 19, 17, 46},  // the Mummy King, bounty 283 of the keeper's ledger, met with the party at level 30
+    {275, 2, 200, 19, 17, 48},  // the Nue, bounty 284 of the keeper's ledger, met with the party at level 30
+    {795, 1, 120, 20, 17, 49},  // the Dagger Queen, bounty 285 of the keeper's ledger, met with the party at level 30
+    {292, 2, 160, 18, 17, 50},  // the Astral Lord, bounty 286 of the keeper's ledger, met with the party at level 30
     {0, 0, 100, 1, 17, -1},
     {289, 2, 170, 20, 17, -1},  // the Void Herald, the heart's first seal (formation 287), met with the party at level 38
     {290, 1, 150, 20, 17, -1},  // the Abyss Knight, the heart's second seal (formation 296), met with the party at level 38
@@ -328,11 +328,11 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {31, 3, 260, 13, 17, 29},
     {2569, 0, 130, 13, 17, 29},
     {284, 0, 100, 19, 17, 30},
-    {539, 0, 100, 19, 17, 31},
+    {539, 0, 100, 16, 17, 31},
     {285, 2, 150, 14, 17, 32},
     {2820, 1, 220, 10, 17, 33},
     {794, 0, 100, 13, 17, 34},
-    {2317, 3, 300, 22, 17, 30},
+    {2317, 3, 300, 19, 17, 30},
     {2834, 1, 220, 19, 17, 35},
     {27, 7, 160, 19, 17, 31},
     {540, 7, 120, 15, 17, 31},
@@ -341,16 +341,16 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {32, 2, 160, 56, 17, 23},
     {2055, 2, 200, 20, 17, 32},
     {33, 2, 160, 20, 17, 33},
-    {34, 2, 150, 69, 17, 26},
+    {34, 2, 150, 19, 17, 26},
     {2059, 2, 200, 20, 17, 41},
-    {35, 1, 140, 27, 17, 42},
-    {2824, 2, 240, 28, 17, 43},
-    {271, 2, 200, 29, 17, 44},
-    {3073, 2, 260, 30, 17, 45},
+    {35, 1, 140, 18, 17, 42},
+    {2824, 2, 240, 18, 17, 43},
+    {271, 2, 200, 19, 17, 44},
+    {3073, 2, 260, 19, 17, 45},
     {286, 1, 140, 101, 17, 46},  // the Mummy King (bounty 283) keeps its old tough record: the one record above level 99
-    {275, 2, 200, 32, 17, 48},
-    {795, 1, 120, 33, 17, 49},
-    {292, 2, 160, 31, 17, 50},
+    {275, 2, 200, 20, 17, 48},
+    {795, 1, 120, 21, 17, 49},
+    {292, 2, 160, 19, 17, 50},
     {0, 0, 100, 1, 17, -1},
     {289, 2, 170, 21, 17, -1},
     {290, 1, 150, 21, 17, -1},
