@@ -31,22 +31,24 @@ mh_init "$@"
 # come where the stand-in's runs meet none, or end otherwise (the energy
 # gauge and the companion's experience differ from the stand-in's), and
 # such a run plays its chained key copy (road/p2/chained/, p2_keys_of in
-# road/leg2.sh). The chain stops after $p2_last, the last run fitted so
-# far: the hall of ice's switch (p2_04), at levels 14 and 14. The next
-# run wakes the Gaia Serpent, and on these records the party comes to it
-# low: the battles the chained runs meet on the way leave the companion
-# at 41 of 73 HP after the shore and at 22 before the Serpent, and Auto,
-# tapped when the other runs tap it, ends in "Game over". A player would first go
-# back to Norn's inn to rest; that way out of the cave and in again, with
-# its battles, is the next run to fit. To go on, fit the next run's copy
-# (or check that its own keys fit) and name it in p2_last. The rest of the
-# second leg, Tiol's stretch and the third and fourth legs are played from
-# stand-ins by road_leg2.sh and road_leg3.sh.
+# road/leg2.sh). At the Gaia Serpent (p2_05) the party comes worn: the
+# companion takes a Herb from the menu's items on the shore, the first
+# try is lost ("Game over") and "Retry this battle from the beginning"
+# wins the second; after it she takes another Herb before the way out,
+# where a battle in the passage is fought by Auto (p2_06). Vaska's grass
+# walks (p2_09, p2_10) meet their battles elsewhere and end with a walk
+# to the cell the next run starts from (p2_10's with one battle more).
+# The chain stops after $p2_last, the last run fitted so far: Vaska's
+# second grass walk (p2_10), at levels 15 and 15. The next run, the
+# western cave's key (p2_11), goes otherwise on these records: to go on,
+# fit its copy (or check that its own keys fit) and name the next run in
+# p2_last. The rest of the second leg, Tiol's stretch and the third and
+# fourth legs are played from stand-ins by road_leg2.sh and road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
-p2_last=p2_04_norn_switch
+p2_last=p2_10_vaska_fields
 source "$(dirname "$0")/road/leg2.sh"
 road_leg2
 road_p2_again

@@ -109,13 +109,18 @@ road_leg2() {
   # Up to the shore, east down the stairs into the grotto; the stone on the
   # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
   # cells down Emile steps out of the shadows and goes home.
+  # Chained: the companion comes worn; after the shore's battle a Herb
+  # from the menu's items on her, and the Serpent's first try is lost:
+  # "Retry this battle from the beginning", "Yes", Auto once more.
   p2_go_on || return 0
-  road_p2 p2_05_norn_guardian 5039
+  road_p2 p2_05_norn_guardian 5039 6379
   mh_expect p2_05_norn_guardian map 13
   road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
   # Out of the cave, back to the town: Emile's theory before his house.
+  # Chained: a Herb on the companion first; the shore's battle is not met
+  # (the walk west stops where it came), a battle in the passage below is.
   p2_go_on || return 0
-  road_p2 p2_06_norn_theory 3343
+  road_p2 p2_06_norn_theory 3343 3343
   mh_expect p2_06_norn_theory map 12
   road_p2_steps p2_06_norn_theory 2 2 2 2 2 2 1 0
   # The HUD's map button, Base Island's town and "Go to the Guild": the
@@ -138,14 +143,17 @@ road_leg2() {
   # The Sea Wind Inn's keeper rests the party for nothing; west of the
   # village's hedge the grass along the road (area 13), walked to and fro
   # ten cells at a time, six battles (level 15).
+  # Chained: the walk's battles fall elsewhere; a walk back to the cell
+  # the stand-in's walk ends on.
   p2_go_on || return 0
-  road_p2 p2_09_vaska_fields 7509
+  road_p2 p2_09_vaska_fields 7509 7700
   mh_expect p2_09_vaska_fields map 14
   mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn again and five battles more in the same grass; the walk ends
   # when the party is low (no level: these monsters give little more).
+  # Chained: the same, with one battle more on the walk back.
   p2_go_on || return 0
-  road_p2 p2_10_vaska_fields 7143
+  road_p2 p2_10_vaska_fields 7143 8121
   mh_expect p2_10_vaska_fields map 14
   mh_expect p2_10_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn, then west along the road and up the path under the cliffs into
