@@ -38,18 +38,23 @@ mh_init "$@"
 # where a battle in the passage is fought by Auto (p2_06). Vaska's grass
 # walks (p2_09, p2_10) meet their battles elsewhere and end with a walk
 # to the cell the next run starts from (p2_10's with one battle more).
-# The chain stops after $p2_last, the last run fitted so far: Vaska's
-# second grass walk (p2_10), at levels 15 and 15. The next run, the
-# western cave's key (p2_11), goes otherwise on these records: to go on,
-# fit its copy (or check that its own keys fit) and name the next run in
-# p2_last. The rest of the second leg, Tiol's stretch and the third and
-# fourth legs are played from stand-ins by road_leg2.sh and road_leg3.sh.
+# p2_11, p2_12 and p2_14 are held otherwise round battles met elsewhere,
+# and p2_28's walk takes two battles more (a Fine Herb on the hero between
+# them) to reach level 20. Every other run of the leg plays its own keys.
+# Tiol's stretch (road/leg2b.sh, with the chained copies road_after80
+# plays) then goes as on road_leg2.sh's chain, to Tiol's report at level
+# 20. The chain stops there (road_after80 leg2b): Garm Island's growth
+# walks (road/leg2c.sh) bring the hero a level sooner on these records
+# (21 where the third walk's check wants 20), so their chained copies and
+# checks are the next to fit for this chain; the rest of the road is
+# played from the stand-ins by road_leg2.sh and road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
-p2_last=p2_10_vaska_fields
-source "$(dirname "$0")/road/leg2.sh"
-road_leg2
-road_p2_again
+source "$(dirname "$0")/road/after80.sh"
+road_after80 leg2b
+# The last run (Tiol's report) once more on the same records: byte for
+# byte.
+road_again
 mh_done

@@ -161,8 +161,10 @@ road_leg2() {
   # the west gallery, east along the upper gallery and up the cleft to the
   # altar in the back chamber, whose key ends "The Key in the Western Cave"
   # and begins "The Depths of the Shrine" (one battle on the way).
+  # Chained: the battle in the cave comes a few steps further up; the walk
+  # on after it is held for fewer frames.
   p2_go_on || return 0
-  road_p2 p2_11_vaska_cave_key 2304
+  road_p2 p2_11_vaska_cave_key 2304 2304
   mh_expect p2_11_vaska_cave_key map 16
   mh_expect p2_11_vaska_cave_key player_cell 20,6
   road_p2_vaska p2_11_vaska_cave_key 2 2 2 2 1 0 0 0 0 0 0
@@ -171,8 +173,10 @@ road_leg2() {
   # by the shrine's yard and up to its door; up the entrance hall's runner
   # to the stone door, which the key opens: "The Depths of the Shrine" is
   # done and "The Chamber of the Seal" begun.
+  # Chained: no battle on the way down the cave; the walk on goes from
+  # where the party comes out.
   p2_go_on || return 0
-  road_p2 p2_12_vaska_seal_door 1921
+  road_p2 p2_12_vaska_seal_door 1921 1261
   mh_expect p2_12_vaska_seal_door map 15
   mh_expect p2_12_vaska_seal_door player_cell 24,36
   road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
@@ -186,8 +190,9 @@ road_leg2() {
   # Out of the shrine and down the path to the Sea Wind Inn, whose keeper
   # rests the party; back up to the shrine and into the store room: three
   # battles, level 16.
+  # Chained: the walk ends a cell off; a walk to the stand-in's last cell.
   p2_go_on || return 0
-  road_p2 p2_14_vaska_store_room 4536
+  road_p2 p2_14_vaska_store_room 4536 4672
   mh_expect p2_14_vaska_store_room map 15
   mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and four battles more in the store room (still level 16).
@@ -284,8 +289,11 @@ road_leg2() {
   mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles: level 20 in the last, which ends the
   # walk.
+  # Chained: level 20 is not reached in the fifth battle: on to and fro,
+  # a battle, a Fine Herb from the menu on the hero, to and fro again and a
+  # battle, level 20, and back to the stand-in's last cell.
   p2_go_on || return 0
-  road_p2 p2_28_vaska_store_room 6723
+  road_p2 p2_28_vaska_store_room 6723 9945
   mh_expect p2_28_vaska_store_room map 15
   mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1
   # Out of the shrine to the inn, whose keeper rests the party; the HUD's
