@@ -7,16 +7,16 @@
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
 # road/leg1.sh (New Game, Elna Island, Kardo and Selim, to the airship's
 # first flight to Norn Island, step 80),
-# then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg3.sh
-# and road/leg4.sh (the Umbra Domain, the Aether Domain and the ending). A
-# leg joins the chain once the leg before it ends where it begins (step 80
-# for the second, step 113 for the third, step 121 for the fourth); until
-# then it is played from a stand-in's records: road_leg2.sh plays the
-# second leg and on into Tiol's stretch from the second leg's records
-# (road_leg2b.sh plays that stretch alone), road_leg3.sh the third and on
-# into the fourth (road_leg4.sh plays the fourth alone). Every run keeps its
-# report in tests/e2e/whole_game/ (p1_..., p2_..., p3_..., p4_...); the last run of
-# each leg is played twice, byte for byte.
+# then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg2c.sh
+# (Garm), road/leg3.sh (the small islands) and road/leg4.sh (the Umbra
+# Domain, the Aether Domain and the ending), the legs after the first
+# played by road_after80 (road/after80.sh). A stretch joins this chain
+# once its runs are fitted to the chain's own records; until then it is
+# played from a stand-in's: road_leg2.sh plays road_after80 whole from the
+# second leg's stand-in, road_leg2b.sh Tiol's and Garm's stretches,
+# road_leg3.sh the third leg and on into the fourth, road_leg4.sh the
+# fourth alone. Every run keeps its report in tests/e2e/whole_game/
+# (p1_..., p2_..., p2b_...); the last run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
