@@ -7,16 +7,16 @@
 # save written (tests/e2e/road/lib_road.sh). Its legs, in order:
 # road/leg1.sh (New Game, Elna Island, Kardo and Selim, to the airship's
 # first flight to Norn Island, step 80),
-# then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg3.sh
-# and road/leg4.sh (the Umbra Domain, the Aether Domain and the ending). A
-# leg joins the chain once the leg before it ends where it begins (step 80
-# for the second, step 113 for the third, step 121 for the fourth); until
-# then it is played from a stand-in's records: road_leg2.sh plays the
-# second leg and on into Tiol's stretch from the second leg's records
-# (road_leg2b.sh plays that stretch alone), road_leg3.sh the third and on
-# into the fourth (road_leg4.sh plays the fourth alone). Every run keeps its
-# report in tests/e2e/whole_game/ (p1_..., p2_..., p3_..., p4_...); the last run of
-# each leg is played twice, byte for byte.
+# then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg2c.sh
+# (Garm), road/leg3.sh (the small islands) and road/leg4.sh (the Umbra
+# Domain, the Aether Domain and the ending), the legs after the first
+# played by road_after80 (road/after80.sh). A stretch joins this chain
+# once its runs are fitted to the chain's own records; until then it is
+# played from a stand-in's: road_leg2.sh plays road_after80 whole from the
+# second leg's stand-in, road_leg2b.sh Tiol's and Garm's stretches,
+# road_leg3.sh the third leg and on into the fourth, road_leg4.sh the
+# fourth alone. Every run keeps its report in tests/e2e/whole_game/
+# (p1_..., p2_..., p2b_...); the last run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
@@ -31,23 +31,30 @@ mh_init "$@"
 # come where the stand-in's runs meet none, or end otherwise (the energy
 # gauge and the companion's experience differ from the stand-in's), and
 # such a run plays its chained key copy (road/p2/chained/, p2_keys_of in
-# road/leg2.sh). The chain stops after $p2_last, the last run fitted so
-# far: the hall of ice's switch (p2_04), at levels 14 and 14. The next
-# run wakes the Gaia Serpent, and on these records the party comes to it
-# low: the battles the chained runs meet on the way leave the companion
-# at 41 of 73 HP after the shore and at 22 before the Serpent, and Auto,
-# tapped when the other runs tap it, ends in "Game over". A player would first go
-# back to Norn's inn to rest; that way out of the cave and in again, with
-# its battles, is the next run to fit. To go on, fit the next run's copy
-# (or check that its own keys fit) and name it in p2_last. The rest of the
-# second leg, Tiol's stretch and the third and fourth legs are played from
-# stand-ins by road_leg2.sh and road_leg3.sh.
+# road/leg2.sh). At the Gaia Serpent (p2_05) the party comes worn: the
+# companion takes a Herb from the menu's items on the shore, the first
+# try is lost ("Game over") and "Retry this battle from the beginning"
+# wins the second; after it she takes another Herb before the way out,
+# where a battle in the passage is fought by Auto (p2_06). Vaska's grass
+# walks (p2_09, p2_10) meet their battles elsewhere and end with a walk
+# to the cell the next run starts from (p2_10's with one battle more).
+# p2_11, p2_12 and p2_14 are held otherwise round battles met elsewhere,
+# and p2_28's walk takes two battles more (a Fine Herb on the hero between
+# them) to reach level 20. Every other run of the leg plays its own keys.
+# Tiol's stretch (road/leg2b.sh, with the chained copies road_after80
+# plays) then goes as on road_leg2.sh's chain, to Tiol's report at level
+# 20. The chain stops there (road_after80 leg2b): Garm Island's growth
+# walks (road/leg2c.sh) bring the hero a level sooner on these records
+# (21 where the third walk's check wants 20), so their chained copies and
+# checks are the next to fit for this chain; the rest of the road is
+# played from the stand-ins by road_leg2.sh and road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
-p2_last=p2_04_norn_switch
-source "$(dirname "$0")/road/leg2.sh"
-road_leg2
-road_p2_again
+source "$(dirname "$0")/road/after80.sh"
+road_after80 leg2b
+# The last run (Tiol's report) once more on the same records: byte for
+# byte.
+road_again
 mh_done

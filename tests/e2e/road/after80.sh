@@ -18,8 +18,11 @@
 # the heart, the last battle, the staff roll, the clear save and the
 # title; see docs/balance.md, "The road: the chained road after step 80").
 # On return road/lib_road.sh's road_again plays the last run once more.
+#
+# road_after80 [leg2b]: with "leg2b" the chain stops after Tiol's stretch
+# (tests/e2e/whole_game.sh, whose records are fitted that far).
 road_after80() {
-  local here
+  local here stop="${1:-}"
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
   source "$here/leg2.sh"
   road_leg2
@@ -28,6 +31,7 @@ road_after80() {
   road_last="${road_p2_last[0]}"
   p2b_chained=1
   source "$here/leg2b.sh"
+  if [ "$stop" = leg2b ]; then return 0; fi
   p2c_chained=1
   source "$here/leg2c.sh"
   # The third leg's runs go on from $mh_data_from.

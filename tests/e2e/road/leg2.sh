@@ -109,13 +109,18 @@ road_leg2() {
   # Up to the shore, east down the stairs into the grotto; the stone on the
   # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
   # cells down Emile steps out of the shadows and goes home.
+  # Chained: the companion comes worn; after the shore's battle a Herb
+  # from the menu's items on her, and the Serpent's first try is lost:
+  # "Retry this battle from the beginning", "Yes", Auto once more.
   p2_go_on || return 0
-  road_p2 p2_05_norn_guardian 5039
+  road_p2 p2_05_norn_guardian 5039 6379
   mh_expect p2_05_norn_guardian map 13
   road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
   # Out of the cave, back to the town: Emile's theory before his house.
+  # Chained: a Herb on the companion first; the shore's battle is not met
+  # (the walk west stops where it came), a battle in the passage below is.
   p2_go_on || return 0
-  road_p2 p2_06_norn_theory 3343
+  road_p2 p2_06_norn_theory 3343 3343
   mh_expect p2_06_norn_theory map 12
   road_p2_steps p2_06_norn_theory 2 2 2 2 2 2 1 0
   # The HUD's map button, Base Island's town and "Go to the Guild": the
@@ -138,14 +143,17 @@ road_leg2() {
   # The Sea Wind Inn's keeper rests the party for nothing; west of the
   # village's hedge the grass along the road (area 13), walked to and fro
   # ten cells at a time, six battles (level 15).
+  # Chained: the walk's battles fall elsewhere; a walk back to the cell
+  # the stand-in's walk ends on.
   p2_go_on || return 0
-  road_p2 p2_09_vaska_fields 7509
+  road_p2 p2_09_vaska_fields 7509 7700
   mh_expect p2_09_vaska_fields map 14
   mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn again and five battles more in the same grass; the walk ends
   # when the party is low (no level: these monsters give little more).
+  # Chained: the same, with one battle more on the walk back.
   p2_go_on || return 0
-  road_p2 p2_10_vaska_fields 7143
+  road_p2 p2_10_vaska_fields 7143 8121
   mh_expect p2_10_vaska_fields map 14
   mh_expect p2_10_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn, then west along the road and up the path under the cliffs into
@@ -153,8 +161,10 @@ road_leg2() {
   # the west gallery, east along the upper gallery and up the cleft to the
   # altar in the back chamber, whose key ends "The Key in the Western Cave"
   # and begins "The Depths of the Shrine" (one battle on the way).
+  # Chained: the battle in the cave comes a few steps further up; the walk
+  # on after it is held for fewer frames.
   p2_go_on || return 0
-  road_p2 p2_11_vaska_cave_key 2304
+  road_p2 p2_11_vaska_cave_key 2304 2304
   mh_expect p2_11_vaska_cave_key map 16
   mh_expect p2_11_vaska_cave_key player_cell 20,6
   road_p2_vaska p2_11_vaska_cave_key 2 2 2 2 1 0 0 0 0 0 0
@@ -163,8 +173,10 @@ road_leg2() {
   # by the shrine's yard and up to its door; up the entrance hall's runner
   # to the stone door, which the key opens: "The Depths of the Shrine" is
   # done and "The Chamber of the Seal" begun.
+  # Chained: no battle on the way down the cave; the walk on goes from
+  # where the party comes out.
   p2_go_on || return 0
-  road_p2 p2_12_vaska_seal_door 1921
+  road_p2 p2_12_vaska_seal_door 1921 1261
   mh_expect p2_12_vaska_seal_door map 15
   mh_expect p2_12_vaska_seal_door player_cell 24,36
   road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
@@ -178,8 +190,9 @@ road_leg2() {
   # Out of the shrine and down the path to the Sea Wind Inn, whose keeper
   # rests the party; back up to the shrine and into the store room: three
   # battles, level 16.
+  # Chained: the walk ends a cell off; a walk to the stand-in's last cell.
   p2_go_on || return 0
-  road_p2 p2_14_vaska_store_room 4536
+  road_p2 p2_14_vaska_store_room 4536 4672
   mh_expect p2_14_vaska_store_room map 15
   mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and four battles more in the store room (still level 16).
@@ -276,8 +289,11 @@ road_leg2() {
   mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles: level 20 in the last, which ends the
   # walk.
+  # Chained: level 20 is not reached in the fifth battle: on to and fro,
+  # a battle, a Fine Herb from the menu on the hero, to and fro again and a
+  # battle, level 20, and back to the stand-in's last cell.
   p2_go_on || return 0
-  road_p2 p2_28_vaska_store_room 6723
+  road_p2 p2_28_vaska_store_room 6723 9945
   mh_expect p2_28_vaska_store_room map 15
   mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1
   # Out of the shrine to the inn, whose keeper rests the party; the HUD's
