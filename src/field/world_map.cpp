@@ -22,8 +22,11 @@ namespace {
 constexpr size_t at(int i) { return static_cast<size_t>(i); }
 constexpr int kSndCursor = 22, kSndDecide = 23;
 constexpr int64_t kUp = 0x01, kDown = 0x08, kLeft = 0x80, kRight = 0x40, kDecide = 0x400, kCancel = 0x100;
-constexpr std::array<int, 20> kRowKeyList{14, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                                           28, 29, 30, 31, 32, 33, 34, 36, 37, 38};
+// Every place with a pin can be visited at once, so there is a key for each:
+// the tap keys the HUD leaves free, then the tap keys above them (39..45),
+// which nothing else on this screen requests.
+constexpr std::array<int, 27> kRowKeyList{14, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                           32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45};
 constexpr int64_t kAnswerKeys = 0xC000;       // answer buttons, keys 14 and 15
 constexpr int kScreenCentre = 9999;
 constexpr int kHomeEntries = 5;

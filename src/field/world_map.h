@@ -20,10 +20,10 @@ class WorldMap {
   explicit WorldMap(gameSystem& g) : overview(g, *this), g(g) {}
   static constexpr int kPoints = 48;
   // The on-screen key of list row j (-1: the row has none) and the row of the
-  // first row key in a trigger word (-1 none). The rows take the keys 14..38
-  // that the HUD drawn over the screen leaves free (it keeps 15..18 and 35),
-  // so a tap on a place is never taken by a HUD button requested later in
-  // the frame.
+  // first row key in a trigger word (-1 none). The rows take the tap keys
+  // 14..45 that the HUD drawn over the screen leaves free (it keeps 15..18
+  // and 35), so a tap on a place is never taken by a HUD button requested
+  // later in the frame; there are enough for every place with a pin.
   static int world_row_key(int j);
   static int world_key_row(int64_t trg);
   static int64_t world_row_keys();

@@ -3,6 +3,7 @@
 // highlighted land's quests and the travel confirmation; or the town face.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -104,14 +105,26 @@ void WorldMap::world_point_draw(GameLib& gl) {
   }
 
   const int n_list = std::clamp<int>(gl.fs().map_list_max, 0, static_cast<int>(gl.fs().map_list.size()));
+  auto point_of = [&](int j) -> const auto& {
+    return WorldTables::world_point_tbl[at(std::clamp<int>(gl.fs().map_list[at(j)], 0, kPoints - 1))];
+  };
+  const int w = r.get_ptn_width(gl, kPointIcon), h = r.get_ptn_height(gl, kPointIcon);
   for (int j = 0; j < n_list; ++j) {
-    const int k = gl.fs().map_list[at(j)];
-    const auto& p = WorldTables::world_point_tbl[at(std::clamp(k, 0, kPoints - 1))];
+    const auto& p = point_of(j);
     if (p[2] < 0) continue;
-    const int w = r.get_ptn_width(gl, kPointIcon), h = r.get_ptn_height(gl, kPointIcon);
     centred(kPointIcon, p[0], p[1], j == gl.selUse ? pulse : 100);
-    if (gl.fs().map_ask_flg != 1 && world_row_key(j) >= 0)
-      d.sys_key_req(world_row_key(j), p[0] - w / 2, p[1] - h / 2, w, 2 * h, 1, 1);
+    if (gl.fs().map_ask_flg == 1 || world_row_key(j) < 0) continue;
+    // The touch area reaches one icon's height below the pin, but stops short
+    // of another pin's icon there: the earlier row's key would take the tap.
+    const int top = p[1] - h / 2;
+    int ht = 2 * h;
+    for (int i = 0; i < n_list; ++i) {
+      const auto& o = point_of(i);
+      const int o_top = o[1] - h / 2;
+      if (i == j || o[2] < 0 || std::abs(o[0] - p[0]) >= w || o_top <= top || o_top > top + ht) continue;
+      ht = std::min(ht, std::max(h, o_top - top - 1));
+    }
+    d.sys_key_req(world_row_key(j), p[0] - w / 2, top, w, ht, 1, 1);
   }
   r.__setColor(gl, 0xFFFFFF);
   for (int j = 0; j < n_list; ++j) {

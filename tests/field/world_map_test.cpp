@@ -84,14 +84,22 @@ TEST_F(WorldMapTest, TapsAndKeysLeadThroughTheConfirmationToATravelRequest) {
 }
 
 // The list rows keep clear of the HUD's keys (point shop 15, save 16,
-// healing 17, trap 18, pad change 35), which are requested after them.
-TEST_F(WorldMapTest, RowKeysLeaveTheHudKeysAlone) {
-  for (int j = 0; j < 20; ++j) {
+// healing 17, trap 18, pad change 35), which are requested after them, and
+// every place with a pin has a row key of its own.
+TEST_F(WorldMapTest, RowKeysLeaveTheHudKeysAloneAndCoverEveryPlace) {
+  int places = 0;
+  for (int k = 1; k < WorldMap::kPoints; ++k) {
+    const auto& p = WorldTables::world_point_tbl[static_cast<size_t>(k)];
+    if (p[0] >= 0 && p[1] >= 0 && p[2] >= 0) ++places;
+  }
+  int64_t seen = 0;
+  for (int j = 0; j < places; ++j) {
     const int k = WorldMap::world_row_key(j);
-    EXPECT_TRUE(k >= 14 && k <= 38 && (k < 15 || k > 18) && k != 35) << j << ": " << k;
+    EXPECT_TRUE(k >= 14 && k <= 45 && (k < 15 || k > 18) && k != 35) << j << ": " << k;
+    EXPECT_EQ(seen & key_bit(k), 0) << "row " << j << " shares key " << k;
+    seen |= key_bit(k);
     EXPECT_EQ(WorldMap::world_key_row(key_bit(k)), j);
   }
-  EXPECT_EQ(WorldMap::world_row_key(20), -1) << "rows past the free keys are reached with the cursor";
   EXPECT_EQ(WorldMap::world_key_row(key_bit(15) | key_bit(16)), -1);
 }
 
