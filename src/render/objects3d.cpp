@@ -180,9 +180,9 @@ void Objects3D::release_instance(int obj_idx) {
   if (efe_obj_alive(held)) {
     // A slot whose object hangs under this one (a shadow on its node) goes
     // with it.
-    const std::vector<plat::SceneObject*> sub = efe::host::hierarchy(held);
+    held->hierarchy_into(model_objs_);
     for (plat::SceneObject*& o : cobj_data_obj)
-      if (o && &o != &held && std::find(sub.begin(), sub.end(), o) != sub.end()) o = nullptr;
+      if (o && &o != &held && std::find(model_objs_.begin(), model_objs_.end(), o) != model_objs_.end()) o = nullptr;
     efe_obj_destroy(held);
   }
   held = nullptr;
@@ -219,7 +219,8 @@ void Objects3D::set_material(int cobj_num, int tex_num, int dblend, int flg, int
   (void)dblend, (void)flg, (void)reset_mode;
   plat::SceneObject* o = cobj(cobj_num);
   if (!o) return;
-  for (plat::SceneObject* n : efe::host::hierarchy(o)) {
+  o->hierarchy_into(model_objs_);
+  for (plat::SceneObject* n : model_objs_) {
     if (!n->renderer) continue;
     for (plat::MaterialRef& m : n->renderer->materials) {
       if (!m) continue;

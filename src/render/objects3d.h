@@ -235,6 +235,9 @@ class Objects3D {
   // Kept between frames so that a sweep and a destroy allocate nothing.
   std::vector<plat::SceneObject*> efe_sweeping_;
   std::vector<const plat::SceneObject*> efe_gone_;
+  // A model's objects, refilled in place where a slot's model is dressed
+  // or let go (a battle's opening does both for each of its models).
+  std::vector<plat::SceneObject*> model_objs_;
   // The scene's objects while the effects step, sorted (refilled in place
   // each frame: the frame loop allocates nothing).
   std::vector<const plat::SceneObject*> efe_live_;

@@ -47,13 +47,17 @@ void TextureStore::release(int no) {
   // read again into the slots they had allocate nothing. One still held
   // elsewhere (a material of the 2D layers keeps its slot's last texture
   // until its next run) waits aside until it is the only one left.
+  // A spare made ahead (keep_spare) stays the spare: the released texture
+  // waits aside when that place is free, for the next keep_spare to take,
+  // instead of the one made ahead being thrown away.
   const size_t k = static_cast<size_t>(no);
   if (no != kCaptureSlot) {
-    if (aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
-    if (slot.use_count() == 1)
-      spare_[k] = std::move(slot);
-    else
+    if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+    const bool aside_free = !aside_[k] || aside_[k].use_count() == 1;
+    if (slot.use_count() != 1 || (spare_[k] && aside_free))
       aside_[k] = std::move(slot);
+    else if (!spare_[k])
+      spare_[k] = std::move(slot);
   }
   slot.reset();
 }

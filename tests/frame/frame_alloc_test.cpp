@@ -364,6 +364,30 @@ TEST(FrameAllocTest, APictureReadIntoASlotKeptWithASpareAllocatesNothing) {
   EXPECT_EQ(r.tex_getWidth(kSlot), 16);
 }
 
+// A slot whose texture nothing else holds, kept with a spare at each
+// screen's loading and read again after (a system texture over a battle
+// and its hand-back): the texture let go waits for the next keep_spare,
+// so from the second round on neither the keep nor the read allocates.
+TEST(FrameAllocTest, ASlotKeptAndReadAgainEachRoundAllocatesNothingOnceWarm) {
+  TestGame t;
+  t.start();
+  Render& r = t.g().render;
+  const std::vector<uint8_t> bytes =
+      plat::encode_png_rgba(32, 32, std::vector<uint8_t>(static_cast<size_t>(32 * 32 * 4), 90));
+  constexpr int kSlot = 41;
+  ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
+  std::vector<uint64_t> made;
+  for (int round = 0; round < 4; ++round) {
+    const uint64_t before = alloc_count::count();
+    r.keep_spare(kSlot);
+    ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
+    made.push_back(alloc_count::count() - before);
+  }
+  EXPECT_GT(made[0], 0u) << "the first keep makes the spare";
+  EXPECT_EQ(made[1] + made[2] + made[3], 0u);
+  EXPECT_EQ(r.tex_getWidth(kSlot), 32);
+}
+
 // The counter itself: it sees what the game would allocate.
 TEST(AllocCountTest, CountsEveryFormOfNew) {
   struct alignas(64) Wide {
