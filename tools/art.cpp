@@ -837,7 +837,7 @@ void world_map(cairo_t* cr, double w, double h, int seed) {
   // higher: point (x, y) stands at (x, y + 40) here.
   if (seed == 11) {
     static constexpr double kOffshore[][2] = {{830, 315}, {282, 89}, {102, 129}, {48, 300}, {176, 262}, {600, 150},
-                                              {720, 120}, {464, 270}, {455, 97},  {68, 540},  {909, 120}, {317, 266}};
+                                              {720, 120}, {464, 270}, {455, 97},  {68, 540},  {215, 405}, {317, 266}};
     const auto islet = [&](double cx, double cy, double grow) {
       cairo_new_path(cr);
       for (int i = 0; i <= 20; ++i) {

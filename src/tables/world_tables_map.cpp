@@ -657,7 +657,7 @@ const std::array<std::array<int32_t, 5>, 48> WorldTables::world_point_tbl{{
     {-1, -1, 0, 0, 0},    // 24
     {68, 540, 0, 1, 0},   // 25
     {548, 444, 0, 1, 0},  // 26
-    {909, 120, 0, 1, 0},  // 27 Sora Island: its pin's touches between the HUD's history book and trap gear, clear of both
+    {215, 405, 0, 1, 0},  // 27 Sora Island: in the open sea west of the big island, clear of the HUD's column
     {317, 266, 0, 1, 0},  // 28
     {408, 395, 0, 1, 0},  // 29
     {640, 585, 0, 1, 0},  // 30 the ruins on Elna Island's southern cape, the Aether Domain's foot
@@ -690,9 +690,9 @@ const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tb
     {0x8302, 0x8210, 0, 0},  // 6 one label for Kardo Island, under its places, east of Elna Island's
     {0x8302, 0x8210, 0, 0},  // 7
     {0x8302, 0x8210, 0, 0},  // 8
-    {0x832A, 0x8168, 0, 0},  // 9
-    {0x832A, 0x8168, 0, 0},  // 10
-    {0x832A, 0x8168, 0, 0},  // 11
+    {0x82CE, 0x8158, 0, 0},  // 9 one label for Selim Island, between its places, above the cave's, left of the HUD's column
+    {0x82CE, 0x8158, 0, 0},  // 10
+    {0x82CE, 0x8158, 0, 0},  // 11
     {0x80CC, 0x80A4, 0, 0},  // 12
     {0x80CC, 0x80A4, 0, 0},  // 13
     {0x808A, 0x8154, 0, 0},  // 14
@@ -708,7 +708,7 @@ const std::array<std::array<int32_t, 4>, 48> WorldTables::world_point_str_pos_tb
     {0x81D8, 0x8085, 0, 0},  // 24
     {0x8064, 0x81C7, 0, 0},  // 25 Luka Island: on the screen, above Elna Island's far label
     {0x8284, 0x81A6, 0, 0},  // 26
-    {0x8366, 0x8035, 0, 0},  // 27
+    {0x8113, 0x81C7, 0, 0},  // 27 Sora Island: below and right of its pin, between Luka Island's label and the big island's town
     {0, 38, 0, 0},           // 28 Peto Island: between Vaska Island's label and Garm Island's
     {112, -22, 0, 0},        // 29
     {140, -11, 0, 0},        // 30 the Aether Domain: right of its pin, under Kardo Island's label, above the foot's bar

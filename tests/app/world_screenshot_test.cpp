@@ -134,3 +134,22 @@ TEST(WorldScreenshotTest, TheCaveShowsItsFloorLabel) {
 }
 
 }  // namespace
+
+// With every place visited, the HUD's right column keeps clear of the
+// places: between the history book and the trap gear (where the map key
+// stands on the field) the sea shows, with no pin's red in it (kept as
+// destinations_all.png).
+TEST(WorldScreenshotTest, EveryPlaceStandsClearOfTheHudColumn) {
+  std::vector<int> all;
+  for (int k = 2; k <= 32; ++k) all.push_back(k);
+  const World w = take("destinations_all", true, 0, all);
+  ASSERT_TRUE(w.shot.img);
+  EXPECT_EQ(w.map, 0);
+  int red = 0;
+  for (int y = 92; y < 186; ++y)
+    for (int x = 858; x < 960; ++x) {
+      const offscreen::Px p = w.shot.at(x, y);
+      red += p.r > 160 && p.g < 90 && p.b < 90 ? 1 : 0;
+    }
+  EXPECT_EQ(red, 0);
+}

@@ -194,52 +194,65 @@ TEST(FieldTables, GimmickAndProbeRows) {
 
 // The field HUD's buttons stay on the destination screen, each taking the
 // touches of its box (field_hud.cpp): the shop button, the history book,
-// the trap gear, the restore button and the pad-change button. A place's
+// the trap gear, the restore button and the pad-change button; the column
+// under the history book (from x 855) also holds the map key, the menu key
+// and the way back, as the settings and the moment call them up. A place's
 // pin takes the touches from half its height above its point to one and a
-// half below, 40 px wide (world_map_draw.cpp); no pin's box meets a
-// button's, so a tap is never taken by both.
+// half below, 40 px wide (world_map_draw.cpp): no pin's box meets the shop
+// button's or reaches into the column, so a tap is never taken by both and
+// no pin sits between the column's buttons. A place's label (a window
+// W = text + 40 px wide, 80 at least, and 46 high, from 15 above its
+// place; the text is 24 px: half-width letters 12 px, full-width ones 24)
+// is not hidden under a button, in either language.
+namespace {
+struct Box {
+  int x0, y0, x1, y1;
+};
+bool apart(const Box& a, const Box& b) { return a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0; }
+// The label window of place k on the destination screen.
+Box label_box(int k, bool ja) {
+  const auto& p = W::world_point_tbl[static_cast<size_t>(k)];
+  const auto& s = W::world_point_str_pos_tbl[static_cast<size_t>(k)];
+  int x = p[0] + s[0], y = p[1] + s[1];
+  if (W::point_label_absolute(s[0])) x = s[0] & 0x7FF, y = s[1] & 0x7FF;
+  int text = 0;
+  for (const unsigned char c : W::mini_map_name(k, ja))
+    if (c < 0x80) text += 12;
+    else if (c >= 0xE0) text += 24;  // the lead byte of a three-byte letter
+  const int w = std::max(text + 40, 80);
+  return Box{x - w / 2, y - 15, x - w / 2 + w, y + 31};
+}
+}  // namespace
+
 TEST(WorldMapTables, NoPlaceSitsUnderAHudButton) {
-  struct Box {
+  struct Button {
     const char* name;
-    int x0, y0, x1, y1;
+    Box box;
   };
-  static constexpr Box kButtons[] = {{"shop", 685, 15, 850, 105},
-                                     {"history book", 855, 9, 960, 89},
-                                     {"trap gear", 855, 189, 960, 269},
-                                     {"restore", 855, 279, 960, 359},
-                                     {"pad change", 887, 467, 960, 531}};
+  static constexpr Button kButtons[] = {{"shop", {685, 15, 850, 105}},
+                                        {"history book", {855, 9, 960, 89}},
+                                        {"trap gear", {855, 189, 960, 269}},
+                                        {"restore", {855, 279, 960, 359}},
+                                        {"pad change", {887, 467, 960, 531}}};
+  constexpr Box kColumn{855, 0, 960, 640};
   constexpr int kPinHalfW = 20, kPinH = 40;
   for (size_t i = 0; i < W::world_point_tbl.size(); ++i) {
     const auto& p = W::world_point_tbl[i];
     if (p[0] < 0 || p[1] < 0 || p[2] < 0) continue;
-    const Box pin{"pin", p[0] - kPinHalfW, p[1] - kPinH / 2, p[0] + kPinHalfW, p[1] + 3 * kPinH / 2};
-    for (const Box& b : kButtons) {
-      const bool apart = pin.x1 <= b.x0 || b.x1 <= pin.x0 || pin.y1 <= b.y0 || b.y1 <= pin.y0;
-      EXPECT_TRUE(apart) << "place " << i << " under the " << b.name << " button";
-    }
+    const Box pin{p[0] - kPinHalfW, p[1] - kPinH / 2, p[0] + kPinHalfW, p[1] + 3 * kPinH / 2};
+    EXPECT_TRUE(apart(pin, kButtons[0].box)) << "place " << i << "'s pin under the shop button";
+    EXPECT_TRUE(apart(pin, kColumn)) << "place " << i << "'s pin in the HUD's column";
+    if (p[3] == 0) continue;
+    for (const bool ja : {false, true})
+      for (const Button& b : kButtons)
+        EXPECT_TRUE(apart(label_box(static_cast<int>(i), ja), b.box))
+            << "place " << i << "'s label under the " << b.name << " button" << (ja ? " (ja)" : " (en)");
   }
 }
 
-// On the destination screen a place's label is a window W = text + 40 px
-// wide (80 at least) and 46 high, from 15 above its point (world_map_draw.cpp);
-// the text is 24 px: half-width letters 12 px, full-width ones 24. Labels of
-// places with other names never run into each other, in either language.
+// Labels of places with other names never run into each other on the
+// destination screen, in either language.
 TEST(WorldMapTables, LabelsOfDifferentPlacesStandApart) {
-  struct Box {
-    int x0, y0, x1, y1;
-  };
-  const auto box = [](int k, bool ja) {
-    const auto& p = W::world_point_tbl[static_cast<size_t>(k)];
-    const auto& s = W::world_point_str_pos_tbl[static_cast<size_t>(k)];
-    int x = p[0] + s[0], y = p[1] + s[1];
-    if (W::point_label_absolute(s[0])) x = s[0] & 0x7FF, y = s[1] & 0x7FF;
-    int text = 0;
-    for (const unsigned char c : W::mini_map_name(k, ja))
-      if (c < 0x80) text += 12;
-      else if (c >= 0xE0) text += 24;  // the lead byte of a three-byte letter
-    const int w = std::max(text + 40, 80);
-    return Box{x - w / 2, y - 15, x - w / 2 + w, y + 31};
-  };
   for (const bool ja : {false, true})
     for (int a = 0; a < static_cast<int>(W::world_point_tbl.size()); ++a)
       for (int b = a + 1; b < static_cast<int>(W::world_point_tbl.size()); ++b) {
@@ -247,11 +260,11 @@ TEST(WorldMapTables, LabelsOfDifferentPlacesStandApart) {
         const auto& pb = W::world_point_tbl[static_cast<size_t>(b)];
         if (pa[0] < 0 || pb[0] < 0 || pa[3] == 0 || pb[3] == 0) continue;
         if (W::mini_map_name(a, ja) == W::mini_map_name(b, ja)) continue;  // one island's places share one label
-        const Box A = box(a, ja), B = box(b, ja);
-        const bool apart = A.x1 <= B.x0 || B.x1 <= A.x0 || A.y1 <= B.y0 || B.y1 <= A.y0;
-        EXPECT_TRUE(apart) << "places " << a << " and " << b << (ja ? " (ja): " : " (en): ") << W::mini_map_name(a, ja)
-                           << " at " << A.x0 << ".." << A.x1 << " x " << A.y0 << ".." << A.y1 << ", "
-                           << W::mini_map_name(b, ja) << " at " << B.x0 << ".." << B.x1 << " x " << B.y0 << ".." << B.y1;
+        const Box A = label_box(a, ja), B = label_box(b, ja);
+        EXPECT_TRUE(apart(A, B)) << "places " << a << " and " << b << (ja ? " (ja): " : " (en): ") << W::mini_map_name(a, ja)
+                                 << " at " << A.x0 << ".." << A.x1 << " x " << A.y0 << ".." << A.y1 << ", "
+                                 << W::mini_map_name(b, ja) << " at " << B.x0 << ".." << B.x1 << " x " << B.y0 << ".."
+                                 << B.y1;
       }
 }
 

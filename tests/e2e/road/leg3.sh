@@ -254,7 +254,7 @@ p3_save p3_03_spring
 # Sora Island" done); a cell back down writes the continue save.
 {
   p3_continue
-  p3_travel 908 143
+  p3_travel 215 420
   p3_walk "up:11 left:6 up:18 right:15 up:14 left:7 up:3"
   p3_wait 20
   p3_key up
