@@ -53,16 +53,7 @@ IN
 # The title's Load row, the card's button, "Load"; then a cell east, a
 # turn west and the ride button.
 {
-  cat <<'IN'
-75 touch down 0 480 320
-76 touch up 0 480 320
-82 touch down 0 795 434
-83 touch up 0 795 434
-110 touch down 0 480 455
-112 touch up 0 480 455
-140 touch down 0 670 363
-142 touch up 0 670 363
-IN
+  mh_load_slot1_input
   hold 220 right 9
   mh_keys 250 left a
 } >"$work/load.txt"

@@ -167,6 +167,22 @@ mh_warp_base_input() {
   } >"$work/base.txt"
 }
 
+# mh_load_slot1_input: input events from the title to the first slot's
+# saved game, on stdout: the title's rows, "Load", slot 1's card and
+# "Load" (frames 75 to 142).
+mh_load_slot1_input() {
+  cat <<'IN'
+75 touch down 0 480 320
+76 touch up 0 480 320
+82 touch down 0 795 434
+83 touch up 0 795 434
+110 touch down 0 480 455
+112 touch up 0 480 455
+140 touch down 0 670 363
+142 touch up 0 670 363
+IN
+}
+
 # mh_base_and INPUT EVENTS...: $work/base.txt followed by the events, one
 # an argument, written to the file INPUT.
 mh_base_and() {

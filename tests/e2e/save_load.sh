@@ -56,16 +56,7 @@ rm -rf "$work/data2"
 cmp -s "$work/save.first" "$work/save.again" || { echo "FAIL: two runs of A differ"; diff "$work/save.first" "$work/save.again"; exit 1; }
 
 # B: the title's Load row, the card's button, "Load".
-cat >"$work/load.in" <<'IN'
-75 touch down 0 480 320
-76 touch up 0 480 320
-82 touch down 0 795 434
-83 touch up 0 795 434
-110 touch down 0 480 455
-112 touch up 0 480 455
-140 touch down 0 670 363
-142 touch up 0 670 363
-IN
+mh_load_slot1_input >"$work/load.in"
 play load 300 "$work/data"
 mh_expect load.dump gamPha 13
 mh_expect load.dump menu_depth 0
