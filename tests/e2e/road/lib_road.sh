@@ -90,6 +90,13 @@ road_step() {
   road_step_last=("$name" "$frames")
 }
 
+# road_past_stop: true once the chain has played the run named by
+# $road_stop_after (tests/e2e/whole_game.sh sets it where its fitted runs
+# end); the legs' run steps then play nothing more.
+road_past_stop() {
+  [ -n "${road_stop_after:-}" ] && [ "${road_step_last[0]:-}" = "$road_stop_after" ]
+}
+
 # road_again: the last road_step played once more on the records it went
 # on from; its report must be the same byte for byte.
 road_again() {
