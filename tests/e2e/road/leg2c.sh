@@ -82,9 +82,12 @@ WALKS
 # fourth, and from the ninth walk on its battles often fall otherwise. Each
 # of its walks plays the keys (a stand-in's walk or a chained copy) that
 # bring it back to the inn's door as the stand-in's walk does, found by
-# playing them on its records in turn; its levels are its own.
+# playing them on its records in turn; its levels are its own. From the
+# 25th on it plays the chained party's copies a walk after that party, and
+# is at 25 after the 36th walk as the others are.
 if [ -n "${road_whole:-}" ]; then
-  p2c_walks <<'WALKS'
+  p2c_walks < <(
+    cat <<'WALKS'
 p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
 p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
 p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
@@ -101,7 +104,21 @@ p2c_15_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_16_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_17_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_18_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_19_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_20_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_21_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_22_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_23_garm_slope 5889 p2c_22_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_24_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_25_garm_slope 6078 p2c/chained/p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 WALKS
+    # the 26th to the 35th: the same four battles, as in the chained
+    # party's 25th to 34th
+    for n in $(seq 26 35); do
+      echo "p2c_${n}_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    done
+    echo "p2c_36_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0"
+  )
 else
   p2c_walks <<'WALKS'
 p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 19,20 2 2 1 0 0 0 0 0
