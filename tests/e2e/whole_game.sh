@@ -57,8 +57,8 @@ road_data="$work/road.data"
 p2_chained=1
 road_whole=1
 source "$(dirname "$0")/road/after80.sh"
-road_after80 p2c_39_garm_tale
-# The last run (Garm's tale, back at Base Island's guild) once more on the
-# same records: byte for byte.
-road_again
+road_after80 p3_17_guild
+# The last run (the third leg's, back at Base Island's guild) once more on
+# the same records: byte for byte.
+p3_again
 mh_done

@@ -42,6 +42,7 @@ road_after80() {
   mh_data_from="$work/road.data"
   mh_data_note="$road_last"
   source "$here/leg3.sh"
+  if road_past_stop; then return 0; fi
   # The fourth leg's runs go on from $work/road.data, where the third leg
   # left its records.
   p4_chained=1
