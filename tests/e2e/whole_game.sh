@@ -16,7 +16,8 @@
 # second leg's stand-in, road_leg2b.sh Tiol's and Garm's stretches,
 # road_leg3.sh the third leg and on into the fourth, road_leg4.sh the
 # fourth alone. Every run keeps its report in tests/e2e/whole_game/
-# (p1_..., p2_..., p2b_...); the last run is played twice, byte for byte.
+# (p1_..., p2_..., p2b_..., p2c_..., p3_..., p4_...); the last run is
+# played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
@@ -43,18 +44,31 @@ mh_init "$@"
 # them) to reach level 20. Every other run of the leg plays its own keys.
 # Tiol's stretch (road/leg2b.sh, with the chained copies road_after80
 # plays) then goes as on road_leg2.sh's chain, to Tiol's report at level
-# 20. The chain stops there (road_after80 leg2b): Garm Island's growth
-# walks (road/leg2c.sh) bring the hero a level sooner on these records
-# (21 where the third walk's check wants 20), so their chained copies and
-# checks are the next to fit for this chain; the rest of the road is
-# played from the stand-ins by road_leg2.sh and road_leg3.sh.
+# 20. From Garm Island on the chain sets $road_whole, and the legs play
+# rows and lines of their own where its records go otherwise. On Garm
+# (road/leg2c.sh) the hero comes to level 21 a walk sooner than on
+# road_leg2.sh's chain, so the growth walks have levels of their own and
+# from the ninth on each plays the keys of whichever stand-in's walk or
+# chained copy brings it back to the inn's door on these records; the
+# keeper, the calm and the tale play their own keys. In the third leg
+# (road/leg3.sh) the first run's islands visited include the first leg's,
+# a Rare Herb from the menu goes on the hero after Milo's bats (at 23 HP
+# he lost the Fang King twice), and the growth walks on Sora, Peto and
+# Yuno take more walks of the stand-in's and the chained keys. The fourth
+# leg (road/leg4.sh) plays its chained copies up to the Shade Hunter on
+# the Aether Domain's first landing, where the chain stops (road_after80
+# p4_08_shade): on these records the terrace's walk west (p4_09_west)
+# meets its wandering beast elsewhere, so it is the next to fit; the rest
+# of the road is played from the stand-ins by road_leg2.sh and
+# road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
+road_whole=1
 source "$(dirname "$0")/road/after80.sh"
-road_after80 leg2b
-# The last run (Tiol's report) once more on the same records: byte for
+road_after80 p4_08_shade
+# The last run (the Shade Hunter) once more on the same records: byte for
 # byte.
 road_again
 mh_done

@@ -19,11 +19,13 @@
 # title; see docs/balance.md, "The road: the chained road after step 80").
 # On return road/lib_road.sh's road_again plays the last run once more.
 #
-# road_after80 [leg2b]: with "leg2b" the chain stops after Tiol's stretch
-# (tests/e2e/whole_game.sh, whose records are fitted that far).
+# road_after80 [LAST]: with LAST the chain stops after the run of that
+# name (road_past_stop; tests/e2e/whole_game.sh, whose records are fitted
+# that far).
 road_after80() {
-  local here stop="${1:-}"
+  local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+  road_stop_after="${1:-}"
   source "$here/leg2.sh"
   road_leg2
   # Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
@@ -31,14 +33,16 @@ road_after80() {
   road_last="${road_p2_last[0]}"
   p2b_chained=1
   source "$here/leg2b.sh"
-  if [ "$stop" = leg2b ]; then return 0; fi
+  if road_past_stop; then return 0; fi
   p2c_chained=1
   source "$here/leg2c.sh"
+  if road_past_stop; then return 0; fi
   # The third leg's runs go on from $mh_data_from.
   p3_chained=1
   mh_data_from="$work/road.data"
   mh_data_note="$road_last"
   source "$here/leg3.sh"
+  if road_past_stop; then return 0; fi
   # The fourth leg's runs go on from $work/road.data, where the third leg
   # left its records.
   p4_chained=1

@@ -30,8 +30,13 @@ p2c_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # walk where the hero's level comes sooner its battles fall elsewhere,
 # and the walks after it were played anew on its records (see below). The
 # stand-in's runs keep their own keys and reports.
+# The whole-game replay (tests/e2e/whole_game.sh, $road_whole set) comes
+# with a party of its own again and keeps its copies in p2c/whole/; its
+# walks may also name a stand-in's keys or a copy of p2c/chained/.
 p2c_keys_of() {
-  road_keys_of "$p2c_keys" "$1" "${p2c_chained:-}" "$p2c_keys/p2c/chained"
+  local cdir="$p2c_keys/p2c/chained"
+  if [ -n "${road_whole:-}" ]; then cdir="$p2c_keys/p2c/whole"; fi
+  road_keys_of "$p2c_keys" "$1" "${p2c_chained:-}" "$cdir"
 }
 
 # p2c_run NAME FRAMES KEYS MAP CELL LEVELS S106 ... S113: one run of the
@@ -41,6 +46,7 @@ p2c_keys_of() {
 p2c_run() {
   local name="$1" frames="$2" keys="$3" map="$4" cell="$5" levels="$6"
   shift 6
+  if road_past_stop; then return 0; fi
   road_step "$name" "$frames" "$(p2c_keys_of "$keys")" map="$map" player_cell="$cell" message=- levels="$levels"
   road_steps "$name" 106 "$@"
 }
@@ -70,6 +76,51 @@ p2c_walks() {
 }
 p2c_walks <<'WALKS'
 p2c_02_garm_slope 7296 p2c_02_garm_slope 20 30,48 19,19 2 2 1 0 0 0 0 0
+WALKS
+# The whole-game replay's party comes from Tiol with more experience still:
+# its hero reaches 21 in the third walk, where the others' reach it in the
+# fourth, and from the ninth walk on its battles often fall otherwise. Each
+# of its walks plays the keys (a stand-in's walk or a chained copy) that
+# bring it back to the inn's door as the stand-in's walk does, found by
+# playing them on its records in turn; its levels are its own. From the
+# 25th on it plays the chained party's copies a walk after that party, and
+# is at 25 after the 36th walk as the others are.
+if [ -n "${road_whole:-}" ]; then
+  p2c_walks < <(
+    cat <<'WALKS'
+p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_06_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_07_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_08_garm_slope 5921 p2c_08_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_09_garm_slope 5835 p2c_18_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_10_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_11_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_12_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_13_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_14_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_15_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_16_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_17_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_18_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_19_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_20_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_21_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_22_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_23_garm_slope 5889 p2c_22_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_24_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_25_garm_slope 6078 p2c/chained/p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+WALKS
+    # the 26th to the 35th: the same four battles, as in the chained
+    # party's 25th to 34th
+    for n in $(seq 26 35); do
+      echo "p2c_${n}_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+    done
+    echo "p2c_36_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0"
+  )
+else
+  p2c_walks <<'WALKS'
 p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 19,20 2 2 1 0 0 0 0 0
 p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
 p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
@@ -91,26 +142,26 @@ p2c_20_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_21_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_22_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 WALKS
-# The chained party's hero comes to level 24 a walk sooner (in the 23rd),
-# so its walks from the 24th on meet other battles: played anew on its
-# records as above, and again walks whose records differ only in
-# experience play one key file (p2c/chained/). Both are at 25 after the
-# 36th walk, as the stand-in's party is.
-if [ -n "${p2c_chained:-}" ]; then
-  p2c_walks < <(
-    echo "p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-    echo "p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-    # the 25th to the 34th: the same four battles
-    for n in $(seq 25 34); do
-      echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-    done
-    cat <<'WALKS'
+  # The chained party's hero comes to level 24 a walk sooner (in the 23rd),
+  # so its walks from the 24th on meet other battles: played anew on its
+  # records as above, and again walks whose records differ only in
+  # experience play one key file (p2c/chained/). Both are at 25 after the
+  # 36th walk, as the stand-in's party is.
+  if [ -n "${p2c_chained:-}" ]; then
+    p2c_walks < <(
+      echo "p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+      echo "p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+      # the 25th to the 34th: the same four battles
+      for n in $(seq 25 34); do
+        echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+      done
+      cat <<'WALKS'
 p2c_35_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
 p2c_36_garm_slope 6175 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
 WALKS
-  )
-else
-  p2c_walks <<'WALKS'
+    )
+  else
+    p2c_walks <<'WALKS'
 p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,23 2 2 1 0 0 0 0 0
 p2c_24_garm_slope 5559 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 p2c_25_garm_slope 5623 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
@@ -126,6 +177,7 @@ p2c_34_garm_slope 5913 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 p2c_35_garm_slope 5709 p2c_27_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
 p2c_36_garm_slope 5743 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
 WALKS
+  fi
 fi
 
 # The keeper: from the inn up the harbour road, out of the north gate and

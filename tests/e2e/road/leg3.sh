@@ -110,8 +110,12 @@ p3_play() {
 # his companion at B).
 # With $p3_chained set a walk whose keys are in p3/chained/ plays those.
 p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# The whole-game replay ($road_whole) keeps its own copies in p3/whole/
+# and may name a stand-in's keys or a copy of p3/chained/.
 p3_keys_of() {
-  road_keys_of "$p3_here" "$1" "${p3_chained:-}" "$p3_here/p3/chained"
+  local cdir="$p3_here/p3/chained"
+  if [ -n "${road_whole:-}" ]; then cdir="$p3_here/p3/whole"; fi
+  road_keys_of "$p3_here" "$1" "${p3_chained:-}" "$cdir"
 }
 p3_walks() {
   cp "$(p3_keys_of "${5:-$1}")" "$work/$1.in"
@@ -156,7 +160,9 @@ p3_save() {
 # islands' (25 to 29: 7936 in the second word) and, on the road, the
 # points of the fields it has landed on since the airship's first flight:
 # Norn's and Vaska's (12, 14 and 15: 26624 in the first word) and Tiol's
-# and Garm's (17, 19 and 20: 13 in the second).
+# and Garm's (17, 19 and 20: 13 in the second); on the whole-game replay
+# ($road_whole) the first leg's too: Kardo's and Selim's (3, 5, 6, 9 and
+# 10: 820 more in the first word).
 p3_visited=1,7936,0
 {
   p3_continue
@@ -167,6 +173,7 @@ p3_visited=1,7936,0
     p3_key up
     p3_wait 20
     p3_visited=26625,7949,0
+    if [ -n "${road_whole:-}" ]; then p3_visited=27445,7949,0; fi
   fi
   p3_reads 11
   p3_wait 60
@@ -214,7 +221,10 @@ p3_save p3_02_lighthouse
 # inner cave and along to the spring's stone by the pool. The Fang King
 # and its hounds (formation 269) rise, fought by Auto; the water is drawn
 # ("The Spring of Milo Island" done); a cell back down writes the
-# continue save.
+# continue save. On the whole-game replay's records ($road_whole) the hero
+# comes out of the bats' battle at 23 HP and the Fang King beats the party
+# (twice, with "Retry this battle from the beginning"): a Rare Herb from
+# the menu's items on him after that battle.
 {
   p3_continue
   p3_travel 546 440
@@ -227,6 +237,17 @@ p3_save p3_02_lighthouse
   echo "$p3_f key down up"
   echo "$((p3_f + 3)) key up up"
   p3_wait 20
+  if [ -n "${road_whole:-}" ]; then
+    # the menu's items: a Rare Herb on the hero
+    p3_tap 918 408 70
+    p3_tap 78 150 100
+    p3_tap 690 250 70
+    p3_tap 690 250 80
+    p3_tap 393 370 80
+    p3_tap 905 580 60
+    p3_tap 905 580 90
+    p3_tap 905 580 100
+  fi
   p3_walk "up:6 left:5 up:4"
   p3_wait 30
   p3_key up
@@ -295,7 +316,19 @@ p3_save p3_04_wind
 # of one battle, one key file, the fourth bringing both to 26); then a
 # walk of four battles and one of a single battle, whose level ends it,
 # bring both to 27.
-if [ -n "${p3_chained:-}" ]; then
+# The whole-game replay's party, at 25 too, takes seven walks of the
+# stand-in's and the chained party's keys to reach 27.
+if [ -n "${road_whole:-}" ]; then
+  p3_walk_rows <<'WALKS'
+p3_05_sora_walk 5305 27 25 p3_07_sora_walk
+p3_06_sora_walk 5187 27 25 p3_05_sora_walk
+p3_07_sora_walk 5187 27 25 p3_05_sora_walk
+p3_07b_sora_walk 5187 27 26 p3_05_sora_walk
+p3_07c_sora_walk 6287 27 26 p3_06_sora_walk
+p3_07d_sora_walk 6287 27 26 p3_06_sora_walk
+p3_07e_sora_walk 6287 27 27 p3_06_sora_walk
+WALKS
+elif [ -n "${p3_chained:-}" ]; then
   p3_walk_rows <<'WALKS'
 p3_05_sora_walk 3496 27 25 p3_05_sora_walk
 p3_06_sora_walk 3496 27 25 p3_05_sora_walk
@@ -339,16 +372,30 @@ p3_save p3_08_seed
 # On the chained road the first walk goes as above; the next three were
 # played on its own records (p3/chained/): four battles, four (the hero
 # under 40 %) and one, whose level brings both to 29.
-p3_walks p3_09_peto_walk 6104 28 27
-if [ -n "${p3_chained:-}" ]; then
+# The whole-game replay's party takes eight walks of the stand-in's keys.
+if [ -n "${road_whole:-}" ]; then
   p3_walk_rows <<'WALKS'
+p3_09_peto_walk 5326 28 27 p3_10_peto_walk
+p3_10_peto_walk 5326 28 27 p3_10_peto_walk
+p3_11_peto_walk 5326 28 27 p3_10_peto_walk
+p3_11b_peto_walk 6104 28 28 p3_09_peto_walk
+p3_11c_peto_walk 6104 28 28 p3_09_peto_walk
+p3_11d_peto_walk 6104 28 28 p3_09_peto_walk
+p3_11e_peto_walk 6104 28 28 p3_09_peto_walk
+p3_11f_peto_walk 6104 28 29 p3_09_peto_walk
+WALKS
+else
+  p3_walks p3_09_peto_walk 6104 28 27
+  if [ -n "${p3_chained:-}" ]; then
+    p3_walk_rows <<'WALKS'
 p3_10_peto_walk 6872 28 28 p3_10_peto_walk
 p3_11_peto_walk 6832 28 28 p3_11_peto_walk
 p3_11b_peto_walk 3451 28 29 p3_11b_peto_walk
 WALKS
-else
-  p3_walks p3_10_peto_walk 5326 28 28
-  p3_walks p3_11_peto_walk 7060 28 29
+  else
+    p3_walks p3_10_peto_walk 5326 28 28
+    p3_walks p3_11_peto_walk 7060 28 29
+  fi
 fi
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
@@ -380,8 +427,16 @@ p3_save p3_12_prayer
 # battles at 29, then one more to 30.
 # On the chained road the second walk was played on its own records (four
 # battles, p3/chained/).
+# The whole-game replay's party plays the stand-in's second walk three
+# times.
 p3_walks p3_13_yuno_walk 8003 29 29
-if [ -n "${p3_chained:-}" ]; then
+if [ -n "${road_whole:-}" ]; then
+  p3_walk_rows <<'WALKS'
+p3_14_yuno_walk 3281 29 29 p3_14_yuno_walk
+p3_14b_yuno_walk 3281 29 29 p3_14_yuno_walk
+p3_14c_yuno_walk 3281 29 30 p3_14_yuno_walk
+WALKS
+elif [ -n "${p3_chained:-}" ]; then
   p3_walks p3_14_yuno_walk 6740 29 30
 else
   p3_walks p3_14_yuno_walk 3281 29 30

@@ -208,13 +208,15 @@ road_step p4_16_east "$(p4_frames p4_16_east 5400)" "$(p4_keys_of p4_16_east)" m
 # (p4_17_roll, the same keys stopped while the names scroll).
 road_step p4_17_dawn 5800 "$(p4_keys_of p4_17_dawn)" gamPha=7 \
   flg.kQuestState+139=1 flg.kQuestState+140=0 levels=29,29
-mh_data_from="$work/road.before" mh_data_note="the run before p4_17_dawn" \
-  mh_run p4_17_roll 4600 "$work/p4_17_dawn.keys" --dump-values "$(road_values),sys.kGameCleared,hensu.kStaffRollRequest"
-mh_expect p4_17_roll gamPha 43
-mh_expect p4_17_roll flg.kQuestState+139 2
-mh_expect p4_17_roll flg.kQuestState+140 1
-mh_expect p4_17_roll sys.kGameCleared 0
-[ -f "$work/road.data/savedata2" ] || { echo "FAIL: p4_17_dawn: no cleared game saved"; ls "$work/road.data"; exit 1; }
+if ! road_past_stop; then
+  mh_data_from="$work/road.before" mh_data_note="the run before p4_17_dawn" \
+    mh_run p4_17_roll 4600 "$work/p4_17_dawn.keys" --dump-values "$(road_values),sys.kGameCleared,hensu.kStaffRollRequest"
+  mh_expect p4_17_roll gamPha 43
+  mh_expect p4_17_roll flg.kQuestState+139 2
+  mh_expect p4_17_roll flg.kQuestState+140 1
+  mh_expect p4_17_roll sys.kGameCleared 0
+  [ -f "$work/road.data/savedata2" ] || { echo "FAIL: p4_17_dawn: no cleared game saved"; ls "$work/road.data"; exit 1; }
+fi
 
 # p4_18: on the records the clear left, the title's options end with the
 # music player (the last page's "Sound test" row), and a tap on its button

@@ -70,10 +70,12 @@ road_level() {
 # road_step NAME FRAMES KEYS [FIELD=VALUE ...]: one run of the chain
 # (road_run) playing the key file KEYS, then each FIELD of its report must
 # be VALUE; "levels=A,B" checks the two members' levels as stored (from
-# 0). The records it went on from are kept for road_again.
+# 0). The records it went on from are kept for road_again. Past the
+# chain's stop (road_past_stop) it plays nothing.
 road_step() {
   local name="$1" frames="$2" keys="$3" e got
   shift 3
+  if road_past_stop; then return 0; fi
   cp "$keys" "$work/$name.keys"
   rm -rf "$work/road.before"
   if [ -d "$work/road.data" ]; then cp -r "$work/road.data" "$work/road.before"; fi
@@ -88,6 +90,13 @@ road_step() {
     fi
   done
   road_step_last=("$name" "$frames")
+}
+
+# road_past_stop: true once the chain has played the run named by
+# $road_stop_after ($road_last; tests/e2e/whole_game.sh sets it where its
+# fitted runs end); the legs' run steps then play nothing more.
+road_past_stop() {
+  [ -n "${road_stop_after:-}" ] && [ "${road_last:-}" = "$road_stop_after" ]
 }
 
 # road_again: the last road_step played once more on the records it went
