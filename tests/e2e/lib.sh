@@ -254,12 +254,12 @@ mh_check_ref() {
 # mh_done: every file in the reference folder was checked by a run (a
 # reference no run makes is stale); then "ok".
 mh_done() {
-  local f used
+  local f u
+  local -A used=()
+  for u in "${mh_used_refs[@]}"; do used["$u"]=1; done
   for f in "$refs"/*; do
     [ -e "$f" ] || continue
-    used=0
-    for u in "${mh_used_refs[@]}"; do [ "$u" = "$(basename "$f")" ] && used=1; done
-    [ "$used" = 1 ] || { echo "FAIL: the reference $f belongs to no run"; exit 1; }
+    [ -n "${used[${f##*/}]:-}" ] || { echo "FAIL: the reference $f belongs to no run"; exit 1; }
   done
   echo "ok"
 }
