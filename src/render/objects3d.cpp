@@ -32,7 +32,6 @@ void Objects3D::deleteModelObject(int no, int mode) {
   if (mode == 0) {
     if (no < 0 || no >= kTemplateSlots || !gobj3d_tbl[static_cast<size_t>(no)]) return;
     keep_released_model(std::move(gobj3d_tbl[static_cast<size_t>(no)]));
-    gobj3d_tbl[static_cast<size_t>(no)].reset();
     d.res_unload_req_flg = 1;
     cobj_data_del_flg[static_cast<size_t>(no)] = false;
     keep_read_fbx_name[static_cast<size_t>(no)] = kNoName;
@@ -66,7 +65,6 @@ void Objects3D::deleteModelObject(int no, int mode) {
     if (!cobj_data_del_flg[s]) continue;
     if (gobj3d_tbl[s]) emptied = true;
     keep_released_model(std::move(gobj3d_tbl[s]));
-    gobj3d_tbl[s].reset();
     if (plat::SceneObject* o = cobj_data_obj[s]) {
       efe_obj_destroy(o);
       emptied = true;
@@ -109,23 +107,25 @@ void Objects3D::makeModelObject(int no, const std::string& name) {
     return;
   }
   deleteModelObject(no, 0);
+  auto& slot = gobj3d_tbl[static_cast<size_t>(no)];
+  slot = take_released_model(name);
+  if (!slot) slot = efe::host::load_model(g, name);
+}
+
+std::shared_ptr<ModelTemplate> Objects3D::take_released_model(const std::string& name) {
   for (auto it = released_models.begin(); it != released_models.end(); ++it) {
     if ((*it)->name != name) continue;
-    gobj3d_tbl[static_cast<size_t>(no)] = std::move(*it);
+    std::shared_ptr<ModelTemplate> t = std::move(*it);
     released_models.erase(it);
-    return;
+    return t;
   }
-  gobj3d_tbl[static_cast<size_t>(no)] = efe::host::load_model(g, name);
+  return nullptr;
 }
 
 void Objects3D::keep_released_model(std::shared_ptr<ModelTemplate> t) {
   if (!t) return;
-  for (auto it = released_models.begin(); it != released_models.end(); ++it) {
-    if (*it == t || (*it)->name == t->name) {
-      released_models.erase(it);
-      break;
-    }
-  }
+  // One kept template per name: an older one of the same name goes.
+  take_released_model(t->name);
   if (released_models.size() >= kKeptModels) released_models.erase(released_models.begin());
   released_models.push_back(std::move(t));
 }

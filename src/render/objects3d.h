@@ -86,8 +86,12 @@ class Objects3D {
   // ---- model slots
   void deleteModelObject(int no, int mode);
   void makeModelObject(int no, const std::string& name);
-  // Keeps a template a slot let go of among released_models.
+  // Keeps a template a slot let go of among released_models (the slot's
+  // pointer is left empty by the move).
   void keep_released_model(std::shared_ptr<ModelTemplate> t);
+  // The kept template of this name, taken out of released_models; null
+  // when none is kept.
+  std::shared_ptr<ModelTemplate> take_released_model(const std::string& name);
   int fbx_read_chk(const std::string& fname) const;
   void fbx_data_read(int obj_idx, const std::string& fname);
   // Takes object slot obj_idx's instance out of the scene (with the slots
