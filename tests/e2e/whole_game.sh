@@ -56,18 +56,19 @@ mh_init "$@"
 # he lost the Fang King twice), and the growth walks on Sora, Peto and
 # Yuno take more walks of the stand-in's and the chained keys. The fourth
 # leg (road/leg4.sh) plays its chained copies up to the Shade Hunter on
-# the Aether Domain's first landing, where the chain stops (road_after80
-# p4_08_shade): on these records the terrace's walk west (p4_09_west)
-# meets its wandering beast elsewhere, so it is the next to fit; the rest
-# of the road is played from the stand-ins by road_leg2.sh and
-# road_leg3.sh.
+# the Aether Domain's first landing; on the terrace the wandering beasts
+# come a cell sooner than on the chained road's records and the battles
+# end otherwise, so the west, east and north altars and the heart's first
+# seal play copies of their own (road/p4/whole/), as far as the first
+# seal, where the chain stops (road_after80 p4_13_heart); the rest of the
+# road is played from the stand-ins by road_leg2.sh and road_leg3.sh.
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
 road_whole=1
 source "$(dirname "$0")/road/after80.sh"
-road_after80 p4_08_shade
+road_after80 p4_13_heart
 # The last run (the Shade Hunter) once more on the same records: byte for
 # byte.
 road_again
