@@ -4,8 +4,8 @@
 # and the title, sourced after lib.sh and road/lib_road.sh by
 # tests/e2e/road_leg4.sh (on the stand-in's records,
 # tests/e2e/road/standin4.sh), by road/after80.sh (the chained road, on
-# the records its third leg left, with $p4_chained set) and by
-# tests/e2e/road_leg3.sh (on the
+# the records its third leg left, with $p4_chained set; the whole-game
+# replay's with $road_whole set too) and by tests/e2e/road_leg3.sh (on the
 # records the third leg left in $work/road.data, the party grown by play:
 # its skills, its items and the dice of its battles differ from the
 # stand-in's, so the keys give each battle room enough for both). Every
@@ -231,7 +231,10 @@ road_step p4_15_west 4800 "$(p4_keys_of p4_15_west)" map=30 message=- player_cel
 #
 # On the chained road's records (p4/chained/p4_16_east.keys) the first try
 # and two retries are lost, and the third retry wins (75 % from the road's
-# save, docs/balance.md); the seal's words are read before the step.
+# save, docs/balance.md); the seal's words are read before the step. The
+# whole-game replay ($road_whole) plays the stand-in's keys
+# ($p4_whole_standin): its first try wins, and the keys meant for the
+# game-over menu read the results and the seal's words instead.
 road_step p4_16_east "$(p4_frames p4_16_east 5400)" "$(p4_keys_of p4_16_east)" map=30 message=- player_cell=62,8 \
   flg.kQuestState+138=1 levels=29,29
 
