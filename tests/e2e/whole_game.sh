@@ -10,14 +10,14 @@
 # then road/leg2.sh (Norn and Vaska), road/leg2b.sh (Tiol), road/leg2c.sh
 # (Garm), road/leg3.sh (the small islands) and road/leg4.sh (the Umbra
 # Domain, the Aether Domain and the ending), the legs after the first
-# played by road_after80 (road/after80.sh). A stretch joins this chain
-# once its runs are fitted to the chain's own records; until then it is
-# played from a stand-in's: road_leg2.sh plays road_after80 whole from the
-# second leg's stand-in, road_leg2b.sh Tiol's and Garm's stretches,
-# road_leg3.sh the third leg and on into the fourth, road_leg4.sh the
-# fourth alone. Every run keeps its report in tests/e2e/whole_game/
-# (p1_..., p2_..., p2b_..., p2c_..., p3_..., p4_...); the last run is
-# played twice, byte for byte.
+# played by road_after80 (road/after80.sh), every run fitted to the
+# chain's own records, to the staff roll, the clear save and the title's
+# music player. The same legs are also played from stand-ins' records:
+# road_leg2.sh plays road_after80 whole from the second leg's stand-in,
+# road_leg2b.sh Tiol's and Garm's stretches, road_leg3.sh the third leg
+# and on into the fourth, road_leg4.sh the fourth alone. Every run keeps
+# its report in tests/e2e/whole_game/ (p1_..., p2_..., p2b_..., p2c_...,
+# p3_..., p4_...); the last run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/road/lib_road.sh"
@@ -56,19 +56,22 @@ mh_init "$@"
 # he lost the Fang King twice), and the growth walks on Sora, Peto and
 # Yuno take more walks of the stand-in's and the chained keys. The fourth
 # leg (road/leg4.sh) plays its chained copies up to the Shade Hunter on
-# the Aether Domain's first landing, where the chain stops (road_after80
-# p4_08_shade): on these records the terrace's walk west (p4_09_west)
-# meets its wandering beast elsewhere, so it is the next to fit; the rest
-# of the road is played from the stand-ins by road_leg2.sh and
-# road_leg3.sh.
+# the Aether Domain's first landing; on the terrace the wandering beasts
+# come a cell sooner than on the chained road's records and the battles
+# end otherwise, so the west, east and north altars and the heart's first
+# seal play copies of their own (road/p4/whole/: herbs on the worn, the
+# Void Herald won on the second retry); the other seals, the last battle,
+# the staff roll (its own report, p4_17_roll), the clear save and the
+# title's music player play the stand-in's keys (the east seal's too,
+# whose first try wins here: $p4_whole_standin).
 source "$(dirname "$0")/road/leg1.sh"
 road_values="$(road_p2_values)"
 road_data="$work/road.data"
 p2_chained=1
 road_whole=1
 source "$(dirname "$0")/road/after80.sh"
-road_after80 p4_08_shade
-# The last run (the Shade Hunter) once more on the same records: byte for
-# byte.
+road_after80
+# The last run (the title's music player after the clear) once more on the
+# same records: byte for byte.
 road_again
 mh_done

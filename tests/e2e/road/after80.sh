@@ -1,7 +1,8 @@
 # The whole-game replay after step 80, sourced after lib.sh and
 # road/lib_road.sh by tests/e2e/road_leg2.sh (on its stand-in's records,
-# road/standin2.sh) and meant for tests/e2e/whole_game.sh (on the records
-# leg 1 leaves at Norn Island's harbour square). The caller has run
+# road/standin2.sh) and by tests/e2e/whole_game.sh (on the records leg 1
+# leaves at Norn Island's harbour square, with $road_whole set: the legs'
+# rows and copies of its own). The caller has run
 # mh_init and sets leg 2's $road_data (the records to go on from) and
 # $road_values (leg 2's --dump-values list; road/leg2.sh).
 #
@@ -20,8 +21,7 @@
 # On return road/lib_road.sh's road_again plays the last run once more.
 #
 # road_after80 [LAST]: with LAST the chain stops after the run of that
-# name (road_past_stop; tests/e2e/whole_game.sh, whose records are fitted
-# that far).
+# name (road_past_stop), for a chain whose runs are fitted only that far.
 road_after80() {
   local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

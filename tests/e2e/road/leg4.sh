@@ -4,8 +4,8 @@
 # and the title, sourced after lib.sh and road/lib_road.sh by
 # tests/e2e/road_leg4.sh (on the stand-in's records,
 # tests/e2e/road/standin4.sh), by road/after80.sh (the chained road, on
-# the records its third leg left, with $p4_chained set) and by
-# tests/e2e/road_leg3.sh (on the
+# the records its third leg left, with $p4_chained set; the whole-game
+# replay's with $road_whole set too) and by tests/e2e/road_leg3.sh (on the
 # records the third leg left in $work/road.data, the party grown by play:
 # its skills, its items and the dice of its battles differ from the
 # stand-in's, so the keys give each battle room enough for both). Every
@@ -33,14 +33,31 @@ road_here="$(dirname "${BASH_SOURCE[0]}")"
 # p4_keys_of NAME: the keys of run NAME, p4/NAME.keys; with $p4_chained set
 # (the chained road of road/after80.sh, on the records the third leg's own
 # play left) a copy in p4/chained/NAME.keys is played where there is one.
+# The whole-game replay ($road_whole) plays its own copy in
+# p4/whole/NAME.keys before those where it has one, and the stand-in's keys
+# for the runs $p4_whole_standin names (p4_chained_of).
+p4_whole_standin="p4_16_east"
+p4_chained_of() {
+  if [ -n "${road_whole:-}" ] && [[ " $p4_whole_standin " == *" $1 "* ]]; then
+    echo ""
+  else
+    echo "${p4_chained:-}"
+  fi
+}
 p4_keys_of() {
-  road_keys_of "$road_here/p4" "$1" "${p4_chained:-}"
+  local k
+  k="$(road_keys_of "$road_here/p4" "$1" "$(p4_chained_of "$1")")"
+  road_keys_of "$(dirname "$k")" "$1" "${road_whole:-}" "$road_here/p4/whole"
 }
 # p4_frames NAME FRAMES: the frames of run NAME, FRAMES; a chained copy
-# that plays longer names its own count in $p4_chained_frames.
+# that plays longer names its own count in $p4_chained_frames, a copy of
+# the whole-game replay in $p4_whole_frames.
 declare -gA p4_chained_frames=([p4_11_north]=8258 [p4_16_east]=6904)
+declare -gA p4_whole_frames=([p4_10_east]=6692 [p4_11_north]=7516 [p4_13_heart]=6902)
 p4_frames() {
-  if [ -n "${p4_chained:-}" ] && [ -n "${p4_chained_frames[$1]:-}" ]; then
+  if [ -n "${road_whole:-}" ] && [ -n "${p4_whole_frames[$1]:-}" ]; then
+    echo "${p4_whole_frames[$1]}"
+  elif [ -n "$(p4_chained_of "$1")" ] && [ -n "${p4_chained_frames[$1]:-}" ]; then
     echo "${p4_chained_frames[$1]}"
   else
     echo "$2"
@@ -127,7 +144,10 @@ road_step p4_08_shade 4928 "$(p4_keys_of p4_08_shade)" map=30 message=- player_c
 # the menu's items restores her before the walk west goes on (held for
 # its frames, the hero left between two cells); the dragon then falls with
 # the hero at 1 HP, and the altar's one line of words is read before the
-# step.
+# step. On the whole-game replay's records (p4/whole/p4_09_west.keys) the
+# beast comes a cell sooner, at 41,31: the same battle and herb, and the
+# walk west held a cell longer; the dragon's battle ends later there, so
+# the altar's words are read once more before the step.
 road_step p4_09_west 9284 "$(p4_keys_of p4_09_west)" map=30 message=- player_cell=22,32 \
   flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
 
@@ -136,8 +156,13 @@ road_step p4_09_west 9284 "$(p4_keys_of p4_09_west)" map=30 message=- player_cel
 # (p4/chained/p4_10_east.keys) a wandering beast meets the party at 55,33
 # and leaves the companion at 28 HP: Auto, the results, a Rare Herb from
 # the menu, and on up and east to the altar, where the guardian is fought
-# by Auto and its one line of words read.
-road_step p4_10_east 5785 "$(p4_keys_of p4_10_east)" map=30 message=- player_cell=70,32 \
+# by Auto and its one line of words read. On the whole-game replay's
+# records (p4/whole/p4_10_east.keys) the beast comes a cell sooner, at
+# 55,34, and leaves both worn: a Rare Herb on each and the walk up held a
+# cell longer; the guardian's battle runs longer, so its results are read
+# only once it is over (a decide key in a running automatic battle stops
+# it).
+road_step p4_10_east "$(p4_frames p4_10_east 5785)" "$(p4_keys_of p4_10_east)" map=30 message=- player_cell=70,32 \
   flg.kQuestState+134=1 levels=29,29
 
 # p4_11: the rest and back; the north altar, the Gryphon (formation 278),
@@ -153,6 +178,13 @@ road_step p4_10_east 5785 "$(p4_keys_of p4_10_east)" map=30 message=- player_cel
 # from the menu on each; after the keeper's words a wandering beast meets
 # the party on the way east at 48,33, fought by Auto, and a Rare Herb on
 # the hero before the walk goes on to the crystal (held for its frames).
+#
+# On the whole-game replay's records (p4/whole/p4_11_north.keys) the
+# Gryphon's first try wins, leaving the companion alone at 4 HP: the
+# results and the altar's words read, a wandering beast meets the party
+# on the way down to the keeper at 48,30, fought by Auto, and a Rare Herb
+# from the menu goes on each before the walk on to the keeper, whose words
+# end the trial; east to the crystal no beast comes.
 road_step p4_11_north "$(p4_frames p4_11_north 5082)" "$(p4_keys_of p4_11_north)" map=30 message=- player_cell=52,33 \
   flg.kQuestState+134=2 flg.kQuestState+135=2 flg.kQuestState+136=1 levels=29,29
 
@@ -172,7 +204,13 @@ road_step p4_12_galeos 980 "$(p4_keys_of p4_12_galeos)" map=30 message=- player_
 # Preparations", restore the party and begin "The Heart of the Aether";
 # up the stairway into the heart, to the first seal: the Void Herald
 # (formation 287), fought by Auto.
-road_step p4_13_heart 5900 "$(p4_keys_of p4_13_heart)" map=30 message=- player_cell=47,18 \
+#
+# On the whole-game replay's records (p4/whole/p4_13_heart.keys) there is
+# no first battle's lesson to close, so Auto is tapped once the battle
+# opens; the first try and the first retry are lost ("Retry this battle
+# from the beginning" and "Yes", Auto once more: the Herald wins nearly
+# one battle in two, docs/balance.md), and the second retry wins.
+road_step p4_13_heart "$(p4_frames p4_13_heart 5900)" "$(p4_keys_of p4_13_heart)" map=30 message=- player_cell=47,18 \
   flg.kQuestState+137=2 flg.kQuestState+138=1 levels=29,29
 
 # p4_14: the rest and back; up to the second seal, the Abyss Knight
@@ -193,7 +231,10 @@ road_step p4_15_west 4800 "$(p4_keys_of p4_15_west)" map=30 message=- player_cel
 #
 # On the chained road's records (p4/chained/p4_16_east.keys) the first try
 # and two retries are lost, and the third retry wins (75 % from the road's
-# save, docs/balance.md); the seal's words are read before the step.
+# save, docs/balance.md); the seal's words are read before the step. The
+# whole-game replay ($road_whole) plays the stand-in's keys
+# ($p4_whole_standin): its first try wins, and the keys meant for the
+# game-over menu read the results and the seal's words instead.
 road_step p4_16_east "$(p4_frames p4_16_east 5400)" "$(p4_keys_of p4_16_east)" map=30 message=- player_cell=62,8 \
   flg.kQuestState+138=1 levels=29,29
 

@@ -93,8 +93,8 @@ road_step() {
 }
 
 # road_past_stop: true once the chain has played the run named by
-# $road_stop_after ($road_last; tests/e2e/whole_game.sh sets it where its
-# fitted runs end); the legs' run steps then play nothing more.
+# $road_stop_after ($road_last; road_after80's LAST, for a chain fitted
+# only that far); the legs' run steps then play nothing more.
 road_past_stop() {
   [ -n "${road_stop_after:-}" ] && [ "${road_last:-}" = "$road_stop_after" ]
 }
