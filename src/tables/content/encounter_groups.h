@@ -236,13 +236,16 @@ inline constexpr int16_t monster_group_tbl_111[] = {159, 163, 150, 138, 1, 1, -1
 inline constexpr int16_t monster_group_tbl_112[] = {163, 150, 159, -1, 1, 1, 163, 1};
 inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 1, -1, -1};
+// The fourth places of groups 115-119 hold monsters that the hell course
+// meets and nothing else does: the Tar Crab (158), the Kiba Bat (169), the
+// Leviathan (229), the Dwarf Wren (128) and the Burrow Mole (34).
+inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, 158, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, 169, 1, 1, -1, -1};
 // Groups 117 and 118, named by no area, are drawn by the hell course's first
 // stage only: the strong beasts of no home, one at a time.
-inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, -1, 1, 3, -1, -1};
+inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, 229, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, 128, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, 34, 1, 3, -1, -1};
 // Groups 120-128, the near sea (area 44, met aboard the ship until the story
 // reaches the far voyages): the shore's Shell Crabs (72), Iron Hawks (78),
 // Salt Jellies (102) and Bane Bats (96), of levels 6 and 7, one at a time (two
