@@ -21,6 +21,7 @@
 #include "core/phases.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "field/field.h"
 #include "field/field_state.h"
 #include "field/warp_request.h"
 #include "game/boot_scene.h"
@@ -215,6 +216,7 @@ class Run : public plat::HostApp {
     }
     for (const auto& row : FeatureTables::chart_chk_tbl) L.scr_flg[static_cast<size_t>(row[0])] = 1;
     if (party_.difficulty >= 0) L.scr_flg[flg::kDifficulty] = static_cast<int8_t>(party_.difficulty);
+    if (party_.sea >= 0) v[hensu::kSeaProgress] = static_cast<int16_t>(party_.sea);
   }
 
   RunDir dir_;
@@ -292,7 +294,7 @@ std::string isolated(const std::function<std::string()>& body, std::string& erro
 
 BattleResult fight_here(const std::string& assets, const PartySetup& party, int formation, int seed, long max_frames);
 WalkResult walk_here(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
-                     int radius, long max_frames);
+                     int radius, long max_frames, bool ship);
 ArenaResult arena_here(const std::string& assets, const PartySetup& party, int course, int seed, long max_frames);
 
 }  // namespace
@@ -341,9 +343,9 @@ ArenaResult arena(const std::string& assets, const PartySetup& party, int course
 }
 
 WalkResult walk(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
-                int radius, long max_frames) {
+                int radius, long max_frames, bool ship) {
   return isolated_result<WalkResult>(
-      [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames); }, &WalkResult::lost,
+      [&] { return walk_here(assets, party, field, cx, cy, seed, battles, radius, max_frames, ship); }, &WalkResult::lost,
       &WalkResult::battles, &WalkResult::won, &WalkResult::hp_left, &WalkResult::hp_max, &WalkResult::frames,
       &WalkResult::exp, &WalkResult::longest_busy);
 }
@@ -466,7 +468,7 @@ ArenaResult arena_here(const std::string& assets, const PartySetup& party, int c
 }
 
 WalkResult walk_here(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed, int battles,
-                     int radius, long max_frames) {
+                     int radius, long max_frames, bool ship) {
   plat::set_log_threshold(plat::LogLevel::Error);
   WalkResult r;
   Run run(assets, party, seed);
@@ -508,6 +510,13 @@ WalkResult walk_here(const std::string& assets, const PartySetup& party, int fie
         }
         held_no_more();
         if (L.scr_hensu[hensu::kFieldMap] == field) {
+          if (ship && L.scr_flg[flg::kVehicle] != 1) {
+            // Aboard where the walk starts, as the ride button leaves the
+            // party: the ship's ride kind and its pace.
+            L.scr_flg[flg::kVehicle] = 1;
+            L.scr_flg[flg::kShipState] = 0;
+            run.g().field.cel_move_cnt_set(L);
+          }
           stage = Stage::Walking;
           return;
         }

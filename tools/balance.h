@@ -21,6 +21,7 @@ struct PartySetup {
   std::vector<int> members{0};  // character numbers in party order
   int level = 0;                // the level shown in the menus; 0 keeps the game's
   int difficulty = -1;          // 0 easy, 1 normal, 2 tough; -1 keeps the game's
+  int sea = -1;                 // the voyages' progress (variable 23: above 84 the far sea); -1 keeps the game's
   std::vector<Equip> equip;
   // A saved game instead of a new one: the records folder and the game's
   // save number (0 to 2 and 4, 5 the slots, 3 the continue save). The
@@ -68,8 +69,9 @@ BattleResult fight(const std::string& assets, const PartySetup& party, int forma
 
 // Walks field `field` from cell (cx, cy), staying within `radius` cells of
 // it, until `battles` encounters are fought, the party is lost or the
-// frame cap is reached. The party is not healed between battles.
+// frame cap is reached. The party is not healed between battles. With
+// `ship` the party is aboard the ship from the start (the world map's sea).
 WalkResult walk(const std::string& assets, const PartySetup& party, int field, int cx, int cy, int seed,
-                int battles = 5, int radius = 6, long max_frames = 120000);
+                int battles = 5, int radius = 6, long max_frames = 120000, bool ship = false);
 
 }  // namespace mhtools::balance

@@ -9,7 +9,9 @@
 // members' character numbers in order), --equip C,PLACE,ITEM (may be
 // repeated), --save DIR/savedataR (a saved game's record instead of a new game), --seeds N
 // (default 20), --first-seed S (default 1), --battles N and --radius R
-// (walks), --assets DIR, --verbose (a line per seed).
+// (walks), --ship (a walk aboard the ship, on the world map's sea), --sea N
+// (the voyages' progress, variable 23: above 84 the far sea), --assets DIR,
+// --verbose (a line per seed).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +45,7 @@ int usage() {
                "       mh-balance walk FIELD,CX,CY [options]\n"
                "       mh-balance arena COURSE [options]\n"
                "options: --level L --difficulty D --party C,C.. --equip C,PLACE,ITEM --save DIR/savedataR --seeds N --first-seed S\n"
-               "         --battles N --radius R --assets DIR --verbose\n");
+               "         --battles N --radius R --ship --sea N --assets DIR --verbose\n");
   return 2;
 }
 
@@ -62,13 +64,15 @@ int main(int argc, char** argv) {
   PartySetup party;
   std::string assets = MH_BALANCE_ASSETS;
   int seeds = 20, first = 1, battles = 5, radius = 6;
-  bool verbose = false;
+  bool verbose = false, ship = false;
   for (int i = 3; i < argc; ++i) {
     const std::string a = argv[i];
     std::vector<int> v;
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
     if (a == "--verbose") {
       verbose = true;
+    } else if (a == "--ship") {
+      ship = true;
     } else if (a == "--assets") {
       assets = next();
     } else if (a == "--save") {
@@ -83,7 +87,7 @@ int main(int argc, char** argv) {
       party.save_dir = file.has_parent_path() ? file.parent_path().string() : ".";
       party.save_no = rec <= 5 ? rec - 2 : rec - 3;
     } else if (a == "--party" || a == "--equip" || a == "--level" || a == "--seeds" || a == "--first-seed" ||
-               a == "--battles" || a == "--radius" || a == "--difficulty") {
+               a == "--battles" || a == "--radius" || a == "--difficulty" || a == "--sea") {
       if (!ints(next(), v)) return usage();
       if (a == "--party") {
         party.members = v;
@@ -100,6 +104,8 @@ int main(int argc, char** argv) {
         first = v[0];
       } else if (a == "--battles") {
         battles = v[0];
+      } else if (a == "--sea") {
+        party.sea = v[0];
       } else if (a == "--difficulty") {
         if (v[0] < 0 || v[0] > 2) return usage();
         party.difficulty = v[0];
@@ -176,7 +182,7 @@ int main(int argc, char** argv) {
   int lost = 0, fought = 0, unfinished = 0, hp = 0, hp_max = 0, won = 0;
   long exp = 0, longest_busy = 0;
   for (int s = first; s < first + seeds; ++s) {
-    const WalkResult r = walk(assets, party, target[0], target[1], target[2], s, battles, radius);
+    const WalkResult r = walk(assets, party, target[0], target[1], target[2], s, battles, radius, 120000, ship);
     if (!r.error.empty()) {
       std::fprintf(stderr, "mh-balance: seed %d: %s\n", s, r.error.c_str());
       return 1;

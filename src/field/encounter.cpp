@@ -23,7 +23,8 @@ constexpr int kEncounterEffect = 22, kEncounterSound = 29;
 constexpr int kAlwaysEncounter = 76;  // equipment effect: every counted step meets monsters
 constexpr int kGridMax = 256;
 
-// The sea area of the world's fields 0..3.
+// The sea area of each world (the world's own field number 0..3; the
+// walkable world map, field 33, is the first world's).
 constexpr std::array<int8_t, 4> kSeaArea{45, 45, 45, 45};
 constexpr int kFarSeaArea = 45, kSeaProgressLimit = 84;
 
@@ -42,7 +43,9 @@ constexpr std::array<std::array<int8_t, 2>, 50> kAreaPlacement = [] {
 }();
 
 bool at_sea(const GameLib& gl) { return gl.scr_flg[flg::kVehicle] == 1; }
-bool on_world(const GameLib& gl) { return gl.scr_hensu[hensu::kFieldMap] < 1; }
+// On the world: field 0 behind the destination screen, or the walkable
+// world map that the vehicles cross.
+bool on_world(const GameLib& gl) { return WorldTables::ride_field(gl.scr_hensu[hensu::kFieldMap]); }
 
 }  // namespace
 
@@ -55,7 +58,8 @@ int Field::monster_group_get(GameLib& gl, int cx, int cy) const {
 
 int Field::sea_monster_group_get(GameLib& gl) const {
   if (gl.scr_hensu[hensu::kSeaProgress] > kSeaProgressLimit) return kFarSeaArea;
-  const int f = gl.scr_hensu[hensu::kFieldMap];
+  int f = gl.scr_hensu[hensu::kFieldMap];
+  if (f == WorldTables::kWorldField) f = WorldTables::world_of_field(f);
   if (f < 0 || f >= static_cast<int>(kSeaArea.size())) return -1;  // no sea outside the world's fields
   return kSeaArea[at(f)] - 1;
 }
@@ -159,8 +163,9 @@ void Field::encounter_init(GameLib& gl) {
   if (gl.fs().enco_chk_flg == 1) gl.fs().enco_chk_flg = 0;
   const int d = monster_lv_chk_sub(gl, player_area(*this, gl));
   const int field = gl.scr_hensu[hensu::kFieldMap];
+  const bool world = on_world(gl);
   int base, range, minimum;
-  if (field >= 1) {
+  if (!world) {
     const auto& t = MapAreaTables::encount_hosuu_tbl;
     const auto& row = t[at(std::min<int>(field, static_cast<int>(t.size()) - 1))];
     base = row[0];
@@ -178,7 +183,7 @@ void Field::encounter_init(GameLib& gl) {
     minimum = minimum * s / 100;
   }
   int countdown = base + g.core.srnd(gl) % std::max(range, 1);
-  if ((field >= 1 || at_sea(gl)) && countdown == 0) countdown = 1;
+  if ((!world || at_sea(gl)) && countdown == 0) countdown = 1;
   // A countdown at or below the minimum leaves no room to draw the trigger
   // in: it then fires at the minimum.
   const int room = countdown - minimum;

@@ -145,6 +145,14 @@ class Field : public RouteSearch,
   // Leaves the ridden vehicle where the player stands and parks it there
   // (its flags, position and facing); nothing on foot.
   void vehicle_get_off(GameLib& gl);
+  // A town warp to destination d (the warp item's town list): the ridden
+  // vehicle, and the ship and the airship where they stand on the world
+  // map, wait at d's parking cells (a destination without parking rows
+  // leaves them where they were parked, the ridden one where it was
+  // boarded); the party is on foot afterwards.
+  void vehicle_warp_park(GameLib& gl, int d);
+  // On foot again: no ride kind, the first member's walking picture.
+  void vehicle_leave(GameLib& gl);
   // Frames per cell for the current map and ride: 6 on foot or by ship on
   // the world map, else 4.
   void cel_move_cnt_set(GameLib& gl);

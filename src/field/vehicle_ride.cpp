@@ -22,6 +22,7 @@ constexpr int kShipImage = 108, kAirshipImage = 109, kVehicle3Image = 110;  // t
 constexpr int kFlyHeight = 96;  // the airship's height while it flies
 constexpr int kSndDecide = 23;
 constexpr int kFirstMemberPtn = 49;  // the walking sheet of party member k is 49 + k
+constexpr int kWarpFacing = 3;       // a vehicle parked by a town warp faces down
 
 size_t at(int n) { return static_cast<size_t>(std::clamp(n, 0, kChrMax - 1)); }
 
@@ -44,51 +45,81 @@ void Field::cel_move_cnt_set(GameLib& gl) {
   g.tables.cel_move_cnt = (world && gl.scr_flg[flg::kVehicle] != kAirship) ? 6 : 4;
 }
 
-void Field::vehicle_get_off(GameLib& gl) {
-  auto& f = gl.scr_flg;
-  auto& h = gl.scr_hensu;
-  const size_t p = at(gl.fs().plyIdx);
-  const int x = gl.fs().gchr_x[p], y = gl.fs().gchr_y[p], d = gl.fs().gchr_muki[p];
-  const int ride = f[flg::kVehicle];
-  if (ride == 0) return;
-  const int kind = park_kind(ride);
-  int facing = d;
-  if (ride == kShip) {
-    f[flg::kShipState] = 1;
-    f[flg::kShipFacing] = static_cast<int8_t>(d);
-    h[hensu::kShipPos] = static_cast<int16_t>(x);
-    h[hensu::kShipPos + 1] = static_cast<int16_t>(y);
-  } else if (ride == kAirship) {
-    gl.fs().air_ship_ofy = 0;
-    f[flg::kAirshipState] = 1;
-    f[flg::kAirshipFacing] = static_cast<int8_t>(d);
-    h[hensu::kAirshipPos] = static_cast<int16_t>(x);
-    h[hensu::kAirshipPos + 1] = static_cast<int16_t>(y);
-  } else {
-    // Kept: the third vehicle always parks facing left.
-    f[flg::kVehicle3State] = 1;
-    f[flg::kVehicle3Facing] = 2;
-    facing = 2;
-    h[hensu::kVehicle3Pos] = static_cast<int16_t>(x);
-    h[hensu::kVehicle3Pos + 1] = static_cast<int16_t>(y);
-  }
-  // The vehicle's character waits on the cell it was left on at once (the
-  // list makes characters again only when a message closes).
-  const int chr = ride == kShip ? kShipChr : ride == kAirship ? kAirshipChr : kVehicle3Chr;
-  const int image = ride == kShip ? kShipImage : ride == kAirship ? kAirshipImage : kVehicle3Image;
-  const size_t c = at(chr);
-  if (chr < gl.fs().eveChrCnt && gl.fs().gchr_image_num[c] == image) {
-    park_chr(gl, chr, x, y, facing);
+namespace {
+
+// Where vehicle `kind` (1 ship, 2 airship, 3 third vehicle) keeps itself:
+// its "stands on the world map" flag, its facing flag, its position
+// variables (x, then y), its waiting character and that one's picture.
+struct VehicleSlots {
+  int state, face, pos, chr, image;
+};
+VehicleSlots slots_of(int kind) {
+  if (kind == 1) return {flg::kShipState, flg::kShipFacing, hensu::kShipPos, kShipChr, kShipImage};
+  if (kind == 2) return {flg::kAirshipState, flg::kAirshipFacing, hensu::kAirshipPos, kAirshipChr, kAirshipImage};
+  return {flg::kVehicle3State, flg::kVehicle3Facing, hensu::kVehicle3Pos, kVehicle3Chr, kVehicle3Image};
+}
+
+// Parks vehicle `kind` at pixel (x, y) facing `facing`: it stands on the
+// world map, its position and facing are kept, and its waiting character
+// stands there at once when it is on this map (the list makes characters
+// again only when a message closes).
+void park_vehicle(GameLib& gl, int kind, int x, int y, int facing) {
+  const VehicleSlots s = slots_of(kind);
+  gl.scr_flg[static_cast<size_t>(s.state)] = 1;
+  gl.scr_flg[static_cast<size_t>(s.face)] = static_cast<int8_t>(facing);
+  gl.scr_hensu[static_cast<size_t>(s.pos)] = static_cast<int16_t>(x);
+  gl.scr_hensu[static_cast<size_t>(s.pos + 1)] = static_cast<int16_t>(y);
+  const size_t c = at(s.chr);
+  if (s.chr < gl.fs().eveChrCnt && gl.fs().gchr_image_num[c] == s.image) {
+    park_chr(gl, s.chr, x, y, facing);
     gl.fs().gchr_flg[c] &= ~chrf::kRemoved;
   }
   WorldTables::world_flg_ride_map_set(kind, 0, 1, gl.scr_flg);
   WorldTables::world_ride_pos_set(kind - 1, 0, 0, x, gl.scr_hensu, gl.scr_flg);
   WorldTables::world_ride_pos_set(kind - 1, 1, 0, y, gl.scr_hensu, gl.scr_flg);
   WorldTables::world_ride_pos_set(kind - 1, 2, 0, facing, gl.scr_hensu, gl.scr_flg);
-  f[flg::kVehicle] = 0;
-  const int first = h[hensu::kPartyOrder] < 0 ? 0 : h[hensu::kPartyOrder];
+}
+
+}  // namespace
+
+void Field::vehicle_leave(GameLib& gl) {
+  gl.scr_flg[flg::kVehicle] = 0;
+  const int first = gl.scr_hensu[hensu::kPartyOrder] < 0 ? 0 : gl.scr_hensu[hensu::kPartyOrder];
   gl.image_ptn[1] = static_cast<int16_t>(kFirstMemberPtn + first);
   gl.chrMakChk = true;
+}
+
+void Field::vehicle_get_off(GameLib& gl) {
+  const size_t p = at(gl.fs().plyIdx);
+  const int ride = gl.scr_flg[flg::kVehicle];
+  if (ride == 0) return;
+  if (ride == kAirship) gl.fs().air_ship_ofy = 0;
+  // Kept: the third vehicle always parks facing left.
+  park_vehicle(gl, park_kind(ride), gl.fs().gchr_x[p], gl.fs().gchr_y[p], ride == kVehicle3 ? 2 : gl.fs().gchr_muki[p]);
+  vehicle_leave(gl);
+}
+
+void Field::vehicle_warp_park(GameLib& gl, int d) {
+  const int ride = gl.scr_flg[flg::kVehicle];
+  // Ride kinds 2 to 4 are the airship's.
+  const int ridden = ride == kShip ? 1 : ride >= kAirship && ride <= 4 ? 2 : ride == kVehicle3 ? 3 : 0;
+  for (int kind = 1; kind <= 3; ++kind) {
+    if (kind != ridden && WorldTables::world_flg_ride_map_get(kind, 0, gl.scr_flg) == 0) continue;
+    int cx = 0, cy = 0;
+    if (WorldTables::vehicle_jump_pos(kind, d, cx, cy)) {
+      park_vehicle(gl, kind, cx * kCell, cy * kCell, kWarpFacing);
+    } else if (kind == ridden) {
+      // No parking row: back where it was boarded (its kept position).
+      const VehicleSlots s = slots_of(kind);
+      park_vehicle(gl, kind, gl.scr_hensu[static_cast<size_t>(s.pos)], gl.scr_hensu[static_cast<size_t>(s.pos + 1)],
+                   gl.scr_flg[static_cast<size_t>(s.face)]);
+    }
+  }
+  if (ride != 0) {
+    gl.fs().air_ship_ofy = 0;
+    vehicle_leave(gl);
+    cel_move_cnt_set(gl);
+  }
 }
 
 bool Field::ride_btn_act(GameLib& gl, int t) {

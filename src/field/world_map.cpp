@@ -235,6 +235,9 @@ void WorldMap::player_world_main(GameLib& gl) {
 
 bool WorldMap::warp_to_town(GameLib& gl, int point) {
   if (!world_point_visited(gl, point) || !g.device.destination_built(point)) return false;
+  if (point != 1 && point >= static_cast<int>(WorldTables::world_map_data_tbl.size())) return false;
+  // The vehicles wait by the place the party warps to.
+  g.field.vehicle_warp_park(gl, point);
   if (point == 1) {
     const auto& row = WorldTables::home_map_data_tbl[0];
     gl.scr_hensu[hensu::kLogicalMap] = static_cast<int16_t>(kHomeLogicalBase);
@@ -242,7 +245,6 @@ bool WorldMap::warp_to_town(GameLib& gl, int point) {
     world_travel(gl, row[0], row[1], row[2], row[3], row[4], row[5]);
     return true;
   }
-  if (point >= static_cast<int>(WorldTables::world_map_data_tbl.size())) return false;
   const auto& row = WorldTables::world_map_data_tbl[at(point)];
   gl.scr_hensu[hensu::kLogicalMap] = row[6] != -1 ? row[6] : row[0];
   map_new_set(gl, point, 2);

@@ -471,22 +471,22 @@ const std::array<std::array<int16_t, 2>, 43> WorldTables::map_jump_pos_tbl{{
     {58, 15}, {47, 15}, {35, 36}, {35, 36}, {47, 5},  {47, 5},  {47, 5},  {8, 55},  {38, 50},  // 18-26
     {58, 6},  {23, 35}, {26, 47}, {52, 49}, {48, 44}, {29, 6},  {7, 14},  {7, 14},  {7, 14},   // 27-35
     {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14},  {7, 14}}};                    // 36-42
-// The vehicles' cells after a warp. Nothing reads these rows yet: a town
-// warp carries the party into the town's own field, never onto the world
-// map, so the vehicles stay where they were left, and the overview draws
-// them from their parked positions (world_ride_pos_get), which always lie
-// on the world map. The ship's and the airship's rows hold cells of a
-// larger chart than the 64 x 64 world map and are to be laid out on it
-// before a warp re-parks a vehicle by them; the third vehicle's rows are
-// laid out on it already (below).
+// The vehicles' cells after a town warp (the warp item's town list), by
+// destination, on the world map (field 33): where the ship and the airship
+// wait for the party that comes out of the place's way in. The ship's: the
+// shallows off the beach where the island's path from that way in meets
+// the sea (Base Island's quay end for the town; for a place with no path of
+// its own the shallows nearest it beside a beach of its island), from which
+// the party boards it off the sand. The airship's: a grass cell of the same
+// island, two or more cells from the way in and off its path, apart from
+// the great bird's and the ship's cells (on the rock of the Umbra Domain's
+// landing, its beach).
 const std::array<std::array<int16_t, 2>, 24> WorldTables::ship_jump_pos_tbl{
-    {{120, 127}, {114, 77}, {45, 133}, {76, 81},  {206, 53}, {231, 113}, {175, 133}, {183, 86},
-     {127, 41},  {41, 59},  {33, 84},  {109, 62}, {139, 56}, {87, 176},  {87, 176},  {87, 176},
-     {87, 176},  {87, 176}, {87, 176}, {87, 176}, {87, 176}, {87, 176},  {87, 176},  {87, 176}}};
+    {{14, 14}, {14, 14}, {45, 44}, {57, 40}, {57, 40}, {55, 40}, {29, 1},  {29, 1},  {29, 1},  {26, 20}, {26, 20}, {26, 20},
+     {16, 21}, {16, 21}, {1, 37},  {16, 37}, {9, 33},  {61, 15}, {61, 15}, {44, 15}, {36, 39}, {36, 39}, {48, 8},  {48, 8}}};
 const std::array<std::array<int16_t, 2>, 24> WorldTables::air_ship_jump_pos_tbl{
-    {{48, 83},  {190, 116}, {109, 85}, {107, 104}, {65, 44},   {187, 25}, {156, 75}, {131, 86},
-     {150, 78}, {217, 59},  {215, 39}, {218, 96},  {160, 132}, {87, 176}, {87, 176}, {87, 176},
-     {87, 176}, {87, 176},  {87, 176}, {87, 176},  {87, 176},  {87, 176}, {87, 176}, {87, 176}}};
+    {{7, 12},  {7, 12},  {50, 44}, {57, 42}, {57, 42}, {55, 43}, {29, 4},  {29, 4},  {29, 4},  {32, 18}, {32, 18}, {32, 18},
+     {14, 25}, {14, 25}, {4, 35},  {13, 35}, {7, 36},  {56, 15}, {56, 15}, {49, 15}, {33, 36}, {33, 36}, {49, 7},  {49, 7}}};
 // The third vehicle's: for each destination, a grass cell of the world map
 // (field 33) beside its point (map_jump_pos_tbl), where the vehicle may
 // land (rikka_oriru_chk) and which is neither a way in nor next to one.

@@ -10,6 +10,7 @@
 #include "core/saved_index.h"
 #include "field/field_state.h"
 #include "script/script_state.h"
+#include "tables/battle_data_tables.h"
 #include "step_fixture.h"
 
 namespace {
@@ -169,6 +170,56 @@ TEST_F(EncounterTest, ReRollOfAFieldPastTheStepTableUsesItsLastRow) {
   const int cd = var(hensu::kEncounterCountdown) / 32;
   EXPECT_GE(cd, 45);
   EXPECT_LT(cd, 45 + 19);
+}
+
+TEST_F(EncounterTest, TheWorldMapCountsItsOwnCountdownsAndAtSeaTheSeaArea) {
+  // Field 0 and the walkable world map (field 33) are the world: its sea
+  // (the ship, ride kind 1) rolls 50 to 70 cells with the trigger from 20,
+  // its land 25 to 39 from 19; a field beyond rolls its own step row.
+  struct Case {
+    int field, ride, base, range, minimum, area;
+  } cases[] = {
+      {33, 1, 50, 21, 20, 44}, {0, 1, 50, 21, 20, 44}, {33, 0, 25, 15, 19, -2}, {9, 1, 45, 19, 35, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "field " << c.field << " ride " << c.ride);
+    var(hensu::kFieldMap) = static_cast<int16_t>(c.field);
+    gl().scr_flg[flg::kVehicle] = static_cast<int8_t>(c.ride);
+    int lo = 1 << 20, hi = 0, tlo = 1 << 20;
+    for (int i = 0; i < 300; ++i) {
+      f().encounter_init(gl());
+      const int cd = var(hensu::kEncounterCountdown) / 32, tr = var(hensu::kEncounterTrigger) / 32;
+      lo = std::min(lo, cd), hi = std::max(hi, cd), tlo = std::min(tlo, tr);
+      ASSERT_LT(tr, std::max(cd, c.minimum + 1));
+    }
+    EXPECT_EQ(lo, c.base);
+    EXPECT_EQ(hi, c.base + c.range - 1);
+    EXPECT_EQ(tlo, c.minimum);
+    if (c.area != -2) {
+      EXPECT_EQ(f().sea_monster_group_get(gl()), c.area);
+      var(hensu::kSeaProgress) = 85;  // the far voyages
+      EXPECT_EQ(f().sea_monster_group_get(gl()), 45);
+      var(hensu::kSeaProgress) = 0;
+    }
+  }
+  gl().scr_flg[flg::kVehicle] = 0;
+}
+
+TEST_F(EncounterTest, ASeaEncounterOnTheWorldMapPicksFromTheSeaArea) {
+  // The world map's cells name no area: at sea the sea area stands in.
+  for (auto& col : gl().fs().map_emy_data) col.fill(-1);
+  var(hensu::kFieldMap) = 33;
+  gl().scr_flg[flg::kVehicle] = 1;
+  for (int progress : {0, 85}) {
+    var(hensu::kSeaProgress) = static_cast<int16_t>(progress);
+    const auto& list = BattleDataTables::map_monster_group_tbl[progress > 84 ? 45 : 44];
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(f().encounter_pick(gl(), -1));
+      EXPECT_NE(std::find(list.begin(), list.end(), var(hensu::kBattleGroup)), list.end());
+    }
+  }
+  gl().scr_flg[flg::kVehicle] = 0;
+  EXPECT_FALSE(f().encounter_pick(gl(), -1)) << "on foot the world map's land meets nothing";
 }
 
 TEST_F(EncounterTest, LandPickAvoidsTheLastIndexOnce) {

@@ -92,7 +92,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   for (int k = 0; k < 4; ++k) EXPECT_NE(g138[k], 26);
   EXPECT_GE(T::monster_group_row(46)[6], 0);
   EXPECT_EQ(T::monster_group_row(46)[7], -1);
-  EXPECT_EQ(random_monsters.size(), 159u);
+  EXPECT_EQ(random_monsters.size(), 157u);
   EXPECT_LE(*random_monsters.rbegin(), 241);
   EXPECT_TRUE(T::monster_group_row(330).empty());
   EXPECT_TRUE(T::monster_group_row(-1).empty());

@@ -63,8 +63,8 @@ TEST(MapTables, LinksAndWarps) {
   // Vehicles: 24 rows against 43 destinations.
   int x = -9, y = -9;
   EXPECT_TRUE(W::vehicle_jump_pos(2, 23, x, y));
-  EXPECT_EQ(x, 87);
-  EXPECT_EQ(y, 176);
+  EXPECT_EQ(x, 49);
+  EXPECT_EQ(y, 7);
   x = y = -9;
   EXPECT_FALSE(W::vehicle_jump_pos(1, 24, x, y));
   EXPECT_FALSE(W::vehicle_jump_pos(3, 42, x, y));
