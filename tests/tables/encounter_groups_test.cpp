@@ -19,7 +19,7 @@ TEST(EncounterGroupsTest, AreasTable) {
   const std::map<int, V> rows{{1, {1, 1, 1, 1, 2}},
                               {22, {48, 48, 48, 48, 49, 49, 50, 51}},
                               {33, {92, 92, 92, 92, 93, 93, 94, 94, 140}},
-                              {44, {120, 121, 122, 123, 124, 125, 126, 127, 128}},
+                              {44, {160, 161, 162, 163, 164, 165, 166, 167, 168}},
                               {46, {3, 3, 4, 6}}};
   for (const auto& [a, r] : rows) EXPECT_EQ(vec(T::encounter_area_groups(a)), r) << a;
   EXPECT_EQ(vec(T::encounter_area_groups(0)), V{0});
@@ -46,11 +46,12 @@ TEST(EncounterGroupsTest, AreasTable) {
   EXPECT_TRUE(T::encounter_area_groups(70).empty());
   EXPECT_TRUE(T::encounter_area_groups(255).empty()) << "255 is no area";
   EXPECT_TRUE(T::encounter_area_groups(-1).empty());
-  // Groups named by no area (33, Vaska's cave's old group, the arena's only).
+  // Groups named by no area (33, Vaska's cave's old group, the arena's only:
+  // the sea's areas name rows of their own, 160-177).
   std::set<int> named;
   for (const auto& r : T::map_monster_group_tbl) named.insert(r.begin(), r.end());
   for (int g = 0; g < 330; ++g) {
-    const bool unnamed = g == 33 || (g >= 70 && g <= 82) || (g >= 115 && g <= 119) || g == 138 || g == 157 || g >= 160;
+    const bool unnamed = g == 33 || (g >= 70 && g <= 82) || (g >= 115 && g <= 137) || g == 138 || g == 157 || g >= 178;
     EXPECT_EQ(named.count(g) == 0, unnamed) << g;
   }
 }
@@ -68,8 +69,8 @@ TEST(EncounterGroupsTest, GroupRows) {
     const auto r = T::monster_group_row(g);
     ASSERT_EQ(r.size(), g < 250 ? 8u : 4u);
     // Rows 150-249 are empty but Selim's and Sora's (150-154), Vaska's cave
-    // (155, 156) and Peto's pasture toads (158, 159).
-    if ((g == 157 || g >= 160) && g < 250) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
+    // (155, 156), Peto's pasture toads (158, 159) and the sea's (160-177).
+    if ((g == 157 || g >= 178) && g < 250) { EXPECT_EQ(vec(r), (V{-1, -1, -1, -1, 1, 4, -1, -1})); }
     if (g >= 297) { EXPECT_EQ(vec(r), (V{-1, 0, -1, -1})); }
     if (g < 250) {
       EXPECT_GE(r[4], 1);
@@ -92,7 +93,7 @@ TEST(EncounterGroupsTest, GroupRows) {
   for (int k = 0; k < 4; ++k) EXPECT_NE(g138[k], 26);
   EXPECT_GE(T::monster_group_row(46)[6], 0);
   EXPECT_EQ(T::monster_group_row(46)[7], -1);
-  EXPECT_EQ(random_monsters.size(), 157u);
+  EXPECT_EQ(random_monsters.size(), 159u);
   EXPECT_LE(*random_monsters.rbegin(), 241);
   EXPECT_TRUE(T::monster_group_row(330).empty());
   EXPECT_TRUE(T::monster_group_row(-1).empty());

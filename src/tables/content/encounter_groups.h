@@ -61,8 +61,8 @@ inline constexpr int16_t map_monster_group_tbl_40[] = {107, 107, 107, 107, 107, 
 inline constexpr int16_t map_monster_group_tbl_41[] = {108, 108, 108, 109, 108, 108, 108, 109, 147};
 inline constexpr int16_t map_monster_group_tbl_42[] = {110, 110, 110, 110, 111, 111, 112, 112, 148};
 inline constexpr int16_t map_monster_group_tbl_43[] = {113, 113, 113, 114, 113, 113, 113, 114, 149};
-inline constexpr int16_t map_monster_group_tbl_44[] = {120, 121, 122, 123, 124, 125, 126, 127, 128};
-inline constexpr int16_t map_monster_group_tbl_45[] = {129, 130, 131, 132, 133, 134, 135, 136, 137};
+inline constexpr int16_t map_monster_group_tbl_44[] = {160, 161, 162, 163, 164, 165, 166, 167, 168};  // the near sea
+inline constexpr int16_t map_monster_group_tbl_45[] = {169, 170, 171, 172, 173, 174, 175, 176, 177};  // the far sea
 inline constexpr int16_t map_monster_group_tbl_46[] = {3, 3, 4, 6};
 inline constexpr int16_t map_monster_group_tbl_47[] = {0};
 inline constexpr int16_t map_monster_group_tbl_48[] = {13, 13, 13, 12};  // Milo Island's outer caves: the bats
@@ -236,46 +236,33 @@ inline constexpr int16_t monster_group_tbl_111[] = {159, 163, 150, 138, 1, 1, -1
 inline constexpr int16_t monster_group_tbl_112[] = {163, 150, 159, -1, 1, 1, 163, 1};
 inline constexpr int16_t monster_group_tbl_113[] = {170, 174, 127, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_114[] = {174, 127, 170, 159, 1, 1, -1, -1};
-// The fourth places of groups 115-119 hold monsters that the hell course
-// meets and nothing else does: the Tar Crab (158), the Kiba Bat (169), the
-// Leviathan (229), the Dwarf Wren (128) and the Burrow Mole (34).
-inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, 158, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, 169, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_115[] = {137, 145, 149, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_116[] = {134, 138, 146, -1, 1, 1, -1, -1};
 // Groups 117 and 118, named by no area, are drawn by the hell course's first
 // stage only: the strong beasts of no home, one at a time.
-inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, 229, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, 128, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, 34, 1, 3, -1, -1};
-// Groups 120-128, the near sea (area 44, met aboard the ship until the story
-// reaches the far voyages): the shore's Shell Crabs (72), Iron Hawks (78),
-// Salt Jellies (102) and Bane Bats (96), of levels 6 and 7, one at a time (two
-// now and then), for a party of the Kardo and Selim chapters (see docs/balance.md,
-// "The sea"). The hell arena course draws them in its first and second
-// stages too.
-inline constexpr int16_t monster_group_tbl_120[] = {72, 102, 78, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_121[] = {78, 72, 102, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_122[] = {102, 72, 78, 96, 1, 2, 102, 1};
-inline constexpr int16_t monster_group_tbl_123[] = {72, 78, 96, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_124[] = {102, 96, 72, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_125[] = {78, 102, 72, 96, 1, 2, 78, 1};
-inline constexpr int16_t monster_group_tbl_126[] = {72, -1, -1, -1, 2, 2, -1, -1};
-inline constexpr int16_t monster_group_tbl_127[] = {102, 78, -1, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_128[] = {96, 78, 102, 72, 1, 1, -1, -1};
-// Groups 129-137, the far sea (area 45, from the voyages after Norn Island
-// on): the open water's Ember Crabs (74), Storm Hawks (80) and White Bats
-// (98) of level 13 and Rose Crabs (73) and Bone Hawks (79) of level 12, one
-// at a time (two Rose Crabs now and then), for a party of the middle
-// islands (see docs/balance.md, "The sea"). The hell arena course's second
-// stage draws them too.
-inline constexpr int16_t monster_group_tbl_129[] = {74, 80, 73, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_130[] = {80, 74, 79, 98, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_131[] = {73, 79, 74, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_132[] = {98, 80, 73, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_133[] = {74, 73, 80, 79, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_134[] = {79, 98, 74, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_135[] = {80, 79, 98, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_136[] = {73, 74, 80, 98, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_137[] = {73, -1, -1, -1, 2, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_117[] = {18, 42, 66, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_118[] = {90, 114, 123, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_119[] = {108, 180, 188, -1, 1, 3, -1, -1};
+inline constexpr int16_t monster_group_tbl_120[] = {128, 28, 34, -1, 2, 3, -1, -1};
+inline constexpr int16_t monster_group_tbl_121[] = {28, 34, 128, 174, 1, 4, -1, -1};
+inline constexpr int16_t monster_group_tbl_122[] = {34, 128, 28, -1, 2, 3, 34, 1};
+inline constexpr int16_t monster_group_tbl_123[] = {128, 28, 34, 170, 1, 4, -1, -1};
+inline constexpr int16_t monster_group_tbl_124[] = {28, 34, 128, -1, 2, 3, -1, -1};
+inline constexpr int16_t monster_group_tbl_125[] = {34, 128, 28, 127, 1, 4, 34, 1};
+inline constexpr int16_t monster_group_tbl_126[] = {128, 28, 34, -1, 2, 3, -1, -1};
+inline constexpr int16_t monster_group_tbl_127[] = {28, 34, 128, 174, 1, 4, -1, -1};
+inline constexpr int16_t monster_group_tbl_128[] = {34, 128, 28, -1, 2, 3, 34, 1};
+// Groups 129-136, named by no area (the sea has groups of its own, 160-177):
+// the hell course's second stage, one monster at a time.
+inline constexpr int16_t monster_group_tbl_129[] = {158, 162, 169, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_130[] = {162, 169, 158, 28, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_131[] = {169, 158, 162, -1, 1, 1, 169, 1};
+inline constexpr int16_t monster_group_tbl_132[] = {158, 162, 169, 128, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_133[] = {162, 169, 158, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_134[] = {169, 158, 162, 34, 1, 1, 169, 1};
+inline constexpr int16_t monster_group_tbl_135[] = {158, 162, 169, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_136[] = {162, 169, 158, 28, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_137[] = {229, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_138[] = {61, 73, -1, -1, 1, 2, 26, 1};
 inline constexpr int16_t monster_group_tbl_139[] = {232, -1, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_140[] = {84, -1, -1, -1, 1, 1, -1, -1};
@@ -310,24 +297,34 @@ inline constexpr int16_t monster_group_tbl_157[] = {-1, -1, -1, -1, 1, 4, -1, -1
 // road comes to the island at).
 inline constexpr int16_t monster_group_tbl_158[] = {56, 56, 50, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_159[] = {56, 62, 56, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_160[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_161[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_162[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_163[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_164[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_165[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_166[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_167[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_168[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_169[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_170[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_171[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_172[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_173[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_174[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_175[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_176[] = {-1, -1, -1, -1, 1, 4, -1, -1};
-inline constexpr int16_t monster_group_tbl_177[] = {-1, -1, -1, -1, 1, 4, -1, -1};
+// Groups 160-168, the near sea (area 44, met aboard the ship on the world
+// map until the story reaches the far voyages): the shore's Shell Crabs (72),
+// Iron Hawks (78), Salt Jellies (102) and Bane Bats (96), of levels 6 and 7,
+// one at a time (two now and then), for a party of the Kardo and Selim
+// chapters (see docs/balance.md, "The sea").
+inline constexpr int16_t monster_group_tbl_160[] = {72, 102, 78, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_161[] = {78, 72, 102, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_162[] = {102, 72, 78, 96, 1, 2, 102, 1};
+inline constexpr int16_t monster_group_tbl_163[] = {72, 78, 96, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_164[] = {102, 96, 72, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_165[] = {78, 102, 72, 96, 1, 2, 78, 1};
+inline constexpr int16_t monster_group_tbl_166[] = {72, -1, -1, -1, 2, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_167[] = {102, 78, -1, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_168[] = {96, 78, 102, 72, 1, 1, -1, -1};
+// Groups 169-177, the far sea (area 45, from the voyages after Norn Island
+// on): the open water's Ember Crabs (74), Storm Hawks (80) and White Bats
+// (98) of level 13 and Rose Crabs (73) and Bone Hawks (79) of level 12, one
+// at a time (two Rose Crabs now and then), for a party of the middle
+// islands (see docs/balance.md, "The sea").
+inline constexpr int16_t monster_group_tbl_169[] = {74, 80, 73, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_170[] = {80, 74, 79, 98, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_171[] = {73, 79, 74, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_172[] = {98, 80, 73, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_173[] = {74, 73, 80, 79, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_174[] = {79, 98, 74, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_175[] = {80, 79, 98, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_176[] = {73, 74, 80, 98, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_177[] = {73, -1, -1, -1, 2, 2, -1, -1};
 inline constexpr int16_t monster_group_tbl_178[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_179[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_180[] = {-1, -1, -1, -1, 1, 4, -1, -1};
