@@ -381,7 +381,7 @@ void Pipeline2D::req_flush(int mode) {
       // flush keeps its list.
       const uint64_t where = uint64_t{base} << 32 | q;
       if (sig[k] != where || idx.size() != 6 * q) {
-        grow_indices(idx, 6 * q);
+        if (idx.size() != 6 * q) grow_indices(idx, 6 * q);
         write_quad_indices(idx.data(), q, base);
         sig[k] = where;
       }
