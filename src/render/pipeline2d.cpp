@@ -340,95 +340,100 @@ void Pipeline2D::req_flush(int mode) {
   m.colors.clear();
   m.colors8.clear();
 
-  // Each run's indices (a quad is the triangles 0-1-2 and 2-3-0); plain
-  // runs have no texture coordinates.
+  // Each run's sub-mesh in one pass over the runs: its depth, its indices
+  // (a quad is the triangles 0-1-2 and 2-3-0; plain runs have no texture
+  // coordinates) and its material.
   set_submesh_count(m, runs);
-  std::vector<uint64_t>& sig = index_sig_[bound_layer_slot()];
+  const size_t layer = bound_layer_slot();
+  uint64_t* sig = index_sig_[layer].data();
+  std::vector<int64_t>& keys = material_keys_[layer];
+  uint64_t& keys_epoch = material_keys_epoch_[layer];
+  // The runs' materials and their keys take the room the sub-meshes have,
+  // so that a layer with more runs than at any flush before (the first
+  // battle's effects and numbers) allocates nothing. A run new to the layer
+  // has no key and no material yet.
+  if (r.materials.capacity() < kRunRoom) r.materials.reserve(kRunRoom);
+  if (keys.capacity() < kRunRoom) keys.reserve(kRunRoom);
+  if (keys_epoch != mtl_epoch_) keys.assign(keys.size(), -1);
+  if (keys.size() < static_cast<size_t>(runs)) keys.resize(static_cast<size_t>(runs), -1);
+  r.materials.resize(static_cast<size_t>(runs));
+  const bool keys_stand = keys_epoch == mtl_epoch_;
+  plat::SubMesh* subs = m.submeshes.data();
   uint32_t base = 0;
   int i = 0;
   sp = 0;
   for (int run = 0; run < runs; ++run) {
-    std::vector<uint32_t>& idx = m.submeshes[static_cast<size_t>(run)].indices;
+    const size_t k = static_cast<size_t>(run);
+    std::vector<uint32_t>& idx = subs[k].indices;
     const int last = run_end[run];
+    mtl_s[run] = 0x2000000;  // the run's last request is taken; the entry is left as a finished flush leaves it
     const size_t q = static_cast<size_t>(last - i + 1);
+    const int32_t flg = mtl_flg[run];
+    const bool tex = textured(flg);
     const bool quads_only = static_cast<size_t>(mtl_tcnt[run]) == 6 * q;
     const size_t len = quads_only ? 4 * q : static_cast<size_t>(4 * q - (6 * q - mtl_tcnt[run]) / 3);
-    m.submeshes[static_cast<size_t>(run)].depth = req_depth(i);
-    if (!textured(mtl_flg[run]))
+    subs[k].depth = req_depth(i);
+    if (!tex)
       for (plat::Vertex2D *v = V + base, *e = v + len; v != e; ++v) v->uv = glm::vec2(0, 0);
-    // A run of quads only: its indices depend on where it starts and how
-    // long it is alone, so a run that has not moved since the layer's last
-    // flush keeps its list.
     if (quads_only) {
+      // A run of quads only: its indices depend on where it starts and how
+      // long it is alone, so a run that has not moved since the layer's last
+      // flush keeps its list.
       const uint64_t where = uint64_t{base} << 32 | q;
-      if (sig[static_cast<size_t>(run)] != where || idx.size() != 6 * q) {
-        grow_indices(idx, 6 * q);
+      if (sig[k] != where || idx.size() != 6 * q) {
+        if (idx.size() != 6 * q) grow_indices(idx, 6 * q);
         write_quad_indices(idx.data(), q, base);
-        sig[static_cast<size_t>(run)] = where;
+        sig[k] = where;
       }
       base += static_cast<uint32_t>(len);
       i = last + 1;
-      continue;
-    }
-    sig[static_cast<size_t>(run)] = kNoIndexSig;
-    grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
-    uint32_t* I = idx.data();
-    while (sp < ns && S[sp].first < i) ++sp;
-    while (i <= last) {
-      if (sp < ns && S[sp].first == i) {  // a run queued whole: quads only
-        const size_t sq = static_cast<size_t>(S[sp].n);
-        write_quad_indices(I, sq, base);
-        I += 6 * sq;
-        base += static_cast<uint32_t>(4 * sq);
-        i += S[sp++].n;
-        continue;
-      }
-      for (const int stop = std::min(last + 1, sp < ns ? S[sp].first : n); i < stop; ++i) {
-        I[0] = base, I[1] = base + 1, I[2] = base + 2;
-        if (Q[i] != 3) {
-          I[3] = base + 2, I[4] = base + 3, I[5] = base;
-          I += 6;
-          base += 4;
-        } else {
-          I += 3;
-          base += 3;
+    } else {
+      sig[k] = kNoIndexSig;
+      grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
+      uint32_t* I = idx.data();
+      while (sp < ns && S[sp].first < i) ++sp;
+      while (i <= last) {
+        if (sp < ns && S[sp].first == i) {  // a run queued whole: quads only
+          const size_t sq = static_cast<size_t>(S[sp].n);
+          write_quad_indices(I, sq, base);
+          I += 6 * sq;
+          base += static_cast<uint32_t>(4 * sq);
+          i += S[sp++].n;
+          continue;
+        }
+        for (const int stop = std::min(last + 1, sp < ns ? S[sp].first : n); i < stop; ++i) {
+          I[0] = base, I[1] = base + 1, I[2] = base + 2;
+          if (Q[i] != 3) {
+            I[3] = base + 2, I[4] = base + 3, I[5] = base;
+            I += 6;
+            base += 4;
+          } else {
+            I += 3;
+            base += 3;
+          }
         }
       }
     }
-  }
-  std::vector<int64_t>& keys = material_keys_[bound_layer_slot()];
-  uint64_t& keys_epoch = material_keys_epoch_[bound_layer_slot()];
-  // The runs' materials and their keys take the room the sub-meshes have,
-  // so that a layer with more runs than at any flush before (the first
-  // battle's effects and numbers) allocates nothing.
-  if (r.materials.capacity() < kRunRoom) r.materials.reserve(kRunRoom);
-  if (keys.capacity() < kRunRoom) keys.reserve(kRunRoom);
-  if (keys_epoch != mtl_epoch_) keys.assign(keys.size(), -1);
-  for (int run = 0; run < runs; ++run) {
-    const bool tex = textured(mtl_flg[run]);
-    const int dblend = (mtl_flg[run] >> 4) & 0xF;
+    // The material: a run with the material of the layer's run of the last
+    // flush keeps it (unless the cache was emptied or rebuilt since), its
+    // texture checked.
+    const int dblend = (flg >> 4) & 0xF;
     const int tno = tex ? mtl_tno[run] : 0;
     const int bind = tex ? 1 : 0, combine = tex && tno > 197 ? 1 : 0;
-    // A run with the material of the layer's run of the last flush keeps it
-    // (unless the cache was emptied or rebuilt since), its texture checked.
     const int64_t key = material_key(0, 1, dblend, 1, bind, combine, 0, tno);
-    const size_t k = static_cast<size_t>(run);
-    if (k < r.materials.size() && k < keys.size() && keys[k] == key && mtl_epoch_ == keys_epoch && r.materials[k]) {
+    plat::MaterialRef& have = r.materials[k];
+    if (keys_stand && keys[k] == key && have) {
       if (bind == 1) {
         const plat::TextureRef& t = g.render.texture_at(tno);
-        if (r.materials[k]->texture != t) r.materials[k]->texture = t;
+        if (have->texture != t) have->texture = t;
       }
       continue;
     }
     const plat::MaterialRef& mat = material(0, 1, dblend, 1, bind, combine, 0, tno, 0);
-    if (k == r.materials.size()) r.materials.push_back(mat);
-    else if (r.materials[k] != mat) r.materials[k] = mat;
-    if (keys.size() <= k) keys.resize(k + 1);
+    if (have != mat) have = mat;
     keys[k] = key;
   }
-  r.materials.resize(static_cast<size_t>(runs));
   keys_epoch = mtl_epoch_;
-  for (int run = 0; run < runs; ++run) mtl_s[run] = 0x2000000;
   ++m.generation;
   set_request_room();
   run_spans_.clear();

@@ -303,8 +303,13 @@ class Pipeline2D {
     const plat::Texture* t =
         tno >= 0 && static_cast<size_t>(tno) < uv_slots.size() ? uv_slots[static_cast<size_t>(tno)].get() : nullptr;
     if (!t || t->width <= 0 || t->height <= 0) return b;
-    b.iw = 1.f / static_cast<float>(t->width);
-    b.ih = 1.f / static_cast<float>(t->height);
+    // The reciprocals of the sheet's size, kept per slot (a run a sheet, a
+    // frame drawing the same sheets as the last).
+    SheetScale& s = sheet_scales_[static_cast<size_t>(tno) % sheet_scales_.size()];
+    if (s.w != t->width || s.h != t->height) s = {t->width, t->height, 1.f / static_cast<float>(t->width),
+                                                  1.f / static_cast<float>(t->height)};
+    b.iw = s.iw;
+    b.ih = s.ih;
     b.pofs = pofs;
     b.sheet = true;
     return b;
@@ -394,5 +399,11 @@ class Pipeline2D {
   const plat::Texture* uv_tex = nullptr;
   int32_t uv_w = 0, uv_h = 0;
   float uv_iw = 0.f, uv_ih = 0.f;
+  // Per texture slot, the last size run_box met and its reciprocals.
+  struct SheetScale {
+    int32_t w = 0, h = 0;
+    float iw = 0.f, ih = 0.f;
+  };
+  std::array<SheetScale, 256> sheet_scales_{};
   void attach_layer();
 };

@@ -15,12 +15,6 @@
 #include "render/render.h"
 #include "tables/tables.h"
 
-const plat::TextureRef& TextureStore::texture_at(int tno) const {
-  static const plat::TextureRef kNone;
-  if (tno < 0 || tno >= kSlots) return kNone;
-  return tex_tbl[static_cast<size_t>(tno)];
-}
-
 int TextureStore::tex_getWidth(int no) const {
   const auto& t = texture_at(no);
   return t ? t->width : 0;

@@ -26,13 +26,16 @@ class TextureStore {
   static constexpr int kCaptureSlot = 197;
 
   std::array<plat::TextureRef, kSlots> tex_tbl{};
+  static inline const plat::TextureRef kNoTexture{};
   std::array<std::string, kSlots> keep_read_tex_name{};
   std::array<bool, kSlots> cobj_tex_del_flg{};
 
   // The texture in slot tno, or nothing for an empty slot or a number outside
   // the table. A reference: drawing code asks for every quad, and a copy
   // would count the texture's owners up and down each time.
-  const plat::TextureRef& texture_at(int tno) const;
+  const plat::TextureRef& texture_at(int tno) const {
+    return tno >= 0 && tno < kSlots ? tex_tbl[static_cast<size_t>(tno)] : kNoTexture;
+  }
   int tex_getWidth(int no) const;
   int tex_getHeight(int no) const;
 

@@ -324,6 +324,46 @@ TEST_F(PipelineTest, TextureCoordinatesWithInsetAndMirror) {
   EXPECT_EQ(uv[1], glm::vec2(0, 0));
 }
 
+TEST_F(PipelineTest, ARunBoxFollowsTheSheetInItsSlot) {
+  EXPECT_FLOAT_EQ(r().run_box(3).iw, 1.f / 64);
+  EXPECT_FLOAT_EQ(r().run_box(3).ih, 1.f / 32);
+  // Another sheet in the slot, of another size: the box takes its size.
+  auto wide = std::make_shared<plat::Texture>();
+  wide->width = 128;
+  wide->height = 16;
+  r().tex_tbl[3] = wide;
+  EXPECT_FLOAT_EQ(r().run_box(3).iw, 1.f / 128);
+  EXPECT_FLOAT_EQ(r().run_box(3).ih, 1.f / 16);
+  r().tex_tbl[3].reset();
+  EXPECT_FALSE(r().run_box(3).sheet) << "an empty slot";
+  EXPECT_EQ(r().run_box(3).coords_of(0, 0, 8, 8, 0)[2], glm::vec2(0, 0));
+}
+
+TEST_F(PipelineTest, ALayersRunsKeepOrTakeTheirMaterialsFrameByFrame) {
+  // Sheets per run, frame by frame: the same runs, then sheet 4's slot
+  // given another texture, one run, three runs (the third new to the layer).
+  const std::vector<std::vector<int>> frames = {{3, 4}, {3, 4}, {3, 4}, {4}, {3, 4, 3}};
+  for (size_t f = 0; f < frames.size(); ++f) {
+    if (f == 2) {
+      auto other = std::make_shared<plat::Texture>();
+      other->width = other->height = 16;
+      r().tex_tbl[4] = other;
+    }
+    r().req_init();
+    r().g2d_req_init(1.0f);
+    for (int tno : frames[f]) req(1, tno);
+    r().req_flush(1);
+    const plat::MeshRenderer& l = layer(1);
+    ASSERT_EQ(l.materials.size(), frames[f].size()) << "frame " << f;
+    for (size_t k = 0; k < frames[f].size(); ++k) {
+      ASSERT_TRUE(l.materials[k]) << "frame " << f << ", run " << k;
+      EXPECT_EQ(l.materials[k]->texture, r().texture_at(frames[f][k])) << "frame " << f << ", run " << k;
+      EXPECT_EQ(l.materials[k]->shader, "db0bi1co0");
+    }
+  }
+  EXPECT_EQ(layer(1).materials[0], layer(1).materials[2]) << "sheet 3 twice: the cache's one material";
+}
+
 TEST_F(PipelineTest, VerticesTakeTheDrawOffsetAndTurnAnticlockwise) {
   t.g().core.draw_ofx = 88;
   std::array<glm::vec2, 4> v{};
