@@ -63,10 +63,21 @@ class GameSave {
   // above 5 taken unsigned, so also any negative one.
   static bool party_place_empty(int16_t c) { return static_cast<uint16_t>(c) > 5; }
 
+  // How a save reaches the disk: written before game_save returns, or (the
+  // continue save only) handed to the record writer, so that the frame that
+  // saves copies the record and goes on.
+  enum class SaveWrite { Now, Queued };
   // Saves the game into save number save_no with the play time timew (ms).
   // Returns the record store's result: 14000, or -1 when the record could
-  // not be written (or save_no is no save number).
-  int game_save(GameLib& gl, int64_t timew, int save_no);
+  // not be written (or save_no is no save number). A continue save handed
+  // to the writer returns 0: it is not written yet. Its failure is logged
+  // when the writer hands it back, and only its success counts it as
+  // written (continue_written).
+  int game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how = SaveWrite::Now);
+  // What follows a continue save on the disk: a damaged one is no longer
+  // refused, the system record says a continue save exists (written as the
+  // continue save was: now, or handed to the writer).
+  void continue_written(GameLib& gl, SaveWrite how);
   // 1 when a special field character of the current field stands, faces or
   // moves otherwise than its saved variables (the field characters decide it)
   int sp_chr_save_chk(GameLib& gl);
