@@ -546,6 +546,7 @@ TEST_F(GameSaveTest, AQueuedContinueSaveCountsOnceOnTheDiskAndEveryLaterRecordOp
   ASSERT_EQ(dev().game_save(gl(), 1000, 3, GameSave::SaveWrite::Queued), 0);
   fill_live(6);
   ASSERT_EQ(dev().game_save(gl(), 1000, 3), 14000);
+  dev().settle_records();
   EXPECT_EQ(file_bytes(rec(5)), live_record(gl()));
   // And the title's check sees a continue save that is still being written.
   fs::remove(rec(5));
