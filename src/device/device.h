@@ -94,7 +94,9 @@ class Device : public KeyWord,
   // failure is logged as a failed setRecord's is, a success does `after`.
   // Every other record operation first waits for what was handed over, so
   // a later write never lands before it and a read sees its bytes.
-  int queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after);
+  // With after_previous, the record is written only if the one handed over
+  // just before it lands.
+  int queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after, bool after_previous = false);
   // Waits for the record writer and acts on every finished write (at exit,
   // at a pause of the host, before any other record operation).
   void settle_records();

@@ -144,10 +144,8 @@ void GameSave::q_save(GameLib& gl, int x, int y, int muki) {
 void GameSave::continue_written(GameLib& gl, SaveWrite how) {
   continue_refused = false;  // a fresh continue save replaced the damaged one
   gl.sys_save[sys::kContinueSaved] = 1;
-  if (how == SaveWrite::Queued)
-    g.device.queue_record(0, gl.sys_save, static_cast<int>(gl.sys_save.size()), Device::kAfterNothing);
-  else
-    write_system_record(gl);
+  // A queued continue save handed its system record over with it.
+  if (how == SaveWrite::Now) write_system_record(gl);
 }
 
 int GameSave::game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how) {
@@ -200,8 +198,16 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how) 
     buf[kFlagBytes + 2 * k] = static_cast<int8_t>(w & 0xFF);
     buf[kFlagBytes + 2 * k + 1] = static_cast<int8_t>(w >> 8);
   }
-  if (save_no == kContinueSave && how == SaveWrite::Queued)
-    return g.device.queue_record(r, buf, kGameRecordSize, Device::kAfterContinueSave) < 0 ? -1 : 0;
+  if (save_no == kContinueSave && how == SaveWrite::Queued) {
+    if (g.device.queue_record(r, buf, kGameRecordSize, Device::kAfterContinueSave) < 0) return -1;
+    // The system record as this save leaves it on the disk, written only if
+    // the continue save lands.
+    static_assert(std::tuple_size_v<decltype(gl.sys_save)> == kSystemRecordBytes);
+    std::copy(gl.sys_save.begin(), gl.sys_save.end(), system_after_continue_.begin());
+    system_after_continue_[sys::kContinueSaved] = 1;
+    g.device.queue_record(0, system_after_continue_, kSystemRecordBytes, Device::kAfterNothing, true);
+    return 0;
+  }
   const int rc = g.device.setRecord(r, buf, kGameRecordSize);
 
   if (save_no == kContinueSave) {

@@ -75,8 +75,9 @@ class GameSave {
   // written (continue_written).
   int game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how = SaveWrite::Now);
   // What follows a continue save on the disk: a damaged one is no longer
-  // refused, the system record says a continue save exists (written as the
-  // continue save was: now, or handed to the writer).
+  // refused, and the system record says a continue save exists (written now
+  // after a save written now; a queued save handed it to the writer with
+  // the save, to be written only if the save lands).
   void continue_written(GameLib& gl, SaveWrite how);
   // 1 when a special field character of the current field stands, faces or
   // moves otherwise than its saved variables (the field characters decide it)
@@ -120,6 +121,9 @@ class GameSave {
   // The continue record's file, kept while the files folder stays (the
   // title asks for it every frame).
   std::string q_save_dir_, q_save_file_;
+  // The system record handed to the writer after a queued continue save.
+  static constexpr int kSystemRecordBytes = 256;
+  std::array<int8_t, kSystemRecordBytes> system_after_continue_{};
   void write_system_record(GameLib& gl);
   void fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
                         const std::array<int16_t, kVarWords>& v);

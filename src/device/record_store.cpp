@@ -273,7 +273,7 @@ int Device::write_named(const char* file, int expected, std::span<const int8_t> 
   return -1;
 }
 
-int Device::queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after) {
+int Device::queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after, bool after_previous) {
   const int expected = kept_record_size(mem_path, num);
   if (expected == 0) return -1;
   char file[24];
@@ -283,7 +283,8 @@ int Device::queue_record(int num, std::span<const int8_t> obj, int length, Recor
   write_tmp_.assign(write_path_).append(kTempSuffix);
   if (record_writer_.full()) settle_records();
   // Every record of the game fits a slot, and a settled writer has them all free.
-  record_writer_.hand_over(write_path_, write_tmp_, mem_path, obj.first(static_cast<size_t>(length)), after);
+  record_writer_.hand_over(write_path_, write_tmp_, mem_path, obj.first(static_cast<size_t>(length)), after,
+                           after_previous);
   return 0;
 }
 
@@ -303,6 +304,8 @@ void Device::poll_records() {
 void Device::take_finished_records() {
   RecordWriter::Done done;
   while (record_writer_.take_done(done, failed_path_)) {
+    if (done.skipped)
+      continue;  // the failure before it was logged
     if (!done.ok)
       log_write_failed(failed_path_, done.why);
     else if (done.tag == kAfterContinueSave)

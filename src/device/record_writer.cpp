@@ -96,7 +96,7 @@ RecordWriter::~RecordWriter() {
 }
 
 bool RecordWriter::hand_over(std::string_view path, std::string_view tmp, std::string_view dir,
-                             std::span<const int8_t> bytes, int tag) {
+                             std::span<const int8_t> bytes, int tag, bool after_previous) {
   if (full() || bytes.size() > kSlotBytes) return false;
   {
     std::lock_guard lock(m_);
@@ -108,7 +108,8 @@ bool RecordWriter::hand_over(std::string_view path, std::string_view tmp, std::s
     s.dir.assign(dir);
     std::copy(bytes.begin(), bytes.end(), s.bytes.begin());
     s.length = bytes.size();
-    s.result = Done{false, 0, tag};
+    s.after_previous = after_previous;
+    s.result = Done{false, 0, tag, false};
     s.finished = false;
     ++handed_;
   }
@@ -149,10 +150,13 @@ void RecordWriter::run() {
     // reads it only then.
     lock.unlock();
     int why = 0;
-    const bool ok = write_(s.path, s.tmp, s.dir, std::span<const int8_t>(s.bytes.data(), s.length), why);
+    const bool skip = s.after_previous && !previous_ok_;
+    const bool ok = !skip && write_(s.path, s.tmp, s.dir, std::span<const int8_t>(s.bytes.data(), s.length), why);
     lock.lock();
+    previous_ok_ = ok;
     s.result.ok = ok;
     s.result.why = ok ? 0 : why;
+    s.result.skipped = skip;
     s.finished = true;
     ++written_;
     finished_.notify_all();

@@ -42,6 +42,8 @@ class RecordWriter {
     bool ok = false;
     int why = 0;  // errno of the failed write
     int tag = 0;  // what the owner handed over with the record
+    // Not written, because the write before it failed (see hand_over).
+    bool skipped = false;
   };
 
   // Writes a record whole in up to `attempts` attempts: the bytes to the
@@ -59,11 +61,13 @@ class RecordWriter {
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
 
-  // Copies the record into a free slot and wakes the thread. False, with
-  // nothing handed over, when every slot is taken (the owner takes the
+  // Copies the record into a free slot and wakes the thread. With
+  // `after_previous`, the record is written only if the write handed over
+  // just before it landed (a record that says another one exists). False,
+  // with nothing handed over, when every slot is taken (the owner takes the
   // finished ones and tries again) or the bytes are larger than a slot.
   bool hand_over(std::string_view path, std::string_view tmp, std::string_view dir, std::span<const int8_t> bytes,
-                 int tag);
+                 int tag, bool after_previous = false);
   // Whether a write was handed over and not yet taken back.
   bool busy() const { return taken_ < handed_; }
   // Whether every slot holds a write not yet taken back.
@@ -83,6 +87,7 @@ class RecordWriter {
     std::string path, tmp, dir;
     std::vector<int8_t> bytes;
     size_t length = 0;
+    bool after_previous = false;
     Done result;
     bool finished = false;
   };
@@ -93,6 +98,7 @@ class RecordWriter {
   // write's slot is its number modulo kSlots. handed_ and taken_ change on
   // the owner's thread only.
   uint64_t handed_ = 0, written_ = 0, taken_ = 0;
+  bool previous_ok_ = true;  // the thread's: whether its last write landed
   WriteFn write_;
   bool stop_ = false;
   std::mutex m_;

@@ -99,10 +99,19 @@ TEST(RecordWriterTest, WritesInTheOrderHandedOverAndHandsBackEachResultOnlyOnceF
   }
   EXPECT_FALSE(w.take_done(done, failed));
   EXPECT_FALSE(w.busy());
-  // The slots taken back are free again.
-  EXPECT_TRUE(w.hand_over("d", "d.tmp", "", bytes_of(5), 50));
+  // The slots taken back are free again. A record handed over to follow
+  // the one before it is written only when that one landed.
+  EXPECT_TRUE(w.hand_over("b", "b.tmp", "", bytes_of(5), 50));
+  EXPECT_TRUE(w.hand_over("s", "s.tmp", "", bytes_of(6), 60, true));
+  EXPECT_TRUE(w.hand_over("d", "d.tmp", "", bytes_of(7), 70));
+  EXPECT_TRUE(w.hand_over("t", "t.tmp", "", bytes_of(8), 80, true));
   w.wait_idle();
-  EXPECT_EQ(disk.written.back(), "d:5");
+  EXPECT_EQ(disk.written, (std::vector<std::string>{"a:1", "a:3", "c:4", "d:7", "t:8"}));
+  for (const auto& [ok, skipped] : {std::pair{false, false}, {false, true}, {true, false}, {true, false}}) {
+    ASSERT_TRUE(w.take_done(done, failed));
+    EXPECT_EQ(done.ok, ok) << done.tag;
+    EXPECT_EQ(done.skipped, skipped) << done.tag;
+  }
 }
 
 TEST(RecordWriterTest, TheEndOfTheWriterFinishesWhatWasHandedOver) {
