@@ -8,6 +8,12 @@
 // After the rename the folder itself is flushed, so a power loss cannot undo
 // the rename; a temporary file left by a write that was cut short is removed
 // at start-up.
+//
+// The continue save of a walk is handed to the record writer's thread
+// (record_writer.h) instead of being written in the frame. Every other
+// record operation here first waits for what the writer holds, so the disk
+// sees the writes in the order they were asked for and a read sees the
+// newest bytes; the writer's results are taken back on the game's thread.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>

@@ -97,9 +97,20 @@ RecordWriter::~RecordWriter() {
 
 bool RecordWriter::hand_over(std::string_view path, std::string_view tmp, std::string_view dir,
                              std::span<const int8_t> bytes, int tag, bool after_previous) {
-  if (full() || bytes.size() > kSlotBytes) return false;
+  if (bytes.size() > kSlotBytes) return false;
   {
     std::lock_guard lock(m_);
+    // A write of the same record that waits and has not begun takes the
+    // newer bytes in its place: the disk gets the newest bytes once, and a
+    // frame that saves faster than the disk writes never waits for a slot.
+    for (uint64_t k = handed_; k > written_ + 1; --k) {
+      Slot& s = slots_[(k - 1) % kSlots];
+      if (s.path != path || s.result.tag != tag || s.after_previous != after_previous) continue;
+      std::copy(bytes.begin(), bytes.end(), s.bytes.begin());
+      s.length = bytes.size();
+      return true;
+    }
+    if (full()) return false;
     // The slot is free: the thread touches only slots handed over and not
     // yet written.
     Slot& s = slots_[handed_ % kSlots];

@@ -7,7 +7,9 @@
 // bytes, the file names): handing one over allocates nothing once the names
 // have grown to the folder's length. The thread writes the slots one at a
 // time in the order they were handed over, so a later write of a record
-// never lands before an earlier one and the newest bytes win. A finished
+// never lands before an earlier one and the newest bytes win; a write of a
+// record that still waits for the thread takes the newer bytes instead of a
+// slot of its own (it is then written, and handed back, once). A finished
 // write stays in its slot, with its result, until the owner takes it on its
 // own thread (the owner logs a failure and acts on a success there); a
 // write is never reported as done before the thread has finished it.

@@ -114,6 +114,25 @@ TEST(RecordWriterTest, WritesInTheOrderHandedOverAndHandsBackEachResultOnlyOnceF
   }
 }
 
+TEST(RecordWriterTest, AWaitingWriteOfTheSameRecordTakesTheNewestBytes) {
+  HeldDisk disk;
+  RecordWriter w(disk.fn());
+  ASSERT_TRUE(w.hand_over("a", "a.tmp", "", bytes_of(1), 1));
+  disk.wait_started(1);  // a:1 is being written: it cannot change any more
+  for (int8_t b = 2; b <= 9; ++b) ASSERT_TRUE(w.hand_over("a", "a.tmp", "", bytes_of(b), 1)) << int{b};
+  ASSERT_TRUE(w.hand_over("s", "s.tmp", "", bytes_of(1), 0, true));
+  ASSERT_TRUE(w.hand_over("a", "a.tmp", "", bytes_of(10), 1)) << "a:9 waits before s: it takes a:10";
+  EXPECT_FALSE(w.full());
+  disk.let_go();
+  w.wait_idle();
+  EXPECT_EQ(disk.written, (std::vector<std::string>{"a:1", "a:10", "s:1"}));
+  RecordWriter::Done done;
+  std::string failed;
+  int taken = 0;
+  while (w.take_done(done, failed)) ++taken;
+  EXPECT_EQ(taken, 3);
+}
+
 TEST(RecordWriterTest, TheEndOfTheWriterFinishesWhatWasHandedOver) {
   TempDir dir;
   const std::string path = dir.str() + "rec", tmp = path + ".tmp";
