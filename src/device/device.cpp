@@ -14,4 +14,10 @@ Device::Device(gameSystem& game)
       Adverts(game),
       Achievements(game),
       binding(game.platform),
-      g(game) {}
+      g(game),
+      record_writer_([](const std::string& path, const std::string& tmp, const std::string& dir,
+                        std::span<const int8_t> bytes, int& why) {
+        return RecordWriter::write_file(path.c_str(), tmp.c_str(), dir.c_str(), bytes, kRecordAttempts, why);
+      }) {}
+
+Device::~Device() { settle_records(); }

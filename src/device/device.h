@@ -26,6 +26,7 @@
 #include "device/game_save.h"
 #include "device/key_word.h"
 #include "device/pads.h"
+#include "device/record_writer.h"
 #include "device/sound.h"
 #include "device/tilt.h"
 #include "device/touch_input.h"
@@ -45,6 +46,8 @@ class Device : public KeyWord,
                public Achievements {
  public:
   explicit Device(gameSystem& g);
+  // Finishes the records still being written (the process may end next).
+  ~Device();
 
   // ---- paths and identity (filled at start-up from the host bridge)
   std::string mem_path;     // private files directory with a trailing '/', "" = no storage
@@ -82,6 +85,26 @@ class Device : public KeyWord,
   void set_i_data_buff(std::span<int8_t> buf, int pos, int32_t value);
   // The exact length of a record, or 0 for a record number the game never uses.
   static int record_size(int num);
+  // What the device does once a record handed to the writer has landed.
+  enum RecordAfter : int { kAfterNothing = 0, kAfterContinueSave = 1 };
+  // Hands record num to the record writer: the bytes are copied and written
+  // on the writer's thread (no disk work, no allocation in the caller's
+  // frame). 0 when handed over, -1 (said once in the log) when the record
+  // cannot be written at all. The result comes later, on this thread: a
+  // failure is logged as a failed setRecord's is, a success does `after`.
+  // Every other record operation first waits for what was handed over, so
+  // a later write never lands before it and a read sees its bytes.
+  // With after_previous, the record is written only if the one handed over
+  // just before it lands.
+  int queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after, bool after_previous = false);
+  // Waits for the record writer and acts on every finished write (at exit,
+  // at a pause of the host, before any other record operation).
+  void settle_records();
+  // Acts on the writes the record writer has finished, without waiting
+  // (once a frame).
+  void poll_records();
+  // The writer's thread, for tests that stand in a slow or failing disk.
+  RecordWriter& record_writer() { return record_writer_; }
 
   // ---- resources and packed asset files (the reader is g.core.sysFile)
   int file_read(const std::string& fname, std::span<int8_t> data, int sta_idx, int data_size);
@@ -154,4 +177,7 @@ class Device : public KeyWord,
   // field writes its continue save after every walk).
   std::string write_path_, write_tmp_;
   int write_named(const char* file, int expected, std::span<const int8_t> obj, int length);
+  RecordWriter record_writer_;
+  std::string failed_path_;  // the file of a failed write the writer handed back
+  void take_finished_records();
 };

@@ -141,7 +141,14 @@ void GameSave::q_save(GameLib& gl, int x, int y, int muki) {
   gl.mem_hensu_q[hensu::kContinueFacing] = static_cast<int16_t>(muki);
 }
 
-int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
+void GameSave::continue_written(GameLib& gl, SaveWrite how) {
+  continue_refused = false;  // a fresh continue save replaced the damaged one
+  gl.sys_save[sys::kContinueSaved] = 1;
+  // A queued continue save handed its system record over with it.
+  if (how == SaveWrite::Now) write_system_record(gl);
+}
+
+int GameSave::game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how) {
   const int r = record_of_save(save_no);
   if (r < 0) {
     plat::log_once("save-bad-number:" + std::to_string(save_no),
@@ -191,14 +198,20 @@ int GameSave::game_save(GameLib& gl, int64_t timew, int save_no) {
     buf[kFlagBytes + 2 * k] = static_cast<int8_t>(w & 0xFF);
     buf[kFlagBytes + 2 * k + 1] = static_cast<int8_t>(w >> 8);
   }
+  if (save_no == kContinueSave && how == SaveWrite::Queued) {
+    if (g.device.queue_record(r, buf, kGameRecordSize, Device::kAfterContinueSave) < 0) return -1;
+    // The system record as this save leaves it on the disk, written only if
+    // the continue save lands.
+    static_assert(std::tuple_size_v<decltype(gl.sys_save)> == kSystemRecordBytes);
+    std::copy(gl.sys_save.begin(), gl.sys_save.end(), system_after_continue_.begin());
+    system_after_continue_[sys::kContinueSaved] = 1;
+    g.device.queue_record(0, system_after_continue_, kSystemRecordBytes, Device::kAfterNothing, true);
+    return 0;
+  }
   const int rc = g.device.setRecord(r, buf, kGameRecordSize);
 
   if (save_no == kContinueSave) {
-    if (rc >= 1) {
-      continue_refused = false;  // a fresh continue save replaced the damaged one
-      gl.sys_save[sys::kContinueSaved] = 1;
-      write_system_record(gl);
-    }
+    if (rc >= 1) continue_written(gl, SaveWrite::Now);
   } else {
     if (gl.sys_save[sys::kItemMark] == 0 && hooks().get_have_item_num(gl, kMarkedItem, 0, 0) != 0)
       gl.sys_save[sys::kItemMark] = 1;
@@ -303,6 +316,7 @@ void GameSave::load_set(GameLib& gl, int qflg) {
 
 int GameSave::quick_save_chk() {
   const std::string& dir = g.device.mem_path;
+  g.device.settle_records();  // a continue save still being written counts once it has landed
   if (dir.empty() || continue_refused) return 0;
   if (dir != q_save_dir_ || q_save_file_.empty()) {
     q_save_dir_ = dir;

@@ -63,10 +63,22 @@ class GameSave {
   // above 5 taken unsigned, so also any negative one.
   static bool party_place_empty(int16_t c) { return static_cast<uint16_t>(c) > 5; }
 
+  // How a save reaches the disk: written before game_save returns, or (the
+  // continue save only) handed to the record writer, so that the frame that
+  // saves copies the record and goes on.
+  enum class SaveWrite { Now, Queued };
   // Saves the game into save number save_no with the play time timew (ms).
   // Returns the record store's result: 14000, or -1 when the record could
-  // not be written (or save_no is no save number).
-  int game_save(GameLib& gl, int64_t timew, int save_no);
+  // not be written (or save_no is no save number). A continue save handed
+  // to the writer returns 0: it is not written yet. Its failure is logged
+  // when the writer hands it back, and only its success counts it as
+  // written (continue_written).
+  int game_save(GameLib& gl, int64_t timew, int save_no, SaveWrite how = SaveWrite::Now);
+  // What follows a continue save on the disk: a damaged one is no longer
+  // refused, and the system record says a continue save exists (written now
+  // after a save written now; a queued save handed it to the writer with
+  // the save, to be written only if the save lands).
+  void continue_written(GameLib& gl, SaveWrite how);
   // 1 when a special field character of the current field stands, faces or
   // moves otherwise than its saved variables (the field characters decide it)
   int sp_chr_save_chk(GameLib& gl);
@@ -109,6 +121,9 @@ class GameSave {
   // The continue record's file, kept while the files folder stays (the
   // title asks for it every frame).
   std::string q_save_dir_, q_save_file_;
+  // The system record handed to the writer after a queued continue save.
+  static constexpr int kSystemRecordBytes = 256;
+  std::array<int8_t, kSystemRecordBytes> system_after_continue_{};
   void write_system_record(GameLib& gl);
   void fill_slot_header(GameLib& gl, int s, const std::array<int8_t, kFlagBytes>& f,
                         const std::array<int16_t, kVarWords>& v);

@@ -8,6 +8,12 @@
 // After the rename the folder itself is flushed, so a power loss cannot undo
 // the rename; a temporary file left by a write that was cut short is removed
 // at start-up.
+//
+// The continue save of a walk is handed to the record writer's thread
+// (record_writer.h) instead of being written in the frame. Every other
+// record operation here first waits for what the writer holds, so the disk
+// sees the writes in the order they were asked for and a read sees the
+// newest bytes; the writer's results are taken back on the game's thread.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -19,12 +25,8 @@
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
+#include "device/record_writer.h"
 #include "platform/log.h"
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -36,18 +38,6 @@ constexpr int kAchievementRecordSize = 16;
 constexpr uintmax_t kMaxRecordBytes = 1 << 20;
 constexpr const char* kTempSuffix = ".tmp";
 
-// Flushes a folder's entries (a rename in it) to the disk.
-void sync_folder(const char* dir) {
-#if defined(__unix__) || defined(__APPLE__)
-  const int fd = ::open(*dir ? dir : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-#else
-  (void)dir;
-#endif
-}
-
 // A name given as text must stay a plain file name in the records folder.
 bool plain_record_name(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
@@ -55,47 +45,6 @@ bool plain_record_name(const std::string& name) {
   if (name.find("..") != std::string::npos) return false;
   if (name.find('\0') != std::string::npos) return false;
   return true;
-}
-
-// One write attempt: temporary file, flush, rename over the record. The
-// names are the caller's (no copy is made: the walk's continue save writes
-// in the middle of a frame); `dir` is the folder flushed after the rename.
-bool write_attempt(const char* path, const char* tmp, const char* dir, std::span<const int8_t> bytes, int& why) {
-  std::FILE* f = std::fopen(tmp, "wb");
-  if (!f) {
-    why = errno;
-    return false;
-  }
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (ok && std::fflush(f) != 0) ok = false;
-#if defined(__unix__) || defined(__APPLE__)
-  if (ok && ::fsync(::fileno(f)) != 0) ok = false;
-#endif
-  if (!ok) why = errno;
-  // Closing happens on every attempt, also after a failure.
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    why = errno;
-  }
-  if (ok) {
-#if defined(__unix__) || defined(__APPLE__)
-    // POSIX rename replaces the record in one step.
-    if (std::rename(tmp, path) != 0) {
-      ok = false;
-      why = errno;
-    }
-#else
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-      ok = false;
-      why = ec.value();
-    }
-#endif
-    if (ok) sync_folder(dir);
-  }
-  if (!ok) std::remove(tmp);  // only our own temporary file; the record stays as it was
-  return ok;
 }
 
 // One read attempt: the whole file, or nothing. A short read that delivers
@@ -196,6 +145,7 @@ std::string Device::record_path(const std::string& file) const { return mem_path
 
 int Device::remove_stale_record_temporaries() {
   if (mem_path.empty()) return 0;
+  settle_records();  // a temporary file the writer is filling is no stale one
   // Only the temporaries of the game's own records: "savedataN.tmp" and the
   // named records'.
   auto ours = [](const std::string& name) {
@@ -284,40 +234,95 @@ int Device::setRecord(int num, std::span<const int8_t> obj, int length) {
   return write_named(file, expected, obj, length);
 }
 
-// Writes length bytes of obj to the record `file` in the records folder, in
-// up to kRecordAttempts attempts (expected: the record's exact length, 0 for
-// any).
-int Device::write_named(const char* file, int expected, std::span<const int8_t> obj, int length) {
+namespace {
+
+// Whether length bytes of obj can be written as the record `file`
+// (expected: the record's exact length, 0 for any); said once in the log
+// when not.
+bool write_fits(const char* file, int expected, std::span<const int8_t> obj, int length) {
   if (length < 0 || static_cast<size_t>(length) > obj.size()) {
     plat::log_once(std::string("record-write-range:") + file,
                    std::string("record ") + file + ": asked to write " + std::to_string(length) +
                        " bytes from a buffer of " + std::to_string(obj.size()) + "; not written");
-    return -1;
+    return false;
   }
   if (expected > 0 && length != expected) {
     // Writing it would replace a good record with one that reads as damaged.
     plat::log_once(std::string("record-write-size:") + file, std::string("record ") + file + " must be " +
                                                                std::to_string(expected) + " bytes, not " +
                                                                std::to_string(length) + "; not written");
-    return -1;
+    return false;
   }
+  return true;
+}
+
+void log_write_failed(const std::string& path, int why) {
+  plat::log_once("record-write-failed:" + path, "could not write " + path + ": " + std::strerror(why));
+}
+
+}  // namespace
+
+// Writes length bytes of obj to the record `file` in the records folder, in
+// up to kRecordAttempts attempts (expected: the record's exact length, 0 for
+// any).
+int Device::write_named(const char* file, int expected, std::span<const int8_t> obj, int length) {
+  if (!write_fits(file, expected, obj, length)) return -1;
+  settle_records();  // what the writer holds lands first
   write_path_.assign(mem_path).append(file);
   write_tmp_.assign(write_path_).append(kTempSuffix);
-  const std::span<const int8_t> bytes = obj.first(static_cast<size_t>(length));
   int why = 0;
-  bool ok = false;
   // mem_path, with its trailing '/', names the folder flushed after the rename.
-  for (int attempt = 0; attempt < kRecordAttempts && !ok; ++attempt)
-    ok = write_attempt(write_path_.c_str(), write_tmp_.c_str(), mem_path.c_str(), bytes, why);
-  if (ok) return length;
-  plat::log_once("record-write-failed:" + write_path_,
-                 "could not write " + write_path_ + ": " + std::strerror(why));
+  if (RecordWriter::write_file(write_path_.c_str(), write_tmp_.c_str(), mem_path.c_str(),
+                               obj.first(static_cast<size_t>(length)), kRecordAttempts, why))
+    return length;
+  log_write_failed(write_path_, why);
   return -1;
+}
+
+int Device::queue_record(int num, std::span<const int8_t> obj, int length, RecordAfter after, bool after_previous) {
+  const int expected = kept_record_size(mem_path, num);
+  if (expected == 0) return -1;
+  char file[24];
+  std::snprintf(file, sizeof file, "savedata%d", num);
+  if (!write_fits(file, expected, obj, length)) return -1;
+  write_path_.assign(mem_path).append(file);
+  write_tmp_.assign(write_path_).append(kTempSuffix);
+  if (record_writer_.full()) settle_records();
+  // Every record of the game fits a slot, and a settled writer has them all free.
+  record_writer_.hand_over(write_path_, write_tmp_, mem_path, obj.first(static_cast<size_t>(length)), after,
+                           after_previous);
+  return 0;
+}
+
+void Device::settle_records() {
+  // Acting on a finished write may hand over another (the system record
+  // after the continue save): wait until none is left.
+  while (record_writer_.busy()) {
+    record_writer_.wait_idle();
+    take_finished_records();
+  }
+}
+
+void Device::poll_records() {
+  if (record_writer_.busy()) take_finished_records();
+}
+
+void Device::take_finished_records() {
+  RecordWriter::Done done;
+  while (record_writer_.take_done(done, failed_path_)) {
+    if (done.skipped)
+      continue;  // the failure before it was logged
+    if (!done.ok)
+      log_write_failed(failed_path_, done.why);
+    else if (done.tag == kAfterContinueSave)
+      continue_written(g.gameLibWork, SaveWrite::Queued);
+  }
 }
 
 int Device::getRecord(int num, std::span<int8_t> obj, int len) {
   const int expected = kept_record_size(mem_path, num);
   if (expected == 0) return -1;
+  settle_records();  // the newest bytes are on the disk
   return read_record(record_path("savedata" + std::to_string(num)), expected, obj, len);
 }
 
@@ -330,6 +335,7 @@ int Device::setRecordName(const std::string& name, std::span<const int8_t> obj, 
 int Device::getRecordName(const std::string& name, std::span<int8_t> obj, int len) {
   const int expected = kept_named_size(mem_path, name);
   if (expected < 0) return -1;
+  settle_records();  // the newest bytes are on the disk
   return read_record(record_path(name), expected, obj, len);
 }
 

@@ -77,7 +77,8 @@ int Field::player_decode_keys(GameLib& gl, int A) {
         --g.device.game_q_save_wait;
       } else if (g.device.game_q_save_flg >= 1 && gl.scr_hensu[hensu::kRetryState] == 0) {
         g.device.game_q_save_flg = 0;
-        g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSlot);
+        // Handed to the record writer: the frame only copies the record.
+        g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSlot, GameSave::SaveWrite::Queued);
       }
     }
   }

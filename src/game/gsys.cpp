@@ -96,6 +96,9 @@ void GSYS::update() {
     return;
   }
   Core& c = g->core;
+  // The records the writer finished since the last frame: a failure logged,
+  // a continue save counted.
+  g->device.poll_records();
 
   if (Wk.system_kill_flg != 0) {
     last_frame = FrameKind::Kill;
@@ -347,6 +350,9 @@ void GSYS::on_pause(bool paused) {
   next_pause_on = 0;
   if (paused) {
     pause_render_flg = 1;
+    // A paused app may be ended without another word: the records being
+    // written go to the disk first.
+    if (g) g->device.settle_records();
     if (g) {
       g->core.map_img_set_flg = -1;
       for (int i = 0; i < 3; ++i) drender_wait();
@@ -381,6 +387,11 @@ void GSYS::on_pause(bool paused) {
   platform.sleep_ms(2);
   pause_draw_cnt = 3;
   if (!paused) pause_render_flg = 0;
+}
+
+void GSYS::on_quit() {
+  // Every record handed to the writer is on the disk before the process ends.
+  if (gameSystem* g = game()) g->device.settle_records();
 }
 
 void GSYS::on_focus(bool focused) {

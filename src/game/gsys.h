@@ -48,7 +48,7 @@ class GSYS : public plat::HostApp, public DriverWork {
   void after_render() override;
   void on_pause(bool paused) override;
   void on_focus(bool focused) override;
-  void on_quit() override {}
+  void on_quit() override;
 
   // ---- operations
   int system_exec(int mode);

@@ -396,7 +396,7 @@ void Script::end_msg_sequence(GameLib& gl) {
   // The continue slot is written when the special characters moved.
   if (g.device.sp_chr_save_chk(gl) != 0 && h[hensu::kRetryState] == 0) {
     g.device.game_q_save_flg = 0;
-    g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSave);
+    g.device.game_save(gl, g.core.now_get_game_time(gl), kContinueSave, GameSave::SaveWrite::Queued);
   }
   gl.fs().player_walk_end_flg = gl.fs().player_walk_end_flg_bk = 0;
   gl.fs().bk_talk_id = g.field.talk_chk(gl);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/saved_index.h"
@@ -17,6 +19,7 @@
 #include "render/render.h"
 #include "screens/screens.h"
 #include "support/files.h"
+#include "support/temp_dir.h"
 #include "support/test_game.h"
 #include "tables/tables.h"
 
@@ -500,4 +503,94 @@ TEST_F(GameSaveTest, FailedSavesReportAndKeepTheSystemRecordRules) {
   ASSERT_TRUE(fs::exists(rec(0)));
   EXPECT_EQ(file_bytes(rec(0))[4], 1);
   EXPECT_EQ(fs::file_size(rec(6)), 40u);
+}
+
+namespace {
+
+// The disk as the game writes it, slowed down: every write handed to the
+// record writer lands only after `ms` milliseconds.
+RecordWriter::WriteFn slow_disk(int ms) {
+  return [ms](const std::string& path, const std::string& tmp, const std::string& dir, std::span<const int8_t> bytes,
+              int& why) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return RecordWriter::write_file(path.c_str(), tmp.c_str(), dir.c_str(), bytes, 1, why);
+  };
+}
+
+std::vector<int8_t> live_record(GameLib& gl) { return pack(gl.scr_flg, gl.scr_hensu); }
+
+}  // namespace
+
+TEST_F(GameSaveTest, AQueuedContinueSaveCountsOnceOnTheDiskAndEveryLaterRecordOperationWaitsForIt) {
+  dev().record_writer().replace_write(slow_disk(40));
+  fill_live(4);
+  gl().sys_save[17] = 0;
+  dev().continue_refused = true;
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3, GameSave::SaveWrite::Queued), 0) << "handed over, not yet written";
+  const auto first = live_record(gl());
+  dev().poll_records();
+  EXPECT_EQ(gl().sys_save[17], 0) << "not counted before it is on the disk";
+  EXPECT_TRUE(dev().continue_refused);
+
+  // A read sees the bytes handed over, and the continue save then counts.
+  std::vector<int8_t> back(14000, 0);
+  ASSERT_EQ(dev().getRecord(5, back, 14000), 14000);
+  EXPECT_EQ(back, first);
+  EXPECT_EQ(gl().sys_save[17], 1);
+  EXPECT_FALSE(dev().continue_refused);
+  ASSERT_TRUE(fs::exists(rec(0)));
+  EXPECT_EQ(file_bytes(rec(0))[17], 1) << "the system record follows the continue save";
+
+  // A save written at once after a queued one is the one that stays.
+  fill_live(5);
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3, GameSave::SaveWrite::Queued), 0);
+  fill_live(6);
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3), 14000);
+  dev().settle_records();
+  EXPECT_EQ(file_bytes(rec(5)), live_record(gl()));
+  // And the title's check sees a continue save that is still being written.
+  fs::remove(rec(5));
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3, GameSave::SaveWrite::Queued), 0);
+  EXPECT_EQ(dev().quick_save_chk(), 1);
+}
+
+TEST_F(GameSaveTest, AQueuedContinueSaveThatFailsIsLoggedAndNotCounted) {
+  fs::create_directory(rec(5));  // a folder where the record should be
+  fill_live(4);
+  gl().sys_save[17] = 0;
+  dev().continue_refused = true;
+  const int warnings = plat::warning_count();
+  ASSERT_EQ(dev().game_save(gl(), 1000, 3, GameSave::SaveWrite::Queued), 0);
+  dev().settle_records();
+  EXPECT_EQ(plat::warning_count(), warnings + 1);
+  EXPECT_FALSE(plat::log_once("record-write-failed:" + rec(5).string(), "")) << "the failed write's own warning";
+  EXPECT_EQ(gl().sys_save[17], 0);
+  EXPECT_TRUE(dev().continue_refused);
+  EXPECT_FALSE(fs::exists(rec(0))) << "no system record claims a continue save";
+  EXPECT_TRUE(fs::is_directory(rec(5)));
+}
+
+TEST(QueuedSaveExit, TheRecordsBeingWrittenAreOnTheDiskWhenTheGameEnds) {
+  for (const bool quit : {true, false}) {
+    SCOPED_TRACE(quit ? "the host quits" : "the game object is destroyed");
+    TempDir data;
+    std::vector<int8_t> expected;
+    {
+      TestGame t{"en"};
+      t.start();
+      t.g().device.mem_path = data.str();
+      t.g().device.record_writer().replace_write(slow_disk(40));
+      t.gl().scr_hensu[100] = 1234;
+      ASSERT_EQ(t.g().device.game_save(t.gl(), 1000, 3, GameSave::SaveWrite::Queued), 0);
+      expected = live_record(t.gl());
+      if (quit) {
+        t.gsys->on_quit();
+        EXPECT_FALSE(t.g().device.record_writer().busy());
+        EXPECT_EQ(file_bytes(fs::path(data.str()) / "savedata5"), expected);
+      }
+    }
+    EXPECT_EQ(file_bytes(fs::path(data.str()) / "savedata5"), expected);
+    ASSERT_TRUE(fs::exists(fs::path(data.str()) / "savedata0"));
+    EXPECT_EQ(file_bytes(fs::path(data.str()) / "savedata0")[17], 1);
+  }
 }
