@@ -1,50 +1,34 @@
 # The whole-game replay after step 80, sourced after lib.sh and
-# road/lib_road.sh by tests/e2e/road_leg2.sh (on its stand-in's records,
-# road/standin2.sh) and by tests/e2e/whole_game.sh (on the records leg 1
-# leaves at Norn Island's harbour square, with $road_whole set: the legs'
-# rows and copies of its own). The caller has run
-# mh_init and sets leg 2's $road_data (the records to go on from) and
-# $road_values (leg 2's --dump-values list; road/leg2.sh).
+# road/lib_road.sh by tests/e2e/whole_game.sh, on the records leg 1 leaves
+# at Norn Island's harbour square. The caller has run mh_init and sets leg
+# 2's $road_data (the records to go on from) and $road_values (leg 2's
+# --dump-values list; road/leg2.sh).
 #
 # road_after80: the second leg (road/leg2.sh: Norn, Vaska and the growth
 # walks, to level 20), Tiol's stretch (road/leg2b.sh), Garm Island
-# (road/leg2c.sh: to level 25 and Base Island's guild, step 113) and the
+# (road/leg2c.sh: to level 25 and Base Island's guild, step 113), the
 # third leg (road/leg3.sh: the small islands, growth walks to level 30,
-# the lamp, back to the guild at step 121), each run on the records the
-# run before it left. The stretches after leg 2 play their chained key
-# copies where the road's party differs from their stand-ins'
-# ($p2b_chained, $p2c_chained, $p3_chained), and so does the fourth leg
-# (road/leg4.sh, $p4_chained: the Umbra Domain, the Aether Domain, where
-# the terrace's wandering beasts are fought and the worn healed with herbs,
-# the heart, the last battle, the staff roll, the clear save and the
-# title; see docs/balance.md, "The road: the chained road after step 80").
-# On return road/lib_road.sh's road_again plays the last run once more.
-#
-# road_after80 [LAST]: with LAST the chain stops after the run of that
-# name (road_past_stop), for a chain whose runs are fitted only that far.
+# the lamp, back to the guild at step 121) and the fourth (road/leg4.sh:
+# the Umbra Domain, the Aether Domain, where the terrace's wandering beasts
+# are fought and the worn healed with herbs, the heart, the last battle,
+# the staff roll, the clear save and the title; see docs/balance.md, "The
+# road: the chained road after step 80"), each run on the records the run
+# before it left. On return road/lib_road.sh's road_again plays the last
+# run once more.
 road_after80() {
   local here
   here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-  road_stop_after="${1:-}"
   source "$here/leg2.sh"
   road_leg2
-  # Tiol's stretch goes on from $road_data, the folder road/lib_road.sh's
-  # runs keep their records in too.
-  road_last="${road_p2_last[0]}"
-  p2b_chained=1
+  # Tiol's stretch and Garm's go on from $road_data, the folder
+  # road/lib_road.sh's runs keep their records in too.
   source "$here/leg2b.sh"
-  if road_past_stop; then return 0; fi
-  p2c_chained=1
   source "$here/leg2c.sh"
-  if road_past_stop; then return 0; fi
   # The third leg's runs go on from $mh_data_from.
-  p3_chained=1
   mh_data_from="$work/road.data"
   mh_data_note="$road_last"
   source "$here/leg3.sh"
-  if road_past_stop; then return 0; fi
   # The fourth leg's runs go on from $work/road.data, where the third leg
   # left its records.
-  p4_chained=1
   source "$here/leg4.sh"
 }

@@ -406,9 +406,9 @@ road_step p1_36_selim_parts_delivered 1350 "$road_here/p1_36_selim_parts_deliver
 # flight and the landing on Norn Island's harbour square (field 12), where
 # "The Town of Norn Island" begins (step 80). A press down turns the party
 # on the spot; the continue save written on landing holds the records.
-# Played twice, byte for byte: the second leg starts here
-# (tests/e2e/road/standin2.sh), but at level 14, where the party has 10
-# and 10; the growth walks below make up the gap.
+# Played twice, byte for byte: the second leg's keys were made for a
+# party at level 14, where the party has 10 and 10; the growth walks
+# below make up the gap.
 road_step p1_37_selim_airship 1600 "$road_here/p1_37_selim_airship.keys" map=12 gamPha=13 message=- \
   player_cell=83,11 flg.kQuestState+79=2 flg.kQuestState+80=1 levels=9,9
 road_again

@@ -1,9 +1,9 @@
 # The whole-game replay's second leg: Norn Island's chapter (story steps
 # 80 to 86), Vaska Island's (87 to 96) and the growth walks in Vaska's
 # shrine that bring the party to Tiol's level, from the records the first
-# leg leaves; sourced by tests/e2e/road_leg2.sh after the stand-in start
-# (tests/e2e/road/standin2.sh), which then runs on into Tiol's stretch
-# (tests/e2e/road/leg2b.sh) from this leg's last records.
+# leg leaves at Norn Island's harbour square; sourced by road/after80.sh,
+# which then runs on into Tiol's stretch (road/leg2b.sh) from this leg's
+# last records.
 #
 # The caller has run mh_init and sets $road_data, the folder of records the
 # run before left (each run here goes on from it and leaves its own there)
@@ -17,44 +17,20 @@
 # its results read with the decide key, every 25 frames or so, until the
 # field is back. Each run ends a cell's step after its last words, so the
 # continue save holds what they changed.
+#
+# The runs' keys were first played from a stand-in start (a new game set
+# to the airship's first flight at level 14); the notes "On the road:" tell
+# where the road's own records go otherwise and what its keys do there.
 
 p2_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/p2"
 
-# With $p2_chained set (by the chained replay, on the first leg's own
-# records), a run whose keys are in p2/chained/ plays those for CHAINED
-# frames: the first leg's continue save carries its own encounter
-# countdown, so battles come where the stand-in's runs meet none (or meet
-# them otherwise), and the keys after them move. The stand-in's runs keep
-# their own keys and reports.
-p2_keys_of() {
-  road_keys_of "$p2_keys" "$1" "${p2_chained:-}"
-}
-
-# p2_go_on: true until the run named $p2_last (when set) has been played;
-# road_leg2 returns before a run when it is false.
-p2_go_on() {
-  [ -z "${p2_stopped:-}" ]
-}
-
-# road_p2 NAME FRAMES [CHAINED]: one run of the leg (CHAINED frames when it
-# plays its chained copy).
+# road_p2 NAME FRAMES: one run of the leg, FRAMES frames of p2/NAME.keys.
 road_p2() {
-  local keys frames="$2"
-  keys="$(p2_keys_of "$1")"
-  if [ "$keys" = "$p2_keys/chained/$1.keys" ]; then frames="$3"; fi
   mh_data_from="$road_data" mh_data_note="the run before" \
-    mh_run "$1" "$frames" "$keys" --dump-values "$road_values"
-  if [ "$1" = "${p2_last:-}" ]; then p2_stopped=1; fi
-  road_p2_last=("$1" "$frames" "$keys")
-  rm -rf "$road_data.before"
-  mv "$road_data" "$road_data.before"
+    mh_run "$1" "$2" "$p2_keys/$1.keys" --dump-values "$road_values"
+  rm -rf "$road_data"
   cp -r "$work/data" "$road_data"
-}
-
-# road_p2_again: the last run of the leg played once more on the records it
-# went on from; its report must be the same byte for byte.
-road_p2_again() {
-  road_play_again "${road_p2_last[@]}" "$road_data.before" "$road_values"
+  road_last="$1"
 }
 
 # road_p2_steps REPORT S80 ... S87: Norn's steps and Vaska's first.
@@ -79,53 +55,46 @@ road_p2_vaska() {
 
 road_leg2() {
   # Norn Island: from the harbour square to the elder, who tells of Emile.
-  p2_go_on || return 0
   road_p2 p2_01_norn_elder 994
   mh_expect p2_01_norn_elder map 12
   road_p2_steps p2_01_norn_elder 2 1 0 0 0 0 0 0
   # Out of the west gate, along the cliff's foot into the western cave.
-  # Chained: a battle a cell short of the cave's mouth (20, 15), won by
+  # On the road: a battle a cell short of the cave's mouth (20, 15), won by
   # Auto, then the last step up into the cave.
-  p2_go_on || return 0
-  road_p2 p2_02_norn_cave 968 1496
+  road_p2 p2_02_norn_cave 1496
   mh_expect p2_02_norn_cave map 13
   road_p2_steps p2_02_norn_cave 2 2 1 0 0 0 0 0
   # Up the passage past the cobwebs to the lake's shore and Emile's marker.
-  # Chained: the passage's battle comes a cell further up (12, 24), with
+  # On the road: the passage's battle comes a cell further up (12, 24), with
   # the companion standing in the way after it: two taps up before the
   # walk on, which the held key alone does not pass.
-  p2_go_on || return 0
-  road_p2 p2_03_norn_shore 2781 1633
+  road_p2 p2_03_norn_shore 1633
   mh_expect p2_03_norn_shore map 13
   road_p2_steps p2_03_norn_shore 2 2 2 1 0 0 0 0
   # Down to the hall of ice: up, right twice, down and right five times
   # slides to the floor switch in the east niche, which rolls the boulder
   # off the stairs; left four times, down and left three times slides back
   # to the west side without running into a rock.
-  p2_go_on || return 0
   road_p2 p2_04_norn_switch 2168
   mh_expect p2_04_norn_switch map 13
   mh_expect p2_04_norn_switch player_cell 17,32
   # Up to the shore, east down the stairs into the grotto; the stone on the
   # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
   # cells down Emile steps out of the shadows and goes home.
-  # Chained: the companion comes worn; after the shore's battle a Herb
+  # On the road: the companion comes worn; after the shore's battle a Herb
   # from the menu's items on her, and the Serpent's first try is lost:
   # "Retry this battle from the beginning", "Yes", Auto once more.
-  p2_go_on || return 0
-  road_p2 p2_05_norn_guardian 5039 6379
+  road_p2 p2_05_norn_guardian 6379
   mh_expect p2_05_norn_guardian map 13
   road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
   # Out of the cave, back to the town: Emile's theory before his house.
-  # Chained: a Herb on the companion first; the shore's battle is not met
+  # On the road: a Herb on the companion first; the shore's battle is not met
   # (the walk west stops where it came), a battle in the passage below is.
-  p2_go_on || return 0
-  road_p2 p2_06_norn_theory 3343 3343
+  road_p2 p2_06_norn_theory 3343
   mh_expect p2_06_norn_theory map 12
   road_p2_steps p2_06_norn_theory 2 2 2 2 2 2 1 0
   # The HUD's map button, Base Island's town and "Go to the Guild": the
   # receptionist takes the report and passes on the word of Vaska Island.
-  p2_go_on || return 0
   road_p2 p2_07_norn_report 1756
   mh_expect p2_07_norn_report map 1
   road_p2_steps p2_07_norn_report 2 2 2 2 2 2 2 1
@@ -135,7 +104,6 @@ road_leg2() {
   # to the shrine's door; in the entrance hall the maiden ("The Sealed
   # Shrine" done), out again, down to the village's elder by the well ("The
   # Key to the Seal" done, "The Key in the Western Cave" begun).
-  p2_go_on || return 0
   road_p2 p2_08_vaska_elder 2695
   mh_expect p2_08_vaska_elder map 14
   mh_expect p2_08_vaska_elder player_cell 35,40
@@ -143,17 +111,15 @@ road_leg2() {
   # The Sea Wind Inn's keeper rests the party for nothing; west of the
   # village's hedge the grass along the road (area 13), walked to and fro
   # ten cells at a time, six battles (level 15).
-  # Chained: the walk's battles fall elsewhere; a walk back to the cell
+  # On the road: the walk's battles fall elsewhere; a walk back to the cell
   # the stand-in's walk ends on.
-  p2_go_on || return 0
-  road_p2 p2_09_vaska_fields 7509 7700
+  road_p2 p2_09_vaska_fields 7700
   mh_expect p2_09_vaska_fields map 14
   mh_expect p2_09_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn again and five battles more in the same grass; the walk ends
   # when the party is low (no level: these monsters give little more).
-  # Chained: the same, with one battle more on the walk back.
-  p2_go_on || return 0
-  road_p2 p2_10_vaska_fields 7143 8121
+  # On the road: the same, with one battle more on the walk back.
+  road_p2 p2_10_vaska_fields 8121
   mh_expect p2_10_vaska_fields map 14
   mh_expect p2_10_vaska_fields hensu.kLevel 14,14,0,0,0,0,1,1
   # The inn, then west along the road and up the path under the cliffs into
@@ -161,10 +127,9 @@ road_leg2() {
   # the west gallery, east along the upper gallery and up the cleft to the
   # altar in the back chamber, whose key ends "The Key in the Western Cave"
   # and begins "The Depths of the Shrine" (one battle on the way).
-  # Chained: the battle in the cave comes a few steps further up; the walk
+  # On the road: the battle in the cave comes a few steps further up; the walk
   # on after it is held for fewer frames.
-  p2_go_on || return 0
-  road_p2 p2_11_vaska_cave_key 2304 2304
+  road_p2 p2_11_vaska_cave_key 2304
   mh_expect p2_11_vaska_cave_key map 16
   mh_expect p2_11_vaska_cave_key player_cell 20,6
   road_p2_vaska p2_11_vaska_cave_key 2 2 2 2 1 0 0 0 0 0 0
@@ -173,51 +138,43 @@ road_leg2() {
   # by the shrine's yard and up to its door; up the entrance hall's runner
   # to the stone door, which the key opens: "The Depths of the Shrine" is
   # done and "The Chamber of the Seal" begun.
-  # Chained: no battle on the way down the cave; the walk on goes from
+  # On the road: no battle on the way down the cave; the walk on goes from
   # where the party comes out.
-  p2_go_on || return 0
-  road_p2 p2_12_vaska_seal_door 1921 1261
+  road_p2 p2_12_vaska_seal_door 1261
   mh_expect p2_12_vaska_seal_door map 15
   mh_expect p2_12_vaska_seal_door player_cell 24,36
   road_p2_vaska p2_12_vaska_seal_door 2 2 2 2 2 1 0 0 0 0 0
   # Down the entrance hall's runner and west through the doorway into the
   # store room (area 14), walked to and fro: two battles, won by Auto, and
   # the party is low (no level yet: nine experience points short).
-  p2_go_on || return 0
   road_p2 p2_13_vaska_store_room 2764
   mh_expect p2_13_vaska_store_room map 15
   mh_expect p2_13_vaska_store_room hensu.kLevel 14,14,0,0,0,0,1,1
   # Out of the shrine and down the path to the Sea Wind Inn, whose keeper
   # rests the party; back up to the shrine and into the store room: three
   # battles, level 16.
-  # Chained: the walk ends a cell off; a walk to the stand-in's last cell.
-  p2_go_on || return 0
-  road_p2 p2_14_vaska_store_room 4536 4672
+  # On the road: the walk ends a cell off; a walk to the stand-in's last cell.
+  road_p2 p2_14_vaska_store_room 4672
   mh_expect p2_14_vaska_store_room map 15
   mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and four battles more in the store room (still level 16).
-  p2_go_on || return 0
   road_p2 p2_15_vaska_store_room 5944
   mh_expect p2_15_vaska_store_room map 15
   mh_expect p2_15_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and one battle more in the store room, which leaves the
   # companion low.
-  p2_go_on || return 0
   road_p2 p2_16_vaska_store_room 2263
   mh_expect p2_16_vaska_store_room map 15
   mh_expect p2_16_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and four battles more in the store room: level 17.
-  p2_go_on || return 0
   road_p2 p2_17_vaska_store_room 5944
   mh_expect p2_17_vaska_store_room map 15
   mh_expect p2_17_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
   # The inn again and the store room's battles until the party is low.
-  p2_go_on || return 0
   road_p2 p2_18_vaska_store_room 3438
   mh_expect p2_18_vaska_store_room map 15
   mh_expect p2_18_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
   # The same once more.
-  p2_go_on || return 0
   road_p2 p2_19_vaska_store_room 3638
   mh_expect p2_19_vaska_store_room map 15
   mh_expect p2_19_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
@@ -231,7 +188,6 @@ road_leg2() {
   # through it. Up the runner to Morgan: his words begin "Varga's Shadow" and
   # the battle (formation 255), won by Auto at level 17; the rest of his
   # words end it and begin "The Broken Seal".
-  p2_go_on || return 0
   road_p2 p2_20_vaska_morgan 3846
   mh_expect p2_20_vaska_morgan map 15
   mh_expect p2_20_vaska_morgan player_cell 24,11
@@ -240,7 +196,6 @@ road_leg2() {
   # the landing, and on to the entrance hall: the maiden's words on the broken
   # seal end "The Broken Seal" and begin Sheri's resolve; Sheri's end it and
   # begin "Report to the Guild".
-  p2_go_on || return 0
   road_p2 p2_21_vaska_maiden_sheri 1478
   mh_expect p2_21_vaska_maiden_sheri map 15
   mh_expect p2_21_vaska_maiden_sheri player_cell 25,38
@@ -249,7 +204,6 @@ road_leg2() {
   # Island's town and "Go to the Guild": the receptionist takes the report of
   # the broken seal ("Report to the Guild" done) and begins "To Tiol Island",
   # the party at level 17.
-  p2_go_on || return 0
   road_p2 p2_22_vaska_report 2138
   mh_expect p2_22_vaska_report map 1
   mh_expect p2_22_vaska_report player_cell 39,41
@@ -262,45 +216,38 @@ road_leg2() {
   # road and down to the Sea Wind Inn, whose keeper rests the party; up the
   # path into the shrine and west into the store room, walked to and fro:
   # six battles, level 18 in the third.
-  p2_go_on || return 0
   road_p2 p2_23_vaska_store_room 8151
   mh_expect p2_23_vaska_store_room map 15
   mh_expect p2_23_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   # Out of the shrine and down to the inn, whose keeper rests the party;
   # back up into the store room and its battles until the party is low
   # (three; four in the next walk).
-  p2_go_on || return 0
   road_p2 p2_24_vaska_store_room 4477
   mh_expect p2_24_vaska_store_room map 15
   mh_expect p2_24_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
-  p2_go_on || return 0
   road_p2 p2_25_vaska_store_room 5632
   mh_expect p2_25_vaska_store_room map 15
   mh_expect p2_25_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   # The inn again and six battles: level 19.
-  p2_go_on || return 0
   road_p2 p2_26_vaska_store_room 7970
   mh_expect p2_26_vaska_store_room map 15
   mh_expect p2_26_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles.
-  p2_go_on || return 0
   road_p2 p2_27_vaska_store_room 6563
   mh_expect p2_27_vaska_store_room map 15
   mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles: level 20 in the last, which ends the
   # walk.
-  # Chained: level 20 is not reached in the fifth battle: on to and fro,
+  # On the road: level 20 is not reached in the fifth battle: on to and fro,
   # a battle, a Fine Herb from the menu on the hero, to and fro again and a
   # battle, level 20, and back to the stand-in's last cell.
-  p2_go_on || return 0
-  road_p2 p2_28_vaska_store_room 6723 9945
+  road_p2 p2_28_vaska_store_room 9945
   mh_expect p2_28_vaska_store_room map 15
   mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1
   # Out of the shrine to the inn, whose keeper rests the party; the HUD's
   # map button, "Yes", Base Island's town and "Go to the Guild", and a cell
   # down from the counter, where the leg stops: "To Tiol Island" under way
   # and the party at level 20, as Tiol's stretch begins.
-  p2_go_on || return 0
   road_p2 p2_29_vaska_inn_guild 1860
   mh_expect p2_29_vaska_inn_guild map 1
   mh_expect p2_29_vaska_inn_guild player_cell 39,41

@@ -1,9 +1,7 @@
 # The whole-game replay's stretch through Tiol Island (story steps 97 to
 # 105) and on towards Garm Island, from the records Vaska Island's report
-# leaves; sourced after lib.sh and road/lib_road.sh by
-# tests/e2e/road_leg2.sh (on the second leg's last records, with
-# $p2b_chained set) and tests/e2e/road_leg2b.sh (on the stand-in's
-# records, tests/e2e/road/standin2b.sh). Each run starts at the title, taps
+# leaves; sourced after lib.sh and road/lib_road.sh by road/after80.sh, on
+# the second leg's last records. Each run starts at the title, taps
 # Continue and plays its committed input (tests/e2e/road/p2b/NAME.keys):
 # the keys a player presses to walk the chapter's way, talk to its people,
 # lift what bars it and fight what is met by the Auto button (after the
@@ -12,15 +10,6 @@
 # its last words, so the continue save holds what they changed.
 
 p2b_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/p2b"
-
-# With $p2b_chained set (by the chained replay), a run whose keys are in
-# p2b/chained/ plays those: the chained party comes with the first
-# battle's lesson long seen and its levels grown in play, so a battle's
-# length, and the keys after it, differ there (the great tree's run). The
-# stand-in's runs keep their own keys and reports.
-p2b_keys_of() {
-  road_keys_of "$p2b_keys" "$1" "${p2b_chained:-}"
-}
 
 # p2b_steps REPORT S97 S98 ...: the states of Tiol's steps from 97 on.
 p2b_steps() {
@@ -33,7 +22,7 @@ p2b_steps() {
 p2b_run() {
   local name="$1" frames="$2"
   shift 2
-  road_step "$name" "$frames" "$(p2b_keys_of "$name")" "$@"
+  road_step "$name" "$frames" "$p2b_keys/$name.keys" "$@"
 }
 
 # The news and the landing: up to the guild's counter, where the
@@ -47,7 +36,9 @@ p2b_steps p2b_01_tiol_landing 2 1 0 0 0 0 0 0 0
 # The great tree: down through the hamlet and the withered forest to the
 # old root stone before the tree, which rises as the Elder Treant
 # (formation 257), fought by Auto; the victory ends "The Withered Forest"
-# and begins "The Water Vein of the Ruins".
+# and begins "The Water Vein of the Ruins". The party comes with the first
+# battle's lesson long seen and its levels grown in play, which sets the
+# battle's length and the keys after it.
 p2b_run p2b_02_tiol_treant 3677 map=17 player_cell=70,53 message=-
 p2b_steps p2b_02_tiol_treant 2 2 1 0 0 0 0 0 0
 

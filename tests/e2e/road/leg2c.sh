@@ -1,10 +1,8 @@
 # The whole-game replay's stretch through Garm Island (story steps 106 to
 # 112) and back to Base Island's guild, where "The Small Islands" (step
 # 113) is under way; sourced after lib.sh and road/lib_road.sh, after
-# road/leg2b.sh, on the records Tiol's report left: by
-# tests/e2e/road_leg2b.sh (on its stand-in's road) and by road/after80.sh
-# (tests/e2e/road_leg2.sh, on the chained road, with $p2c_chained set). Each run starts at the title, taps Continue and plays its
-# committed keys (tests/e2e/road/p2c_NN_*.keys): the walks a player takes
+# road/leg2b.sh by road/after80.sh, on the records Tiol's report left.
+# Each run starts at the title, taps Continue and plays its committed keys (tests/e2e/road/p2c_NN_*.keys): the walks a player takes
 # cell by cell, the words read with the decide key, each battle fought by
 # the cockpit's Auto button alone (the first battle's lesson was closed on
 # Elna Island long before) and its results read until the field is back.
@@ -24,30 +22,14 @@
 
 p2c_keys="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-# With $p2c_chained set (by the chained replay, tests/e2e/road_leg2.sh),
-# keys KEYS found in p2c/chained/ are played instead: the chained party
-# comes from Tiol with more experience than the stand-in's, so from the
-# walk where the hero's level comes sooner its battles fall elsewhere,
-# and the walks after it were played anew on its records (see below). The
-# stand-in's runs keep their own keys and reports.
-# The whole-game replay (tests/e2e/whole_game.sh, $road_whole set) comes
-# with a party of its own again and keeps its copies in p2c/whole/; its
-# walks may also name a stand-in's keys or a copy of p2c/chained/.
-p2c_keys_of() {
-  local cdir="$p2c_keys/p2c/chained"
-  if [ -n "${road_whole:-}" ]; then cdir="$p2c_keys/p2c/whole"; fi
-  road_keys_of "$p2c_keys" "$1" "${p2c_chained:-}" "$cdir"
-}
-
 # p2c_run NAME FRAMES KEYS MAP CELL LEVELS S106 ... S113: one run of the
-# stretch playing tests/e2e/road/KEYS.keys (p2c_keys_of); it ends on field MAP at CELL
+# stretch playing tests/e2e/road/KEYS.keys; it ends on field MAP at CELL
 # with no words on the screen, the two members at LEVELS (as stored, from
 # 0) and Garm's steps as given.
 p2c_run() {
   local name="$1" frames="$2" keys="$3" map="$4" cell="$5" levels="$6"
   shift 6
-  if road_past_stop; then return 0; fi
-  road_step "$name" "$frames" "$(p2c_keys_of "$keys")" map="$map" player_cell="$cell" message=- levels="$levels"
+  road_step "$name" "$frames" "$p2c_keys/$keys.keys" map="$map" player_cell="$cell" message=- levels="$levels"
   road_steps "$name" 106 "$@"
 }
 
@@ -77,17 +59,14 @@ p2c_walks() {
 p2c_walks <<'WALKS'
 p2c_02_garm_slope 7296 p2c_02_garm_slope 20 30,48 19,19 2 2 1 0 0 0 0 0
 WALKS
-# The whole-game replay's party comes from Tiol with more experience still:
-# its hero reaches 21 in the third walk, where the others' reach it in the
-# fourth, and from the ninth walk on its battles often fall otherwise. Each
-# of its walks plays the keys (a stand-in's walk or a chained copy) that
-# bring it back to the inn's door as the stand-in's walk does, found by
-# playing them on its records in turn; its levels are its own. From the
-# 25th on it plays the chained party's copies a walk after that party, and
-# is at 25 after the 36th walk as the others are.
-if [ -n "${road_whole:-}" ]; then
-  p2c_walks < <(
-    cat <<'WALKS'
+# The party comes from Tiol with the experience of its own play: its hero
+# reaches 21 in the third walk, and from the ninth walk on its battles
+# often fall otherwise than the first walk's keys expect. Each walk plays
+# the keys (of the walk it names) that bring it back to the inn's door,
+# found by playing them on its records in turn; it is at 25 after the 36th
+# walk.
+p2c_walks < <(
+  cat <<'WALKS'
 p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
 p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
 p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
@@ -110,75 +89,14 @@ p2c_21_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_22_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
 p2c_23_garm_slope 5889 p2c_22_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 p2c_24_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_25_garm_slope 6078 p2c/chained/p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_25_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
 WALKS
-    # the 26th to the 35th: the same four battles, as in the chained
-    # party's 25th to 34th
-    for n in $(seq 26 35); do
-      echo "p2c_${n}_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-    done
-    echo "p2c_36_garm_slope 6121 p2c/chained/p2c_25_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0"
-  )
-else
-  p2c_walks <<'WALKS'
-p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 19,20 2 2 1 0 0 0 0 0
-p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_06_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_07_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_08_garm_slope 5921 p2c_08_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_09_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_10_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_11_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_12_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_13_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_14_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,22 2 2 1 0 0 0 0 0
-p2c_15_garm_slope 5331 p2c_15_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_16_garm_slope 5591 p2c_16_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_17_garm_slope 5769 p2c_17_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_18_garm_slope 5835 p2c_18_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_19_garm_slope 5677 p2c_19_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_20_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_21_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_22_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-WALKS
-  # The chained party's hero comes to level 24 a walk sooner (in the 23rd),
-  # so its walks from the 24th on meet other battles: played anew on its
-  # records as above, and again walks whose records differ only in
-  # experience play one key file (p2c/chained/). Both are at 25 after the
-  # 36th walk, as the stand-in's party is.
-  if [ -n "${p2c_chained:-}" ]; then
-    p2c_walks < <(
-      echo "p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-      echo "p2c_24_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-      # the 25th to the 34th: the same four battles
-      for n in $(seq 25 34); do
-        echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-      done
-      cat <<'WALKS'
-p2c_35_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
-p2c_36_garm_slope 6175 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
-WALKS
-    )
-  else
-    p2c_walks <<'WALKS'
-p2c_23_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,23 2 2 1 0 0 0 0 0
-p2c_24_garm_slope 5559 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_25_garm_slope 5623 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_26_garm_slope 5913 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_27_garm_slope 5709 p2c_27_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_28_garm_slope 6191 p2c_28_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_29_garm_slope 5567 p2c_29_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_30_garm_slope 5913 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_31_garm_slope 5709 p2c_27_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_32_garm_slope 6191 p2c_28_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_33_garm_slope 5567 p2c_29_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_34_garm_slope 5913 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_35_garm_slope 5709 p2c_27_garm_slope 20 30,48 23,24 2 2 1 0 0 0 0 0
-p2c_36_garm_slope 5743 p2c_36_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
-WALKS
-  fi
-fi
+  # the 26th to the 35th: the same four battles
+  for n in $(seq 26 35); do
+    echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
+  done
+  echo "p2c_36_garm_slope 6121 p2c_25_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0"
+)
 
 # The keeper: from the inn up the harbour road, out of the north gate and
 # up the path to the cave's mouth; the cave's first words end "The Lava

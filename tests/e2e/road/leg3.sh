@@ -2,10 +2,8 @@
 # through Luka, Milo, Sora, Peto and Yuno Islands and the lamp to "The
 # Domain's Entrance" begun (step 121), the party grown from level 25 to 30,
 # and back to Base Island's guild, where the fourth leg begins. Sourced
-# after lib.sh and road/lib_road.sh by road/after80.sh (the chained road of
-# tests/e2e/road_leg2.sh, on the records Garm Island's chapter left, with
-# $p3_chained set) or by tests/e2e/road_leg3.sh (on the stand-in's),
-# $mh_data_from naming the records to go on from. Every run starts
+# after lib.sh and road/lib_road.sh by road/after80.sh, on the records
+# Garm Island's chapter left, $mh_data_from naming them. Every run starts
 # at the title, taps Continue, plays with a player's keys and taps, fights
 # by automatic battle and ends on the field a few hundred frames after its
 # last key, where its last step has written the continue save the next run
@@ -98,28 +96,18 @@ p3_travel() {
 }
 
 # p3_play REPORT: the run REPORT of the input $work/REPORT.in, to 200
-# frames after its last event ($p3_last_frames).
+# frames after its last event.
 p3_play() {
-  p3_last_frames=$((p3_f + 200))
-  mh_run "$1" "$p3_last_frames" "$work/$1.in" --dump-values "$p3_values"
+  mh_run "$1" $((p3_f + 200)) "$work/$1.in" --dump-values "$p3_values"
 }
 
 # p3_walks REPORT FRAMES MAP LEVEL [KEYS]: a growth run played from its
-# keys file (tests/e2e/road/REPORT.keys, or KEYS.keys; p3_keys_of): it ends on field MAP with both
-# members at LEVEL (as the status screen shows it; "A,B": the hero at A,
-# his companion at B).
-# With $p3_chained set a walk whose keys are in p3/chained/ plays those.
+# keys file (tests/e2e/road/REPORT.keys, or KEYS.keys): it ends on field MAP
+# with both members at LEVEL (as the status screen shows it; "A,B": the
+# hero at A, his companion at B).
 p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# The whole-game replay ($road_whole) keeps its own copies in p3/whole/
-# and may name a stand-in's keys or a copy of p3/chained/.
-p3_keys_of() {
-  local cdir="$p3_here/p3/chained"
-  if [ -n "${road_whole:-}" ]; then cdir="$p3_here/p3/whole"; fi
-  road_keys_of "$p3_here" "$1" "${p3_chained:-}" "$cdir"
-}
 p3_walks() {
-  cp "$(p3_keys_of "${5:-$1}")" "$work/$1.in"
-  p3_last_frames="$2"
+  cp "$p3_here/${5:-$1}.keys" "$work/$1.in"
   mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
   mh_expect "$1" gamPha 13
   mh_expect "$1" map "$3"
@@ -135,21 +123,14 @@ p3_walk_rows() {
   while read -r r fr m l k; do p3_walks "$r" "$fr" "$m" "$l" "$k"; done
 }
 
-# p3_save REPORT: keeps the records the run REPORT left as the next run's
-# (and the ones it started from in $work/p3_before_last).
+# p3_save REPORT: keeps the records the run REPORT left as the next run's.
 p3_save() {
-  rm -rf "$work/p3_before_last"
-  cp -r "$mh_data_from" "$work/p3_before_last"
   rm -rf "$work/p3_records"
   cp -r "$work/data" "$work/p3_records"
   mh_data_from="$work/p3_records"
   mh_data_note="$1"
 }
 
-# With $p3_chained set (by the chained replay, tests/e2e/road_leg2.sh, on
-# the records Garm Island's chapter left) the first run goes as below with
-# a turn up before the words, and the islands it has visited are the
-# road's own.
 # The letter: up to the guild's counter, where the receptionist passes on
 # Emile's letter ("The Small Islands" done, the five islands' steps begun,
 # the five islands open on the destination screen); a cell back down
@@ -157,24 +138,19 @@ p3_save() {
 # the step meets no words: a press of up, which turns the hero to the
 # counter where he stands, comes first. The world map's points visited
 # (hensu.kVisitedBits, point N in bit N - 1) then hold the five small
-# islands' (25 to 29: 7936 in the second word) and, on the road, the
-# points of the fields it has landed on since the airship's first flight:
-# Norn's and Vaska's (12, 14 and 15: 26624 in the first word) and Tiol's
-# and Garm's (17, 19 and 20: 13 in the second); on the whole-game replay
-# ($road_whole) the first leg's too: Kardo's and Selim's (3, 5, 6, 9 and
-# 10: 820 more in the first word).
-p3_visited=1,7936,0
+# islands' (25 to 29: 7936 in the second word) and the points of the
+# fields the road has landed on: Elna's (1), Kardo's and Selim's (3, 5, 6,
+# 9 and 10: 820 in the first word), Norn's and Vaska's (12, 14 and 15:
+# 26624 in the first word) and Tiol's and Garm's (17, 19 and 20: 13 in the
+# second).
+p3_visited=27445,7949,0
 {
   p3_continue
   p3_wait 40
   p3_walk "up:1"
   p3_wait 10
-  if [ -n "${p3_chained:-}" ]; then
-    p3_key up
-    p3_wait 20
-    p3_visited=26625,7949,0
-    if [ -n "${road_whole:-}" ]; then p3_visited=27445,7949,0; fi
-  fi
+  p3_key up
+  p3_wait 20
   p3_reads 11
   p3_wait 60
   p3_walk "down:1"
@@ -221,8 +197,8 @@ p3_save p3_02_lighthouse
 # inner cave and along to the spring's stone by the pool. The Fang King
 # and its hounds (formation 269) rise, fought by Auto; the water is drawn
 # ("The Spring of Milo Island" done); a cell back down writes the
-# continue save. On the whole-game replay's records ($road_whole) the hero
-# comes out of the bats' battle at 23 HP and the Fang King beats the party
+# continue save. On the road's records the hero comes out of the bats'
+# battle at 23 HP and the Fang King beats the party
 # (twice, with "Retry this battle from the beginning"): a Rare Herb from
 # the menu's items on him after that battle.
 {
@@ -237,17 +213,15 @@ p3_save p3_02_lighthouse
   echo "$p3_f key down up"
   echo "$((p3_f + 3)) key up up"
   p3_wait 20
-  if [ -n "${road_whole:-}" ]; then
-    # the menu's items: a Rare Herb on the hero
-    p3_tap 918 408 70
-    p3_tap 78 150 100
-    p3_tap 690 250 70
-    p3_tap 690 250 80
-    p3_tap 393 370 80
-    p3_tap 905 580 60
-    p3_tap 905 580 90
-    p3_tap 905 580 100
-  fi
+  # the menu's items: a Rare Herb on the hero
+  p3_tap 918 408 70
+  p3_tap 78 150 100
+  p3_tap 690 250 70
+  p3_tap 690 250 80
+  p3_tap 393 370 80
+  p3_tap 905 580 60
+  p3_tap 905 580 90
+  p3_tap 905 580 100
   p3_walk "up:6 left:5 up:4"
   p3_wait 30
   p3_key up
@@ -306,20 +280,12 @@ p3_save p3_04_wind
 # his HP or the walk's level is reached, with a step that writes the
 # continue save. The keys files were made by playing so.
 
-# p3_05 to p3_07: Sora Island, from the pier up the lane and the cliff's
+# p3_05 to p3_07e: Sora Island, from the pier up the lane and the cliff's
 # stairs to the plateau, a step east off its path (26, 24), to and fro
-# east along the row: three battles at 25, then walks to 27 (the second
-# ends after four, the companion at 3 HP).
-# On the chained road the party comes at 25 with other HP and experience,
-# and its walks meet other battles (p3/chained/): the first, met on the
-# row's first lap, leaves the hero under 40 % four times over (four walks
-# of one battle, one key file, the fourth bringing both to 26); then a
-# walk of four battles and one of a single battle, whose level ends it,
-# bring both to 27.
-# The whole-game replay's party, at 25 too, takes seven walks of the
-# stand-in's and the chained party's keys to reach 27.
-if [ -n "${road_whole:-}" ]; then
-  p3_walk_rows <<'WALKS'
+# east along the row. The party comes at 25 and takes seven walks to reach
+# 27; each plays the keys of the walk it names, which bring it back as
+# that walk did.
+p3_walk_rows <<'WALKS'
 p3_05_sora_walk 5305 27 25 p3_07_sora_walk
 p3_06_sora_walk 5187 27 25 p3_05_sora_walk
 p3_07_sora_walk 5187 27 25 p3_05_sora_walk
@@ -328,20 +294,6 @@ p3_07c_sora_walk 6287 27 26 p3_06_sora_walk
 p3_07d_sora_walk 6287 27 26 p3_06_sora_walk
 p3_07e_sora_walk 6287 27 27 p3_06_sora_walk
 WALKS
-elif [ -n "${p3_chained:-}" ]; then
-  p3_walk_rows <<'WALKS'
-p3_05_sora_walk 3496 27 25 p3_05_sora_walk
-p3_06_sora_walk 3496 27 25 p3_05_sora_walk
-p3_07_sora_walk 3496 27 25 p3_05_sora_walk
-p3_07b_sora_walk 3496 27 26 p3_05_sora_walk
-p3_07c_sora_walk 6669 27 26 p3_07c_sora_walk
-p3_07d_sora_walk 3587 27 27 p3_07d_sora_walk
-WALKS
-else
-  p3_walks p3_05_sora_walk 5187 27 25
-  p3_walks p3_06_sora_walk 6287 27 26
-  p3_walks p3_07_sora_walk 5305 27 27
-fi
 
 # The seed: over the sea to Peto Island's plank pier, straight up the lane
 # between the fields and the pasture and on through the woods to the old
@@ -365,16 +317,10 @@ mh_expect p3_08_seed message -
 road_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
 p3_save p3_08_seed
 
-# p3_09 to p3_11: Peto Island, from the pier up the lane into the woods
-# below the old tree's hill (28, 12), to and fro east along the row: four
-# battles at 27, then walks to 29 (the second ends after three, the
-# companion under 40 %).
-# On the chained road the first walk goes as above; the next three were
-# played on its own records (p3/chained/): four battles, four (the hero
-# under 40 %) and one, whose level brings both to 29.
-# The whole-game replay's party takes eight walks of the stand-in's keys.
-if [ -n "${road_whole:-}" ]; then
-  p3_walk_rows <<'WALKS'
+# p3_09 to p3_11f: Peto Island, from the pier up the lane into the woods
+# below the old tree's hill (28, 12), to and fro east along the row: eight
+# walks bring the party from 27 to 29.
+p3_walk_rows <<'WALKS'
 p3_09_peto_walk 5326 28 27 p3_10_peto_walk
 p3_10_peto_walk 5326 28 27 p3_10_peto_walk
 p3_11_peto_walk 5326 28 27 p3_10_peto_walk
@@ -384,19 +330,6 @@ p3_11d_peto_walk 6104 28 28 p3_09_peto_walk
 p3_11e_peto_walk 6104 28 28 p3_09_peto_walk
 p3_11f_peto_walk 6104 28 29 p3_09_peto_walk
 WALKS
-else
-  p3_walks p3_09_peto_walk 6104 28 27
-  if [ -n "${p3_chained:-}" ]; then
-    p3_walk_rows <<'WALKS'
-p3_10_peto_walk 6872 28 28 p3_10_peto_walk
-p3_11_peto_walk 6832 28 28 p3_11_peto_walk
-p3_11b_peto_walk 3451 28 29 p3_11b_peto_walk
-WALKS
-  else
-    p3_walks p3_10_peto_walk 5326 28 28
-    p3_walks p3_11_peto_walk 7060 28 29
-  fi
-fi
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
 # shelf, east and up the way into the east grotto, west along the passage
@@ -422,25 +355,15 @@ mh_expect p3_12_prayer message -
 road_steps p3_12_prayer 113 2 2 2 2 2 2 1 0 0
 p3_save p3_12_prayer
 
-# p3_13, p3_14: Yuno Island, from the pier up onto the shelf and into the
-# east grotto, to and fro west along the passage's row (32, 23): six
-# battles at 29, then one more to 30.
-# On the chained road the second walk was played on its own records (four
-# battles, p3/chained/).
-# The whole-game replay's party plays the stand-in's second walk three
-# times.
+# p3_13 to p3_14c: Yuno Island, from the pier up onto the shelf and into
+# the east grotto, to and fro west along the passage's row (32, 23): a
+# walk at 29 and three of p3_14's keys to 30.
 p3_walks p3_13_yuno_walk 8003 29 29
-if [ -n "${road_whole:-}" ]; then
-  p3_walk_rows <<'WALKS'
+p3_walk_rows <<'WALKS'
 p3_14_yuno_walk 3281 29 29 p3_14_yuno_walk
 p3_14b_yuno_walk 3281 29 29 p3_14_yuno_walk
 p3_14c_yuno_walk 3281 29 30 p3_14_yuno_walk
 WALKS
-elif [ -n "${p3_chained:-}" ]; then
-  p3_walks p3_14_yuno_walk 6740 29 30
-else
-  p3_walks p3_14_yuno_walk 3281 29 30
-fi
 
 # p3_to_counter: from the title's Continue over the sea to Base Island's
 # town, its "Go to the Guild" and a cell up to the counter.
@@ -506,17 +429,6 @@ mh_expect p3_17_guild message -
 mh_expect p3_17_guild player_cell 39,41
 road_steps p3_17_guild 113 2 2 2 2 2 2 2 2 1
 p3_save p3_17_guild
-# p3_again: the last run once more on the records it went on from; its
-# report must be the same byte for byte.
-p3_again() {
-  cp "$work/$mh_data_note" "$work/$mh_data_note.first"
-  mh_data_from="$work/p3_before_last" mh_play "$mh_data_note" "$p3_last_frames" "$work/$mh_data_note.in" --dump-values "$p3_values"
-  cmp -s "$work/$mh_data_note.first" "$work/$mh_data_note" || {
-    echo "FAIL: a second $mh_data_note run differs"
-    diff "$work/$mh_data_note.first" "$work/$mh_data_note"
-    exit 1
-  }
-}
 # The records handed on to the next leg (road/lib_road.sh's road_run).
 rm -rf "$work/road.data"
 cp -r "$mh_data_from" "$work/road.data"

@@ -70,12 +70,10 @@ road_level() {
 # road_step NAME FRAMES KEYS [FIELD=VALUE ...]: one run of the chain
 # (road_run) playing the key file KEYS, then each FIELD of its report must
 # be VALUE; "levels=A,B" checks the two members' levels as stored (from
-# 0). The records it went on from are kept for road_again. Past the
-# chain's stop (road_past_stop) it plays nothing.
+# 0). The records it went on from are kept for road_again.
 road_step() {
   local name="$1" frames="$2" keys="$3" e got
   shift 3
-  if road_past_stop; then return 0; fi
   cp "$keys" "$work/$name.keys"
   rm -rf "$work/road.before"
   if [ -d "$work/road.data" ]; then cp -r "$work/road.data" "$work/road.before"; fi
@@ -92,67 +90,15 @@ road_step() {
   road_step_last=("$name" "$frames")
 }
 
-# road_past_stop: true once the chain has played the run named by
-# $road_stop_after ($road_last; road_after80's LAST, for a chain fitted
-# only that far); the legs' run steps then play nothing more.
-road_past_stop() {
-  [ -n "${road_stop_after:-}" ] && [ "${road_last:-}" = "$road_stop_after" ]
-}
-
 # road_again: the last road_step played once more on the records it went
 # on from; its report must be the same byte for byte.
 road_again() {
-  road_play_again "${road_step_last[0]}" "${road_step_last[1]}" "$work/${road_step_last[0]}.keys" \
-    "$work/road.before" "$(road_values)"
-}
-
-# road_play_again NAME FRAMES KEYS BEFORE VALUES: run NAME played once more,
-# FRAMES frames of the key file KEYS on the records BEFORE, reporting the
-# --dump-values list VALUES; its report must be the same byte for byte.
-road_play_again() {
-  local name="$1"
+  local name="${road_step_last[0]}"
   cp "$work/$name" "$work/$name.first"
-  mh_data_from="$4" mh_play "$name" "$2" "$3" --dump-values "$5"
+  mh_data_from="$work/road.before" mh_play "$name" "${road_step_last[1]}" "$work/$name.keys" \
+    --dump-values "$(road_values)"
   cmp -s "$work/$name.first" "$work/$name" ||
     { echo "FAIL: $name: a second run differs"; diff "$work/$name.first" "$work/$name"; exit 1; }
-}
-
-# road_keys_of DIR NAME CHAINED [CDIR]: the key file of run NAME:
-# CDIR/NAME.keys (CDIR is DIR/chained unless given) when CHAINED is not
-# empty and that copy exists, else DIR/NAME.keys.
-road_keys_of() {
-  local cdir="${4:-$1/chained}"
-  if [ -n "$3" ] && [ -f "$cdir/$2.keys" ]; then
-    echo "$cdir/$2.keys"
-  else
-    echo "$1/$2.keys"
-  fi
-}
-
-# road_guild_standin REPORT STEP LEVEL VALUES: the stand-in start of a leg
-# played alone (road/standin2b.sh, standin3.sh, standin4.sh): a new game,
-# the opening read, the story set at STEP (every step before it done), the
-# hero and his companion at LEVEL in the new game's kit, carried to the
-# guild's counter on Base Island; one cell down, which writes the continue
-# save. VALUES is the run's --dump-values list. On return $mh_data_from
-# names the records left, as a leg's first run expects them.
-road_guild_standin() {
-  local report="$1" step="$2" level="$3" values="$4"
-  {
-    mh_new_game_input
-    mh_opening_input
-    echo "700 key down down"
-    echo "704 key up down"
-  } >"$work/$report.in"
-  mh_run "$report" 800 "$work/$report.in" --story "$step" --party 0,1 --level "$level" --warp 1,39,40 \
-    --dump-values "$values"
-  mh_expect "$report" map 1
-  mh_expect "$report" player_cell 39,41
-  mh_expect "$report" hensu.kContinueY 2460
-  rm -rf "$work/road"
-  cp -r "$work/data" "$work/road"
-  mh_data_from="$work/road"
-  mh_data_note="the stand-in's records (step $step, level $level)"
 }
 
 # road_p2_values: the values every run from the second leg on reports
