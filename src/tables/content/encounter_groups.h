@@ -312,19 +312,19 @@ inline constexpr int16_t monster_group_tbl_166[] = {72, -1, -1, -1, 2, 2, -1, -1
 inline constexpr int16_t monster_group_tbl_167[] = {102, 78, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_168[] = {96, 78, 102, 72, 1, 1, -1, -1};
 // Groups 169-177, the far sea (area 45, from the voyages after Norn Island
-// on): the open water's Ember Crabs (74), Storm Hawks (80) and White Bats
-// (98) of level 13 and Rose Crabs (73) and Bone Hawks (79) of level 12, one
-// at a time (two Rose Crabs now and then), for a party of the middle
-// islands (see docs/balance.md, "The sea").
-inline constexpr int16_t monster_group_tbl_169[] = {74, 80, 73, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_170[] = {80, 74, 79, 98, 1, 1, -1, -1};
+// on): the open water's Rose Crabs (73) and Bone Hawks (79) of level 12 and
+// Pouch Bats (97) of level 9, now and then an Ember Crab (74, level 13), one
+// at a time, so that a pair fresh from Norn Island at 14 sails it (see
+// docs/balance.md, "The sea").
+inline constexpr int16_t monster_group_tbl_169[] = {73, 79, 97, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_170[] = {79, 73, 97, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_171[] = {73, 79, 74, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_172[] = {98, 80, 73, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_173[] = {74, 73, 80, 79, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_174[] = {79, 98, 74, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_175[] = {80, 79, 98, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_176[] = {73, 74, 80, 98, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_177[] = {73, -1, -1, -1, 2, 2, -1, -1};
+inline constexpr int16_t monster_group_tbl_172[] = {97, 79, 73, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_173[] = {73, 97, 79, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_174[] = {79, 97, 73, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_175[] = {97, 73, 79, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_176[] = {73, 79, 97, -1, 1, 1, -1, -1};
+inline constexpr int16_t monster_group_tbl_177[] = {97, 73, -1, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_178[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_179[] = {-1, -1, -1, -1, 1, 4, -1, -1};
 inline constexpr int16_t monster_group_tbl_180[] = {-1, -1, -1, -1, 1, 4, -1, -1};
