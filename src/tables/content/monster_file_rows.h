@@ -224,7 +224,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {80, 100, 110, 110, 110, 110, 100, 1, 100, 100, 1, 53, 231, 69, 202, 1},
     {35, 100, 80, 110, 85, 110, 100, 2, 100, 100, 1, 53, 13, 70, 203, 65537},  // the mine's beast, fought alone
     {100, 100, 110, 110, 110, 110, 100, 3, 100, 100, 1, 53, 13, 42, 204, 131072},  // the Mystic Eye of Selim's tide pools: ordinary HP
-    {60, 100, 100, 110, 100, 110, 100, 4, 100, 100, 1, 53, 13, 43, 205, 262145},  // the beach's captain, fought alone
+    {70, 100, 105, 110, 100, 110, 100, 4, 100, 100, 1, 53, 13, 43, 205, 262145},  // the beach's captain, fought alone: Max HP and str so that a party of 8 can lose to it (see docs/balance.md)
     {80, 100, 110, 110, 110, 110, 100, 0, 100, 100, 1, 53, 13, 44, 206, 1024},  // the Muck Crab of Selim's tide pools: ordinary HP
     {90, 100, 110, 110, 110, 110, 100, 1, 100, 100, 2, 54, 13, 45, 207, 32769},
     {100, 100, 110, 110, 110, 110, 100, 3, 900, 100, 5, 59, 109, 46, 208, 65536},  // the Rabbit King of Sora's warren: earth, as its burrows; EXP % the plateau's (see docs/balance.md)
