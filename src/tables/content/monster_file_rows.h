@@ -28,7 +28,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {108, 100, 108, 95, 120, 100, 100, 0, 1000, 100, 3, 55, 13, 6, 6, 65536},  // Peto Island's woods: EXP % for the level the area is lowered to (see docs/balance.md)
     {110, 100, 110, 110, 90, 95, 95, 3, 100, 100, 0, 52, 13, 1, 7, 1024},
     {114, 100, 114, 110, 93, 95, 95, 4, 116, 100, 0, 52, 13, 2, 8, 1024},
-    {118, 100, 118, 110, 97, 95, 95, 1, 132, 100, 1, 53, 13, 1, 9, 1024},
+    {100, 100, 100, 110, 97, 95, 95, 1, 132, 100, 1, 53, 13, 1, 9, 1024},  // Norn's western cave: Max HP and str for a party of 14 (see docs/balance.md)
     {123, 100, 123, 110, 100, 95, 95, 1, 148, 100, 1, 53, 13, 2, 10, 1024},
     {127, 100, 127, 110, 104, 95, 95, 2, 164, 100, 2, 54, 13, 5, 11, 1024},
     {132, 100, 132, 110, 108, 95, 95, 0, 1500, 100, 3, 55, 13, 14, 12, 1024},  // Yuno Island's grottoes: EXP % for the level the area is lowered to (see docs/balance.md)
@@ -209,7 +209,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {99, 100, 105, 85, 148, 115, 130, 2, 196, 100, 4, 56, 122, 23, 187, 36864},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     {80, 100, 85, 85, 120, 115, 130, 0, 100, 100, 0, 52, 13, 5, 189, 36864},
-    {83, 100, 88, 85, 124, 115, 130, 2, 116, 100, 1, 53, 13, 7, 190, 36864},
+    {75, 100, 88, 85, 105, 115, 130, 2, 116, 100, 1, 53, 13, 7, 190, 36864},  // Norn's western cave: Max HP and mnd for a party of 14 (see docs/balance.md)
     {86, 100, 91, 85, 129, 115, 130, 1, 132, 100, 1, 53, 13, 2, 191, 36864},
     {89, 100, 95, 85, 134, 115, 130, 4, 148, 100, 2, 54, 13, 3, 192, 36864},
     {92, 100, 98, 85, 139, 115, 130, 3, 1000, 100, 2, 54, 13, 11, 193, 36864},  // Peto Island's woods: EXP % for the level the area is lowered to (see docs/balance.md)
@@ -226,7 +226,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {100, 100, 110, 110, 110, 110, 100, 3, 100, 100, 1, 53, 13, 42, 204, 131072},  // the Mystic Eye of Selim's tide pools: ordinary HP
     {70, 100, 105, 110, 100, 110, 100, 4, 100, 100, 1, 53, 13, 43, 205, 262145},  // the beach's captain, fought alone: Max HP and str so that a party of 8 can lose to it (see docs/balance.md)
     {80, 100, 110, 110, 110, 110, 100, 0, 100, 100, 1, 53, 13, 44, 206, 1024},  // the Muck Crab of Selim's tide pools: ordinary HP
-    {90, 100, 110, 110, 110, 110, 100, 1, 100, 100, 2, 54, 13, 45, 207, 32769},
+    {80, 100, 100, 110, 110, 110, 100, 1, 100, 100, 2, 54, 13, 45, 207, 32769},  // the Gaia Serpent at Norn's lake: Max HP and str for a party of 14 (see docs/balance.md)
     {100, 100, 110, 110, 110, 110, 100, 3, 900, 100, 5, 59, 109, 46, 208, 65536},  // the Rabbit King of Sora's warren: earth, as its burrows; EXP % the plateau's (see docs/balance.md)
     {70, 100, 110, 110, 110, 110, 100, 3, 100, 100, 2, 54, 148, 47, 209, 1},
     {65, 100, 110, 110, 110, 110, 100, 4, 100, 100, 2, 54, 13, 48, 210, 262177},  // the guardian of Selim's ruins, fought alone: its HP set by measurement
