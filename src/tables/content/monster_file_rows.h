@@ -120,7 +120,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {88, 100, 104, 85, 104, 95, 125, 4, 116, 100, 0, 52, 13, 2, 98, 135168},
     {91, 100, 108, 85, 108, 95, 125, 4, 132, 100, 1, 53, 13, 3, 99, 135168},
     {95, 100, 112, 85, 112, 95, 125, 0, 148, 100, 2, 54, 13, 4, 100, 135168},
-    {98, 100, 116, 85, 116, 95, 125, 1, 900, 100, 2, 54, 13, 31, 101, 135168},  // Sora Island's plateau: EXP % for the level the area is lowered to (see docs/balance.md)
+    {98, 100, 100, 85, 100, 95, 125, 1, 900, 100, 2, 54, 13, 31, 101, 135168},  // Sora Island's plateau: EXP % for the level the area is lowered to, str and mnd for a party of 25 (see docs/balance.md)
     {102, 100, 120, 85, 120, 95, 125, 2, 180, 100, 3, 55, 13, 35, 102, 135168},
     {95, 100, 73, 100, 105, 110, 90, 2, 100, 100, 0, 52, 13, 1, 103, 270336},  // Kardo's fields and the near sea: str for a party of 4 on its first walks (see docs/balance.md)
     {98, 100, 93, 100, 109, 110, 90, 2, 116, 100, 1, 53, 13, 2, 104, 270336},
@@ -196,7 +196,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {121, 100, 115, 100, 134, 110, 90, 2, 212, 100, 5, 58, 191, 10, 174, 270336},
     {125, 100, 118, 100, 138, 110, 90, 4, 228, 100, 5, 59, 198, 11, 175, 270336},
     {129, 100, 122, 100, 142, 110, 90, 3, 244, 100, 2, 54, 13, 12, 176, 270336},
-    {98, 100, 104, 90, 127, 105, 115, 1, 900, 100, 2, 54, 13, 9, 177, 36864},  // Sora Island's plateau: EXP % for the level the area is lowered to (see docs/balance.md)
+    {90, 100, 104, 90, 108, 105, 115, 1, 900, 100, 2, 54, 13, 9, 177, 36864},  // Sora Island's plateau: EXP % for the level the area is lowered to, Max HP and mnd for a party of 25 (see docs/balance.md)
     {102, 100, 108, 90, 132, 105, 115, 0, 180, 100, 3, 55, 13, 10, 178, 36864},
     {105, 100, 111, 90, 136, 105, 115, 1, 196, 100, 4, 56, 226, 15, 179, 36864},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
