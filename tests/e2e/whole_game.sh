@@ -29,7 +29,7 @@ mh_init "$@"
 # the dice of its battles) a run's keys were fitted to them one at a time,
 # and the legs' comments tell what each does here: at the Gaia Serpent
 # (p2_05) the party comes worn, a Herb goes on the companion and the
-# second try wins; p2_28's walk takes two battles more to reach level 20;
+# first try wins; p2_28's walk takes two battles more to reach level 20;
 # on Garm (road/leg2c.sh) and the small islands (road/leg3.sh) the growth
 # walks play the keys of whichever walk brings them back where the next
 # run starts; a Rare Herb goes on the hero after Milo's bats; on the

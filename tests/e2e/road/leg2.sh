@@ -82,9 +82,8 @@ road_leg2() {
   # pedestal wakes the Gaia Serpent (formation 254), fought by Auto; two
   # cells down Emile steps out of the shadows and goes home.
   # On the road: the companion comes worn; after the shore's battle a Herb
-  # from the menu's items on her, and the Serpent's first try is lost:
-  # "Retry this battle from the beginning", "Yes", Auto once more.
-  road_p2 p2_05_norn_guardian 6379
+  # from the menu's items on her, and the Serpent is won on the first try.
+  road_p2 p2_05_norn_guardian 5595
   mh_expect p2_05_norn_guardian map 13
   road_p2_steps p2_05_norn_guardian 2 2 2 2 2 1 0 0
   # Out of the cave, back to the town: Emile's theory before his house.
@@ -158,7 +157,9 @@ road_leg2() {
   mh_expect p2_14_vaska_store_room map 15
   mh_expect p2_14_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and four battles more in the store room (still level 16).
-  road_p2 p2_15_vaska_store_room 5944
+  # On the road: the second battle comes four cells further west (9, 41);
+  # the walk's last step right is a walk of five cells back to 14, 41.
+  road_p2 p2_15_vaska_store_room 5872
   mh_expect p2_15_vaska_store_room map 15
   mh_expect p2_15_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
   # The inn again and one battle more in the store room, which leaves the
@@ -166,8 +167,9 @@ road_leg2() {
   road_p2 p2_16_vaska_store_room 2263
   mh_expect p2_16_vaska_store_room map 15
   mh_expect p2_16_vaska_store_room hensu.kLevel 15,15,0,0,0,0,1,1
-  # The inn again and four battles more in the store room: level 17.
-  road_p2 p2_17_vaska_store_room 5944
+  # The inn again and four battles more in the store room: level 17. On
+  # the road: as p2_15, the second battle at 9, 41 and five cells back.
+  road_p2 p2_17_vaska_store_room 5872
   mh_expect p2_17_vaska_store_room map 15
   mh_expect p2_17_vaska_store_room hensu.kLevel 16,16,0,0,0,0,1,1
   # The inn again and the store room's battles until the party is low.
@@ -216,7 +218,7 @@ road_leg2() {
   # road and down to the Sea Wind Inn, whose keeper rests the party; up the
   # path into the shrine and west into the store room, walked to and fro:
   # six battles, level 18 in the third.
-  road_p2 p2_23_vaska_store_room 8151
+  road_p2 p2_23_vaska_store_room 8089
   mh_expect p2_23_vaska_store_room map 15
   mh_expect p2_23_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   # Out of the shrine and down to the inn, whose keeper rests the party;
