@@ -223,8 +223,9 @@ road_leg2() {
   mh_expect p2_23_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   # Out of the shrine and down to the inn, whose keeper rests the party;
   # back up into the store room and its battles until the party is low
-  # (three; four in the next walk).
-  road_p2 p2_24_vaska_store_room 4477
+  # (three; four in the next walk). On the road: the third battle is not
+  # met; the walk ends with a step right to 6, 41.
+  road_p2 p2_24_vaska_store_room 4016
   mh_expect p2_24_vaska_store_room map 15
   mh_expect p2_24_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   road_p2 p2_25_vaska_store_room 5632
