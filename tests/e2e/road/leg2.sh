@@ -228,7 +228,11 @@ road_leg2() {
   road_p2 p2_24_vaska_store_room 4016
   mh_expect p2_24_vaska_store_room map 15
   mh_expect p2_24_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
-  road_p2 p2_25_vaska_store_room 5632
+  # Out of the store room to the inn and back, and its battles again. On the
+  # road: a battle meets the party at 15, 41 on the way out (the one fewer
+  # in the walk before moved the count); the inn, back up to row 41 and to
+  # and fro between 5, 41 and 12, 41: three battles, and a walk to 9, 41.
+  road_p2 p2_25_vaska_store_room 4345
   mh_expect p2_25_vaska_store_room map 15
   mh_expect p2_25_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
   # The inn again and six battles: level 19.
