@@ -235,8 +235,9 @@ road_leg2() {
   road_p2 p2_25_vaska_store_room 4345
   mh_expect p2_25_vaska_store_room map 15
   mh_expect p2_25_vaska_store_room hensu.kLevel 17,17,0,0,0,0,1,1
-  # The inn again and six battles: level 19.
-  road_p2 p2_26_vaska_store_room 7970
+  # The inn again and six battles: level 19. On the road: to and fro
+  # between 5, 41 and 12, 41, Auto in each battle, and a walk to 11, 41.
+  road_p2 p2_26_vaska_store_room 6646
   mh_expect p2_26_vaska_store_room map 15
   mh_expect p2_26_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles.
