@@ -240,8 +240,9 @@ road_leg2() {
   road_p2 p2_26_vaska_store_room 6646
   mh_expect p2_26_vaska_store_room map 15
   mh_expect p2_26_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
-  # The inn again and five battles.
-  road_p2 p2_27_vaska_store_room 6563
+  # The inn again and five battles. On the road: to and fro between 5, 41
+  # and 12, 41, Auto in each battle, and a walk to 6, 41.
+  road_p2 p2_27_vaska_store_room 5505
   mh_expect p2_27_vaska_store_room map 15
   mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
   # The inn again and five battles: level 20 in the last, which ends the
