@@ -250,14 +250,14 @@ road_leg2() {
   # On the road: level 20 is not reached in the fifth battle: on to and fro,
   # a battle, a Fine Herb from the menu on the hero, to and fro again and a
   # battle, level 20, and back to the stand-in's last cell.
-  road_p2 p2_28_vaska_store_room 9945
+  road_p2 p2_28_vaska_store_room 14621
   mh_expect p2_28_vaska_store_room map 15
   mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1
   # Out of the shrine to the inn, whose keeper rests the party; the HUD's
   # map button, "Yes", Base Island's town and "Go to the Guild", and a cell
   # down from the counter, where the leg stops: "To Tiol Island" under way
   # and the party at level 20, as Tiol's stretch begins.
-  road_p2 p2_29_vaska_inn_guild 1860
+  road_p2 p2_29_vaska_inn_guild 1858
   mh_expect p2_29_vaska_inn_guild map 1
   mh_expect p2_29_vaska_inn_guild player_cell 39,41
   mh_expect p2_29_vaska_inn_guild hensu.kLevel 19,19,0,0,0,0,1,1

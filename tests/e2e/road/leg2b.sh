@@ -39,14 +39,14 @@ p2b_steps p2b_01_tiol_landing 2 1 0 0 0 0 0 0 0
 # and begins "The Water Vein of the Ruins". The party comes with the first
 # battle's lesson long seen and its levels grown in play, which sets the
 # battle's length and the keys after it.
-p2b_run p2b_02_tiol_treant 3677 map=17 player_cell=70,53 message=-
+p2b_run p2b_02_tiol_treant 3696 map=17 player_cell=70,53 message=-
 p2b_steps p2b_02_tiol_treant 2 2 1 0 0 0 0 0 0
 
 # The ruins: north through the forest to the ruins' mouth in the outcrop
 # (a battle of the forest on the way); in at the bottom of the entry hall
 # the dry channel ends "The Water Vein of the Ruins" and begins "The
 # Dammed-Up Water".
-p2b_run p2b_03_tiol_ruins 2120 map=18 player_cell=30,45 message=-
+p2b_run p2b_03_tiol_ruins 1821 map=18 player_cell=30,45 message=-
 p2b_steps p2b_03_tiol_ruins 2 2 2 1 0 0 0 0 0
 
 # The switch and a growth walk: the pot in the west wing's doorway lifted
@@ -54,7 +54,7 @@ p2b_steps p2b_03_tiol_ruins 2 2 2 1 0 0 0 0 0
 # boulders roll away); up and down the great hall for four battles, out of
 # the ruins and back through the forest to the hamlet's inn, whose keeper
 # lets the party rest.
-p2b_run p2b_04_tiol_switch 7324 map=17 player_cell=76,13 message=- levels=19,19
+p2b_run p2b_04_tiol_switch 6874 map=17 player_cell=76,13 message=- levels=19,19
 p2b_steps p2b_04_tiol_switch 2 2 2 1 0 0 0 0 0
 
 # The hive: back through the forest into the ruins (a battle of the ruins
@@ -63,7 +63,7 @@ p2b_steps p2b_04_tiol_switch 2 2 2 1 0 0 0 0 0
 # Queen Bee and her two Fairy Bugs (formation 259), fought by Auto; the
 # victory breaks the dam, ends "The Dammed-Up Water" and begins "The
 # Monsters of the Passage".
-p2b_run p2b_05_tiol_queen 7360 map=18 player_cell=30,10 message=- levels=19,19
+p2b_run p2b_05_tiol_queen 6682 map=18 player_cell=30,10 message=- levels=19,19
 p2b_steps p2b_05_tiol_queen 2 2 2 2 1 0 0 0 0
 
 # The passage: out of the spring's chamber by the corridor west, down
@@ -74,20 +74,20 @@ p2b_steps p2b_05_tiol_queen 2 2 2 2 1 0 0 0 0
 # its neck's mouth) to the Motley Pierrot (formation 261), who, talked to,
 # fights; won by Auto, his flight ends "The Monsters of the Passage" and
 # begins "The Western Village".
-p2b_run p2b_06_tiol_jester 4217 map=19 player_cell=12,12 message=- levels=19,19
+p2b_run p2b_06_tiol_jester 3704 map=19 player_cell=12,12 message=- levels=19,19
 p2b_steps p2b_06_tiol_jester 2 2 2 2 2 1 0 0 0
 
 # The western village: west out of the passage's west mouth onto the
 # ridge's west face, west along the village's road and up to the elder
 # before his house; his words end "The Western Village" and "The Elder's
 # Tale" and begin "The Legend of Three Islands".
-p2b_run p2b_07_tiol_village 1302 map=17 player_cell=18,38 message=- levels=19,19
+p2b_run p2b_07_tiol_village 1400 map=17 player_cell=18,38 message=- levels=19,19
 p2b_steps p2b_07_tiol_village 2 2 2 2 2 2 2 1 0
 
 # The stele: east along the road to the stele of the three islands on the
 # square; its legend ends "The Legend of Three Islands" and begins "Report
 # to the Guild".
-p2b_run p2b_08_tiol_stele 972 map=17 player_cell=24,37 message=- levels=19,19
+p2b_run p2b_08_tiol_stele 1037 map=17 player_cell=24,37 message=- levels=19,19
 p2b_steps p2b_08_tiol_stele 2 2 2 2 2 2 2 2 1
 
 # The report: the HUD's map button, "Yes", Base Island's town and "Go to

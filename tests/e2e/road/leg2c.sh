@@ -38,18 +38,17 @@ p2c_run() {
 # jetty the first words end "To Garm Island" and begin "The Foot of the
 # Volcano"; up the harbour road into the walled town to the village chief
 # by the well, whose plea ends that and begins "The Lava Cave".
-p2c_run p2c_01_garm_chief 2335 p2c_01_garm_chief 20 37,43 19,19 2 2 1 0 0 0 0 0
+p2c_run p2c_01_garm_chief 2463 p2c_01_garm_chief 20 37,43 19,19 2 2 1 0 0 0 0 0
 
 # The growth walks: from the chief (the first walk) or the inn's door, out
-# of the west gate into the grass below the road, up and down it, every
-# battle met fought by Auto and its results read; back to the inn to rest
-# whenever a member is under half HP, and at each walk's end, a step right
-# from the keeper writing the save. A walk fights four battles; both
-# members grow from level 20 to 25, the hero a little behind his companion,
-# who came from Tiol with more experience. Where a battle's dice knocked a
-# member out (who then takes no experience) the walk takes another way
-# through the grass. Several walks, starting from the inn on records that
-# differ only in experience, meet the same battles and play one key file.
+# of the west gate into the grass below the road, to and fro on row 44
+# between 10,44 and 15,44, every battle met fought by Auto and its results
+# read; back to the inn to rest whenever a member is under half HP after a
+# battle, and at each walk's end, a step right from the keeper writing the
+# save. A walk fights four battles; both members grow from level 20 to 25,
+# the hero a little ahead of his companion. Each walk plays its own keys,
+# fitted live by tools/fit/runs/garm_slope.py on the records the walk
+# before it left.
 p2c_walks() {
   local name frames keys map cell levels s106 s107 s108 s109 s110 s111 s112 s113
   while read -r name frames keys map cell levels s106 s107 s108 s109 s110 s111 s112 s113; do
@@ -57,46 +56,46 @@ p2c_walks() {
   done
 }
 p2c_walks <<'WALKS'
-p2c_02_garm_slope 7296 p2c_02_garm_slope 20 30,48 19,19 2 2 1 0 0 0 0 0
+p2c_02_garm_slope 5364 p2c_02_garm_slope 20 30,48 19,19 2 2 1 0 0 0 0 0
+p2c_03_garm_slope 5675 p2c_03_garm_slope 20 30,48 20,19 2 2 1 0 0 0 0 0
+p2c_04_garm_slope 4698 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_05_garm_slope 4970 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_06_garm_slope 4968 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_07_garm_slope 4859 p2c_07_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
+p2c_08_garm_slope 4866 p2c_08_garm_slope 20 30,48 21,20 2 2 1 0 0 0 0 0
+p2c_09_garm_slope 5086 p2c_09_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_10_garm_slope 4710 p2c_10_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_11_garm_slope 5150 p2c_11_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_12_garm_slope 5018 p2c_12_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_13_garm_slope 4974 p2c_13_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_14_garm_slope 4974 p2c_14_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
+p2c_15_garm_slope 4956 p2c_15_garm_slope 20 30,48 22,21 2 2 1 0 0 0 0 0
+p2c_16_garm_slope 4665 p2c_16_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_17_garm_slope 4688 p2c_17_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_18_garm_slope 4685 p2c_18_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_19_garm_slope 4742 p2c_19_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_20_garm_slope 4688 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_21_garm_slope 4685 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_22_garm_slope 4742 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_23_garm_slope 4688 p2c_23_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_24_garm_slope 4685 p2c_24_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
+p2c_25_garm_slope 4883 p2c_25_garm_slope 20 30,48 23,22 2 2 1 0 0 0 0 0
+p2c_26_garm_slope 4649 p2c_26_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_27_garm_slope 4742 p2c_27_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_28_garm_slope 4932 p2c_28_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_29_garm_slope 4657 p2c_29_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_30_garm_slope 4745 p2c_30_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_31_garm_slope 5014 p2c_31_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_32_garm_slope 4701 p2c_32_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_33_garm_slope 4742 p2c_33_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_34_garm_slope 4654 p2c_34_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_35_garm_slope 4652 p2c_35_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_36_garm_slope 4742 p2c_36_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_37_garm_slope 4654 p2c_37_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
+p2c_38_garm_slope 4712 p2c_38_garm_slope 20 30,48 24,23 2 2 1 0 0 0 0 0
+p2c_39_garm_slope 4974 p2c_39_garm_slope 20 30,48 24,23 2 2 1 0 0 0 0 0
+p2c_40_garm_slope 4688 p2c_40_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0
 WALKS
-# The party comes from Tiol with the experience of its own play: its hero
-# reaches 21 in the third walk, and from the ninth walk on its battles
-# often fall otherwise than the first walk's keys expect. Each walk plays
-# the keys (of the walk it names) that bring it back to the inn's door,
-# found by playing them on its records in turn; it is at 25 after the 36th
-# walk.
-p2c_walks < <(
-  cat <<'WALKS'
-p2c_03_garm_slope 6475 p2c_03_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_04_garm_slope 5593 p2c_04_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_05_garm_slope 6207 p2c_05_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_06_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_07_garm_slope 5891 p2c_06_garm_slope 20 30,48 20,20 2 2 1 0 0 0 0 0
-p2c_08_garm_slope 5921 p2c_08_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_09_garm_slope 5835 p2c_18_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_10_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_11_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_12_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_13_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_14_garm_slope 5891 p2c_06_garm_slope 20 30,48 21,21 2 2 1 0 0 0 0 0
-p2c_15_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_16_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_17_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_18_garm_slope 5889 p2c_22_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_19_garm_slope 5997 p2c_23_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_20_garm_slope 5891 p2c_06_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_21_garm_slope 5553 p2c_20_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_22_garm_slope 5907 p2c_21_garm_slope 20 30,48 22,22 2 2 1 0 0 0 0 0
-p2c_23_garm_slope 5889 p2c_22_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_24_garm_slope 5997 p2c_23_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-p2c_25_garm_slope 6078 p2c_24_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0
-WALKS
-  # the 26th to the 35th: the same four battles
-  for n in $(seq 26 35); do
-    echo "p2c_${n}_garm_slope 6121 p2c_25_garm_slope 20 30,48 23,23 2 2 1 0 0 0 0 0"
-  done
-  echo "p2c_36_garm_slope 6121 p2c_25_garm_slope 20 30,48 24,24 2 2 1 0 0 0 0 0"
-)
 
 # The keeper: from the inn up the harbour road, out of the north gate and
 # up the path to the cave's mouth; the cave's first words end "The Lava
@@ -108,7 +107,7 @@ WALKS
 # Scorpion and its brood (formation 258) wake, fought by Auto at level 25;
 # the victory calms the flame, ends "The Keeper of the Flame" and begins
 # "The Volcano Calms". A step back from the altar writes the save.
-p2c_run p2c_37_garm_keeper 3872 p2c_37_garm_keeper 21 24,6 24,24 2 2 2 2 1 0 0 0
+p2c_run p2c_41_garm_keeper 3682 p2c_41_garm_keeper 21 24,6 24,24 2 2 2 2 1 0 0 0
 
 # The calm: the keeper leaves the hero at 1 HP and his companion at 18, and
 # neither knows a healing spell, so the menu's items first: a Fine Herb on
@@ -119,7 +118,7 @@ p2c_run p2c_37_garm_keeper 3872 p2c_37_garm_keeper 21 24,6 24,24 2 2 2 2 1 0 0 0
 # through the entrance hall, out below the cave's mouth; down the path and
 # the road to the chief, whose thanks end "The Volcano Calms" and begin
 # "The Black Mist".
-p2c_run p2c_38_garm_calm 2815 p2c_38_garm_calm 20 37,43 24,24 2 2 2 2 2 1 0 0
+p2c_run p2c_42_garm_calm 2765 p2c_42_garm_calm 20 37,43 24,24 2 2 2 2 2 1 0 0
 
 # The tale: west along the road out of the west gate and up the shore path
 # to the north cape, where the sailor's words end "The Black Mist" and
@@ -128,4 +127,4 @@ p2c_run p2c_38_garm_calm 2815 p2c_38_garm_calm 20 37,43 24,24 2 2 2 2 2 1 0 0
 # Islands"; the HUD's map button, "Yes", Base Island's pin and "Go to the
 # Guild", and a step back from the counter, where the third leg
 # (tests/e2e/road/leg3.sh) begins.
-p2c_run p2c_39_garm_tale 2710 p2c_39_garm_tale 1 39,41 24,24 2 2 2 2 2 2 2 1
+p2c_run p2c_43_garm_tale 2716 p2c_43_garm_tale 1 39,41 24,24 2 2 2 2 2 2 2 1

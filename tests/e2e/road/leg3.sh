@@ -286,7 +286,7 @@ p3_save p3_04_wind
 # 27; each plays the keys of the walk it names, which bring it back as
 # that walk did.
 p3_walk_rows <<'WALKS'
-p3_05_sora_walk 5305 27 25 p3_07_sora_walk
+p3_05_sora_walk 4777 27 25 p3_07_sora_walk
 p3_06_sora_walk 5187 27 25 p3_05_sora_walk
 p3_07_sora_walk 5187 27 25 p3_05_sora_walk
 p3_07b_sora_walk 5187 27 26 p3_05_sora_walk
