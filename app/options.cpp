@@ -177,9 +177,7 @@ const char* help_text() {
          "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --trace FILE         write a line to FILE at each change of phase, battle step, words, menu, map or cell (for re-timing replays)\n"
-         "  --drive              write the state lines (and the party's HP) to standard output and read input lines from\n"
-         "                       standard input as the frames run: \"FRAME EVENT...\" lines as in --input, then \"go [N]\" to run\n"
-         "                       to frame N or the next change, \"end\" to stop asking (for fitting replays)\n"
+         "  --drive              write state lines to stdout and read input lines from stdin as the frames run (for fitting replays)\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
 }

@@ -25,11 +25,11 @@ class Driver:
         self.sent = []
         self.held = set()
         self.cur, self.kv = self._read()
+        self.log = [(self.cur, dict(self.kv))]
         self.battles = 0
         self.retries = 0       # battles lost and fought again
         self.settled = 0       # battles the field has had its frames after
         self.retry_wait = 200  # frames from the defeat to its first key
-        self.log = []
 
     def _read(self):
         line = self.proc.stdout.readline()
