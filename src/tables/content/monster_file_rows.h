@@ -121,13 +121,13 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {91, 100, 108, 85, 108, 95, 125, 4, 132, 100, 1, 53, 13, 3, 99, 135168},
     {95, 100, 112, 85, 112, 95, 125, 0, 148, 100, 2, 54, 13, 4, 100, 135168},
     {98, 100, 116, 85, 116, 95, 125, 1, 900, 100, 2, 54, 13, 31, 101, 135168},  // Sora Island's plateau: EXP % for the level the area is lowered to (see docs/balance.md)
-    {56, 100, 70, 85, 120, 95, 125, 2, 180, 100, 3, 55, 13, 35, 102, 135168},  // the Aether Domain's terrace: Max HP and str cut for the party of level 30 that walks it (see docs/balance.md)
+    {66, 100, 74, 85, 90, 95, 125, 2, 180, 100, 3, 55, 13, 35, 102, 135168},  // the Aether Domain's terrace: Max HP, str and mnd cut for the party of level 30 that walks it (see docs/balance.md)
     {95, 100, 90, 100, 105, 110, 90, 2, 100, 100, 0, 52, 13, 1, 103, 270336},
     {98, 100, 93, 100, 109, 110, 90, 2, 116, 100, 1, 53, 13, 2, 104, 270336},
     {25, 100, 97, -1, 113, 110, 90, 3, 132, 100, 1, 53, 13, 1, 105, 272448},
     {106, 100, 100, 100, 117, 110, 90, 2, 148, 100, 2, 54, 13, 2, 106, 270336},
     {110, 100, 104, 100, 121, 110, 90, 4, 900, 100, 2, 54, 13, 2, 107, 270336},  // Sora Island's plateau: EXP % for the level the area is lowered to (see docs/balance.md)
-    {61, 100, 63, 100, 126, 110, 90, 0, 180, 100, 3, 55, 13, 3, 108, 270336},  // the Aether Domain's terrace: Max HP and str cut for the party of level 30 that walks it (see docs/balance.md)
+    {72, 100, 68, 100, 95, 110, 90, 0, 180, 100, 3, 55, 13, 3, 108, 270336},  // the Aether Domain's terrace: Max HP, str and mnd cut for the party of level 30 that walks it (see docs/balance.md)
     {85, 100, 90, 90, 110, 105, 115, 4, 100, 100, 0, 52, 13, 1, 109, 36864},
     {88, 100, 85, 90, 80, 105, 100, 3, 116, 100, 1, 53, 13, 2, 110, 36864},  // the Scale Moth of Norn Island's woods: strength, mind and agility cut (it alone lost half the walks)
     {91, 100, 97, 90, 118, 105, 115, 1, 132, 100, 1, 53, 13, 23, 111, 36864},
@@ -180,7 +180,7 @@ inline constexpr std::array<std::array<int32_t, 16>, 401> monster_file_rows{{
     {130, 100, 130, 125, 99, 85, 85, 2, 196, 100, 4, 56, 239, 35, 158, 65536},
     {134, 100, 134, 125, 102, 85, 85, 3, 212, 100, 5, 57, 246, 36, 159, 65536},
     {138, 100, 138, 125, 105, 85, 85, 1, 228, 100, 5, 58, 253, 37, 160, 65536},
-    {58, 100, 76, 90, 114, 90, 125, 0, 180, 100, 3, 55, 13, 25, 161, 135168},  // the Aether Domain's terrace: Max HP and str cut for the party of level 30 that walks it (see docs/balance.md)
+    {68, 100, 80, 90, 85, 90, 125, 0, 180, 100, 3, 55, 13, 25, 161, 135168},  // the Aether Domain's terrace: Max HP, str and mnd cut for the party of level 30 that walks it (see docs/balance.md)
     {111, 100, 136, 90, 117, 90, 125, 3, 196, 100, 4, 56, 107, 39, 162, 135168},
     {115, 100, 140, 90, 121, 90, 125, 4, 212, 100, 5, 57, 114, 40, 163, 135168},
     {118, 100, 145, 90, 125, 90, 125, 0, 228, 100, 5, 58, 121, 41, 164, 135168},

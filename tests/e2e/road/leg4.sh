@@ -96,18 +96,18 @@ road_step p4_08_shade 4928 "$p4_keys/p4_08_shade.keys" map=30 message=- player_c
 # p4_09: the rest and back; up the second flight onto the terrace, where
 # the keeper sets "The Trial of Light"; west to its altar, the Carmine
 # Dragon (formation 276), fought by Auto. A wandering beast meets the
-# party on the terrace at 41,31, fought by Auto, and leaves it at 147 and
-# 161 HP of 238 and 224; its results read, the walk west goes on without
-# a herb (held for its frames, the hero left between two cells), the
-# dragon falls with the pair at 147 and 87, and its results and the
-# altar's words are read before the step.
+# party on the terrace at 41,31, fought by Auto, and leaves both at 191
+# HP of 238 and 224; its results read, the walk west goes on without a
+# herb (held for its frames, the hero left between two cells), the dragon
+# falls with the pair at 191 and 117, and its results (some 250 frames
+# after its end) and the altar's words are read before the step.
 road_step p4_09_west 9054 "$p4_keys/p4_09_west.keys" map=30 message=- player_cell=22,32 \
   flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
 
 # p4_10: the rest and back; the east altar, the Nabu Guardian (formation
 # 277), fought by Auto. A wandering beast meets the party at 55,34 and
-# leaves it at 147 and 161: Auto, the results, a Rare Herb from the menu
-# on each before the boss, and on up (held a cell longer) and east to the
+# leaves both at 191: Auto, the results, a Rare Herb from the menu on
+# each before the boss, and on up (held a cell longer) and east to the
 # altar, where the guardian is fought by Auto; its battle runs long, so
 # its results are read only once it is over (a decide key in a running
 # automatic battle stops it).
@@ -123,7 +123,7 @@ road_step p4_10_east 6692 "$p4_keys/p4_10_east.keys" map=30 message=- player_cel
 # The Gryphon's first try wins, leaving the companion alone at 4 HP: the
 # results and the altar's words read and a Rare Herb from the menu on
 # each; a wandering beast meets the party on the way down to the keeper
-# at 48,30, fought by Auto, which leaves the companion at 156: the menu's
+# at 48,30, fought by Auto, which leaves the companion at 150: the menu's
 # herb is offered to the hero first, refused at his full HP ("Can't be
 # used"), and goes on her before the walk on to the keeper, whose words
 # end the trial; east to the crystal no beast comes.
