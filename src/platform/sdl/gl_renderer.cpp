@@ -366,15 +366,24 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     r.offset = idx.size();
     r.depth = m.submeshes[s].depth;
     // A sub-mesh that points past the vertices would read out of the buffer:
-    // it is left out, and the rest of the mesh still draws.
-    const bool bad = std::any_of(in.begin(), in.end(), [n](uint32_t i) { return i >= n; });
+    // it is left out, and the rest of the mesh still draws. The buffer holds
+    // each index counted from the mesh's first vertex.
+    const uint32_t base = m.submeshes[s].base_vertex;
+    const bool bad = !in.empty() && (base >= n || std::any_of(in.begin(), in.end(),
+                                                              [n, base](uint32_t i) { return i >= n - base; }));
     if (bad) {
       log_once("gl-bad-indices-" + std::to_string(reinterpret_cast<uintptr_t>(&m)) + "-" + std::to_string(s),
                "mesh sub-mesh " + std::to_string(s) + " has indices past its " + std::to_string(n) +
                    " vertices; it is not drawn");
     } else {
       const size_t whole = in.size() - in.size() % 3;
-      idx.insert(idx.end(), in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
+      if (base == 0) {
+        idx.insert(idx.end(), in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
+      } else {
+        const size_t at = idx.size();
+        idx.resize(at + whole);
+        for (size_t k = 0; k < whole; ++k) idx[at + k] = base + in[k];
+      }
       r.count = static_cast<GLsizei>(whole);
     }
     e.ranges.push_back(r);
