@@ -338,7 +338,10 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
 void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
   const size_t n = vertex_count(m);
   const size_t per = e.skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex;
-  std::vector<float> v(e.flat ? 0 : n * per);
+  // The scratch lists keep their room from upload to upload: the 2D layers
+  // upload every frame.
+  std::vector<float>& v = upload_verts_;
+  v.assign(e.flat ? 0 : n * per, 0.f);
   for (size_t i = 0; i < v.size() / per; ++i) {
     float* p = &v[i * per];
     if (e.skinned) {
@@ -356,7 +359,8 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     p[3] = uv.x, p[4] = uv.y;
     p[5] = c.r, p[6] = c.g, p[7] = c.b, p[8] = c.a;
   }
-  std::vector<uint32_t> idx;
+  std::vector<uint32_t>& idx = upload_idx_;
+  idx.clear();
   e.index_counts.clear();
   e.ranges.clear();
   for (size_t s = 0; s < m.submeshes.size(); ++s) {
