@@ -210,6 +210,12 @@ bool Objects3D::model_spare(plat::SceneObject* obj) {
   });
   for (plat::SceneObject*& s : cobj_data_obj)
     if (s == obj) s = nullptr;
+  // The pictures it wore go back to their slots: a spare holds no texture
+  // alive (its next use dresses it again).
+  for (plat::SceneObject* o : e->made)
+    if (o->renderer)
+      for (plat::MaterialRef& m : o->renderer->materials)
+        if (m) m->texture = nullptr;
   if (model_spares_.size() >= kSpareInstances) model_spares_.erase(model_spares_.begin());
   model_spares_.push_back(std::move(*e));
   model_live_.erase(model_live_.begin() + (e - model_live_.data()));
