@@ -234,7 +234,7 @@ road_again
 # Auto at level 8 and won, which ends "Meeting Kyle Again"; his words read,
 # three cells east and a turn down to Lucia, whose request ends her step
 # and begins "Report to the Guild". A step up writes the continue save.
-road_home_walk p1_20_kardo_beach 6918 kardo_port map=6 gamPha=13 message=- \
+road_home_walk p1_20_kardo_beach 7036 kardo_port map=6 gamPha=13 message=- \
   player_cell=133,113 flg.kQuestState+64=2 flg.kQuestState+65=2 flg.kQuestState+66=2 flg.kQuestState+67=1 levels=7,7
 
 # p1_21: Continue on the beach; the HUD's map button and "Yes", Base
