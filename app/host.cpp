@@ -51,6 +51,11 @@ class SeededApp : public plat::HostApp {
         party_(opts.party),
         level_(opts.level),
         first_frame_time_(opts.first_frame_time) {}
+  ~SeededApp() override {
+    if (trace_) std::fclose(trace_);
+  }
+  // --trace: the file the state lines go to (nullptr: none).
+  void set_trace(std::FILE* f) { trace_ = f; }
   void start() override {
     clock_step();
     gsys_.start();
@@ -81,6 +86,7 @@ class SeededApp : public plat::HostApp {
     if ((!party_.empty() || level_) && gsys_.game()) party_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
+    if (trace_) trace_step();
   }
   void before_render() override { gsys_.before_render(); }
   void after_render() override {
@@ -107,6 +113,13 @@ class SeededApp : public plat::HostApp {
     return gl.gamPha == pha::kField && gl.mnuFlg == 0 && gl.scr_hensu[hensu::kFieldMap] >= 1 &&
            g.core.Scr_lock_chk(gl) == 0 && gl.ss().scr_msg_wait == 0 && gl.scr_flg[flg::kAutoEvent] == 0 &&
            gl.scr_hensu[hensu::kEndRequest] == 0 && gl.fs().worpFlg == 0;
+  }
+  // --trace: a line "FRAME STATE" whenever the state line changes.
+  void trace_step() {
+    std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
+    if (line == trace_last_) return;
+    std::fprintf(trace_, "%ld %s\n", static_cast<long>(gsys_.platform.frames_run()), line.c_str());
+    trace_last_ = std::move(line);
   }
   // --clock: the wall clock stands at its start plus a second for every 30
   // display frames run.
@@ -266,6 +279,8 @@ class SeededApp : public plat::HostApp {
   bool first_frame_time_ = false;
   int free_frames_ = 0, give_free_frames_ = 0;
   std::string refusal_;
+  std::FILE* trace_ = nullptr;
+  std::string trace_last_;
 };
 
 std::string language_from_environment() {
@@ -335,6 +350,14 @@ int run_game(const HostOptions& opts) {
 
   GSYS gsys(*platform);
   SeededApp app(gsys, opts);
+  if (!opts.trace.empty()) {
+    std::FILE* f = std::fopen(opts.trace.c_str(), "w");
+    if (!f) {
+      std::fprintf(stderr, "murok-hunters: could not write the trace %s\n", plat::quoted(opts.trace).c_str());
+      return 2;
+    }
+    app.set_trace(f);
+  }
   int rc = platform->run(app, opts.frames);
   if (!app.refusal().empty()) {
     std::fprintf(stderr, "murok-hunters: %s\n", app.refusal().c_str());

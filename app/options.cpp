@@ -150,7 +150,7 @@ const char* usage_text() {
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
          "                     [--party C,C,...] [--level L] [--quest Q] [--flag F,V]\n"
-         "                     [--dump-values LIST] [--first-frame-time] [--help]\n";
+         "                     [--dump-values LIST] [--trace FILE] [--first-frame-time] [--help]\n";
 }
 
 // One line an option, worded as the README's table of options (a test
@@ -175,6 +175,7 @@ const char* help_text() {
          "  --quest Q            once a new game's field is free, take on guild request Q (0..29); may be repeated (for tests)\n"
          "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
+         "  --trace FILE         write a line to FILE whenever the phase, the battle's step, the words shown, the menu, the map or the player's cell changes (for re-timing replays)\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
 }
@@ -210,6 +211,8 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       if (!value(o.dump)) return std::nullopt;
     } else if (a == "--input") {
       if (!value(o.input)) return std::nullopt;
+    } else if (a == "--trace") {
+      if (!value(o.trace)) return std::nullopt;
     } else if (a == "--frames") {
       if (!value(v)) return std::nullopt;
       long long n = 0;

@@ -27,6 +27,7 @@ struct HostOptions {
   std::string lang;        // "ja", "en" or "" (device language)
   std::string dump;        // frame report written at exit
   std::string input;       // scripted input file played into the devices
+  std::string trace;       // state-change lines written frame by frame (report.h, trace_state)
   // --warp MAP,CX,CY: once a new game's field is free, the party is carried
   // to cell (CX, CY) of field MAP.
   struct Warp {
