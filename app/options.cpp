@@ -175,7 +175,7 @@ const char* help_text() {
          "  --quest Q            once a new game's field is free, take on guild request Q (0..29); may be repeated (for tests)\n"
          "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
-         "  --trace FILE         write a line to FILE whenever the phase, the battle's step, the words shown, the menu, the map or the player's cell changes (for re-timing replays)\n"
+         "  --trace FILE         write a line to FILE at each change of phase, battle step, words, menu, map or cell (for re-timing replays)\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
 }

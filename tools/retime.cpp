@@ -47,9 +47,10 @@ void events_between(const State& a, const State& b, long frame, std::vector<Even
     if (get(b, "btl") == "28") add("defeat");
   }
   if (get(b, "cmd") == "1" && get(a, "cmd") != "1") add("command");
-  if (b.count("res") != 0 && get(a, "res") != get(b, "res")) add("result " + get(b, "res"));
-  if (get(b, "wait") == "1" && (get(a, "wait") != "1" || get(a, "res") != get(b, "res")))
-    add("result page " + get(b, "res"));
+  // The results' steps by their count, not their kind: a step that shows
+  // the items found or not reads the same, a level-up's page is one more.
+  if (b.count("res") != 0 && get(a, "res") != get(b, "res")) add("result step");
+  if (get(b, "wait") == "1" && (get(a, "wait") != "1" || get(a, "res") != get(b, "res"))) add("result page");
   if (get(a, "free") != get(b, "free")) add((get(b, "free") == "1" ? "free " : "busy ") + where(b));
   if (get(a, "mnu") != get(b, "mnu")) add("menu flag " + get(b, "mnu"));
   if (get(a, "depth") != get(b, "depth")) add("menu depth " + get(b, "depth"));
@@ -97,6 +98,7 @@ Step compare(const std::vector<Event>& fitted, const std::vector<Event>& today) 
       st.kind = Step::Kind::Shift;
       st.from = fitted[i].frame;
       st.by = today[i].frame - fitted[i].frame;
+      st.keys_from = st.by < 0 ? today[i].frame : st.from;
       st.why = at(today[i]);
       return st;
     }
@@ -127,13 +129,14 @@ std::string shift_lines(const std::string& text, long from, long by) {
   return out;
 }
 
-std::vector<long> frames_in(const std::string& text, long lo, long hi) {
-  std::vector<long> out;
+std::string cut_lines(const std::string& text, long from, long to) {
+  std::string kept;
   for (const std::string& line : split_lines(text)) {
     const long f = line_frame(line);
-    if (f >= lo && f < hi) out.push_back(f);
+    if (f >= from && f < to) continue;
+    kept += line + '\n';
   }
-  return out;
+  return shift_lines(kept, to, from - to);
 }
 
 std::vector<size_t> pieces(const std::string& input, const std::vector<std::string>& files, long from,

@@ -15,7 +15,7 @@ namespace retime {
 
 struct Event {
   long frame = 0;
-  std::string kind;  // "battle map 6 cell 56,88", "result page 1", "free map 6 cell 57,88", ...
+  std::string kind;  // "battle map 6 cell 56,88", "result page", "free map 6 cell 57,88", ...
   bool operator==(const Event&) const = default;
 };
 
@@ -26,7 +26,11 @@ std::vector<Event> trace_events(const std::string& trace);
 struct Step {
   enum class Kind { Same, Shift, Differs };
   Kind kind = Kind::Same;
-  long from = 0, by = 0;  // Shift: the lines at frames >= from move by `by`
+  // Shift: the fitted trace's lines at frames >= from move by `by`, the keys'
+  // at frames >= keys_from: an event that comes earlier today takes along
+  // the keys pressed before it in the fitted run but after today's frame
+  // of it, which would otherwise come after it today.
+  long from = 0, by = 0, keys_from = 0;
   std::string why;        // Differs: the first events that disagree, with their frames; Shift: today's event
 };
 Step compare(const std::vector<Event>& fitted, const std::vector<Event>& today);
@@ -35,8 +39,10 @@ Step compare(const std::vector<Event>& fitted, const std::vector<Event>& today);
 // moved by `by` frames; other lines (comments, blank) stay as they are.
 std::string shift_lines(const std::string& text, long from, long by);
 
-// The frames of the event lines at frames in [lo, hi).
-std::vector<long> frames_in(const std::string& text, long lo, long hi);
+// The event lines at frames in [from, to) taken out and the lines from
+// `to` on moved back to `from`: what a fitted run did that today's does not
+// (a lost battle's retry), cut from its keys and its trace by hand.
+std::string cut_lines(const std::string& text, long from, long to);
 
 // Which of the key files (their texts) an input is made of: each found as
 // a run of the input's event lines, the longest first, none overlapping.

@@ -28,7 +28,7 @@ else
     [ -f "$fitted" ] || { echo "RETIME STOP: $report: no trace $fitted of the fitted run"; exit 3; }
     cp "$fitted" "$expect"
     cp "$input" "$keys"
-    local f="$frames" tries=0 out shifts=()
+    local f="$frames" tries=0 out shifts=() last=""
     while :; do
       mh_retime_plain_play "$report" "$f" "$keys" "$@" --trace "$work/$report.trace"
       out="$("$MH_RETIME_TOOL" step "$expect" "$work/$report.trace" "$keys")"
@@ -36,13 +36,21 @@ else
         same) break ;;
         shift\ *)
           out="${out#shift }"
+          echo "$report: shift $out" >>"$MH_RETIME_DIR/shifts.log"
+          # The same event again, moved on with the keys: it waits for them
+          # today, where the fitted run did not.
+          if [ "${out% *}" = "$last" ]; then
+            echo "RETIME STOP: $report (played to frame $f): the event the keys from frame ${out% *} follow moves with them"
+            mh_retime_stopped "$report" "$keys" "$expect"
+            exit 3
+          fi
+          last="$((${out% *} + ${out#* }))"
           shifts+=("$out")
           f=$((f + ${out#* }))
           ;;
         *)
           echo "RETIME STOP: $report (played to frame $f): $out"
-          echo "RETIME STOP: its keys as re-timed so far: $keys; this run's trace: $work/$report.trace"
-          cp "$keys" "$work/$report.trace" "$expect" "$MH_RETIME_DIR/" 2>/dev/null || true
+          mh_retime_stopped "$report" "$keys" "$expect"
           exit 3
           ;;
       esac
@@ -53,6 +61,16 @@ else
       echo "RETIME: $report: ${#shifts[@]} shifts, $frames -> $f frames"
     fi
     mh_retime_write_back "$report" "$frames" "$f" "$input" "${shifts[@]}"
+  }
+
+  # mh_retime_stopped REPORT KEYS FITTED: what a person fits from, kept.
+  mh_retime_stopped() {
+    mkdir -p "$MH_RETIME_DIR/stopped"
+    cp "$2" "$MH_RETIME_DIR/stopped/$1.keys"
+    cp "$work/$1.trace" "$MH_RETIME_DIR/stopped/$1.trace"
+    cp "$3" "$MH_RETIME_DIR/stopped/$1.fitted-trace"
+    echo "RETIME STOP: in $MH_RETIME_DIR/stopped/: its keys as re-timed so far ($1.keys), today's trace" \
+      "($1.trace) and the fitted one as shifted so far ($1.fitted-trace)"
   }
 
   # mh_retime_write_back REPORT FRAMES NEW_FRAMES INPUT SHIFT...: each key
@@ -93,16 +111,18 @@ else
           ;;
       esac
     done < <("$MH_RETIME_TOOL" pieces "$input" "$from" "${abs[@]}")
-    [ "$nf" = "$frames" ] && return 0
-    # Already written (the run played once more, byte for byte).
-    grep -qw -- "$report $nf" "$MH_RETIME_ROAD"/*.sh && return 0
-    # The run's frame count in its leg: "REPORT FRAMES" on one line.
-    local hits
-    hits="$(grep -lw -- "$report $frames" "$MH_RETIME_ROAD"/*.sh || true)"
-    if [ "$(echo "$hits" | grep -c .)" != 1 ] || [ "$(grep -cw -- "$report $frames" $hits)" != 1 ]; then
-      echo "RETIME STOP: $report: its frame count $frames (now $nf) is not written once as \"$report $frames\" in a leg: fit it by hand"
+    # The run's frame count in its leg: "REPORT FRAMES" on one line, or the
+    # count an earlier refit wrote there.
+    local cur="$frames" hits
+    [ -f "$MH_RETIME_DIR/frames/$report" ] && cur="$(cat "$MH_RETIME_DIR/frames/$report")"
+    [ "$nf" = "$cur" ] && return 0
+    hits="$(grep -lw -- "$report $cur" "$MH_RETIME_ROAD"/*.sh || true)"
+    if [ "$(echo "$hits" | grep -c .)" != 1 ] || [ "$(grep -cw -- "$report $cur" $hits)" != 1 ]; then
+      echo "RETIME STOP: $report: its frame count $cur (now $nf) is not written once as \"$report $cur\" in a leg: fit it by hand"
       exit 3
     fi
-    sed -i "s/\\b$report $frames\\b/$report $nf/" "$hits"
+    sed -i "s/\\b$report $cur\\b/$report $nf/" "$hits"
+    mkdir -p "$MH_RETIME_DIR/frames"
+    echo "$nf" >"$MH_RETIME_DIR/frames/$report"
   }
 fi

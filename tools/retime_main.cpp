@@ -4,9 +4,12 @@
 //   mh-retime events TRACE               the sync events of a --trace file
 //   mh-retime step FITTED TODAY KEYS     compares the events of the trace the
 //       keys were fitted to (FITTED) with today's (TODAY) and prints "same",
-//       "shift FROM BY" (KEYS and FITTED are rewritten: their lines from
-//       frame FROM on move by BY) or "differs WHY"
+//       "shift FROM BY" (KEYS is rewritten: its lines from frame FROM on
+//       move by BY; FITTED's from the event's frame on) or "differs WHY"
 //   mh-retime shift FILE FROM BY         moves FILE's lines from frame FROM on by BY
+//   mh-retime cut FILE FROM TO           takes FILE's lines at frames FROM..TO-1 out and
+//       moves the lines from TO on back to FROM (a fitted run's retry that
+//       today's run does not need, cut from its keys and its fitted trace)
 //   mh-retime pieces INPUT FROM FILE...  the key files INPUT is made of ("piece
 //       FILE" lines) and "loose F ..." for INPUT's lines at frames >= FROM that
 //       none of them holds
@@ -49,7 +52,7 @@ bool number(const char* s, long& out) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: mh-retime events TRACE | step FITTED TODAY KEYS | shift FILE FROM BY | pieces INPUT FROM FILE...\n");
+               "usage: mh-retime events TRACE | step FITTED TODAY KEYS | shift FILE FROM BY | cut FILE FROM TO | pieces INPUT FROM FILE...\n");
   return 2;
 }
 
@@ -76,20 +79,10 @@ int main(int argc, char** argv) {
       std::printf("differs %s\n", st.why.c_str());
       return 0;
     }
-    // Earlier, a key pressed before the event in the fitted run would come
-    // after it today: that key belongs to neither side for sure.
-    if (st.by < 0) {
-      const std::vector<long> cross = retime::frames_in(keys, st.from + st.by, st.from);
-      if (!cross.empty()) {
-        std::printf("differs %s comes %ld frames earlier than the keys were fitted to, after the key at frame %ld\n",
-                    st.why.c_str(), -st.by, cross.front());
-        return 0;
-      }
-    }
-    if (!write(a[3], retime::shift_lines(keys, st.from, st.by)) ||
+    if (!write(a[3], retime::shift_lines(keys, st.keys_from, st.by)) ||
         !write(a[1], retime::shift_lines(fitted, st.from, st.by)))
       return 1;
-    std::printf("shift %ld %ld\n", st.from, st.by);
+    std::printf("shift %ld %ld\n", st.keys_from, st.by);
     return 0;
   }
   long from = 0, by = 0;
@@ -97,6 +90,12 @@ int main(int argc, char** argv) {
     std::string t;
     if (!read(a[1], t)) return 1;
     return write(a[1], retime::shift_lines(t, from, by)) ? 0 : 1;
+  }
+  long to = 0;
+  if (a[0] == "cut" && a.size() == 4 && number(a[2].c_str(), from) && number(a[3].c_str(), to) && from <= to) {
+    std::string t;
+    if (!read(a[1], t)) return 1;
+    return write(a[1], retime::cut_lines(t, from, to)) ? 0 : 1;
   }
   if (a[0] == "pieces" && a.size() >= 3 && number(a[2].c_str(), from)) {
     std::string input;

@@ -39,7 +39,7 @@ TEST(Retime, TraceEventsAreTheSyncPointsNotEveryStep) {
   EXPECT_EQ(kinds(retime::trace_events(battle_trace(200))),
             (std::vector<std::string>{"100 phase 13", "100 free map 6 cell 20,87", "100 map 6", "300 battle map 6 cell 21,87",
                                       "300 phase 32", "300 busy map 6 cell 21,87", "340 phase 34", "340 command",
-                                      "600 victory", "620 result 1", "620 result page 1", "660 phase 13", "660 free map 6 cell 21,87",
+                                      "600 victory", "620 result step", "620 result page", "660 phase 13", "660 free map 6 cell 21,87",
                                       "690 words 1a2b3c4d"}));
 }
 
@@ -59,6 +59,12 @@ TEST(Retime, KeysFollowTheFirstMovedEventUntilTheRunsAgree) {
             "# the walk\n100 key down right\n300 key up right\n345 touch down 0 43 255\n347 touch up 0 43 255\n"
             "670 key down a\n672 key up a\n740 key down down\n");
   EXPECT_EQ(retime::compare(retime::trace_events(fitted), retime::trace_events(today)).kind, retime::Step::Kind::Same);
+  // 70 frames shorter: the keys from today's victory at 530 on go back, a
+  // key the fitted run pressed at 530..599 would come after it today.
+  st = retime::compare(retime::trace_events(battle_trace(200)), retime::trace_events(battle_trace(130)));
+  EXPECT_EQ(st.from, 600);
+  EXPECT_EQ(st.keys_from, 530);
+  EXPECT_EQ(st.by, -70);
 }
 
 TEST(Retime, AChangeOfKindOrLengthIsReportedWithItsFrames) {
@@ -77,6 +83,11 @@ TEST(Retime, AChangeOfKindOrLengthIsReportedWithItsFrames) {
     EXPECT_EQ(st.kind, retime::Step::Kind::Differs) << c.why;
     EXPECT_EQ(st.why, c.why);
   }
+}
+
+TEST(Retime, ACutTakesARetryOutAndClosesTheGap) {
+  EXPECT_EQ(retime::cut_lines("# lost\n300 key down a\n400 key down down\n450 key down a\n500 key down a\n", 350, 480),
+            "# lost\n300 key down a\n370 key down a\n");
 }
 
 TEST(Retime, AnInputsKeyFilesAndItsOwnLinesAfterAShift) {
