@@ -1,12 +1,15 @@
 #include "host.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/core.h"
@@ -56,6 +59,8 @@ class SeededApp : public plat::HostApp {
   }
   // --trace: the file the state lines go to (nullptr: none).
   void set_trace(std::FILE* f) { trace_ = f; }
+  // --drive: state lines to standard output, input lines from standard input.
+  void set_drive() { drive_ = true; }
   void start() override {
     clock_step();
     gsys_.start();
@@ -87,6 +92,7 @@ class SeededApp : public plat::HostApp {
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
     if (trace_) trace_step();
+    if (drive_) drive_step();
   }
   void before_render() override { gsys_.before_render(); }
   void after_render() override {
@@ -120,6 +126,50 @@ class SeededApp : public plat::HostApp {
     if (line == trace_last_) return;
     std::fprintf(trace_, "%ld %s\n", static_cast<long>(gsys_.platform.frames_run()), line.c_str());
     trace_last_ = std::move(line);
+  }
+  // --drive: at each change of the state line, and at the frame the driver
+  // asked to run to, the line goes out and the driver's lines are read up to
+  // its "go": the events it adds are played as a --input script's would be.
+  // At "end" or the end of its input the game runs on without asking.
+  void drive_step() {
+    const long frame = gsys_.platform.frames_run();
+    std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
+    // The party's HP too (now/most of each member in order), which a fitter
+    // reads to send the party to an inn in time; the trace leaves it out.
+    if (gsys_.game()) {
+      gameSystem& g = *gsys_.game();
+      GameLib& gl = g.gameLibWork;
+      line += " hp=";
+      for (int p = 0; p < hensu::kPartyPlaces; ++p) {
+        const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
+        if (c < 0 || c >= 8) break;
+        line += (p ? "," : "") + std::to_string(g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c)) + "/" +
+                std::to_string(g.party.chr_para_get(gl, c, 8));
+      }
+    }
+    if (line == drive_last_ && frame < drive_until_) return;
+    std::printf("%ld %s\n", frame, line.c_str());
+    std::fflush(stdout);
+    drive_last_ = std::move(line);
+    plat::InputScript* script = gsys_.platform.input_script();
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, stdin)) {
+      std::string_view cmd(buf);
+      while (!cmd.empty() && (cmd.back() == '\n' || cmd.back() == '\r')) cmd.remove_suffix(1);
+      if (cmd == "end") break;
+      if (cmd == "go" || cmd.starts_with("go ")) {
+        long until = std::numeric_limits<long>::max();
+        if (cmd.size() > 3) {
+          const auto r = std::from_chars(cmd.data() + 3, cmd.data() + cmd.size(), until);
+          if (r.ec != std::errc() || r.ptr != cmd.data() + cmd.size()) until = frame + 1;
+        }
+        drive_until_ = until;
+        return;
+      }
+      std::string err;
+      if (!script || !script->add(cmd, frame, err)) std::printf("error %s\n", script ? err.c_str() : "no input script");
+    }
+    drive_ = false;
   }
   // --clock: the wall clock stands at its start plus a second for every 30
   // display frames run.
@@ -281,6 +331,9 @@ class SeededApp : public plat::HostApp {
   std::string refusal_;
   std::FILE* trace_ = nullptr;
   std::string trace_last_;
+  bool drive_ = false;
+  long drive_until_ = 0;
+  std::string drive_last_;
 };
 
 std::string language_from_environment() {
@@ -345,6 +398,7 @@ int run_game(const HostOptions& opts) {
     }
   }
   platform->resources().set_root(assets);
+  if (!script && opts.drive) script = plat::InputScript{};
   if (script) platform->set_input_script(std::move(*script));
   make_boot_scene(platform->scene());
 
@@ -358,6 +412,7 @@ int run_game(const HostOptions& opts) {
     }
     app.set_trace(f);
   }
+  if (opts.drive) app.set_drive();
   int rc = platform->run(app, opts.frames);
   if (!app.refusal().empty()) {
     std::fprintf(stderr, "murok-hunters: %s\n", app.refusal().c_str());

@@ -150,7 +150,8 @@ const char* usage_text() {
          "                     [--screenshot FILE] [--seed N] [--lang ja|en] [--dump FILE] [--input FILE]\n"
          "                     [--warp MAP,CX,CY] [--clock Y-M-DTH:M:S] [--give ITEM,COUNT] [--story STEP]\n"
          "                     [--party C,C,...] [--level L] [--quest Q] [--flag F,V]\n"
-         "                     [--dump-values LIST] [--trace FILE] [--first-frame-time] [--help]\n";
+         "                     [--dump-values LIST] [--trace FILE] [--drive] [--first-frame-time]\n"
+         "                     [--help]\n";
 }
 
 // One line an option, worded as the README's table of options (a test
@@ -176,6 +177,7 @@ const char* help_text() {
          "  --flag F,V           once a new game's field is free, set saved flag F (0..1999) to V (0..127); may be repeated (for tests)\n"
          "  --dump-values LIST   add saved values, characters' cells and the point balance (points) to the --dump report\n"
          "  --trace FILE         write a line to FILE at each change of phase, battle step, words, menu, map or cell (for re-timing replays)\n"
+         "  --drive              write state lines to stdout and read input lines from stdin as the frames run (for fitting replays)\n"
          "  --first-frame-time   print when the first display frame was drawn, in microseconds of the wall clock (for start-up timing)\n"
          "  --help               print this list and exit\n";
 }
@@ -199,6 +201,8 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       o.headless = true;
     } else if (a == "--unpaced") {
       o.unpaced = true;
+    } else if (a == "--drive") {
+      o.drive = true;
     } else if (a == "--first-frame-time") {
       o.first_frame_time = true;
     } else if (a == "--assets") {

@@ -28,6 +28,7 @@ struct HostOptions {
   std::string dump;        // frame report written at exit
   std::string input;       // scripted input file played into the devices
   std::string trace;       // state-change lines written frame by frame (report.h, trace_state)
+  bool drive = false;      // input lines read from standard input while running, state lines written to standard output
   // --warp MAP,CX,CY: once a new game's field is free, the party is carried
   // to cell (CX, CY) of field MAP.
   struct Warp {

@@ -232,6 +232,35 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
   return script;
 }
 
+bool InputScript::add(std::string_view text, long after, std::string& error) {
+  std::vector<ScriptEvent> added;
+  int line_no = 0;
+  size_t pos = 0;
+  while (pos <= text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    ++line_no;
+    const auto w = words_of(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (w.empty()) continue;
+    ScriptEvent ev;
+    ev.line = line_no;
+    std::string e = parse_event(w, ev);
+    if (e.empty() && ev.frame <= after) e = "frame " + std::to_string(ev.frame) + " has already been played";
+    if (!e.empty()) {
+      error = "line " + std::to_string(line_no) + ": " + e;
+      return false;
+    }
+    added.push_back(std::move(ev));
+  }
+  for (ScriptEvent& ev : added) {
+    auto at = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(), ev.frame,
+                               [](long f, const ScriptEvent& x) { return f < x.frame; });
+    events_.insert(at, std::move(ev));
+  }
+  return true;
+}
+
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
   const std::string name = quoted(path);
   auto fail = [&](const std::string& why) {

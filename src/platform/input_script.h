@@ -82,6 +82,12 @@ class InputScript {
   static std::optional<InputScript> load(const std::string& path, std::string& error);
   static constexpr size_t kMaxScriptBytes = size_t{8} << 20;
 
+  // Adds the events of text's lines (the script's own form) to be played
+  // after those already here at the same frame; every one must come after
+  // frame after. For a driver that feeds the game while it runs. On a bad
+  // line adds nothing and sets error as parse does.
+  bool add(std::string_view text, long after, std::string& error);
+
   // Events in the order they apply (by frame, then by line).
   const std::vector<ScriptEvent>& events() const { return events_; }
 

@@ -1,5 +1,6 @@
 // The scripted-input parser, and the events it accepts played into the
-// input state over the frames they name.
+// input state over the frames they name; the same text also added to a
+// script half played, as a driver adds lines while the game runs.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +14,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!script) {
     if (error.empty()) __builtin_trap();  // a refusal always says why
     return 0;
+  }
+  {
+    auto added = *script;
+    const long half = script->events().empty() ? 0 : script->events()[script->events().size() / 2].frame;
+    const size_t before = added.events().size();
+    std::string add_error;
+    if (added.add(std::string_view(reinterpret_cast<const char*>(data), size), half, add_error)) {
+      for (size_t k = 1; k < added.events().size(); ++k)
+        if (added.events()[k].frame < added.events()[k - 1].frame) __builtin_trap();  // kept in frame order
+    } else if (add_error.empty() || added.events().size() != before) {
+      __builtin_trap();  // a refusal says why and adds nothing
+    }
   }
   plat::InputState in;
   const long last = script->events().empty() ? 0 : script->events().back().frame;

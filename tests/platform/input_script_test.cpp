@@ -242,3 +242,37 @@ TEST(InputScriptTest, TheTestGameFramePlaysFrameNBeforeUpdateN) {
 }
 
 }  // namespace
+
+// A driver adds lines while the game runs: they play as a file's would, in
+// frame order after the events already there for their frame; a line for a
+// frame already played, or a bad line, adds nothing and says why.
+TEST(InputScriptTest, LinesAddedWhilePlayingKeepFrameOrder) {
+  std::string err;
+  auto s = InputScript::parse("1 key down left\n4 key up left\n", err);
+  ASSERT_TRUE(s) << err;
+  s->set_logical_screen({960, 640, 0, 0});
+  plat::InputState in;
+  in.begin_frame();
+  s->apply(1, in, 960, 640);
+  EXPECT_TRUE(in.key_down(Key::Left));
+  ASSERT_TRUE(s->add("4 key down a\n3 key down right\n\n", 1, err)) << err;
+  ASSERT_EQ(s->events().size(), 4u);
+  EXPECT_EQ(s->events()[1].frame, 3);
+  EXPECT_EQ(s->events()[2].kind, Kind::KeyUp) << "the file's own event comes first at its frame";
+  EXPECT_EQ(s->events()[3].kind, Kind::KeyDown);
+  for (const char* bad : {"1 key down up", "0 key up left", "5 key down nowhere", "6 key"}) {
+    EXPECT_FALSE(s->add(bad, 1, err)) << bad;
+    EXPECT_FALSE(err.empty()) << bad;
+  }
+  EXPECT_FALSE(s->add("5 key down up\n1 key down up\n", 1, err)) << "one bad line refuses them all";
+  EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+  EXPECT_EQ(s->events().size(), 4u);
+  in.begin_frame();
+  s->apply(3, in, 960, 640);
+  EXPECT_TRUE(in.key_down(Key::Right));
+  in.begin_frame();
+  s->apply(4, in, 960, 640);
+  EXPECT_FALSE(in.key_held(Key::Left));
+  EXPECT_TRUE(in.key_down(Key::A));
+  EXPECT_TRUE(s->finished());
+}
