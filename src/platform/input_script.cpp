@@ -191,8 +191,12 @@ void logical_to_device(float gx, float gy, int pw, int ph, const LogicalScreen& 
   y = static_cast<float>(ph) - (b.bar_y + (gy + static_cast<float>(screen.ofy) + 0.5f) * b.scale);
 }
 
-std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error, const std::string& source) {
-  InputScript script;
+namespace {
+
+// Parses text's lines into out, in the order written; the first bad line
+// (or, with after, one for a frame at or before it) gives "line N: what is
+// wrong".
+std::string parse_lines(std::string_view text, std::vector<ScriptEvent>& out, long after = -1) {
   int line_no = 0;
   size_t pos = 0;
   while (pos <= text.size()) {
@@ -204,11 +208,21 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
     if (w.empty()) continue;
     ScriptEvent ev;
     ev.line = line_no;
-    if (std::string e = parse_event(w, ev); !e.empty()) {
-      error = source + " line " + std::to_string(line_no) + ": " + e;
-      return std::nullopt;
-    }
-    script.events_.push_back(std::move(ev));
+    std::string e = parse_event(w, ev);
+    if (e.empty() && ev.frame <= after) e = "frame " + std::to_string(ev.frame) + " has already been played";
+    if (!e.empty()) return "line " + std::to_string(line_no) + ": " + e;
+    out.push_back(std::move(ev));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(std::string_view text, std::string& error, const std::string& source) {
+  InputScript script;
+  if (std::string e = parse_lines(text, script.events_); !e.empty()) {
+    error = source + " " + e;
+    return std::nullopt;
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
@@ -234,24 +248,9 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 
 bool InputScript::add(std::string_view text, long after, std::string& error) {
   std::vector<ScriptEvent> added;
-  int line_no = 0;
-  size_t pos = 0;
-  while (pos <= text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    ++line_no;
-    const auto w = words_of(text.substr(pos, end - pos));
-    pos = end + 1;
-    if (w.empty()) continue;
-    ScriptEvent ev;
-    ev.line = line_no;
-    std::string e = parse_event(w, ev);
-    if (e.empty() && ev.frame <= after) e = "frame " + std::to_string(ev.frame) + " has already been played";
-    if (!e.empty()) {
-      error = "line " + std::to_string(line_no) + ": " + e;
-      return false;
-    }
-    added.push_back(std::move(ev));
+  if (std::string e = parse_lines(text, added, after); !e.empty()) {
+    error = e;
+    return false;
   }
   for (ScriptEvent& ev : added) {
     auto at = std::upper_bound(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(), ev.frame,
