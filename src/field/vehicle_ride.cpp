@@ -34,9 +34,11 @@ void park_chr(GameLib& gl, int chr, int x, int y, int facing) {
   gl.fs().gchr_muki[c] = gl.fs().gchr_move_muki[c] = static_cast<int8_t>(facing);
 }
 
-// The vehicle kind of the parking tables (1 ship, 2 airship, 3 third) and
-// the ride-position mode (0, 1, 2) of a ride kind.
-int park_kind(int ride) { return ride == kShip ? 1 : ride == kAirship ? 2 : 3; }
+// The vehicle kind of the parking tables (1 ship, 2 airship, 3 third) of a
+// ride kind; ride kinds 2 to 4 are the airship's. 0 for none.
+int vehicle_of_ride(int ride) {
+  return ride == kShip ? 1 : ride >= kAirship && ride <= 4 ? 2 : ride == kVehicle3 ? 3 : 0;
+}
 
 }  // namespace
 
@@ -95,14 +97,14 @@ void Field::vehicle_get_off(GameLib& gl) {
   if (ride == 0) return;
   if (ride == kAirship) gl.fs().air_ship_ofy = 0;
   // Kept: the third vehicle always parks facing left.
-  park_vehicle(gl, park_kind(ride), gl.fs().gchr_x[p], gl.fs().gchr_y[p], ride == kVehicle3 ? 2 : gl.fs().gchr_muki[p]);
+  const int kind = vehicle_of_ride(ride);
+  if (kind != 0) park_vehicle(gl, kind, gl.fs().gchr_x[p], gl.fs().gchr_y[p], ride == kVehicle3 ? 2 : gl.fs().gchr_muki[p]);
   vehicle_leave(gl);
 }
 
 void Field::vehicle_warp_park(GameLib& gl, int d) {
   const int ride = gl.scr_flg[flg::kVehicle];
-  // Ride kinds 2 to 4 are the airship's.
-  const int ridden = ride == kShip ? 1 : ride >= kAirship && ride <= 4 ? 2 : ride == kVehicle3 ? 3 : 0;
+  const int ridden = vehicle_of_ride(ride);
   for (int kind = 1; kind <= 3; ++kind) {
     if (kind != ridden && WorldTables::world_flg_ride_map_get(kind, 0, gl.scr_flg) == 0) continue;
     int cx = 0, cy = 0;
@@ -143,7 +145,7 @@ bool Field::ride_btn_act(GameLib& gl, int t) {
       gl.fs().air_ship_ofy = kFlyHeight;
     }
     if (ride == kVehicle3) gl.scr_flg[flg::kVehicle3State] = 0;
-    WorldTables::world_flg_ride_map_set(park_kind(ride), 0, 0, gl.scr_flg);
+    WorldTables::world_flg_ride_map_set(vehicle_of_ride(ride), 0, 0, gl.scr_flg);
     gl.fs().ship_btn_ctrl_typ = 0;
     cel_move_cnt_set(gl);
     g.device.snd_req_sub(kSndDecide, 0);

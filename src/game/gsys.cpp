@@ -12,6 +12,7 @@
 #include "field/field.h"
 #include "game/flow.h"
 #include "party/party.h"
+#include "platform/font.h"
 #include "platform/log.h"
 #include "render/render.h"
 
@@ -21,6 +22,9 @@ GSYS::~GSYS() = default;
 // ---- start-up ---------------------------------------------------------------
 
 void GSYS::start() {
+  // The system fonts are looked up while the game object is built and its
+  // tables read; the text service's fonts take them when it opens them.
+  plat::find_system_fonts_ahead();
   fps = Def::FPS;
   Wk.GameMode = En::GameModeinit;
 

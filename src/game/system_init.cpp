@@ -171,8 +171,7 @@ int Flow::setting_byte_checked(std::span<const int8_t> record, int idx, int def)
 
 void Flow::appCanvas(GameLib& gl) {
   gl.init_flg = 0;
-  app_mem_init(gl);
-  gctrl_mem_init(gl);
+  gctrl_mem_init(gl);  // app_mem_init's resets with the key buffers
   gl.offWidth = gl._offwidth;
   gl.offHeight = gl._offheight;
 

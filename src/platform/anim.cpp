@@ -311,6 +311,27 @@ void Animator::forget(const SceneObject* obj) {
     if (n == obj) n = nullptr;
 }
 
+bool Animator::has_clips(std::span<const ClipPtr> clips) const {
+  if (clips.size() != states_.size()) return false;
+  for (size_t i = 0; i < clips.size(); ++i)
+    if (states_[i].clip != clips[i]) return false;
+  return true;
+}
+
+void Animator::reset(std::span<SceneObject* const> nodes) {
+  for (size_t i = 0; i < nodes_.size(); ++i) nodes_[i] = i < nodes.size() ? nodes[i] : nullptr;
+  for (State& s : states_) {
+    ClipPtr clip = std::move(s.clip);
+    s = State{};
+    s.wrap = clip->wrap;
+    s.clip = std::move(clip);
+  }
+  while (!queue_.empty()) drop_queued(queue_.size() - 1);
+  play_automatically = always_animate = true;
+  touched_ = updated_ = false;
+  counter_ = 0;
+}
+
 bool Animator::completed(const State& s) const {
   if (!s.enabled) return true;
   if (s.stop_at_zero && s.target_weight == 0.f) return true;

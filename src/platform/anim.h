@@ -45,6 +45,7 @@
 // queue, stops finished Once clips and poses the instance.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,13 @@ class Animator {
   const std::vector<SceneObject*>& nodes() const { return nodes_; }
   // Clears a node whose object went away (the instance forgets it).
   void forget(const SceneObject* obj);
+  // Whether the clips are exactly these, in the order they were added.
+  bool has_clips(std::span<const ClipPtr> clips) const;
+  // The state the animator had when it was built with its clips added: the
+  // nodes given again (as many as it had), every clip stopped at its start
+  // with its own wrap mode, the queue empty, the switches at their
+  // defaults. Allocates nothing.
+  void reset(std::span<SceneObject* const> nodes);
 
  private:
   struct State {

@@ -79,6 +79,12 @@ std::unique_ptr<Font> open_font_file(const std::string& path, const FontOptions&
 // "" when none is found. index 0 is the first font, 1 the second.
 std::string find_font_file(const std::string& name, int index, const ResourceFolder* resources);
 
+// Starts looking up the system fonts (fontconfig's configuration is read
+// and parsed, some milliseconds) on a thread of their own, so that start-up
+// goes on meanwhile; the first font that needs them waits for the answer.
+// Without it, that font looks them up itself.
+void find_system_fonts_ahead();
+
 // Opens the first of those files that is a font; nothing when none is.
 std::unique_ptr<Font> open_font(const std::string& name, int index, const ResourceFolder* resources,
                                 const FontOptions& options = {});

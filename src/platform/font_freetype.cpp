@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <future>
+#include <mutex>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -339,27 +342,57 @@ std::string fontconfig_match(FcConfig* config, const char* pattern, const char* 
 
 // The system fonts do not change while the game runs: both are looked up
 // once, with a configuration of our own that is released afterwards.
-const std::string& system_font(int index) {
-  static std::string found[2];
-  static bool done = false;
-  if (!done) {
-    done = true;
-    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
-      bool exact = false;
-      found[0] = fontconfig_match(config, "IPAGothic:lang=ja", "IPAGothic", exact);
-      if (!found[0].empty() && !exact)
-        log_warn("IPA Gothic (fonts-ipafont-gothic) is not installed; using " + found[0] +
-                 ", which may lack Japanese characters and the fixed-pitch column widths");
-      found[1] = fontconfig_match(config, "sans-serif", nullptr, exact);
-      FcConfigDestroy(config);
-    }
-    for (auto& f : found)
-      if (!is_file(f)) f.clear();
+std::array<std::string, 2> look_up_system_fonts() {
+  std::array<std::string, 2> found;
+  if (FcConfig* config = FcInitLoadConfigAndFonts()) {
+    bool exact = false;
+    found[0] = fontconfig_match(config, "IPAGothic:lang=ja", "IPAGothic", exact);
+    if (!found[0].empty() && !exact)
+      log_warn("IPA Gothic (fonts-ipafont-gothic) is not installed; using " + found[0] +
+               ", which may lack Japanese characters and the fixed-pitch column widths");
+    found[1] = fontconfig_match(config, "sans-serif", nullptr, exact);
+    FcConfigDestroy(config);
   }
-  return found[index == 0 ? 0 : 1];
+  for (auto& f : found)
+    if (!is_file(f)) f.clear();
+  return found;
+}
+
+// The look-up, on a thread of its own once find_system_fonts_ahead starts
+// it, and its answer once a font asks for it.
+struct SystemFonts {
+  std::mutex mutex;
+  std::future<std::array<std::string, 2>> ahead;
+  std::array<std::string, 2> found;
+  bool done = false;
+};
+SystemFonts& system_fonts() {
+  static SystemFonts s;
+  return s;
+}
+
+const std::string& system_font(int index) {
+  SystemFonts& s = system_fonts();
+  std::lock_guard lock(s.mutex);
+  if (!s.done) {
+    s.found = s.ahead.valid() ? s.ahead.get() : look_up_system_fonts();
+    s.done = true;
+  }
+  return s.found[index == 0 ? 0 : 1];
 }
 
 }  // namespace
+
+void find_system_fonts_ahead() {
+  SystemFonts& s = system_fonts();
+  std::lock_guard lock(s.mutex);
+  if (s.done || s.ahead.valid()) return;
+  try {
+    s.ahead = std::async(std::launch::async, look_up_system_fonts);
+  } catch (const std::system_error&) {
+    // No thread to be had: the first font looks them up itself.
+  }
+}
 
 std::unique_ptr<Font> open_font_file(const std::string& path, const FontOptions& options) {
   FT_Library lib = nullptr;

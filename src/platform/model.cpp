@@ -601,16 +601,50 @@ int Model::find_node(const std::string& n) const {
   return -1;
 }
 
+namespace {
+
+// The root of an instance is named after the model's last path part.
+std::string_view root_name_of(const std::string& model_name) {
+  std::string_view n = model_name;
+  if (auto slash = n.find_last_of('/'); slash != std::string_view::npos) n = n.substr(slash + 1);
+  return n;
+}
+
+// The material a sub-mesh without one draws with.
+const Material& no_material() {
+  static const Material m = [] {
+    Material d;
+    d.shader = "model";
+    d.render_queue = 2000;
+    return d;
+  }();
+  return m;
+}
+
+const char* skinned_shader(const std::string& shader) {
+  return shader == "model_alpha" ? "model_skinned_alpha" : "model_skinned";
+}
+
+}  // namespace
+
 SceneObject* Model::instantiate(Scene& scene, SceneObject* parent, int layer) const {
-  std::string root_name = name_;
-  if (auto slash = root_name.find_last_of('/'); slash != std::string::npos) root_name = root_name.substr(slash + 1);
-  SceneObject* root = scene.create(root_name, parent);
+  std::vector<SceneObject*> made;
+  return instantiate(scene, made, parent, layer);
+}
+
+SceneObject* Model::instantiate(Scene& scene, std::vector<SceneObject*>& made, SceneObject* parent,
+                                int layer) const {
+  made.clear();
+  SceneObject* root = scene.create(std::string(root_name_of(name_)), parent);
   root->layer = layer;
+  made.reserve(nodes_.size() + 1);
+  made.push_back(root);
   std::vector<SceneObject*> objs(nodes_.size(), nullptr);
   for (size_t i = 0; i < nodes_.size(); ++i) {
     objs[i] = scene.create(nodes_[i].name);
     objs[i]->layer = layer;
     objs[i]->transform = nodes_[i].rest;
+    made.push_back(objs[i]);
   }
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const int p = nodes_[i].parent;
@@ -624,13 +658,8 @@ SceneObject* Model::instantiate(Scene& scene, SceneObject* parent, int layer) co
     r->mesh = part.mesh;
     const bool skinned = nd.skin >= 0 && !part.mesh->joints.empty();
     for (int mi : part.materials) {
-      auto copy = std::make_shared<Material>();
-      if (mi >= 0) *copy = *materials_[static_cast<size_t>(mi)];
-      else {
-        copy->shader = "model";
-        copy->render_queue = 2000;
-      }
-      if (skinned) copy->shader = copy->shader == "model_alpha" ? "model_skinned_alpha" : "model_skinned";
+      auto copy = std::make_shared<Material>(mi >= 0 ? *materials_[static_cast<size_t>(mi)] : no_material());
+      if (skinned) copy->shader = skinned_shader(copy->shader);
       r->materials.push_back(std::move(copy));
     }
     objs[i]->renderer = std::move(r);
@@ -649,6 +678,84 @@ SceneObject* Model::instantiate(Scene& scene, SceneObject* parent, int layer) co
     for (const ClipPtr& c : clips_) root->animator->add_clip(c);
   }
   return root;
+}
+
+bool Model::reset(std::span<SceneObject* const> made, int layer) const {
+  if (made.size() != nodes_.size() + 1) return false;
+  SceneObject* root = made[0];
+  const auto node_obj = [&](int k) -> SceneObject* {
+    return k >= 0 && static_cast<size_t>(k) < nodes_.size() ? made[static_cast<size_t>(k) + 1] : nullptr;
+  };
+  const auto parent_of = [&](size_t i) {
+    SceneObject* p = node_obj(nodes_[i].parent);
+    return p ? p : root;
+  };
+  const auto is_made = [&](const SceneObject* o) { return std::find(made.begin(), made.end(), o) != made.end(); };
+  // The shape first, so that a tree that fails is left as it was.
+  size_t children = 0;
+  for (SceneObject* o : made) {
+    if (!o || o->camera || o->particles || o->trail || o->sound || !o->tracks.empty()) return false;
+    if (o != root && o->animator) return false;
+    children += o->children.size();
+  }
+  // Every node hangs under a made object, the one it has in the model: with
+  // as many children in all as there are nodes, nothing else hangs there.
+  if (children != nodes_.size()) return false;
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    SceneObject* o = made[i + 1];
+    if (o->parent != parent_of(i) || !is_made(o->parent)) return false;
+    const Node& nd = nodes_[i];
+    if (nd.mesh < 0) {
+      if (o->renderer || o->skin) return false;
+      continue;
+    }
+    const MeshPart& part = meshes_[static_cast<size_t>(nd.mesh)];
+    if (!o->renderer || o->renderer->mesh != part.mesh || o->renderer->materials.size() != part.materials.size())
+      return false;
+    const bool skinned = nd.skin >= 0 && !part.mesh->joints.empty();
+    if (skinned != static_cast<bool>(o->skin)) return false;
+    if (skinned && o->skin->joints.size() != skins_[static_cast<size_t>(nd.skin)].joints.size()) return false;
+  }
+  if (clips_.empty() ? static_cast<bool>(root->animator) : !root->animator || !root->animator->has_clips(clips_))
+    return false;
+
+  const std::string_view rn = root_name_of(name_);
+  if (root->name != rn) root->name.assign(rn);
+  root->active = true;
+  root->layer = layer;
+  root->transform = Transform{};
+  // The children lists again in node order (their room is kept).
+  for (SceneObject* o : made) o->children.clear();
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    SceneObject* o = made[i + 1];
+    const Node& nd = nodes_[i];
+    if (o->name != nd.name) o->name = nd.name;
+    o->active = true;
+    o->layer = layer;
+    o->transform = nd.rest;
+    o->parent->children.push_back(o);
+    if (nd.mesh < 0) continue;
+    const MeshPart& part = meshes_[static_cast<size_t>(nd.mesh)];
+    MeshRenderer& r = *o->renderer;
+    r.enabled = true;
+    r.kind = RendererKind::Mesh;
+    const bool skinned = static_cast<bool>(o->skin);
+    for (size_t k = 0; k < part.materials.size(); ++k) {
+      const int mi = part.materials[k];
+      const Material& from = mi >= 0 ? *materials_[static_cast<size_t>(mi)] : no_material();
+      MaterialRef& m = r.materials[k];
+      // A copy held elsewhere too is left to its holder.
+      if (m && m.use_count() == 1) *m = from;
+      else m = std::make_shared<Material>(from);
+      if (skinned) m->shader = skinned_shader(m->shader);
+    }
+    if (skinned) {
+      const SkinPart& sp = skins_[static_cast<size_t>(nd.skin)];
+      for (size_t j = 0; j < sp.joints.size(); ++j) o->skin->joints[j] = node_obj(sp.joints[j]);
+    }
+  }
+  if (root->animator) root->animator->reset(made.subspan(1));
+  return true;
 }
 
 TextureRef load_texture(const ResourceFolder& folder, const std::string& name) {

@@ -115,6 +115,21 @@ class Model {
   // A new instance in scene under parent (the scene's top when null); its
   // root object, on layer `layer` with all its objects.
   SceneObject* instantiate(Scene& scene, SceneObject* parent = nullptr, int layer = 0) const;
+  // The same, listing the objects made in `made` (emptied first): the root,
+  // then one object per node in node order. That list is what reset() takes.
+  SceneObject* instantiate(Scene& scene, std::vector<SceneObject*>& made, SceneObject* parent = nullptr,
+                           int layer = 0) const;
+  // Gives an instance this model made (`made` as instantiate listed it) the
+  // state a new instance has: names, activity, layers, rest poses, the
+  // parenting of its nodes, its own materials copied again from the
+  // template's, its skins' joints and an animator with every clip stopped.
+  // Reuses what the objects hold, so an instance kept whole is made new
+  // without allocating. The root keeps its parent (a new instance has
+  // none). False, with the objects left as they were, when the instance no
+  // longer has the shape this model gives it (an object added under one of
+  // its nodes, a part added or taken away, clips added): the caller
+  // destroys it and makes a new one.
+  bool reset(std::span<SceneObject* const> made, int layer = 0) const;
 
   // For tools and tests that build models in code.
   std::vector<Node>& edit_nodes() { return nodes_; }

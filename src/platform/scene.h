@@ -122,8 +122,12 @@ struct Material {
 using MaterialRef = std::shared_ptr<Material>;
 
 struct SubMesh {
-  std::vector<uint32_t> indices;  // triangles
+  // Triangles, each index counted from base_vertex: vertex base_vertex + i.
+  // The 2D layers give each run its first vertex there, so that a run of
+  // quads has the same list wherever in the layer it starts.
+  std::vector<uint32_t> indices;
   float depth = 0;                // with 2D vertices: the z of the sub-mesh's corners
+  uint32_t base_vertex = 0;
 };
 
 // A vertex of a 2D layer: its corner (x, y; the depth is its sub-mesh's),
@@ -168,6 +172,13 @@ struct Mesh {
 };
 // How many vertices the mesh has, in whichever lists it keeps them.
 inline size_t vertex_count(const Mesh& m) { return m.verts2d.empty() ? m.vertices.size() : m.verts2d.size(); }
+// The vertices sub-mesh s's triangles draw, in order (its indices counted
+// from the mesh's first vertex).
+inline std::vector<uint32_t> mesh_indices(const SubMesh& s) {
+  std::vector<uint32_t> v(s.indices);
+  for (uint32_t& i : v) i += s.base_vertex;
+  return v;
+}
 // The colour of vertex k: the packed one when the mesh has packed colours,
 // white when it has no colours at all.
 inline Color vertex_color(const Mesh& m, size_t k) {

@@ -296,9 +296,12 @@ void Objects3D::efe_sweep() {
 
 void Objects3D::efe_obj_destroy(plat::SceneObject* obj) {
   if (!obj || !efe_obj_alive(obj)) return;
+  // A model instance made whole waits among the model spares.
+  if (model_spare(obj)) return;
   efe_gone_.clear();
   obj->for_each_in_hierarchy([this](const plat::SceneObject* o) { efe_gone_.push_back(o); });
   std::sort(efe_gone_.begin(), efe_gone_.end(), std::less<>());
+  model_forget_gone();
   auto gone = [this](const plat::SceneObject* o) {
     return std::binary_search(efe_gone_.begin(), efe_gone_.end(), o, std::less<>());
   };

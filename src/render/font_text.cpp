@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -276,7 +277,8 @@ void FontText::reset_layouts() {
     layouts_[i].glyph0 = at;
     at += i < static_cast<size_t>(kLayouts) ? kShortBytes : kLayoutBytes;
   }
-  laid_glyphs_.assign(at, LaidGlyph{});
+  static_assert(std::is_trivially_default_constructible_v<LaidGlyph>);
+  if (!laid_glyphs_) laid_glyphs_ = std::make_unique_for_overwrite<LaidGlyph[]>(at);  // the same size each time
   widths_.assign(1024, Width{});
 }
 

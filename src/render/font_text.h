@@ -150,12 +150,15 @@ class FontText {
   static constexpr int kLongLayouts = 64, kLayoutBytes = 192;
   // One glyph of a laid-out string: its box before the clip (where the
   // glyph's metrics put it) and, when any of it shows, its clipped quad.
+  // Left uninitialised: a layout writes its glyphs before anything reads
+  // them, so the 3 MB of slots are not zero-filled at start-up (their pages
+  // come in as strings are first laid out).
   struct LaidGlyph {
-    char32_t code = 0;
-    int8_t font_idx = 0;
-    bool drawn = false;
-    float x = 0, y = 0, r = 0, b = 0;
-    std::array<glm::vec2, 4> corner{}, uv{};
+    char32_t code;
+    int8_t font_idx;
+    bool drawn;
+    float x, y, r, b;
+    std::array<glm::vec2, 4> corner, uv;
   };
   struct Layout {
     uint64_t hash = 0;
@@ -173,7 +176,7 @@ class FontText {
     std::array<char, kLayoutBytes> text{};
   };
   std::vector<Layout> layouts_;  // the short sets, then the long ones
-  std::vector<LaidGlyph> laid_glyphs_;
+  std::unique_ptr<LaidGlyph[]> laid_glyphs_;  // every layout's slots, kLayouts short ones first
   uint64_t flushes_ = 1;
   // Text widths (sums of advances at the glyph size) of strings measured before.
   struct Width {

@@ -20,6 +20,14 @@ const std::string kNoName(1, '\0');
 
 }  // namespace
 
+Objects3D::Objects3D(gameSystem& g) : g(g) {
+  released_models.reserve(kKeptModels);
+  // Room for every slot's instance and the spares, so that keeping and
+  // taking back an instance grows no list.
+  model_live_.reserve(kObjSlots);
+  model_spares_.reserve(kSpareInstances);
+}
+
 plat::SceneObject* Objects3D::cobj(int no) const {
   if (no < 0 || no >= kObjSlots) return nullptr;
   return cobj_data_obj[static_cast<size_t>(no)];
@@ -126,8 +134,105 @@ void Objects3D::keep_released_model(std::shared_ptr<ModelTemplate> t) {
   if (!t) return;
   // One kept template per name: an older one of the same name goes.
   take_released_model(t->name);
-  if (released_models.size() >= kKeptModels) released_models.erase(released_models.begin());
+  if (released_models.size() >= kKeptModels) {
+    model_spares_drop(released_models.front()->model);
+    released_models.erase(released_models.begin());
+  }
   released_models.push_back(std::move(t));
+}
+
+// ---- spare model instances ---------------------------------------------------------
+
+plat::SceneObject* Objects3D::model_instance(const ModelTemplate& t) {
+  if (!t.model) return nullptr;
+  plat::Scene& scene = g.platform.scene();
+  for (size_t i = model_spares_.size(); i-- > 0;) {
+    if (model_spares_[i].model != t.model) continue;
+    ModelInstance e = std::move(model_spares_[i]);
+    model_spares_.erase(model_spares_.begin() + static_cast<std::ptrdiff_t>(i));
+    // Back into the scene in the order a new instance's objects take.
+    scene.restore(e.kept);
+    plat::SceneObject* root = e.made.front();
+    if (t.model->reset(e.made)) {
+      model_live_.push_back(std::move(e));
+      return root;
+    }
+    // Changed out of its model's shape: made anew.
+    scene.destroy(root);
+    break;
+  }
+  ModelInstance e;
+  e.model = t.model;
+  plat::SceneObject* root = t.model->instantiate(scene, e.made);
+  // Room to wait among the spares, so that letting it go (in a frame that
+  // hands a battle back) allocates nothing.
+  e.kept.reserve(e.made.size());
+  model_live_.push_back(std::move(e));
+  return root;
+}
+
+bool Objects3D::model_spare(plat::SceneObject* obj) {
+  const auto find = [&]() -> ModelInstance* {
+    for (ModelInstance& e : model_live_)
+      if (e.made.front() == obj) return &e;
+    return nullptr;
+  };
+  if (!find()) return false;
+  // What other hands hung under the instance (a shadow on its node, an
+  // effect) goes its own way first: a model instance among the spares
+  // itself, anything else destroyed, as it would have been with the tree.
+  for (;;) {
+    const ModelInstance* e = find();
+    if (!e) return false;
+    plat::SceneObject* foreign = nullptr;
+    for (const plat::SceneObject* o : e->made) {
+      for (plat::SceneObject* c : o->children)
+        if (std::find(e->made.begin(), e->made.end(), c) == e->made.end()) {
+          foreign = c;
+          break;
+        }
+      if (foreign) break;
+    }
+    if (!foreign) break;
+    for (plat::SceneObject*& s : cobj_data_obj)
+      if (s == foreign) s = nullptr;
+    g.platform.scene().set_parent(foreign, nullptr);
+    efe_obj_destroy(foreign);
+  }
+  ModelInstance* e = find();
+  plat::Scene& scene = g.platform.scene();
+  if (!e || !scene.retire(obj, e->kept)) return false;
+  // Out of the scene as of now, for the effect frame that may be running.
+  efe_gone_.assign(e->made.begin(), e->made.end());
+  std::sort(efe_gone_.begin(), efe_gone_.end(), std::less<>());
+  std::erase_if(efe_live_, [this](const plat::SceneObject* o) {
+    return std::binary_search(efe_gone_.begin(), efe_gone_.end(), o, std::less<>());
+  });
+  for (plat::SceneObject*& s : cobj_data_obj)
+    if (s == obj) s = nullptr;
+  // The pictures it wore go back to their slots: a spare holds no texture
+  // alive (its next use dresses it again).
+  for (plat::SceneObject* o : e->made)
+    if (o->renderer)
+      for (plat::MaterialRef& m : o->renderer->materials)
+        if (m) m->texture = nullptr;
+  if (model_spares_.size() >= kSpareInstances) model_spares_.erase(model_spares_.begin());
+  model_spares_.push_back(std::move(*e));
+  model_live_.erase(model_live_.begin() + (e - model_live_.data()));
+  return true;
+}
+
+void Objects3D::model_forget_gone() {
+  // An instance that lost any of its objects can no longer be made new.
+  std::erase_if(model_live_, [this](const ModelInstance& e) {
+    for (const plat::SceneObject* o : e.made)
+      if (std::binary_search(efe_gone_.begin(), efe_gone_.end(), o, std::less<>())) return true;
+    return false;
+  });
+}
+
+void Objects3D::model_spares_drop(const plat::ModelPtr& m) {
+  std::erase_if(model_spares_, [&m](const ModelInstance& e) { return e.model == m; });
 }
 
 int Objects3D::fbx_read_chk(const std::string& fname) const {
@@ -165,7 +270,7 @@ void Objects3D::fbx_data_read(int obj_idx, const std::string& fname) {
       // battle loads its party again into the slots the last one used):
       // the old one leaves the scene with its pieces.
       release_instance(obj_idx);
-      cobj_data_obj[static_cast<size_t>(obj_idx)] = efe::host::instantiate_model(g, *t);
+      cobj_data_obj[static_cast<size_t>(obj_idx)] = model_instance(*t);
     }
   }
   const auto s = static_cast<size_t>(obj_idx);

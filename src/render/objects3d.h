@@ -37,7 +37,7 @@ class Objects3D {
   static constexpr int kModelTexFirst = 100, kModelTexLast = 137;
   static constexpr int kHiddenLayer = 20;
 
-  explicit Objects3D(gameSystem& g) : g(g) { released_models.reserve(kKeptModels); }
+  explicit Objects3D(gameSystem& g);
 
   // ---- slot state of the game object
   std::array<bool, kObjSlots> cobj_data_del_flg{};
@@ -97,6 +97,14 @@ class Objects3D {
   // Takes object slot obj_idx's instance out of the scene (with the slots
   // of the objects under it) and empties the slot.
   void release_instance(int obj_idx);
+  // A model instance in the scene, made from t's model: a spare one of
+  // that model given its first state again when one waits (nothing read,
+  // nothing allocated), else a new one. Null when t has no model.
+  plat::SceneObject* model_instance(const ModelTemplate& t);
+  // Model instances taken out of the scene whole, waiting for their
+  // model's next use (at most kSpareInstances; the oldest goes first).
+  static constexpr size_t kSpareInstances = 32;
+  size_t model_spare_count() const { return model_spares_.size(); }
   void obj_parent_set(int chr_obj_idx, int wep_obj_idx, const std::string& pname);
   static int tex_name_to_no(const std::string& name);
   void set_material(int cobj_num, int tex_num, int dblend, int flg, int reset_mode);
@@ -226,6 +234,23 @@ class Objects3D {
     std::vector<std::unique_ptr<plat::SceneObject>> kept;
   };
   std::vector<RunningEffect> efe_objs_;
+  // A model instance made by model_instance(): its model and its objects as
+  // the model listed them (root first); while it waits among the spares,
+  // its objects taken out of the scene.
+  struct ModelInstance {
+    plat::ModelPtr model;
+    std::vector<plat::SceneObject*> made;
+    std::vector<std::unique_ptr<plat::SceneObject>> kept;
+  };
+  std::vector<ModelInstance> model_live_, model_spares_;
+  // Called by efe_obj_destroy for the object going: true when it was a
+  // model instance's root, now kept among the spares (the objects other
+  // hands hung under it destroyed or kept apart first).
+  bool model_spare(plat::SceneObject* obj);
+  // Forgets the instances whose roots are among the objects going.
+  void model_forget_gone();
+  // Drops the spares of a model whose template is let go for good.
+  void model_spares_drop(const plat::ModelPtr& m);
   // Ended effects kept whole for their template's next use: making an
   // effect from a spare allocates nothing.
   std::vector<RunningEffect> efe_spares_;

@@ -373,17 +373,19 @@ void Pipeline2D::req_flush(int mode) {
     const bool quads_only = static_cast<size_t>(mtl_tcnt[run]) == 6 * q;
     const size_t len = quads_only ? 4 * q : static_cast<size_t>(4 * q - (6 * q - mtl_tcnt[run]) / 3);
     subs[k].depth = req_depth(i);
+    // The run's indices count from its first vertex.
+    subs[k].base_vertex = base;
     if (!tex)
       for (plat::Vertex2D *v = V + base, *e = v + len; v != e; ++v) v->uv = glm::vec2(0, 0);
     if (quads_only) {
-      // A run of quads only: its indices depend on where it starts and how
-      // long it is alone, so a run that has not moved since the layer's last
-      // flush keeps its list.
-      const uint64_t where = uint64_t{base} << 32 | q;
-      if (sig[k] != where || idx.size() != 6 * q) {
-        if (idx.size() != 6 * q) grow_indices(idx, 6 * q);
-        write_quad_indices(idx.data(), q, base);
-        sig[k] = where;
+      // A run of quads only has the same list wherever it starts: the quads
+      // the list holds already keep their indices, and only those it lacks
+      // are written (none when the run is as long as at the last flush).
+      const size_t have = sig[k] == kNoIndexSig ? 0 : std::min<size_t>(sig[k], idx.size() / 6);
+      if (have != q || idx.size() != 6 * q) {
+        grow_indices(idx, 6 * q);
+        if (q > have) write_quad_indices(idx.data() + 6 * have, q - have, static_cast<uint32_t>(4 * have));
+        sig[k] = q;
       }
       base += static_cast<uint32_t>(len);
       i = last + 1;
@@ -391,28 +393,30 @@ void Pipeline2D::req_flush(int mode) {
       sig[k] = kNoIndexSig;
       grow_indices(idx, static_cast<size_t>(mtl_tcnt[run]));
       uint32_t* I = idx.data();
+      uint32_t at = 0;  // the next vertex, from the run's first
       while (sp < ns && S[sp].first < i) ++sp;
       while (i <= last) {
         if (sp < ns && S[sp].first == i) {  // a run queued whole: quads only
           const size_t sq = static_cast<size_t>(S[sp].n);
-          write_quad_indices(I, sq, base);
+          write_quad_indices(I, sq, at);
           I += 6 * sq;
-          base += static_cast<uint32_t>(4 * sq);
+          at += static_cast<uint32_t>(4 * sq);
           i += S[sp++].n;
           continue;
         }
         for (const int stop = std::min(last + 1, sp < ns ? S[sp].first : n); i < stop; ++i) {
-          I[0] = base, I[1] = base + 1, I[2] = base + 2;
+          I[0] = at, I[1] = at + 1, I[2] = at + 2;
           if (Q[i] != 3) {
-            I[3] = base + 2, I[4] = base + 3, I[5] = base;
+            I[3] = at + 2, I[4] = at + 3, I[5] = at;
             I += 6;
-            base += 4;
+            at += 4;
           } else {
             I += 3;
-            base += 3;
+            at += 3;
           }
         }
       }
+      base += at;
     }
     // The material: a run with the material of the layer's run of the last
     // flush keeps it (unless the cache was emptied or rebuilt since), its

@@ -8,8 +8,10 @@
 // A request's corners, coordinates and colours are written straight into
 // the layer mesh's 2D vertices, four per request, so the flush copies
 // nothing: it finds the runs, closes the gaps that triangles leave (when
-// the layer has any), writes the index lists of the runs that moved, gives
-// each run its depth and hands out the runs' materials.
+// the layer has any), gives each run its first vertex and depth, writes
+// the indices a run's list lacks (a list counts from its run's first
+// vertex, so a run of quads that moved keeps it) and hands out the runs'
+// materials.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -374,9 +376,10 @@ class Pipeline2D {
   static constexpr size_t kRunRoom = 64;    // runs a layer has room for at its first flush
   // Runs made ready then: a battle frame's busiest layer has about 25.
   static constexpr size_t kSpareRuns = 40;
-  // Per layer and run, where the run's quad indices were last written (first
-  // vertex, quads), or kNoIndexSig: a run of quads that has not moved keeps
-  // its index list as it is.
+  // Per layer and run, how many quads the run's index list holds in the
+  // pattern of a run of quads only (its indices counted from the run's first
+  // vertex), or kNoIndexSig: a run of quads keeps those and writes only the
+  // quads it has more than the list.
   static constexpr uint64_t kNoIndexSig = ~uint64_t{0};
   std::array<std::vector<uint64_t>, kLayers + 1> index_sig_;
   // The bound layer's number (1 to 7), 0 for a mesh of none of them.

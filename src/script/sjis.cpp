@@ -1,6 +1,8 @@
 // Shift-JIS text: the code table built from the "sjis" resource and the
 // decoder of a byte range of a buffer into UTF-8 text.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/core.h"
 #include "core/game_system.h"
@@ -21,7 +23,7 @@ int hex_value(uint8_t c) {
 }
 
 // A token as a hexadecimal number; false for a token that is not one.
-bool parse_hex(const std::string& tok, uint32_t& out) {
+bool parse_hex(std::string_view tok, uint32_t& out) {
   if (tok.empty() || tok.size() > 8) return false;
   uint32_t v = 0;
   for (unsigned char c : tok) {
@@ -51,7 +53,10 @@ void append_utf8(std::string& s, char16_t c) {
 
 int Script::sjis_tbl_build(std::span<const uint8_t> text) {
   uni.clear();
-  std::string tok;
+  // About one pair a line: the map's room made once, not grown pair by pair.
+  uni.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), uint8_t{'\n'})) + 1);
+  const std::string_view all(reinterpret_cast<const char*>(text.data()), text.size());
+  std::string_view tok;
   bool have_code = false, code_bad = false;
   uint32_t code = 0;
   int bad = 0;
@@ -61,7 +66,7 @@ int Script::sjis_tbl_build(std::span<const uint8_t> text) {
     if (tok.empty()) return;
     uint32_t v = 0;
     const bool ok = parse_hex(tok, v) && v <= 0xFFFF;
-    tok.clear();
+    tok = {};
     if (!have_code) {
       code = v;
       code_bad = !ok;
@@ -76,10 +81,15 @@ int Script::sjis_tbl_build(std::span<const uint8_t> text) {
     // A code listed twice keeps its first character.
     uni.emplace(code, static_cast<char16_t>(v));
   };
-  for (uint8_t b : text) {
-    if (is_separator(b)) take();
-    else tok += static_cast<char>(b);
+  // A token is the run of bytes between separators, read in place.
+  size_t start = 0;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!is_separator(static_cast<uint8_t>(all[i]))) continue;
+    tok = all.substr(start, i - start);
+    take();
+    start = i + 1;
   }
+  tok = all.substr(std::min(start, all.size()));
   take();
   if (have_code) ++bad;  // an odd count of numbers: the last code has no character
   if (bad > 0)

@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,6 +54,30 @@ TEST(SdlAudioTest, DummyDriverPlaysOverlappingOneShotsAndLoopingMusic) {
   audio.unload_clip(tune);
   EXPECT_FALSE(music.is_playing());
   EXPECT_FALSE(music.clip());
+}
+
+bool mixer_loaded() {
+  void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+  if (lib) dlclose(lib);
+  return lib != nullptr;
+}
+// Whether the loader mapped SDL_mixer with the program, taken before any
+// test runs.
+const bool kMixerAtStart = mixer_loaded();
+
+// The program maps no SDL_mixer at its start (a headless run never opens
+// the device): the device loads the library when it first opens.
+TEST(SdlAudioTest, SdlMixerIsLoadedWhenTheDeviceFirstOpens) {
+  EXPECT_FALSE(kMixerAtStart) << "linked with the program";
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  plat::HeadlessPlatform clock;
+  plat::SdlAudio audio(clock);
+  ASSERT_TRUE(audio.open());
+  EXPECT_TRUE(mixer_loaded());
+  auto shot = audio.load_clip("shot", wav(0.1));
+  ASSERT_TRUE(shot);
+  audio.effects().play_one_shot(shot);
+  EXPECT_TRUE(audio.effects().is_playing());
 }
 
 TEST(SdlAudioTest, WithoutADeviceTheGameRunsSilent) {

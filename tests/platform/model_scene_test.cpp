@@ -4,6 +4,9 @@
 // another instance's skin or animator points at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "platform/headless/headless_platform.h"
 #include "platform/model.h"
 #include "platform/particles.h"
@@ -92,6 +95,134 @@ TEST(ModelScene, DestroyingAnAttachedPartLeavesOtherInstancesSafe) {
   ASSERT_TRUE(mesh && mesh->skin);
   EXPECT_EQ(mesh->skin->joints[4], nullptr);
   EXPECT_EQ(plat::skin_vertices(*mesh->renderer->mesh, *mesh->skin).size(), mesh->renderer->mesh->vertices.size());
+}
+
+// An instance reused: taken out of the scene after a game changed it
+// everywhere a game does, then reset, it is what a new instance is.
+void expect_like_new(const std::vector<plat::SceneObject*>& a, const std::vector<plat::SceneObject*>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  const auto index_in = [](const std::vector<plat::SceneObject*>& v, const plat::SceneObject* o) {
+    return std::find(v.begin(), v.end(), o) - v.begin();
+  };
+  for (size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(b[i]->name);
+    EXPECT_EQ(a[i]->name, b[i]->name);
+    EXPECT_EQ(a[i]->active, b[i]->active);
+    EXPECT_EQ(a[i]->layer, b[i]->layer);
+    EXPECT_EQ(a[i]->transform.position, b[i]->transform.position);
+    EXPECT_EQ(a[i]->transform.rotation, b[i]->transform.rotation);
+    EXPECT_EQ(a[i]->transform.scale, b[i]->transform.scale);
+    EXPECT_EQ(index_in(a, a[i]->parent), index_in(b, b[i]->parent));
+    ASSERT_EQ(a[i]->children.size(), b[i]->children.size());
+    for (size_t c = 0; c < a[i]->children.size(); ++c)
+      EXPECT_EQ(index_in(a, a[i]->children[c]), index_in(b, b[i]->children[c]));
+    ASSERT_EQ(static_cast<bool>(a[i]->renderer), static_cast<bool>(b[i]->renderer));
+    if (b[i]->renderer) {
+      EXPECT_TRUE(a[i]->renderer->enabled);
+      ASSERT_EQ(a[i]->renderer->materials.size(), b[i]->renderer->materials.size());
+      for (size_t k = 0; k < b[i]->renderer->materials.size(); ++k) {
+        const plat::Material &x = *a[i]->renderer->materials[k], &y = *b[i]->renderer->materials[k];
+        EXPECT_EQ(x.shader, y.shader);
+        EXPECT_EQ(x.texture, y.texture);
+        EXPECT_EQ(x.color, y.color);
+        EXPECT_EQ(x.render_queue, y.render_queue);
+        EXPECT_EQ(x.colors, y.colors);
+      }
+    }
+    ASSERT_EQ(static_cast<bool>(a[i]->skin), static_cast<bool>(b[i]->skin));
+    if (b[i]->skin) {
+      for (size_t j = 0; j < b[i]->skin->joints.size(); ++j)
+        EXPECT_EQ(index_in(a, a[i]->skin->joints[j]), index_in(b, b[i]->skin->joints[j]));
+    }
+  }
+  const plat::Animator &x = *a[0]->animator, &y = *b[0]->animator;
+  ASSERT_EQ(x.nodes().size(), y.nodes().size());
+  for (size_t n = 0; n < x.nodes().size(); ++n) EXPECT_EQ(index_in(a, x.nodes()[n]), index_in(b, y.nodes()[n]));
+  for (const std::string& c : y.clip_names()) {
+    EXPECT_EQ(x.is_playing(c), y.is_playing(c)) << c;
+    EXPECT_EQ(x.time(c), y.time(c)) << c;
+    EXPECT_EQ(x.layer(c), y.layer(c)) << c;
+    EXPECT_EQ(x.wrap(c), y.wrap(c)) << c;
+  }
+  EXPECT_TRUE(x.play_automatically);
+}
+
+TEST(ModelScene, AnInstanceResetIsANewOneAndAChangedShapeIsRefused) {
+  auto model = plat::Model::from_glb(mhtools::figure_glb(mhtools::body_spec()), "test/body");
+  ASSERT_TRUE(model);
+  plat::Scene scene;
+  std::vector<plat::SceneObject*> used, fresh;
+  plat::SceneObject* root = model->instantiate(scene, used);
+  ASSERT_EQ(used.size(), model->nodes().size() + 1);
+  plat::SceneObject* holder = scene.create("holder");
+  scene.set_parent(root, holder);
+  // What the game does to a figure in a battle.
+  auto tex = std::make_shared<plat::Texture>();
+  root->transform.position = {3, 1, 2};
+  root->transform.scale = {-3, 3, 3};
+  for (plat::SceneObject* o : used) {
+    o->layer = 20;
+    o->set_rotation(glm::angleAxis(1.f, glm::vec3(0, 1, 0)));
+    if (!o->renderer) continue;
+    o->renderer->enabled = false;
+    for (auto& m : o->renderer->materials) {
+      m->texture = tex;
+      m->color = {0.5f, 0, 0, 0.25f};
+      m->render_queue = 200;
+      m->colors["_TintColor"] = plat::Color(0.1f);
+    }
+  }
+  used[1]->active = false;
+  root->animator->play_automatically = false;
+  root->animator->set_layer("attack", 2);
+  root->animator->play("attack");
+  root->animator->play_queued("idle");
+  root->animator->update(0.3f);
+  // Out of the scene and back, as a spare waits: its own animator and skin
+  // forget its objects there.
+  std::vector<std::unique_ptr<plat::SceneObject>> kept;
+  ASSERT_TRUE(scene.retire(root, kept));
+  EXPECT_EQ(kept.size(), used.size());
+  scene.restore(kept);
+  ASSERT_TRUE(model->reset(used));
+  model->instantiate(scene, fresh);
+  expect_like_new(used, fresh);
+
+  // Each change of shape is refused and leaves the tree as it was.
+  struct Case {
+    const char* what;
+    std::function<void()> change, undo;
+  };
+  plat::SceneObject* extra = nullptr;
+  plat::SceneObject* const was = used[2]->parent;
+  std::unique_ptr<plat::MeshRenderer> taken;
+  plat::SceneObject* const mesh_obj = root->find_in_hierarchy("mesh");
+  ASSERT_TRUE(mesh_obj && mesh_obj->renderer);
+  const Case cases[] = {
+      {"an object hung under a node", [&] { extra = scene.create("extra", used[2]); },
+       [&] { scene.destroy(extra); }},
+      {"a renderer taken away", [&] { taken = std::move(mesh_obj->renderer); },
+       [&] { mesh_obj->renderer = std::move(taken); }},
+      {"a camera added", [&] { used[1]->camera = std::make_unique<plat::Camera>(); },
+       [&] { used[1]->camera.reset(); }},
+      {"a node moved to another parent", [&] { scene.set_parent(used[2], holder); },
+       [&] { scene.set_parent(used[2], was); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    used[0]->transform.position = {9, 9, 9};
+    c.change();
+    EXPECT_FALSE(model->reset(used));
+    EXPECT_EQ(used[0]->transform.position, glm::vec3(9, 9, 9)) << "left as it was";
+    c.undo();
+  }
+  ASSERT_TRUE(model->reset(used));
+  expect_like_new(used, fresh);
+  // Another model's clips on the root.
+  auto other = plat::Model::from_glb(mhtools::figure_glb(mhtools::party_spec(0)), "test/party");
+  ASSERT_TRUE(other);
+  root->animator->add_clip(other->clips().front());
+  EXPECT_FALSE(model->reset(used));
 }
 
 TEST(ModelScene, HeadlessRecordsModelsParticlesAndTrailsAsTheyWouldDraw) {

@@ -114,6 +114,54 @@ TEST(Objects3DSlots, AttachingTakesTheNodeWithNoRotationOfItsOwn) {
   EXPECT_NEAR(std::abs(q.w), 1.f, 1e-5f);
 }
 
+// A slot read again, as each battle reads its party and monsters into the
+// slots the last one used: the instance it let go of comes back made new,
+// and one hung under it (a shadow on its node) waits apart for its own
+// slot's next read.
+TEST(Objects3DSlots, ASlotReadAgainTakesBackTheInstanceItLetGo) {
+  SlotGame s;
+  plat::Scene& scene = s.t.platform.scene();
+  s.r().fbx_data_read(1, "mdl_a");
+  s.r().fbx_data_read(2, "mdl_b");
+  s.r().obj_parent_set(1, 2, "shadow");
+  plat::SceneObject* chr = s.r().cobj(1);
+  plat::SceneObject* shadow = s.r().cobj(2);
+  const size_t objects = scene.objects().size();
+  chr->transform.position = glm::vec3(1, 2, 3);
+  s.r().g3d_del_req(chr);  // hidden: every object on the hidden layer
+
+  s.r().fbx_data_read(1, "mdl_a");
+  EXPECT_EQ(s.r().cobj(1), chr) << "the same objects, taken back";
+  EXPECT_EQ(s.r().cobj(2), nullptr) << "the slot hung under the old instance is emptied, as before";
+  EXPECT_FALSE(scene.contains(shadow));
+  EXPECT_EQ(s.r().model_spare_count(), 1u);
+  EXPECT_EQ(chr->transform.position, glm::vec3(0, 0, 0));
+  chr->for_each_in_hierarchy([](const plat::SceneObject* o) { EXPECT_EQ(o->layer, 0) << o->name; });
+  ASSERT_NE(chr->find_in_hierarchy("shadow"), nullptr);
+  EXPECT_TRUE(chr->find_in_hierarchy("shadow")->children.empty());
+
+  s.r().fbx_data_read(2, "mdl_b");
+  EXPECT_EQ(s.r().cobj(2), shadow);
+  s.r().obj_parent_set(1, 2, "shadow");
+  EXPECT_EQ(shadow->parent, chr->find_in_hierarchy("shadow"));
+  EXPECT_EQ(scene.objects().size(), objects) << "nothing left behind, nothing made twice";
+  EXPECT_EQ(s.r().model_spare_count(), 0u);
+
+  // Deleted at the next pass, the instance waits among the spares; an
+  // instance that lost an object of its own is not kept.
+  s.r().deleteModelObjectRec(2);
+  s.d().res_unload_req_flg = 0;
+  s.r().deleteModelObject(-1, -1);
+  EXPECT_EQ(s.r().model_spare_count(), 1u);
+  s.r().efe_obj_destroy(chr->find_in_hierarchy("weapon"));
+  s.r().deleteModelObjectRec(1);
+  s.r().deleteModelObject(-1, -1);
+  EXPECT_EQ(s.r().model_spare_count(), 1u);
+  s.r().fbx_data_read(1, "mdl_a");
+  ASSERT_NE(s.r().cobj(1), nullptr);
+  EXPECT_NE(s.r().cobj(1)->find_in_hierarchy("weapon"), nullptr) << "a whole new instance";
+}
+
 TEST(Objects3DSlots, MaterialNamesChooseTextureSlots) {
   struct Case {
     const char* name;

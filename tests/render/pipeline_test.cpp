@@ -2,6 +2,8 @@
 // the vertex routines and the limits.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/core.h"
 #include "render/render.h"
 #include "support/test_game.h"
@@ -78,7 +80,7 @@ TEST_F(PipelineTest, TriangleThenQuadIndices) {
   req(0, 0, 3);
   req(0, 0, 4);
   r().req_flush(1);
-  const auto& idx = layer(1).mesh->submeshes.at(0).indices;
+  const auto idx = plat::mesh_indices(layer(1).mesh->submeshes.at(0));
   EXPECT_EQ(idx, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3}));
   EXPECT_EQ(layer(1).mesh->verts2d.size(), 7u);
   EXPECT_EQ(layer(1).mesh->submeshes[0].depth, 0.f) << "the run's first request's number";
@@ -100,9 +102,10 @@ TEST_F(PipelineTest, ARunQueuedWholeBetweenTrianglesMovesDownWithItsRun) {
   r().req_flush(1);
   const plat::Mesh& m = *layer(1).mesh;
   ASSERT_EQ(m.submeshes.size(), 2u);
-  EXPECT_EQ(m.submeshes[0].indices,
+  EXPECT_EQ(plat::mesh_indices(m.submeshes[0]),
             (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 5, 6, 3, 7, 8, 9, 9, 10, 7, 11, 12, 13}));
-  EXPECT_EQ(m.submeshes[1].indices, (std::vector<uint32_t>{14, 15, 16, 16, 17, 14}));
+  EXPECT_EQ(plat::mesh_indices(m.submeshes[1]), (std::vector<uint32_t>{14, 15, 16, 16, 17, 14}));
+  EXPECT_EQ(m.submeshes[1].indices, (std::vector<uint32_t>{0, 1, 2, 2, 3, 0})) << "counted from the run's first vertex";
   ASSERT_EQ(m.verts2d.size(), 18u);
   EXPECT_EQ(m.verts2d[3].pos, glm::vec2(0, 0)) << "the block's first corner, moved down by one";
   EXPECT_EQ(m.verts2d[10].color.color(), plat::Color(0, 1, 0, 1));
@@ -164,24 +167,33 @@ TEST_F(PipelineTest, PassesPastSevenFullLayersDropNoQuadButAnEighthLayerHasNoRoo
 }
 
 TEST_F(PipelineTest, ALayerRebuiltWithOtherRunsGetsTheirIndices) {
-  // Frame by frame the runs of a layer change length and number; a run's
-  // index list is written again whenever it starts elsewhere or is longer.
-  const std::vector<std::vector<int>> frames = {{3, 2}, {3, 2}, {2, 3}, {2, 3, 1}, {4}, {2, 3, 1}};
-  for (const auto& runs : frames) {
+  // Frame by frame the runs of a layer change length, number, place and
+  // kind; each run's list keeps what it can and still draws its own
+  // vertices. A run of n > 0 quads is on a sheet (3 and 4 in turn); -n is a
+  // plain run, a triangle then n quads, whose list is no run of quads'.
+  const std::vector<std::vector<int>> frames = {{3, 2},     {3, 2}, {2, 3}, {2, 3, 1}, {4},    {2, 3, 1},
+                                                {3, 2, 1},  {4, 2}, {3, 2}, {-2, 3},   {2, 3}, {-1, 2},
+                                                {3, 1, 2}};
+  for (size_t f = 0; f < frames.size(); ++f) {
+    const auto& runs = frames[f];
     r().req_init();
     r().g2d_req_init(1.0f);
-    for (size_t k = 0; k < runs.size(); ++k)
-      for (int q = 0; q < runs[k]; ++q) req(1, k % 2 ? 4 : 3);
+    for (size_t k = 0; k < runs.size(); ++k) {
+      if (runs[k] < 0) req(0, 0, 3);
+      for (int q = 0; q < std::abs(runs[k]); ++q) req(runs[k] < 0 ? 0 : 1, k % 2 ? 4 : 3);
+    }
     r().req_flush(1);
     const plat::Mesh& m = *layer(1).mesh;
-    ASSERT_EQ(m.submeshes.size(), runs.size());
+    ASSERT_EQ(m.submeshes.size(), runs.size()) << "frame " << f;
     uint32_t base = 0;
     for (size_t k = 0; k < runs.size(); ++k) {
       std::vector<uint32_t> want;
-      for (int q = 0; q < runs[k]; ++q, base += 4)
+      if (runs[k] < 0) want = {base, base + 1, base + 2}, base += 3;
+      for (int q = 0; q < std::abs(runs[k]); ++q, base += 4)
         want.insert(want.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-      EXPECT_EQ(m.submeshes[k].indices, want) << "run " << k << " of " << runs.size();
+      EXPECT_EQ(plat::mesh_indices(m.submeshes[k]), want) << "frame " << f << ", run " << k << " of " << runs.size();
     }
+    EXPECT_EQ(m.verts2d.size(), base) << "frame " << f;
   }
 }
 
@@ -272,7 +284,7 @@ TEST_F(PipelineTest, ReservedRunsOfEveryLengthGetTheirKindAndEveryIndex) {
     std::vector<uint32_t> want;
     for (int q = 0; q < lengths[k]; ++q, base += 4)
       want.insert(want.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
-    EXPECT_EQ(m.submeshes[k + 1].indices, want) << "run of " << lengths[k];
+    EXPECT_EQ(plat::mesh_indices(m.submeshes[k + 1]), want) << "run of " << lengths[k];
     EXPECT_EQ(r().mtl_tno[k + 1], k % 2 ? 4 : 3) << "run of " << lengths[k];
   }
 }

@@ -285,7 +285,7 @@ TEST_F(PrimTest, OutlinesTrianglesAndTheCurrentColour) {
   expect_col(m, 17, c1);
   ASSERT_EQ(mr.materials.size(), 3u);
   EXPECT_EQ(mr.materials[1]->shader, "db1bi0") << "an additive triangle";
-  EXPECT_EQ(m.submeshes[1].indices, (std::vector<uint32_t>{16, 17, 18}));
+  EXPECT_EQ(plat::mesh_indices(m.submeshes[1]), (std::vector<uint32_t>{16, 17, 18}));
 }
 
 TEST_F(PrimTest, WidenDoubleAndOffsetOfTheIntegerOperations) {

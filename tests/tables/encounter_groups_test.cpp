@@ -160,13 +160,13 @@ TEST(EncounterGroupsTest, BalanceGrowsWithTheAreas) {
   const std::map<int, int> lv{{1, 2},   {2, 3},   {3, 5},   {4, 6},   {5, 7},   {6, 8},   {7, 10},  {8, 11},
                               {10, 13}, {11, 15}, {12, 16}, {13, 17}, {14, 18}, {15, 20}, {16, 21}, {17, 22},
                               {18, 23}, {19, 24}, {20, 26}, {21, 30}, {22, 32}, {23, 34}, {24, 26}, {25, 26},
-                              {26, 27}, {27, 28}, {28, 29}, {29, 38}, {30, 40}, {31, 35}, {32, 45}, {33, 46},
-                              {34, 37}, {35, 50}, {36, 58}, {37, 59}, {38, 60}, {39, 68}, {40, 73}, {41, 78},
+                              {26, 27}, {27, 28}, {28, 29}, {29, 38}, {30, 40}, {31, 30}, {32, 45}, {33, 46},
+                              {34, 30}, {35, 50}, {36, 58}, {37, 59}, {38, 60}, {39, 68}, {40, 73}, {41, 78},
                               {42, 82}, {43, 86}, {52, 11}, {53, 27}, {54, 27}};
   // Reference levels of the areas agree with the levels they are built for,
   // but for the fixed levels of areas 30-41: the Aether Domain's sky (31)
   // and ground (34) keep theirs (41 and 49) and are built for the level the
-  // party reaches them at (35 and 37).
+  // party reaches them at (30: it does not grow in the domains).
   for (const auto& [a, l] : lv)
     if (a < 30 || a > 41) {
       EXPECT_EQ(T::map_monster_lv_tbl[a], l) << "area " << a;

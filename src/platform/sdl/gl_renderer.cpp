@@ -338,7 +338,10 @@ GlRenderer::MeshEntry* GlRenderer::mesh_for(const MeshRef& mesh) {
 void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
   const size_t n = vertex_count(m);
   const size_t per = e.skinned ? kSkinnedFloatsPerVertex : kFloatsPerVertex;
-  std::vector<float> v(e.flat ? 0 : n * per);
+  // The scratch lists keep their room from upload to upload: the 2D layers
+  // upload every frame.
+  std::vector<float>& v = upload_verts_;
+  v.assign(e.flat ? 0 : n * per, 0.f);
   for (size_t i = 0; i < v.size() / per; ++i) {
     float* p = &v[i * per];
     if (e.skinned) {
@@ -356,7 +359,8 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     p[3] = uv.x, p[4] = uv.y;
     p[5] = c.r, p[6] = c.g, p[7] = c.b, p[8] = c.a;
   }
-  std::vector<uint32_t> idx;
+  std::vector<uint32_t>& idx = upload_idx_;
+  idx.clear();
   e.index_counts.clear();
   e.ranges.clear();
   for (size_t s = 0; s < m.submeshes.size(); ++s) {
@@ -366,15 +370,24 @@ void GlRenderer::upload_mesh(const Mesh& m, MeshEntry& e) {
     r.offset = idx.size();
     r.depth = m.submeshes[s].depth;
     // A sub-mesh that points past the vertices would read out of the buffer:
-    // it is left out, and the rest of the mesh still draws.
-    const bool bad = std::any_of(in.begin(), in.end(), [n](uint32_t i) { return i >= n; });
+    // it is left out, and the rest of the mesh still draws. The buffer holds
+    // each index counted from the mesh's first vertex.
+    const uint32_t base = m.submeshes[s].base_vertex;
+    const bool bad = !in.empty() && (base >= n || std::any_of(in.begin(), in.end(),
+                                                              [n, base](uint32_t i) { return i >= n - base; }));
     if (bad) {
       log_once("gl-bad-indices-" + std::to_string(reinterpret_cast<uintptr_t>(&m)) + "-" + std::to_string(s),
                "mesh sub-mesh " + std::to_string(s) + " has indices past its " + std::to_string(n) +
                    " vertices; it is not drawn");
     } else {
       const size_t whole = in.size() - in.size() % 3;
-      idx.insert(idx.end(), in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
+      if (base == 0) {
+        idx.insert(idx.end(), in.begin(), in.begin() + static_cast<std::ptrdiff_t>(whole));
+      } else {
+        const size_t at = idx.size();
+        idx.resize(at + whole);
+        for (size_t k = 0; k < whole; ++k) idx[at + k] = base + in[k];
+      }
       r.count = static_cast<GLsizei>(whole);
     }
     e.ranges.push_back(r);

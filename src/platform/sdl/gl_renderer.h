@@ -111,6 +111,8 @@ class GlRenderer {
   std::map<std::string, Program> programs_;
   std::unordered_map<GLuint, TextureEntry> textures_;
   std::unordered_map<const Mesh*, MeshEntry> meshes_;
+  std::vector<float> upload_verts_;   // upload_mesh's scratch, kept
+  std::vector<uint32_t> upload_idx_;
   std::vector<GLuint> doomed_textures_;
   Stream stream_;
   GLuint white_ = 0;

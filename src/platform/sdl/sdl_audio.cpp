@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <string>
+
 #include "platform/headless/headless_audio.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -11,10 +13,48 @@
 namespace plat {
 namespace {
 
+// SDL_mixer's functions, bound when the audio device first opens rather
+// than when the program starts: the library brings in a few dozen decoders'
+// and sound servers' libraries of its own (the larger part of what the
+// dynamic loader maps for the game), which a headless run never uses.
+#define MH_MIX_FUNCTIONS(X)                                                                               \
+  X(Init) X(OpenAudio) X(QuerySpec) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(ReserveChannels)    \
+  X(GroupChannels) X(GroupOldest) X(PlayChannel) X(Volume) X(HaltChannel) X(Pause) X(Paused) X(Playing) \
+  X(CloseAudio)
+struct Mixer {
+#define MH_MIX_POINTER(name) decltype(&::Mix_##name) name = nullptr;
+  MH_MIX_FUNCTIONS(MH_MIX_POINTER)
+#undef MH_MIX_POINTER
+};
+Mixer mix;
+
+// Loads the library and binds its functions, once: "" when they are all
+// there, else why not.
+const std::string& load_mixer() {
+  static const std::string why = [] {
+    void* lib = nullptr;
+    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
+      if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL)) != nullptr) break;
+    if (!lib) {
+      const char* e = dlerror();
+      return std::string("SDL_mixer cannot be loaded: ") + (e ? e : "no libSDL2_mixer-2.0.so.0");
+    }
+    std::string missing;
+#define MH_MIX_BIND(name)                                                       \
+  mix.name = reinterpret_cast<decltype(mix.name)>(dlsym(lib, "Mix_" #name));    \
+  if (!mix.name) missing += std::string(missing.empty() ? "" : ", ") + "Mix_" #name;
+    MH_MIX_FUNCTIONS(MH_MIX_BIND)
+#undef MH_MIX_BIND
+    return missing.empty() ? std::string() : "SDL_mixer lacks " + missing;
+  }();
+  return why;
+}
+#undef MH_MIX_FUNCTIONS
+
 struct SdlClip : AudioClip {
   Mix_Chunk* chunk = nullptr;
   ~SdlClip() override {
-    if (chunk) Mix_FreeChunk(chunk);  // halts any channel still playing it
+    if (chunk) mix.FreeChunk(chunk);  // halts any channel still playing it
   }
 };
 
@@ -47,7 +87,7 @@ void quiet_alsa() {
 // ---- sources ---------------------------------------------------------------------
 
 void SdlSource::set_clip(ClipRef clip) {
-  if (clip != clip_) Mix_HaltChannel(channel_);
+  if (clip != clip_) mix.HaltChannel(channel_);
   clip_ = std::move(clip);
 }
 
@@ -62,25 +102,25 @@ void SdlSource::play() {
   Mix_Chunk* c = chunk_of(clip_);
   if (!c) return;
   owner_.apply_volume(channel_, volume_);
-  if (Mix_PlayChannel(channel_, c, loop_ ? -1 : 0) < 0)
+  if (mix.PlayChannel(channel_, c, loop_ ? -1 : 0) < 0)
     log_once("sdl-audio-play", std::string("a clip could not be played: ") + Mix_GetError());
 }
 
-void SdlSource::pause() { Mix_Pause(channel_); }
+void SdlSource::pause() { mix.Pause(channel_); }
 
 void SdlSource::stop() {
-  Mix_HaltChannel(channel_);
+  mix.HaltChannel(channel_);
   for (int ch = SdlAudio::kReserved; ch < static_cast<int>(owner_.shots.size()); ++ch) {
     if (owner_.shots[ch].owner != this) continue;
-    Mix_HaltChannel(ch);
+    mix.HaltChannel(ch);
     owner_.shots[ch] = {};
   }
 }
 
 bool SdlSource::is_playing() {
-  if (Mix_Playing(channel_) && !Mix_Paused(channel_)) return true;
+  if (mix.Playing(channel_) && !mix.Paused(channel_)) return true;
   for (int ch = SdlAudio::kReserved; ch < static_cast<int>(owner_.shots.size()); ++ch)
-    if (owner_.shots[ch].owner == this && Mix_Playing(ch)) return true;
+    if (owner_.shots[ch].owner == this && mix.Playing(ch)) return true;
   return false;
 }
 
@@ -89,18 +129,18 @@ void SdlSource::play_one_shot(const ClipRef& clip, float scale) {
   if (!c) return;
   int ch = -1;
   for (int i = SdlAudio::kReserved; i < static_cast<int>(owner_.shots.size()); ++i)
-    if (!Mix_Playing(i)) {
+    if (!mix.Playing(i)) {
       ch = i;
       break;
     }
   if (ch < 0) {
-    ch = Mix_GroupOldest(1);  // every channel busy: the oldest one-shot gives way
+    ch = mix.GroupOldest(1);  // every channel busy: the oldest one-shot gives way
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    mix.HaltChannel(ch);
   }
   owner_.shots[ch] = {this, scale, clip};
   owner_.apply_volume(ch, volume_ * scale);
-  Mix_PlayChannel(ch, c, 0);
+  mix.PlayChannel(ch, c, 0);
 }
 
 // ---- the device --------------------------------------------------------------------
@@ -111,7 +151,7 @@ SdlAudio::~SdlAudio() {
   music_.reset();
   effects_.reset();
   shots.fill({});
-  if (open_) Mix_CloseAudio();
+  if (open_) mix.CloseAudio();
   if (subsystem_) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
@@ -127,14 +167,16 @@ bool SdlAudio::open() {
     why = SDL_GetError();
   } else {
     subsystem_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-      why = Mix_GetError();
-    } else {
+    why = load_mixer();  // without the library the game runs silent, as without a device
+    if (why.empty()) {
+      mix.Init(MIX_INIT_OGG);
+      if (mix.OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) why = Mix_GetError();
+    }
+    if (why.empty()) {
       open_ = true;
-      Mix_AllocateChannels(kReserved + kShotChannels);
-      Mix_ReserveChannels(kReserved);
-      Mix_GroupChannels(kReserved, kReserved + kShotChannels - 1, 1);
+      mix.AllocateChannels(kReserved + kShotChannels);
+      mix.ReserveChannels(kReserved);
+      mix.GroupChannels(kReserved, kReserved + kShotChannels - 1, 1);
       music_ = std::make_unique<SdlSource>(*this, kMusicChannel);
       effects_ = std::make_unique<SdlSource>(*this, kEffectChannel);
       log_info("audio: SDL_mixer on the \"" + driver_name() + "\" driver");
@@ -154,7 +196,7 @@ std::string SdlAudio::driver_name() {
 }
 
 void SdlAudio::apply_volume(int channel, float volume) {
-  Mix_Volume(channel, static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME + 0.5f));
+  mix.Volume(channel, static_cast<int>(clamp01(volume) * MIX_MAX_VOLUME + 0.5f));
 }
 
 AudioSource& SdlAudio::music() {
@@ -172,7 +214,7 @@ ClipRef SdlAudio::load_clip(const std::string& name, std::span<const uint8_t> by
   if (!probe_clip(bytes)) return nullptr;  // Ogg Vorbis and WAV only, as on every back-end
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  Mix_Chunk* chunk = mix.LoadWAV_RW(rw, 1);
   if (!chunk) {
     log_once("sdl-audio-decode:" + name, "audio: \"" + name + "\" cannot be decoded: " + Mix_GetError());
     return nullptr;
@@ -182,7 +224,7 @@ ClipRef SdlAudio::load_clip(const std::string& name, std::span<const uint8_t> by
   clip->chunk = chunk;
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
+  if (mix.QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0) {
     double frame = static_cast<double>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     clip->length = static_cast<float>(chunk->alen / frame / freq);
   }
@@ -198,7 +240,7 @@ void SdlAudio::unload_clip(ClipRef& clip) {
   if (auto* s = dynamic_cast<SdlClip*>(clip.get()); s && s->chunk) {
     for (auto& shot : shots)
       if (shot.clip == clip) shot = {};
-    Mix_FreeChunk(s->chunk);
+    mix.FreeChunk(s->chunk);
     s->chunk = nullptr;
   }
   clip->unloaded = true;

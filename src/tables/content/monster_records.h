@@ -225,7 +225,7 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {538, 0, 100, 15, 17, 20},
     {3084, 0, 140, 8, 17, 21},  // Sultan Scorpion, the keeper of the flame in Garm Island's lava cave (four of them in formation 258)
     {283, 0, 100, 14, 17, 22},  // Hunter Lysa, who bars the Umbra Domain's gate (formation 263), met with the party at level 30
-    {31, 3, 260, 12, 17, 22},  // the Gigantes that holds Lucia in the Umbra Domain (formation 260), met with the party at level 32
+    {31, 3, 260, 12, 17, 22},  // the Gigantes that holds Lucia in the Umbra Domain (formation 260), met with the party at level 30
     {2569, 0, 130, 12, 17, 22},  // the Python Knights at the Gigantes's side (two of them in formation 260)
     {284, 0, 100, 18, 17, 23},
     {539, 0, 100, 15, 17, 24},  // Monk Rudra, optional boss of the deepest place (formation 267), met with the party at level 30
@@ -234,15 +234,15 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {794, 0, 100, 12, 17, 27},  // Keeper Borg, the stone warden of Sora Island's pedestal (formation 270), met with the party at level 30
     {2317, 3, 300, 18, 17, 23},  // the Galaxy Roc, optional boss of the east gallery (formation 271), met with the party at level 30
     {2834, 1, 220, 18, 17, 28},  // Peto Island's Mantis Lord, at the small islands' band
-    {27, 2, 160, 18, 17, 24},  // Kaldor, Varga's true shape at the Umbra Domain's core (formation 265), met with the party at level 35
+    {27, 2, 160, 18, 17, 24},  // Kaldor, Varga's true shape at the Umbra Domain's core (formation 265), met with the party at level 30
     {540, 2, 120, 14, 17, 29},  // Yuno Island's Sky Captain, at the small islands' band
-    {259, 2, 200, 18, 17, 30},  // the Musk Titan, the Aether ruins' guardian (formation 274), met with the party at level 36
-    {1050, 0, 100, 18, 17, 31},  // the Shade Hunter on the Aether stairway (formation 275), met with the party at level 36
+    {259, 2, 200, 18, 17, 30},  // the Musk Titan, the Aether ruins' guardian (formation 274), met with the party at level 30
+    {1050, 0, 100, 18, 17, 31},  // the Shade Hunter on the Aether stairway (formation 275), met with the party at level 30
     {32, 2, 160, 55, 17, 51},
-    {2055, 2, 200, 19, 17, 32},  // the Carmine Dragon of the trial's west altar (formation 276), met with the party at level 37
-    {33, 2, 160, 19, 17, 33},  // the Nabu Guardian of the trial's east altar (formation 277), met with the party at level 37
+    {2055, 2, 200, 19, 17, 32},  // the Carmine Dragon of the trial's west altar (formation 276), met with the party at level 30
+    {33, 2, 160, 19, 17, 33},  // the Nabu Guardian of the trial's east altar (formation 277), met with the party at level 30
     {34, 2, 150, 18, 17, 26},  // hides in Milo Island's phantom hollow; met with a party of 30, the level the rank-SS request can first be held at
-    {2059, 2, 200, 19, 17, 41},  // the Gryphon of the trial's north altar (formation 278), met with the party at level 37
+    {2059, 2, 200, 19, 17, 41},  // the Gryphon of the trial's north altar (formation 278), met with the party at level 30
     {35, 1, 140, 17, 17, 42},  // the Shroud Wraith, bounty 279 of the keeper's ledger, met with the party at level 30
     {2824, 2, 240, 17, 17, 43},  // the Kaiser Beetle, bounty 280 of the keeper's ledger, met with the party at level 30
     {271, 2, 200, 18, 17, 44},  // the Minotaur, bounty 281 of the keeper's ledger, met with the party at level 30
@@ -252,12 +252,12 @@ inline constexpr std::array<std::array<int16_t, 6>, 401> monster_dat_tbl2{{
     {795, 1, 120, 20, 17, 49},  // the Dagger Queen, bounty 285 of the keeper's ledger, met with the party at level 30
     {292, 2, 160, 18, 17, 50},  // the Astral Lord, bounty 286 of the keeper's ledger, met with the party at level 30
     {0, 0, 100, 1, 17, -1},
-    {289, 2, 170, 20, 17, -1},  // the Void Herald, the heart's first seal (formation 287), met with the party at level 38
-    {290, 1, 150, 20, 17, -1},  // the Abyss Knight, the heart's second seal (formation 296), met with the party at level 38
-    {291, 1, 150, 21, 17, -1},  // Doom Warden alpha of the west seal (formation 288), met with the party at level 39
-    {547, 1, 150, 21, 17, -1},  // Doom Warden beta of the east seal (formation 289), met with the party at level 39
-    {803, 1, 150, 16, 17, -1},  // Doom Warden gamma of the north seal (formation 295), met with the party at level 39
-    {36, 0, 160, 24, 17, -1},  // Primal Murok, the last battle (formation 266), met with the party at level 40: the highest of the bosses' levels
+    {289, 2, 170, 20, 17, -1},  // the Void Herald, the heart's first seal (formation 287), met with the party at level 30
+    {290, 1, 150, 20, 17, -1},  // the Abyss Knight, the heart's second seal (formation 296), met with the party at level 30
+    {291, 1, 150, 21, 17, -1},  // Doom Warden alpha of the west seal (formation 288), met with the party at level 30
+    {547, 1, 150, 21, 17, -1},  // Doom Warden beta of the east seal (formation 289), met with the party at level 30
+    {803, 1, 150, 16, 17, -1},  // Doom Warden gamma of the north seal (formation 295), met with the party at level 30
+    {36, 0, 160, 24, 17, -1},  // Primal Murok, the last battle (formation 266), met with the party at level 30; its level is the highest of the bosses'
     {0, 0, 100, 1, 17, -1},
     {0, 0, 100, 1, 17, -1},
     {0, 0, 100, 1, 17, -1},

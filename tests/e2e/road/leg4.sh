@@ -96,21 +96,21 @@ road_step p4_08_shade 4928 "$p4_keys/p4_08_shade.keys" map=30 message=- player_c
 # p4_09: the rest and back; up the second flight onto the terrace, where
 # the keeper sets "The Trial of Light"; west to its altar, the Carmine
 # Dragon (formation 276), fought by Auto. A wandering beast meets the
-# party on the terrace at 41,31 and, before Auto is tapped, leaves the
-# companion at 28 HP: the battle is fought by Auto, its results read, and
-# a Rare Herb from the menu's items restores her before the walk west goes
-# on (held for its frames, the hero left between two cells); the dragon
-# then falls with the hero at 1 HP, and the altar's words are read twice
-# before the step.
-road_step p4_09_west 9284 "$p4_keys/p4_09_west.keys" map=30 message=- player_cell=22,32 \
+# party on the terrace at 41,31, fought by Auto, and leaves both at 191
+# HP of 238 and 224; its results read, the walk west goes on without a
+# herb (held for its frames, the hero left between two cells), the dragon
+# falls with the pair at 191 and 117, and its results (some 250 frames
+# after its end) and the altar's words are read before the step.
+road_step p4_09_west 9054 "$p4_keys/p4_09_west.keys" map=30 message=- player_cell=22,32 \
   flg.kQuestState+133=2 flg.kQuestState+134=1 levels=29,29
 
 # p4_10: the rest and back; the east altar, the Nabu Guardian (formation
 # 277), fought by Auto. A wandering beast meets the party at 55,34 and
-# leaves both worn: Auto, the results, a Rare Herb from the menu on each,
-# and on up (held a cell longer) and east to the altar, where the guardian
-# is fought by Auto; its battle runs long, so its results are read only
-# once it is over (a decide key in a running automatic battle stops it).
+# leaves both at 191: Auto, the results, a Rare Herb from the menu on
+# each before the boss, and on up (held a cell longer) and east to the
+# altar, where the guardian is fought by Auto; its battle runs long, so
+# its results are read only once it is over (a decide key in a running
+# automatic battle stops it).
 road_step p4_10_east 6692 "$p4_keys/p4_10_east.keys" map=30 message=- player_cell=70,32 \
   flg.kQuestState+134=1 levels=29,29
 
@@ -121,9 +121,11 @@ road_step p4_10_east 6692 "$p4_keys/p4_10_east.keys" map=30 message=- player_cel
 # terrace.
 #
 # The Gryphon's first try wins, leaving the companion alone at 4 HP: the
-# results and the altar's words read, a wandering beast meets the party
-# on the way down to the keeper at 48,30, fought by Auto, and a Rare Herb
-# from the menu goes on each before the walk on to the keeper, whose words
+# results and the altar's words read and a Rare Herb from the menu on
+# each; a wandering beast meets the party on the way down to the keeper
+# at 48,30, fought by Auto, which leaves the companion at 150: the menu's
+# herb is offered to the hero first, refused at his full HP ("Can't be
+# used"), and goes on her before the walk on to the keeper, whose words
 # end the trial; east to the crystal no beast comes.
 road_step p4_11_north 7516 "$p4_keys/p4_11_north.keys" map=30 message=- player_cell=52,33 \
   flg.kQuestState+134=2 flg.kQuestState+135=2 flg.kQuestState+136=1 levels=29,29
@@ -147,8 +149,9 @@ road_step p4_12_galeos 980 "$p4_keys/p4_12_galeos.keys" map=30 message=- player_
 #
 # There is no first battle's lesson to close, so Auto is tapped once the
 # battle opens; the first try and the first retry are lost ("Retry this
-# battle from the beginning" and "Yes", Auto once more: the Herald wins
-# nearly one battle in two, docs/balance.md), and the second retry wins.
+# battle from the beginning" and "Yes", Auto once more: the pair beats
+# the Herald in some two battles of three, so two lost tries in a row are
+# this roll's ill luck, docs/balance.md), and the second retry wins.
 road_step p4_13_heart 6902 "$p4_keys/p4_13_heart.keys" map=30 message=- player_cell=47,18 \
   flg.kQuestState+137=2 flg.kQuestState+138=1 levels=29,29
 
