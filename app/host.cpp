@@ -134,18 +134,21 @@ class SeededApp : public plat::HostApp {
   void drive_step() {
     const long frame = gsys_.platform.frames_run();
     std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
-    // The party's HP too (now/most of each member in order), which a fitter
-    // reads to send the party to an inn in time; the trace leaves it out.
+    // The party's HP (now/most of each member in order) and levels (as
+    // stored, from 0) too, which a fitter reads to send the party to an inn
+    // in time or to end a growth walk; the trace leaves them out.
     if (gsys_.game()) {
       gameSystem& g = *gsys_.game();
       GameLib& gl = g.gameLibWork;
-      line += " hp=";
+      std::string hp, lv;
       for (int p = 0; p < hensu::kPartyPlaces; ++p) {
         const int c = gl.scr_hensu[static_cast<size_t>(hensu::kPartyOrder + p)];
         if (c < 0 || c >= 8) break;
-        line += (p ? "," : "") + std::to_string(g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c)) + "/" +
-                std::to_string(g.party.chr_para_get(gl, c, 8));
+        hp += (p ? "," : "") + std::to_string(g.core.sint_get2(gl, gl.scr_hensu, hensu::kHpLow + c, hensu::kHpHigh + c)) +
+              "/" + std::to_string(g.party.chr_para_get(gl, c, 8));
+        lv += (p ? "," : "") + std::to_string(gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)]);
       }
+      line += " hp=" + hp + " lv=" + lv;
     }
     if (line == drive_last_ && frame < drive_until_) return;
     std::printf("%ld %s\n", frame, line.c_str());

@@ -45,7 +45,7 @@ with tempfile.TemporaryDirectory() as tmp:
     def states(lines):
         seen, last = [], None
         for f, kv in lines:
-            kv = {k: v for k, v in kv.items() if k != 'hp'}
+            kv = {k: v for k, v in kv.items() if k not in ('hp', 'lv')}
             if kv != last and f < frames - 1:
                 seen.append((f, kv))
             last = kv

@@ -16,6 +16,10 @@ def parse_line(line):
 class Lost(Exception):
     pass
 
+
+class Reached(Exception):
+    """Raised after a battle once the driver's goal (Driver.goal) holds."""
+
 class Driver:
     def __init__(self, bin_, assets, data, frames=400000):
         self.proc = subprocess.Popen([bin_, '--headless', '--unpaced', '--assets', assets, '--frames', str(frames),
@@ -30,6 +34,7 @@ class Driver:
         self.retries = 0       # battles lost and fought again
         self.settled = 0       # battles the field has had its frames after
         self.retry_wait = 200  # frames from the defeat to its first key
+        self.goal = None       # goal(driver): checked after every battle won
 
     def _read(self):
         line = self.proc.stdout.readline()
@@ -96,6 +101,8 @@ class Driver:
                 self.battle_end = self.cur
                 self.battle_free = kv['free'] == '1'
                 self.last_battle = (start, self.cur, kv['cell'])
+                if self.goal and self.goal(self):
+                    raise Reached()
                 return
             if kv.get('cmd') == '1' and not auto:
                 self.tap(self.cur + 12, AUTO)

@@ -14,7 +14,7 @@ cannot be fitted (what it saw last is printed).
 """
 import sys
 sys.path.insert(0, __import__('os').path.dirname(__file__))
-from drive import Driver, Lost, parse_line, DIRS, dump_log
+from drive import Driver, Lost, Reached, parse_line, DIRS, dump_log
 
 def read_keys(path):
     ev = []
@@ -67,13 +67,20 @@ def grind(d, n, a, b):
     d.walk_to(*home)
 
 
-def main(args=None, prefix=None, resume=0, extra=None, raw_maps=()):
+def levels(d):
+    return [int(v) for v in d.kv.get('lv', '').split(',') if v]
+
+
+def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
     """args: the command line's; prefix(d): a run's own fitter plays its
     first part on the driver, and the old run's keys from frame resume on
     follow it; extra: (frame, n, a, b), n more battles (grind) before the
     old run's first key from frame on; raw_maps: fields (as the trace
     names them) whose walks are played as the old keys were, not as walks
-    to a cell (moving floors carry the party where no walk goes)."""
+    to a cell (moving floors carry the party where no walk goes); level:
+    a growth walk's goal, the members' levels as stored: once a battle
+    leaves every member there, the walk ends with a step back, which
+    writes the continue save."""
     bin_, assets, data, okeys, otrace, oframes, out = (args or sys.argv[1:])[:7]
     oframes = int(oframes)
     old = read_keys(okeys)
@@ -130,74 +137,86 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=()):
         if prefix:
             prefix(d)
             old_ref, live_ref, battles_seen = resume, d.cur, d.battles
-        for a in acts:
-            f = a[1]
-            if extra and f >= extra[0]:
-                grind(d, *extra[1:])
-                extra = None
-                live_ref, battles_seen = d.cur, d.battles
-                old_ref = f - 16
-            be = battle_between(old_ref, f)
-            oref = be if be is not None else old_ref
-            if be is not None and d.battles == battles_seen:
-                # the old run met a battle before this key: today's comes
-                # first (or, if none comes, the key keeps its distance from
-                # the one before, the old battle's frames left out)
-                bs = max(s for s, e in bats if old_ref <= s < f)
-                limit = live_ref + (bs - old_ref) + 120
-                while d.battles == battles_seen and d.cur < limit:
-                    d.step(limit)
-            if d.battles > battles_seen:
-                lref = d.battle_end
-            elif be is not None:
-                bs = max(s for s, e in bats if old_ref <= s < f)
-                lref, oref = live_ref + (bs - old_ref), bs
-            else:
-                lref = live_ref
-            at = max(lref + (f - oref), d.cur + 1)
-            if a[0] == 'key':
-                while True:
-                    b0 = d.battles
-                    d.run_to(at - 1)
-                    if d.battles == b0:
-                        break
-                    # a battle came while the key waited: it counts from
-                    # the battle's end, as the old run's did from its own
-                    at = max(d.battle_end + (f - oref), d.cur + 1)
+        last_dir = [None]
+        if level:
+            d.goal = lambda drv: all(x >= y for x, y in zip(levels(drv), level))
+        try:
+            for a in acts:
+                f = a[1]
+                if a[0] == 'walk':
+                    last_dir[0] = a[3]
+                if extra and f >= extra[0]:
+                    grind(d, *extra[1:])
+                    extra = None
+                    live_ref, battles_seen = d.cur, d.battles
+                    old_ref = f - 16
+                be = battle_between(old_ref, f)
+                oref = be if be is not None else old_ref
+                if be is not None and d.battles == battles_seen:
+                    # the old run met a battle before this key: today's comes
+                    # first (or, if none comes, the key keeps its distance from
+                    # the one before, the old battle's frames left out)
+                    bs = max(s for s, e in bats if old_ref <= s < f)
+                    limit = live_ref + (bs - old_ref) + 120
+                    while d.battles == battles_seen and d.cur < limit:
+                        d.step(limit)
+                if d.battles > battles_seen:
+                    lref = d.battle_end
+                elif be is not None:
+                    bs = max(s for s, e in bats if old_ref <= s < f)
+                    lref, oref = live_ref + (bs - old_ref), bs
+                else:
+                    lref = live_ref
+                at = max(lref + (f - oref), d.cur + 1)
+                if a[0] == 'key':
+                    while True:
+                        b0 = d.battles
+                        d.run_to(at - 1)
+                        if d.battles == b0:
+                            break
+                        # a battle came while the key waited: it counts from
+                        # the battle's end, as the old run's did from its own
+                        at = max(d.battle_end + (f - oref), d.cur + 1)
+                    if d.cur >= at:
+                        at = d.cur + 1
+                    d.send(at, a[3])
+                    live_ref, old_ref = at, f
+                    battles_seen = d.battles
+                    continue
+                _, f, fu, dirn, hold, target, cut, door, start, over = a
+                d.run_to(at - 1)
                 if d.cur >= at:
                     at = d.cur + 1
-                d.send(at, a[3])
-                live_ref, old_ref = at, f
-                battles_seen = d.battles
-                continue
-            _, f, fu, dirn, hold, target, cut, door, start, over = a
-            d.run_to(at - 1)
-            if d.cur >= at:
-                at = d.cur + 1
-            b = d.battles
-            if cut or not door:
-                # cut short by a battle in the old run, or starting from
-                # another cell today: a walk to the cell it ended on
-                d.walk_to(*target, extra=over if over > 4 else 0)
-                old_ref = fu
-                # the old run's battle came here: what follows counts from its end
-            else:
-                d.send(at, f'key down {dirn}')
-                d.send(at + hold, f'key up {dirn}')
-                d.run_to(at + hold)
+                b = d.battles
+                if cut or not door:
+                    # cut short by a battle in the old run, or starting from
+                    # another cell today: a walk to the cell it ended on
+                    d.walk_to(*target, extra=over if over > 4 else 0)
+                    old_ref = fu
+                    # the old run's battle came here: what follows counts from its end
+                else:
+                    d.send(at, f'key down {dirn}')
+                    d.send(at + hold, f'key up {dirn}')
+                    d.run_to(at + hold)
+                    if d.battles > b:
+                        d.walk_to(*target)
+                        if door:
+                            d.push(dirn, 12)
+                    old_ref = fu
+                # what follows counts from the walk's last key (or the end of a
+                # battle met on it)
+                live_ref = max(f for f, t in d.sent)
                 if d.battles > b:
-                    d.walk_to(*target)
-                    if door:
-                        d.push(dirn, 12)
-                old_ref = fu
-            # what follows counts from the walk's last key (or the end of a
-            # battle met on it)
-            live_ref = max(f for f, t in d.sent)
-            if d.battles > b:
-                live_ref = max(live_ref, d.battle_end)
-            battles_seen = d.battles if d.battles > b else battles_seen
-            if not door and d.kv['free'] == '1' and d.cell() != target and d.battles == b and not cut:
-                raise Lost(f'walk {dirn} ended at {d.cell()}, not {target}, at {d.cur}')
+                    live_ref = max(live_ref, d.battle_end)
+                battles_seen = d.battles if d.battles > b else battles_seen
+                if not door and d.kv['free'] == '1' and d.cell() != target and d.battles == b and not cut:
+                    raise Lost(f'walk {dirn} ended at {d.cell()}, not {target}, at {d.cur}')
+        except Reached:
+            # the walk's level is reached: a step back ends it
+            d.goal = None
+            d.settle()
+            back = {'up': 'down', 'down': 'up', 'left': 'right', 'right': 'left'}[last_dir[0] or 'up']
+            d.walk(back, 1)
         last_old = old[-1][0] if old else 0
         end = d.close(oframes - last_old)
     except Lost as e:

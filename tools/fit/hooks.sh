@@ -37,7 +37,14 @@ mh_play() {
     cp "$input" "$fitted/$report.old"
     echo "$frames" >"$fitted/$report.old.frames"
     local fitter="$MH_FIT_TOOLS/fit_run.py"
-    [ -f "$MH_FIT_TOOLS/runs/$report.py" ] && fitter="$MH_FIT_TOOLS/runs/$report.py"
+    # a run's own fitter, or its kind's (p3_07b_sora_walk: runs/p3_walk.py)
+    local kind
+    kind="$(echo "$report" | sed -E 's/^([a-z0-9]+)_[0-9]+[a-z]?_[a-z]+_([a-z]+)$/\1_\2/')"
+    if [ -f "$MH_FIT_TOOLS/runs/$report.py" ]; then
+      fitter="$MH_FIT_TOOLS/runs/$report.py"
+    elif [ "$kind" != "$report" ] && [ -f "$MH_FIT_TOOLS/runs/$kind.py" ]; then
+      fitter="$MH_FIT_TOOLS/runs/$kind.py"
+    fi
     python3 "$fitter" "$bin" "$assets" "$work/fitdata" "$input" "$MH_FIT_OLD/$report.trace" "$frames" "$out" ||
       { echo "FIT STOP: $report ($(basename "$fitter")); its start records are in $MH_FIT_DIR/start/$report"; exit 3; }
     touch "$work/$report.fitted"

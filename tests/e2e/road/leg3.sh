@@ -282,17 +282,16 @@ p3_save p3_04_wind
 
 # p3_05 to p3_07e: Sora Island, from the pier up the lane and the cliff's
 # stairs to the plateau, a step east off its path (26, 24), to and fro
-# east along the row. The party comes at 25 and takes seven walks to reach
-# 27; each plays the keys of the walk it names, which bring it back as
-# that walk did.
+# east along the row. The party comes at 25 and takes six walks to reach
+# 27; each plays its own keys, fitted live (tools/fit/runs/p3_walk.py),
+# and ends once a battle leaves both members at its level.
 p3_walk_rows <<'WALKS'
-p3_05_sora_walk 4777 27 25 p3_07_sora_walk
-p3_06_sora_walk 5187 27 25 p3_05_sora_walk
-p3_07_sora_walk 5187 27 25 p3_05_sora_walk
-p3_07b_sora_walk 5187 27 26 p3_05_sora_walk
-p3_07c_sora_walk 6287 27 26 p3_06_sora_walk
-p3_07d_sora_walk 6287 27 26 p3_06_sora_walk
-p3_07e_sora_walk 6287 27 27 p3_06_sora_walk
+p3_05_sora_walk 4777 27 25 p3_05_sora_walk
+p3_06_sora_walk 3416 27 25 p3_06_sora_walk
+p3_07_sora_walk 3425 27 26 p3_07_sora_walk
+p3_07e_sora_walk 3414 27 26 p3_07e_sora_walk
+p3_07f_sora_walk 5707 27 27,26 p3_07f_sora_walk
+p3_07g_sora_walk 3443 27 27 p3_07g_sora_walk
 WALKS
 
 # The seed: over the sea to Peto Island's plank pier, straight up the lane
@@ -318,17 +317,14 @@ road_steps p3_08_seed 113 2 2 2 2 2 1 0 0 0
 p3_save p3_08_seed
 
 # p3_09 to p3_11f: Peto Island, from the pier up the lane into the woods
-# below the old tree's hill (28, 12), to and fro east along the row: eight
-# walks bring the party from 27 to 29.
+# below the old tree's hill (28, 12), to and fro east along the row: five
+# walks bring the party from 27 to 29, each ended as Sora's are.
 p3_walk_rows <<'WALKS'
-p3_09_peto_walk 5326 28 27 p3_10_peto_walk
-p3_10_peto_walk 5326 28 27 p3_10_peto_walk
-p3_11_peto_walk 5326 28 27 p3_10_peto_walk
-p3_11b_peto_walk 6104 28 28 p3_09_peto_walk
-p3_11c_peto_walk 6104 28 28 p3_09_peto_walk
-p3_11d_peto_walk 6104 28 28 p3_09_peto_walk
-p3_11e_peto_walk 6104 28 28 p3_09_peto_walk
-p3_11f_peto_walk 6104 28 29 p3_09_peto_walk
+p3_09_peto_walk 3999 28 27 p3_09_peto_walk
+p3_10_peto_walk 3999 28 27 p3_10_peto_walk
+p3_11_peto_walk 4046 28 28,27 p3_11_peto_walk
+p3_11b_peto_walk 9350 28 29,28 p3_11b_peto_walk
+p3_11f_peto_walk 3232 28 29 p3_11f_peto_walk
 WALKS
 
 # The prayer: over the sea to Yuno Island's pier, up onto the landing
@@ -358,11 +354,11 @@ p3_save p3_12_prayer
 # p3_13 to p3_14c: Yuno Island, from the pier up onto the shelf and into
 # the east grotto, to and fro west along the passage's row (32, 23): a
 # walk at 29 and three of p3_14's keys to 30.
-p3_walks p3_13_yuno_walk 8003 29 29
+p3_walks p3_13_yuno_walk 3206 29 29
 p3_walk_rows <<'WALKS'
-p3_14_yuno_walk 3281 29 29 p3_14_yuno_walk
-p3_14b_yuno_walk 3281 29 29 p3_14_yuno_walk
-p3_14c_yuno_walk 3281 29 30 p3_14_yuno_walk
+p3_14_yuno_walk 3206 29 29 p3_14_yuno_walk
+p3_14b_yuno_walk 3206 29 29 p3_14b_yuno_walk
+p3_14c_yuno_walk 4894 29 30 p3_14c_yuno_walk
 WALKS
 
 # p3_to_counter: from the title's Continue over the sea to Base Island's

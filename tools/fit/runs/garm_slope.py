@@ -36,7 +36,7 @@ def rest(d):
 def low(d):
     """A member under half HP (the driver's state line carries the party's HP)."""
     d.settle()
-    for m in d.kv.get('hp', '').split(','):
+    for m in filter(None, d.kv.get('hp', '').split(',')):
         now, most = (int(v) for v in m.split('/'))
         if now * 2 < most:
             return True
