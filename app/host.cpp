@@ -91,8 +91,11 @@ class SeededApp : public plat::HostApp {
     if ((!party_.empty() || level_) && gsys_.game()) party_step(*gsys_.game());
     if (warp_ && gsys_.game()) warp_step(*gsys_.game());
     if (landing_ && gsys_.game()) landing_check(*gsys_.game());
-    if (trace_) trace_step();
-    if (drive_) drive_step();
+    if (trace_ || drive_) {
+      const std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
+      if (trace_) trace_step(line);
+      if (drive_) drive_step(line);
+    }
   }
   void before_render() override { gsys_.before_render(); }
   void after_render() override {
@@ -121,19 +124,18 @@ class SeededApp : public plat::HostApp {
            gl.scr_hensu[hensu::kEndRequest] == 0 && gl.fs().worpFlg == 0;
   }
   // --trace: a line "FRAME STATE" whenever the state line changes.
-  void trace_step() {
-    std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
+  void trace_step(const std::string& line) {
     if (line == trace_last_) return;
     std::fprintf(trace_, "%ld %s\n", static_cast<long>(gsys_.platform.frames_run()), line.c_str());
-    trace_last_ = std::move(line);
+    trace_last_ = line;
   }
   // --drive: at each change of the state line, and at the frame the driver
   // asked to run to, the line goes out and the driver's lines are read up to
   // its "go": the events it adds are played as a --input script's would be.
-  // At "end" or the end of its input the game runs on without asking.
-  void drive_step() {
+  // At "end" or the end of its input the game runs on without asking. A
+  // driven run always has an input script (run_game makes an empty one).
+  void drive_step(std::string line) {
     const long frame = gsys_.platform.frames_run();
-    std::string line = trace_state(gsys_, gsys_.game() && field_free(*gsys_.game()));
     // The party's HP (now/most of each member in order) and levels (as
     // stored, from 0) too, which a fitter reads to send the party to an inn
     // in time or to end a growth walk; the trace leaves them out.
@@ -170,7 +172,7 @@ class SeededApp : public plat::HostApp {
         return;
       }
       std::string err;
-      if (!script || !script->add(cmd, frame, err)) std::printf("error %s\n", script ? err.c_str() : "no input script");
+      if (!script->add(cmd, frame, err)) std::printf("error %s\n", err.c_str());
     }
     drive_ = false;
   }

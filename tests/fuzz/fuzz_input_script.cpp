@@ -1,6 +1,7 @@
 // The scripted-input parser, and the events it accepts played into the
-// input state over the frames they name; the same text also added to a
-// script half played, as a driver adds lines while the game runs.
+// input state over the frames they name; the same text also added to the
+// script after the frame of its middle event, as a driver adds lines while
+// the game runs.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -8,10 +8,21 @@ import subprocess
 AUTO = (43, 255)
 READ = (480, 320)
 DIRS = ('up', 'down', 'left', 'right')
+STEP = {'right': (1, 0), 'left': (-1, 0), 'up': (0, -1), 'down': (0, 1)}  # a cell's step each way
 
 def parse_line(line):
     p = line.split()
     return int(p[0]), dict(x.split('=', 1) for x in p[1:])
+
+
+def format_line(fr, kv):
+    return f'{fr} ' + ' '.join(f'{k}={v}' for k, v in kv.items())
+
+
+def cell_of(kv):
+    """A state line's cell=X,Y as (X, Y)."""
+    x, y = kv['cell'].split(',')
+    return int(x), int(y)
 
 class Lost(Exception):
     pass
@@ -99,8 +110,6 @@ class Driver:
                 raise Lost(f'the battle from {start} ended in phase {ph} at {self.cur}')
             if seen71 and ph == '13':
                 self.battle_end = self.cur
-                self.battle_free = kv['free'] == '1'
-                self.last_battle = (start, self.cur, kv['cell'])
                 if self.goal and self.goal(self):
                     raise Reached()
                 return
@@ -130,8 +139,7 @@ class Driver:
         return self.kv['free'] == '1'
 
     def cell(self):
-        x, y = self.kv['cell'].split(',')
-        return int(x), int(y)
+        return cell_of(self.kv)
 
     def settle(self):
         """Waits for the field to be free and gives it the frames it needs
@@ -149,7 +157,7 @@ class Driver:
     def walk(self, d, n):
         """Walks n cells in direction d; a battle met on the way is fought
         and the walk goes on to the same cell."""
-        dx, dy = {'right': (1, 0), 'left': (-1, 0), 'up': (0, -1), 'down': (0, 1)}[d]
+        dx, dy = STEP[d]
         x, y = self.cell()
         self.walk_to(x + dx * n, y + dy * n)
 
@@ -178,12 +186,12 @@ class Driver:
                 n = abs(ty - y)
             t = self.cur + 1
             b = self.battles
-            dx, dy = {'right': (1, 0), 'left': (-1, 0), 'up': (0, -1), 'down': (0, 1)}[d]
-            more = extra if (x + dx * n, y + dy * n) == (tx, ty) else 0
+            dx, dy = STEP[d]
+            goal = (x + dx * n, y + dy * n)
+            more = extra if goal == (tx, ty) else 0
             self.send(t, f'key down {d}')
             # the key is let go the frame after the walk reaches its cell
             # (the step that would follow begins only three frames later)
-            goal = (x + dx * n, y + dy * n)
             up = None
             while self.battles == b and up is None:
                 self.step(self.cur + 8)
@@ -245,14 +253,14 @@ class Driver:
         with open(path + '.log', 'w') as f:
             for fr, kv in self.log:
                 if kv['pha'] != '34':
-                    f.write(f'{fr} ' + ' '.join(f'{k}={v}' for k, v in kv.items()) + '\n')
+                    f.write(format_line(fr, kv) + '\n')
 
 def dump_log(d, f0, f1):
     """Prints the state lines (battle steps left out) and the events sent
     between frames f0 and f1: what a person fits a run by hand from."""
     for fr, kv in d.log:
         if f0 <= fr <= f1 and kv['pha'] != '34':
-            print(fr, ' '.join(f'{k}={v}' for k, v in kv.items()))
+            print(format_line(fr, kv))
     for fr, t in d.sent:
         if f0 <= fr <= f1:
             print('  sent', fr, t)

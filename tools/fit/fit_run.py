@@ -14,7 +14,7 @@ cannot be fitted (what it saw last is printed).
 """
 import sys
 sys.path.insert(0, __import__('os').path.dirname(__file__))
-from drive import Driver, Lost, Reached, parse_line, DIRS, dump_log
+from drive import Driver, Lost, Reached, parse_line, cell_of, DIRS, dump_log
 
 def read_keys(path):
     ev = []
@@ -93,8 +93,6 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
         return max(ends) if ends else None
     # actions
     acts = []
-    i = 0
-    downs = {}
     used = set()
     for k, (f, t) in enumerate(old):
         if k in used or in_battle(f) or f < resume:
@@ -115,8 +113,8 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
             st0 = state_at(tr, f)
             st1 = state_at(tr, (cut - 1) if cut is not None else fu + 4)
             door = st1['map'] != st0['map'] or state_at(tr, fu + 12)['map'] != st0['map']
-            target = tuple(int(x) for x in state_at(tr, end - 1 if cut is not None else fu)['cell'].split(','))
-            start = tuple(int(x) for x in st0['cell'].split(','))
+            target = cell_of(state_at(tr, end - 1 if cut is not None else fu))
+            start = cell_of(st0)
             if target == start and not door and cut is None:
                 if any(f <= s <= fu + 20 for s, e in bats):
                     continue  # a press the old run's coming battle held back

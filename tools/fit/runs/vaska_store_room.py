@@ -7,16 +7,12 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 from drive import Driver, Lost, parse_line, dump_log
+import fit_run
 
 
 def fit(args, battles, end_x):
     bin_, assets, data, okeys, otrace, oframes, out = args[:7]
-    ok = []
-    for line in open(okeys):
-        line = line.strip()
-        if line and not line.startswith('#'):
-            f, rest = line.split(None, 1)
-            ok.append((int(f), rest))
+    ok = fit_run.read_keys(okeys)
     otr = [parse_line(l) for l in open(otrace)]
 
     def first(f0, pred):
