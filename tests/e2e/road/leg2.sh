@@ -245,11 +245,9 @@ road_leg2() {
   road_p2 p2_27_vaska_store_room 5505
   mh_expect p2_27_vaska_store_room map 15
   mh_expect p2_27_vaska_store_room hensu.kLevel 18,18,0,0,0,0,1,1
-  # The inn again and five battles: level 20 in the last, which ends the
-  # walk.
-  # On the road: level 20 is not reached in the fifth battle: on to and fro,
-  # a battle, a Fine Herb from the menu on the hero, to and fro again and a
-  # battle, level 20, and back to the stand-in's last cell.
+  # The inn again and the battles to level 20, which end the walk. On the
+  # road: nine battles, to and fro between 5, 41 and 12, 41 with Auto in
+  # each, and a walk back to 9, 41.
   road_p2 p2_28_vaska_store_room 14621
   mh_expect p2_28_vaska_store_room map 15
   mh_expect p2_28_vaska_store_room hensu.kLevel 19,19,0,0,0,0,1,1

@@ -49,8 +49,8 @@ p2b_steps p2b_02_tiol_treant 2 2 1 0 0 0 0 0 0
 p2b_run p2b_03_tiol_ruins 1821 map=18 player_cell=30,45 message=-
 p2b_steps p2b_03_tiol_ruins 2 2 2 1 0 0 0 0 0
 
-# The switch and a growth walk: the pot in the west wing's doorway lifted
-# and thrown aside, the wing's floor switch pressed (the corridor's
+# The switch and a growth walk: the pot in the west wing's doorway faced
+# (the hero turned left at its side), lifted and thrown aside to the east, the wing's floor switch pressed (the corridor's
 # boulders roll away); up and down the great hall for four battles, out of
 # the ruins and back through the forest to the hamlet's inn, whose keeper
 # lets the party rest.
@@ -62,7 +62,10 @@ p2b_steps p2b_04_tiol_switch 2 2 2 1 0 0 0 0 0
 # hall into the spring's chamber; the dam of stones and wax wakes the
 # Queen Bee and her two Fairy Bugs (formation 259), fought by Auto; the
 # victory breaks the dam, ends "The Dammed-Up Water" and begins "The
-# Monsters of the Passage".
+# Monsters of the Passage". On the road the party fights a battle more up
+# the great hall's west column (between 21, 22 and 21, 13) before the
+# queen; she still beats it once, and the fight is taken again ("Retry this
+# battle from the beginning").
 p2b_run p2b_05_tiol_queen 6682 map=18 player_cell=30,10 message=- levels=19,19
 p2b_steps p2b_05_tiol_queen 2 2 2 2 1 0 0 0 0
 

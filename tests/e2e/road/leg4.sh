@@ -23,11 +23,15 @@
 # which lands it on the entrance's landing.
 p4_keys="$(dirname "${BASH_SOURCE[0]}")/p4"
 
+# The world map's points visited are reported from here on: the news
+# opens one (point 22, bit 21: 32 in the second word).
+road_more_values=hensu.kVisitedBits
+
 # p4_01: up to the guild's counter, where the receptionist passes on that
 # the mist has parted: the domain's entrance opens on the destination
 # screen (destination 22), where the next run finds it.
 road_step p4_01_news 875 "$p4_keys/p4_01_news.keys" map=1 message=- player_cell=39,41 \
-  flg.kQuestState+121=1
+  flg.kQuestState+121=1 hensu.kVisitedBits=27445,7981,0
 
 # p4_02: the map button, the town face's way out and the domain's pin:
 # the landing's first words end "The Domain's Entrance" and begin "The

@@ -6,7 +6,8 @@
 # the last direction key). Its legs (road/leg1.sh ...) use only these and
 # lib.sh's steps:
 #
-#   road_values                 the values every run reports (--dump-values)
+#   road_values                 the values every run reports (--dump-values),
+#                               with $road_more_values where a leg sets it
 #   road_continue_input         the title's Continue: its input up to frame 86
 #   road_run NAME FRAMES INPUT  one run of the chain (mh_run), its records kept
 #                               in $work/road.data for the next run
@@ -16,11 +17,12 @@
 #   road_steps NAME FIRST S...  the story steps from FIRST on in the report
 #                               of run NAME must be S...
 
-# The story steps 39..140, the party, its levels and experience, the field.
+# The story steps 39..140, the party, its levels and experience, the field,
+# and the values a leg names in $road_more_values.
 road_values() {
   local v="" q
   for q in $(seq 39 140); do v="$v${v:+,}flg.kQuestState+$q"; done
-  echo "$v,hensu.kLevel,hensu.kPartyOrder,hensu.kHunterExp,hensu.kHunterRank,hensu.kFieldMap,chr.0"
+  echo "$v,hensu.kLevel,hensu.kPartyOrder,hensu.kHunterExp,hensu.kHunterRank,hensu.kFieldMap,chr.0${road_more_values:+,$road_more_values}"
 }
 
 road_continue_input() {
