@@ -146,7 +146,12 @@ inline constexpr int16_t monster_group_tbl_29[] = {50, 56, 62, -1, 1, 1, -1, -1}
 inline constexpr int16_t monster_group_tbl_30[] = {56, 62, 50, 32, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_31[] = {62, 50, 56, -1, 1, 1, 62, 1};
 inline constexpr int16_t monster_group_tbl_32[] = {74, 80, 98, -1, 1, 1, -1, -1};
-inline constexpr int16_t monster_group_tbl_33[] = {80, 98, 135, 56, 1, 1, -1, -1};
+// Group 33, named by no area, is the arena's own: the normal course draws it
+// in its first two stages, Garm Island's four two or three at a time, so
+// that a party come through Garm meets a round that can beat it (see
+// docs/balance.md, "The arena's normal, hard and hell courses at the road's
+// levels").
+inline constexpr int16_t monster_group_tbl_33[] = {51, 57, 171, 39, 2, 3, -1, -1};
 inline constexpr int16_t monster_group_tbl_34[] = {104, 110, 182, -1, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_35[] = {110, 182, 139, 104, 1, 1, -1, -1};
 inline constexpr int16_t monster_group_tbl_36[] = {182, 139, 104, -1, 1, 1, 182, 1};
