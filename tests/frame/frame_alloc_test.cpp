@@ -293,7 +293,7 @@ TEST(FrameAllocTest, ALaterBattlePlayedWholeAllocatesNothingOnceOpen) {
     p.around_frame = [&](bool starts) {
       if (starts) {
         in_opening = opening_phase(p.gl().gamPha);
-        alloc_count::set_trace(in_opening == trace_opening && alloc_count::trace_requested());
+        alloc_count::set_trace((trace_opening || !in_opening) && alloc_count::trace_requested());
         before = alloc_count::count();
         return;
       }
@@ -326,8 +326,8 @@ TEST(FrameAllocTest, ALaterBattlePlayedWholeAllocatesNothingOnceOpen) {
   EXPECT_FALSE(std::includes(met.begin(), met.end(), meeting.begin(), meeting.end()))
       << "the fixture: the third battle meets a kind for the first time";
   met.insert(meeting.begin(), meeting.end());
-  // MH_ALLOC_TRACE=1 traces this battle's opening frames (the third's
-  // opening parses a model file and is not traced).
+  // MH_ALLOC_TRACE=1 traces every frame of this battle, its opening's too
+  // (the third's opening parses a model file and is not traced).
   const Counted fourth = count_battle(true);
   std::cout << "the fourth battle's " << fourth.opening_frames << " opening frames made " << fourth.opening
             << " allocations\n";
