@@ -1,5 +1,7 @@
 #include "device/adverts.h"
 
+#include <cstdio>
+
 #include "core/game_system.h"
 #include "core/saved_index.h"
 #include "device/device.h"
@@ -89,8 +91,14 @@ void Adverts::UpdateTarvoAds() {
       // Nothing to show: the advert is logged and the frame goes on, so the
       // keys are never held back for it.
       ++shown_requests;
-      plat::log_info("adverts: an advert of kind " + std::to_string(m_TypeTarvoAds) +
-                     " is due; none is shown on this platform");
+      {
+        // Written into the frame's own buffer: an advert falls due on a
+        // battle's results every few battles, and a frame allocates nothing.
+        char line[96];
+        std::snprintf(line, sizeof line, "adverts: an advert of kind %d is due; none is shown on this platform",
+                      m_TypeTarvoAds);
+        plat::log_info(line);
+      }
       m_IsShowingAds = false;
       m_PhaseTarvoAds = PhaseTarvoAds::Active;
       break;

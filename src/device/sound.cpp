@@ -67,8 +67,8 @@ void SndDrv::snd_table_release(int mode) {
     if (!slot) continue;
     if (mode == 1) {
       const AudioTable* row = audio_name[static_cast<size_t>(i)];
-      // The music to bring back is the one playing, not the field's kept beside it.
-      if (row && row->flg == AudioTable::AFLG_BGM && (i != field_bgm_no || i == req_now_bgm)) release_bgm_no = i;
+      // The music to bring back is the one playing, not one kept beside it.
+      if (row && row->flg == AudioTable::AFLG_BGM && (!music_kept(i) || i == req_now_bgm)) release_bgm_no = i;
     } else if (mode == 0) {
       g.platform.audio().unload_clip(slot);
     }
@@ -125,7 +125,7 @@ void SndDrv::bgm_req(int no) {
   se_stop(AudioTable::CH_BGM);
   play_snd_no[AudioTable::CH_BGM] = no;
   old_bgm_no = no;
-  const bool kept = no == field_bgm_no && slot && !slot->unloaded;
+  const bool kept = music_kept(no) && slot && !slot->unloaded;
   if (!kept) {
     if (slot) {
       unload_slot(no);
@@ -144,13 +144,27 @@ void SndDrv::bgm_req(int no) {
   src.set_loop(true);
   src.play();
   req_now_bgm = no;
+  if (no != field_bgm_no) keep_music(no);
+}
+
+bool SndDrv::music_kept(int no) const {
+  return no == field_bgm_no || std::find(kept_music.begin(), kept_music.end(), no) != kept_music.end();
+}
+
+void SndDrv::keep_music(int no) {
+  auto at = std::find(kept_music.begin(), kept_music.end(), no);
+  const int out = at == kept_music.end() ? kept_music.back() : -1;
+  if (at == kept_music.end()) at = kept_music.end() - 1;
+  std::move_backward(kept_music.begin(), at, at + 1);
+  kept_music.front() = no;
+  if (out >= 0 && out != field_bgm_no && out != play_snd_no[AudioTable::CH_BGM]) unload_slot(out);
 }
 
 void SndDrv::keep_field_music(int no) {
   if (no == field_bgm_no) return;
   const int old = field_bgm_no;
   field_bgm_no = valid_id(no) ? no : -1;
-  if (old >= 0 && old != play_snd_no[AudioTable::CH_BGM]) unload_slot(old);
+  if (old >= 0 && old != play_snd_no[AudioTable::CH_BGM] && !music_kept(old)) unload_slot(old);
 }
 
 void SndDrv::se_req(int no, int ch) {
@@ -189,7 +203,8 @@ void SndDrv::jingle_play_chk() {
 }
 
 void SndDrv::se_stop(int ch) {
-  if (ch < 0) {
+  const bool forced = ch < 0;  // the focus loss's stop, before every clip is let go
+  if (forced) {
     ch = -ch - 1;
   } else {
     if (pause_flg) return;
@@ -213,7 +228,8 @@ void SndDrv::se_stop(int ch) {
     bgm.set_clip(nullptr);
     if (valid_id(id)) {
       const AudioTable* row = audio_name[static_cast<size_t>(id)];
-      if ((!row || row->flg != AudioTable::AFLG_SE) && id != field_bgm_no) unload_slot(id);
+      if ((!row || row->flg != AudioTable::AFLG_SE) && id != field_bgm_no && (forced || !music_kept(id)))
+        unload_slot(id);
     }
   }
   if (ch != AudioTable::CH_BGM) {

@@ -29,11 +29,13 @@ void log(LogLevel level, std::string_view msg) {
   std::fprintf(stderr, "murok-hunters: %s: %.*s\n", prefix(level), static_cast<int>(msg.size()), msg.data());
 }
 
+bool log_key_new(const std::string& key) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_once.insert(key).second;
+}
+
 bool log_once(const std::string& key, std::string_view msg, LogLevel level) {
-  {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_once.insert(key).second) return false;
-  }
+  if (!log_key_new(key)) return false;
   log(level, msg);
   return true;
 }

@@ -16,6 +16,10 @@ inline void log_error(std::string_view m) { log(LogLevel::Error, m); }
 
 // Logs msg at the given level the first time key is seen; returns true then.
 bool log_once(const std::string& key, std::string_view msg, LogLevel level = LogLevel::Warn);
+// Marks key seen, as log_once does; true the first time. For a caller asked
+// again and again that builds its message only then: a key already seen
+// allocates nothing.
+bool log_key_new(const std::string& key);
 
 // Quiet mode for tests and batch runs: only warnings and errors are printed.
 void set_log_threshold(LogLevel level);

@@ -63,8 +63,14 @@ int SheetStore::load_picture(int no, const std::string& name, bool quiet) {
                    plat::LogLevel::Info);
   // Read into a list kept between pictures: a map's load allocates nothing for it.
   if (!g.platform.resources().read_into(name, plat::ResourceKind::Image, picture_bytes_) || picture_bytes_.empty()) {
-    if (!quiet)
-      plat::log_once("picture-missing:" + name, "picture \"" + name + "\" is missing", plat::LogLevel::Info);
+    // A picture missing from the data set is asked for again each time its
+    // screen opens (the party's pieces in every battle): the key is built in
+    // a kept string and the message only the first time.
+    if (!quiet) {
+      missing_key_.assign("picture-missing:").append(name);
+      if (plat::log_key_new(missing_key_))
+        plat::log(plat::LogLevel::Info, "picture \"" + name + "\" is missing");
+    }
     return -1;
   }
   return g.render.make_texture_from(no, picture_bytes_, 1, "picture", name);

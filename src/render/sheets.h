@@ -117,4 +117,5 @@ class SheetStore {
   // makeTexture_png; quiet leaves a missing picture unlogged (the English try).
   int load_picture(int no, const std::string& name, bool quiet);
   std::vector<uint8_t> picture_bytes_;  // the last picture file read, its room kept for the next
+  std::string missing_key_;             // the log key of a missing picture, its room kept likewise
 };

@@ -43,22 +43,38 @@ void TextureStore::release(int no) {
   // until its next run) waits aside until it is the only one left.
   // A spare made ahead (keep_spare) stays the spare: the released texture
   // waits aside when that place is free, for the next keep_spare to take,
-  // instead of the one made ahead being thrown away.
+  // instead of the one made ahead being thrown away. A free texture that
+  // finds both places taken (the one aside come free while another takes
+  // its place there, or the slot's own with the spare there and the one
+  // aside still held) waits as the slot's reserve: a slot read twice while
+  // its last texture is still held (the web sheet as a battle hands back to
+  // its field) then turns its textures round instead of making one each
+  // battle.
   const size_t k = static_cast<size_t>(no);
   if (no != kCaptureSlot) {
-    if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+    take_free_aside(k);
     const bool aside_free = !aside_[k] || aside_[k].use_count() == 1;
-    if (slot.use_count() != 1 || (spare_[k] && aside_free))
+    if (slot.use_count() != 1 || (spare_[k] && aside_free)) {
+      if (aside_[k] && aside_free && !reserve_[k]) reserve_[k] = std::move(aside_[k]);
       aside_[k] = std::move(slot);
-    else if (!spare_[k])
+    } else if (!spare_[k]) {
       spare_[k] = std::move(slot);
+    } else if (!reserve_[k]) {
+      reserve_[k] = std::move(slot);  // free, with the spare there and the one aside still held
+    }
   }
   slot.reset();
 }
 
+void TextureStore::take_free_aside(size_t k) {
+  if (spare_[k]) return;
+  if (reserve_[k]) spare_[k] = std::move(reserve_[k]);
+  else if (aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+}
+
 plat::TextureRef TextureStore::take_spare(int no) {
   const size_t k = static_cast<size_t>(no);
-  if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+  take_free_aside(k);
   plat::TextureRef tex = std::move(spare_[k]);
   spare_[k].reset();
   return tex ? tex : std::make_shared<plat::Texture>();
@@ -67,7 +83,7 @@ plat::TextureRef TextureStore::take_spare(int no) {
 void TextureStore::keep_spare(int no) {
   if (no < 0 || no >= kSlots || no == kCaptureSlot) return;
   const size_t k = static_cast<size_t>(no);
-  if (!spare_[k] && aside_[k] && aside_[k].use_count() == 1) spare_[k] = std::move(aside_[k]);
+  take_free_aside(k);
   if (!spare_[k]) spare_[k] = std::make_shared<plat::Texture>();
   spare_[k]->pixels.reserve(room_[k]);
 }

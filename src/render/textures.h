@@ -87,12 +87,15 @@ class TextureStore {
  private:
   gameSystem& g;
   // Each slot's released textures: the spare, which nothing else holds and
-  // the next texture built into the slot reuses, and the one set aside while
-  // something else still held it (release, take_spare). At most two a slot.
+  // the next texture built into the slot reuses, the one set aside while
+  // something else still held it, and the reserve, one that came free aside
+  // while the spare was there (release, take_spare). At most three a slot.
   std::array<plat::TextureRef, kSlots> spare_{};
   std::array<plat::TextureRef, kSlots> aside_{};
+  std::array<plat::TextureRef, kSlots> reserve_{};
   std::array<size_t, kSlots> room_{};  // the bytes of each slot's largest picture yet
   plat::TextureRef take_spare(int no);  // the slot's spare, or a new texture
+  void take_free_aside(size_t k);       // a slot without a spare takes its reserve, or its aside once free
   std::string sys_tex_name_;  // image_set_tbl's name, its room kept
   bool slot_ok(int no, const char* what) const;
   void release(int no);

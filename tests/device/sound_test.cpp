@@ -125,9 +125,14 @@ TEST_F(SoundTest, MusicWaitsFiveDriverStepsAndTheLastRequestWins) {
   EXPECT_EQ(music_clip(), "bgm_07");
 }
 
-TEST_F(SoundTest, SameMusicIsNotRestartedAndAChangeUnloadsTheOldClip) {
+// The music last started other than the field's (a battle's) stays loaded
+// after it stops, so that the next battle plays the same clip without a
+// read; another music started lets it go.
+TEST_F(SoundTest, SameMusicIsNotRestartedAndTheLastOneStaysLoaded) {
   end_wait();
-  int base = audio().live_clips();
+  const int base = audio().live_clips();
+  const auto loads = [&] { return audio().calls_of("", "load").size(); };
+  const size_t before = loads();
   snd().bgm_req(3);
   drv().vol_set(0.3f, -1, -1);
   snd().bgm_req(3);
@@ -139,15 +144,28 @@ TEST_F(SoundTest, SameMusicIsNotRestartedAndAChangeUnloadsTheOldClip) {
   EXPECT_EQ(plays("music"), 2u);
   EXPECT_EQ(music_clip(), "bgm_06");
   EXPECT_FLOAT_EQ(audio().music().volume(), 0.3f);
-  EXPECT_EQ(audio().live_clips(), base + 1) << "only the current music stays loaded";
+  EXPECT_EQ(audio().live_clips(), base + 1) << "only the music last started stays loaded";
   EXPECT_FALSE(drv().audio_data[3]);
+  const plat::ClipRef last = drv().audio_data[5];
 
   snd().bgm_stop();
   EXPECT_FALSE(audio().music().is_playing());
   EXPECT_EQ(drv().old_bgm_no, -1);
   EXPECT_EQ(drv().get_now_bgm(), -1);
   EXPECT_EQ(t.g().shared_data.bgm_no, -1);
-  EXPECT_EQ(audio().live_clips(), base);
+  EXPECT_EQ(audio().live_clips(), base + 1) << "stopped, it waits loaded";
+  snd().bgm_req(5);
+  EXPECT_EQ(audio().music().clip(), last) << "the same clip plays again";
+  EXPECT_TRUE(audio().music().is_playing());
+  EXPECT_EQ(loads(), before + 2);
+
+  // Every clip let go (the game's release of its sounds): it is read again.
+  drv().snd_table_release(0);
+  EXPECT_EQ(audio().live_clips(), 0);
+  snd().bgm_req(5);
+  EXPECT_EQ(music_clip(), "bgm_06");
+  EXPECT_TRUE(audio().music().is_playing());
+  EXPECT_EQ(loads(), before + 3);
 }
 
 TEST_F(SoundTest, EffectsOverlapAndAnyEffectChannelStopsThemAll) {
@@ -387,9 +405,9 @@ TEST_F(SoundTest, MapMusic) {
   EXPECT_EQ(t.g().shared_data.bgm_no, 7);  // the ruins play the dungeon track
 }
 
-// The field's music stays loaded under a battle's and its victory's, so the
-// way back starts it without reading its file; a map with other music lets
-// it go.
+// The field's music stays loaded under a battle's and the music after it,
+// so the way back starts it without reading its file; a map with other
+// music lets it go. The last of the others waits loaded beside it.
 TEST_F(SoundTest, TheFieldsMusicStaysLoadedUnderOtherMusicUntilAnotherMapsMusicComes) {
   GameLib& gl = t.gl();
   end_wait();
@@ -406,22 +424,25 @@ TEST_F(SoundTest, TheFieldsMusicStaysLoadedUnderOtherMusicUntilAnotherMapsMusicC
   snd().bgm_req(8);  // a battle
   snd().bgm_req(3);  // its victory
   EXPECT_EQ(audio().live_clips(), base + 2) << "the field's music beside the one playing";
-  EXPECT_FALSE(drv().audio_data[8]) << "the battle's music is let go as before";
+  EXPECT_FALSE(drv().audio_data[8]) << "the music after the battle's took its place";
   snd().map_bgm_req_set();
   EXPECT_EQ(drv().audio_data[7], field) << "the same clip plays again";
   EXPECT_EQ(audio().music().clip(), field);
   EXPECT_TRUE(audio().music().is_playing());
   EXPECT_EQ(loads(), before + 2) << "only the battle's and the victory's music were read";
-  EXPECT_EQ(audio().live_clips(), base + 1);
+  EXPECT_EQ(audio().live_clips(), base + 2) << "the victory's waits beside the field's";
 
   snd().bgm_req(8);
   gl.scr_hensu[299] = 1;  // map 1: music 4
   snd().map_bgm_req_set();
   EXPECT_FALSE(drv().audio_data[7]) << "another map's music lets the old field's go";
-  EXPECT_EQ(audio().live_clips(), base + 1);
+  EXPECT_EQ(audio().live_clips(), base + 2);
+  const plat::ClipRef battle = drv().audio_data[8];
   snd().bgm_stop();
-  EXPECT_EQ(audio().live_clips(), base + 1) << "stopped, the field's music waits loaded";
+  EXPECT_EQ(audio().live_clips(), base + 2) << "stopped, the field's music and the battle's wait loaded";
   snd().map_bgm_req_set();
+  snd().bgm_req(8);  // the next battle
+  EXPECT_EQ(audio().music().clip(), battle);
   EXPECT_EQ(loads(), before + 4);
 }
 

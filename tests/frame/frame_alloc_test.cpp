@@ -13,9 +13,11 @@
 //   MH_ALLOC_TRACE=1 ./build/tests/mh_frame_tests --gtest_filter='*town*'
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -237,14 +239,16 @@ TEST(FrameAllocTest, ABattleAndItsReturnToTheFieldAllocateNothing) {
   EXPECT_EQ(count.made, 0u) << "run with MH_ALLOC_TRACE=1 to see where";
 }
 
-// A later battle counted whole, as a player plays it: every display frame
+// Later battles counted whole, as a player plays them: every display frame
 // from the walk into the tall grass, through the fight, the victory's
 // music and the results, to 60 frames on the field it hands back to,
 // the frames that start the battle's and the victory's music included.
-// The frames that open the battle (the loading sign's phases) build its
-// models' instances and are counted apart: what they read (the effect
-// templates, the party's and monsters' model templates) was read by the
-// battles before and is not read again, but the instances are made anew.
+// The third battle meets a monster kind for the first time: the frames that
+// open it (the loading sign's phases) read that kind's model file and are
+// counted apart. The fourth meets only kinds met before, and its opening
+// frames hold nothing either: the models' templates and instances, the
+// party's pieces, the battle's music and the field's spare textures are
+// taken back from the battles before.
 bool opening_phase(int phase) {
   for (int p : {pha::kBattleEntry, pha::kBattleSnapshot, pha::kBattleMapSetup, pha::kBattleStageSetup,
                 pha::kBattleLoading, pha::kBattleCombatants, pha::kBattleStart})
@@ -254,6 +258,17 @@ bool opening_phase(int phase) {
 
 TEST(FrameAllocTest, ALaterBattlePlayedWholeAllocatesNothingOnceOpen) {
   tour::Player p(tour::build_assets());
+  // The monster kinds (picture numbers) of the battle under way.
+  std::set<int> meeting;
+  const auto note_kinds = [&p, &meeting] {
+    if (p.gl().gamPha != pha::kBattle) return;
+    const BattleState& b = p.gl().bs();
+    for (int i = b.btl_ply_max; i < b.btl_ply_max + b.btl_emy_max && i < static_cast<int>(b.btl_chr_img_no.size()); ++i)
+      meeting.insert(b.btl_chr_img_no[static_cast<size_t>(i)]);
+  };
+  p.around_frame = [&](bool starts) {
+    if (!starts) note_kinds();
+  };
   ASSERT_TRUE(tour::to_battle_result(p));
   BattleCount warm(p);
   for (int n = 0; n < 2; ++n) {
@@ -264,37 +279,63 @@ TEST(FrameAllocTest, ALaterBattlePlayedWholeAllocatesNothingOnceOpen) {
     ASSERT_TRUE(warm.fight(false)) << "battle " << n + 1 << " did not hand back to the field";
     p.until(600, [&p] { return p.field_free(); });
   }
-  tour::rest(p);
-  uint64_t made = 0, opening = 0, before = 0;
-  int frames = 0, opening_frames = 0, first = -1;
-  bool in_opening = false;
-  p.around_frame = [&](bool starts) {
-    if (starts) {
-      in_opening = opening_phase(p.gl().gamPha);
-      alloc_count::set_trace(!in_opening && alloc_count::trace_requested());
-      before = alloc_count::count();
-      return;
-    }
-    const uint64_t n = alloc_count::count() - before;
-    alloc_count::set_trace(false);
-    if (in_opening) {
-      opening += n;
-      ++opening_frames;
-      return;
-    }
-    if (n != 0 && first < 0) first = frames;
-    made += n;
-    ++frames;
+  struct Counted {
+    uint64_t made = 0, opening = 0;
+    int frames = 0, opening_frames = 0, first = -1;
   };
-  ASSERT_TRUE(tour::meet_monsters(p)) << "no third battle";
-  ASSERT_EQ(tour::fight(p), tour::Ending::Won);
-  p.frames(60);
-  p.around_frame = nullptr;
-  EXPECT_GT(opening_frames, 5) << "the battle opened over its loading frames";
-  EXPECT_GT(frames, 300);
-  EXPECT_EQ(made, 0u) << "in " << frames << " frames, the first at frame " << first
-                      << "; run with MH_ALLOC_TRACE=1 to see where";
-  std::cout << "the battle's " << opening_frames << " opening frames made " << opening << " allocations\n";
+  // One battle from the walk into the grass to 60 frames back on the field.
+  const auto count_battle = [&](bool trace_opening) {
+    Counted c;
+    uint64_t before = 0;
+    bool in_opening = false;
+    tour::rest(p);
+    meeting.clear();
+    p.around_frame = [&](bool starts) {
+      if (starts) {
+        in_opening = opening_phase(p.gl().gamPha);
+        alloc_count::set_trace((trace_opening || !in_opening) && alloc_count::trace_requested());
+        before = alloc_count::count();
+        return;
+      }
+      const uint64_t n = alloc_count::count() - before;
+      alloc_count::set_trace(false);
+      note_kinds();
+      if (in_opening) {
+        c.opening += n;
+        ++c.opening_frames;
+        return;
+      }
+      if (n != 0 && c.first < 0) c.first = c.frames;
+      c.made += n;
+      ++c.frames;
+    };
+    EXPECT_TRUE(tour::meet_monsters(p)) << "no battle";
+    EXPECT_EQ(tour::fight(p), tour::Ending::Won);
+    p.frames(60);
+    p.around_frame = nullptr;
+    EXPECT_GT(c.opening_frames, 5) << "the battle opened over its loading frames";
+    EXPECT_GT(c.frames, 300);
+    EXPECT_EQ(c.made, 0u) << "in " << c.frames << " frames, the first at frame " << c.first
+                          << "; run with MH_ALLOC_TRACE=1 to see where";
+    return c;
+  };
+  std::set<int> met = meeting;  // the kinds of the battles before
+  const Counted third = count_battle(false);
+  std::cout << "the third battle's " << third.opening_frames << " opening frames made " << third.opening
+            << " allocations\n";
+  EXPECT_FALSE(std::includes(met.begin(), met.end(), meeting.begin(), meeting.end()))
+      << "the fixture: the third battle meets a kind for the first time";
+  met.insert(meeting.begin(), meeting.end());
+  // MH_ALLOC_TRACE=1 traces every frame of this battle, its opening's too
+  // (the third's opening parses a model file and is not traced).
+  const Counted fourth = count_battle(true);
+  std::cout << "the fourth battle's " << fourth.opening_frames << " opening frames made " << fourth.opening
+            << " allocations\n";
+  ASSERT_FALSE(meeting.empty());
+  ASSERT_TRUE(std::includes(met.begin(), met.end(), meeting.begin(), meeting.end()))
+      << "the fixture: the fourth battle meets only kinds met before";
+  EXPECT_EQ(fourth.opening, 0u) << "in the fourth battle's " << fourth.opening_frames
+                                << " opening frames; run with MH_ALLOC_TRACE=1 to see where";
 }
 
 // A 2D layer that flushes more runs than at any flush before (a battle's
@@ -385,6 +426,35 @@ TEST(FrameAllocTest, ASlotKeptAndReadAgainEachRoundAllocatesNothingOnceWarm) {
   }
   EXPECT_GT(made[0], 0u) << "the first keep makes the spare";
   EXPECT_EQ(made[1] + made[2] + made[3], 0u);
+  EXPECT_EQ(r.tex_getWidth(kSlot), 32);
+}
+
+// A slot drawn over a screen and read twice as the screen hands back (the
+// web sheet, a battle's background, read back for its field), whose last
+// texture the layer's material holds until it draws the slot again, in the
+// next battle: the texture let go at the first read comes free only after
+// the next keep_spare. The slot turns its released textures round, so from
+// the third round on neither the keep nor the reads allocate.
+TEST(FrameAllocTest, ASlotReadTwiceWhileItsLastTextureIsHeldAllocatesNothingOnceWarm) {
+  TestGame t;
+  t.start();
+  Render& r = t.g().render;
+  const std::vector<uint8_t> bytes =
+      plat::encode_png_rgba(32, 16, std::vector<uint8_t>(static_cast<size_t>(32 * 16 * 4), 70));
+  constexpr int kSlot = 42;
+  ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
+  plat::TextureRef drawn;  // the layer material's texture
+  std::vector<uint64_t> made;
+  for (int round = 0; round < 6; ++round) {
+    const uint64_t before = alloc_count::count();
+    r.keep_spare(kSlot);          // the battle's loading
+    drawn = r.texture_at(kSlot);  // the battle draws the slot
+    ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);  // the hand-back reads it twice
+    ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
+    made.push_back(alloc_count::count() - before);
+  }
+  EXPECT_GT(made[0] + made[1], 0u) << "the first rounds make the textures the slot turns round";
+  EXPECT_EQ(made[2] + made[3] + made[4] + made[5], 0u);
   EXPECT_EQ(r.tex_getWidth(kSlot), 32);
 }
 
