@@ -371,6 +371,12 @@ TEST(FrameAllocTest, ALayerFlushingMoreRunsThanBeforeAllocatesNothing) {
   EXPECT_EQ(layer.materials.size(), 40u);
 }
 
+// A plain picture file of w by h pixels, every byte v, for the texture
+// slots' tests.
+std::vector<uint8_t> plain_png(int w, int h, uint8_t v) {
+  return plat::encode_png_rgba(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), v));
+}
+
 // A slot whose last texture something else still holds (the 2D material
 // that drew it) has no spare for the next picture read into it, and that
 // read allocates a texture and its pixels. keep_spare, as a screen loads,
@@ -379,10 +385,7 @@ TEST(FrameAllocTest, APictureReadIntoASlotKeptWithASpareAllocatesNothing) {
   TestGame t;
   t.start();
   Render& r = t.g().render;
-  const auto png = [](int w, int h) {
-    return plat::encode_png_rgba(w, h, std::vector<uint8_t>(static_cast<size_t>(w * h * 4), 200));
-  };
-  const std::vector<uint8_t> large = png(64, 32), small = png(16, 16);
+  const std::vector<uint8_t> large = plain_png(64, 32, 200), small = plain_png(16, 16, 200);
   constexpr int kSlot = 40;
   // Reads `bytes` into the slot after its texture was released while held
   // (to the test's end: no texture comes free); the allocations of that read.
@@ -413,8 +416,7 @@ TEST(FrameAllocTest, ASlotKeptAndReadAgainEachRoundAllocatesNothingOnceWarm) {
   TestGame t;
   t.start();
   Render& r = t.g().render;
-  const std::vector<uint8_t> bytes =
-      plat::encode_png_rgba(32, 32, std::vector<uint8_t>(static_cast<size_t>(32 * 32 * 4), 90));
+  const std::vector<uint8_t> bytes = plain_png(32, 32, 90);
   constexpr int kSlot = 41;
   ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
   std::vector<uint64_t> made;
@@ -439,8 +441,7 @@ TEST(FrameAllocTest, ASlotReadTwiceWhileItsLastTextureIsHeldAllocatesNothingOnce
   TestGame t;
   t.start();
   Render& r = t.g().render;
-  const std::vector<uint8_t> bytes =
-      plat::encode_png_rgba(32, 16, std::vector<uint8_t>(static_cast<size_t>(32 * 16 * 4), 70));
+  const std::vector<uint8_t> bytes = plain_png(32, 16, 70);
   constexpr int kSlot = 42;
   ASSERT_EQ(r.makeTexture(kSlot, bytes, 1), kSlot);
   plat::TextureRef drawn;  // the layer material's texture
