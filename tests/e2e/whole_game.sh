@@ -29,10 +29,11 @@ mh_init "$@"
 # the dice of its battles) a run's keys were fitted to them one at a time,
 # and the legs' comments tell what each does here: at the Gaia Serpent
 # (p2_05) the party comes worn, a Herb goes on the companion and the
-# first try wins; p2_28's walk takes two battles more to reach level 20;
-# on Garm (road/leg2c.sh) and the small islands (road/leg3.sh) the growth
-# walks play the keys of whichever walk brings them back where the next
-# run starts; a Rare Herb goes on the hero after Milo's bats; on the
+# first try wins; p2_28's walk takes nine battles to reach level 20; on
+# Garm (road/leg2c.sh) and the small islands (road/leg3.sh) each growth
+# walk plays keys of its own, fitted live (tools/fit/); the Mist Serpent
+# wins twice before the third fight and a Rare Herb goes on the hero
+# after Milo's bats; on the
 # Aether Domain's terrace the wandering beasts are fought and the worn
 # healed with herbs, and the Void Herald is won on the second retry.
 source "$(dirname "$0")/road/leg1.sh"

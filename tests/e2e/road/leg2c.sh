@@ -109,7 +109,7 @@ WALKS
 # "The Volcano Calms". A step back from the altar writes the save.
 p2c_run p2c_41_garm_keeper 3682 p2c_41_garm_keeper 21 24,6 24,24 2 2 2 2 1 0 0 0
 
-# The calm: the keeper leaves the hero at 1 HP and his companion at 18, and
+# The calm: the keeper leaves the hero at 1 HP and his companion at 11, and
 # neither knows a healing spell, so the menu's items first: a Fine Herb on
 # each. Then down through the door, west along the north shore onto the
 # west lane's belt down to the west islet, its lane down to the south shore
