@@ -53,7 +53,8 @@ class SeededApp : public plat::HostApp {
         flags_(opts.flags),
         party_(opts.party),
         level_(opts.level),
-        first_frame_time_(opts.first_frame_time) {}
+        first_frame_time_(opts.first_frame_time),
+        drive_values_(opts.dump_values) {}
   ~SeededApp() override {
     if (trace_) std::fclose(trace_);
   }
@@ -151,6 +152,13 @@ class SeededApp : public plat::HostApp {
         lv += (p ? "," : "") + std::to_string(gl.scr_hensu[static_cast<size_t>(hensu::kLevel + c)]);
       }
       line += " hp=" + hp + " lv=" + lv;
+      // The --dump-values items too, in their order, joined by ";": what a
+      // fitter waits for (a count the battles keep, say).
+      if (!drive_values_.empty()) {
+        line += " val=";
+        for (size_t i = 0; i < drive_values_.size(); ++i)
+          line += (i ? ";" : "") + dump_value_text(g, drive_values_[i]);
+      }
     }
     if (line == drive_last_ && frame < drive_until_) return;
     std::printf("%ld %s\n", frame, line.c_str());
@@ -337,6 +345,7 @@ class SeededApp : public plat::HostApp {
   std::FILE* trace_ = nullptr;
   std::string trace_last_;
   bool drive_ = false;
+  std::vector<DumpValue> drive_values_;
   long drive_until_ = 0;
   std::string drive_last_;
 };

@@ -321,9 +321,10 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       return std::nullopt;
     }
   }
-  // The values go into the report; without one they would go nowhere.
-  if (!o.dump_values.empty() && o.dump.empty()) {
-    error = "--dump-values needs --dump FILE: the values are written into that report";
+  // The values go into the report (and the driven state line); without one
+  // they would go nowhere.
+  if (!o.dump_values.empty() && o.dump.empty() && !o.drive) {
+    error = "--dump-values needs --dump FILE or --drive: the values are written into that report or line";
     return std::nullopt;
   }
   return o;

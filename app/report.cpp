@@ -58,6 +58,24 @@ std::string trace_state(GSYS& gsys, bool field_free) {
   return out;
 }
 
+std::string dump_value_text(gameSystem& g, const DumpValue& v) {
+  GameLib& gl = g.gameLibWork;
+  if (v.kind == DumpValue::Kind::Points) return std::to_string(g.core.sint_get(gl, gl.kakin_hensu, 0));
+  if (v.kind == DumpValue::Kind::Chr) {
+    const size_t c = static_cast<size_t>(v.first);
+    return std::to_string(gl.fs().gchr_x[c] / 60) + "," + std::to_string(gl.fs().gchr_y[c] / 60);
+  }
+  std::string out;
+  for (int i = 0; i < v.count; ++i) {
+    const size_t k = static_cast<size_t>(v.first + i);
+    const int value = v.kind == DumpValue::Kind::Hensu ? gl.scr_hensu[k]
+                      : v.kind == DumpValue::Kind::Flg ? gl.scr_flg[k]
+                                                       : gl.sys_save[k];
+    out += (i ? "," : "") + std::to_string(value);
+  }
+  return out;
+}
+
 std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values) {
   std::string out = "frames " + std::to_string(frames_run) + "\n";
   gameSystem* g = gsys.game();
@@ -91,24 +109,7 @@ std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValu
   if (gl.fs().way_closed_cnt > 0) out += "notice way_closed\n";
   // The view's scroll: a cell (cx, cy) is seen at (cx * 60 - x, cy * 60 - y) on the 960 x 640 screen.
   out += "scroll " + std::to_string(gl.fs().scr_x) + "," + std::to_string(gl.fs().scr_y) + "\n";
-  for (const DumpValue& v : values) {
-    std::string line = v.label + " ";
-    if (v.kind == DumpValue::Kind::Points) {
-      line += std::to_string(g->core.sint_get(g->gameLibWork, g->gameLibWork.kakin_hensu, 0));
-    } else if (v.kind == DumpValue::Kind::Chr) {
-      const size_t c = static_cast<size_t>(v.first);
-      line += std::to_string(gl.fs().gchr_x[c] / 60) + "," + std::to_string(gl.fs().gchr_y[c] / 60);
-    } else {
-      for (int i = 0; i < v.count; ++i) {
-        const size_t k = static_cast<size_t>(v.first + i);
-        const int value = v.kind == DumpValue::Kind::Hensu ? gl.scr_hensu[k]
-                          : v.kind == DumpValue::Kind::Flg ? gl.scr_flg[k]
-                                                           : gl.sys_save[k];
-        line += (i ? "," : "") + std::to_string(value);
-      }
-    }
-    out += line + "\n";
-  }
+  for (const DumpValue& v : values) out += v.label + " " + dump_value_text(*g, v) + "\n";
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "options.h"
 
 class GSYS;
+class gameSystem;
 struct GameLib;
 
 // The frame report of --dump: display frames run, the current phase and a
@@ -13,6 +14,8 @@ struct GameLib;
 // map and player, and one line per --dump-values item: the label and the
 // elements' values joined by commas, or a character's cell as "x,y".
 std::string frame_report(GSYS& gsys, long frames_run, const std::vector<DumpValue>& values = {});
+// One --dump-values item's value as the report writes it (without the label).
+std::string dump_value_text(gameSystem& g, const DumpValue& v);
 bool write_frame_report(const std::string& path, const std::string& report);
 
 // The message page on the screen, its lines joined by " / " ("" without one).

@@ -177,9 +177,11 @@ TEST(OptionsTest, DumpValuesNameSavedEntriesElementsAndCharacters) {
   }
   EXPECT_FALSE(parse({"--dump", "r.txt", "--dump-values", "hensu.kBogus"}, err));
   EXPECT_NE(err.find("\"hensu.kBogus\""), std::string::npos) << err;
-  // Without a report the values would go nowhere: that is an error.
+  // Without a report or a driven state line the values would go nowhere:
+  // that is an error.
   EXPECT_FALSE(parse({"--dump-values", "points"}, err));
-  EXPECT_EQ(err, "--dump-values needs --dump FILE: the values are written into that report");
+  EXPECT_EQ(err, "--dump-values needs --dump FILE or --drive: the values are written into that report or line");
+  EXPECT_TRUE(parse({"--dump-values", "points", "--drive"}, err)) << err;
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ with tempfile.TemporaryDirectory() as tmp:
     live_data, again_data = os.path.join(tmp, 'live'), os.path.join(tmp, 'again')
     os.mkdir(live_data)
     os.mkdir(again_data)
-    d = Driver(bin_, assets, live_data, frames=frames + 10)
+    watched = 'hensu.kLogicalMap'
+    d = Driver(bin_, assets, live_data, frames=frames + 10, args=('--dump-values', watched))
     d.play(events, 0)
     d.run_to(frames - 1)
     # the driver is told no when it sends a frame the game has played
@@ -37,15 +38,20 @@ with tempfile.TemporaryDirectory() as tmp:
     out = os.path.join(tmp, 'sent.keys')
     d.write(out)
     d.close(1)
-    trace = os.path.join(tmp, 'again.trace')
+    trace, report = os.path.join(tmp, 'again.trace'), os.path.join(tmp, 'again.dump')
     subprocess.run([bin_, '--headless', '--unpaced', '--assets', assets, '--frames', str(frames), '--seed', '7',
-                    '--lang', 'en', '--data', again_data, '--input', out, '--trace', trace],
+                    '--lang', 'en', '--data', again_data, '--input', out, '--trace', trace,
+                    '--dump', report, '--dump-values', watched],
                    stderr=subprocess.DEVNULL, check=True)
+    # the live lines carry the watched value as the report writes it
+    reported = next(l.split()[1] for l in open(report) if l.startswith(watched + ' '))
+    if d.values() != [reported]:
+        sys.exit(f'FAIL: the live line gives {watched} as {d.values()}, the report as {reported}')
 
     def states(lines):
         seen, last = [], None
         for f, kv in lines:
-            kv = {k: v for k, v in kv.items() if k not in ('hp', 'lv')}
+            kv = {k: v for k, v in kv.items() if k not in ('hp', 'lv', 'val')}
             if kv != last and f < frames - 1:
                 seen.append((f, kv))
             last = kv

@@ -32,9 +32,11 @@ class Reached(Exception):
     """Raised after a battle once the driver's goal (Driver.goal) holds."""
 
 class Driver:
-    def __init__(self, bin_, assets, data, frames=400000):
+    def __init__(self, bin_, assets, data, frames=400000, args=()):
+        """args: more of the game's options (a new game's --quest, --warp,
+        ...; --dump-values adds the values to each state line as val=A;B)."""
         self.proc = subprocess.Popen([bin_, '--headless', '--unpaced', '--assets', assets, '--frames', str(frames),
-                                      '--seed', '7', '--lang', 'en', '--data', data, '--drive'],
+                                      '--seed', '7', '--lang', 'en', '--data', data, '--drive', *args],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                      text=True, bufsize=1)
         self.sent = []
@@ -140,6 +142,10 @@ class Driver:
 
     def cell(self):
         return cell_of(self.kv)
+
+    def values(self):
+        """The --dump-values items of the state line (val=A;B), as text."""
+        return self.kv['val'].split(';') if 'val' in self.kv else []
 
     def settle(self):
         """Waits for the field to be free and gives it the frames it needs
