@@ -294,9 +294,11 @@ class SeededApp : public plat::HostApp {
     gl.fs().worpMuki = 3;  // facing down
     gl.fs().worpFlg = 2;
     gl.scr_hensu[hensu::kEndRequest] = end_req::kWarp;
+    if (warp_->place >= 0) gl.scr_hensu[hensu::kLogicalMap] = static_cast<int16_t>(warp_->place);
     plat::log_info("--warp: the party is carried to field " + std::to_string(warp_->map) + ", cell " +
-                   std::to_string(warp_->cx) + "," + std::to_string(warp_->cy) + " at display frame " +
-                   std::to_string(gsys_.platform.frames_run()));
+                   std::to_string(warp_->cx) + "," + std::to_string(warp_->cy) +
+                   (warp_->place >= 0 ? ", place " + std::to_string(warp_->place) : std::string()) +
+                   " at display frame " + std::to_string(gsys_.platform.frames_run()));
     landing_ = warp_;
     warp_.reset();
   }

@@ -25,21 +25,23 @@ bool parse_decimal(const std::string& s, long long lo, long long hi, long long& 
   out = v;
   return true;
 }
-// "MAP,CX,CY": a field 0..63 (a warp names its field in six bits) and a
-// cell 0..255, each a plain decimal number.
+// "MAP,CX,CY[,PLACE]": a field 0..63 (a warp names its field in six bits), a
+// cell 0..255 and the place 0..63 the landing is counted at, each a plain
+// decimal number.
 bool parse_warp(const std::string& s, HostOptions::Warp& w) {
-  static constexpr long long kMax[3] = {63, 255, 255};
-  int v[3] = {0, 0, 0};
+  static constexpr long long kMax[4] = {63, 255, 255, 63};
+  int v[4] = {0, 0, 0, -1};
   size_t pos = 0;
-  for (int k = 0; k < 3; ++k) {
-    const size_t end = k < 2 ? s.find(',', pos) : s.size();
-    if (end == std::string::npos) return false;
+  for (int k = 0; k < 4 && pos <= s.size(); ++k) {
+    const size_t comma = s.find(',', pos);
+    if (k < 2 && comma == std::string::npos) return false;
+    const size_t end = k == 3 || comma == std::string::npos ? s.size() : comma;
     long long n = 0;
     if (!parse_decimal(s.substr(pos, end - pos), 0, kMax[k], n)) return false;
     v[k] = static_cast<int>(n);
     pos = end + 1;
   }
-  w = {v[0], v[1], v[2]};
+  w = {v[0], v[1], v[2], v[3]};
   return true;
 }
 
@@ -237,7 +239,7 @@ std::optional<HostOptions> parse_options(const std::vector<std::string>& args, s
       if (!value(v)) return std::nullopt;
       HostOptions::Warp w;
       if (!parse_warp(v, w)) {
-        error = "--warp needs MAP,CX,CY: a field 0..63 and a cell 0..255, not " + quoted(v);
+        error = "--warp needs MAP,CX,CY[,PLACE]: a field 0..63, a cell 0..255 and a place 0..63, not " + quoted(v);
         return std::nullopt;
       }
       o.warp = w;

@@ -29,10 +29,13 @@ struct HostOptions {
   std::string input;       // scripted input file played into the devices
   std::string trace;       // state-change lines written frame by frame (report.h, trace_state)
   bool drive = false;      // input lines read from standard input while running, state lines written to standard output
-  // --warp MAP,CX,CY: once a new game's field is free, the party is carried
-  // to cell (CX, CY) of field MAP.
+  // --warp MAP,CX,CY[,PLACE]: once a new game's field is free, the party is
+  // carried to cell (CX, CY) of field MAP; with PLACE, the place the game
+  // counts it at becomes PLACE, as a landing from the destination screen
+  // sets it (otherwise it stays where it was).
   struct Warp {
     int map = 0, cx = 0, cy = 0;
+    int place = -1;
   };
   std::optional<Warp> warp;
   // --clock Y-M-DTH:M:S: the wall clock (UTC) starts at this time and runs

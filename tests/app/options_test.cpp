@@ -75,11 +75,16 @@ TEST(OptionsTest, WarpTakesAFieldAndACell) {
   EXPECT_EQ(o->warp->map, 63);
   EXPECT_EQ(o->warp->cx, 28);
   EXPECT_EQ(o->warp->cy, 255);
-  for (const char* bad : {"5,28", "5,28,5,1", "5,,5", "5,28,256", "64,1,1", "-1,2,3", "5, 28,5", "5,28,5,", "a,b,c", ""}) {
+  EXPECT_EQ(o->warp->place, -1);
+  auto placed = parse({"--warp", "28,38,18,50"}, err);
+  ASSERT_TRUE(placed) << err;
+  EXPECT_EQ(placed->warp->place, 50);
+  for (const char* bad : {"5,28", "5,28,5,64", "5,28,5,1,1", "5,,5", "5,28,256", "64,1,1", "-1,2,3", "5, 28,5",
+                          "5,28,5,", "5,28,5,-1", "a,b,c", ""}) {
     EXPECT_FALSE(parse({"--warp", bad}, err)) << bad;
   }
   EXPECT_FALSE(parse({"--warp", "5,28,256"}, err));
-  EXPECT_NE(err.find("--warp needs MAP,CX,CY"), std::string::npos) << err;
+  EXPECT_NE(err.find("--warp needs MAP,CX,CY[,PLACE]"), std::string::npos) << err;
 }
 
 TEST(OptionsTest, ClockTakesAUtcTimeAndGiveAnItemAndACount) {
