@@ -70,6 +70,15 @@ void Field::gctrl_player_main(GameLib& gl) {
     g.party.monster_zukan_info_set_ctrl(gl);
     g.hooks.field_events->sys_dialog_ctrl(gl);
   }
+  // A battle in the land of a request whose count the battles keep asked
+  // for the automatic event check (flag 66 at 2): it is started here, once
+  // the field is free, and the flag cleared (while it stood the HUD and
+  // the small map stayed hidden).
+  if (!locked && gl.scr_flg[flg::kAutoEvent] == 2) {
+    gl.scr_hensu[hensu::kScriptState] = 3;
+    gl.scr_flg[flg::kAutoEvent] = 0;
+    gl.fs().auto_eve_chk_set_flg = 4;
+  }
   // For a few frames after a battle, and while a timed event waits, the
   // keys are held cleared so a press meant for the battle does not walk on.
   auto clear_keys = [&] {
