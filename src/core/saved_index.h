@@ -47,8 +47,13 @@
   X(render, kFaceExpression,      38,   8)   /* facial expression of character c (38 + c) */ \
   X(party,  kArenaGroupRow,       48,   1)   /* arena name row: group */ \
   X(script, kStatSumWord,         50,   1)   /* a statistic sum written by the text codes */ \
+  X(party,  kMegalithsCaught,     53,   1)   /* the battles' count of guild request 15: Megaliths caught on Milo Island */ \
+  X(party,  kMiloBatsDown,        54,   1)   /* the battles' count of guild request 28: Pouch Bats defeated on Milo Island */ \
+  X(party,  kPetoToadsDown,       55,   1)   /* the battles' count of guild request 29: Venom Toads defeated on Peto Island */ \
   X(script, kStoryWord56,         56,   1)   /* a story word set by an event */ \
+  X(party,  kWrensCaught,         58,   1)   /* the battles' count of guild request 5: Flame Wrens caught on Norn Island */ \
   X(device, kLoadCleared,         59,   1)   /* cleared by every load */ \
+  X(party,  kMineBatsDown,        60,   1)   /* the battles' count of guild request 2: Pouch Bats defeated in Kardo's mine */ \
   X(field,  kHomeWords,           61,   9)   /* cleared on entering map 0 */ \
   X(script, kBoardChanged,        70,   1)   /* set when the quest board changed */ \
   X(field,  kCheckPattern,        75,   1)   /* pattern number of the check-up icon */ \
