@@ -55,6 +55,34 @@ req() {
   mh_run "$name" $((920 + 40 * n)) "$work/$name.in" --party 0,1 "$@" --dump-values "$values"
 }
 state() { mh_expect "$1" "flg.kQuestState+$2" "$3"; }
+# hunt NAME FRAMES COUNT OPTION...: a new game playing the keys fitted live
+# in tests/e2e/guild_hunts/NAME.keys (tools/fit/runs/guild_hunt.py, fed the
+# same options): to and fro in the request's area, every battle fought,
+# until the saved count COUNT reaches what the request asks; then the
+# HUD's save button, slot 1 and "Yes". Its records are kept for the report.
+hunts="$(dirname "$0")/guild_hunts"
+hunt() {
+  local name="$1" frames="$2" count="$3"
+  shift 3
+  mh_run "$name" "$frames" "$hunts/$name.keys" --party 0,1 "$@" --dump-values "$count,$values"
+  [ -f "$work/data/savedata2" ] || { echo "FAIL: $name: slot 1's record was not written"; exit 1; }
+  rm -rf "$work/$name.data"
+  cp -r "$work/data" "$work/$name.data"
+}
+# report NAME HUNT READS OPTION...: on the records the hunt HUNT left: the
+# title's Load row, slot 1 and "Yes", the party carried below the requester
+# (--warp), up and READS pages read.
+report() {
+  local name="$1" from="$2" n="$3"
+  shift 3
+  {
+    mh_load_slot1_input
+    mh_keys 400 up
+    mh_reads 420 "$n"
+  } >"$work/$name.in"
+  mh_data_from="$work/$from.data" mh_data_note="the hunt's run ($from.in)" \
+    mh_run "$name" $((620 + 40 * n)) "$work/$name.in" "$@" --dump-values "$values"
+}
 
 req q0 12 --story 51 --quest 0 --warp 2,29,23
 state q0 0 2
@@ -127,6 +155,11 @@ req q19 12 --quest 19 --flag 141,1 --warp 29,20,34 --level 36
 state q19 19 2
 req q27 12 --quest 27 --flag 144,1 --flag 145,1 --flag 147,1 --flag 174,1 --warp 29,29,34 --level 36
 state q27 27 2
+# 29: the Venom Toads of Peto's pasture, ten down; the rancher at his door.
+hunt q29_toads 7640 hensu.kPetoToadsDown --quest 29 --warp 28,38,18,50 --level 36
+mh_expect q29_toads hensu.kPetoToadsDown 10
+report q29 q29_toads 12 --warp 28,37,33
+state q29 29 2
 req q21 12 --quest 21 --give 261,1 --warp 2,44,10
 state q21 21 2
 req q22 12 --story 58 --quest 22 --give 395,1 --warp 6,37,83 --level 11

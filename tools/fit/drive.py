@@ -48,6 +48,10 @@ class Driver:
         self.settled = 0       # battles the field has had its frames after
         self.retry_wait = 200  # frames from the defeat to its first key
         self.goal = None       # goal(driver): checked after every battle won
+        # turn(driver, frame): the fitter's command for each turn the cockpit
+        # offers, sent from frame on; returns the frame its keys are done by.
+        # None: the battle is left to Auto.
+        self.turn = None
 
     def _read(self):
         line = self.proc.stdout.readline()
@@ -88,6 +92,7 @@ class Driver:
         lastread = self.cur
         retries = 0
         over_keys = 0
+        busy = 0
         while True:
             self.proc.stdin.write(f'go {self.cur + 40}\n')
             self.cur, self.kv = self._read()
@@ -115,10 +120,20 @@ class Driver:
                 if self.goal and self.goal(self):
                     raise Reached()
                 return
-            if kv.get('cmd') == '1' and not auto:
+            if kv.get('cmd') == '1' and self.turn and self.cur >= busy:
+                # a command of the fitter's own on every turn
+                busy = self.turn(self, self.cur + 12)
+                auto = True
+                lastread = busy
+            elif kv.get('cmd') == '1' and not auto and not self.turn:
                 self.tap(self.cur + 12, AUTO)
                 auto = True
                 lastread = self.cur + 12
+            elif kv.get('btl') == '38' and self.cur - lastread >= 40:
+                # a new game's first battle opens on the chart of how a
+                # battle runs: a tap turns it on
+                self.tap(self.cur + 2, READ)
+                lastread = self.cur + 2
             elif kv.get('wait') == '1':
                 self.tap(self.cur + 2, READ)
                 lastread = self.cur + 2
