@@ -60,28 +60,48 @@ state() { mh_expect "$1" "flg.kQuestState+$2" "$3"; }
 # same options): to and fro in the request's area, every battle fought,
 # until the saved count COUNT reaches what the request asks; then the
 # HUD's save button, slot 1 and "Yes". Its records are kept for the report.
+# With mh_data_from set the hunt loads slot 1 of those records from the
+# title instead of starting a new game.
 hunts="$(dirname "$0")/guild_hunts"
 hunt() {
   local name="$1" frames="$2" count="$3"
   shift 3
   mh_run "$name" "$frames" "$hunts/$name.keys" --party 0,1 "$@" --dump-values "$count,$values"
   [ -f "$work/data/savedata2" ] || { echo "FAIL: $name: slot 1's record was not written"; exit 1; }
+  if [ -n "${mh_data_from:-}" ] && cmp -s "$mh_data_from/savedata2" "$work/data/savedata2"; then
+    echo "FAIL: $name: slot 1 was not saved again"
+    exit 1
+  fi
   rm -rf "$work/$name.data"
   cp -r "$work/data" "$work/$name.data"
 }
 # report NAME HUNT READS OPTION...: on the records the hunt HUNT left: the
 # title's Load row, slot 1 and "Yes", the party carried below the requester
-# (--warp), up and READS pages read.
-report() {
-  local name="$1" from="$2" n="$3"
-  shift 3
+# (--warp), up and READS pages read. With report_saved the HUD's save
+# button, slot 1 and "Yes" follow, and the records are kept as a hunt's are.
+report() { report_run "$1" "$2" "$3" 0 "${@:4}"; }
+report_saved() { report_run "$1" "$2" "$3" 1 "${@:4}"; }
+report_run() {
+  local name="$1" from="$2" n="$3" save="$4" end
+  shift 4
+  end=$((420 + 40 * n))
   {
     mh_load_slot1_input
     mh_keys 400 up
     mh_reads 420 "$n"
+    if [ "$save" = 1 ]; then
+      printf '%s touch down 0 910 45\n%s touch up 0 910 45\n' $((end + 60)) $((end + 62))
+      printf '%s touch down 0 480 455\n%s touch up 0 480 455\n' $((end + 100)) $((end + 102))
+      printf '%s touch down 0 670 363\n%s touch up 0 670 363\n' $((end + 130)) $((end + 132))
+    fi
   } >"$work/$name.in"
   mh_data_from="$work/$from.data" mh_data_note="the hunt's run ($from.in)" \
-    mh_run "$name" $((620 + 40 * n)) "$work/$name.in" "$@" --dump-values "$values"
+    mh_run "$name" $((end + 200 + 200 * save)) "$work/$name.in" "$@" --dump-values "$values"
+  if [ "$save" = 1 ]; then
+    cmp -s "$work/$from.data/savedata2" "$work/data/savedata2" && { echo "FAIL: $name: slot 1 was not saved again"; exit 1; }
+    rm -rf "$work/$name.data"
+    cp -r "$work/data" "$work/$name.data"
+  fi
 }
 
 req q0 12 --story 51 --quest 0 --warp 2,29,23
@@ -155,6 +175,22 @@ req q19 12 --quest 19 --flag 141,1 --warp 29,20,34 --level 36
 state q19 19 2
 req q27 12 --quest 27 --flag 144,1 --flag 145,1 --flag 147,1 --flag 174,1 --warp 29,29,34 --level 36
 state q27 27 2
+# 2: the Pouch Bats of the disused drift in Kardo's mine, five down; the
+# head miner in the pithead hall, who says the bats that got away flew
+# south (from then on they are met beyond Kardo: the sweep of Milo, 28,
+# goes on from his report's records).
+hunt q2_bats 14650 hensu.kMineBatsDown --quest 2 --warp 8,44,25,8 --level 20
+mh_expect q2_bats hensu.kMineBatsDown 5
+report_saved q2 q2_bats 10 --warp 8,18,42 --dump-values hensu.kQuestBoard+2
+state q2 2 2
+mh_expect q2 hensu.kQuestBoard+2 20
+# 28: the Pouch Bats in Milo's outer caves, on the head miner's report's
+# records, ten down; the veteran hunter on the shelf.
+mh_data_from="$work/q2.data" mh_data_note="the head miner's report (q2.in)" \
+  hunt q28_bats 20600 hensu.kMiloBatsDown --quest 28 --warp 26,10,21,48 --level 32
+mh_expect q28_bats hensu.kMiloBatsDown 10
+report q28 q28_bats 12 --warp 26,20,32
+state q28 28 2
 # 29: the Venom Toads of Peto's pasture, ten down; the rancher at his door.
 hunt q29_toads 7640 hensu.kPetoToadsDown --quest 29 --warp 28,38,18,50 --level 36
 mh_expect q29_toads hensu.kPetoToadsDown 10

@@ -6,14 +6,17 @@ then to and fro between cells A and B, every battle fought, until the
 count (the first --dump-values item of the options) reaches NEED; then the
 HUD's save button, slot 1 and "Yes" write the game for the report's run.
 
-  guild_hunt.py BIN ASSETS OUT_KEYS AX,AY BX,BY NEED [capture] -- OPTION...
+  guild_hunt.py BIN ASSETS OUT_KEYS AX,AY BX,BY NEED [capture] [from=DIR] -- OPTION...
 
-capture: on each of the party's turns the cockpit's Items button, the
+from=DIR: the game saved in slot 1 of the records folder DIR is loaded
+from the title (tests/e2e/lib.sh, mh_load_slot1_input) in place of a new
+game. capture: on each of the party's turns the cockpit's Items button, the
 first row of the bag (the capture gem the options give) and the decide key
 on the monster the cursor offers, in place of Auto. OUT_KEYS gets the
 input, OUT_KEYS.frames the run's frame count.
 """
 import os
+import shutil
 import sys
 import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
@@ -36,6 +39,12 @@ def new_game(d):
         d.send(f + 2, 'key up a')
 
 
+def load_slot1(d):
+    """The title's keys of mh_load_slot1_input: the rows, Load, slot 1, "Yes"."""
+    for f, xy in ((75, (480, 320)), (82, (795, 434)), (110, (480, 455)), (140, (670, 363))):
+        d.tap(f, xy)
+
+
 def gem_turn(d, f):
     """The cockpit's Items button, the bag's first row (the gem) and the
     decide key on the monster the cursor offers."""
@@ -51,17 +60,21 @@ def main():
     cut = argv.index('--')
     bin_, assets, out, a, b, need = argv[:6]
     capture = 'capture' in argv[6:cut]
+    loaded = next((w[5:] for w in argv[6:cut] if w.startswith('from=')), None)
     opts = argv[cut + 1:]
     a = tuple(int(v) for v in a.split(','))
     b = tuple(int(v) for v in b.split(','))
     need = int(need)
     data = tempfile.mkdtemp()
+    if loaded:
+        os.rmdir(data)
+        shutil.copytree(loaded, data)
     d = Driver(bin_, assets, data, frames=200000, args=opts)
     if capture:
         d.turn = gem_turn
     count = lambda drv: int(drv.values()[0].split(',')[0])
     try:
-        new_game(d)
+        (load_slot1 if loaded else new_game)(d)
         d.run_to(560)
         d.settle()
         d.goal = lambda drv: count(drv) >= need
