@@ -29,9 +29,17 @@
 #   27 the Clean-Up Club's four heaps;
 # - 21 and 22 the blacksmiths of Elna and Kardo, with a Leather Armor and
 #   a Frost in the bag.
-# The requests whose task is a count the battles keep (2, 5, 15, 28, 29)
-# are reported in their own sessions and tests. The Galeos run is played
-# twice, byte for byte.
+# - the requests whose task is a count the battles keep, each hunted in a
+#   run of its own whose keys were fitted live (every battle fought, by
+#   Auto or, for a capture, with a gem on every turn) and saved from the
+#   HUD, then reported on the loaded game: 2 the head miner (five Pouch
+#   Bats in Kardo's mine; his report's records carry on to 28, ten bats in
+#   Milo's outer caves, for the veteran hunter), 5 Norn's researcher (two
+#   Flame Wrens caught), 15 Milo's researcher (the Megalith caught), 29
+#   Peto's rancher (ten Venom Toads). The hunts land with the place the
+#   destination screen would set (--warp's fourth number), which the counts
+#   go by.
+# The Galeos run is played twice, byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 mh_init "$@"
@@ -184,6 +192,19 @@ mh_expect q2_bats hensu.kMineBatsDown 5
 report_saved q2 q2_bats 10 --warp 8,18,42 --dump-values hensu.kQuestBoard+2
 state q2 2 2
 mh_expect q2 hensu.kQuestBoard+2 20
+# 5: two Flame Wrens caught in the meadow below Norn's town wall, with
+# capture gems the party is given (the bag's first row, on every turn); the
+# researcher on the long street.
+hunt q5_wrens 2850 hensu.kWrensCaught --quest 5 --warp 12,57,40,12 --level 16 --give 60,10
+mh_expect q5_wrens hensu.kWrensCaught 2
+report q5 q5_wrens 12 --warp 12,90,14
+state q5 5 2
+# 15: the Megalith of the phantom's hollow in Milo's inner cave, caught;
+# the researcher by the east hall's pool.
+hunt q15_megalith 2000 hensu.kMegalithsCaught --quest 15 --warp 26,32,4,48 --level 32 --give 60,10
+mh_expect q15_megalith hensu.kMegalithsCaught 1
+report q15 q15_megalith 16 --warp 26,34,23
+state q15 15 2
 # 28: the Pouch Bats in Milo's outer caves, on the head miner's report's
 # records, ten down; the veteran hunter on the shelf.
 mh_data_from="$work/q2.data" mh_data_note="the head miner's report (q2.in)" \
