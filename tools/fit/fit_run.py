@@ -135,14 +135,14 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
         if prefix:
             prefix(d)
             old_ref, live_ref, battles_seen = resume, d.cur, d.battles
-        last_dir = [None]
+        last_dir = None
         if level:
             d.goal = lambda drv: all(x >= y for x, y in zip(levels(drv), level))
         try:
             for a in acts:
                 f = a[1]
                 if a[0] == 'walk':
-                    last_dir[0] = a[3]
+                    last_dir = a[3]
                 if extra and f >= extra[0]:
                     grind(d, *extra[1:])
                     extra = None
@@ -213,7 +213,7 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
             # the walk's level is reached: a step back ends it
             d.goal = None
             d.settle()
-            back = {'up': 'down', 'down': 'up', 'left': 'right', 'right': 'left'}[last_dir[0] or 'up']
+            back = {'up': 'down', 'down': 'up', 'left': 'right', 'right': 'left'}[last_dir or 'up']
             d.walk(back, 1)
         last_old = old[-1][0] if old else 0
         end = d.close(oframes - last_old)

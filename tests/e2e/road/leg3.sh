@@ -18,12 +18,12 @@ for q in 113 114 115 116 117 118 119 120 121 122 123 124 125 126 127 128 129 130
 done
 p3_values="$p3_steps,hensu.kVisitedBits,hensu.kLevel,chr.0,chr.1"
 
-# p3_story REPORT FRAMES: the story run REPORT played from its keys file
-# (tests/e2e/road/REPORT.keys) for FRAMES frames, a few hundred after its
-# last key.
+# p3_story REPORT FRAMES [KEYS]: the story run REPORT played from its keys
+# file (tests/e2e/road/REPORT.keys, or KEYS.keys) for FRAMES frames, a few
+# hundred after its last key.
 p3_here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 p3_story() {
-  cp "$p3_here/$1.keys" "$work/$1.in"
+  cp "$p3_here/${3:-$1}.keys" "$work/$1.in"
   mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
 }
 
@@ -32,8 +32,7 @@ p3_story() {
 # with both members at LEVEL (as the status screen shows it; "A,B": the
 # hero at A, his companion at B).
 p3_walks() {
-  cp "$p3_here/${5:-$1}.keys" "$work/$1.in"
-  mh_run "$1" "$2" "$work/$1.in" --dump-values "$p3_values"
+  p3_story "$1" "$2" "${5:-}"
   mh_expect "$1" gamPha 13
   mh_expect "$1" map "$3"
   mh_expect "$1" message -
