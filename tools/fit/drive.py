@@ -4,6 +4,7 @@ battle it meets with the cockpit's Auto button and reads its results, and
 offers walks to a cell and key plays. Every event it sends is kept, so
 write() gives a key file that --input plays the same way."""
 import subprocess
+import sys
 
 AUTO = (43, 255)
 READ = (480, 320)
@@ -285,3 +286,18 @@ def dump_log(d, f0, f1):
     for fr, t in d.sent:
         if f0 <= fr <= f1:
             print('  sent', fr, t)
+
+
+def give_up(d, out, e):
+    """A run that cannot be fitted: what it saw last is printed and the keys
+    sent so far are written to out; exit status 3."""
+    print(f'FIT FAIL: {e}', file=sys.stderr)
+    dump_log(d, d.cur - 300, d.cur)
+    d.write(out)
+    sys.exit(3)
+
+
+def keep(d, out, end):
+    """A fitted run's keys to out and its frame count beside them (out.frames)."""
+    d.write(out)
+    open(out + '.frames', 'w').write(f'{end}\n')

@@ -14,7 +14,7 @@ cannot be fitted (what it saw last is printed).
 """
 import sys
 sys.path.insert(0, __import__('os').path.dirname(__file__))
-from drive import Driver, Lost, Reached, parse_line, cell_of, DIRS, dump_log
+from drive import Driver, Lost, Reached, parse_line, cell_of, DIRS, give_up, keep
 
 def read_keys(path):
     ev = []
@@ -218,12 +218,8 @@ def main(args=None, prefix=None, resume=0, extra=None, raw_maps=(), level=None):
         last_old = old[-1][0] if old else 0
         end = d.close(oframes - last_old)
     except Lost as e:
-        print(f'FIT FAIL: {e}', file=sys.stderr)
-        dump_log(d, d.cur - 300, d.cur)
-        d.write(out)
-        sys.exit(3)
-    d.write(out)
-    open(out + '.frames', 'w').write(f'{end}\n')
+        give_up(d, out, e)
+    keep(d, out, end)
     print(f'fitted: {len(d.sent)} events, {d.battles} battles, {oframes} -> {end} frames')
 
 if __name__ == '__main__':

@@ -10,7 +10,7 @@ old run's keys before its first walk (the title's) are played as they were.
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
-from drive import Driver, Lost, dump_log
+from drive import Driver, Lost, give_up, keep
 import fit_run
 
 
@@ -78,13 +78,9 @@ def fit(args, battles=4):
         d.send(t + 4, 'key up right')
         d.run_to(t + 5)
     except Lost as e:
-        print(f'FIT FAIL: {e}', file=sys.stderr)
-        dump_log(d, d.cur - 300, d.cur)
-        d.write(out)
-        sys.exit(3)
+        give_up(d, out, e)
     end = d.close(200)
-    d.write(out)
-    open(out + '.frames', 'w').write(f'{end}\n')
+    keep(d, out, end)
     print(f'fitted: {d.battles} battles, {d.retries} lost and fought again, {oframes} -> {end} frames')
 
 

@@ -20,7 +20,7 @@ import shutil
 import sys
 import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
-from drive import Driver, Lost, Reached, dump_log
+from drive import Driver, Lost, Reached, give_up, keep
 
 ITEMS, FIRST_ROW = (908, 300), (276, 303)
 SAVE, SLOT1, YES = (910, 45), (480, 455), (670, 363)
@@ -93,12 +93,8 @@ def main():
         d.tap(t + 70, YES)
         end = d.close(200)
     except Lost as e:
-        print(f'FIT FAIL: {e}', file=sys.stderr)
-        dump_log(d, d.cur - 300, d.cur)
-        d.write(out)
-        sys.exit(3)
-    d.write(out)
-    open(out + '.frames', 'w').write(f'{end}\n')
+        give_up(d, out, e)
+    keep(d, out, end)
     print(f'fitted: {len(d.sent)} events, {d.battles} battles, count {count(d)}, {end} frames')
 
 
