@@ -38,14 +38,19 @@ class MiloSweep : public ::testing::TestWithParam<const char*> {};
 TEST_P(MiloSweep, ThePartyLandsOnThePierBelowTheCaveMouth) {
   offscreen::Landing at = at_milo("milo_veteran_", GetParam());
   const auto nine = at.ashore;
-  at.ashore = [nine](gameSystem& g, GameLib& gl) {
+  int spread = -1;
+  at.ashore = [nine, &spread](gameSystem& g, GameLib& gl) {
     nine(g, gl);
+    spread = gl.scr_hensu[hensu::kQuestBoard + 2];
     offscreen::stand_below(gl, kVeteran);
   };
   const offscreen::Landed s = offscreen::land(at);
   ASSERT_TRUE(s.shot.img);
   ASSERT_TRUE(s.landed);
   EXPECT_EQ(s.logical, 48) << "the landing's place, where the bats are counted";
+  // Kardo's mine request is not done in this game: the sweep under way
+  // brings the bats here all the same (beyond Kardo from variable 122 at 20).
+  EXPECT_EQ(spread, 20) << "the Pouch Bats roost in the outer caves";
 }
 
 // A word with the veteran while nine are down, the tenth counted, and the
