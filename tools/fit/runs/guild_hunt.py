@@ -1,6 +1,6 @@
 """A guild request whose task is a count the battles keep, fitted live for
-tests/e2e/guild_requests.sh: a new game (the title's keys and the opening
-read as tests/e2e/lib.sh plays them) with the game options given after
+tests/e2e/guild_requests.sh: a new game (the presses of tests/e2e/lib.sh's
+mh_new_game_input and mh_opening_input, the first tap held a frame longer) with the game options given after
 "--" (the request taken on, the party carried into the area, its level),
 then to and fro between cells A and B, every battle fought, until the
 count (the first --dump-values item of the options) reaches NEED; then the
@@ -65,10 +65,12 @@ def main():
     a = tuple(int(v) for v in a.split(','))
     b = tuple(int(v) for v in b.split(','))
     need = int(need)
-    data = tempfile.mkdtemp()
+    tmp = tempfile.mkdtemp()
+    data = os.path.join(tmp, 'data')
     if loaded:
-        os.rmdir(data)
         shutil.copytree(loaded, data)
+    else:
+        os.mkdir(data)
     d = Driver(bin_, assets, data, frames=200000, args=opts)
     if capture:
         d.turn = gem_turn
@@ -93,7 +95,9 @@ def main():
         d.tap(t + 70, YES)
         end = d.close(200)
     except Lost as e:
+        shutil.rmtree(tmp)
         give_up(d, out, e)
+    shutil.rmtree(tmp)
     keep(d, out, end)
     print(f'fitted: {len(d.sent)} events, {d.battles} battles, count {count(d)}, {end} frames')
 
