@@ -147,16 +147,12 @@ void SndDrv::bgm_req(int no) {
   if (no != field_bgm_no) keep_music(no);
 }
 
-bool SndDrv::music_kept(int no) const {
-  return no == field_bgm_no || std::find(kept_music.begin(), kept_music.end(), no) != kept_music.end();
-}
+bool SndDrv::music_kept(int no) const { return no == field_bgm_no || no == kept_music; }
 
 void SndDrv::keep_music(int no) {
-  auto at = std::find(kept_music.begin(), kept_music.end(), no);
-  const int out = at == kept_music.end() ? kept_music.back() : -1;
-  if (at == kept_music.end()) at = kept_music.end() - 1;
-  std::move_backward(kept_music.begin(), at, at + 1);
-  kept_music.front() = no;
+  if (no == kept_music) return;
+  const int out = kept_music;
+  kept_music = no;
   if (out >= 0 && out != field_bgm_no && out != play_snd_no[AudioTable::CH_BGM]) unload_slot(out);
 }
 

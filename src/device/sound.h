@@ -44,13 +44,12 @@ class SndDrv {
   // field (a battle's, its victory's), so that the way back to the field
   // starts it again without reading and decoding its file. -1 none.
   int32_t field_bgm_no = -1;
-  // The music last started other than the field's (a battle's), most
-  // recent first: it stays loaded after it stops, so that the next battle
-  // starts the same clip without reading and decoding its file. A music
-  // pushed out of the list is let go, unless it plays or is the field's.
-  // One: a decoded clip is the largest thing the game holds. -1 none.
-  static constexpr int kKeptMusic = 1;
-  std::array<int32_t, kKeptMusic> kept_music{-1};
+  // The music last started other than the field's (a battle's): it stays
+  // loaded after it stops, so that the next battle starts the same clip
+  // without reading and decoding its file. The one it replaces is let go,
+  // unless it plays or is the field's. One only: a decoded clip is the
+  // largest thing the game holds. -1 none.
+  int32_t kept_music = -1;
 
   // ---- operations
   void snd_init();
@@ -82,8 +81,8 @@ class SndDrv {
   gameSystem& g;
   plat::ClipRef load_music(const AudioTable& row);
   void unload_slot(int id);
-  bool music_kept(int no) const;  // the field's music, or one of kept_music
-  void keep_music(int no);        // no to the front of kept_music
+  bool music_kept(int no) const;  // the field's music, or kept_music
+  void keep_music(int no);        // no becomes kept_music
 };
 
 // The game's sound operations (a part of the device services).
