@@ -98,6 +98,16 @@ inline void fill_words(int32_t* p, int n, int32_t v) {
   for (; k < n; ++k) p[k] = v;
 }
 
+// Asks for the cache lines 2 KB past `at` (about 25 quads ahead of a
+// writer filling a layer's list), to be written. A list past the
+// second-level cache (some 6,000 quads and more) otherwise waits at each
+// line for it to be read in before its first store lands. A hint never
+// faults, past the list's end too (the address is only computed, as a
+// number, so no pointer leaves its array).
+inline void write_ahead(const void* at) {
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(at) + 2048), 1, 3);
+}
+
 class Pipeline2D {
  public:
   // A layer starts with room for kRequests requests and kRuns material runs
@@ -276,6 +286,7 @@ class Pipeline2D {
     // (x1, y1) (moved by the draw offset), the coordinates uv and colour c.
     static void put_box(plat::Vertex2D* q, float x0, float y0, float x1, float y1, const std::array<glm::vec2, 4>& uv,
                         plat::Rgba8 c) {
+      write_ahead(q);
       q[0] = {{x0, y0}, uv[0], c};
       q[1] = {{x1, y0}, uv[1], c};
       q[2] = {{x1, y1}, uv[2], c};
