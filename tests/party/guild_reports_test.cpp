@@ -148,9 +148,17 @@ TEST(GuildReports, ComingAshoreAfterTheFirstChapterOffersTheFurtherRequests) {
   ASSERT_TRUE(tour::carry(p, kBaseIsland, 39, 40));
   EXPECT_EQ(gl.scr_hensu[hensu::kQuestBoard + 3], 0) << "before the chapter's report nothing more is offered";
   gl.scr_flg[451] = 2;
+  // A request taken on before the landing keeps its word: "The Trial of
+  // Light" at 5 is what makes a continue on its islands ask for the pass.
+  gl.scr_hensu[hensu::kQuestBoard + 14] = 5;
   ASSERT_TRUE(tour::carry(p, kBaseIsland, 39, 41));
   for (int q : {2, 3, 16, 22, 24, 27, 28, 29}) EXPECT_EQ(gl.scr_hensu[static_cast<size_t>(hensu::kQuestBoard + q)], 1) << q;
   for (int q : {17, 18, 19, 20}) EXPECT_EQ(gl.scr_hensu[static_cast<size_t>(hensu::kQuestBoard + q)], 0) << q;
+  EXPECT_EQ(gl.scr_hensu[hensu::kQuestBoard + 14], 5) << "the request taken on is not offered again";
+  // Landing again offers nothing twice and keeps what stands.
+  ASSERT_TRUE(tour::carry(p, kBaseIsland, 39, 40));
+  EXPECT_EQ(gl.scr_hensu[hensu::kQuestBoard + 14], 5);
+  EXPECT_EQ(gl.scr_hensu[hensu::kQuestBoard + 29], 1);
 }
 
 }  // namespace
