@@ -34,6 +34,7 @@ constexpr int64_t kTalkKey = 1LL << 26, kTalkKey2 = 1LL << 27, kActionKey = 1LL 
 constexpr int32_t kLockBits = 0xC00, kStepAsideBit = 0x400;
 constexpr int kWalkEnded = 4;
 constexpr int kEventMapEntry = 4, kEventMapEntryMsg = 22, kEventTouch = 58;
+constexpr int kNoticeEvent = 38, kHuntDoneEvent = 46;  // a field notice; a generated hunt completed
 constexpr int kMoveFloor = 5, kMoveTouch = 16, kMoveNoWalkIn = 17;
 constexpr int kVehicleProbe = 256;  // the talk probe for a vehicle in front: no warp test
 constexpr int kLabelMap = 5;  // the right soft key reads "Map"
@@ -70,15 +71,6 @@ void Field::gctrl_player_main(GameLib& gl) {
     g.party.monster_zukan_info_set_ctrl(gl);
     g.hooks.field_events->sys_dialog_ctrl(gl);
   }
-  // A battle in the land of a request whose count the battles keep asked
-  // for the automatic event check (flag 66 at 2): it is started here, once
-  // the field is free, and the flag cleared (while it stood the HUD and
-  // the small map stayed hidden).
-  if (!locked && gl.scr_flg[flg::kAutoEvent] == 2) {
-    gl.scr_hensu[hensu::kScriptState] = 3;
-    gl.scr_flg[flg::kAutoEvent] = 0;
-    gl.fs().auto_eve_chk_set_flg = 4;
-  }
   // For a few frames after a battle, and while a timed event waits, the
   // keys are held cleared so a press meant for the battle does not walk on.
   auto clear_keys = [&] {
@@ -93,6 +85,46 @@ void Field::gctrl_player_main(GameLib& gl) {
   if (g.core.exp_event_req_flg > 0) {
     clear_keys();
     if (--g.core.exp_event_req_flg == 0) gl.scr_hensu[hensu::kKeyClearDone] = 1;
+  }
+  // A field notice queued (a repelling item's or skill's time run out):
+  // the last one queued is played first, one an event. It waits for the
+  // field to be free, so a notice never restarts the event of the one
+  // still on the screen.
+  if (!locked && gl.fs().eat_keep_max >= 1 &&
+      gl.fs().eat_keep_max <= static_cast<int>(gl.eat_keep_data.size())) {
+    const auto& row = gl.eat_keep_data[at(gl.fs().eat_keep_max - 1)];
+    gl.scr_hensu[hensu::kEatResult] = 0;
+    if (row[1] < 0) {
+      gl.code_put_work_str[0].clear();
+      gl.code_put_work_str[1].clear();
+      gl.scr_hensu[hensu::kEatResult] = 1;
+    } else {
+      gl.code_put_work_str[0] = std::string(row[0] == 0 ? ItemTables::item_name(row[1], g.japan)
+                                                        : BattleDataTables::skill_name(row[1], g.japan));
+    }
+    gl.fs().eve_chr_num = 0;
+    player_request_event(gl, kNoticeEvent);
+    --gl.fs().eat_keep_max;
+    return;
+  }
+  if (!locked) {
+    // A generated hunt completed on coming to its land: its rewards given
+    // (at once, or here when the flag names it), its notice played.
+    if (gl.auto_quest_eve_flg != 0) {
+      if (gl.auto_quest_eve_flg >= 2) g.party.auto_quest_eve_set(gl, gl.auto_quest_eve_flg - 2);
+      gl.auto_quest_eve_flg = 0;
+      player_request_event(gl, kHuntDoneEvent);
+      return;
+    }
+    // A battle in the land of a request whose count the battles keep asked
+    // for the automatic event check (flag 66 at 2): it is started here, once
+    // the field is free, and the flag cleared (while it stood the HUD and
+    // the small map stayed hidden).
+    if (gl.scr_flg[flg::kAutoEvent] == 2) {
+      gl.scr_hensu[hensu::kScriptState] = 3;
+      gl.scr_flg[flg::kAutoEvent] = 0;
+      gl.fs().auto_eve_chk_set_flg = 4;
+    }
   }
 
   // Bookkeeping of the frame.

@@ -106,7 +106,7 @@ TEST_F(TownScriptTest, MeadowsAndCavePeopleTalkAndTheirEventsEnd) {
     EXPECT_NE(gl().ss().scr_msg_idx, -1) << "the talk starts";
     EXPECT_LT(until_event_ends(), 600);
     EXPECT_EQ(var(hensu::kScriptState), 0);
-    gl().scr_hensu[hensu::kEventKind] = 46;  // no event of these maps (45 is the trap's)
+    gl().scr_hensu[hensu::kEventKind] = 47;  // no event of these maps (45 the trap, 38 and 46 the notices)
     gl().scr_flg[flg::kEventRunning] = 1;
     step();
     step();
